@@ -1,0 +1,68 @@
+# Helpers shared by every folder: one static library per source folder, one test executable per
+include(GoogleTest)
+# test folder, the same warnings and the same precompiled Qt headers everywhere.
+
+set(BRONDAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(BRONDAL_WERROR)
+  list(APPEND BRONDAL_WARNINGS -Werror)
+endif()
+
+# The first target that asks for the precompiled Qt headers builds them; the others reuse them.
+set(BRONDAL_PCH_CORE_TARGET "" CACHE INTERNAL "")
+set(BRONDAL_PCH_WIDGETS_TARGET "" CACHE INTERNAL "")
+
+function(brondal_use_pch target kind)
+  if(kind STREQUAL "widgets")
+    set(var BRONDAL_PCH_WIDGETS_TARGET)
+    set(headers <QtCore> <QtSql> <QtWidgets>)
+  else()
+    set(var BRONDAL_PCH_CORE_TARGET)
+    set(headers <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime>
+                <QtCore/QList> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
+                <vector> <string> <memory> <functional>)
+  endif()
+  if("${${var}}" STREQUAL "")
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set(${var} ${target} CACHE INTERNAL "")
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${${var}})
+  endif()
+endfunction()
+
+# brondal_library(<name> [WIDGETS] DEPENDS <targets...>)
+# Builds every .cpp of the current folder into the static library <name>.
+function(brondal_library name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${BRONDAL_WARNINGS})
+  target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets)
+    brondal_use_pch(${name} widgets)
+  else()
+    brondal_use_pch(${name} core)
+  endif()
+endfunction()
+
+# brondal_tests(<name> [WIDGETS] DEPENDS <targets...>)
+# Builds every .cpp of the current folder into the test executable <name> and registers its tests.
+function(brondal_tests name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${BRONDAL_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+      BRONDAL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+      BRONDAL_BUILD_DIR="${PROJECT_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  if(ARG_WIDGETS)
+    brondal_use_pch(${name} widgets)
+  else()
+    brondal_use_pch(${name} core)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing, builds the suite, then either starts it on its demo
+# database ("run") or runs every test ("test"). Safe to run again: it only installs what is missing.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+mode=${1:-run}
+build=${BRONDAL_BUILD_DIR:-$here/build}
+
+packages=(
+  g++ cmake ninja-build pkg-config ccache
+  qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-translations-l10n
+  unixodbc unixodbc-dev libsqliteodbc
+  libxlsxwriter-dev libfreexl-dev libsodium-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-liberation
+  libxml2-utils poppler-utils unzip
+)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build_suite() {
+  local jobs
+  jobs=$(nproc 2>/dev/null || echo 2)
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRONDAL_BENCH=ON
+  cmake --build "$build" -j "$jobs"
+}
+
+case "$mode" in
+  run)
+    install_missing
+    build_suite
+    app="$build/src/app/brondal-report"
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "No display found: starting the suite on a virtual display (Xvfb)."
+      exec xvfb-run -a -s "-screen 0 1280x1024x24" "$app"
+    fi
+    exec "$app"
+    ;;
+  test)
+    install_missing
+    build_suite
+    jobs=$(nproc 2>/dev/null || echo 2)
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

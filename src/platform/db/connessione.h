@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace platform::db {
+
+class Recordset;
+
+enum class Backend { Sqlite, Odbc };
+
+struct ConnectionSettings {
+  Backend backend = Backend::Sqlite;
+  QString sqliteFile;   // Sqlite: the database file (":memory:" for a private in-memory one)
+  QString odbcSource;   // Odbc: the data source name, or a full connection string
+  QString user;         // Odbc: normally empty, the data source's own configuration gives it
+  QString password;
+};
+
+// The one connection to the host database. Values are always bound as parameters ("?" markers);
+// errors are thrown as platform::Errore with the numbers the features test.
+class Connessione {
+ public:
+  Connessione();
+  ~Connessione();
+  Connessione(const Connessione&) = delete;
+  Connessione& operator=(const Connessione&) = delete;
+
+  void open(const ConnectionSettings& settings);
+  void close();
+  bool isOpen() const;
+  Backend backend() const;
+  // True when the engine is SQLite, directly or behind ODBC: DDL and dates need its dialect.
+  bool isSqliteEngine() const;
+
+  // Runs one statement (DML or DDL in the host's dialect) and gives the rows it touched.
+  int execute(const QString& sql, const QVariantList& params = {});
+  // Opens a recordset on a query. Its rows are read at once, so the record count is known.
+  Recordset query(const QString& sql, const QVariantList& params = {});
+  // Opens a recordset on every row of a table, ready for add / update / delete.
+  Recordset table(const QString& tableName);
+
+  void beginTrans();
+  void commitTrans();
+  void rollbackTrans();
+  bool inTransaction() const;
+
+  QSqlDatabase& database();
+
+ private:
+  friend class Recordset;
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+// A recordset with the semantics the features expect: EOF / move next, record count, fields by name
+// without regard to case, Null apart from "", add / update / delete of the current row by the
+// table's primary key (or, without one, by the values read).
+class Recordset {
+ public:
+  Recordset();
+  ~Recordset();
+  Recordset(Recordset&&) noexcept;
+  Recordset& operator=(Recordset&&) noexcept;
+
+  bool isOpen() const;
+  void close();
+
+  bool eof() const;
+  bool bof() const;
+  void moveNext();
+  void movePrevious();
+  void moveFirst();
+  void moveLast();
+  int recordCount() const;
+  int position() const;  // 0-based index of the current row
+
+  int fieldCount() const;
+  QString fieldName(int index) const;
+  bool hasField(const QString& name) const;
+
+  // The current row's value; a Null value is an invalid/null QVariant. 3021 at BOF/EOF, 3265 for
+  // an unknown field.
+  QVariant value(const QString& field) const;
+  QVariant value(int index) const;
+  bool isNull(const QString& field) const;
+  // The value through the one value-to-text conversion (Null gives "").
+  QString text(const QString& field) const;
+
+  // Editing: addNew() starts a new row, setValue() changes fields of the new or current row,
+  // update() writes it, cancelUpdate() drops the pending change, deleteCurrent() removes the row.
+  void addNew();
+  void setValue(const QString& field, const QVariant& value);
+  void update();
+  void cancelUpdate();
+  void deleteCurrent();
+
+ private:
+  friend class Connessione;
+  struct Impl;
+  std::unique_ptr<Impl> d;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+class Form;
+class Printer;
+
+// Message box styles and answers, with the values the suite's procedures compare against.
+namespace mb {
+inline constexpr int OkOnly = 0;
+inline constexpr int OkCancel = 1;
+inline constexpr int AbortRetryIgnore = 2;
+inline constexpr int YesNoCancel = 3;
+inline constexpr int YesNo = 4;
+inline constexpr int RetryCancel = 5;
+inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
+inline constexpr int Exclamation = 48;
+inline constexpr int Information = 64;
+inline constexpr int DefaultButton2 = 256;
+inline constexpr int DefaultButton3 = 512;
+
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Abort = 3;
+inline constexpr int Retry = 4;
+inline constexpr int Ignore = 5;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+}  // namespace mb
+
+struct FileDialogRequest {
+  QString title;
+  QString initialDir;   // native folder to start in
+  QString fileName;     // proposed name (may carry a folder)
+  QString filter;       // "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", as the suite writes filters
+  QString defaultExt;   // "TXT": added when the chosen name has no extension
+  bool overwritePrompt = true;  // save: ask before replacing an existing file
+  bool mustExist = true;        // open: the file must exist
+};
+
+// Everything a form needs from the desktop. Forms never call the toolkit: the Qt host renders them
+// and talks to the person, the scripted host of the tests answers from a script.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A message box; `style` is a buttons value plus an icon value (and a default button). Gives the
+  // answer (mb::Ok, mb::Yes, ...). Line breaks in `text` are kept as given; the display normalises them.
+  virtual int messageBox(const QString& text, int style = mb::OkOnly, const QString& title = {}) = 0;
+  // An input box; "" when cancelled.
+  virtual QString inputBox(const QString& prompt, const QString& title = {}, const QString& initial = {}) = 0;
+  // File dialogs give the chosen native path, or nothing when cancelled.
+  virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> chooseFolder(const QString& title, const QString& initialDir) = 0;
+
+  // Shows a form without blocking; the host owns it until it closes.
+  virtual void showForm(std::unique_ptr<Form> form) = 0;
+  // Shows a form modally and returns when it has closed; the caller keeps ownership.
+  virtual void showModal(Form& form) = 0;
+  // Closes (unloads) a shown form: QueryUnload, then Unload. False when the form refused to close.
+  virtual bool closeForm(Form& form) = 0;
+  // Brings an open form to the front.
+  virtual void activateForm(Form& form) = 0;
+
+  // Opens a file with the program the desktop associates with it; false with a reason on failure.
+  virtual bool openDocument(const QString& path, QString* error = nullptr) = 0;
+  // Starts a program; false with a reason when it could not be started.
+  virtual bool startProgram(const QString& program, const QStringList& arguments, QString* error = nullptr) = 0;
+  virtual void beep() = 0;
+
+  // Long work: while it runs the windows keep painting and the progress moves, but user input is
+  // held back. Calls nest; the work ends with the outermost endWork().
+  virtual void beginWork(const QString& text) = 0;
+  virtual void progress(int value, int maximum, const QString& text = {}) = 0;
+  virtual void endWork() = 0;
+  // Lets the windows repaint in the middle of a long loop.
+  virtual void doEvents() = 0;
+
+  virtual Printer& printer() = 0;
+};
+
+// Holds the host in "long work" for a scope.
+class WorkScope {
+ public:
+  WorkScope(Host& host, const QString& text) : host_(host) { host_.beginWork(text); }
+  ~WorkScope() { host_.endWork(); }
+  WorkScope(const WorkScope&) = delete;
+  WorkScope& operator=(const WorkScope&) = delete;
+
+ private:
+  Host& host_;
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace platform {
+
+struct PrinterInfo {
+  QString deviceName;  // the queue name ("PDF" for the built-in PDF printer)
+  QString driverName;  // "CUPS" for a system queue, "PDF" for the PDF printer
+  QString port;        // the queue name again for a system queue, "FILE" for the PDF printer
+  QString location;    // where the printer stands, as the system describes it ("" when unknown)
+  bool isDefault = false;
+  bool isPdf = false;
+};
+
+enum class Orientation { Portrait = 1, Landscape = 2 };
+
+// The printer as the reports use it: coordinates in inches from the top-left corner of the
+// printable area, one font at a time, text placed at a position, explicit new pages. Errors are
+// thrown as platform::Errore (482 printer error, 484 printer not available).
+class Printer {
+ public:
+  virtual ~Printer() = default;
+
+  virtual QList<PrinterInfo> printers() const = 0;
+  virtual PrinterInfo current() const = 0;
+  // Chooses a printer by device name; false when there is no such printer.
+  virtual bool select(const QString& deviceName) = 0;
+
+  virtual void setOrientation(Orientation orientation) = 0;
+  virtual Orientation orientation() const = 0;
+  // Page margins in millimetres (A4 paper).
+  virtual void setMargins(double topMm, double bottomMm, double leftMm, double rightMm) = 0;
+  // The PDF file the built-in PDF printer writes; ignored by system printers.
+  virtual void setOutputFile(const QString& path) = 0;
+  virtual QString outputFile() const = 0;
+
+  virtual void setFont(const QString& family, double pointSize, bool bold) = 0;
+  virtual QString fontFamily() const = 0;
+  virtual double fontSize() const = 0;
+  virtual bool fontBold() const = 0;
+  // Width of a text and height of a line in the current font, in inches.
+  virtual double textWidth(const QString& text) const = 0;
+  virtual double lineHeight() const = 0;
+  // Size of the printable area in inches.
+  virtual double pageWidth() const = 0;
+  virtual double pageHeight() const = 0;
+
+  // Starts the document on first use; a text outside the page is clipped, never an error.
+  virtual void textAt(double xInches, double yInches, const QString& text) = 0;
+  virtual void newPage() = 0;
+  // Ends the document: the job goes to the printer (or the PDF file is complete).
+  virtual void endDoc() = 0;
+  // Drops the document being built.
+  virtual void killDoc() = 0;
+  virtual bool documentStarted() const = 0;
+  virtual int pageCount() const = 0;
+};
+
+}  // namespace platform
