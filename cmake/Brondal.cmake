@@ -47,10 +47,12 @@ function(brondal_library name)
   endif()
 endfunction()
 
-# brondal_tests(<name> [WIDGETS] DEPENDS <targets...>)
+# brondal_tests(<name> [WIDGETS] [MAIN core|widgets] DEPENDS <targets...>)
 # Builds every .cpp of the current folder into the test executable <name> and registers its tests.
+# MAIN links the shared test main (with a QCoreApplication or a QApplication); without it the folder
+# brings its own main().
 function(brondal_tests name)
-  cmake_parse_arguments(ARG "WIDGETS" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "MAIN" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BRONDAL_WARNINGS})
@@ -58,6 +60,9 @@ function(brondal_tests name)
       BRONDAL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
       BRONDAL_BUILD_DIR="${PROJECT_BINARY_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
+  if(ARG_MAIN)
+    target_link_libraries(${name} PRIVATE test_main_${ARG_MAIN})
+  endif()
   if(ARG_WIDGETS)
     brondal_use_pch(${name} widgets)
   else()
