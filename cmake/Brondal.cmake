@@ -68,6 +68,10 @@ function(brondal_tests name)
   else()
     brondal_use_pch(${name} core)
   endif()
+  # Listing the tests starts the test main too, whose QApplication needs the offscreen platform
+  # as much as the tests do: the test's ENVIRONMENT is not applied while listing.
+  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
+      ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

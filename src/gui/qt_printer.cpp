@@ -1,0 +1,291 @@
+#include "gui/qt_printer.h"
+
+#include "platform/errors/errore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace gui {
+
+using platform::Errore;
+using platform::Orientation;
+using platform::PrinterInfo;
+namespace codici = platform::codici;
+
+namespace {
+
+PrinterInfo pdfPrinter(bool isDefault) {
+  PrinterInfo p;
+  p.deviceName = QStringLiteral("PDF");
+  p.driverName = QStringLiteral("PDF");
+  p.port = QStringLiteral("FILE");
+  p.isDefault = isDefault;
+  p.isPdf = true;
+  return p;
+}
+
+PrinterInfo queue(const QPrinterInfo& info) {
+  PrinterInfo p;
+  p.deviceName = info.printerName();
+  p.driverName = QStringLiteral("CUPS");
+  p.port = info.printerName();
+  p.location = info.location();
+  p.isDefault = info.isDefault();
+  return p;
+}
+
+Errore printerError(const QString& description) {
+  return Errore(codici::ErroreStampante, description);
+}
+
+QString native(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+QString QtPrinter::drawnFamily(const QString& family) {
+  if (family.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 ||
+      family.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0) {
+    return QStringLiteral("Liberation Mono");
+  }
+  return family;
+}
+
+QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  const QList<PrinterInfo> all = printers();
+  current_ = all.first();  // the first queue, or the PDF printer when there is none
+  for (const PrinterInfo& p : all) {
+    if (p.isDefault) {
+      current_ = p;
+      break;
+    }
+  }
+  setFont(QStringLiteral("Courier New"), 10, false);
+  configure();
+}
+
+QtPrinter::~QtPrinter() {
+  // A document never ended is dropped: it may be the half of a report that failed.
+  if (started_) dropDocument();
+}
+
+QList<PrinterInfo> QtPrinter::printers() const {
+  QList<PrinterInfo> list;
+  const QList<QPrinterInfo> queues = QPrinterInfo::availablePrinters();
+  for (const QPrinterInfo& q : queues) list.append(queue(q));
+  list.append(pdfPrinter(queues.isEmpty()));
+  return list;
+}
+
+bool QtPrinter::select(const QString& deviceName) {
+  for (const PrinterInfo& p : printers()) {
+    if (p.deviceName == deviceName) {
+      current_ = p;
+      // A document in progress keeps the printer it began on.
+      if (!started_) configure();
+      return true;
+    }
+  }
+  return false;
+}
+
+void QtPrinter::setOrientation(Orientation orientation) {
+  orientation_ = orientation;
+  if (!started_) configure();
+}
+
+void QtPrinter::setMargins(double topMm, double bottomMm, double leftMm, double rightMm) {
+  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+  const double shortSide = std::min(a4.width(), a4.height());
+  if (topMm < 0 || bottomMm < 0 || leftMm < 0 || rightMm < 0 || leftMm + rightMm >= shortSide ||
+      topMm + bottomMm >= shortSide) {
+    throw printerError(QStringLiteral("Margini di pagina non validi."));
+  }
+  topMm_ = topMm;
+  bottomMm_ = bottomMm;
+  leftMm_ = leftMm;
+  rightMm_ = rightMm;
+  if (!started_) configure();
+}
+
+void QtPrinter::setFont(const QString& family, double pointSize, bool bold) {
+  family_ = family;
+  const QString drawn = drawnFamily(family);
+  QFont font(drawn);
+  if (drawn != family) {
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+  }
+  font.setPointSizeF(pointSize);
+  font.setBold(bold);
+  // Glyphs placed at the printer's own resolution, so a 132-column line measures the same everywhere.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font_ = font;
+}
+
+double QtPrinter::textWidth(const QString& text) const {
+  return QFontMetricsF(font_, printer_.get()).horizontalAdvance(text) / printer_->logicalDpiX();
+}
+
+double QtPrinter::lineHeight() const {
+  return QFontMetricsF(font_, printer_.get()).height() / printer_->logicalDpiY();
+}
+
+// In millimetres: the layout rounds inches to two decimals.
+double QtPrinter::pageWidth() const {
+  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).width() / 25.4;
+}
+
+double QtPrinter::pageHeight() const {
+  return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height() / 25.4;
+}
+
+void QtPrinter::textAt(double xInches, double yInches, const QString& text) {
+  if (!started_) beginDocument();
+  pages_.last().append(Run{xInches, yInches, font_, text});
+}
+
+void QtPrinter::newPage() {
+  if (!started_) beginDocument();
+  pages_.append(Page());
+}
+
+void QtPrinter::endDoc() {
+  if (!started_) return;
+  try {
+    print();
+  } catch (...) {
+    dropDocument();
+    configure();
+    throw;
+  }
+  dropDocument();
+  // What was chosen while the document was open applies from now on.
+  configure();
+}
+
+void QtPrinter::killDoc() {
+  if (!started_) return;
+  dropDocument();
+  configure();
+}
+
+void QtPrinter::configure() {
+  if (current_.isPdf) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+  } else {
+    printer_->setOutputFileName(QString());
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setPrinterName(current_.deviceName);
+  }
+  // Fonts are sized in whole pixels: at 16 dots per point every size of the suite stays exact, where
+  // at 1200 dpi a 7-point line of 132 columns would come out wider than the page.
+  printer_->setResolution(72 * 16);
+  printer_->setPageSize(QPageSize(QPageSize::A4));
+  printer_->setPageOrientation(orientation_ == Orientation::Landscape ? QPageLayout::Landscape
+                                                                      : QPageLayout::Portrait);
+  // A queue that cannot print so near the edge gets its own least margins instead.
+  QPageLayout layout = printer_->pageLayout();
+  layout.setUnits(QPageLayout::Millimeter);
+  const QMarginsF least = layout.minimumMargins();
+  printer_->setPageMargins(QMarginsF(std::max(leftMm_, least.left()), std::max(topMm_, least.top()),
+                                     std::max(rightMm_, least.right()), std::max(bottomMm_, least.bottom())),
+                           QPageLayout::Millimeter);
+}
+
+void QtPrinter::beginDocument() {
+  configure();
+  if (current_.isPdf) {
+    if (outputFile_.isEmpty())
+      throw printerError(QStringLiteral("Nessun file indicato per la stampa in PDF."));
+    const QFileInfo target(outputFile_);
+    if (!QFileInfo(target.absolutePath()).isDir()) {
+      throw printerError(QStringLiteral("Impossibile creare il file PDF %1: la cartella non esiste.")
+                             .arg(native(outputFile_)));
+    }
+    if (target.isDir()) {
+      throw printerError(
+          QStringLiteral("Impossibile creare il file PDF %1: esiste una cartella con questo nome.")
+              .arg(native(outputFile_)));
+    }
+    const QString temporary = target.absolutePath() + QStringLiteral("/.~") +
+                              QString::number(QRandomGenerator::global()->generate64(), 36) +
+                              QStringLiteral(".pdf.tmp");
+    QFile file(temporary);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      throw printerError(
+          QStringLiteral("Impossibile creare il file PDF %1: accesso negato.").arg(native(outputFile_)));
+    }
+    pdfTarget_ = outputFile_;
+    pdfTemporary_ = temporary;
+  } else if (QPrinterInfo::printerInfo(current_.deviceName).isNull()) {
+    throw Errore(codici::StampanteNonDisponibile,
+                 QStringLiteral("La stampante %1 non è disponibile.").arg(current_.deviceName));
+  }
+  document_ = current_;
+  started_ = true;
+  pages_ = {Page()};
+}
+
+void QtPrinter::print() {
+  QPrinter& printer = *printer_;
+  const QString where = document_.isPdf ? QStringLiteral("il file PDF ") + native(pdfTarget_)
+                                        : QStringLiteral("la stampante ") + document_.deviceName;
+  if (document_.isPdf) {
+    printer.setOutputFileName(pdfTemporary_);
+    printer.setDocName(QFileInfo(pdfTarget_).completeBaseName());
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) throw printerError(QStringLiteral("Impossibile stampare su %1.").arg(where));
+
+  const double dpiX = printer.logicalDpiX();
+  const double dpiY = printer.logicalDpiY();
+  const QRectF printable(0, 0, printer.width(), printer.height());
+  for (qsizetype i = 0; i < pages_.size(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      painter.end();
+      throw printerError(QStringLiteral("Impossibile passare alla pagina %1 su %2.").arg(i + 1).arg(where));
+    }
+    painter.setClipRect(printable);
+    for (const Run& run : pages_.at(i)) {
+      painter.setFont(run.font);
+      // The position is the top of the text; Qt places text by its baseline.
+      const double ascent = QFontMetricsF(run.font, &printer).ascent();
+      painter.drawText(QPointF(run.x * dpiX, run.y * dpiY + ascent), run.text);
+    }
+  }
+  if (!painter.end())
+    throw printerError(QStringLiteral("Impossibile completare la stampa su %1.").arg(where));
+
+  if (document_.isPdf) {
+    if (QFileInfo::exists(pdfTarget_)) QFile::setPermissions(pdfTemporary_, QFile::permissions(pdfTarget_));
+    if (std::rename(QFile::encodeName(pdfTemporary_).constData(),
+                    QFile::encodeName(pdfTarget_).constData()) != 0) {
+      throw printerError(QStringLiteral("Impossibile scrivere il file PDF %1.").arg(native(pdfTarget_)));
+    }
+    pdfTemporary_.clear();
+  }
+}
+
+void QtPrinter::dropDocument() {
+  started_ = false;
+  pages_.clear();
+  if (!pdfTemporary_.isEmpty()) {
+    QFile::remove(pdfTemporary_);
+    pdfTemporary_.clear();
+  }
+}
+
+}  // namespace gui

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/printer/printer.h"
+
+#include <QFont>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+
+namespace gui {
+
+// The platform printer over QPrinter: the CUPS queues of the machine and a built-in "PDF" printer
+// that writes a PDF file (the default when no queue is installed). A4 paper; margins 7 mm at the
+// sides and 8 mm at top and bottom unless set, so 132 columns at 7 points and 66 lines at 1/6 inch
+// fit. "Courier New" and "Courier" are drawn in Liberation Mono.
+//
+// A document is kept in memory page by page and handed to the printer whole at endDoc(), so that
+// killDoc() really discards it (a CUPS job cannot be taken back once started) and a PDF file is
+// replaced only by a complete one. Where it will go is checked when the document begins, so a PDF
+// file that cannot be written is reported at the first line, not after the whole report.
+class QtPrinter : public platform::Printer {
+ public:
+  QtPrinter();
+  ~QtPrinter() override;
+  QtPrinter(const QtPrinter&) = delete;
+  QtPrinter& operator=(const QtPrinter&) = delete;
+
+  QList<platform::PrinterInfo> printers() const override;
+  platform::PrinterInfo current() const override { return current_; }
+  bool select(const QString& deviceName) override;
+
+  void setOrientation(platform::Orientation orientation) override;
+  platform::Orientation orientation() const override { return orientation_; }
+  void setMargins(double topMm, double bottomMm, double leftMm, double rightMm) override;
+  void setOutputFile(const QString& path) override { outputFile_ = path; }
+  QString outputFile() const override { return outputFile_; }
+
+  void setFont(const QString& family, double pointSize, bool bold) override;
+  QString fontFamily() const override { return family_; }
+  double fontSize() const override { return font_.pointSizeF(); }
+  bool fontBold() const override { return font_.bold(); }
+  double textWidth(const QString& text) const override;
+  double lineHeight() const override;
+  double pageWidth() const override;
+  double pageHeight() const override;
+
+  void textAt(double xInches, double yInches, const QString& text) override;
+  void newPage() override;
+  void endDoc() override;
+  void killDoc() override;
+  bool documentStarted() const override { return started_; }
+  int pageCount() const override { return started_ ? int(pages_.size()) : 0; }
+
+  // The family actually drawn for a family name the suite uses.
+  static QString drawnFamily(const QString& family);
+
+ private:
+  struct Run {
+    double x;
+    double y;
+    QFont font;
+    QString text;
+  };
+  using Page = QList<Run>;
+
+  void configure();
+  void beginDocument();
+  void print();
+  void dropDocument();
+
+  std::unique_ptr<QPrinter> printer_;
+  platform::PrinterInfo current_;
+  platform::Orientation orientation_ = platform::Orientation::Portrait;
+  double topMm_ = 8;
+  double bottomMm_ = 8;
+  double leftMm_ = 7;
+  double rightMm_ = 7;
+  QString outputFile_;
+  QString family_;
+  QFont font_;
+
+  bool started_ = false;
+  platform::PrinterInfo document_;  // the printer the document in progress began on
+  QList<Page> pages_;
+  QString pdfTarget_;     // the PDF file of the document in progress
+  QString pdfTemporary_;  // the PDF being made, beside pdfTarget_, until it is complete
+};
+
+}  // namespace gui

@@ -1,0 +1,155 @@
+#include "support/recording_printer.h"
+
+#include "platform/errors/errore.h"
+
+#include <algorithm>
+
+namespace support {
+
+using platform::Errore;
+using platform::Orientation;
+using platform::PrinterInfo;
+
+namespace {
+
+constexpr double A4ShortMm = 210;
+constexpr double A4LongMm = 297;
+constexpr double MmPerInch = 25.4;
+
+QString number(double value) {
+  return QString::number(value, 'g', 6);
+}
+
+}  // namespace
+
+QStringList RecordingPrinter::Document::texts(int page) const {
+  QStringList list;
+  if (page < 1 || page > pages.size()) return list;
+  for (const Text& t : pages.at(page - 1)) list.append(t.text);
+  return list;
+}
+
+RecordingPrinter::RecordingPrinter() {
+  current_ = printers().first();
+}
+
+QList<PrinterInfo> RecordingPrinter::printers() const {
+  PrinterInfo queue;
+  queue.deviceName = QStringLiteral("Segreteria");
+  queue.driverName = QStringLiteral("CUPS");
+  queue.port = QStringLiteral("Segreteria");
+  queue.location = QStringLiteral("Ufficio di segreteria");
+  queue.isDefault = true;
+  PrinterInfo pdf;
+  pdf.deviceName = QStringLiteral("PDF");
+  pdf.driverName = QStringLiteral("PDF");
+  pdf.port = QStringLiteral("FILE");
+  pdf.isPdf = true;
+  return {queue, pdf};
+}
+
+bool RecordingPrinter::select(const QString& deviceName) {
+  calls_.append(QStringLiteral("select ") + deviceName);
+  const QList<PrinterInfo> all = printers();
+  const auto it =
+      std::find_if(all.begin(), all.end(), [&](const PrinterInfo& p) { return p.deviceName == deviceName; });
+  if (it == all.end()) return false;
+  current_ = *it;
+  return true;
+}
+
+void RecordingPrinter::setOrientation(Orientation orientation) {
+  calls_.append(QStringLiteral("setOrientation ") + QString::number(int(orientation)));
+  orientation_ = orientation;
+}
+
+void RecordingPrinter::setMargins(double topMm, double bottomMm, double leftMm, double rightMm) {
+  calls_.append(QStringLiteral("setMargins %1 %2 %3 %4")
+                    .arg(number(topMm), number(bottomMm), number(leftMm), number(rightMm)));
+  if (topMm < 0 || bottomMm < 0 || leftMm < 0 || rightMm < 0 || leftMm + rightMm >= A4ShortMm ||
+      topMm + bottomMm >= A4ShortMm) {
+    throw Errore(platform::codici::ErroreStampante, QStringLiteral("Margini di pagina non validi."));
+  }
+  topMm_ = topMm;
+  bottomMm_ = bottomMm;
+  leftMm_ = leftMm;
+  rightMm_ = rightMm;
+}
+
+void RecordingPrinter::setOutputFile(const QString& path) {
+  calls_.append(QStringLiteral("setOutputFile ") + path);
+  outputFile_ = path;
+}
+
+void RecordingPrinter::setFont(const QString& family, double pointSize, bool bold) {
+  calls_.append(QStringLiteral("setFont %1 %2%3")
+                    .arg(family, number(pointSize), bold ? QStringLiteral(" bold") : QString()));
+  family_ = family;
+  size_ = pointSize;
+  bold_ = bold;
+}
+
+double RecordingPrinter::textWidth(const QString& text) const {
+  return text.size() * 0.6 * size_ / 72;
+}
+
+double RecordingPrinter::lineHeight() const {
+  return 1.1328 * size_ / 72;
+}
+
+double RecordingPrinter::pageWidth() const {
+  const double paper = orientation_ == Orientation::Landscape ? A4LongMm : A4ShortMm;
+  return (paper - leftMm_ - rightMm_) / MmPerInch;
+}
+
+double RecordingPrinter::pageHeight() const {
+  const double paper = orientation_ == Orientation::Landscape ? A4ShortMm : A4LongMm;
+  return (paper - topMm_ - bottomMm_) / MmPerInch;
+}
+
+void RecordingPrinter::textAt(double xInches, double yInches, const QString& text) {
+  calls_.append(QStringLiteral("textAt %1 %2 %3").arg(number(xInches), number(yInches), text));
+  if (!started_) beginDocument();
+  documents_.last().pages.last().append(Text{xInches, yInches, text, family_, size_, bold_});
+}
+
+void RecordingPrinter::newPage() {
+  calls_.append(QStringLiteral("newPage"));
+  if (!started_) beginDocument();
+  documents_.last().pages.append(QList<Text>());
+}
+
+void RecordingPrinter::endDoc() {
+  calls_.append(QStringLiteral("endDoc"));
+  if (!started_) return;
+  documents_.last().ended = true;
+  started_ = false;
+}
+
+void RecordingPrinter::killDoc() {
+  calls_.append(QStringLiteral("killDoc"));
+  if (!started_) return;
+  documents_.last().killed = true;
+  started_ = false;
+}
+
+void RecordingPrinter::beginDocument() {
+  if (failure_) {
+    const long numero = *failure_;
+    failure_.reset();
+    throw Errore(numero);
+  }
+  if (current_.isPdf && outputFile_.isEmpty()) {
+    throw Errore(platform::codici::ErroreStampante,
+                 QStringLiteral("Nessun file indicato per la stampa in PDF."));
+  }
+  Document d;
+  d.printer = current_;
+  d.outputFile = current_.isPdf ? outputFile_ : QString();
+  d.orientation = orientation_;
+  d.pages.append(QList<Text>());
+  documents_.append(d);
+  started_ = true;
+}
+
+}  // namespace support
