@@ -4,6 +4,7 @@ namespace platform {
 
 QString descrizioneErrore(long numero) {
   switch (numero) {
+    case codici::ArgomentoNonValido: return QStringLiteral("Chiamata di routine o argomento non validi");
     case codici::Overflow: return QStringLiteral("Overflow");
     case codici::IndiceFuoriIntervallo: return QStringLiteral("Indice non compreso nell'intervallo");
     case codici::TipoNonCorrispondente: return QStringLiteral("Tipo non corrispondente");

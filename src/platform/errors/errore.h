@@ -8,6 +8,7 @@ namespace platform {
 
 // Error numbers that callers test. The database numbers are those the host's data provider reports.
 namespace codici {
+inline constexpr long ArgomentoNonValido = 5;
 inline constexpr long Overflow = 6;
 inline constexpr long IndiceFuoriIntervallo = 9;
 inline constexpr long TipoNonCorrispondente = 13;

@@ -7,7 +7,10 @@ namespace platform::ini {
 
 // Settings files with the semantics of the Windows profile functions. Sections and keys match
 // without regard to case; values are trimmed (and one pair of enclosing quotes removed); a missing
-// file, section or key gives `defaultValue`; a present but empty key gives "".
+// file, section or key gives `defaultValue`; a present but empty key gives "". Values have no
+// length limit. The files are Windows-1252 (a character it cannot hold is written as "?"); lines
+// end with CR LF, and a file whose lines end with LF keeps LF. Lines beginning with ";" are
+// comments; when a section or key appears twice, the first one counts.
 QString readString(const QString& file, const QString& section, const QString& key,
                    const QString& defaultValue = {});
 
@@ -15,7 +18,10 @@ QString readString(const QString& file, const QString& section, const QString& k
 // keeps every other byte of the file as it was. The write takes a lock file beside the settings
 // file, reads the file again, changes the key and puts the new file in place atomically, so a crash
 // never leaves half a file and two workstations never lose each other's keys. Throws
-// platform::Errore when the write fails, or when the value holds a line break.
+// platform::Errore when the write fails (52, 70, 75, 76, 61, as for any file; 70 as well when
+// another writer holds the lock for more than a few seconds), or with number 5 when the section,
+// the key or the value holds a line break, or when the section or the key is empty, or the key
+// holds "=" or begins with "[" or ";" (it could not be read back).
 void writeString(const QString& file, const QString& section, const QString& key, const QString& value);
 
 // Removes one key (nothing happens when it is missing); same locking and errors as writeString.

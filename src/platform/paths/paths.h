@@ -27,7 +27,10 @@ class PathMapper {
 QString findCaseInsensitive(const QString& path);
 
 // The names (not paths) of the files in `folder` that match a Windows wildcard ("*.xls", "*.0??",
-// "Lista_Dip.*"), without regard to case, sorted by name. "*" matches any run, "?" one character.
+// "Lista_Dip.*") as a whole, without regard to case, sorted by name without regard to case.
+// "*" matches any run, "?" one character, with the file system's rules for dots: "*.0??" takes
+// "x.001" and "x.01", "Lista_Dip.*" takes "Lista_Dip" too. Folders and hidden (dot) files are
+// left out; `folder` is found whatever its case, and a missing folder gives an empty list.
 QStringList listWildcard(const QString& folder, const QString& pattern);
 
 }  // namespace platform::paths

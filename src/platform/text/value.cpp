@@ -1,5 +1,8 @@
 #include "platform/text/value.h"
 
+#include "platform/text/decimal.h"
+#include "platform/text/italian.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QMetaType>
@@ -10,20 +13,11 @@ namespace platform::text {
 
 namespace {
 
-QString numberText(double v) {
+// As the host's provider hands numbers to text: 15 significant digits for a double, 7 for a single,
+// never an exponent, no trailing zeros.
+QString numberText(double v, int significant) {
   if (!std::isfinite(v)) return QString::number(v);
-  // 15 significant digits, as the host's provider hands doubles to text, without grouping.
-  QString s = QString::number(v, 'g', 15);
-  if (s.contains(QLatin1Char('e')) || s.contains(QLatin1Char('E'))) {
-    s = QString::number(v, 'f', 15 - std::max(0, int(std::floor(std::log10(std::fabs(v)))) + 1));
-    if (s.contains(QLatin1Char('.'))) {
-      while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-      if (s.endsWith(QLatin1Char('.'))) s.chop(1);
-    }
-  }
-  s.replace(QLatin1Char('.'), QLatin1Char(','));
-  if (s == QLatin1String("-0")) s = QStringLiteral("0");
-  return s;
+  return detail::plainText(detail::decimalOf(v, significant), -1, QLatin1Char(','));
 }
 
 }  // namespace
@@ -31,28 +25,17 @@ QString numberText(double v) {
 QString valueToText(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QString();
   switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: return formatDate(value.toDate());
     case QMetaType::QDateTime: {
       const QDateTime dt = value.toDateTime();
-      if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("dd/MM/yyyy"));
-      return dt.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+      if (dt.time() == QTime(0, 0)) return formatDate(dt.date());
+      return formatDate(dt.date()) + dt.time().toString(QStringLiteral(" hh:mm:ss"));
     }
     case QMetaType::QTime: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
-    case QMetaType::Double:
-    case QMetaType::Float: return numberText(value.toDouble());
+    case QMetaType::Double: return numberText(value.toDouble(), 15);
+    case QMetaType::Float: return numberText(value.toDouble(), 7);
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("Vero") : QStringLiteral("Falso");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: return value.toString();
-    default: return value.toString();
+    default: return value.toString();  // text as it is, integers in plain digits
   }
 }
 

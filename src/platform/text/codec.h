@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace platform::text {
+
+// Windows-1252, the code page of every file the suite exchanges with people and outside bodies.
+// Each character becomes one byte: a character the code page cannot hold (a pair of surrogates
+// counts as one character) becomes "?". The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) decode to the C1 controls of the same number, as Windows does, and encode back,
+// so any byte sequence survives a decode and an encode unchanged.
+QByteArray toWindows1252(QStringView text);
+QString fromWindows1252(QByteArrayView bytes);
+
+}  // namespace platform::text

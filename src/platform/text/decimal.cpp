@@ -1,0 +1,75 @@
+#include "platform/text/decimal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::text::detail {
+
+Decimal decimalOf(double value, int significant) {
+  Decimal d;
+  if (value == 0.0 || !std::isfinite(value)) return d;
+  d.negative = value < 0;
+  // "d.ddddde+XX": Qt formats without the locale.
+  const QString e = QString::number(std::fabs(value), 'e', std::max(1, significant) - 1);
+  const qsizetype mark = e.indexOf(QLatin1Char('e'));
+  for (qsizetype i = 0; i < mark; ++i) {
+    if (e[i].isDigit()) d.digits.append(e[i]);
+  }
+  d.exponent = e.mid(mark + 1).toInt() + 1;
+  while (d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
+  return d;
+}
+
+Decimal rounded(Decimal d, int decimals) {
+  const qsizetype keep = qsizetype(d.exponent) + decimals;
+  if (keep >= d.digits.size()) return d;
+  if (keep < 0) return Decimal{};
+  const bool up = d.digits[keep].unicode() >= u'5';
+  d.digits.truncate(keep);
+  if (up) {
+    qsizetype i = d.digits.size() - 1;
+    while (i >= 0 && d.digits[i] == QLatin1Char('9')) --i;
+    if (i < 0) {
+      // 9...9 (or nothing kept) carries into a new leading digit.
+      d.digits = QStringLiteral("1");
+      ++d.exponent;
+    } else {
+      d.digits[i] = QChar(d.digits[i].unicode() + 1);
+      d.digits.truncate(i + 1);
+    }
+  }
+  while (d.digits.endsWith(QLatin1Char('0'))) d.digits.chop(1);
+  if (d.digits.isEmpty()) return Decimal{};
+  return d;
+}
+
+QString plainText(const Decimal& d, int decimals, QChar decimalMark, QChar groupMark) {
+  const qsizetype n = d.digits.size();
+  const auto digitAt = [&](qsizetype i) { return i >= 0 && i < n ? d.digits[i] : QLatin1Char('0'); };
+
+  QString integer;
+  for (qsizetype i = 0; i < d.exponent; ++i) integer.append(digitAt(i));
+  if (integer.isEmpty()) integer = QStringLiteral("0");
+  if (!groupMark.isNull()) {
+    for (qsizetype pos = integer.size() - 3; pos > 0; pos -= 3) integer.insert(pos, groupMark);
+  }
+
+  const qsizetype places = decimals >= 0 ? decimals : std::max<qsizetype>(0, n - d.exponent);
+  QString fraction;
+  for (qsizetype i = 0; i < places; ++i) fraction.append(digitAt(qsizetype(d.exponent) + i));
+
+  // A value that prints as zero gets no sign, whatever it was before rounding.
+  const auto nonZero = [](const QString& s) {
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c != QLatin1Char('0') && c.isDigit(); });
+  };
+  QString out;
+  if (d.negative && (nonZero(integer) || nonZero(fraction))) out.append(QLatin1Char('-'));
+  out.append(integer);
+  if (!fraction.isEmpty()) {
+    out.append(decimalMark);
+    out.append(fraction);
+  }
+  return out;
+}
+
+}  // namespace platform::text::detail

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace platform::text {
+
+// Numbers and dates by fixed Italian rules, whatever the locale of the process: "," before the
+// decimals, "." between groups of three digits, dates as "dd/mm/yyyy".
+
+// `value` with exactly `decimals` digits after "," (none and no "," for 0 or less), rounded half
+// away from zero on the value's decimal text of 15 significant digits (so 1.005 with 2 decimals is
+// "1,01", as the host's formatter gives it), with "." thousands grouping when asked. A value that
+// rounds to zero is written without "-". Throws platform::Errore 6 for an infinite or NaN value.
+QString formatNumber(double value, int decimals, bool grouping = false);
+
+// `value` rounded to `decimals` places exactly as formatNumber rounds it; never -0.
+// Throws platform::Errore 6 for an infinite or NaN value.
+double roundDecimal(double value, int decimals);
+
+// An Italian number: optional sign, digits with optional "." grouping (groups of exactly three
+// after the first), optional "," and decimals ("1.234,56", "1234,56", "-12,5", "+3", ",5", "5,").
+// Blanks around it are ignored; anything else (an exponent, a stray character, a misplaced ".",
+// no digit at all, a value beyond the range of double) gives nothing.
+std::optional<double> parseNumber(QStringView text);
+
+// "dd/mm/yyyy"; "" for an invalid date.
+QString formatDate(const QDate& date);
+// Exactly "dd/mm/yyyy" with two-digit day and month and four-digit year, naming a real day
+// ("31/02/2024" and "  /  /    " give nothing).
+std::optional<QDate> parseDate(QStringView text);
+
+// "yyyymmdd", the form in which dates are compared as text; "" for an invalid date.
+QString formatCompactDate(const QDate& date);
+// Exactly eight digits naming a real day ("00000000", the "no date" of the host, gives nothing).
+std::optional<QDate> parseCompactDate(QStringView text);
+
+}  // namespace platform::text

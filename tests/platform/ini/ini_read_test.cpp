@@ -1,0 +1,104 @@
+#include "platform/ini/ini.h"
+
+#include "ini_fixture.h"
+
+namespace {
+
+using namespace platform::ini;
+
+const QByteArray kSample =
+    "; commento iniziale\r\n"
+    "chiave_fuori=valore fuori\r\n"
+    "\r\n"
+    "[Stampa]\r\n"
+    "Top = 12 \r\n"
+    "Percorso=C:\\EXPORT\\ALUNNI\\\r\n"
+    "Vuota=\r\n"
+    "Citata=\" con spazi \"\r\n"
+    "Apice='x'\r\n"
+    "Mezza=\"abc\r\n"
+    "riga strana\r\n"
+    ";Commentata=1\r\n"
+    "Doppia=prima\r\n"
+    "DOPPIA=seconda\r\n"
+    "\tTab\t=\tvalore\t\r\n"
+    "Uguale=a=b\r\n"
+    "  [ Spazi ]  \r\n"
+    "k=v\r\n"
+    "[stampa]\r\n"
+    "Top=99\r\n"
+    "Altra=solo nella seconda\r\n"
+    "[Citt\xE0]\r\n"
+    "Perch\xE9=s\xEC \x80\n"
+    "[Fine]\r"
+    "ultimo=1";
+
+class Read : public IniTest {
+ protected:
+  void SetUp() override { put(kSample); }
+};
+
+TEST_F(Read, ProfileSemantics) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"Stampa", "Top", "12"},
+      {"STAMPA", "top", "12"},
+      {"Stampa", "Percorso", "C:\\EXPORT\\ALUNNI\\"},
+      {"Stampa", "Vuota", ""},  // present but empty: "", not the default
+      {"Stampa", "Citata", " con spazi "},
+      {"Stampa", "Apice", "x"},
+      {"Stampa", "Mezza", "\"abc"},
+      {"Stampa", "riga strana", "<default>"},
+      {"Stampa", ";Commentata", "<default>"},
+      {"Stampa", "Doppia", "prima"},
+      {"Stampa", "Tab", "valore"},
+      {"Stampa", "Uguale", "a=b"},
+      {"Stampa", "Altra", "<default>"},  // only the first section of a name counts
+      {"Spazi", "k", "v"},
+      {" spazi ", " K ", "v"},
+      {"Stampa", "Mancante", "<default>"},
+      {"Mancante", "Top", "<default>"},
+      {"", "chiave_fuori", "<default>"},
+      {"Città", "perché", "sì €"},
+      {"CITTÀ", "PERCHÉ", "sì €"},
+      {"Fine", "ultimo", "1"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readString(file(), QString::fromUtf8(c.section), QString::fromUtf8(c.key),
+                         QStringLiteral("<default>")),
+              QString::fromUtf8(c.expected))
+        << c.section << " / " << c.key;
+  }
+}
+
+TEST_F(Read, SectionsAndKeysInFileOrder) {
+  EXPECT_EQ(sections(file()), QStringList({"Stampa", "Spazi", QStringLiteral("Città"), "Fine"}));
+  EXPECT_EQ(keys(file(), QStringLiteral("stampa")),
+            QStringList({"Top", "Percorso", "Vuota", "Citata", "Apice", "Mezza", "Doppia", "Tab", "Uguale"}));
+  EXPECT_EQ(keys(file(), QStringLiteral("Fine")), QStringList({"ultimo"}));
+  EXPECT_TRUE(keys(file(), QStringLiteral("Mancante")).isEmpty());
+}
+
+TEST_F(IniTest, MissingFileGivesTheDefaultAndStaysMissing) {
+  EXPECT_EQ(readString(file(), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("def")), u"def");
+  EXPECT_EQ(readString(file(), QStringLiteral("A"), QStringLiteral("b")), QString());
+  EXPECT_EQ(readString(dir_.filePath(QStringLiteral("no/such/folder.ini")), QStringLiteral("A"),
+                       QStringLiteral("b"), QStringLiteral("def")),
+            u"def");
+  EXPECT_EQ(readString(QString(), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("def")), u"def");
+  EXPECT_TRUE(sections(file()).isEmpty());
+  EXPECT_TRUE(keys(file(), QStringLiteral("A")).isEmpty());
+  EXPECT_FALSE(QFile::exists(file()));
+}
+
+TEST_F(IniTest, LongValuesAreNotCut) {
+  const QString value(3000, QLatin1Char('x'));
+  platform::ini::writeString(file(), QStringLiteral("S"), QStringLiteral("k"), value);
+  EXPECT_EQ(readString(file(), QStringLiteral("S"), QStringLiteral("k")), value);
+}
+
+}  // namespace

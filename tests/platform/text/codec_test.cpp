@@ -1,0 +1,90 @@
+#include "platform/text/codec.h"
+
+#include "../common/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::text::fromWindows1252;
+using platform::text::toWindows1252;
+
+struct Mapping {
+  unsigned char byte;
+  char16_t unicode;
+};
+
+// The whole 0x80-0x9F block, where Windows-1252 departs from Latin-1.
+constexpr Mapping kSpecial[] = {
+    {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x83, 0x0192}, {0x84, 0x201E}, {0x85, 0x2026},
+    {0x86, 0x2020}, {0x87, 0x2021}, {0x88, 0x02C6}, {0x89, 0x2030}, {0x8A, 0x0160}, {0x8B, 0x2039},
+    {0x8C, 0x0152}, {0x8D, 0x008D}, {0x8E, 0x017D}, {0x8F, 0x008F}, {0x90, 0x0090}, {0x91, 0x2018},
+    {0x92, 0x2019}, {0x93, 0x201C}, {0x94, 0x201D}, {0x95, 0x2022}, {0x96, 0x2013}, {0x97, 0x2014},
+    {0x98, 0x02DC}, {0x99, 0x2122}, {0x9A, 0x0161}, {0x9B, 0x203A}, {0x9C, 0x0153}, {0x9D, 0x009D},
+    {0x9E, 0x017E}, {0x9F, 0x0178},
+};
+
+// Latin-1 part: the accented letters of Italian and a few signs that reports print.
+constexpr Mapping kLatin1Sample[] = {
+    {0xA0, 0x00A0}, {0xA3, 0x00A3}, {0xA7, 0x00A7}, {0xB0, 0x00B0}, {0xB7, 0x00B7}, {0xC0, 0x00C0},
+    {0xC8, 0x00C8}, {0xC9, 0x00C9}, {0xCC, 0x00CC}, {0xD2, 0x00D2}, {0xD9, 0x00D9}, {0xE0, 0x00E0},
+    {0xE8, 0x00E8}, {0xE9, 0x00E9}, {0xEC, 0x00EC}, {0xF2, 0x00F2}, {0xF9, 0x00F9}, {0xFF, 0x00FF},
+};
+
+void expectBothWays(const Mapping& m) {
+  const QByteArray byte(1, static_cast<char>(m.byte));
+  const QString character(QChar(m.unicode));
+  EXPECT_EQ(fromWindows1252(byte), character) << "byte 0x" << std::hex << int(m.byte);
+  EXPECT_EQ(toWindows1252(character), byte) << "U+" << std::hex << int(m.unicode);
+}
+
+TEST(Codec, EverySpecialCharacterBothWays) {
+  for (const Mapping& m : kSpecial) expectBothWays(m);
+}
+
+TEST(Codec, Latin1CharactersBothWays) {
+  for (const Mapping& m : kLatin1Sample) expectBothWays(m);
+}
+
+TEST(Codec, EveryByteSurvivesDecodeAndEncode) {
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
+  const QString text = fromWindows1252(all);
+  EXPECT_EQ(text.size(), 256);
+  EXPECT_EQ(toWindows1252(text), all);
+}
+
+TEST(Codec, CharactersWithoutAByteBecomeQuestionMarks) {
+  struct Case {
+    QString text;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {QStringLiteral("€ 5"), QByteArray("\x80 5")},
+      {QStringLiteral("Łódź"), QByteArray("?\xF3"
+                                          "d?")},
+      {QString(QChar(0x0080)), QByteArray("?")},  // a C1 control that is not one of the five
+      {QString(QChar(0x009F)), QByteArray("?")},
+      {QStringLiteral("中文"), QByteArray("??")},
+      {QString::fromUtf8("a\xF0\x9F\x98\x80"
+                         "b"),
+       QByteArray("a?b")},                                            // one character outside the BMP
+      {QString(QChar(0xD800)) + QLatin1Char('x'), QByteArray("?x")},  // a lone surrogate
+      {QString(QChar(0xDC00)), QByteArray("?")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(toWindows1252(c.text), c.bytes) << c.text.toStdString();
+}
+
+TEST(Codec, AsciiAndControlsPassUnchanged) {
+  QByteArray ascii;
+  for (int b = 0; b < 128; ++b) ascii.append(static_cast<char>(b));
+  EXPECT_EQ(toWindows1252(QString::fromLatin1(ascii)), ascii);
+  EXPECT_EQ(fromWindows1252(ascii), QString::fromLatin1(ascii));
+}
+
+TEST(Codec, EmptyText) {
+  EXPECT_TRUE(toWindows1252(QString()).isEmpty());
+  EXPECT_TRUE(fromWindows1252(QByteArray()).isEmpty());
+}
+
+}  // namespace

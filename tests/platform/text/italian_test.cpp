@@ -1,0 +1,221 @@
+#include "platform/text/italian.h"
+
+#include "platform/errors/errore.h"
+
+#include "../common/qt_print.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace platform::text;
+
+struct FormatCase {
+  double value;
+  int decimals;
+  bool grouping;
+  const char* expected;
+};
+
+class FormatNumber : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumber, GivesTheItalianText) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(formatNumber(c.value, c.decimals, c.grouping), QString::fromUtf8(c.expected))
+      << c.value << " with " << c.decimals << " decimals";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormatNumber,
+    ::testing::Values(FormatCase{0, 2, false, "0,00"}, FormatCase{0, 0, false, "0"},
+                      FormatCase{-0.0, 2, false, "0,00"}, FormatCase{1.234, 2, false, "1,23"},
+                      FormatCase{1.235, 2, false, "1,24"}, FormatCase{-1.235, 2, false, "-1,24"},
+                      // Binary values just below a decimal tie round as their 15-digit text does.
+                      FormatCase{1.005, 2, false, "1,01"}, FormatCase{2.675, 2, false, "2,68"},
+                      FormatCase{1.45, 1, false, "1,5"}, FormatCase{-1.005, 2, false, "-1,01"},
+                      FormatCase{0.1 + 0.2, 2, false, "0,30"},
+                      FormatCase{123456789.125, 2, false, "123456789,13"},
+                      // Ties at the units round away from zero.
+                      FormatCase{0.5, 0, false, "1"}, FormatCase{2.5, 0, false, "3"},
+                      FormatCase{-2.5, 0, false, "-3"}, FormatCase{1.4999, 0, false, "1"},
+                      // A value that rounds to zero never shows "-".
+                      FormatCase{-0.004, 2, false, "0,00"}, FormatCase{-0.4, 0, false, "0"},
+                      FormatCase{0.004, 2, false, "0,00"}, FormatCase{-0.005, 2, false, "-0,01"},
+                      FormatCase{-0.000001, 3, false, "0,000"},
+                      // Grouping.
+                      FormatCase{1234.5, 2, true, "1.234,50"}, FormatCase{1234.5, 2, false, "1234,50"},
+                      FormatCase{-1234567.891, 2, true, "-1.234.567,89"},
+                      FormatCase{-1234567.891, 2, false, "-1234567,89"}, FormatCase{123, 0, true, "123"},
+                      FormatCase{1000, 0, true, "1.000"}, FormatCase{100000, 0, true, "100.000"},
+                      FormatCase{999.995, 2, true, "1.000,00"}, FormatCase{999999.5, 0, true, "1.000.000"},
+                      FormatCase{-999, 0, true, "-999"}, FormatCase{1e15, 0, true, "1.000.000.000.000.000"},
+                      // Beyond 15 significant digits the text has zeros.
+                      FormatCase{123456789012345678.0, 0, false, "123456789012346000"},
+                      FormatCase{12.3456, 3, false, "12,346"}, FormatCase{0.000001, 2, false, "0,00"},
+                      FormatCase{0.07, 4, false, "0,0700"}, FormatCase{5, -1, false, "5"},
+                      FormatCase{9.99, 1, false, "10,0"}));
+
+TEST(FormatNumberErrors, NonFiniteValuesAreOverflow) {
+  for (const double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+    try {
+      formatNumber(v, 2);
+      FAIL() << "no error for " << v;
+    } catch (const platform::Errore& e) {
+      EXPECT_EQ(e.numero(), platform::codici::Overflow);
+    }
+  }
+}
+
+TEST(RoundDecimal, RoundsAsTheFormatterDoes) {
+  struct Case {
+    double value;
+    int decimals;
+    double expected;
+  };
+  const Case cases[] = {{0, 2, 0},     {1.234, 2, 1.23}, {1.235, 2, 1.24}, {-1.235, 2, -1.24},
+                        {0.004, 2, 0}, {1.005, 2, 1.01}, {2.675, 2, 2.68}, {1234.5678, 0, 1235},
+                        {-0.5, 0, -1}, {99.999, 2, 100}, {0.125, 2, 0.13}, {1e-300, 2, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(roundDecimal(c.value, c.decimals), c.expected) << c.value;
+  }
+  EXPECT_FALSE(std::signbit(roundDecimal(-0.004, 2))) << "never -0";
+}
+
+struct ParseCase {
+  const char* text;
+  std::optional<double> expected;
+};
+
+class ParseNumber : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumber, ReadsOnlyItalianNumbers) {
+  const ParseCase& c = GetParam();
+  EXPECT_EQ(parseNumber(QString::fromUtf8(c.text)), c.expected) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Accepted, ParseNumber,
+                         ::testing::Values(ParseCase{"1.234,56", 1234.56}, ParseCase{"1234,56", 1234.56},
+                                           ParseCase{"-12,5", -12.5}, ParseCase{"+3", 3.0},
+                                           ParseCase{"0", 0.0}, ParseCase{"  7  ", 7.0}, ParseCase{",5", 0.5},
+                                           ParseCase{"5,", 5.0}, ParseCase{"-,25", -0.25},
+                                           ParseCase{"1.234", 1234.0},
+                                           ParseCase{"1.234.567,891", 1234567.891}, ParseCase{"007", 7.0},
+                                           ParseCase{"0,1", 0.1}, ParseCase{"-0", 0.0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ParseNumber,
+    ::testing::Values(
+        ParseCase{"", std::nullopt}, ParseCase{"   ", std::nullopt}, ParseCase{"-", std::nullopt},
+        ParseCase{"+", std::nullopt}, ParseCase{",", std::nullopt}, ParseCase{"1,2,3", std::nullopt},
+        ParseCase{"1.23", std::nullopt}, ParseCase{"12.34,5", std::nullopt},
+        ParseCase{"1234.567", std::nullopt}, ParseCase{"1..234", std::nullopt}, ParseCase{".5", std::nullopt},
+        ParseCase{"1.", std::nullopt}, ParseCase{"1.234.56", std::nullopt}, ParseCase{"1e5", std::nullopt},
+        ParseCase{"1 234", std::nullopt}, ParseCase{"abc", std::nullopt}, ParseCase{"12a", std::nullopt},
+        ParseCase{"--1", std::nullopt}, ParseCase{"+-1", std::nullopt}, ParseCase{"0x10", std::nullopt},
+        ParseCase{"inf", std::nullopt}, ParseCase{"nan", std::nullopt}, ParseCase{"1,5e3", std::nullopt},
+        ParseCase{"\xD9\xA1\xD9\xA2", std::nullopt},  // Arabic-Indic digits
+        ParseCase{"1-", std::nullopt}));
+
+TEST(ParseNumberRange, ValuesBeyondDoubleAreRefused) {
+  EXPECT_FALSE(parseNumber(QStringLiteral("1") + QString(400, QLatin1Char('0'))).has_value());
+  EXPECT_FALSE(std::signbit(*parseNumber(u"-0,0")));
+}
+
+TEST(ParseNumberRoundTrip, FormattedNumbersReadBack) {
+  for (const double v : {0.0, 1234.5, -1234567.89, 0.01, 999999999.99}) {
+    EXPECT_EQ(parseNumber(formatNumber(v, 2, true)), v);
+    EXPECT_EQ(parseNumber(formatNumber(v, 2, false)), v);
+  }
+}
+
+TEST(Dates, FormatAsDayMonthYear) {
+  EXPECT_EQ(formatDate(QDate(2024, 2, 29)), u"29/02/2024");
+  EXPECT_EQ(formatDate(QDate(2021, 3, 5)), u"05/03/2021");
+  EXPECT_EQ(formatDate(QDate(5, 1, 2)), u"02/01/0005");
+  EXPECT_EQ(formatDate(QDate()), u"");
+  EXPECT_EQ(formatDate(QDate(10000, 1, 1)), u"");
+  EXPECT_EQ(formatCompactDate(QDate(2024, 1, 31)), u"20240131");
+  EXPECT_EQ(formatCompactDate(QDate()), u"");
+}
+
+TEST(Dates, ParseOnlyRealDaysInTheExactForm) {
+  struct Case {
+    const char* text;
+    QDate expected;  // invalid: refused
+  };
+  const Case cases[] = {
+      {"29/02/2024", QDate(2024, 2, 29)},
+      {"31/12/9999", QDate(9999, 12, 31)},
+      {"01/01/0001", QDate(1, 1, 1)},
+      {"05/03/2021", QDate(2021, 3, 5)},
+      {"31/02/2024", QDate()},
+      {"29/02/2023", QDate()},
+      {"29/02/1900", QDate()},
+      {"29/02/2000", QDate(2000, 2, 29)},
+      {"00/01/2024", QDate()},
+      {"01/00/2024", QDate()},
+      {"01/13/2024", QDate()},
+      {"32/01/2024", QDate()},
+      {"01/01/0000", QDate()},
+      {"1/1/2024", QDate()},
+      {"01-01-2024", QDate()},
+      {"  /  /    ", QDate()},
+      {"", QDate()},
+      {"01/01/2024 ", QDate()},
+      {" 1/01/2024", QDate()},
+      {"ab/cd/efgh", QDate()},
+      {"01/01/24", QDate()},
+      {"+1/01/2024", QDate()},
+  };
+  for (const Case& c : cases) {
+    const auto date = parseDate(QString::fromUtf8(c.text));
+    if (c.expected.isValid()) {
+      EXPECT_EQ(date, c.expected) << c.text;
+    } else {
+      EXPECT_FALSE(date.has_value()) << c.text;
+    }
+  }
+}
+
+TEST(Dates, ParseCompactDates) {
+  EXPECT_EQ(parseCompactDate(u"20240229"), QDate(2024, 2, 29));
+  EXPECT_EQ(parseCompactDate(u"20240131"), QDate(2024, 1, 31));
+  for (const char16_t* bad :
+       {u"20240230", u"00000000", u"2024022", u"202402290", u"2024-02-", u"        ", u""}) {
+    EXPECT_FALSE(parseCompactDate(bad).has_value()) << QString::fromUtf16(bad).toStdString();
+  }
+}
+
+TEST(Dates, RoundTripBothForms) {
+  for (const QDate& d : {QDate(2024, 2, 29), QDate(1999, 12, 31), QDate(2000, 1, 1)}) {
+    EXPECT_EQ(parseDate(formatDate(d)), d);
+    EXPECT_EQ(parseCompactDate(formatCompactDate(d)), d);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The process locale and Qt's default locale change nothing.
+TEST(Locale, FormattingIgnoresTheProcessLocale) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const std::string savedC = std::setlocale(LC_ALL, nullptr);
+  std::setlocale(LC_ALL, "it_IT.UTF-8");  // where installed: "," as the C library's decimal point
+  EXPECT_EQ(formatNumber(1234.5, 2, true), u"1.234,50");
+  EXPECT_EQ(parseNumber(u"1.234,5"), 1234.5);
+  EXPECT_EQ(roundDecimal(1.005, 2), 1.01);
+  EXPECT_EQ(formatDate(QDate(2024, 1, 31)), u"31/01/2024");
+  std::setlocale(LC_ALL, savedC.c_str());
+  QLocale::setDefault(saved);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "platform/text/textfile.h"
+
+#include "platform/errors/errore.h"
+
+#include "../common/qt_print.h"
+#include "../common/unprivileged.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace platform::text;
+namespace codici = platform::codici;
+
+class TextFile : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  void putBytes(const QString& name, const QByteArray& bytes) const {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  QByteArray bytes(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+
+  QTemporaryDir dir_;
+};
+
+// The number of the Errore that `action` throws, or 0.
+long errorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const platform::Errore& e) {
+    return e.numero();
+  }
+  return 0;
+}
+
+TEST_F(TextFile, EveryLineEndIsAccepted) {
+  struct Case {
+    QByteArray bytes;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a\n\r\nb", {"a", "", "b"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"", {}},
+      {"only", {"only"}},
+      {"x \t\r\n  y  ", {"x \t", "  y  "}},
+  };
+  for (const Case& c : cases) {
+    putBytes(QStringLiteral("lines.txt"), c.bytes);
+    EXPECT_EQ(readLines(path(QStringLiteral("lines.txt"))), c.lines) << c.bytes.toStdString();
+  }
+}
+
+TEST_F(TextFile, ReadingDecodesWindows1252AndKeepsTheText) {
+  putBytes(QStringLiteral("t.txt"), QByteArray("Citt\xE0 \x80 1\r\nperch\xE9\n"));
+  EXPECT_EQ(readText(path(QStringLiteral("t.txt"))), QStringLiteral("Città € 1\r\nperché\n"));
+  EXPECT_EQ(readLines(path(QStringLiteral("t.txt"))),
+            QStringList({QStringLiteral("Città € 1"), QStringLiteral("perché")}));
+}
+
+TEST_F(TextFile, WriterWritesWindows1252WithCrLf) {
+  TextFileWriter w(path(QStringLiteral("out.txt")), TextFileWriter::Mode::Create);
+  EXPECT_TRUE(w.isOpen());
+  w.writeLine(u"Città €");
+  w.write(u"senza fine ");
+  w.write(u"Łx");
+  w.writeLine();
+  w.close();
+  EXPECT_FALSE(w.isOpen());
+  EXPECT_EQ(bytes(QStringLiteral("out.txt")), QByteArray("Citt\xE0 \x80\r\nsenza fine ?x\r\n"));
+}
+
+TEST_F(TextFile, CreateTruncatesAndAppendAddsAtTheEnd) {
+  putBytes(QStringLiteral("f.txt"), "old content that is longer\r\n");
+  writeLines(path(QStringLiteral("f.txt")), {QStringLiteral("uno")});
+  EXPECT_EQ(bytes(QStringLiteral("f.txt")), QByteArray("uno\r\n"));
+  writeLines(path(QStringLiteral("f.txt")), {QStringLiteral("due"), QString()}, TextFileWriter::Mode::Append);
+  EXPECT_EQ(bytes(QStringLiteral("f.txt")), QByteArray("uno\r\ndue\r\n\r\n"));
+  writeLines(path(QStringLiteral("new.txt")), {QStringLiteral("x")}, TextFileWriter::Mode::Append);
+  EXPECT_EQ(bytes(QStringLiteral("new.txt")), QByteArray("x\r\n"));
+}
+
+TEST_F(TextFile, WriterCanBeReopenedAndMoved) {
+  TextFileWriter w;
+  EXPECT_FALSE(w.isOpen());
+  w.open(path(QStringLiteral("a.txt")));
+  w.writeLine(u"a");
+  w.open(path(QStringLiteral("b.txt")));  // closes a.txt first
+  TextFileWriter moved = std::move(w);
+  moved.writeLine(u"b");
+  moved.close();
+  EXPECT_EQ(bytes(QStringLiteral("a.txt")), QByteArray("a\r\n"));
+  EXPECT_EQ(bytes(QStringLiteral("b.txt")), QByteArray("b\r\n"));
+  EXPECT_EQ(moved.path(), path(QStringLiteral("b.txt")));
+}
+
+TEST_F(TextFile, ErrorsCarryTheirNumbers) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    long number;
+  };
+  const QString missingFolder = path(QStringLiteral("nowhere/x.txt"));
+  const QString underAFile = path(QStringLiteral("plain.txt/x.txt"));
+  putBytes(QStringLiteral("plain.txt"), "x");
+  const Case cases[] = {
+      {"missing file", [&] { readLines(path(QStringLiteral("missing.txt"))); }, codici::FileNonTrovato},
+      {"missing folder, read", [&] { readText(missingFolder); }, codici::PercorsoNonTrovato},
+      {"missing folder, write", [&] { TextFileWriter(missingFolder, TextFileWriter::Mode::Create); },
+       codici::PercorsoNonTrovato},
+      {"missing folder, append", [&] { writeLines(missingFolder, {}, TextFileWriter::Mode::Append); },
+       codici::PercorsoNonTrovato},
+      {"a file as folder", [&] { readText(underAFile); }, codici::PercorsoNonTrovato},
+      {"folder read as file", [&] { readText(path(QStringLiteral("folder"))); },
+       codici::ErroreAccessoPercorso},
+      {"folder written as file", [&] { writeLines(path(QStringLiteral("folder")), {}); },
+       codici::ErroreAccessoPercorso},
+      {"empty name", [&] { readText(QString()); }, codici::NomeFileErrato},
+      {"empty name, write", [&] { writeLines(QString(), {}); }, codici::NomeFileErrato},
+      {"name ending in a separator", [&] { writeLines(dir_.path() + QLatin1Char('/'), {}); },
+       codici::NomeFileErrato},
+      {"wildcard in the name", [&] { writeLines(path(QStringLiteral("a?b.txt")), {}); },
+       codici::NomeFileErrato},
+      {"colon in the name", [&] { readText(path(QStringLiteral("a:b.txt"))); }, codici::NomeFileErrato},
+      {"control character in the name", [&] { writeLines(path(QStringLiteral("a\tb.txt")), {}); },
+       codici::NomeFileErrato},
+      {"write after close",
+       [&] {
+         TextFileWriter w;
+         w.writeLine(u"x");
+       },
+       codici::NomeFileErrato},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorOf(c.action), c.number) << c.what;
+  EXPECT_FALSE(QFile::exists(path(QStringLiteral("a?b.txt"))));
+}
+
+TEST_F(TextFile, AFullDiskIsError61) {
+  if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+  const long number = errorOf([] {
+    TextFileWriter w(QStringLiteral("/dev/full"), TextFileWriter::Mode::Create);
+    for (int i = 0; i < 100; ++i) w.writeLine(QString(100, QLatin1Char('x')));
+    w.close();
+  });
+  EXPECT_EQ(number, codici::DiscoPieno);
+  EXPECT_EQ(errorOf([] { writeLines(QStringLiteral("/dev/full"), {QStringLiteral("a")}); }),
+            codici::DiscoPieno);
+}
+
+TEST_F(TextFile, PermissionDeniedIs70) {
+  putBytes(QStringLiteral("secret.txt"), "x");
+  ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("secret.txt")), QFileDevice::Permissions()));
+  const brondal::test::ReadOnlyFolder readOnly(dir_.path());
+  ASSERT_TRUE(readOnly.ok());
+  const QString secret = path(QStringLiteral("secret.txt"));
+  const QString fresh = path(QStringLiteral("fresh.txt"));
+  const int code = brondal::test::runUnprivileged(dir_.path(), [&] {
+    const long read = errorOf([&] { readText(secret); });
+    const long write = errorOf([&] { writeLines(secret, {}); });
+    const long create = errorOf([&] { writeLines(fresh, {}); });
+    return read == codici::PermessoNegato && write == codici::PermessoNegato &&
+                   create == codici::PermessoNegato
+               ? 0
+               : 1;
+  });
+  if (code == brondal::test::kCannotDropPrivileges) GTEST_SKIP() << "cannot give up root's rights";
+  if (code == brondal::test::kFolderOutOfReach) GTEST_SKIP() << "the temporary folder is out of reach";
+  EXPECT_EQ(code, 0) << "reading, writing and creating where not allowed all give 70";
+}
+
+TEST(Records, FitToWidthCountsCharacters) {
+  struct Case {
+    QString text;
+    qsizetype width;
+    QString expected;
+  };
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const Case cases[] = {
+      {QStringLiteral("abc"), 5, QStringLiteral("abc  ")},
+      {QStringLiteral("abcdef"), 3, QStringLiteral("abc")},
+      {QStringLiteral("àèì"), 3, QStringLiteral("àèì")},
+      {QString(), 2, QStringLiteral("  ")},
+      {QStringLiteral("abc"), 0, QString()},
+      {QStringLiteral("abc"), -1, QString()},
+      {QStringLiteral("a") + smile + QStringLiteral("b"), 2, QStringLiteral("a") + smile},
+      {QStringLiteral("a") + smile, 4, QStringLiteral("a") + smile + QStringLiteral("  ")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fitToWidth(c.text, c.width), c.expected) << c.text.toStdString();
+  EXPECT_EQ(characterCount(QStringLiteral("a") + smile + QStringLiteral("b")), 3);
+}
+
+TEST_F(TextFile, ARecordOfNCharactersIsNBytes) {
+  const QString record = fitToWidth(
+      QStringLiteral("Città Łódź ") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral(" €"), 132);
+  writeLines(path(QStringLiteral("r.txt")), {record});
+  EXPECT_EQ(bytes(QStringLiteral("r.txt")).size(), 132 + 2);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "platform/text/value.h"
+
+#include "../common/qt_print.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::text::valueToText;
+
+struct Case {
+  const char* what;
+  QVariant value;
+  const char* expected;
+};
+
+TEST(ValueToText, EveryKindOfValue) {
+  const Case cases[] = {
+      {"date", QDate(2021, 3, 5), "05/03/2021"},
+      {"date-time at midnight", QDateTime(QDate(2024, 2, 29), QTime(0, 0)), "29/02/2024"},
+      {"date-time with a time", QDateTime(QDate(2021, 3, 5), QTime(14, 30, 5)), "05/03/2021 14:30:05"},
+      {"time", QTime(8, 5, 0), "08:05:00"},
+      {"double", 1234.5, "1234,5"},
+      {"double with binary noise", 0.1 + 0.2, "0,3"},
+      {"negative double", -0.25, "-0,25"},
+      {"whole double", 1500.0, "1500"},
+      {"negative zero", -0.0, "0"},
+      {"large double", 1e20, "100000000000000000000"},
+      {"double beyond 15 digits", 123456789012345678.0, "123456789012346000"},
+      {"small double", 1.5e-7, "0,00000015"},
+      {"single", QVariant(0.1f), "0,1"},
+      {"integer", 42, "42"},
+      {"negative integer", -7, "-7"},
+      {"64-bit integer", QVariant(qlonglong(9007199254740993LL)), "9007199254740993"},
+      {"boolean", true, "Vero"},
+      {"false", false, "Falso"},
+      {"text", QStringLiteral("Città"), "Città"},
+      {"empty text", QString(""), ""},
+      {"invalid", QVariant(), ""},
+      {"Null of a text column", QVariant(QMetaType::fromType<QString>()), ""},
+      {"Null of a number column", QVariant(QMetaType::fromType<double>()), ""},
+      {"Null of a date column", QVariant(QMetaType::fromType<QDate>()), ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(valueToText(c.value), QString::fromUtf8(c.expected)) << c.what;
+}
+
+}  // namespace
