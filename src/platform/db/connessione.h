@@ -15,9 +15,9 @@ enum class Backend { Sqlite, Odbc };
 
 struct ConnectionSettings {
   Backend backend = Backend::Sqlite;
-  QString sqliteFile;   // Sqlite: the database file (":memory:" for a private in-memory one)
-  QString odbcSource;   // Odbc: the data source name, or a full connection string
-  QString user;         // Odbc: normally empty, the data source's own configuration gives it
+  QString sqliteFile;  // Sqlite: the database file (":memory:" for a private in-memory one)
+  QString odbcSource;  // Odbc: the data source name, or a full connection string
+  QString user;        // Odbc: normally empty, the data source's own configuration gives it
   QString password;
 };
 
@@ -30,20 +30,28 @@ class Connessione {
   Connessione(const Connessione&) = delete;
   Connessione& operator=(const Connessione&) = delete;
 
+  // Opens the database (closing the one open before); throws Errore with the driver's message.
   void open(const ConnectionSettings& settings);
+  // Closes it; a transaction still open is rolled back. Every other operation on a closed
+  // connection throws 3709.
   void close();
   bool isOpen() const;
   Backend backend() const;
   // True when the engine is SQLite, directly or behind ODBC: DDL and dates need its dialect.
   bool isSqliteEngine() const;
 
-  // Runs one statement (DML or DDL in the host's dialect) and gives the rows it touched.
+  // Runs one statement (DML or DDL in the host's dialect) and gives the rows it touched. One "?" per
+  // value; more than one statement is refused. On SQLite a DDL statement is translated: text columns
+  // get COLLATE NOCASE, and ALTER TABLE ... ADD [CONSTRAINT n] PRIMARY KEY / UNIQUE rebuilds the table.
   int execute(const QString& sql, const QVariantList& params = {});
-  // Opens a recordset on a query. Its rows are read at once, so the record count is known.
+  // Opens a recordset on a query. Its rows are read at once, so the record count is known. A query
+  // on one table ("SELECT ... FROM t [WHERE ...] [ORDER BY ...]") gives an updatable recordset.
   Recordset query(const QString& sql, const QVariantList& params = {});
   // Opens a recordset on every row of a table, ready for add / update / delete.
   Recordset table(const QString& tableName);
 
+  // Transactions do not nest: beginTrans while one is open, or commit/rollback without one, gives
+  // 3219.
   void beginTrans();
   void commitTrans();
   void rollbackTrans();
@@ -68,8 +76,11 @@ class Recordset {
   Recordset& operator=(Recordset&&) noexcept;
 
   bool isOpen() const;
+  // Closing with a change pending gives 3219. Every operation on a closed recordset gives 3704.
   void close();
 
+  // Both are true on an empty recordset. Moving past EOF or before BOF, or moveFirst/moveLast on an
+  // empty recordset, gives 3021.
   bool eof() const;
   bool bof() const;
   void moveNext();
@@ -84,7 +95,7 @@ class Recordset {
   bool hasField(const QString& name) const;
 
   // The current row's value; a Null value is an invalid/null QVariant. 3021 at BOF/EOF, 3265 for
-  // an unknown field.
+  // an unknown field. While a row is being added or edited, the values set so far.
   QVariant value(const QString& field) const;
   QVariant value(int index) const;
   bool isNull(const QString& field) const;
@@ -93,6 +104,10 @@ class Recordset {
 
   // Editing: addNew() starts a new row, setValue() changes fields of the new or current row,
   // update() writes it, cancelUpdate() drops the pending change, deleteCurrent() removes the row.
+  // As in ADO, moving to another row writes a pending change first, and a deleted row stays current
+  // (its values give 3021) until the next move. A read-only recordset gives 3219; a row that no
+  // longer answers to its key (or, without a key, to its values) gives RigaNonTrovata. After an
+  // update of a new row, that row is current and shows the table's defaults and generated numbers.
   void addNew();
   void setValue(const QString& field, const QVariant& value);
   void update();

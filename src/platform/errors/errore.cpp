@@ -19,21 +19,27 @@ QString descrizioneErrore(long numero) {
     case codici::ErroreStampante: return QStringLiteral("Errore della stampante");
     case codici::StampanteNonDisponibile: return QStringLiteral("La stampante non è disponibile");
     case codici::NessunRecordCorrente:
-      return QStringLiteral("BOF o EOF è True oppure il record corrente è stato eliminato. "
-                            "L'operazione richiesta richiede un record corrente.");
+      return QStringLiteral(
+          "BOF o EOF è True oppure il record corrente è stato eliminato. "
+          "L'operazione richiesta richiede un record corrente.");
     case codici::ElementoNonTrovato:
-      return QStringLiteral("Impossibile trovare l'elemento nell'insieme corrispondente al nome o al numero "
-                            "ordinale richiesto.");
-    case codici::OperazioneNonConsentita: return QStringLiteral("Operazione non consentita in questo contesto.");
+      return QStringLiteral(
+          "Impossibile trovare l'elemento nell'insieme corrispondente al nome o al numero "
+          "ordinale richiesto.");
+    case codici::OperazioneNonConsentita:
+      return QStringLiteral("Operazione non consentita in questo contesto.");
+    case codici::OggettoNonAperto: return QStringLiteral("Operazione non consentita se l'oggetto è chiuso.");
     case codici::OggettoChiuso:
-      return QStringLiteral("Operazione non consentita se l'oggetto è chiuso.");
+      return QStringLiteral(
+          "Impossibile utilizzare la connessione per eseguire l'operazione. La connessione è "
+          "chiusa o non è valida in questo contesto.");
     case codici::ErroreGenerico: return QStringLiteral("Errore non specificato");
     case codici::ErroriNelComando: return QStringLiteral("Errore di sintassi o di accesso nel comando");
-    case codici::ErroriPiuPassaggi:
-      return QStringLiteral("Errori nell'operazione OLE DB a più passaggi.");
+    case codici::ErroriPiuPassaggi: return QStringLiteral("Errori nell'operazione OLE DB a più passaggi.");
     case codici::RigaNonTrovata:
-      return QStringLiteral("Impossibile trovare la riga da aggiornare. Alcuni valori potrebbero essere stati "
-                            "modificati dall'ultima lettura.");
+      return QStringLiteral(
+          "Impossibile trovare la riga da aggiornare. Alcuni valori potrebbero essere stati "
+          "modificati dall'ultima lettura.");
     case codici::VincoloViolato: return QStringLiteral("Violazione di un vincolo di integrità dei dati");
     default: return QStringLiteral("Errore definito dall'applicazione o dall'oggetto");
   }

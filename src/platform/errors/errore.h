@@ -23,16 +23,17 @@ inline constexpr long UsoNonValidoNull = 94;
 inline constexpr long ErroreStampante = 482;
 inline constexpr long StampanteNonDisponibile = 484;
 // ADO
-inline constexpr long NessunRecordCorrente = 3021;        // BOF or EOF, or the row was deleted
-inline constexpr long ElementoNonTrovato = 3265;          // no such field in the collection
-inline constexpr long OperazioneNonConsentita = 3219;     // operation not allowed in this context
-inline constexpr long OggettoChiuso = 3709;               // connection closed or invalid
+inline constexpr long NessunRecordCorrente = 3021;     // BOF or EOF, or the row was deleted
+inline constexpr long ElementoNonTrovato = 3265;       // no such field in the collection
+inline constexpr long OperazioneNonConsentita = 3219;  // operation not allowed in this context
+inline constexpr long OggettoNonAperto = 3704;         // the recordset is closed
+inline constexpr long OggettoChiuso = 3709;            // connection closed or invalid
 // OLE DB results, as the signed numbers the provider gives
-inline constexpr long ErroreGenerico = -2147467259;       // 0x80004005 E_FAIL: also "already exists"
-inline constexpr long ErroriNelComando = -2147217900;     // 0x80040E14 DB_E_ERRORSINCOMMAND
-inline constexpr long ErroriPiuPassaggi = -2147217887;    // 0x80040E21 multiple-step operation errors
-inline constexpr long RigaNonTrovata = -2147217864;       // 0x80040E38 row cannot be located for updating
-inline constexpr long VincoloViolato = -2147217873;       // 0x80040E2F integrity violation (duplicate key)
+inline constexpr long ErroreGenerico = -2147467259;     // 0x80004005 E_FAIL: also "already exists"
+inline constexpr long ErroriNelComando = -2147217900;   // 0x80040E14 DB_E_ERRORSINCOMMAND
+inline constexpr long ErroriPiuPassaggi = -2147217887;  // 0x80040E21 multiple-step operation errors
+inline constexpr long RigaNonTrovata = -2147217864;     // 0x80040E38 row cannot be located for updating
+inline constexpr long VincoloViolato = -2147217873;     // 0x80040E2F integrity violation (duplicate key)
 }  // namespace codici
 
 // The Italian description of a numbered error, as the user sees it.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/db/sql_tokens.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace platform::db::dialect {
+
+// CREATE, ALTER or DROP: a statement that changes the schema.
+bool isDdl(const QList<sql::Token>& tokens);
+
+// A DDL statement of the host's dialect made fit for SQLite. Most run as they are once their text
+// columns compare without regard to case; adding a key to an existing table cannot be done by
+// SQLite and asks for the table to be rebuilt.
+struct SqlitePlan {
+  enum class Kind { Run, AddKey };
+  Kind kind = Kind::Run;
+  QString sql;              // Run: the statement to execute
+  QString table;            // AddKey: the table that receives the key
+  QString constraintName;   // AddKey: the name given to the constraint, empty when none
+  bool primaryKey = false;  // AddKey: PRIMARY KEY, otherwise UNIQUE
+  QString constraintText;   // AddKey: the clause to place among the table's columns
+};
+SqlitePlan planForSqlite(const QString& sql);
+
+// Text columns of CREATE TABLE and ALTER TABLE ADD get COLLATE NOCASE; "decimal" becomes "numeric",
+// the name under which both SQLite back ends read the column as a number.
+QString translateForSqlite(const QString& sql);
+
+// The CREATE TABLE statement `createSql` (as SQLite keeps it) with `constraintText` added to its
+// elements and the table named `newName`. Empty when the statement cannot be read.
+QString withConstraint(const QString& createSql, const QString& constraintText, const QString& newName);
+
+// True when `createSql` already declares a constraint named `name`.
+bool declaresConstraint(const QString& createSql, const QString& name);
+
+// "varchar(10)", "long varchar", "char(3)", "text": a type whose values are compared as text.
+bool isTextType(const QString& typeName);
+
+}  // namespace platform::db::dialect

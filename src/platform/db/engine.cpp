@@ -1,0 +1,226 @@
+#include "platform/db/engine.h"
+
+#include "platform/db/db_errors.h"
+#include "platform/db/dialect.h"
+
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace platform::db {
+
+int TableInfo::columnIndex(const QString& column) const {
+  for (int i = 0; i < columns.size(); ++i)
+    if (columns[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+Engine::Engine(const QString& connectionName, Backend backend)
+    : connectionName_(connectionName), backend_(backend) {
+  db_ = QSqlDatabase::addDatabase(
+      backend == Backend::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QODBC"), connectionName_);
+}
+
+Engine::~Engine() {
+  db_.close();
+  db_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(connectionName_);
+}
+
+void Engine::open() {
+  if (!db_.open()) throw databaseError(db_.lastError());
+  if (backend_ == Backend::Sqlite) {
+    // Qt opens any file; reading the schema tells a database from something else.
+    run(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    sqliteEngine_ = true;
+  } else {
+    QSqlQuery probe(db_);
+    sqliteEngine_ = probe.exec(QStringLiteral("SELECT sqlite_version()"));
+  }
+}
+
+QSqlQuery Engine::run(const QString& sql, const QVariantList& params) {
+  QSqlQuery query(db_);
+  query.setForwardOnly(true);
+  bool ok;
+  if (params.isEmpty()) {
+    ok = query.exec(sql);
+  } else {
+    if (!query.prepare(sql)) throw databaseError(query.lastError(), sql);
+    for (const QVariant& p : params) query.addBindValue(boundValue(p, sqliteEngine_));
+    ok = query.exec();
+  }
+  if (!ok) throw databaseError(query.lastError(), sql);
+  return query;
+}
+
+QVariant Engine::scalar(const QString& sql, const QVariantList& params) {
+  QSqlQuery query = run(sql, params);
+  if (!query.next()) {
+    if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
+    return QVariant();
+  }
+  const QVariant v = query.value(0);
+  return v.isNull() ? QVariant() : v;
+}
+
+QList<ValueKind> Engine::columnKinds(const QSqlQuery& query) const {
+  const QSqlRecord record = query.record();
+  QList<ValueKind> kinds(record.count(), ValueKind::Auto);
+  if (backend_ == Backend::Sqlite) {
+    // Qt's SQLite driver reports only each value's storage class; the declared type is the
+    // statement's own.
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
+      sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(handle.constData());
+      if (statement)
+        for (int i = 0; i < kinds.size(); ++i)
+          kinds[i] = kindFromDeclaredType(sqlite3_column_decltype(statement, i));
+    }
+  } else {
+    for (int i = 0; i < kinds.size(); ++i) kinds[i] = kindFromMetaType(record.field(i).metaType());
+  }
+  return kinds;
+}
+
+void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells,
+                      const QString& sql) {
+  const int count = int(kinds.size());
+  while (query.next())
+    for (int i = 0; i < count; ++i) cells.append(normalizedValue(kinds[i], query.value(i)));
+  if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
+}
+
+QString Engine::quoteName(const QString& name) const {
+  QString q = name;
+  q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+std::shared_ptr<const TableInfo> Engine::tableInfo(const QString& table) {
+  const QString key = table.toLower();
+  auto it = tables_.constFind(key);
+  if (it != tables_.constEnd()) return it.value();
+  auto info = readTableInfo(table);
+  if (info) tables_.insert(key, info);
+  return info;
+}
+
+std::shared_ptr<const TableInfo> Engine::readTableInfo(const QString& table) {
+  auto info = std::make_shared<TableInfo>();
+  info->name = table;
+  if (sqliteEngine_) {
+    QSqlQuery q = run(QStringLiteral("SELECT name, pk FROM pragma_table_info(?) ORDER BY cid"), {table});
+    QList<std::pair<int, QString>> key;
+    while (q.next()) {
+      info->columns << q.value(0).toString();
+      if (const int pk = q.value(1).toInt(); pk > 0) key.append({pk, q.value(0).toString()});
+    }
+    std::sort(key.begin(), key.end());
+    for (const auto& k : key) info->primaryKey << k.second;
+  } else {
+    const QSqlRecord record = db_.record(table);
+    for (int i = 0; i < record.count(); ++i) info->columns << record.fieldName(i);
+    const QSqlIndex index = db_.primaryIndex(table);
+    for (int i = 0; i < index.count(); ++i) info->primaryKey << index.fieldName(i);
+  }
+  if (info->columns.isEmpty()) return nullptr;
+  return info;
+}
+
+void Engine::executeDdl(const QString& sql, const QVariantList& params) {
+  tables_.clear();
+  if (!sqliteEngine_) {
+    run(sql, params);
+    return;
+  }
+  const dialect::SqlitePlan plan = dialect::planForSqlite(sql);
+  if (plan.kind == dialect::SqlitePlan::Kind::Run) {
+    run(plan.sql, params);
+  } else {
+    addKeyByRebuilding(plan.table, plan.constraintName, plan.primaryKey, plan.constraintText, sql);
+  }
+  tables_.clear();
+}
+
+// SQLite cannot add a key to a table: a new table is made with it, the rows copied into it, and it
+// takes the old one's name and indexes, all or nothing.
+void Engine::addKeyByRebuilding(const QString& table, const QString& constraintName, bool primaryKey,
+                                const QString& constraintText, const QString& originalSql) {
+  QString name;
+  QString createSql;
+  {
+    QSqlQuery q = run(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND name = ? "
+                                     "COLLATE NOCASE"),
+                      {table});
+    if (!q.next())
+      throw Errore(codici::ErroriNelComando, QStringLiteral("no such table: ") + table, originalSql);
+    name = q.value(0).toString();
+    createSql = q.value(1).toString();
+  }
+  if (primaryKey) {
+    const auto info = readTableInfo(name);
+    if (info && !info->primaryKey.isEmpty())
+      throw Errore(codici::ErroreGenerico,
+                   QStringLiteral("La tabella '%1' ha già una chiave primaria").arg(name), originalSql);
+  }
+  if (!constraintName.isEmpty() && dialect::declaresConstraint(createSql, constraintName))
+    throw Errore(codici::ErroreGenerico, QStringLiteral("Il vincolo '%1' esiste già").arg(constraintName),
+                 originalSql);
+  const QString rebuilt = name + QStringLiteral("_ricostruita");
+  const QString newSql = dialect::withConstraint(createSql, constraintText, rebuilt);
+  if (newSql.isEmpty())
+    throw Errore(codici::ErroreGenerico,
+                 QStringLiteral("Impossibile leggere la definizione della tabella '%1'").arg(name),
+                 originalSql);
+  QStringList companions;
+  {
+    QSqlQuery q = run(QStringLiteral("SELECT sql FROM sqlite_master WHERE tbl_name = ? COLLATE NOCASE "
+                                     "AND type IN ('index', 'trigger') AND sql IS NOT NULL"),
+                      {name});
+    while (q.next()) companions << q.value(0).toString();
+  }
+  const bool ownTransaction = !inTransaction_;
+  if (ownTransaction && !db_.transaction()) throw databaseError(db_.lastError(), originalSql);
+  try {
+    run(newSql);
+    run(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoteName(rebuilt), quoteName(name)));
+    run(QStringLiteral("DROP TABLE %1").arg(quoteName(name)));
+    run(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteName(rebuilt), quoteName(name)));
+    for (const QString& companion : companions) run(companion);
+    if (ownTransaction && !db_.commit()) throw databaseError(db_.lastError(), originalSql);
+  } catch (const Errore& e) {
+    if (ownTransaction) db_.rollback();
+    throw Errore(e.numero(), e.descrizione(), originalSql);
+  }
+}
+
+QString odbcDatabaseName(const QString& source) {
+  const QString s = source.trimmed();
+  if (!s.contains(QLatin1Char('='))) return s;
+  if (s.contains(QLatin1String("DRIVER="), Qt::CaseInsensitive) ||
+      s.contains(QLatin1String("SERVER="), Qt::CaseInsensitive) ||
+      s.contains(QLatin1String(".dsn"), Qt::CaseInsensitive))
+    return s;
+  QStringList others;
+  QString dsn;
+  for (const QString& attribute : s.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const qsizetype eq = attribute.indexOf(QLatin1Char('='));
+    if (dsn.isEmpty() && eq > 0 &&
+        attribute.left(eq).trimmed().compare(QLatin1String("DSN"), Qt::CaseInsensitive) == 0)
+      dsn = attribute.mid(eq + 1).trimmed();
+    else
+      others << attribute;
+  }
+  if (dsn.isEmpty()) return s;
+  others.prepend(dsn);
+  return others.join(QLatin1Char(';'));
+}
+
+}  // namespace platform::db

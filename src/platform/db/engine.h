@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/db/connessione.h"
+#include "platform/db/value_kinds.h"
+
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+namespace platform::db {
+
+// The columns and primary key of one table, as the engine describes them.
+struct TableInfo {
+  QString name;
+  QStringList columns;                           // in the table's order
+  QStringList primaryKey;                        // in the key's order; empty when the table has none
+  int columnIndex(const QString& column) const;  // without regard to case; -1 when missing
+};
+
+// One open connection. The recordsets opened on it hold it weakly, so that once it is closed they
+// report 3709 instead of touching a dead database.
+class Engine {
+ public:
+  Engine(const QString& connectionName, Backend backend);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Opens the database configured on db(); throws the driver's error.
+  void open();
+
+  QSqlDatabase& db() { return db_; }
+  Backend backend() const { return backend_; }
+  bool sqliteEngine() const { return sqliteEngine_; }
+  bool inTransaction() const { return inTransaction_; }
+  void setInTransaction(bool value) { inTransaction_ = value; }
+
+  // Runs one statement with its values bound; throws the mapped Errore on failure.
+  QSqlQuery run(const QString& sql, const QVariantList& params = {});
+  // The first column of the first row, or Null.
+  QVariant scalar(const QString& sql, const QVariantList& params = {});
+  // What each column of an executed query holds.
+  QList<ValueKind> columnKinds(const QSqlQuery& query) const;
+  // Appends every remaining row of `query` to `cells`, each value in the representation of its kind.
+  void readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells, const QString& sql);
+
+  // A schema statement in the host's dialect, made fit for SQLite where the engine is SQLite.
+  void executeDdl(const QString& sql, const QVariantList& params);
+
+  // Null when the table does not exist.
+  std::shared_ptr<const TableInfo> tableInfo(const QString& table);
+  QString quoteName(const QString& name) const;
+
+ private:
+  void addKeyByRebuilding(const QString& table, const QString& constraintName, bool primaryKey,
+                          const QString& constraintText, const QString& originalSql);
+  std::shared_ptr<const TableInfo> readTableInfo(const QString& table);
+
+  QString connectionName_;
+  Backend backend_;
+  QSqlDatabase db_;
+  bool sqliteEngine_ = false;
+  bool inTransaction_ = false;
+  QHash<QString, std::shared_ptr<const TableInfo>> tables_;
+};
+
+// The text to give Qt's ODBC driver so that a data source name, or a full connection string, reaches
+// the driver manager as it was written (the driver puts "DSN=" before anything without a DRIVER).
+QString odbcDatabaseName(const QString& source);
+
+}  // namespace platform::db

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/db/connessione.h"
+#include "platform/db/engine.h"
+#include "platform/db/sql_tokens.h"
+#include "platform/db/value_kinds.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+namespace platform::db {
+
+// The fields of a recordset: names, kinds and the case-blind index of names.
+struct FieldLayout {
+  QStringList names;
+  QList<ValueKind> kinds;
+  QHash<QString, int> index;  // lower-case name -> first field of that name
+
+  FieldLayout(QStringList fieldNames, QList<ValueKind> fieldKinds);
+  int find(const QString& name) const;  // -1 when missing
+};
+
+// How the rows of a recordset map back to one table.
+struct EditTarget {
+  std::shared_ptr<const TableInfo> table;
+  QString tableText;   // the table as the query names it
+  QString selectList;  // to read a row again as the query reads it
+  QString fromText;
+  bool rereadable = true;  // false when the list itself takes values
+  QList<int> fieldColumn;  // per field: its column in `table`, -1 for an expression
+  QList<int> keyFields;    // per key column: its field; empty when the fields lack part of the key
+};
+
+struct Recordset::Impl {
+  enum class Mode { None, Edit, Add };
+
+  std::weak_ptr<Engine> engine;
+  std::shared_ptr<const FieldLayout> layout;
+  std::optional<EditTarget> target;  // empty: read-only
+  QList<QVariant> cells;             // rows one after the other, layout->names.size() values each
+  qsizetype rows = 0;
+  qsizetype pos = 0;  // -1 before the first row (BOF), rows after the last (EOF)
+  bool currentDeleted = false;
+  Mode mode = Mode::None;
+  QList<QVariant> buffer;  // the row being edited or added
+  QList<bool> changed;
+  qsizetype posBeforeAdd = 0;
+
+  int columns() const { return int(layout->names.size()); }
+  const QVariant& cell(qsizetype row, int field) const { return cells[row * columns() + field]; }
+
+  int field(const QString& name) const;  // 3265 when missing
+  void checkField(int index) const;      // 3265 when out of range
+  bool hasCurrent() const;
+  void requireCurrent() const;    // 3021
+  void requireUpdatable() const;  // 3219
+  QVariant value(int field) const;
+
+  void setValue(int field, const QVariant& value);
+  void addNew();
+  void update();
+  void cancelUpdate();
+  void deleteCurrent();
+  // Before moving: a pending change is written, as ADO does, and a deleted row leaves the rows.
+  void leaveCurrent();
+
+ private:
+  std::shared_ptr<Engine> liveEngine() const;  // 3709 once the connection is closed
+  QString whereCurrent(const Engine& engine, QVariantList& params) const;
+  // Exactly one row must answer to the current row's conditions.
+  void requireOneRow(Engine& engine, const QString& where, const QVariantList& params) const;
+  void updateRow();
+  void insertRow();
+  bool readBack(Engine& engine, const QString& where, const QVariantList& params, QList<QVariant>& row);
+};
+
+// How the fields of a single-table query map onto its table; empty when they cannot be written back.
+std::optional<EditTarget> editTarget(Engine& engine, const QString& sql, const QList<sql::Token>& tokens,
+                                     const FieldLayout& layout);
+
+}  // namespace platform::db

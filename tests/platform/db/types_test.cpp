@@ -1,0 +1,142 @@
+#include "db_fixture.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+using platform::db::Recordset;
+
+namespace dbtest {
+namespace {
+
+class TypesTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (HasFatalFailure()) return;
+    db_.execute(QStringLiteral(
+        "CREATE TABLE tipi (id integer NOT NULL, s smallint, v varchar(10), c char(3), lv long varchar, "
+        "d datetime, g date, t time, ts timestamp, n numeric(9,2), n0 numeric(9,0), f double, dc "
+        "decimal(10,2), "
+        "PRIMARY KEY (id))"));
+  }
+};
+
+struct Expected {
+  const char* field;
+  QVariant value;
+};
+
+// The same table gives the same kinds of value on both back ends.
+TEST_P(TypesTest, BothBackEndsGiveTheSameKindsOfValue) {
+  db_.execute(QStringLiteral("INSERT INTO tipi VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {1, 2, QStringLiteral("testo"), QStringLiteral("abc"), QStringLiteral("lungo"),
+               QDateTime(QDate(2024, 1, 5), QTime(10, 11, 12)), QDate(2024, 2, 3), QTime(8, 30),
+               QDateTime(QDate(2023, 12, 31), QTime(0, 0)), 12.5, 3, 1.25, 7.75});
+  // Integral values in number columns are still numbers with decimals.
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, n, n0, f, dc) VALUES (2, 12, 4, 6, 8)"));
+  db_.execute(QStringLiteral("INSERT INTO tipi (id) VALUES (3)"));
+
+  Recordset rs = db_.query(QStringLiteral("SELECT * FROM tipi ORDER BY id"));
+  const Expected first[] = {
+      {"id", qlonglong(1)},
+      {"s", qlonglong(2)},
+      {"v", QStringLiteral("testo")},
+      {"c", QStringLiteral("abc")},
+      {"lv", QStringLiteral("lungo")},
+      {"d", QDateTime(QDate(2024, 1, 5), QTime(10, 11, 12))},
+      {"g", QDate(2024, 2, 3)},
+      {"t", QTime(8, 30)},
+      {"ts", QDateTime(QDate(2023, 12, 31), QTime(0, 0))},
+      {"n", 12.5},
+      {"n0", 3.0},
+      {"f", 1.25},
+      {"dc", 7.75},
+  };
+  for (const Expected& e : first) {
+    SCOPED_TRACE(e.field);
+    const QVariant v = rs.value(QString::fromLatin1(e.field));
+    EXPECT_EQ(v.metaType(), e.value.metaType());
+    EXPECT_EQ(v, e.value);
+  }
+  rs.moveNext();
+  const Expected second[] = {{"n", 12.0}, {"n0", 4.0}, {"f", 6.0}, {"dc", 8.0}};
+  for (const Expected& e : second) {
+    SCOPED_TRACE(e.field);
+    const QVariant v = rs.value(QString::fromLatin1(e.field));
+    EXPECT_EQ(v.metaType(), e.value.metaType());
+    EXPECT_EQ(v, e.value);
+  }
+  rs.moveNext();
+  for (int i = 1; i < rs.fieldCount(); ++i) {
+    SCOPED_TRACE(rs.fieldName(i).toStdString());
+    EXPECT_FALSE(rs.value(i).isValid());
+  }
+}
+
+TEST_P(TypesTest, ExpressionsGiveIntegersAsLongLong) {
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, n) VALUES (1, 2.5)"));
+  Recordset rs = db_.query(QStringLiteral("SELECT COUNT(*) AS quanti, MAX(n) AS massimo FROM tipi"));
+  EXPECT_EQ(rs.value(QStringLiteral("quanti")).metaType(), QMetaType::fromType<qlonglong>());
+  EXPECT_EQ(rs.value(QStringLiteral("quanti")).toLongLong(), 1);
+  EXPECT_EQ(rs.value(QStringLiteral("massimo")).toDouble(), 2.5);
+}
+
+TEST_P(TypesTest, DatesAreStoredAsSortableText) {
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g) VALUES (?, ?, ?)"),
+              {1, QDate(2024, 1, 5), QDateTime(QDate(2024, 3, 9), QTime(0, 0))});
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"),
+              {2, QDateTime(QDate(2024, 1, 5), QTime(0, 0))});
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"),
+              {3, QDateTime(QDate(2024, 1, 5), QTime(10, 11, 12, 345))});
+  Recordset rs = db_.query(
+      QStringLiteral("SELECT d || '' AS testo, g || '' AS giorno, typeof(d) AS tipo FROM tipi ORDER BY id"));
+  EXPECT_EQ(rs.value(QStringLiteral("testo")).toString(), QStringLiteral("2024-01-05"));
+  EXPECT_EQ(rs.value(QStringLiteral("giorno")).toString(), QStringLiteral("2024-03-09"));
+  EXPECT_EQ(rs.value(QStringLiteral("tipo")).toString(), QStringLiteral("text"));
+  rs.moveNext();
+  EXPECT_EQ(rs.value(QStringLiteral("testo")).toString(), QStringLiteral("2024-01-05"));
+  rs.moveNext();
+  EXPECT_EQ(rs.value(QStringLiteral("testo")).toString(), QStringLiteral("2024-01-05 10:11:12"));
+}
+
+TEST_P(TypesTest, DatesComeBackAsDatesAndAsItalianText) {
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g, t) VALUES (?, ?, ?, ?)"),
+              {1, QDate(2024, 1, 5), QDate(2024, 2, 29), QTime(23, 59, 58)});
+  db_.execute(QStringLiteral("INSERT INTO tipi (id, d) VALUES (?, ?)"),
+              {2, QDateTime(QDate(2024, 1, 5), QTime(7, 8, 9))});
+  Recordset rs = db_.query(QStringLiteral("SELECT id, d, g, t FROM tipi ORDER BY id"));
+  EXPECT_EQ(rs.value(QStringLiteral("d")), QVariant(QDateTime(QDate(2024, 1, 5), QTime(0, 0))));
+  EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("05/01/2024"));
+  EXPECT_EQ(rs.text(QStringLiteral("g")), QStringLiteral("29/02/2024"));
+  EXPECT_EQ(rs.text(QStringLiteral("t")), QStringLiteral("23:59:58"));
+  rs.moveNext();
+  EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("05/01/2024 07:08:09"));
+}
+
+TEST_P(TypesTest, BoundDatesCompareInWhere) {
+  const QVariant days[] = {QDate(2024, 1, 4), QDate(2024, 1, 5), QDateTime(QDate(2024, 1, 5), QTime(10, 0)),
+                           QDate(2024, 1, 6)};
+  int id = 0;
+  for (const QVariant& d : days)
+    db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g) VALUES (?, ?, ?)"), {++id, d, d.toDate()});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tipi WHERE d = ?"), {QDate(2024, 1, 5)}).toInt(), 1);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tipi WHERE d >= ? AND d < ?"),
+                   {QDate(2024, 1, 5), QDate(2024, 1, 6)})
+                .toInt(),
+            2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tipi WHERE d > ?"),
+                   {QDateTime(QDate(2024, 1, 5), QTime(9, 0))})
+                .toInt(),
+            2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM tipi WHERE g = ?"), {QDate(2024, 1, 5)}).toInt(), 2);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT MIN(id) FROM tipi WHERE g BETWEEN ? AND ?"),
+                   {QDate(2024, 1, 5), QDate(2024, 1, 6)})
+                .toInt(),
+            2);
+}
+
+BRONDAL_DB_BACKENDS(TypesTest);
+
+}  // namespace
+}  // namespace dbtest
