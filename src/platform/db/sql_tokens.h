@@ -6,7 +6,7 @@
 
 namespace platform::db::sql {
 
-// The lexical pieces of a statement, enough to recognise its shape and to edit it in place; comments
+// The tokens of a statement, enough to recognise its shape and to edit it in place; comments
 // are dropped, literals and quoted names are kept whole so that nothing inside them is ever taken
 // for SQL.
 enum class TokenKind { Word, QuotedName, String, Number, Symbol };
