@@ -35,12 +35,22 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 }  // namespace mb
 
+// Why a form is being closed, with the values the suite's QueryUnload handlers compare against.
+enum class UnloadMode {
+  ControlMenu = 0,  // the person closed the window (close box, system menu)
+  Code = 1,         // the program unloads it
+  AppWindows = 2,   // the desktop session ends
+  TaskManager = 3,  // the system ends the program
+  MdiForm = 4,      // the main window is closing
+  Owner = 5,        // the window that owns it is closing
+};
+
 struct FileDialogRequest {
   QString title;
-  QString initialDir;   // native folder to start in
-  QString fileName;     // proposed name (may carry a folder)
-  QString filter;       // "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", as the suite writes filters
-  QString defaultExt;   // "TXT": added when the chosen name has no extension
+  QString initialDir;           // native folder to start in
+  QString fileName;             // proposed name (may carry a folder)
+  QString filter;               // "Testo (*.txt)|*.txt|Tutti (*.*)|*.*", as the suite writes filters
+  QString defaultExt;           // "TXT": added when the chosen name has no extension
   bool overwritePrompt = true;  // save: ask before replacing an existing file
   bool mustExist = true;        // open: the file must exist
 };
@@ -66,14 +76,16 @@ class Host {
   // Shows a form modally and returns when it has closed; the caller keeps ownership.
   virtual void showModal(Form& form) = 0;
   // Closes (unloads) a shown form: QueryUnload, then Unload. False when the form refused to close.
-  virtual bool closeForm(Form& form) = 0;
+  // A form may close itself from its own handlers: the host keeps it alive until they return.
+  virtual bool closeForm(Form& form, UnloadMode mode = UnloadMode::Code) = 0;
   // Brings an open form to the front.
   virtual void activateForm(Form& form) = 0;
 
   // Opens a file with the program the desktop associates with it; false with a reason on failure.
   virtual bool openDocument(const QString& path, QString* error = nullptr) = 0;
   // Starts a program; false with a reason when it could not be started.
-  virtual bool startProgram(const QString& program, const QStringList& arguments, QString* error = nullptr) = 0;
+  virtual bool startProgram(const QString& program, const QStringList& arguments,
+                            QString* error = nullptr) = 0;
   virtual void beep() = 0;
 
   // Long work: while it runs the windows keep painting and the progress moves, but user input is

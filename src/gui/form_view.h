@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/forms/form_observer.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+class QGridLayout;
+class QKeyEvent;
+class QLabel;
+
+namespace platform {
+class Control;
+class Form;
+}  // namespace platform
+
+namespace gui {
+
+// The colour of the field that has the focus.
+QColor focusColour();
+
+// Shows any form: frames as group boxes, controls in declaration order (on the form's grid hints
+// where it gives them, else one per row beside their label), hints as tool tips, status panels
+// sunken at the foot. The field with the focus is painted yellow, a disabled one in the button-face
+// colour. What the person does goes to the form's model, which fires the form's events; what the
+// code changes comes back through the observer, without echoing into the model.
+class FormView : public QWidget, public platform::FormObserver {
+ public:
+  explicit FormView(platform::Form& form, QWidget* parent = nullptr);
+  ~FormView() override;
+
+  platform::Form& form() const { return form_; }
+  // The widget that shows a control, and the label beside it (null when it has none).
+  QWidget* widgetOf(const platform::Control& control) const;
+  QLabel* labelOf(const platform::Control& control) const;
+
+  // Stops mirroring the form and passing the person's actions to it: the form is going away.
+  void detach();
+  // When the view is a window of its own: what the close box asks for.
+  void setCloseRequest(std::function<void()> request) { closeRequest_ = std::move(request); }
+
+  void controlChanged(platform::Control& control, platform::Property property) override;
+  void focusChanged(platform::Control* previous, platform::Control* current) override;
+  void textSelected(platform::Control& control) override;
+  void captionChanged(platform::Form& form) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Cell {
+    platform::Control* control;
+    QWidget* widget;
+    QLabel* label;
+  };
+
+  void build();
+  QWidget* createWidget(platform::Control& control, QWidget* parent);
+  void connectWidget(platform::Control& control, QWidget* widget);
+  void watch(QObject* object, platform::Control& control);
+  void place(QGridLayout* grid, const std::vector<Cell>& cells);
+  void applyWidth(platform::Control& control, QWidget* widget);
+
+  void sync(platform::Control& control, platform::Property property);
+  void syncAll(platform::Control& control);
+  void syncText(platform::Control& control);
+  void syncList(platform::Control& control);
+  void paint(platform::Control& control, bool focused);
+
+  // Runs a person's action on the model; errors that no handler trapped are shown, never lost.
+  void fromWidget(platform::Control& control, const std::function<void()>& action);
+  bool keyPress(platform::Control& control, QObject* watched, QKeyEvent* event);
+
+  platform::Form& form_;
+  bool detached_ = false;
+  std::unordered_map<const platform::Control*, QWidget*> widgets_;
+  std::unordered_map<const platform::Control*, QLabel*> labels_;
+  std::unordered_map<const QObject*, platform::Control*> watched_;
+  std::unordered_map<const platform::Control*, QPalette> palettes_;
+  std::unordered_map<const platform::Control*, QWidget*> containers_;
+  std::unordered_map<const platform::Control*, std::vector<Cell>> cells_;
+  const QKeyEvent* resent_ = nullptr;
+  std::function<void()> closeRequest_;
+};
+
+}  // namespace gui

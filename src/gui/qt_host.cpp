@@ -1,0 +1,513 @@
+#include "gui/qt_host.h"
+
+#include "gui/dialog_text.h"
+#include "gui/form_view.h"
+#include "gui/input_blocker.h"
+#include "gui/main_window.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressBar>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace mb = platform::mb;
+using platform::Form;
+using platform::UnloadMode;
+
+namespace {
+
+// A form's window routes the close box to the host, which asks the form first.
+template <class Base>
+class FormWindow : public Base {
+ public:
+  using Base::Base;
+  std::function<void()> onCloseBox;
+  bool hostClosing = false;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (hostClosing) {
+      event->accept();
+      return;
+    }
+    event->ignore();
+    if (onCloseBox) onCloseBox();
+  }
+};
+
+using FormSubWindow = FormWindow<QMdiSubWindow>;
+
+class FormDialog : public FormWindow<QDialog> {
+ public:
+  using FormWindow<QDialog>::FormWindow;
+
+ protected:
+  // Escape belongs to the form: its cancel button, or nothing.
+  void reject() override {}
+};
+
+// Dialogs shown in the middle of long work show the normal pointer.
+class ArrowDuringWork {
+ public:
+  explicit ArrowDuringWork(bool working) : working_(working) {
+    if (working_) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~ArrowDuringWork() {
+    if (working_) QGuiApplication::restoreOverrideCursor();
+  }
+  ArrowDuringWork(const ArrowDuringWork&) = delete;
+  ArrowDuringWork& operator=(const ArrowDuringWork&) = delete;
+
+ private:
+  bool working_;
+};
+
+struct ButtonAnswer {
+  QMessageBox::StandardButton button;
+  int answer;
+};
+
+std::vector<ButtonAnswer> buttonsOf(int style) {
+  switch (style & 0x0F) {
+    case mb::OkCancel: return {{QMessageBox::Ok, mb::Ok}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::AbortRetryIgnore:
+      return {{QMessageBox::Abort, mb::Abort},
+              {QMessageBox::Retry, mb::Retry},
+              {QMessageBox::Ignore, mb::Ignore}};
+    case mb::YesNoCancel:
+      return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}, {QMessageBox::Cancel, mb::Cancel}};
+    case mb::YesNo: return {{QMessageBox::Yes, mb::Yes}, {QMessageBox::No, mb::No}};
+    case mb::RetryCancel: return {{QMessageBox::Retry, mb::Retry}, {QMessageBox::Cancel, mb::Cancel}};
+    default: return {{QMessageBox::Ok, mb::Ok}};
+  }
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (style & 0x70) {
+    case mb::Critical: return QMessageBox::Critical;
+    case mb::Question: return QMessageBox::Question;
+    case mb::Exclamation: return QMessageBox::Warning;
+    case mb::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+QString errorText(const std::exception& error) {
+  if (const auto* errore = dynamic_cast<const platform::Errore*>(&error))
+    return QStringLiteral("Si è verificato l'errore %1 - %2")
+        .arg(errore->numero())
+        .arg(errore->descrizione());
+  return QStringLiteral("Si è verificato l'errore: %1").arg(QString::fromLocal8Bit(error.what()));
+}
+
+}  // namespace
+
+struct QtHost::Window {
+  Form* form = nullptr;
+  std::unique_ptr<Form> owned;  // modeless forms belong to the host
+  QPointer<QWidget> frame;      // the sub-window, the dialog or the view itself
+  QPointer<FormView> view;
+  bool modal = false;
+  bool closing = false;
+};
+
+QtHost::QtHost(std::unique_ptr<platform::Printer> printer)
+    : printer_(std::move(printer)), blocker_(std::make_unique<InputBlocker>()) {}
+
+QtHost::~QtHost() {
+  if (workDepth_ > 0) {
+    blocker_->stop();
+    QGuiApplication::restoreOverrideCursor();
+  }
+  for (const auto& window : windows_) {
+    if (window->view) window->view->detach();
+    if (window->frame && !window->modal) delete window->frame;
+  }
+  windows_.clear();
+}
+
+void QtHost::setMainWindow(MainWindow* window) {
+  mainWindow_ = window;
+  if (window == nullptr) return;
+  QObject::connect(window->mdiArea(), &QMdiArea::subWindowActivated, &context_, [this](QMdiSubWindow* sub) {
+    if (sub == nullptr || sub == lastActivated_) return;
+    lastActivated_ = sub;
+    Form* form = nullptr;
+    for (const auto& w : windows_)
+      if (w->frame == sub && !w->closing) form = w->form;
+    if (form == nullptr) return;
+    try {
+      form->runActivate();
+    } catch (const std::exception& error) {
+      messageBox(errorText(error), mb::Critical);
+    }
+  });
+  window->setFormsCloser([this] {
+    try {
+      return closeAllForms(UnloadMode::MdiForm);
+    } catch (const std::exception& error) {
+      messageBox(errorText(error), mb::Critical);
+      return false;
+    }
+  });
+}
+
+QtHost::Window* QtHost::find(const Form& form) const {
+  for (const auto& window : windows_)
+    if (window->form == &form) return window.get();
+  return nullptr;
+}
+
+FormView* QtHost::viewOf(const Form& form) const {
+  const Window* window = find(form);
+  return window != nullptr && !window->closing ? window->view.data() : nullptr;
+}
+
+std::vector<Form*> QtHost::openForms() const {
+  std::vector<Form*> forms;
+  for (const auto& window : windows_)
+    if (!window->modal && !window->closing) forms.push_back(window->form);
+  return forms;
+}
+
+bool QtHost::closeAllForms(UnloadMode mode) {
+  for (Form* form : openForms())
+    if (!closeForm(*form, mode)) return false;
+  return true;
+}
+
+QWidget* QtHost::dialogParent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return mainWindow_;
+}
+
+QString QtHost::titleOr(const QString& title) const {
+  return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+}
+
+int QtHost::messageBox(const QString& text, int style, const QString& title) {
+  QMessageBox box(dialogParent());
+  box.setWindowTitle(titleOr(title));
+  box.setText(displayLineBreaks(text));
+  box.setIcon(iconOf(style));
+  const std::vector<ButtonAnswer> buttons = buttonsOf(style);
+  for (const ButtonAnswer& b : buttons) box.addButton(b.button);
+  size_t defaultIndex = 0;
+  if ((style & mb::DefaultButton3) != 0) {
+    defaultIndex = 2;
+  } else if ((style & mb::DefaultButton2) != 0) {
+    defaultIndex = 1;
+  }
+  const ButtonAnswer& defaultButton = buttons[std::min(defaultIndex, buttons.size() - 1)];
+  box.setDefaultButton(defaultButton.button);
+  const ArrowDuringWork arrow(isWorking());
+  box.exec();
+  const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+  for (const ButtonAnswer& b : buttons)
+    if (b.button == clicked) return b.answer;
+  // Closed without a button: as Escape, the cancel answer where there is one.
+  for (const ButtonAnswer& b : buttons)
+    if (b.answer == mb::Cancel) return b.answer;
+  return buttons.size() == 1 ? buttons.front().answer : defaultButton.answer;
+}
+
+QString QtHost::inputBox(const QString& prompt, const QString& title, const QString& initial) {
+  QInputDialog dialog(dialogParent());
+  dialog.setWindowTitle(titleOr(title));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(displayLineBreaks(prompt));
+  dialog.setTextValue(initial);
+  const ArrowDuringWork arrow(isWorking());
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
+std::optional<QString> QtHost::fileDialog(const platform::FileDialogRequest& request, bool save) {
+  QFileDialog dialog(dialogParent(), request.title);
+  const QString filter = qtFileFilter(request.filter);
+  if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save || !request.mustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (save && !request.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  QString extension = request.defaultExt;
+  if (extension.startsWith(QLatin1Char('.'))) extension.remove(0, 1);
+  if (!extension.isEmpty()) dialog.setDefaultSuffix(extension);
+  if (!request.initialDir.isEmpty()) dialog.setDirectory(request.initialDir);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  const ArrowDuringWork arrow(isWorking());
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+  return withDefaultExtension(files.first(), extension);
+}
+
+std::optional<QString> QtHost::saveFileName(const platform::FileDialogRequest& request) {
+  return fileDialog(request, true);
+}
+
+std::optional<QString> QtHost::openFileName(const platform::FileDialogRequest& request) {
+  return fileDialog(request, false);
+}
+
+std::optional<QString> QtHost::chooseFolder(const QString& title, const QString& initialDir) {
+  const ArrowDuringWork arrow(isWorking());
+  const QString folder = QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+void QtHost::showForm(std::unique_ptr<Form> owned) {
+  Form& form = *owned;
+  form.setShownModal(false);
+  form.runLoad();
+  if (!form.isLoaded()) return;  // it closed itself while loading
+
+  auto window = std::make_unique<Window>();
+  window->form = &form;
+  window->owned = std::move(owned);
+  auto* view = new FormView(form);
+  window->view = view;
+  Form* key = &form;
+  auto closeBox = [this, key] {
+    try {
+      closeForm(*key, UnloadMode::ControlMenu);
+    } catch (const std::exception& error) {
+      messageBox(errorText(error), mb::Critical);
+    }
+  };
+  if (mainWindow_) {
+    auto* sub = new FormSubWindow();
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setWidget(view);
+    sub->setWindowTitle(form.caption());
+    sub->onCloseBox = closeBox;
+    window->frame = sub;
+    windows_.push_back(std::move(window));
+    mainWindow_->mdiArea()->addSubWindow(sub);
+    lastActivated_ = sub;
+    sub->show();
+    mainWindow_->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    view->setCloseRequest(closeBox);
+    window->frame = view;
+    windows_.push_back(std::move(window));
+    view->show();
+  }
+  form.runActivate();
+}
+
+void QtHost::showModal(Form& form) {
+  form.setShownModal(true);
+  struct Reset {
+    Form& form;
+    ~Reset() { form.setShownModal(false); }
+  } reset{form};
+  form.runLoad();
+  if (!form.isLoaded()) return;
+
+  FormDialog dialog(dialogParent());
+  dialog.setWindowTitle(form.caption());
+  dialog.setModal(true);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* view = new FormView(form, &dialog);
+  layout->addWidget(view);
+  Form* key = &form;
+  dialog.onCloseBox = [this, key] {
+    try {
+      closeForm(*key, UnloadMode::ControlMenu);
+    } catch (const std::exception& error) {
+      messageBox(errorText(error), mb::Critical);
+    }
+  };
+  auto window = std::make_unique<Window>();
+  window->form = &form;
+  window->frame = &dialog;
+  window->view = view;
+  window->modal = true;
+  windows_.push_back(std::move(window));
+  // The dialog goes with this call; so does its entry, whatever happens.
+  struct Unregister {
+    QtHost& host;
+    Form* form;
+    ~Unregister() {
+      auto& windows = host.windows_;
+      const auto it =
+          std::find_if(windows.begin(), windows.end(), [this](const auto& w) { return w->form == form; });
+      if (it == windows.end()) return;
+      if ((*it)->view) (*it)->view->detach();
+      windows.erase(it);
+    }
+  } unregister{*this, key};
+
+  const ArrowDuringWork arrow(isWorking());
+  dialog.show();
+  form.runActivate();
+  if (form.isLoaded()) dialog.exec();
+}
+
+bool QtHost::closeForm(Form& form, UnloadMode mode) {
+  try {
+    if (!form.runUnload(mode)) return false;
+  } catch (...) {
+    // A failed Unload still unloads the form: its window goes too.
+    if (!form.isLoaded()) takeDown(form);
+    throw;
+  }
+  takeDown(form);
+  return true;
+}
+
+void QtHost::takeDown(Form& form) {
+  Window* window = find(form);
+  if (window == nullptr || window->closing) return;
+  window->closing = true;
+  // Hiding moves Qt's focus: the unloaded form must not hear of it.
+  if (window->view) window->view->detach();
+  if (window->modal) {
+    if (auto* dialog = dynamic_cast<FormDialog*>(window->frame.data())) {
+      dialog->hostClosing = true;
+      dialog->done(0);
+    }
+    return;
+  }
+  if (auto* sub = dynamic_cast<FormSubWindow*>(window->frame.data())) sub->hostClosing = true;
+  if (window->frame) window->frame->hide();
+  destroyLater(&form);
+}
+
+void QtHost::destroyLater(Form* form) {
+  QTimer::singleShot(0, &context_, [this, form] { destroy(form); });
+}
+
+void QtHost::destroy(Form* form) {
+  const auto it =
+      std::find_if(windows_.begin(), windows_.end(), [form](const auto& w) { return w->form == form; });
+  if (it == windows_.end()) return;
+  if (form->isDispatching()) {
+    // Not under one of its own handlers: try again once they are done.
+    QTimer::singleShot(20, &context_, [this, form] { destroy(form); });
+    return;
+  }
+  std::unique_ptr<Window> window = std::move(*it);
+  windows_.erase(it);
+  if (window->view) window->view->detach();
+  if (window->frame) window->frame->deleteLater();
+}
+
+void QtHost::activateForm(Form& form) {
+  Window* window = find(form);
+  if (window == nullptr || !window->frame) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->frame.data()); sub != nullptr && mainWindow_) {
+    mainWindow_->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    window->frame->raise();
+    window->frame->activateWindow();
+  }
+}
+
+bool QtHost::openDocument(const QString& path, QString* error) {
+  QString reason;
+  if (!QFileInfo::exists(path)) {
+    reason = QStringLiteral("Impossibile trovare il file %1").arg(path);
+  } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    reason = QStringLiteral("Nessun programma disponibile per aprire il file %1").arg(path);
+  }
+  if (reason.isEmpty()) return true;
+  if (error != nullptr) *error = reason;
+  return false;
+}
+
+bool QtHost::startProgram(const QString& program, const QStringList& arguments, QString* error) {
+  QProcess process;
+  process.setProgram(program);
+  process.setArguments(arguments);
+  if (process.startDetached()) return true;
+  if (error != nullptr)
+    *error = QStringLiteral("Impossibile avviare il programma %1: %2").arg(program, process.errorString());
+  return false;
+}
+
+void QtHost::beep() {
+  QApplication::beep();
+}
+
+void QtHost::showProgress(const QString& text, int value, int maximum) {
+  if (mainWindow_) {
+    mainWindow_->showProgress(text, value, maximum);
+    return;
+  }
+  if (!progressWindow_) {
+    progressWindow_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    progressWindow_->setWindowTitle(QGuiApplication::applicationDisplayName());
+    auto* layout = new QVBoxLayout(progressWindow_.get());
+    layout->addWidget(new QLabel(progressWindow_.get()));
+    layout->addWidget(new QProgressBar(progressWindow_.get()));
+    progressWindow_->setMinimumWidth(320);
+  }
+  progressWindow_->findChild<QLabel*>()->setText(text);
+  auto* bar = progressWindow_->findChild<QProgressBar*>();
+  bar->setRange(0, std::max(maximum, 0));
+  bar->setValue(maximum > 0 ? std::clamp(value, 0, maximum) : 0);
+  progressWindow_->show();
+}
+
+void QtHost::beginWork(const QString& text) {
+  if (workDepth_++ == 0) {
+    blocker_->start();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  workText_ = text;
+  showProgress(workText_, 0, 0);
+  processEvents();
+}
+
+void QtHost::progress(int value, int maximum, const QString& text) {
+  if (workDepth_ == 0) return;
+  if (!text.isEmpty()) workText_ = text;
+  showProgress(workText_, value, maximum);
+  // Often enough for the windows to paint, not so often that the work slows down.
+  if (!sinceEvents_.isValid() || sinceEvents_.elapsed() >= 50) processEvents();
+}
+
+void QtHost::endWork() {
+  if (workDepth_ == 0 || --workDepth_ > 0) return;
+  blocker_->stop();
+  QGuiApplication::restoreOverrideCursor();
+  if (mainWindow_) mainWindow_->hideProgress();
+  if (progressWindow_) progressWindow_->hide();
+}
+
+void QtHost::doEvents() {
+  processEvents();
+}
+
+void QtHost::processEvents() {
+  sinceEvents_.restart();
+  // During long work the blocker drops the person's input; outside it, input waits for the loop.
+  QCoreApplication::processEvents(workDepth_ > 0 ? QEventLoop::AllEvents
+                                                 : QEventLoop::ExcludeUserInputEvents);
+}
+
+platform::Printer& QtHost::printer() {
+  if (!printer_) throw platform::Errore(platform::codici::StampanteNonDisponibile);
+  return *printer_;
+}
+
+}  // namespace gui

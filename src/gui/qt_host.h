@@ -1,0 +1,90 @@
+#pragma once
+
+#include "gui/main_window.h"
+#include "platform/forms/host.h"
+#include "platform/printer/printer.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace gui {
+
+class FormView;
+class InputBlocker;
+
+// The Host of the running program: Qt's dialogs for the forms' questions, the generic renderer for
+// the forms themselves (modeless ones as sub-windows of the main window, modal ones as dialogs),
+// the desktop for documents and programs, and the hold on input during long work.
+class QtHost : public platform::Host {
+ public:
+  // The host owns the printer; without one, printer() reports the printer as not available.
+  explicit QtHost(std::unique_ptr<platform::Printer> printer = nullptr);
+  ~QtHost() override;
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  // Modeless forms open inside it and long work shows its progress in its status bar; without it
+  // they are windows of their own.
+  void setMainWindow(MainWindow* window);
+  MainWindow* mainWindow() const { return mainWindow_; }
+
+  // Closes every open modeless form, asking each (QueryUnload with `mode`); false when one refused.
+  bool closeAllForms(platform::UnloadMode mode = platform::UnloadMode::MdiForm);
+  // The view of a form on screen, modal or modeless; null when it is not shown.
+  FormView* viewOf(const platform::Form& form) const;
+  std::vector<platform::Form*> openForms() const;
+  bool isWorking() const { return workDepth_ > 0; }
+
+  int messageBox(const QString& text, int style = platform::mb::OkOnly, const QString& title = {}) override;
+  QString inputBox(const QString& prompt, const QString& title = {}, const QString& initial = {}) override;
+  std::optional<QString> saveFileName(const platform::FileDialogRequest& request) override;
+  std::optional<QString> openFileName(const platform::FileDialogRequest& request) override;
+  std::optional<QString> chooseFolder(const QString& title, const QString& initialDir) override;
+  void showForm(std::unique_ptr<platform::Form> form) override;
+  void showModal(platform::Form& form) override;
+  bool closeForm(platform::Form& form, platform::UnloadMode mode = platform::UnloadMode::Code) override;
+  void activateForm(platform::Form& form) override;
+  bool openDocument(const QString& path, QString* error = nullptr) override;
+  bool startProgram(const QString& program, const QStringList& arguments, QString* error = nullptr) override;
+  void beep() override;
+  void beginWork(const QString& text) override;
+  void progress(int value, int maximum, const QString& text = {}) override;
+  void endWork() override;
+  void doEvents() override;
+  platform::Printer& printer() override;
+
+ private:
+  struct Window;
+
+  Window* find(const platform::Form& form) const;
+  QWidget* dialogParent() const;
+  QString titleOr(const QString& title) const;
+  void showProgress(const QString& text, int value, int maximum);
+  void processEvents();
+  // Ends the dialog of a closed modal form, or hides a modeless one's window for destroyLater().
+  void takeDown(platform::Form& form);
+  // Takes a closed form's window down once none of the form's handlers is running.
+  void destroyLater(platform::Form* form);
+  void destroy(platform::Form* form);
+  std::optional<QString> fileDialog(const platform::FileDialogRequest& request, bool save);
+
+  std::unique_ptr<platform::Printer> printer_;
+  QPointer<MainWindow> mainWindow_;
+  std::vector<std::unique_ptr<Window>> windows_;
+  QPointer<QWidget> lastActivated_;
+  std::unique_ptr<InputBlocker> blocker_;
+  std::unique_ptr<QWidget> progressWindow_;
+  int workDepth_ = 0;
+  QString workText_;
+  QElapsedTimer sinceEvents_;
+  // Receives the queued calls of the host; they die with it.
+  QObject context_;
+};
+
+}  // namespace gui

@@ -1,0 +1,77 @@
+#include "platform/forms/buttons.h"
+
+#include "platform/forms/form.h"
+
+namespace platform {
+
+Label::Label(ControlKey, Form& form, const ControlSpec& spec) : Control(form, ControlKind::Label, spec) {}
+
+Frame::Frame(ControlKey, Form& form, const ControlSpec& spec) : Control(form, ControlKind::Frame, spec) {}
+
+StatusPanel::StatusPanel(ControlKey, Form& form, const ControlSpec& spec)
+    : Control(form, ControlKind::StatusPanel, spec) {}
+
+Button::Button(ControlKey, Form& form, const ControlSpec& spec) : Control(form, ControlKind::Button, spec) {}
+
+CheckBox::CheckBox(ControlKey, Form& form, const ControlSpec& spec)
+    : Control(form, ControlKind::CheckBox, spec) {}
+
+void CheckBox::setValue(int value) {
+  if (value < 0 || value > 2)
+    throw Errore(kValoreProprietaNonValido,
+                 QStringLiteral("Valore %1 non valido per la casella %2").arg(value).arg(displayName()));
+  if (value == value_) return;
+  value_ = value;
+  notify(Property::Value);
+  fireClick();
+}
+
+bool CheckBox::click() {
+  if (!takeFocusForAction()) return false;
+  value_ = value_ == 1 ? 0 : 1;
+  notify(Property::Value);
+  fireClick();
+  return true;
+}
+
+bool CheckBox::tick(bool ticked) {
+  if (!isAvailable()) return false;
+  if (isTicked() == ticked) return true;
+  return click();
+}
+
+OptionButton::OptionButton(ControlKey, Form& form, const ControlSpec& spec)
+    : Control(form, ControlKind::OptionButton, spec) {}
+
+void OptionButton::switchOn() {
+  if (!value_) {
+    value_ = true;
+    notify(Property::Value);
+  }
+  for (Control* control : form().controls()) {
+    auto* other = dynamic_cast<OptionButton*>(control);
+    if (other == nullptr || other == this || other->frame() != frame() || !other->value_) continue;
+    other->value_ = false;
+    other->notify(Property::Value);
+  }
+}
+
+void OptionButton::setValue(bool on) {
+  if (on == value_) return;
+  if (on) {
+    switchOn();
+    fireClick();
+  } else {
+    value_ = false;
+    notify(Property::Value);
+  }
+}
+
+bool OptionButton::click() {
+  if (!takeFocusForAction()) return false;
+  switchOn();
+  fireClick();
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,204 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/form_observer.h"
+
+namespace platform {
+
+// Counts the handlers running, so that a host never destroys a form under one of them.
+class Form::Dispatch {
+ public:
+  explicit Dispatch(Form& form) : form_(form) { ++form_.dispatching_; }
+  ~Dispatch() { --form_.dispatching_; }
+  Dispatch(const Dispatch&) = delete;
+  Dispatch& operator=(const Dispatch&) = delete;
+
+ private:
+  Form& form_;
+};
+
+Form::Form(Host& host, QString name, QString caption)
+    : host_(host), name_(std::move(name)), caption_(std::move(caption)) {}
+
+Form::~Form() = default;
+
+void Form::setCaption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  if (observer_) observer_->captionChanged(*this);
+}
+
+void Form::adopt(std::unique_ptr<Control> control) {
+  if (control->name().isEmpty())
+    throw Errore(kChiamataNonValida, QStringLiteral("Un controllo del form %1 non ha nome").arg(name_));
+  if (findControl(control->name(), control->index()) != nullptr)
+    throw Errore(kChiamataNonValida,
+                 QStringLiteral("Il form %1 ha già il controllo %2").arg(name_, control->displayName()));
+  if (control->frame() != nullptr && &control->frame()->form() != this)
+    throw Errore(
+        kChiamataNonValida,
+        QStringLiteral("La cornice di %1 non appartiene al form %2").arg(control->displayName(), name_));
+  order_.push_back(control.get());
+  controls_.push_back(std::move(control));
+}
+
+Control* Form::findControl(const QString& name, int index) const {
+  for (Control* control : order_)
+    if (control->index() == index && control->name().compare(name, Qt::CaseInsensitive) == 0) return control;
+  return nullptr;
+}
+
+Control& Form::control(const QString& name, int index) const {
+  if (Control* found = findControl(name, index)) return *found;
+  const QString shown = index >= 0 ? QStringLiteral("%1(%2)").arg(name).arg(index) : name;
+  throw Errore(codici::ElementoNonTrovato,
+               QStringLiteral("Il form %1 non ha il controllo %2").arg(name_, shown));
+}
+
+StatusPanel* Form::statusPanel() const {
+  for (Control* control : order_)
+    if (auto* panel = dynamic_cast<StatusPanel*>(control)) return panel;
+  return nullptr;
+}
+
+QString Form::statusText() const {
+  const StatusPanel* panel = statusPanel();
+  return panel ? panel->caption() : QString();
+}
+
+void Form::setStatusText(const QString& text) {
+  if (StatusPanel* panel = statusPanel()) panel->setCaption(text);
+}
+
+Button* Form::defaultButton() const {
+  for (Control* control : order_)
+    if (auto* button = dynamic_cast<Button*>(control); button && button->isDefault()) return button;
+  return nullptr;
+}
+
+Button* Form::cancelButton() const {
+  for (Control* control : order_)
+    if (auto* button = dynamic_cast<Button*>(control); button && button->isCancel()) return button;
+  return nullptr;
+}
+
+bool Form::unload() {
+  return host_.closeForm(*this);
+}
+
+bool Form::pressButton(Button* button) {
+  if (button == nullptr || !button->isAvailable()) return false;
+  button->fireClick();
+  return true;
+}
+
+bool Form::pressEnter() {
+  return pressButton(defaultButton());
+}
+
+bool Form::pressEscape() {
+  return pressButton(cancelButton());
+}
+
+bool Form::tab(bool backwards) {
+  const int count = static_cast<int>(order_.size());
+  if (count == 0) return false;
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if (order_[static_cast<size_t>(i)] == focused_) at = i;
+  const int step = backwards ? count - 1 : 1;
+  int i = at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count;
+  for (int tried = 0; tried < count; ++tried, i = (i + step) % count) {
+    Control* candidate = order_[static_cast<size_t>(i)];
+    if (candidate->canHoldFocus() && candidate->isAvailable()) return candidate->focus();
+  }
+  return false;
+}
+
+bool Form::clickCloseBox() {
+  return host_.closeForm(*this, UnloadMode::ControlMenu);
+}
+
+void Form::fire(const std::function<void()>& handler) {
+  if (!handler) return;
+  const Dispatch dispatch(*this);
+  // A copy: the handler may replace itself while it runs.
+  const std::function<void()> call = handler;
+  call();
+}
+
+bool Form::moveFocus(Control* target) {
+  if (target == focused_) return true;
+  Control* previous = focused_;
+  const bool previousGotFocus = gotFocusFired_;
+  focused_ = target;
+  gotFocusFired_ = false;
+  if (auto* field = dynamic_cast<TextField*>(previous)) field->allSelected_ = false;
+  if (observer_) observer_->focusChanged(previous, target);
+  if (previous != nullptr && previousGotFocus) {
+    const QString hint = previous->statusHint();
+    if (!hint.isEmpty() && statusText() == hint) setStatusText(QString());
+    fire(previous->onLostFocus);
+  }
+  // LostFocus may have sent the focus elsewhere: then the target never had it.
+  if (target != nullptr && focused_ == target && !gotFocusFired_) {
+    gotFocusFired_ = true;
+    if (auto* field = dynamic_cast<TextField*>(target)) field->caretHome();
+    const QString hint = target->statusHint();
+    if (!hint.isEmpty()) setStatusText(hint);
+    fire(target->onGotFocus);
+  }
+  return focused_ == target;
+}
+
+void Form::runLoad() {
+  if (state_ != State::Created) return;
+  state_ = State::Loaded;
+  try {
+    fire([this] { onLoad(); });
+  } catch (...) {
+    state_ = State::Unloaded;
+    throw;
+  }
+}
+
+void Form::runActivate() {
+  if (state_ != State::Loaded) return;
+  fire([this] { onActivate(); });
+  if (activated_ || state_ != State::Loaded) return;
+  activated_ = true;
+  if (focused_ != nullptr) return;
+  for (Control* control : order_)
+    if (control->canHoldFocus() && control->isAvailable()) {
+      control->focus();
+      return;
+    }
+}
+
+bool Form::runUnload(UnloadMode mode) {
+  if (state_ != State::Loaded) return true;
+  if (closing_) return false;
+  struct Closing {
+    bool& flag;
+    ~Closing() { flag = false; }
+  };
+  closing_ = true;
+  const Closing closing{closing_};
+  bool cancel = false;
+  fire([this, &cancel, mode] { onQueryUnload(cancel, mode); });
+  if (cancel) return false;
+  // A failing Unload still leaves the form unloaded; the error goes to the caller.
+  struct Unloaded {
+    Form& form;
+    ~Unloaded() {
+      form.state_ = State::Unloaded;
+      Control* previous = form.focused_;
+      form.focused_ = nullptr;
+      form.gotFocusFired_ = false;
+      if (previous && form.observer_) form.observer_->focusChanged(previous, nullptr);
+    }
+  } unloaded{*this};
+  fire([this] { onUnload(); });
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/forms/control.h"
+
+namespace platform {
+
+// Typing, shared by the text fields. A text box keeps no caret: typed characters go at the end,
+// or replace the whole text when the form selected it (as its GotFocus handlers do); the date
+// field fills its places from a caret of its own.
+class TextField : public Control {
+ public:
+  const QString& text() const { return text_; }
+  // Code: Change fires when the text differs.
+  virtual void setText(const QString& text) = 0;
+  // Selects the whole text, so that what the person types next replaces it.
+  void selectAll();
+  bool isAllSelected() const { return allSelected_; }
+
+  // The person types one character: KeyPress with its code, then the kept character goes into the
+  // text (backspace, QChar(8), deletes the last one). False when the key was refused or the field
+  // took nothing.
+  bool typeKey(QChar character);
+  // The person types each character of `keys` in turn.
+  bool type(const QString& keys);
+  // The person replaces the whole text (as by pasting over a selection): no KeyPress.
+  virtual bool edit(const QString& text) = 0;
+
+ protected:
+  TextField(Form& form, ControlKind kind, const ControlSpec& spec, QString text);
+  // Stores a new text and fires Change when it differs.
+  void store(const QString& text);
+  // Puts a kept key into the text (backspace is QChar(8)); false when the field took nothing.
+  virtual bool applyKey(QChar character) = 0;
+  // Getting the focus puts the caret back at the start.
+  virtual void caretHome() {}
+
+  QString text_;
+  bool allSelected_ = false;
+
+ private:
+  friend class Form;
+};
+
+class TextBox : public TextField {
+ public:
+  TextBox(ControlKey, Form& form, const ControlSpec& spec);
+
+  void setText(const QString& text) override;
+  // The most characters a person can enter (0: no limit); code may store more.
+  int maxLength() const { return maxLength_; }
+  void setMaxLength(int length);
+  // A locked box refuses the person's edits, not the program's.
+  bool locked() const { return locked_; }
+  void setLocked(bool locked);
+  // Lines are separated by CR LF in the text.
+  bool multiLine() const { return multiLine_; }
+  void setMultiLine(bool on) { multiLine_ = on; }
+
+  bool edit(const QString& text) override;
+
+ protected:
+  bool applyKey(QChar character) override;
+
+ private:
+  int maxLength_ = 0;
+  bool locked_ = false;
+  bool multiLine_ = false;
+};
+
+// The masked date field "99/99/9999": each digit place is a digit or a blank, the slashes fixed;
+// empty it reads "  /  /    ".
+class DateBox : public TextField {
+ public:
+  static inline const QString kMask = QStringLiteral("99/99/9999");
+  static inline const QString kEmptyText = QStringLiteral("  /  /    ");
+
+  DateBox(ControlKey, Form& form, const ControlSpec& spec);
+
+  // Code: "" empties the field; any other text must fit the mask, else error 380.
+  void setText(const QString& text) override;
+  bool isEmpty() const { return text_ == kEmptyText; }
+
+  // The person replaces the whole text: the mask takes the digits and blanks in order, slashes
+  // where they belong are skipped; a text with any other character is refused.
+  bool edit(const QString& text) override;
+
+ protected:
+  // Digits fill the places from the caret on, "/" moves past the slash ahead, 8 blanks the place
+  // before the caret; anything else is refused, as the mask does. The caret starts at the first
+  // place when the field gets the focus or its text is set.
+  bool applyKey(QChar character) override;
+  void caretHome() override { caret_ = 0; }
+
+ private:
+  int caret_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,368 @@
+#include "support/sample_form.h"
+#include "support/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+static void PrintTo(const QStringList& list, std::ostream* os) {
+  *os << '[' << list.join(QStringLiteral(", ")).toStdString() << ']';
+}
+
+namespace {
+
+using support::SampleForm;
+using support::ScriptedHost;
+
+class FormEventsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto form = std::make_unique<SampleForm>(host);
+    f = form.get();
+    host.showForm(std::move(form));
+    f->log.clear();
+  }
+
+  ScriptedHost host;
+  SampleForm* f = nullptr;
+};
+
+TEST_F(FormEventsTest, ShowingLoadsActivatesAndFocusesTheFirstField) {
+  ScriptedHost other;
+  auto form = std::make_unique<SampleForm>(other);
+  SampleForm& shown = *form;
+  other.showForm(std::move(form));
+  EXPECT_EQ(shown.log, (QStringList{"Load", "Click:Tp_st(2)", "Activate", "GotFocus:Cod_In"}));
+  EXPECT_TRUE(shown.isLoaded());
+  EXPECT_EQ(shown.focused(), &shown.Cod_In);
+  EXPECT_EQ(other.findOpenForm(QStringLiteral("qvprova")), &shown);
+}
+
+// Which events a code change or a person's action fires, as the suite's forms expect them.
+TEST_F(FormEventsTest, EventsOfCodeAndPersonChanges) {
+  struct Case {
+    const char* what;
+    std::function<void(SampleForm&)> action;
+    QStringList expected;
+  };
+  const QStringList leaveCodIn = {"LostFocus:Cod_In"};
+  const std::vector<Case> cases = {
+      {"code changes a text", [](SampleForm& s) { s.Cod_In.setText("ROSSI"); }, {"Change:Cod_In"}},
+      {"code sets the same text", [](SampleForm& s) { s.Cod_In.setText(""); }, {}},
+      {"person replaces a text", [](SampleForm& s) { s.Cod_In.edit("rossi"); }, {"Change:Cod_In"}},
+      {"person types keys",
+       [](SampleForm& s) { s.Cod_In.type("ab"); },
+       {"KeyPress:Cod_In:97", "Change:Cod_In", "KeyPress:Cod_In:98", "Change:Cod_In"}},
+      {"person types a refused key", [](SampleForm& s) { s.Cod_In.type("|"); }, {"KeyPress:Cod_In:124"}},
+      {"person types a key the code page lacks",
+       [](SampleForm& s) { s.Cod_In.type(QString(QChar(0x0101))); },
+       {"KeyPress:Cod_In:63", "Change:Cod_In"}},
+      {"KeyDown", [](SampleForm& s) { s.Cod_In.pressKeyDown(117, 2); }, {"KeyDown:Cod_In:117:2"}},
+      {"code ticks a check box", [](SampleForm& s) { s.Sospesi.setValue(1); }, {"Click:Sospesi"}},
+      {"code sets a check box to its value", [](SampleForm& s) { s.Sospesi.setValue(0); }, {}},
+      {"person clicks a check box",
+       [](SampleForm& s) { s.Sospesi.click(); },
+       {"LostFocus:Cod_In", "GotFocus:Sospesi", "Click:Sospesi"}},
+      {"person ticks a ticked box",
+       [](SampleForm& s) {
+         s.Sospesi.setValue(1);
+         s.Sospesi.tick();
+       },
+       {"Click:Sospesi"}},
+      {"code switches an option on", [](SampleForm& s) { s.Tp_st(0).setValue(true); }, {"Click:Tp_st(0)"}},
+      {"code switches on the option that is on", [](SampleForm& s) { s.Tp_st(2).setValue(true); }, {}},
+      {"code switches an option off", [](SampleForm& s) { s.Tp_st(2).setValue(false); }, {}},
+      {"person clicks the option that is on",
+       [](SampleForm& s) { s.Tp_st(2).click(); },
+       {"LostFocus:Cod_In", "GotFocus:Tp_st(2)", "Click:Tp_st(2)"}},
+      {"code sets ListIndex", [](SampleForm& s) { s.Sesso_Sel.setListIndex(1); }, {"Click:Sesso_Sel"}},
+      {"code sets the same ListIndex", [](SampleForm& s) { s.Sesso_Sel.setListIndex(-1); }, {}},
+      {"person chooses an item",
+       [](SampleForm& s) { s.Sesso_Sel.choose(2); },
+       {"LostFocus:Cod_In", "GotFocus:Sesso_Sel", "Click:Sesso_Sel"}},
+      {"person chooses the chosen item again",
+       [](SampleForm& s) {
+         s.Sesso_Sel.setListIndex(2);
+         s.Sesso_Sel.choose(QStringLiteral("F"));
+       },
+       {"Click:Sesso_Sel", "LostFocus:Cod_In", "GotFocus:Sesso_Sel", "Click:Sesso_Sel"}},
+      {"code selects in a multiple list",
+       [](SampleForm& s) { s.Campi.setSelected(1, true); },
+       {"Click:Campi"}},
+      {"code adds and removes items", [](SampleForm& s) { s.Campi.removeItem(s.Campi.addItem("Età")); }, {}},
+      {"person double-clicks an item",
+       [](SampleForm& s) { s.Ordine.dblClickItem(0); },
+       {"LostFocus:Cod_In", "GotFocus:Ordine", "Click:Ordine", "DblClick:Ordine"}},
+      {"person types into an editable combo",
+       [](SampleForm& s) { s.Scuola_Sel.type("x"); },
+       {"LostFocus:Cod_In", "GotFocus:Scuola_Sel", "KeyPress:Scuola_Sel:120", "Change:Scuola_Sel"}},
+      {"person edits a locked box",
+       [](SampleForm& s) { s.Codice.edit("X"); },
+       {"LostFocus:Cod_In", "GotFocus:Codice"}},
+      {"code changes a locked box", [](SampleForm& s) { s.Codice.setText("B002"); }, {"Change:Codice"}},
+      {"code changes a label", [](SampleForm& s) { s.Nome_Stampante.setCaption("HP su Ufficio"); }, {}},
+      {"person clicks a label", [](SampleForm& s) { s.Nome_Stampante.click(); }, {"Click:Nome_Stampante"}},
+      {"person clicks a button",
+       [](SampleForm& s) { s.CmdOk.click(); },
+       {"LostFocus:Cod_In", "GotFocus:CmdOk", "Click:CmdOk"}},
+      {"Enter presses the default button where the focus is",
+       [](SampleForm& s) { s.pressEnter(); },
+       {"Click:CmdOk"}},
+      {"Tab moves to the next field",
+       [](SampleForm& s) { s.tab(); },
+       {"LostFocus:Cod_In", "GotFocus:Da_Data"}},
+      {"Shift+Tab wraps to the last field",
+       [](SampleForm& s) { s.tab(true); },
+       {"LostFocus:Cod_In", "GotFocus:CmdExit"}},
+      {"person clicks a disabled box",
+       [](SampleForm& s) {
+         s.Sospesi.setEnabled(false);
+         s.Sospesi.click();
+       },
+       {}},
+      {"person clicks an option of a disabled frame",
+       [](SampleForm& s) {
+         s.Frm_Tipo.setEnabled(false);
+         s.Tp_st(0).click();
+       },
+       {}},
+      {"person clicks an option of a hidden frame",
+       [](SampleForm& s) {
+         s.Frm_Sel.setVisible(false);
+         s.Tp_st(0).click();
+       },
+       {}},
+      {"Enter with the default button disabled",
+       [](SampleForm& s) {
+         s.CmdOk.setEnabled(false);
+         s.pressEnter();
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedHost caseHost;
+    auto form = std::make_unique<SampleForm>(caseHost);
+    SampleForm& s = *form;
+    caseHost.showForm(std::move(form));
+    s.log.clear();
+    c.action(s);
+    EXPECT_EQ(s.log, c.expected);
+  }
+}
+
+TEST_F(FormEventsTest, KeyPressMayChangeOrRefuseEachKey) {
+  EXPECT_FALSE(f->Cod_In.type("ro|ssi"));
+  EXPECT_EQ(f->Cod_In.text(), "ROSSI");
+  EXPECT_TRUE(f->Cod_In.typeKey(QChar(8)));
+  EXPECT_EQ(f->Cod_In.text(), "ROSS");
+}
+
+TEST_F(FormEventsTest, MaxLengthLimitsThePersonNotTheCode) {
+  EXPECT_FALSE(f->Cod_In.type(QString(21, QLatin1Char('a'))));
+  EXPECT_EQ(f->Cod_In.text(), QString(20, QLatin1Char('A')));
+  f->Cod_In.edit(QString(25, QLatin1Char('b')));
+  EXPECT_EQ(f->Cod_In.text(), QString(20, QLatin1Char('b')));
+  f->Cod_In.setText(QString(25, QLatin1Char('c')));
+  EXPECT_EQ(f->Cod_In.text().size(), 25);
+}
+
+TEST_F(FormEventsTest, LockedTextRefusesThePersonOnly) {
+  EXPECT_FALSE(f->Codice.edit("X"));
+  EXPECT_FALSE(f->Codice.type("X"));
+  EXPECT_EQ(f->Codice.text(), "A001");
+  f->Codice.setText("B002");
+  EXPECT_EQ(f->Codice.text(), "B002");
+}
+
+TEST_F(FormEventsTest, EnterBreaksLinesOnlyInAMultiLineBox) {
+  EXPECT_TRUE(f->Note.type("a\rb"));
+  EXPECT_EQ(f->Note.text(), "a\r\nb");
+  EXPECT_TRUE(f->Note.typeKey(QChar(8)));
+  EXPECT_TRUE(f->Note.typeKey(QChar(8)));
+  EXPECT_EQ(f->Note.text(), "a");
+  EXPECT_FALSE(f->Cod_In.typeKey(QChar(13)));
+  EXPECT_EQ(f->Cod_In.text(), "");
+}
+
+TEST_F(FormEventsTest, SelectedTextIsReplacedByTyping) {
+  f->Cod_In.setText("VERDI");
+  f->Cod_In.onGotFocus = [this] { f->Cod_In.selectAll(); };
+  f->Da_Data.focus();
+  f->Cod_In.type("b");
+  EXPECT_EQ(f->Cod_In.text(), "B");
+  f->Cod_In.type("c");
+  EXPECT_EQ(f->Cod_In.text(), "BC");
+}
+
+TEST_F(FormEventsTest, OptionButtonsOfAGroupExcludeEachOther) {
+  EXPECT_TRUE(f->Tp_st(2).value());
+  f->Sospesi.setValue(1);
+  f->Tp_st(0).setValue(true);
+  EXPECT_EQ((std::vector<bool>{f->Tp_st(0).value(), f->Tp_st(1).value(), f->Tp_st(2).value()}),
+            (std::vector<bool>{true, false, false}));
+  f->Tp_st(1).click();
+  EXPECT_EQ((std::vector<bool>{f->Tp_st(0).value(), f->Tp_st(1).value(), f->Tp_st(2).value()}),
+            (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(f->Sospesi.value(), 1);
+}
+
+TEST_F(FormEventsTest, CheckBoxValues) {
+  f->Sospesi.setValue(2);
+  EXPECT_FALSE(f->Sospesi.isTicked());
+  f->Sospesi.click();
+  EXPECT_EQ(f->Sospesi.value(), 1);
+  f->Sospesi.click();
+  EXPECT_EQ(f->Sospesi.value(), 0);
+  try {
+    f->Sospesi.setValue(3);
+    FAIL() << "value 3 accepted";
+  } catch (const platform::Errore& e) {
+    EXPECT_EQ(e.numero(), platform::kValoreProprietaNonValido);
+  }
+}
+
+// A field whose LostFocus sends the focus back keeps it, and the person's action elsewhere does not happen.
+TEST_F(FormEventsTest, LostFocusThatKeepsTheFocusStopsTheAction) {
+  f->Da_Data.focus();
+  f->log.clear();
+  f->Da_Data.onLostFocus = [this] {
+    f->log << "LostFocus:Da_Data";
+    f->Da_Data.setFocus();
+  };
+  EXPECT_FALSE(f->Sospesi.click());
+  EXPECT_EQ(f->Sospesi.value(), 0);
+  EXPECT_EQ(f->focused(), &f->Da_Data);
+  EXPECT_EQ(f->log, (QStringList{"LostFocus:Da_Data", "GotFocus:Da_Data"}));
+  EXPECT_FALSE(f->CmdOk.click());
+  EXPECT_EQ(f->log.count("Click:CmdOk"), 0);
+}
+
+TEST_F(FormEventsTest, FocusOnAControlThatCannotTakeItIsAnError) {
+  f->Sospesi.setEnabled(false);
+  for (platform::Control* control :
+       std::initializer_list<platform::Control*>{&f->Sospesi, &f->Nome_Stampante}) {
+    try {
+      control->setFocus();
+      ADD_FAILURE() << "focus given to " << control->name().toStdString();
+    } catch (const platform::Errore& e) {
+      EXPECT_EQ(e.numero(), platform::kChiamataNonValida);
+    }
+  }
+  EXPECT_EQ(f->focused(), &f->Cod_In);
+}
+
+TEST_F(FormEventsTest, HintsGoToTheStatusPanel) {
+  EXPECT_EQ(f->statusText(), "Cognome iniziale del dipendente");
+  f->tab();
+  EXPECT_EQ(f->statusText(), "Data iniziale");
+  f->Note.focus();  // its status hint is empty: the panel is cleared by the field left, not by Note
+  EXPECT_EQ(f->statusText(), "");
+  f->setStatusText("Dipendente in stampa: ROSSI");
+  f->Ordine.focus();
+  EXPECT_EQ(f->statusText(), "Dipendente in stampa: ROSSI");
+  f->Da_Anagrafico(1).focus();
+  EXPECT_EQ(f->statusText(), "01 - selezionare ");
+  EXPECT_EQ(f->pannello.caption(), f->statusText());
+  // A text the form wrote over a hint stays when the field is left.
+  f->setStatusText("Scelta libera");
+  f->CmdOk.focus();
+  EXPECT_EQ(f->statusText(), "Lancia l'esecuzione della stampa");
+}
+
+TEST_F(FormEventsTest, ControlArraysKeepTheirIndexes) {
+  EXPECT_EQ(f->Da_Anagrafico.indexes(), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(&f->control("da_anagrafico", 2), &f->Da_Anagrafico(2));
+  EXPECT_EQ(&f->control<platform::OptionButton>("TP_ST", 1), &f->Tp_st(1));
+  EXPECT_EQ(f->Da_Anagrafico(3).displayName(), "Da_Anagrafico(3)");
+  EXPECT_EQ(f->Da_Anagrafico(3).caption(), "Campo 3");
+  struct Lookup {
+    const char* what;
+    std::function<void()> call;
+    long number;
+  };
+  const std::vector<Lookup> lookups = {
+      {"missing element", [this] { f->Da_Anagrafico(7); }, platform::kElementoMatriceControlliInesistente},
+      {"unknown name", [this] { f->control("Nessuno"); }, platform::codici::ElementoNonTrovato},
+      {"array without index", [this] { f->control("Tp_st"); }, platform::codici::ElementoNonTrovato},
+      {"single control with index", [this] { f->control("Cod_In", 0); },
+       platform::codici::ElementoNonTrovato},
+      {"wrong kind", [this] { f->control<platform::TextBox>("Sospesi"); },
+       platform::codici::TipoNonCorrispondente},
+  };
+  for (const Lookup& l : lookups) {
+    SCOPED_TRACE(l.what);
+    try {
+      l.call();
+      ADD_FAILURE() << "no error";
+    } catch (const platform::Errore& e) {
+      EXPECT_EQ(e.numero(), l.number);
+    }
+  }
+}
+
+TEST_F(FormEventsTest, ADuplicateDeclarationIsRefused) {
+  struct Doubled : platform::Form {
+    explicit Doubled(platform::Host& h) : Form(h, "DOPPIO", "") {
+      add<platform::TextBox>({.name = "Campo"});
+      add<platform::CheckBox>({.name = "campo"});
+    }
+  };
+  EXPECT_THROW(Doubled{host}, platform::Errore);
+}
+
+TEST_F(FormEventsTest, QueryUnloadMayRefuseTheClosing) {
+  f->refuseClose = true;
+  EXPECT_FALSE(f->clickCloseBox());
+  EXPECT_EQ(f->lastUnloadMode, platform::UnloadMode::ControlMenu);
+  EXPECT_TRUE(f->isLoaded());
+  EXPECT_EQ(host.findOpenForm("QVPROVA"), f);
+  EXPECT_EQ(f->log, (QStringList{"QueryUnload:0"}));
+
+  f->refuseClose = false;
+  f->log.clear();
+  EXPECT_TRUE(f->CmdExit.click());
+  EXPECT_EQ(f->lastUnloadMode, platform::UnloadMode::Code);
+  EXPECT_EQ(f->log, (QStringList{"LostFocus:Cod_In", "GotFocus:CmdExit", "Click:CmdExit", "QueryUnload:1",
+                                 "Unload"}));
+  EXPECT_FALSE(f->isLoaded());
+  EXPECT_EQ(f->focused(), nullptr);
+  EXPECT_TRUE(host.openForms().empty());
+  EXPECT_TRUE(f->unload());  // already closed: nothing more fires
+  EXPECT_EQ(f->log.count("Unload"), 1);
+}
+
+TEST_F(FormEventsTest, EscapePressesTheCancelButton) {
+  EXPECT_TRUE(f->pressEscape());
+  EXPECT_FALSE(f->isLoaded());
+  EXPECT_EQ(f->log.first(), "Click:CmdExit");
+}
+
+TEST_F(FormEventsTest, AFormThatClosesItselfInLoadIsNeverShown) {
+  struct Closing : SampleForm {
+    using SampleForm::SampleForm;
+    void onLoad() override { unload(); }
+  };
+  ScriptedHost other;
+  auto form = std::make_unique<Closing>(other);
+  Closing& closing = *form;
+  other.showForm(std::move(form));
+  EXPECT_FALSE(closing.isLoaded());
+  EXPECT_TRUE(other.openForms().empty());
+  EXPECT_EQ(closing.log, (QStringList{"QueryUnload:1", "Unload"}));
+}
+
+TEST_F(FormEventsTest, AnErrorInLoadReachesTheCaller) {
+  struct Failing : SampleForm {
+    using SampleForm::SampleForm;
+    void onLoad() override { throw platform::Errore(platform::codici::FileNonTrovato); }
+  };
+  ScriptedHost other;
+  EXPECT_THROW(other.showForm(std::make_unique<Failing>(other)), platform::Errore);
+  EXPECT_TRUE(other.openForms().empty());
+}
+
+}  // namespace

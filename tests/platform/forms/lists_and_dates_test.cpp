@@ -1,0 +1,181 @@
+#include "support/sample_form.h"
+#include "support/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+using platform::DateBox;
+using support::SampleForm;
+using support::ScriptedHost;
+
+QStringList itemsOf(const platform::ListControl& list) {
+  QStringList items;
+  for (int i = 0; i < list.listCount(); ++i) items << list.list(i);
+  return items;
+}
+
+long errorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const platform::Errore& e) {
+    return e.numero();
+  }
+  return 0;
+}
+
+class ListsAndDatesTest : public ::testing::Test {
+ protected:
+  ScriptedHost host;
+  SampleForm f{host};
+};
+
+TEST_F(ListsAndDatesTest, ASortedListKeepsTextOrderWithoutRegardToCase) {
+  EXPECT_EQ(itemsOf(f.Ordine), (QStringList{"Bianchi", "rossi", "verdi"}));
+  f.Ordine.setListIndex(1);
+  EXPECT_EQ(f.Ordine.addItem("Neri", 0), 1);
+  EXPECT_EQ(f.Ordine.addItem("bianchi"), 1);
+  EXPECT_EQ(itemsOf(f.Ordine), (QStringList{"Bianchi", "bianchi", "Neri", "rossi", "verdi"}));
+  EXPECT_EQ(f.Ordine.listIndex(), 3);
+  EXPECT_EQ(f.Ordine.list(f.Ordine.listIndex()), "rossi");
+}
+
+TEST_F(ListsAndDatesTest, ListIndexFollowsInsertionsAndRemovals) {
+  f.Sesso_Sel.setListIndex(1);
+  f.Sesso_Sel.addItem("X", 0);
+  EXPECT_EQ(f.Sesso_Sel.listIndex(), 2);
+  EXPECT_EQ(f.Sesso_Sel.text(), "M");
+  f.Sesso_Sel.removeItem(0);
+  EXPECT_EQ(f.Sesso_Sel.listIndex(), 1);
+  f.log.clear();
+  f.Sesso_Sel.removeItem(1);
+  EXPECT_EQ(f.Sesso_Sel.listIndex(), -1);
+  EXPECT_EQ(f.Sesso_Sel.text(), "");
+  f.Sesso_Sel.clear();
+  EXPECT_EQ(f.Sesso_Sel.listCount(), 0);
+  EXPECT_TRUE(f.log.isEmpty()) << f.log.join(' ').toStdString();
+}
+
+TEST_F(ListsAndDatesTest, ItemDataAndOutOfRangeIndexes) {
+  f.Campi.setItemData(2, 1960);
+  EXPECT_EQ(f.Campi.itemData(2), 1960);
+  EXPECT_EQ(f.Campi.itemData(0), 0);
+  EXPECT_EQ(f.Campi.list(99), "");
+  EXPECT_EQ(f.Campi.list(-1), "");
+  EXPECT_EQ(errorOf([this] { f.Campi.itemData(4); }), platform::kIndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Campi.setSelected(-1, true); }), platform::kIndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Campi.removeItem(4); }), platform::kIndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Campi.choose(7); }), platform::kIndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.setListIndex(3); }), platform::kValoreProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.setListIndex(-2); }), platform::kValoreProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.addItem("Z", 5); }), platform::kChiamataNonValida);
+}
+
+TEST_F(ListsAndDatesTest, MultipleSelectionTogglesItems) {
+  f.Campi.choose(1);
+  f.Campi.choose(3);
+  f.Campi.choose(1);
+  EXPECT_EQ(f.Campi.selectedCount(), 1);
+  EXPECT_TRUE(f.Campi.selected(3));
+  EXPECT_FALSE(f.Campi.selected(1));
+  EXPECT_EQ(f.Campi.listIndex(), 1);
+  f.Campi.setSelected(0, true);
+  EXPECT_EQ(f.Campi.selectedCount(), 2);
+}
+
+TEST_F(ListsAndDatesTest, SingleSelectionIsTheListIndex) {
+  f.Ordine.setSelected(2, true);
+  EXPECT_EQ(f.Ordine.listIndex(), 2);
+  EXPECT_TRUE(f.Ordine.selected(2));
+  EXPECT_FALSE(f.Ordine.selected(0));
+  f.Ordine.setSelected(0, false);
+  EXPECT_EQ(f.Ordine.listIndex(), 2);
+  f.Ordine.setSelected(2, false);
+  EXPECT_EQ(f.Ordine.listIndex(), -1);
+  EXPECT_EQ(f.Ordine.selectedCount(), 0);
+}
+
+TEST_F(ListsAndDatesTest, ADropDownListChoosesByText) {
+  f.Sesso_Sel.setText("F");
+  EXPECT_EQ(f.Sesso_Sel.listIndex(), 2);
+  f.Sesso_Sel.setText("Q");
+  EXPECT_EQ(f.Sesso_Sel.listIndex(), -1);
+  EXPECT_EQ(f.Sesso_Sel.text(), "");
+  EXPECT_FALSE(f.Sesso_Sel.edit("M"));
+  EXPECT_FALSE(f.Sesso_Sel.choose(QStringLiteral("Q")));
+}
+
+TEST_F(ListsAndDatesTest, TypedTextInAnEditableComboChoosesNoItem) {
+  f.Scuola_Sel.choose(1);
+  EXPECT_EQ(f.Scuola_Sel.text(), "0002 - Plesso Verdi");
+  EXPECT_EQ(f.log.count("Change:Scuola_Sel"), 0);
+  f.Scuola_Sel.edit("0002");
+  EXPECT_EQ(f.Scuola_Sel.listIndex(), -1);
+  EXPECT_EQ(f.Scuola_Sel.text(), "0002");
+  f.Scuola_Sel.setListIndex(-1);
+  f.Scuola_Sel.setText("0001 - Sede centrale");
+  EXPECT_EQ(f.Scuola_Sel.listIndex(), -1);
+  EXPECT_EQ(f.log.count("Change:Scuola_Sel"), 2);
+}
+
+// The masked date field, typed into by a person.
+TEST_F(ListsAndDatesTest, DateBoxTyping) {
+  struct Case {
+    const char* keys;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"", "  /  /    "},         {"15032024", "15/03/2024"},   {"1503202499", "15/03/2024"},
+      {"1/3/2024", "1 /3 /2024"}, {"15/03/2024", "15/03/2024"}, {"150\b\b", "1 /  /    "},
+      {"1503\b7", "15/07/    "},  {"15a0x3", "15/03/    "},     {"12d", "01/02/2024"},
+      {"d3", "31/02/2024"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    f.Da_Data.setText("");
+    f.Da_Data.focus();
+    f.Da_Data.type(QString::fromLatin1(c.keys));
+    EXPECT_EQ(f.Da_Data.text(), c.expected);
+    f.Cod_In.focus();
+  }
+}
+
+TEST_F(ListsAndDatesTest, DateBoxTextFromCodeMustFitTheMask) {
+  EXPECT_EQ(DateBox::kEmptyText, "  /  /    ");
+  EXPECT_TRUE(f.Da_Data.isEmpty());
+  for (const char* good : {"00/00/0000", "31/12/1999", "  /05/1960", ""}) {
+    SCOPED_TRACE(good);
+    EXPECT_EQ(errorOf([&] { f.Da_Data.setText(good); }), 0);
+    EXPECT_EQ(f.Da_Data.text(), *good ? QString::fromLatin1(good) : DateBox::kEmptyText);
+  }
+  for (const char* bad : {"1/1/2024", "2024-01-01", "31/12/19999", "ab/cd/efgh", "31.12.1999"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(errorOf([&] { f.Da_Data.setText(bad); }), platform::kValoreProprietaNonValido);
+    EXPECT_EQ(f.Da_Data.text(), DateBox::kEmptyText);
+  }
+}
+
+TEST_F(ListsAndDatesTest, DateBoxEditTakesAWholeDate) {
+  struct Case {
+    const char* text;
+    bool taken;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"15/03/2024", true, "15/03/2024"},  {"15032024", true, "15/03/2024"},
+      {"1503", true, "15/03/    "},        {"", true, "  /  /    "},
+      {"15-03-2024", false, "  /  /    "}, {"150320241", false, "  /  /    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    f.Da_Data.setText("");
+    EXPECT_EQ(f.Da_Data.edit(c.text), c.taken);
+    EXPECT_EQ(f.Da_Data.text(), c.expected);
+  }
+}
+
+}  // namespace
