@@ -12,7 +12,8 @@ Ambiente::Ambiente(Host& host, Cartelle cartelle)
       connessione_(std::make_unique<db::Connessione>()),
       percorsi_([this](QChar unita) {
         const QString chiave = QStringLiteral("Unita_") + unita.toUpper();
-        const QString cartella = ini::readString(cartelle_.localIni, QStringLiteral("AMBIENTE"), chiave, QString());
+        const QString cartella =
+            ini::readString(cartelle_.localIni, QStringLiteral("AMBIENTE"), chiave, QString());
         if (!cartella.isEmpty()) return cartella;
         return QDir(cartelle_.userDataDir).filePath(QString(unita.toUpper()));
       }) {}

@@ -16,6 +16,12 @@ QString descrizioneErrore(long numero) {
     case codici::ErroreAccessoPercorso: return QStringLiteral("Errore di accesso al percorso/file");
     case codici::PercorsoNonTrovato: return QStringLiteral("Impossibile trovare il percorso");
     case codici::UsoNonValidoNull: return QStringLiteral("Utilizzo non valido di Null");
+    case codici::FormatoFileNonValido: return QStringLiteral("Formato di file non valido");
+    case codici::ElementoMatriceControlliInesistente:
+      return QStringLiteral("L'elemento della matrice di controlli non esiste");
+    case codici::ValoreProprietaNonValido: return QStringLiteral("Valore di proprietà non valido");
+    case codici::IndiceProprietaNonValido:
+      return QStringLiteral("Indice della matrice di proprietà non valido");
     case codici::ErroreStampante: return QStringLiteral("Errore della stampante");
     case codici::StampanteNonDisponibile: return QStringLiteral("La stampante non è disponibile");
     case codici::NessunRecordCorrente:

@@ -20,6 +20,10 @@ inline constexpr long PermessoNegato = 70;
 inline constexpr long ErroreAccessoPercorso = 75;
 inline constexpr long PercorsoNonTrovato = 76;
 inline constexpr long UsoNonValidoNull = 94;
+inline constexpr long FormatoFileNonValido = 321;
+inline constexpr long ElementoMatriceControlliInesistente = 340;
+inline constexpr long ValoreProprietaNonValido = 380;  // a value the property cannot take
+inline constexpr long IndiceProprietaNonValido = 381;  // an item index outside the list
 inline constexpr long ErroreStampante = 482;
 inline constexpr long StampanteNonDisponibile = 484;
 // ADO

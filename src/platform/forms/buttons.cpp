@@ -18,7 +18,7 @@ CheckBox::CheckBox(ControlKey, Form& form, const ControlSpec& spec)
 
 void CheckBox::setValue(int value) {
   if (value < 0 || value > 2)
-    throw Errore(kValoreProprietaNonValido,
+    throw Errore(platform::codici::ValoreProprietaNonValido,
                  QStringLiteral("Valore %1 non valido per la casella %2").arg(value).arg(displayName()));
   if (value == value_) return;
   value_ = value;

@@ -67,7 +67,7 @@ bool Control::hasFocus() const {
 
 void Control::setFocus() {
   if (!canHoldFocus() || !isAvailable())
-    throw Errore(kChiamataNonValida,
+    throw Errore(platform::codici::ArgomentoNonValido,
                  QStringLiteral("Impossibile spostare lo stato attivo su %1: il controllo non è attivo o "
                                 "non è visibile")
                      .arg(displayName()));

@@ -7,7 +7,6 @@
 
 namespace platform {
 
-inline constexpr long kElementoMatriceControlliInesistente = 340;
 
 // A control array such as Da_Anagrafico(0..31): controls sharing a name, reached by their own
 // indexes, which need not be contiguous.
@@ -22,7 +21,7 @@ class ControlArray {
   T& operator()(int index) const {
     const auto it = items_.find(index);
     if (it == items_.end())
-      throw Errore(kElementoMatriceControlliInesistente,
+      throw Errore(platform::codici::ElementoMatriceControlliInesistente,
                    QStringLiteral("L'elemento %1 della matrice di controlli non esiste").arg(index));
     return *it->second;
   }

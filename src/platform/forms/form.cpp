@@ -29,13 +29,13 @@ void Form::setCaption(const QString& caption) {
 
 void Form::adopt(std::unique_ptr<Control> control) {
   if (control->name().isEmpty())
-    throw Errore(kChiamataNonValida, QStringLiteral("Un controllo del form %1 non ha nome").arg(name_));
+    throw Errore(platform::codici::ArgomentoNonValido, QStringLiteral("Un controllo del form %1 non ha nome").arg(name_));
   if (findControl(control->name(), control->index()) != nullptr)
-    throw Errore(kChiamataNonValida,
+    throw Errore(platform::codici::ArgomentoNonValido,
                  QStringLiteral("Il form %1 ha già il controllo %2").arg(name_, control->displayName()));
   if (control->frame() != nullptr && &control->frame()->form() != this)
     throw Errore(
-        kChiamataNonValida,
+        platform::codici::ArgomentoNonValido,
         QStringLiteral("La cornice di %1 non appartiene al form %2").arg(control->displayName(), name_));
   order_.push_back(control.get());
   controls_.push_back(std::move(control));

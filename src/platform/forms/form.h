@@ -20,9 +20,6 @@ namespace platform {
 class FormObserver;
 
 // Error numbers of the form model, as the features' error messages show them.
-inline constexpr long kChiamataNonValida = 5;           // e.g. the focus given to a disabled field
-inline constexpr long kValoreProprietaNonValido = 380;  // a value the property cannot take
-inline constexpr long kIndiceProprietaNonValido = 381;  // an item index outside the list
 
 // A window of the suite. A feature derives from it, declares its controls as members in the order
 // and frames the person sees them (add<T>), and handles their events. The form reaches the person

@@ -27,7 +27,7 @@ QString ListControl::list(int i) const {
 
 void ListControl::checkIndex(int i) const {
   if (i < 0 || i >= listCount())
-    throw Errore(kIndiceProprietaNonValido,
+    throw Errore(platform::codici::IndiceProprietaNonValido,
                  QStringLiteral("L'elemento %1 non esiste nell'elenco %2 (%3 elementi)")
                      .arg(i)
                      .arg(displayName())
@@ -60,7 +60,7 @@ int ListControl::addItem(const QString& text, int at) {
     position = static_cast<int>(it - items_.begin());
   } else if (at >= 0) {
     if (at > listCount())
-      throw Errore(kChiamataNonValida, QStringLiteral("Posizione %1 non valida per l'elenco %2 (%3 elementi)")
+      throw Errore(platform::codici::ArgomentoNonValido, QStringLiteral("Posizione %1 non valida per l'elenco %2 (%3 elementi)")
                                            .arg(at)
                                            .arg(displayName())
                                            .arg(listCount()));
@@ -120,7 +120,7 @@ void ListControl::moveListIndex(int i) {
 
 void ListControl::setListIndex(int index) {
   if (index < -1 || index >= listCount())
-    throw Errore(kValoreProprietaNonValido,
+    throw Errore(platform::codici::ValoreProprietaNonValido,
                  QStringLiteral("ListIndex %1 non valido per l'elenco %2 (%3 elementi)")
                      .arg(index)
                      .arg(displayName())

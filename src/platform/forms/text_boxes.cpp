@@ -103,7 +103,7 @@ DateBox::DateBox(ControlKey, Form& form, const ControlSpec& spec)
 void DateBox::setText(const QString& text) {
   const QString value = text.isEmpty() ? kEmptyText : text;
   if (!fitsDateMask(value))
-    throw Errore(kValoreProprietaNonValido,
+    throw Errore(platform::codici::ValoreProprietaNonValido,
                  QStringLiteral("Il testo \"%1\" non corrisponde alla maschera %2 di %3")
                      .arg(text, kMask, displayName()));
   allSelected_ = false;

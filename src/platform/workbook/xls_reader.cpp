@@ -12,7 +12,6 @@ namespace platform::workbook {
 
 namespace {
 
-constexpr long FormatoFileNonValido = 321;
 
 // Closes the library's handle whatever happens; the library wants it closed even after a failed open.
 class XlsHandle {
@@ -31,7 +30,7 @@ class XlsHandle {
 };
 
 Errore notAWorkbook(const QString& path, const QString& why) {
-  return Errore(FormatoFileNonValido,
+  return Errore(codici::FormatoFileNonValido,
                 QStringLiteral("Il file %1 non è una cartella di lavoro Excel (.xls) leggibile: %2.")
                     .arg(QDir::toNativeSeparators(path), why),
                 path);

@@ -18,7 +18,6 @@ namespace platform::workbook {
 
 namespace {
 
-constexpr long ArgomentoNonValido = 5;
 
 QString cellName(int row, int col) {
   char name[LXW_MAX_CELL_NAME_LENGTH];
@@ -216,13 +215,13 @@ void writeXlsx(const QString& path, const QString& sheetName, const QList<Row>& 
     const lxw_error nameError = workbook_validate_sheet_name(book.get(), nameUtf8.constData());
     if (nameError != LXW_NO_ERROR) {
       throw Errore(
-          ArgomentoNonValido,
+          codici::ArgomentoNonValido,
           QStringLiteral("Nome del foglio di lavoro non valido: \"%1\" (%2).").arg(name, reason(nameError)),
           path);
     }
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nameUtf8.constData());
     if (!sheet) {
-      throw Errore(ArgomentoNonValido,
+      throw Errore(codici::ArgomentoNonValido,
                    QStringLiteral("Nome del foglio di lavoro non valido: \"%1\".").arg(name), path);
     }
 

@@ -221,7 +221,7 @@ TEST_F(FormEventsTest, CheckBoxValues) {
     f->Sospesi.setValue(3);
     FAIL() << "value 3 accepted";
   } catch (const platform::Errore& e) {
-    EXPECT_EQ(e.numero(), platform::kValoreProprietaNonValido);
+    EXPECT_EQ(e.numero(), platform::codici::ValoreProprietaNonValido);
   }
 }
 
@@ -249,7 +249,7 @@ TEST_F(FormEventsTest, FocusOnAControlThatCannotTakeItIsAnError) {
       control->setFocus();
       ADD_FAILURE() << "focus given to " << control->name().toStdString();
     } catch (const platform::Errore& e) {
-      EXPECT_EQ(e.numero(), platform::kChiamataNonValida);
+      EXPECT_EQ(e.numero(), platform::codici::ArgomentoNonValido);
     }
   }
   EXPECT_EQ(f->focused(), &f->Cod_In);
@@ -285,7 +285,7 @@ TEST_F(FormEventsTest, ControlArraysKeepTheirIndexes) {
     long number;
   };
   const std::vector<Lookup> lookups = {
-      {"missing element", [this] { f->Da_Anagrafico(7); }, platform::kElementoMatriceControlliInesistente},
+      {"missing element", [this] { f->Da_Anagrafico(7); }, platform::codici::ElementoMatriceControlliInesistente},
       {"unknown name", [this] { f->control("Nessuno"); }, platform::codici::ElementoNonTrovato},
       {"array without index", [this] { f->control("Tp_st"); }, platform::codici::ElementoNonTrovato},
       {"single control with index", [this] { f->control("Cod_In", 0); },

@@ -66,13 +66,13 @@ TEST_F(ListsAndDatesTest, ItemDataAndOutOfRangeIndexes) {
   EXPECT_EQ(f.Campi.itemData(0), 0);
   EXPECT_EQ(f.Campi.list(99), "");
   EXPECT_EQ(f.Campi.list(-1), "");
-  EXPECT_EQ(errorOf([this] { f.Campi.itemData(4); }), platform::kIndiceProprietaNonValido);
-  EXPECT_EQ(errorOf([this] { f.Campi.setSelected(-1, true); }), platform::kIndiceProprietaNonValido);
-  EXPECT_EQ(errorOf([this] { f.Campi.removeItem(4); }), platform::kIndiceProprietaNonValido);
-  EXPECT_EQ(errorOf([this] { f.Campi.choose(7); }), platform::kIndiceProprietaNonValido);
-  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.setListIndex(3); }), platform::kValoreProprietaNonValido);
-  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.setListIndex(-2); }), platform::kValoreProprietaNonValido);
-  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.addItem("Z", 5); }), platform::kChiamataNonValida);
+  EXPECT_EQ(errorOf([this] { f.Campi.itemData(4); }), platform::codici::IndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Campi.setSelected(-1, true); }), platform::codici::IndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Campi.removeItem(4); }), platform::codici::IndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Campi.choose(7); }), platform::codici::IndiceProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.setListIndex(3); }), platform::codici::ValoreProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.setListIndex(-2); }), platform::codici::ValoreProprietaNonValido);
+  EXPECT_EQ(errorOf([this] { f.Sesso_Sel.addItem("Z", 5); }), platform::codici::ArgomentoNonValido);
 }
 
 TEST_F(ListsAndDatesTest, MultipleSelectionTogglesItems) {
@@ -154,7 +154,7 @@ TEST_F(ListsAndDatesTest, DateBoxTextFromCodeMustFitTheMask) {
   }
   for (const char* bad : {"1/1/2024", "2024-01-01", "31/12/19999", "ab/cd/efgh", "31.12.1999"}) {
     SCOPED_TRACE(bad);
-    EXPECT_EQ(errorOf([&] { f.Da_Data.setText(bad); }), platform::kValoreProprietaNonValido);
+    EXPECT_EQ(errorOf([&] { f.Da_Data.setText(bad); }), platform::codici::ValoreProprietaNonValido);
     EXPECT_EQ(f.Da_Data.text(), DateBox::kEmptyText);
   }
 }

@@ -1,0 +1,44 @@
+#include "voved/demo.h"
+
+#include "platform/db/connessione.h"
+#include "voved/demo_aree.h"
+#include "voved/schema.h"
+
+namespace voved {
+
+namespace demo {
+
+void Contesto::inserisci(const QString& tabella, const QList<QPair<QString, QVariant>>& valori) {
+  QStringList colonne;
+  QStringList segnaposti;
+  QVariantList parametri;
+  for (const auto& [colonna, valore] : valori) {
+    colonne << colonna;
+    segnaposti << QStringLiteral("?");
+    parametri << valore;
+  }
+  connessione.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") +
+                          colonne.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                          segnaposti.join(QLatin1Char(',')) + QLatin1Char(')'),
+                      parametri);
+}
+
+}  // namespace demo
+
+RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const OpzioniDemo& opzioni) {
+  demo::Contesto c{connessione, opzioni, Casuale(opzioni.seme), {}, {}, {}, {}};
+  connessione.beginTrans();
+  try {
+    creaSchema(connessione);
+    demo::generaUtenti(c);
+    demo::generaPersonale(c);
+    demo::generaAlunni(c);
+    connessione.commitTrans();
+  } catch (...) {
+    connessione.rollbackTrans();
+    throw;
+  }
+  return c.riepilogo;
+}
+
+}  // namespace voved

@@ -1,0 +1,86 @@
+#include "voved/demo_dati.h"
+
+namespace voved::dati {
+
+const QList<Comune>& comuni() {
+  // The school stands in Perugia (first entry); the others are places of birth and residence.
+  static const QList<Comune> elenco = {
+      {"054039", "PERUGIA", "PG", "06121", "G478"},
+      {"054001", "ASSISI", "PG", "06081", "A475"},
+      {"054018", "FOLIGNO", "PG", "06034", "D653"},
+      {"054038", "PASSIGNANO SUL TRASIMENO", "PG", "06065", "G308"},
+      {"054051", "SPOLETO", "PG", "06049", "I921"},
+      {"055032", "TERNI", "TR", "05100", "L117"},
+      {"058091", "ROMA", "RM", "00118", "H501"},
+      {"015146", "MILANO", "MI", "20121", "F205"},
+      {"063049", "NAPOLI", "NA", "80121", "F839"},
+      {"001272", "TORINO", "TO", "10121", "L219"},
+      {"082053", "PALERMO", "PA", "90121", "G273"},
+      {"072006", "BARI", "BA", "70121", "A662"},
+      {"048017", "FIRENZE", "FI", "50121", "D612"},
+      {"037006", "BOLOGNA", "BO", "40121", "A944"},
+      {"075035", "LECCE", "LE", "73100", "E506"},
+      {"065116", "SALERNO", "SA", "84121", "H703"},
+      {"042002", "ANCONA", "AN", "60121", "A271"},
+      {"092009", "CAGLIARI", "CA", "09121", "B354"},
+      {"087015", "CATANIA", "CT", "95121", "C351"},
+      {"068028", "PESCARA", "PE", "65121", "G482"},
+      {"052032", "SIENA", "SI", "53100", "I726"},
+      {"051002", "AREZZO", "AR", "52100", "A390"},
+      {"056059", "VITERBO", "VT", "01100", "M082"},
+      {"080063", "REGGIO DI CALABRIA", "RC", "89121", "H224"},
+  };
+  return elenco;
+}
+
+const QList<QString>& cognomi() {
+  static const QList<QString> elenco = {
+      "ROSSI",   "RUSSO",    "FERRARI",    "ESPOSITO",   "BIANCHI",    "ROMANO",   "COLOMBO",
+      "RICCI",   "MARINO",   "GRECO",      "BRUNO",      "GALLO",      "CONTI",    "DE LUCA",
+      "MANCINI", "COSTA",    "GIORDANO",   "RIZZO",      "LOMBARDI",   "MORETTI",  "BARBIERI",
+      "FONTANA", "SANTORO",  "MARIANI",    "RINALDI",    "CARUSO",     "FERRARA",  "GALLI",
+      "MARTINI", "LEONE",    "LONGO",      "GENTILE",    "MARTINELLI", "VITALE",   "LOMBARDO",
+      "SERRA",   "COPPOLA",  "DE SANTIS",  "D'ANGELO",   "MARCHETTI",  "PARISI",   "VILLA",
+      "CONTE",   "FERRO",    "FABBRI",     "BIANCO",     "MARINI",     "GRASSO",   "VALENTINI",
+      "MESSINA", "SALA",     "DE ANGELIS", "GATTI",      "PELLEGRINI", "PALUMBO",  "SANNA",
+      "FARINA",  "RIZZI",    "MONTI",      "CATTANEO",   "MORELLI",    "AMATO",    "SILVESTRI",
+      "MAZZA",   "TESTA",    "GRASSI",     "PELLEGRINO", "CARBONE",    "GIULIANI", "BENEDETTI",
+      "BARONE",  "ROSSETTI", "CAPUTO",     "MONTANARI",  "GUERRA",     "PALMIERI", "BERNARDI",
+      "MARTINO", "FIORE",    "DELL'ORTO",
+  };
+  return elenco;
+}
+
+const QList<QString>& nomiMaschili() {
+  static const QList<QString> elenco = {
+      "MARCO",    "GIUSEPPE", "ANTONIO",   "GIOVANNI", "MARIO",   "LUIGI",    "FRANCESCO", "ANGELO",
+      "VINCENZO", "PIETRO",   "SALVATORE", "CARLO",    "FRANCO",  "DOMENICO", "BRUNO",     "PAOLO",
+      "MICHELE",  "GIORGIO",  "ALDO",      "SERGIO",   "LUCA",    "ANDREA",   "MATTEO",    "ALESSANDRO",
+      "LORENZO",  "LEONARDO", "TOMMASO",   "RICCARDO", "EDOARDO", "NICCOLÒ",  "GABRIELE",  "FEDERICO",
+      "DAVIDE",   "SIMONE",   "STEFANO",   "ROBERTO",  "FABIO",   "CLAUDIO",  "MASSIMO",   "ENRICO",
+  };
+  return elenco;
+}
+
+const QList<QString>& nomiFemminili() {
+  static const QList<QString> elenco = {
+      "MARIA",   "ANNA",       "GIUSEPPINA", "ROSA",       "ANGELA",     "GIOVANNA", "TERESA",  "LUCIA",
+      "CARMELA", "CATERINA",   "FRANCESCA",  "ANNA MARIA", "ANTONIETTA", "CARLA",    "ELENA",   "CONCETTA",
+      "RITA",    "MARGHERITA", "SARA",       "PAOLA",      "SOFIA",      "GIULIA",   "AURORA",  "ALICE",
+      "GINEVRA", "EMMA",       "GIORGIA",    "BEATRICE",   "CHIARA",     "MARTINA",  "ALESSIA", "FEDERICA",
+      "SILVIA",  "VALENTINA",  "LAURA",      "MONICA",     "BARBARA",    "DANIELA",  "SIMONA",  "ILARIA",
+  };
+  return elenco;
+}
+
+const QList<QString>& vie() {
+  static const QList<QString> elenco = {
+      "VIA ROMA",         "VIA GARIBALDI",     "CORSO VANNUCCI", "VIA MAZZINI",  "VIA DANTE ALIGHIERI",
+      "VIA XX SETTEMBRE", "PIAZZA MATTEOTTI",  "VIA DEI PRIORI", "VIA CAVOUR",   "VIA GRAMSCI",
+      "VIA DELLA PACE",   "VIA SAN FRANCESCO", "VIALE EUROPA",   "VIA MARCONI",  "VIA VERDI",
+      "VIA PASCOLI",      "VIA FOSCOLO",       "VIA DEL LAVORO", "VIA LEOPARDI", "PIAZZA ITALIA",
+  };
+  return elenco;
+}
+
+}  // namespace voved::dati

@@ -1,0 +1,45 @@
+#include "voved/schema.h"
+
+#include "platform/db/connessione.h"
+#include "voved/schema_tabelle.h"
+
+namespace voved {
+
+const Colonna* Tabella::colonna(const QString& nomeColonna) const {
+  for (const Colonna& c : colonne)
+    if (c.nome.compare(nomeColonna, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+const QList<Tabella>& tabelle() {
+  static const QList<Tabella> elenco = [] {
+    QList<Tabella> t;
+    schema::aggiungiTabelleUtenti(t);
+    schema::aggiungiTabellePersonale(t);
+    schema::aggiungiTabelleAlunni(t);
+    return t;
+  }();
+  return elenco;
+}
+
+const Tabella* tabella(const QString& nome) {
+  for (const Tabella& t : tabelle())
+    if (t.nome.compare(nome, Qt::CaseInsensitive) == 0) return &t;
+  return nullptr;
+}
+
+QString ddlCreazione(const Tabella& tabella) {
+  QStringList parti;
+  for (const Colonna& c : tabella.colonne)
+    parti << c.nome + QLatin1Char(' ') + c.tipo + (c.obbligatoria ? QStringLiteral(" NOT NULL") : QString());
+  if (!tabella.chiave.isEmpty())
+    parti << QStringLiteral("PRIMARY KEY (") + tabella.chiave.join(QStringLiteral(", ")) + QLatin1Char(')');
+  return QStringLiteral("CREATE TABLE ") + tabella.nome + QStringLiteral(" (") +
+         parti.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void creaSchema(platform::db::Connessione& connessione) {
+  for (const Tabella& t : tabelle()) connessione.execute(ddlCreazione(t));
+}
+
+}  // namespace voved

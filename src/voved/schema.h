@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace platform::db {
+class Connessione;
+}
+
+namespace voved {
+
+// A column as the host declares it, in the host's SQL dialect ("varchar(30)", "datetime",
+// "numeric(12,2)", "integer", "long varchar").
+struct Colonna {
+  QString nome;
+  QString tipo;
+  bool obbligatoria = false;  // NOT NULL
+};
+
+struct Tabella {
+  QString nome;
+  QList<Colonna> colonne;
+  QStringList chiave;  // primary key columns, in order
+
+  const Colonna* colonna(const QString& nome) const;
+};
+
+// Every host table and column the suite reads or writes. Only the host's own tables are here: the
+// tables the suite creates for itself are created by the features that own them.
+const QList<Tabella>& tabelle();
+const Tabella* tabella(const QString& nome);
+
+// The CREATE TABLE statement of a table, in the host's dialect.
+QString ddlCreazione(const Tabella& tabella);
+
+// Creates every host table on an empty database.
+void creaSchema(platform::db::Connessione& connessione);
+
+}  // namespace voved

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "voved/schema.h"
+
+// One function per area of the host adds that area's tables; schema.cpp calls them all.
+namespace voved::schema {
+
+void aggiungiTabelleUtenti(QList<Tabella>& tabelle);     // tb_usr_*: schools, municipalities, hamlets
+void aggiungiTabellePersonale(QList<Tabella>& tabelle);  // tb_cnl_*, tb_per_*: staff
+void aggiungiTabelleAlunni(QList<Tabella>& tabelle);     // tb_alu_*: students
+
+}  // namespace voved::schema

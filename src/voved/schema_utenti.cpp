@@ -1,0 +1,37 @@
+#include "voved/schema_tabelle.h"
+
+namespace voved::schema {
+
+void aggiungiTabelleUtenti(QList<Tabella>& t) {
+  // The schools of the installation: "0001" is the institute, the others its seats.
+  t << Tabella{"tb_usr_user",
+               {{"fs_user_id", "varchar(4)", true},
+                {"fs_user_tipo", "varchar(40)"},
+                {"fs_user_nome", "varchar(80)"},
+                {"fs_user_cod_mec", "varchar(10)"},
+                {"fs_user_cod_mecd", "varchar(10)"},
+                {"fs_user_cod_fis", "varchar(16)"},
+                {"fs_user_com_id", "varchar(6)"},
+                {"fs_user_ordine", "varchar(2)"},
+                {"fs_user_indi", "varchar(60)"},
+                {"fs_user_cap", "varchar(5)"},
+                {"fs_user_tel", "varchar(20)"},
+                {"fs_user_fax", "varchar(20)"},
+                {"fs_user_email", "varchar(60)"},
+                {"fs_user_sito", "varchar(60)"}},
+               {"fs_user_id"}};
+
+  t << Tabella{"tb_usr_comuni",
+               {{"fs_comuni_id", "varchar(6)", true},
+                {"fs_comuni_desc", "varchar(60)"},
+                {"fs_comuni_pr", "varchar(2)"},
+                {"fs_comuni_cap", "varchar(5)"},
+                {"fs_comuni_codcat", "varchar(4)"},
+                {"fs_comuni_sta_id", "varchar(3)"}},
+               {"fs_comuni_id"}};
+
+  t << Tabella{
+      "tb_usr_fraz", {{"fs_fraz_id", "varchar(6)", true}, {"fs_fraz_desc", "varchar(60)"}}, {"fs_fraz_id"}};
+}
+
+}  // namespace voved::schema

@@ -1,0 +1,62 @@
+#include "support/ambiente_prova.h"
+
+#include "platform/db/connessione.h"
+#include "voved/ambiente_demo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <utility>
+
+namespace support {
+
+namespace {
+
+// The demo database of each set of options is generated once per test program and copied for
+// every test, which is much faster than generating it each time.
+QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
+  static QTemporaryDir cartella;
+  static QMap<std::pair<int, quint64>, QString> modelli;
+  const auto chiave = std::make_pair(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico));
+  if (!modelli.contains(chiave)) {
+    const QString file = cartella.filePath(QStringLiteral("modello_%1.db").arg(modelli.size()));
+    platform::db::Connessione c;
+    c.open({platform::db::Backend::Sqlite, file, {}, {}, {}});
+    voved::creaDatabaseDemo(c, opzioni);
+    c.close();
+    modelli.insert(chiave, file);
+  }
+  return modelli.value(chiave);
+}
+
+}  // namespace
+
+AmbienteProva::AmbienteProva(const voved::OpzioniDemo& opzioni) {
+  const QString dati = dir_.filePath(QStringLiteral("dati"));
+  const QString ini = localIni();
+  QDir().mkpath(dati + QStringLiteral("/demo"));
+  fileDatabase_ = dati + QStringLiteral("/demo/voved.db");
+  if (!QFile::copy(modelloDatabase(opzioni), fileDatabase_))
+    ADD_FAILURE() << "copia del database di prova non riuscita";
+  QFile::setPermissions(fileDatabase_, QFile::ReadOwner | QFile::WriteOwner);
+  const auto demo = voved::preparaAmbienteDemo(ini, dati, opzioni);
+  cartellaVoved_ = demo.cartellaVoved;
+
+  platform::Cartelle cartelle;
+  cartelle.localIni = ini;
+  cartelle.dataDir = dir_.filePath(QStringLiteral("installazione"));
+  cartelle.userDataDir = dati;
+  QDir().mkpath(cartelle.dataDir);
+  ambiente_ = std::make_unique<platform::Ambiente>(host_, cartelle);
+  ambiente_->impostaOrologio([] { return adessoFisso(); });
+  ambiente_->connessione().open({platform::db::Backend::Sqlite, fileDatabase_, {}, {}, {}});
+}
+
+AmbienteProva::~AmbienteProva() = default;
+
+QString AmbienteProva::localIni() const {
+  return dir_.filePath(QStringLiteral("BrondalReport.ini"));
+}
+
+}  // namespace support
