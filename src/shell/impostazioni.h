@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace shell {
+
+// Reads one key of a settings file: the default only when the key is missing, the value trimmed,
+// no length cap. Note the order: key, default, section, file.
+QString Leggi_Ini(const QString& chiave, const QString& predefinito, const QString& sezione,
+                  const QString& fileIni);
+
+// Writes one key of a settings file (section, key, value, file). A failed write is reported to the
+// person once per run of the program, and the function gives false; it never throws.
+bool Scrive_Ini(platform::Ambiente& ambiente, const QString& sezione, const QString& chiave,
+                const QString& valore, const QString& fileIni);
+
+}  // namespace shell

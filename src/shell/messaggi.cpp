@@ -1,0 +1,38 @@
+#include "shell/messaggi.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+
+namespace shell {
+
+QString Str(long numero) {
+  return (numero >= 0 ? QStringLiteral(" ") : QString()) + QString::number(numero);
+}
+
+QString Str(double numero) {
+  // As the basic Str() of numbers: "." decimals, no exponent for ordinary values, a blank for the sign.
+  QString testo = QString::number(numero, 'g', 15);
+  return (numero >= 0 ? QStringLiteral(" ") : QString()) + testo;
+}
+
+QString Testo_Errore_Sub(const QString& nomeSub, long numero, const QString& descrizione) {
+  return QStringLiteral("Si è verificato il seguente errore nella Sub ") + nomeSub + QStringLiteral(" :") +
+         ACapo + Str(numero) + QLatin1Char('-') + descrizione;
+}
+
+void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore) {
+  ambiente.host().messageBox(Testo_Errore_Sub(nomeSub, errore.numero(), errore.descrizione()),
+                             platform::mb::Critical);
+}
+
+void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& errore) {
+  if (const auto* e = dynamic_cast<const platform::Errore*>(&errore)) {
+    Mostra_Errore_Sub(ambiente, nomeSub, *e);
+    return;
+  }
+  // Anything else that escaped is reported as the runtime's own "application-defined" error.
+  ambiente.host().messageBox(Testo_Errore_Sub(nomeSub, 51, QString::fromUtf8(errore.what())),
+                             platform::mb::Critical);
+}
+
+}  // namespace shell
