@@ -1,7 +1,10 @@
 #pragma once
 
 #include "gui/form_view.h"
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
 #include "platform/forms/form.h"
+#include "support/sample_form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +12,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <ostream>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -58,5 +64,26 @@ inline void clickWithMouse(QWidget* widget) {
                       Qt::NoModifier);
   QApplication::sendEvent(widget, &release);
 }
+
+// The sample form shown in the Qt host inside a main window, active, its event log empty.
+class SampleFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.setMainWindow(&window);
+    window.show();
+    auto owned = std::make_unique<support::SampleForm>(host);
+    form = owned.get();
+    host.showForm(std::move(owned));
+    view = host.viewOf(*form);
+    ASSERT_NE(view, nullptr);
+    activate(view);
+    form->log.clear();
+  }
+
+  gui::MainWindow window;
+  gui::QtHost host;
+  support::SampleForm* form = nullptr;
+  gui::FormView* view = nullptr;
+};
 
 }  // namespace guitest

@@ -24,25 +24,7 @@ using gui::FormView;
 using guitest::widgetOf;
 using support::SampleForm;
 
-class InteractionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host.setMainWindow(&window);
-    window.show();
-    auto owned = std::make_unique<SampleForm>(host);
-    form = owned.get();
-    host.showForm(std::move(owned));
-    view = host.viewOf(*form);
-    ASSERT_NE(view, nullptr);
-    guitest::activate(view);
-    form->log.clear();
-  }
-
-  gui::MainWindow window;
-  gui::QtHost host;
-  SampleForm* form = nullptr;
-  FormView* view = nullptr;
-};
+using InteractionTest = guitest::SampleFormTest;
 
 TEST_F(InteractionTest, TypedKeysGoThroughKeyPress) {
   auto* edit = widgetOf<QLineEdit>(*view, form->Cod_In);

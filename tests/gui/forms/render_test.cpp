@@ -25,25 +25,7 @@ using gui::FormView;
 using guitest::widgetOf;
 using support::SampleForm;
 
-class RenderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    host.setMainWindow(&window);
-    window.show();
-    auto owned = std::make_unique<SampleForm>(host);
-    form = owned.get();
-    host.showForm(std::move(owned));
-    view = host.viewOf(*form);
-    ASSERT_NE(view, nullptr);
-    guitest::activate(view);
-    form->log.clear();
-  }
-
-  gui::MainWindow window;
-  gui::QtHost host;
-  SampleForm* form = nullptr;
-  FormView* view = nullptr;
-};
+using RenderTest = guitest::SampleFormTest;
 
 TEST_F(RenderTest, EveryKindHasItsWidget) {
   struct Case {
