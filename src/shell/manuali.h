@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace shell {
+
+// The help title and the manual file of a program code; for "101" and "301" also by the form's run
+// mode. Where no title or file is fixed for the code ("000", "401" to "404", an unknown code) the
+// title is "[" + the form's caption + "]" and the file the form's code + ".PDF" (the main window's
+// "QV__MENU.PDF" for "000", and when no form code is given).
+void Leggi_Nome_Manuale(const QString& codProgramma, const QString& modoEsecuzione, QString& Titolo,
+                        QString& FileManuale, const QString& captionForm = {},
+                        const QString& codiceForm = {});
+
+// Opens a manual of the install's data folder (Path_Programma), found whatever the case of its
+// name, with the desktop's program for its type. A missing manual, or a program that could not be
+// started, is told to the person; the caller goes on either way.
+void Leggi_Manuale(platform::Ambiente& ambiente, const QString& FileManuale);
+
+}  // namespace shell
