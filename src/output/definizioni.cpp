@@ -1,0 +1,142 @@
+#include "output/definizioni.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "shell/impostazioni.h"
+#include "shell/messaggi.h"
+
+namespace output {
+
+namespace {
+
+const QChar kBarra = QLatin1Char('|');
+
+QString senzaBarre(QString testo) {
+  return testo.remove(kBarra);
+}
+
+QString treCifre(int numero) {
+  return QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'));
+}
+
+const QString kMassimo = QStringLiteral("E' stato raggiunto il numero massimo di stampe programmabili.");
+const QString kIstruzioni =
+    QStringLiteral("Da Start, Esegui,lanciara BrondalReport.ini ed eliminare nel paragrafo");
+
+}  // namespace
+
+Definizione_Stampa Definizione_Stampa::da_Testo(const QString& testo) {
+  Definizione_Stampa d;
+  if (testo.isEmpty()) return d;
+  QStringList parti = (testo.startsWith(kBarra) ? testo.mid(1) : testo).split(kBarra);
+  if (parti.size() > 1 && testo.endsWith(kBarra)) parti.removeLast();
+  d.Descrizione = parti.takeFirst();
+  d.Campi = parti;
+  return d;
+}
+
+QString Definizione_Stampa::testo() const {
+  QString t = kBarra + senzaBarre(Descrizione) + kBarra;
+  for (const QString& campo : Campi) t += senzaBarre(campo) + kBarra;
+  return t;
+}
+
+QString Sezione_Selezioni(const QString& parolaArea) {
+  return QStringLiteral("SELEZIONI SU STAMPE ") + parolaArea;
+}
+
+QString Chiave_Selezione(int posto) {
+  return QStringLiteral("Selezione") + treCifre(posto);
+}
+
+QString Descrizione_Stampa(const QString& definizione) {
+  return Definizione_Stampa::da_Testo(definizione).Descrizione;
+}
+
+QString Voce_Stampa_Salvata(int posto, const QString& definizione) {
+  return treCifre(posto + 1) + QStringLiteral(" - ") + Descrizione_Stampa(definizione);
+}
+
+int Leggi_Stampe_Salvate(const QString& fileIni, const QString& sezione,
+                         Elenco_Stampe_Salvate& Stampe_Salvate) {
+  Stampe_Salvate.fill(QString());
+  int letti = 0;
+  while (letti < Massimo_Stampe_Salvate) {
+    const QString valore = shell::Leggi_Ini(Chiave_Selezione(letti), QString(), sezione, fileIni);
+    if (valore.isEmpty()) break;
+    Stampe_Salvate[letti++] = valore;
+  }
+  return letti;
+}
+
+bool Stampe_Salvate_Esaurite(const Elenco_Stampe_Salvate& Stampe_Salvate) {
+  return !Stampe_Salvate.back().isEmpty();
+}
+
+bool Scrive_Stampa_Salvata(platform::Ambiente& ambiente, const QString& fileIni, const QString& sezione,
+                           int posto, const QString& definizione) {
+  return shell::Scrive_Ini(ambiente, sezione, Chiave_Selezione(posto), definizione, fileIni);
+}
+
+QString Testo_Stampe_Esaurite(const QString& sezione) {
+  return kMassimo + shell::ACapo + kIstruzioni + shell::ACapo + QStringLiteral("[") + sezione +
+         QStringLiteral("] le stampe obsolete, rinumerando quelle rimaste.");
+}
+
+QString Avviso_Stampe_Esaurite(const QString& sezione) {
+  return kMassimo + QStringLiteral(" ") + kIstruzioni + QStringLiteral(" [") + sezione +
+         QStringLiteral("] le stampe obsolete");
+}
+
+void Verifica_Stampa_esistente(platform::Ambiente& ambiente, const Elenco_Stampe_Salvate& Stampe_Salvate,
+                               int& Annullato, int Modo, const QString& Definizione, const QString& FileIni,
+                               const QString& Sezione) {
+  Annullato = 0;
+  if (Modo != 1) return;
+  platform::Host& host = ambiente.host();
+  try {
+    const QString descrizione = Descrizione_Stampa(Definizione);
+    // The closing bar keeps a short new name from matching a longer saved one.
+    const QString inizio = kBarra + descrizione + kBarra;
+    int stessa = -1;
+    int libero = -1;
+    for (int i = 0; i < Massimo_Stampe_Salvate; ++i) {
+      const QString& salvata = Stampe_Salvate[i];
+      if (salvata.isEmpty()) {
+        libero = i;
+        break;
+      }
+      if (salvata.compare(Definizione, Qt::CaseInsensitive) == 0) return;
+      if (salvata.startsWith(inizio, Qt::CaseInsensitive)) {
+        stessa = i;
+        break;
+      }
+    }
+
+    const QString titolo = QStringLiteral("Attenzione!");
+    if (stessa >= 0) {
+      const int risposta =
+          host.messageBox(QStringLiteral("La stampa (") + treCifre(stessa + 1) + QStringLiteral(" - ") +
+                              descrizione + QStringLiteral(") è stata modificata. Vuoi Sovrascriverla ?"),
+                          platform::mb::YesNo, titolo);
+      if (risposta == platform::mb::Yes)
+        Scrive_Stampa_Salvata(ambiente, FileIni, Sezione, stessa, Definizione);
+    } else if (libero >= 0) {
+      const int risposta =
+          host.messageBox(QStringLiteral("E' stata impostata una nuova struttura. Vuoi Salvarla ?"),
+                          platform::mb::YesNoCancel, titolo);
+      if (risposta == platform::mb::Yes) {
+        Scrive_Stampa_Salvata(ambiente, FileIni, Sezione, libero, Definizione);
+      } else if (risposta == platform::mb::Cancel) {
+        Annullato = 1;
+      }
+    } else {
+      host.messageBox(Testo_Stampe_Esaurite(Sezione), platform::mb::OkOnly);
+    }
+  } catch (const platform::Errore& e) {
+    host.messageBox(QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
+                    QStringLiteral(" nella sub") + QStringLiteral("Verifica_Stampa_esistente"));
+  }
+}
+
+}  // namespace output

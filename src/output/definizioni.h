@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace output {
+
+// A section of saved print definitions holds at most this many, under "Selezione000" to
+// "Selezione200".
+inline constexpr int Massimo_Stampe_Salvate = 201;
+using Elenco_Stampe_Salvate = std::array<QString, Massimo_Stampe_Salvate>;
+
+// A saved print definition: "|" + description + "|" + each field + "|". The fields after the
+// description (field codes per area, flags, a template name) are the form's own; a "|" inside a
+// description or a field would shift every field after it, so it is left out when the text is
+// built.
+struct Definizione_Stampa {
+  QString Descrizione;
+  QStringList Campi;
+
+  static Definizione_Stampa da_Testo(const QString& testo);
+  QString testo() const;
+};
+
+// "SELEZIONI SU STAMPE " + the area word ("DIPENDENTI", "DOCUMENTI ALUNNI", "MAGAZZINO", ...).
+QString Sezione_Selezioni(const QString& parolaArea);
+// "Selezione" + the place in three digits ("Selezione007").
+QString Chiave_Selezione(int posto);
+// The text between the first and the second "|" of a definition, blanks included.
+QString Descrizione_Stampa(const QString& definizione);
+// The entry of the list of saved prints: the place plus one in three digits, " - ", the
+// description ("001 - STAMPA ANAGRAFICA ARTICOLI").
+QString Voce_Stampa_Salvata(int posto, const QString& definizione);
+
+// Empties `Stampe_Salvate` and reads the section's keys from "Selezione000" up to the first one
+// missing or empty, at most 201 (a key after a gap is not read). Gives how many were read.
+int Leggi_Stampe_Salvate(const QString& fileIni, const QString& sezione,
+                         Elenco_Stampe_Salvate& Stampe_Salvate);
+// Every place is taken.
+bool Stampe_Salvate_Esaurite(const Elenco_Stampe_Salvate& Stampe_Salvate);
+
+// Writes one definition under its place's key; false (already reported) when the write failed.
+bool Scrive_Stampa_Salvata(platform::Ambiente& ambiente, const QString& fileIni, const QString& sezione,
+                           int posto, const QString& definizione);
+
+// The three-line message when a new definition finds every place taken, naming `sezione`.
+QString Testo_Stampe_Esaurite(const QString& sezione);
+// The one-line notice a form shows at its load when every place is taken.
+QString Avviso_Stampe_Esaurite(const QString& sezione);
+
+// The save check of a print definition. `Annullato` becomes 0, and nothing else happens unless
+// `Modo` is 1. Then the saved definitions are walked up to the first empty place: one equal to
+// `Definizione` (letter case aside) needs nothing; one that begins with "|" + the description +
+// "|" (letter case aside) is the same print, overwritten when the person agrees; otherwise the
+// person is asked whether to save it in the first empty place (Cancel sets `Annullato` to 1), or
+// told that every place is taken. `Stampe_Salvate` is not changed: the caller reads the section
+// again.
+void Verifica_Stampa_esistente(platform::Ambiente& ambiente, const Elenco_Stampe_Salvate& Stampe_Salvate,
+                               int& Annullato, int Modo, const QString& Definizione, const QString& FileIni,
+                               const QString& Sezione);
+
+}  // namespace output

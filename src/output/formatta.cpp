@@ -1,0 +1,174 @@
+#include "output/formatta.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/text/italian.h"
+#include "shell/messaggi.h"
+
+#include <cmath>
+
+namespace output {
+
+namespace {
+
+using platform::Errore;
+namespace codici = platform::codici;
+
+const QChar kBlank = QLatin1Char(' ');
+
+// A plain number as the callers write it: sign, digits, at most one "." or "," and digits.
+struct Numero_Testo {
+  bool negativo = false;
+  QString intera;    // without leading zeros; "" for zero
+  QString decimali;  // as written
+};
+
+Errore nonLeggibile() {
+  return Errore(codici::TipoNonCorrispondente);
+}
+
+Numero_Testo leggiNumero(const QString& testo) {
+  const QString t = testo.trimmed();
+  Numero_Testo n;
+  qsizetype i = 0;
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+    n.negativo = t[i] == QLatin1Char('-');
+    ++i;
+  }
+  bool segno = false;
+  int cifre = 0;
+  for (; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c.unicode() >= '0' && c.unicode() <= '9') {
+      (segno ? n.decimali : n.intera).append(c);
+      ++cifre;
+    } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !segno) {
+      segno = true;
+    } else {
+      throw nonLeggibile();
+    }
+  }
+  if (cifre == 0) throw nonLeggibile();
+  while (n.intera.startsWith(QLatin1Char('0'))) n.intera.remove(0, 1);
+  return n;
+}
+
+QString testoSinistra(const QString& testo, int larghezza) {
+  QString t = testo;
+  while (t.endsWith(kBlank)) t.chop(1);
+  return t.left(larghezza).leftJustified(larghezza, kBlank);
+}
+
+QString testoDestra(const QString& testo, int larghezza) {
+  QString t = testo;
+  while (t.startsWith(kBlank)) t.remove(0, 1);
+  while (t.endsWith(kBlank)) t.chop(1);
+  return t.right(larghezza).rightJustified(larghezza, kBlank);
+}
+
+QString numero(const QString& testo, int larghezza, int decimali) {
+  const QString t = testo.trimmed().isEmpty() ? QStringLiteral("0") : testo;
+  const Numero_Testo n = leggiNumero(t);
+  if (decimali < 0) {
+    // The integer part, truncated toward zero.
+    const QString intera = n.intera.isEmpty() ? QStringLiteral("0") : n.intera;
+    const bool meno = n.negativo && !n.intera.isEmpty();
+    return testoDestra((meno ? QStringLiteral("-") : QString()) + intera, larghezza);
+  }
+  bool ok = false;
+  const double valore =
+      (QStringLiteral("%1%2.%3").arg(n.negativo ? QStringLiteral("-") : QString(),
+                                     n.intera.isEmpty() ? QStringLiteral("0") : n.intera,
+                                     n.decimali.isEmpty() ? QStringLiteral("0") : n.decimali))
+          .toDouble(&ok);
+  if (!ok || !std::isfinite(valore)) throw Errore(codici::Overflow);
+  const QString raggruppato = platform::text::formatNumber(valore, decimali, true);
+  if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, kBlank);
+  const QString semplice = platform::text::formatNumber(valore, decimali, false);
+  if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, kBlank);
+  return QString(larghezza, QLatin1Char('*'));
+}
+
+bool soloCifre(const QString& t) {
+  for (const QChar c : t)
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  return true;
+}
+
+// kind 3: "yyyymmdd"; kind 4: "ddmmyyyy".
+QString data(const QString& testo, int tipo, int larghezza) {
+  const QString t = testo.trimmed();
+  if (t.isEmpty() || t == QStringLiteral("00000000")) return QString(larghezza, kBlank);
+  if (t.size() != 8 || !soloCifre(t)) throw nonLeggibile();
+  const bool annoPrima = tipo == Tipi_FormattaStringa::Data_Da_AAAAMMGG;
+  const QString giorno = annoPrima ? t.mid(6, 2) : t.left(2);
+  const QString mese = annoPrima ? t.mid(4, 2) : t.mid(2, 2);
+  const QString anno = annoPrima ? t.left(4) : t.mid(4, 4);
+  const bool lunga = annoPrima ? larghezza >= 7 : larghezza == 8;
+  return giorno + QLatin1Char('/') + mese + QLatin1Char('/') + (lunga ? anno : anno.right(2));
+}
+
+// The fraction counts when above 0.499; the sign stays right before the digits, inside the zeros.
+QString intero(const QString& testo, int larghezza) {
+  if (testo.trimmed().isEmpty()) throw nonLeggibile();
+  const Numero_Testo n = leggiNumero(testo);
+  QString cifre = n.intera;
+  QString frazione = n.decimali;
+  QString soglia = QStringLiteral("499");
+  const qsizetype lunghezza = std::max(frazione.size(), soglia.size());
+  frazione = frazione.leftJustified(lunghezza, QLatin1Char('0'));
+  soglia = soglia.leftJustified(lunghezza, QLatin1Char('0'));
+  if (frazione > soglia) {
+    qsizetype i = cifre.size() - 1;
+    while (i >= 0 && cifre[i] == QLatin1Char('9')) cifre[i--] = QLatin1Char('0');
+    if (i < 0) {
+      cifre.prepend(QLatin1Char('1'));
+    } else {
+      cifre[i] = QChar(cifre[i].unicode() + 1);
+    }
+  }
+  if (cifre.isEmpty()) cifre = QStringLiteral("0");
+  const bool meno = n.negativo && cifre != QStringLiteral("0");
+  const QString valore = (meno ? QStringLiteral("-") : QString()) + cifre;
+  return (QString(larghezza, QLatin1Char('0')) + valore).right(larghezza);
+}
+
+}  // namespace
+
+QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decimali) {
+  if (larghezza <= 0) return QString();
+  switch (tipo) {
+    case Tipi_FormattaStringa::Testo_Sinistra: return testoSinistra(testo, larghezza);
+    case Tipi_FormattaStringa::Testo_Destra: return testoDestra(testo, larghezza);
+    case Tipi_FormattaStringa::Numero:
+      if (decimali == 0) decimali = 2;
+      return numero(testo, larghezza, decimali);
+    case Tipi_FormattaStringa::Data_Da_AAAAMMGG:
+    case Tipi_FormattaStringa::Data_Da_GGMMAAAA: return data(testo, tipo, larghezza);
+    case Tipi_FormattaStringa::Intero: return intero(testo, larghezza);
+    default: throw Errore(codici::ArgomentoNonValido);
+  }
+}
+
+QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza,
+                        int& Decimali) {
+  try {
+    Testo = Formatta_Cella(Testo, Tipo, Larghezza, Decimali);
+  } catch (const Errore& e) {
+    ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") +
+                                   QStringLiteral("FormattaStringa") + QStringLiteral(" Sul valore<") +
+                                   Testo + QStringLiteral(">") + shell::ACapo + QString::number(e.numero()) +
+                                   QStringLiteral(" - ") + e.descrizione(),
+                               platform::mb::Critical);
+    Testo.clear();
+  }
+  return Testo;
+}
+
+QString FormattaStringa(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza) {
+  QString testo = Testo;
+  int decimali = 0;
+  return FormattaStringa(ambiente, testo, Tipo, Larghezza, decimali);
+}
+
+}  // namespace output

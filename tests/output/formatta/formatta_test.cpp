@@ -1,0 +1,185 @@
+#include "output/formatta.h"
+
+#include "platform/errors/errore.h"
+#include "support/ambiente_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using output::Formatta_Cella;
+namespace Tipo = output::Tipi_FormattaStringa;
+
+struct Caso {
+  const char* testo;
+  int tipo;
+  int larghezza;
+  int decimali;
+  const char* atteso;
+};
+
+void PrintTo(const Caso& c, std::ostream* os) {
+  *os << "kind " << c.tipo << " <" << c.testo << "> width " << c.larghezza << " decimals " << c.decimali;
+}
+
+class FormattaCelle : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(FormattaCelle, DaIlTestoAtteso) {
+  const Caso& c = GetParam();
+  int decimali = c.decimali;
+  EXPECT_EQ(Formatta_Cella(QString::fromUtf8(c.testo), c.tipo, c.larghezza, decimali),
+            QString::fromUtf8(c.atteso));
+}
+
+INSTANTIATE_TEST_SUITE_P(TestoASinistra, FormattaCelle,
+                         ::testing::Values(Caso{"ROSSI", Tipo::Testo_Sinistra, 8, 0, "ROSSI   "},
+                                           Caso{"  ROSSI   ", Tipo::Testo_Sinistra, 8, 0, "  ROSSI "},
+                                           Caso{"ROSSI MARIO", Tipo::Testo_Sinistra, 5, 0, "ROSSI"},
+                                           Caso{"", Tipo::Testo_Sinistra, 3, 0, "   "},
+                                           Caso{"è già", Tipo::Testo_Sinistra, 6, 0, "è già "},
+                                           Caso{"ROSSI", Tipo::Testo_Sinistra, 0, 0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(TestoADestra, FormattaCelle,
+                         ::testing::Values(Caso{"  42 ", Tipo::Testo_Destra, 5, 0, "   42"},
+                                           Caso{"1234567", Tipo::Testo_Destra, 4, 0, "4567"},
+                                           Caso{"", Tipo::Testo_Destra, 3, 0, "   "},
+                                           Caso{"ABC", Tipo::Testo_Destra, 3, 0, "ABC"},
+                                           Caso{"ABC", Tipo::Testo_Destra, 0, 0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeri, FormattaCelle,
+    ::testing::Values(
+        Caso{"1234.5", Tipo::Numero, 10, 0, "  1.234,50"}, Caso{"", Tipo::Numero, 10, 0, "      0,00"},
+        Caso{"   ", Tipo::Numero, 6, 0, "  0,00"},
+        // Grouped when it fits, else plain, else stars.
+        Caso{"-1234567.891", Tipo::Numero, 10, 0, "**********"},
+        Caso{"-1234567.891", Tipo::Numero, 12, 0, " -1234567,89"},
+        Caso{"-1234567.891", Tipo::Numero, 13, 0, "-1.234.567,89"},
+        Caso{"999.999", Tipo::Numero, 8, 0, "1.000,00"}, Caso{"999.999", Tipo::Numero, 7, 0, "1000,00"},
+        Caso{"123", Tipo::Numero, 3, 0, "***"},
+        // "." or "," is the decimal mark.
+        Caso{"1,5", Tipo::Numero, 6, 0, "  1,50"}, Caso{" 12.5", Tipo::Numero, 6, 0, " 12,50"},
+        Caso{"+3", Tipo::Numero, 6, 0, "  3,00"}, Caso{".5", Tipo::Numero, 6, 0, "  0,50"},
+        // Half away from zero on the decimal text, never "-0,00".
+        Caso{"2.675", Tipo::Numero, 6, 0, "  2,68"}, Caso{"-2.675", Tipo::Numero, 6, 0, " -2,68"},
+        Caso{"1.005", Tipo::Numero, 6, 0, "  1,01"}, Caso{"0.005", Tipo::Numero, 6, 0, "  0,01"},
+        Caso{"-0.004", Tipo::Numero, 6, 0, "  0,00"}, Caso{"-0", Tipo::Numero, 6, 0, "  0,00"},
+        Caso{"12.3456", Tipo::Numero, 8, 3, "  12,346"}, Caso{"1234567", Tipo::Numero, 12, 1, " 1.234.567,0"},
+        Caso{"-1234", Tipo::Numero, 9, 0, "-1.234,00"},
+        // Negative decimals: the integer part, truncated toward zero, as right-aligned text.
+        Caso{"-1234.56", Tipo::Numero, 8, -1, "   -1234"}, Caso{"0.9", Tipo::Numero, 3, -1, "  0"},
+        Caso{"-0.5", Tipo::Numero, 3, -1, "  0"}, Caso{"", Tipo::Numero, 3, -1, "  0"},
+        Caso{"007,9", Tipo::Numero, 3, -1, "  7"}, Caso{"123456", Tipo::Numero, 4, -1, "3456"},
+        Caso{"abc", Tipo::Numero, 0, 0, ""}));
+
+INSTANTIATE_TEST_SUITE_P(Date, FormattaCelle,
+                         ::testing::Values(Caso{"20240131", Tipo::Data_Da_AAAAMMGG, 10, 0, "31/01/2024"},
+                                           Caso{"20240131", Tipo::Data_Da_AAAAMMGG, 7, 0, "31/01/2024"},
+                                           Caso{"20240131", Tipo::Data_Da_AAAAMMGG, 6, 0, "31/01/24"},
+                                           Caso{" 20240131 ", Tipo::Data_Da_AAAAMMGG, 8, 0, "31/01/2024"},
+                                           Caso{"", Tipo::Data_Da_AAAAMMGG, 10, 0, "          "},
+                                           Caso{"00000000", Tipo::Data_Da_AAAAMMGG, 8, 0, "        "},
+                                           Caso{"31012024", Tipo::Data_Da_GGMMAAAA, 8, 0, "31/01/2024"},
+                                           Caso{"31012024", Tipo::Data_Da_GGMMAAAA, 10, 0, "31/01/24"},
+                                           Caso{"31012024", Tipo::Data_Da_GGMMAAAA, 6, 0, "31/01/24"},
+                                           Caso{"", Tipo::Data_Da_GGMMAAAA, 8, 0, "        "},
+                                           Caso{"00000000", Tipo::Data_Da_GGMMAAAA, 4, 0, "    "}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Interi, FormattaCelle,
+    ::testing::Values(Caso{"12.5", Tipo::Intero, 6, 0, "000013"}, Caso{"12,5", Tipo::Intero, 6, 0, "000013"},
+                      Caso{"12.499", Tipo::Intero, 6, 0, "000012"},
+                      Caso{"12.4991", Tipo::Intero, 6, 0, "000013"},
+                      Caso{"2.4995", Tipo::Intero, 6, 0, "000003"}, Caso{"9.5", Tipo::Intero, 6, 0, "000010"},
+                      Caso{"0", Tipo::Intero, 6, 0, "000000"}, Caso{"-12", Tipo::Intero, 6, 0, "000-12"},
+                      Caso{"-12.6", Tipo::Intero, 6, 0, "000-13"}, Caso{"-0.2", Tipo::Intero, 6, 0, "000000"},
+                      Caso{"1234567", Tipo::Intero, 6, 0, "234567"}, Caso{"99.9", Tipo::Intero, 2, 0, "00"},
+                      Caso{"123456789012345678901", Tipo::Intero, 21, 0, "123456789012345678901"}));
+
+struct Illeggibile {
+  const char* testo;
+  int tipo;
+  long numero;
+};
+
+class FormattaErrori : public ::testing::TestWithParam<Illeggibile> {};
+
+TEST_P(FormattaErrori, SonoSegnalatiColNumero) {
+  const Illeggibile& c = GetParam();
+  int decimali = 0;
+  try {
+    Formatta_Cella(QString::fromUtf8(c.testo), c.tipo, 10, decimali);
+    FAIL() << "no error for <" << c.testo << ">";
+  } catch (const platform::Errore& e) {
+    EXPECT_EQ(e.numero(), c.numero);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutti, FormattaErrori,
+    ::testing::Values(Illeggibile{"abc", Tipo::Numero, 13},
+                      // A text already formatted is not a plain number.
+                      Illeggibile{"1.234,56", Tipo::Numero, 13}, Illeggibile{"1e5", Tipo::Numero, 13},
+                      Illeggibile{"-", Tipo::Numero, 13}, Illeggibile{"x", Tipo::Numero, 13},
+                      Illeggibile{"", Tipo::Intero, 13}, Illeggibile{"12a", Tipo::Intero, 13},
+                      Illeggibile{"2024013", Tipo::Data_Da_AAAAMMGG, 13},
+                      Illeggibile{"2024-01-31", Tipo::Data_Da_AAAAMMGG, 13},
+                      Illeggibile{"3101202X", Tipo::Data_Da_GGMMAAAA, 13}, Illeggibile{"ROSSI", 6, 5},
+                      Illeggibile{"ROSSI", -1, 5}));
+
+TEST(FormattaDecimali, ZeroDiventaDueESoloPerINumeri) {
+  int decimali = 0;
+  Formatta_Cella(QStringLiteral("1"), Tipo::Numero, 10, decimali);
+  EXPECT_EQ(decimali, 2);
+  decimali = 3;
+  Formatta_Cella(QStringLiteral("1"), Tipo::Numero, 10, decimali);
+  EXPECT_EQ(decimali, 3);
+  decimali = -1;
+  Formatta_Cella(QStringLiteral("1"), Tipo::Numero, 10, decimali);
+  EXPECT_EQ(decimali, -1);
+  decimali = 0;
+  Formatta_Cella(QStringLiteral("1"), Tipo::Testo_Sinistra, 10, decimali);
+  EXPECT_EQ(decimali, 0);
+}
+
+using FormattaStringaTest = support::TestConAmbiente;
+
+TEST_F(FormattaStringaTest, LasciaLaCellaNelTesto) {
+  QString testo = QStringLiteral("1234.5");
+  int decimali = 0;
+  EXPECT_EQ(output::FormattaStringa(ambiente(), testo, Tipo::Numero, 10, decimali), "  1.234,50");
+  EXPECT_EQ(testo, "  1.234,50");
+  EXPECT_EQ(decimali, 2);
+
+  const QString valore = QStringLiteral("ROSSI");
+  EXPECT_EQ(output::FormattaStringa(ambiente(), valore, Tipo::Testo_Destra, 7), "  ROSSI");
+  EXPECT_EQ(output::FormattaStringa(ambiente(), QStringLiteral("12.5"), Tipo::Numero, 7), "  12,50");
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(FormattaStringaTest, UnValoreIlleggibileMostraIlMessaggioEDaVuoto) {
+  host().answerMessage(platform::mb::Ok);
+  QString testo = QStringLiteral("1.234,56");
+  int decimali = 0;
+  EXPECT_EQ(output::FormattaStringa(ambiente(), testo, Tipo::Numero, 10, decimali), "");
+  EXPECT_EQ(testo, "");
+  ASSERT_EQ(host().messages().size(), 1u);
+  const auto& messaggio = host().messages().front();
+  EXPECT_EQ(messaggio.text,
+            QStringLiteral("Si è verificato un errore nella Sub FormattaStringa Sul valore<1.234,56>") +
+                QStringLiteral("\n\r13 - ") + platform::descrizioneErrore(13));
+  EXPECT_EQ(messaggio.style, platform::mb::Critical);
+
+  // Each field reports its own error.
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Sul valore<>"));
+  EXPECT_EQ(output::FormattaStringa(ambiente(), QString(), Tipo::Intero, 6), "");
+  EXPECT_EQ(host().messages().size(), 2u);
+}
+
+}  // namespace
