@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/text/textfile.h"
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace output {
+
+// The devices a report writes to (`Tipo_Dispositivo`).
+inline constexpr int Dispositivo_Stampante = 1;
+inline constexpr int Dispositivo_Video = 2;
+inline constexpr int Dispositivo_File = 3;
+
+// The preview file: fixed records of 132 characters, no line ends, 66 to a page.
+inline const QString Nome_File_Video = QStringLiteral("videotmp.txt");
+inline constexpr int Lunghezza_Record_Video = 132;
+inline constexpr int Righe_Pagina_Video = 66;
+
+// The output device of the running report and the printer set-up, one per program (the device
+// "globals"). Forms set Tipo_Dispositivo, Nome_File_Proposto and Tipo_Carattere_Richiesto before
+// Init_Dispositivo and read the rest.
+struct Stato_Dispositivo {
+  int Tipo_Dispositivo = 0;
+  // The name the save dialog proposes ("Stampa_Dipendenti_20240131.xls").
+  QString Nome_File_Proposto;
+
+  // Character kinds: "n" normal, "c" compressed. A request ("n" for 80 columns) is applied and
+  // emptied by Init_Dispositivo on the printer; the kind it replaced waits in the saved one until
+  // Ripristina_Carattere.
+  QString Tipo_Carattere = QStringLiteral("c");
+  QString Tipo_Carattere_Richiesto;
+  QString Tipo_Carattere_Salvato;
+  // The width of the running print (80, 132 or more), set by Init_Dispositivo: the forms fit their
+  // lines to it, so an 80-column print stays 80 columns after the request has been applied.
+  int Larghezza_Stampa = 132;
+
+  // Lines per page of the open device; top (0) and bottom (1) margins in lines.
+  int Righe_Pagina = 66;
+  std::array<int, 2> Margini{};
+
+  // From the printer's settings section.
+  int Lunghezza_Pagina = 66;
+  int Lunghezza_Pagina_O = 48;
+  QString Orientamento = QStringLiteral("1");  // "1" portrait, "2" landscape
+  QString Font_Normale = QStringLiteral("Courier New");
+  QString Font_Compresso = QStringLiteral("Courier New");
+  bool Grassetto = false;
+  int Indice_Stampante = 0;
+  // The printer's section is read once per run of the program; later choices are applied by
+  // Frmlstamp itself.
+  bool Stampante_Impostata = false;
+
+  // The temporary folder as a native path ending with "/" (set for the preview).
+  QString Cartella_Temp;
+  // 1 while a preview or text file is open, else 0; its native path.
+  int Num_File_Stampa = 0;
+  QString Nome_File_Stampa;
+  // The workbook a TAB file becomes at the close, and the PDF of a print on the PDF printer.
+  QString Nome_File_Xlsx;
+  QString Nome_File_Pdf;
+
+  // Owned by the device: the open files and the position on the page.
+  std::unique_ptr<QFile> File_Video;
+  platform::text::TextFileWriter File_Testo;
+  qint64 Record_Video = 0;
+  int Riga_Stampante = 0;
+};
+
+Stato_Dispositivo& dispositivo(platform::Ambiente& env);
+
+// Opens the device of Tipo_Dispositivo for lines of `LunghezzaRiga` characters. Gives 0 when it is
+// open (or, with Risposta 2, when the person cancelled the orientation question) and -1 when the run
+// must stop. Callers stop on -1 or on Risposta 2.
+int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta);
+
+// Writes one line: at tab column Colonna on the printer (0 or less becomes 1, also in the caller's
+// variable), as the next 132-character record of the preview, as a text line of the file (with a
+// TAB separator, rule lines beginning with "=" or "-" are left out). Errors go to the caller.
+void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
+                             const QString& Riga);
+void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
+
+// Every page a report starts: a new sheet on the printer, blank records up to the next 66-record
+// page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.
+void Nuova_Pagina_Dispositivo(platform::Ambiente& env);
+
+// Ends the printer's document, shows the preview, or closes the file and turns a TAB file into a
+// workbook. Errors are shown and the closing goes on.
+void Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore);
+
+// Puts back the character kind saved by Init_Dispositivo, with its font.
+void Ripristina_Carattere(platform::Ambiente& env);
+// "c" the compressed font at 7 points, "n" the normal one at 12; anything else keeps the font.
+void Imposta_Font_Stampante(platform::Ambiente& env, const QString& Tipo);
+
+// The width of a report whose column rule is `Lunghezza` long. On the printer with 80 columns or
+// fewer it asks whether to print in normal characters on 80 columns: Yes gives 80 and requests "n",
+// No gives 132 and no request. Otherwise 132, or the length itself when it is longer.
+int Chiede_80_Colonne(platform::Ambiente& env, int Lunghezza);
+
+// The name a report proposes for its file: base, "_", the date as yyyymmdd, ".xls" with a TAB
+// separator or ".txt" ("Stampa_Dipendenti_20240131.xls").
+QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore);
+
+// The preview file in the temporary folder.
+QString Percorso_File_Video(platform::Ambiente& env);
+
+}  // namespace output

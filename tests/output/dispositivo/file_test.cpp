@@ -1,0 +1,180 @@
+#include "fixture.h"
+#include "output/report_prova.h"
+#include "platform/text/codec.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace output;
+using prova::TestDispositivo;
+
+const QString kTab = QStringLiteral("\t");
+
+class FileTest : public TestDispositivo {
+ protected:
+  // Opens the file device, the save dialog answering `scelto`.
+  int apri(const std::optional<QString>& scelto) {
+    stato().Tipo_Dispositivo = Dispositivo_File;
+    host().answerSaveFile(scelto);
+    int risposta = -1;
+    const int esito = Init_Dispositivo(ambiente(), 60, risposta);
+    EXPECT_EQ(risposta, 0);
+    return esito;
+  }
+  static QString unzip(const QString& workbook, const QString& parte) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), workbook, parte});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << "unzip " << parte.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+};
+
+TEST_F(FileTest, APipeFileHoldsEveryLineWithCrLfInWindows1252) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  const QString file = cartella + QStringLiteral("Stampa_Prova_20250115.txt");
+  ASSERT_EQ(apri(file), 0);
+  EXPECT_EQ(stato().Nome_File_Stampa, file);
+  EXPECT_EQ(stato().Num_File_Stampa, 1);
+  prova::scriviReport(ambiente(), QStringLiteral("|"), false);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  EXPECT_EQ(stato().Num_File_Stampa, 0);
+
+  QByteArray atteso;
+  for (int pagina = 1; pagina <= 2; ++pagina)
+    for (const QString& riga : prova::righePagina(pagina, QStringLiteral("|"), false))
+      atteso += platform::text::toWindows1252(riga) + "\r\n";
+  const QByteArray scritto = leggiFile(file);
+  EXPECT_EQ(scritto, atteso);
+  // Rule lines stay in a "|" file; "è" is one byte.
+  EXPECT_TRUE(scritto.contains(QByteArray(40, '=') + "\r\n"));
+  EXPECT_TRUE(scritto.contains("|Mos\xE8 Niccol\xF2|"));
+  EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("Stampa_Prova_20250115.xlsx")));
+}
+
+TEST_F(FileTest, TheSaveDialogProposesTheReportsNameAsAWorkbookInTheTempFolder) {
+  impostaTemp(QStringLiteral("C:\\TEMP\\"));
+  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20240131.XLS");
+  EXPECT_EQ(apri(std::nullopt), -1);
+  ASSERT_EQ(host().saveDialogs().size(), 1u);
+  const platform::FileDialogRequest& r = host().saveDialogs().front();
+  EXPECT_EQ(r.fileName, QStringLiteral("Stampa_Dipendenti_20240131.xlsx"));
+  EXPECT_EQ(r.initialDir, ambiente().percorsi().toNative(QStringLiteral("C:\\TEMP\\")));
+  EXPECT_EQ(r.defaultExt, QStringLiteral("TXT"));
+  // Cancelled: nothing open, nothing said.
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(stato().Num_File_Stampa, 0);
+}
+
+TEST_F(FileTest, ATabFileBecomesAWorkbookWithTypedCellsAndTheTextGoes) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  const QString xlsx = cartella + QStringLiteral("Stampa_Prova_20250115.xlsx");
+  const QString txt = cartella + QStringLiteral("Stampa_Prova_20250115.txt");
+  ASSERT_EQ(apri(xlsx), 0);
+  EXPECT_EQ(stato().Nome_File_Stampa, txt);
+  prova::scriviReport(ambiente(), kTab, false);
+
+  Chiudi_Disp_Stampa(ambiente(), kTab);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_FALSE(QFileInfo::exists(txt));
+  ASSERT_TRUE(QFileInfo::exists(xlsx));
+
+  const QString foglio = unzip(xlsx, QStringLiteral("xl/worksheets/sheet1.xml"));
+  const QString stringhe = unzip(xlsx, QStringLiteral("xl/sharedStrings.xml"));
+  const QString stili = unzip(xlsx, QStringLiteral("xl/styles.xml"));
+  const auto cella = [&](const QString& rif) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("<c r=\"%1\"([^>]*)>(.*?)</c>").arg(rif)).match(foglio);
+    return m.hasMatch() ? m.captured(1) + QLatin1Char('|') + m.captured(2) : QString();
+  };
+  // Row 1 the title, row 2 the column titles (no rule line between), rows 3 and 4 the first page,
+  // then page 2.
+  EXPECT_TRUE(cella(QStringLiteral("A1")).contains(QStringLiteral("t=\"s\"")));
+  EXPECT_TRUE(cella(QStringLiteral("D2")).contains(QStringLiteral("t=\"s\"")));
+  EXPECT_EQ(cella(QStringLiteral("E2")), QString());  // the separator closing the last column adds none
+  // The code keeps its zeros as text.
+  EXPECT_TRUE(cella(QStringLiteral("A3")).contains(QStringLiteral("t=\"s\"")));
+  EXPECT_TRUE(stringhe.contains(QStringLiteral("<t>00123</t>")));
+  EXPECT_TRUE(stringhe.contains(QStringLiteral("<t>Mosè Niccolò</t>")));
+  // Amounts are numbers in the Italian amount format, dates are dates (31/01/2024 is day 45322).
+  EXPECT_TRUE(cella(QStringLiteral("C3")).endsWith(QStringLiteral("|<v>1234.56</v>")));
+  EXPECT_FALSE(cella(QStringLiteral("C3")).contains(QStringLiteral("t=\"")));
+  EXPECT_TRUE(cella(QStringLiteral("C4")).endsWith(QStringLiteral("|<v>-12.5</v>")));
+  EXPECT_TRUE(cella(QStringLiteral("D3")).endsWith(QStringLiteral("|<v>45322</v>")));
+  EXPECT_TRUE(stili.contains(QStringLiteral("formatCode=\"#,##0.00\"")));
+  EXPECT_TRUE(stili.contains(QStringLiteral("formatCode=\"dd/mm/yyyy\"")));
+  // Page 2: its title and column titles again, then its row with a whole number.
+  EXPECT_TRUE(cella(QStringLiteral("C7")).endsWith(QStringLiteral("|<v>7</v>")));
+  EXPECT_EQ(cella(QStringLiteral("A8")), QString());
+}
+
+TEST_F(FileTest, AnExistingWorkbookIsReplacedOnlyAtTheClose) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  const QString xlsx = cartella + QStringLiteral("Elenco.xlsx");
+  {
+    QFile vecchio(xlsx);
+    ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+    vecchio.write("VECCHIO");
+  }
+  ASSERT_EQ(apri(xlsx), 0);
+  prova::scriviReport(ambiente(), kTab, false);
+  EXPECT_EQ(leggiFile(xlsx), QByteArray("VECCHIO"));
+  Chiudi_Disp_Stampa(ambiente(), kTab);
+  EXPECT_TRUE(leggiFile(xlsx).startsWith("PK"));
+  EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("Elenco.txt")));
+}
+
+TEST_F(FileTest, AFailedConversionKeepsTheTextAndIsReported) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  // A folder stands where the workbook should go.
+  QDir().mkpath(cartella + QStringLiteral("Elenco.xlsx"));
+  ASSERT_EQ(apri(cartella + QStringLiteral("Elenco.txt")), 0);
+  prova::scriviReport(ambiente(), kTab, false);
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :"));
+  Chiudi_Disp_Stampa(ambiente(), kTab);
+  EXPECT_EQ(host().messages().back().style, platform::mb::Critical);
+  // The text stays whole; rule lines are left out of a TAB file.
+  QByteArray atteso;
+  for (int pagina = 1; pagina <= 2; ++pagina)
+    for (const QString& riga : prova::righePagina(pagina, kTab, false))
+      if (!riga.startsWith(QLatin1Char('=')) && !riga.startsWith(QLatin1Char('-')))
+        atteso += platform::text::toWindows1252(riga) + "\r\n";
+  EXPECT_EQ(leggiFile(cartella + QStringLiteral("Elenco.txt")), atteso);
+  EXPECT_TRUE(
+      atteso.startsWith("ELENCO DI PROVA - Pagina 1\r\nCodice\tNominativo\tImporto\tData\t\r\n00123\t"));
+  EXPECT_TRUE(QFileInfo(cartella + QStringLiteral("Elenco.xlsx")).isDir());
+}
+
+TEST_F(FileTest, AFileThatCannotBeOpenedIsReported) {
+  host().answerMessage(platform::mb::Ok);
+  EXPECT_EQ(apri(cartella(QStringLiteral("manca")) + QStringLiteral("Elenco.txt")), -1);
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Si è verificato l'errore 76 in Init_Dispositivo"));
+  EXPECT_EQ(stato().Num_File_Stampa, 0);
+}
+
+TEST_F(FileTest, NewPagesWriteNothingToAFile) {
+  const QString file = creaCartella(QStringLiteral("uscita")) + QStringLiteral("a.txt");
+  ASSERT_EQ(apri(file), 0);
+  Nuova_Pagina_Dispositivo(ambiente());
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("uno"));
+  Nuova_Pagina_Dispositivo(ambiente());
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("due"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  EXPECT_EQ(leggiFile(file), QByteArray("uno\r\ndue\r\n"));
+}
+
+TEST(NomeFileStampa, BaseDateAndTheExtensionOfTheSeparator) {
+  const QDate data(2024, 1, 31);
+  EXPECT_EQ(Nome_File_Stampa_Data(QStringLiteral("Stampa_Dipendenti"), data, kTab),
+            QStringLiteral("Stampa_Dipendenti_20240131.xls"));
+  EXPECT_EQ(Nome_File_Stampa_Data(QStringLiteral("Stampa_Magazzino"), data, QStringLiteral("|")),
+            QStringLiteral("Stampa_Magazzino_20240131.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include "fixture.h"
+#include "output/report_prova.h"
+#include "output/stampante.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace output;
+using platform::Orientation;
+using prova::TestDispositivo;
+using support::RecordingPrinter;
+namespace mb = platform::mb;
+
+const QString kOrizzontale = QStringLiteral(
+    "La Riga di Stampa è superiore a 132 caratteri. Vuoi Stampare su foglio con orientamento orizzontale ?");
+const QString kVerticale = QStringLiteral(
+    "La Riga di Stampa entra su un foglio formato A4. Vuoi Stampare su foglio con orientamento verticale ?");
+
+class StampaTest : public TestDispositivo {
+ protected:
+  RecordingPrinter& stampante() { return host().recordingPrinter(); }
+  // The printer of the settings, set up as a form does at its load.
+  void preparaStampante(const QString& chiave = QStringLiteral("Segreteria,CUPS,Segreteria")) {
+    impostaStampante(chiave);
+    QString descrizione;
+    Imposta_Stampante(ambiente(), descrizione);
+    stato().Tipo_Dispositivo = Dispositivo_Stampante;
+  }
+  int apri(int lunghezza, int& risposta) { return Init_Dispositivo(ambiente(), lunghezza, risposta); }
+};
+
+TEST_F(StampaTest, TheReportGoesOnTwoSheetsSixLinesToTheInchInTheCompressedFont) {
+  preparaStampante();
+  int risposta = -1;
+  ASSERT_EQ(apri(60, risposta), 0);
+  EXPECT_EQ(risposta, 0);
+  EXPECT_EQ(stato().Righe_Pagina, 66);
+  EXPECT_EQ(stato().Larghezza_Stampa, 132);
+  prova::scriviReport(ambiente(), QStringLiteral("|"), true);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+
+  ASSERT_EQ(stampante().documents().size(), 1);
+  const RecordingPrinter::Document& doc = stampante().documents().first();
+  EXPECT_TRUE(doc.ended);
+  EXPECT_EQ(doc.printer.deviceName, QStringLiteral("Segreteria"));
+  // The page started before the first line makes no empty sheet.
+  ASSERT_EQ(doc.pages.size(), 2);
+  for (int pagina = 1; pagina <= 2; ++pagina) {
+    EXPECT_EQ(doc.texts(pagina), prova::righePagina(pagina, QStringLiteral("|"), true));
+    const auto& testi = doc.pages.at(pagina - 1);
+    for (int i = 0; i < testi.size(); ++i) {
+      EXPECT_DOUBLE_EQ(testi.at(i).y, i / 6.0);
+      EXPECT_DOUBLE_EQ(testi.at(i).x, 0);
+      EXPECT_EQ(testi.at(i).family, QStringLiteral("Courier New"));
+      EXPECT_EQ(testi.at(i).size, 7);
+    }
+  }
+  EXPECT_TRUE(host().documentsOpened().isEmpty());
+}
+
+TEST_F(StampaTest, TheTabColumnIsACharacterColumnOfTheFont) {
+  preparaStampante();
+  int risposta = 0;
+  ASSERT_EQ(apri(60, risposta), 0);
+  int colonna = 11;
+  Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("x"));
+  const auto& testo = stampante().documents().last().pages.last().last();
+  EXPECT_DOUBLE_EQ(testo.x, 10 * 0.6 * 7 / 72);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+}
+
+TEST_F(StampaTest, TheEightyColumnRequestPrintsInNormalCharactersUntilRestored) {
+  preparaStampante();
+  stato().Tipo_Carattere_Richiesto = QStringLiteral("n");
+  int risposta = 0;
+  ASSERT_EQ(apri(80, risposta), 0);
+  EXPECT_EQ(stato().Tipo_Carattere, QStringLiteral("n"));
+  EXPECT_EQ(stato().Tipo_Carattere_Salvato, QStringLiteral("c"));
+  EXPECT_TRUE(stato().Tipo_Carattere_Richiesto.isEmpty());
+  // The width stays 80 for the lines the form fits after the request has been applied.
+  EXPECT_EQ(stato().Larghezza_Stampa, 80);
+  EXPECT_EQ(stampante().fontSize(), 12);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  Ripristina_Carattere(ambiente());
+  EXPECT_EQ(stato().Tipo_Carattere, QStringLiteral("c"));
+  EXPECT_TRUE(stato().Tipo_Carattere_Salvato.isEmpty());
+  EXPECT_EQ(stampante().fontSize(), 7);
+  // Nothing saved: nothing to restore.
+  const qsizetype chiamate = stampante().calls().size();
+  Ripristina_Carattere(ambiente());
+  EXPECT_EQ(stampante().calls().size(), chiamate);
+}
+
+TEST_F(StampaTest, FontsOfTheKinds) {
+  preparaStampante();
+  stato().Font_Normale = QStringLiteral("Liberation Mono");
+  stato().Grassetto = true;
+  Imposta_Font_Stampante(ambiente(), QStringLiteral("n"));
+  EXPECT_EQ(stampante().calls().last(), QStringLiteral("setFont Liberation Mono 12 bold"));
+  Imposta_Font_Stampante(ambiente(), QStringLiteral("c"));
+  EXPECT_EQ(stampante().calls().last(), QStringLiteral("setFont Courier New 7 bold"));
+  Imposta_Font_Stampante(ambiente(), QStringLiteral("x"));
+  EXPECT_EQ(stampante().calls().last(), QStringLiteral("setFont Courier New 7 bold"));
+}
+
+struct CasoOrientamento {
+  const char* nome;
+  const char* orientamento;
+  int lunghezza;
+  QString domanda;  // empty: no question
+  int risposta;
+  int esito;
+  const char* orientamentoDopo;
+  int righePagina;
+};
+
+class Orientamento : public StampaTest, public ::testing::WithParamInterface<CasoOrientamento> {};
+
+TEST_P(Orientamento, TheQuestionAndItsAnswers) {
+  const CasoOrientamento& c = GetParam();
+  preparaStampante();
+  stato().Orientamento = QString::fromLatin1(c.orientamento);
+  stato().Lunghezza_Pagina = 64;
+  stato().Lunghezza_Pagina_O = 46;
+  stato().Tipo_Carattere_Richiesto = QStringLiteral("n");
+  if (!c.domanda.isEmpty()) host().answerMessage(c.risposta, c.domanda);
+  const qsizetype chiamate = stampante().calls().size();
+
+  int risposta = -1;
+  EXPECT_EQ(apri(c.lunghezza, risposta), c.esito);
+  EXPECT_EQ(risposta, c.domanda.isEmpty() ? 0 : c.risposta);
+  EXPECT_EQ(stato().Orientamento, QString::fromLatin1(c.orientamentoDopo));
+  EXPECT_EQ(host().beeps(), c.domanda.isEmpty() ? 0 : 1);
+  if (!c.domanda.isEmpty()) {
+    EXPECT_EQ(host().messages().back().title, QStringLiteral("Attenzione!"));
+    EXPECT_EQ(host().messages().back().style, mb::YesNoCancel);
+  }
+  if (c.risposta == mb::Cancel && !c.domanda.isEmpty()) {
+    // Nothing opened, the printer untouched, the character kind back as it was.
+    EXPECT_EQ(stampante().calls().size(), chiamate);
+    EXPECT_EQ(stato().Tipo_Carattere, QStringLiteral("c"));
+    EXPECT_TRUE(stato().Tipo_Carattere_Salvato.isEmpty());
+    return;
+  }
+  EXPECT_EQ(stato().Righe_Pagina, c.righePagina);
+  EXPECT_EQ(stampante().orientation(), QString::fromLatin1(c.orientamentoDopo) == QLatin1String("2")
+                                           ? Orientation::Landscape
+                                           : Orientation::Portrait);
+  EXPECT_EQ(stato().Tipo_Carattere, QStringLiteral("n"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  Ripristina_Carattere(ambiente());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Orientamento,
+    ::testing::Values(
+        CasoOrientamento{"VerticaleLungaSi", "1", 133, kOrizzontale, mb::Yes, 0, "2", 46},
+        CasoOrientamento{"VerticaleLungaNo", "1", 133, kOrizzontale, mb::No, 0, "1", 64},
+        CasoOrientamento{"VerticaleLungaAnnulla", "1", 133, kOrizzontale, mb::Cancel, 0, "1", 0},
+        CasoOrientamento{"VerticaleCorta", "1", 132, QString(), 0, 0, "1", 64},
+        CasoOrientamento{"OrizzontaleCortaSi", "2", 132, kVerticale, mb::Yes, 0, "1", 64},
+        CasoOrientamento{"OrizzontaleZeroNo", "2", 0, kVerticale, mb::No, 0, "2", 46},
+        CasoOrientamento{"OrizzontaleCortaAnnulla", "2", 100, kVerticale, mb::Cancel, 0, "2", 0},
+        CasoOrientamento{"OrizzontaleLunga", "2", 133, QString(), 0, 0, "2", 46}),
+    [](const ::testing::TestParamInfo<CasoOrientamento>& caso) { return std::string(caso.param.nome); });
+
+TEST_F(StampaTest, MissingPageLengthsGiveTheDefaults) {
+  preparaStampante();
+  stato().Lunghezza_Pagina = 0;
+  stato().Lunghezza_Pagina_O = -1;
+  int risposta = 0;
+  ASSERT_EQ(apri(10, risposta), 0);
+  EXPECT_EQ(stato().Righe_Pagina, 66);
+  stato().Orientamento = QStringLiteral("2");
+  ASSERT_EQ(apri(140, risposta), 0);
+  EXPECT_EQ(stato().Righe_Pagina, 48);
+}
+
+TEST_F(StampaTest, OnThePdfPrinterThePdfIsSavedWhereThePersonSaysAndOpened) {
+  preparaStampante(QStringLiteral("PDF,PDF,FILE"));
+  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20240131.xls");
+  const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("Dipendenti.pdf");
+  host().answerSaveFile(pdf);
+  int risposta = 0;
+  ASSERT_EQ(apri(60, risposta), 0);
+  ASSERT_EQ(host().saveDialogs().size(), 1u);
+  EXPECT_EQ(host().saveDialogs().front().fileName, QStringLiteral("Stampa_Dipendenti_20240131.pdf"));
+  EXPECT_EQ(stampante().outputFile(), pdf);
+  prova::scriviReport(ambiente(), QStringLiteral("|"), true);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  EXPECT_EQ(stampante().documents().last().outputFile, pdf);
+  EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
+}
+
+TEST_F(StampaTest, APdfThatCannotBeOpenedIsReported) {
+  preparaStampante(QStringLiteral("PDF,PDF,FILE"));
+  const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("a.pdf");
+  host().answerSaveFile(pdf);
+  host().setOpenDocumentResult(false, QStringLiteral("nessun programma per i PDF"));
+  int risposta = 0;
+  ASSERT_EQ(apri(60, risposta), 0);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
+  host().answerMessage(mb::Ok, QStringLiteral("nessun programma per i PDF"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  EXPECT_TRUE(host().messages().back().text.startsWith(
+      QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :")));
+}
+
+TEST_F(StampaTest, WithoutAnyLineThePdfPrinterOpensNothing) {
+  preparaStampante(QStringLiteral("PDF,PDF,FILE"));
+  host().answerSaveFile(creaCartella(QStringLiteral("pdf")) + QStringLiteral("a.pdf"));
+  int risposta = 0;
+  ASSERT_EQ(apri(60, risposta), 0);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  EXPECT_TRUE(host().documentsOpened().isEmpty());
+}
+
+TEST_F(StampaTest, CancellingThePdfDialogStopsSilentlyAndPutsTheKindBack) {
+  preparaStampante(QStringLiteral("PDF,PDF,FILE"));
+  stato().Tipo_Carattere_Richiesto = QStringLiteral("n");
+  host().answerSaveFile(std::nullopt);
+  int risposta = 0;
+  EXPECT_EQ(apri(60, risposta), -1);
+  EXPECT_EQ(risposta, 0);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(stato().Tipo_Carattere, QStringLiteral("c"));
+  EXPECT_TRUE(stato().Tipo_Carattere_Salvato.isEmpty());
+}
+
+TEST_F(StampaTest, APrinterErrorAtTheFirstLineGoesToTheCaller) {
+  preparaStampante();
+  int risposta = 0;
+  ASSERT_EQ(apri(60, risposta), 0);
+  stampante().failNextDocument(platform::codici::StampanteNonDisponibile);
+  try {
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
+    FAIL() << "nessun errore";
+  } catch (const platform::Errore& e) {
+    EXPECT_EQ(e.numero(), platform::codici::StampanteNonDisponibile);
+  }
+}
+
+TEST_F(StampaTest, AHalfDocumentLeftByAStoppedRunIsDroppedByTheNextRun) {
+  preparaStampante();
+  int risposta = 0;
+  ASSERT_EQ(apri(60, risposta), 0);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("interrotta"));
+  ASSERT_EQ(apri(60, risposta), 0);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("nuova"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  ASSERT_EQ(stampante().documents().size(), 2);
+  EXPECT_TRUE(stampante().documents().at(0).killed);
+  EXPECT_EQ(stampante().documents().at(1).texts(1), QStringList{QStringLiteral("nuova")});
+  EXPECT_TRUE(stampante().documents().at(1).ended);
+}
+
+struct Caso80 {
+  const char* nome;
+  int dispositivo;
+  int lunghezza;
+  int risposta;  // 0: no question
+  int larghezza;
+  const char* richiesta;
+};
+
+class Ottanta : public StampaTest, public ::testing::WithParamInterface<Caso80> {};
+
+TEST_P(Ottanta, TheQuestionAndTheWidth) {
+  const Caso80& c = GetParam();
+  stato().Tipo_Dispositivo = c.dispositivo;
+  stato().Tipo_Carattere_Richiesto = QStringLiteral("x");
+  if (c.risposta != 0)
+    host().answerMessage(c.risposta,
+                         QStringLiteral("La Riga di Stampa è di  %1 caratteri . Vuoi stampare con "
+                                        "carattere normale su 80 colonne ?")
+                             .arg(c.lunghezza));
+  EXPECT_EQ(Chiede_80_Colonne(ambiente(), c.lunghezza), c.larghezza);
+  EXPECT_EQ(stato().Tipo_Carattere_Richiesto, QString::fromLatin1(c.richiesta));
+  if (c.risposta != 0) {
+    EXPECT_EQ(host().messages().back().style, mb::YesNo);
+    EXPECT_EQ(host().messages().back().title, QStringLiteral("Attenzione!"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Ottanta,
+    ::testing::Values(Caso80{"StampanteSi", Dispositivo_Stampante, 80, mb::Yes, 80, "n"},
+                      Caso80{"StampanteNo", Dispositivo_Stampante, 45, mb::No, 132, ""},
+                      Caso80{"StampanteOltre80", Dispositivo_Stampante, 81, 0, 132, "x"},
+                      Caso80{"StampanteOltre132", Dispositivo_Stampante, 150, 0, 150, "x"},
+                      Caso80{"Video", Dispositivo_Video, 60, 0, 132, "x"},
+                      Caso80{"File", Dispositivo_File, 140, 0, 140, "x"}),
+    [](const ::testing::TestParamInfo<Caso80>& caso) { return std::string(caso.param.nome); });
+
+}  // namespace

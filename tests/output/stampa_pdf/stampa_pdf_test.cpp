@@ -1,0 +1,101 @@
+#include "gui/qt_printer.h"
+#include "output/dispositivo.h"
+#include "output/report_prova.h"
+#include "output/stampante.h"
+#include "platform/ini/ini.h"
+#include "shell/globali.h"
+#include "support/ambiente_prova.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace output;
+
+// The device on the real printer, its built-in PDF printer, checked with the PDF tools.
+class StampaPdfTest : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    host().setPrinter(stampante);
+    platform::ini::writeString(shell::File_Ini_Locale(ambiente()), QStringLiteral("STAMPANTE"),
+                               QStringLiteral("Printer"), QStringLiteral("PDF,PDF,FILE"));
+    QString descrizione;
+    Imposta_Stampante(ambiente(), descrizione);
+    EXPECT_EQ(descrizione, QStringLiteral("PDF su FILE"));
+    dispositivo(ambiente()).Tipo_Dispositivo = Dispositivo_Stampante;
+    dispositivo(ambiente()).Nome_File_Proposto = QStringLiteral("Stampa_Prova_20250115.txt");
+  }
+
+  // Opens the printer, the save dialog answering `pdf`.
+  void apri(const QString& pdf, int lunghezza) {
+    host().answerSaveFile(pdf);
+    int risposta = -1;
+    ASSERT_EQ(Init_Dispositivo(ambiente(), lunghezza, risposta), 0);
+    ASSERT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Prova_20250115.pdf"));
+  }
+
+  static QString esegui(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << programma.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+  // The pages of the PDF as pdftotext lays them out, each line without its outer blanks.
+  static QList<QStringList> pagine(const QString& pdf) {
+    QStringList testi =
+        esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\f'));
+    if (!testi.isEmpty() && testi.last().trimmed().isEmpty()) testi.removeLast();
+    QList<QStringList> risultato;
+    for (const QString& testo : testi) {
+      QStringList righe;
+      for (const QString& riga : testo.split(QLatin1Char('\n')))
+        if (!riga.trimmed().isEmpty()) righe << riga.trimmed();
+      risultato << righe;
+    }
+    return risultato;
+  }
+
+  QString pdf() const { return prova.cartella() + QStringLiteral("/Stampa_Prova.pdf"); }
+
+  gui::QtPrinter stampante;
+};
+
+TEST_F(StampaPdfTest, TheReportPrintsOnTwoPagesInAFixedPitchFontAndThePdfIsOpened) {
+  apri(pdf(), 60);
+  prova::scriviReport(ambiente(), QStringLiteral("|"), true);
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(host().documentsOpened(), QStringList{pdf()});
+
+  const QList<QStringList> testo = pagine(pdf());
+  ASSERT_EQ(testo.size(), 2);
+  for (int p = 1; p <= 2; ++p) EXPECT_EQ(testo.at(p - 1), prova::righePagina(p, QStringLiteral("|"), true));
+  const QString font = esegui(QStringLiteral("pdffonts"), {pdf()});
+  EXPECT_TRUE(font.contains(QStringLiteral("LiberationMono"))) << font.toStdString();
+}
+
+TEST_F(StampaPdfTest, SixtySixLinesOf132ColumnsFitAPortraitPage) {
+  apri(pdf(), 132);
+  QStringList attese;
+  for (int i = 1; i <= 66; ++i) {
+    QString riga = QStringLiteral("%1|").arg(i, 3, 10, QLatin1Char('0'));
+    while (riga.size() < 132) riga += QString::number(riga.size() % 10);
+    riga[131] = QLatin1Char('#');
+    attese << riga;
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
+  }
+  Nuova_Pagina_Dispositivo(ambiente());
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("ultima"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+
+  const QList<QStringList> testo = pagine(pdf());
+  ASSERT_EQ(testo.size(), 2);
+  EXPECT_EQ(testo.at(0), attese);
+  EXPECT_EQ(testo.at(1), QStringList{QStringLiteral("ultima")});
+}
+
+}  // namespace
