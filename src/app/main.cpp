@@ -1,10 +1,13 @@
+#include "app/feature_forms.h"
+#include "app/main_menu.h"
 #include "gui/italian.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/qt_printer.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
-#include "platform/ini/ini.h"
+#include "shell/avvio.h"
+#include "shell/menu.h"
 #include "voved/ambiente_demo.h"
 
 #include <QApplication>
@@ -36,24 +39,11 @@ platform::Cartelle cartelleUtente() {
   return c;
 }
 
-platform::db::ConnectionSettings impostazioniConnessione(const QString& localIni) {
-  const QString sezione = QStringLiteral("AMBIENTE");
-  platform::db::ConnectionSettings s;
-  const QString tipo = platform::ini::readString(localIni, sezione, QStringLiteral("Tipo_Data_Base"),
-                                                 QStringLiteral("SQLITE"));
-  if (tipo.compare(QStringLiteral("ODBC"), Qt::CaseInsensitive) == 0) {
-    s.backend = platform::db::Backend::Odbc;
-    s.odbcSource =
-        platform::ini::readString(localIni, sezione, QStringLiteral("Origine_Dati"), QStringLiteral("voved"));
-  } else {
-    s.backend = platform::db::Backend::Sqlite;
-    s.sqliteFile = platform::ini::readString(localIni, sezione, QStringLiteral("File_Data_Base"));
+void centra(QWidget& finestra) {
+  if (const QScreen* schermo = finestra.screen()) {
+    const QRect area = schermo->availableGeometry();
+    finestra.move(area.center() - finestra.rect().center());
   }
-  return s;
-}
-
-QString numeroConSegno(long n) {
-  return (n >= 0 ? QStringLiteral(" ") : QString()) + QString::number(n);
 }
 
 }  // namespace
@@ -63,11 +53,11 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("BrondalReport"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Brondal Report"));
+  QApplication::setApplicationDisplayName(shell::Titolo_Suite);
   gui::installItalianTranslations(app);
 
   gui::MainWindow finestra;
-  finestra.setWindowTitle(QStringLiteral("Brondal Report"));
+  finestra.setWindowTitle(shell::Titolo_Suite);
   gui::QtHost host(std::make_unique<gui::QtPrinter>());
   host.setMainWindow(&finestra);
 
@@ -81,24 +71,14 @@ int main(int argc, char** argv) {
   }
 
   platform::Ambiente ambiente(host, cartelle);
-  try {
-    ambiente.connessione().open(impostazioniConnessione(cartelle.localIni));
-  } catch (const platform::Errore& e) {
-    host.messageBox(
-        QStringLiteral("Per accedere al Data Base di Voved occorre configurare correttamente la sezione "
-                       "<login> dell'origine dati ODBC. Vedere le note di istallazione \n\r") +
-            numeroConSegno(e.numero()) + QLatin1Char('-') + e.descrizione(),
-        platform::mb::Critical);
-    return 1;
-  }
+  shell::Menu_Principale menu(ambiente);
+  app::registerFeatureForms(menu);
+  app::MainMenu barra(finestra, menu, ambiente, [](int codice) { QCoreApplication::exit(codice); });
 
+  if (!shell::Avvio(ambiente)) return 1;
+  finestra.setWindowTitle(shell::Caption_Finestra_Principale(ambiente));
   finestra.resize(1100, 760);
-  if (const QScreen* schermo = finestra.screen()) {
-    const QRect area = schermo->availableGeometry();
-    finestra.move(area.center() - finestra.rect().center());
-  }
+  centra(finestra);
   finestra.show();
-  const int esito = app.exec();
-  ambiente.connessione().close();
-  return esito;
+  return app.exec();
 }

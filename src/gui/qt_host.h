@@ -38,7 +38,7 @@ class QtHost : public platform::Host {
   bool closeAllForms(platform::UnloadMode mode = platform::UnloadMode::MdiForm);
   // The view of a form on screen, modal or modeless; null when it is not shown.
   FormView* viewOf(const platform::Form& form) const;
-  std::vector<platform::Form*> openForms() const;
+  std::vector<platform::Form*> openForms() const override;
   bool isWorking() const { return workDepth_ > 0; }
 
   int messageBox(const QString& text, int style = platform::mb::OkOnly, const QString& title = {}) override;

@@ -90,7 +90,7 @@ class ScriptedHost : public platform::Host {
   int doEventsCalls() const { return doEventsCalls_; }
 
   // Modeless forms still open, in the order they were shown.
-  std::vector<platform::Form*> openForms() const;
+  std::vector<platform::Form*> openForms() const override;
   platform::Form* findOpenForm(const QString& name) const;
   template <class T>
   T* findOpenForm(const QString& name) const {

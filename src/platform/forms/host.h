@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -80,6 +81,8 @@ class Host {
   virtual bool closeForm(Form& form, UnloadMode mode = UnloadMode::Code) = 0;
   // Brings an open form to the front.
   virtual void activateForm(Form& form) = 0;
+  // The modeless forms still open, in the order they were shown.
+  virtual std::vector<Form*> openForms() const = 0;
 
   // Opens a file with the program the desktop associates with it; false with a reason on failure.
   virtual bool openDocument(const QString& path, QString* error = nullptr) = 0;

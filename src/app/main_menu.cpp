@@ -1,0 +1,87 @@
+#include "app/main_menu.h"
+
+#include "gui/main_window.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "shell/avvio.h"
+#include "shell/fine_programma.h"
+#include "shell/messaggi.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace app {
+
+MainMenu::MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente,
+                   std::function<void(int)> fatal)
+    : window_(window), menu_(menu), ambiente_(ambiente), fatal_(std::move(fatal)) {
+  for (const QString& title : shell::Menu_Barra()) {
+    const auto entries = shell::Voci_Del_Menu(title);
+    // A menu that is a single command of its own ("&USCITA") sits on the bar itself.
+    if (entries.size() == 1 && entries.front()->caption == title) {
+      QAction* action = window_.menuBar()->addAction(title);
+      actions_.emplace_back(action, entries.front());
+      continue;
+    }
+    QMenu* qmenu = window_.addMenu(title);
+    for (const shell::Voce_Menu* entry : entries)
+      actions_.emplace_back(qmenu->addAction(entry->caption), entry);
+    QObject::connect(qmenu, &QMenu::aboutToShow, this, [this] { refresh(); });
+  }
+  for (const auto& [action, entry] : actions_) {
+    const shell::Voce_Menu* voce = entry;
+    QObject::connect(action, &QAction::triggered, this, [this, voce] { run(*voce); });
+  }
+  refresh();
+
+  menu_.Imposta_Chiusura([this] {
+    exitConfirmed_ = true;
+    window_.close();
+    exitConfirmed_ = false;
+  });
+  window_.setCloseQuestion([this] { return exitConfirmed_ || shell::Conferma_Uscita(ambiente_); });
+  window_.setFormsCloser([this] { return shell::Chiudi_Form_Principale(ambiente_); });
+}
+
+MainMenu::~MainMenu() {
+  menu_.Imposta_Chiusura({});
+  window_.setCloseQuestion({});
+  window_.setFormsCloser({});
+}
+
+QAction* MainMenu::actionOf(const shell::Voce_Menu& voce) const {
+  for (const auto& [action, entry] : actions_)
+    if (entry == &voce) return action;
+  return nullptr;
+}
+
+void MainMenu::refresh() {
+  for (const auto& [action, entry] : actions_) {
+    if (!action) continue;
+    action->setEnabled(menu_.Abilitata(*entry));
+    action->setVisible(menu_.Visibile(*entry));
+  }
+}
+
+void MainMenu::run(const shell::Voce_Menu& voce) {
+  // Nothing may leave a menu handler: the event loop is no place for an exception.
+  try {
+    menu_.Esegui(voce);
+  } catch (const shell::Fine_Programma& fine) {
+    if (fatal_) fatal_(fine.codiceUscita());
+    return;
+  } catch (const platform::Errore& e) {
+    ambiente_.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella lettura del form:") +
+                                    shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') +
+                                    e.descrizione(),
+                                platform::mb::Critical);
+  } catch (const std::exception& e) {
+    ambiente_.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella lettura del form:") +
+                                    shell::ACapo + QString::fromLocal8Bit(e.what()),
+                                platform::mb::Critical);
+  }
+  refresh();
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shell/menu.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+
+namespace gui {
+class MainWindow;
+}
+namespace platform {
+class Ambiente;
+}
+
+namespace app {
+
+// The main window's menu bar, built from the shell's menu table, and the window's exit: "&USCITA"
+// and the close box ask the same question, and closing unloads the open forms and the connection.
+// Build it after the host has been given the main window, whose closing it takes over.
+class MainMenu : public QObject {
+ public:
+  // `fatal` ends the program with its exit code when an entry's form says the program must end.
+  MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente,
+           std::function<void(int)> fatal);
+  ~MainMenu() override;
+
+  // The action of an entry of the table.
+  QAction* actionOf(const shell::Voce_Menu& voce) const;
+  // Enables and shows each entry as the shell says now (the login may have changed).
+  void refresh();
+
+ private:
+  void run(const shell::Voce_Menu& voce);
+
+  gui::MainWindow& window_;
+  shell::Menu_Principale& menu_;
+  platform::Ambiente& ambiente_;
+  std::function<void(int)> fatal_;
+  std::vector<std::pair<QPointer<QAction>, const shell::Voce_Menu*>> actions_;
+  // "&USCITA" has asked already: the close box's question is not asked again.
+  bool exitConfirmed_ = false;
+};
+
+}  // namespace app

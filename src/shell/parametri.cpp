@@ -1,0 +1,105 @@
+#include "shell/parametri.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/paths/paths.h"
+#include "shell/fine_programma.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/messaggi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace shell {
+
+namespace {
+
+const QString kAmbiente = QStringLiteral("AMBIENTE");
+
+// The four values of one work-area settings file.
+struct Valori_Area {
+  QString scuola;
+  QString anno;
+  QString annoScolastico;
+  QString pathDataBase;
+
+  bool vuoti() const {
+    return scuola.isEmpty() && anno.isEmpty() && annoScolastico.isEmpty() && pathDataBase.isEmpty();
+  }
+};
+
+Valori_Area Leggi_Area(const platform::Ambiente& ambiente, const QString& pathVoved, const QString& area) {
+  // Without a folder or an area there is no file to read: a relative name would be looked for in
+  // whatever folder the program was started from.
+  const QString cartella = Cartella_Nativa(ambiente, pathVoved);
+  if (cartella.isEmpty() || area.trimmed().isEmpty()) return {};
+  const QString file =
+      platform::paths::findCaseInsensitive(cartella + area.trimmed() + QStringLiteral(".INI"));
+  const QString application = QStringLiteral("Application");
+  Valori_Area v;
+  v.scuola = Leggi_Ini(QStringLiteral("AppSelSc"), {}, application, file);
+  v.anno = Leggi_Ini(QStringLiteral("AppSelAnno"), {}, application, file);
+  v.annoScolastico = Leggi_Ini(QStringLiteral("AppSelAnnoScol"), {}, application, file);
+  v.pathDataBase = Leggi_Ini(QStringLiteral("LibDataBasePath"), {}, QStringLiteral("File"), file);
+  return v;
+}
+
+}  // namespace
+
+QString Cartella_Nativa(const platform::Ambiente& ambiente, const QString& cartella) {
+  const QString testo = cartella.trimmed();
+  if (testo.isEmpty()) return {};
+  QString nativa = QDir::cleanPath(ambiente.percorsi().toNative(testo));
+  if (!nativa.endsWith(QLatin1Char('/'))) nativa += QLatin1Char('/');
+  return nativa;
+}
+
+QString Cartella_Condivisa(const platform::Ambiente& ambiente, const QString& valoreChiave) {
+  if (valoreChiave.trimmed().isEmpty())
+    return Cartella_Nativa(ambiente, QFileInfo(ambiente.cartelle().localIni).absolutePath());
+  return Cartella_Nativa(ambiente, valoreChiave);
+}
+
+QString Leggi_Path_Programma(platform::Ambiente& ambiente) {
+  globali(ambiente).Path_Ini_Condiviso = Cartella_Condivisa(
+      ambiente, Leggi_Ini(QStringLiteral("Path_Ini_Condiviso"), {}, kAmbiente, File_Ini_Locale(ambiente)));
+  return Cartella_Nativa(ambiente, ambiente.cartelle().dataDir);
+}
+
+void Imposta_Versione(platform::Ambiente& ambiente) {
+  Globali& g = globali(ambiente);
+  g.Versione_Programma = QStringLiteral("010000");
+  g.Data_Versione = QStringLiteral(" del 01/01/2020");
+}
+
+void leggi_Parametri_Generali(platform::Ambiente& ambiente) {
+  Globali& g = globali(ambiente);
+  try {
+    const QString pathVoved =
+        Leggi_Ini(QStringLiteral("Path_Voved"), {}, kAmbiente, File_Ini_Locale(ambiente));
+    Valori_Area valori = Leggi_Area(ambiente, pathVoved, g.Cod_Area);
+#ifdef Q_OS_WIN
+    // Older installations kept the host on drive D: while the settings said C:.
+    if (valori.vuoti() && pathVoved.startsWith(QStringLiteral("C:"), Qt::CaseInsensitive))
+      valori = Leggi_Area(ambiente, QStringLiteral("D") + pathVoved.mid(1), g.Cod_Area);
+#endif
+    if (valori.vuoti()) {
+      ambiente.host().messageBox(
+          QStringLiteral("L'area di lavoro <") + g.Cod_Area + QStringLiteral("> della procedura <") +
+          pathVoved + QStringLiteral("> non è installata su questo Computer. Impossibile Proseguire"));
+      throw Fine_Programma();
+    }
+    g.Scuola_Selezionata = valori.scuola;
+    g.Anno_Selezionato = valori.anno;
+    // The host may keep "2024" or "2024/2025": the first calendar year is what the forms use.
+    g.Anno_Scol_Selezionato = valori.annoScolastico.left(4);
+    g.Path_Data_Base = valori.pathDataBase;
+  } catch (const platform::Errore& e) {
+    ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore") + Str(e.numero()) +
+                               QStringLiteral(" in leggi_Parametri_Generali"));
+    throw Fine_Programma();
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,280 @@
+#include "shell/menu.h"
+#include "shell/globali.h"
+#include "shell/login.h"
+#include "shell/password.h"
+#include "shell/utenti.h"
+#include "support/ambiente_prova.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+using shell::Azione_Voce;
+using shell::Voce_Menu;
+
+TEST(TabellaMenu, IMenuDellaBarraNelLoroOrdine) {
+  EXPECT_EQ(shell::Menu_Barra(),
+            (QStringList{"&ALUNNI", "&PERSONALE", "&RETRIBUZIONI", "&BILANCIO", "&MAGAZZINO", "&PRESENZE",
+                         "&IMPORT/EXPORT", "&UTILITA'", "&USCITA"}));
+}
+
+struct VoceAttesa {
+  const char* menu;
+  const char* caption;
+  int gruppo;
+  int voce;
+  const char* modo;
+  const char* form;
+};
+
+// Every entry, menu by menu, in the order the menus show them.
+const VoceAttesa kVociAttese[] = {
+    {"&ALUNNI", "&Stampe Parametriche Area Alunni", 1, 1, "E", "QVALSTAL"},
+    {"&ALUNNI", "Stampa &Documenti Scolastici", 1, 1, "D", "QVALSTAL"},
+    {"&ALUNNI", "Import Libri da AIE e Stampa &Cedole Librarie ", 1, 3, "", "QVLISTLI"},
+    {"&PERSONALE", "&Stampe Parametriche da Personale", 2, 1, "", "QVDISTDI"},
+    {"&PERSONALE", "Stampa &Documenti da Personale", 2, 2, "", "QVDISTDO"},
+    {"&RETRIBUZIONI", "&Stampe Parametriche Area Retribuzioni", 4, 1, "", "QVSTSTST"},
+    {"&RETRIBUZIONI", "Gestione Liquidazioni Compensi Accessori su Cedolino Unico", 4, 1, "A", "QVSTGECU"},
+    {"&RETRIBUZIONI", "Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico", 4, 1, "S", "QVSTGECU"},
+    {"&RETRIBUZIONI", "Gestione Finanziamenti dei Compensi Accessori su Cedolino Unico", 4, 1, "A",
+     "QVSTFICU"},
+    {"&RETRIBUZIONI", "Gestione Finanziamenti degli Stipendi su Cedolino Unico", 4, 1, "S", "QVSTFICU"},
+    {"&RETRIBUZIONI", "Stampa &Modelli Disoccupazione", 4, 2, "", "QVSTSTDS"},
+    {"&RETRIBUZIONI", "&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP", 4, 3, "", "QVSTDM10"},
+    {"&RETRIBUZIONI", "&Generazione DMA Compensi Accessori", 4, 3, "", "QVST_DMA"},
+    {"&RETRIBUZIONI", "Gestione Modello &770 Semplificato", 4, 4, "", "QVSTM770"},
+    {"&RETRIBUZIONI", "Generazione &Dettagli TFR", 4, 5, "", "SCSTGTFR"},
+    {"&RETRIBUZIONI", "Stampa Prospetto Liquidazioni e Ritenute (ex Espor Liquidazioni Sidi bilancio)", 4, 5,
+     "X", "QVSTEXLI"},
+    {"&RETRIBUZIONI", "Esportazione Competenze Accessorie verso SPT (ex PRE1996)", 4, 5, "P", "QVSTEXLI"},
+    {"&RETRIBUZIONI", "Stampa Modello M per Consuntivo", 4, 5, "M", "QVSTEXLI"},
+    {"&BILANCIO", "Stampe Parametriche da &Entrate di Bilancio", 3, 1, "E", "QVBISTMA"},
+    {"&BILANCIO", "Stampe Parametriche da &Uscite di Bilancio", 3, 2, "U", "QVBISTMA"},
+    {"&BILANCIO", "Stampa &Documenti da Bilancio", 3, 3, "D", "QVBISTMA"},
+    {"&BILANCIO", "Stampa Distinte di versamento e altri Documenti", 3, 4, "M", "QVBISTMA"},
+    {"&BILANCIO", "&Generazione Collegamenti Ritenute/Conti", 3, 5, "", "QVBISTBI"},
+    {"&BILANCIO", "Sostituzione Caratteri su File XML", 6, 4, "1", "Ctrl_Xml"},
+    {"&MAGAZZINO", "&Stampe Parametriche da Magazzino", 5, 1, "", "QVMASTMA"},
+    {"&MAGAZZINO", "Stampe Parametriche da &Inventario", 5, 2, "", "QVMASTIN"},
+    {"&MAGAZZINO", "&Rivalutazione dei Beni", 5, 3, "", "QVMARIIN"},
+    {"&PRESENZE", "Stampa &Fogli di Presenza del Personale", 7, 1, "", "QVORSTFP"},
+    {"&PRESENZE", "Gestione Permessi e Lavoro Straordinario", 7, 2, "", "QVORGECD"},
+    {"&PRESENZE", "Associazione Moduli Orari e N.ro Badge a Dipendenti", 7, 3, "0", "QVORGEOR"},
+    {"&PRESENZE", "Creazione Flusso Dati Verso i Terminali", 7, 3, "1", "QVORGEOR"},
+    {"&PRESENZE", "Gestione Tabella Moduli Orari", 7, 4, "", "QVOrTpOr"},
+    {"&PRESENZE", "Gestione Tabella Giustificativi", 7, 5, "", "QVORTPRE"},
+    {"&PRESENZE", "Gestione Tabella Sedi dei Terminali", 7, 5, "", "QVORSEDI"},
+    {"&PRESENZE", "Parametri Gestione Presenze", 7, 5, "", "ParStFp"},
+    {"&PRESENZE", "Gestione Timbrature", 7, 6, "", "QVORGELB"},
+    {"&IMPORT/EXPORT", "Import Studenti da SIDI Alunni", 1, 2, "D", "QVALIMPO"},
+    {"&IMPORT/EXPORT", "Import Export Studenti Tutori e Curricolo", 1, 2, "", "QVALIMEX"},
+    {"&IMPORT/EXPORT", "Export Valutazioni Finali Studenti", 1, 2, "D", "QVALEXVA"},
+    {"&IMPORT/EXPORT", "Export Alunni per Scrutini OffLine ", 1, 2, "E", "QVALIEVO"},
+    {"&IMPORT/EXPORT", "Import Votazioni da Scrutini OffLine", 1, 2, "I", "QVALIEVO"},
+    {"&IMPORT/EXPORT", "Import Votazioni da Reg.Elettronico", 1, 2, "S", "QVALIEVO"},
+    {"&IMPORT/EXPORT", "Import Export Personale Assenze e Servizi", 2, 3, "", "QVDIIMPO"},
+    {"&IMPORT/EXPORT", "Export Inventario verso Sidi", 5, 4, "", "QVMAEXIN"},
+    {"&UTILITA'", "&Esecuzione comandi SQL", 6, 4, "0", "QVCMDSQL"},
+    {"&UTILITA'", "Associazione Progetti/Attività a Reversali", 6, 4, "1", "QVCMDSQL"},
+    {"&UTILITA'", "Calcolo Codici &IBAN BBAN", 6, 5, "", "QVIBIBAN"},
+    {"&UTILITA'", "Cambia Utente", 0, 0, "", ""},
+    {"&UTILITA'", "Gestione Utenti e Diritti", 0, 0, "", ""},
+    {"&USCITA", "&USCITA", 0, 0, "", ""},
+};
+
+TEST(TabellaMenu, OgniVoceColSuoMenuDirittoEModo) {
+  const auto& tabella = shell::Tabella_Menu();
+  ASSERT_EQ(tabella.size(), std::size(kVociAttese));
+  for (std::size_t i = 0; i < tabella.size(); ++i) {
+    const Voce_Menu& v = tabella[i];
+    const VoceAttesa& a = kVociAttese[i];
+    EXPECT_EQ(std::tie(v.menu, v.caption, v.gruppo, v.voce, v.modo, v.form),
+              std::make_tuple(QString::fromUtf8(a.menu), QString::fromUtf8(a.caption), a.gruppo, a.voce,
+                              QString::fromUtf8(a.modo), QString::fromUtf8(a.form)))
+        << "voce " << i << ": " << v.caption.toStdString();
+  }
+}
+
+TEST(TabellaMenu, OgniVoceDiUnFormHaIlSuoManuale) {
+  for (const Voce_Menu& v : shell::Tabella_Menu()) {
+    if (v.azione != Azione_Voce::Form) continue;
+    EXPECT_TRUE(v.titoloManuale.startsWith(QLatin1Char('[')) && v.titoloManuale.endsWith(QLatin1Char(']')))
+        << v.caption.toStdString();
+    EXPECT_TRUE(v.fileManuale.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        << v.caption.toStdString();
+  }
+  const auto documenti = shell::Voci_Del_Menu(QStringLiteral("&BILANCIO"));
+  EXPECT_EQ(documenti[2]->fileManuale, QStringLiteral("QVBISTDO.PDF"));
+  EXPECT_EQ(documenti[3]->fileManuale, QStringLiteral("QVBISTCC.PDF"));
+}
+
+// A form of the tests: it keeps the run mode it was made with and counts its activations.
+class Form_Prova : public platform::Form {
+ public:
+  Form_Prova(platform::Host& host, const QString& nome, QString modo)
+      : Form(host, nome, QStringLiteral("PROVA")), modo(std::move(modo)) {}
+  QString modo;
+  int attivazioni = 0;
+
+ protected:
+  void onActivate() override { ++attivazioni; }
+};
+
+class MenuTest : public support::TestConAmbiente {
+ protected:
+  MenuTest() : menu(ambiente()) {}
+
+  void accedi(const QString& utente, const QString& diritti) {
+    shell::Globali& g = shell::globali(ambiente());
+    g.Stato_Login = 1;
+    g.Utente = utente;
+    g.Diritti_Utente = diritti;
+  }
+
+  // Registers the test form under `codice`, counting the forms made.
+  void registra(const QString& codice) {
+    menu.Registra_Form(codice, [this, codice](platform::Ambiente& a, const QString& modo) {
+      ++creati;
+      return std::make_unique<Form_Prova>(a.host(), codice, modo);
+    });
+  }
+
+  const Voce_Menu& voce(const QString& caption) {
+    for (const Voce_Menu& v : shell::Tabella_Menu())
+      if (v.caption == caption) return v;
+    throw std::runtime_error("voce assente: " + caption.toStdString());
+  }
+
+  std::vector<Form_Prova*> aperti(const QString& nome) {
+    std::vector<Form_Prova*> forms;
+    for (platform::Form* f : host().openForms())
+      if (f->name() == nome) forms.push_back(dynamic_cast<Form_Prova*>(f));
+    return forms;
+  }
+
+  shell::Menu_Principale menu;
+  int creati = 0;
+};
+
+TEST_F(MenuTest, UnaVoceSenzaFormRegistratoEDisabilitataENonFaNulla) {
+  for (const Voce_Menu& v : shell::Tabella_Menu())
+    EXPECT_EQ(menu.Abilitata(v), v.azione != Azione_Voce::Form) << v.caption.toStdString();
+
+  accedi(shell::Utente_Amministratore, shell::Diritti_Completi());
+  menu.Esegui(voce(QStringLiteral("Gestione Timbrature")));
+  EXPECT_TRUE(host().openForms().empty());
+
+  registra(QStringLiteral("qvorgelb"));
+  EXPECT_TRUE(menu.Abilitata(voce(QStringLiteral("Gestione Timbrature"))));
+  EXPECT_FALSE(menu.Abilitata(voce(QStringLiteral("Gestione Tabella Moduli Orari"))));
+}
+
+TEST_F(MenuTest, UnaVoceApreIlSuoFormColModoEloRiportaDavantiNelloStessoModo) {
+  registra(QStringLiteral("QVBISTMA"));
+  accedi(QStringLiteral("SEGRETERIA"), shell::Con_Diritto(shell::Con_Diritto({}, 3, 1, true), 3, 2, true));
+  const Voce_Menu& entrate = voce(QStringLiteral("Stampe Parametriche da &Entrate di Bilancio"));
+  const Voce_Menu& uscite = voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio"));
+
+  menu.Esegui(entrate);
+  ASSERT_EQ(aperti(QStringLiteral("QVBISTMA")).size(), 1u);
+  Form_Prova* primo = aperti(QStringLiteral("QVBISTMA")).front();
+  EXPECT_EQ(primo->modo, QStringLiteral("E"));
+  EXPECT_FALSE(primo->isShownModal());
+  EXPECT_EQ(primo->attivazioni, 1);
+
+  // The same mode: the open form comes to the front.
+  menu.Esegui(entrate);
+  EXPECT_EQ(creati, 1);
+  EXPECT_EQ(aperti(QStringLiteral("QVBISTMA")).size(), 1u);
+  EXPECT_EQ(primo->attivazioni, 2);
+
+  // Another mode: a second window, the first keeps its own.
+  menu.Esegui(uscite);
+  const auto due = aperti(QStringLiteral("QVBISTMA"));
+  ASSERT_EQ(due.size(), 2u);
+  EXPECT_EQ(due[0]->modo, QStringLiteral("E"));
+  EXPECT_EQ(due[1]->modo, QStringLiteral("U"));
+  EXPECT_TRUE(host().messages().empty());
+
+  // Once closed, the entry opens a new one.
+  primo->unload();
+  menu.Esegui(entrate);
+  EXPECT_EQ(creati, 3);
+  ASSERT_EQ(aperti(QStringLiteral("QVBISTMA")).size(), 2u);
+  EXPECT_EQ(aperti(QStringLiteral("QVBISTMA"))[1]->modo, QStringLiteral("E"));
+}
+
+TEST_F(MenuTest, UnDirittoNegatoNonApreNulla) {
+  registra(QStringLiteral("QVBISTMA"));
+  accedi(QStringLiteral("SEGRETERIA"), shell::Con_Diritto({}, 3, 1, true));
+  host().answerMessage(platform::mb::Ok, shell::Messaggio_Diritti_Negati);
+
+  menu.Esegui(voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio")));
+
+  EXPECT_EQ(creati, 0);
+  EXPECT_TRUE(host().openForms().empty());
+  EXPECT_EQ(shell::globali(ambiente()).Stato_Login, 2);
+}
+
+TEST_F(MenuTest, UnAccessoNonCompletatoNonApreNulla) {
+  registra(QStringLiteral("QVDISTDI"));
+  host().onModal(QStringLiteral("Input_Pw"), [](platform::Form& login) { login.pressEscape(); });
+
+  menu.Esegui(voce(QStringLiteral("&Stampe Parametriche da Personale")));
+
+  EXPECT_EQ(host().modalsShown(), QStringList{QStringLiteral("Input_Pw")});
+  EXPECT_EQ(creati, 0);
+  EXPECT_TRUE(host().openForms().empty());
+}
+
+TEST_F(MenuTest, UscitaChiedeConfermaSoloSiChiude) {
+  int chiusure = 0;
+  menu.Imposta_Chiusura([&chiusure] { ++chiusure; });
+  const Voce_Menu& uscita = voce(QStringLiteral("&USCITA"));
+  host().answerMessage(platform::mb::No, QStringLiteral("Confermi l'Uscita dal programma?"));
+  menu.Esegui(uscita);
+  EXPECT_EQ(chiusure, 0);
+  host().answerMessage(platform::mb::Yes, QStringLiteral("Confermi l'Uscita dal programma?"));
+  menu.Esegui(uscita);
+  EXPECT_EQ(chiusure, 1);
+  // No rights gate: nobody had to log in.
+  EXPECT_TRUE(host().modalsShown().isEmpty());
+}
+
+TEST_F(MenuTest, CambiaUtenteEsceEMostraLAccessoSenzaPassareDalControlloDeiDiritti) {
+  accedi(QStringLiteral("SEGRETERIA"), QString());
+  host().onModal(QStringLiteral("Input_Pw"), [](platform::Form& login) { login.pressEscape(); });
+  menu.Esegui(voce(QStringLiteral("Cambia Utente")));
+  EXPECT_EQ(host().modalsShown(), QStringList{QStringLiteral("Input_Pw")});
+  EXPECT_EQ(shell::globali(ambiente()).Stato_Login, 0);
+  EXPECT_TRUE(shell::globali(ambiente()).Utente.isEmpty());
+}
+
+TEST_F(MenuTest, LaGestioneUtentiSoloPerLAmministratore) {
+  const Voce_Menu& gestione = voce(QStringLiteral("Gestione Utenti e Diritti"));
+  EXPECT_FALSE(menu.Visibile(gestione));
+  accedi(QStringLiteral("SEGRETERIA"), shell::Diritti_Completi());
+  EXPECT_FALSE(menu.Visibile(gestione));
+  menu.Esegui(gestione);
+  EXPECT_TRUE(host().modalsShown().isEmpty());
+
+  accedi(shell::Utente_Amministratore, shell::Diritti_Completi());
+  EXPECT_TRUE(menu.Visibile(gestione));
+  shell::Crea_Tabella_Password(ambiente());
+  QString riga;
+  host().onModal<shell::Utenti>(QStringLiteral("Utenti"), [&riga](shell::Utenti& dialogo) {
+    // Each right shows the entries that share it.
+    riga = dialogo.Lista_Diritti.list(dialogo.rigaDiritto(7, 5));
+    dialogo.unload();
+  });
+  menu.Esegui(gestione);
+  EXPECT_EQ(host().modalsShown(), QStringList{QStringLiteral("Utenti")});
+  EXPECT_EQ(riga,
+            QStringLiteral("7,5 - Gestione Tabella Giustificativi; Gestione Tabella Sedi dei Terminali; "
+                           "Parametri Gestione Presenze"));
+}
+
+}  // namespace
