@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,9 +18,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace gui {
 
@@ -84,6 +89,14 @@ QString toModelLines(const QString& text) {
 
 QString errorText(long number, const QString& description) {
   return QStringLiteral("Si è verificato l'errore %1 - %2").arg(number).arg(description);
+}
+
+// The family the printed lines use, in the size of the window's text.
+QFont fixedPitchFont(QFont font) {
+  font.setFamily(QStringLiteral("Liberation Mono"));
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  return font;
 }
 
 }  // namespace
@@ -164,10 +177,14 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       if (static_cast<platform::TextBox&>(control).multiLine()) {
         auto* edit = new QPlainTextEdit(parent);
         edit->setTabChangesFocus(true);
+        if (static_cast<platform::TextBox&>(control).fixedPitch())
+          edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         widget = edit;
       } else {
         widget = new QLineEdit(parent);
       }
+      if (static_cast<platform::TextBox&>(control).fixedPitch())
+        widget->setFont(fixedPitchFont(widget->font()));
       break;
     case ControlKind::DateBox: {
       auto* edit = new QLineEdit(parent);
@@ -231,7 +248,14 @@ void FormView::applyWidth(Control& control, QWidget* widget) {
     if (!box.multiLine() && box.maxLength() > 0 && box.maxLength() <= 40) characters = box.maxLength() + 1;
   }
   if (characters == 0) return;
-  const int width = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 16;
+  int width = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 16;
+  auto* plain = qobject_cast<QPlainTextEdit*>(widget);
+  if (plain != nullptr && static_cast<platform::TextBox&>(control).fixedPitch()) {
+    // Every column in view: the text sits inside the frame, the document's margins and the scroll bar.
+    width = plain->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) +
+            2 * int(std::ceil(plain->document()->documentMargin())) + 2 * plain->frameWidth() +
+            plain->verticalScrollBar()->sizeHint().width();
+  }
   if (qobject_cast<QLineEdit*>(widget) != nullptr) {
     widget->setFixedWidth(width);
   } else {

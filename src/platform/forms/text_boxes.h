@@ -55,6 +55,10 @@ class TextBox : public TextField {
   // Lines are separated by CR LF in the text.
   bool multiLine() const { return multiLine_; }
   void setMultiLine(bool on) { multiLine_ = on; }
+  // Shown in a fixed-pitch font without wrapping, so that columns of text line up; set it before
+  // the form is shown.
+  bool fixedPitch() const { return fixedPitch_; }
+  void setFixedPitch(bool on) { fixedPitch_ = on; }
 
   bool edit(const QString& text) override;
 
@@ -65,6 +69,7 @@ class TextBox : public TextField {
   int maxLength_ = 0;
   bool locked_ = false;
   bool multiLine_ = false;
+  bool fixedPitch_ = false;
 };
 
 // The masked date field "99/99/9999": each digit place is a digit or a blank, the slashes fixed;

@@ -1,0 +1,164 @@
+#include "output/frm_video.h"
+
+#include "output/dispositivo.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/printer/printer.h"
+#include "platform/text/codec.h"
+#include "platform/text/fileerror.h"
+#include "shell/messaggi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace output {
+
+namespace {
+
+// Where the device puts the n-th line (from 0) of a printed page: six lines to the inch from the
+// top of the printable area.
+double altezzaRiga(int n) {
+  return n / 6.0;
+}
+
+QString senzaBlanchiFinali(QString riga) {
+  while (riga.endsWith(QLatin1Char(' '))) riga.chop(1);
+  return riga;
+}
+
+QStringList leggiRecords(const QString& percorso) {
+  QFile file(percorso);
+  if (!file.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
+  const QByteArray byte = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, percorso);
+  file.close();
+  // Read whole, the file is no longer needed: the next run starts a new one.
+  QFile::remove(percorso);
+
+  const QString testo = platform::text::fromWindows1252(byte);
+  QStringList records;
+  for (qsizetype i = 0; i < testo.size(); i += Lunghezza_Record_Video)
+    records << testo.mid(i, Lunghezza_Record_Video).leftJustified(Lunghezza_Record_Video, QLatin1Char(' '));
+  return records;
+}
+
+}  // namespace
+
+FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile)
+    : Form(ambiente.host(), QStringLiteral("FrmVideo"), QStringLiteral("Visualizza file su Video")),
+      ambiente_(ambiente),
+      records_(leggiRecords(previewFile)),
+      cartella_(QFileInfo(previewFile).absolutePath()) {
+  // The report's own name, as the device proposes it for a print on the PDF printer.
+  QString nome = QFileInfo(dispositivo(ambiente).Nome_File_Proposto.trimmed()).fileName();
+  const qsizetype punto = nome.lastIndexOf(QLatin1Char('.'));
+  if (punto > 0) nome.truncate(punto);
+  if (nome.isEmpty()) nome = QStringLiteral("Stampa_") + ambiente.oggi().toString(QStringLiteral("yyyyMMdd"));
+  nomeProposto_ = nome + QStringLiteral(".pdf");
+
+  Testo_Video.setMultiLine(true);
+  Testo_Video.setLocked(true);
+  Testo_Video.setFixedPitch(true);
+  Testo_Video.setHighlightsFocus(false);
+  CmdExit.setCancel(true);
+
+  CmdPrima.onClick = [this] { Mostra_Pagina(1); };
+  CmdPrecedente.onClick = [this] { Mostra_Pagina(pagina_ - 1); };
+  CmdSuccessiva.onClick = [this] { Mostra_Pagina(pagina_ + 1); };
+  CmdUltima.onClick = [this] { Mostra_Pagina(Numero_Pagine()); };
+  CmdStampaPagina.onClick = [this] { Stampa_Pagine({pagina_}, QStringLiteral("CmdStampaPagina_Click")); };
+  CmdStampaTutto.onClick = [this] {
+    std::vector<int> tutte;
+    for (int p = 1; p <= Numero_Pagine(); ++p) tutte.push_back(p);
+    Stampa_Pagine(tutte, QStringLiteral("CmdStampaTutto_Click"));
+  };
+  CmdExit.onClick = [this] { unload(); };
+
+  Mostra_Pagina(1);
+}
+
+int FrmVideo::Numero_Pagine() const {
+  // An empty preview still shows its one empty page.
+  return std::max<int>(1, int((records_.size() + Righe_Pagina_Video - 1) / Righe_Pagina_Video));
+}
+
+QStringList FrmVideo::Righe_Pagina(int pagina) const {
+  return records_.mid(qsizetype(pagina - 1) * Righe_Pagina_Video, Righe_Pagina_Video);
+}
+
+void FrmVideo::Mostra_Pagina(int pagina) {
+  const int ultima = Numero_Pagine();
+  pagina_ = std::clamp(pagina, 1, ultima);
+  Testo_Video.setText(Righe_Pagina(pagina_).join(QStringLiteral("\r\n")));
+  Pagina_Video.setCaption(QStringLiteral("Pagina %1 di %2").arg(pagina_).arg(ultima));
+  CmdPrima.setEnabled(pagina_ > 1);
+  CmdPrecedente.setEnabled(pagina_ > 1);
+  CmdSuccessiva.setEnabled(pagina_ < ultima);
+  CmdUltima.setEnabled(pagina_ < ultima);
+}
+
+void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nomeSub) {
+  platform::Host& host = ambiente_.host();
+  platform::Printer& stampante = host.printer();
+
+  QString pdf;
+  if (stampante.current().isPdf) {
+    platform::FileDialogRequest richiesta;
+    richiesta.initialDir = cartella_;
+    richiesta.fileName = nomeProposto_;
+    richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
+    richiesta.defaultExt = QStringLiteral("PDF");
+    const std::optional<QString> scelto = host.saveFileName(richiesta);
+    if (!scelto || scelto->isEmpty()) return;
+    pdf = *scelto;
+  }
+
+  // The printer keeps the set-up of the reports: it gets it back whatever happens here.
+  const platform::Orientation orientamento = stampante.orientation();
+  const QString famiglia = stampante.fontFamily();
+  const double dimensione = stampante.fontSize();
+  const bool grassetto = stampante.fontBold();
+  const QString fileUscita = stampante.outputFile();
+  const auto ripristina = [&] {
+    stampante.setOutputFile(fileUscita);
+    stampante.setOrientation(orientamento);
+    stampante.setFont(famiglia, dimensione, grassetto);
+  };
+
+  try {
+    if (!pdf.isEmpty()) stampante.setOutputFile(pdf);
+    stampante.setOrientation(platform::Orientation::Portrait);
+    Imposta_Font_Stampante(ambiente_, QStringLiteral("c"));
+    bool primaPagina = true;
+    for (const int pagina : pagine) {
+      if (!primaPagina) stampante.newPage();
+      primaPagina = false;
+      const QStringList righe = Righe_Pagina(pagina);
+      for (int i = 0; i < righe.size(); ++i)
+        stampante.textAt(0, altezzaRiga(i), senzaBlanchiFinali(righe.at(i)));
+    }
+    stampante.endDoc();
+  } catch (const platform::Errore& e) {
+    if (stampante.documentStarted()) stampante.killDoc();
+    ripristina();
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+    return;
+  }
+  ripristina();
+
+  if (!pdf.isEmpty()) {
+    QString motivo;
+    if (!host.openDocument(pdf, &motivo)) {
+      QString descrizione = QStringLiteral("Impossibile aprire il file ") + QDir::toNativeSeparators(pdf);
+      if (!motivo.isEmpty()) descrizione += QStringLiteral(": ") + motivo;
+      shell::Mostra_Errore_Sub(ambiente_, nomeSub,
+                               platform::Errore(platform::codici::ErroreAccessoPercorso, descrizione));
+    }
+  }
+}
+
+}  // namespace output

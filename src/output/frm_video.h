@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace output {
+
+// The preview window: the preview file of a report, one page of 66 records at a time, in a
+// fixed-pitch font that keeps its 132 columns; the shown page or the whole preview can be printed.
+// It reads the whole file when it opens and removes it, so several previews stay open side by
+// side and the next run never meets a file in use. Shown modeless.
+class FrmVideo : public platform::Form {
+ public:
+  // Throws platform::Errore when the preview file cannot be read.
+  FrmVideo(platform::Ambiente& ambiente, const QString& previewFile);
+
+  int Numero_Pagine() const;
+  // From 1.
+  int Pagina_Corrente() const { return pagina_; }
+  // The records of a page (from 1), each 132 characters; the last page may hold fewer than 66.
+  QStringList Righe_Pagina(int pagina) const;
+  // Shows a page; one outside the preview is taken as the nearest one.
+  void Mostra_Pagina(int pagina);
+
+  platform::TextBox& Testo_Video =
+      add<platform::TextBox>({.name = QStringLiteral("Testo_Video"),
+                              .grid = {.row = 0, .column = 0, .columnSpan = 8, .width = 132}});
+  platform::Label& Pagina_Video =
+      add<platform::Label>({.name = QStringLiteral("Pagina_Video"), .grid = {.row = 1, .column = 0}});
+  platform::Button& CmdPrima = add<platform::Button>({.name = QStringLiteral("CmdPrima"),
+                                                      .caption = QStringLiteral("<< P&rima"),
+                                                      .hint = QStringLiteral("Prima pagina"),
+                                                      .grid = {.row = 1, .column = 1}});
+  platform::Button& CmdPrecedente = add<platform::Button>({.name = QStringLiteral("CmdPrecedente"),
+                                                           .caption = QStringLiteral("< &Precedente"),
+                                                           .hint = QStringLiteral("Pagina precedente"),
+                                                           .grid = {.row = 1, .column = 2}});
+  platform::Button& CmdSuccessiva = add<platform::Button>({.name = QStringLiteral("CmdSuccessiva"),
+                                                           .caption = QStringLiteral("&Successiva >"),
+                                                           .hint = QStringLiteral("Pagina successiva"),
+                                                           .grid = {.row = 1, .column = 3}});
+  platform::Button& CmdUltima = add<platform::Button>({.name = QStringLiteral("CmdUltima"),
+                                                       .caption = QStringLiteral("&Ultima >>"),
+                                                       .hint = QStringLiteral("Ultima pagina"),
+                                                       .grid = {.row = 1, .column = 4}});
+  platform::Button& CmdStampaPagina =
+      add<platform::Button>({.name = QStringLiteral("CmdStampaPagina"),
+                             .caption = QStringLiteral("Stampa P&agina"),
+                             .hint = QStringLiteral("Stampa la pagina visualizzata"),
+                             .grid = {.row = 1, .column = 5}});
+  platform::Button& CmdStampaTutto = add<platform::Button>({.name = QStringLiteral("CmdStampaTutto"),
+                                                            .caption = QStringLiteral("Stampa &Tutto"),
+                                                            .hint = QStringLiteral("Stampa tutte le pagine"),
+                                                            .grid = {.row = 1, .column = 6}});
+  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
+                                                     .caption = QStringLiteral("&Fine"),
+                                                     .hint = QStringLiteral("Chiude la visualizzazione"),
+                                                     .grid = {.row = 1, .column = 7}});
+
+ private:
+  // Prints the pages (from 1) on the current printer as the device prints report lines.
+  void Stampa_Pagine(const std::vector<int>& pagine, const QString& nomeSub);
+
+  platform::Ambiente& ambiente_;
+  QStringList records_;
+  int pagina_ = 1;
+  // The name the report proposed for its file, for a print on the PDF printer.
+  QString nomeProposto_;
+  QString cartella_;
+};
+
+}  // namespace output
