@@ -33,6 +33,9 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaUtenti(c);
     demo::generaPersonale(c);
     demo::generaAlunni(c);
+    demo::generaTipiAssenza(c);
+    demo::generaPresenze(c);
+    demo::generaBilancio(c);
     connessione.commitTrans();
   } catch (...) {
     connessione.rollbackTrans();

@@ -31,5 +31,8 @@ struct Contesto {
 void generaUtenti(Contesto& c);
 void generaPersonale(Contesto& c);
 void generaAlunni(Contesto& c);
+void generaTipiAssenza(Contesto& c);
+void generaPresenze(Contesto& c);
+void generaBilancio(Contesto& c);
 
 }  // namespace voved::demo

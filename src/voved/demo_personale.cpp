@@ -38,3 +38,32 @@ void generaPersonale(Contesto& c) {
 }
 
 }  // namespace voved::demo
+
+namespace voved::demo {
+
+void generaTipiAssenza(Contesto& c) {
+  struct Tipo {
+    const char* codice;
+    const char* descrizione;
+    const char* totale;
+  };
+  static const Tipo tipi[] = {
+      {"FE", "Ferie", "FE"},
+      {"FS", "Festività soppresse", "FE"},
+      {"MA", "Malattia", "MA"},
+      {"IN", "Infortunio sul lavoro", "MA"},
+      {"MAO", "Astensione obbligatoria per maternità", "MT"},
+      {"CP", "Congedo parentale", "MT"},
+      {"PP", "Permesso retribuito per motivi personali", "PR"},
+      {"PL104", "Permesso Legge 104/92", "PR"},
+      {"PS", "Permesso per diritto allo studio", "PR"},
+      {"RC", "Riposo compensativo", "RC"},
+      {"SC", "Sciopero", "SC"},
+      {"AS", "Aspettativa senza assegni", "AS"},
+  };
+  for (const Tipo& t : tipi)
+    c.inserisci("tb_per_assen",
+                {{"fs_assen_cod", t.codice}, {"fs_assen_desc", t.descrizione}, {"fs_assen_c_tot", t.totale}});
+}
+
+}  // namespace voved::demo

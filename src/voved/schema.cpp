@@ -17,6 +17,8 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabelleUtenti(t);
     schema::aggiungiTabellePersonale(t);
     schema::aggiungiTabelleAlunni(t);
+    schema::aggiungiTabellePresenze(t);
+    schema::aggiungiTabelleBilancio(t);
     return t;
   }();
   return elenco;

@@ -22,6 +22,13 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_dip_email", "varchar(60)"},
                 {"fs_dip_cod_st", "varchar(10)"}},  // badge number of the time clocks
                {"fs_dip_id"}};
+
+  // Absence types of the staff, with the totals group each is counted under.
+  t << Tabella{"tb_per_assen",
+               {{"fs_assen_cod", "varchar(10)", true},
+                {"fs_assen_desc", "varchar(60)"},
+                {"fs_assen_c_tot", "varchar(10)"}},
+               {"fs_assen_cod"}};
 }
 
 }  // namespace voved::schema

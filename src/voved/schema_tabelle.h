@@ -8,5 +8,7 @@ namespace voved::schema {
 void aggiungiTabelleUtenti(QList<Tabella>& tabelle);     // tb_usr_*: schools, municipalities, hamlets
 void aggiungiTabellePersonale(QList<Tabella>& tabelle);  // tb_cnl_*, tb_per_*: staff
 void aggiungiTabelleAlunni(QList<Tabella>& tabelle);     // tb_alu_*: students
+void aggiungiTabellePresenze(QList<Tabella>& tabelle);   // tb_peo_*: attendance
+void aggiungiTabelleBilancio(QList<Tabella>& tabelle);   // tb_cnt_*: budget
 
 }  // namespace voved::schema

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+namespace platform {
+class Ambiente;
+}
+
+namespace output {
+
+// The document-and-path settings "Parametri per la Gestione dei Documenti", shown modally. The
+// caller's `Modo_Chiamata` chooses the page: 96 the staff import folder, 97 the student exchange
+// folder, 98 the textbook folder; any other value the document settings of the work area
+// `Cod_Area` ("ALU", "PER", "CNT") with the editors common to every area. "&Ok" checks and writes
+// the page's settings and closes; "&Annulla" and the close box close without writing.
+class ParStDoc : public platform::Form {
+ public:
+  explicit ParStDoc(platform::Ambiente& ambiente);
+
+  platform::Frame& Frm_Documenti = add<platform::Frame>({.name = QStringLiteral("Frm_Documenti")});
+  platform::TextBox& Path_Img =
+      casella(QStringLiteral("Path_Img"), QStringLiteral("Path dei Files Immagine:"), &Frm_Documenti);
+  platform::TextBox& Path_Gen =
+      casella(QStringLiteral("Path_Gen"), QStringLiteral("Path dei Files Generati:"), &Frm_Documenti);
+  platform::TextBox& Est_File =
+      casella(QStringLiteral("Est_File"), QStringLiteral("Estensione dei Files testo"), &Frm_Documenti);
+  platform::TextBox& Cod_Ist = casella(
+      QStringLiteral("Cod_Ist"), QStringLiteral("Codice Ambiente lavoro per Dati Scuola"), &Frm_Documenti);
+  platform::TextBox& Ambito_Territoriale =
+      casella(QStringLiteral("Ambito_Territoriale"), QStringLiteral("Ambito Territoriale"), &Frm_Documenti);
+  platform::ControlArray<platform::TextBox> Rappresentante = addArray<platform::TextBox>(
+      {.name = QStringLiteral("Rappresentante"), .frame = &Frm_Documenti, .grid = {.width = 60}}, 1, 3,
+      [](platform::ControlSpec& spec) { spec.label = QStringLiteral("Rappresentante %1").arg(spec.index); });
+
+  platform::Frame& Frm_Comuni = add<platform::Frame>(
+      {.name = QStringLiteral("Frm_Comuni"), .caption = QStringLiteral("Parametri comuni a tutti i moduli")});
+  platform::TextBox& Editor_Testi =
+      casella(QStringLiteral("Editor_Testi"), QStringLiteral("Editor per Files di Testo:"), &Frm_Comuni);
+  platform::TextBox& Editor_Rtf =
+      casella(QStringLiteral("Editor_Rtf"), QStringLiteral("Editor per Files RTF:"), &Frm_Comuni);
+  platform::TextBox& Path_Acrobat =
+      casella(QStringLiteral("Path_Acrobat"), QStringLiteral("Path Acrobat Reader:"), &Frm_Comuni);
+  platform::TextBox& Path_Voved =
+      casella(QStringLiteral("Path_Voved"), QStringLiteral("Path Voved:"), &Frm_Comuni);
+  platform::TextBox& Path_File_Xml_Avcp =
+      casella(QStringLiteral("Path_File_Xml_Avcp"), QStringLiteral("Path dei Files Xml AVCP:"), &Frm_Comuni);
+
+  platform::Frame& Frm_Import_Personale =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Import_Personale"),
+                            .caption = QStringLiteral("Parametri per Import Anagrafe Dipendenti")});
+  platform::TextBox& Path_Import_Personale =
+      casella(QStringLiteral("Path_Import_Personale"), QStringLiteral("Path per import Personale"),
+              &Frm_Import_Personale);
+
+  platform::Frame& Frm_Import_Alunni =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Import_Alunni"),
+                            .caption = QStringLiteral("Parametri per Import Anagrafe Studenti da SIDI")});
+  platform::TextBox& Path_Import_Alunni = casella(
+      QStringLiteral("Path_Import_Alunni"), QStringLiteral("Path per import Studenti"), &Frm_Import_Alunni);
+
+  platform::Frame& Frm_Libri = add<platform::Frame>(
+      {.name = QStringLiteral("Frm_Libri"), .caption = QStringLiteral("Parametri per Libri di Testo")});
+  platform::TextBox& Path_File_Libri = casella(QStringLiteral("Path_File_Libri"),
+                                               QStringLiteral("Path dei Files Libri di Testo:"), &Frm_Libri);
+
+  platform::Button& CmdOk =
+      add<platform::Button>({.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok")});
+  platform::Button& CmdAnnulla =
+      add<platform::Button>({.name = QStringLiteral("CmdAnnulla"), .caption = QStringLiteral("&Annulla")});
+
+ protected:
+  void onLoad() override;
+
+ private:
+  enum class Pagina { Alunni, Personale, Bilancio, Comuni, ImportPersonale, ImportAlunni, Libri };
+
+  platform::TextBox& casella(const QString& nome, const QString& etichetta, platform::Frame* cornice);
+  void caricaDocumenti();
+  bool confermaDocumenti();
+  bool confermaCartella(platform::TextBox& casella, const QString& sezione, const QString& chiave);
+  bool creaCartella(const QString& cartella);
+  void conferma();
+  void scrivi(const QString& fileIni, const QString& sezione, const QString& chiave, const QString& valore);
+
+  platform::Ambiente& ambiente_;
+  Pagina pagina_ = Pagina::Comuni;
+};
+
+}  // namespace output
