@@ -181,7 +181,9 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
           edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         widget = edit;
       } else {
-        widget = new QLineEdit(parent);
+        auto* line = new QLineEdit(parent);
+        if (static_cast<platform::TextBox&>(control).passwordMode()) line->setEchoMode(QLineEdit::Password);
+        widget = line;
       }
       if (static_cast<platform::TextBox&>(control).fixedPitch())
         widget->setFont(fixedPitchFont(widget->font()));

@@ -59,6 +59,9 @@ class TextBox : public TextField {
   // the form is shown.
   bool fixedPitch() const { return fixedPitch_; }
   void setFixedPitch(bool on) { fixedPitch_ = on; }
+  // A password box shows a mask character for each one typed; set it before the form is shown.
+  bool passwordMode() const { return passwordMode_; }
+  void setPasswordMode(bool on) { passwordMode_ = on; }
 
   bool edit(const QString& text) override;
 
@@ -70,6 +73,7 @@ class TextBox : public TextField {
   bool locked_ = false;
   bool multiLine_ = false;
   bool fixedPitch_ = false;
+  bool passwordMode_ = false;
 };
 
 // The masked date field "99/99/9999": each digit place is a digit or a blank, the slashes fixed;
