@@ -4,6 +4,8 @@
 #include "platform/ambiente/ambiente.h"
 #include "shell/globali.h"
 
+#include <algorithm>
+
 namespace output {
 
 namespace {

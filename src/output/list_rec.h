@@ -18,6 +18,7 @@ class List_Rec : public platform::Form {
   explicit List_Rec(platform::Ambiente& ambiente);
 
  private:
+  // Before the controls: the kind sets the width of the list.
   platform::Ambiente& ambiente_;
   int tipo_;
 

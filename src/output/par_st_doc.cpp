@@ -141,7 +141,6 @@ void ParStDoc::caricaDocumenti() {
 }
 
 void ParStDoc::conferma() {
-  const QString condiviso = shell::File_Ini_Condiviso(ambiente_);
   bool chiudi = false;
   switch (pagina_) {
     case Pagina::ImportPersonale:
