@@ -19,6 +19,8 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabelleAlunni(t);
     schema::aggiungiTabellePresenze(t);
     schema::aggiungiTabelleBilancio(t);
+    schema::aggiungiTabelleStipendi(t);
+    schema::aggiungiTabelleGraduatorie(t);
     return t;
   }();
   return elenco;

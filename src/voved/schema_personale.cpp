@@ -2,26 +2,129 @@
 
 namespace voved::schema {
 
+namespace {
+
+// A code table of the staff area: one row per code, its key and its description.
+Tabella tabellaCodici(const char* nome, const char* chiave, const char* tipoChiave, const char* descrizione) {
+  return Tabella{nome, {{chiave, tipoChiave, true}, {descrizione, "varchar(80)"}}, {chiave}};
+}
+
+}  // namespace
+
 void aggiungiTabellePersonale(QList<Tabella>& t) {
-  // Staff personal records.
+  // Staff personal records. "res" columns are the residence, "rec" the domicile.
   t << Tabella{"tb_cnl_dip",
                {{"fs_dip_id", "varchar(6)", true},
+                {"fs_dip_npsf_dpt", "varchar(16)"},  // fixed-expense account number
                 {"fs_dip_cogn", "varchar(40)"},
                 {"fs_dip_nome", "varchar(40)"},
                 {"fs_dip_sex", "varchar(1)"},
                 {"fd_dip_dnasc", "datetime"},
                 {"fs_dip_cnasc_id", "varchar(6)"},
                 {"fs_dip_cod_fisc", "varchar(16)"},
+                {"fs_dip_st_civ", "varchar(1)"},    // marital status "0" to "4"
                 {"fs_dip_doc_ata", "varchar(1)"},   // "D" teacher, "A" non-teaching staff
                 {"fs_dip_estr_amm", "varchar(1)"},  // "S" external staff
                 {"fs_dip_sosp", "varchar(1)"},      // "1" suspended
                 {"fs_dip_res_via", "varchar(60)"},
                 {"fs_dip_res_comune", "varchar(6)"},
                 {"fs_dip_res_cap", "varchar(5)"},
+                {"fs_dip_res_fraz", "varchar(6)"},
                 {"fs_dip_res_tel", "varchar(20)"},
+                {"fs_dip_rec_via", "varchar(60)"},
+                {"fs_dip_rec_comune", "varchar(6)"},
+                {"fs_dip_rec_cap", "varchar(5)"},
+                {"fs_dip_rec_fraz", "varchar(6)"},
+                {"fs_dip_rec_tel", "varchar(20)"},
+                {"fs_dip_usl", "varchar(6)"},  // health authority
                 {"fs_dip_email", "varchar(60)"},
-                {"fs_dip_cod_st", "varchar(10)"}},  // badge number of the time clocks
+                {"fs_dip_cod_st", "varchar(10)"},      // badge number of the time clocks
+                {"fs_dip_sosp_retr", "varchar(2)"},    // "0" paid, "1" pay suspended, "2" wholly suspended
+                {"fs_dip_cod_liq", "varchar(6)"},      // payroll group
+                {"fs_dip_com_fis", "varchar(6)"},      // fiscal municipality (cadastral code)
+                {"fs_dip_mod_pag", "varchar(2)"},      // payment mode 0 to 3
+                {"fs_dip_banca", "varchar(5)"},        // ABI
+                {"fs_dip_age_cod_id", "varchar(5)"},   // CAB
+                {"fs_dip_num_c_c", "varchar(12)"},     // account number
+                {"fs_dip_ib_copa", "varchar(2)"},      // IBAN country
+                {"fs_dip_ib_c1", "varchar(2)"},        // IBAN check digits
+                {"fs_dip_ib_c2", "varchar(30)"},       // IBAN rest
+                {"fs_dip_uff_liq_id", "varchar(6)"},   // paying office
+                {"fs_dip_cod_inps", "varchar(16)"},    // INPS personal code
+                {"fs_dip_cod_contr", "varchar(4)"},    // contract code
+                {"fs_dip_tipo_contr", "varchar(4)"},   // INPS contribution kind
+                {"fs_dip_qual_assic", "varchar(2)"}},  // insurance qualification
                {"fs_dip_id"}};
+
+  // Service periods: appointments and school situations, numbered per employee by fs_scol_prog.
+  t << Tabella{"tb_per_scol",
+               {{"fs_scol_dip_id", "varchar(6)", true},
+                {"fs_scol_prog", "varchar(6)", true},
+                {"fs_scol_anno1", "varchar(4)"},  // school year, first and second calendar year
+                {"fs_scol_anno2", "varchar(4)"},
+                {"fd_scol_ini", "datetime"},
+                {"fd_scol_end", "datetime"},         // null while the service runs
+                {"fd_scol_dec_eco", "datetime"},     // economic effect
+                {"fs_scol_sc_serv", "varchar(10)"},  // school of service (mechanographic code)
+                {"fs_scol_ord_sc", "varchar(2)"},    // school order
+                {"fs_scol_doc_ata", "varchar(1)"},   // "0" teaching staff, "1" non-teaching staff
+                {"fs_scol_cat", "varchar(3)"},       // appointment type
+                {"fs_scol_autn", "varchar(6)"},      // appointing authority
+                {"fs_scol_tpserv", "varchar(2)"},
+                {"fs_scol_tpatt", "varchar(2)"},
+                {"fs_scol_tposto", "varchar(2)"},
+                {"fs_scol_clcon", "varchar(6)"},  // competition class (teachers)
+                {"fs_scol_mans", "varchar(2)"},   // profile (non-teaching staff)
+                {"fs_scol_liv", "varchar(4)"},    // pay qualification
+                {"fs_scol_pag", "varchar(5)"},    // paying body
+                {"fs_scol_sit_prev", "varchar(2)"},
+                {"fn_scol_ore_cont", "numeric(5,2)"},  // weekly hours of service
+                {"fn_scol_ore_comp", "numeric(5,2)"},  // complementary weekly hours
+                {"fs_scol_catted", "varchar(1)"},      // "1" full chair
+                {"fs_scol_prot_cont", "varchar(10)"},
+                {"fd_scol_dt_prot", "datetime"},
+                {"fi_scol_n_cont", "integer"},
+                {"fn_scol_stip_l", "numeric(12,2)"},  // yearly gross salary
+                {"fn_scol_iis_l", "numeric(12,2)"},   // yearly gross cost-of-living allowance
+                {"fs_scol_sostit", "varchar(60)"},    // person replaced
+                {"fs_scol_motivo", "varchar(60)"},    // reason of the replacement
+                {"fs_scol_note", "varchar(250)"},
+                {"fs_scol_pensione", "varchar(1)"}},  // "1" once exported to the severance-pay program
+               {"fs_scol_dip_id", "fs_scol_prog"}};
+
+  // Completion schools of a service, tied to it by the service's progressive.
+  t << Tabella{"tb_per_comp",
+               {{"fs_comp_dip_id", "varchar(6)", true},
+                {"fs_comp_prog", "varchar(6)", true},
+                {"fs_comp_sede", "varchar(10)", true},
+                {"fn_comp_num_ore", "numeric(5,2)"}},
+               {"fs_comp_dip_id", "fs_comp_prog", "fs_comp_sede"}};
+
+  // Absences. Each has up to three pay periods: days and percentage of the salary due.
+  t << Tabella{"tb_per_assdip",
+               {{"fs_assdip_dip_id", "varchar(6)", true},
+                {"fd_assdip_dt_ini", "datetime", true},
+                {"fd_assdip_dt_end", "datetime"},
+                {"fs_assdip_assen", "varchar(10)"},    // absence type
+                {"fs_assdip_tot_ass", "varchar(10)"},  // totals type
+                {"fi_assdip_gg1", "integer"},
+                {"fn_assdip_perc1", "numeric(5,2)"},
+                {"fi_assdip_gg2", "integer"},
+                {"fn_assdip_perc2", "numeric(5,2)"},
+                {"fi_assdip_gg3", "integer"},
+                {"fn_assdip_perc3", "numeric(5,2)"},
+                {"fi_assdip_dec_num", "integer"},  // decree number
+                {"fs_assdip_prot", "varchar(10)"},
+                {"fd_assdip_prot_dt", "datetime"},
+                {"fd_assdip_dt_rich", "datetime"},  // date of the request
+                {"fi_assdip_inv_rag", "integer"},   // 1: sent to the accounts office
+                {"fi_assdip_comp_acc", "integer"},  // 1: included in the extra pay
+                {"fs_assdip_rag_prot", "varchar(10)"},
+                {"fd_assdip_rag_dt", "datetime"},
+                {"fs_assdip_note", "varchar(250)"},
+                {"fs_assdip_motivo", "varchar(60)"},  // reason of a forced entry
+                {"fs_assdip_sc", "varchar(1)"}},      // "1" once exported to the severance-pay program
+               {"fs_assdip_dip_id", "fd_assdip_dt_ini"}};
 
   // Absence types of the staff, with the totals group each is counted under.
   t << Tabella{"tb_per_assen",
@@ -29,6 +132,16 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_assen_desc", "varchar(60)"},
                 {"fs_assen_c_tot", "varchar(10)"}},
                {"fs_assen_cod"}};
+
+  t << tabellaCodici("tb_per_total", "fs_total_cod", "varchar(10)", "fs_total_desc");
+  t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
+  t << tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");   // appointment types
+  t << tabellaCodici("tb_per_autn", "fs_autn_id", "varchar(6)", "fs_autn_desc");   // appointing authorities
+  t << tabellaCodici("tb_per_tpserv", "fs_tpserv_id", "varchar(2)", "fs_tpserv_desc");
+  t << tabellaCodici("tb_per_tpatt", "fs_tpatt_id", "varchar(2)", "fs_tpatt_desc");
+  t << tabellaCodici("tb_per_clcon", "fs_clcon_id", "varchar(6)", "fs_clcon_desc");  // competition classes
+  t << tabellaCodici("tb_per_prev", "fs_prev_id", "varchar(2)", "fs_prev_desc");     // pension situations
+  t << tabellaCodici("tb_per_usl", "fs_usl_id", "varchar(6)", "fs_usl_desc");        // health authorities
 }
 
 }  // namespace voved::schema

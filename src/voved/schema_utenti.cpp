@@ -32,6 +32,21 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
 
   t << Tabella{
       "tb_usr_fraz", {{"fs_fraz_id", "varchar(6)", true}, {"fs_fraz_desc", "varchar(60)"}}, {"fs_fraz_id"}};
+
+  // Every school a service can name, the institute's own and the others, by mechanographic code.
+  t << Tabella{"tb_usr_scuole",
+               {{"fs_scuole_id", "varchar(10)", true}, {"fs_scuole_desc", "varchar(80)"}},
+               {"fs_scuole_id"}};
+
+  // Paying bodies of the services.
+  t << Tabella{
+      "tb_usr_enti", {{"fs_enti_id", "varchar(5)", true}, {"fs_enti_desc", "varchar(80)"}}, {"fs_enti_id"}};
+
+  // Holidays by day and month, the same in every year; day and month are two-digit texts.
+  t << Tabella{
+      "tb_usr_holiday",
+      {{"fs_hday_id", "varchar(4)", true}, {"fs_hday_giorno", "varchar(2)"}, {"fs_hday_mese", "varchar(2)"}},
+      {"fs_hday_id"}};
 }
 
 }  // namespace voved::schema
