@@ -1,0 +1,97 @@
+#include "prints/staff/righe_comuni.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "prints/staff/decodifiche_lettura.h"
+#include "prints/staff/qvdistdi.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+
+namespace prints::staff {
+
+using platform::Errore;
+namespace codici = platform::codici;
+
+Decodifiche Decodifiche_Di(QVDISTDI& form) {
+  return Decodifiche(form.ambiente(), form.Cache_Run<Memo_Codici>());
+}
+
+namespace detail {
+
+std::vector<int> Codici_Di(const QString& campi) {
+  std::vector<int> codici;
+  codici.reserve(static_cast<size_t>(campi.size() / 2 + 1));
+  for (qsizetype i = 0; i < campi.size(); i += 2) codici.push_back(static_cast<int>(Val(campi.mid(i, 2))));
+  return codici;
+}
+
+int Larghezza(std::span<const int> larghezze, int codice) {
+  if (codice < 0 || static_cast<size_t>(codice) >= larghezze.size())
+    throw Errore(codici::IndiceFuoriIntervallo);
+  return larghezze[static_cast<size_t>(codice)];
+}
+
+QString Data_Testo(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) return QString();
+  QDate d;
+  if (v.metaType().id() == QMetaType::QDateTime) {
+    d = v.toDateTime().date();
+  } else if (v.metaType().id() == QMetaType::QDate) {
+    d = v.toDate();
+  } else {
+    d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(v.toString().left(10), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw Errore(codici::TipoNonCorrispondente);
+  }
+  return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QDate Data_Da_Testo(const QString& testo) {
+  const QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  if (!d.isValid()) throw Errore(codici::TipoNonCorrispondente);
+  return d;
+}
+
+qint64 Giorni_Compresi(const QString& inizio, const QString& fine) {
+  return Data_Da_Testo(inizio).daysTo(Data_Da_Testo(fine)) + 1;
+}
+
+double Numero_Da_Testo(const QString& testo) {
+  QString t = Trim(testo);
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok || !std::isfinite(v)) throw Errore(codici::TipoNonCorrispondente);
+  return v;
+}
+
+QString Testo_Numero(double valore) {
+  if (valore == 0) return QStringLiteral("0");
+  QString t = QString::number(valore, 'f', 10);
+  while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+  if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+  return t;
+}
+
+void Mostra_Errore_Campo(platform::Ambiente& ambiente, const QString& campo, const QString& dellaSub,
+                         const QString& resto, const std::exception& errore) {
+  long numero = 51;
+  QString descrizione = QString::fromUtf8(errore.what());
+  if (const auto* e = dynamic_cast<const Errore*>(&errore)) {
+    numero = e->numero();
+    descrizione = e->descrizione();
+  }
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + campo + dellaSub +
+                                 resto + shell::ACapo + shell::Str(numero) + QLatin1Char('-') + descrizione,
+                             platform::mb::Critical);
+}
+
+}  // namespace detail
+
+}  // namespace prints::staff
