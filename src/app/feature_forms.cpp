@@ -1,12 +1,14 @@
 #include "app/feature_forms.h"
 
+#include "prints/staff/qvdistdi.h"
 #include "shell/menu.h"
 
 namespace app {
 
 void registerFeatureForms(shell::Menu_Principale& menu) {
-  // Each feature adds its form here as it is built: menu.Registra_Form("QVDISTDI", ...).
-  (void)menu;
+  menu.Registra_Form(QStringLiteral("QVDISTDI"), [](platform::Ambiente& ambiente, const QString&) {
+    return std::make_unique<prints::staff::QVDISTDI>(ambiente);
+  });
 }
 
 }  // namespace app

@@ -512,7 +512,8 @@ class QVDISTDI : public platform::Form {
 
   // Record filter and selection lists.
   void Filtra_Selezioni(int& esito);
-  void Leggi_Servizi_Anno(int& salta, std::array<QString, 101>& Servizi_Anno, int& conta);
+  // The employee's services of the school year as 30-character entries (school, level, type, order).
+  void Leggi_Servizi_Anno(int& salta, QStringList& Servizi_Anno, int& conta);
   void Leggi_Scuole_Istituto();
   void Leggi_Qual_Retrib();
   void Leggi_Tipi_Nomine();
