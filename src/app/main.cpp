@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
   // Without TZ the C library reads the zone file again for every local date-time Qt builds.
   if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("BrondalReport"));
-  QApplication::setApplicationDisplayName(shell::Titolo_Suite);
+  // The suite's title names the message boxes that have no title of their own. It is the
+  // application's name, not its display name: a display name would be appended to every caption.
+  QApplication::setApplicationName(shell::Titolo_Suite);
   gui::installItalianTranslations(app);
 
   gui::MainWindow finestra;
@@ -62,6 +63,12 @@ int main(int argc, char** argv) {
   host.setMainWindow(&finestra);
 
   const platform::Cartelle cartelle = cartelleUtente();
+#ifdef Q_OS_WIN
+  // An older installation kept its settings in the Windows folder.
+  if (const QString windows = qEnvironmentVariable("SystemRoot"); !windows.isEmpty())
+    shell::Recupera_Ini_Vecchio(host, QDir(windows).filePath(QStringLiteral("BrondalReport.ini")),
+                                cartelle.localIni);
+#endif
   try {
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir);
   } catch (const platform::Errore& e) {

@@ -72,14 +72,12 @@ void MainMenu::run(const shell::Voce_Menu& voce) {
     if (fatal_) fatal_(fine.codiceUscita());
     return;
   } catch (const platform::Errore& e) {
-    ambiente_.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella lettura del form:") +
-                                    shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') +
-                                    e.descrizione(),
+    ambiente_.host().messageBox(shell::Testo_Errore_Lettura_Form(e.numero(), e.descrizione()),
                                 platform::mb::Critical);
   } catch (const std::exception& e) {
-    ambiente_.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella lettura del form:") +
-                                    shell::ACapo + QString::fromLocal8Bit(e.what()),
-                                platform::mb::Critical);
+    ambiente_.host().messageBox(
+        shell::Testo_Errore_Lettura_Form(shell::Errore_Interno, QString::fromUtf8(e.what())),
+        platform::mb::Critical);
   }
   refresh();
 }

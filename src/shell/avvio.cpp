@@ -14,6 +14,8 @@
 #include "shell/password.h"
 #include "shell/path_con.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -49,11 +51,36 @@ bool Manca_Ini_Condiviso(platform::Ambiente& ambiente) {
 }
 
 void Errore_Chiusura(platform::Ambiente& ambiente, long numero) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore") + Str(numero) +
-                             QStringLiteral(" nella chiusura del Form principale"));
+  ambiente.host().messageBox(Testo_Errore_Chiusura_Form(numero));
 }
 
 }  // namespace
+
+void Recupera_Ini_Vecchio(platform::Host& host, const QString& fileVecchio, const QString& fileLocale) {
+  if (!QFileInfo(fileVecchio).isFile()) return;
+  if (!QFileInfo::exists(fileLocale)) {
+    QDir().mkpath(QFileInfo(fileLocale).absolutePath());
+    if (!QFile::rename(fileVecchio, fileLocale))
+      host.messageBox(QStringLiteral("Impossibile spostare il file di impostazioni <") + fileVecchio +
+                          QStringLiteral("> in <") + fileLocale + QLatin1Char('>'),
+                      platform::mb::Critical);
+    return;
+  }
+  // An older copy renamed before is kept as it is.
+  QString rinominato = fileVecchio + QStringLiteral(".old");
+  for (int n = 2; QFileInfo::exists(rinominato); ++n)
+    rinominato = fileVecchio + QStringLiteral(".old") + QString::number(n);
+  host.messageBox(
+      QStringLiteral("Il file di impostazioni <") + fileVecchio +
+          QStringLiteral("> di una installazione precedente non viene usato: le impostazioni sono in <") +
+          fileLocale + QStringLiteral(">. Il vecchio file viene rinominato in <") + rinominato +
+          QLatin1Char('>'),
+      platform::mb::Information);
+  if (!QFile::rename(fileVecchio, rinominato))
+    host.messageBox(QStringLiteral("Impossibile rinominare il file <") + fileVecchio +
+                        QStringLiteral("> in <") + rinominato + QLatin1Char('>'),
+                    platform::mb::Critical);
+}
 
 QString Caption_Finestra_Principale(platform::Ambiente& ambiente) {
   const Globali& g = globali(ambiente);
@@ -65,8 +92,8 @@ QString Caption_Finestra_Principale(platform::Ambiente& ambiente) {
 bool Avvio(platform::Ambiente& ambiente) {
   Globali& g = globali(ambiente);
   g.Da_Menu = 1;
-  // An older installation's settings file in the Windows folder concerns Windows only; this system
-  // keeps its local settings in the user's configuration folder.
+  // Step 1, the settings file an older installation left in the Windows folder, concerns Windows
+  // only; the program's entry point runs it before anything writes the local settings.
   g.Path_Programma = Leggi_Path_Programma(ambiente);
   // The window centres itself when the program shows it.
   try {
@@ -79,8 +106,11 @@ bool Avvio(platform::Ambiente& ambiente) {
   } catch (const Fine_Programma&) {
     return false;
   } catch (const platform::Errore& e) {
-    ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella lettura del form:") +
-                                   ACapo + Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
+    ambiente.host().messageBox(Testo_Errore_Lettura_Form(e.numero(), e.descrizione()),
+                               platform::mb::Critical);
+    return false;
+  } catch (const std::exception& e) {
+    ambiente.host().messageBox(Testo_Errore_Lettura_Form(Errore_Interno, QString::fromUtf8(e.what())),
                                platform::mb::Critical);
     return false;
   }
@@ -107,8 +137,7 @@ bool Chiudi_Form_Principale(platform::Ambiente& ambiente) {
     } catch (const platform::Errore& e) {
       Errore_Chiusura(ambiente, e.numero());
     } catch (const std::exception&) {
-      // Anything else counts as the runtime's own internal error.
-      Errore_Chiusura(ambiente, 51);
+      Errore_Chiusura(ambiente, Errore_Interno);
     }
   }
   try {

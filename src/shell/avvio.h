@@ -4,7 +4,8 @@
 
 namespace platform {
 class Ambiente;
-}
+class Host;
+}  // namespace platform
 
 namespace shell {
 
@@ -14,6 +15,12 @@ inline const QString Titolo_Suite = QStringLiteral("Brondal Report");
 // The main window's caption: the title, " Versione ", the version as three dot-separated pairs and
 // Data_Versione ("Brondal Report Versione 01.00.00 del 01/01/2020").
 QString Caption_Finestra_Principale(platform::Ambiente& ambiente);
+
+// Start-up step 1, on Windows only: a settings file that an older installation left in the Windows
+// folder becomes the local settings file when there is none yet. When there is one, the person is
+// told once and the old file is renamed ("BrondalReport.ini.old"); the local file is never
+// overwritten. It runs before anything writes the local settings.
+void Recupera_Ini_Vecchio(platform::Host& host, const QString& fileVecchio, const QString& fileLocale);
 
 // The main window's load: the program's folders, the connection to the host database, the password
 // table, the main school, the version, the administrator and the last user, and the shared-folders

@@ -52,7 +52,8 @@ Cambio_Password::Cambio_Password(platform::Ambiente& ambiente, QString utente, M
       attuale_(std::move(attuale)) {
   Avviso.setCaption(avvisoDelModo(modo));
   Utente.setText(utente_);
-  Utente.setLocked(true);
+  // The user is fixed by the caller: shown, never typed, never the first stop of the focus.
+  Utente.setEnabled(false);
   Password_Attuale.setVisible(modo == Modo::Propria);
   for (platform::TextBox* campo : {&Password_Attuale, &Nuova_Password, &Conferma_Password})
     campo->setPasswordMode(true);
@@ -86,7 +87,8 @@ void Cambio_Password::conferma() {
       return;
     }
     if (nuova.size() < Lunghezza_Minima) {
-      avverti(QStringLiteral("La nuova password deve contenere almeno %1 caratteri").arg(Lunghezza_Minima),
+      avverti(QStringLiteral("La nuova password deve contenere almeno") + Str(Lunghezza_Minima) +
+                  QStringLiteral(" caratteri"),
               Nuova_Password);
       return;
     }

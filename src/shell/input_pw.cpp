@@ -66,6 +66,8 @@ void Input_Pw::accedi() {
     }
     if (Password_Scaduta(riga->scadenza, ambiente_.oggi())) {
       Cambio_Password cambio(ambiente_, nome, Cambio_Password::Modo::Rinnovo, Password.text());
+      cambio.Avviso.setCaption(QStringLiteral("La password dell'utente ") + nome +
+                               QStringLiteral(" è scaduta: digitare due volte la nuova password"));
       host().showModal(cambio);
       if (!cambio.completato()) {
         Password.setText(QString());

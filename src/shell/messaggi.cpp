@@ -20,6 +20,16 @@ QString Testo_Errore_Sub(const QString& nomeSub, long numero, const QString& des
          ACapo + Str(numero) + QLatin1Char('-') + descrizione;
 }
 
+QString Testo_Errore_Lettura_Form(long numero, const QString& descrizione) {
+  return QStringLiteral("Si è verificato il seguente errore nella lettura del form:") + ACapo + Str(numero) +
+         QLatin1Char('-') + descrizione;
+}
+
+QString Testo_Errore_Chiusura_Form(long numero) {
+  return QStringLiteral("Si è verificato l'errore") + Str(numero) +
+         QStringLiteral(" nella chiusura del Form principale");
+}
+
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore) {
   ambiente.host().messageBox(Testo_Errore_Sub(nomeSub, errore.numero(), errore.descrizione()),
                              platform::mb::Critical);
@@ -30,8 +40,7 @@ void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, con
     Mostra_Errore_Sub(ambiente, nomeSub, *e);
     return;
   }
-  // Anything else that escaped is reported as the runtime's own "application-defined" error.
-  ambiente.host().messageBox(Testo_Errore_Sub(nomeSub, 51, QString::fromUtf8(errore.what())),
+  ambiente.host().messageBox(Testo_Errore_Sub(nomeSub, Errore_Interno, QString::fromUtf8(errore.what())),
                              platform::mb::Critical);
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 namespace platform {
 class Ambiente;
 class Errore;
@@ -16,6 +18,9 @@ inline const QString ACapo = QStringLiteral("\n\r");
 // A number joined into a message: one leading blank when it is not negative (" 12", "-12").
 QString Str(long numero);
 QString Str(double numero);
+inline QString Str(int numero) {
+  return Str(static_cast<long>(numero));
+}
 
 // The message every procedure shows for an error it traps:
 // "Si è verificato il seguente errore nella Sub <nome> :" LF CR " <numero>-<descrizione>".
@@ -24,5 +29,20 @@ QString Testo_Errore_Sub(const QString& nomeSub, long numero, const QString& des
 // record or field.
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore);
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& errore);
+
+// The number under which an error that is not the suite's own is reported (the runtime's "internal
+// error").
+inline constexpr long Errore_Interno = 51;
+
+// The messages every form shows around its load and unload.
+// An error from the opening of the database onward: OK button, no icon; the program ends.
+inline const QString Messaggio_Errore_Apertura_Data_Base =
+    QStringLiteral("Si è verificato un errore nella apertura del Data Base di Voved. Impossibile Continuare");
+// Any other load error: "Si è verificato il seguente errore nella lettura del form:" LF CR
+// " <numero>-<descrizione>"; critical icon, and the program ends.
+QString Testo_Errore_Lettura_Form(long numero, const QString& descrizione);
+// An unload error: "Si è verificato l'errore <numero> nella chiusura del Form principale"; OK
+// button, and the unload goes on.
+QString Testo_Errore_Chiusura_Form(long numero);
 
 }  // namespace shell

@@ -90,19 +90,22 @@ void Utenti::mostraDiritti() {
   if (caricamento_) return;
   const QString utente = utenteSelezionato();
   diritti_.clear();
+  // Rights that could not be read are not offered: a tick would store them as all withdrawn.
+  bool letti = !utente.isEmpty();
   try {
-    if (!utente.isEmpty()) {
+    if (letti) {
       if (const std::optional<Utente_Password> riga = Leggi_Utente_Password(ambiente_, utente))
         diritti_ = riga->diritti;
     }
   } catch (const platform::Errore& e) {
     Mostra_Errore_Sub(ambiente_, QStringLiteral("Utenti"), e);
+    letti = false;
   }
   caricamento_ = true;
   for (size_t i = 0; i < righe_.size(); ++i)
     Lista_Diritti.setSelected(static_cast<int>(i), Ha_Diritto(diritti_, righe_[i].gruppo, righe_[i].voce));
   caricamento_ = false;
-  Lista_Diritti.setEnabled(!utente.isEmpty());
+  Lista_Diritti.setEnabled(letti);
   Cmd_Password.setEnabled(!utente.isEmpty());
 }
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 // A form of the tests that says the program must end while it loads.
@@ -150,6 +152,22 @@ TEST_F(MainMenuTest, UnErroreNelCaricamentoDelFormSiDice) {
   EXPECT_EQ(
       host().messages().front().text,
       QStringLiteral("Si è verificato il seguente errore nella lettura del form:\n\r 53-File non trovato"));
+  EXPECT_EQ(fine, -1);
+}
+
+TEST_F(MainMenuTest, UnErroreEstraneoNelCaricamentoSiDiceColNumeroInterno) {
+  menu.Registra_Form(QStringLiteral("QVDISTDI"),
+                     [](platform::Ambiente&, const QString&) -> std::unique_ptr<platform::Form> {
+                       throw std::runtime_error("memoria esaurita");
+                     });
+  accediComeAmministratore();
+  host().answerMessage(platform::mb::Ok);
+  barra().actionOf(voce(QStringLiteral("&Stampe Parametriche da Personale")))->trigger();
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(
+      host().messages().front().text,
+      QStringLiteral("Si è verificato il seguente errore nella lettura del form:\n\r 51-memoria esaurita"));
+  EXPECT_EQ(host().messages().front().style, platform::mb::Critical);
   EXPECT_EQ(fine, -1);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -237,5 +238,62 @@ TEST_F(AvvioTest, LUscitaChiedeConfermaEFaDecidereLaPersona) {
     EXPECT_EQ(m.style, platform::mb::YesNo);
   }
 }
+
+// Start-up step 1 on Windows: the settings file of an older installation in the Windows folder.
+struct CasoIniVecchio {
+  const char* nome;
+  bool vecchio;            // the old file is there
+  bool locale;             // the local file is there
+  bool copiaGiaFatta;      // "BrondalReport.ini.old" is there from an earlier start
+  const char* localeDopo;  // the local file's key afterwards
+  const char* rinominato;  // the name the old file ends with; nullptr: gone or never there
+  bool messaggio;
+};
+
+class IniVecchio : public AvvioTest, public ::testing::WithParamInterface<CasoIniVecchio> {};
+
+TEST_P(IniVecchio, NonSovrascriveMaiIlFileLocale) {
+  const CasoIniVecchio& caso = GetParam();
+  const QString windows = prova.cartella() + QStringLiteral("/WINDOWS");
+  QDir().mkpath(windows);
+  const QString vecchio = windows + QStringLiteral("/BrondalReport.ini");
+  const QString locale = prova.cartella() + QStringLiteral("/utente/BrondalReport/BrondalReport.ini");
+  const QString chiave = QStringLiteral("Path_Testi");
+  if (caso.vecchio) platform::ini::writeString(vecchio, kAmbiente, chiave, QStringLiteral("vecchio"));
+  if (caso.locale) {
+    QDir().mkpath(QFileInfo(locale).absolutePath());
+    platform::ini::writeString(locale, kAmbiente, chiave, QStringLiteral("locale"));
+  }
+  if (caso.copiaGiaFatta)
+    platform::ini::writeString(vecchio + QStringLiteral(".old"), kAmbiente, chiave, QStringLiteral("prima"));
+  if (caso.messaggio) host().answerMessage(platform::mb::Ok, QStringLiteral("installazione precedente"));
+
+  shell::Recupera_Ini_Vecchio(host(), vecchio, locale);
+
+  EXPECT_EQ(platform::ini::readString(locale, kAmbiente, chiave, QStringLiteral("<assente>")),
+            QString::fromUtf8(caso.localeDopo));
+  EXPECT_FALSE(QFile::exists(vecchio));
+  if (caso.rinominato != nullptr) {
+    EXPECT_EQ(platform::ini::readString(vecchio + QString::fromUtf8(caso.rinominato), kAmbiente, chiave),
+              QStringLiteral("vecchio"));
+  }
+  if (caso.copiaGiaFatta) {
+    EXPECT_EQ(platform::ini::readString(vecchio + QStringLiteral(".old"), kAmbiente, chiave),
+              QStringLiteral("prima"));
+  }
+  EXPECT_EQ(host().messages().size(), caso.messaggio ? 1u : 0u);
+
+  // The next start finds nothing to do.
+  shell::Recupera_Ini_Vecchio(host(), vecchio, locale);
+  EXPECT_EQ(host().messages().size(), caso.messaggio ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, IniVecchio,
+    ::testing::Values(CasoIniVecchio{"NessunFileVecchio", false, false, false, "<assente>", nullptr, false},
+                      CasoIniVecchio{"DiventaIlFileLocale", true, false, false, "vecchio", nullptr, false},
+                      CasoIniVecchio{"LocaleGiaPresente", true, true, false, "locale", ".old", true},
+                      CasoIniVecchio{"CopiaPrecedenteConservata", true, true, true, "locale", ".old2", true}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace

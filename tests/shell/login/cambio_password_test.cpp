@@ -64,6 +64,43 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCambio{"Vecchia-123", "Otto-ch8", "Otto-ch8", nullptr},
                       CasoCambio{"Vecchia-123", "Nuova con spazi è ok", "Nuova con spazi è ok", nullptr}));
 
+// The user is fixed by the caller: it cannot be typed, and the focus starts on the first password
+// box the mode shows.
+struct CasoFuoco {
+  const char* nome;
+  shell::Cambio_Password::Modo modo;
+  bool sulPasswordAttuale;
+};
+
+class FuocoDelCambio : public TestLogin, public ::testing::WithParamInterface<CasoFuoco> {};
+
+TEST_P(FuocoDelCambio, SullaPrimaCasellaDellaPassword) {
+  aggiungiUtente(QStringLiteral("ADMIN"), Vecchia, shell::Diritti_Completi(), QDate(2025, 6, 30));
+  const CasoFuoco caso = GetParam();
+  host().onModal<shell::Cambio_Password>(
+      QStringLiteral("Cambio_Password"), [caso](shell::Cambio_Password& f) {
+        EXPECT_EQ(f.Utente.text(), QStringLiteral("ADMIN"));
+        EXPECT_FALSE(f.Utente.isAvailable());
+        EXPECT_TRUE(caso.sulPasswordAttuale ? f.Password_Attuale.hasFocus() : f.Nuova_Password.hasFocus());
+        // The Tab key never stops on the user either.
+        for (int i = 0; i < 8; ++i) {
+          f.tab();
+          EXPECT_FALSE(f.Utente.hasFocus());
+        }
+        f.pressEscape();
+      });
+  shell::Cambio_Password cambio(ambiente(), QStringLiteral("admin"), caso.modo, Vecchia);
+  host().showModal(cambio);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modi, FuocoDelCambio,
+                         ::testing::Values(CasoFuoco{"Prima", shell::Cambio_Password::Modo::Prima, false},
+                                           CasoFuoco{"Rinnovo", shell::Cambio_Password::Modo::Rinnovo, false},
+                                           CasoFuoco{"Reimposta", shell::Cambio_Password::Modo::Reimposta,
+                                                     false},
+                                           CasoFuoco{"Propria", shell::Cambio_Password::Modo::Propria, true}),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
+
 TEST_F(TestLogin, ReimpostataDallAmministratoreVaCambiataAlPrimoAccesso) {
   aggiungiUtente(QStringLiteral("MARIO"), Vecchia, QStringLiteral("1"), QDate(2025, 6, 30));
   alProssimoCambio(QStringLiteral("Provvisoria-1"));

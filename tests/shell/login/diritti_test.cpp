@@ -222,5 +222,25 @@ TEST_F(PortaDiritti, LAmministratoreCambiaIDirittiPropriValgonoSubito) {
   EXPECT_TRUE(shell::Ha_Diritto(riga(QStringLiteral("ADMIN")).diritti, 2, 4));
 }
 
+TEST_F(PortaDiritti, DirittiIlleggibiliNonSiPossonoToccare) {
+  alProssimoLogin(QStringLiteral("ADMIN"), QStringLiteral("Admin-Pass-1"));
+  host().onModal<shell::Utenti>(QStringLiteral("Utenti"), [this](shell::Utenti& f) {
+    // The table goes away after the list of users was read.
+    ambiente().connessione().execute(QStringLiteral("ALTER TABLE tb_usr_pw_cardolite RENAME TO tb_altrove"));
+    host().answerMessage(platform::mb::Ok, QStringLiteral("nella Sub Utenti :"));
+    f.Lista_Utenti.choose(QStringLiteral("MARIO"));
+    EXPECT_EQ(f.Lista_Diritti.selectedCount(), 0);
+    // Shown as none, so not offered: a tick would store every other right as withdrawn.
+    EXPECT_FALSE(f.Lista_Diritti.enabled());
+    EXPECT_FALSE(f.Lista_Diritti.choose(f.rigaDiritto(2, 3)));
+    ambiente().connessione().execute(QStringLiteral("ALTER TABLE tb_altrove RENAME TO tb_usr_pw_cardolite"));
+    f.Cmd_Fine.click();
+  });
+  shell::Gestione_Utenti(ambiente(), vociProva);
+  EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(shell::Ha_Diritto(riga(QStringLiteral("MARIO")).diritti, 1, 1));
+  EXPECT_TRUE(shell::Ha_Diritto(riga(QStringLiteral("MARIO")).diritti, 7, 5));
+}
+
 }  // namespace
 }  // namespace prova_login

@@ -106,14 +106,17 @@ TEST_F(Accesso, PasswordScadutaNeChiedeUnaNuovaInveceDiRifiutare) {
   ASSERT_TRUE(shell::Salva_Scadenza_Password(ambiente(), QStringLiteral("MARIO"), QDate(2025, 1, 14)));
   alProssimoLogin(QStringLiteral("MARIO"), PasswordMario);
   const QString nuova = QStringLiteral("Mario-Nuova-2");
-  host().onModal<shell::Cambio_Password>(QStringLiteral("Cambio_Password"),
-                                         [&nuova](shell::Cambio_Password& f) {
-                                           EXPECT_EQ(f.Utente.text(), QStringLiteral("MARIO"));
-                                           EXPECT_FALSE(f.Password_Attuale.visible());
-                                           f.Nuova_Password.edit(nuova);
-                                           f.Conferma_Password.edit(nuova);
-                                           f.Cmd_Ok.click();
-                                         });
+  host().onModal<shell::Cambio_Password>(
+      QStringLiteral("Cambio_Password"), [&nuova](shell::Cambio_Password& f) {
+        EXPECT_EQ(f.Utente.text(), QStringLiteral("MARIO"));
+        EXPECT_EQ(
+            f.Avviso.caption(),
+            QStringLiteral("La password dell'utente MARIO è scaduta: digitare due volte la nuova password"));
+        EXPECT_FALSE(f.Password_Attuale.visible());
+        f.Nuova_Password.edit(nuova);
+        f.Conferma_Password.edit(nuova);
+        f.Cmd_Ok.click();
+      });
 
   EXPECT_TRUE(shell::Funzioni_Comuni(ambiente(), 1, 1));
 
