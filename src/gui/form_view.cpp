@@ -3,6 +3,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -172,7 +173,11 @@ void FormView::build() {
 QWidget* FormView::createWidget(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (control.kind()) {
-    case ControlKind::Label: widget = new QLabel(parent); break;
+    case ControlKind::Label:
+      widget = new QLabel(parent);
+      if (static_cast<platform::Label&>(control).fixedPitch())
+        widget->setFont(fixedPitchFont(widget->font()));
+      break;
     case ControlKind::TextBox:
       if (static_cast<platform::TextBox&>(control).multiLine()) {
         auto* edit = new QPlainTextEdit(parent);
@@ -206,6 +211,11 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       auto* combo = new QComboBox(parent);
       combo->setEditable(static_cast<platform::ComboBox&>(control).editable());
       combo->setInsertPolicy(QComboBox::NoInsert);
+      if (static_cast<platform::ComboBox&>(control).fixedPitch()) {
+        // The drop-down shows its items in the same font as the box.
+        combo->setFont(fixedPitchFont(combo->font()));
+        combo->view()->setFont(combo->font());
+      }
       widget = combo;
       break;
     }
@@ -214,6 +224,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       list->setSelectionMode(static_cast<platform::ListBox&>(control).multiSelect()
                                  ? QAbstractItemView::MultiSelection
                                  : QAbstractItemView::SingleSelection);
+      if (static_cast<platform::ListBox&>(control).fixedPitch()) list->setFont(fixedPitchFont(list->font()));
       widget = list;
       break;
     }

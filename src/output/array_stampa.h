@@ -1,5 +1,7 @@
 #pragma once
 
+#include "output/lunghezze.h"
+
 #include <QString>
 
 #include <array>
@@ -18,13 +20,17 @@ struct Array_Stampa {
   std::array<QString, 11> Parametri_Form{};
   // The saved print definitions of the running form (at most 201).
   std::array<QString, 201> Stampe_Salvate{};
-  // Field-width strings per data area.
+  // Field-width strings per data area, and the widths by field code parsed from them
+  // (Lunghezze_Area_1 to _5, see Carica_Lunghezze_Aree), which the width dialogs read and set.
   std::array<QString, 5> Lunghezze_Campi_Aree{};
+  Lunghezze_Aree Lunghezze{};
   // 1 while code (not the person) fills the form's controls or a long operation runs.
   int Caricamento_In_Corso = 0;
   std::array<int, 11> Contatori_Totali{};
   // Rows a form offers a dialog (services, absences, positions): Elenco_Righe[cell][row].
   std::array<std::array<QString, 51>, 3> Elenco_Righe{};
+  // How many rows of Elenco_Righe are in use (at most 50).
+  int Nr_Elenco_Righe = 0;
 
   void svuota() { *this = Array_Stampa(); }
 };

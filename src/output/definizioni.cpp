@@ -41,6 +41,10 @@ QString Definizione_Stampa::testo() const {
   return t;
 }
 
+void Tasto_Descrizione_Stampa(int& KeyAscii) {
+  if (KeyAscii == '|') KeyAscii = 0;
+}
+
 QString Sezione_Selezioni(const QString& parolaArea) {
   return QStringLiteral("SELEZIONI SU STAMPE ") + parolaArea;
 }

@@ -28,6 +28,10 @@ struct Definizione_Stampa {
   QString testo() const;
 };
 
+// The key filter of a print's description box: "|" separates the fields of a definition, so it
+// cannot be typed (the key becomes 0); every other key passes.
+void Tasto_Descrizione_Stampa(int& KeyAscii);
+
 // "SELEZIONI SU STAMPE " + the area word ("DIPENDENTI", "DOCUMENTI ALUNNI", "MAGAZZINO", ...).
 QString Sezione_Selezioni(const QString& parolaArea);
 // "Selezione" + the place in three digits ("Selezione007").

@@ -202,12 +202,13 @@ int apriFile(platform::Ambiente& env) {
   const std::optional<QString> scelto = env.host().saveFileName(richiesta);
   if (!scelto || scelto->isEmpty()) return -1;
 
-  // A workbook is made at the close from a text file of the same name; the workbook itself is
-  // replaced only then.
+  // A TAB report becomes at the close a workbook of the chosen name, from a text file of that name
+  // with ".txt"; the workbook itself is replaced only then. Nor is text of another separator
+  // written under a workbook's name.
   QString testo = *scelto;
   const QString suffisso = QFileInfo(testo).suffix();
   const QString base = suffisso.isEmpty() ? testo : testo.chopped(suffisso.size() + 1);
-  if (suffisso.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 ||
+  if (eTab(s.Separatore) || suffisso.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 ||
       suffisso.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
     testo = base + QStringLiteral(".txt");
   }

@@ -32,6 +32,10 @@ struct Stato_Dispositivo {
   int Tipo_Dispositivo = 0;
   // The name the save dialog proposes ("Stampa_Dipendenti_20240131.xls").
   QString Nome_File_Proposto;
+  // The separator of the report's columns (`Br`), set with Nome_File_Proposto: with TAB the file
+  // device writes the text under the chosen name with ".txt", whatever its extension, and the
+  // close makes the workbook of that name.
+  QString Separatore = QStringLiteral("|");
 
   // Character kinds: "n" normal, "c" compressed. A request ("n" for 80 columns) is applied and
   // emptied by Init_Dispositivo on the printer; the kind it replaced waits in the saved one until
@@ -77,7 +81,8 @@ struct Stato_Dispositivo {
 
 Stato_Dispositivo& dispositivo(platform::Ambiente& env);
 
-// Opens the device of Tipo_Dispositivo for lines of `LunghezzaRiga` characters. Gives 0 when it is
+// Opens the device of Tipo_Dispositivo for lines of `LunghezzaRiga` characters; the form has set
+// Tipo_Dispositivo, Nome_File_Proposto, Separatore and Tipo_Carattere_Richiesto. Gives 0 when it is
 // open (or, with Risposta 2, when the person cancelled the orientation question) and -1 when the run
 // must stop. Callers stop on -1 or on Risposta 2.
 int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta);

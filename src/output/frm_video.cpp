@@ -129,6 +129,10 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
     stampante.setFont(famiglia, dimensione, grassetto);
   };
 
+  // A report that stopped midway has left its half document open, its failure already reported:
+  // it must not come out of the printer together with these pages.
+  if (stampante.documentStarted()) stampante.killDoc();
+
   try {
     if (!pdf.isEmpty()) stampante.setOutputFile(pdf);
     stampante.setOrientation(platform::Orientation::Portrait);

@@ -42,6 +42,9 @@ Input_Va::Input_Va(platform::Ambiente& ambiente, Array_Stampa& array)
     : Form(ambiente.host(), QStringLiteral("Input_Va"), TitoloProgettato),
       ambiente_(ambiente),
       array_(array) {
+  // The heading and the entries are columns of ten characters.
+  Intestazione.setFixedPitch(true);
+  Lista_Righe.setFixedPitch(true);
   CmdOk.setDefault(true);
   CmdOk.onClick = [this] { conferma(); };
   Testo_Input.onChange = [this] { ripetiDigitazione(); };

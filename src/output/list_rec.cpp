@@ -33,6 +33,8 @@ List_Rec::List_Rec(platform::Ambiente& ambiente)
       CmdAnnulla(add<platform::Button>({.name = QStringLiteral("CmdAnnulla"),
                                         .caption = QStringLiteral("&Annulla"),
                                         .grid = {.row = 1, .column = 1}})) {
+  // The columns of the caller's own lines line up only in a fixed-pitch font.
+  Lista.setFixedPitch(largo(ambiente, tipo_));
   CmdOk.setDefault(true);
   CmdAnnulla.setCancel(true);
   CmdOk.onClick = [this] { conferma(); };

@@ -25,7 +25,8 @@ using Sorgente_Lista = std::function<Lista_Record(platform::Ambiente& ambiente, 
 
 struct Tipo_Lista {
   Sorgente_Lista sorgente;
-  // A wide picker whose lines are columns of fixed width (the caller's own lines, kind 16).
+  // A wide picker whose lines are columns of fixed width, shown in a fixed-pitch font (the
+  // caller's own lines, kind 16).
   bool largo = false;
 };
 

@@ -16,7 +16,8 @@ namespace output {
 // digits per code, in code order (code c at characters 2c+1 and 2c+2), so widths run 0 to 99.
 
 // The widths by field code of the five data areas of a form, parsed from its five width strings
-// (element k of Lunghezze_Campi_Aree into Lunghezze_Area_(k+1)).
+// (element k of Lunghezze_Campi_Aree into Lunghezze_Area_(k+1)); each form's Array_Stampa holds
+// them beside the strings.
 struct Lunghezze_Aree {
   std::array<int, 40> Lunghezze_Area_1{};
   std::array<int, 40> Lunghezze_Area_2{};

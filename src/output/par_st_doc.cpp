@@ -3,6 +3,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
+#include "shell/messaggi.h"
 
 #include <QDir>
 
@@ -232,6 +233,21 @@ bool ParStDoc::creaCartella(const QString& cartella) {
 void ParStDoc::scrivi(const QString& fileIni, const QString& sezione, const QString& chiave,
                       const QString& valore) {
   shell::Scrive_Ini(ambiente_, sezione, chiave, valore, fileIni);
+}
+
+bool Completa_Parametri_Documenti(platform::Ambiente& ambiente, const std::function<bool()>& completi) {
+  while (!completi()) {
+    shell::globali(ambiente).Modo_Chiamata = QStringLiteral("0");
+    ParStDoc dialogo(ambiente);
+    ambiente.host().showModal(dialogo);
+    if (completi()) return true;
+    const int risposta = ambiente.host().messageBox(
+        QStringLiteral("I parametri per la gestione dei documenti non sono completi.") + shell::ACapo +
+            QStringLiteral("Vuoi rinunciare ?"),
+        platform::mb::YesNo | platform::mb::Question, QStringLiteral("Attenzione!"));
+    if (risposta == platform::mb::Yes) return false;
+  }
+  return true;
 }
 
 }  // namespace output

@@ -2,6 +2,8 @@
 
 #include "platform/forms/form.h"
 
+#include <functional>
+
 namespace platform {
 class Ambiente;
 }
@@ -85,5 +87,11 @@ class ParStDoc : public platform::Form {
   platform::Ambiente& ambiente_;
   Pagina pagina_ = Pagina::Comuni;
 };
+
+// What a document form does at its load while its settings are incomplete (`completi` false): it
+// shows ParStDoc (Modo_Chiamata 0: the page of its Cod_Area) and, when the settings are still
+// missing after it, asks whether to give up rather than show it forever. True when the settings
+// are complete; false when the person gave up, and the form closes.
+bool Completa_Parametri_Documenti(platform::Ambiente& ambiente, const std::function<bool()>& completi);
 
 }  // namespace output

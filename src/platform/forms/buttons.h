@@ -8,6 +8,14 @@ namespace platform {
 class Label : public Control {
  public:
   Label(ControlKey, Form& form, const ControlSpec& spec);
+
+  // Shown in a fixed-pitch font, so that a heading lines up with the columns of a fixed-pitch list;
+  // set it before the form is shown.
+  bool fixedPitch() const { return fixedPitch_; }
+  void setFixedPitch(bool on) { fixedPitch_ = on; }
+
+ private:
+  bool fixedPitch_ = false;
 };
 
 // A frame groups controls; its option buttons form one group. Disabling or hiding it takes its

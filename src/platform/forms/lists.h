@@ -25,6 +25,10 @@ class ListControl : public Control {
   // Keeps the items in ascending text order, letter case aside.
   bool sorted() const { return sorted_; }
   void setSorted(bool on);
+  // Shown in a fixed-pitch font, so that items made of fixed-width columns line up; set it before
+  // the form is shown.
+  bool fixedPitch() const { return fixedPitch_; }
+  void setFixedPitch(bool on) { fixedPitch_ = on; }
 
   int listIndex() const { return listIndex_; }
   // Code: Click fires when the index changes. Error 380 outside -1..count-1.
@@ -58,6 +62,7 @@ class ListControl : public Control {
   std::vector<Item> items_;
   int listIndex_ = -1;
   bool sorted_ = false;
+  bool fixedPitch_ = false;
 };
 
 // A drop-down list. An editable one also takes typed text, which chooses no item.

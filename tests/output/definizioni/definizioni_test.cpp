@@ -1,5 +1,7 @@
 #include "output/definizioni.h"
 
+#include "platform/forms/form.h"
+#include "platform/forms/text_boxes.h"
 #include "platform/ini/ini.h"
 #include "support/ambiente_prova.h"
 
@@ -249,6 +251,17 @@ TEST(DefinizioneStampa, UnaBarraNonSpostaICampi) {
                                      {QStringLiteral("01|02"), QStringLiteral("0")}};
   EXPECT_EQ(d.testo(), "|ELENCO  DOCENTI|0102|0|");
   EXPECT_EQ(output::Definizione_Stampa::da_Testo(d.testo()).Campi, (QStringList{"0102", "0"}));
+}
+
+// A description box with the filter takes every key but the bar.
+TEST_F(DefinizioniTest, NellaDescrizioneLaBarraNonSiDigita) {
+  struct Finestra : platform::Form {
+    explicit Finestra(platform::Host& h) : Form(h, QStringLiteral("Prova"), QStringLiteral("Prova")) {}
+    platform::TextBox& Descrizione = add<platform::TextBox>({.name = QStringLiteral("Descrizione")});
+  } finestra(host());
+  finestra.Descrizione.onKeyPress = output::Tasto_Descrizione_Stampa;
+  finestra.Descrizione.type(QStringLiteral("ELENCO | DOCENTI è"));
+  EXPECT_EQ(finestra.Descrizione.text(), "ELENCO  DOCENTI è");
 }
 
 }  // namespace

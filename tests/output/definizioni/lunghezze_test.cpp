@@ -1,5 +1,6 @@
 #include "output/lunghezze.h"
 
+#include "output/array_stampa.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
 #include "support/ambiente_prova.h"
@@ -72,6 +73,25 @@ TEST(StringaLunghezze, CinqueAreeNelleLoroMatrici) {
   EXPECT_EQ(aree.Lunghezze_Area_5[0], 99);
   EXPECT_EQ(aree.area(2).size(), 51u);
   EXPECT_THROW(aree.area(5), platform::Errore);
+}
+
+// Each form's arrays hold the width strings and the widths parsed from them, and empty both.
+TEST(StringaLunghezze, LeLarghezzeStannoNegliArrayDelForm) {
+  output::Array_Stampa array;
+  array.Lunghezze_Campi_Aree = {QStringLiteral("0530"), QString(), QStringLiteral("07"), QString(),
+                                QString()};
+  output::Carica_Lunghezze_Aree(array.Lunghezze_Campi_Aree, array.Lunghezze);
+  EXPECT_EQ(array.Lunghezze.Lunghezze_Area_1[1], 30);
+  EXPECT_EQ(array.Lunghezze.Lunghezze_Area_3[0], 7);
+
+  output::Array_Stampa altro;
+  EXPECT_EQ(altro.Lunghezze.Lunghezze_Area_1[1], 0);
+  array.Nr_Elenco_Righe = 3;
+  array.svuota();
+  EXPECT_EQ(array.Lunghezze.Lunghezze_Area_1[1], 0);
+  EXPECT_EQ(array.Lunghezze.Lunghezze_Area_3[0], 0);
+  EXPECT_EQ(array.Lunghezze_Campi_Aree[0], QString());
+  EXPECT_EQ(array.Nr_Elenco_Righe, 0);
 }
 
 using LunghezzeIni = support::TestConAmbiente;

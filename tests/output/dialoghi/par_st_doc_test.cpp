@@ -265,4 +265,41 @@ TEST_F(ParStDocTest, AnnullaEChiusuraNonScrivonoNiente) {
   EXPECT_EQ(leggi(Ambiente, QStringLiteral("Editor_Testi"), locale()), QStringLiteral("<assente>"));
 }
 
+// A document form insists on its settings, but the person may give up.
+TEST_F(ParStDocTest, ImpostazioniMancantiSiCompletanoOppureSiRinuncia) {
+  const auto completi = [this] {
+    return leggi(Ambiente, QStringLiteral("Path_Testi"), condiviso()) != "<assente>";
+  };
+  const QString domanda = QStringLiteral("Vuoi rinunciare ?");
+  g().Cod_Area = QStringLiteral("ALU");
+
+  // Left without them: the question; No shows the settings again, even after another dialog's code.
+  g().Modo_Chiamata = QStringLiteral("16");
+  host().onModal<ParStDoc>(QStringLiteral("ParStDoc"), [](ParStDoc& f) {
+    EXPECT_TRUE(f.Frm_Documenti.visible());
+    f.CmdAnnulla.click();
+  });
+  host().answerMessage(platform::mb::No, domanda);
+  host().onModal<ParStDoc>(QStringLiteral("ParStDoc"), [](ParStDoc& f) {
+    f.Path_Img.edit(QStringLiteral("C:\\MODELLI"));
+    f.CmdOk.click();
+  });
+  EXPECT_TRUE(output::Completa_Parametri_Documenti(ambiente(), completi));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().back().text,
+            QStringLiteral("I parametri per la gestione dei documenti non sono "
+                           "completi.\n\rVuoi rinunciare ?"));
+  EXPECT_EQ(host().messages().back().style, platform::mb::YesNo | platform::mb::Question);
+
+  // Complete: nothing is shown.
+  EXPECT_TRUE(output::Completa_Parametri_Documenti(ambiente(), completi));
+  EXPECT_EQ(host().messages().size(), 1u);
+
+  // Yes gives up.
+  host().onModal<ParStDoc>(QStringLiteral("ParStDoc"), [](ParStDoc& f) { f.clickCloseBox(); });
+  host().answerMessage(platform::mb::Yes, domanda);
+  EXPECT_FALSE(output::Completa_Parametri_Documenti(ambiente(), [] { return false; }));
+  EXPECT_EQ(host().messages().size(), 2u);
+}
+
 }  // namespace

@@ -17,9 +17,10 @@ const QString kTab = QStringLiteral("\t");
 
 class FileTest : public TestDispositivo {
  protected:
-  // Opens the file device, the save dialog answering `scelto`.
-  int apri(const std::optional<QString>& scelto) {
+  // Opens the file device for a report of that separator, the save dialog answering `scelto`.
+  int apri(const std::optional<QString>& scelto, const QString& separatore = QStringLiteral("|")) {
     stato().Tipo_Dispositivo = Dispositivo_File;
+    stato().Separatore = separatore;
     host().answerSaveFile(scelto);
     int risposta = -1;
     const int esito = Init_Dispositivo(ambiente(), 60, risposta);
@@ -75,7 +76,7 @@ TEST_F(FileTest, ATabFileBecomesAWorkbookWithTypedCellsAndTheTextGoes) {
   const QString cartella = creaCartella(QStringLiteral("uscita"));
   const QString xlsx = cartella + QStringLiteral("Stampa_Prova_20250115.xlsx");
   const QString txt = cartella + QStringLiteral("Stampa_Prova_20250115.txt");
-  ASSERT_EQ(apri(xlsx), 0);
+  ASSERT_EQ(apri(xlsx, kTab), 0);
   EXPECT_EQ(stato().Nome_File_Stampa, txt);
   prova::scriviReport(ambiente(), kTab, false);
 
@@ -121,7 +122,7 @@ TEST_F(FileTest, AnExistingWorkbookIsReplacedOnlyAtTheClose) {
     ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
     vecchio.write("VECCHIO");
   }
-  ASSERT_EQ(apri(xlsx), 0);
+  ASSERT_EQ(apri(xlsx, kTab), 0);
   prova::scriviReport(ambiente(), kTab, false);
   EXPECT_EQ(leggiFile(xlsx), QByteArray("VECCHIO"));
   Chiudi_Disp_Stampa(ambiente(), kTab);
@@ -133,7 +134,7 @@ TEST_F(FileTest, AFailedConversionKeepsTheTextAndIsReported) {
   const QString cartella = creaCartella(QStringLiteral("uscita"));
   // A folder stands where the workbook should go.
   QDir().mkpath(cartella + QStringLiteral("Elenco.xlsx"));
-  ASSERT_EQ(apri(cartella + QStringLiteral("Elenco.txt")), 0);
+  ASSERT_EQ(apri(cartella + QStringLiteral("Elenco.txt"), kTab), 0);
   prova::scriviReport(ambiente(), kTab, false);
   host().answerMessage(platform::mb::Ok,
                        QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :"));
@@ -150,6 +151,61 @@ TEST_F(FileTest, AFailedConversionKeepsTheTextAndIsReported) {
       atteso.startsWith("ELENCO DI PROVA - Pagina 1\r\nCodice\tNominativo\tImporto\tData\t\r\n00123\t"));
   EXPECT_TRUE(QFileInfo(cartella + QStringLiteral("Elenco.xlsx")).isDir());
 }
+
+struct CasoNome {
+  const char* nome;
+  bool tab;
+  const char* scelto;
+  const char* testo;     // the file written during the run
+  const char* cartella;  // the workbook after the close; "" for none
+};
+
+class NomeScelto : public FileTest, public ::testing::WithParamInterface<CasoNome> {};
+
+// A TAB report writes its text under the chosen name with ".txt" whatever the extension chosen,
+// and the close leaves only the workbook of that name; another file of the chosen name is not
+// touched.
+TEST_P(NomeScelto, TheTextAndTheWorkbookTakeTheChosenName) {
+  const CasoNome& c = GetParam();
+  const QString separatore = c.tab ? kTab : QStringLiteral("|");
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  const QString scelto = cartella + QString::fromLatin1(c.scelto);
+  if (QFileInfo(scelto).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) != 0) {
+    QFile altro(scelto);
+    ASSERT_TRUE(altro.open(QIODevice::WriteOnly));
+    altro.write("ALTRO");
+  }
+  const QByteArray prima = leggiFile(scelto);
+  ASSERT_EQ(apri(scelto, separatore), 0);
+  const QString testo = cartella + QString::fromLatin1(c.testo);
+  EXPECT_EQ(stato().Nome_File_Stampa, testo);
+  prova::scriviReport(ambiente(), separatore, false);
+  Chiudi_Disp_Stampa(ambiente(), separatore);
+  EXPECT_TRUE(host().messages().empty());
+
+  if (QString::fromLatin1(c.scelto) != QString::fromLatin1(c.testo) &&
+      QString::fromLatin1(c.scelto) != QString::fromLatin1(c.cartella)) {
+    EXPECT_EQ(leggiFile(scelto), prima);
+  }
+  if (*c.cartella != '\0') {
+    EXPECT_FALSE(QFileInfo::exists(testo));
+    EXPECT_TRUE(leggiFile(cartella + QString::fromLatin1(c.cartella)).startsWith("PK"));
+  } else {
+    EXPECT_TRUE(leggiFile(testo).startsWith("ELENCO DI PROVA"));
+    EXPECT_FALSE(leggiFile(cartella + QStringLiteral("Elenco.xlsx")).startsWith("PK"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, NomeScelto,
+    ::testing::Values(CasoNome{"TabXlsx", true, "Elenco.xlsx", "Elenco.txt", "Elenco.xlsx"},
+                      CasoNome{"TabXlsMaiuscolo", true, "Elenco.XLS", "Elenco.txt", "Elenco.xlsx"},
+                      CasoNome{"TabTxt", true, "Elenco.txt", "Elenco.txt", "Elenco.xlsx"},
+                      CasoNome{"TabCsv", true, "Elenco.csv", "Elenco.txt", "Elenco.xlsx"},
+                      CasoNome{"TabSenzaEstensione", true, "Elenco", "Elenco.txt", "Elenco.xlsx"},
+                      CasoNome{"BarraCsv", false, "Elenco.csv", "Elenco.csv", ""},
+                      CasoNome{"BarraXlsx", false, "Elenco.xlsx", "Elenco.txt", ""}),
+    [](const ::testing::TestParamInfo<CasoNome>& caso) { return std::string(caso.param.nome); });
 
 TEST_F(FileTest, AFileThatCannotBeOpenedIsReported) {
   host().answerMessage(platform::mb::Ok);

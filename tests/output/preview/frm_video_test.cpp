@@ -187,6 +187,25 @@ TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
   EXPECT_EQ(host().messages().back().style, mb::Critical);
 }
 
+TEST_F(FrmVideoTest, IlMezzoDocumentoDiUnaStampaInterrottaNonEsceConLAnteprima) {
+  FrmVideo& video = apri(provavideo::records(5));
+  // A printer run that stopped after its first line, without closing the device.
+  auto& dispositivo = output::dispositivo(ambiente());
+  dispositivo.Tipo_Dispositivo = output::Dispositivo_Stampante;
+  int risposta = -1;
+  ASSERT_EQ(output::Init_Dispositivo(ambiente(), 60, risposta), 0);
+  output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("interrotta"));
+  ASSERT_TRUE(stampante().documentStarted());
+
+  ASSERT_TRUE(video.CmdStampaPagina.click());
+  ASSERT_EQ(stampante().documents().size(), 2);
+  EXPECT_TRUE(stampante().documents().at(0).killed);
+  EXPECT_FALSE(stampante().documents().at(0).ended);
+  EXPECT_EQ(stampante().documents().at(1).pages.size(), 1);
+  EXPECT_EQ(stampante().documents().at(1).texts(1).first(), provavideo::records(1).first().trimmed());
+  EXPECT_TRUE(stampante().documents().at(1).ended);
+}
+
 TEST_F(FrmVideoTest, UnErroreDellaStampanteEMostratoEIlDocumentoScartato) {
   FrmVideo& video = apri(provavideo::records(5));
   stampante().setFont(QStringLiteral("Arial"), 12, false);
