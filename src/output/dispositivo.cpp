@@ -88,6 +88,13 @@ QString nomePdfProposto(platform::Ambiente& env) {
   return nome + QStringLiteral(".pdf");
 }
 
+// A workbook's name: ".xls" or ".xlsx", any case.
+bool nomeCartella(const QString& nome) {
+  const QString suffisso = QFileInfo(nome.trimmed()).suffix();
+  return suffisso.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 ||
+         suffisso.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
+}
+
 QString cartellaDialogo(platform::Ambiente& env) {
   const QString temp = cartellaTemp(env);
   return temp.isEmpty() ? QString() : env.percorsi().toNative(temp);
@@ -205,13 +212,12 @@ int apriFile(platform::Ambiente& env) {
   // A TAB report becomes at the close a workbook of the chosen name, from a text file of that name
   // with ".txt"; the workbook itself is replaced only then. Nor is text of another separator
   // written under a workbook's name.
+  // A form proposes a workbook's name only for a TAB report.
   QString testo = *scelto;
   const QString suffisso = QFileInfo(testo).suffix();
   const QString base = suffisso.isEmpty() ? testo : testo.chopped(suffisso.size() + 1);
-  if (eTab(s.Separatore) || suffisso.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0 ||
-      suffisso.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0) {
+  if (eTab(s.Separatore) || nomeCartella(s.Nome_File_Proposto) || nomeCartella(testo))
     testo = base + QStringLiteral(".txt");
-  }
   try {
     s.File_Testo.open(testo, platform::text::TextFileWriter::Mode::Create);
   } catch (const Errore& e) {

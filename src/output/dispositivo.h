@@ -32,9 +32,10 @@ struct Stato_Dispositivo {
   int Tipo_Dispositivo = 0;
   // The name the save dialog proposes ("Stampa_Dipendenti_20240131.xls").
   QString Nome_File_Proposto;
-  // The separator of the report's columns (`Br`), set with Nome_File_Proposto: with TAB the file
-  // device writes the text under the chosen name with ".txt", whatever its extension, and the
-  // close makes the workbook of that name.
+  // The separator of the report's columns (`Br`), set with Nome_File_Proposto: with TAB (or a
+  // proposed workbook's name, which forms give only to TAB reports) the file device writes the text
+  // under the chosen name with ".txt", whatever its extension, and the close makes the workbook of
+  // that name.
   QString Separatore = QStringLiteral("|");
 
   // Character kinds: "n" normal, "c" compressed. A request ("n" for 80 columns) is applied and

@@ -207,6 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNome{"BarraXlsx", false, "Elenco.xlsx", "Elenco.txt", ""}),
     [](const ::testing::TestParamInfo<CasoNome>& caso) { return std::string(caso.param.nome); });
 
+// A form that proposes a workbook's name has a TAB report, though it left the separator alone.
+TEST_F(FileTest, AProposedWorkbookNameMeansATabReport) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20250115.xls");
+  ASSERT_EQ(apri(cartella + QStringLiteral("Elenco.csv")), 0);
+  EXPECT_EQ(stato().Nome_File_Stampa, cartella + QStringLiteral("Elenco.txt"));
+  prova::scriviReport(ambiente(), kTab, false);
+  Chiudi_Disp_Stampa(ambiente(), kTab);
+  EXPECT_TRUE(leggiFile(cartella + QStringLiteral("Elenco.xlsx")).startsWith("PK"));
+  EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("Elenco.txt")));
+  EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("Elenco.csv")));
+}
+
 TEST_F(FileTest, AFileThatCannotBeOpenedIsReported) {
   host().answerMessage(platform::mb::Ok);
   EXPECT_EQ(apri(cartella(QStringLiteral("manca")) + QStringLiteral("Elenco.txt")), -1);

@@ -255,6 +255,39 @@ TEST_F(StampaTest, AHalfDocumentLeftByAStoppedRunIsDroppedByTheNextRun) {
   EXPECT_TRUE(stampante().documents().at(1).ended);
 }
 
+// The width the forms fit their lines to, whatever the device.
+TEST_F(StampaTest, TheRunsWidthIsSetByTheDeviceForEveryDevice) {
+  struct Caso {
+    int dispositivo;
+    const char* richiesta;
+    int lunghezza;
+    int larghezza;
+  };
+  const Caso casi[] = {
+      {Dispositivo_Stampante, "n", 80, 80},  {Dispositivo_Stampante, "", 80, 132},
+      {Dispositivo_Stampante, "", 200, 200}, {Dispositivo_Video, "", 60, 132},
+      {Dispositivo_Video, "", 150, 150},     {Dispositivo_File, "", 140, 140},
+  };
+  preparaStampante();
+  stato().Orientamento = QStringLiteral("2");
+  impostaTemp(creaCartella(QStringLiteral("temp")));
+  const QString file = creaCartella(QStringLiteral("uscita")) + QStringLiteral("a.txt");
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(testing::Message() << c.dispositivo << " " << c.richiesta << " " << c.lunghezza);
+    stato().Tipo_Dispositivo = c.dispositivo;
+    stato().Tipo_Carattere_Richiesto = QString::fromLatin1(c.richiesta);
+    if (c.dispositivo == Dispositivo_File) host().answerSaveFile(file);
+    if (c.dispositivo == Dispositivo_Stampante && c.lunghezza <= 132) host().answerMessage(mb::No);
+    int risposta = 0;
+    ASSERT_EQ(apri(c.lunghezza, risposta), 0);
+    EXPECT_EQ(stato().Larghezza_Stampa, c.larghezza);
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
+    EXPECT_EQ(stato().Larghezza_Stampa, c.larghezza);
+    Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+    Ripristina_Carattere(ambiente());
+  }
+}
+
 struct Caso80 {
   const char* nome;
   int dispositivo;
