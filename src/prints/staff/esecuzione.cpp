@@ -150,6 +150,7 @@ void QVDISTDI::eseguiPassate() {
         if (assenze.contains(22)) scriviIn(sel[Area_Assenze], 35, QStringLiteral("1"));
       }
 
+      d.Separatore = Br;
       if (dstampa(0).value()) d.Tipo_Dispositivo = output::Dispositivo_Stampante;
       if (dstampa(1).value()) d.Tipo_Dispositivo = output::Dispositivo_Video;
       if (dstampa(2).value()) {

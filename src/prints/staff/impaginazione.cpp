@@ -87,6 +87,8 @@ void QVDISTDI::PreparaIntestazione() {
   r[6] = inizio;
   r[8] = inizio;
   if (Ok_Export == 1) {
+    // The control list of the export has no school, page or description lines of an earlier print.
+    for (int i = 1; i <= 4; ++i) r[std::size_t(i)].clear();
     try {
       if (estensioni_.Intesta_x_Export) estensioni_.Intesta_x_Export(*this);
     } catch (const std::exception& e) {

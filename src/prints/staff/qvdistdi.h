@@ -390,7 +390,8 @@ class QVDISTDI : public platform::Form {
   // ---- Print arrays shared with the dialogs, and the field widths -------------------------------
 
   output::Array_Stampa Arrays;
-  output::Lunghezze_Aree Lunghezze;
+  // The widths by field code, kept in the print arrays where the widths dialog sets them.
+  output::Lunghezze_Aree& Lunghezze = Arrays.Lunghezze;
 
   // ---- Form-level state -------------------------------------------------------------------------
 
