@@ -8,6 +8,9 @@ namespace voved {
 
 namespace demo {
 
+Contesto::Contesto(platform::db::Connessione& connessione, const OpzioniDemo& opzioni)
+    : connessione(connessione), opzioni(opzioni), casuale(opzioni.seme) {}
+
 void Contesto::inserisci(const QString& tabella, const QList<QPair<QString, QVariant>>& valori) {
   QStringList colonne;
   QStringList segnaposti;
@@ -23,10 +26,14 @@ void Contesto::inserisci(const QString& tabella, const QList<QPair<QString, QVar
                       parametri);
 }
 
+Casuale Contesto::flusso(std::uint64_t area) const {
+  return Casuale(opzioni.seme ^ (area * 0xD1B54A32D192ED03ull));
+}
+
 }  // namespace demo
 
 RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const OpzioniDemo& opzioni) {
-  demo::Contesto c{connessione, opzioni, Casuale(opzioni.seme), {}, {}, {}, {}};
+  demo::Contesto c(connessione, opzioni);
   connessione.beginTrans();
   try {
     creaSchema(connessione);
@@ -34,6 +41,10 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaPersonale(c);
     demo::generaAlunni(c);
     demo::generaTipiAssenza(c);
+    demo::generaCodiciPersonale(c);
+    demo::generaClassi(c);
+    demo::generaServizi(c);
+    demo::generaAssenze(c);
     demo::generaPresenze(c);
     demo::generaBilancio(c);
     connessione.commitTrans();

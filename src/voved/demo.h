@@ -24,6 +24,8 @@ struct RiepilogoDemo {
   int scuole = 0;
   int dipendenti = 0;
   int alunni = 0;
+  int servizi = 0;  // service periods
+  int assenze = 0;
 };
 
 // Fills an empty database with the host's tables and a realistic, deterministic school: an

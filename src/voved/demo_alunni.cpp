@@ -40,3 +40,32 @@ void generaAlunni(Contesto& c) {
 }
 
 }  // namespace voved::demo
+
+namespace voved::demo {
+
+void generaClassi(Contesto& c) {
+  // The classes of the seats in the current school year and the two before: years of course and
+  // sections of each seat.
+  struct Sede {
+    const char* id;
+    int anniCorso;
+    const char* sezioni;
+  };
+  static const Sede sedi[] = {{"0002", 3, "ABC"}, {"0003", 5, "AB"}, {"0004", 5, "A"}, {"0005", 3, "ABCD"}};
+  for (int anno = c.opzioni.annoScolastico - 2; anno <= c.opzioni.annoScolastico; ++anno)
+    for (const Sede& s : sedi) {
+      int progressivo = 0;
+      for (int corso = 1; corso <= s.anniCorso; ++corso)
+        for (const char* sez = s.sezioni; *sez; ++sez) {
+          const QString id = QStringLiteral("%1").arg(++progressivo, 6, 10, QLatin1Char('0'));
+          c.inserisci("tb_alu_classi", {{"fs_classi_sc_id", s.id},
+                                        {"fs_classi_as", QString::number(anno)},
+                                        {"fs_classi_id", id},
+                                        {"fi_classi_a_cso", corso},
+                                        {"fs_classi_Sez", QString(QLatin1Char(*sez))}});
+          c.classi << Classe{s.id, anno, id, corso};
+        }
+    }
+}
+
+}  // namespace voved::demo

@@ -15,23 +15,51 @@ class Connessione;
 // what the areas before it made.
 namespace voved::demo {
 
+// A member of the staff, as the areas after the staff records need to know them.
+struct Dipendente {
+  QString id;
+  bool docente = true;
+  bool estraneo = false;
+  bool diRuolo = true;  // permanent post; otherwise temporary appointments only
+  QChar sesso;
+  QDate nascita;
+};
+
+// A class of one of the institute's seats in one school year.
+struct Classe {
+  QString sede;  // fs_user_id
+  int anno = 0;  // first calendar year of the school year
+  QString id;
+  int annoCorso = 0;
+};
+
 struct Contesto {
+  Contesto(platform::db::Connessione& connessione, const OpzioniDemo& opzioni);
+
   platform::db::Connessione& connessione;
   const OpzioniDemo& opzioni;
   Casuale casuale;
   RiepilogoDemo riepilogo;
-  QStringList scuole;      // fs_user_id of every school, the institute first
-  QStringList dipendenti;  // fs_dip_id
-  QStringList alunni;      // fs_alu_id
+  QStringList scuole;           // fs_user_id of every school, the institute first
+  QStringList dipendenti;       // fs_dip_id
+  QList<Dipendente> personale;  // the same staff, in the same order
+  QStringList alunni;           // fs_alu_id
+  QList<Classe> classi;
 
   // Inserts one row, the values bound as parameters.
   void inserisci(const QString& tabella, const QList<QPair<QString, QVariant>>& valori);
+  // A generator of its own for one area, so that what one area draws does not move the others.
+  Casuale flusso(std::uint64_t area) const;
 };
 
 void generaUtenti(Contesto& c);
 void generaPersonale(Contesto& c);
 void generaAlunni(Contesto& c);
 void generaTipiAssenza(Contesto& c);
+void generaCodiciPersonale(Contesto& c);
+void generaClassi(Contesto& c);
+void generaServizi(Contesto& c);
+void generaAssenze(Contesto& c);
 void generaPresenze(Contesto& c);
 void generaBilancio(Contesto& c);
 

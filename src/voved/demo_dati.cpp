@@ -33,6 +33,53 @@ const QList<Comune>& comuni() {
   return elenco;
 }
 
+const QList<AziendaSanitaria>& aziendeSanitarie() {
+  static const QList<AziendaSanitaria> elenco = {
+      {"PG", "201", "AZIENDA USL UMBRIA 1"},
+      {"TR", "202", "AZIENDA USL UMBRIA 2"},
+      {"RM", "120", "ASL ROMA 1"},
+      {"MI", "321", "ATS DELLA CITTA' METROPOLITANA DI MILANO"},
+      {"NA", "150", "ASL NAPOLI 1 CENTRO"},
+      {"TO", "301", "ASL CITTA' DI TORINO"},
+      {"PA", "206", "ASP PALERMO"},
+      {"BA", "160", "ASL BARI"},
+      {"FI", "901", "AZIENDA USL TOSCANA CENTRO"},
+      {"BO", "080", "AZIENDA USL DI BOLOGNA"},
+      {"LE", "166", "ASL LECCE"},
+      {"SA", "153", "ASL SALERNO"},
+      {"AN", "110", "AST ANCONA"},
+      {"CA", "108", "ASL CAGLIARI"},
+      {"CT", "191", "ASP CATANIA"},
+      {"PE", "103", "ASL PESCARA"},
+      {"SI", "902", "AZIENDA USL TOSCANA SUD EST"},
+      {"AR", "903", "AZIENDA USL TOSCANA SUD EST - AREZZO"},
+      {"VT", "125", "ASL VITERBO"},
+      {"RC", "205", "ASP REGGIO CALABRIA"},
+  };
+  return elenco;
+}
+
+const QList<ScuolaServizio>& scuoleDiServizio() {
+  static const QList<ScuolaServizio> elenco = {
+      {"PGIC81200X", "I.C. PERUGIA 12 \"G. PASCOLI\"", "IC", "0001"},
+      {"PGAA81201T", "INFANZIA \"IL GIRASOLE\" - I.C. PERUGIA 12", "AA", "0002"},
+      {"PGEE812012", "PRIMARIA \"GIOVANNI PASCOLI\" - I.C. PERUGIA 12", "EE", "0003"},
+      {"PGEE812023", "PRIMARIA \"SAN SISTO\" - I.C. PERUGIA 12", "EE", "0004"},
+      {"PGMM812011", "SECONDARIA I GRADO \"A. FOGAZZARO\" - I.C. PERUGIA 12", "MM", "0005"},
+      {"PGIC81100L", "I.C. PERUGIA 11", "IC", nullptr},
+      {"PGEE81101Q", "PRIMARIA \"SAN MARCO\" - I.C. PERUGIA 11", "EE", nullptr},
+      {"PGMM81101P", "SECONDARIA I GRADO \"G. CARDUCCI\" - I.C. PERUGIA 11", "MM", nullptr},
+      {"PGAA80801X", "INFANZIA \"L'AQUILONE\" - I.C. CORCIANO", "AA", nullptr},
+      {"PGEE80802R", "PRIMARIA \"DON MILANI\" - I.C. CORCIANO", "EE", nullptr},
+      {"PGMM80401B", "SECONDARIA I GRADO \"DANTE ALIGHIERI\" - FOLIGNO", "MM", nullptr},
+      {"PGMM82501D", "SECONDARIA I GRADO \"SAN PAOLO\" - PERUGIA", "MM", nullptr},
+      {"TRMM80601V", "SECONDARIA I GRADO \"B. BRIN\" - TERNI", "MM", nullptr},
+      {"PGPS03000B", "LICEO SCIENTIFICO \"G. ALESSI\" - PERUGIA", "SS", nullptr},
+      {"PGTD01000E", "I.T.E. \"VITTORIO EMANUELE II\" - PERUGIA", "SS", nullptr},
+  };
+  return elenco;
+}
+
 const QList<QString>& cognomi() {
   static const QList<QString> elenco = {
       "ROSSI",   "RUSSO",    "FERRARI",    "ESPOSITO",   "BIANCHI",    "ROMANO",   "COLOMBO",

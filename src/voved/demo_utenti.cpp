@@ -54,6 +54,33 @@ void generaUtenti(Contesto& c) {
     c.scuole << s.id;
   }
   c.riepilogo.scuole = int(c.scuole.size());
+
+  for (const dati::ScuolaServizio& s : dati::scuoleDiServizio())
+    c.inserisci("tb_usr_scuole", {{"fs_scuole_id", s.codice}, {"fs_scuole_desc", s.descrizione}});
+
+  struct Ente {
+    const char* id;
+    const char* descrizione;
+  };
+  static const Ente enti[] = {
+      {"00001", "MINISTERO DELL'ECONOMIA E DELLE FINANZE - NOIPA"},
+      {"00002", "ISTITUTO SCOLASTICO - BILANCIO DELLA SCUOLA"},
+      {"00003", "REGIONE UMBRIA"},
+      {"00004", "COMUNE DI PERUGIA"},
+  };
+  for (const Ente& e : enti)
+    c.inserisci("tb_usr_enti", {{"fs_enti_id", e.id}, {"fs_enti_desc", e.descrizione}});
+
+  // The national holidays that fall on the same day every year, and the feast of the city's patron
+  // saint (29 January in Perugia).
+  static const int festivi[][2] = {{1, 1},  {6, 1},  {29, 1}, {25, 4},  {1, 5},  {2, 6},
+                                   {15, 8}, {1, 11}, {8, 12}, {25, 12}, {26, 12}};
+  int n = 0;
+  for (const auto& f : festivi)
+    c.inserisci("tb_usr_holiday",
+                {{"fs_hday_id", QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0'))},
+                 {"fs_hday_giorno", QStringLiteral("%1").arg(f[0], 2, 10, QLatin1Char('0'))},
+                 {"fs_hday_mese", QStringLiteral("%1").arg(f[1], 2, 10, QLatin1Char('0'))}});
 }
 
 }  // namespace voved::demo

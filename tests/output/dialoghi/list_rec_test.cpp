@@ -166,7 +166,7 @@ TEST_F(ListRecTest, DipendentiTuttiPerCognome) {
   for (const QString& riga : righe) {
     const QStringList parti = riga.split(QLatin1Char('|'));
     ASSERT_EQ(parti.size(), 3) << riga.toStdString();
-    EXPECT_EQ(parti[0].size(), 6);
+    EXPECT_EQ(parti[0].size(), 4);
     EXPECT_EQ(parti[1].size(), 25);
     EXPECT_EQ(parti[2].size(), 16);
     EXPECT_EQ(riga, rigaDipendente(ambiente(), parti[0]));
@@ -177,16 +177,16 @@ TEST_F(ListRecTest, DipendentiTuttiPerCognome) {
 }
 
 TEST_F(ListRecTest, DipendentiPerCodiceQuandoLaChiaveEUnNumero) {
-  mostra(8, QStringLiteral(" 00001 "), annulla);
+  mostra(8, QStringLiteral(" 001 "), annulla);
   QStringList codici;
-  for (const QString& riga : righe) codici << riga.left(6);
-  EXPECT_EQ(codici, (QStringList{"000001", "000010", "000011", "000012", "000013", "000014", "000015",
-                                 "000016", "000017", "000018", "000019"}));
-  EXPECT_EQ(righe.first(), rigaDipendente(ambiente(), QStringLiteral("000001")));
+  for (const QString& riga : righe) codici << riga.left(4);
+  EXPECT_EQ(codici, (QStringList{"0001", "0010", "0011", "0012", "0013", "0014", "0015", "0016", "0017",
+                                 "0018", "0019"}));
+  EXPECT_EQ(righe.first(), rigaDipendente(ambiente(), QStringLiteral("0001")));
 }
 
 TEST_F(ListRecTest, DipendentiPerParteDelCognome) {
-  const QString parte = cognomeDi(ambiente(), QStringLiteral("000007")).mid(1, 3).toLower();
+  const QString parte = cognomeDi(ambiente(), QStringLiteral("0007")).mid(1, 3).toLower();
   const int attese = ambiente()
                          .connessione()
                          .query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_cogn LIKE ?"),
@@ -194,18 +194,18 @@ TEST_F(ListRecTest, DipendentiPerParteDelCognome) {
                          .recordCount();
   mostra(8, parte, annulla);
   EXPECT_EQ(righe.size(), attese);
-  EXPECT_TRUE(righe.contains(rigaDipendente(ambiente(), QStringLiteral("000007"))));
+  EXPECT_TRUE(righe.contains(rigaDipendente(ambiente(), QStringLiteral("0007"))));
   for (const QString& riga : righe)
-    EXPECT_TRUE(cognomeDi(ambiente(), riga.left(6)).contains(parte, Qt::CaseInsensitive))
+    EXPECT_TRUE(cognomeDi(ambiente(), riga.left(4)).contains(parte, Qt::CaseInsensitive))
         << riga.toStdString();
 }
 
 TEST_F(ListRecTest, DipendenteSceltoTornaNelValore) {
-  const QString scelto = mostra(8, QStringLiteral("000007"), [](List_Rec& f) {
+  const QString scelto = mostra(8, QStringLiteral("0007"), [](List_Rec& f) {
     f.Lista.choose(0);
     f.CmdOk.click();
   });
-  EXPECT_EQ(scelto, rigaDipendente(ambiente(), QStringLiteral("000007")));
+  EXPECT_EQ(scelto, rigaDipendente(ambiente(), QStringLiteral("0007")));
 }
 
 const QString Riga1 =
