@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
 
   gui::MainWindow finestra;
   finestra.setWindowTitle(shell::Titolo_Suite);
+  // Placed before start-up, so that its dialogs (the first password, the shared folder) come up in
+  // the middle of the screen too.
+  finestra.resize(1100, 760);
+  centra(finestra);
   gui::QtHost host(std::make_unique<gui::QtPrinter>());
   host.setMainWindow(&finestra);
 
@@ -84,8 +88,6 @@ int main(int argc, char** argv) {
 
   if (!shell::Avvio(ambiente)) return 1;
   finestra.setWindowTitle(shell::Caption_Finestra_Principale(ambiente));
-  finestra.resize(1100, 760);
-  centra(finestra);
   finestra.show();
   return app.exec();
 }
