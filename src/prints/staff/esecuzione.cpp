@@ -65,6 +65,15 @@ class Attesa {
 
 }  // namespace
 
+void QVDISTDI::Azzera_Totali() {
+  Totali_Servizi.fill(0);
+  Totali_GP1.fill(0);
+  Totali_GP2.fill(0);
+  Totali_GP3.fill(0);
+  Totali_GG_Lavorativi.fill(0);
+  Tipi_Totali_Assenze.fill(QString());
+}
+
 void QVDISTDI::Tasto_CmdOk() {
   output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
   const auto info = [this](const QString& testo) {
@@ -286,12 +295,7 @@ void QVDISTDI::EsaminaRecord() {
   });
   Nr_Righe_Export.fill(0);
   Arrays.Contatori_Totali.fill(0);
-  Totali_Servizi.fill(0);
-  Totali_GP1.fill(0);
-  Totali_GP2.fill(0);
-  Totali_GP3.fill(0);
-  Totali_GG_Lavorativi.fill(0);
-  Tipi_Totali_Assenze.fill(QString());
+  Azzera_Totali();
   OkStampato = 1;
 
   passo([this] {
@@ -301,7 +305,10 @@ void QVDISTDI::EsaminaRecord() {
   bool interrotto = false;
   int letti = 0;
   while (!fine && Dip.isOpen() && !Dip.eof()) {
-    if (++letti % 50 == 0) host().doEvents();
+    if (++letti % 50 == 0) {
+      host().progress(letti, Dip.recordCount());
+      host().doEvents();
+    }
     int esito = 0;
     Filtra_Selezioni(esito);
     if (esito == 2) {
@@ -323,12 +330,7 @@ void QVDISTDI::EsaminaRecord() {
         if (!idPrecedente.isEmpty()) {
           passo([this] { Stampa_Totali(*this); });
           passo([this] { Stampa_Fine_Pagina(); });
-          Totali_Servizi.fill(0);
-          Totali_GP1.fill(0);
-          Totali_GP2.fill(0);
-          Totali_GP3.fill(0);
-          Totali_GG_Lavorativi.fill(0);
-          Tipi_Totali_Assenze.fill(QString());
+          Azzera_Totali();
           Cr = 0;
           PrRiga = 0;
         }

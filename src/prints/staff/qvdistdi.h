@@ -478,6 +478,8 @@ class QVDISTDI : public platform::Form {
     return *static_cast<T*>(slot.get());
   }
   void Svuota_Cache_Run() { cacheRun_.clear(); }
+  // Empties the running totals (at the start of a run and of each employee's block).
+  void Azzera_Totali();
 
   // ---- Procedures the line builders call ---------------------------------------------------------
 
