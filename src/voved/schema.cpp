@@ -17,6 +17,7 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabelleUtenti(t);
     schema::aggiungiTabellePersonale(t);
     schema::aggiungiTabelleAlunni(t);
+    schema::aggiungiTabelleCodiciAlunni(t);
     schema::aggiungiTabellePresenze(t);
     schema::aggiungiTabelleBilancio(t);
     schema::aggiungiTabelleStipendi(t);
