@@ -288,12 +288,12 @@ void QVDISTDI::EsaminaRecord() {
       righe.fill(QString());
       righe[0] = cartella + nomi.mid(posto * 20, 20).trimmed();
     };
-    prepara(Righe_Anadip, 0);
+    prepara(Righe_Dipendenti, 0);
     prepara(Righe_Nomine, 1);
-    prepara(Righe_Assenze0, 2);
-    prepara(Righe_AssenzeR, 3);
+    prepara(Righe_Assenze_Zero, 2);
+    prepara(Righe_Assenze_Ridotte, 3);
   });
-  Nr_Righe_Export.fill(0);
+  Conta_Righe_Export.fill(0);
   Arrays.Contatori_Totali.fill(0);
   Azzera_Totali();
   OkStampato = 1;
@@ -409,7 +409,7 @@ void QVDISTDI::EsaminaRecord() {
   if (Dip.isOpen()) Dip.close();
   if (interrotto) return;
   fine = false;
-  if (Nr_Righe_Export[1] != 0 && Ok_Export == 1 && estensioni_.Scrivi_Files_Export)
+  if (Conta_Righe_Export[0] != 0 && Ok_Export == 1 && estensioni_.Scrivi_Files_Export)
     passo([this] { estensioni_.Scrivi_Files_Export(*this); });
   if (StampatoQualcosa == 0 || dstampa(2).value() || Ok_Export == 1) return;
   passo([this] {

@@ -106,10 +106,10 @@ void QVDISTDI::onLoad() {
     if (g.Da_Menu == 0) shell::Imposta_Versione(ambiente_);
     g.Cod_Area = QStringLiteral("PER");
     g.Cod_Programma = kCodiceProgramma;
-    Max_Righe_Anadip = 200;
-    Max_Righe_Nomine = 900;
-    Max_Righe_Assenze0 = 400;
-    Max_Righe_AssenzeR = 400;
+    Max_Dipendenti_Export = 200;
+    Max_Nomine_Export = 900;
+    Max_Assenze_Zero = 400;
+    Max_Assenze_Ridotte = 400;
 
     shell::leggi_Parametri_Generali(ambiente_);
     leggi_Parametri_Area();

@@ -430,17 +430,18 @@ class QVDISTDI : public platform::Form {
   // Set by the page header: the print is 80 columns wide (else 132 or the rule's length).
   bool Stampa_80_Colonne = false;
 
-  int Max_Righe_Anadip = 200;
-  int Max_Righe_Nomine = 900;
-  int Max_Righe_Assenze0 = 400;
-  int Max_Righe_AssenzeR = 400;
-  // Element 0 the file's full path, lines from 1.
-  std::array<QString, 201> Righe_Anadip{};
+  // The lines of the four TFR export files, collected by the export run: element 0 the file's full
+  // path, lines from 1. Conta_Righe_Export counts the lines held: 0 staff records, 1 appointments,
+  // 2 absences without pay, 3 absences with reduced pay. A maximum never exceeds its array.
+  int Max_Dipendenti_Export = 200;
+  int Max_Nomine_Export = 900;
+  int Max_Assenze_Zero = 400;
+  int Max_Assenze_Ridotte = 400;
+  std::array<QString, 201> Righe_Dipendenti{};
   std::array<QString, 901> Righe_Nomine{};
-  std::array<QString, 401> Righe_Assenze0{};
-  std::array<QString, 401> Righe_AssenzeR{};
-  // Elements 1 to 4: lines held in Righe_Anadip, Righe_Nomine, Righe_Assenze0, Righe_AssenzeR.
-  std::array<int, 5> Nr_Righe_Export{};
+  std::array<QString, 401> Righe_Assenze_Zero{};
+  std::array<QString, 401> Righe_Assenze_Ridotte{};
+  std::array<int, 4> Conta_Righe_Export{};
 
   // 1 days of service, 2 hours in class, 3 employee cost, 4 state charges.
   std::array<double, 5> Totali_Servizi{};

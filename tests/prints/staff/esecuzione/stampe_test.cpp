@@ -291,7 +291,7 @@ TEST_F(StampeStaff, InEsportazioneOgniDipendenteVaAllExport) {
     riga = f.Dip.text(QStringLiteral("fs_dip_cod_fisc")) + f.Br;
     f.Stampa_Riga(riga);
     f.StampatoQualcosa = 1;
-    f.Nr_Righe_Export[1] += 1;
+    f.Conta_Righe_Export[0] += 1;
   };
   e.Scrivi_Files_Export = [&fileScritti](QVDISTDI&) { ++fileScritti; };
   ambiente().connessione().execute(
