@@ -13,11 +13,21 @@ namespace prints::staff {
 namespace {
 
 constexpr int kMassimoFestivi = 50;
+// The count is a 16-bit integer on the host, and its dates end with the year 9999.
+constexpr int kMassimoGiorni = 32767;
+constexpr int kUltimoAnno = 9999;
 
-void riempiMesi(std::array<int, 12>& mesi, int anno) {
-  static const std::array<int, 12> giorni = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  mesi = giorni;
-  mesi[1] = QDate::isLeapYear(anno) ? 29 : 28;
+QString dueCifre(int n) {
+  return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// A whole number written with digits only; error 13 otherwise, as the host's conversion gives.
+int numero(const QString& testo) {
+  bool ok = false;
+  const int n = testo.toInt(&ok);
+  if (!ok || testo.isEmpty() || !testo.at(0).isDigit())
+    throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  return n;
 }
 
 }  // namespace
@@ -62,31 +72,66 @@ void QVDISTDI::Leggi_Giorni_Festivi() {
   }
 }
 
+void QVDISTDI::Crea_Tot_Giorni_Mesi(const QString& Anno) {
+  Giorni_Mesi.fill(0);
+  for (int mese = 1; mese <= 12; ++mese) {
+    try {
+      switch (mese) {
+        case 4:
+        case 6:
+        case 9:
+        case 11: Giorni_Mesi[std::size_t(mese)] = 30; break;
+        case 2: Giorni_Mesi[2] = QDate::isLeapYear(numero(Anno)) ? 29 : 28; break;
+        default: Giorni_Mesi[std::size_t(mese)] = 31;
+      }
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Crea_Tot_Giorni_Mesi"), e);
+    }
+  }
+}
+
+void QVDISTDI::Verifica_Se_Festivo(const QString& Data, int& Risultato) const {
+  Risultato = 0;
+  const QString giornoMese = Data.left(5);
+  for (const QString& festivo : Giorni_Festivi)
+    if (festivo.left(5) == giornoMese) {
+      Risultato = 1;
+      return;
+    }
+}
+
 void QVDISTDI::Calcola_GG_Lavorativi(const QString& Inizio, const QString& Fine, int& Tot_G) {
   Tot_G = 0;
-  const std::optional<QDate> primo = platform::text::parseDate(Inizio);
-  if (!primo) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  QString corrente = Inizio;
+  Crea_Tot_Giorni_Mesi(Inizio.mid(6, 4));
   const QString limite = shell::RovesciaData(Fine);
-  QDate giorno = *primo;
-  int annoMesi = giorno.year();
-  riempiMesi(Tot_Giorni_Mesi, annoMesi);
   for (;;) {
-    if (giorno.dayOfWeek() != Qt::Sunday) {
-      const QString giornoMese = platform::text::formatDate(giorno).left(5);
-      bool festivo = false;
-      for (const QString& f : Giorni_Festivi)
-        if (f.left(5) == giornoMese) {
-          festivo = true;
-          break;
-        }
-      if (!festivo) ++Tot_G;
+    const int giorno = numero(corrente.mid(0, 2));
+    int mese = numero(corrente.mid(3, 2));
+    int anno = numero(corrente.mid(6, 4));
+    const QDate data(anno, mese, giorno);
+    if (!data.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+    if (data.dayOfWeek() != Qt::Sunday) {
+      int festivo = 0;
+      Verifica_Se_Festivo(corrente, festivo);
+      if (festivo == 0) {
+        if (Tot_G == kMassimoGiorni) throw platform::Errore(platform::codici::Overflow);
+        ++Tot_G;
+      }
     }
-    giorno = giorno.addDays(1);
-    if (giorno.year() != annoMesi) {
-      annoMesi = giorno.year();
-      riempiMesi(Tot_Giorni_Mesi, annoMesi);
+    if (giorno + 1 <= Giorni_Mesi[std::size_t(mese)]) {
+      corrente = dueCifre(giorno + 1) + corrente.mid(2);
+    } else {
+      ++mese;
+      if (mese == 13) {
+        mese = 1;
+        anno = numero(corrente.right(4)) + 1;
+        if (anno > kUltimoAnno) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+        Crea_Tot_Giorni_Mesi(QString::number(anno));
+      }
+      corrente = dueCifre(1) + QLatin1Char('/') + dueCifre(mese) + QLatin1Char('/') + QString::number(anno);
     }
-    if (platform::text::formatCompactDate(giorno) > limite) break;
+    if (shell::RovesciaData(corrente) > limite) break;
   }
 }
 

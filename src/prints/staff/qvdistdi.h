@@ -465,9 +465,9 @@ class QVDISTDI : public platform::Form {
   // Detail rows 1 to 20 of the service being printed.
   std::array<QString, 21> Righe_Dettaglio{};
 
-  // Days of each month of the year being walked (February set per year).
-  std::array<int, 12> Tot_Giorni_Mesi{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  // The holidays as "dd/mm".
+  // Days of months 1 to 12 of the year being walked (element 0 unused).
+  std::array<int, 13> Giorni_Mesi{};
+  // The holidays of tb_usr_holiday as "day/month/id" (at most 50); only "dd/mm" is compared.
   QStringList Giorni_Festivi;
 
   // Code tables a run reads once and keeps for that run only: one value of each type T, created on
@@ -496,6 +496,10 @@ class QVDISTDI : public platform::Form {
   // Year, calendar and qualification services of the window.
   void Scelta_Anno();
   void Leggi_Giorni_Festivi();
+  // Fills Giorni_Mesi for the year (four digits).
+  void Crea_Tot_Giorni_Mesi(const QString& Anno);
+  // 1 when the day and month of Data (dd/mm/yyyy) are among the holidays, else 0.
+  void Verifica_Se_Festivo(const QString& Data, int& Risultato) const;
   // Days from Inizio to Fine (dd/mm/yyyy, both included) that are neither Sundays nor holidays.
   void Calcola_GG_Lavorativi(const QString& Inizio, const QString& Fine, int& Tot_G);
   // Reference weekly hours of the current row of Serv for its pay qualification.
