@@ -26,6 +26,11 @@ void Contesto::inserisci(const QString& tabella, const QList<QPair<QString, QVar
                       parametri);
 }
 
+void inserisciValorizzati(Contesto& c, const QString& tabella, QList<QPair<QString, QVariant>> valori) {
+  valori.removeIf([](const QPair<QString, QVariant>& v) { return v.second.isNull(); });
+  c.inserisci(tabella, valori);
+}
+
 Casuale Contesto::flusso(std::uint64_t area) const {
   return Casuale(opzioni.seme ^ (area * 0xD1B54A32D192ED03ull));
 }
@@ -47,6 +52,9 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaAssenze(c);
     demo::generaPresenze(c);
     demo::generaBilancio(c);
+    demo::generaCodiciAlunni(c);
+    demo::generaFamiliari(c);
+    demo::generaCurricoli(c);
     connessione.commitTrans();
   } catch (...) {
     connessione.rollbackTrans();

@@ -2,6 +2,7 @@
 
 #include "voved/casuale.h"
 #include "voved/demo.h"
+#include "voved/demo_dati.h"
 
 #include <QPair>
 #include <QStringList>
@@ -31,6 +32,22 @@ struct Classe {
   int anno = 0;  // first calendar year of the school year
   QString id;
   int annoCorso = 0;
+  QChar sezione;
+  QString corso;  // fs_cso_id
+};
+
+// A student, as the areas after the students' records need to know them.
+struct Alunno {
+  QString id;
+  QString sede;       // fs_user_id of the seat
+  int etaMinima = 0;  // the age at which the seat's first year of course begins
+  QChar sesso;
+  QString cognome;
+  QDate nascita;
+  QString citta;  // fs_alu_citt_id, empty when Null
+  const dati::Comune* residenza = nullptr;
+  QString indirizzo;
+  QString frazione;  // fs_alu_fraz_id, empty when Null
 };
 
 struct Contesto {
@@ -44,6 +61,7 @@ struct Contesto {
   QStringList dipendenti;       // fs_dip_id
   QList<Dipendente> personale;  // the same staff, in the same order
   QStringList alunni;           // fs_alu_id
+  QList<Alunno> studenti;       // the same students, in the same order
   QList<Classe> classi;
 
   // Inserts one row, the values bound as parameters.
@@ -51,6 +69,10 @@ struct Contesto {
   // A generator of its own for one area, so that what one area draws does not move the others.
   Casuale flusso(std::uint64_t area) const;
 };
+
+// Inserts one row leaving out its Null values, which the table gives anyway: the wide tables of
+// the students' area are then quicker to write.
+void inserisciValorizzati(Contesto& c, const QString& tabella, QList<QPair<QString, QVariant>> valori);
 
 void generaUtenti(Contesto& c);
 void generaPersonale(Contesto& c);
@@ -62,5 +84,10 @@ void generaServizi(Contesto& c);
 void generaAssenze(Contesto& c);
 void generaPresenze(Contesto& c);
 void generaBilancio(Contesto& c);
+// The students' side: code tables, family members and school situations with their enrolments,
+// evaluations, disabilities and additional fields. Each draws from a stream of its own.
+void generaCodiciAlunni(Contesto& c);
+void generaFamiliari(Contesto& c);
+void generaCurricoli(Contesto& c);
 
 }  // namespace voved::demo
