@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/lists.h"
 #include "shell/impostazioni.h"
 #include "shell/messaggi.h"
 
@@ -59,6 +60,18 @@ QString Descrizione_Stampa(const QString& definizione) {
 
 QString Voce_Stampa_Salvata(int posto, const QString& definizione) {
   return treCifre(posto + 1) + QStringLiteral(" - ") + Descrizione_Stampa(definizione);
+}
+
+void Riempi_Lista_Stampe_Salvate(platform::ComboBox& lista, const Elenco_Stampe_Salvate& Stampe_Salvate) {
+  for (int i = 0; i < Massimo_Stampe_Salvate; ++i) {
+    const QString& definizione = Stampe_Salvate[std::size_t(i)];
+    if (definizione.isEmpty()) break;
+    const QString voce = Voce_Stampa_Salvata(i, definizione);
+    if (i < lista.listCount())
+      lista.setList(i, voce);
+    else
+      lista.addItem(voce);
+  }
 }
 
 int Leggi_Stampe_Salvate(const QString& fileIni, const QString& sezione,

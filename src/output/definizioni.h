@@ -7,7 +7,8 @@
 
 namespace platform {
 class Ambiente;
-}
+class ComboBox;
+}  // namespace platform
 
 namespace output {
 
@@ -41,6 +42,11 @@ QString Descrizione_Stampa(const QString& definizione);
 // The entry of the list of saved prints: the place plus one in three digits, " - ", the
 // description ("001 - STAMPA ANAGRAFICA ARTICOLI").
 QString Voce_Stampa_Salvata(int posto, const QString& definizione);
+
+// Brings a form's list of saved prints up to date: entry i becomes the list entry of definition i,
+// from 0 up to the first empty one; one beyond the list's last entry is added. The list's choice is
+// not changed.
+void Riempi_Lista_Stampe_Salvate(platform::ComboBox& lista, const Elenco_Stampe_Salvate& Stampe_Salvate);
 
 // Empties `Stampe_Salvate` and reads the section's keys from "Selezione000" up to the first one
 // missing or empty, at most 201 (a key after a gap is not read). Gives how many were read.

@@ -24,4 +24,17 @@ void Elimina_Codice_Campo(QString& ListaCodici, int codice) {
   ListaCodici = risultato;
 }
 
+void Sposta_Codice_Campo(QString& ListaCodici, int codice, bool spuntato) {
+  Elimina_Codice_Campo(ListaCodici, codice);
+  if (spuntato) ListaCodici += QStringLiteral("%1").arg(codice, 2, 10, QLatin1Char('0'));
+}
+
+QString Testo_Selezioni_Correnti(int codice, const QString& ListaCodici) {
+  QString testo =
+      QStringLiteral("%1").arg(codice, 2, 10, QLatin1Char('0')) + QStringLiteral(" - Selezioni Correnti:");
+  for (qsizetype p = 0; p + 1 < ListaCodici.size(); p += 2)
+    testo += ListaCodici.mid(p, 2) + QStringLiteral("-");
+  return testo;
+}
+
 }  // namespace shell

@@ -7,6 +7,29 @@
 
 namespace shell {
 
+double Valore_Iniziale(const QString& testo) {
+  qsizetype i = 0;
+  while (i < testo.size() && (testo.at(i) == QLatin1Char(' ') || testo.at(i) == QLatin1Char('\t'))) ++i;
+  const qsizetype inizio = i;
+  if (i < testo.size() && (testo.at(i) == QLatin1Char('-') || testo.at(i) == QLatin1Char('+'))) ++i;
+  bool cifre = false;
+  while (i < testo.size() && testo.at(i).isDigit() && testo.at(i).unicode() < 128) {
+    ++i;
+    cifre = true;
+  }
+  if (i < testo.size() && testo.at(i) == QLatin1Char('.')) {
+    ++i;
+    while (i < testo.size() && testo.at(i).isDigit() && testo.at(i).unicode() < 128) {
+      ++i;
+      cifre = true;
+    }
+  }
+  if (!cifre) return 0;
+  bool ok = false;
+  const double valore = testo.mid(inizio, i - inizio).toDouble(&ok);
+  return ok ? valore : 0;
+}
+
 namespace {
 
 // The largest currency amount of the host's data.

@@ -4,6 +4,10 @@
 
 namespace shell {
 
+// The number a text begins with, as the forms read their boxes: leading blanks skipped, a sign,
+// digits and a "." with decimals; 0 when it begins with no number ("59abc" is 59, "abc" is 0).
+double Valore_Iniziale(const QString& testo);
+
 // `valore` rounded to two decimals half away from zero, on its decimal text of 15 significant
 // digits (1.005 gives 1.01, -1.005 gives -1.01); a value under half a cent gives 0, never -0.
 // Throws platform::Errore 6 for an infinite or NaN value.

@@ -157,15 +157,9 @@ void QVDISTDI::cliccaTpSt(int indice) {
 
 void QVDISTDI::aggiornaCampoAnagrafico(int codice, bool mostraSelezioni) {
   QString& campi = Arrays.Campi_In_Stampa[Area_Anagrafico];
-  const QString dueCifre = QStringLiteral("%1").arg(codice, 2, 10, QLatin1Char('0'));
   const bool spuntato = Da_Anagrafico(codice).isTicked();
-  shell::Elimina_Codice_Campo(campi, codice);
-  if (spuntato) campi += dueCifre;
-  if (mostraSelezioni) {
-    QString testo = dueCifre + QStringLiteral(" - Selezioni Correnti:");
-    for (qsizetype p = 0; p + 1 < campi.size(); p += 2) testo += campi.mid(p, 2) + QStringLiteral("-");
-    setStatusText(testo);
-  }
+  shell::Sposta_Codice_Campo(campi, codice, spuntato);
+  if (mostraSelezioni) setStatusText(shell::Testo_Selezioni_Correnti(codice, campi));
   if (codice >= 27 && codice <= 31) {
     platform::TextBox& intestazione = LR(codice - 27);
     if (!spuntato) intestazione.setText(QString());

@@ -123,15 +123,7 @@ void QVDISTDI::applicaDefaultParametri() {
 }
 
 void QVDISTDI::Riempi_Stampa_Sel() {
-  for (int i = 0; i < output::Massimo_Stampe_Salvate; ++i) {
-    const QString& definizione = Arrays.Stampe_Salvate[std::size_t(i)];
-    if (definizione.isEmpty()) break;
-    const QString voce = output::Voce_Stampa_Salvata(i, definizione);
-    if (i < Stampa_Sel.listCount())
-      Stampa_Sel.setList(i, voce);
-    else
-      Stampa_Sel.addItem(voce);
-  }
+  output::Riempi_Lista_Stampe_Salvate(Stampa_Sel, Arrays.Stampe_Salvate);
 }
 
 void QVDISTDI::Passa_A_Form_La_Selezione(int indice) {

@@ -1,5 +1,6 @@
 // The frame of a staff print: page header, page breaks, padded lines and the closing footer.
 
+#include "output/impaginazione.h"
 #include "output/dispositivo.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/staff/decodifiche_anagrafe.h"
@@ -19,11 +20,6 @@ bool suStampante(platform::Ambiente& ambiente) {
 
 bool suFile(platform::Ambiente& ambiente) {
   return output::dispositivo(ambiente).Tipo_Dispositivo == output::Dispositivo_File;
-}
-
-// The line followed by `riempimento`, cut to width - 1, then the separator: exactly `larghezza`.
-QString chiusa(const QString& riga, QChar riempimento, int larghezza, const QString& Br) {
-  return (riga + QString(larghezza, riempimento)).left(larghezza - 1) + Br;
 }
 
 // The message of the procedures that report a failed line and go on with the next.
@@ -109,13 +105,8 @@ void QVDISTDI::PreparaIntestazione() {
   if (suFile(ambiente_)) return;
 
   try {
-    const int larghezza = output::Chiede_80_Colonne(ambiente_, int(r[5].size()));
+    const int larghezza = output::Imposta_Larghezza_Colonne(ambiente_, r, Br);
     Stampa_80_Colonne = larghezza == 80;
-    if (larghezza == 80 || larghezza == 132) {
-      r[5] = chiusa(r[5], QLatin1Char('-'), larghezza, Br);
-      r[6] = chiusa(r[6], QLatin1Char(' '), larghezza, Br);
-      r[8] = chiusa(r[8], QLatin1Char(' '), larghezza, Br);
-    }
 
     const shell::Globali& g = shell::globali(ambiente_);
     QString scuola;
@@ -125,10 +116,7 @@ void QVDISTDI::PreparaIntestazione() {
     else
       scuola = g.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + g.Cod_Fis_Scuola;
 
-    r[1] = QString(larghezza, QLatin1Char('='));
-    r[2] = QStringLiteral("=== ") + (scuola + QString(larghezza, QLatin1Char(' '))).left(larghezza - 22) +
-           QStringLiteral("Foglio n. 0000 ===");
-    r[3] = QString(larghezza, QLatin1Char('='));
+    output::Righe_Scuola(r, larghezza, scuola);
     r[4].clear();
     if (Anno_Sc1.text() != QLatin1String("9999"))
       r[4] = QStringLiteral("A.S.: ") + Anno_Sc1.text() + QStringLiteral("/") +
@@ -200,30 +188,12 @@ void QVDISTDI::Tipo_Stampa() {
 }
 
 void QVDISTDI::StampaIntestazione(std::array<QString, 11>& righe) {
-  output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
   try {
     if (!righe[2].isEmpty()) {
       ++npag;
-      const QString numero = (QStringLiteral("0000") + QString::number(npag)).right(4);
-      const qsizetype posto = righe[2].size() - 8;
-      if (posto >= 0) righe[2].replace(posto, 4, numero);
+      output::Numera_Foglio(righe[2], npag);
     }
-    if (Primst == 1) {
-      if (suStampante(ambiente_)) Output_Riga(QString());
-      // A new sheet on the printer; on the preview the next page begins at a page of its own.
-      output::Nuova_Pagina_Dispositivo(ambiente_);
-    } else {
-      Primst = 1;
-    }
-    for (int i = 0; i < d.Margini[0]; ++i) output::Scrive_Riga_Dispositivo(ambiente_, Br, QString());
-    int scritte = 0;
-    for (int i = 1; i <= 7; ++i) {
-      if (righe[std::size_t(i)].isEmpty()) continue;
-      output::Scrive_Riga_Dispositivo(ambiente_, Br, righe[std::size_t(i)]);
-      ++scritte;
-    }
-    output::Scrive_Riga_Dispositivo(ambiente_, Br, righe[5]);
-    Cr = d.Righe_Pagina - scritte - d.Margini[0] - d.Margini[1] - 4;
+    Cr = output::Inizia_Pagina(ambiente_, righe, Primst, Br);
   } catch (const std::exception& e) {
     erroreRiprende(ambiente_, QStringLiteral("StampaIntestazione"), e);
   }
@@ -254,8 +224,7 @@ void QVDISTDI::Stampa_Riga(QString& riga) {
 
 void QVDISTDI::Controlla_Lunghezza_Riga(QString& riga) {
   try {
-    const int larghezza = Stampa_80_Colonne ? 80 : 132;
-    if (riga.size() < larghezza && !suFile(ambiente_)) riga = chiusa(riga, QLatin1Char(' '), larghezza, Br);
+    output::Completa_Riga(ambiente_, riga, Stampa_80_Colonne, Br);
   } catch (const std::exception& e) {
     erroreRiprende(ambiente_, QStringLiteral("Controlla_Lunghezza_Riga"), e);
   }
@@ -286,7 +255,7 @@ void QVDISTDI::Stampa_Fine_Pagina() {
   }
   if (legenda.isEmpty()) return;
   QString riga = b + QStringLiteral("RUBRICA:") + legenda;
-  if (riga.size() < 132) riga = chiusa(riga, QLatin1Char(' '), 132, Br);
+  if (riga.size() < 132) riga = output::Chiudi_Riga(riga, QLatin1Char(' '), 132, Br);
   const auto controllaPagina = [this] {
     --Cr;
     if (Cr < 0 && !suFile(ambiente_)) {

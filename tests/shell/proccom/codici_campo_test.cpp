@@ -37,4 +37,28 @@ INSTANTIATE_TEST_SUITE_P(Casi, EliminaCodice,
                                            CasoCodici{"01020", 2, "010"}, CasoCodici{"0", 0, "0"},
                                            CasoCodici{"01021", 1, "021"}));
 
+struct CasoSposta {
+  const char* lista;
+  int codice;
+  bool spuntato;
+  const char* atteso;
+};
+
+TEST(SpostaCodice, LaCasellaSpuntataVaInCodaQuellaTolta) {
+  const CasoSposta casi[] = {{"", 3, true, "03"},       {"03", 4, true, "0304"},   {"0304", 3, false, "04"},
+                             {"04", 3, true, "0403"},   {"0403", 4, true, "0304"}, {"0304", 7, false, "0304"},
+                             {"0330", 30, true, "0330"}};
+  for (const CasoSposta& c : casi) {
+    QString lista = QString::fromLatin1(c.lista);
+    shell::Sposta_Codice_Campo(lista, c.codice, c.spuntato);
+    EXPECT_EQ(lista, QString::fromLatin1(c.atteso)) << c.lista << " " << c.codice;
+  }
+}
+
+TEST(SelezioniCorrenti, IlCodiceEPoiLaLista) {
+  EXPECT_EQ(shell::Testo_Selezioni_Correnti(4, QStringLiteral("0304")),
+            QStringLiteral("04 - Selezioni Correnti:03-04-"));
+  EXPECT_EQ(shell::Testo_Selezioni_Correnti(12, QString()), QStringLiteral("12 - Selezioni Correnti:"));
+}
+
 }  // namespace

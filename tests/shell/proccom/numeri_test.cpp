@@ -114,4 +114,12 @@ TEST(ImportoInLettere, WritesTheLargestCurrencyAmounts) {
                               "seicentottantacinquemilaquattrocentosettantasette/00"));
 }
 
+TEST(ValoreIniziale, IlNumeroCheApreIlTesto) {
+  const std::pair<const char*, double> casi[] = {{"59abc", 59},       {"abc", 0},   {"  12", 12}, {"-3", -3},
+                                                 {"+4", 4},           {"7.5", 7.5}, {"7,5", 7},   {"", 0},
+                                                 {"2024/2025", 2024}, {"-", 0},     {" . ", 0}};
+  for (const auto& [testo, atteso] : casi)
+    EXPECT_EQ(shell::Valore_Iniziale(QString::fromLatin1(testo)), atteso) << testo;
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+#include "../prova_alunni.h"
+
+#include "app/feature_forms.h"
+#include "shell/login.h"
+#include "shell/menu.h"
+
+namespace prova_alunni {
+
+class MenuAlunni : public ProvaAlunni {
+ protected:
+  const shell::Voce_Menu& voce(const QString& caption) {
+    for (const shell::Voce_Menu& v : shell::Tabella_Menu())
+      if (v.caption == caption) return v;
+    throw std::runtime_error("voce mancante");
+  }
+};
+
+TEST_F(MenuAlunni, LeDueVociApronoLaFinestraNelLoroModo) {
+  shell::Menu_Principale menu(ambiente());
+  app::registerFeatureForms(menu);
+  shell::Globali& g = shell::globali(ambiente());
+  g.Stato_Login = 1;
+  g.Utente = QStringLiteral("SEGRETERIA");
+  g.Diritti_Utente = shell::Diritti_Completi();
+
+  const shell::Voce_Menu& elenchi = voce(QStringLiteral("&Stampe Parametriche Area Alunni"));
+  const shell::Voce_Menu& documenti = voce(QStringLiteral("Stampa &Documenti Scolastici"));
+  EXPECT_TRUE(menu.Abilitata(elenchi));
+  EXPECT_TRUE(menu.Abilitata(documenti));
+
+  menu.Esegui(elenchi);
+  menu.Esegui(documenti);
+  EXPECT_TRUE(host().messages().empty());
+  const std::vector<platform::Form*> aperti = host().openForms();
+  ASSERT_EQ(aperti.size(), 2u);
+  auto* primo = dynamic_cast<QVALSTAL*>(aperti[0]);
+  auto* secondo = dynamic_cast<QVALSTAL*>(aperti[1]);
+  ASSERT_NE(primo, nullptr);
+  ASSERT_NE(secondo, nullptr);
+  EXPECT_EQ(primo->Modo_Esecuzione, QStringLiteral("E"));
+  EXPECT_EQ(primo->caption(), QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI"));
+  EXPECT_EQ(secondo->Modo_Esecuzione, QStringLiteral("D"));
+  EXPECT_EQ(secondo->caption(), QStringLiteral("STAMPE PARAMETRICHE DOCUMENTI SCOLASTICI"));
+
+  // The entry of a window already open brings it to the front.
+  menu.Esegui(elenchi);
+  EXPECT_EQ(host().openForms().size(), 2u);
+}
+
+}  // namespace prova_alunni
