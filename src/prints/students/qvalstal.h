@@ -551,6 +551,9 @@ class QVALSTAL : public platform::Form {
   std::array<QString, 9> Note_In_Calce{};
   std::array<QString, 9>& Note_Stampa = Note_In_Calce;
   Etichette_Campi_Liberi Etichette;
+  // The scholastic credits of the selected school year and of the two before it, summed by the
+  // curriculum reader for the current student.
+  int Credito_Sco_Triennio = 0;
 
   // The settings file and section of the saved definitions and footnotes.
   QString Archivio;
