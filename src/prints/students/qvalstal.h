@@ -6,6 +6,7 @@
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
 #include "prints/students/campi_liberi.h"
+#include "prints/students/codici_alunni.h"
 #include "prints/students/estensioni_alunni.h"
 
 #include <QString>
@@ -582,6 +583,9 @@ class QVALSTAL : public platform::Form {
   platform::db::Recordset Eso;
 
   // ---- Procedures -------------------------------------------------------------------------------
+
+  // The current student as the field-value readers see it, over the window's own state.
+  Contesto_Alunno contesto();
 
   // Lists.
   void Leggi_Scuole_Istituto();

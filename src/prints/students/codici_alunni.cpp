@@ -1,0 +1,56 @@
+#include "prints/students/codici_alunni.h"
+
+#include "prints/students/qvalstal.h"
+
+namespace prints::students {
+
+std::vector<int> Codici_Campo_Alunni(const QString& lista) {
+  std::vector<int> codici;
+  for (qsizetype i = 0; i + 1 < lista.size(); i += 2) {
+    const QString coppia = lista.mid(i, 2);
+    bool ok = false;
+    const int codice = coppia.toInt(&ok);
+    if (ok && coppia[0].isDigit() && coppia[1].isDigit()) codici.push_back(codice);
+  }
+  return codici;
+}
+
+int Larghezza_Campo_Alunni(const output::Lunghezze_Aree& lunghezze, int area, int codice) {
+  if (area == 0 && codice == 30) codice = 2;
+  if (area == 1 && codice >= 24 && codice <= 47) codice -= 24;
+  auto& aree = const_cast<output::Lunghezze_Aree&>(lunghezze);
+  if (area < 0 || area > 4) return 0;
+  const std::span<int> larghezze = aree.area(area);
+  if (codice < 0 || std::size_t(codice) >= larghezze.size()) return 0;
+  return larghezze[std::size_t(codice)];
+}
+
+std::optional<Campo_Documento_Alunni> Campo_Da_Codice_Documento(int codiceDocumento) {
+  const int d = codiceDocumento;
+  if (d >= 100 && d <= 149) return Campo_Documento_Alunni{0, d - 100, 0};
+  if (d >= 150 && d <= 173) return Campo_Documento_Alunni{1, d - 150, 0};
+  if (d >= 174 && d <= 199) return Campo_Documento_Alunni{1, d - 150, 1};
+  if (d >= 200 && d <= 249) return Campo_Documento_Alunni{2, d - 200, 0};
+  if (d >= 300 && d <= 349) return Campo_Documento_Alunni{3, d - 300, 0};
+  if (d >= 350 && d <= 389) return Campo_Documento_Alunni{4, d - 350, 0};
+  return std::nullopt;
+}
+
+Contesto_Alunno QVALSTAL::contesto() {
+  return Contesto_Alunno{.ambiente = ambiente_,
+                         .Alu = Alu,
+                         .Sit = Sit,
+                         .Isc = Isc,
+                         .Tut = Tut,
+                         .Fam = Fam,
+                         .Cag = Cag,
+                         .Familiari_Alunno = Familiari_Alunno,
+                         .Etichette = Etichette,
+                         .Modo_Esecuzione = Modo_Esecuzione,
+                         .Br = Br,
+                         .Anno_Scolastico = Anno_Sc1.text(),
+                         .Voti_in_Lettere = Voti_in_Lettere.isTicked(),
+                         .PrRiga = PrRiga};
+}
+
+}  // namespace prints::students

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "output/lunghezze.h"
+#include "platform/db/connessione.h"
+#include "prints/students/campi_liberi.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace prints::students {
+
+// What the field-value readers of a student work on: the environment (connection and host), the
+// recordsets whose current rows are the student (Alu), his school situation (Sit), enrolment (Isc),
+// family member (Tut), family rows (Fam) and free fields (Cag), his family-member table and the
+// labels of the free fields, and the few choices of the window that change a value. The student
+// window gives one over its own state (QVALSTAL::contesto()); the school documents build their own.
+struct Contesto_Alunno {
+  platform::Ambiente& ambiente;
+  platform::db::Recordset& Alu;
+  platform::db::Recordset& Sit;
+  platform::db::Recordset& Isc;
+  platform::db::Recordset& Tut;
+  platform::db::Recordset& Fam;
+  platform::db::Recordset& Cag;
+  // Slot 0 father, 1 mother, 2 tutor, 3 to 10 the others: the member's id (8 characters) and the
+  // kinship digit, empty for no member.
+  std::array<QString, 11>& Familiari_Alunno;
+  const Etichette_Campi_Liberi& Etichette;
+  // "D" for the school documents; anything else is a parametric print.
+  QString Modo_Esecuzione;
+  // The field separator of the print line.
+  QString Br = QStringLiteral("|");
+  // The text of the school-year box (Anno_Sc1), the first calendar year.
+  QString Anno_Scolastico;
+  // "Stampa i voti in lettere".
+  bool Voti_in_Lettere = false;
+  // The progressive number of the student in the run.
+  int PrRiga = 0;
+
+  bool documenti() const { return Modo_Esecuzione == QLatin1String("D"); }
+};
+
+// The codes of a code list ("0512030"): each two-character pair read as its number, in list order;
+// a pair that is not a number, and a trailing odd character, are passed over.
+std::vector<int> Codici_Campo_Alunni(const QString& lista);
+
+// The print width of code `codice` of area `area` (0 to 4): the area's width of that code, except
+// that personal-data code 30 takes the width of code 02 and family codes 24 to 47 that of code - 24.
+// 0 for a code the area's widths do not hold.
+int Larghezza_Campo_Alunni(const output::Lunghezze_Aree& lunghezze, int area, int codice);
+
+// A field of the school documents (three-digit document code) as the area, field code and family
+// slot of the student print; none for a code outside the student ranges (100 to 389).
+struct Campo_Documento_Alunni {
+  int area = 0;
+  int codice = 0;
+  int membro = 0;  // the family slot of area 1; 0 elsewhere
+};
+std::optional<Campo_Documento_Alunni> Campo_Da_Codice_Documento(int codiceDocumento);
+
+}  // namespace prints::students
