@@ -44,3 +44,20 @@ std::array<QString, 40> Didascalie_Varie(const Etichette_Campi_Liberi& etichette
 }
 
 }  // namespace prints::students
+
+namespace prints::students {
+
+void Leggi_Par_Campi_Liberi(platform::Ambiente&, const QString&, int, Etichette_Campi_Liberi&) {}
+
+void Leggi_Campi_Liberi(platform::Ambiente& ambiente, Etichette_Campi_Liberi& etichette) {
+  Leggi_Par_Campi_Liberi(ambiente, QStringLiteral("tb_alu_caalu"), 0, etichette);
+  Leggi_Par_Campi_Liberi(ambiente, QStringLiteral("tb_alu_catut"), 1, etichette);
+  Leggi_Par_Campi_Liberi(ambiente, QStringLiteral("tb_alu_casit"), 2, etichette);
+}
+
+void Leggi_Id_Campo_Agg(platform::Ambiente&, const Etichette_Campi_Liberi&, int, const QString&, int,
+                        QString& Descr) {
+  Descr.clear();
+}
+
+}  // namespace prints::students

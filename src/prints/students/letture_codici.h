@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/errors/errore.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Ambiente;
+namespace db {
+class Recordset;
+}
+}  // namespace platform
+
+namespace prints::students {
+
+// ---- The code tables of one run ----------------------------------------------------------------
+
+// One keyed read of a code table: for each asked column the value in the first row found, or the
+// error that reading it gives (3021 when no row has the key).
+struct Lettura_Codice {
+  struct Valore {
+    QVariant valore;
+    std::optional<platform::Errore> errore;
+  };
+  std::vector<Valore> valori;
+
+  // Throws the read's error.
+  QVariant valore(int colonna) const;
+  // Null is error 94, as when a null column is taken as text.
+  QString testo(int colonna) const;
+};
+
+// The answers of the code tables kept while a print runs: the first student that needs a code
+// reads it, every later field and student of the same run gets the same answer (messages
+// included). Outside a run every lookup reads the database. The tables of the students themselves
+// (disabilities, evaluations, free fields) and those a run writes are never kept.
+class Memo_Codici_Alunni {
+ public:
+  bool attivo() const { return attivo_; }
+  void svuota() { letture_.clear(); }
+  int queryEseguite() const { return queryEseguite_; }
+
+  // Keeps the answers from its making to its end, starting and ending empty; nested runs share
+  // the outer one.
+  class Corsa {
+   public:
+    explicit Corsa(platform::Ambiente& ambiente);
+    ~Corsa();
+    Corsa(const Corsa&) = delete;
+    Corsa& operator=(const Corsa&) = delete;
+
+   private:
+    Memo_Codici_Alunni& memo_;
+    bool esterna_;
+  };
+
+  // The columns of the first row of `tabella` whose `chiave` equals `valore` (a parameter).
+  // Throws the error of a query that cannot be run; that is not kept.
+  Lettura_Codice leggi(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
+                       const QString& valore, const QStringList& colonne);
+
+ private:
+  bool attivo_ = false;
+  QHash<QString, Lettura_Codice> letture_;
+  int queryEseguite_ = 0;
+};
+
+// ---- Host-table lookups --------------------------------------------------------------------------
+// Each reads the row of its code table whose key equals `id` and puts its description into `Descr`;
+// a failure shows the common error message naming the lookup and leaves `Descr` as it was.
+
+void Leggi_Id_Corso(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+// Tp 1 name, 2 province, 3 postal code, 4 "name (province)"; any other kind leaves Descr.
+void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr);
+// Tp 1 country, 2 citizenship (the country without one), 3 the EU-area flag "0", "1" or "2".
+void Leggi_Id_Stato(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr);
+// The disability of a student (id is the student's): Ncr 0 its description, 1 its grade, 2 its code.
+void Leggi_id_Alunno_Handicap(platform::Ambiente& ambiente, const QString& id, QString& Descr, int Ncr);
+void Leggi_Id_Handicap(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Frazioni(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+// Opens Tut on the family member's row and leaves it open for the caller.
+void Leggi_Id_Tutore(platform::Ambiente& ambiente, const QString& id, platform::db::Recordset& Tut);
+void Leggi_Id_Titoli_Stu(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Prof_ni(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Esito_Scol(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Fornito_Di(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Esenzione_Tasse(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Situazione_Tasse(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Obbligo_Formativo(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Nomade(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Asl(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+void Leggi_Id_Trasporto(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+
+// ---- Fixed lists ---------------------------------------------------------------------------------
+// The code is compared exactly ("01" and " 1" match nothing); an unknown code leaves Descr as it
+// was, except for the kinship, which gives "Altro".
+
+void Leggi_Stato_Civile(const QString& id, const QString& Sesso, QString& Descr);
+void Leggi_Motivo_Esonero(const QString& id, QString& Descr);
+void Leggi_Grado_Parentela(const QString& id, QString& Descr);
+void Leggi_Stato_Tutore(const QString& id, QString& Descr);
+void Leggi_Si_No(const QString& id, QString& Descr);
+void Leggi_Motivo_Cessazione(const QString& id, QString& Descr);
+
+}  // namespace prints::students
