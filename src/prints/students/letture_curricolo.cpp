@@ -1,0 +1,201 @@
+#include "prints/students/letture_curricolo.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "prints/students/qvalstal.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <functional>
+#include <optional>
+
+namespace prints::students {
+
+namespace {
+
+const QString kCurricolo = QStringLiteral("Leggi_Curricolo_Alunni");
+const QString kIscrizioni = QStringLiteral("Leggi_Iscrizioni_Alunni");
+
+// One step of a reader. A column the result lacks and a null value where a value is needed skip
+// the step without a word; any other error is shown, and the reader goes on with its next step.
+void passo(QVALSTAL& f, const QString& nomeSub, const std::function<void()>& azione) {
+  try {
+    azione();
+  } catch (const platform::Errore& e) {
+    if (e.numero() == platform::codici::ElementoNonTrovato || e.numero() == platform::codici::UsoNonValidoNull)
+      return;
+    shell::Mostra_Errore_Sub(f.ambiente(), nomeSub, e);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), nomeSub, e);
+  }
+}
+
+// A column taken as a whole number: null is error 94, a text that is no number error 13.
+int intero(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  bool ok = false;
+  const double numero = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  if (numero < -32768.5 || numero >= 32767.5) throw platform::Errore(platform::codici::Overflow);
+  return int(qRound(numero));
+}
+
+// A column taken as text: null is error 94.
+QString testo(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  return rs.text(colonna);
+}
+
+// The school chosen on the window (its first four characters), empty for none.
+QString scuolaScelta(const QVALSTAL& f) {
+  const QString voce = f.Scuola_Sel.text();
+  return voce.isEmpty() ? QString() : voce.left(4);
+}
+
+}  // namespace
+
+void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att) {
+  f.Credito_Sco_Triennio = 0;
+  ok = 1;
+  if (f.Sit.isOpen()) {
+    try {
+      f.Sit.close();
+    } catch (const platform::Errore&) {
+      // A change left pending by an earlier step is dropped with the row set it belonged to.
+    }
+  }
+  f.Sit = platform::db::Recordset();
+
+  bool aperto = false;
+  passo(f, kCurricolo, [&] {
+    const QString scuola = scuolaScelta(f);
+    QVariantList valori{f.Alu.text(QStringLiteral("fs_alu_id"))};
+    QString sql = QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?");
+    if (!scuola.isEmpty()) {
+      sql += QStringLiteral(" AND fs_sit_sc_id = ?");
+      valori << scuola;
+    }
+    sql += QStringLiteral(" ORDER BY fs_sit_as");
+    f.Sit = f.ambiente().connessione().query(sql, valori);
+    aperto = true;
+  });
+  if (!aperto) {
+    Flag_Att = 0;
+    return;
+  }
+
+  const QString annoScelto = f.Anno_Sc1.text();
+  const double anno = shell::Valore_Iniziale(annoScelto);
+  while (!f.Sit.eof()) {
+    const auto annoRiga = [&f] { return testo(f.Sit, QStringLiteral("fs_sit_as")); };
+    passo(f, kCurricolo, [&] {
+      const QString as = annoRiga();
+      bool numerico = false;
+      const double valore = as.trimmed().toDouble(&numerico);
+      const bool triennio =
+          as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
+      if (triennio) f.Credito_Sco_Triennio += intero(f.Sit, QStringLiteral("fi_sit_cr_sco"));
+    });
+    if (Flag_Att == -1) {
+      ok = 0;
+      Flag_Att = 0;
+      return;
+    }
+    bool annoSelezionato = false;
+    passo(f, kCurricolo, [&] { annoSelezionato = annoRiga() == annoScelto; });
+    if (annoSelezionato) {
+      passo(f, kCurricolo, [&] { Flag_Att = intero(f.Sit, QStringLiteral("fs_sit_flg_act")); });
+      passo(f, kCurricolo, [&] {
+        const QString corso = testo(f.Sit, QStringLiteral("fs_sit_cso_id"));
+        if (!corso.isEmpty()) Id_Corso = corso;
+      });
+      ok = 0;
+      return;
+    }
+    f.Sit.moveNext();
+  }
+  f.Sit.close();
+  Flag_Att = 0;
+}
+
+void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att) {
+  ok = 1;
+  if (f.Isc.isOpen()) {
+    try {
+      f.Isc.close();
+    } catch (const platform::Errore&) {
+      // As for Sit: a pending change goes with the row set.
+    }
+  }
+  f.Isc = platform::db::Recordset();
+
+  bool aperto = false;
+  QString alunno;
+  passo(f, kIscrizioni, [&] {
+    alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+    const QString scuola = scuolaScelta(f);
+    QVariantList valori{alunno};
+    QString sql = QStringLiteral("SELECT * FROM tb_alu_iscr WHERE fs_iscr_alu_id = ?");
+    if (Flag_Att != -1) {
+      if (!scuola.isEmpty()) {
+        sql += QStringLiteral(" AND fs_iscr_sc_id = ?");
+        valori << scuola;
+      } else {
+        sql += QStringLiteral(" AND fs_iscr_as = ?");
+        valori << f.Anno_Sc1.text();
+      }
+    }
+    f.Isc = f.ambiente().connessione().query(sql, valori);
+    aperto = true;
+  });
+  if (!aperto) return;
+
+  const auto chiudi = [&f] {
+    if (f.Isc.isOpen()) f.Isc.close();
+  };
+  if (f.Isc.eof()) {
+    chiudi();
+    return;
+  }
+
+  // Each test of the first row: false ends the read with ok 1. A test whose value is missing
+  // fails, since the enrolment cannot be shown to fit.
+  const auto prova = [&f](const std::function<bool()>& condizione) {
+    bool esito = false;
+    passo(f, kIscrizioni, [&] { esito = condizione(); });
+    return esito;
+  };
+  const platform::db::Recordset& r = f.Isc;
+  if (Flag_Att == -1 && prova([&] { return !r.text(QStringLiteral("fs_iscr_as")).isEmpty(); })) {
+    ok = 0;
+    chiudi();
+    return;
+  }
+  const QString annoScelto = f.Anno_Sc1.text();
+  const QString classe = f.Anno.text();
+  const QString sezione = f.Sez.text();
+  const bool adatta =
+      prova([&] { return testo(r, QStringLiteral("fs_iscr_as")) == annoScelto; }) &&
+      prova([&] {
+        if (testo(r, QStringLiteral("fs_iscr_alu_id")) != alunno) return false;
+        if (Flag_Att != 0) return true;
+        const QVariant frequenza = r.value(QStringLiteral("fs_iscr_freq"));
+        return frequenza.isNull() || r.text(QStringLiteral("fs_iscr_freq")) != QLatin1String("1");
+      }) &&
+      (classe.isEmpty() ||
+       prova([&] { return double(intero(r, QStringLiteral("fi_iscr_anno"))) == shell::Valore_Iniziale(classe); })) &&
+      (sezione.isEmpty() ||
+       prova([&] { return testo(r, QStringLiteral("fs_iscr_sez")).toUpper() == sezione; }));
+  if (adatta) {
+    ok = 0;
+    passo(f, kIscrizioni, [&] {
+      const QString corso = testo(r, QStringLiteral("fs_iscr_cso_id"));
+      if (!corso.isEmpty()) Id_Corso = corso;
+    });
+  }
+  chiudi();
+}
+
+}  // namespace prints::students

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace prints::students {
+
+class QVALSTAL;
+
+// The school situation and the enrolment of the current student of the window's Alu, for the
+// school and school year chosen on the window. Both trap their own errors: one the host does not
+// need to hear about (a missing column, a null value) is passed over, any other is shown with the
+// procedure's name, and each goes on with its next step.
+
+// Replaces Sit with the student's school situations (at the chosen school, when one is chosen) in
+// school-year order. With Flag_Att -1 on entry: ok 0 and Sit on the first row when there is any,
+// Flag_Att 0. Otherwise: ok 0 and Sit on the row of the selected year, Flag_Att its active flag
+// and Id_Corso its course. When nothing fits, ok 1, Flag_Att 0 and Sit closed. On the way
+// Credito_Sco_Triennio sums the credits of the selected year and of the two before it.
+void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att);
+
+// Looks at the first enrolment of the student (at the chosen school, or of the selected year when
+// no school is chosen; any one with Flag_Att -1). ok 0 when it fits: with Flag_Att -1 any year;
+// otherwise of the selected year, not yet attending when Flag_Att is 0, and of the class year and
+// section of the Anno and Sez boxes when they are filled; Id_Corso then takes its course. Isc is
+// closed on return and Flag_Att never changes.
+void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att);
+
+}  // namespace prints::students
