@@ -1,6 +1,12 @@
 #include "prints/students/codici_alunni.h"
 
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
 #include "prints/students/qvalstal.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+#include <QDateTime>
 
 namespace prints::students {
 
@@ -34,6 +40,49 @@ std::optional<Campo_Documento_Alunni> Campo_Da_Codice_Documento(int codiceDocume
   if (d >= 300 && d <= 349) return Campo_Documento_Alunni{3, d - 300, 0};
   if (d >= 350 && d <= 389) return Campo_Documento_Alunni{4, d - 350, 0};
   return std::nullopt;
+}
+
+QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  const int tipo = v.metaType().id();
+  if (tipo == QMetaType::QDateTime || tipo == QMetaType::QDate) return Data_Campo(rs, colonna);
+  return rs.text(colonna);
+}
+
+QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  QDate d;
+  if (v.metaType().id() == QMetaType::QDateTime) {
+    d = v.toDateTime().date();
+  } else if (v.metaType().id() == QMetaType::QDate) {
+    d = v.toDate();
+  } else {
+    const QString t = v.toString().left(10);
+    d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  }
+  return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+long Numero_Errore(const std::exception& errore) {
+  if (const auto* e = dynamic_cast<const platform::Errore*>(&errore)) return e->numero();
+  return shell::Errore_Interno;
+}
+
+QString Descrizione_Errore(const std::exception& errore) {
+  if (const auto* e = dynamic_cast<const platform::Errore*>(&errore)) return e->descrizione();
+  return QString::fromUtf8(errore.what());
+}
+
+void Mostra_Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& dellaSub, const QString& resto,
+                         const std::exception& errore) {
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 dellaSub + resto + shell::ACapo + shell::Str(Numero_Errore(errore)) +
+                                 QLatin1Char('-') + Descrizione_Errore(errore),
+                             platform::mb::Critical);
 }
 
 Contesto_Alunno QVALSTAL::contesto() {

@@ -65,4 +65,23 @@ struct Campo_Documento_Alunni {
 };
 std::optional<Campo_Documento_Alunni> Campo_Da_Codice_Documento(int codiceDocumento);
 
+// ---- What the readers share --------------------------------------------------------------------
+
+// A column of the current row as the readers take it: its text (a date as "dd/mm/yyyy", a number as
+// the one value-to-text conversion gives it); a column without a value is error 94, as when a null
+// is taken as text. 3021 without a current row.
+QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna);
+// The same for a date column; a text that is no date is error 13.
+QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna);
+
+// The number and description of an error, the suite's own or another (51, its text).
+long Numero_Errore(const std::exception& errore);
+QString Descrizione_Errore(const std::exception& errore);
+
+// The message of a field that could not be read: "Si è verificato un errore sul campo " and the
+// code (with its leading blank), then `dellaSub`, `resto`, a line feed and a carriage return, the
+// error number, "-" and the description; critical icon.
+void Mostra_Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& dellaSub, const QString& resto,
+                         const std::exception& errore);
+
 }  // namespace prints::students

@@ -17,4 +17,8 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
 // after the message.
 void Leggi_Id_Orario_Sett(Contesto_Alunno& c, const QString& Id1, const QString& id2, QString& Descr);
 
+// The calendar year after a school year's first one ("2008" gives 2009); error 13 for a text that is
+// no year.
+int Anno_Successivo(const QString& anno);
+
 }  // namespace prints::students
