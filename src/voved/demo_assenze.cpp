@@ -165,12 +165,76 @@ QDate inserisciAssenza(Contesto& c, Casuale& x, const Persona& p, const QDate& i
   return fine;
 }
 
+// The severance-pay program's codes of the types that can go unpaid; strikes have none there and go
+// out under the program's generic code.
+const QList<QPair<QString, QString>>& codiciTfr() {
+  static const QList<QPair<QString, QString>> elenco = {
+      {"AS", "21"}, {"CP", "30"}, {"MA", "12"}, {"IN", "15"}, {"MAO", "7"}};
+  return elenco;
+}
+
+const Tipo& tipo(const QString& codice) {
+  for (const Tipo& t : tipi())
+    if (codice == QLatin1String(t.codice)) return t;
+  return tipi().last();
+}
+
+// Absences of the school year two years back that begin before one of the employee's services or
+// end after it, as the severance-pay export must cut them. Drawn from a stream of their own, so that
+// the absences above stay as they are.
+void aggiungiAssenzeACavallo(Contesto& c) {
+  Casuale x = c.flusso(30);
+  const int anno = c.opzioni.annoScolastico;
+  const QDate da(anno - 2, 9, 1);
+  const QDate a(anno - 1, 8, 31);
+  auto servizi = c.connessione.query(
+      QStringLiteral(
+          "SELECT fs_scol_dip_id, fd_scol_ini, fd_scol_end FROM tb_per_scol WHERE fd_scol_ini >= ? "
+          "AND fd_scol_end <= ? ORDER BY fs_scol_dip_id, fd_scol_ini"),
+      {da, a});
+  for (; !servizi.eof(); servizi.moveNext()) {
+    if (!x.probabilita(0.5)) continue;
+    const QString id = servizi.text(QStringLiteral("fs_scol_dip_id"));
+    const QDate confine = x.probabilita(0.5) ? servizi.value(QStringLiteral("fd_scol_ini")).toDate()
+                                             : servizi.value(QStringLiteral("fd_scol_end")).toDate();
+    const QDate inizio = confine.addDays(-x.intero(5, 30));
+    const QDate fine = confine.addDays(x.intero(5, 30));
+    if (inizio < da || fine > a) continue;
+    const auto altre = c.connessione.query(
+        QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
+                       "fd_assdip_dt_ini <= ? AND fd_assdip_dt_end >= ?"),
+        {id, fine, inizio});
+    if (!altre.eof()) continue;
+    const int giorni = int(inizio.daysTo(fine)) + 1;
+    const Tipo& t = tipo(giorni > 30 ? x.scegli(QList<QString>{"MA", "CP", "AS"}) : QStringLiteral("AS"));
+    const Periodi pp = periodi(QString::fromLatin1(t.codice), giorni);
+    c.inserisci("tb_per_assdip", {{"fs_assdip_dip_id", id},
+                                  {"fd_assdip_dt_ini", inizio},
+                                  {"fd_assdip_dt_end", fine},
+                                  {"fs_assdip_assen", t.codice},
+                                  {"fs_assdip_tot_ass", t.totale},
+                                  {"fi_assdip_gg1", pp.giorni[0]},
+                                  {"fn_assdip_perc1", pp.percentuale[0]},
+                                  {"fi_assdip_gg2", pp.giorni[1]},
+                                  {"fn_assdip_perc2", pp.percentuale[1]},
+                                  {"fi_assdip_gg3", pp.giorni[2]},
+                                  {"fn_assdip_perc3", pp.percentuale[2]},
+                                  {"fi_assdip_dec_num", x.intero(1, 999)},
+                                  {"fi_assdip_inv_rag", 1},
+                                  {"fi_assdip_comp_acc", 0},
+                                  {"fs_assdip_sc", "0"}});
+    ++c.riepilogo.assenze;
+  }
+}
+
 }  // namespace
 
 void generaTipiAssenza(Contesto& c) {
   for (const Tipo& t : tipi())
     c.inserisci("tb_per_assen",
                 {{"fs_assen_cod", t.codice}, {"fs_assen_desc", t.descrizione}, {"fs_assen_c_tot", t.totale}});
+  for (const auto& [tipo, codice] : codiciTfr())
+    c.inserisci("tb_sti_tfr_ass", {{"fs_tass_id_wa", tipo}, {"fs_tass_id_tfr", codice}});
 }
 
 void generaAssenze(Contesto& c) {
@@ -211,6 +275,7 @@ void generaAssenze(Contesto& c) {
     }
     libero = std::max(libero, cursore);
   }
+  aggiungiAssenzeACavallo(c);
 }
 
 }  // namespace voved::demo

@@ -30,9 +30,11 @@ void Prepara_Riga_Servizio_X_Export(QVDISTDI& form, QString& Riga, const QString
 void Intesta_x_Export(QVDISTDI& form);
 
 // Adds one line per pay tranche, not at full pay, of each absence of the employee (Asse) that
-// overlaps the service from Dt_In to Dt_Fi, cut to it. Testa_rec and Coda_Rec are the first 29
-// and last 9 characters of the service's appointment record. Ok_Exportato becomes 1 when a line
-// is added; Salta comes back 2 when an array was full (reported), else 0.
+// overlaps the service from Dt_In to Dt_Fi: the tranches follow one another from the absence's
+// own first day, and each goes out for its days inside the service and the absence. Testa_rec and
+// Coda_Rec are the first 29 and last 9 characters of the service's appointment record.
+// Ok_Exportato becomes 1 when a line is added; Salta comes back 2 when an array was full
+// (reported), else 0.
 void Filtra_Ass_X_Export(QVDISTDI& form, QString& Dt_In, QString& Dt_Fi, const QString& Testa_rec,
                          const QString& Coda_Rec, int& Ok_Exportato, int& Salta);
 
