@@ -1,6 +1,9 @@
 #include "prints/students/estensioni_alunni.h"
 
+#include "prints/students/eventi_alunni.h"
+#include "prints/students/filtro_alunni.h"
 #include "prints/students/righe_alunni.h"
+#include "prints/students/sostituzione.h"
 
 namespace prints::students {
 
@@ -12,6 +15,12 @@ Estensioni_QVALSTAL Estensioni_Predefinite() {
   e.RigaDiStampa_da_Curricol = RigaDiStampa_da_Curricol;
   e.RigaDiStampa_da_Iscrizio = RigaDiStampa_da_Iscrizio;
   e.RigaDiStampa_Da_Varie_Al = RigaDiStampa_Da_Varie_Al;
+  // The record filter, the write-back of its substitution, the hand-over of a saved definition
+  // and the events that come with them.
+  e.FiltraSelezioni = FiltraSelezioni;
+  e.Sostituisci_Campi = Sostituisci_Campi;
+  e.Passa_A_Form_La_Selezione = Passa_A_Form_La_Selezione;
+  e.Collega_Eventi = Collega_Eventi;
   return e;
 }
 
