@@ -1,10 +1,39 @@
 #include "prints/staff/estensioni.h"
 
+#include "platform/forms/host.h"
+#include "prints/staff/assenze_dlg.h"
+#include "prints/staff/contabi_dlg.h"
+#include "prints/staff/media_sof.h"
+#include "prints/staff/par_st_di.h"
+#include "prints/staff/qvdistdi.h"
+#include "prints/staff/servizi_dlg.h"
+
 namespace prints::staff {
 
+namespace {
+
+// Shows the dialog modally over the window, on the window's print arrays.
+template <class Dialogo>
+void mostra(QVDISTDI& finestra) {
+  Dialogo dialogo(finestra.ambiente(), finestra.Arrays);
+  finestra.host().showModal(dialogo);
+}
+
+}  // namespace
+
 Estensioni_QVDISTDI Estensioni_Predefinite() {
-  // The field dialogs and the export register themselves here when they are built.
-  return {};
+  Estensioni_QVDISTDI e;
+  e.Servizi = mostra<Dialogo_Servizi>;
+  e.Assenze = mostra<Dialogo_Assenze>;
+  e.Contabi = mostra<Dialogo_Contabi>;
+  e.MediaSof = mostra<MediaSof>;
+  e.ParStDi = [](QVDISTDI& finestra) {
+    QStringList didascalie;
+    for (const int i : finestra.Da_Anagrafico.indexes()) didascalie << finestra.Da_Anagrafico(i).caption();
+    ParStDi dialogo(finestra.ambiente(), finestra.Arrays, didascalie);
+    finestra.host().showModal(dialogo);
+  };
+  return e;
 }
 
 }  // namespace prints::staff

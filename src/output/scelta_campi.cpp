@@ -1,0 +1,107 @@
+#include "output/scelta_campi.h"
+
+#include "shell/codici_campo.h"
+
+namespace output {
+
+QString Codice_Campo(int codice) {
+  return QStringLiteral("%1").arg(codice, 2, 10, QLatin1Char('0'));
+}
+
+std::vector<int> Codici_Lista(const QString& lista) {
+  std::vector<int> codici;
+  for (qsizetype p = 0; p + 1 < lista.size(); p += 2) {
+    const QChar a = lista.at(p);
+    const QChar b = lista.at(p + 1);
+    const bool cifre =
+        a >= QLatin1Char('0') && a <= QLatin1Char('9') && b >= QLatin1Char('0') && b <= QLatin1Char('9');
+    codici.push_back(cifre ? (a.unicode() - u'0') * 10 + (b.unicode() - u'0') : -1);
+  }
+  return codici;
+}
+
+Scelta_Campi::Scelta_Campi(platform::Form& dialogo, platform::ControlArray<platform::CheckBox> caselle,
+                           Array_Stampa& arrays, int indiceArea)
+    : dialogo_(dialogo), caselle_(std::move(caselle)), arrays_(arrays), indiceArea_(indiceArea) {}
+
+bool Scelta_Campi::Contiene(int codice) const {
+  for (const int c : Codici_Lista(arrays_.Campi_In_Stampa[std::size_t(indiceArea_)]))
+    if (c == codice) return true;
+  return false;
+}
+
+void Scelta_Campi::Collega(std::function<void(int)> dopoClic) {
+  for (const int n : caselle_.indexes()) {
+    platform::CheckBox& casella = caselle_(n);
+    // The panel shows what the handlers write, not the box's tool tip.
+    casella.setStatusHint(QString());
+    casella.onClick = [this, n, dopoClic] {
+      if (arrays_.Caricamento_In_Corso == 1) return;
+      Clic(n);
+      if (dopoClic) dopoClic(n);
+    };
+    casella.onGotFocus = [this, n] { Fuoco(n); };
+    casella.onLostFocus = [this, n] { Lascia(n); };
+  }
+}
+
+bool Scelta_Campi::Carica() {
+  Scelta_Modificata = 0;
+  const QString confermati = Campi_Selezionati();
+  QString lavoro;
+  if (confermati.trimmed().isEmpty()) {
+    Campi_In_Stampa() = lavoro;
+    return false;
+  }
+  const int prima = arrays_.Caricamento_In_Corso;
+  arrays_.Caricamento_In_Corso = 1;
+  for (const int codice : Codici_Lista(confermati)) {
+    // A code without a box (only a definition edited by hand holds one) is left out.
+    if (codice < 0 || !caselle_.contains(codice)) continue;
+    caselle_(codice).setValue(1);
+    shell::Elimina_Codice_Campo(lavoro, codice);
+    lavoro += Codice_Campo(codice);
+  }
+  Campi_In_Stampa() = lavoro;
+  arrays_.Caricamento_In_Corso = prima;
+  return true;
+}
+
+void Scelta_Campi::Clic(int n) {
+  Scelta_Modificata = 1;
+  Sposta_In_Coda(n);
+  QString testo = Codice_Campo(n) + QStringLiteral(" - Selezioni Correnti:");
+  const QString& lista = Campi_In_Stampa();
+  for (qsizetype p = 0; p + 1 < lista.size(); p += 2) testo += lista.mid(p, 2) + QStringLiteral("-");
+  dialogo_.setStatusText(testo);
+}
+
+void Scelta_Campi::Fuoco(int n) {
+  dialogo_.setStatusText(Codice_Campo(n) + QStringLiteral(" - "));
+}
+
+void Scelta_Campi::Lascia(int n) {
+  if (Scelta_Modificata == 1) Sposta_In_Coda(n);
+}
+
+void Scelta_Campi::Sposta_In_Coda(int n) {
+  QString& lista = Campi_In_Stampa();
+  shell::Elimina_Codice_Campo(lista, n);
+  if (caselle_(n).isTicked()) lista += Codice_Campo(n);
+}
+
+void Scelta_Campi::Conferma() {
+  Campi_Selezionati() = Campi_In_Stampa();
+}
+
+void Scelta_Campi::Annulla() {
+  Campi_Selezionati().clear();
+  Campi_In_Stampa().clear();
+  for (const int n : caselle_.indexes()) caselle_(n).setValue(0);
+}
+
+void Scelta_Campi::Ripristina() {
+  Campi_In_Stampa() = Campi_Selezionati();
+}
+
+}  // namespace output
