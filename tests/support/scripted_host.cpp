@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace support {
 
 namespace mb = platform::mb;
@@ -69,7 +71,11 @@ ScriptedHost::~ScriptedHost() {
 }
 
 void ScriptedHost::answerMessage(int answer, const QString& containing) {
-  messageAnswers_.push_back({answer, containing});
+  messageAnswers_.push_back({answer, containing, {}});
+}
+
+void ScriptedHost::answerMessage(int answer, const QString& containing, std::function<void()> meanwhile) {
+  messageAnswers_.push_back({answer, containing, std::move(meanwhile)});
 }
 
 void ScriptedHost::answerInput(const QString& answer, const QString& promptContaining) {
@@ -135,6 +141,7 @@ int ScriptedHost::messageBox(const QString& text, int style, const QString& titl
   if (std::find(offered.begin(), offered.end(), answer.answer) == offered.end())
     ADD_FAILURE() << "Answer " << answer.answer << " is not a button of the message box \"" << shown(text)
                   << "\" (style " << style << ")";
+  if (answer.meanwhile) answer.meanwhile();
   return answer.answer;
 }
 

@@ -58,6 +58,8 @@ class ScriptedHost : public platform::Host {
   // The script, consumed in order.
   // The next message box gets `answer` (mb::Yes, ...); with `containing`, its text must contain it.
   void answerMessage(int answer, const QString& containing = {});
+  // The same, after the person has done `meanwhile` (freed the disk, closed a file, ...).
+  void answerMessage(int answer, const QString& containing, std::function<void()> meanwhile);
   void answerInput(const QString& answer, const QString& promptContaining = {});
   // Nothing: the person cancels the dialog.
   void answerSaveFile(std::optional<QString> path);
@@ -120,6 +122,7 @@ class ScriptedHost : public platform::Host {
   struct MessageAnswer {
     int answer;
     QString containing;
+    std::function<void()> meanwhile;
   };
   struct InputAnswer {
     QString answer;

@@ -190,7 +190,9 @@ void Scrivi_Files_Export(QVDISTDI& form) {
         try {
           db.rollbackTrans();
         } catch (const std::exception& annullamento) {
-          shell::Mostra_Errore_Sub(env, QStringLiteral("Scrivi_Files_Export"), annullamento);
+          // SQLite undoes the transaction by itself when a write fails on a full disk or an I/O
+          // error, and then finds none to roll back: nothing of it was kept.
+          if (!db.isSqliteEngine()) shell::Mostra_Errore_Sub(env, QStringLiteral("Scrivi_Files_Export"), annullamento);
         }
       }
       for (File_Export& f : files) ripristina(env, f);
