@@ -4,6 +4,7 @@
 #include "output/dispositivo.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/paths/paths.h"
+#include "prints/students/letture_codici.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -205,6 +206,8 @@ void QVALSTAL::Esamina_Record() {
   Cr = 0;
   Arrays.Contatori_Totali.fill(0);
   Arrays.Parametri_Form.fill(QString());
+  // The code tables are read once per run: a change made to them between two runs is seen.
+  Memo_Codici_Alunni::Corsa codiciDellaCorsa(ambiente_);
   if (documenti && Rtf == 1 && estensioni_.Prepara_Documenti) {
     try {
       estensioni_.Prepara_Documenti(*this);
