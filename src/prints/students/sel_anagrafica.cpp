@@ -85,11 +85,13 @@ void Sel_Anag::Leggi_Stati() {
   Cittadinanza_Sel.clear();
   Cittadinanza_Sel.addItem(QString());
   Leggi_Righe(
-      ambiente_, QStringLiteral("Leggi_Stati"), QStringLiteral("SELECT * FROM tb_usr_stati ORDER BY fs_stati_id"), {},
+      ambiente_, QStringLiteral("Leggi_Stati"),
+      QStringLiteral("SELECT * FROM tb_usr_stati ORDER BY fs_stati_id"), {}, {},
       [this](const platform::db::Recordset& rs) {
         const QString cittadinanza = rs.text(QStringLiteral("fs_stati_citt_desc"));
         if (!cittadinanza.trimmed().isEmpty())
-          Cittadinanza_Sel.addItem(cittadinanza + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_stati_ID")));
+          Cittadinanza_Sel.addItem(cittadinanza + QStringLiteral(" - ") +
+                                   rs.text(QStringLiteral("fs_stati_ID")));
       },
       Dopo_Errore::Prosegue);
   Cittadinanza_Sel.setListIndex(0);
@@ -102,7 +104,7 @@ void Sel_Anag::Leggi_Comuni() {
   }
   Leggi_Righe(
       ambiente_, QStringLiteral("Leggi_Comuni"),
-      QStringLiteral("SELECT * FROM tb_usr_comuni ORDER BY fs_comuni_desc"), {},
+      QStringLiteral("SELECT * FROM tb_usr_comuni ORDER BY fs_comuni_desc"), {}, {},
       [this](const platform::db::Recordset& rs) {
         const QString nome = rs.text(QStringLiteral("fs_comuni_desc"));
         if (nome.trimmed().isEmpty()) return;
@@ -120,8 +122,8 @@ void Sel_Anag::Leggi_Frazioni() {
   Frazioni_Sel.addItem(QString());
   // Hamlets without a description are listed all the same.
   Leggi_Righe(
-      ambiente_, QStringLiteral("Leggi_Frazioni"), QStringLiteral("SELECT * FROM tb_usr_fraz ORDER BY fs_fraz_desc"),
-      {},
+      ambiente_, QStringLiteral("Leggi_Frazioni"),
+      QStringLiteral("SELECT * FROM tb_usr_fraz ORDER BY fs_fraz_desc"), {}, {},
       [this](const platform::db::Recordset& rs) {
         Frazioni_Sel.addItem(rs.text(QStringLiteral("fs_fraz_desc")) + QStringLiteral(" - ") +
                              rs.text(QStringLiteral("fs_fraz_id")));

@@ -58,17 +58,19 @@ class Sel_Anag : public platform::Form {
                                                             .frame = &Frame1,
                                                             .label = QStringLiteral("Comune Residenza"),
                                                             .grid = {.row = 4, .column = 0, .width = 40}});
-  platform::Button& Car_Com = add<platform::Button>({.name = QStringLiteral("Car_Com"),
-                                                     .frame = &Frame1,
-                                                     .caption = QStringLiteral("Leggi Comuni"),
-                                                     .hint = QStringLiteral("Carica la lista dei comuni d'Italia"),
-                                                     .statusHint = QString(),
-                                                     .grid = {.row = 3, .column = 1}});
-  platform::TextBox& Cap_Re_Sel = add<platform::TextBox>({.name = QStringLiteral("Cap_Re_Sel"),
-                                                          .frame = &Frame1,
-                                                          .label = QStringLiteral("C.A.P."),
-                                                          .statusHint = QStringLiteral("Cap del comune di residenza"),
-                                                          .grid = {.row = 4, .column = 1, .width = 6}});
+  platform::Button& Car_Com =
+      add<platform::Button>({.name = QStringLiteral("Car_Com"),
+                             .frame = &Frame1,
+                             .caption = QStringLiteral("Leggi Comuni"),
+                             .hint = QStringLiteral("Carica la lista dei comuni d'Italia"),
+                             .statusHint = QString(),
+                             .grid = {.row = 3, .column = 1}});
+  platform::TextBox& Cap_Re_Sel =
+      add<platform::TextBox>({.name = QStringLiteral("Cap_Re_Sel"),
+                              .frame = &Frame1,
+                              .label = QStringLiteral("C.A.P."),
+                              .statusHint = QStringLiteral("Cap del comune di residenza"),
+                              .grid = {.row = 4, .column = 1, .width = 6}});
   platform::ComboBox& Frazioni_Sel = add<platform::ComboBox>({.name = QStringLiteral("Frazioni_Sel"),
                                                               .frame = &Frame1,
                                                               .label = QStringLiteral("Quartiere"),
@@ -91,10 +93,11 @@ class Sel_Anag : public platform::Form {
                                                                .frame = &Frame1,
                                                                .label = QStringLiteral("Stato Civile"),
                                                                .grid = {.row = 7, .column = 0, .width = 24}});
-  platform::CheckBox& Handicap_Sel = add<platform::CheckBox>({.name = QStringLiteral("Handicap_Sel"),
-                                                              .frame = &Frame1,
-                                                              .caption = QStringLiteral("Solo Alunni Handicappati"),
-                                                              .grid = {.row = 8, .column = 0}});
+  platform::CheckBox& Handicap_Sel =
+      add<platform::CheckBox>({.name = QStringLiteral("Handicap_Sel"),
+                               .frame = &Frame1,
+                               .caption = QStringLiteral("Solo Alunni Handicappati"),
+                               .grid = {.row = 8, .column = 0}});
   platform::TextBox& Distretto_Sel = add<platform::TextBox>({.name = QStringLiteral("Distretto_Sel"),
                                                              .frame = &Frame1,
                                                              .label = QStringLiteral("Distretto"),
@@ -102,8 +105,9 @@ class Sel_Anag : public platform::Form {
                                                              .grid = {.row = 8, .column = 1, .width = 5}});
   platform::Button& CmdOK = add<platform::Button>(
       {.name = QStringLiteral("CmdOK"), .caption = QStringLiteral("&Ok"), .grid = {.row = 1, .column = 0}});
-  platform::Button& CmdExit = add<platform::Button>(
-      {.name = QStringLiteral("CmdExit"), .caption = QStringLiteral("&Annulla"), .grid = {.row = 1, .column = 1}});
+  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
+                                                     .caption = QStringLiteral("&Annulla"),
+                                                     .grid = {.row = 1, .column = 1}});
   platform::StatusPanel& pannello = add<platform::StatusPanel>({.name = QStringLiteral("pannello")});
 
   // The chosen citizenship area, "0" to "4"; the birth-date bounds as yyyymmdd, "00000000" for a

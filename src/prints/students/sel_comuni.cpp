@@ -34,9 +34,10 @@ QString Dopo_Trattino(const QString& voce) {
   return trattino < 0 ? QString() : voce.mid(trattino + 1);
 }
 
-void Leggi_Righe(platform::Ambiente& ambiente, const QString& nomeSub, const QString& sql,
-                 const QVariantList& parametri, const std::function<void(const platform::db::Recordset&)>& riga,
-                 Dopo_Errore dopo, long silenzioso) {
+bool Leggi_Righe(platform::Ambiente& ambiente, const QString& nomeSub, const QString& sql,
+                 const QVariantList& parametri, const std::function<void()>& aperta,
+                 const std::function<void(const platform::db::Recordset&)>& riga, Dopo_Errore dopo,
+                 long silenzioso) {
   const auto riporta = [&](const std::exception& e) {
     if (numeroErrore(e) != silenzioso) shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
   };
@@ -45,16 +46,20 @@ void Leggi_Righe(platform::Ambiente& ambiente, const QString& nomeSub, const QSt
     righe = ambiente.connessione().query(sql, parametri);
   } catch (const std::exception& e) {
     riporta(e);
-    return;
+    return false;
   }
+  if (aperta) aperta();
+  bool tutte = true;
   for (; !righe.eof(); righe.moveNext()) {
     try {
       riga(righe);
     } catch (const std::exception& e) {
       riporta(e);
-      if (dopo == Dopo_Errore::Si_Ferma) return;
+      tutte = false;
+      if (dopo == Dopo_Errore::Si_Ferma) return false;
     }
   }
+  return tutte;
 }
 
 void Mostra_Errore_Caricamento(platform::Ambiente& ambiente, const QString& nomeForm,

@@ -36,13 +36,15 @@ QString Dopo_Trattino(const QString& voce);
 // What a list reader does after an error that it reports: go on with the next row, or stop there.
 enum class Dopo_Errore { Prosegue, Si_Ferma };
 
-// Reads the rows of a query for a list, handing each to `riga` in order. An error is shown in the
-// standard report under `nomeSub`, unless it is `silenzioso`, which passes without a word; a query
-// that cannot be opened gives no rows. `riga` may throw Errore(UsoNonValidoNull) for a Null that
-// cannot make an item.
-void Leggi_Righe(platform::Ambiente& ambiente, const QString& nomeSub, const QString& sql,
-                 const QVariantList& parametri, const std::function<void(const platform::db::Recordset&)>& riga,
-                 Dopo_Errore dopo, long silenzioso = platform::codici::UsoNonValidoNull);
+// Reads the rows of a query for a list: `aperta` (when given) once the query is open, then `riga`
+// for each row in order. An error is shown in the standard report under `nomeSub`, unless it is
+// `silenzioso`, which passes without a word; a query that cannot be opened gives no rows. `riga`
+// may throw Errore(UsoNonValidoNull) for a Null that cannot make an item. True when every row was
+// read.
+bool Leggi_Righe(platform::Ambiente& ambiente, const QString& nomeSub, const QString& sql,
+                 const QVariantList& parametri, const std::function<void()>& aperta,
+                 const std::function<void(const platform::db::Recordset&)>& riga, Dopo_Errore dopo,
+                 long silenzioso = platform::codici::UsoNonValidoNull);
 
 // The message of an error in a dialog's load: "Si è verificato l'errore", the number with its
 // leading blank and " nella lettura del Form " with the form's name; OK button, no icon.

@@ -41,15 +41,16 @@ Sel_Curr::Sel_Curr(platform::Ambiente& ambiente, output::Array_Stampa& arrays, Q
       ambiente_(ambiente),
       arrays_(arrays),
       frazioniTemporali_(std::move(frazioniTemporali)) {
-  for (platform::ComboBox* lista : {&N_Volta_Sel, &Prov_Pr_Sel, &Prov_Tp_Sel, &Prov_Sc_Sel, &FornitoDi_Sel,
-                                    &Piano_Studi_Sel, &Esito_Sel, &Segno_Voto_Sel, &Voto_Sel, &Orario,
-                                    &Lista_Fraz_Temp, &Trasporto, &Attivita_OF}) {
+  for (platform::ComboBox* lista :
+       {&N_Volta_Sel, &Prov_Pr_Sel, &Prov_Tp_Sel, &Prov_Sc_Sel, &FornitoDi_Sel, &Piano_Studi_Sel, &Esito_Sel,
+        &Segno_Voto_Sel, &Voto_Sel, &Orario, &Lista_Fraz_Temp, &Trasporto, &Attivita_OF}) {
     lista->setEditable(true);
     lista->setHighlightsFocus(false);
   }
   for (const char* voce : {"", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
     N_Volta_Sel.addItem(QString::fromLatin1(voce));
-  for (const char* voce : {"", "=", "<", ">", "<>", "<=", ">="}) Segno_Voto_Sel.addItem(QString::fromLatin1(voce));
+  for (const char* voce : {"", "=", "<", ">", "<>", "<=", ">="})
+    Segno_Voto_Sel.addItem(QString::fromLatin1(voce));
   Prov_Sc_Sel.addItem(QString());
   Gruppo.setMaxLength(3);
   Gruppo.setHighlightsFocus(false);
@@ -69,8 +70,8 @@ Sel_Curr::Sel_Curr(platform::Ambiente& ambiente, output::Array_Stampa& arrays, Q
 }
 
 void Sel_Curr::descriviAltriF(platform::ControlSpec& spec) {
-  static const char* const didascalie[] = {"Assicurati",     "Gruppo Sportivo",  "Servizio Mensa",
-                                           "Dopo Mensa",     "Serv.Pre  Scuola", "Serv.Post Scuola"};
+  static const char* const didascalie[] = {"Assicurati", "Gruppo Sportivo",  "Servizio Mensa",
+                                           "Dopo Mensa", "Serv.Pre  Scuola", "Serv.Post Scuola"};
   static const char* const suggerimenti[] = {
       "Limita la stampa ai soli alunni Assicurati",
       "Limita la stampa ai soli alunni iscritti al gruppo sportivo",
@@ -115,7 +116,8 @@ void Sel_Curr::onLoad() {
     for (const QString& voce : frazioniTemporali_) Lista_Fraz_Temp.addItem(voce);
   });
   passo([this] {
-    for (platform::ComboBox* lista : {&N_Volta_Sel, &Segno_Voto_Sel, &Prov_Pr_Sel, &Prov_Sc_Sel, &Prov_Tp_Sel})
+    for (platform::ComboBox* lista :
+         {&N_Volta_Sel, &Segno_Voto_Sel, &Prov_Pr_Sel, &Prov_Sc_Sel, &Prov_Tp_Sel})
       lista->setListIndex(0);
   });
   passo([this] { Voto_Sel.setEnabled(false); });
@@ -123,28 +125,34 @@ void Sel_Curr::onLoad() {
 
 namespace {
 
-// A list filled from a query: the empty item first, then one item per row that gives one (rows
-// left out give none), the first item chosen at the end. A reader stops at its first error.
-void riempi(platform::Ambiente& ambiente, platform::ComboBox& lista, const QString& nomeSub, const QString& sql,
+// A list filled from a query: once it is open the list is emptied and gets the empty item, then
+// one item per row that gives one (rows left out give none), and at the end the first item is
+// chosen. A reader stops at its first error, leaving the list with what it had read.
+void riempi(platform::Ambiente& ambiente, platform::ComboBox& lista, const QString& nomeSub,
+            const QString& sql,
             const std::function<std::optional<QString>(const Recordset&, const platform::ComboBox&)>& voce,
             const QVariantList& parametri = {}, long silenzioso = platform::codici::UsoNonValidoNull) {
-  lista.clear();
-  lista.addItem(QString());
-  selezioni::Leggi_Righe(
+  const bool letta = selezioni::Leggi_Righe(
       ambiente, nomeSub, sql, parametri,
+      [&] {
+        lista.clear();
+        lista.addItem(QString());
+      },
       [&](const Recordset& rs) {
         if (const std::optional<QString> testo = voce(rs, lista)) lista.addItem(*testo);
       },
       Dopo_Errore::Si_Ferma, silenzioso);
-  lista.setListIndex(0);
+  if (letta) lista.setListIndex(0);
 }
 
 }  // namespace
 
 void Sel_Curr::Leggi_Province() {
   riempi(ambiente_, Prov_Pr_Sel, QStringLiteral("Leggi_Province"),
-         QStringLiteral("SELECT * FROM tb_usr_prov ORDER BY fs_prov_id"), [](const Recordset& rs, auto&) -> std::optional<QString> {
-           if (rs.isNull(QStringLiteral("fs_prov_desc")) || rs.text(QStringLiteral("fs_prov_desc")).trimmed().isEmpty())
+         QStringLiteral("SELECT * FROM tb_usr_prov ORDER BY fs_prov_id"),
+         [](const Recordset& rs, auto&) -> std::optional<QString> {
+           if (rs.isNull(QStringLiteral("fs_prov_desc")) ||
+               rs.text(QStringLiteral("fs_prov_desc")).trimmed().isEmpty())
              return std::nullopt;
            return valore(rs, "fs_prov_id");
          });
@@ -155,7 +163,8 @@ void Sel_Curr::Leggi_Tipi_Scuole() {
   riempi(ambiente_, Prov_Tp_Sel, QStringLiteral("Leggi_Tipi_Scuole"),
          QStringLiteral("SELECT * FROM tb_usr_ots ORDER BY fs_ots_id"),
          [](const Recordset& rs, const platform::ComboBox& lista) -> std::optional<QString> {
-           if (rs.isNull(QStringLiteral("fs_flag")) || rs.isNull(QStringLiteral("fs_ots_os"))) return std::nullopt;
+           if (rs.isNull(QStringLiteral("fs_flag")) || rs.isNull(QStringLiteral("fs_ots_os")))
+             return std::nullopt;
            const QString ordine = rs.text(QStringLiteral("fs_ots_os"));
            if (rs.text(QStringLiteral("fs_flag")) != QLatin1String("0") ||
                ordine == lista.list(lista.listCount() - 1))
@@ -167,43 +176,53 @@ void Sel_Curr::Leggi_Tipi_Scuole() {
 void Sel_Curr::Leggi_Fornito_Di() {
   riempi(ambiente_, FornitoDi_Sel, QStringLiteral("Leggi_Fornito_di"),
          QStringLiteral("SELECT * FROM tb_alu_fdi ORDER BY fs_fdi_desc"),
-         [](const Recordset& rs, auto&) -> std::optional<QString> { return unisci(rs, "fs_fdi_desc", QStringLiteral(" - "), "fs_fdi_id"); });
+         [](const Recordset& rs, auto&) -> std::optional<QString> {
+           return unisci(rs, "fs_fdi_desc", QStringLiteral(" - "), "fs_fdi_id");
+         });
 }
 
 void Sel_Curr::Leggi_Piani_Studio() {
   riempi(ambiente_, Piano_Studi_Sel, QStringLiteral("Leggi_Piani_Studio"),
          QStringLiteral("SELECT * FROM tb_alu_pstd ORDER BY fs_pstd_desc"),
-         [](const Recordset& rs, auto&) -> std::optional<QString> { return unisci(rs, "fs_pstd_desc", QStringLiteral(" - "), "fs_pstd_id"); });
+         [](const Recordset& rs, auto&) -> std::optional<QString> {
+           return unisci(rs, "fs_pstd_desc", QStringLiteral(" - "), "fs_pstd_id");
+         });
 }
 
 void Sel_Curr::Leggi_Esiti() {
   riempi(ambiente_, Esito_Sel, QStringLiteral("Leggi_Esiti_Scolastici"),
-         QStringLiteral("SELECT * FROM tb_alu_esiti ORDER BY fs_esiti_desc"), [](const Recordset& rs, auto&) -> std::optional<QString> {
+         QStringLiteral("SELECT * FROM tb_alu_esiti ORDER BY fs_esiti_desc"),
+         [](const Recordset& rs, auto&) -> std::optional<QString> {
            return unisci(rs, "fs_esiti_desc", QStringLiteral(" - "), "fs_esiti_id");
          });
 }
 
 void Sel_Curr::Leggi_Voti() {
-  riempi(ambiente_, Voto_Sel, QStringLiteral("Leggi_Voti"), QStringLiteral("SELECT * FROM tb_alu_vt ORDER BY fs_vt_id"),
+  riempi(ambiente_, Voto_Sel, QStringLiteral("Leggi_Voti"),
+         QStringLiteral("SELECT * FROM tb_alu_vt ORDER BY fs_vt_id"),
          [](const Recordset& rs, auto&) -> std::optional<QString> { return valore(rs, "fs_vt_id"); });
 }
 
 void Sel_Curr::Leggi_Mezzi_Trasporto() {
   riempi(ambiente_, Trasporto, QStringLiteral("Leggi_Mezzi_Trasporto"),
          QStringLiteral("SELECT * FROM tb_alu_mtra ORDER BY fs_mtra_id"),
-         [](const Recordset& rs, auto&) -> std::optional<QString> { return unisci(rs, "fs_mtra_desc", QStringLiteral("-"), "fs_mtra_id"); });
+         [](const Recordset& rs, auto&) -> std::optional<QString> {
+           return unisci(rs, "fs_mtra_desc", QStringLiteral("-"), "fs_mtra_id");
+         });
 }
 
 void Sel_Curr::Leggi_Attivita_Opzionali() {
   riempi(ambiente_, Attivita_OF, QStringLiteral("Leggi_Attivita_Opzionali"),
-         QStringLiteral("SELECT * FROM tb_alu_mat ORDER BY fs_mat_desc"), [](const Recordset& rs, auto&) -> std::optional<QString> {
+         QStringLiteral("SELECT * FROM tb_alu_mat ORDER BY fs_mat_desc"),
+         [](const Recordset& rs, auto&) -> std::optional<QString> {
            if (!rs.text(QStringLiteral("fs_mat_desc")).endsWith(QLatin1String("(Opz)"))) return std::nullopt;
            return unisci(rs, "fs_mat_desc", QStringLiteral("-"), "fs_mat_id");
          });
 }
 
 void Sel_Curr::Leggi_Orario() {
-  riempi(ambiente_, Orario, QStringLiteral("Leggi_Orario"), QStringLiteral("SELECT * FROM tb_alu_ose ORDER BY fs_ose_os"),
+  riempi(ambiente_, Orario, QStringLiteral("Leggi_Orario"),
+         QStringLiteral("SELECT * FROM tb_alu_ose ORDER BY fs_ose_os"),
          [](const Recordset& rs, auto&) -> std::optional<QString> {
            if (rs.text(QStringLiteral("fs_ose_as_f")) != QLatin1String("9999")) return std::nullopt;
            return riempito(rs.text(QStringLiteral("fs_ose_desc")), 30) + QLatin1Char('*') +
@@ -216,7 +235,9 @@ void Sel_Curr::Leggi_Scuole(const QString& provincia, const QString& ordine) {
   riempi(
       ambiente_, Prov_Sc_Sel, QStringLiteral("Leggi_scuole"),
       QStringLiteral("SELECT * FROM tb_usr_scuole WHERE substr(fs_scuole_id, 1, 4) = ?"),
-      [](const Recordset& rs, auto&) -> std::optional<QString> { return unisci(rs, "fs_scuole_id", QStringLiteral(" - "), "fs_scuole_desc"); },
+      [](const Recordset& rs, auto&) -> std::optional<QString> {
+        return unisci(rs, "fs_scuole_id", QStringLiteral(" - "), "fs_scuole_desc");
+      },
       {provincia + ordine}, platform::codici::NessunRecordCorrente);
 }
 
@@ -250,12 +271,14 @@ void Sel_Curr::conferma() {
   Scrivi(selezione, 28, riempito(Voce_Scelta(Segno_Voto_Sel), 2), 2);
   Scrivi(selezione, 30, riempito(Ultimi(Voce_Scelta(Voto_Sel), 4), 4), 4);
   // Neither sign nor mark: the six places read as unset.
-  if (selezione.mid(27, 6) == QString(6, QLatin1Char(' '))) Scrivi(selezione, 28, QString(6, QLatin1Char('0')), 6);
+  if (selezione.mid(27, 6) == QString(6, QLatin1Char(' ')))
+    Scrivi(selezione, 28, QString(6, QLatin1Char('0')), 6);
   for (int i = 0; i <= 5; ++i)
     Scrivi(selezione, 34 + i, Altri_F(i).isTicked() ? QStringLiteral("1") : QStringLiteral("0"), 1);
   Scrivi(selezione, 40, QStringLiteral("0000"), 4);
   Scrivi(selezione, 44, riempito(Gruppo.text(), 3), 3);
-  Scrivi(selezione, 47, Ultimi(QStringLiteral("    ") + selezioni::Dopo_Trattino(Voce_Scelta(Trasporto)), 4), 4);
+  Scrivi(selezione, 47, Ultimi(QStringLiteral("    ") + selezioni::Dopo_Trattino(Voce_Scelta(Trasporto)), 4),
+         4);
   Scrivi(selezione, 51, riempito(selezioni::Dopo_Trattino(Voce_Scelta(Attivita_OF)), 10), 10);
   const QString orario = Voce_Scelta(Orario);
   const qsizetype stella = orario.indexOf(QLatin1Char('*'));
@@ -269,8 +292,9 @@ void Sel_Curr::conferma() {
 
 void Sel_Curr::annulla() {
   // The timetable, the date and the time fraction keep what they hold.
-  for (platform::ComboBox* lista : {&N_Volta_Sel, &Prov_Pr_Sel, &Prov_Tp_Sel, &Prov_Sc_Sel, &FornitoDi_Sel,
-                                    &Piano_Studi_Sel, &Esito_Sel, &Segno_Voto_Sel, &Voto_Sel, &Trasporto, &Attivita_OF})
+  for (platform::ComboBox* lista :
+       {&N_Volta_Sel, &Prov_Pr_Sel, &Prov_Tp_Sel, &Prov_Sc_Sel, &FornitoDi_Sel, &Piano_Studi_Sel, &Esito_Sel,
+        &Segno_Voto_Sel, &Voto_Sel, &Trasporto, &Attivita_OF})
     lista->setListIndex(0);
   Esterni_Sel.setValue(0);
   for (const int i : Altri_F.indexes()) Altri_F(i).setValue(0);

@@ -38,10 +38,11 @@ class Sel_Curr : public platform::Form {
                                                      .frame = &Frame1,
                                                      .caption = QStringLiteral("^volta"),
                                                      .grid = {.row = 0, .column = 1}});
-  platform::CheckBox& Esterni_Sel = add<platform::CheckBox>({.name = QStringLiteral("Esterni_Sel"),
-                                                             .frame = &Frame1,
-                                                             .caption = QStringLiteral("Alunni Esterni/Privatisti"),
-                                                             .grid = {.row = 0, .column = 2}});
+  platform::CheckBox& Esterni_Sel =
+      add<platform::CheckBox>({.name = QStringLiteral("Esterni_Sel"),
+                               .frame = &Frame1,
+                               .caption = QStringLiteral("Alunni Esterni/Privatisti"),
+                               .grid = {.row = 0, .column = 2}});
   platform::ComboBox& Prov_Pr_Sel =
       add<platform::ComboBox>({.name = QStringLiteral("Prov_Pr_Sel"),
                                .frame = &Frame1,
@@ -134,8 +135,9 @@ class Sel_Curr : public platform::Form {
        .grid = {.row = 5, .column = 1, .width = 40}});
   platform::Button& CmdOk = add<platform::Button>(
       {.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok"), .grid = {.row = 2, .column = 0}});
-  platform::Button& CmdExit = add<platform::Button>(
-      {.name = QStringLiteral("CmdExit"), .caption = QStringLiteral("&Annulla"), .grid = {.row = 2, .column = 1}});
+  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
+                                                     .caption = QStringLiteral("&Annulla"),
+                                                     .grid = {.row = 2, .column = 1}});
   platform::StatusPanel& pannello = add<platform::StatusPanel>({.name = QStringLiteral("pannello")});
 
   // The lists, each filled from its table of VOVED.

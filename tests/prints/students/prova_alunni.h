@@ -42,8 +42,11 @@ class ProvaAlunni : public support::TestConAmbiente {
     QDir().mkpath(temp);
     platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
                                QStringLiteral("PATH_FILE_TEMP"), temp);
-    preparaDati();
+    if (datiPropri) preparaDati();
   }
+
+  // False: the demo database's own classes, courses, time fractions and students.
+  bool datiPropri = true;
 
   QString fileIniCondiviso() { return shell::File_Ini_Condiviso(ambiente()); }
 

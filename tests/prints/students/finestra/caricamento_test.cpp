@@ -267,4 +267,41 @@ TEST_F(CaricamentoAlunni, LaChiusuraDaMenuLasciaApertaLaConnessione) {
   EXPECT_TRUE(ambiente().connessione().isOpen());
 }
 
+// The window on the demo database as generated: the institute has no classes of its own, its seats
+// do.
+class DemoAlunni : public ProvaAlunni {
+ protected:
+  DemoAlunni() { datiPropri = false; }
+};
+
+TEST_F(DemoAlunni, LeSediHannoClassiFrazioniEAlunni) {
+  host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
+  QVALSTAL& f = apri();
+  ASSERT_TRUE(f.Scuola_Sel.choose(4));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  EXPECT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0005 - ")));
+  EXPECT_EQ(f.Classe_Sel.listCount(), 3 * 4 + 1);
+  EXPECT_TRUE(f.Classe_Sel.list(0).startsWith(QLatin1String("1A + MM01 - SECONDARIA DI I GRADO")));
+  EXPECT_EQ(f.Lista_Fraz_Temp.text(), QStringLiteral("Q2 - SECONDO QUADRIMESTRE"));
+  int moltiplicatore = 0;
+  f.Leggi_Tb_Alu_Par(moltiplicatore);
+  EXPECT_EQ(moltiplicatore, 16);
+
+  // Every student of the demo reaches the record loop, in surname order.
+  ASSERT_TRUE(f.Da_Anagrafico(3).tick());
+  QStringList cognomi;
+  platform::db::Recordset rs = ambiente().connessione().query(
+      QStringLiteral("SELECT fs_alu_cogn FROM tb_alu_alunni ORDER BY fs_alu_cogn"));
+  ASSERT_GT(rs.recordCount(), 0);
+  for (; !rs.eof(); rs.moveNext()) cognomi << rs.text(QStringLiteral("fs_alu_cogn"));
+  const QStringList righe = stampaVideo(f);
+  QStringList stampati;
+  for (const QString& r : righe)
+    if (!r.isEmpty() && !r.startsWith(QLatin1Char('=')) && !r.startsWith(QLatin1Char('-')) &&
+        !r.startsWith(QLatin1String("Anno Scolastico")) && !r.startsWith(QLatin1String("Cognome Alunno")) &&
+        r != QLatin1String("FINE"))
+      stampati << r.left(30).trimmed();
+  EXPECT_EQ(stampati, cognomi);
+}
+
 }  // namespace prova_alunni
