@@ -143,12 +143,12 @@ void Dialogo_Assenze::dopoClic(int n) {
 }
 
 void Dialogo_Assenze::conferma() {
-  scelta_.Conferma();
   Filtro_Codice_Assenza = codiceScelto(Assenza_Sel);
   Filtro_Tipo_Assenza = codiceScelto(Tot_Sel);
   bool campi = false;
   bool opzioni = false;
-  for (const int c : output::Codici_Lista(scelta_.Campi_Selezionati())) {
+  // The working list is checked before it is confirmed, as in the services picker.
+  for (const int c : output::Codici_Lista(scelta_.Campi_In_Stampa())) {
     campi = campi || (c >= 0 && c <= kGiorniCalendario);
     opzioni = opzioni || (c >= kPerDipendente && c <= kSoloLavorativi);
   }
@@ -158,6 +158,7 @@ void Dialogo_Assenze::conferma() {
     Assenze(0).setFocus();
     return;
   }
+  scelta_.Conferma();
   const auto cifra = [this](int n) {
     return Assenze(n).isTicked() ? QStringLiteral("1") : QStringLiteral("0");
   };

@@ -86,8 +86,9 @@ void Dialogo_Servizi::rifiuta(const QString& messaggio, int casella) {
 }
 
 void Dialogo_Servizi::conferma() {
-  scelta_.Conferma();
-  const std::vector<int> codici = output::Codici_Lista(scelta_.Campi_Selezionati());
+  // The working list is checked before it is confirmed: a refused choice must not reach the print
+  // when the window is then closed without OK.
+  const std::vector<int> codici = output::Codici_Lista(scelta_.Campi_In_Stampa());
   if (codici.size() == 1 && codici.front() == kPerDipendente) {
     rifiuta(QStringLiteral("Occorre selezionare almeno un campo dalla sezione <dati in stampa>"), 0);
     return;
@@ -105,6 +106,7 @@ void Dialogo_Servizi::conferma() {
             33);
     return;
   }
+  scelta_.Conferma();
   arrays_.Selezioni_Stampa[Area_Servizi] =
       periodo_.Testo() + (Servizi(kPerDipendente).isTicked() ? QStringLiteral("1") : QStringLiteral("0"));
   unload();

@@ -72,6 +72,10 @@ TEST_P(AssenzeOk, ControlloESelezione) {
     ASSERT_EQ(host().messages().size(), 1U);
     EXPECT_EQ(ultimoMessaggio().style, mb::Information);
     EXPECT_EQ(ultimoMessaggio().title, QStringLiteral("Dati in Stampa da Assenze"));
+    // The refused choice is not confirmed, and closing the window does not let it reach the print.
+    EXPECT_TRUE(arrays.Campi_Selezionati[2].isEmpty());
+    EXPECT_TRUE(arrays.Campi_In_Stampa[2].isEmpty());
+    EXPECT_EQ(arrays.Selezioni_Stampa[2].mid(16), QStringLiteral("                000"));
     return;
   }
   EXPECT_TRUE(host().messages().empty());

@@ -107,8 +107,8 @@ TEST_P(ServiziControlli, OrdineDelleSezioni) {
     EXPECT_EQ(s.focused(), &s.Servizi(c.fuoco));
     EXPECT_TRUE(s.clickCloseBox());
   });
-  EXPECT_EQ(arrays.Campi_Selezionati[1], QString::fromLatin1(c.elenco));
   if (c.messaggio.isEmpty()) {
+    EXPECT_EQ(arrays.Campi_Selezionati[1], QString::fromLatin1(c.elenco));
     EXPECT_TRUE(host().messages().empty());
     EXPECT_EQ(arrays.Selezioni_Stampa[1].size(), 17);
     return;
@@ -117,7 +117,9 @@ TEST_P(ServiziControlli, OrdineDelleSezioni) {
   EXPECT_EQ(ultimoMessaggio().text, c.messaggio);
   EXPECT_EQ(ultimoMessaggio().style, mb::Information);
   EXPECT_EQ(ultimoMessaggio().title, QStringLiteral("Dati in Stampa da Servizi"));
-  // A refused OK writes nothing but the confirmed list.
+  // A refused OK writes nothing, and closing the window afterwards leaves the print as it was.
+  EXPECT_TRUE(arrays.Campi_Selezionati[1].isEmpty());
+  EXPECT_TRUE(arrays.Campi_In_Stampa[1].isEmpty());
   EXPECT_EQ(arrays.Selezioni_Stampa[1], QString(33, QLatin1Char('0')));
 }
 
@@ -132,6 +134,25 @@ INSTANTIATE_TEST_SUITE_P(Casi, ServiziControlli,
                                            CasoControlloServizi{{2, 33, 35, 34}, "02333534", {}, 0},
                                            CasoControlloServizi{{2, 33, 4}, "023304", kCompletamento, 33},
                                            CasoControlloServizi{{}, "", {}, 0}));
+
+// After a refusal the person puts the subject after the appointment fields: ticking it again
+// moves its code to the end, and OK then confirms the new order.
+TEST_F(ServiziDialogo, RifiutoPoiCorrezione) {
+  conferma(QStringLiteral("02"), QStringLiteral("00000000000000000"));
+  host().answerMessage(mb::Ok, kMaterie);
+  Dialogo_Servizi d(ambiente(), arrays);
+  mostra<Dialogo_Servizi>(d, [this](Dialogo_Servizi& s) {
+    spunta(s.Servizi, {30, 1});
+    ASSERT_TRUE(s.CmdOk.click());
+    ASSERT_TRUE(s.isLoaded());
+    EXPECT_EQ(arrays.Campi_Selezionati[1], QStringLiteral("02"));
+    ASSERT_TRUE(s.Servizi(30).tick(false));
+    ASSERT_TRUE(s.Servizi(30).tick());
+    EXPECT_TRUE(s.CmdOk.click());
+  });
+  EXPECT_EQ(arrays.Campi_Selezionati[1], QStringLiteral("020130"));
+  EXPECT_EQ(arrays.Campi_In_Stampa[1], QStringLiteral("020130"));
+}
 
 TEST_F(ServiziDialogo, PeriodoEPaginaPerDipendente) {
   Dialogo_Servizi d(ambiente(), arrays);
