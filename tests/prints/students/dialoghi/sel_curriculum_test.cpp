@@ -1,0 +1,198 @@
+#include "prova_dialoghi.h"
+
+#include "prints/students/sel_curriculum.h"
+
+namespace prova_alunni {
+
+using prints::students::Sel_Curr;
+
+class SelCurr : public ProvaDialoghi {
+ protected:
+  void apriDialogo(output::Array_Stampa& a, const std::function<void(Sel_Curr&)>& persona) {
+    Sel_Curr dialogo(ambiente(), a, {QStringLiteral("Q1 - PRIMO"), QStringLiteral("Q2 - SECONDO")});
+    host().onModal<Sel_Curr>(QStringLiteral("Sel_Curr"), persona);
+    host().showModal(dialogo);
+  }
+
+  const QString vuota =
+      QString(43, QLatin1Char('0')) + QString(22, QLatin1Char(' ')) + QString(13, QLatin1Char('0'));
+};
+
+TEST_F(SelCurr, LeListeEIlTestoSenzaScelte) {
+  output::Array_Stampa a = arrays();
+  a.Selezioni_Stampa[1] = QStringLiteral("precedente");
+  apriDialogo(a, [](Sel_Curr& d) {
+    EXPECT_EQ(d.caption(), QStringLiteral("Selezione da Curricolo"));
+    EXPECT_EQ(voci(d.N_Volta_Sel), QStringList({"", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(voci(d.Segno_Voto_Sel), QStringList({"", "=", "<", ">", "<>", "<=", ">="}));
+    // Provinces with a name; each active school order once.
+    EXPECT_EQ(voci(d.Prov_Pr_Sel), QStringList({"", "BA", "RM"}));
+    EXPECT_EQ(voci(d.Prov_Tp_Sel), QStringList({"", "EE", "MM"}));
+    EXPECT_EQ(voci(d.Prov_Sc_Sel), QStringList({""}));
+    EXPECT_EQ(voci(d.FornitoDi_Sel), QStringList({"", "COMPUTER - 0002", "LIBRI - 0001"}));
+    EXPECT_EQ(voci(d.Piano_Studi_Sel), QStringList({"", "ORDINARIO - P001"}));
+    EXPECT_EQ(voci(d.Esito_Sel), QStringList({"", "AMMESSO - AMM", "NON AMMESSO - NAM"}));
+    EXPECT_EQ(voci(d.Voto_Sel), QStringList({"", "10", "OTT"}));
+    EXPECT_EQ(voci(d.Trasporto), QStringList({"", "SCUOLABUS-BUS", "A PIEDI-PIED"}));
+    EXPECT_EQ(voci(d.Attivita_OF), QStringList({"", "LAB-TEATRO (Opz)-TEA1", "MUSICA (Opz)-MUS"}));
+    EXPECT_EQ(voci(d.Orario),
+              QStringList({"", QStringLiteral("TEMPO NORMALE").leftJustified(30) + "*EET2727",
+                           QStringLiteral("TEMPO PROLUNGATO").leftJustified(30) + "*MMT3636"}));
+    EXPECT_EQ(voci(d.Lista_Fraz_Temp), QStringList({"", "Q1 - PRIMO", "Q2 - SECONDO"}));
+    EXPECT_FALSE(d.Voto_Sel.enabled());
+    EXPECT_TRUE(d.pressEnter());
+  });
+  EXPECT_EQ(a.Selezioni_Stampa[1], vuota);
+  EXPECT_EQ(vuota, prints::students::Selezione_Curricolo_Vuota());
+}
+
+TEST_F(SelCurr, OgniSceltaAlSuoPosto) {
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [](Sel_Curr& d) {
+    ASSERT_TRUE(d.N_Volta_Sel.choose(QStringLiteral("2")));
+    ASSERT_TRUE(d.Esterni_Sel.tick());
+    ASSERT_TRUE(d.Prov_Pr_Sel.choose(QStringLiteral("RM")));
+    ASSERT_TRUE(d.Prov_Tp_Sel.choose(QStringLiteral("EE")));
+    ASSERT_TRUE(d.FornitoDi_Sel.choose(QStringLiteral("LIBRI - 0001")));
+    EXPECT_EQ(voci(d.Prov_Sc_Sel), QStringList({"", "RMEE00100A - PRIMO CIRCOLO"}));
+    ASSERT_TRUE(d.Prov_Sc_Sel.choose(1));
+    ASSERT_TRUE(d.Piano_Studi_Sel.choose(1));
+    ASSERT_TRUE(d.Esito_Sel.choose(QStringLiteral("NON AMMESSO - NAM")));
+    ASSERT_TRUE(d.Segno_Voto_Sel.choose(QStringLiteral("<=")));
+    EXPECT_FALSE(d.Voto_Sel.enabled());
+    d.Altri_F(0).focus();
+    EXPECT_TRUE(d.Voto_Sel.enabled());
+    EXPECT_TRUE(d.Voto_Sel.hasFocus());
+    ASSERT_TRUE(d.Voto_Sel.choose(QStringLiteral("OTT")));
+    ASSERT_TRUE(d.Altri_F(0).tick());
+    ASSERT_TRUE(d.Altri_F(5).tick());
+    ASSERT_TRUE(d.Gruppo.focus());
+    ASSERT_TRUE(d.Gruppo.type(QStringLiteral("A")));
+    ASSERT_TRUE(d.Trasporto.choose(QStringLiteral("A PIEDI-PIED")));
+    ASSERT_TRUE(d.Attivita_OF.choose(1));
+    ASSERT_TRUE(d.Orario.choose(2));
+    // The day alone: the rest stays blank.
+    ASSERT_TRUE(d.Data_Stampa.focus());
+    EXPECT_EQ(d.statusText(), QStringLiteral("Data di Stampa"));
+    ASSERT_TRUE(d.Data_Stampa.type(QStringLiteral("01")));
+    ASSERT_TRUE(d.Lista_Fraz_Temp.choose(2));
+    EXPECT_TRUE(d.statusText().isEmpty());
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  EXPECT_EQ(a.Selezioni_Stampa[1],
+            QStringLiteral("21RMEERMEE00100A0001P001NAM<=OTT 1000010000A  PIEDTEATRO (OpT3636") +
+                QStringLiteral("01/  /    Q2 "));
+}
+
+struct CasoVoto {
+  const char* segno;
+  const char* voto;
+  bool segnoTolto;  // the sign cleared again after the mark was chosen
+  const char* atteso;
+};
+
+TEST_F(SelCurr, SegnoEVoto) {
+  const CasoVoto casi[] = {
+      {"", "", false, "000000"},
+      {"<", "", false, "<     "},
+      {">=", "10", false, ">=10  "},
+      {"=", "OTT", true, "  OTT "},
+  };
+  for (const CasoVoto& caso : casi) {
+    SCOPED_TRACE(caso.atteso);
+    output::Array_Stampa a = arrays();
+    apriDialogo(a, [&caso](Sel_Curr& d) {
+      if (*caso.segno != 0) ASSERT_TRUE(d.Segno_Voto_Sel.choose(QString::fromLatin1(caso.segno)));
+      d.Esito_Sel.focus();
+      if (*caso.voto != 0) ASSERT_TRUE(d.Voto_Sel.choose(QString::fromLatin1(caso.voto)));
+      if (caso.segnoTolto) {
+        ASSERT_TRUE(d.Segno_Voto_Sel.choose(0));
+        ASSERT_TRUE(d.Esito_Sel.focus());
+        EXPECT_FALSE(d.Voto_Sel.enabled());
+      }
+      EXPECT_TRUE(d.pressEnter());
+    });
+    EXPECT_EQ(a.Selezioni_Stampa[1].mid(27, 6), QString::fromLatin1(caso.atteso));
+  }
+}
+
+TEST_F(SelCurr, LeScuoleSoloLasciandoIlTipo) {
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [](Sel_Curr& d) {
+    // An order without a province reads nothing.
+    ASSERT_TRUE(d.Prov_Tp_Sel.choose(QStringLiteral("MM")));
+    ASSERT_TRUE(d.Prov_Pr_Sel.choose(QStringLiteral("RM")));
+    EXPECT_EQ(d.Prov_Sc_Sel.listCount(), 1);
+    ASSERT_TRUE(d.Prov_Tp_Sel.focus());
+    ASSERT_TRUE(d.Prov_Sc_Sel.focus());
+    EXPECT_EQ(voci(d.Prov_Sc_Sel), QStringList({"", "RMMM00200B - SCUOLA MEDIA"}));
+    // Another province does not refill the list until the order is left again.
+    ASSERT_TRUE(d.Prov_Pr_Sel.choose(QStringLiteral("BA")));
+    EXPECT_EQ(d.Prov_Sc_Sel.listCount(), 2);
+    ASSERT_TRUE(d.Prov_Tp_Sel.choose(QStringLiteral("EE")));
+    ASSERT_TRUE(d.Esito_Sel.focus());
+    EXPECT_EQ(voci(d.Prov_Sc_Sel), QStringList({"", "BAEE00300C - CIRCOLO DI BARI"}));
+    EXPECT_TRUE(d.clickCloseBox());
+  });
+}
+
+TEST_F(SelCurr, AnnullaTieneOrarioDataEFrazione) {
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [&a](Sel_Curr& d) {
+    ASSERT_TRUE(d.N_Volta_Sel.choose(1));
+    ASSERT_TRUE(d.Esterni_Sel.tick());
+    ASSERT_TRUE(d.Altri_F(4).tick());
+    ASSERT_TRUE(d.Gruppo.focus());
+    ASSERT_TRUE(d.Gruppo.type(QStringLiteral("G1")));
+    ASSERT_TRUE(d.Trasporto.choose(1));
+    ASSERT_TRUE(d.Orario.choose(1));
+    ASSERT_TRUE(d.Data_Stampa.focus());
+    ASSERT_TRUE(d.Data_Stampa.type(QStringLiteral("15092024")));
+    ASSERT_TRUE(d.Lista_Fraz_Temp.choose(1));
+    EXPECT_TRUE(d.pressEscape());
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_EQ(a.Selezioni_Stampa[1], prints::students::Selezione_Curricolo_Vuota());
+    EXPECT_EQ(d.N_Volta_Sel.listIndex(), 0);
+    EXPECT_FALSE(d.Altri_F(4).isTicked());
+    EXPECT_TRUE(d.Gruppo.text().isEmpty());
+    ASSERT_TRUE(d.CmdExit.click());
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  EXPECT_EQ(
+      a.Selezioni_Stampa[1].toStdString(),
+      (QString(43, QLatin1Char('0')) + QString(17, QLatin1Char(' ')) + QStringLiteral("T272715/09/2024Q1 "))
+          .toStdString());
+}
+
+TEST_F(SelCurr, ChiusoSenzaOkNonScriveERiapertoNonRicorda) {
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [](Sel_Curr& d) {
+    ASSERT_TRUE(d.N_Volta_Sel.choose(3));
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  const QString scelta = a.Selezioni_Stampa[1];
+  EXPECT_EQ(scelta, QStringLiteral("3") + vuota.mid(1));
+  apriDialogo(a, [](Sel_Curr& d) {
+    EXPECT_EQ(d.N_Volta_Sel.listIndex(), 0);
+    ASSERT_TRUE(d.N_Volta_Sel.choose(5));
+    EXPECT_TRUE(d.clickCloseBox());
+  });
+  EXPECT_EQ(a.Selezioni_Stampa[1], scelta);
+}
+
+TEST_F(SelCurr, UnaListaIlleggibileSiRiporta) {
+  esegui(QStringLiteral("DROP TABLE tb_alu_esiti"));
+  host().answerMessage(mb::Ok, erroreSub(QStringLiteral("Leggi_Esiti_Scolastici")));
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [](Sel_Curr& d) {
+    EXPECT_EQ(d.Esito_Sel.listCount(), 0);
+    // The lists after it are read all the same.
+    EXPECT_EQ(d.Voto_Sel.listCount(), 3);
+    EXPECT_EQ(d.Orario.listCount(), 3);
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  EXPECT_EQ(host().messages().front().style, mb::Critical);
+}
+
+}  // namespace prova_alunni
