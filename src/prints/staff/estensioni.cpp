@@ -3,6 +3,7 @@
 #include "platform/forms/host.h"
 #include "prints/staff/assenze_dlg.h"
 #include "prints/staff/contabi_dlg.h"
+#include "prints/staff/export_tfr.h"
 #include "prints/staff/media_sof.h"
 #include "prints/staff/par_st_di.h"
 #include "prints/staff/qvdistdi.h"
@@ -33,6 +34,9 @@ Estensioni_QVDISTDI Estensioni_Predefinite() {
     ParStDi dialogo(finestra.ambiente(), finestra.Arrays, didascalie);
     finestra.host().showModal(dialogo);
   };
+  e.Intesta_x_Export = Intesta_x_Export;
+  e.Export_Servizi_Assenze = Export_Servizi_Assenze;
+  e.Scrivi_Files_Export = Scrivi_Files_Export;
   return e;
 }
 

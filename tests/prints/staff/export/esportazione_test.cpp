@@ -1,4 +1,5 @@
 #include "platform/text/codec.h"
+#include "prints/staff/media_sof.h"
 #include "prova_export.h"
 
 namespace prova_export {
@@ -66,6 +67,27 @@ TEST_F(Esportazione, SupplentiDellAnno) {
   EXPECT_FALSE(serviziNelFile(leggi(kFile[1])).isEmpty());
   EXPECT_EQ(f.Arrays.Parametri_Form[4], QStringLiteral("31/08/2023pgic81200x"));
   EXPECT_EQ(contenuto(), (QStringList{kFile[0], kFile[2], kFile[3], kFile[1]}));
+}
+
+// The window as the menu opens it: the options dialog asks for the period and the archives, and
+// the run writes the same files as the export of that selection.
+TEST_F(Esportazione, DalDialogoDelleOpzioni) {
+  QVDISTDI& f = apri(prints::staff::Estensioni_Predefinite());
+  host().onModal<prints::staff::MediaSof>(QStringLiteral("MediaSof"), [](prints::staff::MediaSof& d) {
+    for (auto [casella, testo] : {std::pair{&d.Da_Data, QStringLiteral("01/09/2022")},
+                                  std::pair{&d.A_Data, QStringLiteral("31/08/2023")}}) {
+      ASSERT_TRUE(casella->focus());
+      ASSERT_TRUE(casella->edit(testo));
+    }
+    ASSERT_TRUE(d.Tp_Sel(2).focus());
+    ASSERT_TRUE(d.Tp_Sel(2).tick(true));
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  const QStringList video = esporta(f);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[4], kSupplenti);
+  confrontaTutti(QStringLiteral("supplenti_2022"));
+  confrontaControllo(QStringLiteral("supplenti_2022"), video);
 }
 
 // Every appointment type from a day to the print date, without what was exported before: services
