@@ -1,0 +1,177 @@
+#include "prova_filtro.h"
+
+#include "prints/students/letture_curricolo.h"
+
+namespace prova_alunni {
+
+namespace {
+
+using prints::students::Leggi_Curricolo_Alunni;
+using prints::students::Leggi_Iscrizioni_Alunni;
+
+class LettureCurricolo : public ProvaFiltro {
+ protected:
+  // The curriculum reader on the student, from Flag_Att.
+  void curricolo(const QString& alunno, int flag) {
+    posiziona(alunno);
+    ok = -1;
+    Flag_Att = flag;
+    Leggi_Curricolo_Alunni(*f, ok, Id_Corso, Flag_Att);
+  }
+  void iscrizioni(const QString& alunno, int flag) {
+    posiziona(alunno);
+    ok = -1;
+    Flag_Att = flag;
+    Leggi_Iscrizioni_Alunni(*f, ok, Id_Corso, Flag_Att);
+  }
+
+  int ok = -1;
+  int Flag_Att = 0;
+  QString Id_Corso = QStringLiteral("PRIMA");
+};
+
+TEST_F(LettureCurricolo, SenzaSituazioniNienteEUnSitChiuso) {
+  f->Credito_Sco_Triennio = 9;
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(Flag_Att, 0);
+  EXPECT_FALSE(f->Sit.isOpen());
+  EXPECT_EQ(f->Credito_Sco_Triennio, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("PRIMA"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(LettureCurricolo, LAnnoScelto) {
+  // The credits of the year and of the two before it; the later row is never reached.
+  for (const auto& [anno, credito, attivo] :
+       std::vector<std::tuple<const char*, int, const char*>>{
+           {"2021", 1, "1"}, {"2022", 2, "1"}, {"2023", 3, "1"}, {"2024", 4, "0"}, {"2025", 5, "1"}})
+    situazione(Rossi, {{"fs_sit_as", anno}, {"fi_sit_cr_sco", credito}, {"fs_sit_flg_act", attivo},
+                       {"fs_sit_cso_id", QStringLiteral("C") + QString::fromLatin1(anno)}});
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Flag_Att, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("C2024"));
+  EXPECT_EQ(f->Credito_Sco_Triennio, 2 + 3 + 4);
+  ASSERT_TRUE(f->Sit.isOpen());
+  EXPECT_EQ(f->Sit.text(QStringLiteral("fs_sit_as")), QStringLiteral("2024"));
+}
+
+TEST_F(LettureCurricolo, SenzaLAnnoSceltoRestanoICreditiDeiDuePrima) {
+  situazione(Rossi, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 5}});
+  situazione(Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 6}});
+  curricolo(Rossi, 1);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(Flag_Att, 0);
+  EXPECT_FALSE(f->Sit.isOpen());
+  EXPECT_EQ(f->Credito_Sco_Triennio, 11);
+}
+
+TEST_F(LettureCurricolo, QualunqueSituazioneSiFermaAllaPrima) {
+  situazione(Rossi, {{"fs_sit_as", "2024"}, {"fi_sit_cr_sco", 7}});
+  situazione(Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 6}, {"fs_sit_cso_id", "MM01"}});
+  curricolo(Rossi, -1);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Flag_Att, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("PRIMA"));
+  ASSERT_TRUE(f->Sit.isOpen());
+  EXPECT_EQ(f->Sit.text(QStringLiteral("fs_sit_as")), QStringLiteral("2023"));
+  EXPECT_EQ(f->Credito_Sco_Triennio, 6);
+}
+
+TEST_F(LettureCurricolo, LaScuolaSceltaLimitaLeSituazioni) {
+  situazione(Rossi, {{"fs_sit_sc_id", "0005"}, {"fs_sit_cso_id", "EE01"}});
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 1);
+  f->Scuola_Sel.setListIndex(f->Scuola_Sel.listCount() - 1);  // the empty item
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("EE01"));
+}
+
+TEST_F(LettureCurricolo, UnFlagEUnCorsoMancantiLascianoIValoriDiPrima) {
+  situazione(Rossi, {{"fs_sit_flg_act", QVariant()}});
+  esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_flg_act = NULL"));
+  curricolo(Rossi, 3);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Flag_Att, 3);
+  EXPECT_EQ(Id_Corso, QStringLiteral("PRIMA"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(LettureCurricolo, UnFlagNonNumericoLoDiceEProsegue) {
+  situazione(Rossi, {{"fs_sit_flg_act", "S"}, {"fs_sit_cso_id", "MM01"}});
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Curricolo_Alunni"));
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Flag_Att, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("MM01"));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().text,
+            QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Curricolo_Alunni :\n\r 13-Tipo non "
+                           "corrispondente"));
+}
+
+TEST_F(LettureCurricolo, LIscrizione) {
+  struct Caso {
+    const char* nome;
+    QVariantMap iscrizione;
+    int flag;
+    const char* anno;
+    const char* sezione;
+    bool scuola;
+    int ok;
+  };
+  const std::vector<Caso> casi = {
+      {"non frequentante dell'anno", {{"fs_iscr_cso_id", "MM01"}}, 0, "", "", true, 0},
+      {"gia frequentante", {{"fs_iscr_freq", "1"}}, 0, "", "", true, 1},
+      {"frequenza mancante", {{"fs_iscr_freq", QVariant()}}, 0, "", "", true, 0},
+      {"di un altro anno", {{"fs_iscr_as", "2023"}}, 0, "", "", true, 1},
+      {"qualunque, di un altro anno", {{"fs_iscr_as", "2023"}, {"fs_iscr_freq", "1"}}, -1, "", "", true, 0},
+      {"anno di corso giusto", {{"fi_iscr_anno", 2}}, 0, "2", "", true, 0},
+      {"anno di corso diverso", {{"fi_iscr_anno", 3}}, 0, "2", "", true, 1},
+      {"anno di corso mancante", {}, 0, "2", "", true, 1},
+      {"sezione in minuscolo", {{"fs_iscr_sez", "b"}}, 0, "", "B", true, 0},
+      {"sezione diversa", {{"fs_iscr_sez", "A"}}, 0, "", "B", true, 1},
+      {"sezione mancante", {}, 0, "", "B", true, 1},
+      {"senza scuola, dell'anno", {{"fs_iscr_sc_id", "0005"}}, 0, "", "", false, 0},
+      {"con scuola, di un'altra", {{"fs_iscr_sc_id", "0005"}}, 0, "", "", true, 1},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    svuota();
+    iscrizione(Rossi, c.iscrizione);
+    for (auto it = c.iscrizione.begin(); it != c.iscrizione.end(); ++it)
+      if (it.value().isNull())
+        esegui(QStringLiteral("UPDATE tb_alu_iscr SET ") + it.key() + QStringLiteral(" = NULL"));
+    f->Anno.setText(QString::fromLatin1(c.anno));
+    f->Sez.setText(QString::fromLatin1(c.sezione));
+    f->Scuola_Sel.setListIndex(c.scuola ? 0 : f->Scuola_Sel.listCount() - 1);
+    Id_Corso = QStringLiteral("PRIMA");
+    iscrizioni(Rossi, c.flag);
+    EXPECT_EQ(ok, c.ok);
+    EXPECT_EQ(Flag_Att, c.flag);
+    EXPECT_FALSE(f->Isc.isOpen());
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(LettureCurricolo, LIscrizioneDaIlCorso) {
+  iscrizione(Rossi, {{"fs_iscr_cso_id", "MM01"}});
+  iscrizioni(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("MM01"));
+  svuota();
+  iscrizione(Rossi, {{"fs_iscr_cso_id", ""}});
+  Id_Corso = QStringLiteral("PRIMA");
+  iscrizioni(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("PRIMA"));
+  svuota();
+  iscrizioni(Rossi, -1);
+  EXPECT_EQ(ok, 1);
+}
+
+}  // namespace
+
+}  // namespace prova_alunni
