@@ -17,8 +17,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
+
+// The host of the run: every message box is answered OK and counted by its text, so that the data
+// the generator leaves without a value (a disability without a grade, a school without classes)
+// does not stop the run; the messages are listed at the end.
+class HostSilenzioso : public support::ScriptedHost {
+ public:
+  int messageBox(const QString& text, int, const QString&) override {
+    ++messaggi[text];
+    return platform::mb::Ok;
+  }
+  std::map<QString, int> messaggi;
+};
 
 // Every column of the students and of their school situations of the year, read as text: the
 // floor of any print of those rows.
@@ -55,7 +68,7 @@ void StampaAlunniCurricolo(benchmark::State& state) {
   const voved::AmbienteDemo demo =
       voved::preparaAmbienteDemo(ini, dir.filePath(QStringLiteral("dati")), opzioni);
 
-  support::ScriptedHost host;
+  HostSilenzioso host;
   platform::Cartelle cartelle;
   cartelle.localIni = ini;
   cartelle.dataDir = dir.filePath(QStringLiteral("installazione"));
@@ -90,6 +103,8 @@ void StampaAlunniCurricolo(benchmark::State& state) {
   host.showForm(std::move(owned));
   form.Anno_Sc1.setText(anno);
   form.Opz_I_F(0).click();
+  // The whole institute: the empty entry after the schools.
+  form.Scuola_Sel.setListIndex(form.Scuola_Sel.listCount() - 1);
   form.Arrays.Campi_In_Stampa[prints::students::Area_Anagrafico] = tuttiICodici(30);
   form.Arrays.Campi_In_Stampa[prints::students::Area_Curricolo] = tuttiICodici(47);
   form.dstampa(1).click();
@@ -105,12 +120,13 @@ void StampaAlunniCurricolo(benchmark::State& state) {
     t.restart();
     form.CmdOk.click();
     stampa += double(t.nsecsElapsed());
-    state.counters["righe"] = form.PrRiga;
     if (auto* video = host.findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"))) {
       state.counters["pagine"] = video->Numero_Pagine();
       host.closeForm(*video);
     }
   }
+  for (const auto& [testo, volte] : host.messaggi)
+    std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   const double rapporto = lettura > 0 ? stampa / lettura : 0;
   state.counters["lettura_ms"] = lettura / 1e6 / double(state.iterations());
   state.counters["stampa_ms"] = stampa / 1e6 / double(state.iterations());
