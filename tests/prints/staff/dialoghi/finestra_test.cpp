@@ -1,0 +1,173 @@
+// The field dialogs opened from the buttons of the staff window, and what they change in its print.
+
+#include "../prova_staff.h"
+
+#include "prints/staff/assenze_dlg.h"
+#include "prints/staff/contabi_dlg.h"
+#include "prints/staff/estensioni.h"
+#include "prints/staff/media_sof.h"
+#include "prints/staff/par_st_di.h"
+#include "prints/staff/servizi_dlg.h"
+
+namespace prova_staff {
+
+namespace {
+
+namespace mb = platform::mb;
+using prints::staff::Dialogo_Assenze;
+using prints::staff::Dialogo_Contabi;
+using prints::staff::Dialogo_Servizi;
+using prints::staff::MediaSof;
+using prints::staff::ParStDi;
+
+}  // namespace
+
+class DialoghiDallaFinestra : public ProvaStaff {
+ protected:
+  // The window as the menu opens it, with its dialogs, on the employees named AMATO.
+  // The first saved definition prints surname and name only, so that the other areas fit the page.
+  QVDISTDI& apriConDialoghi() {
+    platform::ini::writeString(fileIniCondiviso(), prints::staff::Sezione_Selezioni_Dipendenti,
+                               QStringLiteral("Selezione000"), QStringLiteral("|Nominativi|0304|||||0|1|"));
+    QVDISTDI& f = apri(prints::staff::Estensioni_Predefinite());
+    f.Anno_Sc1.setText(QStringLiteral("9999"));
+    f.Scelta_Anno();
+    f.Cod_In.setText(QStringLiteral("AMATO"));
+    f.Cod_Fi.setText(QStringLiteral("AMATO"));
+    return f;
+  }
+
+  // The fields of the first preview line that holds `testo`, split at the separator.
+  static QStringList riga(const QStringList& video, const QString& testo) {
+    for (const QString& r : video)
+      if (r.contains(testo)) return r.split(QLatin1Char('|'));
+    return {};
+  }
+};
+
+TEST_F(DialoghiDallaFinestra, IServiziScelti) {
+  QVDISTDI& f = apriConDialoghi();
+  for (platform::Button* b : {&f.Altri_Dati1, &f.Altri_Dati2, &f.Altri_Dati3, &f.Altre_Sel1, &f.Altre_Sel4})
+    EXPECT_TRUE(b->enabled()) << b->name().toStdString();
+  host().onModal<Dialogo_Servizi>(QStringLiteral("Servizi"), [](Dialogo_Servizi& s) {
+    ASSERT_TRUE(s.Servizi(1).tick());
+    ASSERT_TRUE(s.Servizi(0).tick());
+    EXPECT_TRUE(s.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QStringLiteral("0100"));
+  const QStringList video = stampaVideo(f);
+  // End date first, then the start, in the order of the ticks.
+  const QStringList campi = riga(video, QStringLiteral("22/09/2023"));
+  const qsizetype inizio = campi.indexOf(QStringLiteral("22/09/2023"));
+  ASSERT_GT(inizio, 0);
+  EXPECT_EQ(campi.at(inizio - 1), QStringLiteral("13/12/2023"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// The close box keeps the print as it was: no service field, so the absences may be chosen.
+TEST_F(DialoghiDallaFinestra, ChiusoSenzaOkNonCambiaLaStampa) {
+  QVDISTDI& f = apriConDialoghi();
+  host().onModal<Dialogo_Servizi>(QStringLiteral("Servizi"), [](Dialogo_Servizi& s) {
+    ASSERT_TRUE(s.Servizi(0).tick());
+    EXPECT_TRUE(s.clickCloseBox());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("No"));
+  EXPECT_TRUE(f.Arrays.Campi_In_Stampa[1].isEmpty());
+  host().onModal<Dialogo_Assenze>(QStringLiteral("Assenze"), [](Dialogo_Assenze& a) {
+    ASSERT_TRUE(a.Assenze(0).tick());
+    EXPECT_TRUE(a.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati2.click());
+  EXPECT_EQ(f.Vis_Sel(1).text(), QStringLiteral("Si"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// "Conta solo le giornate lavorative" turns the calendar days of each absence into its working days.
+TEST_F(DialoghiDallaFinestra, AssenzeInGiorniLavorativi) {
+  QVDISTDI& f = apriConDialoghi();
+  const auto scegli = [this, &f](std::initializer_list<int> codici) {
+    host().onModal<Dialogo_Assenze>(QStringLiteral("Assenze"), [codici](Dialogo_Assenze& a) {
+      ASSERT_TRUE(a.CmdExit.click());
+      for (const int c : codici) ASSERT_TRUE(a.Assenze(c).tick());
+      EXPECT_TRUE(a.CmdOk.click());
+    });
+    ASSERT_TRUE(f.Altri_Dati2.click());
+  };
+  scegli({0, 1, 19});
+  const QStringList calendario = stampaVideo(f);
+  scegli({0, 1, 19, 22});
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[2], QStringLiteral("00011922"));
+  const QStringList lavorativi = stampaVideo(f);
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[2].mid(34, 1), QStringLiteral("1"));
+
+  // 19/11/2023 (a Sunday) to 26/11/2023 (a Sunday): eight days, six of them working days.
+  const QStringList a = riga(calendario, QStringLiteral("19/11/2023"));
+  const QStringList b = riga(lavorativi, QStringLiteral("19/11/2023"));
+  ASSERT_GE(a.size(), 5);
+  ASSERT_GE(b.size(), 5);
+  EXPECT_EQ(a.at(3), QStringLiteral("26/11/2023"));
+  EXPECT_EQ(a.at(4).trimmed(), QStringLiteral("8"));
+  EXPECT_EQ(b.at(4).trimmed(), QStringLiteral("6"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(DialoghiDallaFinestra, IContabiliScelti) {
+  QVDISTDI& f = apriConDialoghi();
+  host().onModal<Dialogo_Contabi>(QStringLiteral("Contabi"), [](Dialogo_Contabi& c) {
+    ASSERT_TRUE(c.Contabi(8).tick());
+    ASSERT_TRUE(c.Contabi(5).tick());
+    EXPECT_TRUE(c.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati3.click());
+  EXPECT_EQ(f.Vis_Sel(2).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[3], QStringLiteral("0805"));
+  const QStringList video = stampaVideo(f);
+  const QStringList titoli = riga(video, QStringLiteral("Cognome"));
+  ASSERT_GE(titoli.size(), 4);
+  EXPECT_EQ(titoli.at(2).trimmed(), QStringLiteral("C.IBAN"));
+  EXPECT_EQ(titoli.at(3).trimmed(), QStringLiteral("ABI"));
+}
+
+// A width typed in the dialog prints at once and is kept in the shared settings file.
+TEST_F(DialoghiDallaFinestra, LarghezzaDelCognome) {
+  QVDISTDI& f = apriConDialoghi();
+  ASSERT_EQ(f.Arrays.Campi_In_Stampa[0], QStringLiteral("0304"));
+  host().onModal<ParStDi>(QStringLiteral("ParStDi"), [](ParStDi& p) {
+    EXPECT_EQ(p.Lc_A(3).text(), QStringLiteral("30"));
+    EXPECT_EQ(p.Lc_A(3).hint(), QStringLiteral("Cognome"));
+    ASSERT_TRUE(p.Lc_A(3).focus());
+    ASSERT_TRUE(p.Lc_A(3).edit(QStringLiteral("8")));
+    ASSERT_TRUE(p.Lc_A(4).focus());
+    EXPECT_EQ(p.Lc_A(3).text(), QStringLiteral("08"));
+    EXPECT_TRUE(p.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altre_Sel4.click());
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[3], 8);
+  EXPECT_EQ(
+      platform::ini::readString(fileIniCondiviso(), QStringLiteral("LUNGHEZZA CAMPI SU STAMPE DIPENDENTI"),
+                                QStringLiteral("Anagrafico"))
+          .mid(6, 2),
+      QStringLiteral("08"));
+  const QStringList campi = riga(stampaVideo(f), QStringLiteral("MARTINA"));
+  ASSERT_FALSE(campi.isEmpty());
+  EXPECT_EQ(campi.at(0), QStringLiteral("AMATO   "));
+}
+
+TEST_F(DialoghiDallaFinestra, LExportDalTastoMediaSoft) {
+  QVDISTDI& f = apriConDialoghi();
+  host().onModal<MediaSof>(QStringLiteral("MediaSof"), [](MediaSof& m) { EXPECT_TRUE(m.CmdOk.click()); });
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[4], QStringLiteral("2025011520250115110"));
+  EXPECT_EQ(f.Ok_Export, 1);
+  EXPECT_FALSE(f.Frm_Anagrafico.visible());
+  host().onModal<MediaSof>(QStringLiteral("MediaSof"), [](MediaSof& m) { EXPECT_TRUE(m.CmdExit.click()); });
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[4], prints::staff::Export_Non_Impostato);
+  EXPECT_EQ(f.Ok_Export, 0);
+  EXPECT_TRUE(f.Frm_Anagrafico.visible());
+}
+
+}  // namespace prova_staff
