@@ -1,5 +1,11 @@
 #include "prints/students/campi_liberi.h"
 
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+
 namespace prints::students {
 
 namespace {
@@ -43,11 +49,51 @@ std::array<QString, 40> Didascalie_Varie(const Etichette_Campi_Liberi& etichette
   return didascalie;
 }
 
-}  // namespace prints::students
 
-namespace prints::students {
+namespace {
 
-void Leggi_Par_Campi_Liberi(platform::Ambiente&, const QString&, int, Etichette_Campi_Liberi&) {}
+// The free-field tables by kind: the table, the column its row is sought by, and the key column
+// that field 1 reads.
+struct Tabella_Libera {
+  const char* tabella;
+  const char* ricerca;
+  const char* chiave;
+};
+constexpr Tabella_Libera kTabelleLibere[] = {
+    {"tb_alu_caalu", "fs_caalu_alu_id", "fs_caalu_alu_id"},
+    {"tb_alu_catut", "fs_catut_tut_id", "fs_catut_tut_id"},
+    {"tb_alu_casit", "fs_casit_alu_id", "fs_casit_sc_id"},
+};
+
+}  // namespace
+
+void Leggi_Par_Campi_Liberi(platform::Ambiente& ambiente, const QString& tabella, int tipo,
+                            Etichette_Campi_Liberi& etichette) {
+  const QString nomeSub = QStringLiteral("Leggi_Par_Campi_Liberi");
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM pbcatcol WHERE pbc_tnam = ?"), {tabella});
+    std::size_t riga = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+      // The database compares names without regard to case; the catalogue's own rows are told
+      // apart exactly, by table and owner.
+      if (rs.text(QStringLiteral("pbc_tnam")) != tabella ||
+          rs.text(QStringLiteral("pbc_ownr")) != Proprietario_Tabelle_Host)
+        continue;
+      ++riga;
+      if (riga >= etichette.Nomi.size() || tipo < 0 || std::size_t(tipo) >= etichette.Nomi[0].size())
+        throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
+      // A missing name or label leaves the slot's text as it was.
+      const QVariant nome = rs.value(QStringLiteral("pbc_cnam"));
+      if (!nome.isNull()) etichette.Nomi[riga][std::size_t(tipo)] = platform::text::valueToText(nome);
+      const QVariant etichetta = rs.value(QStringLiteral("pbc_labl"));
+      if (!etichetta.isNull()) etichette.Etichette[riga][std::size_t(tipo)] = platform::text::valueToText(etichetta);
+    }
+    rs.close();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+}
 
 void Leggi_Campi_Liberi(platform::Ambiente& ambiente, Etichette_Campi_Liberi& etichette) {
   Leggi_Par_Campi_Liberi(ambiente, QStringLiteral("tb_alu_caalu"), 0, etichette);
@@ -55,9 +101,44 @@ void Leggi_Campi_Liberi(platform::Ambiente& ambiente, Etichette_Campi_Liberi& et
   Leggi_Par_Campi_Liberi(ambiente, QStringLiteral("tb_alu_casit"), 2, etichette);
 }
 
-void Leggi_Id_Campo_Agg(platform::Ambiente&, const Etichette_Campi_Liberi&, int, const QString&, int,
-                        QString& Descr) {
+void Leggi_Id_Campo_Agg(platform::Ambiente& ambiente, const Etichette_Campi_Liberi& etichette, int IdTab,
+                        const QString& id, int NCa, QString& Descr) {
   Descr.clear();
+  if (IdTab < 0 || IdTab > 2) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Campo_Agg"),
+                             platform::Errore(platform::codici::IndiceFuoriIntervallo));
+    return;
+  }
+  const Tabella_Libera& t = kTabelleLibere[IdTab];
+  try {
+    // Each value is the record's own: read every time.
+    platform::db::Recordset Cag = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM ") + QLatin1String(t.tabella) + QStringLiteral(" WHERE ") +
+            QLatin1String(t.ricerca) + QStringLiteral(" = ?"),
+        {id});
+    try {
+      for (std::size_t i = 1; i <= 10; ++i) {
+        const QString& nome = etichette.Nomi[i][std::size_t(IdTab)];
+        const int k = numeroIniziale(nome.right(4));
+        if ((NCa == 1 && nome == QLatin1String(t.chiave)) || (k > 0 && k + 1 == NCa)) {
+          const QVariant valore = Cag.value(nome);
+          if (valore.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+          Descr = platform::text::valueToText(valore);
+          break;
+        }
+      }
+    } catch (const platform::Errore& e) {
+      // A column the table lacks, a record without free fields or an empty field: no value.
+      const long n = e.numero();
+      if (n != platform::codici::ElementoNonTrovato && n != platform::codici::NessunRecordCorrente &&
+          n != platform::codici::UsoNonValidoNull)
+        throw;
+      Descr.clear();
+    }
+    Cag.close();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Campo_Agg"), e);
+  }
 }
 
 }  // namespace prints::students

@@ -2,54 +2,366 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+
+#include <cmath>
 
 namespace prints::students {
 
+using platform::Ambiente;
+using platform::Errore;
+namespace codici = platform::codici;
+
 QVariant Lettura_Codice::valore(int colonna) const {
-  if (colonna < 0 || colonna >= int(valori.size())) throw platform::Errore(platform::codici::ElementoNonTrovato);
+  if (colonna < 0 || colonna >= int(valori.size())) throw Errore(codici::ElementoNonTrovato);
   const Valore& v = valori[std::size_t(colonna)];
   if (v.errore) throw *v.errore;
   return v.valore;
 }
 
 QString Lettura_Codice::testo(int colonna) const {
-  return valore(colonna).toString();
+  const QVariant v = valore(colonna);
+  if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
+  return platform::text::valueToText(v);
 }
 
-Memo_Codici_Alunni::Corsa::Corsa(platform::Ambiente& ambiente)
-    : memo_(ambiente.stato<Memo_Codici_Alunni>()), esterna_(memo_.attivo_) {}
-
-Memo_Codici_Alunni::Corsa::~Corsa() {}
-
-Lettura_Codice Memo_Codici_Alunni::leggi(platform::Ambiente&, const QString&, const QString&, const QString&,
-                                         const QStringList&) {
-  return {};
+Memo_Codici_Alunni::Corsa::Corsa(Ambiente& ambiente)
+    : memo_(ambiente.stato<Memo_Codici_Alunni>()), esterna_(memo_.attivo_) {
+  if (esterna_) return;
+  memo_.svuota();
+  memo_.attivo_ = true;
 }
 
-void Leggi_Id_Corso(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Comune(platform::Ambiente&, const QString&, int, QString&) {}
-void Leggi_Id_Stato(platform::Ambiente&, const QString&, int, QString&) {}
-void Leggi_id_Alunno_Handicap(platform::Ambiente&, const QString&, QString&, int) {}
-void Leggi_Id_Handicap(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Frazioni(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Tutore(platform::Ambiente&, const QString&, platform::db::Recordset&) {}
-void Leggi_Id_Titoli_Stu(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Prof_ni(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Piano_studi(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Esito_Scol(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Fornito_Di(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Esenzione_Tasse(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Situazione_Tasse(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Obbligo_Formativo(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Nomade(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Asl(platform::Ambiente&, const QString&, QString&) {}
-void Leggi_Id_Trasporto(platform::Ambiente&, const QString&, QString&) {}
+Memo_Codici_Alunni::Corsa::~Corsa() {
+  if (esterna_) return;
+  memo_.attivo_ = false;
+  memo_.svuota();
+}
 
-void Leggi_Stato_Civile(const QString&, const QString&, QString&) {}
-void Leggi_Motivo_Esonero(const QString&, QString&) {}
-void Leggi_Grado_Parentela(const QString&, QString&) {}
-void Leggi_Stato_Tutore(const QString&, QString&) {}
-void Leggi_Si_No(const QString&, QString&) {}
-void Leggi_Motivo_Cessazione(const QString&, QString&) {}
+Lettura_Codice Memo_Codici_Alunni::leggi(Ambiente& ambiente, const QString& tabella, const QStringList& chiavi,
+                                         const QStringList& valori, const QStringList& colonne, bool codice) {
+  const bool memorizza = codice && attivo_;
+  const QChar sep(0x1f);
+  QString chiave;
+  if (memorizza) {
+    chiave = tabella + sep + chiavi.join(QLatin1Char(',')) + sep + colonne.join(QLatin1Char(',')) + sep +
+             valori.join(sep);
+    const auto trovata = letture_.constFind(chiave);
+    if (trovata != letture_.constEnd()) return *trovata;
+  }
+
+  QStringList condizioni;
+  QVariantList parametri;
+  for (qsizetype i = 0; i < chiavi.size(); ++i) {
+    condizioni << chiavi[i] + QStringLiteral(" = ?");
+    parametri << valori.value(i);
+  }
+  ++queryEseguite_;
+  platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND ")),
+      parametri);
+  Lettura_Codice lettura;
+  lettura.valori.reserve(std::size_t(colonne.size()));
+  for (const QString& colonna : colonne) {
+    Lettura_Codice::Valore v;
+    try {
+      v.valore = rs.value(colonna);
+    } catch (const Errore& e) {
+      v.errore = e;
+    }
+    lettura.valori.push_back(std::move(v));
+  }
+  rs.close();
+  if (memorizza) letture_.insert(chiave, lettura);
+  return lettura;
+}
+
+namespace detail {
+
+void Cerca(Ambiente& ambiente, const QString& nomeSub, const QString& tabella, const QStringList& chiavi,
+           const QStringList& valori, const QStringList& colonne, bool codice,
+           const std::function<void(const Lettura_Codice&)>& usa) {
+  std::optional<Lettura_Codice> lettura;
+  try {
+    lettura = ambiente.stato<Memo_Codici_Alunni>().leggi(ambiente, tabella, chiavi, valori, colonne, codice);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+  try {
+    if (!lettura) throw Errore(codici::OggettoNonAperto);
+    usa(*lettura);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+  if (!lettura) shell::Mostra_Errore_Sub(ambiente, nomeSub, Errore(codici::OggettoNonAperto));
+}
+
+QString Numero_Semplice(const QVariant& numero) {
+  if (numero.isNull()) throw Errore(codici::UsoNonValidoNull);
+  bool ok = false;
+  const double v = numero.toDouble(&ok);
+  if (!ok) throw Errore(codici::TipoNonCorrispondente);
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+  QString testo = QString::number(v, 'f', 10);
+  while (testo.endsWith(QLatin1Char('0'))) testo.chop(1);
+  if (testo.endsWith(QLatin1Char('.'))) testo.chop(1);
+  return testo;
+}
+
+}  // namespace detail
+
+namespace {
+
+// The standard lookup: the row of `tabella` whose `chiave` equals the id, its `colonna` into Descr
+// exactly as stored; a missing row or a null column is reported and leaves Descr as it was.
+void Cerca_Descrizione(Ambiente& ambiente, const QString& nomeSub, const QString& tabella, const QString& chiave,
+                       const QString& colonna, const QString& id, QString& Descr) {
+  detail::Cerca(ambiente, nomeSub, tabella, {chiave}, {id}, {colonna}, true,
+                [&](const Lettura_Codice& l) { Descr = l.testo(0); });
+}
+
+bool erroreNull(const std::exception& e) {
+  const auto* errore = dynamic_cast<const Errore*>(&e);
+  return errore && errore->numero() == codici::UsoNonValidoNull;
+}
+
+}  // namespace
+
+void Leggi_Id_Corso(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Corso"), QStringLiteral("tb_alu_cso"),
+                    QStringLiteral("fs_cso_id"), QStringLiteral("fs_cso_desc"), id, Descr);
+}
+
+void Leggi_Id_Comune(Ambiente& ambiente, const QString& id, int Tp, QString& Descr) {
+  const QString nomeSub = QStringLiteral("Leggi_Id_Comune");
+  // Any failure empties the result; a missing name, province or postal code is no error to report.
+  const auto fallito = [&](const std::exception& e) {
+    Descr.clear();
+    if (!erroreNull(e)) shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  };
+  std::optional<Lettura_Codice> lettura;
+  try {
+    lettura = ambiente.stato<Memo_Codici_Alunni>().leggi(
+        ambiente, QStringLiteral("tb_usr_comuni"), {QStringLiteral("fs_comuni_id")}, {id},
+        {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr"), QStringLiteral("fs_comuni_cap")}, true);
+  } catch (const std::exception& e) {
+    fallito(e);
+  }
+  try {
+    if (Tp < 1 || Tp > 4) {
+      // Nothing to read for another kind.
+    } else if (!lettura) {
+      throw Errore(codici::OggettoNonAperto);
+    } else if (Tp == 4) {
+      const QVariant nome = lettura->valore(0);
+      const QVariant provincia = lettura->valore(1);
+      Descr = platform::text::valueToText(nome) + QStringLiteral(" (") + platform::text::valueToText(provincia) +
+              QStringLiteral(")");
+    } else {
+      Descr = lettura->testo(Tp - 1);
+    }
+  } catch (const std::exception& e) {
+    fallito(e);
+  }
+  if (!lettura) fallito(Errore(codici::OggettoNonAperto));
+}
+
+void Leggi_Id_Stato(Ambiente& ambiente, const QString& id, int Tp, QString& Descr) {
+  const QString nomeSub = QStringLiteral("Leggi_Id_Stato");
+  const QString italia = QStringLiteral("0001");
+  // Tp 2 with neither citizenship nor name: the failure is the caller's.
+  std::optional<Errore> perIlChiamante;
+  detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_usr_stati"), {QStringLiteral("fs_stati_id")}, {id},
+                {QStringLiteral("fs_stati_desc"), QStringLiteral("fs_stati_citt_desc"), QStringLiteral("fs_stati_cee"),
+                 QStringLiteral("fs_stati_id")},
+                true, [&](const Lettura_Codice& l) {
+                  switch (Tp) {
+                    case 1: Descr = l.testo(0); break;
+                    case 2:
+                      if (!l.valore(1).isNull()) {
+                        Descr = l.testo(1);
+                      } else {
+                        try {
+                          Descr = l.testo(0);
+                        } catch (const Errore& e) {
+                          perIlChiamante = e;
+                        }
+                      }
+                      break;
+                    case 3: {
+                      // Each step of the flag goes on after its own failure; a failing test counts as
+                      // passed.
+                      try {
+                        const QVariant flag = l.valore(2);
+                        if (!flag.isNull())
+                          Descr = platform::text::valueToText(flag);
+                        else
+                          Descr = l.testo(3) != italia ? QStringLiteral("2") : QStringLiteral("0");
+                      } catch (const std::exception& e) {
+                        shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+                      }
+                      bool altroStato = true;
+                      try {
+                        altroStato = Descr == QStringLiteral("0") && l.testo(3) != italia;
+                      } catch (const std::exception& e) {
+                        shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+                      }
+                      if (altroStato) Descr = QStringLiteral("2");
+                      break;
+                    }
+                    default: break;
+                  }
+                });
+  if (perIlChiamante) throw *perIlChiamante;
+}
+
+void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& Descr, int Ncr) {
+  const QString nomeSub = QStringLiteral("Leggi_Id_Alunno_Handicap");
+  Descr.clear();
+  bool trovato = true;
+  QString codice;
+  // The disabilities of a student are his own rows, not a code table: read every time.
+  detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_alu_shd"), {QStringLiteral("fs_shd_alu_id")}, {id},
+                {QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")}, false, [&](const Lettura_Codice& l) {
+                  try {
+                    if (Ncr == 1)
+                      Descr = l.testo(0);
+                    else
+                      codice = l.testo(1);
+                  } catch (const Errore& e) {
+                    // A student without a disability is the common case, not an error.
+                    if (e.numero() != codici::NessunRecordCorrente) throw;
+                    trovato = false;
+                  }
+                });
+  if (!trovato) return;
+  if (Ncr == 0)
+    Leggi_Id_Handicap(ambiente, codice, Descr);
+  else if (Ncr == 2)
+    Descr = codice;
+}
+
+void Leggi_Id_Handicap(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Descr.clear();
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Handicap"), QStringLiteral("tb_alu_hd"),
+                    QStringLiteral("fs_hd_id"), QStringLiteral("fs_hd_desc"), id, Descr);
+}
+
+void Leggi_Id_Frazioni(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Frazioni"), QStringLiteral("tb_usr_fraz"),
+                    QStringLiteral("fs_fraz_id"), QStringLiteral("fs_fraz_desc"), id, Descr);
+}
+
+void Leggi_Id_Tutore(Ambiente& ambiente, const QString& id, platform::db::Recordset& Tut) {
+  try {
+    Tut = ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"), {id});
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tutore"), e);
+  }
+}
+
+void Leggi_Id_Titoli_Stu(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Titoli_Stu"), QStringLiteral("tb_alu_titstd"),
+                    QStringLiteral("fs_titstd_id"), QStringLiteral("fs_titstd_desc"), id, Descr);
+}
+
+void Leggi_Id_Prof_ni(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Prof_ni"), QStringLiteral("tb_alu_prof"),
+                    QStringLiteral("fs_prof_id"), QStringLiteral("fs_prof_desc"), id, Descr);
+}
+
+void Leggi_Id_Piano_studi(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Piano_Studi"), QStringLiteral("tb_alu_pstd"),
+                    QStringLiteral("fs_pstd_id"), QStringLiteral("fs_pstd_desc"), id, Descr);
+}
+
+void Leggi_Id_Esito_Scol(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Esito_Scol"), QStringLiteral("tb_alu_esiti"),
+                    QStringLiteral("fs_esiti_id"), QStringLiteral("fs_esiti_desc"), id, Descr);
+}
+
+void Leggi_Id_Fornito_Di(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Fornito_di"), QStringLiteral("tb_alu_fdi"),
+                    QStringLiteral("fs_fdi_id"), QStringLiteral("fs_fdi_desc"), id, Descr);
+}
+
+void Leggi_Id_Esenzione_Tasse(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Esenzione_Tasse"), QStringLiteral("tb_alu_etax"),
+                    QStringLiteral("fs_etax_id"), QStringLiteral("fs_etax_desc"), id, Descr);
+}
+
+void Leggi_Id_Situazione_Tasse(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Situazione_Tasse"), QStringLiteral("tb_alu_stax"),
+                    QStringLiteral("fs_stax_id"), QStringLiteral("fs_stax_desc"), id, Descr);
+}
+
+void Leggi_Id_Obbligo_Formativo(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Obbligo_Formativo"), QStringLiteral("tb_alu_ofmt"),
+                    QStringLiteral("fs_ofmt_id"), QStringLiteral("fs_ofmt_desc"), id, Descr);
+}
+
+void Leggi_Id_Nomade(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Nomade"), QStringLiteral("tb_alu_gn"),
+                    QStringLiteral("fs_gn_id"), QStringLiteral("fs_gn_desc"), id, Descr);
+}
+
+void Leggi_Id_Asl(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Asl"), QStringLiteral("tb_per_usl"),
+                    QStringLiteral("fs_usl_id"), QStringLiteral("fs_usl_desc"), id, Descr);
+}
+
+void Leggi_Id_Trasporto(Ambiente& ambiente, const QString& id, QString& Descr) {
+  Cerca_Descrizione(ambiente, QStringLiteral("Leggi_Id_Trasporto"), QStringLiteral("tb_alu_mtra"),
+                    QStringLiteral("fs_mtra_id"), QStringLiteral("fs_mtra_desc"), id, Descr);
+}
+
+namespace {
+
+// The text of code "0", "1", ... in a fixed list; nullptr for any other code.
+const char* const* voce(const QString& id, std::initializer_list<const char*> testi) {
+  int i = 0;
+  for (const char* const& testo : testi) {
+    if (id == QString::number(i)) return &testo;
+    ++i;
+  }
+  return nullptr;
+}
+
+void daLista(const QString& id, QString& Descr, std::initializer_list<const char*> testi) {
+  if (const char* const* t = voce(id, testi)) Descr = QString::fromUtf8(*t);
+}
+
+}  // namespace
+
+void Leggi_Stato_Civile(const QString& id, const QString& Sesso, QString& Descr) {
+  if (Sesso == QStringLiteral("M"))
+    daLista(id, Descr, {"Celibe", "Coniugato", "Separato", "Divorziato", "Vedovo"});
+  else
+    daLista(id, Descr, {"Nubile", "Coniugata", "Separata", "Divorziata", "Vedova"});
+}
+
+void Leggi_Motivo_Esonero(const QString& id, QString& Descr) {
+  daLista(id, Descr, {"", "Uscita autorizzata", "Studio Individuale", "Studio con Docente", "Materia Alternativa"});
+}
+
+void Leggi_Grado_Parentela(const QString& id, QString& Descr) {
+  Descr = QStringLiteral("Altro");
+  daLista(id, Descr, {"Padre", "Madre", "Tutore", "Nonno/a", "Zio/a", "Cugino/a", "Fratello/Sor"});
+}
+
+void Leggi_Stato_Tutore(const QString& id, QString& Descr) {
+  daLista(id, Descr, {"Vivente", "Non Vivente", "Scomparso"});
+}
+
+void Leggi_Si_No(const QString& id, QString& Descr) {
+  daLista(id, Descr, {"No", "Si"});
+}
+
+void Leggi_Motivo_Cessazione(const QString& id, QString& Descr) {
+  daLista(id, Descr,
+          {"", "Trasferimento", "Proscioglimento", "Interruzione formale con atto ufficiale",
+           "Interruzione non giustificata o motivata"});
+}
 
 }  // namespace prints::students

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -60,16 +61,32 @@ class Memo_Codici_Alunni {
     bool esterna_;
   };
 
-  // The columns of the first row of `tabella` whose `chiave` equals `valore` (a parameter).
-  // Throws the error of a query that cannot be run; that is not kept.
-  Lettura_Codice leggi(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
-                       const QString& valore, const QStringList& colonne);
+  // The columns of the first row of `tabella` whose `chiavi` equal `valori` (parameters), kept
+  // for the run when `codice` says the table is a code table. Throws the error of a query that
+  // cannot be run; that is not kept.
+  Lettura_Codice leggi(platform::Ambiente& ambiente, const QString& tabella, const QStringList& chiavi,
+                       const QStringList& valori, const QStringList& colonne, bool codice);
 
  private:
   bool attivo_ = false;
   QHash<QString, Lettura_Codice> letture_;
   int queryEseguite_ = 0;
 };
+
+namespace detail {
+
+// One lookup as the window's procedures make it: the query, the use of its first row and the
+// close, each failure reported with the common message naming `nomeSub` and the lookup going on,
+// so a query that cannot be run reports its own error, then the read and the close of a query
+// never opened. `codice`: the table is a code table, kept for the run.
+void Cerca(platform::Ambiente& ambiente, const QString& nomeSub, const QString& tabella,
+           const QStringList& chiavi, const QStringList& valori, const QStringList& colonne, bool codice,
+           const std::function<void(const Lettura_Codice&)>& usa);
+
+// A number as text in plain notation: a point before any decimals, a minus sign, no blanks.
+QString Numero_Semplice(const QVariant& numero);
+
+}  // namespace detail
 
 // ---- Host-table lookups --------------------------------------------------------------------------
 // Each reads the row of its code table whose key equals `id` and puts its description into `Descr`;
