@@ -8,6 +8,7 @@
 #include "prints/students/qvalstal.h"
 #include "prints/students/righe_alunni.h"
 #include "prints/students/sostituzione.h"
+#include "prints/students/valori_anagrafe.h"
 
 namespace prints::students {
 
@@ -19,6 +20,11 @@ Estensioni_QVALSTAL Estensioni_Predefinite() {
   e.RigaDiStampa_da_Curricol = RigaDiStampa_da_Curricol;
   e.RigaDiStampa_da_Iscrizio = RigaDiStampa_da_Iscrizio;
   e.RigaDiStampa_Da_Varie_Al = RigaDiStampa_Da_Varie_Al;
+  // The family table of the current student, filled before the family-member builder.
+  e.Leggi_Id_Familiari = [](QVALSTAL& f, const QString& id, std::array<QString, 11>& familiari) {
+    Contesto_Alunno c = f.contesto();
+    Leggi_Id_Familiari(c, id, familiari);
+  };
   // The record filter, the write-back of its substitution, the hand-over of a saved definition
   // and the events that come with them.
   e.FiltraSelezioni = FiltraSelezioni;
