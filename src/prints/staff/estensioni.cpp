@@ -3,6 +3,7 @@
 #include "platform/forms/host.h"
 #include "prints/staff/assenze_dlg.h"
 #include "prints/staff/contabi_dlg.h"
+#include "prints/staff/definizioni_staff.h"
 #include "prints/staff/export_tfr.h"
 #include "prints/staff/media_sof.h"
 #include "prints/staff/par_st_di.h"
@@ -31,8 +32,15 @@ Estensioni_QVDISTDI Estensioni_Predefinite() {
   e.ParStDi = [](QVDISTDI& finestra) {
     QStringList didascalie;
     for (const int i : finestra.Da_Anagrafico.indexes()) didascalie << finestra.Da_Anagrafico(i).caption();
+    // In export mode the personal-data widths are those of the export's fixed-width staff record:
+    // the dialog shows and keeps the person's own widths, and the record's stay as they are.
+    const auto larghezzeExport = finestra.Lunghezze.Lunghezze_Area_1;
+    const bool esportazione = finestra.Ok_Export == 1;
+    if (esportazione)
+      Dividi_Lunghezze(finestra.Arrays.Lunghezze_Campi_Aree[0], finestra.Lunghezze.Lunghezze_Area_1);
     ParStDi dialogo(finestra.ambiente(), finestra.Arrays, didascalie);
     finestra.host().showModal(dialogo);
+    if (esportazione) finestra.Lunghezze.Lunghezze_Area_1 = larghezzeExport;
   };
   e.Intesta_x_Export = Intesta_x_Export;
   e.Export_Servizi_Assenze = Export_Servizi_Assenze;

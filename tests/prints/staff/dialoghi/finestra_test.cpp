@@ -156,6 +156,30 @@ TEST_F(DialoghiDallaFinestra, LarghezzaDelCognome) {
   EXPECT_EQ(campi.at(0), QStringLiteral("AMATO   "));
 }
 
+// In export mode the widths dialog shows the person's own widths, not the export record's, and
+// neither its OK nor its "Default" changes the record.
+TEST_F(DialoghiDallaFinestra, LarghezzeInEsportazione) {
+  QVDISTDI& f = apriConDialoghi();
+  host().onModal<MediaSof>(QStringLiteral("MediaSof"), [](MediaSof& m) { EXPECT_TRUE(m.CmdOk.click()); });
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  ASSERT_EQ(f.Lunghezze.Lunghezze_Area_1[3], 40);
+  host().onModal<ParStDi>(QStringLiteral("ParStDi"), [](ParStDi& p) {
+    EXPECT_EQ(p.Lc_A(3).text(), QStringLiteral("30"));
+    EXPECT_EQ(p.Lc_A(5).text(), QStringLiteral("01"));
+    EXPECT_EQ(p.Lc_A(16).text(), QStringLiteral("20"));
+    ASSERT_TRUE(p.Lc_A_Ok.click());
+    EXPECT_TRUE(p.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altre_Sel4.click());
+  const QString anagrafico =
+      platform::ini::readString(fileIniCondiviso(), QStringLiteral("LUNGHEZZA CAMPI SU STAMPE DIPENDENTI"),
+                                QStringLiteral("Anagrafico"));
+  EXPECT_EQ(anagrafico, QStringLiteral("0404163030011620031010200305203820200305203820032016401010101010"));
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[3], 40);
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[6], 16);
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[16], 50);
+}
+
 TEST_F(DialoghiDallaFinestra, LExportDalTastoMediaSoft) {
   QVDISTDI& f = apriConDialoghi();
   host().onModal<MediaSof>(QStringLiteral("MediaSof"), [](MediaSof& m) { EXPECT_TRUE(m.CmdOk.click()); });
