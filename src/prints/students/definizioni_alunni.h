@@ -7,6 +7,8 @@
 
 namespace prints::students {
 
+class QVALSTAL;
+
 // The sections of the student prints in the shared settings file.
 inline const QString Sezione_Selezioni_Alunni = QStringLiteral("SELEZIONI SU STAMPE ALUNNI");
 inline const QString Sezione_Selezioni_Documenti = QStringLiteral("SELEZIONI SU STAMPE DOCUMENTI ALUNNI");
@@ -29,5 +31,15 @@ void Dividi_Lunghezze(const QString& stringa, std::span<int> larghezze);
 QString Selezione_Anagrafica_Vuota();
 QString Selezione_Curricolo_Vuota();
 QString Selezione_Varie_Vuota();
+
+// The student document definitions written into an empty documents section, keys 000 to 026.
+const std::array<QString, 27>& Stampe_Documenti_Predefinite();
+
+// What the window keeps in the shared settings file: the saved definitions of its run mode into
+// Stampe_Salvate (in mode "D" the built-in document definitions are written first into an empty
+// section); in mode "D" the document settings, asked for until they are complete; otherwise the
+// nine footnotes and the five width strings (a missing one left empty). An error is told and ends
+// the program.
+void leggi_Parametri_Area(QVALSTAL& f);
 
 }  // namespace prints::students
