@@ -1,12 +1,20 @@
 #include "prints/students/estensioni_alunni.h"
 
+#include "prints/students/definizioni_alunni.h"
 #include "prints/students/eventi_alunni.h"
 #include "prints/students/filtro_alunni.h"
+#include "prints/students/fine_pagina_alunni.h"
+#include "prints/students/larghezze_alunni.h"
 #include "prints/students/letture_codici.h"
 #include "prints/students/letture_scuola.h"
 #include "prints/students/letture_valutazioni.h"
 #include "prints/students/qvalstal.h"
+#include "prints/students/riepilogo_selezioni.h"
 #include "prints/students/righe_alunni.h"
+#include "prints/students/scelta_curricolo.h"
+#include "prints/students/scelta_familiari.h"
+#include "prints/students/scelta_iscrizioni.h"
+#include "prints/students/scelta_varie.h"
 #include "prints/students/sostituzione.h"
 #include "prints/students/valori_anagrafe.h"
 
@@ -25,6 +33,17 @@ Estensioni_QVALSTAL Estensioni_Predefinite() {
     Contesto_Alunno c = f.contesto();
     Leggi_Id_Familiari(c, id, familiari);
   };
+  // Saved definitions and widths, the selections summary, the field pickers and the widths dialog,
+  // the totals and the footer.
+  e.leggi_Parametri_Area = leggi_Parametri_Area;
+  e.Vis_Lista_Selezioni = Vis_Lista_Selezioni;
+  e.Familiar = Mostra_Familiar;
+  e.Curricul = Mostra_Curricul;
+  e.Iscrizio = Mostra_Iscrizio;
+  e.Varie = Mostra_Varie;
+  e.ParamSt = Mostra_ParamSt;
+  e.Stampa_Totali = Stampa_Totali;
+  e.Stampa_Fine_Pagina = Stampa_Fine_Pagina;
   // The record filter, the write-back of its substitution, the hand-over of a saved definition
   // and the events that come with them.
   e.FiltraSelezioni = FiltraSelezioni;

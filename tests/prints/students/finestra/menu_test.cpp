@@ -28,6 +28,10 @@ TEST_F(MenuAlunni, LeDueVociApronoLaFinestraNelLoroModo) {
   EXPECT_TRUE(menu.Abilitata(elenchi));
   EXPECT_TRUE(menu.Abilitata(documenti));
 
+  // The documents ask for their settings until they are complete.
+  preparaDocumenti();
+  platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
+                             QStringLiteral("editor"));
   menu.Esegui(elenchi);
   menu.Esegui(documenti);
   EXPECT_TRUE(host().messages().empty());
