@@ -5,9 +5,12 @@
 
 #include "platform/text/codec.h"
 #include "prints/students/estensioni_alunni.h"
+#include "prints/students/scelta_familiari.h"
+#include "prints/students/sel_anagrafica.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -130,6 +133,70 @@ TEST_F(StampaAlunni, VarieECampiAggiuntivi) {
     larghezze(f.Lunghezze.Lunghezze_Area_5, {{0, 12}, {2, 18}, {7, 20}});
     f.Arrays.Campi_In_Stampa[4] = QStringLiteral("000207080910112030");
   });
+}
+
+// A person picks the fields through the form and its dialogs, chooses the girls in the personal-data
+// selection and prints to the printer: every line starts with the separator, the totals and the
+// footer close the list.
+TEST_F(StampaAlunni, SceltiConIDialoghiSullaStampante) {
+  QVALSTAL& f = apriClasse({3, 4});
+  host().onModal<prints::students::Familiar>(QStringLiteral("Familiar"), [](prints::students::Familiar& d) {
+    EXPECT_TRUE(d.Familiari(25).tick());
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QStringLiteral("25"));
+  EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+  host().onModal<prints::students::Sel_Anag>(QStringLiteral("Sel_Anag"), [](prints::students::Sel_Anag& d) {
+    EXPECT_TRUE(d.Sesso_Sel.choose(QStringLiteral("F")));
+    EXPECT_TRUE(d.CmdOK.click());
+  });
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  EXPECT_EQ(f.Vis_Filtri(0).caption(), QStringLiteral("S"));
+  ASSERT_TRUE(f.St_Totali.tick());
+  ASSERT_TRUE(f.dstampa(0).click());
+  const qsizetype prima = host().messageTexts().size();
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts().mid(prima), QStringList({QStringLiteral("Elaborazione terminata")}));
+
+  ASSERT_EQ(host().recordingPrinter().documents().size(), 1);
+  QStringList testi;
+  const auto& documento = host().recordingPrinter().documents().first();
+  for (int p = 1; p <= int(documento.pages.size()); ++p) testi << documento.texts(p);
+  // The girls of the seat, each with her mother's surname, and no boy.
+  const QStringList alunne = testi.filter(QRegularExpression(QStringLiteral("^\\|[A-Z' ]+ *\\|[A-Z' ]+ *\\|")));
+  ASSERT_EQ(alunne.size(), 34) << testi.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(alunne.first().startsWith(QStringLiteral("|BENEDETTI") + QString(21, ' ') + QStringLiteral("|DANIELA")));
+  EXPECT_TRUE(alunne.first().contains(QStringLiteral("|SANTORO ")));
+  EXPECT_EQ(testi.filter(QStringLiteral("VINCENZO")), QStringList());
+  EXPECT_EQ(testi.filter(QStringLiteral("TOTALI: MASCHI:   0 FEMMINE:  34")).size(), 1);
+  EXPECT_EQ(testi.filter(QStringLiteral("Data di Stampa: 15/01/2025")).size(), 1);
+}
+
+// To a file with ";" between the fields: the column titles once, one line per student without a
+// leading separator, and neither totals nor footer.
+TEST_F(StampaAlunni, SuFileConIlSeparatoreScelto) {
+  QVALSTAL& f = apriClasse({3, 4});
+  f.Arrays.Campi_In_Stampa[2] = QStringLiteral("0520");
+  ASSERT_TRUE(f.Stampa_Intestazione.tick());
+  ASSERT_TRUE(f.St_Totali.tick());
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("59")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  const QString percorso = prova.cartella() + QStringLiteral("/alunni.txt");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  QFile file(percorso);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList righe = platform::text::fromWindows1252(file.readAll()).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(righe.size(), 1 + 67 + 1);  // titles, students, the end of the last line
+  EXPECT_TRUE(righe.at(0).startsWith(QStringLiteral("Cognome Alunno")));
+  EXPECT_EQ(righe.at(1).left(f.Lunghezze.Lunghezze_Area_1[3] + 1),
+            QStringLiteral("AMATO").leftJustified(f.Lunghezze.Lunghezze_Area_1[3]) + QStringLiteral(";"));
+  EXPECT_TRUE(righe.at(1).endsWith(QStringLiteral(";1/D SECONDARIA DI I ;D  ;"))) << righe.at(1).toStdString();
+  EXPECT_TRUE(righe.last().isEmpty());
 }
 
 }  // namespace prova_stampa
