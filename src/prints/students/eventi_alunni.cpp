@@ -59,8 +59,8 @@ void Passa_A_Form_La_Selezione(QVALSTAL& f, int indice) {
       for (std::size_t k = 0; k < 5; ++k) {
         a.Campi_In_Stampa[k] = a.Campi_Selezionati[k];
         if (k > 0)
-          f.Vis_Sel(int(k) - 1).setText(a.Campi_Selezionati[k].isEmpty() ? QStringLiteral("No")
-                                                                          : QStringLiteral("Si"));
+          f.Vis_Sel(int(k) - 1)
+              .setText(a.Campi_Selezionati[k].isEmpty() ? QStringLiteral("No") : QStringLiteral("Si"));
       }
       const QString& anagrafico = a.Campi_Selezionati[Area_Anagrafico];
       for (qsizetype p = 0; p + 1 < anagrafico.size(); p += 2) {

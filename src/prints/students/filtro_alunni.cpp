@@ -98,9 +98,9 @@ void FiltraSelezioni(QVALSTAL& f, int& Salta, QString& Vlc, int& id) {
 
   // 1. Surname range: only as many characters as a bound has are compared.
   if (esclude([&] {
-        const QString chiave =
-            (alu.text(QStringLiteral("fs_alu_cogn")) + QLatin1Char(' ') + alu.text(QStringLiteral("fs_alu_nome")))
-                .toUpper();
+        const QString chiave = (alu.text(QStringLiteral("fs_alu_cogn")) + QLatin1Char(' ') +
+                                alu.text(QStringLiteral("fs_alu_nome")))
+                                   .toUpper();
         const QString da = f.Cod_In.text();
         const QString a = f.Cod_Fi.text();
         return (!da.isEmpty() && chiave.left(da.size()) < da) || (!a.isEmpty() && chiave.left(a.size()) > a);
@@ -201,7 +201,8 @@ void FiltraSelezioni(QVALSTAL& f, int& Salta, QString& Vlc, int& id) {
 
     if (pos(s0, 40, 40) == QLatin1String("1")) {
       QString codice;
-      v.passo([&] { Leggi_id_Alunno_Handicap(f.ambiente(), alu.text(QStringLiteral("fs_alu_id")), codice, 2); });
+      v.passo(
+          [&] { Leggi_id_Alunno_Handicap(f.ambiente(), alu.text(QStringLiteral("fs_alu_id")), codice, 2); });
       if (fermo()) return;
       if (esclude([&] { return codice.isEmpty(); })) return;
     }
@@ -234,7 +235,9 @@ void FiltraSelezioni(QVALSTAL& f, int& Salta, QString& Vlc, int& id) {
     for (const Codice& c : {Codice{3, 6, "fs_alu_citt_id"}, Codice{7, 10, "fs_alu_cn_id"},
                             Codice{11, 14, "fs_alu_com_id"}, Codice{15, 19, "fs_alu_cap"}}) {
       const QString scelto = pos(s0, c.da, c.a);
-      if (esclude([&] { return scelto != QString(scelto.size(), QLatin1Char('0')) && diverso(c.colonna, scelto); }))
+      if (esclude([&] {
+            return scelto != QString(scelto.size(), QLatin1Char('0')) && diverso(c.colonna, scelto);
+          }))
         return;
     }
     // The hamlet: a student without one differs from any hamlet chosen.

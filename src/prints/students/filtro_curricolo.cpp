@@ -20,7 +20,8 @@ bool tutti(const QString& testo, QChar carattere) {
 
 // Whether one of the slot columns holds the value; a null slot counts as empty. Each slot that
 // cannot be read is passed over.
-bool inUnoSlot(Verifiche& v, const platform::db::Recordset& sit, const QStringList& colonne, const QString& valore) {
+bool inUnoSlot(Verifiche& v, const platform::db::Recordset& sit, const QStringList& colonne,
+               const QString& valore) {
   for (const QString& nome : colonne) {
     bool trovato = false;
     v.passo([&] {
@@ -46,8 +47,8 @@ bool fuoriVoto(const QString& segno, const QString& scelto, const QString& voto)
 
 }  // namespace
 
-void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int& id, int& ok, QString& Id_Corso,
-                       int& Flag_Att) {
+void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int& id, int& ok,
+                       QString& Id_Corso, int& Flag_Att) {
   platform::db::Recordset& sit = f.Sit;
   const auto chiudiSit = [&] {
     v.passo([&] {
@@ -96,8 +97,8 @@ void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int&
   };
 
   const QString s1 = f.Arrays.Selezioni_Stampa[1];
-  const bool blocco1 = !tutti(pos(s1, 1, 43), QLatin1Char('0')) || !tutti(pos(s1, 44, 65), QLatin1Char(' ')) ||
-                       !tutti(pos(s1, 66, 78), QLatin1Char('0'));
+  const bool blocco1 = !tutti(pos(s1, 1, 43), QLatin1Char('0')) ||
+                       !tutti(pos(s1, 44, 65), QLatin1Char(' ')) || !tutti(pos(s1, 66, 78), QLatin1Char('0'));
   if (blocco1) {
     if (leggi()) return;
 
@@ -202,7 +203,8 @@ void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int&
       for (int slot = 1; slot <= 8 && !trovata; ++slot) {
         bool vuoto = false;
         v.passo([&] {
-          const QString valore = colonna(sit, QStringLiteral("fs_sit_att") + QString::number(slot)).value_or(QString());
+          const QString valore =
+              colonna(sit, QStringLiteral("fs_sit_att") + QString::number(slot)).value_or(QString());
           trovata = !valore.isEmpty() && valore == attivita;
           vuoto = valore.isEmpty();
         });
@@ -290,9 +292,14 @@ void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int&
     int a;
     QStringList colonne;
   };
-  for (const Slot& s :
-       {Slot{8, 13, {QStringLiteral("fs_sit_eso_01_id"), QStringLiteral("fs_sit_eso_02_id"), QStringLiteral("fs_sit_eso_03_id")}},
-        Slot{14, 19, {QStringLiteral("fs_sit_malt_1"), QStringLiteral("fs_sit_malt_2"), QStringLiteral("fs_sit_malt_3")}}}) {
+  for (const Slot& s : {Slot{8,
+                             13,
+                             {QStringLiteral("fs_sit_eso_01_id"), QStringLiteral("fs_sit_eso_02_id"),
+                              QStringLiteral("fs_sit_eso_03_id")}},
+                        Slot{14,
+                             19,
+                             {QStringLiteral("fs_sit_malt_1"), QStringLiteral("fs_sit_malt_2"),
+                              QStringLiteral("fs_sit_malt_3")}}}) {
     const QString scelto = pos(s2, s.da, s.a);
     if (scelto == QLatin1String("000000")) continue;
     const bool trovato = inUnoSlot(v, sit, s.colonne, scelto.trimmed());
@@ -312,9 +319,9 @@ void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int&
     int a;
     const char* colonna;
   };
-  for (const Codice& c : {Codice{20, 21, "fs_sit_ofmt_id"}, Codice{22, 25, "fs_sit_stax_id"},
-                          Codice{26, 29, "fs_sit_etax_id"}, Codice{30, 30, "fs_sit_flg_trasf"},
-                          Codice{31, 40, "fs_sit_sc_trasf"}}) {
+  for (const Codice& c :
+       {Codice{20, 21, "fs_sit_ofmt_id"}, Codice{22, 25, "fs_sit_stax_id"}, Codice{26, 29, "fs_sit_etax_id"},
+        Codice{30, 30, "fs_sit_flg_trasf"}, Codice{31, 40, "fs_sit_sc_trasf"}}) {
     const QString scelto = pos(s2, c.da, c.a);
     if (tutti(scelto, QLatin1Char('0'))) continue;
     if (esclude([&] {

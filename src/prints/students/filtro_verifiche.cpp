@@ -14,10 +14,10 @@ void Verifiche::gestisci(const std::exception& errore) {
       n == platform::codici::UsoNonValidoNull)
     return;
   const QString descrizione = e != nullptr ? e->descrizione() : QString::fromUtf8(errore.what());
-  const int risposta = ambiente_.host().messageBox(
-      shell::Testo_Errore_Sub(QStringLiteral("FiltraSelezioni"), n, descrizione) + shell::ACapo +
-          QStringLiteral("Prosegui con la elaborazione ?"),
-      platform::mb::YesNo, QStringLiteral("Filtra"));
+  const int risposta =
+      ambiente_.host().messageBox(shell::Testo_Errore_Sub(QStringLiteral("FiltraSelezioni"), n, descrizione) +
+                                      shell::ACapo + QStringLiteral("Prosegui con la elaborazione ?"),
+                                  platform::mb::YesNo, QStringLiteral("Filtra"));
   if (risposta == platform::mb::No) fermato_ = true;
 }
 

@@ -22,7 +22,8 @@ void passo(QVALSTAL& f, const QString& nomeSub, const std::function<void()>& azi
   try {
     azione();
   } catch (const platform::Errore& e) {
-    if (e.numero() == platform::codici::ElementoNonTrovato || e.numero() == platform::codici::UsoNonValidoNull)
+    if (e.numero() == platform::codici::ElementoNonTrovato ||
+        e.numero() == platform::codici::UsoNonValidoNull)
       return;
     shell::Mostra_Errore_Sub(f.ambiente(), nomeSub, e);
   } catch (const std::exception& e) {
@@ -94,8 +95,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
       const QString as = annoRiga();
       bool numerico = false;
       const double valore = as.trimmed().toDouble(&numerico);
-      const bool triennio =
-          as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
+      const bool triennio = as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
       if (triennio) f.Credito_Sco_Triennio += intero(f.Sit, QStringLiteral("fi_sit_cr_sco"));
     });
     if (Flag_Att == -1) {
@@ -177,15 +177,15 @@ void Leggi_Iscrizioni_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_
   const QString classe = f.Anno.text();
   const QString sezione = f.Sez.text();
   const bool adatta =
-      prova([&] { return testo(r, QStringLiteral("fs_iscr_as")) == annoScelto; }) &&
-      prova([&] {
+      prova([&] { return testo(r, QStringLiteral("fs_iscr_as")) == annoScelto; }) && prova([&] {
         if (testo(r, QStringLiteral("fs_iscr_alu_id")) != alunno) return false;
         if (Flag_Att != 0) return true;
         const QVariant frequenza = r.value(QStringLiteral("fs_iscr_freq"));
         return frequenza.isNull() || r.text(QStringLiteral("fs_iscr_freq")) != QLatin1String("1");
       }) &&
-      (classe.isEmpty() ||
-       prova([&] { return double(intero(r, QStringLiteral("fi_iscr_anno"))) == shell::Valore_Iniziale(classe); })) &&
+      (classe.isEmpty() || prova([&] {
+         return double(intero(r, QStringLiteral("fi_iscr_anno"))) == shell::Valore_Iniziale(classe);
+       })) &&
       (sezione.isEmpty() ||
        prova([&] { return testo(r, QStringLiteral("fs_iscr_sez")).toUpper() == sezione; }));
   if (adatta) {

@@ -17,8 +17,9 @@ const QString kNomeSub = QStringLiteral("Sostituisci_Campi");
 
 // The column of each field number that takes the value as it is.
 QString colonnaSemplice(int id) {
-  static const char* const colonne[] = {"fs_sit_flg_ass", "fs_sit_flg_gs",   "fs_sit_flg_me", "fs_sit_flg_dme",
-                                        "fs_sit_pre_scu", "fs_sit_post_scu", "fs_sit_gruppo", "fs_sit_mtra1_id"};
+  static const char* const colonne[] = {"fs_sit_flg_ass", "fs_sit_flg_gs",  "fs_sit_flg_me",
+                                        "fs_sit_flg_dme", "fs_sit_pre_scu", "fs_sit_post_scu",
+                                        "fs_sit_gruppo",  "fs_sit_mtra1_id"};
   if (id >= 1 && id <= 8) return QString::fromLatin1(colonne[id - 1]);
   if (id >= 9 && id <= 16) return QStringLiteral("fs_sit_att") + QString::number(id - 8);
   if (id == 19) return QStringLiteral("fs_sit_ft_id");
@@ -37,9 +38,8 @@ QVariant oreSettimanali(const QString& testo) {
 
 // "dd/mm/yyyy" as the date it names; a text that names no date is refused rather than stored.
 QDate dataInizio(const QString& testo) {
-  const QDate data = QDate::fromString(testo.mid(6, 4) + QLatin1Char('-') + testo.mid(3, 2) +
-                                           QLatin1Char('-') + testo.mid(0, 2),
-                                       Qt::ISODate);
+  const QDate data = QDate::fromString(
+      testo.mid(6, 4) + QLatin1Char('-') + testo.mid(3, 2) + QLatin1Char('-') + testo.mid(0, 2), Qt::ISODate);
   if (!data.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   return data;
 }

@@ -105,8 +105,8 @@ TEST_F(EventiAlunni, UnaStampaMalformataCaricaQuelloCheSiLegge) {
 }
 
 TEST_F(EventiAlunni, AllaAperturaEDallaListaSiCaricaLaStampaScelta) {
-  for (const auto& [i, definizione] : std::vector<std::pair<int, const char*>>{
-           {0, "|Prima|03|||||0|"}, {1, "|Seconda|04||01|||1|"}})
+  for (const auto& [i, definizione] :
+       std::vector<std::pair<int, const char*>>{{0, "|Prima|03|||||0|"}, {1, "|Seconda|04||01|||1|"}})
     platform::ini::writeString(fileIniCondiviso(), prints::students::Sezione_Selezioni_Alunni,
                                output::Chiave_Selezione(i), QString::fromLatin1(definizione));
   QVALSTAL& f = apriConEventi();

@@ -25,7 +25,8 @@ class FiltroCurricolo : public ProvaFiltro {
       svuota();
       situazione(Rossi, c.situazione);
       for (auto it = c.situazione.begin(); it != c.situazione.end(); ++it)
-        if (it.value().isNull()) esegui(QStringLiteral("UPDATE tb_alu_sit SET ") + it.key() + QStringLiteral(" = NULL"));
+        if (it.value().isNull())
+          esegui(QStringLiteral("UPDATE tb_alu_sit SET ") + it.key() + QStringLiteral(" = NULL"));
       curricolo(c.curricolo);
       varie(c.varie);
       f->Sost_Campi.setValue(c.sostituzione ? 1 : 0);
@@ -49,7 +50,12 @@ TEST_F(FiltroCurricolo, IscrizioniPrivatistiEScuolaDiProvenienza) {
       {"volte iscritto diverso", {{1, "2"}}, {}, {{"fi_sit_vltiscr", 1}}, false, 1},
       {"volte iscritto mancante", {{1, "2"}}, {}, {{"fi_sit_vltiscr", nullo}}, false, 0},
       // Any selection of the dialog without its box leaves the private students out.
-      {"privatista senza la casella", {{1, "2"}}, {}, {{"fi_sit_vltiscr", 2}, {"fs_sit_flg_Priv", "1"}}, false, 1},
+      {"privatista senza la casella",
+       {{1, "2"}},
+       {},
+       {{"fi_sit_vltiscr", 2}, {"fs_sit_flg_Priv", "1"}},
+       false,
+       1},
       {"solo privatisti, privatista", {{2, "1"}}, {}, {{"fs_sit_flg_Priv", "1"}}, false, 0},
       {"solo privatisti, interno", {{2, "1"}}, {}, {{"fs_sit_flg_Priv", "0"}}, false, 1},
       {"solo privatisti, mancante", {{2, "1"}}, {}, {{"fs_sit_flg_Priv", nullo}}, false, 0},
@@ -108,26 +114,60 @@ TEST_F(FiltroCurricolo, AltriFiltriESostituzione) {
       {"gruppo mancante", {{44, "A  "}}, {}, {{"fs_sit_gruppo", nullo}}, false, 1},
       {"gruppo diverso, in sostituzione", {{44, "A  "}}, {}, {{"fs_sit_gruppo", "B"}}, true, 99, 7, "A"},
       {"trasporto", {{47, "  12"}}, {}, {{"fs_sit_mtra1_id", "12"}}, false, 0},
-      {"trasporto diverso, in sostituzione", {{47, "  12"}}, {}, {{"fs_sit_mtra1_id", "13"}}, true, 99, 8, "12"},
+      {"trasporto diverso, in sostituzione",
+       {{47, "  12"}},
+       {},
+       {{"fs_sit_mtra1_id", "13"}},
+       true,
+       99,
+       8,
+       "12"},
       {"orario", {{61, "T3030"}}, {}, {{"fs_sit_ose_id", "T30"}}, false, 0},
       {"orario diverso", {{61, "T3030"}}, {}, {{"fs_sit_ose_id", "T27"}}, false, 1},
-      {"orario diverso, in sostituzione", {{61, "T3030"}}, {}, {{"fs_sit_ose_id", "T27"}}, true, 99, 17, "T3030"},
+      {"orario diverso, in sostituzione",
+       {{61, "T3030"}},
+       {},
+       {{"fs_sit_ose_id", "T27"}},
+       true,
+       99,
+       17,
+       "T3030"},
       {"inizio frequenza", {{66, "01/09/2005"}}, {}, {{"fd_sit_dt_in_fr", QDate(2005, 9, 1)}}, false, 0},
       {"inizio frequenza mancante", {{66, "01/09/2005"}}, {}, {{"fd_sit_dt_in_fr", nullo}}, false, 1},
-      {"inizio frequenza diverso, in sostituzione", {{66, "01/09/2005"}}, {},
-       {{"fd_sit_dt_in_fr", QDate(2005, 9, 2)}}, true, 99, 18, "01/09/2005"},
+      {"inizio frequenza diverso, in sostituzione",
+       {{66, "01/09/2005"}},
+       {},
+       {{"fd_sit_dt_in_fr", QDate(2005, 9, 2)}},
+       true,
+       99,
+       18,
+       "01/09/2005"},
       {"frazione", {{76, "Q1 "}}, {}, {{"fs_sit_ft_id", "Q1"}}, false, 0},
       {"frazione diversa", {{76, "Q1 "}}, {}, {{"fs_sit_ft_id", "Q2"}}, false, 1},
-      {"frazione mancante, in sostituzione", {{76, "Q1 "}}, {}, {{"fs_sit_ft_id", nullo}}, true, 99, 19, "Q1"},
+      {"frazione mancante, in sostituzione",
+       {{76, "Q1 "}},
+       {},
+       {{"fs_sit_ft_id", nullo}},
+       true,
+       99,
+       19,
+       "Q1"},
       // The first failing field decides; block 2 is not looked at.
-      {"il primo campo diverso", {{35, "1"}, {44, "A  "}}, {{20, "01"}}, {{"fs_sit_flg_gs", "0"}, {"fs_sit_gruppo", "B"}},
-       true, 99, 2, "1"},
+      {"il primo campo diverso",
+       {{35, "1"}, {44, "A  "}},
+       {{20, "01"}},
+       {{"fs_sit_flg_gs", "0"}, {"fs_sit_gruppo", "B"}},
+       true,
+       99,
+       2,
+       "1"},
       {"tutto uguale, in sostituzione", {{35, "1"}}, {}, {{"fs_sit_flg_gs", "1"}}, true, 0},
   });
 }
 
 TEST_F(FiltroCurricolo, LeAttivitaOpzionali) {
-  const QVariantMap piene = {{"fs_sit_att1", "MUS"}, {"fs_sit_att2", "ART"}, {"fs_sit_att3", "TEA"}, {"fs_sit_att4", "SPO"}};
+  const QVariantMap piene = {
+      {"fs_sit_att1", "MUS"}, {"fs_sit_att2", "ART"}, {"fs_sit_att3", "TEA"}, {"fs_sit_att4", "SPO"}};
   QVariantMap quinta = piene;
   quinta.insert(QStringLiteral("fs_sit_att5"), "INF");
   QVariantMap buco = quinta;
@@ -166,7 +206,12 @@ TEST_F(FiltroCurricolo, LeAltreSelezioni) {
       {"proscioglimento", {}, {{30, "1"}}, {{"fs_sit_flg_trasf", "2"}}, false, 1},
       {"cessazione mancante", {}, {{30, "1"}}, {{"fs_sit_flg_trasf", nullo}}, false, 1},
       {"scuola di destinazione", {}, {{31, "RMMM000001"}}, {{"fs_sit_sc_trasf", "RMMM000001"}}, false, 0},
-      {"scuola di destinazione diversa", {}, {{31, "RMMM000001"}}, {{"fs_sit_sc_trasf", "RMMM000002"}}, false, 1},
+      {"scuola di destinazione diversa",
+       {},
+       {{31, "RMMM000001"}},
+       {{"fs_sit_sc_trasf", "RMMM000002"}},
+       false,
+       1},
       // Only the "Altri Filtri" of the curriculum are replaced.
       {"obbligo formativo diverso, in sostituzione", {}, {{20, "01"}}, {{"fs_sit_ofmt_id", "02"}}, true, 1},
   });

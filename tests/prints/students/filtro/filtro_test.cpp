@@ -211,13 +211,22 @@ TEST_F(FiltroAlunni, LaDataDiNascita) {
     std::vector<std::pair<QDate, int>> nati;
   };
   const std::vector<Caso> casi = {
-      {"intervallo completo", "20100301", "20101231",
+      {"intervallo completo",
+       "20100301",
+       "20101231",
        {{QDate(2010, 3, 1), 0}, {QDate(2010, 12, 31), 0}, {QDate(2010, 2, 28), 1}, {QDate(2011, 1, 1), 1}}},
-      {"da maggio ad agosto di ogni anno", "00000500", "00000800",
+      {"da maggio ad agosto di ogni anno",
+       "00000500",
+       "00000800",
        {{QDate(2001, 5, 1), 0}, {QDate(2015, 8, 31), 0}, {QDate(2010, 4, 30), 1}, {QDate(2010, 9, 1), 1}}},
-      {"dal 15 maggio al 15 agosto di ogni anno", "00000515", "00000815",
+      {"dal 15 maggio al 15 agosto di ogni anno",
+       "00000515",
+       "00000815",
        {{QDate(2003, 5, 15), 0}, {QDate(2012, 8, 15), 0}, {QDate(2010, 5, 14), 1}, {QDate(2010, 8, 16), 1}}},
-      {"primo completo, ultimo vuoto", "20100101", "00000000", {{QDate(2010, 6, 1), 1}, {QDate(2020, 1, 1), 1}}},
+      {"primo completo, ultimo vuoto",
+       "20100101",
+       "00000000",
+       {{QDate(2010, 6, 1), 1}, {QDate(2020, 1, 1), 1}}},
       // A year alone, or a year and a month, set no range.
       {"solo l'anno", "20100000", "20101231", {{QDate(1990, 1, 1), 0}}},
       {"anno e mese", "20100500", "20101231", {{QDate(1990, 1, 1), 0}}},
@@ -248,7 +257,8 @@ TEST_F(FiltroAlunni, UnErroreInattesoChiedeSeProseguire) {
   situazione(Rossi, {{"fs_sit_flg_gs", "S"}});
   curricolo({{35, "1"}});
   const QString testo = QStringLiteral(
-      "Si è verificato il seguente errore nella Sub FiltraSelezioni :\n\r 13-Tipo non corrispondente\n\rProsegui "
+      "Si è verificato il seguente errore nella Sub FiltraSelezioni :\n\r 13-Tipo non "
+      "corrispondente\n\rProsegui "
       "con la elaborazione ?");
   host().answerMessage(mb::Yes, testo);
   // Going on: the test that failed leaves the student out.

@@ -43,10 +43,11 @@ TEST_F(LettureCurricolo, SenzaSituazioniNienteEUnSitChiuso) {
 
 TEST_F(LettureCurricolo, LAnnoScelto) {
   // The credits of the year and of the two before it; the later row is never reached.
-  for (const auto& [anno, credito, attivo] :
-       std::vector<std::tuple<const char*, int, const char*>>{
+  for (const auto& [anno, credito, attivo] : std::vector<std::tuple<const char*, int, const char*>>{
            {"2021", 1, "1"}, {"2022", 2, "1"}, {"2023", 3, "1"}, {"2024", 4, "0"}, {"2025", 5, "1"}})
-    situazione(Rossi, {{"fs_sit_as", anno}, {"fi_sit_cr_sco", credito}, {"fs_sit_flg_act", attivo},
+    situazione(Rossi, {{"fs_sit_as", anno},
+                       {"fi_sit_cr_sco", credito},
+                       {"fs_sit_flg_act", attivo},
                        {"fs_sit_cso_id", QStringLiteral("C") + QString::fromLatin1(anno)}});
   curricolo(Rossi, 0);
   EXPECT_EQ(ok, 0);
@@ -107,9 +108,10 @@ TEST_F(LettureCurricolo, UnFlagNonNumericoLoDiceEProsegue) {
   EXPECT_EQ(Flag_Att, 0);
   EXPECT_EQ(Id_Corso, QStringLiteral("MM01"));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages().front().text,
-            QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Curricolo_Alunni :\n\r 13-Tipo non "
-                           "corrispondente"));
+  EXPECT_EQ(
+      host().messages().front().text,
+      QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Curricolo_Alunni :\n\r 13-Tipo non "
+                     "corrispondente"));
 }
 
 TEST_F(LettureCurricolo, LIscrizione) {

@@ -20,7 +20,8 @@ class ProvaFiltro : public ProvaAlunni {
     svuota();
     esegui(QStringLiteral("DELETE FROM tb_usr_stati"));
     const QString stato = QStringLiteral(
-        "INSERT INTO tb_usr_stati (fs_stati_id, fs_stati_desc, fs_stati_citt_desc, fs_stati_cee) VALUES (?, ?, ?, ?)");
+        "INSERT INTO tb_usr_stati (fs_stati_id, fs_stati_desc, fs_stati_citt_desc, fs_stati_cee) VALUES (?, "
+        "?, ?, ?)");
     esegui(stato, {"0001", "ITALIA", "ITALIANA", "1"});
     esegui(stato, {"0002", "FRANCIA", "FRANCESE", "1"});
     esegui(stato, {"0003", "MAROCCO", "MAROCCHINA", "2"});
@@ -44,8 +45,9 @@ class ProvaFiltro : public ProvaAlunni {
       segni << QStringLiteral("?");
       valori << it.value();
     }
-    esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + colonne.keys().join(QStringLiteral(", ")) +
-               QStringLiteral(") VALUES (") + segni.join(QStringLiteral(", ")) + QStringLiteral(")"),
+    esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") +
+               colonne.keys().join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               segni.join(QStringLiteral(", ")) + QStringLiteral(")"),
            valori);
   }
 
@@ -53,12 +55,15 @@ class ProvaFiltro : public ProvaAlunni {
   // otherwise; the progressive number is the year's unless given.
   void situazione(const QString& alunno, QVariantMap colonne = {}) {
     colonne.insert(QStringLiteral("fs_sit_alu_id"), alunno);
-    if (!colonne.contains(QStringLiteral("fs_sit_sc_id"))) colonne.insert(QStringLiteral("fs_sit_sc_id"), "0001");
+    if (!colonne.contains(QStringLiteral("fs_sit_sc_id")))
+      colonne.insert(QStringLiteral("fs_sit_sc_id"), "0001");
     if (!colonne.contains(QStringLiteral("fs_sit_as"))) colonne.insert(QStringLiteral("fs_sit_as"), "2024");
-    if (!colonne.contains(QStringLiteral("fs_sit_flg_act"))) colonne.insert(QStringLiteral("fs_sit_flg_act"), "1");
+    if (!colonne.contains(QStringLiteral("fs_sit_flg_act")))
+      colonne.insert(QStringLiteral("fs_sit_flg_act"), "1");
     if (!colonne.contains(QStringLiteral("fs_sit_progr")))
       colonne.insert(QStringLiteral("fs_sit_progr"),
-                     colonne.value(QStringLiteral("fs_sit_as")).toString() + colonne.value(QStringLiteral("fs_sit_sc_id")).toString());
+                     colonne.value(QStringLiteral("fs_sit_as")).toString() +
+                         colonne.value(QStringLiteral("fs_sit_sc_id")).toString());
     inserisci(QStringLiteral("tb_alu_sit"), colonne);
   }
 
@@ -66,9 +71,11 @@ class ProvaFiltro : public ProvaAlunni {
   // otherwise.
   void iscrizione(const QString& alunno, QVariantMap colonne = {}) {
     colonne.insert(QStringLiteral("fs_iscr_alu_id"), alunno);
-    if (!colonne.contains(QStringLiteral("fs_iscr_sc_id"))) colonne.insert(QStringLiteral("fs_iscr_sc_id"), "0001");
+    if (!colonne.contains(QStringLiteral("fs_iscr_sc_id")))
+      colonne.insert(QStringLiteral("fs_iscr_sc_id"), "0001");
     if (!colonne.contains(QStringLiteral("fs_iscr_as"))) colonne.insert(QStringLiteral("fs_iscr_as"), "2024");
-    if (!colonne.contains(QStringLiteral("fs_iscr_freq"))) colonne.insert(QStringLiteral("fs_iscr_freq"), "0");
+    if (!colonne.contains(QStringLiteral("fs_iscr_freq")))
+      colonne.insert(QStringLiteral("fs_iscr_freq"), "0");
     inserisci(QStringLiteral("tb_alu_iscr"), colonne);
   }
 
@@ -87,7 +94,8 @@ class ProvaFiltro : public ProvaAlunni {
 
   // Puts Alu on the student.
   void posiziona(const QString& alunno) {
-    f->Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = ?"), {alunno});
+    f->Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = ?"),
+                                            {alunno});
     ASSERT_FALSE(f->Alu.eof()) << alunno.toStdString();
   }
 

@@ -37,12 +37,18 @@ TEST_F(SostituzioneCampi, OgniNumeroScriveLaSuaColonna) {
     QVariant atteso;
   };
   const std::vector<Caso> casi = {
-      {1, "1", "fs_sit_flg_ass", "1"},       {2, "1", "fs_sit_flg_gs", "1"},
-      {3, "1", "fs_sit_flg_me", "1"},        {4, "1", "fs_sit_flg_dme", "1"},
-      {5, "1", "fs_sit_pre_scu", "1"},       {6, "1", "fs_sit_post_scu", "1"},
-      {7, "A", "fs_sit_gruppo", "A"},        {8, "12", "fs_sit_mtra1_id", "12"},
-      {9, "INF", "fs_sit_att1", "INF"},      {16, "MUS", "fs_sit_att8", "MUS"},
-      {17, "A0130", "fs_sit_ose_id", "A01"}, {17, "A0130", "fi_sit_ore_set", 30},
+      {1, "1", "fs_sit_flg_ass", "1"},
+      {2, "1", "fs_sit_flg_gs", "1"},
+      {3, "1", "fs_sit_flg_me", "1"},
+      {4, "1", "fs_sit_flg_dme", "1"},
+      {5, "1", "fs_sit_pre_scu", "1"},
+      {6, "1", "fs_sit_post_scu", "1"},
+      {7, "A", "fs_sit_gruppo", "A"},
+      {8, "12", "fs_sit_mtra1_id", "12"},
+      {9, "INF", "fs_sit_att1", "INF"},
+      {16, "MUS", "fs_sit_att8", "MUS"},
+      {17, "A0130", "fs_sit_ose_id", "A01"},
+      {17, "A0130", "fi_sit_ore_set", 30},
       {18, "03/02/2009", "fd_sit_dt_in_fr", QDate(2009, 2, 3)},
       {19, "Q2", "fs_sit_ft_id", "Q2"},
   };
@@ -110,9 +116,10 @@ TEST_F(SostituzioneCampi, UnaStampaInSostituzione) {
   w.Arrays.Selezioni_Stampa[1] = selezione(prints::students::Selezione_Curricolo_Vuota(), {{35, "1"}});
   w.Sost_Campi.setValue(1);
   w.Pilota.setValue(1);
-  host().answerMessage(mb::Yes, QStringLiteral("Con la scelta effettuata il programma sostituisce il valore del "
-                                               "<primo campo> impostato nella sezione <altri filtri> del "
-                                               "curricolo su tutti gli alunni selezionati. Confermi?"));
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("Con la scelta effettuata il programma sostituisce il valore del "
+                                      "<primo campo> impostato nella sezione <altri filtri> del "
+                                      "curricolo su tutti gli alunni selezionati. Confermi?"));
   host().answerMessage(mb::Yes, QStringLiteral("L'alunno ROSSI MARIO soddisfa le selezioni impostate."));
   host().answerMessage(mb::No, QStringLiteral("L'alunno ROSSINI GIULIA soddisfa le selezioni impostate."));
   const QStringList righe = stampaVideo(w);
