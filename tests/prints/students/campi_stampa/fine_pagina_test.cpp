@@ -167,4 +167,25 @@ TEST_F(FinePagina, LaDataSullaPaginaPiena) {
   EXPECT_EQ(f.npag, 2);
 }
 
+// On the printer every line of the end starts with the separator, and the totals line ends with
+// it in column 132.
+TEST_F(FinePagina, SullaStampanteConIlSeparatore) {
+  QVALSTAL& f = apriElenco(conContatori());
+  ASSERT_TRUE(f.St_Totali.tick());
+  ASSERT_TRUE(f.St_Note.tick());
+  f.Note_Stampa[1] = QStringLiteral("NOTA");
+  host().answerMessage(mb::Yes, QStringLiteral("53 caratteri"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(host().recordingPrinter().documents().size(), 1);
+  QStringList testi = host().recordingPrinter().documents().first().texts(1);
+  for (QString& t : testi)
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+  const qsizetype totali = testi.indexOf(riempita(QStringLiteral("|") + kTotali));
+  ASSERT_GE(totali, 0) << testi.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(testi.at(totali).size(), 132);
+  EXPECT_EQ(testi.at(totali + 2), QStringLiteral("|NOTA"));
+  EXPECT_EQ(testi.at(totali + 3), QStringLiteral("|Data di Stampa: 15/01/2025 - Tipo Stampa:"));
+}
+
 }  // namespace prova_alunni

@@ -158,4 +158,16 @@ TEST_F(Larghezze, TastiEPannello) {
   ASSERT_TRUE(f.Altre_Sel4.click());
 }
 
+// The help button opens the manual of the running print.
+TEST_F(Larghezze, AiutoApreIlManuale) {
+  QVALSTAL& f = apriConMiei();
+  quando<ParamSt>(QStringLiteral("ParamSt"), [](ParamSt& d) {
+    EXPECT_TRUE(d.Help.click());
+    EXPECT_TRUE(d.clickCloseBox());
+  });
+  host().answerMessage(mb::Ok, QStringLiteral("il manuale <QVALSTAL.PDF> non è stato trovato"));
+  ASSERT_TRUE(f.Altre_Sel4.click());
+  EXPECT_EQ(host().messages().size(), 1U);
+}
+
 }  // namespace prova_alunni
