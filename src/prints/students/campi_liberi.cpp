@@ -49,7 +49,6 @@ std::array<QString, 40> Didascalie_Varie(const Etichette_Campi_Liberi& etichette
   return didascalie;
 }
 
-
 namespace {
 
 // The free-field tables by kind: the table, the column its row is sought by, and the key column
@@ -71,8 +70,8 @@ void Leggi_Par_Campi_Liberi(platform::Ambiente& ambiente, const QString& tabella
                             Etichette_Campi_Liberi& etichette) {
   const QString nomeSub = QStringLiteral("Leggi_Par_Campi_Liberi");
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM pbcatcol WHERE pbc_tnam = ?"), {tabella});
+    platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT * FROM pbcatcol WHERE pbc_tnam = ?"), {tabella});
     std::size_t riga = 0;
     for (; !rs.eof(); rs.moveNext()) {
       // The database compares names without regard to case; the catalogue's own rows are told
@@ -87,7 +86,8 @@ void Leggi_Par_Campi_Liberi(platform::Ambiente& ambiente, const QString& tabella
       const QVariant nome = rs.value(QStringLiteral("pbc_cnam"));
       if (!nome.isNull()) etichette.Nomi[riga][std::size_t(tipo)] = platform::text::valueToText(nome);
       const QVariant etichetta = rs.value(QStringLiteral("pbc_labl"));
-      if (!etichetta.isNull()) etichette.Etichette[riga][std::size_t(tipo)] = platform::text::valueToText(etichetta);
+      if (!etichetta.isNull())
+        etichette.Etichette[riga][std::size_t(tipo)] = platform::text::valueToText(etichetta);
     }
     rs.close();
   } catch (const std::exception& e) {

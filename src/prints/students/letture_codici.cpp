@@ -39,8 +39,9 @@ Memo_Codici_Alunni::Corsa::~Corsa() {
   memo_.svuota();
 }
 
-Lettura_Codice Memo_Codici_Alunni::leggi(Ambiente& ambiente, const QString& tabella, const QStringList& chiavi,
-                                         const QStringList& valori, const QStringList& colonne, bool codice) {
+Lettura_Codice Memo_Codici_Alunni::leggi(Ambiente& ambiente, const QString& tabella,
+                                         const QStringList& chiavi, const QStringList& valori,
+                                         const QStringList& colonne, bool codice) {
   const bool memorizza = codice && attivo_;
   const QChar sep(0x1f);
   QString chiave;
@@ -58,9 +59,10 @@ Lettura_Codice Memo_Codici_Alunni::leggi(Ambiente& ambiente, const QString& tabe
     parametri << valori.value(i);
   }
   ++queryEseguite_;
-  platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + condizioni.join(QStringLiteral(" AND ")),
-      parametri);
+  platform::db::Recordset rs =
+      ambiente.connessione().query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") +
+                                       condizioni.join(QStringLiteral(" AND ")),
+                                   parametri);
   Lettura_Codice lettura;
   lettura.valori.reserve(std::size_t(colonne.size()));
   for (const QString& colonna : colonne) {
@@ -115,8 +117,8 @@ namespace {
 
 // The standard lookup: the row of `tabella` whose `chiave` equals the id, its `colonna` into Descr
 // exactly as stored; a missing row or a null column is reported and leaves Descr as it was.
-void Cerca_Descrizione(Ambiente& ambiente, const QString& nomeSub, const QString& tabella, const QString& chiave,
-                       const QString& colonna, const QString& id, QString& Descr) {
+void Cerca_Descrizione(Ambiente& ambiente, const QString& nomeSub, const QString& tabella,
+                       const QString& chiave, const QString& colonna, const QString& id, QString& Descr) {
   detail::Cerca(ambiente, nomeSub, tabella, {chiave}, {id}, {colonna}, true,
                 [&](const Lettura_Codice& l) { Descr = l.testo(0); });
 }
@@ -144,7 +146,8 @@ void Leggi_Id_Comune(Ambiente& ambiente, const QString& id, int Tp, QString& Des
   try {
     lettura = ambiente.stato<Memo_Codici_Alunni>().leggi(
         ambiente, QStringLiteral("tb_usr_comuni"), {QStringLiteral("fs_comuni_id")}, {id},
-        {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr"), QStringLiteral("fs_comuni_cap")}, true);
+        {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr"), QStringLiteral("fs_comuni_cap")},
+        true);
   } catch (const std::exception& e) {
     fallito(e);
   }
@@ -156,8 +159,8 @@ void Leggi_Id_Comune(Ambiente& ambiente, const QString& id, int Tp, QString& Des
     } else if (Tp == 4) {
       const QVariant nome = lettura->valore(0);
       const QVariant provincia = lettura->valore(1);
-      Descr = platform::text::valueToText(nome) + QStringLiteral(" (") + platform::text::valueToText(provincia) +
-              QStringLiteral(")");
+      Descr = platform::text::valueToText(nome) + QStringLiteral(" (") +
+              platform::text::valueToText(provincia) + QStringLiteral(")");
     } else {
       Descr = lettura->testo(Tp - 1);
     }
@@ -173,8 +176,8 @@ void Leggi_Id_Stato(Ambiente& ambiente, const QString& id, int Tp, QString& Desc
   // Tp 2 with neither citizenship nor name: the failure is the caller's.
   std::optional<Errore> perIlChiamante;
   detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_usr_stati"), {QStringLiteral("fs_stati_id")}, {id},
-                {QStringLiteral("fs_stati_desc"), QStringLiteral("fs_stati_citt_desc"), QStringLiteral("fs_stati_cee"),
-                 QStringLiteral("fs_stati_id")},
+                {QStringLiteral("fs_stati_desc"), QStringLiteral("fs_stati_citt_desc"),
+                 QStringLiteral("fs_stati_cee"), QStringLiteral("fs_stati_id")},
                 true, [&](const Lettura_Codice& l) {
                   switch (Tp) {
                     case 1: Descr = l.testo(0); break;
@@ -203,7 +206,9 @@ void Leggi_Id_Stato(Ambiente& ambiente, const QString& id, int Tp, QString& Desc
                       }
                       bool altroStato = true;
                       try {
-                        altroStato = Descr == QStringLiteral("0") && l.testo(3) != italia;
+                        // Both sides are read, as the test reads them, before they are joined.
+                        const bool fuoriItalia = l.testo(3) != italia;
+                        altroStato = Descr == QStringLiteral("0") && fuoriItalia;
                       } catch (const std::exception& e) {
                         shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
                       }
@@ -223,7 +228,8 @@ void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& De
   QString codice;
   // The disabilities of a student are his own rows, not a code table: read every time.
   detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_alu_shd"), {QStringLiteral("fs_shd_alu_id")}, {id},
-                {QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")}, false, [&](const Lettura_Codice& l) {
+                {QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")}, false,
+                [&](const Lettura_Codice& l) {
                   try {
                     if (Ncr == 1)
                       Descr = l.testo(0);
@@ -255,7 +261,8 @@ void Leggi_Id_Frazioni(Ambiente& ambiente, const QString& id, QString& Descr) {
 
 void Leggi_Id_Tutore(Ambiente& ambiente, const QString& id, platform::db::Recordset& Tut) {
   try {
-    Tut = ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"), {id});
+    Tut = ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"),
+                                       {id});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tutore"), e);
   }
@@ -342,7 +349,8 @@ void Leggi_Stato_Civile(const QString& id, const QString& Sesso, QString& Descr)
 }
 
 void Leggi_Motivo_Esonero(const QString& id, QString& Descr) {
-  daLista(id, Descr, {"", "Uscita autorizzata", "Studio Individuale", "Studio con Docente", "Materia Alternativa"});
+  daLista(id, Descr,
+          {"", "Uscita autorizzata", "Studio Individuale", "Studio con Docente", "Materia Alternativa"});
 }
 
 void Leggi_Grado_Parentela(const QString& id, QString& Descr) {

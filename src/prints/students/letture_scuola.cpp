@@ -49,8 +49,8 @@ void Leggi_Id_Scuola_Istituto(Ambiente& ambiente, const QString& scuola, QString
               shell::Mostra_Errore_Sub(ambiente, nomeSub, Errore(platform::codici::UsoNonValidoNull));
             else
               Leggi_Id_Comune(ambiente, platform::text::valueToText(codiceComune), 4, comune);
-            Descr = facoltativo(Tipo) + QStringLiteral(" - ") + facoltativo(Nome) + QStringLiteral(" - ") + comune +
-                    QStringLiteral(" - Cod.Mec.:") + facoltativo(Cod_Mec);
+            Descr = facoltativo(Tipo) + QStringLiteral(" - ") + facoltativo(Nome) + QStringLiteral(" - ") +
+                    comune + QStringLiteral(" - Cod.Mec.:") + facoltativo(Cod_Mec);
             break;
           }
           default: break;
