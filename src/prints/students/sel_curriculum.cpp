@@ -232,13 +232,18 @@ void Sel_Curr::Leggi_Orario() {
 }
 
 void Sel_Curr::Leggi_Scuole(const QString& provincia, const QString& ordine) {
+  // A prefix match that every engine of the host understands; a "%" or "_" in the codes is no
+  // wildcard, as the rows are checked again here.
+  const QString prefisso = provincia + ordine;
   riempi(
       ambiente_, Prov_Sc_Sel, QStringLiteral("Leggi_scuole"),
-      QStringLiteral("SELECT * FROM tb_usr_scuole WHERE substr(fs_scuole_id, 1, 4) = ?"),
-      [](const Recordset& rs, auto&) -> std::optional<QString> {
+      QStringLiteral("SELECT * FROM tb_usr_scuole WHERE fs_scuole_id LIKE ?"),
+      [&prefisso](const Recordset& rs, auto&) -> std::optional<QString> {
+        if (rs.text(QStringLiteral("fs_scuole_id")).left(4).compare(prefisso, Qt::CaseInsensitive) != 0)
+          return std::nullopt;
         return unisci(rs, "fs_scuole_id", QStringLiteral(" - "), "fs_scuole_desc");
       },
-      {provincia + ordine}, platform::codici::NessunRecordCorrente);
+      {prefisso + QLatin1Char('%')}, platform::codici::NessunRecordCorrente);
 }
 
 void Sel_Curr::lasciaTipo() {
