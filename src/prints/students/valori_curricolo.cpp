@@ -245,21 +245,13 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
 }
 
 void Leggi_Id_Orario_Sett(Contesto_Alunno& c, const QString& Id1, const QString& id2, QString& Descr) {
-  // The timetables of the school years after 2006 are kept under "9999".
+  // The timetables of the school years after 2006 are kept under "9999". A code table: kept for the
+  // length of a run, like the other code lookups.
   const QString anni = c.Anno_Scolastico > QLatin1String("2006") ? QStringLiteral("9999") : QStringLiteral("2006");
-  try {
-    platform::db::Recordset ose = c.ambiente.connessione().query(
-        QStringLiteral("SELECT fs_ose_desc FROM tb_alu_ose WHERE fs_ose_os = ? AND fs_ose_id = ? AND fs_ose_as_f = ?"),
-        {Id1, id2, anni});
-    try {
-      Descr = Testo_Campo(ose, QStringLiteral("fs_ose_desc"));
-    } catch (const std::exception& e) {
-      shell::Mostra_Errore_Sub(c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), e);
-    }
-    ose.close();
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), e);
-  }
+  detail::Cerca(c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), QStringLiteral("tb_alu_ose"),
+                {QStringLiteral("fs_ose_os"), QStringLiteral("fs_ose_id"), QStringLiteral("fs_ose_as_f")},
+                {Id1, id2, anni}, {QStringLiteral("fs_ose_desc")}, true,
+                [&Descr](const Lettura_Codice& lettura) { Descr = lettura.testo(0); });
 }
 
 }  // namespace prints::students

@@ -1,6 +1,7 @@
 #include "prova_valori.h"
 
 #include "platform/errors/errore.h"
+#include "prints/students/letture_codici.h"
 #include "prints/students/valori_curricolo.h"
 #include "prints/students/valori_iscrizioni.h"
 
@@ -82,6 +83,21 @@ TEST_F(Curricolo, LOrarioDegliAnniFinoAl2006) {
   apriCurricolo(QStringLiteral("T0000001"));
   c.Anno_Scolastico = QStringLiteral("2006");
   EXPECT_EQ(valore(37), QStringLiteral("TEMPO PIENO (2006)"));
+}
+
+TEST_F(Curricolo, LOrarioSiLeggeUnaVoltaPerStampa) {
+  apriCurricolo(QStringLiteral("T0000001"));
+  auto& memo = ambiente().stato<prints::students::Memo_Codici_Alunni>();
+  {
+    prints::students::Memo_Codici_Alunni::Corsa corsa(ambiente());
+    const int prima = memo.queryEseguite();
+    EXPECT_EQ(valore(37), QStringLiteral("TEMPO PIENO"));
+    esegui(QStringLiteral("UPDATE tb_alu_ose SET fs_ose_desc = 'TEMPO PROLUNGATO' WHERE fs_ose_id = 'T30'"));
+    EXPECT_EQ(valore(37), QStringLiteral("TEMPO PIENO"));
+    EXPECT_EQ(memo.queryEseguite() - prima, 1);
+  }
+  // The next print reads the table again.
+  EXPECT_EQ(valore(37), QStringLiteral("TEMPO PROLUNGATO"));
 }
 
 TEST_F(Curricolo, LOrarioCheNonCeLoDiceELasciaIlVuoto) {
