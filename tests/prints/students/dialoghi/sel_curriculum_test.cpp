@@ -195,4 +195,18 @@ TEST_F(SelCurr, UnaListaIlleggibileSiRiporta) {
   EXPECT_EQ(host().messages().front().style, mb::Critical);
 }
 
+TEST_F(SelCurr, DataDiInizioFrequenzaDaTastiera) {
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [this](Sel_Curr& d) {
+    ASSERT_TRUE(d.Data_Stampa.focus());
+    // A letter is refused with a beep; "d" gives today's date, stored as shown.
+    EXPECT_FALSE(d.Data_Stampa.type(QStringLiteral("x")));
+    EXPECT_EQ(host().beeps(), 1);
+    d.Data_Stampa.type(QStringLiteral("d"));
+    EXPECT_EQ(d.Data_Stampa.text(), QStringLiteral("15/01/2025"));
+    EXPECT_TRUE(d.pressEnter());
+  });
+  EXPECT_EQ(a.Selezioni_Stampa[1].mid(65, 10), QStringLiteral("15/01/2025"));
+}
+
 }  // namespace prova_alunni
