@@ -207,6 +207,19 @@ TEST_F(Iscrizioni, ColonneSenzaValore) {
   for (int codice = 1; codice <= 29; ++codice) EXPECT_EQ(valore(codice), QString()) << codice;
 }
 
+TEST_F(Iscrizioni, CodiciCheLeListeNonConosconoDannoIlVuoto) {
+  inserisci(QStringLiteral("tb_alu_iscr"),
+            {"fs_iscr_alu_id", "fs_iscr_sc_id", "fs_iscr_as", "fs_iscr_teso_1", "fs_iscr_teso_2", "fs_iscr_freq",
+             "fs_iscr_giu_id"},
+            {"T0000003", "0001", "2009", "9", "01", "S", "X9"});
+  apriIscrizione(QStringLiteral("T0000003"));
+  EXPECT_EQ(valore(15), QString());
+  EXPECT_EQ(valore(17), QString());
+  EXPECT_EQ(valore(22), QString());
+  // A mark the table does not hold comes back as it is.
+  EXPECT_EQ(valore(4), QStringLiteral("X9"));
+}
+
 TEST_F(Iscrizioni, SenzaIscrizioneUnaCellaSolaEFine) {
   apriIscrizione(QStringLiteral("T0000002"));
   int fine = 0;
