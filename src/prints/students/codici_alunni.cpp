@@ -77,8 +77,8 @@ QString Descrizione_Errore(const std::exception& errore) {
   return QString::fromUtf8(errore.what());
 }
 
-void Mostra_Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& dellaSub, const QString& resto,
-                         const std::exception& errore) {
+void Mostra_Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& dellaSub,
+                         const QString& resto, const std::exception& errore) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                  dellaSub + resto + shell::ACapo + shell::Str(Numero_Errore(errore)) +
                                  QLatin1Char('-') + Descrizione_Errore(errore),

@@ -81,7 +81,7 @@ QString Descrizione_Errore(const std::exception& errore);
 // The message of a field that could not be read: "Si è verificato un errore sul campo " and the
 // code (with its leading blank), then `dellaSub`, `resto`, a line feed and a carriage return, the
 // error number, "-" and the description; critical icon.
-void Mostra_Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& dellaSub, const QString& resto,
-                         const std::exception& errore);
+void Mostra_Errore_Campo(platform::Ambiente& ambiente, int codice, const QString& dellaSub,
+                         const QString& resto, const std::exception& errore);
 
 }  // namespace prints::students

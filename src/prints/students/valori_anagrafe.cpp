@@ -27,7 +27,9 @@ QString nascita(const platform::db::Recordset& alu) {
 void anagrafe(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
   platform::Ambiente& env = c.ambiente;
   const platform::db::Recordset& alu = c.Alu;
-  const auto comune = [&](const char* nome, int tipo) { Leggi_Id_Comune(env, colonna(alu, nome), tipo, campo); };
+  const auto comune = [&](const char* nome, int tipo) {
+    Leggi_Id_Comune(env, colonna(alu, nome), tipo, campo);
+  };
   switch (Ca) {
     case 0:
       Tp = 1;
@@ -135,9 +137,9 @@ void Select_Da_Anagrafe_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int& 
   } catch (const std::exception& e) {
     campo.clear();
     if (Numero_Errore(e) != codici::UsoNonValidoNull)
-      Mostra_Errore_Campo(c.ambiente, Ca, QStringLiteral("della Sub"),
-                          QStringLiteral("Select_Da_Anagrafe_Alunni.L'elaboraz.ne riprende dal campo successivo:"),
-                          e);
+      Mostra_Errore_Campo(
+          c.ambiente, Ca, QStringLiteral("della Sub"),
+          QStringLiteral("Select_Da_Anagrafe_Alunni.L'elaboraz.ne riprende dal campo successivo:"), e);
   }
 }
 
@@ -147,7 +149,8 @@ void Select_Da_Familiari(Contesto_Alunno& c, int Ca, QString& campo, int& Tp, in
     const long n = Numero_Errore(e);
     if (n != codici::UsoNonValidoNull && n != codici::NessunRecordCorrente)
       Mostra_Errore_Campo(c.ambiente, Ca, QStringLiteral(" della Sub "),
-                          QStringLiteral("Select_Da_Familiari.L'elaboraz.ne riprende dal campo successivo:"), e);
+                          QStringLiteral("Select_Da_Familiari.L'elaboraz.ne riprende dal campo successivo:"),
+                          e);
   };
   QString voce;
   try {
@@ -179,7 +182,8 @@ void Leggi_Id_Familiari(Contesto_Alunno& c, const QString& id, std::array<QStrin
   const QString nomeSub = QStringLiteral("Leggi_Id_Familiari");
   platform::db::Recordset& fam = c.Fam;
   try {
-    fam = c.ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_fam WHERE fs_fam_alu_id = ?"), {id});
+    fam = c.ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_fam WHERE fs_fam_alu_id = ?"),
+                                         {id});
   } catch (const std::exception& e) {
     Id_Fam.fill(QString());
     shell::Mostra_Errore_Sub(c.ambiente, nomeSub, e);
@@ -195,7 +199,8 @@ void Leggi_Id_Familiari(Contesto_Alunno& c, const QString& id, std::array<QStrin
       if (grado.isNull()) throw Errore(codici::UsoNonValidoNull);
       const int k = grado.toInt();
       const int slot = (k >= 0 && k <= 2) ? k : ++altri;
-      if (slot <= 10) Id_Fam[std::size_t(slot)] = Testo_Campo(fam, QStringLiteral("fs_fam_tut_id")) + QString::number(k);
+      if (slot <= 10)
+        Id_Fam[std::size_t(slot)] = Testo_Campo(fam, QStringLiteral("fs_fam_tut_id")) + QString::number(k);
     } catch (const std::exception& e) {
       if (Numero_Errore(e) == codici::NessunRecordCorrente) break;
       shell::Mostra_Errore_Sub(c.ambiente, nomeSub, e);

@@ -49,9 +49,9 @@ class Passi {
         return false;
       }
       if (n != codici::UsoNonValidoNull)
-        Mostra_Errore_Campo(c_.ambiente, Ca_, QStringLiteral(" della Sub "),
-                            QStringLiteral("Select_Da_Curricolo_Alunni.L'elaboraz.ne riprende dal campo successivo:"),
-                            e);
+        Mostra_Errore_Campo(
+            c_.ambiente, Ca_, QStringLiteral(" della Sub "),
+            QStringLiteral("Select_Da_Curricolo_Alunni.L'elaboraz.ne riprende dal campo successivo:"), e);
     }
     return true;
   }
@@ -137,8 +137,8 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       QString corso;
       passo([&] { Leggi_Id_Corso(env, colonna(sit, "fs_sit_cso_id"), corso); });
       passo([&] {
-        campo = sit.text(QStringLiteral("fi_sit_cso_anno")) + QLatin1Char('/') + sit.text(QStringLiteral("fs_sit_sez")) +
-                QLatin1Char(' ') + corso;
+        campo = sit.text(QStringLiteral("fi_sit_cso_anno")) + QLatin1Char('/') +
+                sit.text(QStringLiteral("fs_sit_sez")) + QLatin1Char(' ') + corso;
       });
       break;
     }
@@ -209,11 +209,13 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       QString primo;
       QString secondo;
       if (!passo([&] {
-            if (!nullo(sit, "fs_sit_mtra1_id")) Leggi_Id_Trasporto(env, colonna(sit, "fs_sit_mtra1_id"), primo);
+            if (!nullo(sit, "fs_sit_mtra1_id"))
+              Leggi_Id_Trasporto(env, colonna(sit, "fs_sit_mtra1_id"), primo);
           }))
         break;
       if (!passo([&] {
-            if (!nullo(sit, "fs_sit_mtra2_id")) Leggi_Id_Trasporto(env, colonna(sit, "fs_sit_mtra2_id"), secondo);
+            if (!nullo(sit, "fs_sit_mtra2_id"))
+              Leggi_Id_Trasporto(env, colonna(sit, "fs_sit_mtra2_id"), secondo);
           }))
         break;
       campo = secondo.isEmpty() ? primo : primo + QLatin1Char('-') + secondo;
@@ -247,7 +249,8 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
 void Leggi_Id_Orario_Sett(Contesto_Alunno& c, const QString& Id1, const QString& id2, QString& Descr) {
   // The timetables of the school years after 2006 are kept under "9999". A code table: kept for the
   // length of a run, like the other code lookups.
-  const QString anni = c.Anno_Scolastico > QLatin1String("2006") ? QStringLiteral("9999") : QStringLiteral("2006");
+  const QString anni =
+      c.Anno_Scolastico > QLatin1String("2006") ? QStringLiteral("9999") : QStringLiteral("2006");
   detail::Cerca(c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), QStringLiteral("tb_alu_ose"),
                 {QStringLiteral("fs_ose_os"), QStringLiteral("fs_ose_id"), QStringLiteral("fs_ose_as_f")},
                 {Id1, id2, anni}, {QStringLiteral("fs_ose_desc")}, true,

@@ -122,8 +122,9 @@ void Select_Da_Iscrizioni_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int
       return;
     }
     if (n != codici::UsoNonValidoNull)
-      Mostra_Errore_Campo(c.ambiente, Ca, QStringLiteral(" della Sub "),
-                          QStringLiteral("Select_Da_Iscrizioni_Alunni.L'elaboraz.ne riprende dal campo successivo:"), e);
+      Mostra_Errore_Campo(
+          c.ambiente, Ca, QStringLiteral(" della Sub "),
+          QStringLiteral("Select_Da_Iscrizioni_Alunni.L'elaboraz.ne riprende dal campo successivo:"), e);
   }
 }
 
@@ -137,8 +138,9 @@ void Select_Da_Varie_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int& Tp)
     campo.clear();
     const long n = Numero_Errore(e);
     if (n != codici::UsoNonValidoNull && n != codici::NessunRecordCorrente)
-      Mostra_Errore_Campo(c.ambiente, Ca, QStringLiteral(" della Sub "),
-                          QStringLiteral("Select_Da_Varie_Alunni. L'elaboraz.ne riprende dal campo successivo:"), e);
+      Mostra_Errore_Campo(
+          c.ambiente, Ca, QStringLiteral(" della Sub "),
+          QStringLiteral("Select_Da_Varie_Alunni. L'elaboraz.ne riprende dal campo successivo:"), e);
   }
 }
 

@@ -33,18 +33,43 @@ TEST_F(Anagrafe, OgniCodiceDiUnAlunnoCompleto) {
   apriAlunno(QStringLiteral("T0000001"));
   c.PrRiga = 5;
   const Caso casi[] = {
-      {0, "5", 1},          {1, "T0000001"},    {2, "M123"},           {3, "ROSSI"},
-      {4, "MARIO"},         {5, "M"},           {6, "RSSMRA09C07H501X"}, {7, "T01"},
-      {8, "ROMA"},          {9, "RM"},          {10, "07/03/2009"},    {11, "ITALIANA"},
-      {12, "Celibe"},       {14, "T02"},        {15, "TIVOLI"},        {16, "00019"},
-      {17, "RM"},           {18, "VIA ROMA 1"}, {19, "T01"},           {20, "VILLA ADRIANA"},
-      {21, "06 1234567"},   {22, "333 1234567"}, {23, "mario@example.it"}, {24, ""},
-      {25, ""},             {26, ""},           {27, ""},              {28, "VISIVO"},
-      {29, "2"},            {30, "1234567890"}, {31, "MARZO"},         {32, "09"},
+      {0, "5", 1},
+      {1, "T0000001"},
+      {2, "M123"},
+      {3, "ROSSI"},
+      {4, "MARIO"},
+      {5, "M"},
+      {6, "RSSMRA09C07H501X"},
+      {7, "T01"},
+      {8, "ROMA"},
+      {9, "RM"},
+      {10, "07/03/2009"},
+      {11, "ITALIANA"},
+      {12, "Celibe"},
+      {14, "T02"},
+      {15, "TIVOLI"},
+      {16, "00019"},
+      {17, "RM"},
+      {18, "VIA ROMA 1"},
+      {19, "T01"},
+      {20, "VILLA ADRIANA"},
+      {21, "06 1234567"},
+      {22, "333 1234567"},
+      {23, "mario@example.it"},
+      {24, ""},
+      {25, ""},
+      {26, ""},
+      {27, ""},
+      {28, "VISIVO"},
+      {29, "2"},
+      {30, "1234567890"},
+      {31, "MARZO"},
+      {32, "09"},
   };
   for (const Caso& caso : casi) {
     int tipo = -1;
-    EXPECT_EQ(valore(caso.codice, &tipo, QStringLiteral("prima")), QString::fromUtf8(caso.atteso)) << caso.codice;
+    EXPECT_EQ(valore(caso.codice, &tipo, QStringLiteral("prima")), QString::fromUtf8(caso.atteso))
+        << caso.codice;
     EXPECT_EQ(tipo, caso.tipo) << caso.codice;
   }
 }
@@ -84,10 +109,11 @@ TEST_F(Anagrafe, UnErroreSulCampoLoSvuotaELoDice) {
   host().answerMessage(mb::Ok);
   EXPECT_EQ(valore(3, nullptr, QStringLiteral("prima")), QString());
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Si è verificato un errore sul campo  3della SubSelect_Da_Anagrafe_Alunni.L'elaboraz.ne "
-                           "riprende dal campo successivo:\n\r 3704-") +
-                platform::descrizioneErrore(3704));
+  EXPECT_EQ(
+      host().messages()[0].text,
+      QStringLiteral("Si è verificato un errore sul campo  3della SubSelect_Da_Anagrafe_Alunni.L'elaboraz.ne "
+                     "riprende dal campo successivo:\n\r 3704-") +
+          platform::descrizioneErrore(3704));
   EXPECT_EQ(host().messages()[0].style & mb::Critical, mb::Critical);
   apriAlunno(QStringLiteral("T0000001"));
   EXPECT_EQ(valore(4), QStringLiteral("MARIO"));
@@ -142,15 +168,35 @@ TEST_F(Familiari, OgniCodiceDelPadreEDellaMadre) {
   Leggi_Id_Familiari(c, QStringLiteral("T0000001"), familiari);
   ASSERT_EQ(familiari[0], QStringLiteral("T00000110"));
   const Caso casi[] = {
-      {0, "T0000011"},  {1, "ROSSI"},        {2, "LUIGI"},      {3, "M"},       {4, "RSSLGU70A01H501X"},
-      {5, "T01"},       {6, "ROMA"},         {7, "RM"},         {8, "01/01/1970"}, {9, "ITALIANA"},
-      {10, "T02"},      {11, "TIVOLI"},      {12, "00019"},     {13, "VIA ROMA 1"}, {14, "T01"},
-      {15, "VILLA ADRIANA"}, {16, "06 111"}, {17, "LAUREA"},    {18, "IMPIEGATO"}, {19, "DOCENTE"},
-      {20, "luigi@example.it"}, {21, "Vivente"}, {22, "Padre"}, {23, ""},
+      {0, "T0000011"},
+      {1, "ROSSI"},
+      {2, "LUIGI"},
+      {3, "M"},
+      {4, "RSSLGU70A01H501X"},
+      {5, "T01"},
+      {6, "ROMA"},
+      {7, "RM"},
+      {8, "01/01/1970"},
+      {9, "ITALIANA"},
+      {10, "T02"},
+      {11, "TIVOLI"},
+      {12, "00019"},
+      {13, "VIA ROMA 1"},
+      {14, "T01"},
+      {15, "VILLA ADRIANA"},
+      {16, "06 111"},
+      {17, "LAUREA"},
+      {18, "IMPIEGATO"},
+      {19, "DOCENTE"},
+      {20, "luigi@example.it"},
+      {21, "Vivente"},
+      {22, "Padre"},
+      {23, ""},
   };
   for (const Caso& caso : casi) {
     int tipo = -1;
-    EXPECT_EQ(valore(caso.codice, 0, &tipo, QStringLiteral("prima")), QString::fromUtf8(caso.atteso)) << caso.codice;
+    EXPECT_EQ(valore(caso.codice, 0, &tipo, QStringLiteral("prima")), QString::fromUtf8(caso.atteso))
+        << caso.codice;
     EXPECT_EQ(tipo, 0);
     // The second column group reads the same column of the member it is given.
     EXPECT_EQ(valore(caso.codice + 24, 0), QString::fromUtf8(caso.atteso)) << caso.codice + 24;
@@ -165,7 +211,8 @@ TEST_F(Familiari, UnMembroCheNonCeDaCampiVuotiSenzaMessaggio) {
   Leggi_Id_Familiari(c, QStringLiteral("T0000002"), familiari);
   for (int codice = 0; codice <= 47; ++codice) {
     const bool parentela = codice == 22 || codice == 46;
-    EXPECT_EQ(valore(codice, 0, nullptr, QStringLiteral("prima")), parentela ? QStringLiteral("Altro") : QString())
+    EXPECT_EQ(valore(codice, 0, nullptr, QStringLiteral("prima")),
+              parentela ? QStringLiteral("Altro") : QString())
         << codice;
   }
   // Past the last code nothing is set.
@@ -176,7 +223,8 @@ TEST_F(Familiari, UnMembroCheNonCeDaCampiVuotiSenzaMessaggio) {
 
 TEST_F(Familiari, UnCodiceBreveSiTrovaLoStesso) {
   inserisci(QStringLiteral("tb_alu_tut"), {"fs_tut_cod_id", "fs_tut_cogn"}, {"77", "BREVI"});
-  inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"}, {"A9", "77", 2});
+  inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"},
+            {"A9", "77", 2});
   Leggi_Id_Familiari(c, QStringLiteral("A9"), familiari);
   EXPECT_EQ(familiari[2], QStringLiteral("772"));
   EXPECT_EQ(valore(1, 2), QStringLiteral("BREVI"));
@@ -184,10 +232,13 @@ TEST_F(Familiari, UnCodiceBreveSiTrovaLoStesso) {
 }
 
 TEST_F(Familiari, UnMembroSenzaParentelaNonPrendePostoELoDice) {
-  inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"}, {"A8", "F1", 3});
+  inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"},
+            {"A8", "F1", 3});
   inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id"}, {"A8", "F2"});
-  inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"}, {"A8", "F3", 1});
-  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Familiari :"));
+  inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"},
+            {"A8", "F3", 1});
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Familiari :"));
   Leggi_Id_Familiari(c, QStringLiteral("A8"), familiari);
   EXPECT_EQ(familiari[1], QStringLiteral("F31"));
   EXPECT_EQ(familiari[3], QStringLiteral("F13"));

@@ -25,9 +25,8 @@ TEST(CodiciAlunni, LeLarghezzeConLeDueEccezioni) {
   const struct {
     int area, codice, larghezza;
   } casi[] = {
-      {0, 0, 4},   {0, 2, 16},  {0, 30, 16}, {0, 3, 30}, {1, 6, 20}, {1, 30, 20},
-      {1, 24, 8},  {1, 47, 10}, {2, 47, 20}, {3, 0, 9},  {4, 1, 99}, {4, 40, 0},
-      {2, 51, 0},  {5, 0, 0},
+      {0, 0, 4},   {0, 2, 16},  {0, 30, 16}, {0, 3, 30}, {1, 6, 20}, {1, 30, 20}, {1, 24, 8},
+      {1, 47, 10}, {2, 47, 20}, {3, 0, 9},   {4, 1, 99}, {4, 40, 0}, {2, 51, 0},  {5, 0, 0},
   };
   for (const auto& caso : casi)
     EXPECT_EQ(Larghezza_Campo_Alunni(lunghezze, caso.area, caso.codice), caso.larghezza)

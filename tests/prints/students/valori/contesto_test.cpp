@@ -28,8 +28,9 @@ TEST_F(ContestoFinestra, IlContestoLeggeLoStatoDellaFinestra) {
   EXPECT_FALSE(c.documenti());
 
   // The readers work on the window's own recordsets: the family table lands in the window.
-  esegui(QStringLiteral("INSERT INTO tb_alu_fam (fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par) VALUES (?, ?, ?)"),
-         {"00000001", "00000099", 1});
+  esegui(
+      QStringLiteral("INSERT INTO tb_alu_fam (fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par) VALUES (?, ?, ?)"),
+      {"00000001", "00000099", 1});
   prints::students::Leggi_Id_Familiari(c, QStringLiteral("00000001"), f.Familiari_Alunno);
   EXPECT_EQ(f.Familiari_Alunno[1], QStringLiteral("000000991"));
   EXPECT_FALSE(f.Fam.isOpen());

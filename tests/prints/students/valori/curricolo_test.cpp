@@ -41,19 +41,56 @@ class Curricolo : public ProvaValori {
 TEST_F(Curricolo, OgniCodiceDiUnCurricoloCompleto) {
   apriCurricolo(QStringLiteral("T0000001"));
   const Caso casi[] = {
-      {0, "2008/2009"},        {1, "2", 1},               {2, "01/09/2008"},       {3, "LIBRI DI TESTO"},
-      {4, "RMIC80000X"},       {5, "1/A LICEO SCIENTIFICO"}, {6, "ORDINARIO"},     {7, "SPERIMENTALE"},
-      {8, "AMMESSO"},          {9, "SETTE"},              {10, "No"},              {11, "8", 1},
-      {12, "Stage estivo"},    {13, "RELIGIONE"},         {14, "Uscita autorizzata"}, {15, "STUDIO ASSISTITO"},
-      {16, "INGLESE"},         {17, "Studio Individuale"}, {18, "CORO"},           {19, "FRANCESE"},
-      {20, "A"},               {21, "1"},                 {22, "Si"},              {23, "No"},
-      {24, "Si"},              {25, "Si"},                {26, "G1"},              {27, "Nessuna"},
-      {28, "REGOLARE"},        {29, "REDDITO"},           {30, "ASSOLTO"},         {31, "10/06/2009"},
-      {32, "Trasferimento"},   {33, "RMIC81000Y"},        {34, "No"},              {35, "Si"},
-      {36, "No"},              {37, "TEMPO PIENO"},       {38, "30", 1},           {39, "SCUOLABUS-TRENO"},
-      {40, "INGLESE"},         {41, "FRANCESE"},          {42, "TEDESCO"},         {43, "MUSICA"},
-      {44, "TEATRO"},          {45, "RELIGIONE"},         {46, "STUDIO ASSISTITO"}, {47, "CORO"},
-      {48, "INGLESE"},         {49, "FRANCESE"},
+      {0, "2008/2009"},
+      {1, "2", 1},
+      {2, "01/09/2008"},
+      {3, "LIBRI DI TESTO"},
+      {4, "RMIC80000X"},
+      {5, "1/A LICEO SCIENTIFICO"},
+      {6, "ORDINARIO"},
+      {7, "SPERIMENTALE"},
+      {8, "AMMESSO"},
+      {9, "SETTE"},
+      {10, "No"},
+      {11, "8", 1},
+      {12, "Stage estivo"},
+      {13, "RELIGIONE"},
+      {14, "Uscita autorizzata"},
+      {15, "STUDIO ASSISTITO"},
+      {16, "INGLESE"},
+      {17, "Studio Individuale"},
+      {18, "CORO"},
+      {19, "FRANCESE"},
+      {20, "A"},
+      {21, "1"},
+      {22, "Si"},
+      {23, "No"},
+      {24, "Si"},
+      {25, "Si"},
+      {26, "G1"},
+      {27, "Nessuna"},
+      {28, "REGOLARE"},
+      {29, "REDDITO"},
+      {30, "ASSOLTO"},
+      {31, "10/06/2009"},
+      {32, "Trasferimento"},
+      {33, "RMIC81000Y"},
+      {34, "No"},
+      {35, "Si"},
+      {36, "No"},
+      {37, "TEMPO PIENO"},
+      {38, "30", 1},
+      {39, "SCUOLABUS-TRENO"},
+      {40, "INGLESE"},
+      {41, "FRANCESE"},
+      {42, "TEDESCO"},
+      {43, "MUSICA"},
+      {44, "TEATRO"},
+      {45, "RELIGIONE"},
+      {46, "STUDIO ASSISTITO"},
+      {47, "CORO"},
+      {48, "INGLESE"},
+      {49, "FRANCESE"},
   };
   for (const Caso& caso : casi) {
     int tipo = -1;
@@ -102,7 +139,8 @@ TEST_F(Curricolo, LOrarioSiLeggeUnaVoltaPerStampa) {
 
 TEST_F(Curricolo, LOrarioCheNonCeLoDiceELasciaIlVuoto) {
   situazione({"fs_sit_cso_id", "fs_sit_ose_id"}, {"XX01", "T30"});
-  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Orario_Sett :"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Orario_Sett :"));
   EXPECT_EQ(valore(37), QString());
 }
 
@@ -115,7 +153,8 @@ TEST_F(Curricolo, ColonneSenzaValore) {
     EXPECT_EQ(tipo, 0) << caso.codice;
   }
   for (int codice = 0; codice <= 49; ++codice)
-    if (codice != 0 && codice != 5 && codice != 20 && codice != 21) EXPECT_EQ(valore(codice), QString()) << codice;
+    if (codice != 0 && codice != 5 && codice != 20 && codice != 21)
+      EXPECT_EQ(valore(codice), QString()) << codice;
 }
 
 TEST_F(Curricolo, IMezziDiTrasporto) {
@@ -138,7 +177,8 @@ TEST_F(Curricolo, IMezziDiTrasporto) {
 TEST_F(Curricolo, SenzaCurricoloUnaCellaSolaEFine) {
   apriCurricolo(QStringLiteral("T0000002"));
   int fine = 0;
-  EXPECT_EQ(valore(3, nullptr, &fine), QStringLiteral("Curricolo non inserito").leftJustified(100) + QStringLiteral("|"));
+  EXPECT_EQ(valore(3, nullptr, &fine),
+            QStringLiteral("Curricolo non inserito").leftJustified(100) + QStringLiteral("|"));
   EXPECT_EQ(fine, 1);
   EXPECT_FALSE(Sit.isOpen());
 
@@ -155,8 +195,9 @@ TEST_F(Curricolo, UnErroreSulCampoLoDiceUnaVoltaEIlCampoSeguenteSiLegge) {
   EXPECT_EQ(valore(0), QString());
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Si è verificato un errore sul campo  0 della Sub Select_Da_Curricolo_Alunni.L'elaboraz.ne "
-                           "riprende dal campo successivo:\n\r 13-") +
+            QStringLiteral(
+                "Si è verificato un errore sul campo  0 della Sub Select_Da_Curricolo_Alunni.L'elaboraz.ne "
+                "riprende dal campo successivo:\n\r 13-") +
                 platform::descrizioneErrore(13));
   EXPECT_EQ(valore(20), QStringLiteral("C"));
 }
@@ -179,14 +220,36 @@ class Iscrizioni : public ProvaValori {
 TEST_F(Iscrizioni, OgniCodiceDiUnIscrizioneCompleta) {
   apriIscrizione(QStringLiteral("T0000001"));
   const Caso casi[] = {
-      {0, "2009/2010"},        {1, "15/02/2009"},        {2, "RMIC80000X"},          {3, "LIBRI DI TESTO"},
-      {4, "QUATTRO*"},         {5, "Iscritto online"},   {6, "LICEO SCIENTIFICO"},   {7, "2", 1},
-      {8, "B"},                {9, "ORDINARIO"},         {10, "SPERIMENTALE"},       {11, "INGLESE"},
-      {12, "FRANCESE"},        {13, "TEDESCO"},          {14, "RELIGIONE"},          {15, "Studio Individuale"},
-      {16, "MUSICA"},          {17, "Studio con Docente"}, {18, "TEATRO"},           {19, "Materia Alternativa"},
-      {20, "REGOLARE"},        {21, "REDDITO"},          {22, "Si"},                 {23, ""},
-      {24, ""},                {25, ""},                 {26, ""},                   {27, ""},
-      {28, ""},                {29, ""},
+      {0, "2009/2010"},
+      {1, "15/02/2009"},
+      {2, "RMIC80000X"},
+      {3, "LIBRI DI TESTO"},
+      {4, "QUATTRO*"},
+      {5, "Iscritto online"},
+      {6, "LICEO SCIENTIFICO"},
+      {7, "2", 1},
+      {8, "B"},
+      {9, "ORDINARIO"},
+      {10, "SPERIMENTALE"},
+      {11, "INGLESE"},
+      {12, "FRANCESE"},
+      {13, "TEDESCO"},
+      {14, "RELIGIONE"},
+      {15, "Studio Individuale"},
+      {16, "MUSICA"},
+      {17, "Studio con Docente"},
+      {18, "TEATRO"},
+      {19, "Materia Alternativa"},
+      {20, "REGOLARE"},
+      {21, "REDDITO"},
+      {22, "Si"},
+      {23, ""},
+      {24, ""},
+      {25, ""},
+      {26, ""},
+      {27, ""},
+      {28, ""},
+      {29, ""},
   };
   for (const Caso& caso : casi) {
     int tipo = -1;
@@ -201,7 +264,8 @@ TEST_F(Iscrizioni, OgniCodiceDiUnIscrizioneCompleta) {
 }
 
 TEST_F(Iscrizioni, ColonneSenzaValore) {
-  inserisci(QStringLiteral("tb_alu_iscr"), {"fs_iscr_alu_id", "fs_iscr_sc_id", "fs_iscr_as"}, {"T0000003", "0001", "2009"});
+  inserisci(QStringLiteral("tb_alu_iscr"), {"fs_iscr_alu_id", "fs_iscr_sc_id", "fs_iscr_as"},
+            {"T0000003", "0001", "2009"});
   apriIscrizione(QStringLiteral("T0000003"));
   EXPECT_EQ(valore(0), QStringLiteral("2009/2010"));
   for (int codice = 1; codice <= 29; ++codice) EXPECT_EQ(valore(codice), QString()) << codice;
@@ -209,8 +273,8 @@ TEST_F(Iscrizioni, ColonneSenzaValore) {
 
 TEST_F(Iscrizioni, CodiciCheLeListeNonConosconoDannoIlVuoto) {
   inserisci(QStringLiteral("tb_alu_iscr"),
-            {"fs_iscr_alu_id", "fs_iscr_sc_id", "fs_iscr_as", "fs_iscr_teso_1", "fs_iscr_teso_2", "fs_iscr_freq",
-             "fs_iscr_giu_id"},
+            {"fs_iscr_alu_id", "fs_iscr_sc_id", "fs_iscr_as", "fs_iscr_teso_1", "fs_iscr_teso_2",
+             "fs_iscr_freq", "fs_iscr_giu_id"},
             {"T0000003", "0001", "2009", "9", "01", "S", "X9"});
   apriIscrizione(QStringLiteral("T0000003"));
   EXPECT_EQ(valore(15), QString());
@@ -223,7 +287,8 @@ TEST_F(Iscrizioni, CodiciCheLeListeNonConosconoDannoIlVuoto) {
 TEST_F(Iscrizioni, SenzaIscrizioneUnaCellaSolaEFine) {
   apriIscrizione(QStringLiteral("T0000002"));
   int fine = 0;
-  EXPECT_EQ(valore(5, nullptr, &fine), QStringLiteral("Iscrizione inesistente").leftJustified(100) + QStringLiteral("|"));
+  EXPECT_EQ(valore(5, nullptr, &fine),
+            QStringLiteral("Iscrizione inesistente").leftJustified(100) + QStringLiteral("|"));
   EXPECT_EQ(fine, 1);
   EXPECT_FALSE(Isc.isOpen());
 
@@ -242,8 +307,9 @@ TEST_F(Iscrizioni, UnErroreSulCampoLoDice) {
   EXPECT_EQ(valore(0), QString());
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Si è verificato un errore sul campo  0 della Sub Select_Da_Iscrizioni_Alunni.L'elaboraz.ne "
-                           "riprende dal campo successivo:\n\r 13-") +
+            QStringLiteral(
+                "Si è verificato un errore sul campo  0 della Sub Select_Da_Iscrizioni_Alunni.L'elaboraz.ne "
+                "riprende dal campo successivo:\n\r 13-") +
                 platform::descrizioneErrore(13));
   EXPECT_EQ(valore(8), QStringLiteral("D"));
 }

@@ -27,26 +27,30 @@ class ProvaValori : public support::TestConAmbiente {
     ambiente().connessione().execute(sql, valori);
   }
   void inserisci(const QString& tabella, const QStringList& colonne, const QVariantList& valori) {
-    esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) +
-               QStringLiteral(") VALUES (") + QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+    esegui(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") +
+               colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+               QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                QStringLiteral(")"),
            valori);
   }
   void codice(const char* tabella, const char* prefisso, const QString& id, const QString& descrizione) {
     const QString p = QString::fromLatin1(prefisso);
-    inserisci(QString::fromLatin1(tabella), {QStringLiteral("fs_%1_id").arg(p), QStringLiteral("fs_%1_desc").arg(p)},
-              {id, descrizione});
+    inserisci(QString::fromLatin1(tabella),
+              {QStringLiteral("fs_%1_id").arg(p), QStringLiteral("fs_%1_desc").arg(p)}, {id, descrizione});
   }
 
   // The current rows of the readers: the student, his school situation and his enrolment.
   void apriAlunno(const QString& id) {
-    Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = ?"), {id});
+    Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = ?"),
+                                         {id});
   }
   void apriCurricolo(const QString& id) {
-    Sit = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?"), {id});
+    Sit = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?"),
+                                         {id});
   }
   void apriIscrizione(const QString& id) {
-    Isc = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_iscr WHERE fs_iscr_alu_id = ?"), {id});
+    Isc = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_iscr WHERE fs_iscr_alu_id = ?"),
+                                         {id});
   }
 
   void preparaDati();

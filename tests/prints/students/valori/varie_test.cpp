@@ -32,9 +32,10 @@ class Varie : public ProvaValori {
 
 TEST_F(Varie, SaluteENoteDellAlunno) {
   apriAlunno(QStringLiteral("T0000001"));
-  const Caso casi[] = {{0, "GIOSTRAI"},   {1, "Porta occhiali"}, {2, "DOTT. BIANCHI"}, {3, "06 7654321"},
-                       {4, "LATTOSIO"},   {5, "PENICILLINA"},    {6, "T1"},            {7, "ASL ROMA 1"},
-                       {8, "A"},          {9, "+"}};
+  const Caso casi[] = {{0, "GIOSTRAI"},   {1, "Porta occhiali"}, {2, "DOTT. BIANCHI"},
+                       {3, "06 7654321"}, {4, "LATTOSIO"},       {5, "PENICILLINA"},
+                       {6, "T1"},         {7, "ASL ROMA 1"},     {8, "A"},
+                       {9, "+"}};
   for (const Caso& caso : casi) {
     int tipo = -1;
     EXPECT_EQ(valore(caso.codice, &tipo), QString::fromUtf8(caso.atteso)) << caso.codice;
@@ -58,8 +59,8 @@ TEST_F(Varie, CampiAggiuntiviDellAlunnoDelPadreEDelCurricolo) {
   apriAlunno(QStringLiteral("T0000001"));
   apriCurricolo(QStringLiteral("T0000001"));
   prints::students::Leggi_Id_Familiari(c, QStringLiteral("T0000001"), familiari);
-  const Caso casi[] = {{10, "T0000001"}, {11, "M"},  {12, ""},        {13, "ITALIANO"},
-                       {21, ""},         {22, "SI"}, {30, "0001"},    {32, "50 EURO"}};
+  const Caso casi[] = {{10, "T0000001"}, {11, "M"},  {12, ""},     {13, "ITALIANO"},
+                       {21, ""},         {22, "SI"}, {30, "0001"}, {32, "50 EURO"}};
   for (const Caso& caso : casi) EXPECT_EQ(valore(caso.codice), QString::fromUtf8(caso.atteso)) << caso.codice;
   // Only the father's free fields: the mother's row is not read even when he is missing.
   inserisci(QStringLiteral("tb_alu_catut"), {"fs_catut_tut_id", "fs_catut_0002"}, {"T0000012", "NO"});
