@@ -1,5 +1,7 @@
 #include "prova_stampa.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace prova_stampa {
@@ -273,6 +275,38 @@ TEST_F(RigheAlunni, ErroreDelCurricoloFermaLArea) {
       QStringLiteral("Si è verificato un errore sul campo  0 della Sub RigaDiStampa_da_Curricol.L'elaboraz.ne "
                      "riprende dal campo successivo:\n\r")));
   EXPECT_EQ(host().messages().at(0).style, mb::Critical);
+}
+
+// Every family member on a line of his own, through the window's run: the personal data and their
+// counters once per student, the curriculum and its counters once per line; a student without a
+// family member in the first slots gets no line.
+TEST_F(RigheAlunni, TuttiIFamiliariNellaStampa) {
+  prints::students::Estensioni_QVALSTAL e = prints::students::Estensioni_Predefinite();
+  e.FiltraSelezioni = [](QVALSTAL&, int& Salta, QString&, int&) { Salta = 0; };
+  QVALSTAL& f = apri(QStringLiteral("E"), std::move(e));
+  f.Anno_Sc1.setText(QStringLiteral("2024"));
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("03");
+  f.Arrays.Campi_In_Stampa[1] = QStringLiteral("0125");
+  f.Arrays.Campi_In_Stampa[2] = QStringLiteral("20");
+  f.Stampa_Tutti_Familiari = 1;
+  ASSERT_TRUE(f.St_Totali.tick());
+  f.Lunghezze.Lunghezze_Area_1[3] = 10;
+  f.Lunghezze.Lunghezze_Area_2[1] = 10;
+  f.Lunghezze.Lunghezze_Area_3[20] = 3;
+  QStringList righe = stampaVideo(f);
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  const qsizetype primo = righe.indexOf(QRegularExpression(QStringLiteral("^BIANCHI.*")));
+  ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
+  const QString vuoto(10, ' ');
+  const auto riga = [](const QString& testo) { return (testo + QString(132, ' ')).left(131) + QStringLiteral("|"); };
+  EXPECT_EQ(righe.mid(primo, 4),
+            QStringList({riga(cella("BIANCHI", 10) + cella("BIANCHI", 10) + cella("Curricolo non inserito", 100)),
+                         riga(cella("ROSSI", 10) + cella("ROSSI", 10) + cella("A", 3)),
+                         riga(vuoto + QStringLiteral("|") + cella("ESPOSITO", 10) + cella("A", 3)),
+                         riga(vuoto + QStringLiteral("|") + cella("ROSSI", 10) + cella("A", 3))}));
+  // Males: ROSSI and NERI ("m"); females: BIANCHI and VERDI (no sex); three lines of ROSSI's
+  // curriculum: first enrolment, insured, canteen; the disabilities of all four.
+  EXPECT_EQ(f.Arrays.Contatori_Totali, (Contatori{2, 2, 3, 0, 3, 0, 3, 0, 1, 1, 1}));
 }
 
 }  // namespace prova_stampa

@@ -199,4 +199,36 @@ TEST_F(StampaAlunni, SuFileConIlSeparatoreScelto) {
   EXPECT_TRUE(righe.last().isEmpty());
 }
 
+// The window the menu opens has every step of a print, from its load to its end; only the school
+// documents' own steps are left to them.
+TEST(EstensioniPredefinite, OgniPassoDellaStampaECollegato) {
+  const prints::students::Estensioni_QVALSTAL e = prints::students::Estensioni_Predefinite();
+  const std::pair<const char*, bool> passi[] = {
+      {"Collega_Eventi", bool(e.Collega_Eventi)},
+      {"leggi_Parametri_Area", bool(e.leggi_Parametri_Area)},
+      {"Leggi_Campi_Liberi", bool(e.Leggi_Campi_Liberi)},
+      {"Passa_A_Form_La_Selezione", bool(e.Passa_A_Form_La_Selezione)},
+      {"Leggi_Id_Corso", bool(e.Leggi_Id_Corso)},
+      {"Leggi_Id_Scuola_Istituto", bool(e.Leggi_Id_Scuola_Istituto)},
+      {"Vis_Lista_Selezioni", bool(e.Vis_Lista_Selezioni)},
+      {"FiltraSelezioni", bool(e.FiltraSelezioni)},
+      {"Sostituisci_Campi", bool(e.Sostituisci_Campi)},
+      {"Leggi_Id_Familiari", bool(e.Leggi_Id_Familiari)},
+      {"RigaDiStampa_da_Anagrafe", bool(e.RigaDiStampa_da_Anagrafe)},
+      {"RigaDiStampa_da_Familiar", bool(e.RigaDiStampa_da_Familiar)},
+      {"RigaDiStampa_da_Curricol", bool(e.RigaDiStampa_da_Curricol)},
+      {"RigaDiStampa_da_Iscrizio", bool(e.RigaDiStampa_da_Iscrizio)},
+      {"RigaDiStampa_Da_Varie_Al", bool(e.RigaDiStampa_Da_Varie_Al)},
+      {"Stampa_Totali", bool(e.Stampa_Totali)},
+      {"Stampa_Fine_Pagina", bool(e.Stampa_Fine_Pagina)},
+      {"Leggi_Id_Val_3_Area", bool(e.Leggi_Id_Val_3_Area)},
+      {"Familiar", bool(e.Familiar)},
+      {"Curricul", bool(e.Curricul)},
+      {"Iscrizio", bool(e.Iscrizio)},
+      {"Varie", bool(e.Varie)},
+      {"ParamSt", bool(e.ParamSt)},
+  };
+  for (const auto& [nome, collegato] : passi) EXPECT_TRUE(collegato) << nome;
+}
+
 }  // namespace prova_stampa
