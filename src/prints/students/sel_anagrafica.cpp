@@ -64,6 +64,8 @@ Sel_Anag::Sel_Anag(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
 }
 
 void Sel_Anag::onLoad() {
+  // The hourglass while the lists are read; the pointer is back once the dialog has loaded.
+  const platform::WorkScope clessidra(host(), QString());
   try {
     // The municipalities, thousands in the host, wait for "Leggi Comuni".
     Leggi_Stati();

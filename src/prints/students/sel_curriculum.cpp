@@ -92,6 +92,8 @@ platform::ControlSpec Sel_Curr::altroF(int indice) const {
 }
 
 void Sel_Curr::onLoad() {
+  // The hourglass while the lists are read; the pointer is back once the dialog has loaded.
+  const platform::WorkScope clessidra(host(), QString());
   const auto passo = [this](const std::function<void()>& azione) {
     try {
       azione();

@@ -74,6 +74,8 @@ Sel_Vari::Sel_Vari(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
 }
 
 void Sel_Vari::onLoad() {
+  // The hourglass while the lists are read; the pointer is back once the dialog has loaded.
+  const platform::WorkScope clessidra(host(), QString());
   try {
     Leggi_Esoneri();
     Leggi_Obbligo_Formativo();

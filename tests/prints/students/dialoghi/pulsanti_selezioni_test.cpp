@@ -25,7 +25,13 @@ class PulsantiSelezioni : public ProvaDialoghi {
 TEST_F(PulsantiSelezioni, AnagraficoConfermatoSenzaScelteRisultaAttivo) {
   QVALSTAL& f = apriFinestra();
   EXPECT_EQ(f.Vis_Filtri(0).caption(), QStringLiteral("N"));
-  host().onModal<Sel_Anag>(QStringLiteral("Sel_Anag"), [](Sel_Anag& d) { EXPECT_TRUE(d.CmdOK.click()); });
+  const std::size_t lavori = host().work().size();
+  host().onModal<Sel_Anag>(QStringLiteral("Sel_Anag"), [this, lavori](Sel_Anag& d) {
+    // The lists were read under the hourglass, which is gone once the dialog has loaded.
+    EXPECT_GT(host().work().size(), lavori);
+    EXPECT_EQ(host().workDepth(), 0);
+    EXPECT_TRUE(d.CmdOK.click());
+  });
   ASSERT_TRUE(f.Altre_Sel1.click());
   // Its nothing-chosen text ends in "*".
   EXPECT_EQ(f.Arrays.Selezioni_Stampa[0], prints::students::Selezione_Anagrafica_Vuota());
