@@ -61,7 +61,8 @@ Estensioni_QVALSTAL Estensioni_Predefinite() {
   };
   e.Leggi_Id_Val_3_Area = [](QVALSTAL& f, const QString& scuola, const QString& anno, const QString& frazione,
                              QString& valori) {
-    Leggi_Id_Val_3_Area(f.ambiente(), f.Alu.text(QStringLiteral("fs_alu_id")), scuola, anno, frazione, valori);
+    Leggi_Id_Val_3_Area(f.ambiente(), f.Alu.text(QStringLiteral("fs_alu_id")), scuola, anno, frazione,
+                        valori);
   };
   return e;
 }
