@@ -98,7 +98,8 @@ void StampaAlunniCurricolo(benchmark::State& state) {
   const bool filtroSostitutivo = !estensioni.FiltraSelezioni;
   if (filtroSostitutivo)
     estensioni.FiltraSelezioni = [](prints::students::QVALSTAL&, int& Salta, QString&, int&) { Salta = 0; };
-  auto owned = std::make_unique<prints::students::QVALSTAL>(ambiente, QStringLiteral("E"), std::move(estensioni));
+  auto owned =
+      std::make_unique<prints::students::QVALSTAL>(ambiente, QStringLiteral("E"), std::move(estensioni));
   prints::students::QVALSTAL& form = *owned;
   host.showForm(std::move(owned));
   form.Anno_Sc1.setText(anno);

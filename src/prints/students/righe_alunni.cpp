@@ -43,8 +43,12 @@ enum Contatore {
 // builder, which decides how to go on.
 class Trappola {
  public:
-  Trappola(platform::Ambiente& ambiente, QString dellaSub, QString resto, std::initializer_list<long> silenziosi)
-      : ambiente_(ambiente), dellaSub_(std::move(dellaSub)), resto_(std::move(resto)), silenziosi_(silenziosi) {}
+  Trappola(platform::Ambiente& ambiente, QString dellaSub, QString resto,
+           std::initializer_list<long> silenziosi)
+      : ambiente_(ambiente),
+        dellaSub_(std::move(dellaSub)),
+        resto_(std::move(resto)),
+        silenziosi_(silenziosi) {}
 
   // The field code the message names (0 before the first field).
   int Ca = 0;
@@ -94,8 +98,9 @@ bool Vale_Uno(const platform::db::Recordset& rs, const QString& colonna) {
 
 // Appends one cell: the value laid out by its kind in the code's width, then the separator.
 void Aggiungi_Cella(QVALSTAL& form, QString& Riga, int area, int Ca, const QString& campo, int Tp) {
-  Riga += output::FormattaStringa(form.ambiente(), campo, Tp, Larghezza_Campo_Alunni(form.Lunghezze, area, Ca)) +
-          form.Br;
+  Riga +=
+      output::FormattaStringa(form.ambiente(), campo, Tp, Larghezza_Campo_Alunni(form.Lunghezze, area, Ca)) +
+      form.Br;
 }
 
 QString Area_Mancante(QVALSTAL& form, const QString& testo) {
@@ -107,7 +112,8 @@ QString Area_Mancante(QVALSTAL& form, const QString& testo) {
 
 void Apri_Situazione_Alunno(QVALSTAL& form) {
   form.Sit = form.ambiente().connessione().query(
-      QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_flg_act = ?"),
+      QStringLiteral(
+          "SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_flg_act = ?"),
       {form.Alu.text(QStringLiteral("fs_alu_id")), form.Anno_Sc1.text(), form.Stato_Selezionato});
 }
 

@@ -40,7 +40,8 @@ class ProvaStampa : public prova_alunni::ProvaAlunni {
          {"tb_alu_alunni", "tb_alu_sit", "tb_alu_iscr", "tb_alu_fam", "tb_alu_tut", "tb_alu_shd"})
       esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
     const QString alunno = QStringLiteral(
-        "INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_matr, fs_alu_cogn, fs_alu_nome, fs_alu_sex, "
+        "INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_matr, fs_alu_cogn, fs_alu_nome, "
+        "fs_alu_sex, "
         "fdc_alu_cod_m_sidi, fs_alu_medico, fi_alu_flg_dp) VALUES (?, '0001', ?, ?, ?, ?, ?, ?, 1)");
     esegui(alunno, {"00000001", "M001", "ROSSI", "MARIO", "M", 1234567, "DR. NERI"});
     esegui(alunno, {"00000002", "M002", "BIANCHI", "ANNA", "F", QVariant(), QVariant()});
@@ -50,14 +51,16 @@ class ProvaStampa : public prova_alunni::ProvaAlunni {
     const QString situazione = QStringLiteral(
         "INSERT INTO tb_alu_sit (fs_sit_alu_id, fs_sit_progr, fs_sit_sc_id, fs_sit_as, fs_sit_cla_id, "
         "fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, fs_sit_flg_act, fi_sit_vltiscr, fs_sit_flg_ass, "
-        "fs_sit_flg_gs, fs_sit_flg_me, fs_sit_flg_Priv) VALUES (?, '0001', '0001', '2024', ?, 'MM01', ?, ?, ?, ?, "
+        "fs_sit_flg_gs, fs_sit_flg_me, fs_sit_flg_Priv) VALUES (?, '0001', '0001', '2024', ?, 'MM01', ?, ?, "
+        "?, ?, "
         "?, ?, ?, ?)");
     esegui(situazione, {"00000001", "C01", 1, "A", "1", 1, "1", "0", "1", "0"});
     esegui(situazione, {"00000003", "C02", 2, "C", "1", 2, QVariant(), "1", "S", QVariant()});
     esegui(situazione, {"00000004", "C01", 1, "A", "0", 1, "1", "1", "1", "1"});
 
-    esegui(QStringLiteral("INSERT INTO tb_alu_iscr (fs_iscr_alu_id, fs_iscr_sc_id, fs_iscr_as, fi_iscr_anno, "
-                          "fs_iscr_sez) VALUES ('00000001', '0001', '2024', 2, 'B')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_alu_iscr (fs_iscr_alu_id, fs_iscr_sc_id, fs_iscr_as, fi_iscr_anno, "
+                       "fs_iscr_sez) VALUES ('00000001', '0001', '2024', 2, 'B')"));
 
     const QString tutore = QStringLiteral(
         "INSERT INTO tb_alu_tut (fs_tut_cod_id, fs_tut_cogn, fs_tut_nome, fs_tut_sex) VALUES (?, ?, ?, ?)");
@@ -65,8 +68,8 @@ class ProvaStampa : public prova_alunni::ProvaAlunni {
     esegui(tutore, {"T0000002", "ESPOSITO", "MARIA", "F"});
     esegui(tutore, {"T0000003", "ROSSI", "PIETRO", "M"});
     esegui(tutore, {"T0000004", "BIANCHI", "CARLO", "M"});
-    const QString familiare =
-        QStringLiteral("INSERT INTO tb_alu_fam (fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par) VALUES (?, ?, ?)");
+    const QString familiare = QStringLiteral(
+        "INSERT INTO tb_alu_fam (fs_fam_alu_id, fs_fam_tut_id, fi_fam_gr_par) VALUES (?, ?, ?)");
     esegui(familiare, {"00000001", "T0000003", 3});
     esegui(familiare, {"00000001", "T0000002", 1});
     esegui(familiare, {"00000001", "T0000001", 0});
@@ -88,7 +91,8 @@ class ProvaStampa : public prova_alunni::ProvaAlunni {
     return f;
   }
   void posiziona(QVALSTAL& f, const QString& id) {
-    f.Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = ?"), {id});
+    f.Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = ?"),
+                                           {id});
     ASSERT_FALSE(f.Alu.eof()) << id.toStdString();
   }
 };

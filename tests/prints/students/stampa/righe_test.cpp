@@ -201,7 +201,8 @@ TEST_F(RigheAlunni, CurricoloNonInserito) {
     f.Arrays.Contatori_Totali.fill(0);
     QString riga = QStringLiteral("X|");
     RigaDiStampa_da_Curricol(f, riga);
-    EXPECT_EQ(riga, QStringLiteral("X|") + cella(QStringLiteral("Curricolo non inserito"), 100)) << caso.alunno;
+    EXPECT_EQ(riga, QStringLiteral("X|") + cella(QStringLiteral("Curricolo non inserito"), 100))
+        << caso.alunno;
     EXPECT_EQ(f.Arrays.Contatori_Totali, Contatori{}) << caso.alunno;
     EXPECT_FALSE(f.Sit.isOpen());
     host().closeForm(f);
@@ -271,9 +272,9 @@ TEST_F(RigheAlunni, ErroreDelCurricoloFermaLArea) {
   EXPECT_EQ(riga, QStringLiteral("|"));
   EXPECT_EQ(f.Arrays.Contatori_Totali, Contatori{});
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_TRUE(host().messages().at(0).text.startsWith(
-      QStringLiteral("Si è verificato un errore sul campo  0 della Sub RigaDiStampa_da_Curricol.L'elaboraz.ne "
-                     "riprende dal campo successivo:\n\r")));
+  EXPECT_TRUE(host().messages().at(0).text.startsWith(QStringLiteral(
+      "Si è verificato un errore sul campo  0 della Sub RigaDiStampa_da_Curricol.L'elaboraz.ne "
+      "riprende dal campo successivo:\n\r")));
   EXPECT_EQ(host().messages().at(0).style, mb::Critical);
 }
 
@@ -298,12 +299,15 @@ TEST_F(RigheAlunni, TuttiIFamiliariNellaStampa) {
   const qsizetype primo = righe.indexOf(QRegularExpression(QStringLiteral("^BIANCHI.*")));
   ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
   const QString vuoto(10, ' ');
-  const auto riga = [](const QString& testo) { return (testo + QString(132, ' ')).left(131) + QStringLiteral("|"); };
-  EXPECT_EQ(righe.mid(primo, 4),
-            QStringList({riga(cella("BIANCHI", 10) + cella("BIANCHI", 10) + cella("Curricolo non inserito", 100)),
-                         riga(cella("ROSSI", 10) + cella("ROSSI", 10) + cella("A", 3)),
-                         riga(vuoto + QStringLiteral("|") + cella("ESPOSITO", 10) + cella("A", 3)),
-                         riga(vuoto + QStringLiteral("|") + cella("ROSSI", 10) + cella("A", 3))}));
+  const auto riga = [](const QString& testo) {
+    return (testo + QString(132, ' ')).left(131) + QStringLiteral("|");
+  };
+  EXPECT_EQ(
+      righe.mid(primo, 4),
+      QStringList({riga(cella("BIANCHI", 10) + cella("BIANCHI", 10) + cella("Curricolo non inserito", 100)),
+                   riga(cella("ROSSI", 10) + cella("ROSSI", 10) + cella("A", 3)),
+                   riga(vuoto + QStringLiteral("|") + cella("ESPOSITO", 10) + cella("A", 3)),
+                   riga(vuoto + QStringLiteral("|") + cella("ROSSI", 10) + cella("A", 3))}));
   // Males: ROSSI and NERI ("m"); females: BIANCHI and VERDI (no sex); three lines of ROSSI's
   // curriculum: first enrolment, insured, canteen; the disabilities of all four.
   EXPECT_EQ(f.Arrays.Contatori_Totali, (Contatori{2, 2, 3, 0, 3, 0, 3, 0, 1, 1, 1}));

@@ -74,7 +74,8 @@ class StampaAlunni : public prova_alunni::ProvaAlunni {
     prepara(f);
     const qsizetype prima = host().messageTexts().size();
     const QStringList righe = stampaVideo(f);
-    EXPECT_EQ(host().messageTexts().mid(prima).join(QLatin1Char('/')).toStdString(), "") << caso.toStdString();
+    EXPECT_EQ(host().messageTexts().mid(prima).join(QLatin1Char('/')).toStdString(), "")
+        << caso.toStdString();
     ASSERT_GT(righe.size(), 10);
     confrontaOro(caso, righe);
   }
@@ -113,7 +114,8 @@ TEST_F(StampaAlunni, TuttiIFamiliariUnoPerRiga) {
 TEST_F(StampaAlunni, CurricoloConTotali) {
   stampaOro(QStringLiteral("curricolo"), {3}, [](QVALSTAL& f) {
     larghezze(f.Lunghezze.Lunghezze_Area_1, {{3, 20}});
-    larghezze(f.Lunghezze.Lunghezze_Area_3, {{5, 24}, {8, 14}, {22, 2}, {24, 2}, {38, 2}, {39, 16}, {37, 16}});
+    larghezze(f.Lunghezze.Lunghezze_Area_3,
+              {{5, 24}, {8, 14}, {22, 2}, {24, 2}, {38, 2}, {39, 16}, {37, 16}});
     f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00050108092224383937");
     f.St_Totali.setValue(1);
   });
@@ -165,9 +167,11 @@ TEST_F(StampaAlunni, SceltiConIDialoghiSullaStampante) {
   const auto& documento = host().recordingPrinter().documents().first();
   for (int p = 1; p <= int(documento.pages.size()); ++p) testi << documento.texts(p);
   // The girls of the seat, each with her mother's surname, and no boy.
-  const QStringList alunne = testi.filter(QRegularExpression(QStringLiteral("^\\|[A-Z' ]+ *\\|[A-Z' ]+ *\\|")));
+  const QStringList alunne =
+      testi.filter(QRegularExpression(QStringLiteral("^\\|[A-Z' ]+ *\\|[A-Z' ]+ *\\|")));
   ASSERT_EQ(alunne.size(), 34) << testi.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(alunne.first().startsWith(QStringLiteral("|BENEDETTI") + QString(21, ' ') + QStringLiteral("|DANIELA")));
+  EXPECT_TRUE(alunne.first().startsWith(QStringLiteral("|BENEDETTI") + QString(21, ' ') +
+                                        QStringLiteral("|DANIELA")));
   EXPECT_TRUE(alunne.first().contains(QStringLiteral("|SANTORO ")));
   EXPECT_EQ(testi.filter(QStringLiteral("VINCENZO")), QStringList());
   EXPECT_EQ(testi.filter(QStringLiteral("TOTALI: MASCHI:   0 FEMMINE:  34")).size(), 1);
@@ -195,7 +199,8 @@ TEST_F(StampaAlunni, SuFileConIlSeparatoreScelto) {
   EXPECT_TRUE(righe.at(0).startsWith(QStringLiteral("Cognome Alunno")));
   EXPECT_EQ(righe.at(1).left(f.Lunghezze.Lunghezze_Area_1[3] + 1),
             QStringLiteral("AMATO").leftJustified(f.Lunghezze.Lunghezze_Area_1[3]) + QStringLiteral(";"));
-  EXPECT_TRUE(righe.at(1).endsWith(QStringLiteral(";1/D SECONDARIA DI I ;D  ;"))) << righe.at(1).toStdString();
+  EXPECT_TRUE(righe.at(1).endsWith(QStringLiteral(";1/D SECONDARIA DI I ;D  ;")))
+      << righe.at(1).toStdString();
   EXPECT_TRUE(righe.last().isEmpty());
 }
 
