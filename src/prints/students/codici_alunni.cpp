@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <span>
+
 namespace prints::students {
 
 std::vector<int> Codici_Campo_Alunni(const QString& lista) {
@@ -24,11 +26,17 @@ std::vector<int> Codici_Campo_Alunni(const QString& lista) {
 int Larghezza_Campo_Alunni(const output::Lunghezze_Aree& lunghezze, int area, int codice) {
   if (area == 0 && codice == 30) codice = 2;
   if (area == 1 && codice >= 24 && codice <= 47) codice -= 24;
-  auto& aree = const_cast<output::Lunghezze_Aree&>(lunghezze);
-  if (area < 0 || area > 4) return 0;
-  const std::span<int> larghezze = aree.area(area);
-  if (codice < 0 || std::size_t(codice) >= larghezze.size()) return 0;
-  return larghezze[std::size_t(codice)];
+  const auto di = [codice](std::span<const int> larghezze) {
+    return codice >= 0 && std::size_t(codice) < larghezze.size() ? larghezze[std::size_t(codice)] : 0;
+  };
+  switch (area) {
+    case 0: return di(lunghezze.Lunghezze_Area_1);
+    case 1: return di(lunghezze.Lunghezze_Area_2);
+    case 2: return di(lunghezze.Lunghezze_Area_3);
+    case 3: return di(lunghezze.Lunghezze_Area_4);
+    case 4: return di(lunghezze.Lunghezze_Area_5);
+    default: return 0;
+  }
 }
 
 std::optional<Campo_Documento_Alunni> Campo_Da_Codice_Documento(int codiceDocumento) {

@@ -122,7 +122,7 @@ void familiare(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
     case 19: Leggi_Id_Prof_ni(env, colonna(tut, "fs_tut_pr2_id"), campo); break;
     case 20: campo = colonna(tut, "fs_tut_email"); break;
     case 21: Leggi_Stato_Tutore(colonna(tut, "fs_tut_viv"), campo); break;
-    // The kinship digit that ends the member's entry, not a column: an empty slot reads "Altro".
+    // The kinship is the digit that ends the member's entry, read before the member's row.
     case 22: break;
     default: campo.clear(); break;  // the free column
   }
