@@ -232,7 +232,7 @@ TEST_F(ScritturaExport, LimitiFermanoLEsportazione) {
     *massimi[k.file] = k.massimo;
     const std::size_t messaggi = host().messages().size();
     host().answerMessage(mb::Ok, QString::fromUtf8(k.messaggio));
-    esporta(f);
+    const QStringList video = esporta(f);
     ASSERT_EQ(host().messages().size(), messaggi + 1) << k.file;
     EXPECT_EQ(host().messages().back().text, QString::fromUtf8(k.messaggio));
     EXPECT_EQ(host().messages().back().style, mb::Critical);
@@ -251,6 +251,10 @@ TEST_F(ScritturaExport, LimitiFermanoLEsportazione) {
         if (codici.contains(r.mid(1, 16))) attese << r;
       EXPECT_EQ(righe(leggi(kFile[n])), attese) << k.file << " " << kFile[n].toStdString();
     }
+    // The control list shows the services written, those of the employee at the limit left out.
+    QStringList controllo;
+    for (const QByteArray& r : righe(leggi(kFile[1]))) controllo << QString::fromLatin1(r);
+    EXPECT_EQ(video.filter(QStringLiteral("|pgic81200x|")), controllo) << k.file;
     EXPECT_EQ(serviziSegnati(), serviziNelFile(leggi(kFile[1])));
     EXPECT_EQ(assenzeSegnate(), assenzeNelFile(leggi(kFile[2]), f) + assenzeNelFile(leggi(kFile[3]), f));
     host().closeForm(f);
