@@ -125,6 +125,8 @@ void leggi_Parametri_Area(QVALSTAL& f) {
         return !f.Editor_Testi.isEmpty() && !f.Path_Testi.isEmpty() && !f.Est_File.isEmpty() &&
                !f.Path_File_Rtf.isEmpty() && !f.Editor_Rtf.isEmpty();
       };
+      // The settings dialog shows the page of the student documents.
+      shell::globali(ambiente).Cod_Area = QStringLiteral("ALU");
       // The person may give up: the window stays with the settings it has, and a document run then
       // finds no template where they are missing.
       output::Completa_Parametri_Documenti(ambiente, completi);

@@ -114,6 +114,19 @@ TEST_F(ParametriArea, DocumentiSenzaEditorRtf) {
   EXPECT_TRUE(f.isLoaded());
 }
 
+// Giving up the settings leaves the window open with what it has.
+TEST_F(ParametriArea, DocumentiRinunciaAlleImpostazioni) {
+  impostazioniDocumenti(false);
+  quando<output::ParStDoc>(QStringLiteral("ParStDoc"),
+                           [](output::ParStDoc& d) { EXPECT_TRUE(d.clickCloseBox()); });
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi rinunciare ?"));
+  QVALSTAL& f = apri(QStringLiteral("D"), conLettura());
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_TRUE(f.Editor_Rtf.isEmpty());
+  EXPECT_EQ(f.Stampa_Sel.listCount(), 27);
+  EXPECT_EQ(host().messages().size(), 1U);
+}
+
 // A definition saved from the window is read back by the window and by the next one.
 TEST_F(ParametriArea, SalvataggioERilettura) {
   QVALSTAL& f = apri(QStringLiteral("E"), conLettura());
