@@ -103,6 +103,18 @@ TEST_F(Anagrafe, ColonneSenzaValoreDannoIlVuotoSenzaMessaggio) {
   EXPECT_EQ(tipo, 0);
 }
 
+TEST_F(Anagrafe, ColonneVuoteDannoIlVuoto) {
+  esegui(
+      QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_matr = '', fs_alu_tel = '', fs_alu_st_civ = '', "
+                     "fs_alu_cn_id = '' WHERE fs_alu_id = 'T0000002'"));
+  apriAlunno(QStringLiteral("T0000002"));
+  for (const int codice : {2, 21, 7, 12})
+    EXPECT_EQ(valore(codice, nullptr, QStringLiteral("prima")), QString()) << codice;
+  // A municipality code that is empty is still looked up: the lookup reports the missing row.
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Leggi_Id_Comune"));
+  EXPECT_EQ(valore(8), QString());
+}
+
 TEST_F(Anagrafe, UnErroreSulCampoLoSvuotaELoDice) {
   apriAlunno(QStringLiteral("T0000001"));
   Alu.close();
