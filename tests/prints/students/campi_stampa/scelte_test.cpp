@@ -124,6 +124,27 @@ TEST_F(SceltaCampi, UnaListaVuotaNonSpuntaNulla) {
   EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("No"));
 }
 
+// A code without a box (only a definition edited by hand holds one) is left out; while the window
+// fills its controls the dialog's load ticks nothing.
+TEST_F(SceltaCampi, CodiciSenzaCasellaECaricamentoInCorso) {
+  QVALSTAL& f = apriConMiei();
+  scelti(f, 3, QStringLiteral("0345"));
+  quando<Iscrizio>(QStringLiteral("Iscrizio"), [](Iscrizio& d) {
+    EXPECT_TRUE(d.Iscrizioni(3).isTicked());
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati3.click());
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[3], QStringLiteral("03"));
+
+  f.Arrays.Caricamento_In_Corso = 1;
+  quando<Iscrizio>(QStringLiteral("Iscrizio"), [](Iscrizio& d) {
+    EXPECT_FALSE(d.Iscrizioni(3).isTicked());
+    EXPECT_TRUE(d.clickCloseBox());
+  });
+  ASSERT_TRUE(f.Altri_Dati3.click());
+  f.Arrays.Caricamento_In_Corso = 0;
+}
+
 struct CasoFamiliari {
   const char* nome;
   std::vector<int> spunte;
