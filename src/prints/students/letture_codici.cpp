@@ -231,10 +231,14 @@ void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& De
                 {QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")}, false,
                 [&](const Lettura_Codice& l) {
                   try {
+                    // A disability recorded without its grade or code reads as empty, like any
+                    // other field without a value, instead of a message for every such student.
+                    const QVariant v = l.valore(Ncr == 1 ? 0 : 1);
+                    const QString t = v.isNull() ? QString() : v.toString();
                     if (Ncr == 1)
-                      Descr = l.testo(0);
+                      Descr = t;
                     else
-                      codice = l.testo(1);
+                      codice = t;
                   } catch (const Errore& e) {
                     // A student without a disability is the common case, not an error.
                     if (e.numero() != codici::NessunRecordCorrente) throw;

@@ -173,8 +173,9 @@ TEST_F(CodiciAlunni, HandicapDellAlunno) {
       {"00000099", 0, "", 0},
       {"00000099", 1, "", 0},
       {"00000099", 2, "", 0},
-      // A missing grade is reported; a code that the table of disabilities lacks is reported by it.
-      {"00000020", 1, "", 1},
+      // A missing grade reads as empty, silently; a code that the table of disabilities lacks is
+      // reported by it.
+      {"00000020", 1, "", 0},
       {"00000020", 2, "09", 0},
       {"00000020", 0, "", 1},
   };
@@ -184,9 +185,6 @@ TEST_F(CodiciAlunni, HandicapDellAlunno) {
       Leggi_id_Alunno_Handicap(ambiente(), QString::fromLatin1(caso.alunno), descr, caso.ncr);
     });
     EXPECT_EQ(descr, QString::fromUtf8(caso.atteso)) << caso.alunno << " " << caso.ncr;
-    if (caso.messaggi == 1 && caso.ncr == 1) {
-      EXPECT_EQ(mostrati, QStringList{nullo(QStringLiteral("Leggi_Id_Alunno_Handicap"))});
-    }
     if (caso.messaggi == 1 && caso.ncr == 0) {
       EXPECT_EQ(mostrati, QStringList{nonTrovato(QStringLiteral("Leggi_Id_Handicap"))});
     }

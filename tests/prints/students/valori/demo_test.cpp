@@ -32,8 +32,7 @@ TEST_F(ValoriDemo, OgniCampoHaUnValoreSenzaMessaggi) {
     for (int codice = 0; codice < 48; ++codice) {
       QString campo;
       int tp = 0;
-      // Code 29 is left out: the disability lookup reports a disability whose grade is not stored.
-      if (codice < 33 && codice != 29) {
+      if (codice < 33) {
         Select_Da_Anagrafe_Alunni(c, codice, campo, tp);
         conta(0, codice, campo);
       }
@@ -74,7 +73,7 @@ TEST_F(ValoriDemo, OgniCampoHaUnValoreSenzaMessaggi) {
   // demo's catalogue does not describe (students: the key and 0001 to 0004; family members: 0001
   // and 0002; school situations: the school and 0001 to 0003).
   const std::array<std::set<int>, 5> senzaFonte = {
-      std::set<int>{24, 25, 26, 27, 29}, std::set<int>{23, 47}, std::set<int>{},
+      std::set<int>{24, 25, 26, 27}, std::set<int>{23, 47}, std::set<int>{},
       std::set<int>{23, 24, 25, 26, 27, 28, 29},
       std::set<int>{15, 16, 17, 18, 19, 20, 23, 24, 25, 26, 27, 28, 29, 34, 35, 36, 37, 38, 39}};
   for (int area = 0; area < 5; ++area) {
