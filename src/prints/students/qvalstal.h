@@ -10,6 +10,7 @@
 #include "prints/students/estensioni_alunni.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -581,6 +582,9 @@ class QVALSTAL : public platform::Form {
   platform::db::Recordset Fam;
   platform::db::Recordset Cag;
   platform::db::Recordset Eso;
+  // The full id of the student of each row of Lista_Sel, at the same position: a row shows only the
+  // first eight characters of it.
+  QStringList Id_Alunni_Voti;
 
   // ---- Procedures -------------------------------------------------------------------------------
 

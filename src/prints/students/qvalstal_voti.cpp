@@ -140,6 +140,7 @@ void QVALSTAL::Carica_Alunni(int& ultimo) {
   const QString nomeSub = QStringLiteral("Carica_Alunni");
   ultimo = -1;
   Lista_Sel.clear();
+  Id_Alunni_Voti.clear();
   QString scuola;
   QString frazione;
   // Without a time fraction the stored values are looked up under none: the list still loads.
@@ -176,6 +177,7 @@ void QVALSTAL::Carica_Alunni(int& ultimo) {
         shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
       }
       Lista_Sel.addItem(riga + valori);
+      Id_Alunni_Voti << Alu.text(QStringLiteral("fs_alu_id"));
     }
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente) shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
@@ -252,6 +254,7 @@ void QVALSTAL::tastoSalvaVoti() {
       Agg_Rec_3_Area(scuola, Anno_Sc1.text(), frazione);
     }
     Lista_Sel.clear();
+    Id_Alunni_Voti.clear();
     Lb_Alunno.setCaption(QString());
     for (const int i : AreaT.indexes()) AreaT(i).setText(QString());
   } catch (const std::exception& e) {
@@ -267,10 +270,13 @@ void QVALSTAL::Agg_Rec_3_Area(const QString& scuola, const QString& anno, const 
   for (int i = 0; i < Lista_Sel.listCount(); ++i) {
     const QString riga = Lista_Sel.list(i);
     setStatusText(riga);
-    // The key is the student's own id: the row's padding would store it where the documents and the
-    // list never look it up.
-    QString alunno = riga.left(8);
-    while (alunno.endsWith(QLatin1Char(' '))) alunno.chop(1);
+    // The key is the student's own id, as the documents and the list look it up: the row's eight
+    // characters would store a shorter id padded and a longer one cut.
+    QString alunno = Id_Alunni_Voti.value(i);
+    if (alunno.isEmpty()) {
+      alunno = riga.left(8);
+      while (alunno.endsWith(QLatin1Char(' '))) alunno.chop(1);
+    }
     std::array<QString, 3> valori;
     for (std::size_t k = 0; k < valori.size(); ++k)
       valori[k] = riga.mid(kValori[k].inizio, kValori[k].larghezza);

@@ -203,6 +203,27 @@ TEST_F(VotiAlunni, IlSalvataggioInserisceEAggiorna) {
   EXPECT_EQ(f.Lista_Sel.list(3).mid(44), QStringLiteral("|     |    |    |"));
 }
 
+TEST_F(VotiAlunni, UnCodiceAlunnoLungoSiSalvaInteroESiRitrova) {
+  esegui(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_cogn, fs_alu_nome, "
+                        "fi_alu_flg_dp) VALUES ('ALU0000000123', '0001', 'ZANI', 'PIA', 1)"));
+  QVALSTAL& f = apriVoti();
+  ASSERT_TRUE(f.Cmd_Ric.click());
+  ASSERT_EQ(f.Lista_Sel.listCount(), 5);
+  // The row shows eight characters of the id.
+  EXPECT_EQ(f.Lista_Sel.list(4), rigaVoti(QStringLiteral("ALU00000"), QStringLiteral("ZANI"),
+                                          QStringLiteral("PIA"), QStringLiteral("|-----|----|----|")));
+  ASSERT_TRUE(f.Lista_Sel.choose(4));
+  ASSERT_TRUE(f.AreaT(0).type(QStringLiteral("12")));
+  ASSERT_TRUE(f.AreaT(1).focus());
+  ASSERT_TRUE(f.Cmd_Salva.click());
+  EXPECT_TRUE(host().messages().empty());
+  // Stored under the whole id, so that the list and the documents find it again.
+  EXPECT_EQ(memorizzato(QStringLiteral("ALU0000000123")).value(0), QStringLiteral("   12"));
+  EXPECT_TRUE(memorizzato(QStringLiteral("ALU00000")).isEmpty());
+  ASSERT_TRUE(f.Cmd_Ric.click());
+  EXPECT_EQ(f.Lista_Sel.list(4).mid(44), QStringLiteral("|   12|    |    |"));
+}
+
 TEST_F(VotiAlunni, IlSalvataggioUsaLaChiaveDeiControlliDiAdesso) {
   QVALSTAL& f = apriVoti();
   ASSERT_TRUE(f.Cmd_Ric.click());
