@@ -68,6 +68,12 @@ QString testoOre(float valore) {
   return QString::number(double(valore), 'g', 7);
 }
 
+// The excess hours as plain text, to the hundredth of an hour: the difference of two single-precision
+// numbers leaves a tail of digits (36.4 - 36 is 0.4000015) that the narrow field would keep.
+QString testoEccesso(float valore) {
+  return QString::number(std::round(double(valore) * 100.0) / 100.0, 'g', 15);
+}
+
 // The first character of a flag column compared with 1 as a number; Null is not 1.
 bool uno(const platform::db::Recordset& rs, const char* colonna) {
   const QString nome = QString::fromLatin1(colonna);
@@ -173,7 +179,7 @@ void Prepara_Riga_Servizio_X_Export(QVDISTDI& form, QString& Riga, const QString
           break;
         }
         case 6: valore = oreRiferimento; break;
-        case 7: valore = testoOre(eccesso); break;
+        case 7: valore = testoEccesso(eccesso); break;
         case 8:
         case 9: valore = QStringLiteral(" "); break;
         default:

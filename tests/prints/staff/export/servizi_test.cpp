@@ -143,6 +143,21 @@ TEST_F(ServiziExport, RecordDelleNomine) {
             QStringLiteral("31/08/2024pgic81200x"));
 }
 
+// Hours with decimals above those of the qualification: the excess is the difference in hundredths
+// of an hour, not the remainder of a single-precision subtraction.
+TEST_F(ServiziExport, EccedenzaConDecimali) {
+  servizio({"000001", "2023-09-01", "2023-09-30", "K1", "EE", QStringLiteral("N01"), 36.2, 2.1});
+  servizio({"000002", "2023-10-01", "2023-10-31", "K1", "EE", QStringLiteral("N01"), 36.4, 0});
+  servizio({"000003", "2023-11-01", "2023-11-30", "K6", "MM", QStringLiteral("N01"), 18.75, 0});
+  esportaProva(QStringLiteral("2023090120240831100"));
+  const QList<QByteArray> nomine = file(1);
+  ASSERT_EQ(nomine.size(), 3);
+  EXPECT_EQ(nomine[0].mid(55, 20), "  36.00|  36.00| 2.3");
+  EXPECT_EQ(nomine[1].mid(55, 20), "  36.00|  36.00| 0.4");
+  EXPECT_EQ(nomine[2].mid(55, 20), "  18.00|  18.00|0.75");
+  for (const QByteArray& r : nomine) EXPECT_EQ(r.size(), 108);
+}
+
 // Only the start of a service decides whether it is in the period.
 TEST_F(ServiziExport, IlPeriodoGuardaLInizioDelServizio) {
   QVDISTDI& f = apri();
