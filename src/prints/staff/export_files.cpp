@@ -119,6 +119,21 @@ QDate dataRegistrata(const QString& testo) {
   return *data;
 }
 
+// A record as the file takes it: one byte for each character of its text, so that every field stays at
+// its position, and one line. A character the file's code page lacks outside the basic plane (two
+// halves in the text) becomes two "?"; a line break inside a field becomes a blank, unless it is the
+// separator itself.
+QString perIlFile(QString riga, QChar separatore) {
+  for (QChar& c : riga) {
+    if (c.isSurrogate()) {
+      c = QLatin1Char('?');
+    } else if ((c == QLatin1Char('\r') || c == QLatin1Char('\n')) && c != separatore) {
+      c = QLatin1Char(' ');
+    }
+  }
+  return riga;
+}
+
 // The message of a failure that the person can put right before trying again; empty for others.
 QString rimedio(long numero) {
   switch (numero) {
@@ -137,6 +152,7 @@ void Scrivi_Files_Export(QVDISTDI& form) {
   platform::db::Connessione& db = env.connessione();
   const auto& conta = form.Conta_Righe_Export;
 
+  const QChar separatore = form.Br.isEmpty() ? QChar() : form.Br.at(0);
   std::array<File_Export, 4> files;
   std::vector<Segno_Servizio> servizi;
   std::vector<Segno_Assenza> assenze;
@@ -151,7 +167,7 @@ void Scrivi_Files_Export(QVDISTDI& form) {
                                                         : -1;
       for (int i = 1; i <= conta[std::size_t(n)]; ++i) {
         const QString& riga = Riga_Export(form, n, i);
-        f.righe << (larghezza < 0 ? riga : riga.left(larghezza));
+        f.righe << perIlFile(larghezza < 0 ? riga : riga.left(larghezza), separatore);
         if (n == File_Nomine) {
           const QString id = riga.right(9).left(8);
           servizi.push_back({id.mid(0, 4), QStringLiteral("00") + id.mid(4, 4)});

@@ -18,6 +18,12 @@ const QString kTutti = QStringLiteral("2022090100000000110");
 
 class Esportazione : public ProvaExport {
  protected:
+  static QByteArray oro(const QString& nome) {
+    QFile in(QStringLiteral(BRONDAL_TEST_DATA "/tfr/supplenti_2022/") + nome);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
+    return in.readAll();
+  }
+
   void confrontaTutti(const QString& caso) {
     for (const QString& nome : kFile) confrontaFile(caso, nome);
   }
@@ -132,6 +138,23 @@ TEST_F(Esportazione, FileInWindows1252) {
   ASSERT_FALSE(dipendenti.isEmpty());
   EXPECT_EQ(dipendenti[0].size(), 334);
   EXPECT_EQ(dipendenti[0].mid(59, 40), QByteArray("NICCOL\xD2").leftJustified(40, ' '));
+}
+
+// Every character of a record is one byte of the file and every record one line: a character the
+// code page lacks outside the basic plane, or a line break inside a field, moves no field.
+TEST_F(Esportazione, OgniCarattereUnByteOgniRecordUnaRiga) {
+  ambiente().connessione().execute(
+      QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_nome = ?, fs_dip_res_via = ? WHERE fs_dip_cod_fisc = ?"),
+      {QStringLiteral("MARTINA \U0001D11E"), QStringLiteral("VIA CAVOUR 81\r\nSCALA B"),
+       QStringLiteral("MTAMTN81L66H501M")});
+  QVDISTDI& f = apri(estensioni(kSupplenti));
+  esporta(f);
+  const QList<QByteArray> dipendenti = righe(leggi(kFile[0]));
+  ASSERT_EQ(dipendenti.size(), righe(oro(kFile[0])).size());
+  for (const QByteArray& r : dipendenti) EXPECT_EQ(r.size(), 334) << r.constData();
+  EXPECT_EQ(dipendenti[0].mid(59, 40), QByteArray("MARTINA ??").leftJustified(40, ' '));
+  EXPECT_EQ(dipendenti[0].mid(157, 40), QByteArray("VIA CAVOUR 81  SCALA B").leftJustified(40, ' '));
+  EXPECT_EQ(dipendenti[0].at(197), '|');
 }
 
 // A second export in the same folder replaces the files; without the staff-records file the new
