@@ -60,6 +60,14 @@ TEST_F(CalendarioFestivi, GiorniLavorativiPerTabellaDeiFestivi) {
       {{{"01", "05"}}, "01/05/2024", "01/05/2024", 0, "the same holiday written with two digits"},
       {{{"25", "12"}, {"26", "12"}}, "01/01/2023", "31/12/2024", 626 - 4, "two years, each day once"},
       {{}, "01/12/2024", "31/03/2025", 103, "from a leap year into a common one"},
+      {{}, "01/12/2023", "31/03/2024", 104, "from a common year into a leap one"},
+      {{{"29", "02"}}, "01/12/2023", "31/03/2024", 103, "29 February reached in the next year"},
+      {{}, "27/02/2024", "02/03/2024", 5, "the end of February in a leap year"},
+      {{}, "27/02/2023", "02/03/2023", 4, "the end of February in a common year"},
+      {{}, "10/01/2025", "10/01/2025", 1, "one working day"},
+      {{}, "10/01/2025", "05/01/2025", 1, "an end before the start: only the start is examined"},
+      {{}, "12/01/2025", "05/01/2025", 0, "an end before a Sunday start"},
+      {{}, "11/01/2025", "", 1, "no end: only the start is examined"},
   };
   QVDISTDI& f = apri();
   for (const Caso& c : casi) {
@@ -113,6 +121,14 @@ TEST_F(CalendarioFestivi, TabellaMancanteSegnalata) {
   ASSERT_EQ(host().messages().size(), 1U);
   EXPECT_TRUE(f.Giorni_Festivi.isEmpty());
   EXPECT_EQ(conta(f, "01/01/2025", "01/01/2025"), 1);
+}
+
+// A day that is not a date is not counted: the error reaches the caller, whose trap reports it.
+TEST_F(CalendarioFestivi, DataNonValida) {
+  QVDISTDI& f = apri();
+  for (const char* inizio : {"aa/01/2025", "31/02/2025", "00/01/2025"})
+    EXPECT_THROW(conta(f, inizio, "28/02/2025"), platform::Errore) << inizio;
+  EXPECT_TRUE(host().messages().empty());
 }
 
 TEST_F(CalendarioFestivi, GiorniDeiMesi) {
