@@ -179,14 +179,20 @@ void Select_Da_Familiari(Contesto_Alunno& c, int Ca, QString& campo, int& Tp, in
 }
 
 void Leggi_Id_Familiari(Contesto_Alunno& c, const QString& id, std::array<QString, 11>& Id_Fam) {
-  const QString nomeSub = QStringLiteral("Leggi_Id_Familiari");
+  // This reader's message names the number as "Errore" followed by it.
+  const auto mostra = [&c](const std::exception& e) {
+    c.ambiente.host().messageBox(
+        QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Familiari :") + shell::ACapo +
+            QStringLiteral("Errore ") + shell::Str(Numero_Errore(e)) + QLatin1Char('-') + Descrizione_Errore(e),
+        platform::mb::Critical);
+  };
   platform::db::Recordset& fam = c.Fam;
   try {
     fam = c.ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_fam WHERE fs_fam_alu_id = ?"),
                                          {id});
   } catch (const std::exception& e) {
     Id_Fam.fill(QString());
-    shell::Mostra_Errore_Sub(c.ambiente, nomeSub, e);
+    mostra(e);
     return;
   }
   Id_Fam.fill(QString());
@@ -203,7 +209,7 @@ void Leggi_Id_Familiari(Contesto_Alunno& c, const QString& id, std::array<QStrin
         Id_Fam[std::size_t(slot)] = Testo_Campo(fam, QStringLiteral("fs_fam_tut_id")) + QString::number(k);
     } catch (const std::exception& e) {
       if (Numero_Errore(e) == codici::NessunRecordCorrente) break;
-      shell::Mostra_Errore_Sub(c.ambiente, nomeSub, e);
+      mostra(e);
     }
     try {
       fam.moveNext();

@@ -233,6 +233,19 @@ TEST_F(Familiari, UnMembroCheNonCeDaCampiVuotiSenzaMessaggio) {
   EXPECT_EQ(tipo, 7);
 }
 
+TEST_F(Familiari, UnErroreSulCampoLoSvuotaELoDice) {
+  Leggi_Id_Familiari(c, QStringLiteral("T0000001"), familiari);
+  host().answerMessage(mb::Ok);
+  // A slot the table does not have.
+  EXPECT_EQ(valore(1, 11, nullptr, QStringLiteral("prima")), QString());
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Si è verificato un errore sul campo  1 della Sub Select_Da_Familiari.L'elaboraz.ne "
+                           "riprende dal campo successivo:\n\r 9-") +
+                platform::descrizioneErrore(9));
+  EXPECT_EQ(host().messages()[0].style & mb::Critical, mb::Critical);
+}
+
 TEST_F(Familiari, UnCodiceBreveSiTrovaLoStesso) {
   inserisci(QStringLiteral("tb_alu_tut"), {"fs_tut_cod_id", "fs_tut_cogn"}, {"77", "BREVI"});
   inserisci(QStringLiteral("tb_alu_fam"), {"fs_fam_alu_id", "fs_fam_tut_id", "fi_fam_gr_par"},
@@ -252,6 +265,11 @@ TEST_F(Familiari, UnMembroSenzaParentelaNonPrendePostoELoDice) {
   host().answerMessage(mb::Ok,
                        QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Familiari :"));
   Leggi_Id_Familiari(c, QStringLiteral("A8"), familiari);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Familiari :\n\rErrore  94-") +
+                platform::descrizioneErrore(94));
+  EXPECT_EQ(host().messages()[0].style & mb::Critical, mb::Critical);
   EXPECT_EQ(familiari[1], QStringLiteral("F31"));
   EXPECT_EQ(familiari[3], QStringLiteral("F13"));
   EXPECT_EQ(familiari[4], QString());
