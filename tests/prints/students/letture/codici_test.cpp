@@ -66,18 +66,44 @@ TEST_F(CodiciAlunni, LeTabelleDiCodiciConIlNomeDelMessaggio) {
     const char* codice;
     const char* atteso;
     const char* nomeSub;
+    // The row the case adds to its table (key column, description column), none when SetUp has it.
+    const char* tabella = nullptr;
+    const char* chiave = nullptr;
+    const char* colonna = nullptr;
   } casi[] = {
       {Leggi_Id_Piano_studi, "P001", "ORDINARIO", "Leggi_Id_Piano_Studi"},
       {Leggi_Id_Fornito_Di, "F001", "LIBRI", "Leggi_Id_Fornito_di"},
       {Leggi_Id_Handicap, "02", "Visivo", "Leggi_Id_Handicap"},
+      {Leggi_Id_Frazioni, "Q7", "BORGO NUOVO", "Leggi_Id_Frazioni", "tb_usr_fraz", "fs_fraz_id", "fs_fraz_desc"},
+      {Leggi_Id_Titoli_Stu, "Q7", "DIPLOMA", "Leggi_Id_Titoli_Stu", "tb_alu_titstd", "fs_titstd_id",
+       "fs_titstd_desc"},
+      {Leggi_Id_Prof_ni, "Q7", "OPERAIO", "Leggi_Id_Prof_ni", "tb_alu_prof", "fs_prof_id", "fs_prof_desc"},
+      {Leggi_Id_Esito_Scol, "Q7", "NON AMMESSO", "Leggi_Id_Esito_Scol", "tb_alu_esiti", "fs_esiti_id",
+       "fs_esiti_desc"},
+      {Leggi_Id_Esenzione_Tasse, "Q7", "MERITO", "Leggi_Id_Esenzione_Tasse", "tb_alu_etax", "fs_etax_id",
+       "fs_etax_desc"},
+      {Leggi_Id_Situazione_Tasse, "Q7", "PAGATO", "Leggi_Id_Situazione_Tasse", "tb_alu_stax", "fs_stax_id",
+       "fs_stax_desc"},
+      {Leggi_Id_Obbligo_Formativo, "Q7", "IN CORSO", "Leggi_Id_Obbligo_Formativo", "tb_alu_ofmt",
+       "fs_ofmt_id", "fs_ofmt_desc"},
+      {Leggi_Id_Nomade, "Q7", "CIRCENSE", "Leggi_Id_Nomade", "tb_alu_gn", "fs_gn_id", "fs_gn_desc"},
+      {Leggi_Id_Asl, "Q7", "ASL ROMA 2", "Leggi_Id_Asl", "tb_per_usl", "fs_usl_id", "fs_usl_desc"},
+      {Leggi_Id_Trasporto, "Q7", "NAVETTA", "Leggi_Id_Trasporto", "tb_alu_mtra", "fs_mtra_id", "fs_mtra_desc"},
   };
   for (const auto& caso : casi) {
+    if (caso.tabella != nullptr)
+      esegui(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                 .arg(QLatin1String(caso.tabella), QLatin1String(caso.chiave), QLatin1String(caso.colonna)),
+             {QString::fromLatin1(caso.codice), QString::fromUtf8(caso.atteso)});
     QString descr = QStringLiteral("prima");
     EXPECT_TRUE(
         messaggiDi(0, [&] { caso.lettura(ambiente(), QString::fromLatin1(caso.codice), descr); }).isEmpty());
-    EXPECT_EQ(descr, QString::fromUtf8(caso.atteso));
-    EXPECT_EQ(messaggiDi(1, [&] { caso.lettura(ambiente(), QStringLiteral("ZZ"), descr); }),
+    EXPECT_EQ(descr, QString::fromUtf8(caso.atteso)) << caso.nomeSub;
+    // Not found: reported under the lookup's name, the result kept (the disability's emptied first).
+    EXPECT_EQ(messaggiDi(1, [&] { caso.lettura(ambiente(), QStringLiteral("#Z"), descr); }),
               QStringList{nonTrovato(QString::fromLatin1(caso.nomeSub))});
+    EXPECT_EQ(descr, caso.lettura == Leggi_Id_Handicap ? QString() : QString::fromUtf8(caso.atteso))
+        << caso.nomeSub;
   }
 }
 
@@ -245,14 +271,29 @@ TEST(ListeFisse, CodiciETesti) {
       {statoCivileM, "4", "Vedovo"},
       {statoCivileF, "3", "Divorziata"},
       {statoCivileM, "5", "prima"},
+      {statoCivileM, "2", "Separato"},
+      {statoCivileF, "2", "Separata"},
+      {statoCivileM, "3", "Divorziato"},
+      {statoCivileF, "4", "Vedova"},
+      {statoCivileF, "01", "prima"},
       {Leggi_Motivo_Esonero, "0", ""},
+      {Leggi_Motivo_Esonero, "1", "Uscita autorizzata"},
+      {Leggi_Motivo_Esonero, "2", "Studio Individuale"},
       {Leggi_Motivo_Esonero, "3", "Studio con Docente"},
+      {Leggi_Motivo_Esonero, "4", "Materia Alternativa"},
       {Leggi_Motivo_Esonero, "5", "prima"},
       {Leggi_Grado_Parentela, "0", "Padre"},
+      {Leggi_Grado_Parentela, "1", "Madre"},
+      {Leggi_Grado_Parentela, "2", "Tutore"},
+      {Leggi_Grado_Parentela, "3", "Nonno/a"},
+      {Leggi_Grado_Parentela, "4", "Zio/a"},
+      {Leggi_Grado_Parentela, "5", "Cugino/a"},
       {Leggi_Grado_Parentela, "6", "Fratello/Sor"},
+      {Leggi_Grado_Parentela, "00", "Altro"},
       {Leggi_Grado_Parentela, "7", "Altro"},
       {Leggi_Grado_Parentela, "9", "Altro"},
       {Leggi_Grado_Parentela, "", "Altro"},
+      {Leggi_Stato_Tutore, "0", "Vivente"},
       {Leggi_Stato_Tutore, "1", "Non Vivente"},
       {Leggi_Stato_Tutore, "2", "Scomparso"},
       {Leggi_Stato_Tutore, "7", "prima"},
@@ -262,6 +303,9 @@ TEST(ListeFisse, CodiciETesti) {
       {Leggi_Si_No, " 1", "prima"},
       {Leggi_Si_No, "", "prima"},
       {Leggi_Motivo_Cessazione, "0", ""},
+      {Leggi_Motivo_Cessazione, "1", "Trasferimento"},
+      {Leggi_Motivo_Cessazione, "2", "Proscioglimento"},
+      {Leggi_Motivo_Cessazione, "3", "Interruzione formale con atto ufficiale"},
       {Leggi_Motivo_Cessazione, "4", "Interruzione non giustificata o motivata"},
       {Leggi_Motivo_Cessazione, "5", "prima"},
   };
