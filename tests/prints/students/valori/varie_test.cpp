@@ -68,5 +68,25 @@ TEST_F(Varie, CampiAggiuntiviDellAlunnoDelPadreEDelCurricolo) {
   EXPECT_EQ(valore(22), QString());
 }
 
+TEST_F(Varie, UnErroreSulCampoLoDiceConLoSpazioDopoIlPunto) {
+  apriAlunno(QStringLiteral("T0000001"));
+  Alu.close();
+  host().answerMessage(mb::Ok);
+  int tipo = -1;
+  EXPECT_EQ(valore(1, &tipo), QString());
+  EXPECT_EQ(tipo, 0);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Si è verificato un errore sul campo  1 della Sub Select_Da_Varie_Alunni. "
+                           "L'elaboraz.ne riprende dal campo successivo:\n\r 3704-") +
+                platform::descrizioneErrore(3704));
+  EXPECT_EQ(host().messages()[0].style & mb::Critical, mb::Critical);
+  // Without a school situation the free fields of the curriculum are empty, silently.
+  apriAlunno(QStringLiteral("T0000001"));
+  apriCurricolo(QStringLiteral("T0000002"));
+  EXPECT_EQ(valore(30), QString());
+  EXPECT_EQ(host().messages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace prova_valori
