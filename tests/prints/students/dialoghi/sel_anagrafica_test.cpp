@@ -177,4 +177,51 @@ TEST_F(SelAnag, UnaListaIlleggibileSiRiportaEIlDialogoSiApre) {
   EXPECT_EQ(a.Selezioni_Stampa[0], vuota);
 }
 
+struct CasoArea {
+  int opzione;
+  const char* didascalia;
+  const char* suggerimento;
+};
+
+TEST_F(SelAnag, AreaDellaNazioneEStatoCivileAlLoroPosto) {
+  // Each area of citizenship and the marital status of the same number.
+  const CasoArea casi[] = {
+      {0, "Tutte", ""},
+      {1, "Cee", "Nazioni dell'area Cee, Inclusa l'Italia"},
+      {2, "Extra Cee", "Nazioni dell'area extra Cee"},
+      {3, "Italia", "solo Nazione Italia"},
+      {4, "No Italia", "Nazioni dell'area Cee e Extra Cee, escluso l'Italia"},
+  };
+  for (const CasoArea& caso : casi) {
+    SCOPED_TRACE(caso.opzione);
+    output::Array_Stampa a = arrays();
+    apriDialogo(a, [&caso](Sel_Anag& d) {
+      EXPECT_EQ(d.Opz_Cee(caso.opzione).caption(), QString::fromUtf8(caso.didascalia));
+      EXPECT_EQ(d.Opz_Cee(caso.opzione).hint(), QString::fromUtf8(caso.suggerimento));
+      ASSERT_TRUE(d.Opz_Cee(4 - caso.opzione).click());
+      ASSERT_TRUE(d.Opz_Cee(caso.opzione).click());
+      ASSERT_TRUE(d.Stato_Civ_Sel.choose(caso.opzione + 1));
+      EXPECT_TRUE(d.CmdOK.click());
+    });
+    const QString numero = QString::number(caso.opzione);
+    EXPECT_EQ(a.Selezioni_Stampa[0], vuota.left(1) + numero + vuota.mid(2, 38) + numero + vuota.mid(41));
+  }
+}
+
+TEST_F(SelAnag, TestoDigitatoInUnaListaNonEUnaScelta) {
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [](Sel_Anag& d) {
+    ASSERT_TRUE(d.Car_Com.click());
+    // The very text of an item, typed instead of chosen.
+    for (platform::ComboBox* lista : {&d.Sesso_Sel, &d.Cittadinanza_Sel, &d.Com_Na_Sel, &d.Com_Re_Sel,
+                                      &d.Frazioni_Sel, &d.Stato_Civ_Sel}) {
+      ASSERT_TRUE(lista->focus());
+      ASSERT_TRUE(lista->edit(lista->list(lista->listCount() - 1)));
+      EXPECT_EQ(lista->listIndex(), -1);
+    }
+    EXPECT_TRUE(d.CmdOK.click());
+  });
+  EXPECT_EQ(a.Selezioni_Stampa[0], vuota);
+}
+
 }  // namespace prova_alunni
