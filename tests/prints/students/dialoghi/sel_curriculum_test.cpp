@@ -209,4 +209,35 @@ TEST_F(SelCurr, DataDiInizioFrequenzaDaTastiera) {
   EXPECT_EQ(a.Selezioni_Stampa[1].mid(65, 10), QStringLiteral("15/01/2025"));
 }
 
+TEST_F(SelCurr, ValoriNulliNelleTabelleDeiCodici) {
+  // A Null in a joined item reads as empty; a row whose tested value is Null is left out.
+  esegui(QStringLiteral("INSERT INTO tb_alu_fdi (fs_fdi_id, fs_fdi_desc) VALUES ('0003', NULL)"));
+  esegui(QStringLiteral("INSERT INTO tb_usr_prov (fs_prov_id, fs_prov_desc) VALUES ('NA', NULL)"));
+  const QString tipo = QStringLiteral(
+      "INSERT INTO tb_usr_ots (fs_ots_id, fs_ots_os, fs_ots_desc, fs_flag) VALUES (?, ?, ?, ?)");
+  esegui(tipo, {"0005", "SS", "LICEO", QVariant()});
+  esegui(tipo, {"0006", QVariant(), "SENZA ORDINE", "0"});
+  esegui(QStringLiteral("INSERT INTO tb_alu_mat (fs_mat_id, fs_mat_desc) VALUES ('NUL', NULL)"));
+  // A mark that is Null cannot make an item: the reading of the marks ends there, without a word.
+  esegui(QStringLiteral("DROP TABLE tb_alu_vt"));
+  esegui(QStringLiteral("CREATE TABLE tb_alu_vt (fs_vt_id varchar(4))"));
+  esegui(QStringLiteral("INSERT INTO tb_alu_vt (fs_vt_id) VALUES (NULL)"));
+  esegui(QStringLiteral("INSERT INTO tb_alu_vt (fs_vt_id) VALUES ('10')"));
+  output::Array_Stampa a = arrays();
+  apriDialogo(a, [](Sel_Curr& d) {
+    EXPECT_EQ(voci(d.FornitoDi_Sel), QStringList({"", " - 0003", "COMPUTER - 0002", "LIBRI - 0001"}));
+    EXPECT_EQ(voci(d.Prov_Pr_Sel), QStringList({"", "BA", "RM"}));
+    EXPECT_EQ(voci(d.Prov_Tp_Sel), QStringList({"", "EE", "MM"}));
+    EXPECT_EQ(voci(d.Attivita_OF), QStringList({"", "LAB-TEATRO (Opz)-TEA1", "MUSICA (Opz)-MUS"}));
+    EXPECT_EQ(voci(d.Voto_Sel), QStringList({""}));
+    EXPECT_EQ(d.Voto_Sel.listIndex(), -1);
+    // The lists after it are read all the same.
+    EXPECT_EQ(d.Trasporto.listCount(), 3);
+    ASSERT_TRUE(d.FornitoDi_Sel.choose(1));
+    EXPECT_TRUE(d.CmdOk.click());
+  });
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(a.Selezioni_Stampa[1], vuota.left(16) + QStringLiteral("0003") + vuota.mid(20));
+}
+
 }  // namespace prova_alunni
