@@ -107,4 +107,59 @@ TEST_F(PulsantiSelezioni, CampiVarieDiconoSeLAreaHaCampi) {
   EXPECT_EQ(f.Vis_Sel(3).text(), QStringLiteral("No"));
 }
 
+struct CasoIndicatore {
+  const char* caso;
+  int dialogo;  // 0 personal data, 1 curriculum, 2 miscellaneous
+  std::function<void(platform::Form&)> persona;
+  const char* indicatore;
+  bool sostituzione;  // whether the replacement box is enabled afterwards
+};
+
+TEST_F(PulsantiSelezioni, UnSoloCarattereAttivoInQualunquePosto) {
+  // Only one field chosen, far from the start of its text; then nothing chosen.
+  const CasoIndicatore casi[] = {
+      {"frazione temporale, in fondo", 1,
+       [](platform::Form& d) {
+         ASSERT_TRUE(dynamic_cast<Sel_Curr&>(d).Lista_Fraz_Temp.choose(1));
+         EXPECT_TRUE(dynamic_cast<Sel_Curr&>(d).CmdOk.click());
+       },
+       "S", true},
+      {"gruppo, fra gli spazi", 1,
+       [](platform::Form& d) {
+         auto& c = dynamic_cast<Sel_Curr&>(d);
+         ASSERT_TRUE(c.Gruppo.focus());
+         ASSERT_TRUE(c.Gruppo.type(QStringLiteral("G")));
+         EXPECT_TRUE(c.CmdOk.click());
+       },
+       "S", true},
+      {"curricolo senza scelte", 1, [](platform::Form& d) { EXPECT_TRUE(d.pressEnter()); }, "N", false},
+      {"causa digitata senza sceglierla", 2,
+       [](platform::Form& d) {
+         auto& v = dynamic_cast<Sel_Vari&>(d);
+         ASSERT_TRUE(v.Causa_Cess_Sel.focus());
+         ASSERT_TRUE(v.Causa_Cess_Sel.edit(QStringLiteral("Altro")));
+         EXPECT_TRUE(v.CmdOk.click());
+       },
+       "S", false},
+      {"varie senza scelte", 2, [](platform::Form& d) { EXPECT_TRUE(d.pressEnter()); }, "N", false},
+  };
+  const char* const nomi[] = {"Sel_Anag", "Sel_Curr", "Sel_Vari"};
+  for (const CasoIndicatore& caso : casi) {
+    SCOPED_TRACE(caso.caso);
+    QVALSTAL& f = apriFinestra();
+    platform::Button* pulsanti[] = {&f.Altre_Sel1, &f.Altre_sel2, &f.Altre_Sel3};
+    const std::size_t lavori = host().work().size();
+    host().onModal(QString::fromLatin1(nomi[caso.dialogo]), [&](platform::Form& d) {
+      // Shown under the hourglass, gone once the dialog has loaded.
+      EXPECT_GT(host().work().size(), lavori);
+      EXPECT_EQ(host().workDepth(), 0);
+      caso.persona(d);
+    });
+    ASSERT_TRUE(pulsanti[caso.dialogo]->click());
+    EXPECT_EQ(f.Vis_Filtri(caso.dialogo).caption(), QString::fromLatin1(caso.indicatore));
+    EXPECT_EQ(f.Sost_Campi.enabled(), caso.sostituzione);
+    f.unload();
+  }
+}
+
 }  // namespace prova_alunni
