@@ -30,6 +30,16 @@ QString fisso(const QString& testo, int lunghezza) {
   return (testo + QString(lunghezza, QLatin1Char(' '))).left(lunghezza);
 }
 
+// A value as it is written to the settings file. The profile functions drop the blanks around a
+// value when they read it, so a fixed-width value that starts with a blank (an emptied first file
+// name, an emptied date) would come back shifted to the left; between quotes, which they remove,
+// it comes back whole.
+QString perIni(const QString& valore) {
+  if (valore.startsWith(QLatin1Char(' ')) && !valore.trimmed().isEmpty())
+    return QLatin1Char('"') + valore + QLatin1Char('"');
+  return valore;
+}
+
 }  // namespace
 
 ParStDi::ParStDi(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
@@ -178,7 +188,7 @@ void ParStDi::conferma() {
   for (int i = 5; i <= 12; ++i) p[2] += fisso(Par_Exp(i).text(), 3);
   p[4] = fisso(Par_Exp(13).text(), 10) + fisso(Par_Exp(14).text(), 10);
   for (const std::size_t k : {0, 1, 2, 4})
-    shell::Scrive_Ini(ambiente_, Sezione_Parametri_TFR, chiavi.at(qsizetype(k)), p[k], file);
+    shell::Scrive_Ini(ambiente_, Sezione_Parametri_TFR, chiavi.at(qsizetype(k)), perIni(p[k]), file);
   unload();
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/ini/ini.h"
 #include "prints/staff/par_st_di.h"
+#include "shell/impostazioni.h"
+
+#include <QFile>
 
 namespace prova_dialoghi {
 
@@ -192,7 +195,33 @@ TEST_F(ParStDiDialogo, ParametriDellExport) {
   EXPECT_EQ(par[1].mid(20), QStringLiteral("NOMINE.TXT          ASSENZE0.TXT        ASSENZER.TXT        "));
   EXPECT_EQ(par[2], QStringLiteral("   N01") + QString(18, QLatin1Char(' ')));
   EXPECT_EQ(par[4], QStringLiteral("31/12/2024pgic81200x"));
-  EXPECT_EQ(ini(kTfr, QStringLiteral("Nomine_Esc")), QStringLiteral("N01"));
+  EXPECT_EQ(ini(kTfr, QStringLiteral("Nomine_Esc")), par[2]);
+}
+
+// A fixed-width value that starts with a blank is read back from the settings file whole: the
+// names after an emptied first one, the code after an emptied date, keep their places.
+TEST_F(ParStDiDialogo, ValoriCheInizianoConUnoSpazio) {
+  ParStDi d(ambiente(), arrays);
+  mostra<ParStDi>(d, [](ParStDi& p) {
+    scrivi(p, p.Par_Exp(1), QString());
+    scrivi(p, p.Par_Exp(5), QString());
+    scrivi(p, p.Par_Exp(13), QString());
+    EXPECT_TRUE(p.CmdOk.click());
+  });
+  const QString file = shell::File_Ini_Condiviso(ambiente());
+  const auto letto = [&](const char* chiave) {
+    return shell::Leggi_Ini(QString::fromLatin1(chiave), QString(), kTfr, file);
+  };
+  EXPECT_EQ(letto("Nomi_Files"), arrays.Parametri_Form[1]);
+  EXPECT_EQ(letto("Nomi_Files").mid(20, 20), QStringLiteral("NOMINE.TXT          "));
+  EXPECT_EQ(letto("Nomine_Esc"), QStringLiteral("   N08N09N10X01         "));
+  EXPECT_EQ(letto("Data_CodMe"), QString(10, QLatin1Char(' ')) + QStringLiteral("pgic81200x"));
+  // Only those values are put between quotes; the others are written as they stand.
+  QFile testo(file);
+  ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
+  const QString righe = QString::fromLatin1(testo.readAll());
+  EXPECT_TRUE(righe.contains(QStringLiteral("Nomi_Files=\"") + QString(20, QLatin1Char(' ')) + QStringLiteral("NOMINE.TXT"))) << righe.toStdString();
+  EXPECT_TRUE(righe.contains(QStringLiteral("Path_Files=C:\\EXPORT\\\r\n"))) << righe.toStdString();
 }
 
 TEST_F(ParStDiDialogo, TipiNominaTuttiVuoti) {
