@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -185,10 +186,23 @@ void Scrivi_Files_Export(QVDISTDI& form) {
   // A staff-records file left by an earlier export means that the four files are replaced; without
   // it, the new lines follow those of the files there.
   const bool sostituisci = QFileInfo::exists(files[File_Dipendenti].percorso);
+  // Two of the four names that give the same file (the case of a name does not tell files apart on
+  // the office's system) make one file with the lines of both, one after the other.
+  std::vector<File_Export> daScrivere;
+  for (File_Export& f : files) {
+    const QString percorso = QFileInfo(f.percorso).absoluteFilePath();
+    const auto stesso = std::find_if(daScrivere.begin(), daScrivere.end(), [&percorso](const File_Export& g) {
+      return QFileInfo(g.percorso).absoluteFilePath().compare(percorso, Qt::CaseInsensitive) == 0;
+    });
+    if (stesso != daScrivere.end())
+      stesso->righe += f.righe;
+    else
+      daScrivere.push_back(std::move(f));
+  }
 
   for (;;) {
     try {
-      for (File_Export& f : files) scriviAccanto(f, sostituisci);
+      for (File_Export& f : daScrivere) scriviAccanto(f, sostituisci);
       db.beginTrans();
       for (const Segno_Servizio& s : servizi)
         db.execute(QStringLiteral("UPDATE tb_per_scol SET fs_scol_pensione = ? WHERE fs_scol_dip_id = ? AND "
@@ -198,7 +212,7 @@ void Scrivi_Files_Export(QVDISTDI& form) {
         db.execute(QStringLiteral("UPDATE tb_per_assdip SET fs_assdip_sc = ? WHERE fs_assdip_dip_id = ? AND "
                                   "fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
                    {kSegno, a.dipendente, a.inizio, a.fine});
-      for (File_Export& f : files) posa(f);
+      for (File_Export& f : daScrivere) posa(f);
       db.commitTrans();
       break;
     } catch (const std::exception& e) {
@@ -211,7 +225,7 @@ void Scrivi_Files_Export(QVDISTDI& form) {
           if (!db.isSqliteEngine()) shell::Mostra_Errore_Sub(env, QStringLiteral("Scrivi_Files_Export"), annullamento);
         }
       }
-      for (File_Export& f : files) ripristina(env, f);
+      for (File_Export& f : daScrivere) ripristina(env, f);
       const auto* errore = dynamic_cast<const Errore*>(&e);
       const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
       const QString testo = rimedio(numero);
@@ -232,7 +246,7 @@ void Scrivi_Files_Export(QVDISTDI& form) {
     }
   }
   // The copies of the replaced files are no longer needed.
-  for (File_Export& f : files)
+  for (File_Export& f : daScrivere)
     if (f.messoDaParte) QFile::remove(f.vecchio);
 
   const QString al = form.Arrays.Selezioni_Stampa[Area_Export].mid(8, 8);

@@ -175,6 +175,29 @@ TEST_F(ScritturaExport, FileNonScrivibilePoiRiprova) {
   for (const QString& nome : kFile) EXPECT_EQ(leggi(nome), oro(QStringLiteral("supplenti_2022"), nome));
 }
 
+// Two names of the same file, the case apart: that file holds the lines of both after what it held,
+// and nothing it held is lost.
+TEST_F(ScritturaExport, DueNomiLoStessoFile) {
+  platform::ini::writeString(fileIniCondiviso(), prints::staff::Sezione_Parametri_TFR,
+                             QStringLiteral("Nomi_Files"),
+                             QStringLiteral("ANADIP.TXT          TUTTO.TXT           tutto.txt           "
+                                            "ASSENZER.TXT        "));
+  QDir().mkpath(cartellaExport());
+  QFile vecchio(cartellaExport() + QStringLiteral("TUTTO.TXT"));
+  ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+  vecchio.write("VECCHIO\r\n");
+  vecchio.close();
+  QVDISTDI& f = apri(estensioni(kSupplenti));
+  esporta(f);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(contenuto(), (QStringList{kFile[0], kFile[3], QStringLiteral("TUTTO.TXT")}));
+  EXPECT_EQ(leggi(QStringLiteral("TUTTO.TXT")),
+            "VECCHIO\r\n" + oro(QStringLiteral("supplenti_2022"), kFile[1]) +
+                oro(QStringLiteral("supplenti_2022"), kFile[2]));
+  EXPECT_EQ(leggi(kFile[0]), oro(QStringLiteral("supplenti_2022"), kFile[0]));
+  EXPECT_TRUE(serviziSegnati().contains(serviziNelFile(oro(QStringLiteral("supplenti_2022"), kFile[1]))));
+}
+
 // The host refuses the marks part way: what was marked is undone, the files of the earlier export
 // stay as they were, and the failure is reported as such.
 TEST_F(ScritturaExport, SegniNonRiuscitiLascianoTuttoComEra) {
