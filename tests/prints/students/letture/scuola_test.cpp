@@ -67,8 +67,18 @@ TEST_F(Scuola, DatiMancanti) {
     EXPECT_EQ(leggi("0002", nc, 1, &mostrati), QString()) << nc;
     EXPECT_EQ(mostrati, QStringList{nullo(QStringLiteral("Leggi_Id_Scuola_Istituto"))});
   }
-  EXPECT_EQ(leggi("0002", 13, 1, &mostrati), QString());
-  EXPECT_EQ(mostrati, QStringList{nullo(QStringLiteral("Leggi_Id_Scuola_Istituto"))});
+  // Without a municipality code none of its data can be read.
+  for (const int nc : {13, 14, 15}) {
+    EXPECT_EQ(leggi("0002", nc, 1, &mostrati), QString()) << nc;
+    EXPECT_EQ(mostrati, QStringList{nullo(QStringLiteral("Leggi_Id_Scuola_Istituto"))});
+  }
+  // Nor can a missing type or name.
+  esegui(QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_com_id) VALUES ('0004', 'H501')"));
+  for (const int nc : {10, 11}) {
+    EXPECT_EQ(leggi("0004", nc, 1, &mostrati), QString()) << nc;
+    EXPECT_EQ(mostrati, QStringList{nullo(QStringLiteral("Leggi_Id_Scuola_Istituto"))});
+  }
+  EXPECT_EQ(leggi("0004", 99), QStringLiteral(" -  - Roma (RM) - Cod.Mec.:"));
   // The line still comes, with an empty municipality and the missing code as empty text.
   EXPECT_EQ(leggi("0002", 99, 1, &mostrati), QStringLiteral("Liceo - Nessuno -  - Cod.Mec.:"));
   EXPECT_EQ(mostrati, QStringList{nullo(QStringLiteral("Leggi_Id_Scuola_Istituto"))});
