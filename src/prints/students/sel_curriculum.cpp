@@ -34,6 +34,16 @@ QString riempito(const QString& testo, int larghezza) {
   return testo.leftJustified(larghezza, QLatin1Char(' '), true);
 }
 
+// The time fraction of the selection: the first three characters of the box's text, "000" for
+// none. The window's items read "code - description": a code shorter than three characters is
+// followed by blanks, not by the start of the separator, so that the filter finds it again.
+QString codiceFrazione(const QString& testo) {
+  if (testo.isEmpty()) return QStringLiteral("000");
+  const qsizetype separatore = testo.indexOf(QStringLiteral(" - "));
+  if (separatore > 0 && separatore < 3) return riempito(testo.left(separatore), 3);
+  return testo.left(3);
+}
+
 }  // namespace
 
 Sel_Curr::Sel_Curr(platform::Ambiente& ambiente, output::Array_Stampa& arrays, QStringList frazioniTemporali)
@@ -291,8 +301,7 @@ void Sel_Curr::conferma() {
   const qsizetype stella = orario.indexOf(QLatin1Char('*'));
   Scrivi(selezione, 61, riempito(stella < 0 ? QString() : orario.mid(stella + 3), 5), 5);
   Scrivi(selezione, 66, Data_Stampa.isEmpty() ? QStringLiteral("0000000000") : Data_Stampa.text(), 10);
-  const QString frazione = Lista_Fraz_Temp.text();
-  Scrivi(selezione, 76, frazione.isEmpty() ? QStringLiteral("000") : frazione.left(3), 3);
+  Scrivi(selezione, 76, codiceFrazione(Lista_Fraz_Temp.text()), 3);
   arrays_.Selezioni_Stampa[1] = selezione;
   unload();
 }

@@ -240,4 +240,35 @@ TEST_F(SelCurr, ValoriNulliNelleTabelleDeiCodici) {
   EXPECT_EQ(a.Selezioni_Stampa[1], vuota.left(16) + QStringLiteral("0003") + vuota.mid(20));
 }
 
+struct CasoFrazione {
+  int voce;  // the item chosen; -1: `digitato` typed instead
+  const char* digitato;
+  const char* atteso;  // positions 76-78
+};
+
+TEST_F(SelCurr, FrazioneTemporaleDaCodiciDiOgniLunghezza) {
+  // Codes of one, two and three characters before " - ", as the window lists them.
+  const CasoFrazione casi[] = {
+      {0, "", "000"}, {1, "", "1  "}, {2, "", "Q2 "}, {3, "", "T01"}, {-1, "A", "A00"}, {-1, "Q1X", "Q1X"},
+  };
+  for (const CasoFrazione& caso : casi) {
+    SCOPED_TRACE(caso.atteso);
+    output::Array_Stampa a = arrays();
+    Sel_Curr dialogo(ambiente(), a,
+                     {QStringLiteral("1 - PRIMO QUADRIMESTRE"), QStringLiteral("Q2 - SECONDO"),
+                      QStringLiteral("T01 - TRIMESTRE")});
+    host().onModal<Sel_Curr>(QStringLiteral("Sel_Curr"), [&caso](Sel_Curr& d) {
+      if (caso.voce >= 0) {
+        ASSERT_TRUE(d.Lista_Fraz_Temp.choose(caso.voce));
+      } else {
+        ASSERT_TRUE(d.Lista_Fraz_Temp.focus());
+        ASSERT_TRUE(d.Lista_Fraz_Temp.edit(QString::fromLatin1(caso.digitato)));
+      }
+      EXPECT_TRUE(d.CmdOk.click());
+    });
+    host().showModal(dialogo);
+    EXPECT_EQ(a.Selezioni_Stampa[1], vuota.left(75) + QString::fromLatin1(caso.atteso));
+  }
+}
+
 }  // namespace prova_alunni
