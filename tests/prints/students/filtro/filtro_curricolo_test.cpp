@@ -107,6 +107,7 @@ TEST_F(FiltroCurricolo, AltriFiltriESostituzione) {
       {"gruppo sportivo, in sostituzione", {{35, "1"}}, {}, {{"fs_sit_flg_gs", "0"}}, true, 99, 2, "1"},
       {"mensa", {{36, "1"}}, {}, {{"fs_sit_flg_me", "0"}}, true, 99, 3, "1"},
       {"dopo mensa", {{37, "1"}}, {}, {{"fs_sit_flg_dme", "0"}}, false, 1},
+      {"dopo mensa, in sostituzione", {{37, "1"}}, {}, {{"fs_sit_flg_dme", "0"}}, true, 99, 4, "1"},
       {"pre scuola", {{38, "1"}}, {}, {{"fs_sit_pre_scu", "0"}}, true, 99, 5, "1"},
       {"post scuola", {{39, "1"}}, {}, {{"fs_sit_post_scu", "0"}}, true, 99, 6, "1"},
       {"gruppo", {{44, "A  "}}, {}, {{"fs_sit_gruppo", "A"}}, false, 0},

@@ -158,6 +158,24 @@ TEST_F(LettureCurricolo, LIscrizione) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// A class year that is no number is told with the reader's name; the enrolment then does not fit.
+TEST_F(LettureCurricolo, UnAnnoDiCorsoNonNumericoLoDiceENonSiAdatta) {
+  iscrizione(Rossi, {{"fi_iscr_anno", "X"}, {"fs_iscr_cso_id", "MM01"}});
+  f->Anno.setText(QStringLiteral("2"));
+  Id_Corso = QStringLiteral("PRIMA");
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Iscrizioni_Alunni"));
+  iscrizioni(Rossi, 0);
+  EXPECT_EQ(ok, 1);
+  EXPECT_EQ(Flag_Att, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("PRIMA"));
+  EXPECT_FALSE(f->Isc.isOpen());
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(
+      host().messages().front().text,
+      QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Iscrizioni_Alunni :\n\r 13-Tipo non "
+                     "corrispondente"));
+}
+
 TEST_F(LettureCurricolo, LIscrizioneDaIlCorso) {
   iscrizione(Rossi, {{"fs_iscr_cso_id", "MM01"}});
   iscrizioni(Rossi, 0);
