@@ -4,6 +4,7 @@
 #include "output/frmlstamp.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/text/codec.h"
 #include "prints/staff/definizioni_staff.h"
 #include "prints/staff/valori.h"
 #include "shell/connessione_voved.h"
@@ -209,13 +210,23 @@ void QVDISTDI::onUnload() {
   }
 }
 
+namespace {
+
+// The character of a separator code as the files written in the Windows code page hold it: 128 is
+// the euro sign, one byte like any other.
+QString carattereSeparatore(int codice) {
+  return platform::text::fromWindows1252(QByteArray(1, char(codice)));
+}
+
+}  // namespace
+
 void QVDISTDI::cambiaDispositivo(int indice) {
   if (Arrays.Caricamento_In_Corso == 1) return;
   scegli.setEnabled(indice == 0);
   const bool file = indice == 2;
   Sep_Campo.setEnabled(file);
   Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = QString(QChar(int(Valore_Iniziale(Sep_Campo.text()))));
+  Br = carattereSeparatore(int(Valore_Iniziale(Sep_Campo.text())));
 }
 
 void QVDISTDI::lasciaSepCampo() {
@@ -227,7 +238,7 @@ void QVDISTDI::lasciaSepCampo() {
     Sep_Campo.setFocus();
     return;
   }
-  Br = QString(QChar(int(std::lround(valore))));
+  Br = carattereSeparatore(int(std::lround(valore)));
 }
 
 void QVDISTDI::apriDialogo(int area) {

@@ -215,4 +215,27 @@ TEST_F(Esportazione, SulFileIlSeparatoreScelto) {
   EXPECT_EQ(righe.filter(QStringLiteral("Codice Fiscale  ;Cod.Meccan;")).size(), servizi);
 }
 
+// Every separator code is the byte of that code in the files: the TAB of the file device, and a code
+// of the Windows code page above 127.
+TEST_F(Esportazione, IlSeparatoreEIlByteDelCodice) {
+  struct Caso {
+    const char* codice;
+    char byte;
+  };
+  for (const Caso& k : {Caso{"9", '\t'}, Caso{"128", '\x80'}, Caso{"167", '\xA7'}}) {
+    QVDISTDI& f = apri(estensioni(kSupplenti));
+    ASSERT_TRUE(f.Altre_Sel1.click());
+    ASSERT_TRUE(f.dstampa(2).click());
+    ASSERT_TRUE(f.Sep_Campo.focus());
+    ASSERT_TRUE(f.Sep_Campo.edit(QString::fromLatin1(k.codice)));
+    ASSERT_TRUE(f.Data_Stampa.focus());
+    host().answerSaveFile(prova.cartella() + QStringLiteral("/controllo.txt"));
+    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    ASSERT_TRUE(f.CmdOk.click());
+    for (const QString& nome : kFile)
+      EXPECT_EQ(leggi(nome), oro(nome).replace('|', k.byte)) << k.codice << " " << nome.toStdString();
+    host().closeForm(f);
+  }
+}
+
 }  // namespace prova_export
