@@ -423,6 +423,20 @@ TEST_F(DocumentiAlunni, UnModelloRtfNonApreIlDispositivoEContaIDocumenti) {
   EXPECT_FALSE(host().recordingPrinter().documentStarted());
 }
 
+TEST_F(DocumentiAlunni, UnModelloRtfAVideoNonDiceLaFine) {
+  QVALSTAL& f = apriDocumenti();
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("Pagella.rtf");
+  ASSERT_TRUE(f.Opz_I_F(2).click());
+  ASSERT_TRUE(f.dstampa(1).click());
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(f.Rtf, 1);
+  EXPECT_EQ(documenti.size(), 4);
+  // The documents were made, but on the video the run ends without a word, and the count is reset.
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(f.PrRiga, 0);
+  EXPECT_TRUE(f.statusText().isEmpty());
+}
+
 TEST_F(DocumentiAlunni, UnModelloDiTestoUsaIlDispositivo) {
   QVALSTAL& f = apriDocumenti();
   // The template of a loaded definition, with the list left alone.
