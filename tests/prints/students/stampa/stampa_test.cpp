@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <functional>
@@ -202,6 +204,28 @@ TEST_F(StampaAlunni, SuFileConIlSeparatoreScelto) {
   EXPECT_TRUE(righe.at(1).endsWith(QStringLiteral(";1/D SECONDARIA DI I ;D  ;")))
       << righe.at(1).toStdString();
   EXPECT_TRUE(righe.last().isEmpty());
+}
+
+// With TAB between the fields the file becomes a workbook: the titles and one row per student.
+TEST_F(StampaAlunni, ConLaTabulazioneUnaCartellaDiLavoro) {
+  QVALSTAL& f = apriClasse({3, 4});
+  f.Arrays.Campi_In_Stampa[2] = QStringLiteral("0520");
+  ASSERT_TRUE(f.Stampa_Intestazione.tick());
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("9")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  const QString file = prova.cartella() + QStringLiteral("/alunni.xlsx");
+  host().answerSaveFile(file);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto, QStringLiteral("Stampa_Alunni_20250115.xls"));
+  ASSERT_TRUE(QFileInfo::exists(file));
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"),
+              {QStringLiteral("-p"), file, QStringLiteral("xl/worksheets/sheet1.xml")});
+  ASSERT_TRUE(unzip.waitForFinished());
+  const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
+  EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 1 + 67);
 }
 
 // The window the menu opens has every step of a print, from its load to its end; only the school
