@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace prints::staff {
 
@@ -292,8 +293,11 @@ void Export_Servizi_Assenze(QVDISTDI& form, QString& Riga) {
         fine();
         return;
       }
-      form.Arrays.Campi_In_Stampa[Area_Anagrafico] = kCampiAnagrafe;
+      // The staff record has its own fields; the window keeps those the person ticked for its prints.
+      QString& campi = form.Arrays.Campi_In_Stampa[Area_Anagrafico];
+      const QString campiScelti = std::exchange(campi, kCampiAnagrafe);
       passo([&] { RigaDiStampa_da_Anagrafe(form, Riga); });
+      campi = campiScelti;
       Riga_Export(form, File_Dipendenti, ++form.Conta_Righe_Export[File_Dipendenti]) = Riga;
       form.StampatoQualcosa = 1;
     }

@@ -238,4 +238,27 @@ TEST_F(Esportazione, IlSeparatoreEIlByteDelCodice) {
   }
 }
 
+// The export writes its staff records with its own list of personal-data fields; the window keeps
+// the fields the person ticked, and back out of the export it prints them as before.
+TEST_F(Esportazione, DopoLExportLaStampaTieneICampiScelti) {
+  QString selezione = QStringLiteral("0000000000000000110");
+  prints::staff::Estensioni_QVDISTDI e = estensioni(kSupplenti);
+  e.MediaSof = [&selezione](QVDISTDI& f) { f.Arrays.Selezioni_Stampa[4] = selezione; };
+  QVDISTDI& f = apri(e);
+  for (const int i : f.Da_Anagrafico.indexes()) f.Da_Anagrafico(i).tick(false);
+  ASSERT_TRUE(f.Da_Anagrafico(4).tick());
+  ASSERT_TRUE(f.Da_Anagrafico(3).tick());
+  const QStringList prima = stampaVideo(f);
+  ASSERT_FALSE(prima.isEmpty());
+
+  selezione = kSupplenti;
+  esporta(f);
+  ASSERT_EQ(righe(leggi(kFile[0])).size(), righe(oro(kFile[0])).size());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[0].toStdString(), "0403");
+
+  selezione = QStringLiteral("0000000000000000110");
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  EXPECT_EQ(stampaVideo(f).join(QLatin1Char('\n')).toStdString(), prima.join(QLatin1Char('\n')).toStdString());
+}
+
 }  // namespace prova_export
