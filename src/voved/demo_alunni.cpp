@@ -20,7 +20,7 @@ QString cittadinanza(Casuale& x) {
 
 // The school district of the places near the school.
 QVariant distretto(Casuale& x, const dati::Comune& residenza) {
-  static const QStringList vicini = {"054039", "054001", "054018", "054038", "054051"};
+  static const QStringList vicini = {"0001", "0002", "0003", "0004", "0005"};
   static const QStringList distretti = {"0002", "0003", "0004", "0001", "0005"};
   const int i = int(vicini.indexOf(QString::fromLatin1(residenza.id)));
   if (i < 0 || x.probabilita(0.05)) return nullo();
@@ -94,8 +94,8 @@ void generaAlunni(Contesto& c) {
              p.indirizzo,
              QString()};
     // Only the city has hamlets.
-    if (qstrcmp(p.comuneResidenza->id, "054039") == 0 && x.probabilita(0.4))
-      a.frazione = QStringLiteral("00000%1").arg(x.intero(1, 3));
+    if (qstrcmp(p.comuneResidenza->id, "0001") == 0 && x.probabilita(0.4))
+      a.frazione = QStringLiteral("000%1").arg(x.intero(1, 3));
     const QVariant email = senzaEmail ? nullo()
                                       : (x.probabilita(0.5) ? QVariant(QStringLiteral(""))
                                                             : QVariant(p.nome.toLower().remove(' ') + '.' +

@@ -3,32 +3,33 @@
 namespace voved::dati {
 
 const QList<Comune>& comuni() {
-  // The school stands in Perugia (first entry); the others are places of birth and residence.
+  // The school stands in Perugia (first entry); the others are places of birth and residence. The
+  // host numbers its municipalities with codes of its own, four characters long.
   static const QList<Comune> elenco = {
-      {"054039", "PERUGIA", "PG", "06121", "G478"},
-      {"054001", "ASSISI", "PG", "06081", "A475"},
-      {"054018", "FOLIGNO", "PG", "06034", "D653"},
-      {"054038", "PASSIGNANO SUL TRASIMENO", "PG", "06065", "G308"},
-      {"054051", "SPOLETO", "PG", "06049", "I921"},
-      {"055032", "TERNI", "TR", "05100", "L117"},
-      {"058091", "ROMA", "RM", "00118", "H501"},
-      {"015146", "MILANO", "MI", "20121", "F205"},
-      {"063049", "NAPOLI", "NA", "80121", "F839"},
-      {"001272", "TORINO", "TO", "10121", "L219"},
-      {"082053", "PALERMO", "PA", "90121", "G273"},
-      {"072006", "BARI", "BA", "70121", "A662"},
-      {"048017", "FIRENZE", "FI", "50121", "D612"},
-      {"037006", "BOLOGNA", "BO", "40121", "A944"},
-      {"075035", "LECCE", "LE", "73100", "E506"},
-      {"065116", "SALERNO", "SA", "84121", "H703"},
-      {"042002", "ANCONA", "AN", "60121", "A271"},
-      {"092009", "CAGLIARI", "CA", "09121", "B354"},
-      {"087015", "CATANIA", "CT", "95121", "C351"},
-      {"068028", "PESCARA", "PE", "65121", "G482"},
-      {"052032", "SIENA", "SI", "53100", "I726"},
-      {"051002", "AREZZO", "AR", "52100", "A390"},
-      {"056059", "VITERBO", "VT", "01100", "M082"},
-      {"080063", "REGGIO DI CALABRIA", "RC", "89121", "H224"},
+      {"0001", "PERUGIA", "PG", "06121", "G478"},
+      {"0002", "ASSISI", "PG", "06081", "A475"},
+      {"0003", "FOLIGNO", "PG", "06034", "D653"},
+      {"0004", "PASSIGNANO SUL TRASIMENO", "PG", "06065", "G308"},
+      {"0005", "SPOLETO", "PG", "06049", "I921"},
+      {"0006", "TERNI", "TR", "05100", "L117"},
+      {"0007", "ROMA", "RM", "00118", "H501"},
+      {"0008", "MILANO", "MI", "20121", "F205"},
+      {"0009", "NAPOLI", "NA", "80121", "F839"},
+      {"0010", "TORINO", "TO", "10121", "L219"},
+      {"0011", "PALERMO", "PA", "90121", "G273"},
+      {"0012", "BARI", "BA", "70121", "A662"},
+      {"0013", "FIRENZE", "FI", "50121", "D612"},
+      {"0014", "BOLOGNA", "BO", "40121", "A944"},
+      {"0015", "LECCE", "LE", "73100", "E506"},
+      {"0016", "SALERNO", "SA", "84121", "H703"},
+      {"0017", "ANCONA", "AN", "60121", "A271"},
+      {"0018", "CAGLIARI", "CA", "09121", "B354"},
+      {"0019", "CATANIA", "CT", "95121", "C351"},
+      {"0020", "PESCARA", "PE", "65121", "G482"},
+      {"0021", "SIENA", "SI", "53100", "I726"},
+      {"0022", "AREZZO", "AR", "52100", "A390"},
+      {"0023", "VITERBO", "VT", "01100", "M082"},
+      {"0024", "REGGIO DI CALABRIA", "RC", "89121", "H224"},
   };
   return elenco;
 }

@@ -7,7 +7,7 @@
 namespace voved::dati {
 
 struct Comune {
-  const char* id;  // ISTAT code
+  const char* id;  // the host's own code, four characters
   const char* nome;
   const char* provincia;
   const char* cap;

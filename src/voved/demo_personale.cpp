@@ -93,9 +93,9 @@ QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendent
 
 QString frazione(Casuale& x, const dati::Comune& comune) {
   // Only the city has hamlets; a code of value 0 stands for none.
-  if (qstrcmp(comune.id, "054039") == 0 && x.probabilita(0.4))
-    return QStringLiteral("00000%1").arg(x.intero(1, 3));
-  return QStringLiteral("000000");
+  if (qstrcmp(comune.id, "0001") == 0 && x.probabilita(0.4))
+    return QStringLiteral("000%1").arg(x.intero(1, 3));
+  return QStringLiteral("0000");
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ void generaUtenti(Contesto& c) {
                                   {"fs_comuni_codcat", comune.catastale},
                                   {"fs_comuni_sta_id", "100"}});
 
-  c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "000001"}, {"fs_fraz_desc", "PONTE SAN GIOVANNI"}});
-  c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "000002"}, {"fs_fraz_desc", "SAN SISTO"}});
-  c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "000003"}, {"fs_fraz_desc", "CASTEL DEL PIANO"}});
+  c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "0001"}, {"fs_fraz_desc", "PONTE SAN GIOVANNI"}});
+  c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "0002"}, {"fs_fraz_desc", "SAN SISTO"}});
+  c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "0003"}, {"fs_fraz_desc", "CASTEL DEL PIANO"}});
 
   struct Scuola {
     const char* id;
@@ -43,7 +43,7 @@ void generaUtenti(Contesto& c) {
                                 {"fs_user_cod_mec", s.codMec},
                                 {"fs_user_cod_mecd", QVariant()},
                                 {"fs_user_cod_fis", s.codFis ? QVariant(s.codFis) : QVariant()},
-                                {"fs_user_com_id", "054039"},
+                                {"fs_user_com_id", "0001"},
                                 {"fs_user_ordine", s.ordine},
                                 {"fs_user_indi", s.indirizzo},
                                 {"fs_user_cap", "06121"},

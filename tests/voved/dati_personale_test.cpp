@@ -44,7 +44,7 @@ const Caso presenti[] = {
     {"celibi", "SELECT * FROM tb_cnl_dip WHERE fs_dip_st_civ = '0'"},
     {"coniugati", "SELECT * FROM tb_cnl_dip WHERE fs_dip_st_civ = '1'"},
     {"separati, divorziati o vedovi", "SELECT * FROM tb_cnl_dip WHERE fs_dip_st_civ IN ('2', '3', '4')"},
-    {"frazione di residenza", "SELECT * FROM tb_cnl_dip WHERE fs_dip_res_fraz <> '000000'"},
+    {"frazione di residenza", "SELECT * FROM tb_cnl_dip WHERE fs_dip_res_fraz <> '0000'"},
     {"domicilio",
      "SELECT * FROM tb_cnl_dip WHERE fs_dip_rec_comune IS NOT NULL AND fs_dip_rec_via IS NOT NULL"},
     {"senza domicilio", "SELECT * FROM tb_cnl_dip WHERE fs_dip_rec_comune IS NULL"},
@@ -214,7 +214,7 @@ const Caso orfani[] = {
      "SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_usl <> '000' AND NOT EXISTS "
      "(SELECT 1 FROM tb_per_usl t WHERE t.fs_usl_id = d.fs_dip_usl)"},
     {"frazione",
-     "SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_res_fraz <> '000000' AND NOT EXISTS "
+     "SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_res_fraz <> '0000' AND NOT EXISTS "
      "(SELECT 1 FROM tb_usr_fraz t WHERE t.fs_fraz_id = d.fs_dip_res_fraz)"},
     {"comune di domicilio",
      "SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_rec_comune IS NOT NULL AND NOT EXISTS "
