@@ -389,9 +389,12 @@ TEST_F(DatiAlunni, NessunCodiceSenzaDescrizione) {
 
 TEST_F(DatiAlunni, ICodiciHannoLaLarghezzaCheLeSelezioniRiservano) {
   // The selection texts keep four characters for a country, four for the codes taken from the
-  // end of a list entry, three for an outcome, two for compulsory training.
+  // end of a list entry (municipalities and hamlets among them), three for an outcome, two for
+  // compulsory training.
   const Caso larghezze[] = {
       {"paesi", "SELECT * FROM tb_usr_stati WHERE length(fs_stati_id) <> 4"},
+      {"comuni", "SELECT * FROM tb_usr_comuni WHERE length(fs_comuni_id) <> 4"},
+      {"frazioni", "SELECT * FROM tb_usr_fraz WHERE length(fs_fraz_id) <> 4"},
       {"corsi", "SELECT * FROM tb_alu_cso WHERE length(fs_cso_id) <> 4"},
       {"fornito di", "SELECT * FROM tb_alu_fdi WHERE length(fs_fdi_id) <> 4"},
       {"piani di studio", "SELECT * FROM tb_alu_pstd WHERE length(fs_pstd_id) <> 4"},
