@@ -104,4 +104,21 @@ void Scelta_Campi::Ripristina() {
   Campi_In_Stampa() = Campi_Selezionati();
 }
 
+void Scelta_Campi::Collega_Pulsanti(platform::Button& ok, platform::Button& annulla) {
+  ok.onClick = [this] {
+    Conferma();
+    dialogo_.unload();
+  };
+  annulla.onClick = [this] { Annulla(); };
+}
+
+bool Scelta_Campi::Carica_Se_Libero() {
+  if (arrays_.Caricamento_In_Corso == 1) return false;
+  return Carica();
+}
+
+void Scelta_Campi::Alla_Chiusura(platform::UnloadMode mode) {
+  if (mode != platform::UnloadMode::Code) Ripristina();
+}
+
 }  // namespace output

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace output {
@@ -59,11 +60,27 @@ class Scelta_Campi {
   // form's print and its "Si"/"No" indicator keep reading the same list.
   void Ripristina();
 
+  // The frame every picker shares. The usual buttons: OK confirms the working list and closes the
+  // dialog, the cancel button runs Annulla.
+  void Collega_Pulsanti(platform::Button& ok, platform::Button& annulla);
+  // The usual load: nothing while the caller is filling the dialog's controls, else Carica.
+  // False when nothing was loaded.
+  bool Carica_Se_Libero();
+  // The usual QueryUnload: Ripristina unless the program itself unloads the dialog.
+  void Alla_Chiusura(platform::UnloadMode mode);
+
  private:
   platform::Form& dialogo_;
   platform::ControlArray<platform::CheckBox> caselle_;
   Array_Stampa& arrays_;
   int indiceArea_;
 };
+
+// Builds a dialog with `argomenti` and shows it modally on `host`.
+template <class Dialogo, class... Argomenti>
+void Mostra_Modale(platform::Host& host, Argomenti&&... argomenti) {
+  Dialogo dialogo(std::forward<Argomenti>(argomenti)...);
+  host.showModal(dialogo);
+}
 
 }  // namespace output

@@ -99,7 +99,7 @@ void Dialogo_Assenze::onLoad() {
 
 void Dialogo_Assenze::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 void Dialogo_Assenze::Leggi_Tipi_Assenza() {

@@ -33,24 +33,18 @@ const QStringList& Didascalie_Contabili() {
 
 Dialogo_Contabi::Dialogo_Contabi(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
     : Form(ambiente.host(), QStringLiteral("Contabi"), QStringLiteral("Dati in Stampa da Contabili")),
-      arrays_(arrays),
       scelta_(*this, Contabi, arrays, Area_Contabili) {
   scelta_.Collega();
-  CmdOk.onClick = [this] {
-    scelta_.Conferma();
-    unload();
-  };
-  CmdExit.onClick = [this] { scelta_.Annulla(); };
+  scelta_.Collega_Pulsanti(CmdOk, CmdExit);
 }
 
 void Dialogo_Contabi::onLoad() {
-  if (arrays_.Caricamento_In_Corso == 1) return;
-  scelta_.Carica();
+  scelta_.Carica_Se_Libero();
 }
 
 void Dialogo_Contabi::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 }  // namespace prints::staff

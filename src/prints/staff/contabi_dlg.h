@@ -44,7 +44,6 @@ class Dialogo_Contabi : public platform::Form {
   void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
 
  private:
-  output::Array_Stampa& arrays_;
   output::Scelta_Campi scelta_;
 };
 

@@ -77,7 +77,7 @@ void Dialogo_Servizi::onLoad() {
 
 void Dialogo_Servizi::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 void Dialogo_Servizi::rifiuta(const QString& messaggio, int casella) {

@@ -61,31 +61,24 @@ const QStringList& Didascalie_Curricolo() {
 
 Curricul::Curricul(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
     : Form(ambiente.host(), QStringLiteral("Curricul"), QStringLiteral("Dati In Stampa da Curricolo")),
-      arrays_(arrays),
       scelta_(*this, Curricolo, arrays, Area_Curricolo) {
   CmdOk.setDefault(true);
   CmdExit.setCancel(true);
   scelta_.Collega();
-  CmdOk.onClick = [this] {
-    scelta_.Conferma();
-    unload();
-  };
-  CmdExit.onClick = [this] { scelta_.Annulla(); };
+  scelta_.Collega_Pulsanti(CmdOk, CmdExit);
 }
 
 void Curricul::onLoad() {
-  if (arrays_.Caricamento_In_Corso == 1) return;
-  scelta_.Carica();
+  scelta_.Carica_Se_Libero();
 }
 
 void Curricul::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 void Mostra_Curricul(QVALSTAL& f) {
-  Curricul dialogo(f.ambiente(), f.Arrays);
-  f.host().showModal(dialogo);
+  output::Mostra_Modale<Curricul>(f.host(), f.ambiente(), f.Arrays);
 }
 
 }  // namespace prints::students

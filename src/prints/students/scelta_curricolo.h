@@ -57,7 +57,6 @@ class Curricul : public platform::Form {
   void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
 
  private:
-  output::Array_Stampa& arrays_;
   output::Scelta_Campi scelta_;
 };
 

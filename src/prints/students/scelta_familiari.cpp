@@ -37,7 +37,6 @@ const QStringList& Didascalie_Familiari() {
 
 Familiar::Familiar(platform::Ambiente& ambiente, output::Array_Stampa& arrays, int& Stampa_Tutti_Familiari)
     : Form(ambiente.host(), QStringLiteral("Familiar"), QStringLiteral("Dati in stampa da Familiari")),
-      arrays_(arrays),
       tuttiFamiliari_(Stampa_Tutti_Familiari),
       scelta_(*this, Familiari, arrays, Area_Familiari) {
   CmdOk.setDefault(true);
@@ -48,13 +47,12 @@ Familiar::Familiar(platform::Ambiente& ambiente, output::Array_Stampa& arrays, i
 }
 
 void Familiar::onLoad() {
-  if (arrays_.Caricamento_In_Corso == 1) return;
-  scelta_.Carica();
+  scelta_.Carica_Se_Libero();
 }
 
 void Familiar::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 void Familiar::conferma() {
@@ -73,8 +71,7 @@ void Familiar::conferma() {
 }
 
 void Mostra_Familiar(QVALSTAL& f) {
-  Familiar dialogo(f.ambiente(), f.Arrays, f.Stampa_Tutti_Familiari);
-  f.host().showModal(dialogo);
+  output::Mostra_Modale<Familiar>(f.host(), f.ambiente(), f.Arrays, f.Stampa_Tutti_Familiari);
 }
 
 }  // namespace prints::students

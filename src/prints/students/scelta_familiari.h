@@ -59,7 +59,6 @@ class Familiar : public platform::Form {
  private:
   void conferma();
 
-  output::Array_Stampa& arrays_;
   int& tuttiFamiliari_;
   output::Scelta_Campi scelta_;
 };

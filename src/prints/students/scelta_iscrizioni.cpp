@@ -43,31 +43,24 @@ const QStringList& Didascalie_Iscrizioni() {
 
 Iscrizio::Iscrizio(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
     : Form(ambiente.host(), QStringLiteral("Iscrizio"), QStringLiteral("Dati in Stampa da Iscrizioni")),
-      arrays_(arrays),
       scelta_(*this, Iscrizioni, arrays, Area_Iscrizioni) {
   CmdOk.setDefault(true);
   CmdExit.setCancel(true);
   scelta_.Collega();
-  CmdOk.onClick = [this] {
-    scelta_.Conferma();
-    unload();
-  };
-  CmdExit.onClick = [this] { scelta_.Annulla(); };
+  scelta_.Collega_Pulsanti(CmdOk, CmdExit);
 }
 
 void Iscrizio::onLoad() {
-  if (arrays_.Caricamento_In_Corso == 1) return;
-  scelta_.Carica();
+  scelta_.Carica_Se_Libero();
 }
 
 void Iscrizio::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 void Mostra_Iscrizio(QVALSTAL& f) {
-  Iscrizio dialogo(f.ambiente(), f.Arrays);
-  f.host().showModal(dialogo);
+  output::Mostra_Modale<Iscrizio>(f.host(), f.ambiente(), f.Arrays);
 }
 
 }  // namespace prints::students

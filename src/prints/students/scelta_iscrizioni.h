@@ -41,7 +41,6 @@ class Iscrizio : public platform::Form {
   void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
 
  private:
-  output::Array_Stampa& arrays_;
   output::Scelta_Campi scelta_;
 };
 

@@ -9,7 +9,6 @@ Varie::Varie(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
              const Etichette_Campi_Liberi& etichette)
     : Form(ambiente.host(), QStringLiteral("Varie"),
            QStringLiteral("Dati in stampa da Varie Alunni e Campi Aggiuntivi")),
-      arrays_(arrays),
       etichette_(etichette),
       scelta_(*this, VarieInSt, arrays, Area_Varie) {
   scelta_.Collega();
@@ -18,11 +17,7 @@ Varie::Varie(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
   for (const int n : VarieInSt.indexes()) VarieInSt(n).onGotFocus = [this, n] { scelta_.Sposta_In_Coda(n); };
   CmdOk.setDefault(true);
   CmdExit.setCancel(true);
-  CmdOk.onClick = [this] {
-    scelta_.Conferma();
-    unload();
-  };
-  CmdExit.onClick = [this] { scelta_.Annulla(); };
+  scelta_.Collega_Pulsanti(CmdOk, CmdExit);
 }
 
 void Varie::onLoad() {
@@ -31,18 +26,16 @@ void Varie::onLoad() {
   // window loads the dialog without showing it.
   const std::array<QString, 40> didascalie = Didascalie_Varie(etichette_);
   for (int n = 10; n < 40; ++n) VarieInSt(n).setCaption(didascalie[std::size_t(n)]);
-  if (arrays_.Caricamento_In_Corso == 1) return;
-  scelta_.Carica();
+  scelta_.Carica_Se_Libero();
 }
 
 void Varie::onQueryUnload(bool& cancel, platform::UnloadMode mode) {
   (void)cancel;
-  if (mode != platform::UnloadMode::Code) scelta_.Ripristina();
+  scelta_.Alla_Chiusura(mode);
 }
 
 void Mostra_Varie(QVALSTAL& finestra) {
-  Varie dialogo(finestra.ambiente(), finestra.Arrays, finestra.Etichette);
-  finestra.host().showModal(dialogo);
+  output::Mostra_Modale<Varie>(finestra.host(), finestra.ambiente(), finestra.Arrays, finestra.Etichette);
 }
 
 }  // namespace prints::students

@@ -56,7 +56,6 @@ class Varie : public platform::Form {
   void onQueryUnload(bool& cancel, platform::UnloadMode mode) override;
 
  private:
-  output::Array_Stampa& arrays_;
   const Etichette_Campi_Liberi& etichette_;
   output::Scelta_Campi scelta_;
 };
