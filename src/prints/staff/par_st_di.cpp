@@ -44,7 +44,8 @@ QString perIni(const QString& valore) {
 
 ParStDi::ParStDi(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
                  const QStringList& didascalieAnagrafico)
-    : Form(ambiente.host(), QStringLiteral("ParStDi"), QStringLiteral("Lunghezza Campi in stampa")),
+    : Dialogo_Larghezze(ambiente.host(), QStringLiteral("ParStDi"),
+                        QStringLiteral("Lunghezza Campi in stampa")),
       ambiente_(ambiente),
       arrays_(arrays),
       aree_{&Lc_A, &Lc_F, &Lc_C, &Lc_I} {
@@ -53,22 +54,6 @@ ParStDi::ParStDi(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
   for (std::size_t k = 0; k < aree_.size(); ++k)
     for (const int i : aree_[k]->indexes()) (*aree_[k])(i).setHint(didascalie[k]->value(i));
   collega();
-}
-
-platform::ControlArray<platform::TextBox> ParStDi::larghezze(const QString& nome, platform::Frame& cornice,
-                                                             int ultimo) {
-  return addArray<platform::TextBox>(
-      {.name = nome, .frame = &cornice, .statusHint = QString()}, 0, ultimo, [](platform::ControlSpec& spec) {
-        spec.label = output::Codice_Campo(spec.index);
-        spec.grid = {.row = spec.index / 10, .column = spec.index % 10, .width = 3};
-      });
-}
-
-platform::Button& ParStDi::predefinito(const QString& nome, platform::Frame& cornice, int ultimo) {
-  return add<platform::Button>({.name = nome,
-                                .frame = &cornice,
-                                .caption = QStringLiteral("Default"),
-                                .grid = {.row = ultimo / 10 + 1, .column = 0, .columnSpan = 2}});
 }
 
 void ParStDi::collega() {
@@ -103,11 +88,7 @@ void ParStDi::collega() {
 }
 
 void ParStDi::onLoad() {
-  for (std::size_t k = 0; k < aree_.size(); ++k) {
-    const std::span<int> larghezze = arrays_.Lunghezze.area(int(k));
-    for (const int i : aree_[k]->indexes())
-      (*aree_[k])(i).setText((QStringLiteral("0") + QString::number(larghezze[std::size_t(i)])).right(2));
-  }
+  for (std::size_t k = 0; k < aree_.size(); ++k) Mostra_Larghezze(*aree_[k], arrays_.Lunghezze.area(int(k)));
   const auto& p = arrays_.Parametri_Form;
   Par_Exp(0).setText(p[0]);
   for (int n = 0; n < 4 && n < p[1].size() / 20; ++n) Par_Exp(1 + n).setText(p[1].mid(20 * n, 20).trimmed());
@@ -117,14 +98,8 @@ void ParStDi::onLoad() {
 }
 
 void ParStDi::predefiniti(int area) {
-  const QString& stringa = Lunghezze_Predefinite()[std::size_t(area)];
-  platform::ControlArray<platform::TextBox>& caselle = *aree_[std::size_t(area)];
-  const std::span<int> larghezze = arrays_.Lunghezze.area(area);
-  for (int i = 0; 2 * i + 1 < stringa.size() && caselle.contains(i); ++i) {
-    const QString coppia = stringa.mid(2 * i, 2);
-    caselle(i).setText(coppia);
-    larghezze[std::size_t(i)] = int(Valore_Iniziale(coppia));
-  }
+  Applica_Predefinite(Lunghezze_Predefinite()[std::size_t(area)], *aree_[std::size_t(area)],
+                      arrays_.Lunghezze.area(area));
 }
 
 void ParStDi::lasciaParametro(int i) {

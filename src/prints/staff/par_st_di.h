@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/dialogo_larghezze.h"
 #include "platform/forms/form.h"
 
 #include <QStringList>
@@ -18,7 +19,7 @@ namespace prints::staff {
 // (folder, file names, appointment types left out, date of the last export, mechanographic code).
 // Its "&Ok" keeps them in the print arrays of the window and in the shared settings file; there is
 // no cancel button, and the close box writes nothing.
-class ParStDi : public platform::Form {
+class ParStDi : public output::Dialogo_Larghezze {
  public:
   // `didascalieAnagrafico`: the captions of the personal-data fields, the tool tips of their boxes.
   ParStDi(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
@@ -93,9 +94,6 @@ class ParStDi : public platform::Form {
   void onLoad() override;
 
  private:
-  platform::ControlArray<platform::TextBox> larghezze(const QString& nome, platform::Frame& cornice,
-                                                      int ultimo);
-  platform::Button& predefinito(const QString& nome, platform::Frame& cornice, int ultimo);
   void collega();
   void predefiniti(int area);
   void lasciaParametro(int i);

@@ -196,27 +196,12 @@ QString ParamSt::Testo_Pannello(int area, int i) {
 }
 
 ParamSt::ParamSt(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
-    : Form(ambiente.host(), QStringLiteral("ParamSt"), QStringLiteral("Parametri definizione stampe")),
+    : Dialogo_Larghezze(ambiente.host(), QStringLiteral("ParamSt"),
+                        QStringLiteral("Parametri definizione stampe")),
       ambiente_(ambiente),
       arrays_(arrays),
       aree_{&Lc_A, &Lc_F, &Lc_C, &Lc_I, &Lc_V} {
   collega();
-}
-
-platform::ControlArray<platform::TextBox> ParamSt::larghezze(const QString& nome, platform::Frame& cornice,
-                                                             int ultimo) {
-  return addArray<platform::TextBox>(
-      {.name = nome, .frame = &cornice, .statusHint = QString()}, 0, ultimo, [](platform::ControlSpec& spec) {
-        spec.label = output::Codice_Campo(spec.index);
-        spec.grid = {.row = spec.index / 10, .column = spec.index % 10, .width = 3};
-      });
-}
-
-platform::Button& ParamSt::predefinito(const QString& nome, platform::Frame& cornice, int ultimo) {
-  return add<platform::Button>({.name = nome,
-                                .frame = &cornice,
-                                .caption = QStringLiteral("Default"),
-                                .grid = {.row = ultimo / 10 + 1, .column = 0, .columnSpan = 2}});
 }
 
 void ParamSt::collega() {
@@ -246,22 +231,12 @@ void ParamSt::collega() {
 }
 
 void ParamSt::onLoad() {
-  for (std::size_t k = 0; k < aree_.size(); ++k) {
-    const std::span<int> larghezze = arrays_.Lunghezze.area(int(k));
-    for (const int i : aree_[k]->indexes())
-      (*aree_[k])(i).setText((QStringLiteral("0") + QString::number(larghezze[std::size_t(i)])).right(2));
-  }
+  for (std::size_t k = 0; k < aree_.size(); ++k) Mostra_Larghezze(*aree_[k], arrays_.Lunghezze.area(int(k)));
 }
 
 void ParamSt::predefiniti(int area) {
-  const QString& stringa = Lunghezze_Predefinite_Parametri()[std::size_t(area)];
-  platform::ControlArray<platform::TextBox>& caselle = *aree_[std::size_t(area)];
-  const std::span<int> larghezze = arrays_.Lunghezze.area(area);
-  for (int i = 0; 2 * i + 1 < stringa.size() && caselle.contains(i); ++i) {
-    const QString coppia = stringa.mid(2 * i, 2);
-    caselle(i).setText(coppia);
-    larghezze[std::size_t(i)] = int(shell::Valore_Iniziale(coppia));
-  }
+  Applica_Predefinite(Lunghezze_Predefinite_Parametri()[std::size_t(area)], *aree_[std::size_t(area)],
+                      arrays_.Lunghezze.area(area));
 }
 
 void ParamSt::conferma() {

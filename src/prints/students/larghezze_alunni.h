@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/array_stampa.h"
+#include "output/dialogo_larghezze.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ const std::array<QString, 5>& Lunghezze_Predefinite_Parametri();
 // field of the five data areas, each area with a "Default" button. Its "&Ok" keeps them in the
 // window's width arrays and strings and in the shared settings file; there is no cancel button, and
 // the close box writes nothing (a "Default" pressed before it has already changed the widths).
-class ParamSt : public platform::Form {
+class ParamSt : public output::Dialogo_Larghezze {
  public:
   ParamSt(platform::Ambiente& ambiente, output::Array_Stampa& arrays);
 
@@ -76,9 +77,6 @@ class ParamSt : public platform::Form {
   void onLoad() override;
 
  private:
-  platform::ControlArray<platform::TextBox> larghezze(const QString& nome, platform::Frame& cornice,
-                                                      int ultimo);
-  platform::Button& predefinito(const QString& nome, platform::Frame& cornice, int ultimo);
   void collega();
   void predefiniti(int area);
   void conferma();
