@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace shell {
 
@@ -12,5 +13,10 @@ QString RovesciaData(const QString& data);
 
 // "yyyymmdd" back into "dd/mm/yyyy", purely by position; "" stays "".
 QString RaddrizzaData(const QString& data);
+
+// A date read from the database as "dd/mm/yyyy": a date or date-time value, or a text that begins
+// with "yyyy-mm-dd" or "dd/mm/yyyy". Anything else throws platform::Errore 13 (type mismatch).
+// The caller decides what a null value means.
+QString Data_Da_Valore(const QVariant& valore);
 
 }  // namespace shell

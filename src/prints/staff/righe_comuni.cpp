@@ -5,6 +5,7 @@
 #include "platform/errors/errore.h"
 #include "prints/staff/decodifiche_lettura.h"
 #include "prints/staff/qvdistdi.h"
+#include "shell/date.h"
 #include "shell/messaggi.h"
 
 #include <QDate>
@@ -39,17 +40,7 @@ int Larghezza(std::span<const int> larghezze, int codice) {
 QString Data_Testo(const platform::db::Recordset& rs, const QString& colonna) {
   const QVariant v = rs.value(colonna);
   if (v.isNull()) return QString();
-  QDate d;
-  if (v.metaType().id() == QMetaType::QDateTime) {
-    d = v.toDateTime().date();
-  } else if (v.metaType().id() == QMetaType::QDate) {
-    d = v.toDate();
-  } else {
-    d = QDate::fromString(v.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) d = QDate::fromString(v.toString().left(10), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw Errore(codici::TipoNonCorrispondente);
-  }
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return shell::Data_Da_Valore(v);
 }
 
 QDate Data_Da_Testo(const QString& testo) {

@@ -3,6 +3,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/students/qvalstal.h"
+#include "shell/date.h"
 #include "shell/messaggi.h"
 
 #include <QDate>
@@ -61,18 +62,7 @@ QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna) {
 QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna) {
   const QVariant v = rs.value(colonna);
   if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
-  QDate d;
-  if (v.metaType().id() == QMetaType::QDateTime) {
-    d = v.toDateTime().date();
-  } else if (v.metaType().id() == QMetaType::QDate) {
-    d = v.toDate();
-  } else {
-    const QString t = v.toString().left(10);
-    d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-  }
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return shell::Data_Da_Valore(v);
 }
 
 long Numero_Errore(const std::exception& errore) {
