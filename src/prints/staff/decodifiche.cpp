@@ -10,10 +10,7 @@ using platform::Errore;
 namespace codici = platform::codici;
 
 QVariant Lettura_Codice::valore(int colonna) const {
-  if (colonna < 0 || colonna >= static_cast<int>(valori_.size())) throw Errore(codici::ElementoNonTrovato);
-  const Valore& v = valori_[static_cast<size_t>(colonna)];
-  if (v.errore) throw *v.errore;
-  return v.valore;
+  return output::Valore_Colonna(valori_, colonna);
 }
 
 QString Lettura_Codice::testo(int colonna) const {
@@ -34,30 +31,8 @@ Lettura_Codice Decodifiche::leggi(const QString& tabella, const QStringList& chi
   const auto trovata = memo_.letture_.constFind(chiave);
   if (trovata != memo_.letture_.constEnd()) return *trovata;
 
-  QStringList condizioni;
-  QVariantList parametri;
-  for (qsizetype i = 0; i < chiavi.size(); ++i) {
-    condizioni << chiavi[i] + QStringLiteral(" = ?");
-    parametri << valori.value(i);
-  }
   ++memo_.queryEseguite_;
-  platform::db::Recordset rs =
-      ambiente_.connessione().query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") +
-                                        condizioni.join(QStringLiteral(" AND ")),
-                                    parametri);
-  std::vector<Lettura_Codice::Valore> letti;
-  letti.reserve(static_cast<size_t>(colonne.size()));
-  for (const QString& colonna : colonne) {
-    Lettura_Codice::Valore v;
-    try {
-      v.valore = rs.value(colonna);
-    } catch (const Errore& e) {
-      v.errore = e;
-    }
-    letti.push_back(std::move(v));
-  }
-  rs.close();
-  Lettura_Codice lettura(std::move(letti));
+  Lettura_Codice lettura(output::Leggi_Colonne(ambiente_.connessione(), tabella, chiavi, valori, colonne));
   memo_.letture_.insert(chiave, lettura);
   return lettura;
 }

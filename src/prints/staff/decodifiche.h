@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/lettura_codice.h"
 #include "platform/errors/errore.h"
 
 #include <QHash>
@@ -20,10 +21,7 @@ namespace prints::staff {
 // error that reading it gives (3021 when no row has the key, 3265 when the table has no such column).
 class Lettura_Codice {
  public:
-  struct Valore {
-    QVariant valore;
-    std::optional<platform::Errore> errore;
-  };
+  using Valore = output::Valore_Letto;
 
   explicit Lettura_Codice(std::vector<Valore> valori = {}) : valori_(std::move(valori)) {}
 

@@ -14,10 +14,7 @@ using platform::Errore;
 namespace codici = platform::codici;
 
 QVariant Lettura_Codice::valore(int colonna) const {
-  if (colonna < 0 || colonna >= int(valori.size())) throw Errore(codici::ElementoNonTrovato);
-  const Valore& v = valori[std::size_t(colonna)];
-  if (v.errore) throw *v.errore;
-  return v.valore;
+  return output::Valore_Colonna(valori, colonna);
 }
 
 QString Lettura_Codice::testo(int colonna) const {
@@ -52,29 +49,9 @@ Lettura_Codice Memo_Codici_Alunni::leggi(Ambiente& ambiente, const QString& tabe
     if (trovata != letture_.constEnd()) return *trovata;
   }
 
-  QStringList condizioni;
-  QVariantList parametri;
-  for (qsizetype i = 0; i < chiavi.size(); ++i) {
-    condizioni << chiavi[i] + QStringLiteral(" = ?");
-    parametri << valori.value(i);
-  }
   ++queryEseguite_;
-  platform::db::Recordset rs =
-      ambiente.connessione().query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") +
-                                       condizioni.join(QStringLiteral(" AND ")),
-                                   parametri);
   Lettura_Codice lettura;
-  lettura.valori.reserve(std::size_t(colonne.size()));
-  for (const QString& colonna : colonne) {
-    Lettura_Codice::Valore v;
-    try {
-      v.valore = rs.value(colonna);
-    } catch (const Errore& e) {
-      v.errore = e;
-    }
-    lettura.valori.push_back(std::move(v));
-  }
-  rs.close();
+  lettura.valori = output::Leggi_Colonne(ambiente.connessione(), tabella, chiavi, valori, colonne);
   if (memorizza) letture_.insert(chiave, lettura);
   return lettura;
 }

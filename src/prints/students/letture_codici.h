@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/lettura_codice.h"
 #include "platform/errors/errore.h"
 
 #include <QHash>
@@ -25,10 +26,7 @@ namespace prints::students {
 // One keyed read of a code table: for each asked column the value in the first row found, or the
 // error that reading it gives (3021 when no row has the key).
 struct Lettura_Codice {
-  struct Valore {
-    QVariant valore;
-    std::optional<platform::Errore> errore;
-  };
+  using Valore = output::Valore_Letto;
   std::vector<Valore> valori;
 
   // Throws the read's error.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/errors/errore.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+#include <vector>
+
+namespace platform::db {
+class Connessione;
+}
+
+namespace output {
+
+// One column of a keyed read of a code table: its value in the first row found, or the error that
+// reading it gives (3021 when no row has the key, 3265 when the table has no such column).
+struct Valore_Letto {
+  QVariant valore;
+  std::optional<platform::Errore> errore;
+};
+
+// The columns `colonne` of the first row of `tabella` whose `chiavi` equal `valori` (passed as
+// parameters, compared by the database). Throws the error of a query that cannot be run.
+std::vector<Valore_Letto> Leggi_Colonne(platform::db::Connessione& connessione, const QString& tabella,
+                                        const QStringList& chiavi, const QStringList& valori,
+                                        const QStringList& colonne);
+
+// The value of column `colonna` of a read: throws its error, or 5 when the read has no such column.
+QVariant Valore_Colonna(const std::vector<Valore_Letto>& valori, int colonna);
+
+}  // namespace output
