@@ -184,7 +184,8 @@ void Prepara_Riga_Servizio_X_Export(QVDISTDI& form, QString& Riga, const QString
         case 8:
         case 9: valore = QStringLiteral(" "); break;
         default:
-          valore = serv.text(QStringLiteral("fs_scol_dip_id")) + serv.text(QStringLiteral("fs_scol_prog")).right(4);
+          valore = serv.text(QStringLiteral("fs_scol_dip_id")) +
+                   serv.text(QStringLiteral("fs_scol_prog")).right(4);
       }
     } catch (const std::exception& e) {
       valore.clear();
@@ -227,13 +228,8 @@ void Export_Servizi_Assenze(QVDISTDI& form, QString& Riga) {
 
   int Ok_Exportato = 0;
   int esportati = 0;
+  if (!Servizi_Da_Scorrere(form)) return;
   int salta = 0;
-  form.Serv = platform::db::Recordset();
-  Leggi_Tutti_I_Servizi(form, salta);
-  if (salta == 1 || !form.Serv.isOpen()) {
-    if (form.Serv.isOpen()) form.Serv.close();
-    return;
-  }
   int senzaAssenze = 0;
   form.Asse = platform::db::Recordset();
   Leggi_Tutte_Le_Assenze(form, senzaAssenze);

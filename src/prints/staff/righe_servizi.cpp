@@ -238,19 +238,23 @@ void Leggi_Tutti_I_Servizi(QVDISTDI& form, int& Salta) {
   }
 }
 
+bool Servizi_Da_Scorrere(QVDISTDI& form) {
+  int salta = 0;
+  form.Serv = platform::db::Recordset();
+  Leggi_Tutti_I_Servizi(form, salta);
+  if (salta == 1 || !form.Serv.isOpen()) {
+    if (form.Serv.isOpen()) form.Serv.close();
+    return false;
+  }
+  return true;
+}
+
 void RigaDiStampa_da_Servizi(QVDISTDI& form, QString& Riga) {
   platform::Ambiente& env = form.ambiente();
   const int L = static_cast<int>(Riga.size());
   form.OkStampato = 0;
   int contate = 0;
-  int salta = 0;
-  form.Serv = platform::db::Recordset();
-  Leggi_Tutti_I_Servizi(form, salta);
-  // A query that could not be run has reported itself: there is nothing to walk.
-  if (salta == 1 || !form.Serv.isOpen()) {
-    if (form.Serv.isOpen()) form.Serv.close();
-    return;
-  }
+  if (!Servizi_Da_Scorrere(form)) return;
   Decodifiche d = Decodifiche_Di(form);
   const std::vector<int> codici = detail::Codici_Di(form.Arrays.Campi_In_Stampa[Area_Servizi]);
   for (; !form.Serv.eof(); form.Serv.moveNext()) {
