@@ -59,6 +59,10 @@ QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna) {
   return rs.text(colonna);
 }
 
+QString Testo_Campo(const platform::db::Recordset& rs, const char* colonna) {
+  return Testo_Campo(rs, QString::fromLatin1(colonna));
+}
+
 QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna) {
   const QVariant v = rs.value(colonna);
   if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);

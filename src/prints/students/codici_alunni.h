@@ -71,6 +71,8 @@ std::optional<Campo_Documento_Alunni> Campo_Da_Codice_Documento(int codiceDocume
 // the one value-to-text conversion gives it); a column without a value is error 94, as when a null
 // is taken as text. 3021 without a current row.
 QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna);
+// The same, the column named by a plain (ASCII) name.
+QString Testo_Campo(const platform::db::Recordset& rs, const char* colonna);
 // The same for a date column; a text that is no date is error 13.
 QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna);
 

@@ -15,10 +15,6 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-QString colonna(const platform::db::Recordset& rs, const char* nome) {
-  return Testo_Campo(rs, QString::fromLatin1(nome));
-}
-
 // The birth date's text, "dd/mm/yyyy".
 QString nascita(const platform::db::Recordset& alu) {
   return Data_Campo(alu, QStringLiteral("fd_alu_dtn"));
@@ -28,40 +24,40 @@ void anagrafe(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
   platform::Ambiente& env = c.ambiente;
   const platform::db::Recordset& alu = c.Alu;
   const auto comune = [&](const char* nome, int tipo) {
-    Leggi_Id_Comune(env, colonna(alu, nome), tipo, campo);
+    Leggi_Id_Comune(env, Testo_Campo(alu, nome), tipo, campo);
   };
   switch (Ca) {
     case 0:
       Tp = 1;
       campo = QString::number(c.PrRiga);
       break;
-    case 1: campo = colonna(alu, "fs_alu_id"); break;
-    case 2: campo = colonna(alu, "fs_alu_matr"); break;
-    case 3: campo = colonna(alu, "fs_alu_cogn"); break;
-    case 4: campo = colonna(alu, "fs_alu_nome"); break;
-    case 5: campo = colonna(alu, "fs_alu_sex"); break;
-    case 6: campo = colonna(alu, "fs_alu_cf"); break;
-    case 7: campo = colonna(alu, "fs_alu_cn_id"); break;
+    case 1: campo = Testo_Campo(alu, "fs_alu_id"); break;
+    case 2: campo = Testo_Campo(alu, "fs_alu_matr"); break;
+    case 3: campo = Testo_Campo(alu, "fs_alu_cogn"); break;
+    case 4: campo = Testo_Campo(alu, "fs_alu_nome"); break;
+    case 5: campo = Testo_Campo(alu, "fs_alu_sex"); break;
+    case 6: campo = Testo_Campo(alu, "fs_alu_cf"); break;
+    case 7: campo = Testo_Campo(alu, "fs_alu_cn_id"); break;
     case 8: comune("fs_alu_cn_id", 1); break;
     case 9: comune("fs_alu_cn_id", 2); break;
     case 10: campo = nascita(alu); break;
-    case 11: Leggi_Id_Stato(env, colonna(alu, "fs_alu_citt_id"), 2, campo); break;
+    case 11: Leggi_Id_Stato(env, Testo_Campo(alu, "fs_alu_citt_id"), 2, campo); break;
     case 12: {
-      const QString stato = colonna(alu, "fs_alu_st_civ");
-      Leggi_Stato_Civile(stato, colonna(alu, "fs_alu_sex"), campo);
+      const QString stato = Testo_Campo(alu, "fs_alu_st_civ");
+      Leggi_Stato_Civile(stato, Testo_Campo(alu, "fs_alu_sex"), campo);
       break;
     }
-    case 13: Leggi_Id_Scuola_Istituto(env, colonna(alu, "fs_alu_sc_id"), campo, 99); break;
-    case 14: campo = colonna(alu, "fs_alu_com_id"); break;
+    case 13: Leggi_Id_Scuola_Istituto(env, Testo_Campo(alu, "fs_alu_sc_id"), campo, 99); break;
+    case 14: campo = Testo_Campo(alu, "fs_alu_com_id"); break;
     case 15: comune("fs_alu_com_id", 1); break;
-    case 16: campo = colonna(alu, "fs_alu_cap"); break;
+    case 16: campo = Testo_Campo(alu, "fs_alu_cap"); break;
     case 17: comune("fs_alu_com_id", 2); break;
-    case 18: campo = colonna(alu, "fs_alu_indi"); break;
-    case 19: campo = colonna(alu, "fs_alu_fraz_id"); break;
-    case 20: Leggi_Id_Frazioni(env, colonna(alu, "fs_alu_fraz_id"), campo); break;
-    case 21: campo = colonna(alu, "fs_alu_tel"); break;
-    case 22: campo = colonna(alu, "fs_alu_tel2"); break;
-    case 23: campo = colonna(alu, "fs_alu_email"); break;
+    case 18: campo = Testo_Campo(alu, "fs_alu_indi"); break;
+    case 19: campo = Testo_Campo(alu, "fs_alu_fraz_id"); break;
+    case 20: Leggi_Id_Frazioni(env, Testo_Campo(alu, "fs_alu_fraz_id"), campo); break;
+    case 21: campo = Testo_Campo(alu, "fs_alu_tel"); break;
+    case 22: campo = Testo_Campo(alu, "fs_alu_tel2"); break;
+    case 23: campo = Testo_Campo(alu, "fs_alu_email"); break;
     case 24:
     case 25:
     case 26:
@@ -72,19 +68,19 @@ void anagrafe(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
       if (c.documenti())
         campo = nascita(alu).mid(0, 2);
       else
-        Leggi_id_Alunno_Handicap(env, colonna(alu, "fs_alu_id"), campo, 0);
+        Leggi_id_Alunno_Handicap(env, Testo_Campo(alu, "fs_alu_id"), campo, 0);
       break;
     case 29:
       if (c.documenti())
         campo = nascita(alu).mid(3, 2);
       else
-        Leggi_id_Alunno_Handicap(env, colonna(alu, "fs_alu_id"), campo, 1);
+        Leggi_id_Alunno_Handicap(env, Testo_Campo(alu, "fs_alu_id"), campo, 1);
       break;
     case 30:
       if (c.documenti())
         campo = nascita(alu).mid(6, 4);
       else if (!alu.isNull(QStringLiteral("fdc_alu_cod_m_sidi")))
-        campo = colonna(alu, "fdc_alu_cod_m_sidi");
+        campo = Testo_Campo(alu, "fdc_alu_cod_m_sidi");
       break;
     case 31: Leggi_Mese(nascita(alu).mid(3, 2).toInt(), campo); break;
     case 32: campo = nascita(alu).mid(8, 2); break;
@@ -100,28 +96,28 @@ void familiare(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
   Tp = 0;
   const int k = Ca % 24;
   switch (k) {
-    case 0: campo = colonna(tut, "fs_tut_cod_id"); break;
-    case 1: campo = colonna(tut, "fs_tut_cogn"); break;
-    case 2: campo = colonna(tut, "fs_tut_nome"); break;
-    case 3: campo = colonna(tut, "fs_tut_sex"); break;
-    case 4: campo = colonna(tut, "fs_tut_cf"); break;
-    case 5: campo = colonna(tut, "fs_tut_cn_id"); break;
-    case 6: Leggi_Id_Comune(env, colonna(tut, "fs_tut_cn_id"), 1, campo); break;
-    case 7: Leggi_Id_Comune(env, colonna(tut, "fs_tut_cn_id"), 2, campo); break;
+    case 0: campo = Testo_Campo(tut, "fs_tut_cod_id"); break;
+    case 1: campo = Testo_Campo(tut, "fs_tut_cogn"); break;
+    case 2: campo = Testo_Campo(tut, "fs_tut_nome"); break;
+    case 3: campo = Testo_Campo(tut, "fs_tut_sex"); break;
+    case 4: campo = Testo_Campo(tut, "fs_tut_cf"); break;
+    case 5: campo = Testo_Campo(tut, "fs_tut_cn_id"); break;
+    case 6: Leggi_Id_Comune(env, Testo_Campo(tut, "fs_tut_cn_id"), 1, campo); break;
+    case 7: Leggi_Id_Comune(env, Testo_Campo(tut, "fs_tut_cn_id"), 2, campo); break;
     case 8: campo = Data_Campo(tut, QStringLiteral("fd_tut_dtn")); break;
-    case 9: Leggi_Id_Stato(env, colonna(tut, "fs_tut_citt_id"), 2, campo); break;
-    case 10: campo = colonna(tut, "fs_tut_com_id"); break;
-    case 11: Leggi_Id_Comune(env, colonna(tut, "fs_tut_com_id"), 1, campo); break;
-    case 12: campo = colonna(tut, "fs_tut_cap"); break;
-    case 13: campo = colonna(tut, "fs_tut_indi"); break;
-    case 14: campo = colonna(tut, "fs_tut_fraz_id"); break;
-    case 15: Leggi_Id_Frazioni(env, colonna(tut, "fs_tut_fraz_id"), campo); break;
-    case 16: campo = colonna(tut, "fs_tut_tel"); break;
-    case 17: Leggi_Id_Titoli_Stu(env, colonna(tut, "fs_tut_titstd_id"), campo); break;
-    case 18: Leggi_Id_Prof_ni(env, colonna(tut, "fs_tut_pr1_id"), campo); break;
-    case 19: Leggi_Id_Prof_ni(env, colonna(tut, "fs_tut_pr2_id"), campo); break;
-    case 20: campo = colonna(tut, "fs_tut_email"); break;
-    case 21: Leggi_Stato_Tutore(colonna(tut, "fs_tut_viv"), campo); break;
+    case 9: Leggi_Id_Stato(env, Testo_Campo(tut, "fs_tut_citt_id"), 2, campo); break;
+    case 10: campo = Testo_Campo(tut, "fs_tut_com_id"); break;
+    case 11: Leggi_Id_Comune(env, Testo_Campo(tut, "fs_tut_com_id"), 1, campo); break;
+    case 12: campo = Testo_Campo(tut, "fs_tut_cap"); break;
+    case 13: campo = Testo_Campo(tut, "fs_tut_indi"); break;
+    case 14: campo = Testo_Campo(tut, "fs_tut_fraz_id"); break;
+    case 15: Leggi_Id_Frazioni(env, Testo_Campo(tut, "fs_tut_fraz_id"), campo); break;
+    case 16: campo = Testo_Campo(tut, "fs_tut_tel"); break;
+    case 17: Leggi_Id_Titoli_Stu(env, Testo_Campo(tut, "fs_tut_titstd_id"), campo); break;
+    case 18: Leggi_Id_Prof_ni(env, Testo_Campo(tut, "fs_tut_pr1_id"), campo); break;
+    case 19: Leggi_Id_Prof_ni(env, Testo_Campo(tut, "fs_tut_pr2_id"), campo); break;
+    case 20: campo = Testo_Campo(tut, "fs_tut_email"); break;
+    case 21: Leggi_Stato_Tutore(Testo_Campo(tut, "fs_tut_viv"), campo); break;
     // The kinship is the digit that ends the member's entry, read before the member's row.
     case 22: break;
     default: campo.clear(); break;  // the free column
@@ -183,7 +179,8 @@ void Leggi_Id_Familiari(Contesto_Alunno& c, const QString& id, std::array<QStrin
   const auto mostra = [&c](const std::exception& e) {
     c.ambiente.host().messageBox(
         QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Familiari :") + shell::ACapo +
-            QStringLiteral("Errore ") + shell::Str(Numero_Errore(e)) + QLatin1Char('-') + Descrizione_Errore(e),
+            QStringLiteral("Errore ") + shell::Str(Numero_Errore(e)) + QLatin1Char('-') +
+            Descrizione_Errore(e),
         platform::mb::Critical);
   };
   platform::db::Recordset& fam = c.Fam;

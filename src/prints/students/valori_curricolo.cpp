@@ -14,10 +14,6 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-QString colonna(const platform::db::Recordset& rs, const char* nome) {
-  return Testo_Campo(rs, QString::fromLatin1(nome));
-}
-
 bool nullo(const platform::db::Recordset& rs, const char* nome) {
   return rs.isNull(QString::fromLatin1(nome));
 }
@@ -25,7 +21,7 @@ bool nullo(const platform::db::Recordset& rs, const char* nome) {
 // A school year and the one after it, "2008/2009"; a year that is not stored leaves its parts out.
 QString anni(const platform::db::Recordset& rs, const char* nome) {
   if (nullo(rs, nome)) return QStringLiteral("/");
-  const QString anno = colonna(rs, nome);
+  const QString anno = Testo_Campo(rs, nome);
   return anno + QLatin1Char('/') + QString::number(Anno_Successivo(anno));
 }
 
@@ -96,27 +92,27 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
   Passi passo(c, Ca, campo, Fine);
   const auto testo = [&](const char* nome, int tipo = 0) {
     Tp = tipo;
-    passo([&] { campo = colonna(sit, nome); });
+    passo([&] { campo = Testo_Campo(sit, nome); });
   };
   const auto si_no = [&](const char* nome) {
     Tp = 0;
-    passo([&] { Leggi_Si_No(colonna(sit, nome), campo); });
+    passo([&] { Leggi_Si_No(Testo_Campo(sit, nome), campo); });
   };
   const auto materia = [&](const char* nome) {
     Tp = 0;
-    passo([&] { Leggi_Id_Materie(env, colonna(sit, nome), campo, 0); });
+    passo([&] { Leggi_Id_Materie(env, Testo_Campo(sit, nome), campo, 0); });
   };
   // The optional activities and the other subjects that may be missing: no lookup without one.
   const auto attivita = [&](const char* nome) {
     Tp = 0;
     passo([&] {
-      if (!nullo(sit, nome)) Leggi_Id_Materie(env, colonna(sit, nome), campo, 0);
+      if (!nullo(sit, nome)) Leggi_Id_Materie(env, Testo_Campo(sit, nome), campo, 0);
     });
   };
   using Lettura = void (*)(platform::Ambiente&, const QString&, QString&);
   const auto codice = [&](Lettura lettura, const char* nome) {
     Tp = 0;
-    passo([&] { lettura(env, colonna(sit, nome), campo); });
+    passo([&] { lettura(env, Testo_Campo(sit, nome), campo); });
   };
 
   switch (Ca) {
@@ -135,7 +131,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       // The class, section and course; a course without a description leaves "1/A ".
       Tp = 0;
       QString corso;
-      passo([&] { Leggi_Id_Corso(env, colonna(sit, "fs_sit_cso_id"), corso); });
+      passo([&] { Leggi_Id_Corso(env, Testo_Campo(sit, "fs_sit_cso_id"), corso); });
       passo([&] {
         campo = sit.text(QStringLiteral("fi_sit_cso_anno")) + QLatin1Char('/') +
                 sit.text(QStringLiteral("fs_sit_sez")) + QLatin1Char(' ') + corso;
@@ -147,7 +143,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 8: codice(Leggi_Id_Esito_Scol, "fs_sit_esfin_id"); break;
     case 9:
       Tp = 0;
-      passo([&] { Leggi_Id_Voti(env, colonna(sit, "fs_sit_giud_id"), campo, 1); });
+      passo([&] { Leggi_Id_Voti(env, Testo_Campo(sit, "fs_sit_giud_id"), campo, 1); });
       break;
     case 10: si_no("fs_sit_flg_Priv"); break;
     case 11: testo("fi_sit_cr_sco", 1); break;
@@ -155,13 +151,13 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 13: materia("fs_sit_eso_01_id"); break;
     case 14:
       Tp = 0;
-      passo([&] { Leggi_Motivo_Esonero(colonna(sit, "fs_sit_teso1"), campo); });
+      passo([&] { Leggi_Motivo_Esonero(Testo_Campo(sit, "fs_sit_teso1"), campo); });
       break;
     case 15: materia("fs_sit_malt_1"); break;
     case 16: materia("fs_sit_eso_02_id"); break;
     case 17:
       Tp = 0;
-      passo([&] { Leggi_Motivo_Esonero(colonna(sit, "fs_sit_teso2"), campo); });
+      passo([&] { Leggi_Motivo_Esonero(Testo_Campo(sit, "fs_sit_teso2"), campo); });
       break;
     case 18: materia("fs_sit_malt_2"); break;
     case 19: materia("fs_sit_eso_03_id"); break;
@@ -182,7 +178,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       break;
     case 32:
       Tp = 0;
-      passo([&] { Leggi_Motivo_Cessazione(colonna(sit, "fs_sit_flg_trasf"), campo); });
+      passo([&] { Leggi_Motivo_Cessazione(Testo_Campo(sit, "fs_sit_flg_trasf"), campo); });
       break;
     case 33: testo("fs_sit_sc_trasf"); break;
     case 34: si_no("fs_sit_flg_dme"); break;
@@ -192,7 +188,8 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       Tp = 0;
       passo([&] {
         if (nullo(sit, "fs_sit_ose_id")) return;
-        Leggi_Id_Orario_Sett(c, colonna(sit, "fs_sit_cso_id").left(2), colonna(sit, "fs_sit_ose_id"), campo);
+        Leggi_Id_Orario_Sett(c, Testo_Campo(sit, "fs_sit_cso_id").left(2), Testo_Campo(sit, "fs_sit_ose_id"),
+                             campo);
       });
       break;
     case 38:
@@ -200,7 +197,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       passo([&] {
         if (nullo(sit, "fi_sit_ore_set")) return;
         Tp = 1;
-        campo = colonna(sit, "fi_sit_ore_set");
+        campo = Testo_Campo(sit, "fi_sit_ore_set");
       });
       break;
     case 39: {
@@ -210,12 +207,12 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       QString secondo;
       if (!passo([&] {
             if (!nullo(sit, "fs_sit_mtra1_id"))
-              Leggi_Id_Trasporto(env, colonna(sit, "fs_sit_mtra1_id"), primo);
+              Leggi_Id_Trasporto(env, Testo_Campo(sit, "fs_sit_mtra1_id"), primo);
           }))
         break;
       if (!passo([&] {
             if (!nullo(sit, "fs_sit_mtra2_id"))
-              Leggi_Id_Trasporto(env, colonna(sit, "fs_sit_mtra2_id"), secondo);
+              Leggi_Id_Trasporto(env, Testo_Campo(sit, "fs_sit_mtra2_id"), secondo);
           }))
         break;
       campo = secondo.isEmpty() ? primo : primo + QLatin1Char('-') + secondo;
@@ -227,7 +224,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
         // The documents take the two calendar years of the school year here.
         Tp = 1;
         passo([&] {
-          const QString anno = colonna(sit, "fs_sit_as");
+          const QString anno = Testo_Campo(sit, "fs_sit_as");
           campo = Ca == 40 ? anno : QString::number(Anno_Successivo(anno));
         });
       } else {

@@ -14,16 +14,12 @@ namespace {
 
 namespace codici = platform::codici;
 
-QString colonna(const platform::db::Recordset& rs, const char* nome) {
-  return Testo_Campo(rs, QString::fromLatin1(nome));
-}
-
 void iscrizione(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
   platform::Ambiente& env = c.ambiente;
   const platform::db::Recordset& isc = c.Isc;
   using Lettura = void (*)(platform::Ambiente&, const QString&, QString&);
-  const auto codice = [&](Lettura lettura, const char* nome) { lettura(env, colonna(isc, nome), campo); };
-  const auto materia = [&](const char* nome) { Leggi_Id_Materie(env, colonna(isc, nome), campo, 0); };
+  const auto codice = [&](Lettura lettura, const char* nome) { lettura(env, Testo_Campo(isc, nome), campo); };
+  const auto materia = [&](const char* nome) { Leggi_Id_Materie(env, Testo_Campo(isc, nome), campo, 0); };
   Tp = 0;
   switch (Ca) {
     case 0:
@@ -31,35 +27,35 @@ void iscrizione(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
       if (isc.isNull(QStringLiteral("fs_iscr_as"))) {
         campo = QStringLiteral("/");
       } else {
-        const QString anno = colonna(isc, "fs_iscr_as");
+        const QString anno = Testo_Campo(isc, "fs_iscr_as");
         campo = anno + QLatin1Char('/') + QString::number(Anno_Successivo(anno));
       }
       break;
     case 1: campo = Data_Campo(isc, QStringLiteral("fd_iscr_data")); break;
-    case 2: campo = colonna(isc, "fs_iscr_prov_id"); break;
+    case 2: campo = Testo_Campo(isc, "fs_iscr_prov_id"); break;
     case 3: codice(Leggi_Id_Fornito_Di, "fs_iscr_fdi_id"); break;
-    case 4: Leggi_Id_Voti(env, colonna(isc, "fs_iscr_giu_id"), campo, 1); break;
-    case 5: campo = colonna(isc, "fs_iscr_note"); break;
+    case 4: Leggi_Id_Voti(env, Testo_Campo(isc, "fs_iscr_giu_id"), campo, 1); break;
+    case 5: campo = Testo_Campo(isc, "fs_iscr_note"); break;
     case 6: codice(Leggi_Id_Corso, "fs_iscr_cso_id"); break;
     case 7:
       Tp = 1;
-      campo = colonna(isc, "fi_iscr_anno");
+      campo = Testo_Campo(isc, "fi_iscr_anno");
       break;
-    case 8: campo = colonna(isc, "fs_iscr_sez"); break;
+    case 8: campo = Testo_Campo(isc, "fs_iscr_sez"); break;
     case 9: codice(Leggi_Id_Piano_studi, "fs_iscr_pstd_id"); break;
     case 10: codice(Leggi_Id_Piano_studi, "fs_iscr_pstd2_id"); break;
     case 11: materia("fs_iscr_lg1_id"); break;
     case 12: materia("fs_iscr_lg2_id"); break;
     case 13: materia("fs_iscr_lg3_id"); break;
     case 14: materia("fs_iscr_eso1_id"); break;
-    case 15: Leggi_Motivo_Esonero(colonna(isc, "fs_iscr_teso_1"), campo); break;
+    case 15: Leggi_Motivo_Esonero(Testo_Campo(isc, "fs_iscr_teso_1"), campo); break;
     case 16: materia("fs_iscr_eso2_id"); break;
-    case 17: Leggi_Motivo_Esonero(colonna(isc, "fs_iscr_teso_2"), campo); break;
+    case 17: Leggi_Motivo_Esonero(Testo_Campo(isc, "fs_iscr_teso_2"), campo); break;
     case 18: materia("fs_iscr_eso3_id"); break;
-    case 19: Leggi_Motivo_Esonero(colonna(isc, "fs_iscr_teso_3"), campo); break;
+    case 19: Leggi_Motivo_Esonero(Testo_Campo(isc, "fs_iscr_teso_3"), campo); break;
     case 20: codice(Leggi_Id_Situazione_Tasse, "fs_iscr_stax_id"); break;
     case 21: codice(Leggi_Id_Esenzione_Tasse, "fs_iscr_etax_id"); break;
-    case 22: Leggi_Si_No(colonna(isc, "fs_iscr_freq"), campo); break;
+    case 22: Leggi_Si_No(Testo_Campo(isc, "fs_iscr_freq"), campo); break;
     default: campo.clear(); break;  // the free columns "Libero 1" to "Libero 7"
   }
 }
@@ -71,29 +67,29 @@ void varie(Contesto_Alunno& c, int Ca, QString& campo) {
     case 0: {
       // Nomad group "0" is no group.
       if (alu.isNull(QStringLiteral("fs_alu_gn_id"))) return;
-      const QString gruppo = colonna(alu, "fs_alu_gn_id");
+      const QString gruppo = Testo_Campo(alu, "fs_alu_gn_id");
       if (gruppo != QLatin1String("0")) Leggi_Id_Nomade(env, gruppo, campo);
       return;
     }
-    case 1: campo = colonna(alu, "fs_alu_annot"); return;
-    case 2: campo = colonna(alu, "fs_alu_medico"); return;
-    case 3: campo = colonna(alu, "fs_alu_tel_med"); return;
-    case 4: campo = colonna(alu, "fs_alu_int_ali"); return;
-    case 5: campo = colonna(alu, "fs_alu_all_fmc"); return;
-    case 6: campo = colonna(alu, "fs_alu_asl_id"); return;
-    case 7: Leggi_Id_Asl(env, colonna(alu, "fs_alu_asl_id"), campo); return;
-    case 8: campo = colonna(alu, "fs_alu_grs"); return;
-    case 9: campo = colonna(alu, "fs_alu_rh"); return;
+    case 1: campo = Testo_Campo(alu, "fs_alu_annot"); return;
+    case 2: campo = Testo_Campo(alu, "fs_alu_medico"); return;
+    case 3: campo = Testo_Campo(alu, "fs_alu_tel_med"); return;
+    case 4: campo = Testo_Campo(alu, "fs_alu_int_ali"); return;
+    case 5: campo = Testo_Campo(alu, "fs_alu_all_fmc"); return;
+    case 6: campo = Testo_Campo(alu, "fs_alu_asl_id"); return;
+    case 7: Leggi_Id_Asl(env, Testo_Campo(alu, "fs_alu_asl_id"), campo); return;
+    case 8: campo = Testo_Campo(alu, "fs_alu_grs"); return;
+    case 9: campo = Testo_Campo(alu, "fs_alu_rh"); return;
     default: break;
   }
   if (Ca <= 19) {
-    Leggi_Id_Campo_Agg(env, c.Etichette, 0, colonna(alu, "fs_alu_id"), Ca - 9, campo);
+    Leggi_Id_Campo_Agg(env, c.Etichette, 0, Testo_Campo(alu, "fs_alu_id"), Ca - 9, campo);
   } else if (Ca <= 29) {
     // The free fields of the father, the member of slot 0: his id is the entry without the kinship.
     const QString& padre = c.Familiari_Alunno[0];
     if (!padre.isEmpty()) Leggi_Id_Campo_Agg(env, c.Etichette, 1, padre.chopped(1), Ca - 19, campo);
   } else {
-    Leggi_Id_Campo_Agg(env, c.Etichette, 2, colonna(c.Sit, "fs_sit_alu_id"), Ca - 29, campo);
+    Leggi_Id_Campo_Agg(env, c.Etichette, 2, Testo_Campo(c.Sit, "fs_sit_alu_id"), Ca - 29, campo);
   }
 }
 
