@@ -14,15 +14,20 @@ namespace platform::db {
 namespace {
 
 // Values are only ever bound: the statement must be one, and have a marker for each value.
-void checkStatement(const QString& sql, const QList<sql::Token>& tokens, const QVariantList& params) {
-  if (sql::hasSeveralStatements(tokens))
+void checkStatement(const QString& sql, const StatementCache& statement, const QVariantList& params) {
+  if (statement.severalStatements)
     throw Errore(codici::ErroriNelComando, QStringLiteral("Un solo comando SQL per volta"), sql);
-  const auto markers = std::count_if(tokens.begin(), tokens.end(),
-                                     [](const sql::Token& t) { return t.isSymbol(QLatin1Char('?')); });
-  if (markers != params.size())
+  if (statement.markers != params.size())
     throw Errore(codici::ErroriNelComando,
-                 QStringLiteral("Il comando ha %1 segnaposto e %2 valori").arg(markers).arg(params.size()),
+                 QStringLiteral("Il comando ha %1 segnaposto e %2 valori").arg(statement.markers).arg(params.size()),
                  sql);
+}
+
+bool sameNames(const QStringList& names, const QSqlRecord& record) {
+  if (names.size() != record.count()) return false;
+  for (int i = 0; i < record.count(); ++i)
+    if (names[i] != record.fieldName(i)) return false;
+  return true;
 }
 
 }  // namespace
@@ -79,9 +84,9 @@ bool Connessione::isSqliteEngine() const {
 
 int Connessione::execute(const QString& sql, const QVariantList& params) {
   Engine& engine = d->open();
-  const QList<sql::Token> tokens = sql::tokenize(sql);
-  checkStatement(sql, tokens, params);
-  if (dialect::isDdl(tokens)) {
+  const auto statement = engine.statement(sql);
+  checkStatement(sql, *statement, params);
+  if (statement->ddl) {
     engine.executeDdl(sql, params);
     return 0;
   }
@@ -91,23 +96,48 @@ int Connessione::execute(const QString& sql, const QVariantList& params) {
 
 Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   Engine& engine = d->open();
-  const QList<sql::Token> tokens = sql::tokenize(sql);
-  checkStatement(sql, tokens, params);
+  const auto statement = engine.statement(sql);
+  checkStatement(sql, *statement, params);
   auto impl = std::make_unique<Recordset::Impl>();
   impl->engine = d->engine;
-  if (dialect::isDdl(tokens)) {
+  if (statement->ddl) {
     engine.executeDdl(sql, params);
     impl->layout = std::make_shared<FieldLayout>(QStringList(), QList<ValueKind>());
   } else {
-    QSqlQuery query = engine.run(sql, params);
+    bool reused = false;
+    QSqlQuery own;
+    QSqlQuery& query = engine.runCached(*statement, sql, params, own, reused);
+    struct Release {
+      Engine& engine;
+      StatementCache& statement;
+      QSqlQuery& query;
+      bool reused;
+      ~Release() { engine.release(statement, query, reused); }
+    } release{engine, *statement, query, reused};
     const QSqlRecord record = query.record();
-    QStringList names;
-    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-    impl->layout = std::make_shared<FieldLayout>(names, engine.columnKinds(query));
+    QList<ValueKind> kinds = engine.columnKinds(query);
+    // The fields of the last run serve again while the statement gives the same ones.
+    if (statement->layout && statement->layout->kinds == kinds && sameNames(statement->layout->names, record)) {
+      impl->layout = statement->layout;
+    } else {
+      QStringList names;
+      for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+      impl->layout = std::make_shared<FieldLayout>(names, std::move(kinds));
+      statement->layout = impl->layout;
+      statement->targetKnown = false;
+      statement->target.reset();
+    }
     if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql);
     query.finish();
     impl->rows = impl->columns() > 0 ? impl->cells.size() / impl->columns() : 0;
-    if (impl->columns() > 0) impl->target = editTarget(engine, sql, tokens, *impl->layout);
+    if (impl->columns() > 0) {
+      if (!statement->targetKnown) {
+        auto target = editTarget(engine, sql, statement->tokens, *impl->layout);
+        statement->target = target ? std::make_shared<const EditTarget>(std::move(*target)) : nullptr;
+        statement->targetKnown = true;
+      }
+      if (statement->target) impl->target = *statement->target;
+    }
   }
   Recordset recordset;
   recordset.d = std::move(impl);

@@ -28,6 +28,7 @@ Engine::Engine(const QString& connectionName, Backend backend)
 }
 
 Engine::~Engine() {
+  statements_.clear();
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
@@ -58,6 +59,66 @@ QSqlQuery Engine::run(const QString& sql, const QVariantList& params) {
   }
   if (!ok) throw databaseError(query.lastError(), sql);
   return query;
+}
+
+std::shared_ptr<StatementCache> Engine::statement(const QString& sql) {
+  auto it = statements_.constFind(sql);
+  if (it != statements_.constEnd()) return it.value();
+  // Statements with values written into their text never repeat: the cache is kept bounded.
+  constexpr qsizetype maxStatements = 256;
+  if (statements_.size() >= maxStatements) {
+    for (auto e = statements_.begin(); e != statements_.end();)
+      e = e.value()->inUse ? std::next(e) : statements_.erase(e);
+  }
+  auto entry = std::make_shared<StatementCache>();
+  entry->tokens = sql::tokenize(sql);
+  entry->ddl = dialect::isDdl(entry->tokens);
+  entry->severalStatements = sql::hasSeveralStatements(entry->tokens);
+  entry->markers = std::count_if(entry->tokens.begin(), entry->tokens.end(),
+                                 [](const sql::Token& t) { return t.isSymbol(QLatin1Char('?')); });
+  statements_.insert(sql, entry);
+  return entry;
+}
+
+QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QVariantList& params,
+                             QSqlQuery& own, bool& reused) {
+  reused = false;
+  // Only Qt's SQLite driver prepares a statement the same way whether values are bound or not;
+  // a text with ":" might hold names Qt would take for placeholders when preparing it.
+  const bool reusable =
+      backend_ == Backend::Sqlite && !entry.inUse && (!params.isEmpty() || !sql.contains(QLatin1Char(':')));
+  if (!reusable) {
+    own = run(sql, params);
+    return own;
+  }
+  if (!entry.prepared) {
+    QSqlQuery& query = entry.prepared.emplace(db_);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+      const QSqlError error = query.lastError();
+      entry.prepared.reset();
+      throw databaseError(error, sql);
+    }
+  }
+  QSqlQuery& query = *entry.prepared;
+  for (int i = 0; i < params.size(); ++i) query.bindValue(i, boundValue(params[i], sqliteEngine_));
+  if (!query.exec()) {
+    const QSqlError error = query.lastError();
+    entry.prepared.reset();
+    throw databaseError(error, sql);
+  }
+  entry.inUse = true;
+  reused = true;
+  return query;
+}
+
+void Engine::release(StatementCache& entry, QSqlQuery& query, bool reused) {
+  query.finish();
+  if (reused) entry.inUse = false;
+}
+
+void Engine::forgetStatements() {
+  statements_.clear();
 }
 
 QVariant Engine::scalar(const QString& sql, const QVariantList& params) {
@@ -136,6 +197,7 @@ std::shared_ptr<const TableInfo> Engine::readTableInfo(const QString& table) {
 
 void Engine::executeDdl(const QString& sql, const QVariantList& params) {
   tables_.clear();
+  forgetStatements();
   if (!sqliteEngine_) {
     run(sql, params);
     return;
@@ -147,6 +209,7 @@ void Engine::executeDdl(const QString& sql, const QVariantList& params) {
     addKeyByRebuilding(plan.table, plan.constraintName, plan.primaryKey, plan.constraintText, sql);
   }
   tables_.clear();
+  forgetStatements();
 }
 
 // SQLite cannot add a key to a table: a new table is made with it, the rows copied into it, and it

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/connessione.h"
+#include "platform/db/sql_tokens.h"
 #include "platform/db/value_kinds.h"
 
 #include <QHash>
@@ -12,8 +13,12 @@
 #include <QVariantList>
 
 #include <memory>
+#include <optional>
 
 namespace platform::db {
+
+struct FieldLayout;
+struct EditTarget;
 
 // The columns and primary key of one table, as the engine describes them.
 struct TableInfo {
@@ -21,6 +26,22 @@ struct TableInfo {
   QStringList columns;                           // in the table's order
   QStringList primaryKey;                        // in the key's order; empty when the table has none
   int columnIndex(const QString& column) const;  // without regard to case; -1 when missing
+};
+
+// What the connection keeps of a statement it has run, for the next run of the same text: the
+// features run the same query once per row of a print, and reading the statement, preparing it and
+// describing its fields would otherwise cost more than reading its rows. Everything here is dropped
+// whenever the schema changes through the connection.
+struct StatementCache {
+  QList<sql::Token> tokens;
+  bool ddl = false;
+  bool severalStatements = false;
+  qsizetype markers = 0;
+  std::optional<QSqlQuery> prepared;  // SQLite only; reused with new values once the last run is over
+  bool inUse = false;                 // the prepared query is being read
+  std::shared_ptr<const FieldLayout> layout;
+  bool targetKnown = false;  // `target` was worked out for `layout`
+  std::shared_ptr<const EditTarget> target;  // null: read-only
 };
 
 // One open connection. The recordsets opened on it hold it weakly, so that once it is closed they
@@ -43,6 +64,16 @@ class Engine {
 
   // Runs one statement with its values bound; throws the mapped Errore on failure.
   QSqlQuery run(const QString& sql, const QVariantList& params = {});
+  // The statement `sql` as last seen by this connection (tokenized on first sight).
+  std::shared_ptr<StatementCache> statement(const QString& sql);
+  // Runs `sql` like run(), reusing the statement prepared for it when it is free (else the query is
+  // `own`); the caller reads the query and then gives it back with release(); `reused` tells
+  // release() whose query it is.
+  QSqlQuery& runCached(StatementCache& entry, const QString& sql, const QVariantList& params, QSqlQuery& own,
+                       bool& reused);
+  void release(StatementCache& entry, QSqlQuery& query, bool reused);
+  // Drops what is known of every statement, as after a change of the schema.
+  void forgetStatements();
   // The first column of the first row, or Null.
   QVariant scalar(const QString& sql, const QVariantList& params = {});
   // What each column of an executed query holds.
@@ -68,6 +99,7 @@ class Engine {
   bool sqliteEngine_ = false;
   bool inTransaction_ = false;
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
+  QHash<QString, std::shared_ptr<StatementCache>> statements_;
 };
 
 // The text to give Qt's ODBC driver so that a data source name, or a full connection string, reaches

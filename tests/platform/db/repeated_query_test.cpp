@@ -1,0 +1,80 @@
+#include "db_fixture.h"
+
+using platform::db::Recordset;
+namespace codici = platform::codici;
+
+namespace dbtest {
+namespace {
+
+// The same query text run again and again, as a print runs its lookups once per row: each run
+// gives its own rows, and a change of schema through the connection shows in the next run.
+class RepeatedQueryTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (HasFatalFailure()) return;
+    db_.execute(QStringLiteral("CREATE TABLE voci (id integer NOT NULL, nome varchar(30), PRIMARY KEY (id))"));
+    for (int id = 1; id <= 3; ++id)
+      db_.execute(QStringLiteral("INSERT INTO voci (id, nome) VALUES (?, ?)"),
+                  {id, QStringLiteral("voce %1").arg(id)});
+  }
+  QStringList fieldsOf(const Recordset& rs) {
+    QStringList names;
+    for (int i = 0; i < rs.fieldCount(); ++i) names << rs.fieldName(i).toLower();
+    return names;
+  }
+  const QString byId = QStringLiteral("SELECT * FROM voci WHERE id = ?");
+};
+
+TEST_P(RepeatedQueryTest, EachRunGivesTheRowsOfItsOwnValues) {
+  Recordset first = db_.query(byId, {1});
+  Recordset none = db_.query(byId, {9});
+  Recordset third = db_.query(byId, {3});
+  EXPECT_EQ(first.value(QStringLiteral("nome")).toString(), QStringLiteral("voce 1"));
+  EXPECT_TRUE(none.eof());
+  EXPECT_EQ(third.value(QStringLiteral("nome")).toString(), QStringLiteral("voce 3"));
+  // Each is still a recordset of the table, written back by its key.
+  third.setValue(QStringLiteral("nome"), QStringLiteral("terza"));
+  third.update();
+  EXPECT_EQ(db_.query(byId, {3}).value(QStringLiteral("nome")).toString(), QStringLiteral("terza"));
+  EXPECT_EQ(db_.query(byId, {1}).value(QStringLiteral("nome")).toString(), QStringLiteral("voce 1"));
+}
+
+TEST_P(RepeatedQueryTest, AColumnAddedBetweenTwoRunsIsReadAndWritten) {
+  EXPECT_EQ(fieldsOf(db_.query(byId, {2})), QStringList({"id", "nome"}));
+  db_.execute(QStringLiteral("ALTER TABLE voci ADD note varchar(20)"));
+  Recordset rs = db_.query(byId, {2});
+  EXPECT_EQ(fieldsOf(rs), QStringList({"id", "nome", "note"}));
+  EXPECT_TRUE(rs.isNull(QStringLiteral("note")));
+  rs.setValue(QStringLiteral("note"), QStringLiteral("nuova"));
+  rs.update();
+  EXPECT_EQ(db_.query(byId, {2}).value(QStringLiteral("note")).toString(), QStringLiteral("nuova"));
+}
+
+TEST_P(RepeatedQueryTest, ATableMadeAgainBetweenTwoRunsGivesItsNewColumns) {
+  EXPECT_EQ(fieldsOf(db_.query(byId, {1})), QStringList({"id", "nome"}));
+  db_.execute(QStringLiteral("DROP TABLE voci"));
+  EXPECT_EQ(errorOf([&] { db_.query(byId, {1}); }), codici::ErroriNelComando);
+  db_.execute(QStringLiteral("CREATE TABLE voci (id integer NOT NULL, cognome varchar(30), anni integer)"));
+  db_.execute(QStringLiteral("INSERT INTO voci (id, cognome, anni) VALUES (1, 'Rossi', 12)"));
+  Recordset rs = db_.query(byId, {1});
+  EXPECT_EQ(fieldsOf(rs), QStringList({"id", "cognome", "anni"}));
+  EXPECT_EQ(rs.value(QStringLiteral("anni")), QVariant(qlonglong(12)));
+}
+
+TEST_P(RepeatedQueryTest, AReopenedConnectionReadsTheSchemaAgain) {
+  EXPECT_EQ(fieldsOf(db_.query(byId, {1})), QStringList({"id", "nome"}));
+  db_.close();
+  {
+    platform::db::Connessione other;
+    other.open(settings());
+    other.execute(QStringLiteral("ALTER TABLE voci ADD classe varchar(3)"));
+  }
+  db_.open(settings());
+  EXPECT_EQ(fieldsOf(db_.query(byId, {1})), QStringList({"id", "nome", "classe"}));
+}
+
+BRONDAL_DB_BACKENDS(RepeatedQueryTest);
+
+}  // namespace
+}  // namespace dbtest
