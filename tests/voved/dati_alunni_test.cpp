@@ -1,36 +1,14 @@
-#include "platform/db/connessione.h"
-#include "voved/demo.h"
+#include "database_demo.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 // The demo data of the students' area must give every list, selection, filter and field of the
 // student prints something real to show, Null and empty values among them.
 namespace {
 
-using platform::db::Backend;
-using platform::db::Connessione;
+class DatiAlunni : public DatabaseDemo {};
 
-class DatiAlunni : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    db = std::make_unique<Connessione>();
-    db->open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
-    riepilogo = voved::creaDatabaseDemo(*db);
-  }
-  static void TearDownTestSuite() { db.reset(); }
-
-  static int righe(const char* sql) { return db->query(QString::fromUtf8(sql)).recordCount(); }
-
-  static inline std::unique_ptr<Connessione> db;
-  static inline voved::RiepilogoDemo riepilogo;
-};
-
-struct Caso {
-  const char* cosa;
-  const char* sql;
-};
+using Caso = CasoDemo;
 
 // The school situations of the current school year.
 #define SIT "SELECT * FROM tb_alu_sit WHERE fs_sit_as = '2024' AND "

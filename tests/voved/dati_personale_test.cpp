@@ -1,36 +1,14 @@
-#include "platform/db/connessione.h"
-#include "voved/demo.h"
+#include "database_demo.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 // The demo data of the staff area must give every data area, lookup and filter of the staff
 // prints something real to show.
 namespace {
 
-using platform::db::Backend;
-using platform::db::Connessione;
+class DatiPersonale : public DatabaseDemo {};
 
-class DatiPersonale : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    db = std::make_unique<Connessione>();
-    db->open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
-    riepilogo = voved::creaDatabaseDemo(*db);
-  }
-  static void TearDownTestSuite() { db.reset(); }
-
-  static int righe(const char* sql) { return db->query(QString::fromUtf8(sql)).recordCount(); }
-
-  static inline std::unique_ptr<Connessione> db;
-  static inline voved::RiepilogoDemo riepilogo;
-};
-
-struct Caso {
-  const char* cosa;
-  const char* sql;
-};
+using Caso = CasoDemo;
 
 // Each query must find at least one row.
 const Caso presenti[] = {
