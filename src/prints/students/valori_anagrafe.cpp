@@ -155,8 +155,12 @@ void Select_Da_Familiari(Contesto_Alunno& c, int Ca, QString& campo, int& Tp, in
     // The entry is the member's id followed by the kinship digit; the id is the entry without that
     // digit, so that an id shorter than eight characters is still found.
     const QString idMembro = voce.left(std::min<qsizetype>(8, voce.size() - 1));
-    c.Tut = c.ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"),
-                                           {idMembro});
+    // The line builder asks for the same member field after field: his row, once read, serves them all.
+    const bool giaLetto = !idMembro.isEmpty() && c.Tut.isOpen() && !c.Tut.eof() && !c.Tut.bof() &&
+                          c.Tut.text(QStringLiteral("fs_tut_cod_id")) == idMembro;
+    if (!giaLetto)
+      c.Tut = c.ambiente.connessione().query(
+          QStringLiteral("SELECT * FROM tb_alu_tut WHERE fs_tut_cod_id = ?"), {idMembro});
   } catch (const std::exception& e) {
     errore(e);
     return;
