@@ -48,6 +48,23 @@ class ProvaStaff : public support::TestConAmbiente {
   // Chooses saved definition n (from 0) as the person does.
   static void scegliStampa(QVDISTDI& f, int n) { ASSERT_TRUE(f.Stampa_Sel.choose(n)); }
 
+  // The school year and the range of names, as the person sets them.
+  static void imposta(QVDISTDI& f, const QString& anno, const QString& da = {}, const QString& a = {}) {
+    f.Anno_Sc1.setText(anno);
+    f.Scelta_Anno();
+    f.Cod_In.setText(da);
+    f.Cod_Fi.setText(a);
+  }
+
+  // The period as the person types it: the boxes and their values.
+  static void periodo(QVDISTDI& f, const QString& dal, const QString& al) {
+    ASSERT_TRUE(f.Da_Data.focus());
+    ASSERT_TRUE(f.Da_Data.edit(dal));
+    ASSERT_TRUE(f.A_Data.focus());
+    ASSERT_TRUE(f.A_Data.edit(al));
+    ASSERT_TRUE(f.Intesta_Stampa.focus());
+  }
+
   // Runs the print and gives back the preview's records, trailing blanks dropped; the preview
   // window is closed afterwards.
   QStringList stampaVideo(QVDISTDI& f) {

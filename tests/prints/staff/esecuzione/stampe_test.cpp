@@ -19,20 +19,6 @@ class StampeStaff : public ProvaStaff {
     platform::ini::writeString(fileIniCondiviso(), prints::staff::Sezione_Selezioni_Dipendenti,
                                QStringLiteral("Selezione%1").arg(n, 3, 10, QLatin1Char('0')), valore);
   }
-  static void imposta(QVDISTDI& f, const QString& anno, const QString& da = {}, const QString& a = {}) {
-    f.Anno_Sc1.setText(anno);
-    f.Scelta_Anno();
-    f.Cod_In.setText(da);
-    f.Cod_Fi.setText(a);
-  }
-  // The period as the person types it: the boxes and their values.
-  static void periodo(QVDISTDI& f, const QString& dal, const QString& al) {
-    ASSERT_TRUE(f.Da_Data.focus());
-    ASSERT_TRUE(f.Da_Data.edit(dal));
-    ASSERT_TRUE(f.A_Data.focus());
-    ASSERT_TRUE(f.A_Data.edit(al));
-    ASSERT_TRUE(f.Intesta_Stampa.focus());
-  }
   // The page-header line 4 of every page of the preview (two lines below the school's line).
   static QStringList righe4(const QStringList& video) {
     QStringList righe;

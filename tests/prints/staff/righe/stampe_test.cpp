@@ -6,22 +6,7 @@ namespace prova_staff {
 
 namespace {
 
-class StampeRighe : public ProvaStaff {
- protected:
-  static void imposta(QVDISTDI& f, const QString& anno, const QString& da, const QString& a) {
-    f.Anno_Sc1.setText(anno);
-    f.Scelta_Anno();
-    f.Cod_In.setText(da);
-    f.Cod_Fi.setText(a);
-  }
-  static void periodo(QVDISTDI& f, const QString& dal, const QString& al) {
-    ASSERT_TRUE(f.Da_Data.focus());
-    ASSERT_TRUE(f.Da_Data.edit(dal));
-    ASSERT_TRUE(f.A_Data.focus());
-    ASSERT_TRUE(f.A_Data.edit(al));
-    ASSERT_TRUE(f.Intesta_Stampa.focus());
-  }
-};
+class StampeRighe : public ProvaStaff {};
 
 TEST_F(StampeRighe, ServiziConMaterieEClassi) {
   QVDISTDI& f = apri();
