@@ -17,28 +17,6 @@
 
 namespace prints::students {
 
-namespace {
-
-// The hourglass of a run: the person waits from the start of the loop to the end of the run.
-class Attesa {
- public:
-  ~Attesa() { termina(); }
-  void avvia(platform::Host& host, const QString& testo) {
-    if (host_ != nullptr) return;
-    host_ = &host;
-    host.beginWork(testo);
-  }
-  void termina() {
-    if (host_ != nullptr) host_->endWork();
-    host_ = nullptr;
-  }
-
- private:
-  platform::Host* host_ = nullptr;
-};
-
-}  // namespace
-
 void QVALSTAL::Tasto_CmdOk() {
   output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
   const QString nomeSub = QStringLiteral("Tasto_CmdOk");
@@ -163,8 +141,8 @@ void QVALSTAL::Tasto_CmdOk() {
     if (esito == -1 || risposta == 2) return;
   }
 
-  Attesa attesa;
-  attesa.avvia(host(), caption());
+  // The hourglass of a run: the person waits from the start of the loop to the end of the run.
+  const platform::WorkScope attesa(host(), caption());
   passo([this] { Esamina_Record(); });
   if (PrRiga == 0) {
     host().beep();
