@@ -7,6 +7,7 @@
 #include "platform/db/select_shape.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlRecord>
 
 namespace platform::db {
@@ -104,16 +105,10 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
     engine.executeDdl(sql, params);
     impl->layout = std::make_shared<FieldLayout>(QStringList(), QList<ValueKind>());
   } else {
-    bool reused = false;
     QSqlQuery own;
-    QSqlQuery& query = engine.runCached(*statement, sql, params, own, reused);
-    struct Release {
-      Engine& engine;
-      StatementCache& statement;
-      QSqlQuery& query;
-      bool reused;
-      ~Release() { engine.release(statement, query, reused); }
-    } release{engine, *statement, query, reused};
+    QSqlQuery& query = engine.runCached(*statement, sql, params, own);
+    // A kept statement must not stay open if reading it fails.
+    const auto finish = qScopeGuard([&query] { query.finish(); });
     const QSqlRecord record = query.record();
     QList<ValueKind> kinds = engine.columnKinds(query);
     // The fields of the last run serve again while the statement gives the same ones.

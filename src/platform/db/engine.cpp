@@ -66,10 +66,7 @@ std::shared_ptr<StatementCache> Engine::statement(const QString& sql) {
   if (it != statements_.constEnd()) return it.value();
   // Statements with values written into their text never repeat: the cache is kept bounded.
   constexpr qsizetype maxStatements = 256;
-  if (statements_.size() >= maxStatements) {
-    for (auto e = statements_.begin(); e != statements_.end();)
-      e = e.value()->inUse ? std::next(e) : statements_.erase(e);
-  }
+  if (statements_.size() >= maxStatements) statements_.clear();
   auto entry = std::make_shared<StatementCache>();
   entry->tokens = sql::tokenize(sql);
   entry->ddl = dialect::isDdl(entry->tokens);
@@ -81,12 +78,11 @@ std::shared_ptr<StatementCache> Engine::statement(const QString& sql) {
 }
 
 QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QVariantList& params,
-                             QSqlQuery& own, bool& reused) {
-  reused = false;
+                             QSqlQuery& own) {
   // Only Qt's SQLite driver prepares a statement the same way whether values are bound or not;
   // a text with ":" might hold names Qt would take for placeholders when preparing it.
   const bool reusable =
-      backend_ == Backend::Sqlite && !entry.inUse && (!params.isEmpty() || !sql.contains(QLatin1Char(':')));
+      backend_ == Backend::Sqlite && (!params.isEmpty() || !sql.contains(QLatin1Char(':')));
   if (!reusable) {
     own = run(sql, params);
     return own;
@@ -107,14 +103,7 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
     entry.prepared.reset();
     throw databaseError(error, sql);
   }
-  entry.inUse = true;
-  reused = true;
   return query;
-}
-
-void Engine::release(StatementCache& entry, QSqlQuery& query, bool reused) {
-  query.finish();
-  if (reused) entry.inUse = false;
 }
 
 void Engine::forgetStatements() {

@@ -37,8 +37,7 @@ struct StatementCache {
   bool ddl = false;
   bool severalStatements = false;
   qsizetype markers = 0;
-  std::optional<QSqlQuery> prepared;  // SQLite only; reused with new values once the last run is over
-  bool inUse = false;                 // the prepared query is being read
+  std::optional<QSqlQuery> prepared;  // SQLite only; run again with new values
   std::shared_ptr<const FieldLayout> layout;
   bool targetKnown = false;  // `target` was worked out for `layout`
   std::shared_ptr<const EditTarget> target;  // null: read-only
@@ -66,12 +65,9 @@ class Engine {
   QSqlQuery run(const QString& sql, const QVariantList& params = {});
   // The statement `sql` as last seen by this connection (tokenized on first sight).
   std::shared_ptr<StatementCache> statement(const QString& sql);
-  // Runs `sql` like run(), reusing the statement prepared for it when it is free (else the query is
-  // `own`); the caller reads the query and then gives it back with release(); `reused` tells
-  // release() whose query it is.
-  QSqlQuery& runCached(StatementCache& entry, const QString& sql, const QVariantList& params, QSqlQuery& own,
-                       bool& reused);
-  void release(StatementCache& entry, QSqlQuery& query, bool reused);
+  // Runs `sql` like run(), reusing the statement prepared for it where the driver allows (else the
+  // query is `own`); the caller reads all of it and finishes it before the next run.
+  QSqlQuery& runCached(StatementCache& entry, const QString& sql, const QVariantList& params, QSqlQuery& own);
   // Drops what is known of every statement, as after a change of the schema.
   void forgetStatements();
   // The first column of the first row, or Null.
