@@ -414,4 +414,8 @@ QString Percorso_File_Video(platform::Ambiente& env) {
   return dispositivo(env).Cartella_Temp + Nome_File_Video;
 }
 
+QString Carattere_Separatore(int codice) {
+  return platform::text::fromWindows1252(QByteArray(1, char(codice)));
+}
+
 }  // namespace output

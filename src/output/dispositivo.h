@@ -120,4 +120,8 @@ QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QStr
 // The preview file in the temporary folder.
 QString Percorso_File_Video(platform::Ambiente& env);
 
+// The field separator of a code typed in a report window (0 to 255), as the files written in the
+// Windows code page hold it: 128 is the euro sign, one byte like any other.
+QString Carattere_Separatore(int codice);
+
 }  // namespace output

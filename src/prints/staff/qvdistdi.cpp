@@ -1,10 +1,10 @@
 #include "prints/staff/qvdistdi.h"
 
 #include "output/definizioni.h"
+#include "output/dispositivo.h"
 #include "output/frmlstamp.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
-#include "platform/text/codec.h"
 #include "prints/staff/definizioni_staff.h"
 #include "prints/staff/valori.h"
 #include "shell/connessione_voved.h"
@@ -210,23 +210,13 @@ void QVDISTDI::onUnload() {
   }
 }
 
-namespace {
-
-// The character of a separator code as the files written in the Windows code page hold it: 128 is
-// the euro sign, one byte like any other.
-QString carattereSeparatore(int codice) {
-  return platform::text::fromWindows1252(QByteArray(1, char(codice)));
-}
-
-}  // namespace
-
 void QVDISTDI::cambiaDispositivo(int indice) {
   if (Arrays.Caricamento_In_Corso == 1) return;
   scegli.setEnabled(indice == 0);
   const bool file = indice == 2;
   Sep_Campo.setEnabled(file);
   Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = carattereSeparatore(int(Valore_Iniziale(Sep_Campo.text())));
+  Br = output::Carattere_Separatore(int(Valore_Iniziale(Sep_Campo.text())));
 }
 
 void QVDISTDI::lasciaSepCampo() {
@@ -238,7 +228,7 @@ void QVDISTDI::lasciaSepCampo() {
     Sep_Campo.setFocus();
     return;
   }
-  Br = carattereSeparatore(int(std::lround(valore)));
+  Br = output::Carattere_Separatore(int(std::lround(valore)));
 }
 
 void QVDISTDI::apriDialogo(int area) {

@@ -1,5 +1,6 @@
 // What the controls of the student report window do while the person prepares a print.
 
+#include "output/dispositivo.h"
 #include "output/frmlstamp.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
@@ -193,7 +194,7 @@ void QVALSTAL::cambiaDispositivo(int indice) {
   const bool file = indice == 2;
   Sep_Campo.setEnabled(file);
   Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = QString(QChar(int(shell::Valore_Iniziale(Sep_Campo.text()))));
+  Br = output::Carattere_Separatore(int(shell::Valore_Iniziale(Sep_Campo.text())));
 }
 
 void QVALSTAL::lasciaSepCampo() {
@@ -205,7 +206,7 @@ void QVALSTAL::lasciaSepCampo() {
     Sep_Campo.setFocus();
     return;
   }
-  Br = QString(QChar(int(std::lround(valore))));
+  Br = output::Carattere_Separatore(int(std::lround(valore)));
 }
 
 void QVALSTAL::scegliTesto() {

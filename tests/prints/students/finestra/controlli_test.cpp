@@ -88,6 +88,8 @@ TEST_F(ControlliAlunni, IlSeparatoreDeiCampi) {
       {QStringLiteral("256"), QStringLiteral("256"), QStringLiteral(";"), true},
       {QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral(";"), true},
       {QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("\t"), false},
+      // Codes above 127 are bytes of the Windows code page: 128 is the euro sign.
+      {QStringLiteral("128"), QStringLiteral("128"), QString(QChar(0x20AC)), false},
   };
   for (const CasoSeparatore& c : casi) {
     SCOPED_TRACE(c.scritto.toStdString());
