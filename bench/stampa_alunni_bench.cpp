@@ -1,18 +1,7 @@
-#include "output/dispositivo.h"
-#include "output/frm_video.h"
-#include "output/stampante.h"
-#include "platform/ambiente/ambiente.h"
-#include "platform/ini/ini.h"
+#include "banco_stampa.h"
+
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
-#include "shell/globali.h"
-#include "support/scripted_host.h"
-#include "voved/ambiente_demo.h"
-#include "voved/demo.h"
-
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -36,18 +25,10 @@ class HostSilenzioso : public support::ScriptedHost {
 // Every column of the students and of their school situations of the year, read as text: the
 // floor of any print of those rows.
 qint64 letturaSempliceAlunni(platform::db::Connessione& c, const QString& anno) {
-  qint64 righe = 0;
-  const std::pair<const char*, QVariantList> letture[] = {
-      {"SELECT * FROM tb_alu_alunni ORDER BY fs_alu_cogn", {}},
-      {"SELECT * FROM tb_alu_sit WHERE fs_sit_as = ? ORDER BY fs_sit_alu_id", {anno}}};
-  for (const auto& [sql, valori] : letture) {
-    auto rs = c.query(QString::fromLatin1(sql), valori);
-    for (; !rs.eof(); rs.moveNext()) {
-      for (int i = 0; i < rs.fieldCount(); ++i) benchmark::DoNotOptimize(rs.text(rs.fieldName(i)));
-      ++righe;
-    }
-  }
-  return righe;
+  return bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_alu_alunni ORDER BY fs_alu_cogn")) +
+         bench::Lettura_Semplice(
+             c, QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_as = ? ORDER BY fs_sit_alu_id"),
+             {anno});
 }
 
 // The codes "0001...nn" of every field of an area from 0 to `ultimo`.
@@ -61,31 +42,12 @@ QString tuttiICodici(int ultimo) {
 // the students attending in the demo's school year, against a plain read of the same rows in the
 // same process. The ratio is printed; the aim is below 5.
 void StampaAlunniCurricolo(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
-  voved::OpzioniDemo opzioni;
-  opzioni.scala = int(state.range(0));
-  const voved::AmbienteDemo demo =
-      voved::preparaAmbienteDemo(ini, dir.filePath(QStringLiteral("dati")), opzioni);
-
   HostSilenzioso host;
-  platform::Cartelle cartelle;
-  cartelle.localIni = ini;
-  cartelle.dataDir = dir.filePath(QStringLiteral("installazione"));
-  cartelle.userDataDir = dir.filePath(QStringLiteral("dati"));
-  QDir().mkpath(cartelle.dataDir);
-  platform::Ambiente ambiente(host, cartelle);
+  bench::BancoStampa banco(host, int(state.range(0)));
+  platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();
-  c.open({platform::db::Backend::Sqlite, demo.fileDatabase, {}, {}, {}});
 
-  platform::ini::writeString(ini, output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
-                             output::Sezione_Stampante(host.printer().current()));
-  const QString temp = dir.filePath(QStringLiteral("temp"));
-  QDir().mkpath(temp);
-  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente), QStringLiteral("AMBIENTE"),
-                             QStringLiteral("PATH_FILE_TEMP"), temp);
-
-  const QString anno = QString::number(opzioni.annoScolastico);
+  const QString anno = QString::number(banco.opzioni.annoScolastico);
   const auto conta = [&c](const QString& sql, const QVariantList& valori = {}) {
     auto rs = c.query(sql, valori);
     return rs.value(0).toLongLong();
@@ -110,33 +72,15 @@ void StampaAlunniCurricolo(benchmark::State& state) {
   form.Arrays.Campi_In_Stampa[prints::students::Area_Curricolo] = tuttiICodici(47);
   form.dstampa(1).click();
 
-  double lettura = 0;
-  double stampa = 0;
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    benchmark::DoNotOptimize(letturaSempliceAlunni(c, anno));
-    lettura += double(t.nsecsElapsed());
-
-    t.restart();
-    form.CmdOk.click();
-    stampa += double(t.nsecsElapsed());
-    if (auto* video = host.findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"))) {
-      state.counters["pagine"] = video->Numero_Pagine();
-      host.closeForm(*video);
-    }
-  }
+  const bench::Tempi tempi = bench::Misura_Stampa(
+      state, host, [&] { benchmark::DoNotOptimize(letturaSempliceAlunni(c, anno)); },
+      [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
-  const double rapporto = lettura > 0 ? stampa / lettura : 0;
-  state.counters["lettura_ms"] = lettura / 1e6 / double(state.iterations());
-  state.counters["stampa_ms"] = stampa / 1e6 / double(state.iterations());
-  state.counters["rapporto"] = rapporto;
   std::printf(
       "Stampa alunni, anagrafico e curricolo%s: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
       "< 5)\n",
-      filtroSostitutivo ? " (senza filtro)" : "", stampa / 1e6 / double(state.iterations()),
-      lettura / 1e6 / double(state.iterations()), rapporto);
+      filtroSostitutivo ? " (senza filtro)" : "", tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaAlunniCurricolo)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

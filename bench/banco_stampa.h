@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "support/scripted_host.h"
+#include "voved/ambiente_demo.h"
+#include "voved/demo.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace bench {
+
+// A generated school of the given scale in a folder of its own, opened in an Ambiente on `host`,
+// with the host's printer chosen and a temporary-files folder set: the ground of a print benchmark.
+struct BancoStampa {
+  BancoStampa(support::ScriptedHost& host, int scala);
+
+  QTemporaryDir dir;
+  voved::OpzioniDemo opzioni;
+  voved::AmbienteDemo demo;
+  platform::Ambiente ambiente;
+};
+
+// Every column of every row of `sql` read as text, the floor of any print of those rows; returns the
+// number of rows.
+qint64 Lettura_Semplice(platform::db::Connessione& c, const QString& sql, const QVariantList& valori = {});
+
+// Times `lettura` (the plain read of the rows) and `stampa` (the print to the preview) once per
+// iteration, closes the preview after each print and sets the counters pagine, lettura_ms, stampa_ms
+// and rapporto (print time over read time) on `state`.
+struct Tempi {
+  double lettura_ms = 0;
+  double stampa_ms = 0;
+  double rapporto = 0;
+};
+Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
+                    const std::function<void()>& lettura, const std::function<void()>& stampa);
+
+}  // namespace bench
