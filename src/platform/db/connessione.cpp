@@ -19,9 +19,10 @@ void checkStatement(const QString& sql, const StatementCache& statement, const Q
   if (statement.severalStatements)
     throw Errore(codici::ErroriNelComando, QStringLiteral("Un solo comando SQL per volta"), sql);
   if (statement.markers != params.size())
-    throw Errore(codici::ErroriNelComando,
-                 QStringLiteral("Il comando ha %1 segnaposto e %2 valori").arg(statement.markers).arg(params.size()),
-                 sql);
+    throw Errore(
+        codici::ErroriNelComando,
+        QStringLiteral("Il comando ha %1 segnaposto e %2 valori").arg(statement.markers).arg(params.size()),
+        sql);
 }
 
 bool sameNames(const QStringList& names, const QSqlRecord& record) {
@@ -67,7 +68,7 @@ void Connessione::open(const ConnectionSettings& settings) {
 
 void Connessione::close() {
   if (!d->engine) return;
-  if (d->engine->inTransaction()) d->engine->db().rollback();
+  d->engine->discardTransaction();
   d->engine.reset();
 }
 
@@ -112,7 +113,8 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
     const QSqlRecord record = query.record();
     QList<ValueKind> kinds = engine.columnKinds(query);
     // The fields of the last run serve again while the statement gives the same ones.
-    if (statement->layout && statement->layout->kinds == kinds && sameNames(statement->layout->names, record)) {
+    if (statement->layout && statement->layout->kinds == kinds &&
+        sameNames(statement->layout->names, record)) {
       impl->layout = statement->layout;
     } else {
       QStringList names;
@@ -149,32 +151,23 @@ Recordset Connessione::table(const QString& tableName) {
 }
 
 void Connessione::beginTrans() {
-  Engine& engine = d->open();
-  if (engine.inTransaction())
-    throw Errore(codici::OperazioneNonConsentita, QStringLiteral("Una transazione è già aperta"));
-  if (!engine.db().transaction()) throw databaseError(engine.db().lastError(), QStringLiteral("BEGIN"));
-  engine.setInTransaction(true);
+  d->open().beginTransaction();
 }
 
 void Connessione::commitTrans() {
-  Engine& engine = d->open();
-  if (!engine.inTransaction())
-    throw Errore(codici::OperazioneNonConsentita, QStringLiteral("Nessuna transazione aperta"));
-  // A commit that fails leaves the transaction open, to be rolled back.
-  if (!engine.db().commit()) throw databaseError(engine.db().lastError(), QStringLiteral("COMMIT"));
-  engine.setInTransaction(false);
+  d->open().commitTransaction();
 }
 
 void Connessione::rollbackTrans() {
-  Engine& engine = d->open();
-  if (!engine.inTransaction())
-    throw Errore(codici::OperazioneNonConsentita, QStringLiteral("Nessuna transazione aperta"));
-  engine.setInTransaction(false);
-  if (!engine.db().rollback()) throw databaseError(engine.db().lastError(), QStringLiteral("ROLLBACK"));
+  d->open().rollbackTransaction();
 }
 
 bool Connessione::inTransaction() const {
   return d->engine && d->engine->inTransaction();
+}
+
+std::shared_ptr<Engine> Connessione::engine() const {
+  return d->engine;
 }
 
 QSqlDatabase& Connessione::database() {

@@ -9,7 +9,9 @@
 
 namespace platform::db {
 
+class Engine;
 class Recordset;
+class TransactionScope;
 
 enum class Backend { Sqlite, Odbc };
 
@@ -50,8 +52,11 @@ class Connessione {
   // Opens a recordset on every row of a table, ready for add / update / delete.
   Recordset table(const QString& tableName);
 
-  // Transactions do not nest: beginTrans while one is open, or commit/rollback without one, gives
-  // 3219.
+  // The plain transaction: beginTrans while one is open, or commit/rollback without one, gives
+  // 3219. A TransactionScope made inside it sets a savepoint. rollbackTrans undoes the whole
+  // transaction, whoever opened it, and the scopes open inside it then end without doing anything;
+  // commitTrans gives 3219 while a scope is open inside it or when a scope opened it (that scope
+  // commits it).
   void beginTrans();
   void commitTrans();
   void rollbackTrans();
@@ -61,6 +66,8 @@ class Connessione {
 
  private:
   friend class Recordset;
+  friend class TransactionScope;
+  std::shared_ptr<Engine> engine() const;
   struct Impl;
   std::unique_ptr<Impl> d;
 };

@@ -47,6 +47,7 @@ void Engine::open() {
 }
 
 QSqlQuery Engine::run(const QString& sql, const QVariantList& params) {
+  checkNotAborted();
   QSqlQuery query(db_);
   query.setForwardOnly(true);
   bool ok;
@@ -79,10 +80,10 @@ std::shared_ptr<StatementCache> Engine::statement(const QString& sql) {
 
 QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QVariantList& params,
                              QSqlQuery& own) {
+  checkNotAborted();
   // Only Qt's SQLite driver prepares a statement the same way whether values are bound or not;
   // a text with ":" might hold names Qt would take for placeholders when preparing it.
-  const bool reusable =
-      backend_ == Backend::Sqlite && (!params.isEmpty() || !sql.contains(QLatin1Char(':')));
+  const bool reusable = backend_ == Backend::Sqlite && (!params.isEmpty() || !sql.contains(QLatin1Char(':')));
   if (!reusable) {
     own = run(sql, params);
     return own;
@@ -238,7 +239,7 @@ void Engine::addKeyByRebuilding(const QString& table, const QString& constraintN
                       {name});
     while (q.next()) companions << q.value(0).toString();
   }
-  const bool ownTransaction = !inTransaction_;
+  const bool ownTransaction = !tx_.open;
   if (ownTransaction && !db_.transaction()) throw databaseError(db_.lastError(), originalSql);
   try {
     run(newSql);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -39,7 +40,7 @@ struct StatementCache {
   qsizetype markers = 0;
   std::optional<QSqlQuery> prepared;  // SQLite only; run again with new values
   std::shared_ptr<const FieldLayout> layout;
-  bool targetKnown = false;  // `target` was worked out for `layout`
+  bool targetKnown = false;                  // `target` was worked out for `layout`
   std::shared_ptr<const EditTarget> target;  // null: read-only
 };
 
@@ -58,8 +59,26 @@ class Engine {
   QSqlDatabase& db() { return db_; }
   Backend backend() const { return backend_; }
   bool sqliteEngine() const { return sqliteEngine_; }
-  bool inTransaction() const { return inTransaction_; }
-  void setInTransaction(bool value) { inTransaction_ = value; }
+  bool inTransaction() const { return tx_.open; }
+
+  // The plain transaction of Connessione: begin, commit and roll back the whole of it.
+  void beginTransaction();
+  void commitTransaction();
+  void rollbackTransaction();
+  // Rolls back whatever is open, as when the connection closes; never throws.
+  void discardTransaction() noexcept;
+
+  // Where a transaction scope stands: the transaction it belongs to and how it was opened.
+  struct ScopeMark {
+    enum class Kind { Transaction, Savepoint, Joined };
+    Kind kind = Kind::Transaction;
+    quint64 transaction = 0;
+    int level = 0;  // Savepoint: its depth, 1 for the first one inside the transaction
+  };
+  ScopeMark openScope();
+  void commitScope(const ScopeMark& mark);
+  // Undoes the scope's writes; a transaction that ended meanwhile is left alone.
+  void rollbackScope(const ScopeMark& mark);
 
   // Runs one statement with its values bound; throws the mapped Errore on failure.
   QSqlQuery run(const QString& sql, const QVariantList& params = {});
@@ -88,12 +107,34 @@ class Engine {
   void addKeyByRebuilding(const QString& table, const QString& constraintName, bool primaryKey,
                           const QString& constraintText, const QString& originalSql);
   std::shared_ptr<const TableInfo> readTableInfo(const QString& table);
+  // Throws once an inner scope on an engine without savepoints has rolled back the whole
+  // transaction: nothing more may run in it, or it would run outside any transaction.
+  void checkNotAborted() const;
+  void endTransaction();
+  void abortTransaction();
+  enum class SavepointStep { Set, RollbackTo, Release };
+  // Empty when the engine has no such step.
+  QString savepointSql(SavepointStep step, int level) const;
+  // Runs a savepoint statement (nothing for an empty one); on failure keeps its error.
+  bool savepointStatement(const QString& sql);
 
   QString connectionName_;
   Backend backend_;
   QSqlDatabase db_;
   bool sqliteEngine_ = false;
-  bool inTransaction_ = false;
+  struct TransactionState {
+    bool open = false;
+    bool openedByScope = false;
+    quint64 serial = 0;  // which transaction; a scope of an ended one does nothing
+    int savepoints = 0;  // savepoint scopes open inside it
+    int joined = 0;      // scopes open inside it that have no savepoint of their own
+    bool aborted = false;
+    bool driverOpen = false;  // the driver's transaction, rolled back early when aborted
+  };
+  TransactionState tx_;
+  quint64 lastSerial_ = 0;
+  std::optional<bool> savepointsWork_;  // known after the first savepoint this connection asked for
+  QSqlError lastSavepointError_;
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
 };
