@@ -1,7 +1,9 @@
 // The writer of the TFR export: the four files and the marks of what went into them.
 
+#include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
 #include "platform/text/fileerror.h"
@@ -135,17 +137,6 @@ QString perIlFile(QString riga, QChar separatore) {
   return riga;
 }
 
-// The message of a failure that the person can put right before trying again; empty for others.
-QString rimedio(long numero) {
-  switch (numero) {
-    case codici::ErroreAccessoPercorso:
-    case codici::PermessoNegato: return QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-    case codici::PercorsoNonTrovato: return QStringLiteral("Inserire il disco per l'export nell' unità A");
-    case codici::DiscoPieno: return QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
-    default: return {};
-  }
-}
-
 }  // namespace
 
 void Scrivi_Files_Export(QVDISTDI& form) {
@@ -200,50 +191,42 @@ void Scrivi_Files_Export(QVDISTDI& form) {
       daScrivere.push_back(std::move(f));
   }
 
-  for (;;) {
-    try {
-      for (File_Export& f : daScrivere) scriviAccanto(f, sostituisci);
-      db.beginTrans();
-      for (const Segno_Servizio& s : servizi)
-        db.execute(QStringLiteral("UPDATE tb_per_scol SET fs_scol_pensione = ? WHERE fs_scol_dip_id = ? AND "
-                                  "fs_scol_prog = ?"),
-                   {kSegno, s.dipendente, s.progressivo});
-      for (const Segno_Assenza& a : assenze)
-        db.execute(QStringLiteral("UPDATE tb_per_assdip SET fs_assdip_sc = ? WHERE fs_assdip_dip_id = ? AND "
-                                  "fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
-                   {kSegno, a.dipendente, a.inizio, a.fine});
-      for (File_Export& f : daScrivere) posa(f);
-      db.commitTrans();
-      break;
-    } catch (const std::exception& e) {
-      if (db.inTransaction()) {
-        try {
-          db.rollbackTrans();
-        } catch (const std::exception& annullamento) {
-          // SQLite undoes the transaction by itself when a write fails on a full disk or an I/O
-          // error, and then finds none to roll back: nothing of it was kept.
-          if (!db.isSqliteEngine()) shell::Mostra_Errore_Sub(env, QStringLiteral("Scrivi_Files_Export"), annullamento);
-        }
-      }
-      for (File_Export& f : daScrivere) ripristina(env, f);
-      const auto* errore = dynamic_cast<const Errore*>(&e);
-      const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
-      const QString testo = rimedio(numero);
-      if (!testo.isEmpty()) {
-        if (form.host().messageBox(testo, platform::mb::RetryCancel | platform::mb::Information,
-                                   form.caption()) == platform::mb::Retry)
-          continue;
-        form.host().messageBox(kNonScritti, platform::mb::Critical, form.caption());
-        return;
-      }
-      form.host().beep();
-      form.host().messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(numero) +
-                                 QLatin1Char('-') +
-                                 (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())) +
-                                 shell::ACapo + kNonScritti,
-                             platform::mb::Critical, form.caption());
+  const auto scrivi = [&] {
+    for (File_Export& f : daScrivere) scriviAccanto(f, sostituisci);
+    platform::db::TransactionScope segni(db, [&env](const std::exception& e) {
+      shell::Mostra_Errore_Sub(env, QStringLiteral("Scrivi_Files_Export"), e);
+    });
+    for (const Segno_Servizio& s : servizi)
+      db.execute(QStringLiteral("UPDATE tb_per_scol SET fs_scol_pensione = ? WHERE fs_scol_dip_id = ? AND "
+                                "fs_scol_prog = ?"),
+                 {kSegno, s.dipendente, s.progressivo});
+    for (const Segno_Assenza& a : assenze)
+      db.execute(QStringLiteral("UPDATE tb_per_assdip SET fs_assdip_sc = ? WHERE fs_assdip_dip_id = ? AND "
+                                "fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
+                 {kSegno, a.dipendente, a.inizio, a.fine});
+    for (File_Export& f : daScrivere) posa(f);
+    segni.commit();
+  };
+  const auto ripristinaTutti = [&] {
+    for (File_Export& f : daScrivere) ripristina(env, f);
+  };
+  QStringList parziali;
+  for (const File_Export& f : daScrivere) parziali << f.nuovo;
+  try {
+    if (!output::Scrivi_Con_Riprova(form.host(), form.caption(), parziali, scrivi, ripristinaTutti)) {
+      form.host().messageBox(kNonScritti, platform::mb::Critical, form.caption());
       return;
     }
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const Errore*>(&e);
+    const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
+    form.host().beep();
+    form.host().messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(numero) +
+                               QLatin1Char('-') +
+                               (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())) +
+                               shell::ACapo + kNonScritti,
+                           platform::mb::Critical, form.caption());
+    return;
   }
   // The copies of the replaced files are no longer needed.
   for (File_Export& f : daScrivere)

@@ -1,17 +1,15 @@
 #include "prova_export.h"
 #include "shell/messaggi.h"
+#include "support/disco_pieno.h"
 
 #include <QSqlQuery>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace prova_export {
 
 namespace {
 
 namespace mb = platform::mb;
+using support::DiscoPieno;
 
 // The temporary staff of the school year 2022/23, what was exported before included.
 const QString kSupplenti = QStringLiteral("2022090120230831111");
@@ -22,34 +20,6 @@ const QString kNonScritti = QStringLiteral(
     "I file per l'export non sono stati scritti e nessun servizio o assenza è stato segnato come esportato.");
 const QString kDiscoPieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
 const QString kProtetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-
-// While it lasts, no file of the process can grow beyond `byte`: a write past it fails as on a
-// full disk.
-class DiscoPieno {
- public:
-  explicit DiscoPieno(rlim_t byte) {
-    getrlimit(RLIMIT_FSIZE, &prima_);
-    segnale_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = prima_;
-    r.rlim_cur = byte;
-    setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~DiscoPieno() { libera(); }
-  DiscoPieno(const DiscoPieno&) = delete;
-  DiscoPieno& operator=(const DiscoPieno&) = delete;
-
-  void libera() {
-    if (!attivo_) return;
-    setrlimit(RLIMIT_FSIZE, &prima_);
-    std::signal(SIGXFSZ, segnale_);
-    attivo_ = false;
-  }
-
- private:
-  rlimit prima_{};
-  void (*segnale_)(int) = SIG_DFL;
-  bool attivo_ = true;
-};
 
 }  // namespace
 

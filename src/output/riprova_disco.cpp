@@ -1,0 +1,50 @@
+#include "output/riprova_disco.h"
+
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/fileerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace output {
+
+QString Rimedio_Disco(long numero) {
+  namespace codici = platform::codici;
+  switch (numero) {
+    case codici::ErroreAccessoPercorso:
+    case codici::PermessoNegato:
+      return QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+    case codici::PercorsoNonTrovato: return QStringLiteral("Inserire il disco per l'export nell' unità A");
+    case codici::DiscoPieno: return QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+    default: return {};
+  }
+}
+
+bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const QStringList& parziali,
+                        const std::function<void()>& scrivi, const std::function<void()>& ripristina) {
+  for (;;) {
+    QString rimedio;
+    try {
+      scrivi();
+      return true;
+    } catch (const platform::Errore& e) {
+      if (ripristina) ripristina();
+      rimedio = Rimedio_Disco(e.numero());
+      if (rimedio.isEmpty()) throw;
+    } catch (...) {
+      if (ripristina) ripristina();
+      throw;
+    }
+    if (host.messageBox(rimedio, platform::mb::RetryCancel | platform::mb::Information, titolo) !=
+        platform::mb::Retry)
+      break;
+  }
+  // Half a file would pass for a whole one: one that cannot be removed is reported.
+  for (const QString& file : parziali)
+    if (QFileInfo::exists(file) && !QFile::remove(file))
+      throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, file);
+  return false;
+}
+
+}  // namespace output
