@@ -120,6 +120,39 @@ void writeString(const QString& file, const QString& section, const QString& key
   update(file, [&](Document& d) { return d.set(section, key, value); });
 }
 
+QStringList readStrings(const QString& file, const QString& section, const QStringList& keys,
+                        const QString& defaultValue) {
+  const auto document = load(file);
+  QStringList values;
+  values.reserve(keys.size());
+  for (const QString& key : keys)
+    values << (document ? document->value(section, key).value_or(defaultValue) : defaultValue);
+  return values;
+}
+
+void writeStrings(const QString& file, const QString& section,
+                  const QList<std::pair<QString, QString>>& values) {
+  for (const auto& [key, value] : values) checkArguments(file, section, key, &value);
+  if (values.isEmpty()) return;
+  update(file, [&](Document& d) {
+    bool changed = false;
+    for (const auto& [key, value] : values) changed = d.set(section, key, value) || changed;
+    return changed;
+  });
+}
+
+bool writeStringIfEmpty(const QString& file, const QString& section, const QString& key,
+                        const QString& value) {
+  checkArguments(file, section, key, &value);
+  bool written = false;
+  update(file, [&](Document& d) {
+    if (!d.value(section, key).value_or(QString()).isEmpty()) return false;
+    written = true;
+    return d.set(section, key, value);
+  });
+  return written;
+}
+
 void deleteKey(const QString& file, const QString& section, const QString& key) {
   checkArguments(file, section, key, nullptr);
   if (!QFileInfo::exists(file)) return;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace platform::ini {
 
@@ -23,6 +26,23 @@ QString readString(const QString& file, const QString& section, const QString& k
 // the key or the value holds a line break, or when the section or the key is empty, or the key
 // holds "=" or begins with "[" or ";" (it could not be read back).
 void writeString(const QString& file, const QString& section, const QString& key, const QString& value);
+
+// Several keys of one section as one reading of the file finds them, in the order asked: each as
+// readString gives it, so that no writer's change falls between two of them.
+QStringList readStrings(const QString& file, const QString& section, const QStringList& keys,
+                        const QString& defaultValue = {});
+
+// Writes several keys of one section, in the order given, in one locked rewrite: the file takes
+// all of them or, when the write fails, none. Same errors as writeString; the arguments are all
+// checked before anything is written.
+void writeStrings(const QString& file, const QString& section,
+                  const QList<std::pair<QString, QString>>& values);
+
+// Writes the key only when, in the file as it is under the lock, it is missing or empty; gives
+// whether it wrote. Two writers that claim the same key at the same time: one of them gets it.
+// Same errors as writeString.
+bool writeStringIfEmpty(const QString& file, const QString& section, const QString& key,
+                        const QString& value);
 
 // Removes one key (nothing happens when it is missing); same locking and errors as writeString.
 void deleteKey(const QString& file, const QString& section, const QString& key);

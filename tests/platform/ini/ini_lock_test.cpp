@@ -78,6 +78,37 @@ TEST_F(IniTest, WritersInProcessesLoseNothing) {
   EXPECT_EQ(entries(), QStringList{"BrondalReport.ini"});
 }
 
+// Writers in three processes each claim empty keys for their values: every value is kept, in a
+// key of its own, and no key was written twice.
+TEST_F(IniTest, ClaimsInProcessesNeverOverwriteEachOther) {
+  constexpr int kClaims = 40;
+  const QStringList prefixes = {"p0_", "p1_", "p2_"};
+  std::vector<std::unique_ptr<QProcess>> writers;
+  for (const QString& prefix : prefixes) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--claim-slots"), file(), prefix, QString::number(kClaims)});
+    ASSERT_TRUE(p->waitForStarted());
+    writers.push_back(std::move(p));
+  }
+  for (const auto& p : writers) {
+    ASSERT_TRUE(p->waitForFinished(120'000));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+  }
+  const int total = int(prefixes.size()) * kClaims;
+  const QStringList slots = keys(file(), QStringLiteral("Posti"));
+  EXPECT_EQ(slots.size(), total);
+  QStringList values;
+  for (int i = 0; i < total; ++i)
+    values << readString(file(), QStringLiteral("Posti"), QStringLiteral("Posto%1").arg(i));
+  for (const QString& prefix : prefixes)
+    for (int i = 0; i < kClaims; ++i)
+      EXPECT_EQ(values.count(prefix + QString::number(i)), 1) << (prefix + QString::number(i)).toStdString();
+  EXPECT_EQ(entries(), QStringList{"BrondalReport.ini"});
+}
+
 TEST_F(IniTest, AStaleLockIsBroken) {
   put("[A]\r\nk=1\r\n");
   // Left by a writer on another workstation that died long ago.
