@@ -74,7 +74,8 @@ TEST_F(CodiciAlunni, LeTabelleDiCodiciConIlNomeDelMessaggio) {
       {Leggi_Id_Piano_studi, "P001", "ORDINARIO", "Leggi_Id_Piano_Studi"},
       {Leggi_Id_Fornito_Di, "F001", "LIBRI", "Leggi_Id_Fornito_di"},
       {Leggi_Id_Handicap, "02", "Visivo", "Leggi_Id_Handicap"},
-      {Leggi_Id_Frazioni, "Q7", "BORGO NUOVO", "Leggi_Id_Frazioni", "tb_usr_fraz", "fs_fraz_id", "fs_fraz_desc"},
+      {Leggi_Id_Frazioni, "Q7", "BORGO NUOVO", "Leggi_Id_Frazioni", "tb_usr_fraz", "fs_fraz_id",
+       "fs_fraz_desc"},
       {Leggi_Id_Titoli_Stu, "Q7", "DIPLOMA", "Leggi_Id_Titoli_Stu", "tb_alu_titstd", "fs_titstd_id",
        "fs_titstd_desc"},
       {Leggi_Id_Prof_ni, "Q7", "OPERAIO", "Leggi_Id_Prof_ni", "tb_alu_prof", "fs_prof_id", "fs_prof_desc"},
@@ -88,7 +89,8 @@ TEST_F(CodiciAlunni, LeTabelleDiCodiciConIlNomeDelMessaggio) {
        "fs_ofmt_id", "fs_ofmt_desc"},
       {Leggi_Id_Nomade, "Q7", "CIRCENSE", "Leggi_Id_Nomade", "tb_alu_gn", "fs_gn_id", "fs_gn_desc"},
       {Leggi_Id_Asl, "Q7", "ASL ROMA 2", "Leggi_Id_Asl", "tb_per_usl", "fs_usl_id", "fs_usl_desc"},
-      {Leggi_Id_Trasporto, "Q7", "NAVETTA", "Leggi_Id_Trasporto", "tb_alu_mtra", "fs_mtra_id", "fs_mtra_desc"},
+      {Leggi_Id_Trasporto, "Q7", "NAVETTA", "Leggi_Id_Trasporto", "tb_alu_mtra", "fs_mtra_id",
+       "fs_mtra_desc"},
   };
   for (const auto& caso : casi) {
     if (caso.tabella != nullptr)
@@ -317,17 +319,17 @@ TEST(ListeFisse, CodiciETesti) {
 }
 
 TEST_F(CodiciAlunni, InUnaCorsaOgniCodiceSiLeggeUnaVoltaEIMessaggiSiRipetono) {
-  Memo_Codici_Alunni& memo = ambiente().stato<Memo_Codici_Alunni>();
+  output::Memo_Letture& memo = output::memo_letture(ambiente());
   QString descr;
   {
-    const Memo_Codici_Alunni::Corsa corsa(ambiente());
+    const output::Memo_Letture::Corsa corsa(ambiente());
     const int prima = memo.queryEseguite();
     Leggi_Id_Corso(ambiente(), QStringLiteral("MM01"), descr);
     // A change made during the run is not seen by it: the answers are those of its first read.
     esegui(QStringLiteral("UPDATE tb_alu_cso SET fs_cso_desc = 'CAMBIATO' WHERE fs_cso_id = 'MM01'"));
     Leggi_Id_Corso(ambiente(), QStringLiteral("MM01"), descr);
     EXPECT_EQ(descr, QStringLiteral("SECONDARIA I GRADO  "));
-    // A code not found is reported every time, as without the memory.
+    // A code not found is not kept: read and reported every time, as without the memory.
     descr = QStringLiteral("prima");
     EXPECT_EQ(messaggiDi(2,
                          [&] {
@@ -339,7 +341,7 @@ TEST_F(CodiciAlunni, InUnaCorsaOgniCodiceSiLeggeUnaVoltaEIMessaggiSiRipetono) {
     // The students' own disabilities are read every time.
     Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 2);
     Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 2);
-    EXPECT_EQ(memo.queryEseguite() - prima, 4);
+    EXPECT_EQ(memo.queryEseguite() - prima, 5);
   }
   // The next run, and any read outside a run, sees the table as it is.
   Leggi_Id_Corso(ambiente(), QStringLiteral("MM01"), descr);
