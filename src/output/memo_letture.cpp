@@ -30,6 +30,12 @@ bool Lettura_Codice::completa() const {
   return true;
 }
 
+long Lettura_Codice::numeroErrore(int colonna) const {
+  if (colonna < 0 || colonna >= int(valori_.size())) return codici::ElementoNonTrovato;
+  const auto& errore = valori_[std::size_t(colonna)].errore;
+  return errore ? errore->numero() : 0;
+}
+
 Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte) : tutte_(std::move(tutte)) {
   QSet<QString> sparse;
   QString ultima;
@@ -50,6 +56,10 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte) : tutte_(std::
 platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave) const {
   const Intervallo i = indice_.value(chiave);
   return tutte_.copy(i.prima, i.quante, 1);
+}
+
+Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
+  return Lettura_Codice(Leggi_Riga_Corrente(righe(chiave), colonne));
 }
 
 void Memo_Letture::svuota() {

@@ -32,6 +32,8 @@ class Lettura_Codice {
   QString testoNonNullo(int colonna) const;
   // Whether every column was read: the key found its row and the table has the columns.
   bool completa() const;
+  // The number of the error reading the column gives, 0 when it was read.
+  long numeroErrore(int colonna) const;
 
  private:
   std::vector<Valore_Letto> valori_;
@@ -50,6 +52,9 @@ class Righe_Per_Chiave {
   // A read-only recordset of the owner's rows with the table's fields, on the first (empty when the
   // owner has none or is not known).
   platform::db::Recordset righe(const QString& chiave) const;
+  // The columns `colonne` of the owner's first row, as a keyed read of the table gives them (3021
+  // for each when he has none).
+  Lettura_Codice prima(const QString& chiave, const QStringList& colonne) const;
 
  private:
   struct Intervallo {

@@ -18,10 +18,20 @@ namespace detail {
 void Cerca(Ambiente& ambiente, const QString& nomeSub, const QString& tabella, const QStringList& chiavi,
            const QStringList& valori, const QStringList& colonne, bool codice,
            const std::function<void(const Lettura_Codice&)>& usa) {
+  Cerca(
+      ambiente, nomeSub,
+      [&] {
+        return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, chiavi, valori, colonne,
+                                                    codice);
+      },
+      usa);
+}
+
+void Cerca(Ambiente& ambiente, const QString& nomeSub, const std::function<Lettura_Codice()>& leggi,
+           const std::function<void(const Lettura_Codice&)>& usa) {
   std::optional<Lettura_Codice> lettura;
   try {
-    lettura = output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, chiavi, valori, colonne,
-                                                   codice);
+    lettura = leggi();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
   }
@@ -161,25 +171,35 @@ void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& De
   Descr.clear();
   bool trovato = true;
   QString codice;
-  // The disabilities of a student are his own rows, not a code table: read every time.
-  detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_alu_shd"), {QStringLiteral("fs_shd_alu_id")}, {id},
-                {QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")}, false,
-                [&](const Lettura_Codice& l) {
-                  try {
-                    // A disability recorded without its grade or code reads as empty, like any
-                    // other field without a value, instead of a message for every such student.
-                    const QVariant v = l.valore(Ncr == 1 ? 0 : 1);
-                    const QString t = v.isNull() ? QString() : v.toString();
-                    if (Ncr == 1)
-                      Descr = t;
-                    else
-                      codice = t;
-                  } catch (const Errore& e) {
-                    // A student without a disability is the common case, not an error.
-                    if (e.numero() != codici::NessunRecordCorrente) throw;
-                    trovato = false;
-                  }
-                });
+  const QString tabella = QStringLiteral("tb_alu_shd");
+  const QStringList colonne{QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")};
+  // The disabilities of a student are his own rows, not a code table: inside a run those of every
+  // student come from one read (no run writes them), outside it from the student's own.
+  const auto leggi = [&] {
+    const output::Righe_Per_Chiave* tutte = output::memo_letture(ambiente).righe(
+        ambiente.connessione(),
+        QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_shd s ON "
+                       "s.fs_shd_alu_id = a.fs_alu_id ORDER BY a.fs_alu_id, s.fs_shd_hd_id"));
+    if (tutte && tutte->conosce(id)) return tutte->prima(id, colonne);
+    return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella,
+                                                {QStringLiteral("fs_shd_alu_id")}, {id}, colonne, false);
+  };
+  detail::Cerca(ambiente, nomeSub, leggi, [&](const Lettura_Codice& l) {
+    const int colonna = Ncr == 1 ? 0 : 1;
+    // A student without a disability is the common case, not an error.
+    if (l.numeroErrore(colonna) == codici::NessunRecordCorrente) {
+      trovato = false;
+      return;
+    }
+    // A disability recorded without its grade or code reads as empty, like any other field
+    // without a value, instead of a message for every such student.
+    const QVariant v = l.valore(colonna);
+    const QString t = v.isNull() ? QString() : v.toString();
+    if (Ncr == 1)
+      Descr = t;
+    else
+      codice = t;
+  });
   if (!trovato) return;
   if (Ncr == 0)
     Leggi_Id_Handicap(ambiente, codice, Descr);

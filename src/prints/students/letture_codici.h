@@ -33,6 +33,9 @@ namespace detail {
 void Cerca(platform::Ambiente& ambiente, const QString& nomeSub, const QString& tabella,
            const QStringList& chiavi, const QStringList& valori, const QStringList& colonne, bool codice,
            const std::function<void(const Lettura_Codice&)>& usa);
+// The same with the read given: `leggi` throws the error of a query that cannot be run.
+void Cerca(platform::Ambiente& ambiente, const QString& nomeSub, const std::function<Lettura_Codice()>& leggi,
+           const std::function<void(const Lettura_Codice&)>& usa);
 
 // A number as text in plain notation: a point before any decimals, a minus sign, no blanks.
 QString Numero_Semplice(const QVariant& numero);

@@ -2,6 +2,8 @@
 #include "prints/students/letture_codici.h"
 #include "prova_letture.h"
 
+#include <optional>
+
 namespace {
 
 using namespace prints::students;
@@ -36,6 +38,11 @@ class CodiciAlunni : public ProvaLetture {
         QStringLiteral("INSERT INTO tb_alu_shd (fs_shd_alu_id, fs_shd_hd_id, fs_shd_grd) VALUES (?, ?, ?)");
     esegui(shd, {"00000010", "01", "G1"});
     esegui(shd, {"00000020", "09", QVariant()});
+    // A disability whose student is not among the students.
+    esegui(shd, {"00000030", "02", "G2"});
+    for (const char* alunno : {"00000010", "00000020", "00000099"})
+      esegui(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_cogn) VALUES (?, 'PROVA')"),
+             {QString::fromLatin1(alunno)});
     esegui(QStringLiteral("INSERT INTO tb_alu_pstd (fs_pstd_id, fs_pstd_desc) VALUES ('P001', 'ORDINARIO')"));
     esegui(QStringLiteral("INSERT INTO tb_alu_fdi (fs_fdi_id, fs_fdi_desc) VALUES ('F001', 'LIBRI')"));
   }
@@ -206,15 +213,21 @@ TEST_F(CodiciAlunni, HandicapDellAlunno) {
       {"00000020", 1, "", 0},
       {"00000020", 2, "09", 0},
       {"00000020", 0, "", 1},
+      {"00000030", 2, "02", 0},
   };
-  for (const auto& caso : casi) {
-    QString descr = QStringLiteral("prima");
-    const QStringList mostrati = messaggiDi(caso.messaggi, [&] {
-      Leggi_id_Alunno_Handicap(ambiente(), QString::fromLatin1(caso.alunno), descr, caso.ncr);
-    });
-    EXPECT_EQ(descr, QString::fromUtf8(caso.atteso)) << caso.alunno << " " << caso.ncr;
-    if (caso.messaggi == 1 && caso.ncr == 0) {
-      EXPECT_EQ(mostrati, QStringList{nonTrovato(QStringLiteral("Leggi_Id_Handicap"))});
+  // The same answers from the student's own read and, inside a run, from the run's read of all.
+  for (const bool inCorsa : {false, true}) {
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (inCorsa) corsa.emplace(ambiente());
+    for (const auto& caso : casi) {
+      QString descr = QStringLiteral("prima");
+      const QStringList mostrati = messaggiDi(caso.messaggi, [&] {
+        Leggi_id_Alunno_Handicap(ambiente(), QString::fromLatin1(caso.alunno), descr, caso.ncr);
+      });
+      EXPECT_EQ(descr, QString::fromUtf8(caso.atteso)) << caso.alunno << " " << caso.ncr << " " << inCorsa;
+      if (caso.messaggi == 1 && caso.ncr == 0) {
+        EXPECT_EQ(mostrati, QStringList{nonTrovato(QStringLiteral("Leggi_Id_Handicap"))});
+      }
     }
   }
 }
@@ -223,9 +236,13 @@ TEST_F(CodiciAlunni, HandicapConPiuRigheDaLaPrima) {
   esegui(
       QStringLiteral("INSERT INTO tb_alu_shd (fs_shd_alu_id, fs_shd_hd_id, fs_shd_grd) VALUES ('00000010', "
                      "'02', 'G3')"));
-  QString descr;
-  Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 1);
-  EXPECT_EQ(descr, QStringLiteral("G1"));
+  for (const bool inCorsa : {false, true}) {
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (inCorsa) corsa.emplace(ambiente());
+    QString descr;
+    Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 1);
+    EXPECT_EQ(descr, QStringLiteral("G1")) << inCorsa;
+  }
 }
 
 TEST_F(CodiciAlunni, UnaQueryCheNonSiApreRiportaAncheLetturaEChiusura) {
@@ -338,10 +355,13 @@ TEST_F(CodiciAlunni, InUnaCorsaOgniCodiceSiLeggeUnaVoltaEIMessaggiSiRipetono) {
                          }),
               QStringList(2, nonTrovato(QStringLiteral("Leggi_Id_Corso"))));
     EXPECT_EQ(descr, QStringLiteral("prima"));
-    // The students' own disabilities are read every time.
+    // The students' disabilities come from one read for the whole run, and a change made during
+    // it is not seen.
     Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 2);
-    Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 2);
-    EXPECT_EQ(memo.queryEseguite() - prima, 5);
+    esegui(QStringLiteral("DELETE FROM tb_alu_shd"));
+    Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000020"), descr, 2);
+    EXPECT_EQ(descr, QStringLiteral("09"));
+    EXPECT_EQ(memo.queryEseguite() - prima, 4);
   }
   // The next run, and any read outside a run, sees the table as it is.
   Leggi_Id_Corso(ambiente(), QStringLiteral("MM01"), descr);
