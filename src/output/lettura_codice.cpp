@@ -17,6 +17,12 @@ std::vector<Valore_Letto> Leggi_Colonne(platform::db::Connessione& connessione, 
       connessione.query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") +
                             condizioni.join(QStringLiteral(" AND ")),
                         parametri);
+  std::vector<Valore_Letto> letti = Leggi_Riga_Corrente(rs, colonne);
+  rs.close();
+  return letti;
+}
+
+std::vector<Valore_Letto> Leggi_Riga_Corrente(const platform::db::Recordset& rs, const QStringList& colonne) {
   std::vector<Valore_Letto> letti;
   letti.reserve(std::size_t(colonne.size()));
   for (const QString& colonna : colonne) {
@@ -28,7 +34,6 @@ std::vector<Valore_Letto> Leggi_Colonne(platform::db::Connessione& connessione, 
     }
     letti.push_back(std::move(v));
   }
-  rs.close();
   return letti;
 }
 

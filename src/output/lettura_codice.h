@@ -11,7 +11,8 @@
 
 namespace platform::db {
 class Connessione;
-}
+class Recordset;
+}  // namespace platform::db
 
 namespace output {
 
@@ -27,6 +28,9 @@ struct Valore_Letto {
 std::vector<Valore_Letto> Leggi_Colonne(platform::db::Connessione& connessione, const QString& tabella,
                                         const QStringList& chiavi, const QStringList& valori,
                                         const QStringList& colonne);
+
+// The columns `colonne` of the current row of `rs`, each with its value or the error reading it gives.
+std::vector<Valore_Letto> Leggi_Riga_Corrente(const platform::db::Recordset& rs, const QStringList& colonne);
 
 // The value of column `colonna` of a read: throws its error, or 5 when the read has no such column.
 QVariant Valore_Colonna(const std::vector<Valore_Letto>& valori, int colonna);

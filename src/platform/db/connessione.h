@@ -109,6 +109,11 @@ class Recordset {
   // The value through the one value-to-text conversion (Null gives "").
   QString text(const QString& field) const;
 
+  // A read-only recordset of its own holding `rowCount` rows from row `firstRow` (0-based), as they
+  // were read, with the fields from `firstField` on; on its first row. Lets one query answer many
+  // small questions. A range outside the rows or fields gives 5.
+  Recordset copy(int firstRow, int rowCount, int firstField = 0) const;
+
   // Editing: addNew() starts a new row, setValue() changes fields of the new or current row,
   // update() writes it, cancelUpdate() drops the pending change, deleteCurrent() removes the row.
   // As in ADO, moving to another row writes a pending change first, and a deleted row stays current

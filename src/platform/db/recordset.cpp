@@ -417,6 +417,33 @@ QString Recordset::text(const QString& field) const {
   return platform::text::valueToText(value(field));
 }
 
+Recordset Recordset::copy(int firstRow, int rowCount, int firstField) const {
+  const Impl& r = openImpl(d);
+  if (firstRow < 0 || rowCount < 0 || firstRow + qsizetype(rowCount) > r.rows || firstField < 0 ||
+      firstField > r.columns())
+    throw Errore(codici::ArgomentoNonValido);
+  auto impl = std::make_unique<Impl>();
+  impl->engine = r.engine;
+  if (firstField == 0) {
+    impl->layout = r.layout;
+  } else {
+    if (r.tailFrom != firstField) {
+      r.tailLayout =
+          std::make_shared<FieldLayout>(r.layout->names.mid(firstField), r.layout->kinds.mid(firstField));
+      r.tailFrom = firstField;
+    }
+    impl->layout = r.tailLayout;
+  }
+  const int columns = r.columns();
+  impl->cells.reserve(qsizetype(rowCount) * (columns - firstField));
+  for (qsizetype row = firstRow; row < firstRow + rowCount; ++row)
+    for (int field = firstField; field < columns; ++field) impl->cells.append(r.cell(row, field));
+  impl->rows = rowCount;
+  Recordset copia;
+  copia.d = std::move(impl);
+  return copia;
+}
+
 void Recordset::addNew() {
   openImpl(d).addNew();
 }

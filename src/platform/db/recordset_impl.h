@@ -51,6 +51,9 @@ struct Recordset::Impl {
   QList<QVariant> buffer;  // the row being edited or added
   QList<bool> changed;
   qsizetype posBeforeAdd = 0;
+  // The fields from `tailFrom` on, shared by the copies that leave the first fields out.
+  mutable std::shared_ptr<const FieldLayout> tailLayout;
+  mutable int tailFrom = -1;
 
   int columns() const { return int(layout->names.size()); }
   const QVariant& cell(qsizetype row, int field) const { return cells[row * columns() + field]; }

@@ -2,6 +2,7 @@
 // the staff and the end of the run.
 
 #include "output/dispositivo.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/text/value.h"
 #include "prints/staff/decodifiche_anagrafe.h"
@@ -80,8 +81,6 @@ void QVDISTDI::Tasto_CmdOk() {
     host().messageBox(testo, platform::mb::Information, caption());
   };
   try {
-    // The code tables this run reads start afresh.
-    Svuota_Cache_Run();
     d.Tipo_Carattere_Richiesto.clear();
     setStatusText(QString());
 
@@ -117,6 +116,8 @@ void QVDISTDI::eseguiPassate() {
   };
   bool aperto = false;
   Attesa attesa;
+  // The code tables are read once per run, both passes included: the next run sees every change.
+  output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
   for (bool secondaPassata = false;;) {
     try {
       StampaXDip = 0;

@@ -12,8 +12,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <typeindex>
-#include <unordered_map>
 
 namespace platform {
 class Ambiente;
@@ -470,15 +468,6 @@ class QVDISTDI : public platform::Form {
   // The holidays of tb_usr_holiday as "day/month/id" (at most 50); only "dd/mm" is compared.
   QStringList Giorni_Festivi;
 
-  // Code tables a run reads once and keeps for that run only: one value of each type T, created on
-  // first use and dropped when the next run starts. Never for a table the run writes.
-  template <class T>
-  T& Cache_Run() {
-    auto& slot = cacheRun_[std::type_index(typeid(T))];
-    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-    return *static_cast<T*>(slot.get());
-  }
-  void Svuota_Cache_Run() { cacheRun_.clear(); }
   // Empties the running totals (at the start of a run and of each employee's block).
   void Azzera_Totali();
 
@@ -558,7 +547,6 @@ class QVDISTDI : public platform::Form {
 
   platform::Ambiente& ambiente_;
   Estensioni_QVDISTDI estensioni_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> cacheRun_;
 
   // The boxes of the first pass, kept while the previous year's pass runs.
   struct Testi_Primo_Passaggio {

@@ -19,7 +19,7 @@ using platform::Errore;
 namespace codici = platform::codici;
 
 Decodifiche Decodifiche_Di(QVDISTDI& form) {
-  return Decodifiche(form.ambiente(), form.Cache_Run<Memo_Codici>());
+  return Decodifiche(form.ambiente());
 }
 
 namespace detail {

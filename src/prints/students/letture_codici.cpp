@@ -13,57 +13,25 @@ using platform::Ambiente;
 using platform::Errore;
 namespace codici = platform::codici;
 
-QVariant Lettura_Codice::valore(int colonna) const {
-  return output::Valore_Colonna(valori, colonna);
-}
-
-QString Lettura_Codice::testo(int colonna) const {
-  const QVariant v = valore(colonna);
-  if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
-  return platform::text::valueToText(v);
-}
-
-Memo_Codici_Alunni::Corsa::Corsa(Ambiente& ambiente)
-    : memo_(ambiente.stato<Memo_Codici_Alunni>()), esterna_(memo_.attivo_) {
-  if (esterna_) return;
-  memo_.svuota();
-  memo_.attivo_ = true;
-}
-
-Memo_Codici_Alunni::Corsa::~Corsa() {
-  if (esterna_) return;
-  memo_.attivo_ = false;
-  memo_.svuota();
-}
-
-Lettura_Codice Memo_Codici_Alunni::leggi(Ambiente& ambiente, const QString& tabella,
-                                         const QStringList& chiavi, const QStringList& valori,
-                                         const QStringList& colonne, bool codice) {
-  const bool memorizza = codice && attivo_;
-  const QChar sep(0x1f);
-  QString chiave;
-  if (memorizza) {
-    chiave = tabella + sep + chiavi.join(QLatin1Char(',')) + sep + colonne.join(QLatin1Char(',')) + sep +
-             valori.join(sep);
-    const auto trovata = letture_.constFind(chiave);
-    if (trovata != letture_.constEnd()) return *trovata;
-  }
-
-  ++queryEseguite_;
-  Lettura_Codice lettura;
-  lettura.valori = output::Leggi_Colonne(ambiente.connessione(), tabella, chiavi, valori, colonne);
-  if (memorizza) letture_.insert(chiave, lettura);
-  return lettura;
-}
-
 namespace detail {
 
 void Cerca(Ambiente& ambiente, const QString& nomeSub, const QString& tabella, const QStringList& chiavi,
            const QStringList& valori, const QStringList& colonne, bool codice,
            const std::function<void(const Lettura_Codice&)>& usa) {
+  Cerca(
+      ambiente, nomeSub,
+      [&] {
+        return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, chiavi, valori, colonne,
+                                                    codice);
+      },
+      usa);
+}
+
+void Cerca(Ambiente& ambiente, const QString& nomeSub, const std::function<Lettura_Codice()>& leggi,
+           const std::function<void(const Lettura_Codice&)>& usa) {
   std::optional<Lettura_Codice> lettura;
   try {
-    lettura = ambiente.stato<Memo_Codici_Alunni>().leggi(ambiente, tabella, chiavi, valori, colonne, codice);
+    lettura = leggi();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
   }
@@ -97,7 +65,7 @@ namespace {
 void Cerca_Descrizione(Ambiente& ambiente, const QString& nomeSub, const QString& tabella,
                        const QString& chiave, const QString& colonna, const QString& id, QString& Descr) {
   detail::Cerca(ambiente, nomeSub, tabella, {chiave}, {id}, {colonna}, true,
-                [&](const Lettura_Codice& l) { Descr = l.testo(0); });
+                [&](const Lettura_Codice& l) { Descr = l.testoNonNullo(0); });
 }
 
 bool erroreNull(const std::exception& e) {
@@ -121,8 +89,8 @@ void Leggi_Id_Comune(Ambiente& ambiente, const QString& id, int Tp, QString& Des
   };
   std::optional<Lettura_Codice> lettura;
   try {
-    lettura = ambiente.stato<Memo_Codici_Alunni>().leggi(
-        ambiente, QStringLiteral("tb_usr_comuni"), {QStringLiteral("fs_comuni_id")}, {id},
+    lettura = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_usr_comuni"), {QStringLiteral("fs_comuni_id")}, {id},
         {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr"), QStringLiteral("fs_comuni_cap")},
         true);
   } catch (const std::exception& e) {
@@ -139,7 +107,7 @@ void Leggi_Id_Comune(Ambiente& ambiente, const QString& id, int Tp, QString& Des
       Descr = platform::text::valueToText(nome) + QStringLiteral(" (") +
               platform::text::valueToText(provincia) + QStringLiteral(")");
     } else {
-      Descr = lettura->testo(Tp - 1);
+      Descr = lettura->testoNonNullo(Tp - 1);
     }
   } catch (const std::exception& e) {
     fallito(e);
@@ -157,13 +125,13 @@ void Leggi_Id_Stato(Ambiente& ambiente, const QString& id, int Tp, QString& Desc
                  QStringLiteral("fs_stati_cee"), QStringLiteral("fs_stati_id")},
                 true, [&](const Lettura_Codice& l) {
                   switch (Tp) {
-                    case 1: Descr = l.testo(0); break;
+                    case 1: Descr = l.testoNonNullo(0); break;
                     case 2:
                       if (!l.valore(1).isNull()) {
-                        Descr = l.testo(1);
+                        Descr = l.testoNonNullo(1);
                       } else {
                         try {
-                          Descr = l.testo(0);
+                          Descr = l.testoNonNullo(0);
                         } catch (const Errore& e) {
                           perIlChiamante = e;
                         }
@@ -177,14 +145,14 @@ void Leggi_Id_Stato(Ambiente& ambiente, const QString& id, int Tp, QString& Desc
                         if (!flag.isNull())
                           Descr = platform::text::valueToText(flag);
                         else
-                          Descr = l.testo(3) != italia ? QStringLiteral("2") : QStringLiteral("0");
+                          Descr = l.testoNonNullo(3) != italia ? QStringLiteral("2") : QStringLiteral("0");
                       } catch (const std::exception& e) {
                         shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
                       }
                       bool altroStato = true;
                       try {
                         // Both sides are read, as the test reads them, before they are joined.
-                        const bool fuoriItalia = l.testo(3) != italia;
+                        const bool fuoriItalia = l.testoNonNullo(3) != italia;
                         altroStato = Descr == QStringLiteral("0") && fuoriItalia;
                       } catch (const std::exception& e) {
                         shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
@@ -203,25 +171,35 @@ void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& De
   Descr.clear();
   bool trovato = true;
   QString codice;
-  // The disabilities of a student are his own rows, not a code table: read every time.
-  detail::Cerca(ambiente, nomeSub, QStringLiteral("tb_alu_shd"), {QStringLiteral("fs_shd_alu_id")}, {id},
-                {QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")}, false,
-                [&](const Lettura_Codice& l) {
-                  try {
-                    // A disability recorded without its grade or code reads as empty, like any
-                    // other field without a value, instead of a message for every such student.
-                    const QVariant v = l.valore(Ncr == 1 ? 0 : 1);
-                    const QString t = v.isNull() ? QString() : v.toString();
-                    if (Ncr == 1)
-                      Descr = t;
-                    else
-                      codice = t;
-                  } catch (const Errore& e) {
-                    // A student without a disability is the common case, not an error.
-                    if (e.numero() != codici::NessunRecordCorrente) throw;
-                    trovato = false;
-                  }
-                });
+  const QString tabella = QStringLiteral("tb_alu_shd");
+  const QStringList colonne{QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")};
+  // The disabilities of a student are his own rows, not a code table: inside a run those of every
+  // student come from one read (no run writes them), outside it from the student's own.
+  const auto leggi = [&] {
+    const output::Righe_Per_Chiave* tutte = output::memo_letture(ambiente).righe(
+        ambiente.connessione(),
+        QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_shd s ON "
+                       "s.fs_shd_alu_id = a.fs_alu_id ORDER BY a.fs_alu_id, s.fs_shd_hd_id"));
+    if (tutte && tutte->conosce(id)) return tutte->prima(id, colonne);
+    return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella,
+                                                {QStringLiteral("fs_shd_alu_id")}, {id}, colonne, false);
+  };
+  detail::Cerca(ambiente, nomeSub, leggi, [&](const Lettura_Codice& l) {
+    const int colonna = Ncr == 1 ? 0 : 1;
+    // A student without a disability is the common case, not an error.
+    if (l.numeroErrore(colonna) == codici::NessunRecordCorrente) {
+      trovato = false;
+      return;
+    }
+    // A disability recorded without its grade or code reads as empty, like any other field
+    // without a value, instead of a message for every such student.
+    const QVariant v = l.valore(colonna);
+    const QString t = v.isNull() ? QString() : v.toString();
+    if (Ncr == 1)
+      Descr = t;
+    else
+      codice = t;
+  });
   if (!trovato) return;
   if (Ncr == 0)
     Leggi_Id_Handicap(ambiente, codice, Descr);

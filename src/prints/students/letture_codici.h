@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/lettura_codice.h"
+#include "output/memo_letture.h"
 #include "platform/errors/errore.h"
 
 #include <QHash>
@@ -21,64 +21,20 @@ class Recordset;
 
 namespace prints::students {
 
-// ---- The code tables of one run ----------------------------------------------------------------
-
-// One keyed read of a code table: for each asked column the value in the first row found, or the
-// error that reading it gives (3021 when no row has the key).
-struct Lettura_Codice {
-  using Valore = output::Valore_Letto;
-  std::vector<Valore> valori;
-
-  // Throws the read's error.
-  QVariant valore(int colonna) const;
-  // Null is error 94, as when a null column is taken as text.
-  QString testo(int colonna) const;
-};
-
-// The answers of the code tables kept while a print runs: the first student that needs a code
-// reads it, every later field and student of the same run gets the same answer (messages
-// included). Outside a run every lookup reads the database. The tables of the students themselves
-// (disabilities, evaluations, free fields) and those a run writes are never kept.
-class Memo_Codici_Alunni {
- public:
-  bool attivo() const { return attivo_; }
-  void svuota() { letture_.clear(); }
-  int queryEseguite() const { return queryEseguite_; }
-
-  // Keeps the answers from its making to its end, starting and ending empty; nested runs share
-  // the outer one.
-  class Corsa {
-   public:
-    explicit Corsa(platform::Ambiente& ambiente);
-    ~Corsa();
-    Corsa(const Corsa&) = delete;
-    Corsa& operator=(const Corsa&) = delete;
-
-   private:
-    Memo_Codici_Alunni& memo_;
-    bool esterna_;
-  };
-
-  // The columns of the first row of `tabella` whose `chiavi` equal `valori` (parameters), kept
-  // for the run when `codice` says the table is a code table. Throws the error of a query that
-  // cannot be run; that is not kept.
-  Lettura_Codice leggi(platform::Ambiente& ambiente, const QString& tabella, const QStringList& chiavi,
-                       const QStringList& valori, const QStringList& colonne, bool codice);
-
- private:
-  bool attivo_ = false;
-  QHash<QString, Lettura_Codice> letture_;
-  int queryEseguite_ = 0;
-};
+// One keyed read of a code table; `testoNonNullo` is how the lookups take a description as text.
+using Lettura_Codice = output::Lettura_Codice;
 
 namespace detail {
 
 // One lookup as the window's procedures make it: the query, the use of its first row and the
 // close, each failure reported with the common message naming `nomeSub` and the lookup going on,
 // so a query that cannot be run reports its own error, then the read and the close of a query
-// never opened. `codice`: the table is a code table, kept for the run.
+// never opened. `codice`: the table is a code table, kept for the run by the run's memory.
 void Cerca(platform::Ambiente& ambiente, const QString& nomeSub, const QString& tabella,
            const QStringList& chiavi, const QStringList& valori, const QStringList& colonne, bool codice,
+           const std::function<void(const Lettura_Codice&)>& usa);
+// The same with the read given: `leggi` throws the error of a query that cannot be run.
+void Cerca(platform::Ambiente& ambiente, const QString& nomeSub, const std::function<Lettura_Codice()>& leggi,
            const std::function<void(const Lettura_Codice&)>& usa);
 
 // A number as text in plain notation: a point before any decimals, a minus sign, no blanks.

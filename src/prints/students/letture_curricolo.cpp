@@ -1,5 +1,6 @@
 #include "prints/students/letture_curricolo.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/students/qvalstal.h"
@@ -57,6 +58,25 @@ QString scuolaScelta(const QVALSTAL& f) {
 
 }  // namespace
 
+std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, const QString& condizioni,
+                                                              const QVariantList& valori,
+                                                              const QString& ordine) {
+  if (f.Sost_Campi.isTicked()) return std::nullopt;
+  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
+  if (!memo.attivo()) return std::nullopt;
+  // Every student with his rows, one block each: a student the read does not name (none in a
+  // run, whose students come from the same table) is read on his own.
+  const output::Righe_Per_Chiave* tutte =
+      memo.righe(f.ambiente().connessione(),
+                 QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON "
+                                "s.fs_sit_alu_id = a.fs_alu_id") +
+                     condizioni + QStringLiteral(" ORDER BY a.fs_alu_id, ") + ordine,
+                 valori);
+  const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
+  return tutte->righe(alunno);
+}
+
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att) {
   f.Credito_Sco_Triennio = 0;
   ok = 1;
@@ -72,6 +92,15 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   bool aperto = false;
   passo(f, kCurricolo, [&] {
     const QString scuola = scuolaScelta(f);
+    // Rows of the same year in the order of their number, as the table's key gives them.
+    if (auto sit = Situazioni_Della_Corsa(
+            f, scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?"),
+            scuola.isEmpty() ? QVariantList{} : QVariantList{scuola},
+            QStringLiteral("s.fs_sit_as, s.fs_sit_progr"))) {
+      f.Sit = std::move(*sit);
+      aperto = true;
+      return;
+    }
     QVariantList valori{f.Alu.text(QStringLiteral("fs_alu_id"))};
     QString sql = QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?");
     if (!scuola.isEmpty()) {

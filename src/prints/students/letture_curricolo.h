@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/db/connessione.h"
+
 #include <QString>
+#include <QVariantList>
+
+#include <optional>
 
 namespace prints::students {
 
@@ -17,6 +22,14 @@ class QVALSTAL;
 // and Id_Corso its course. When nothing fits, ok 1, Flag_Att 0 and Sit closed. On the way
 // Credito_Sco_Triennio sums the credits of the selected year and of the two before it.
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att);
+
+// The current student's school situations from the run's one read of those of every student, when
+// the run writes none (every mode but substitution): the rows of tb_alu_sit that meet `condizioni`
+// (on the columns of "s", with `valori`) in the order `ordine` (on "s" as well). Nothing outside a run,
+// in substitution mode, or when that read cannot be made: the caller then runs the student's own query.
+std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, const QString& condizioni,
+                                                              const QVariantList& valori,
+                                                              const QString& ordine);
 
 // Looks at the first enrolment of the student (at the chosen school, or of the selected year when
 // no school is chosen; any one with Flag_Att -1). ok 0 when it fits: with Flag_Att -1 any year;

@@ -30,16 +30,16 @@ void Leggi_Id_Scuola_Istituto(Ambiente& ambiente, const QString& scuola, QString
         // A value that may be missing gives "" when it is.
         const auto facoltativo = [&](Colonna c) { return platform::text::valueToText(l.valore(c)); };
         switch (Nc) {
-          case 10: Descr = l.testo(Tipo); break;
-          case 11: Descr = l.testo(Nome); break;
+          case 10: Descr = l.testoNonNullo(Tipo); break;
+          case 11: Descr = l.testoNonNullo(Nome); break;
           case 12: Descr = facoltativo(Indirizzo); break;
           case 13:
           case 14:
-          case 15: Leggi_Id_Comune(ambiente, l.testo(Comune), Nc - 12, Descr); break;
-          case 16: Descr = l.testo(Cod_Fis); break;
+          case 15: Leggi_Id_Comune(ambiente, l.testoNonNullo(Comune), Nc - 12, Descr); break;
+          case 16: Descr = l.testoNonNullo(Cod_Fis); break;
           case 17: Descr = facoltativo(Tel); break;
           case 18: Descr = facoltativo(Fax); break;
-          case 19: Descr = l.testo(Cod_Mec); break;
+          case 19: Descr = l.testoNonNullo(Cod_Mec); break;
           case 20: Descr = facoltativo(Email); break;
           case 21: Descr = facoltativo(Sito); break;
           case 99: {

@@ -43,7 +43,7 @@ void Leggi_Id_Voti(Ambiente& ambiente, const QString& codice, QString& Descr, in
                 true, [&](const Lettura_Codice& l) {
                   // A code the table does not hold is printed as it is.
                   try {
-                    Descr = l.testo(0);
+                    Descr = l.testoNonNullo(0);
                   } catch (const Errore& e) {
                     if (e.numero() != codici::NessunRecordCorrente) throw;
                     Descr = codice;
@@ -52,7 +52,7 @@ void Leggi_Id_Voti(Ambiente& ambiente, const QString& codice, QString& Descr, in
                   // Each step goes on after its own failure, with the result emptied.
                   try {
                     if (Tp == 1)
-                      Descr = l.testo(1);
+                      Descr = l.testoNonNullo(1);
                     else if (Tp == 0 || Tp == 9)
                       Descr = detail::Numero_Semplice(l.valore(2));
                   } catch (const std::exception& e) {
@@ -72,14 +72,14 @@ void Leggi_Id_Materie(Ambiente& ambiente, const QString& codice, QString& Descr,
       {QStringLiteral("fs_mat_desc"), QStringLiteral("fs_mat_flg_ce"), QStringLiteral("fs_mat_flg_tm")}, true,
       [&](const Lettura_Codice& l) {
         if (TipoR == 0) {
-          Descr = l.testo(0);
+          Descr = l.testoNonNullo(0);
         } else if (TipoR == 9) {
-          Descr = l.testo(1);
+          Descr = l.testoNonNullo(1);
         } else {
           const QVariant tipo = l.valore(2);
           bool numero = false;
           const double valore = tipo.toString().trimmed().toDouble(&numero);
-          if (!tipo.isNull() && numero && valore == TipoR) Descr = l.testo(0);
+          if (!tipo.isNull() && numero && valore == TipoR) Descr = l.testoNonNullo(0);
         }
       });
 }
@@ -120,8 +120,8 @@ void Leggi_Id_Val_3_Area(Ambiente& ambiente, const QString& idAlunno, const QStr
   std::optional<Lettura_Codice> lettura;
   try {
     // The suite's own table, written by the window between runs: read every time.
-    lettura = ambiente.stato<Memo_Codici_Alunni>().leggi(
-        ambiente, kTabella3Area,
+    lettura = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), kTabella3Area,
         {QStringLiteral("fs_vd3_sc_id"), QStringLiteral("fs_vd3_as"), QStringLiteral("fs_vd3_ft_id"),
          QStringLiteral("fs_vd3_alu_id")},
         {Id_Scuola, Anno_Sce, Quadrimestre, idAlunno},

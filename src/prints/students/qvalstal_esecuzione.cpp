@@ -2,6 +2,7 @@
 // the end of the run.
 
 #include "output/dispositivo.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/paths/paths.h"
 #include "prints/students/letture_codici.h"
@@ -184,8 +185,8 @@ void QVALSTAL::Esamina_Record() {
   Cr = 0;
   Arrays.Contatori_Totali.fill(0);
   Arrays.Parametri_Form.fill(QString());
-  // The code tables are read once per run: a change made to them between two runs is seen.
-  Memo_Codici_Alunni::Corsa codiciDellaCorsa(ambiente_);
+  // What the run reads once is kept for this run only: a change made between two runs is seen.
+  output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
   if (documenti && Rtf == 1 && estensioni_.Prepara_Documenti) {
     try {
       estensioni_.Prepara_Documenti(*this);

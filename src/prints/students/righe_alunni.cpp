@@ -5,6 +5,7 @@
 #include "platform/errors/errore.h"
 #include "prints/students/codici_alunni.h"
 #include "prints/students/letture_codici.h"
+#include "prints/students/letture_curricolo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/students/valori_anagrafe.h"
 #include "prints/students/valori_curricolo.h"
@@ -111,6 +112,12 @@ QString Area_Mancante(QVALSTAL& form, const QString& testo) {
 }  // namespace
 
 void Apri_Situazione_Alunno(QVALSTAL& form) {
+  if (auto sit = Situazioni_Della_Corsa(form, QStringLiteral(" AND s.fs_sit_as = ? AND s.fs_sit_flg_act = ?"),
+                                        {form.Anno_Sc1.text(), form.Stato_Selezionato},
+                                        QStringLiteral("s.fs_sit_progr"))) {
+    form.Sit = std::move(*sit);
+    return;
+  }
   form.Sit = form.ambiente().connessione().query(
       QStringLiteral(
           "SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_as = ? AND fs_sit_flg_act = ?"),

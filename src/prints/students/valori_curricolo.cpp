@@ -251,7 +251,7 @@ void Leggi_Id_Orario_Sett(Contesto_Alunno& c, const QString& Id1, const QString&
   detail::Cerca(c.ambiente, QStringLiteral("Leggi_Id_Orario_Sett"), QStringLiteral("tb_alu_ose"),
                 {QStringLiteral("fs_ose_os"), QStringLiteral("fs_ose_id"), QStringLiteral("fs_ose_as_f")},
                 {Id1, id2, anni}, {QStringLiteral("fs_ose_desc")}, true,
-                [&Descr](const Lettura_Codice& lettura) { Descr = lettura.testo(0); });
+                [&Descr](const Lettura_Codice& lettura) { Descr = lettura.testoNonNullo(0); });
 }
 
 }  // namespace prints::students

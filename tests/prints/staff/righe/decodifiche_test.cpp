@@ -26,8 +26,8 @@ QString errore(const QString& nomeSub, const QString& numeroEDescrizione) {
 
 class Decodifica : public support::TestConAmbiente {
  protected:
-  Memo_Codici memo;
-  Decodifiche d{ambiente(), memo};
+  output::Memo_Letture& memo = output::memo_letture(ambiente());
+  Decodifiche d{ambiente()};
 
   void esegui(const QString& sql, const QVariantList& parametri = {}) {
     ambiente().connessione().execute(sql, parametri);
@@ -195,24 +195,25 @@ TEST_F(Decodifica, ClasseAnnoDiCorsoESezione) {
 TEST_F(Decodifica, OgniCodiceSiLeggeUnaVoltaPerStampaConGliStessiMessaggi) {
   esegui(QStringLiteral("INSERT INTO tb_per_tnom (fs_tnom_id, fs_tnom_desc) VALUES ('Z9', 'Nomina Z')"));
   QString descr;
-  Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z9"), descr);
-  const int dopoPrima = memo.queryEseguite();
-  Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z9"), descr);
-  EXPECT_EQ(memo.queryEseguite(), dopoPrima);
-  EXPECT_EQ(descr, QStringLiteral("Nomina Z"));
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z9"), descr);
+    const int dopoPrima = memo.queryEseguite();
+    // A change made during the run is not seen by it.
+    esegui(QStringLiteral("UPDATE tb_per_tnom SET fs_tnom_desc = 'Nomina cambiata' WHERE fs_tnom_id = 'Z9'"));
+    Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z9"), descr);
+    EXPECT_EQ(memo.queryEseguite(), dopoPrima);
+    EXPECT_EQ(descr, QStringLiteral("Nomina Z"));
 
-  // A missing code is reported each time it is asked for, as without the memory.
-  attendiMessaggio(errore(QStringLiteral("Leggi_Id_Tipo_Nomina"), kNonTrovato));
-  attendiMessaggio(errore(QStringLiteral("Leggi_Id_Tipo_Nomina"), kNonTrovato));
-  Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z7"), descr);
-  Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z7"), descr);
-  EXPECT_EQ(memo.queryEseguite(), dopoPrima + 1);
+    // A missing code is not kept: read and reported each time it is asked for.
+    attendiMessaggio(errore(QStringLiteral("Leggi_Id_Tipo_Nomina"), kNonTrovato));
+    attendiMessaggio(errore(QStringLiteral("Leggi_Id_Tipo_Nomina"), kNonTrovato));
+    Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z7"), descr);
+    Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z7"), descr);
+    EXPECT_EQ(memo.queryEseguite(), dopoPrima + 2);
+  }
 
-  // The next run sees the table as it is then.
-  esegui(QStringLiteral("UPDATE tb_per_tnom SET fs_tnom_desc = 'Nomina cambiata' WHERE fs_tnom_id = 'Z9'"));
-  Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z9"), descr);
-  EXPECT_EQ(descr, QStringLiteral("Nomina Z"));
-  memo.svuota();
+  // After the run the table is read as it is then.
   Leggi_Id_Tipo_Nomina(d, QStringLiteral("Z9"), descr);
   EXPECT_EQ(descr, QStringLiteral("Nomina cambiata"));
   controllaMessaggi();

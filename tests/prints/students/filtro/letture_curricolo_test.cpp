@@ -1,6 +1,9 @@
 #include "prova_filtro.h"
 
+#include "output/memo_letture.h"
 #include "prints/students/letture_curricolo.h"
+
+#include <optional>
 
 namespace prova_alunni {
 
@@ -9,13 +12,17 @@ namespace {
 using prints::students::Leggi_Curricolo_Alunni;
 using prints::students::Leggi_Iscrizioni_Alunni;
 
-class LettureCurricolo : public ProvaFiltro {
+// Each case once outside a run and once inside one, where the situations of every student come from
+// one read: the answers are the same.
+class LettureCurricolo : public ProvaFiltro, public ::testing::WithParamInterface<bool> {
  protected:
   // The curriculum reader on the student, from Flag_Att.
   void curricolo(const QString& alunno, int flag) {
     posiziona(alunno);
     ok = -1;
     Flag_Att = flag;
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (GetParam()) corsa.emplace(ambiente());
     Leggi_Curricolo_Alunni(*f, ok, Id_Corso, Flag_Att);
   }
   void iscrizioni(const QString& alunno, int flag) {
@@ -30,7 +37,7 @@ class LettureCurricolo : public ProvaFiltro {
   QString Id_Corso = QStringLiteral("PRIMA");
 };
 
-TEST_F(LettureCurricolo, SenzaSituazioniNienteEUnSitChiuso) {
+TEST_P(LettureCurricolo, SenzaSituazioniNienteEUnSitChiuso) {
   f->Credito_Sco_Triennio = 9;
   curricolo(Rossi, 0);
   EXPECT_EQ(ok, 1);
@@ -41,7 +48,7 @@ TEST_F(LettureCurricolo, SenzaSituazioniNienteEUnSitChiuso) {
   EXPECT_TRUE(host().messages().empty());
 }
 
-TEST_F(LettureCurricolo, LAnnoScelto) {
+TEST_P(LettureCurricolo, LAnnoScelto) {
   // The credits of the year and of the two before it; the later row is never reached.
   for (const auto& [anno, credito, attivo] : std::vector<std::tuple<const char*, int, const char*>>{
            {"2021", 1, "1"}, {"2022", 2, "1"}, {"2023", 3, "1"}, {"2024", 4, "0"}, {"2025", 5, "1"}})
@@ -58,7 +65,7 @@ TEST_F(LettureCurricolo, LAnnoScelto) {
   EXPECT_EQ(f->Sit.text(QStringLiteral("fs_sit_as")), QStringLiteral("2024"));
 }
 
-TEST_F(LettureCurricolo, SenzaLAnnoSceltoRestanoICreditiDeiDuePrima) {
+TEST_P(LettureCurricolo, SenzaLAnnoSceltoRestanoICreditiDeiDuePrima) {
   situazione(Rossi, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 5}});
   situazione(Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 6}});
   curricolo(Rossi, 1);
@@ -68,7 +75,7 @@ TEST_F(LettureCurricolo, SenzaLAnnoSceltoRestanoICreditiDeiDuePrima) {
   EXPECT_EQ(f->Credito_Sco_Triennio, 11);
 }
 
-TEST_F(LettureCurricolo, QualunqueSituazioneSiFermaAllaPrima) {
+TEST_P(LettureCurricolo, QualunqueSituazioneSiFermaAllaPrima) {
   situazione(Rossi, {{"fs_sit_as", "2024"}, {"fi_sit_cr_sco", 7}});
   situazione(Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 6}, {"fs_sit_cso_id", "MM01"}});
   curricolo(Rossi, -1);
@@ -80,7 +87,7 @@ TEST_F(LettureCurricolo, QualunqueSituazioneSiFermaAllaPrima) {
   EXPECT_EQ(f->Credito_Sco_Triennio, 6);
 }
 
-TEST_F(LettureCurricolo, LaScuolaSceltaLimitaLeSituazioni) {
+TEST_P(LettureCurricolo, LaScuolaSceltaLimitaLeSituazioni) {
   situazione(Rossi, {{"fs_sit_sc_id", "0005"}, {"fs_sit_cso_id", "EE01"}});
   curricolo(Rossi, 0);
   EXPECT_EQ(ok, 1);
@@ -90,7 +97,7 @@ TEST_F(LettureCurricolo, LaScuolaSceltaLimitaLeSituazioni) {
   EXPECT_EQ(Id_Corso, QStringLiteral("EE01"));
 }
 
-TEST_F(LettureCurricolo, UnFlagEUnCorsoMancantiLascianoIValoriDiPrima) {
+TEST_P(LettureCurricolo, UnFlagEUnCorsoMancantiLascianoIValoriDiPrima) {
   situazione(Rossi, {{"fs_sit_flg_act", QVariant()}});
   esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_flg_act = NULL"));
   curricolo(Rossi, 3);
@@ -100,7 +107,7 @@ TEST_F(LettureCurricolo, UnFlagEUnCorsoMancantiLascianoIValoriDiPrima) {
   EXPECT_TRUE(host().messages().empty());
 }
 
-TEST_F(LettureCurricolo, UnFlagNonNumericoLoDiceEProsegue) {
+TEST_P(LettureCurricolo, UnFlagNonNumericoLoDiceEProsegue) {
   situazione(Rossi, {{"fs_sit_flg_act", "S"}, {"fs_sit_cso_id", "MM01"}});
   host().answerMessage(mb::Ok, QStringLiteral("Leggi_Curricolo_Alunni"));
   curricolo(Rossi, 0);
@@ -114,7 +121,7 @@ TEST_F(LettureCurricolo, UnFlagNonNumericoLoDiceEProsegue) {
                      "corrispondente"));
 }
 
-TEST_F(LettureCurricolo, LIscrizione) {
+TEST_P(LettureCurricolo, LIscrizione) {
   struct Caso {
     const char* nome;
     QVariantMap iscrizione;
@@ -159,7 +166,7 @@ TEST_F(LettureCurricolo, LIscrizione) {
 }
 
 // A class year that is no number is told with the reader's name; the enrolment then does not fit.
-TEST_F(LettureCurricolo, UnAnnoDiCorsoNonNumericoLoDiceENonSiAdatta) {
+TEST_P(LettureCurricolo, UnAnnoDiCorsoNonNumericoLoDiceENonSiAdatta) {
   iscrizione(Rossi, {{"fi_iscr_anno", "X"}, {"fs_iscr_cso_id", "MM01"}});
   f->Anno.setText(QStringLiteral("2"));
   Id_Corso = QStringLiteral("PRIMA");
@@ -176,7 +183,7 @@ TEST_F(LettureCurricolo, UnAnnoDiCorsoNonNumericoLoDiceENonSiAdatta) {
                      "corrispondente"));
 }
 
-TEST_F(LettureCurricolo, LIscrizioneDaIlCorso) {
+TEST_P(LettureCurricolo, LIscrizioneDaIlCorso) {
   iscrizione(Rossi, {{"fs_iscr_cso_id", "MM01"}});
   iscrizioni(Rossi, 0);
   EXPECT_EQ(ok, 0);
@@ -191,6 +198,8 @@ TEST_F(LettureCurricolo, LIscrizioneDaIlCorso) {
   iscrizioni(Rossi, -1);
   EXPECT_EQ(ok, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FuoriEDentroUnaCorsa, LettureCurricolo, ::testing::Bool());
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 #include "prints/students/letture_codici.h"
 #include "prova_letture.h"
 
+#include <optional>
+
 namespace {
 
 using namespace prints::students;
@@ -36,6 +38,11 @@ class CodiciAlunni : public ProvaLetture {
         QStringLiteral("INSERT INTO tb_alu_shd (fs_shd_alu_id, fs_shd_hd_id, fs_shd_grd) VALUES (?, ?, ?)");
     esegui(shd, {"00000010", "01", "G1"});
     esegui(shd, {"00000020", "09", QVariant()});
+    // A disability whose student is not among the students.
+    esegui(shd, {"00000030", "02", "G2"});
+    for (const char* alunno : {"00000010", "00000020", "00000099"})
+      esegui(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_cogn) VALUES (?, 'PROVA')"),
+             {QString::fromLatin1(alunno)});
     esegui(QStringLiteral("INSERT INTO tb_alu_pstd (fs_pstd_id, fs_pstd_desc) VALUES ('P001', 'ORDINARIO')"));
     esegui(QStringLiteral("INSERT INTO tb_alu_fdi (fs_fdi_id, fs_fdi_desc) VALUES ('F001', 'LIBRI')"));
   }
@@ -74,7 +81,8 @@ TEST_F(CodiciAlunni, LeTabelleDiCodiciConIlNomeDelMessaggio) {
       {Leggi_Id_Piano_studi, "P001", "ORDINARIO", "Leggi_Id_Piano_Studi"},
       {Leggi_Id_Fornito_Di, "F001", "LIBRI", "Leggi_Id_Fornito_di"},
       {Leggi_Id_Handicap, "02", "Visivo", "Leggi_Id_Handicap"},
-      {Leggi_Id_Frazioni, "Q7", "BORGO NUOVO", "Leggi_Id_Frazioni", "tb_usr_fraz", "fs_fraz_id", "fs_fraz_desc"},
+      {Leggi_Id_Frazioni, "Q7", "BORGO NUOVO", "Leggi_Id_Frazioni", "tb_usr_fraz", "fs_fraz_id",
+       "fs_fraz_desc"},
       {Leggi_Id_Titoli_Stu, "Q7", "DIPLOMA", "Leggi_Id_Titoli_Stu", "tb_alu_titstd", "fs_titstd_id",
        "fs_titstd_desc"},
       {Leggi_Id_Prof_ni, "Q7", "OPERAIO", "Leggi_Id_Prof_ni", "tb_alu_prof", "fs_prof_id", "fs_prof_desc"},
@@ -88,7 +96,8 @@ TEST_F(CodiciAlunni, LeTabelleDiCodiciConIlNomeDelMessaggio) {
        "fs_ofmt_id", "fs_ofmt_desc"},
       {Leggi_Id_Nomade, "Q7", "CIRCENSE", "Leggi_Id_Nomade", "tb_alu_gn", "fs_gn_id", "fs_gn_desc"},
       {Leggi_Id_Asl, "Q7", "ASL ROMA 2", "Leggi_Id_Asl", "tb_per_usl", "fs_usl_id", "fs_usl_desc"},
-      {Leggi_Id_Trasporto, "Q7", "NAVETTA", "Leggi_Id_Trasporto", "tb_alu_mtra", "fs_mtra_id", "fs_mtra_desc"},
+      {Leggi_Id_Trasporto, "Q7", "NAVETTA", "Leggi_Id_Trasporto", "tb_alu_mtra", "fs_mtra_id",
+       "fs_mtra_desc"},
   };
   for (const auto& caso : casi) {
     if (caso.tabella != nullptr)
@@ -204,15 +213,21 @@ TEST_F(CodiciAlunni, HandicapDellAlunno) {
       {"00000020", 1, "", 0},
       {"00000020", 2, "09", 0},
       {"00000020", 0, "", 1},
+      {"00000030", 2, "02", 0},
   };
-  for (const auto& caso : casi) {
-    QString descr = QStringLiteral("prima");
-    const QStringList mostrati = messaggiDi(caso.messaggi, [&] {
-      Leggi_id_Alunno_Handicap(ambiente(), QString::fromLatin1(caso.alunno), descr, caso.ncr);
-    });
-    EXPECT_EQ(descr, QString::fromUtf8(caso.atteso)) << caso.alunno << " " << caso.ncr;
-    if (caso.messaggi == 1 && caso.ncr == 0) {
-      EXPECT_EQ(mostrati, QStringList{nonTrovato(QStringLiteral("Leggi_Id_Handicap"))});
+  // The same answers from the student's own read and, inside a run, from the run's read of all.
+  for (const bool inCorsa : {false, true}) {
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (inCorsa) corsa.emplace(ambiente());
+    for (const auto& caso : casi) {
+      QString descr = QStringLiteral("prima");
+      const QStringList mostrati = messaggiDi(caso.messaggi, [&] {
+        Leggi_id_Alunno_Handicap(ambiente(), QString::fromLatin1(caso.alunno), descr, caso.ncr);
+      });
+      EXPECT_EQ(descr, QString::fromUtf8(caso.atteso)) << caso.alunno << " " << caso.ncr << " " << inCorsa;
+      if (caso.messaggi == 1 && caso.ncr == 0) {
+        EXPECT_EQ(mostrati, QStringList{nonTrovato(QStringLiteral("Leggi_Id_Handicap"))});
+      }
     }
   }
 }
@@ -221,9 +236,13 @@ TEST_F(CodiciAlunni, HandicapConPiuRigheDaLaPrima) {
   esegui(
       QStringLiteral("INSERT INTO tb_alu_shd (fs_shd_alu_id, fs_shd_hd_id, fs_shd_grd) VALUES ('00000010', "
                      "'02', 'G3')"));
-  QString descr;
-  Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 1);
-  EXPECT_EQ(descr, QStringLiteral("G1"));
+  for (const bool inCorsa : {false, true}) {
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (inCorsa) corsa.emplace(ambiente());
+    QString descr;
+    Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 1);
+    EXPECT_EQ(descr, QStringLiteral("G1")) << inCorsa;
+  }
 }
 
 TEST_F(CodiciAlunni, UnaQueryCheNonSiApreRiportaAncheLetturaEChiusura) {
@@ -317,17 +336,17 @@ TEST(ListeFisse, CodiciETesti) {
 }
 
 TEST_F(CodiciAlunni, InUnaCorsaOgniCodiceSiLeggeUnaVoltaEIMessaggiSiRipetono) {
-  Memo_Codici_Alunni& memo = ambiente().stato<Memo_Codici_Alunni>();
+  output::Memo_Letture& memo = output::memo_letture(ambiente());
   QString descr;
   {
-    const Memo_Codici_Alunni::Corsa corsa(ambiente());
+    const output::Memo_Letture::Corsa corsa(ambiente());
     const int prima = memo.queryEseguite();
     Leggi_Id_Corso(ambiente(), QStringLiteral("MM01"), descr);
     // A change made during the run is not seen by it: the answers are those of its first read.
     esegui(QStringLiteral("UPDATE tb_alu_cso SET fs_cso_desc = 'CAMBIATO' WHERE fs_cso_id = 'MM01'"));
     Leggi_Id_Corso(ambiente(), QStringLiteral("MM01"), descr);
     EXPECT_EQ(descr, QStringLiteral("SECONDARIA I GRADO  "));
-    // A code not found is reported every time, as without the memory.
+    // A code not found is not kept: read and reported every time, as without the memory.
     descr = QStringLiteral("prima");
     EXPECT_EQ(messaggiDi(2,
                          [&] {
@@ -336,9 +355,12 @@ TEST_F(CodiciAlunni, InUnaCorsaOgniCodiceSiLeggeUnaVoltaEIMessaggiSiRipetono) {
                          }),
               QStringList(2, nonTrovato(QStringLiteral("Leggi_Id_Corso"))));
     EXPECT_EQ(descr, QStringLiteral("prima"));
-    // The students' own disabilities are read every time.
+    // The students' disabilities come from one read for the whole run, and a change made during
+    // it is not seen.
     Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 2);
-    Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 2);
+    esegui(QStringLiteral("DELETE FROM tb_alu_shd"));
+    Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000020"), descr, 2);
+    EXPECT_EQ(descr, QStringLiteral("09"));
     EXPECT_EQ(memo.queryEseguite() - prima, 4);
   }
   // The next run, and any read outside a run, sees the table as it is.

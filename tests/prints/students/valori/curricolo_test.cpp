@@ -124,9 +124,9 @@ TEST_F(Curricolo, LOrarioDegliAnniFinoAl2006) {
 
 TEST_F(Curricolo, LOrarioSiLeggeUnaVoltaPerStampa) {
   apriCurricolo(QStringLiteral("T0000001"));
-  auto& memo = ambiente().stato<prints::students::Memo_Codici_Alunni>();
+  auto& memo = output::memo_letture(ambiente());
   {
-    prints::students::Memo_Codici_Alunni::Corsa corsa(ambiente());
+    output::Memo_Letture::Corsa corsa(ambiente());
     const int prima = memo.queryEseguite();
     EXPECT_EQ(valore(37), QStringLiteral("TEMPO PIENO"));
     esegui(QStringLiteral("UPDATE tb_alu_ose SET fs_ose_desc = 'TEMPO PROLUNGATO' WHERE fs_ose_id = 'T30'"));

@@ -1,0 +1,127 @@
+#include "output/memo_letture.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/text/value.h"
+
+#include <QSet>
+
+namespace output {
+
+using platform::Errore;
+namespace codici = platform::codici;
+
+QVariant Lettura_Codice::valore(int colonna) const {
+  return Valore_Colonna(valori_, colonna);
+}
+
+QString Lettura_Codice::testo(int colonna) const {
+  return platform::text::valueToText(valore(colonna));
+}
+
+QString Lettura_Codice::testoNonNullo(int colonna) const {
+  const QVariant v = valore(colonna);
+  if (v.isNull()) throw Errore(codici::UsoNonValidoNull);
+  return platform::text::valueToText(v);
+}
+
+bool Lettura_Codice::completa() const {
+  for (const Valore_Letto& v : valori_)
+    if (v.errore) return false;
+  return true;
+}
+
+long Lettura_Codice::numeroErrore(int colonna) const {
+  if (colonna < 0 || colonna >= int(valori_.size())) return codici::ElementoNonTrovato;
+  const auto& errore = valori_[std::size_t(colonna)].errore;
+  return errore ? errore->numero() : 0;
+}
+
+Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte) : tutte_(std::move(tutte)) {
+  QSet<QString> sparse;
+  QString ultima;
+  for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
+    const QString chiave = platform::text::valueToText(tutte_.value(0));
+    const bool nuova = riga == 0 || chiave != ultima;
+    ultima = chiave;
+    // Rows of a key that come apart cannot be given as one block: that owner is read on his own.
+    if (nuova && indice_.contains(chiave)) sparse.insert(chiave);
+    Intervallo& i = indice_[chiave];
+    if (tutte_.value(1).isNull()) continue;
+    if (i.quante == 0) i.prima = riga;
+    ++i.quante;
+  }
+  for (const QString& chiave : sparse) indice_.remove(chiave);
+}
+
+platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave) const {
+  const Intervallo i = indice_.value(chiave);
+  return tutte_.copy(i.prima, i.quante, 1);
+}
+
+Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
+  return Lettura_Codice(Leggi_Riga_Corrente(righe(chiave), colonne));
+}
+
+void Memo_Letture::svuota() {
+  letture_.clear();
+  gruppi_.clear();
+}
+
+Memo_Letture::Corsa::Corsa(platform::Ambiente& ambiente)
+    : memo_(memo_letture(ambiente)), esterna_(memo_.attivo_) {
+  if (esterna_) return;
+  memo_.svuota();
+  memo_.attivo_ = true;
+}
+
+Memo_Letture::Corsa::~Corsa() {
+  if (esterna_) return;
+  memo_.attivo_ = false;
+  memo_.svuota();
+}
+
+Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const QString& tabella,
+                                   const QStringList& chiavi, const QStringList& valori,
+                                   const QStringList& colonne, bool codice) {
+  const bool memorizza = codice && attivo_;
+  const QChar sep(0x1f);
+  QString chiave;
+  if (memorizza) {
+    chiave = tabella + sep + chiavi.join(QLatin1Char(',')) + sep + colonne.join(QLatin1Char(',')) + sep +
+             valori.join(sep);
+    const auto trovata = letture_.constFind(chiave);
+    if (trovata != letture_.constEnd()) return *trovata;
+  }
+
+  ++queryEseguite_;
+  Lettura_Codice lettura(Leggi_Colonne(connessione, tabella, chiavi, valori, colonne));
+  if (memorizza && lettura.completa()) letture_.insert(chiave, lettura);
+  return lettura;
+}
+
+const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessione, const QString& sql,
+                                            const QVariantList& valori) {
+  if (!attivo_) return nullptr;
+  QString chiave = sql;
+  for (const QVariant& v : valori) chiave += QChar(0x1f) + platform::text::valueToText(v);
+  const auto trovato = gruppi_.constFind(chiave);
+  if (trovato != gruppi_.constEnd()) return trovato->get();
+
+  std::shared_ptr<const Righe_Per_Chiave> gruppo;
+  try {
+    ++queryEseguite_;
+    platform::db::Recordset tutte = connessione.query(sql, valori);
+    // Fewer than a key and one field: not rows this memory can answer for.
+    if (tutte.fieldCount() >= 2) gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte));
+  } catch (const std::exception&) {
+    // Kept as nothing: each owner's own read meets the error and reports it.
+  }
+  gruppi_.insert(chiave, gruppo);
+  return gruppo.get();
+}
+
+Memo_Letture& memo_letture(platform::Ambiente& ambiente) {
+  return ambiente.stato<Memo_Letture>();
+}
+
+}  // namespace output

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "output/lettura_codice.h"
+#include "platform/db/connessione.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace output {
+
+// One keyed read of a code table: for each asked column its value in the first row found, or the
+// error that reading it gives (3021 when no row has the key, 3265 when the table has no such column).
+class Lettura_Codice {
+ public:
+  explicit Lettura_Codice(std::vector<Valore_Letto> valori = {}) : valori_(std::move(valori)) {}
+
+  // Throws the read's error.
+  QVariant valore(int colonna) const;
+  // Null gives "".
+  QString testo(int colonna) const;
+  // Null is an error (94), as when a null column is taken as text.
+  QString testoNonNullo(int colonna) const;
+  // Whether every column was read: the key found its row and the table has the columns.
+  bool completa() const;
+  // The number of the error reading the column gives, 0 when it was read.
+  long numeroErrore(int colonna) const;
+
+ private:
+  std::vector<Valore_Letto> valori_;
+};
+
+// The rows of one table grouped by their owner (a student, an employee), read by one query: each
+// owner's rows as the query gave them.
+class Righe_Per_Chiave {
+ public:
+  // `tutte`: the owner's key as the first field, then the table's fields; the rows of one key
+  // together. A row whose first table field is Null names an owner without rows (an outer join).
+  explicit Righe_Per_Chiave(platform::db::Recordset tutte);
+
+  // Whether the query named this owner.
+  bool conosce(const QString& chiave) const { return indice_.contains(chiave); }
+  // A read-only recordset of the owner's rows with the table's fields, on the first (empty when the
+  // owner has none or is not known).
+  platform::db::Recordset righe(const QString& chiave) const;
+  // The columns `colonne` of the owner's first row, as a keyed read of the table gives them (3021
+  // for each when he has none).
+  Lettura_Codice prima(const QString& chiave, const QStringList& colonne) const;
+
+ private:
+  struct Intervallo {
+    int prima = 0;
+    int quante = 0;
+  };
+  platform::db::Recordset tutte_;
+  QHash<QString, Intervallo> indice_;
+};
+
+// What a print run reads once and keeps until its end: the answers of the code tables and the rows
+// of the people printed, read together instead of one query each. Kept only inside a run (a Corsa),
+// emptied at its start and end, so the next run sees every change; outside a run every read goes
+// to the database. Only tables that the run never writes are read through it.
+class Memo_Letture {
+ public:
+  bool attivo() const { return attivo_; }
+  void svuota();
+  // How many queries it has run since it was made.
+  int queryEseguite() const { return queryEseguite_; }
+
+  // Keeps the answers from its making to its end; a run inside another shares the outer one.
+  class Corsa {
+   public:
+    explicit Corsa(platform::Ambiente& ambiente);
+    ~Corsa();
+    Corsa(const Corsa&) = delete;
+    Corsa& operator=(const Corsa&) = delete;
+
+   private:
+    Memo_Letture& memo_;
+    bool esterna_;
+  };
+
+  // The columns `colonne` of the first row of `tabella` whose `chiavi` equal `valori` (parameters,
+  // compared by the database). Inside a run, with `codice` set, a read that found its row is kept
+  // and given again; one that found nothing is read again each time, so its message still comes.
+  // Throws the error of a query that cannot be run; that is not kept.
+  Lettura_Codice leggi(platform::db::Connessione& connessione, const QString& tabella,
+                       const QStringList& chiavi, const QStringList& valori, const QStringList& colonne,
+                       bool codice = true);
+
+  // Inside a run: the rows of `sql` (see Righe_Per_Chiave) read by the first call of the run and
+  // kept. Nothing outside a run, or when the query cannot be run: the caller then reads each
+  // owner's rows itself, and meets the error there.
+  const Righe_Per_Chiave* righe(platform::db::Connessione& connessione, const QString& sql,
+                                const QVariantList& valori = {});
+
+ private:
+  bool attivo_ = false;
+  QHash<QString, Lettura_Codice> letture_;
+  QHash<QString, std::shared_ptr<const Righe_Per_Chiave>> gruppi_;
+  int queryEseguite_ = 0;
+};
+
+// The memory of the context's runs.
+Memo_Letture& memo_letture(platform::Ambiente& ambiente);
+
+}  // namespace output

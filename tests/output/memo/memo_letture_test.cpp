@@ -1,0 +1,162 @@
+#include "output/memo_letture.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "support/ambiente_prova.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using output::Memo_Letture;
+namespace codici = platform::codici;
+
+class MemoLetture : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    esegui(QStringLiteral(
+        "CREATE TABLE prova_codici (id varchar(4) NOT NULL, descr varchar(20), PRIMARY KEY (id))"));
+    esegui(QStringLiteral("INSERT INTO prova_codici (id, descr) VALUES ('A1', 'Primo')"));
+    esegui(QStringLiteral("CREATE TABLE prova_persone (id varchar(4) NOT NULL, PRIMARY KEY (id))"));
+    esegui(
+        QStringLiteral("CREATE TABLE prova_righe (persona varchar(4) NOT NULL, progr integer NOT NULL, "
+                       "valore varchar(10), PRIMARY KEY (persona, progr))"));
+    for (const char* p : {"P1", "P2", "P3"})
+      esegui(QStringLiteral("INSERT INTO prova_persone (id) VALUES (?)"), {QString::fromLatin1(p)});
+    const struct {
+      const char* persona;
+      int progr;
+      const char* valore;
+    } righe[] = {{"P1", 2, "b"}, {"P1", 1, "a"}, {"P3", 1, nullptr}, {"PX", 1, "orfana"}};
+    for (const auto& r : righe)
+      esegui(QStringLiteral("INSERT INTO prova_righe (persona, progr, valore) VALUES (?, ?, ?)"),
+             {QString::fromLatin1(r.persona), r.progr,
+              r.valore ? QVariant(QString::fromLatin1(r.valore)) : QVariant()});
+  }
+  void esegui(const QString& sql, const QVariantList& valori = {}) {
+    ambiente().connessione().execute(sql, valori);
+  }
+  QString descrizione(const QString& id, bool codice = true) {
+    return memo
+        .leggi(ambiente().connessione(), QStringLiteral("prova_codici"), {QStringLiteral("id")}, {id},
+               {QStringLiteral("descr")}, codice)
+        .testo(0);
+  }
+  static QStringList valori(platform::db::Recordset rs) {
+    QStringList v;
+    for (; !rs.eof(); rs.moveNext())
+      v << rs.text(QStringLiteral("progr")) + QLatin1Char('=') + rs.text(QStringLiteral("valore"));
+    return v;
+  }
+
+  // Every person with his rows, in the order of their numbers.
+  const QString kRighe = QStringLiteral(
+      "SELECT p.id, r.* FROM prova_persone p LEFT JOIN prova_righe r ON r.persona = p.id ORDER BY p.id, "
+      "r.progr");
+  Memo_Letture& memo = output::memo_letture(ambiente());
+};
+
+TEST_F(MemoLetture, InsideARunAFoundCodeIsReadOnceAndAMissingOneEveryTime) {
+  {
+    const Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_TRUE(memo.attivo());
+    const int prima = memo.queryEseguite();
+    EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Primo"));
+    esegui(QStringLiteral("UPDATE prova_codici SET descr = 'Cambiato'"));
+    EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Primo"));
+    EXPECT_EQ(memo.queryEseguite() - prima, 1);
+
+    // A code not found is not kept: found as soon as it is there, and its error comes each time.
+    for (int volta = 0; volta < 2; ++volta) {
+      try {
+        descrizione(QStringLiteral("B2"));
+        ADD_FAILURE() << "nessun errore";
+      } catch (const platform::Errore& e) {
+        EXPECT_EQ(e.numero(), codici::NessunRecordCorrente);
+      }
+    }
+    esegui(QStringLiteral("INSERT INTO prova_codici (id, descr) VALUES ('B2', 'Secondo')"));
+    EXPECT_EQ(descrizione(QStringLiteral("B2")), QStringLiteral("Secondo"));
+    EXPECT_EQ(memo.queryEseguite() - prima, 4);
+
+    // A table the run may write is read every time.
+    EXPECT_EQ(descrizione(QStringLiteral("A1"), false), QStringLiteral("Cambiato"));
+    {
+      // A run inside another shares it and does not empty it at its end.
+      const Memo_Letture::Corsa interna(ambiente());
+    }
+    EXPECT_TRUE(memo.attivo());
+    EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Primo"));
+  }
+  // Outside a run nothing is kept, and the next run starts empty.
+  EXPECT_FALSE(memo.attivo());
+  EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Cambiato"));
+  esegui(QStringLiteral("UPDATE prova_codici SET descr = 'Ancora'"));
+  EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Ancora"));
+  const Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Ancora"));
+}
+
+TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
+  EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe), nullptr);
+
+  const Memo_Letture::Corsa corsa(ambiente());
+  const int prima = memo.queryEseguite();
+  const output::Righe_Per_Chiave* righe = memo.righe(ambiente().connessione(), kRighe);
+  ASSERT_NE(righe, nullptr);
+  EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe), righe);
+  EXPECT_EQ(memo.queryEseguite() - prima, 1);
+
+  // Each owner's rows with the table's fields only; an owner without rows is known and has none.
+  const struct {
+    const char* chiave;
+    bool conosciuta;
+    QStringList attese;
+  } casi[] = {{"P1", true, {"1=a", "2=b"}},
+              {"P2", true, {}},
+              {"P3", true, {"1="}},
+              {"PX", false, {}},
+              {"", false, {}}};
+  for (const auto& c : casi) {
+    const QString chiave = QString::fromLatin1(c.chiave);
+    EXPECT_EQ(righe->conosce(chiave), c.conosciuta) << c.chiave;
+    platform::db::Recordset rs = righe->righe(chiave);
+    EXPECT_EQ(rs.fieldCount(), 3) << c.chiave;
+    EXPECT_FALSE(rs.hasField(QStringLiteral("id"))) << c.chiave;
+    EXPECT_EQ(valori(std::move(rs)), c.attese) << c.chiave;
+  }
+
+  // A change made during the run is not seen by it.
+  esegui(QStringLiteral("DELETE FROM prova_righe"));
+  EXPECT_EQ(valori(memo.righe(ambiente().connessione(), kRighe)->righe(QStringLiteral("P1"))),
+            QStringList({"1=a", "2=b"}));
+}
+
+TEST_F(MemoLetture, AQueryThatFailsLeavesTheOwnersToTheirOwnReads) {
+  const Memo_Letture::Corsa corsa(ambiente());
+  const QString sbagliata =
+      QStringLiteral("SELECT p.id, r.* FROM prova_persone p JOIN tabella_assente r ON 1 = 1");
+  const int prima = memo.queryEseguite();
+  EXPECT_EQ(memo.righe(ambiente().connessione(), sbagliata), nullptr);
+  EXPECT_EQ(memo.righe(ambiente().connessione(), sbagliata), nullptr);
+  EXPECT_EQ(memo.queryEseguite() - prima, 1);
+  // With a key alone there are no rows to give.
+  EXPECT_EQ(memo.righe(ambiente().connessione(), QStringLiteral("SELECT id FROM prova_persone")), nullptr);
+}
+
+TEST_F(MemoLetture, AnOwnerWhoseRowsComeApartIsLeftToHisOwnRead) {
+  const Memo_Letture::Corsa corsa(ambiente());
+  const output::Righe_Per_Chiave* righe =
+      memo.righe(ambiente().connessione(),
+                 QStringLiteral("SELECT persona, valore FROM prova_righe ORDER BY progr, valore"));
+  ASSERT_NE(righe, nullptr);
+  // P3 (Null), P1 "a", PX "orfana", then P1 "b" again.
+  EXPECT_FALSE(righe->conosce(QStringLiteral("P1")));
+  EXPECT_TRUE(righe->conosce(QStringLiteral("PX")));
+  EXPECT_EQ(righe->righe(QStringLiteral("PX")).text(QStringLiteral("valore")), QStringLiteral("orfana"));
+  // A Null first field names an owner without rows.
+  EXPECT_TRUE(righe->conosce(QStringLiteral("P3")));
+  EXPECT_TRUE(righe->righe(QStringLiteral("P3")).eof());
+}
+
+}  // namespace
