@@ -3,6 +3,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/lists.h"
+#include "platform/ini/ini.h"
 #include "shell/impostazioni.h"
 #include "shell/messaggi.h"
 
@@ -23,6 +24,21 @@ QString treCifre(int numero) {
 const QString kMassimo = QStringLiteral("E' stato raggiunto il numero massimo di stampe programmabili.");
 const QString kIstruzioni =
     QStringLiteral("Da Start, Esegui,lanciara BrondalReport.ini ed eliminare nel paragrafo");
+
+// Saves a new definition in the first place from `posto` on that is still empty when written, so
+// that a print another workstation saved meanwhile is never overwritten; the same definition found
+// in a place counts as saved. False when no place is left.
+bool Salva_In_Posto_Libero(const QString& fileIni, const QString& sezione, int posto,
+                           const QString& definizione) {
+  for (; posto < Massimo_Stampe_Salvate; ++posto) {
+    if (platform::ini::writeStringIfEmpty(fileIni, sezione, Chiave_Selezione(posto), definizione))
+      return true;
+    if (platform::ini::readString(fileIni, sezione, Chiave_Selezione(posto))
+            .compare(definizione, Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -77,11 +93,14 @@ void Riempi_Lista_Stampe_Salvate(platform::ComboBox& lista, const Elenco_Stampe_
 int Leggi_Stampe_Salvate(const QString& fileIni, const QString& sezione,
                          Elenco_Stampe_Salvate& Stampe_Salvate) {
   Stampe_Salvate.fill(QString());
+  QStringList chiavi;
+  for (int posto = 0; posto < Massimo_Stampe_Salvate; ++posto) chiavi << Chiave_Selezione(posto);
+  // One reading: a definition saved meanwhile by another workstation is in it whole, or not at all.
+  const QStringList valori = platform::ini::readStrings(fileIni, sezione, chiavi);
   int letti = 0;
-  while (letti < Massimo_Stampe_Salvate) {
-    const QString valore = shell::Leggi_Ini(Chiave_Selezione(letti), QString(), sezione, fileIni);
-    if (valore.isEmpty()) break;
-    Stampe_Salvate[letti++] = valore;
+  while (letti < Massimo_Stampe_Salvate && !valori.at(letti).isEmpty()) {
+    Stampe_Salvate[std::size_t(letti)] = valori.at(letti);
+    ++letti;
   }
   return letti;
 }
@@ -105,20 +124,23 @@ QString Avviso_Stampe_Esaurite(const QString& sezione) {
          QStringLiteral("] le stampe obsolete");
 }
 
-void Verifica_Stampa_esistente(platform::Ambiente& ambiente, const Elenco_Stampe_Salvate& Stampe_Salvate,
-                               int& Annullato, int Modo, const QString& Definizione, const QString& FileIni,
-                               const QString& Sezione) {
+void Verifica_Stampa_esistente(platform::Ambiente& ambiente, int& Annullato, int Modo,
+                               const QString& Definizione, const QString& FileIni, const QString& Sezione) {
   Annullato = 0;
   if (Modo != 1) return;
   platform::Host& host = ambiente.host();
   try {
+    // The section as the shared file holds it now, not as the window read it: other workstations
+    // save their prints into it too.
+    Elenco_Stampe_Salvate Stampe_Salvate;
+    Leggi_Stampe_Salvate(FileIni, Sezione, Stampe_Salvate);
     const QString descrizione = Descrizione_Stampa(Definizione);
     // The closing bar keeps a short new name from matching a longer saved one.
     const QString inizio = kBarra + descrizione + kBarra;
     int stessa = -1;
     int libero = -1;
     for (int i = 0; i < Massimo_Stampe_Salvate; ++i) {
-      const QString& salvata = Stampe_Salvate[i];
+      const QString& salvata = Stampe_Salvate[std::size_t(i)];
       if (salvata.isEmpty()) {
         libero = i;
         break;
@@ -143,7 +165,9 @@ void Verifica_Stampa_esistente(platform::Ambiente& ambiente, const Elenco_Stampe
           host.messageBox(QStringLiteral("E' stata impostata una nuova struttura. Vuoi Salvarla ?"),
                           platform::mb::YesNoCancel, titolo);
       if (risposta == platform::mb::Yes) {
-        Scrive_Stampa_Salvata(ambiente, FileIni, Sezione, libero, Definizione);
+        // Another workstation may have taken the place while the person answered.
+        if (!Salva_In_Posto_Libero(FileIni, Sezione, libero, Definizione))
+          host.messageBox(Testo_Stampe_Esaurite(Sezione), platform::mb::OkOnly);
       } else if (risposta == platform::mb::Cancel) {
         Annullato = 1;
       }

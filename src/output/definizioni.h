@@ -65,14 +65,13 @@ QString Testo_Stampe_Esaurite(const QString& sezione);
 QString Avviso_Stampe_Esaurite(const QString& sezione);
 
 // The save check of a print definition. `Annullato` becomes 0, and nothing else happens unless
-// `Modo` is 1. Then the saved definitions are walked up to the first empty place: one equal to
-// `Definizione` (letter case aside) needs nothing; one that begins with "|" + the description +
-// "|" (letter case aside) is the same print, overwritten when the person agrees; otherwise the
-// person is asked whether to save it in the first empty place (Cancel sets `Annullato` to 1), or
-// told that every place is taken. `Stampe_Salvate` is not changed: the caller reads the section
-// again.
-void Verifica_Stampa_esistente(platform::Ambiente& ambiente, const Elenco_Stampe_Salvate& Stampe_Salvate,
-                               int& Annullato, int Modo, const QString& Definizione, const QString& FileIni,
-                               const QString& Sezione);
+// `Modo` is 1. Then the saved definitions are read from the section as the shared file holds it
+// now, and walked up to the first empty place: one equal to `Definizione` (letter case aside)
+// needs nothing; one that begins with "|" + the description + "|" (letter case aside) is the same
+// print, overwritten when the person agrees; otherwise the person is asked whether to save it,
+// and it goes into the first place still empty when the answer comes (Cancel sets `Annullato` to
+// 1), or the person is told that every place is taken. The caller reads the section again.
+void Verifica_Stampa_esistente(platform::Ambiente& ambiente, int& Annullato, int Modo,
+                               const QString& Definizione, const QString& FileIni, const QString& Sezione);
 
 }  // namespace output

@@ -30,8 +30,7 @@ void QVALSTAL::Verifica_Stampa_Corrente(int& Annullato) {
       definizione += barra;
     }
     definizione += QString::number(Riga_Sep.value()) + barra;
-    output::Verifica_Stampa_esistente(ambiente_, Arrays.Stampe_Salvate, Annullato, modo, definizione,
-                                      Archivio, Paragrafo);
+    output::Verifica_Stampa_esistente(ambiente_, Annullato, modo, definizione, Archivio, Paragrafo);
     if (Annullato == 1) Intesta_Stampa.setFocus();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_Fine"), e);

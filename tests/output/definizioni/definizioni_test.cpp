@@ -5,7 +5,11 @@
 #include "platform/ini/ini.h"
 #include "support/ambiente_prova.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -62,11 +66,11 @@ class VerificaStampaTest : public DefinizioniTest, public ::testing::WithParamIn
 
 TEST_P(VerificaStampaTest, ChiedeEScriveSoloQuelloCheDeve) {
   const Verifica& v = GetParam();
-  const Elenco_Stampe_Salvate stampe = salvate(v.salvate);
+  salvate(v.salvate);
   if (v.risposta) host().answerMessage(*v.risposta);
 
   int annullato = 7;
-  output::Verifica_Stampa_esistente(ambiente(), stampe, annullato, 1, v.nuova, fileIni(), kSezione);
+  output::Verifica_Stampa_esistente(ambiente(), annullato, 1, v.nuova, fileIni(), kSezione);
 
   EXPECT_EQ(annullato, v.annullato);
   if (v.risposta) {
@@ -140,10 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                  mb::YesNoCancel, -1, 1}));
 
 TEST_F(DefinizioniTest, ConModoDiversoDaUnoNonChiedeNulla) {
-  const Elenco_Stampe_Salvate stampe = salvate(kSalvate);
+  salvate(kSalvate);
   int annullato = 1;
-  output::Verifica_Stampa_esistente(ambiente(), stampe, annullato, 0, QStringLiteral("|NUOVA|||||0|"),
-                                    fileIni(), kSezione);
+  output::Verifica_Stampa_esistente(ambiente(), annullato, 0, QStringLiteral("|NUOVA|||||0|"), fileIni(),
+                                    kSezione);
   EXPECT_EQ(annullato, 0);
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(chiavi().size(), kSalvate.size());
@@ -158,8 +162,8 @@ TEST_F(DefinizioniTest, ConTuttiIPostiPresiDiceDiLiberarliNellaSezioneData) {
 
   host().answerMessage(mb::Ok);
   int annullato = 1;
-  output::Verifica_Stampa_esistente(ambiente(), stampe, annullato, 1, QStringLiteral("|NUOVA|01|||||0|"),
-                                    fileIni(), kSezione);
+  output::Verifica_Stampa_esistente(ambiente(), annullato, 1, QStringLiteral("|NUOVA|01|||||0|"), fileIni(),
+                                    kSezione);
   EXPECT_EQ(annullato, 0);
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages().front().text,
@@ -171,7 +175,7 @@ TEST_F(DefinizioniTest, ConTuttiIPostiPresiDiceDiLiberarliNellaSezioneData) {
 
   // The last one still counts as the same print.
   host().answerMessage(mb::Yes, QStringLiteral("(201 - stampa 200)"));
-  output::Verifica_Stampa_esistente(ambiente(), stampe, annullato, 1, QStringLiteral("|stampa 200|02|||||0|"),
+  output::Verifica_Stampa_esistente(ambiente(), annullato, 1, QStringLiteral("|stampa 200|02|||||0|"),
                                     fileIni(), kSezione);
   EXPECT_EQ(valore(200), "|stampa 200|02|||||0|");
 
@@ -206,6 +210,84 @@ TEST_F(DefinizioniTest, LaLetturaSiFermaAlPrimoPostoVuotoEA201) {
 TEST_F(DefinizioniTest, ScriveUnaDefinizioneSottoLaChiaveDelSuoPosto) {
   EXPECT_TRUE(output::Scrive_Stampa_Salvata(ambiente(), fileIni(), kSezione, 7, QStringLiteral("|X|01|")));
   EXPECT_EQ(platform::ini::readString(fileIni(), kSezione, QStringLiteral("Selezione007")), "|X|01|");
+}
+
+// While the person answers, another workstation saves into the same section: what it saved stays,
+// and the new print goes into the next place still empty.
+TEST_F(DefinizioniTest, UnaStampaSalvataAltroveNelFrattempoResta) {
+  const QString nuova = QStringLiteral("|NUOVA|07|||||0|");
+  const QString altra = QStringLiteral("|ALTRA|08|||||0|");
+  struct Caso {
+    const char* caso;
+    QStringList nelFrattempo;  // written into places 3, 4, ... while the question is open
+    QStringList attese;        // places 3, 4, ... afterwards
+    bool esaurite;
+  };
+  const QStringList ultimiPosti = [&] {
+    QStringList p;
+    for (int i = 3; i < output::Massimo_Stampe_Salvate; ++i) p << QStringLiteral("|ALTRA %1|01|").arg(i);
+    return p;
+  }();
+  const Caso casi[] = {
+      {"one place taken", {altra}, {altra, nuova}, false},
+      {"two places taken",
+       {altra, QStringLiteral("|TERZA|")},
+       {altra, QStringLiteral("|TERZA|"), nuova},
+       false},
+      {"the same print saved elsewhere",
+       {QStringLiteral("|nuova|07|||||0|")},
+       {QStringLiteral("|nuova|07|||||0|")},
+       false},
+      {"every place taken", ultimiPosti, ultimiPosti, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QFile::remove(fileIni());
+    salvate(kSalvate);
+    host().answerMessage(mb::Yes, kNuova, [&] {
+      QList<std::pair<QString, QString>> valori;
+      for (int i = 0; i < c.nelFrattempo.size(); ++i)
+        valori.append({output::Chiave_Selezione(3 + i), c.nelFrattempo.at(i)});
+      platform::ini::writeStrings(fileIni(), kSezione, valori);
+    });
+    if (c.esaurite) host().answerMessage(mb::Ok, QStringLiteral("numero massimo di stampe programmabili"));
+    const std::size_t prima = host().messages().size();
+    int annullato = 7;
+    output::Verifica_Stampa_esistente(ambiente(), annullato, 1, nuova, fileIni(), kSezione);
+    EXPECT_EQ(annullato, 0);
+    EXPECT_EQ(host().messages().size(), prima + (c.esaurite ? 2 : 1));
+    EXPECT_EQ(chiavi().size(), kSalvate.size() + c.attese.size());
+    for (int i = 0; i < kSalvate.size(); ++i) EXPECT_EQ(valore(i), kSalvate.at(i));
+    for (int i = 0; i < c.attese.size(); ++i) EXPECT_EQ(valore(3 + i), c.attese.at(i)) << i;
+  }
+}
+
+// Two windows, in two processes, save a new print into the same section at the same time: each
+// has read the section and been asked before either writes, and both prints are kept.
+TEST_F(DefinizioniTest, DueFinestreCheSalvanoInsiemeTengonoEntrambeLeStampe) {
+  salvate(kSalvate);
+  const QString mia = QStringLiteral("|MIA|01|||||0|");
+  const QString altrui = QStringLiteral("|ALTRUI|02|||||0|");
+  QProcess altra;
+  altra.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  altra.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--salva-definizione"), fileIni(), kSezione, altrui});
+  ASSERT_TRUE(altra.waitForStarted());
+  host().answerMessage(mb::Yes, kNuova, [&] {
+    while (!altra.canReadLine()) ASSERT_TRUE(altra.waitForReadyRead(60'000));
+    ASSERT_EQ(altra.readLine().trimmed(), "PRONTO");
+    altra.write("VIA\n");
+    ASSERT_TRUE(altra.waitForBytesWritten(60'000));
+  });
+  int annullato = 7;
+  output::Verifica_Stampa_esistente(ambiente(), annullato, 1, mia, fileIni(), kSezione);
+  ASSERT_TRUE(altra.waitForFinished(60'000));
+  EXPECT_EQ(altra.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(altra.exitCode(), 0);
+  EXPECT_EQ(annullato, 0);
+  EXPECT_EQ(chiavi().size(), kSalvate.size() + 2);
+  EXPECT_EQ((QSet<QString>{valore(3), valore(4)}), (QSet<QString>{mia, altrui}));
+  for (int i = 0; i < kSalvate.size(); ++i) EXPECT_EQ(valore(i), kSalvate.at(i));
 }
 
 TEST(DefinizioneStampa, TestoESuaLettura) {
