@@ -275,8 +275,12 @@ class DemoAlunni : public ProvaAlunni {
 };
 
 TEST_F(DemoAlunni, LeSediHannoClassiFrazioniEAlunni) {
-  host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
+  // The work area selects a seat with classes in the selected year: the window opens without a word.
   QVALSTAL& f = apri();
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0005 - ")));
+  EXPECT_EQ(f.Anno_Sc1.text(), QStringLiteral("2024"));
+  EXPECT_GT(f.Classe_Sel.listCount(), 1);
   ASSERT_TRUE(f.Scuola_Sel.choose(4));
   ASSERT_TRUE(f.Intesta_Stampa.focus());
   EXPECT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0005 - ")));

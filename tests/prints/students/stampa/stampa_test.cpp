@@ -31,8 +31,6 @@ class StampaAlunni : public prova_alunni::ProvaAlunni {
   // The window as the menu opens it, on the students attending the lower secondary school (seat 0005)
   // in school year 2024, with the personal-data boxes `anagrafico` ticked in that order.
   QVALSTAL& apriClasse(std::initializer_list<int> anagrafico) {
-    // The institute itself, chosen at the load, has no classes.
-    host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
     QVALSTAL& f = apri(QStringLiteral("E"), prints::students::Estensioni_Predefinite());
     EXPECT_EQ(f.Anno_Sc1.text(), QStringLiteral("2024"));
     int sede = -1;
