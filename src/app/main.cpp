@@ -11,6 +11,7 @@
 #include "voved/ambiente_demo.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QScreen>
@@ -74,7 +75,10 @@ int main(int argc, char** argv) {
                                 cartelle.localIni);
 #endif
   try {
-    voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir);
+    // A demo built today holds the school year under way and the ones before it.
+    voved::OpzioniDemo demo;
+    demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
+    voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {
     host.messageBox(QStringLiteral("Impossibile preparare l'ambiente dimostrativo:\n") + e.descrizione(),
                     platform::mb::Critical);

@@ -90,6 +90,25 @@ void Riempi_Lista_Stampe_Salvate(platform::ComboBox& lista, const Elenco_Stampe_
   }
 }
 
+QString Stampa_In_Uso(const platform::ComboBox& lista, const Elenco_Stampe_Salvate& Stampe_Salvate,
+                      std::span<const QString> Campi_In_Stampa) {
+  const auto stessiCampi = [&Campi_In_Stampa](const QString& definizione) {
+    if (definizione.isEmpty()) return false;
+    const QStringList campi = Definizione_Stampa::da_Testo(definizione).Campi;
+    for (std::size_t k = 0; k < 5 && k < Campi_In_Stampa.size(); ++k)
+      if (campi.value(qsizetype(k)).trimmed() != Campi_In_Stampa[k].trimmed()) return false;
+    return true;
+  };
+  const int scelta = lista.listIndex();
+  if (scelta >= 0 && scelta < Massimo_Stampe_Salvate && scelta < lista.listCount() &&
+      stessiCampi(Stampe_Salvate[std::size_t(scelta)]))
+    return lista.list(scelta);
+  for (int i = 0; i < Massimo_Stampe_Salvate && !Stampe_Salvate[std::size_t(i)].isEmpty(); ++i)
+    if (stessiCampi(Stampe_Salvate[std::size_t(i)]))
+      return Voce_Stampa_Salvata(i, Stampe_Salvate[std::size_t(i)]);
+  return QString();
+}
+
 int Leggi_Stampe_Salvate(const QString& fileIni, const QString& sezione,
                          Elenco_Stampe_Salvate& Stampe_Salvate) {
   Stampe_Salvate.fill(QString());

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <span>
 
 namespace platform {
 class Ambiente;
@@ -47,6 +48,13 @@ QString Voce_Stampa_Salvata(int posto, const QString& definizione);
 // from 0 up to the first empty one; one beyond the list's last entry is added. The list's choice is
 // not changed.
 void Riempi_Lista_Stampe_Salvate(platform::ComboBox& lista, const Elenco_Stampe_Salvate& Stampe_Salvate);
+
+// The name of the definition a print was made from, as its footer gives it after "Tipo Stampa:": the
+// entry chosen in `lista` while the fields printed (`Campi_In_Stampa`, the five data areas) are still
+// its own, else the entry of the first saved definition with those fields; "" for fields put together
+// by hand and not saved.
+QString Stampa_In_Uso(const platform::ComboBox& lista, const Elenco_Stampe_Salvate& Stampe_Salvate,
+                      std::span<const QString> Campi_In_Stampa);
 
 // Empties `Stampe_Salvate` and reads the section's keys from "Selezione000" up to the first one
 // missing or empty, at most 201 (a key after a gap is not read). Gives how many were read.

@@ -22,9 +22,6 @@
 
 namespace shell {
 
-namespace {
-
-// The main school: the first school, in id order, whose tax code is not blank.
 void Leggi_Scuola_Principale(platform::Ambiente& ambiente) {
   Globali& g = globali(ambiente);
   auto rs =
@@ -39,6 +36,8 @@ void Leggi_Scuola_Principale(platform::Ambiente& ambiente) {
     return;
   }
 }
+
+namespace {
 
 // A shared folder is set, but the settings file is not there.
 bool Manca_Ini_Condiviso(platform::Ambiente& ambiente) {

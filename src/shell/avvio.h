@@ -28,6 +28,11 @@ void Recupera_Ini_Vecchio(platform::Host& host, const QString& fileVecchio, cons
 // person has been told why.
 bool Avvio(platform::Ambiente& ambiente);
 
+// The main school's texts (Cod_Fis_Scuola, Cod_Mec_Scuola): the first school, in id order, whose tax
+// code is not blank (Null reads as blank). Nothing changes when no school has one. The start-up reads
+// them; a window run without it reads them the same way, only while they are still empty.
+void Leggi_Scuola_Principale(platform::Ambiente& ambiente);
+
 // "&USCITA" and the main window's close box: "Confermi l'Uscita dal programma?"; true on Yes.
 bool Conferma_Uscita(platform::Ambiente& ambiente);
 

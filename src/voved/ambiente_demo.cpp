@@ -14,8 +14,21 @@ namespace {
 
 const QString kAmbiente = QStringLiteral("AMBIENTE");
 
+// The generator version of an existing demo database; 0 when it cannot be read.
+int versioneFile(const QString& file) {
+  try {
+    platform::db::Connessione connessione;
+    connessione.open({platform::db::Backend::Sqlite, file, {}, {}, {}});
+    const int versione = versioneDatabaseDemo(connessione);
+    connessione.close();
+    return versione;
+  } catch (const platform::Errore&) {
+    return 0;
+  }
+}
+
 void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
-  // Built under a temporary name and renamed at the end, so an interrupted first run never leaves
+  // Built under a temporary name and put in place at the end, so an interrupted run never leaves
   // half a database behind.
   const QString temporaneo = file + QStringLiteral(".nuovo");
   QFile::remove(temporaneo);
@@ -25,7 +38,7 @@ void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
     creaDatabaseDemo(connessione, opzioni);
     connessione.close();
   }
-  if (!QFile::rename(temporaneo, file)) {
+  if ((QFileInfo::exists(file) && !QFile::remove(file)) || !QFile::rename(temporaneo, file)) {
     QFile::remove(temporaneo);
     throw platform::Errore(platform::codici::ErroreAccessoPercorso,
                            QStringLiteral("Impossibile creare il Data Base dimostrativo <%1>").arg(file));
@@ -38,7 +51,7 @@ void scriviIniAreaDemo(const QString& cartella, const QString& area, const Opzio
   const QString file = QDir(cartella).filePath(area.toUpper() + QStringLiteral(".INI"));
   const QString anno = QString::number(opzioni.annoScolastico);
   platform::ini::writeString(file, QStringLiteral("Application"), QStringLiteral("AppSelSc"),
-                             QStringLiteral("0001"));
+                             Scuola_Demo_Selezionata);
   platform::ini::writeString(file, QStringLiteral("Application"), QStringLiteral("AppSelAnno"), anno);
   platform::ini::writeString(file, QStringLiteral("Application"), QStringLiteral("AppSelAnnoScol"),
                              anno + QLatin1Char('/') + QString::number(opzioni.annoScolastico + 1));
@@ -66,14 +79,16 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
   if (!QDir().mkpath(demo.cartellaVoved))
     throw platform::Errore(platform::codici::PercorsoNonTrovato,
                            QStringLiteral("Impossibile creare la cartella <%1>").arg(demo.cartellaVoved));
-  if (!QFileInfo::exists(demo.fileDatabase)) {
+  if (!QFileInfo::exists(demo.fileDatabase) || versioneFile(demo.fileDatabase) < Versione_Generatore_Demo) {
     creaDatabase(demo.fileDatabase, opzioni);
     demo.creato = true;
   }
   for (const char* area : {"ALU", "LTS", "PER", "CNT", "RET", "MAG"}) {
     const QString file =
         QDir(demo.cartellaVoved).filePath(QString::fromLatin1(area) + QStringLiteral(".INI"));
-    if (!QFileInfo::exists(file)) scriviIniAreaDemo(demo.cartellaVoved, QString::fromLatin1(area), opzioni);
+    // A new database comes with its own selection: the year it was built for.
+    if (demo.creato || !QFileInfo::exists(file))
+      scriviIniAreaDemo(demo.cartellaVoved, QString::fromLatin1(area), opzioni);
   }
   if (!configurato) {
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Tipo_Data_Base"),

@@ -9,16 +9,23 @@ namespace voved {
 struct AmbienteDemo {
   QString fileDatabase;   // the SQLite file of the demo database
   QString cartellaVoved;  // the folder of the demo work-area settings files (ALU.INI, PER.INI, ...)
-  bool creato = false;    // true when this call made the database
+  bool creato = false;    // true when this call made the database (new or built again)
 };
+
+// The seat the demo's work areas select: the lower secondary school, which has classes in every
+// school year of the demo.
+inline const QString Scuola_Demo_Selezionata = QStringLiteral("0005");
 
 // The demo environment of a workstation: when the local settings name no database yet, they are
 // pointed at a demo database under `cartellaDati` (created when missing, whole or not at all) and
-// at demo work-area settings files for the host's areas. Settings already there are left alone.
+// at demo work-area settings files for the host's areas. A demo database still chosen that an older
+// generator built is built again, and its work-area settings with it; a database the person chose
+// is never touched.
 AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartellaDati,
                                  const OpzioniDemo& opzioni = {});
 
-// Writes the host's work-area settings file of one area (selected school, year and school year).
+// Writes the host's work-area settings file of one area: the demo's seat with classes, and the
+// school year of `opzioni` as the selected year and school year.
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni);
 
 }  // namespace voved

@@ -1,6 +1,7 @@
 #include "voved/demo.h"
 
 #include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
 #include "voved/demo_aree.h"
 #include "voved/schema.h"
 
@@ -35,7 +36,22 @@ Casuale Contesto::flusso(std::uint64_t area) const {
   return Casuale(opzioni.seme ^ (area * 0xD1B54A32D192ED03ull));
 }
 
+const QString kTabellaVersione = QStringLiteral("tb_brondal_demo");
+
 }  // namespace demo
+
+int annoScolasticoDi(const QDate& giorno) {
+  return giorno.month() >= 9 ? giorno.year() : giorno.year() - 1;
+}
+
+int versioneDatabaseDemo(platform::db::Connessione& connessione) {
+  try {
+    auto rs = connessione.query(QStringLiteral("SELECT fi_demo_versione FROM ") + demo::kTabellaVersione);
+    return rs.eof() ? 0 : rs.value(0).toInt();
+  } catch (const platform::Errore&) {
+    return 0;
+  }
+}
 
 RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const OpzioniDemo& opzioni) {
   demo::Contesto c(connessione, opzioni);
@@ -55,6 +71,11 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaCodiciAlunni(c);
     demo::generaFamiliari(c);
     demo::generaCurricoli(c);
+    connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
+                        QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
+    connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +
+                            QStringLiteral(" (fi_demo_versione) VALUES (?)"),
+                        {Versione_Generatore_Demo});
     connessione.commitTrans();
   } catch (...) {
     connessione.rollbackTrans();

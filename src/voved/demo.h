@@ -11,13 +11,21 @@ class Connessione;
 
 namespace voved {
 
+// The generator's version, recorded in every database it builds. Raise it with every change of the
+// demo data: a demo database of an older version is built again at start.
+inline constexpr int Versione_Generatore_Demo = 2;
+
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
   int scala = 1;
   std::uint64_t seme = 20240901;
-  // First calendar year of the current school year.
+  // First calendar year of the current school year: the data covers it and the years before it.
+  // The tests' fixed day (15/01/2025) falls in this one.
   int annoScolastico = 2024;
 };
+
+// First calendar year of the school year that contains `giorno` (a school year starts on 1 September).
+int annoScolasticoDi(const QDate& giorno);
 
 // What the generator made, for callers that need to know (tests, benchmarks).
 struct RiepilogoDemo {
@@ -32,5 +40,9 @@ struct RiepilogoDemo {
 // Italian comprehensive institute with its seats, its staff and its students. One transaction:
 // either everything is there or nothing is.
 RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const OpzioniDemo& opzioni = {});
+
+// The generator version a database records; 0 when it records none (not a demo database, or one
+// built before the version was recorded).
+int versioneDatabaseDemo(platform::db::Connessione& connessione);
 
 }  // namespace voved

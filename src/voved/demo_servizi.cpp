@@ -11,10 +11,6 @@ namespace {
 using servizi::Profilo;
 using servizi::Servizio;
 
-int annoScolasticoDi(const QDate& d) {
-  return d.month() >= 9 ? d.year() : d.year() - 1;
-}
-
 QVariant testo(const QString& s) {
   return s.isEmpty() ? QVariant() : QVariant(s);
 }

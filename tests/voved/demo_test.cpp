@@ -111,7 +111,7 @@ TEST(AmbienteDemo, PrimoAvvioCreaTuttoEPoiNonToccaNulla) {
             demo.fileDatabase);
   const QString alu = QDir(demo.cartellaVoved).filePath(QStringLiteral("ALU.INI"));
   EXPECT_EQ(platform::ini::readString(alu, QStringLiteral("Application"), QStringLiteral("AppSelSc")),
-            QStringLiteral("0001"));
+            QStringLiteral("0005"));
   EXPECT_EQ(
       platform::ini::readString(alu, QStringLiteral("Application"), QStringLiteral("AppSelAnnoScol")).left(4),
       QStringLiteral("2024"));
@@ -126,6 +126,116 @@ TEST(AmbienteDemo, PrimoAvvioCreaTuttoEPoiNonToccaNulla) {
   QFile::remove(demo.fileDatabase);
   voved::preparaAmbienteDemo(ini, dir.path());
   EXPECT_FALSE(QFile::exists(demo.fileDatabase));
+}
+
+TEST(Demo, AnnoScolasticoDelGiorno) {
+  struct Caso {
+    QDate giorno;
+    int anno;
+  };
+  for (const Caso& caso :
+       {Caso{QDate(2025, 1, 15), 2024}, Caso{QDate(2025, 8, 31), 2024}, Caso{QDate(2025, 9, 1), 2025},
+        Caso{QDate(2025, 12, 31), 2025}, Caso{QDate(2000, 2, 29), 1999}})
+    EXPECT_EQ(voved::annoScolasticoDi(caso.giorno), caso.anno) << caso.giorno.toString().toStdString();
+}
+
+// The work areas select a seat that has classes in the selected school year, and the data reaches
+// back from that year: whatever year the demo is built in.
+TEST(AmbienteDemo, LaScuolaSelezionataHaClassiNellAnnoDelGiorno) {
+  for (const int anno : {2024, 2026}) {
+    SCOPED_TRACE(anno);
+    QTemporaryDir dir;
+    voved::OpzioniDemo opzioni;
+    opzioni.annoScolastico = anno;
+    const auto demo =
+        voved::preparaAmbienteDemo(dir.filePath(QStringLiteral("BrondalReport.ini")), dir.path(), opzioni);
+    for (const char* area : {"ALU", "PER", "CNT", "RET", "MAG", "LTS"}) {
+      const QString file =
+          QDir(demo.cartellaVoved).filePath(QString::fromLatin1(area) + QStringLiteral(".INI"));
+      const auto leggi = [&file](const char* chiave) {
+        return platform::ini::readString(file, QStringLiteral("Application"), QString::fromLatin1(chiave));
+      };
+      EXPECT_EQ(leggi("AppSelSc"), voved::Scuola_Demo_Selezionata) << area;
+      EXPECT_EQ(leggi("AppSelAnno"), QString::number(anno)) << area;
+      EXPECT_EQ(leggi("AppSelAnnoScol"), QStringLiteral("%1/%2").arg(anno).arg(anno + 1)) << area;
+    }
+    Connessione c;
+    c.open({Backend::Sqlite, demo.fileDatabase, {}, {}, {}});
+    for (const int precedente : {anno, anno - 1, anno - 2})
+      EXPECT_GT(c.query(QStringLiteral(
+                            "SELECT * FROM tb_alu_classi WHERE fs_classi_sc_id = ? AND fs_classi_as = ?"),
+                        {voved::Scuola_Demo_Selezionata, QString::number(precedente)})
+                    .recordCount(),
+                0)
+          << precedente;
+    EXPECT_EQ(
+        c.query(QStringLiteral("SELECT * FROM tb_alu_classi WHERE fs_classi_as > ?"), {QString::number(anno)})
+            .recordCount(),
+        0);
+    EXPECT_EQ(voved::versioneDatabaseDemo(c), voved::Versione_Generatore_Demo);
+  }
+}
+
+// A demo database of an older generator (no version, or a lower one) is built again with its work
+// areas; one of the current generator, and any database the person chose, is left as it is.
+TEST(AmbienteDemo, UnDatabaseDiUnGeneratorePrecedenteVieneRifatto) {
+  enum class Versione { Nessuna, Precedente, Corrente };
+  for (const Versione versione : {Versione::Nessuna, Versione::Precedente, Versione::Corrente}) {
+    SCOPED_TRACE(int(versione));
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+    const auto demo = voved::preparaAmbienteDemo(ini, dir.path());
+    const QString alu = QDir(demo.cartellaVoved).filePath(QStringLiteral("ALU.INI"));
+    platform::ini::writeString(alu, QStringLiteral("Application"), QStringLiteral("AppSelSc"),
+                               QStringLiteral("0001"));
+    {
+      Connessione c;
+      c.open({Backend::Sqlite, demo.fileDatabase, {}, {}, {}});
+      c.execute(QStringLiteral("DELETE FROM tb_cnl_dip"));
+      if (versione == Versione::Nessuna) c.execute(QStringLiteral("DROP TABLE tb_brondal_demo"));
+      if (versione == Versione::Precedente)
+        c.execute(QStringLiteral("UPDATE tb_brondal_demo SET fi_demo_versione = ?"),
+                  {voved::Versione_Generatore_Demo - 1});
+      c.close();
+    }
+    const auto ancora = voved::preparaAmbienteDemo(ini, dir.path());
+    const bool rifatto = versione != Versione::Corrente;
+    EXPECT_EQ(ancora.creato, rifatto);
+    EXPECT_FALSE(QFile::exists(demo.fileDatabase + QStringLiteral(".nuovo")));
+    Connessione c;
+    c.open({Backend::Sqlite, demo.fileDatabase, {}, {}, {}});
+    EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_cnl_dip")).recordCount() > 0, rifatto);
+    if (rifatto) {
+      EXPECT_EQ(voved::versioneDatabaseDemo(c), voved::Versione_Generatore_Demo);
+    }
+    EXPECT_EQ(platform::ini::readString(alu, QStringLiteral("Application"), QStringLiteral("AppSelSc")),
+              rifatto ? voved::Scuola_Demo_Selezionata : QStringLiteral("0001"));
+  }
+}
+
+TEST(AmbienteDemo, UnDatabaseSceltoDallaPersonaNonVieneMaiRifatto) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+  // An SQLite database of the school's own, without any generator version.
+  const QString proprio = dir.filePath(QStringLiteral("scuola.db"));
+  {
+    Connessione c;
+    c.open({Backend::Sqlite, proprio, {}, {}, {}});
+    c.execute(QStringLiteral("CREATE TABLE tb_propria (x integer)"));
+    c.close();
+  }
+  platform::ini::writeString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Tipo_Data_Base"),
+                             QStringLiteral("SQLITE"));
+  platform::ini::writeString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"), proprio);
+  const auto demo = voved::preparaAmbienteDemo(ini, dir.path());
+  EXPECT_FALSE(demo.creato);
+  EXPECT_FALSE(QFile::exists(demo.fileDatabase));
+  Connessione c;
+  c.open({Backend::Sqlite, proprio, {}, {}, {}});
+  EXPECT_EQ(voved::versioneDatabaseDemo(c), 0);
+  EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_propria")).recordCount(), 0);
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base")),
+            proprio);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace prints::staff {
@@ -407,7 +408,12 @@ void QVDISTDI::EsaminaRecord() {
     passo([this] { Dip.moveNext(); });
   }
 
-  if (Dip.isOpen()) Dip.close();
+  if (Dip.isOpen()) {
+    // The loop moves the bar every 50 rows: at its end the bar is full, however many there were.
+    const int righe = std::max(Dip.recordCount(), 1);
+    host().progress(righe, righe);
+    Dip.close();
+  }
   if (interrotto) return;
   fine = false;
   if (Conta_Righe_Export[0] != 0 && Ok_Export == 1 && estensioni_.Scrivi_Files_Export)

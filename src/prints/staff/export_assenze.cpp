@@ -58,7 +58,8 @@ void Filtra_Ass_X_Export(QVDISTDI& form, QString& Dt_In, QString& Dt_Fi, const Q
       std::array<Tranche, 3> tranche{};
       for (int t = 0; t < 3; ++t) {
         tranche[std::size_t(t)].giorni = Intero(asse.value(QStringLiteral("fi_assdip_gg%1").arg(t + 1)));
-        tranche[std::size_t(t)].percentuale = Intero(asse.value(QStringLiteral("fn_assdip_perc%1").arg(t + 1)));
+        tranche[std::size_t(t)].percentuale =
+            Intero(asse.value(QStringLiteral("fn_assdip_perc%1").arg(t + 1)));
       }
       if (!ancheEsportate && !asse.isNull(QStringLiteral("fs_assdip_sc")) &&
           shell::Valore_Iniziale(asse.text(QStringLiteral("fs_assdip_sc"))) == 1)
@@ -75,8 +76,9 @@ void Filtra_Ass_X_Export(QVDISTDI& form, QString& Dt_In, QString& Dt_Fi, const Q
         if (t.percentuale == 100 || primoTranche > ultimoTranche) continue;
         Dt_In = platform::text::formatDate(primoTranche);
         Dt_Fi = platform::text::formatDate(ultimoTranche);
-        QString campi = output::FormattaStringa(env, Data_Trattini(Dt_In), tipi::Testo_Sinistra, 10) + form.Br +
-                        output::FormattaStringa(env, Data_Trattini(Dt_Fi), tipi::Testo_Sinistra, 10) + form.Br;
+        QString campi =
+            output::FormattaStringa(env, Data_Trattini(Dt_In), tipi::Testo_Sinistra, 10) + form.Br +
+            output::FormattaStringa(env, Data_Trattini(Dt_Fi), tipi::Testo_Sinistra, 10) + form.Br;
         const bool senzaAssegni = t.percentuale == 0;
         if (senzaAssegni) {
           QString codice;
@@ -92,7 +94,7 @@ void Filtra_Ass_X_Export(QVDISTDI& form, QString& Dt_In, QString& Dt_Fi, const Q
           form.host().messageBox(
               QStringLiteral("E' stato raggiunto il numero massimo di assenze con ") +
                   (senzaAssegni ? QStringLiteral("Stipendio= 0") : QStringLiteral("Stipendio ridotto")) +
-                  QStringLiteral(" esportabili(") + QString::number(massimo) +
+                  QStringLiteral(" esportabili(") + shell::Str(massimo) +
                   QStringLiteral("). Impossibile proseguire."),
               platform::mb::Critical);
           Salta = 2;

@@ -109,7 +109,7 @@ void ripristina(QVDISTDI& f, const Stato_Export& prima) {
 
 void limite(QVDISTDI& f, const char* cosa, int massimo) {
   f.host().messageBox(QStringLiteral("E' stato raggiunto il numero massimo di ") + QString::fromUtf8(cosa) +
-                          QStringLiteral(" esportabili(") + QString::number(massimo) +
+                          QStringLiteral(" esportabili(") + shell::Str(massimo) +
                           QStringLiteral("). Impossibile proseguire."),
                       platform::mb::Critical);
 }

@@ -4,6 +4,7 @@
 #include "platform/text/value.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/staff/valori.h"
+#include "shell/avvio.h"
 #include "shell/date.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
@@ -284,22 +285,13 @@ void QVDISTDI::Leggi_Scuole_Istituto() {
   Scuola_Sel.addItem(QString());
   Ord_Sel.addItem(QString());
   try {
+    // The main school's texts are the start-up's; a window only fills them when nothing read them.
+    if (g.Cod_Fis_Scuola.isEmpty()) shell::Leggi_Scuola_Principale(ambiente_);
     Use = ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_usr_user ORDER BY fs_user_id"));
     for (; !Use.eof(); Use.moveNext()) {
-      try {
-        Scuola_Sel.addItem(
-            Use.text(QStringLiteral("fs_user_id")) + kSep + Use.text(QStringLiteral("fs_user_tipo")) + kSep +
-            Use.text(QStringLiteral("fs_user_nome")) + kSep + Use.text(QStringLiteral("fs_user_cod_mec")));
-        if (g.Cod_Fis_Scuola.isEmpty()) {
-          if (Use.isNull(QStringLiteral("fs_user_cod_fis")))
-            throw platform::Errore(platform::codici::UsoNonValidoNull);
-          g.Cod_Fis_Scuola = Use.text(QStringLiteral("fs_user_cod_fis")).trimmed();
-          g.Cod_Mec_Scuola =
-              Use.text(QStringLiteral("fs_user_cod_mec")) + kSep + Use.text(QStringLiteral("fs_user_tipo"));
-        }
-      } catch (const platform::Errore& e) {
-        shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Scuole_Istituto"), e);
-      }
+      Scuola_Sel.addItem(
+          Use.text(QStringLiteral("fs_user_id")) + kSep + Use.text(QStringLiteral("fs_user_tipo")) + kSep +
+          Use.text(QStringLiteral("fs_user_nome")) + kSep + Use.text(QStringLiteral("fs_user_cod_mec")));
       const QString ordine = Use.text(QStringLiteral("fs_user_ordine"));
       if (Ord_Sel.findItem(ordine) < 0) Ord_Sel.addItem(ordine);
     }

@@ -1,6 +1,7 @@
 // The frame of a staff print: page header, page breaks, padded lines and the closing footer.
 
 #include "output/impaginazione.h"
+#include "output/definizioni.h"
 #include "output/dispositivo.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/staff/decodifiche_anagrafe.h"
@@ -243,7 +244,8 @@ void QVDISTDI::Stampa_Fine_Pagina() {
   } else {
     data = b + QStringLiteral("Data di Stampa:") + Data_Stampa.text();
     if (OkNotaDecGiu == 1) data += QStringLiteral(" -(*) Servizio utile ai soli fini giuridici ");
-    data += QStringLiteral(" -Tipo Stampa: ") + Stampa_Sel.text();
+    data += QStringLiteral(" -Tipo Stampa: ") +
+            output::Stampa_In_Uso(Stampa_Sel, Arrays.Stampe_Salvate, Arrays.Campi_In_Stampa);
   }
   Stampa_Riga(data);
 

@@ -5,6 +5,7 @@
 #include "prints/staff/decodifiche_anagrafe.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/staff/righe_comuni.h"
+#include "shell/messaggi.h"
 
 namespace prints::staff {
 
@@ -86,13 +87,13 @@ void RigaDiStampa_da_Anagrafe(QVDISTDI& form, QString& Riga) {
       v = valore(form, d, codice);
     } catch (const std::exception& e) {
       v.clear();
-      detail::Mostra_Errore_Campo(env, QString::number(codice), kDellaSub, kResto, e);
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), kDellaSub, kResto, e);
     }
     try {
       const int w = detail::Larghezza(form.Lunghezze.Lunghezze_Area_1, codice);
       Riga += output::FormattaStringa(env, v, tipo, w) + form.Br;
     } catch (const std::exception& e) {
-      detail::Mostra_Errore_Campo(env, QString::number(codice), kDellaSub, kResto, e);
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), kDellaSub, kResto, e);
     }
   }
 }

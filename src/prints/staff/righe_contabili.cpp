@@ -9,6 +9,7 @@
 #include "prints/staff/decodifiche_servizi.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/staff/righe_comuni.h"
+#include "shell/messaggi.h"
 
 namespace prints::staff {
 
@@ -89,18 +90,18 @@ void RigaDiStampa_da_Contabili(QVDISTDI& form, QString& Riga, int& EscoSn) {
     } catch (const Errore& e) {
       if (e.numero() == codici::ElementoNonTrovato) {
         EscoSn = env.host().messageBox(
-            QStringLiteral("Il campo  n.") + QString::number(codice) +
+            QStringLiteral("Il campo  n.") + shell::Str(codice) +
                 QStringLiteral(" richiesto in stampa dalla Sub ") + kNomeSub +
                 QStringLiteral(" non è presente sul Data Base. Prosegui con l'elaborazione ?"),
             platform::mb::YesNo, QStringLiteral("Attenzione!"));
         if (EscoSn == platform::mb::No) return;
       } else {
-        detail::Mostra_Errore_Campo(env, QString::number(codice), QStringLiteral(" della Sub") + kNomeSub,
+        detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kNomeSub,
                                     QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:"), e);
       }
       v = codice == 4 ? kQuietanza : QString();
     } catch (const std::exception& e) {
-      detail::Mostra_Errore_Campo(env, QString::number(codice), QStringLiteral(" della Sub") + kNomeSub,
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kNomeSub,
                                   QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:"), e);
       v = codice == 4 ? kQuietanza : QString();
     }
@@ -108,7 +109,7 @@ void RigaDiStampa_da_Contabili(QVDISTDI& form, QString& Riga, int& EscoSn) {
       const int w = detail::Larghezza(form.Lunghezze.Lunghezze_Area_4, codice);
       Riga += output::FormattaStringa(env, v, output::Tipi_FormattaStringa::Testo_Sinistra, w) + form.Br;
     } catch (const std::exception& e) {
-      detail::Mostra_Errore_Campo(env, QString::number(codice), QStringLiteral(" della Sub") + kNomeSub,
+      detail::Mostra_Errore_Campo(env, shell::Str(codice), QStringLiteral(" della Sub") + kNomeSub,
                                   QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:"), e);
     }
   }

@@ -52,8 +52,8 @@ QString rigaModello(QVDISTDI& f) {
 }
 
 void mostraErrore(QVDISTDI& f, int campo, const QString& nome, const std::exception& e) {
-  detail::Mostra_Errore_Campo(f.ambiente(), QString::number(campo), QStringLiteral(" della Sub ") + nome,
-                              kResto, e);
+  detail::Mostra_Errore_Campo(f.ambiente(), shell::Str(campo), QStringLiteral(" della Sub ") + nome, kResto,
+                              e);
 }
 
 }  // namespace

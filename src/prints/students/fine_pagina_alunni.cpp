@@ -1,5 +1,6 @@
 #include "prints/students/fine_pagina_alunni.h"
 
+#include "output/definizioni.h"
 #include "output/dispositivo.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/students/qvalstal.h"
@@ -104,7 +105,8 @@ void Stampa_Fine_Pagina(QVALSTAL& f) {
 
   // Written even on a full page: the lines after it start the next one.
   f.Output_Riga(inizio + QStringLiteral("Data di Stampa: ") + f.Data_Stampa.text() +
-                QStringLiteral(" - Tipo Stampa: ") + f.Stampa_Sel.text());
+                QStringLiteral(" - Tipo Stampa: ") +
+                output::Stampa_In_Uso(f.Stampa_Sel, f.Arrays.Stampe_Salvate, f.Arrays.Campi_In_Stampa));
 
   const auto& campi = f.Arrays.Campi_In_Stampa;
   const QString prima = voci(campi[Area_Curricolo], kRubricaCurricolo);

@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 
 namespace prints::students {
@@ -242,6 +243,13 @@ void QVALSTAL::Esamina_Record() {
       if (!inStampa[std::size_t(area)].isEmpty() && *costruttore) passo([&] { (*costruttore)(*this, riga); });
   };
 
+  // The loop moves the bar every 50 students: when it ends the bar is full, however many there were.
+  const auto chiudiAlunni = [this] {
+    if (!Alu.isOpen()) return;
+    const int righe = std::max(Alu.recordCount(), 1);
+    host().progress(righe, righe);
+    Alu.close();
+  };
   int letti = 0;
   while (!fine && !Alu.eof()) {
     if (++letti % 50 == 0) {
@@ -260,7 +268,7 @@ void QVALSTAL::Esamina_Record() {
       Salta = 1;
     }
     if (Salta == 2) {
-      if (Alu.isOpen()) Alu.close();
+      chiudiAlunni();
       return;
     }
     if (Salta == 1 || (Sost_Campi.isTicked() && Salta == 0)) {
@@ -335,7 +343,7 @@ void QVALSTAL::Esamina_Record() {
     passo([this] { Alu.moveNext(); });
   }
 
-  if (Alu.isOpen()) Alu.close();
+  chiudiAlunni();
   if (documenti || PrRiga == 0 || suFile) return;
   fine = false;
   passo([this] {

@@ -3,6 +3,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "prints/students/qvalstal.h"
+#include "shell/avvio.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
@@ -23,6 +24,8 @@ void QVALSTAL::Leggi_Scuole_Istituto() {
   int scelta = 0;
   Scuola_Sel.clear();
   try {
+    // The main school's texts are the start-up's; a window only fills them when nothing read them.
+    if (g.Cod_Fis_Scuola.isEmpty()) shell::Leggi_Scuola_Principale(ambiente_);
     platform::db::Recordset rs =
         ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_usr_user ORDER BY fs_user_id"));
     rs.moveFirst();
@@ -31,10 +34,6 @@ void QVALSTAL::Leggi_Scuole_Istituto() {
       const QString tipo = rs.text(QStringLiteral("fs_user_tipo"));
       Scuola_Sel.addItem(id + QStringLiteral(" - ") + tipo + QStringLiteral(" - ") +
                          rs.text(QStringLiteral("fs_user_nome")));
-      if (g.Cod_Fis_Scuola.isEmpty() && !rs.isNull(QStringLiteral("fs_user_cod_fis"))) {
-        g.Cod_Fis_Scuola = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
-        g.Cod_Mec_Scuola = rs.text(QStringLiteral("fs_user_cod_mec")) + QStringLiteral(" - ") + tipo;
-      }
       if (id == g.Scuola_Selezionata) scelta = Scuola_Sel.listCount() - 1;
     }
   } catch (const std::exception& e) {

@@ -54,9 +54,12 @@ class ProvaAlunni : public support::TestConAmbiente {
     ambiente().connessione().execute(sql, valori);
   }
 
-  // School 0001 (the selected one) has three classes and two time fractions in 2024; school 0005 one
-  // time fraction and no classes; four students, one with a short id.
+  // School 0001 (selected in the work area) has three classes and two time fractions in 2024; school
+  // 0005 one time fraction and no classes; four students, one with a short id.
   void preparaDati() {
+    platform::ini::writeString(QDir(prova.cartellaVoved()).filePath(QStringLiteral("ALU.INI")),
+                               QStringLiteral("Application"), QStringLiteral("AppSelSc"),
+                               QStringLiteral("0001"));
     for (const char* tabella : {"tb_alu_classi", "tb_alu_cso", "tb_alu_ft", "tb_alu_parm", "tb_alu_alunni"})
       esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
     const QString classe = QStringLiteral(

@@ -114,7 +114,7 @@ TEST_P(LeggiParametriGenerali, DalFileDellAreaDiLavoro) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, LeggiParametriGenerali,
-    ::testing::Values(CasoArea{"AreaDimostrativa", "@demo", "ALU", nullptr, "", "0001", "2024", "2024",
+    ::testing::Values(CasoArea{"AreaDimostrativa", "@demo", "ALU", nullptr, "", "0005", "2024", "2024",
                                "C:\\VOVED\\DB\\", false},
                       CasoArea{"NomeDelFileInMinuscolo", "@cartella", "PER", "per.ini",
                                "[Application]\nAppSelSc=0003\nAppSelAnno=2023\nAppSelAnnoScol=2023/2024\n"

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <functional>
+
 namespace prova_staff {
 
 namespace {
@@ -308,6 +310,80 @@ TEST_F(StampeStaff, InEsportazioneOgniDipendenteVaAllExport) {
                        QStringLiteral("Non Ci Sono Elementi da Esportare per il periodo selezionato."));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(fileScritti, 1);
+}
+
+// The footer names the definition whose fields are printed: the one chosen, or the saved one with
+// those fields; nothing for fields put together by hand and not saved.
+TEST_F(StampeStaff, IlPiePaginaNominaLaStampaDeiCampiStampati) {
+  // The name after "Tipo Stampa:" on the footer lines of the preview.
+  const auto tipiStampa = [](const QStringList& video) {
+    QStringList nomi;
+    for (const QString& r : video)
+      if (r.startsWith(QLatin1String("Data di Stampa:"))) {
+        QString nome = r.section(QStringLiteral("-Tipo Stampa:"), 1);
+        if (nome.endsWith(QLatin1Char('|'))) nome.chop(1);
+        nomi << nome.trimmed();
+      }
+    nomi.removeDuplicates();
+    return nomi;
+  };
+  struct Caso {
+    const char* nome;
+    std::function<void(QVDISTDI&)> prepara;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"Caricata", [](QVDISTDI&) {}, "001 - Elenco Personale con dati anagrafici"},
+      {"Scelta", [](QVDISTDI& f) { scegliStampa(f, 3); }, "004 - Elenco Personale con dati contabili"},
+      {"CampoAggiuntoAMano", [](QVDISTDI& f) { EXPECT_TRUE(f.Da_Anagrafico(10).tick()); }, ""},
+      {"CampoTolto", [](QVDISTDI& f) { EXPECT_TRUE(f.Da_Anagrafico(16).tick(false)); }, ""},
+      {"TornataComeEra",
+       [](QVDISTDI& f) {
+         EXPECT_TRUE(f.Da_Anagrafico(16).tick(false));
+         EXPECT_TRUE(f.Da_Anagrafico(16).tick());
+       },
+       "001 - Elenco Personale con dati anagrafici"},
+      {"FattaAManoESalvata",
+       [this](QVDISTDI& f) {
+         EXPECT_TRUE(f.Da_Anagrafico(10).tick());
+         EXPECT_TRUE(f.Intesta_Stampa.focus());
+         EXPECT_TRUE(f.Intesta_Stampa.edit(QStringLiteral("Con lo stato civile")));
+         host().answerMessage(mb::Yes,
+                              QStringLiteral("E' stata impostata una nuova struttura. Vuoi Salvarla ?"));
+         EXPECT_TRUE(f.Salva_Stampa.click());
+       },
+       "012 - Con lo stato civile"},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    QVDISTDI& f = apri();
+    imposta(f, QStringLiteral("9999"), QStringLiteral("B"), QStringLiteral("C"));
+    caso.prepara(f);
+    EXPECT_EQ(tipiStampa(stampaVideo(f)), QStringList{QString::fromUtf8(caso.atteso)});
+    host().closeForm(f);
+  }
+}
+
+// However many rows a run reads, its progress ends full before the work ends.
+TEST_F(StampeStaff, LAvanzamentoFinisceAlCentoPerCento) {
+  for (const char* fine : {"C", "Z"}) {
+    SCOPED_TRACE(fine);
+    QVDISTDI& f = apri();
+    imposta(f, QStringLiteral("9999"), QStringLiteral("A"), QString::fromLatin1(fine));
+    const std::size_t prima = host().work().size();
+    stampaVideo(f);
+    const auto& lavoro = host().work();
+    ASSERT_GT(lavoro.size(), prima);
+    using Tipo = support::ScriptedHost::WorkEvent::Kind;
+    const support::ScriptedHost::WorkEvent* ultimo = nullptr;
+    for (std::size_t i = prima; i < lavoro.size(); ++i)
+      if (lavoro[i].kind == Tipo::Progress) ultimo = &lavoro[i];
+    ASSERT_NE(ultimo, nullptr);
+    EXPECT_GT(ultimo->maximum, 0);
+    EXPECT_EQ(ultimo->value, ultimo->maximum);
+    EXPECT_EQ(lavoro.back().kind, Tipo::End);
+    host().closeForm(f);
+  }
 }
 
 }  // namespace prova_staff

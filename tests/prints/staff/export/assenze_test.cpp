@@ -26,12 +26,13 @@ class AssenzeExport : public ProvaExport {
 
   void inserisci(const Assenza& a) {
     ambiente().connessione().execute(
-        QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
-                       "fs_assdip_assen, fi_assdip_gg1, fn_assdip_perc1, fi_assdip_gg2, fn_assdip_perc2, "
-                       "fi_assdip_gg3, fn_assdip_perc3, fs_assdip_sc) VALUES ('9999', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
+            "fs_assdip_assen, fi_assdip_gg1, fn_assdip_perc1, fi_assdip_gg2, fn_assdip_perc2, "
+            "fi_assdip_gg3, fn_assdip_perc3, fs_assdip_sc) VALUES ('9999', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {QDate::fromString(QString::fromLatin1(a.inizio), Qt::ISODate),
-         QDate::fromString(QString::fromLatin1(a.fine), Qt::ISODate), QString::fromLatin1(a.tipo), a.giorni[0],
-         a.percentuali[0], a.giorni[1], a.percentuali[1], a.giorni[2], a.percentuali[2],
+         QDate::fromString(QString::fromLatin1(a.fine), Qt::ISODate), QString::fromLatin1(a.tipo),
+         a.giorni[0], a.percentuali[0], a.giorni[1], a.percentuali[1], a.giorni[2], a.percentuali[2],
          QString::fromLatin1(a.esportata)});
   }
 
@@ -44,8 +45,8 @@ class AssenzeExport : public ProvaExport {
   }
 
   void leggiAssenze(QVDISTDI& f) {
-    f.Asse = ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = '9999' ORDER BY fd_assdip_dt_ini"));
+    f.Asse = ambiente().connessione().query(QStringLiteral(
+        "SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = '9999' ORDER BY fd_assdip_dt_ini"));
   }
 
   // The fields of the absence lines collected (between the service's head and tail).
@@ -189,8 +190,8 @@ TEST_F(AssenzeExport, LaRigaPortaLeDateRegistrate) {
   int salta = 0;
   Filtra_Ass_X_Export(f, inizio, fine, kTesta, kCoda, esportato, salta);
   ASSERT_EQ(f.Conta_Righe_Export[2], 1);
-  EXPECT_EQ(f.Righe_Assenze_Zero[1],
-            kTesta + QStringLiteral("01-10-2023|10-10-2023|  21|") + kCoda + QStringLiteral("20/09/202310/10/2023"));
+  EXPECT_EQ(f.Righe_Assenze_Zero[1], kTesta + QStringLiteral("01-10-2023|10-10-2023|  21|") + kCoda +
+                                         QStringLiteral("20/09/202310/10/2023"));
 }
 
 // An absence already exported goes out again only when asked.
@@ -213,12 +214,15 @@ TEST_F(AssenzeExport, ArrayPienoFermaLEsportazione) {
     bool ridotta;
     const char* messaggio;
   };
-  for (const Caso& k : {Caso{false, "E' stato raggiunto il numero massimo di assenze con Stipendio= 0 "
-                                    "esportabili(2). Impossibile proseguire."},
-                        Caso{true, "E' stato raggiunto il numero massimo di assenze con Stipendio ridotto "
-                                   "esportabili(2). Impossibile proseguire."}}) {
+  for (const Caso& k : {Caso{false,
+                             "E' stato raggiunto il numero massimo di assenze con Stipendio= 0 "
+                             "esportabili( 2). Impossibile proseguire."},
+                        Caso{true,
+                             "E' stato raggiunto il numero massimo di assenze con Stipendio ridotto "
+                             "esportabili( 2). Impossibile proseguire."}}) {
     QVDISTDI& f = finestra();
-    ambiente().connessione().execute(QStringLiteral("DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id = '9999'"));
+    ambiente().connessione().execute(
+        QStringLiteral("DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id = '9999'"));
     for (const char* giorno : {"2023-10-02", "2023-10-04", "2023-10-06"})
       inserisci({giorno, giorno, "AS", {1, 0, 0}, {k.ridotta ? 50 : 0, 0, 0}});
     leggiAssenze(f);
@@ -244,7 +248,7 @@ TEST_F(AssenzeExport, IlMassimoNonSuperaLArray) {
   leggiAssenze(f);
   f.Max_Assenze_Zero = 5000;
   f.Conta_Righe_Export[2] = int(f.Righe_Assenze_Zero.size()) - 1;
-  host().answerMessage(mb::Ok, QStringLiteral("esportabili(400)"));
+  host().answerMessage(mb::Ok, QStringLiteral("esportabili( 400)"));
   QString inizio = QStringLiteral("01/10/2023");
   QString fine = QStringLiteral("31/10/2023");
   int esportato = 0;

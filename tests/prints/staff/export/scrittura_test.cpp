@@ -161,9 +161,9 @@ TEST_F(ScritturaExport, DueNomiLoStessoFile) {
   esporta(f);
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(contenuto(), (QStringList{kFile[0], kFile[3], QStringLiteral("TUTTO.TXT")}));
-  EXPECT_EQ(leggi(QStringLiteral("TUTTO.TXT")),
-            "VECCHIO\r\n" + oro(QStringLiteral("supplenti_2022"), kFile[1]) +
-                oro(QStringLiteral("supplenti_2022"), kFile[2]));
+  EXPECT_EQ(leggi(QStringLiteral("TUTTO.TXT")), "VECCHIO\r\n" +
+                                                    oro(QStringLiteral("supplenti_2022"), kFile[1]) +
+                                                    oro(QStringLiteral("supplenti_2022"), kFile[2]));
   EXPECT_EQ(leggi(kFile[0]), oro(QStringLiteral("supplenti_2022"), kFile[0]));
   EXPECT_TRUE(serviziSegnati().contains(serviziNelFile(oro(QStringLiteral("supplenti_2022"), kFile[1]))));
 }
@@ -179,8 +179,9 @@ TEST_F(ScritturaExport, SegniNonRiuscitiLascianoTuttoComEra) {
   c.execute(QStringLiteral("UPDATE tb_per_scol SET fs_scol_pensione = '0'"));
   c.execute(QStringLiteral("UPDATE tb_per_assdip SET fs_assdip_sc = '0'"));
   QSqlQuery trigger(c.database());
-  ASSERT_TRUE(trigger.exec(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE OF fs_assdip_sc ON tb_per_assdip "
-                                          "BEGIN SELECT RAISE(ABORT, 'segno rifiutato'); END")));
+  ASSERT_TRUE(
+      trigger.exec(QStringLiteral("CREATE TRIGGER rifiuta BEFORE UPDATE OF fs_assdip_sc ON tb_per_assdip "
+                                  "BEGIN SELECT RAISE(ABORT, 'segno rifiutato'); END")));
 
   QVDISTDI& f = apri(estensioni(kSupplenti));
   host().answerMessage(mb::Ok, kNonScritti);
@@ -204,14 +205,15 @@ TEST_F(ScritturaExport, LimitiFermanoLEsportazione) {
     int dipendenti;  // staff records written
   };
   const Caso casi[] = {
-      {0, 3,
-       "E' stato raggiunto il numero massimo di dipendenti esportabili(3). Impossibile proseguire.", 3},
-      {1, 5, "E' stato raggiunto il numero massimo di nomine esportabili(5). Impossibile proseguire.", 2},
+      {0, 3, "E' stato raggiunto il numero massimo di dipendenti esportabili( 3). Impossibile proseguire.",
+       3},
+      {1, 5, "E' stato raggiunto il numero massimo di nomine esportabili( 5). Impossibile proseguire.", 2},
       {2, 2,
-       "E' stato raggiunto il numero massimo di assenze con Stipendio= 0 esportabili(2). Impossibile proseguire.",
+       "E' stato raggiunto il numero massimo di assenze con Stipendio= 0 esportabili( 2). Impossibile "
+       "proseguire.",
        3},
       {3, 1,
-       "E' stato raggiunto il numero massimo di assenze con Stipendio ridotto esportabili(1). Impossibile "
+       "E' stato raggiunto il numero massimo di assenze con Stipendio ridotto esportabili( 1). Impossibile "
        "proseguire.",
        10},
   };

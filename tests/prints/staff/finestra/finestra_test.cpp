@@ -1,3 +1,4 @@
+#include "../../casi_scuola_principale.h"
 #include "../prova_staff.h"
 
 #include "output/definizioni.h"
@@ -374,5 +375,27 @@ TEST_F(FinestraStaff, InEsportazioneFineChiudeSubito) {
   EXPECT_FALSE(f.isLoaded());
   EXPECT_TRUE(host().messages().empty());
 }
+
+class ScuolaPrincipaleStaff : public ProvaStaff,
+                              public testing::WithParamInterface<prova_scuola::CasoScuolaPrincipale> {};
+
+TEST_P(ScuolaPrincipaleStaff, LaFinestraNonCambiaITestiDellAvvio) {
+  const auto& caso = GetParam();
+  for (const char* sql : caso.sql) ambiente().connessione().execute(QString::fromUtf8(sql));
+  shell::Globali& g = shell::globali(ambiente());
+  g.Cod_Fis_Scuola = QString::fromUtf8(caso.codFisPrima);
+  g.Cod_Mec_Scuola = QString::fromUtf8(caso.codMecPrima);
+  QVDISTDI& f = apri();
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(g.Cod_Fis_Scuola, QString::fromUtf8(caso.codFisDopo));
+  EXPECT_EQ(g.Cod_Mec_Scuola, QString::fromUtf8(caso.codMecDopo));
+  // Every school is still offered.
+  EXPECT_EQ(f.Scuola_Sel.listCount(),
+            ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_usr_user")).recordCount() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ScuolaPrincipaleStaff, testing::ValuesIn(prova_scuola::kCasiScuolaPrincipale),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace prova_staff

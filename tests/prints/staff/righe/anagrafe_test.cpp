@@ -114,7 +114,7 @@ TEST_F(RigaAnagrafe, ComuneNonTrovatoUnMessaggioPerColonna) {
 
 TEST_F(RigaAnagrafe, CodiceOltreLeLarghezzeEsceDallaRiga) {
   host().answerMessage(
-      mb::Ok, QStringLiteral("Si è verificato un errore sul campo 40 della Sub RigaDiStampa_da_Anagrafe.L'"
+      mb::Ok, QStringLiteral("Si è verificato un errore sul campo  40 della Sub RigaDiStampa_da_Anagrafe.L'"
                              "elaboraz.ne riprende dal campo successivo:\n\r 9-Indice non compreso"));
   EXPECT_EQ(riga(QStringLiteral("034004"), 3), QStringLiteral("ROS|MAR|"));
 }

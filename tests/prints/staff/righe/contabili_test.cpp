@@ -117,10 +117,10 @@ TEST_F(RigaContabili, CampoMancanteChiedeSeProseguire) {
   form().Lunghezze.Lunghezze_Area_4.fill(5);
   form().Arrays.Campi_In_Stampa[Area_Contabili] = QStringLiteral("10000410");
   const QString domanda = QStringLiteral(
-      "Il campo  n.0 richiesto in stampa dalla Sub RigaDiStampa_da_Contabili non è presente sul Data Base. "
+      "Il campo  n. 0 richiesto in stampa dalla Sub RigaDiStampa_da_Contabili non è presente sul Data Base. "
       "Prosegui "
       "con l'elaborazione ?");
-  const QString domandaPagamento = QStringLiteral("Il campo  n.4 richiesto in stampa");
+  const QString domandaPagamento = QStringLiteral("Il campo  n. 4 richiesto in stampa");
 
   // Yes: the missing field prints blank (the payment mode as its empty value reads) and the line goes on.
   host().answerMessage(mb::Yes, domanda);

@@ -33,13 +33,15 @@ class ResidenzaDemo : public ProvaAlunni, public testing::WithParamInterface<Sce
 
   // The window with the real filter, on the students of every school, printing id and surname.
   QVALSTAL& finestra() {
-    host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
     Estensioni_QVALSTAL e = sostituti();
     e.FiltraSelezioni = prints::students::FiltraSelezioni;
     QVALSTAL& f = apri(QStringLiteral("E"), e);
     // No school: no classes to list either.
     host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola "));
     EXPECT_TRUE(f.Scuola_Sel.choose(f.Scuola_Sel.listCount() - 1));
+    // Nor a class: leaving the empty class also clears the course the load's class had chosen.
+    EXPECT_TRUE(f.Classe_Sel.focus());
+    EXPECT_TRUE(f.Classe_Sel.choose(f.Classe_Sel.listCount() - 1));
     EXPECT_TRUE(f.Intesta_Stampa.focus());
     EXPECT_TRUE(f.Da_Anagrafico(1).tick());
     EXPECT_TRUE(f.Da_Anagrafico(3).tick());
@@ -59,7 +61,8 @@ class ResidenzaDemo : public ProvaAlunni, public testing::WithParamInterface<Sce
 
   QString colonna(const QString& id, const char* nome) {
     platform::db::Recordset rs = ambiente().connessione().query(
-        QStringLiteral("SELECT %1 FROM tb_alu_alunni WHERE fs_alu_id = ?").arg(QString::fromLatin1(nome)), {id});
+        QStringLiteral("SELECT %1 FROM tb_alu_alunni WHERE fs_alu_id = ?").arg(QString::fromLatin1(nome)),
+        {id});
     return rs.eof() ? QString() : rs.text(QString::fromLatin1(nome));
   }
 };

@@ -12,7 +12,6 @@ class FiltroDemo : public ProvaFiltro {
 
   void SetUp() override {
     ProvaAlunni::SetUp();
-    host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
     f = &apri();
     anno = f->Anno_Sc1.text();
     // Every school: the empty item closes the list.
@@ -159,7 +158,7 @@ TEST_F(FiltroDemo, OgniCriterioSceglie) {
     EXPECT_LT(passano, usciti ? trasferiti : c.annoPrecedente ? frequentantiPrecedente : frequentanti);
     EXPECT_EQ(sostituiti, 0);
   }
-  EXPECT_TRUE(host().messages().size() == 1u);
+  EXPECT_TRUE(host().messages().empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "../../casi_scuola_principale.h"
 #include "../prova_alunni.h"
 
 #include "shell/fine_programma.h"
@@ -275,8 +276,12 @@ class DemoAlunni : public ProvaAlunni {
 };
 
 TEST_F(DemoAlunni, LeSediHannoClassiFrazioniEAlunni) {
-  host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
+  // The work area selects a seat with classes in the selected year: the window opens without a word.
   QVALSTAL& f = apri();
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0005 - ")));
+  EXPECT_EQ(f.Anno_Sc1.text(), QStringLiteral("2024"));
+  EXPECT_GT(f.Classe_Sel.listCount(), 1);
   ASSERT_TRUE(f.Scuola_Sel.choose(4));
   ASSERT_TRUE(f.Intesta_Stampa.focus());
   EXPECT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0005 - ")));
@@ -303,5 +308,26 @@ TEST_F(DemoAlunni, LeSediHannoClassiFrazioniEAlunni) {
       stampati << r.left(30).trimmed();
   EXPECT_EQ(stampati, cognomi);
 }
+
+class ScuolaPrincipaleAlunni : public ProvaAlunni,
+                               public testing::WithParamInterface<prova_scuola::CasoScuolaPrincipale> {};
+
+TEST_P(ScuolaPrincipaleAlunni, LaFinestraNonCambiaITestiDellAvvio) {
+  const auto& caso = GetParam();
+  for (const char* sql : caso.sql) esegui(QString::fromUtf8(sql));
+  shell::Globali& g = shell::globali(ambiente());
+  g.Cod_Fis_Scuola = QString::fromUtf8(caso.codFisPrima);
+  g.Cod_Mec_Scuola = QString::fromUtf8(caso.codMecPrima);
+  QVALSTAL& f = apri();
+  EXPECT_TRUE(f.isLoaded());
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(g.Cod_Fis_Scuola, QString::fromUtf8(caso.codFisDopo));
+  EXPECT_EQ(g.Cod_Mec_Scuola, QString::fromUtf8(caso.codMecDopo));
+  EXPECT_EQ(f.Scuola_Sel.listCount(),
+            ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_usr_user")).recordCount() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ScuolaPrincipaleAlunni, testing::ValuesIn(prova_scuola::kCasiScuolaPrincipale),
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace prova_alunni

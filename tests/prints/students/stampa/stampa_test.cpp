@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <vector>
 
 namespace prova_stampa {
 
@@ -31,8 +32,6 @@ class StampaAlunni : public prova_alunni::ProvaAlunni {
   // The window as the menu opens it, on the students attending the lower secondary school (seat 0005)
   // in school year 2024, with the personal-data boxes `anagrafico` ticked in that order.
   QVALSTAL& apriClasse(std::initializer_list<int> anagrafico) {
-    // The institute itself, chosen at the load, has no classes.
-    host().answerMessage(mb::Ok, QStringLiteral("non esistono classi associate alla Scuola 0001"));
     QVALSTAL& f = apri(QStringLiteral("E"), prints::students::Estensioni_Predefinite());
     EXPECT_EQ(f.Anno_Sc1.text(), QStringLiteral("2024"));
     int sede = -1;
@@ -258,6 +257,61 @@ TEST(EstensioniPredefinite, OgniPassoDellaStampaECollegato) {
       {"ParamSt", bool(e.ParamSt)},
   };
   for (const auto& [nome, collegato] : passi) EXPECT_TRUE(collegato) << nome;
+}
+
+// The footer names the saved definition whose fields are printed; nothing for fields put together
+// by hand and not saved.
+TEST_F(StampaAlunni, IlPiePaginaNominaLaStampaDeiCampiStampati) {
+  platform::ini::writeString(fileIniCondiviso(), prints::students::Sezione_Selezioni_Alunni,
+                             output::Chiave_Selezione(0), QStringLiteral("|Nominativi|0304|||||1|"));
+  platform::ini::writeString(fileIniCondiviso(), prints::students::Sezione_Selezioni_Alunni,
+                             output::Chiave_Selezione(1),
+                             QStringLiteral("|Nominativi e sesso|030405|||||1|"));
+  struct Caso {
+    const char* nome;
+    std::vector<int> spunta;  // boxes the person ticks after the load
+    bool scegliSeconda;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"Caricata", {}, false, "001 - Nominativi"},
+      {"Scelta", {}, true, "002 - Nominativi e sesso"},
+      {"CampoAggiuntoAMano", {10}, false, ""},
+      {"ComeUnAltraSalvata", {5}, false, "002 - Nominativi e sesso"},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    QVALSTAL& f = apriClasse({});
+    if (caso.scegliSeconda) {
+      EXPECT_TRUE(f.Stampa_Sel.focus());
+      EXPECT_TRUE(f.Stampa_Sel.choose(1));
+      EXPECT_TRUE(f.Anno_Sc1.focus());
+    }
+    for (const int k : caso.spunta) EXPECT_TRUE(f.Da_Anagrafico(k).tick()) << k;
+    QStringList nomi;
+    for (const QString& r : stampaVideo(f))
+      if (r.startsWith(QLatin1String("Data di Stampa:")))
+        nomi << r.section(QStringLiteral("- Tipo Stampa:"), 1).trimmed();
+    nomi.removeDuplicates();
+    EXPECT_EQ(nomi, QStringList{QString::fromUtf8(caso.atteso)});
+    host().closeForm(f);
+  }
+}
+
+// However many students a run reads, its progress ends full before the work ends.
+TEST_F(StampaAlunni, LAvanzamentoFinisceAlCentoPerCento) {
+  QVALSTAL& f = apriClasse({3, 4});
+  const std::size_t prima = host().work().size();
+  stampaVideo(f);
+  const auto& lavoro = host().work();
+  using Tipo = support::ScriptedHost::WorkEvent::Kind;
+  const support::ScriptedHost::WorkEvent* ultimo = nullptr;
+  for (std::size_t i = prima; i < lavoro.size(); ++i)
+    if (lavoro[i].kind == Tipo::Progress) ultimo = &lavoro[i];
+  ASSERT_NE(ultimo, nullptr);
+  EXPECT_GT(ultimo->maximum, 0);
+  EXPECT_EQ(ultimo->value, ultimo->maximum);
+  EXPECT_EQ(lavoro.back().kind, Tipo::End);
 }
 
 }  // namespace prova_stampa
