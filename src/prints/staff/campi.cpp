@@ -53,6 +53,9 @@ void QVDISTDI::collegaCampi() {
     filtroData(*campo);
   Da_Data.onLostFocus = [this] { lasciaPeriodo(Da_Data); };
   A_Data.onLostFocus = [this] { lasciaPeriodo(A_Data); };
+  // Bounds of a birth date: a day, month or year may be left out.
+  Da_Data_N.setAcceptsPartialDate(true);
+  A_Data_N.setAcceptsPartialDate(true);
   Da_Data_N.onLostFocus = [this] { lasciaNascita(Da_Data_N); };
   A_Data_N.onLostFocus = [this] { lasciaNascita(A_Data_N); };
 

@@ -71,17 +71,16 @@ TEST_F(SelCurr, OgniSceltaAlSuoPosto) {
     ASSERT_TRUE(d.Trasporto.choose(QStringLiteral("A PIEDI-PIED")));
     ASSERT_TRUE(d.Attivita_OF.choose(1));
     ASSERT_TRUE(d.Orario.choose(2));
-    // The day alone: the rest stays blank.
     ASSERT_TRUE(d.Data_Stampa.focus());
     EXPECT_EQ(d.statusText(), QStringLiteral("Data di Stampa"));
-    ASSERT_TRUE(d.Data_Stampa.type(QStringLiteral("01")));
+    ASSERT_TRUE(d.Data_Stampa.type(QStringLiteral("01102024")));
     ASSERT_TRUE(d.Lista_Fraz_Temp.choose(2));
     EXPECT_TRUE(d.statusText().isEmpty());
     EXPECT_TRUE(d.CmdOk.click());
   });
   EXPECT_EQ(a.Selezioni_Stampa[1],
             QStringLiteral("21RMEERMEE00100A0001P001NAM<=OTT 1000010000A  PIEDTEATRO (OpT3636") +
-                QStringLiteral("01/  /    Q2 "));
+                QStringLiteral("01/10/2024Q2 "));
 }
 
 struct CasoVoto {
