@@ -240,6 +240,7 @@ void QVDISTDI::apriDialogo(int area) {
       if (!estensioni_.Servizi) return;
       estensioni_.Servizi(*this);
       Vis_Sel(0).setText(indicatore(Area_Servizi));
+      periodoDalDialogo(Area_Servizi);
       break;
     case Area_Assenze:
       if (Vis_Sel(0).text() == QLatin1String("Si")) {
@@ -250,6 +251,7 @@ void QVDISTDI::apriDialogo(int area) {
       if (!estensioni_.Assenze) return;
       estensioni_.Assenze(*this);
       Vis_Sel(1).setText(indicatore(Area_Assenze));
+      periodoDalDialogo(Area_Assenze);
       break;
     case Area_Contabili:
       if (!estensioni_.Contabi) return;
