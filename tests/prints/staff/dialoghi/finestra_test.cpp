@@ -249,6 +249,49 @@ TEST_F(DialoghiDallaFinestra, LarghezzeInEsportazione) {
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[16], 50);
 }
 
+// An impossible date typed in the window or in its dialogs stops where it was typed: nothing runs
+// or is confirmed with it.
+TEST_F(DialoghiDallaFinestra, LeDateImpossibiliNonPassano) {
+  QVDISTDI& f = apriConDialoghi();
+  const QString rifiutata = platform::DateBox::kInvalidMessage;
+
+  ASSERT_TRUE(f.dstampa(1).click());
+  ASSERT_TRUE(f.Data_Stampa.focus() && f.Data_Stampa.edit(QStringLiteral("32/13/2026")));
+  host().answerMessage(mb::Ok, rifiutata);
+  EXPECT_FALSE(f.CmdOk.click());
+  EXPECT_EQ(f.focused(), &f.Data_Stampa);
+  EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
+  ASSERT_TRUE(f.Data_Stampa.edit(QStringLiteral("31/01/2024")));
+
+  host().onModal<Dialogo_Servizi>(QStringLiteral("Servizi"), [&](Dialogo_Servizi& s) {
+    ASSERT_TRUE(s.Servizi(0).tick());
+    ASSERT_TRUE(s.Da_Data.focus() && s.Da_Data.edit(QStringLiteral("31/02/2024")));
+    host().answerMessage(mb::Ok, rifiutata);
+    EXPECT_FALSE(s.CmdOk.click());
+    EXPECT_TRUE(s.Da_Data.hasFocus());
+    ASSERT_TRUE(s.Da_Data.edit(QStringLiteral("28/02/2024")));
+    EXPECT_TRUE(s.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[1].left(8), QStringLiteral("20240228"));
+
+  host().onModal<MediaSof>(QStringLiteral("MediaSof"), [&](MediaSof& m) {
+    ASSERT_TRUE(m.Da_Data.focus() && m.Da_Data.edit(QStringLiteral("99/99/2024")));
+    host().answerMessage(mb::Ok, rifiutata);
+    EXPECT_FALSE(m.CmdOk.click());
+    EXPECT_TRUE(m.Da_Data.hasFocus());
+    ASSERT_TRUE(m.Da_Data.edit(QStringLiteral("01/09/2024")));
+    EXPECT_TRUE(m.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[4].left(8), QStringLiteral("20240901"));
+
+  ASSERT_EQ(host().messages().size(), 3u);
+  for (const auto& messaggio : host().messages()) {
+    EXPECT_EQ(messaggio.style, mb::Exclamation);
+  }
+}
+
 TEST_F(DialoghiDallaFinestra, LExportDalTastoMediaSoft) {
   QVDISTDI& f = apriConDialoghi();
   host().onModal<MediaSof>(QStringLiteral("MediaSof"), [](MediaSof& m) { EXPECT_TRUE(m.CmdOk.click()); });
