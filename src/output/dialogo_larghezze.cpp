@@ -2,6 +2,7 @@
 
 #include "output/scelta_campi.h"
 #include "shell/numeri.h"
+#include "shell/tasti.h"
 
 namespace output {
 
@@ -9,6 +10,17 @@ void Dialogo_Larghezze::Mostra_Larghezze(platform::ControlArray<platform::TextBo
                                          std::span<const int> larghezze) {
   for (const int i : caselle.indexes())
     caselle(i).setText((QStringLiteral("0") + QString::number(larghezze[std::size_t(i)])).right(2));
+}
+
+void Dialogo_Larghezze::Tasto_Larghezza(int& tasto) {
+  shell::Controlla_Tasto(tasto, 3);
+}
+
+QString Dialogo_Larghezze::Testo_Larghezza(const QString& testo) {
+  QString cifre;
+  for (const QChar c : testo)
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cifre += c;
+  return (QStringLiteral("00") + cifre).right(2);
 }
 
 void Dialogo_Larghezze::Applica_Predefinite(const QString& stringa,

@@ -17,6 +17,11 @@ class Dialogo_Larghezze : public platform::Form {
   // Shows the widths in the boxes, two digits each.
   static void Mostra_Larghezze(platform::ControlArray<platform::TextBox>& caselle,
                                std::span<const int> larghezze);
+  // The key filter of every width box: digits and backspace only.
+  static void Tasto_Larghezza(int& tasto);
+  // A box's text as the width it shows and stores: its digits alone ("+5" is 5), two of them with a
+  // leading zero; an empty box is "00", so that every field keeps its two places in the width string.
+  static QString Testo_Larghezza(const QString& testo);
   // "Default": each box whose code has a pair in `stringa` takes the pair, and the width of the
   // code becomes its value.
   static void Applica_Predefinite(const QString& stringa, platform::ControlArray<platform::TextBox>& caselle,

@@ -14,13 +14,6 @@ namespace {
 const QString kNessunaData = QStringLiteral("00/00/0000");
 const QString kZeri = QStringLiteral("00000000");
 
-bool soloCifre(const QString& testo) {
-  if (testo.isEmpty()) return false;
-  for (const QChar c : testo)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
-}
-
 // Whether the leading digits of a text (blanks skipped) make a number other than 0.
 bool diversoDaZero(const QString& testo) {
   for (const QChar c : testo.trimmed()) {
@@ -36,18 +29,8 @@ QString Normalizza_Data(const QString& testo) {
   bool cifre = false;
   for (const QChar c : testo) cifre = cifre || c.isDigit();
   if (!cifre) return kNessunaData;
-  const QStringList pezzi = testo.split(QLatin1Char('/'));
-  if (pezzi.size() != 3) return testo;
-  std::array<int, 3> numeri{};
-  for (int i = 0; i < 3; ++i) {
-    const QString p = pezzi.at(i).trimmed();
-    if (!soloCifre(p) || p.size() > 4) return testo;
-    numeri[std::size_t(i)] = p.toInt();
-  }
-  int anno = numeri[2];
-  if (pezzi.at(2).trimmed().size() <= 2) anno += anno < 30 ? 2000 : 1900;
-  const QDate data(anno, numeri[1], numeri[0]);
-  return data.isValid() ? platform::text::formatDate(data) : testo;
+  const std::optional<QDate> data = platform::text::parseEnteredDate(testo);
+  return data ? platform::text::formatDate(*data) : testo;
 }
 
 QString Valore_Data(const QString& testo) {
@@ -101,16 +84,22 @@ QString Periodo_Scelta::Testo() const {
 
 void Periodo_Scelta::lascia(platform::DateBox& casella) {
   casella.setText(Normalizza_Data(casella.text()));
-  const QString valore = Valore_Data(casella.text());
+  const bool nessunaData = casella.text() == kNessunaData;
+  const bool impossibile =
+      opzioni_.rifiutaDataImpossibile && !platform::DateBox::isPossibleDate(casella.text());
+  QString valore;
+  if (!impossibile && !(nessunaData && opzioni_.nessunaDataVuota)) valore = Valore_Data(casella.text());
   const bool pannello = !opzioni_.pannelloDa.isEmpty() || !opzioni_.pannelloA.isEmpty();
-  if (&casella == &da_) {
-    Data_Iniziale = valore;
-    if (pannello) dialogo_.setStatusText(QString());
+  (&casella == &da_ ? Data_Iniziale : Data_Finale) = valore;
+  if (pannello) dialogo_.setStatusText(QString());
+  if (impossibile) {
+    dialogo_.host().messageBox(platform::DateBox::kInvalidMessage,
+                               platform::mb::OkOnly + platform::mb::Exclamation, dialogo_.caption());
+    casella.setFocus();
     return;
   }
-  Data_Finale = valore;
-  if (pannello) dialogo_.setStatusText(QString());
-  if (casella.text() != kNessunaData && Data_Iniziale > kZeri && Data_Finale < Data_Iniziale) {
+  if (&casella == &da_) return;
+  if (!nessunaData && Data_Iniziale > kZeri && Data_Finale < Data_Iniziale) {
     dialogo_.host().beep();
     dialogo_.host().messageBox(opzioni_.messaggioOrdine, platform::mb::Information, dialogo_.caption());
     a_.setFocus();

@@ -18,7 +18,8 @@ QString Normalizza_Data(const QString& testo);
 QString Valore_Data(const QString& testo);
 
 // The period of a dialog: two masked date boxes, kept as yyyymmdd in Data_Iniziale and
-// Data_Finale ("00000000" for no date, empty while the box has not been left since the load).
+// Data_Finale ("00000000" for no date, or empty with `nessunaDataVuota`; empty while the box has
+// not been left since the load).
 class Periodo_Scelta {
  public:
   struct Opzioni {
@@ -30,6 +31,12 @@ class Periodo_Scelta {
     // The panel texts while each box has the focus; with them the panel is emptied on leaving.
     QString pannelloDa;
     QString pannelloA;
+    // A box left with a text that is neither a date nor "00/00/0000" (a typed one never gets
+    // there; a saved selection may show one) says "Data non valida" and takes the focus back, its
+    // bound left empty.
+    bool rifiutaDataImpossibile = false;
+    // "00/00/0000" gives the empty bound (no bound) rather than "00000000".
+    bool nessunaDataVuota = false;
   };
 
   Periodo_Scelta(platform::Ambiente& ambiente, platform::Form& dialogo, platform::DateBox& da,

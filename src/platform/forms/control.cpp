@@ -76,12 +76,12 @@ void Control::setFocus() {
 
 bool Control::focus() {
   if (!canHoldFocus() || !isAvailable()) return false;
-  return form_.moveFocus(this);
+  return form_.moveFocus(this, true);
 }
 
 bool Control::takeFocusForAction() {
   if (!isAvailable()) return false;
-  return !canHoldFocus() || form_.moveFocus(this);
+  return !canHoldFocus() || form_.moveFocus(this, true);
 }
 
 bool Control::click() {

@@ -29,7 +29,8 @@ void Form::setCaption(const QString& caption) {
 
 void Form::adopt(std::unique_ptr<Control> control) {
   if (control->name().isEmpty())
-    throw Errore(platform::codici::ArgomentoNonValido, QStringLiteral("Un controllo del form %1 non ha nome").arg(name_));
+    throw Errore(platform::codici::ArgomentoNonValido,
+                 QStringLiteral("Un controllo del form %1 non ha nome").arg(name_));
   if (findControl(control->name(), control->index()) != nullptr)
     throw Errore(platform::codici::ArgomentoNonValido,
                  QStringLiteral("Il form %1 ha già il controllo %2").arg(name_, control->displayName()));
@@ -92,7 +93,9 @@ bool Form::pressButton(Button* button) {
 }
 
 bool Form::pressEnter() {
-  return pressButton(defaultButton());
+  Button* button = defaultButton();
+  if (button == nullptr || !button->isAvailable() || !mayLeaveFocused(button)) return false;
+  return pressButton(button);
 }
 
 bool Form::pressEscape() {
@@ -126,8 +129,21 @@ void Form::fire(const std::function<void()>& handler) {
   call();
 }
 
-bool Form::moveFocus(Control* target) {
+bool Form::mayLeaveFocused(Control* target) {
+  auto* date = dynamic_cast<DateBox*>(focused_);
+  if (date == nullptr || target == focused_ || date->mayLeave()) return true;
+  if (auto* button = dynamic_cast<Button*>(target); button != nullptr && button->isCancel()) return true;
+  host_.messageBox(DateBox::kInvalidMessage, mb::OkOnly + mb::Exclamation, caption_);
+  if (focused_ != date) return true;
+  date->selectAll();
+  // The renderer may already have moved its own focus to the target: it goes back to the field.
+  if (observer_) observer_->focusChanged(target, date);
+  return false;
+}
+
+bool Form::moveFocus(Control* target, bool byPerson) {
   if (target == focused_) return true;
+  if (byPerson && !mayLeaveFocused(target)) return false;
   Control* previous = focused_;
   const bool previousGotFocus = gotFocusFired_;
   focused_ = target;

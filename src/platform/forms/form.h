@@ -139,8 +139,12 @@ class Form {
   class Dispatch;
   void adopt(std::unique_ptr<Control> control);
   void fire(const std::function<void()>& handler);
-  // Moves the focus, firing LostFocus and GotFocus; true when it ends on the target.
-  bool moveFocus(Control* target);
+  // Moves the focus, firing LostFocus and GotFocus; true when it ends on the target. A move the
+  // person makes first asks the field being left whether it may be left.
+  bool moveFocus(Control* target, bool byPerson = false);
+  // Whether the person may go from the focused field to `target`: a date field with an impossible
+  // typed date says so and keeps the focus. The cancel button is always reachable.
+  bool mayLeaveFocused(Control* target);
   bool pressButton(Button* button);
 
   Host& host_;

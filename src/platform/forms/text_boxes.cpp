@@ -4,6 +4,9 @@
 #include "platform/forms/form_observer.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/typing.h"
+#include "platform/text/italian.h"
+
+#include <QDate>
 
 namespace platform {
 
@@ -24,6 +27,13 @@ bool fitsDateMask(const QString& text) {
     if (isSlashPlace(i) ? c != QLatin1Char('/') : !(isDigit(c) || c == QLatin1Char(' '))) return false;
   }
   return true;
+}
+
+// The number of a place group of a partial date, its blanks read as 0.
+int partNumber(const QString& text, int from, int count) {
+  QString digits = text.mid(from, count);
+  digits.replace(QLatin1Char(' '), QLatin1Char('0'));
+  return digits.toInt();
 }
 
 }  // namespace
@@ -108,7 +118,21 @@ void DateBox::setText(const QString& text) {
                      .arg(text, kMask, displayName()));
   allSelected_ = false;
   caret_ = 0;
+  typed_ = false;
   store(value);
+}
+
+bool DateBox::isPossibleDate(const QString& text, bool partial) {
+  if (text.isEmpty() || text == kEmptyText || text == kNoDate) return true;
+  if (!partial) return platform::text::parseEnteredDate(text).has_value();
+  if (!fitsDateMask(text)) return false;
+  const int day = partNumber(text, 0, 2);
+  const int month = partNumber(text, 3, 2);
+  const int year = partNumber(text, 6, 4);
+  if (day > 31 || month > 12) return false;
+  if (day == 0 || month == 0) return true;
+  // Without a year, 29 February may still be.
+  return QDate(year > 0 ? year : 2000, month, day).isValid();
 }
 
 bool DateBox::edit(const QString& text) {
@@ -128,6 +152,7 @@ bool DateBox::edit(const QString& text) {
   }
   allSelected_ = false;
   caret_ = 0;
+  typed_ = true;
   store(value);
   return true;
 }
@@ -157,6 +182,7 @@ bool DateBox::applyKey(QChar character) {
     return false;
   }
   allSelected_ = false;
+  typed_ = true;
   store(value);
   return true;
 }

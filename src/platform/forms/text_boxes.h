@@ -78,16 +78,33 @@ class TextBox : public TextField {
 
 // The masked date field "99/99/9999": each digit place is a digit or a blank, the slashes fixed;
 // empty it reads "  /  /    ".
+//
+// A date the person typed must name a real day before the focus may leave the field: the form
+// then says "Data non valida" and the focus stays. An empty field and "00/00/0000" (no date) always
+// pass, and so does any text the program put there (a date read from the database is never refused).
 class DateBox : public TextField {
  public:
   static inline const QString kMask = QStringLiteral("99/99/9999");
   static inline const QString kEmptyText = QStringLiteral("  /  /    ");
+  static inline const QString kNoDate = QStringLiteral("00/00/0000");
+  static inline const QString kInvalidMessage = QStringLiteral("Data non valida");
 
   DateBox(ControlKey, Form& form, const ControlSpec& spec);
 
   // Code: "" empties the field; any other text must fit the mask, else error 380.
   void setText(const QString& text) override;
   bool isEmpty() const { return text_ == kEmptyText; }
+
+  // A field for part of a date (a bound of a birth date): a blank place counts as 0, and a day,
+  // month or year at 0 is left open ("  /05/1960"); the parts given must still fit together.
+  bool acceptsPartialDate() const { return partialDate_; }
+  void setAcceptsPartialDate(bool on) { partialDate_ = on; }
+  // Whether `text` may stand as a date: empty, "00/00/0000" or a real day, read as typed (blanks
+  // around day, month and year, a two-digit year); with `partial`, a part of one.
+  static bool isPossibleDate(const QString& text, bool partial = false);
+  // Whether the person may leave the field with its text: false only for an impossible date the
+  // person typed.
+  bool mayLeave() const { return !typed_ || isPossibleDate(text_, partialDate_); }
 
   // The person replaces the whole text: the mask takes the digits and blanks in order, slashes
   // where they belong are skipped; a text with any other character is refused.
@@ -102,6 +119,8 @@ class DateBox : public TextField {
 
  private:
   int caret_ = 0;
+  bool typed_ = false;
+  bool partialDate_ = false;
 };
 
 }  // namespace platform

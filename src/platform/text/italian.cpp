@@ -3,6 +3,7 @@
 #include "platform/errors/errore.h"
 #include "platform/text/decimal.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -116,6 +117,21 @@ QString formatDate(const QDate& date) {
 std::optional<QDate> parseDate(QStringView text) {
   if (text.size() != 10 || text[2] != QLatin1Char('/') || text[5] != QLatin1Char('/')) return std::nullopt;
   return validDate(digitsAt(text, 6, 4), digitsAt(text, 3, 2), digitsAt(text, 0, 2));
+}
+
+std::optional<QDate> parseEnteredDate(QStringView text) {
+  const QList<QStringView> pieces = text.split(QLatin1Char('/'));
+  if (pieces.size() != 3) return std::nullopt;
+  std::array<int, 3> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const QStringView piece = pieces.at(qsizetype(i)).trimmed();
+    if (piece.isEmpty() || piece.size() > 4) return std::nullopt;
+    numbers[i] = digitsAt(piece, 0, piece.size());
+    if (numbers[i] < 0) return std::nullopt;
+  }
+  int year = numbers[2];
+  if (pieces.at(2).trimmed().size() <= 2) year += year < 30 ? 2000 : 1900;
+  return validDate(year, numbers[1], numbers[0]);
 }
 
 QString formatCompactDate(const QDate& date) {

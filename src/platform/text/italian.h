@@ -32,6 +32,10 @@ QString formatDate(const QDate& date);
 // Exactly "dd/mm/yyyy" with two-digit day and month and four-digit year, naming a real day
 // ("31/02/2024" and "  /  /    " give nothing).
 std::optional<QDate> parseDate(QStringView text);
+// A date as a person types it into a date field: day, month and year separated by "/", each of
+// digits with blanks around them allowed; a year of one or two digits falls in 1930-2029
+// ("5/3/24", "1 /09/23  "). The day it names, or nothing ("31/02/2024", "12/  /2024").
+std::optional<QDate> parseEnteredDate(QStringView text);
 
 // "yyyymmdd", the form in which dates are compared as text; "" for an invalid date.
 QString formatCompactDate(const QDate& date);

@@ -53,6 +53,9 @@ void QVDISTDI::collegaCampi() {
     filtroData(*campo);
   Da_Data.onLostFocus = [this] { lasciaPeriodo(Da_Data); };
   A_Data.onLostFocus = [this] { lasciaPeriodo(A_Data); };
+  // Bounds of a birth date: a day, month or year may be left out.
+  Da_Data_N.setAcceptsPartialDate(true);
+  A_Data_N.setAcceptsPartialDate(true);
   Da_Data_N.onLostFocus = [this] { lasciaNascita(Da_Data_N); };
   A_Data_N.onLostFocus = [this] { lasciaNascita(A_Data_N); };
 
@@ -93,16 +96,40 @@ void QVDISTDI::collegaCampi() {
 void QVDISTDI::lasciaPeriodo(platform::DateBox& campo) {
   if (const std::optional<QString> data = comeData(campo.text())) campo.setText(*data);
   const QString valore = annoMeseGiorno(campo.text());
-  if (&campo == &Da_Data) {
-    Data_Dal = valore;
-    return;
-  }
-  Data_Al = valore;
+  (&campo == &Da_Data ? Data_Dal : Data_Al) = valore;
+  periodoAiDialoghi();
+  if (&campo == &Da_Data) return;
   if (Data_Dal > kZeri && Data_Al < Data_Dal) {
     host().beep();
     host().messageBox(QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"),
                       platform::mb::Information, caption());
     A_Data.setFocus();
+  }
+}
+
+void QVDISTDI::periodoDalDialogo(int area) {
+  // The period frame is there for the services and absences, whichever way they were chosen.
+  Frm_Periodo.setEnabled(Vis_Sel(0).text() == QLatin1String("Si") ||
+                         Vis_Sel(1).text() == QLatin1String("Si"));
+  const QString& selezione = Arrays.Selezioni_Stampa[std::size_t(area)];
+  if (Arrays.Campi_Selezionati[std::size_t(area)].isEmpty() || selezione.size() < 16) return;
+  const auto mostra = [](platform::DateBox& campo, QString& valore, const QString& cifre) {
+    valore = cifre;
+    const bool data =
+        cifre != kZeri && std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c.isDigit(); });
+    campo.setText(data ? cifre.mid(6, 2) + QLatin1Char('/') + cifre.mid(4, 2) + QLatin1Char('/') +
+                             cifre.left(4)
+                       : kDataVuota);
+  };
+  mostra(Da_Data, Data_Dal, selezione.mid(0, 8));
+  mostra(A_Data, Data_Al, selezione.mid(8, 8));
+}
+
+void QVDISTDI::periodoAiDialoghi() {
+  const QString periodo = (kZeri + Data_Dal.trimmed()).right(8) + (kZeri + Data_Al.trimmed()).right(8);
+  for (const int area : {Area_Servizi, Area_Assenze}) {
+    QString& selezione = Arrays.Selezioni_Stampa[std::size_t(area)];
+    if (selezione.size() >= 16) selezione.replace(0, 16, periodo);
   }
 }
 

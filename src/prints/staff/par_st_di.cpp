@@ -20,12 +20,6 @@ namespace {
 // The last box of each width frame whose GotFocus empties the status panel.
 constexpr std::array<int, 4> kUltimoConPannello = {27, 18, 19, 19};
 
-// A width as its box shows and stores it: two characters, with leading zeros; an empty box is
-// "00", so that every field keeps its two places in the width string.
-QString dueCaratteri(const QString& testo) {
-  return (QStringLiteral("00") + testo).right(2);
-}
-
 QString fisso(const QString& testo, int lunghezza) {
   return (testo + QString(lunghezza, QLatin1Char(' '))).left(lunghezza);
 }
@@ -66,8 +60,8 @@ void ParStDi::collega() {
         casella.selectAll();
         if (svuota) setStatusText(QString());
       };
-      if (k < 3) casella.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
-      casella.onLostFocus = [&casella] { casella.setText(dueCaratteri(casella.text())); };
+      casella.onKeyPress = Tasto_Larghezza;
+      casella.onLostFocus = [&casella] { casella.setText(Testo_Larghezza(casella.text())); };
     }
   }
   Lc_A_Ok.onClick = [this] { predefiniti(0); };
@@ -144,7 +138,7 @@ void ParStDi::conferma() {
     stringa.clear();
     const std::span<int> larghezze = arrays_.Lunghezze.area(int(k));
     for (const int i : aree_[k]->indexes()) {
-      const QString testo = dueCaratteri((*aree_[k])(i).text());
+      const QString testo = Testo_Larghezza((*aree_[k])(i).text());
       larghezze[std::size_t(i)] = int(Valore_Iniziale(testo));
       stringa += testo;
     }

@@ -3,6 +3,7 @@
 #include "output/definizioni.h"
 #include "output/dispositivo.h"
 #include "output/frmlstamp.h"
+#include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/staff/definizioni_staff.h"
@@ -13,8 +14,6 @@
 #include "shell/manuali.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
-
-#include <cmath>
 
 namespace prints::staff {
 
@@ -220,15 +219,7 @@ void QVDISTDI::cambiaDispositivo(int indice) {
 }
 
 void QVDISTDI::lasciaSepCampo() {
-  if (Sep_Campo.text().trimmed().isEmpty()) Sep_Campo.setText(QStringLiteral("124"));
-  const double valore = Valore_Iniziale(Sep_Campo.text());
-  if (valore < 0 || valore > 255) {
-    host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation,
-                      QStringLiteral("Errore"));
-    Sep_Campo.setFocus();
-    return;
-  }
-  Br = output::Carattere_Separatore(int(std::lround(valore)));
+  if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Br = *separatore;
 }
 
 void QVDISTDI::apriDialogo(int area) {
@@ -249,6 +240,7 @@ void QVDISTDI::apriDialogo(int area) {
       if (!estensioni_.Servizi) return;
       estensioni_.Servizi(*this);
       Vis_Sel(0).setText(indicatore(Area_Servizi));
+      periodoDalDialogo(Area_Servizi);
       break;
     case Area_Assenze:
       if (Vis_Sel(0).text() == QLatin1String("Si")) {
@@ -259,6 +251,7 @@ void QVDISTDI::apriDialogo(int area) {
       if (!estensioni_.Assenze) return;
       estensioni_.Assenze(*this);
       Vis_Sel(1).setText(indicatore(Area_Assenze));
+      periodoDalDialogo(Area_Assenze);
       break;
     case Area_Contabili:
       if (!estensioni_.Contabi) return;

@@ -537,6 +537,10 @@ class QVDISTDI : public platform::Form {
   void tastoFine();
   void tastoSalvaStampa();
   void lasciaPeriodo(platform::DateBox& campo);
+  // The window and the services and absences pickers show one period, the one last chosen in
+  // either place: the one that prints.
+  void periodoDalDialogo(int area);
+  void periodoAiDialoghi();
   void lasciaNascita(platform::DateBox& campo);
   void lasciaCodIn();
   void lasciaCodFi();

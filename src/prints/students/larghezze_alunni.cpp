@@ -10,18 +10,10 @@
 #include "shell/manuali.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
-#include "shell/tasti.h"
 
 namespace prints::students {
 
 namespace {
-
-// A width as its box keeps it: two characters, a "0" in front of a single one, "00" for none.
-QString dueCaratteri(const QString& testo) {
-  if (testo.isEmpty()) return QStringLiteral("00");
-  if (testo.size() == 1) return QStringLiteral("0") + testo;
-  return testo;
-}
 
 const char* const kPannelloAnagrafe[] = {"Progressivo riga",
                                          "Codice dell'alunno",
@@ -216,9 +208,8 @@ void ParamSt::collega() {
         casella.selectAll();
         if (!testo.isNull()) setStatusText(testo);
       };
-      // Personal data, family and curriculum take digits only; enrolments and miscellaneous any key.
-      if (k < 3) casella.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
-      casella.onLostFocus = [&casella] { casella.setText(dueCaratteri(casella.text())); };
+      casella.onKeyPress = Tasto_Larghezza;
+      casella.onLostFocus = [&casella] { casella.setText(Testo_Larghezza(casella.text())); };
     }
   }
   Def_A.onClick = [this] { predefiniti(0); };
@@ -248,7 +239,7 @@ void ParamSt::conferma() {
       for (const int i : aree_[k]->indexes()) {
         // Two characters a field, even for a box still being typed in: a shorter one would shift
         // the width of every field after it.
-        const QString testo = dueCaratteri((*aree_[k])(i).text());
+        const QString testo = Testo_Larghezza((*aree_[k])(i).text());
         larghezze[std::size_t(i)] = int(shell::Valore_Iniziale(testo));
         stringa += testo;
       }

@@ -2,6 +2,7 @@
 
 #include "output/dispositivo.h"
 #include "output/frmlstamp.h"
+#include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/students/qvalstal.h"
@@ -11,8 +12,6 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 #include "shell/tasti.h"
-
-#include <cmath>
 
 namespace prints::students {
 
@@ -198,15 +197,7 @@ void QVALSTAL::cambiaDispositivo(int indice) {
 }
 
 void QVALSTAL::lasciaSepCampo() {
-  if (Sep_Campo.text().trimmed().isEmpty()) Sep_Campo.setText(QStringLiteral("124"));
-  const double valore = shell::Valore_Iniziale(Sep_Campo.text());
-  if (valore < 0 || valore > 255) {
-    host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation,
-                      QStringLiteral("Errore"));
-    Sep_Campo.setFocus();
-    return;
-  }
-  Br = output::Carattere_Separatore(int(std::lround(valore)));
+  if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Br = *separatore;
 }
 
 void QVALSTAL::scegliTesto() {

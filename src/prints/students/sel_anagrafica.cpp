@@ -48,6 +48,8 @@ Sel_Anag::Sel_Anag(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
     Leggi_Comuni();
   };
   for (platform::DateBox* campo : {&Da_Data, &A_Data}) {
+    // Bounds of a birth date: a day, month or year may be left out.
+    campo->setAcceptsPartialDate(true);
     campo->onGotFocus = [campo] { campo->selectAll(); };
     campo->onLostFocus = [this, campo] { lasciaData(*campo); };
   }

@@ -68,7 +68,8 @@ Sel_Curr::Sel_Curr(platform::Ambiente& ambiente, output::Array_Stampa& arrays, Q
   CmdExit.setCancel(true);
 
   Prov_Tp_Sel.onLostFocus = [this] { lasciaTipo(); };
-  Segno_Voto_Sel.onLostFocus = [this] { lasciaSegno(); };
+  Segno_Voto_Sel.onClick = [this] { aggiornaVoto(); };
+  Segno_Voto_Sel.onChange = [this] { aggiornaVoto(); };
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
   Data_Stampa.onKeyPress = [this](int& tasto) {
     QString testo;
@@ -265,14 +266,10 @@ void Sel_Curr::lasciaTipo() {
   Leggi_Scuole(provincia.left(2).trimmed(), ordine.left(2).trimmed());
 }
 
-void Sel_Curr::lasciaSegno() {
-  if (Voce_Scelta(Segno_Voto_Sel).trimmed().isEmpty()) {
-    // The mark chosen before stays chosen.
-    Voto_Sel.setEnabled(false);
-    return;
-  }
-  Voto_Sel.setEnabled(true);
-  Voto_Sel.setFocus();
+void Sel_Curr::aggiornaVoto() {
+  // A mark is chosen only with a sign; the mark chosen before stays chosen. The focus stays where
+  // the person put it.
+  Voto_Sel.setEnabled(!Voce_Scelta(Segno_Voto_Sel).trimmed().isEmpty());
 }
 
 void Sel_Curr::conferma() {

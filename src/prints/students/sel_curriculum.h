@@ -160,7 +160,7 @@ class Sel_Curr : public platform::Form {
   static void descriviAltriF(platform::ControlSpec& spec);
   platform::ControlSpec altroF(int indice) const;
   void lasciaTipo();
-  void lasciaSegno();
+  void aggiornaVoto();
   void conferma();
   void annulla();
 

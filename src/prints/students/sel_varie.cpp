@@ -68,7 +68,8 @@ Sel_Vari::Sel_Vari(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
   };
   Scuola_Dest_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Scuola_Dest_Sel.onLostFocus = [this] { lasciaScuola(); };
-  Causa_Cess_Sel.onLostFocus = [this] { lasciaCausa(); };
+  Causa_Cess_Sel.onClick = [this] { aggiornaDestinazione(); };
+  Causa_Cess_Sel.onChange = [this] { aggiornaDestinazione(); };
   CmdOk.onClick = [this] { conferma(); };
   CmdExit.onClick = [this] { annulla(); };
 }
@@ -132,7 +133,7 @@ void Sel_Vari::lasciaScuola() {
   setStatusText(QString());
 }
 
-void Sel_Vari::lasciaCausa() {
+void Sel_Vari::aggiornaDestinazione() {
   if (Causa_Cess_Sel.listIndex() == 1) {
     Scuola_Dest_Sel.setEnabled(true);
     return;
@@ -161,7 +162,7 @@ void Sel_Vari::conferma() {
 }
 
 void Sel_Vari::annulla() {
-  // Whether the destination box is enabled stays as it is.
+  // The cause goes back to none, which disables the destination box.
   for (platform::ComboBox* lista : {&Esonero_Sel, &Attivita_Alt_Sel, &Obbligo_Form_Sel, &Contrib_Sit_Sel,
                                     &Contrib_Ese_Sel, &Causa_Cess_Sel})
     lista->setListIndex(0);

@@ -97,7 +97,7 @@ class Sel_Vari : public platform::Form {
  private:
   void lasciaGruppo();
   void lasciaScuola();
-  void lasciaCausa();
+  void aggiornaDestinazione();
   void conferma();
   void annulla();
 

@@ -140,6 +140,8 @@ TEST_F(ListsAndDatesTest, DateBoxTyping) {
     f.Da_Data.focus();
     f.Da_Data.type(QString::fromLatin1(c.keys));
     EXPECT_EQ(f.Da_Data.text(), c.expected);
+    // Emptied by code, so that leaving it asks nothing of a half-typed date.
+    f.Da_Data.setText("");
     f.Cod_In.focus();
   }
 }
@@ -175,6 +177,107 @@ TEST_F(ListsAndDatesTest, DateBoxEditTakesAWholeDate) {
     f.Da_Data.setText("");
     EXPECT_EQ(f.Da_Data.edit(c.text), c.taken);
     EXPECT_EQ(f.Da_Data.text(), c.expected);
+  }
+}
+
+// Leaving a date field: a date the person typed must name a real day (or a part of one in a
+// partial-date field); an empty field and "00/00/0000" always pass.
+TEST_F(ListsAndDatesTest, DateBoxRefusesAnImpossibleTypedDateWhenLeft) {
+  struct Case {
+    const char* text;
+    bool partial;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"31/02/2024", false, true},  {"99/99/2024", false, true},  {"32/13/2026", false, true},
+      {"29/02/2023", false, true},  {"12/  /2024", false, true},  {"00/00/2024", false, true},
+      {"  /05/1960", false, true},  {"29/02/2024", false, false}, {"  /  /    ", false, false},
+      {"00/00/0000", false, false}, {"1 /3 /24  ", false, false}, {"15/01/99  ", false, false},
+      {"  /05/1960", true, false},  {"00/06/0000", true, false},  {"29/02/    ", true, false},
+      {"  /  /    ", true, false},  {"31/04/    ", true, true},   {"29/02/2023", true, true},
+      {"32/  /    ", true, true},   {"  /13/1960", true, true},   {"1 /2 /2024", true, true},
+  };
+  f.runLoad();
+  f.runActivate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.partial ? " partial" : ""));
+    f.Da_Data.setAcceptsPartialDate(c.partial);
+    f.Da_Data.setText("");
+    ASSERT_TRUE(f.Da_Data.focus());
+    ASSERT_TRUE(f.Da_Data.edit(QString::fromLatin1(c.text)));
+    f.log.clear();
+    const size_t shown = host.messages().size();
+    if (c.refused) host.answerMessage(platform::mb::Ok, DateBox::kInvalidMessage);
+    EXPECT_EQ(f.Cod_In.focus(), !c.refused);
+    if (c.refused) {
+      ASSERT_EQ(host.messages().size(), shown + 1);
+      EXPECT_EQ(host.messages().back().text, "Data non valida");
+      EXPECT_EQ(host.messages().back().style, platform::mb::Exclamation);
+      EXPECT_EQ(host.messages().back().title, f.caption());
+      EXPECT_EQ(f.focused(), &f.Da_Data);
+      // The field was never left, and the target never reached.
+      EXPECT_TRUE(f.log.isEmpty()) << f.log.join(' ').toStdString();
+      EXPECT_EQ(f.Da_Data.text(), QString::fromLatin1(c.text));
+      // What is typed next replaces the refused date.
+      EXPECT_TRUE(f.Da_Data.isAllSelected());
+    } else {
+      EXPECT_EQ(host.messages().size(), shown);
+      EXPECT_EQ(f.focused(), &f.Cod_In);
+    }
+  }
+}
+
+TEST_F(ListsAndDatesTest, DateBoxNeverRefusesADateSetByCode) {
+  f.runLoad();
+  f.runActivate();
+  // As read from the database: left as it is.
+  f.Da_Data.setText("31/02/2024");
+  ASSERT_TRUE(f.Da_Data.focus());
+  EXPECT_TRUE(f.Cod_In.focus());
+  // The person types over it: now it is checked, until the program sets a text again.
+  ASSERT_TRUE(f.Da_Data.focus());
+  ASSERT_TRUE(f.Da_Data.edit("30/02/2024"));
+  host.answerMessage(platform::mb::Ok, DateBox::kInvalidMessage);
+  EXPECT_FALSE(f.Cod_In.focus());
+  host.answerMessage(platform::mb::Ok, DateBox::kInvalidMessage);
+  EXPECT_FALSE(f.Sesso_Sel.choose(1));
+  EXPECT_EQ(f.Sesso_Sel.listIndex(), -1);
+  f.Da_Data.setText("30/02/2024");
+  EXPECT_TRUE(f.Cod_In.focus());
+  EXPECT_EQ(host.messages().size(), 2u);
+}
+
+// The buttons a person reaches from a field with an impossible date: the default one neither by a
+// click nor by Enter; the cancel one by both.
+TEST_F(ListsAndDatesTest, DateBoxKeepsTheDefaultButtonButNotTheCancelOne) {
+  struct Case {
+    const char* name;
+    std::function<bool(SampleForm&)> act;
+    bool reached;
+    const char* logged;
+  };
+  const std::vector<Case> cases = {
+      {"click OK", [](SampleForm& s) { return s.CmdOk.click(); }, false, ""},
+      {"Enter", [](SampleForm& s) { return s.pressEnter(); }, false, ""},
+      {"Tab", [](SampleForm& s) { return s.tab(); }, false, ""},
+      {"click Fine", [](SampleForm& s) { return s.CmdExit.click(); }, true, "Click:CmdExit"},
+      {"Escape", [](SampleForm& s) { return s.pressEscape(); }, true, "Click:CmdExit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedHost h;
+    SampleForm s{h};
+    s.runLoad();
+    s.runActivate();
+    ASSERT_TRUE(s.Da_Data.focus());
+    ASSERT_TRUE(s.Da_Data.type("31022024"));
+    s.log.clear();
+    if (!c.reached) h.answerMessage(platform::mb::Ok, DateBox::kInvalidMessage);
+    EXPECT_EQ(c.act(s), c.reached);
+    EXPECT_EQ(s.log.filter("Click:").join(' '), QString::fromLatin1(c.logged));
+    if (!c.reached) {
+      EXPECT_EQ(s.focused(), &s.Da_Data);
+    }
   }
 }
 

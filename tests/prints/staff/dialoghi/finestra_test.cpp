@@ -85,6 +85,75 @@ TEST_F(DialoghiDallaFinestra, ChiusoSenzaOkNonCambiaLaStampa) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// The period chosen last, in the services picker or in the window, is the one both show and the one
+// that prints; the picker makes the window's period frame usable.
+TEST_F(DialoghiDallaFinestra, IlPeriodoSceltoPerUltimoSiStampa) {
+  struct Periodo {
+    bool nelDialogo;
+    const char* da;
+    const char* a;
+  };
+  struct Caso {
+    const char* nome;
+    std::vector<Periodo> passi;
+    const char* da;
+    const char* a;
+    const char* stampato;
+  };
+  const Caso casi[] = {
+      {"nel dialogo", {{true, "01/12/2023", "31/12/2023"}}, "01/12/2023", "31/12/2023", "2023120120231231"},
+      {"nel dialogo, poi nella finestra",
+       {{true, "01/12/2023", "31/12/2023"}, {false, "01/10/2023", "31/10/2023"}},
+       "01/10/2023",
+       "31/10/2023",
+       "2023100120231031"},
+      {"nella finestra, poi nel dialogo",
+       {{true, "", ""}, {false, "01/10/2023", "31/10/2023"}, {true, "", "30/11/2023"}},
+       "01/10/2023",
+       "30/11/2023",
+       "2023100120231130"},
+      {"nessuno", {{true, "", ""}}, "00/00/0000", "00/00/0000", "0000000000000000"},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    QVDISTDI& f = apriConDialoghi();
+    EXPECT_FALSE(f.Frm_Periodo.enabled());
+    for (const Periodo& p : caso.passi) {
+      const QString da = QString::fromLatin1(p.da);
+      const QString a = QString::fromLatin1(p.a);
+      if (p.nelDialogo) {
+        host().onModal<Dialogo_Servizi>(QStringLiteral("Servizi"), [&](Dialogo_Servizi& s) {
+          // The picker opens on the period the window shows.
+          EXPECT_EQ(s.Da_Data.text(), f.Da_Data.text());
+          EXPECT_EQ(s.A_Data.text(), f.A_Data.text());
+          if (!s.Servizi(0).isTicked()) {
+            ASSERT_TRUE(s.Servizi(0).tick());
+          }
+          if (!da.isEmpty()) {
+            ASSERT_TRUE(s.Da_Data.focus() && s.Da_Data.edit(da));
+          }
+          if (!a.isEmpty()) {
+            ASSERT_TRUE(s.A_Data.focus() && s.A_Data.edit(a));
+          }
+          EXPECT_TRUE(s.CmdOk.click());
+        });
+        ASSERT_TRUE(f.Altri_Dati1.click());
+        EXPECT_TRUE(f.Frm_Periodo.enabled());
+      } else {
+        ASSERT_TRUE(f.Da_Data.focus() && f.Da_Data.edit(da));
+        ASSERT_TRUE(f.A_Data.focus() && f.A_Data.edit(a));
+        ASSERT_TRUE(f.Cod_In.focus());
+      }
+    }
+    EXPECT_EQ(f.Da_Data.text(), QString::fromLatin1(caso.da));
+    EXPECT_EQ(f.A_Data.text(), QString::fromLatin1(caso.a));
+    stampaVideo(f);
+    EXPECT_EQ(f.Arrays.Selezioni_Stampa[1].left(16), QString::fromLatin1(caso.stampato));
+    EXPECT_TRUE(host().messages().empty());
+    host().closeForm(f);
+  }
+}
+
 // "Conta solo le giornate lavorative" turns the calendar days of each absence into its working days.
 TEST_F(DialoghiDallaFinestra, AssenzeInGiorniLavorativi) {
   QVDISTDI& f = apriConDialoghi();
@@ -178,6 +247,49 @@ TEST_F(DialoghiDallaFinestra, LarghezzeInEsportazione) {
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[3], 40);
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[6], 16);
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_1[16], 50);
+}
+
+// An impossible date typed in the window or in its dialogs stops where it was typed: nothing runs
+// or is confirmed with it.
+TEST_F(DialoghiDallaFinestra, LeDateImpossibiliNonPassano) {
+  QVDISTDI& f = apriConDialoghi();
+  const QString rifiutata = platform::DateBox::kInvalidMessage;
+
+  ASSERT_TRUE(f.dstampa(1).click());
+  ASSERT_TRUE(f.Data_Stampa.focus() && f.Data_Stampa.edit(QStringLiteral("32/13/2026")));
+  host().answerMessage(mb::Ok, rifiutata);
+  EXPECT_FALSE(f.CmdOk.click());
+  EXPECT_EQ(f.focused(), &f.Data_Stampa);
+  EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
+  ASSERT_TRUE(f.Data_Stampa.edit(QStringLiteral("31/01/2024")));
+
+  host().onModal<Dialogo_Servizi>(QStringLiteral("Servizi"), [&](Dialogo_Servizi& s) {
+    ASSERT_TRUE(s.Servizi(0).tick());
+    ASSERT_TRUE(s.Da_Data.focus() && s.Da_Data.edit(QStringLiteral("31/02/2024")));
+    host().answerMessage(mb::Ok, rifiutata);
+    EXPECT_FALSE(s.CmdOk.click());
+    EXPECT_TRUE(s.Da_Data.hasFocus());
+    ASSERT_TRUE(s.Da_Data.edit(QStringLiteral("28/02/2024")));
+    EXPECT_TRUE(s.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[1].left(8), QStringLiteral("20240228"));
+
+  host().onModal<MediaSof>(QStringLiteral("MediaSof"), [&](MediaSof& m) {
+    ASSERT_TRUE(m.Da_Data.focus() && m.Da_Data.edit(QStringLiteral("99/99/2024")));
+    host().answerMessage(mb::Ok, rifiutata);
+    EXPECT_FALSE(m.CmdOk.click());
+    EXPECT_TRUE(m.Da_Data.hasFocus());
+    ASSERT_TRUE(m.Da_Data.edit(QStringLiteral("01/09/2024")));
+    EXPECT_TRUE(m.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altre_Sel1.click());
+  EXPECT_EQ(f.Arrays.Selezioni_Stampa[4].left(8), QStringLiteral("20240901"));
+
+  ASSERT_EQ(host().messages().size(), 3u);
+  for (const auto& messaggio : host().messages()) {
+    EXPECT_EQ(messaggio.style, mb::Exclamation);
+  }
 }
 
 TEST_F(DialoghiDallaFinestra, LExportDalTastoMediaSoft) {

@@ -140,15 +140,39 @@ TEST_F(ParStDiDialogo, TastiDelleLarghezze) {
       int tasto;
       int atteso;
     };
-    const Caso casi[] = {{&p.Lc_A(0), 'a', 0},   {&p.Lc_A(0), '7', '7'}, {&p.Lc_F(0), '.', ','},
-                         {&p.Lc_C(0), '+', '+'}, {&p.Lc_C(0), '-', 0},   {&p.Lc_I(0), 'a', 'a'},
-                         {&p.Lc_I(0), '-', '-'}};
+    // Digits only, in every frame.
+    const Caso casi[] = {{&p.Lc_A(0), 'a', 0}, {&p.Lc_A(0), '7', '7'}, {&p.Lc_F(0), '.', 0},
+                         {&p.Lc_F(0), ',', 0}, {&p.Lc_C(0), '+', 0},   {&p.Lc_C(0), '-', 0},
+                         {&p.Lc_I(0), 'a', 0}, {&p.Lc_I(0), '-', 0},   {&p.Lc_I(0), '3', '3'}};
     for (const Caso& c : casi) {
       ASSERT_TRUE(c.casella->focus());
       EXPECT_EQ(c.casella->pressKey(c.tasto), c.atteso) << c.casella->displayName().toStdString();
     }
     EXPECT_TRUE(p.clickCloseBox());
   });
+}
+
+// A width pasted with other characters keeps its digits: "+5" is 5, not a width of 0.
+TEST_F(ParStDiDialogo, LarghezzeIncollateSoloCifre) {
+  struct Caso {
+    const char* incollato;
+    const char* testo;
+    int larghezza;
+  };
+  const Caso casi[] = {{"+5", "05", 5}, {"5,", "05", 5}, {"1-", "01", 1}, {"ab", "00", 0}, {"12", "12", 12}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.incollato);
+    ParStDi d(ambiente(), arrays);
+    mostra<ParStDi>(d, [&c](ParStDi& p) {
+      ASSERT_TRUE(p.Lc_I(1).focus());
+      ASSERT_TRUE(p.Lc_I(1).edit(QString::fromLatin1(c.incollato)));
+      EXPECT_TRUE(p.CmdOk.click());
+      EXPECT_EQ(p.Lc_I(1).text(), QString::fromLatin1(c.testo));
+    });
+    EXPECT_EQ(arrays.Lunghezze_Campi_Aree[3].mid(2, 2), QString::fromLatin1(c.testo));
+    EXPECT_EQ(arrays.Lunghezze.Lunghezze_Area_4[1], c.larghezza);
+    EXPECT_EQ(ini(kLunghezze, QStringLiteral("Contabili_")).mid(2, 2), QString::fromLatin1(c.testo));
+  }
 }
 
 // The panel is emptied by the focus of the first width boxes of each frame only.
@@ -220,7 +244,9 @@ TEST_F(ParStDiDialogo, ValoriCheInizianoConUnoSpazio) {
   QFile testo(file);
   ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
   const QString righe = QString::fromLatin1(testo.readAll());
-  EXPECT_TRUE(righe.contains(QStringLiteral("Nomi_Files=\"") + QString(20, QLatin1Char(' ')) + QStringLiteral("NOMINE.TXT"))) << righe.toStdString();
+  EXPECT_TRUE(righe.contains(QStringLiteral("Nomi_Files=\"") + QString(20, QLatin1Char(' ')) +
+                             QStringLiteral("NOMINE.TXT")))
+      << righe.toStdString();
   EXPECT_TRUE(righe.contains(QStringLiteral("Path_Files=C:\\EXPORT\\\r\n"))) << righe.toStdString();
 }
 

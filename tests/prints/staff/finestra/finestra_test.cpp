@@ -232,7 +232,9 @@ TEST_F(FinestraStaff, LaDirezioneDiStampaSceglieIlSeparatore) {
     const char* separatore;
     bool rifiutato;
   };
-  const Caso casi[] = {{"59", ";", false}, {"300", ";", true},    {"-1", ";", true},
+  // 0 and the line ends 10 and 13 would break every record of the file.
+  const Caso casi[] = {{"59", ";", false}, {"300", ";", true},    {"-1", ";", true},  {"0", ";", true},
+                       {"10", ";", true},  {"13", ";", true},     {"abc", ";", true}, {"255", "\xFF", false},
                        {"", "|", false},   {"44abc", ",", false}, {"9", "\t", false}};
   for (const Caso& c : casi) {
     ASSERT_TRUE(f.Sep_Campo.focus());

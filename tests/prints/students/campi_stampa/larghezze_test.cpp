@@ -89,7 +89,7 @@ TEST_F(Larghezze, LaCroceNonScriveNulla) {
   EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[4], prints::students::Lunghezze_Predefinite()[4]);
 }
 
-// Two characters a width; a family box serves both members; letters where no key filter stops them.
+// Two characters a width; a family box serves both members; a pasted width keeps its digits alone.
 TEST_F(Larghezze, TestiDelleCaselleEOk) {
   QVALSTAL& f = apriConMiei();
   quando<ParamSt>(QStringLiteral("ParamSt"), [](ParamSt& d) {
@@ -99,16 +99,23 @@ TEST_F(Larghezze, TestiDelleCaselleEOk) {
     EXPECT_EQ(d.Lc_F(6).text(), QStringLiteral("00"));
     scrivi(d.Lc_F(7), QStringLiteral("12"), d.Lc_V(0));
     EXPECT_EQ(d.Lc_F(7).text(), QStringLiteral("12"));
-    ASSERT_TRUE(d.Lc_V(0).type(QStringLiteral("ab")));
+    EXPECT_FALSE(d.Lc_V(0).type(QStringLiteral("ab")));
+    ASSERT_TRUE(d.Lc_V(0).edit(QStringLiteral("+5")));
+    scrivi(d.Lc_I(0), QStringLiteral("1,"), d.Lc_V(1));
+    EXPECT_EQ(d.Lc_I(0).text(), QStringLiteral("01"));
+    ASSERT_TRUE(d.Lc_V(1).edit(QStringLiteral("ab")));
     EXPECT_TRUE(d.CmdOk.click());
   });
   ASSERT_TRUE(f.Altre_Sel4.click());
   EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[1].mid(10, 6), QStringLiteral("070012"));
   EXPECT_EQ(f.Lunghezze.Lunghezze_Area_2[5], 7);
-  EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[4].left(2), QStringLiteral("ab"));
+  EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[3].left(2), QStringLiteral("01"));
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_4[0], 1);
+  EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[4].left(4), QStringLiteral("0500"));
   EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[4].size(), 80);
-  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_5[0], 0);
-  EXPECT_EQ(ini(kSezione, QStringLiteral("Varie_____")).left(2), QStringLiteral("ab"));
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_5[0], 5);
+  EXPECT_EQ(f.Lunghezze.Lunghezze_Area_5[1], 0);
+  EXPECT_EQ(ini(kSezione, QStringLiteral("Varie_____")).left(4), QStringLiteral("0500"));
 
   // The family width is the one the print uses for the second member's field as well.
   f.Arrays.Campi_In_Stampa[1] = QStringLiteral("0529");
@@ -125,9 +132,10 @@ TEST_F(Larghezze, TastiEPannello) {
       int tasto;
       int atteso;
     };
-    const Caso casi[] = {{&d.Lc_A(0), 'a', 0},   {&d.Lc_A(0), '7', '7'}, {&d.Lc_F(0), '.', ','},
-                         {&d.Lc_C(0), '+', '+'}, {&d.Lc_C(0), '-', 0},   {&d.Lc_I(0), 'a', 'a'},
-                         {&d.Lc_V(0), 'x', 'x'}};
+    // Digits only, in every frame.
+    const Caso casi[] = {{&d.Lc_A(0), 'a', 0}, {&d.Lc_A(0), '7', '7'}, {&d.Lc_F(0), '.', 0},
+                         {&d.Lc_C(0), '+', 0}, {&d.Lc_C(0), ',', 0},   {&d.Lc_C(0), '-', 0},
+                         {&d.Lc_I(0), 'a', 0}, {&d.Lc_V(0), 'x', 0},   {&d.Lc_V(0), '4', '4'}};
     for (const Caso& c : casi) {
       ASSERT_TRUE(c.casella->focus());
       EXPECT_EQ(c.casella->pressKey(c.tasto), c.atteso) << c.casella->displayName().toStdString();

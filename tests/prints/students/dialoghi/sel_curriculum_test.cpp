@@ -59,10 +59,7 @@ TEST_F(SelCurr, OgniSceltaAlSuoPosto) {
     ASSERT_TRUE(d.Piano_Studi_Sel.choose(1));
     ASSERT_TRUE(d.Esito_Sel.choose(QStringLiteral("NON AMMESSO - NAM")));
     ASSERT_TRUE(d.Segno_Voto_Sel.choose(QStringLiteral("<=")));
-    EXPECT_FALSE(d.Voto_Sel.enabled());
-    d.Altri_F(0).focus();
     EXPECT_TRUE(d.Voto_Sel.enabled());
-    EXPECT_TRUE(d.Voto_Sel.hasFocus());
     ASSERT_TRUE(d.Voto_Sel.choose(QStringLiteral("OTT")));
     ASSERT_TRUE(d.Altri_F(0).tick());
     ASSERT_TRUE(d.Altri_F(5).tick());
@@ -71,17 +68,51 @@ TEST_F(SelCurr, OgniSceltaAlSuoPosto) {
     ASSERT_TRUE(d.Trasporto.choose(QStringLiteral("A PIEDI-PIED")));
     ASSERT_TRUE(d.Attivita_OF.choose(1));
     ASSERT_TRUE(d.Orario.choose(2));
-    // The day alone: the rest stays blank.
     ASSERT_TRUE(d.Data_Stampa.focus());
     EXPECT_EQ(d.statusText(), QStringLiteral("Data di Stampa"));
-    ASSERT_TRUE(d.Data_Stampa.type(QStringLiteral("01")));
+    ASSERT_TRUE(d.Data_Stampa.type(QStringLiteral("01102024")));
     ASSERT_TRUE(d.Lista_Fraz_Temp.choose(2));
     EXPECT_TRUE(d.statusText().isEmpty());
     EXPECT_TRUE(d.CmdOk.click());
   });
   EXPECT_EQ(a.Selezioni_Stampa[1],
             QStringLiteral("21RMEERMEE00100A0001P001NAM<=OTT 1000010000A  PIEDTEATRO (OpT3636") +
-                QStringLiteral("01/  /    Q2 "));
+                QStringLiteral("01/10/2024Q2 "));
+}
+
+// Choosing a sign enables the mark list at once and leaves the focus alone: the person's next
+// click, wherever it goes, does what it should.
+TEST_F(SelCurr, IlSegnoAbilitaIlVotoSenzaPrendereIlFuoco) {
+  struct Caso {
+    const char* nome;
+    const char* segno;
+    std::function<bool(Sel_Curr&)> clic;
+    std::function<bool(Sel_Curr&)> fatto;
+  };
+  const Caso casi[] = {
+      {"una casella", "<=", [](Sel_Curr& d) { return d.Altri_F(2).tick(); },
+       [](Sel_Curr& d) { return d.Altri_F(2).isTicked() && d.Altri_F(2).hasFocus(); }},
+      {"un'altra lista", ">", [](Sel_Curr& d) { return d.Esito_Sel.choose(1); },
+       [](Sel_Curr& d) { return d.Esito_Sel.listIndex() == 1 && d.Esito_Sel.hasFocus(); }},
+      {"un campo", "=", [](Sel_Curr& d) { return d.Gruppo.focus() && d.Gruppo.type(QStringLiteral("G")); },
+       [](Sel_Curr& d) { return d.Gruppo.text() == QLatin1String("G"); }},
+      {"il voto", "<", [](Sel_Curr& d) { return d.Voto_Sel.choose(QStringLiteral("10")); },
+       [](Sel_Curr& d) { return d.Voto_Sel.listIndex() == 1; }},
+      {"senza segno", "", [](Sel_Curr& d) { return d.Altri_F(2).tick(); },
+       [](Sel_Curr& d) { return d.Altri_F(2).isTicked(); }},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    output::Array_Stampa a = arrays();
+    apriDialogo(a, [&caso](Sel_Curr& d) {
+      ASSERT_TRUE(d.Segno_Voto_Sel.choose(QString::fromLatin1(caso.segno)));
+      EXPECT_EQ(d.Voto_Sel.enabled(), *caso.segno != 0);
+      EXPECT_TRUE(d.Segno_Voto_Sel.hasFocus());
+      EXPECT_TRUE(caso.clic(d));
+      EXPECT_TRUE(caso.fatto(d));
+      EXPECT_TRUE(d.clickCloseBox());
+    });
+  }
 }
 
 struct CasoVoto {

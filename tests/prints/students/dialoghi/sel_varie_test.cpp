@@ -56,8 +56,6 @@ TEST_F(SelVari, OgniSceltaAlSuoPosto) {
     ASSERT_TRUE(d.Contrib_Sit_Sel.choose(1));
     ASSERT_TRUE(d.Contrib_Ese_Sel.choose(2));
     ASSERT_TRUE(d.Causa_Cess_Sel.choose(QStringLiteral("Trasferimento")));
-    // Leaving the cause enables the destination.
-    ASSERT_TRUE(d.tab());
     EXPECT_TRUE(d.Scuola_Dest_Sel.enabled());
     ASSERT_TRUE(d.Scuola_Dest_Sel.type(QStringLiteral("rmee00100a")));
     EXPECT_EQ(d.statusText(), QStringLiteral("codice meccanografico della Scuola di destinazione"));
@@ -107,6 +105,37 @@ TEST_F(SelVari, CausaEScuolaDiDestinazione) {
   EXPECT_EQ(a.Selezioni_Stampa[2], vuota.left(29) + QStringLiteral("-0000000000"));
 }
 
+// The destination box follows the cause as soon as it is chosen or typed, without leaving the list.
+TEST_F(SelVari, LaDestinazioneSegueLaCausaSubito) {
+  struct Caso {
+    const char* nome;
+    std::function<bool(Sel_Vari&)> causa;
+    bool abilitata;
+  };
+  const Caso casi[] = {
+      {"trasferimento", [](Sel_Vari& d) { return d.Causa_Cess_Sel.choose(1); }, true},
+      {"altra causa", [](Sel_Vari& d) { return d.Causa_Cess_Sel.choose(2); }, false},
+      {"trasferimento, poi nessuna",
+       [](Sel_Vari& d) { return d.Causa_Cess_Sel.choose(1) && d.Causa_Cess_Sel.choose(0); }, false},
+      {"digitata",
+       [](Sel_Vari& d) { return d.Causa_Cess_Sel.focus() && d.Causa_Cess_Sel.edit(QStringLiteral("Tras")); },
+       false},
+  };
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.nome);
+    output::Array_Stampa a = arrays();
+    apriDialogo(a, [&caso](Sel_Vari& d) {
+      EXPECT_FALSE(d.Scuola_Dest_Sel.enabled());
+      ASSERT_TRUE(caso.causa(d));
+      EXPECT_TRUE(d.Causa_Cess_Sel.hasFocus());
+      EXPECT_EQ(d.Scuola_Dest_Sel.enabled(), caso.abilitata);
+      // Straight from the list into the destination, as a click puts the person there.
+      EXPECT_EQ(d.Scuola_Dest_Sel.type(QStringLiteral("RMEE00100A")), caso.abilitata);
+      EXPECT_TRUE(d.clickCloseBox());
+    });
+  }
+}
+
 TEST_F(SelVari, AnnullaAzzeraChiusoNonScrive) {
   output::Array_Stampa a = arrays();
   apriDialogo(a, [](Sel_Vari& d) { EXPECT_TRUE(d.No_Assicur_Sel.tick() && d.CmdOk.click()); });
@@ -128,8 +157,8 @@ TEST_F(SelVari, AnnullaAzzeraChiusoNonScrive) {
     EXPECT_EQ(d.Esonero_Sel.listIndex(), 0);
     EXPECT_EQ(d.Causa_Cess_Sel.listIndex(), 0);
     EXPECT_TRUE(d.Scuola_Dest_Sel.text().isEmpty());
-    // Whether the destination is enabled stays as it was.
-    EXPECT_TRUE(d.Scuola_Dest_Sel.enabled());
+    // No cause, no destination.
+    EXPECT_FALSE(d.Scuola_Dest_Sel.enabled());
     ASSERT_TRUE(d.Gruppo_Sport_Sel.tick());
     EXPECT_TRUE(d.clickCloseBox());
   });

@@ -87,6 +87,13 @@ TEST_F(ControlliAlunni, IlSeparatoreDeiCampi) {
       {QStringLiteral("59"), QStringLiteral("59"), QStringLiteral(";"), false},
       {QStringLiteral("256"), QStringLiteral("256"), QStringLiteral(";"), true},
       {QStringLiteral("-1"), QStringLiteral("-1"), QStringLiteral(";"), true},
+      // A NUL or a line end would break every record of the file.
+      {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral(";"), true},
+      {QStringLiteral("10"), QStringLiteral("10"), QStringLiteral(";"), true},
+      {QStringLiteral("13"), QStringLiteral("13"), QStringLiteral(";"), true},
+      {QStringLiteral("abc"), QStringLiteral("abc"), QStringLiteral(";"), true},
+      {QStringLiteral("255"), QStringLiteral("255"), QString(QChar(0xFF)), false},
+      {QStringLiteral("59"), QStringLiteral("59"), QStringLiteral(";"), false},
       {QStringLiteral("9"), QStringLiteral("9"), QStringLiteral("\t"), false},
       // Codes above 127 are bytes of the Windows code page: 128 is the euro sign.
       {QStringLiteral("128"), QStringLiteral("128"), QString(QChar(0x20AC)), false},
