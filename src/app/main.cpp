@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
   platform::Ambiente ambiente(host, cartelle);
   shell::Menu_Principale menu(ambiente);
   app::registerFeatureForms(menu);
-  app::MainMenu barra(finestra, menu, ambiente, [](int codice) { QCoreApplication::exit(codice); });
+  app::MainMenu barra(finestra, menu, ambiente);
 
   if (!shell::Avvio(ambiente)) return 1;
   finestra.setWindowTitle(shell::Caption_Finestra_Principale(ambiente));
