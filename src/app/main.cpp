@@ -19,12 +19,12 @@
 namespace {
 
 // The install's data folder (manuals, templates, element vocabulary): beside the program when
-// installed, the source tree's data folder when run from the build.
+// installed, the build's own copy when run from the build.
 QString cartellaDatiInstallazione() {
   const QString installata = QDir(QCoreApplication::applicationDirPath())
                                  .absoluteFilePath(QStringLiteral("../share/brondal-report"));
   if (QFileInfo(installata).isDir()) return QDir::cleanPath(installata);
-  return QStringLiteral(BRONDAL_SOURCE_DATA_DIR);
+  return QStringLiteral(BRONDAL_BUILD_DATA_DIR);
 }
 
 platform::Cartelle cartelleUtente() {
