@@ -1,19 +1,33 @@
 #include "app/feature_forms.h"
 
 #include "prints/staff/qvdistdi.h"
+#include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "shell/menu.h"
 
 namespace app {
 
+namespace {
+
+// The student window prints lists ("E"); it serves the school documents ("D") once their run is
+// there, since without it the window could not print anything in that mode.
+QStringList modiQVALSTAL() {
+  QStringList modi{QStringLiteral("E")};
+  if (prints::students::Estensioni_Predefinite().Documento_Alunno) modi << prints::students::Modo_Documenti;
+  return modi;
+}
+
+}  // namespace
+
 void registerFeatureForms(shell::Menu_Principale& menu) {
-  menu.Registra_Form(QStringLiteral("QVDISTDI"), [](platform::Ambiente& ambiente, const QString&) {
-    return std::make_unique<prints::staff::QVDISTDI>(ambiente);
-  });
-  // Student lists ("E") and school documents ("D"): the window keeps the mode of its entry.
-  menu.Registra_Form(QStringLiteral("QVALSTAL"), [](platform::Ambiente& ambiente, const QString& modo) {
-    return std::make_unique<prints::students::QVALSTAL>(ambiente, modo);
-  });
+  menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<prints::staff::QVDISTDI>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVALSTAL"), modiQVALSTAL(),
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<prints::students::QVALSTAL>(ambiente, modo);
+                     });
 }
 
 }  // namespace app

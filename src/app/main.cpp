@@ -20,12 +20,12 @@
 namespace {
 
 // The install's data folder (manuals, templates, element vocabulary): beside the program when
-// installed, the source tree's data folder when run from the build.
+// installed, the build's own copy when run from the build.
 QString cartellaDatiInstallazione() {
   const QString installata = QDir(QCoreApplication::applicationDirPath())
                                  .absoluteFilePath(QStringLiteral("../share/brondal-report"));
   if (QFileInfo(installata).isDir()) return QDir::cleanPath(installata);
-  return QStringLiteral(BRONDAL_SOURCE_DATA_DIR);
+  return QStringLiteral(BRONDAL_BUILD_DATA_DIR);
 }
 
 platform::Cartelle cartelleUtente() {
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   platform::Ambiente ambiente(host, cartelle);
   shell::Menu_Principale menu(ambiente);
   app::registerFeatureForms(menu);
-  app::MainMenu barra(finestra, menu, ambiente, [](int codice) { QCoreApplication::exit(codice); });
+  app::MainMenu barra(finestra, menu, ambiente);
 
   if (!shell::Avvio(ambiente)) return 1;
   finestra.setWindowTitle(shell::Caption_Finestra_Principale(ambiente));

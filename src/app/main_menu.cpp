@@ -2,10 +2,7 @@
 
 #include "gui/main_window.h"
 #include "platform/ambiente/ambiente.h"
-#include "platform/errors/errore.h"
 #include "shell/avvio.h"
-#include "shell/fine_programma.h"
-#include "shell/messaggi.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,9 +10,8 @@
 
 namespace app {
 
-MainMenu::MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente,
-                   std::function<void(int)> fatal)
-    : window_(window), menu_(menu), ambiente_(ambiente), fatal_(std::move(fatal)) {
+MainMenu::MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente)
+    : window_(window), menu_(menu), ambiente_(ambiente) {
   for (const QString& title : shell::Menu_Barra()) {
     const auto entries = shell::Voci_Del_Menu(title);
     // A menu that is a single command of its own ("&USCITA") sits on the bar itself.
@@ -65,20 +61,9 @@ void MainMenu::refresh() {
 }
 
 void MainMenu::run(const shell::Voce_Menu& voce) {
-  // Nothing may leave a menu handler: the event loop is no place for an exception.
-  try {
-    menu_.Esegui(voce);
-  } catch (const shell::Fine_Programma& fine) {
-    if (fatal_) fatal_(fine.codiceUscita());
-    return;
-  } catch (const platform::Errore& e) {
-    ambiente_.host().messageBox(shell::Testo_Errore_Lettura_Form(e.numero(), e.descrizione()),
-                                platform::mb::Critical);
-  } catch (const std::exception& e) {
-    ambiente_.host().messageBox(
-        shell::Testo_Errore_Lettura_Form(shell::Errore_Interno, QString::fromUtf8(e.what())),
-        platform::mb::Critical);
-  }
+  // The shell tells whatever an entry meets: a window that cannot load does not open, and the
+  // program goes on.
+  menu_.Esegui(voce);
   refresh();
 }
 

@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 class QAction;
@@ -24,9 +23,7 @@ namespace app {
 // Build it after the host has been given the main window, whose closing it takes over.
 class MainMenu : public QObject {
  public:
-  // `fatal` ends the program with its exit code when an entry's form says the program must end.
-  MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente,
-           std::function<void(int)> fatal);
+  MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente);
   ~MainMenu() override;
 
   // The action of an entry of the table.
@@ -40,7 +37,6 @@ class MainMenu : public QObject {
   gui::MainWindow& window_;
   shell::Menu_Principale& menu_;
   platform::Ambiente& ambiente_;
-  std::function<void(int)> fatal_;
   std::vector<std::pair<QPointer<QAction>, const shell::Voce_Menu*>> actions_;
   // "&USCITA" has asked already: the close box's question is not asked again.
   bool exitConfirmed_ = false;

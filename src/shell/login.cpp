@@ -4,6 +4,7 @@
 #include "platform/errors/errore.h"
 #include "shell/avvio.h"
 #include "shell/cambio_password.h"
+#include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/input_pw.h"
@@ -66,18 +67,29 @@ void Prepara_Amministratore(platform::Ambiente& ambiente) {
   Globali& g = globali(ambiente);
   esci(g);
   const QString fileLocale = File_Ini_Locale(ambiente);
+  bool annullata = false;
   try {
     std::optional<Utente_Password> admin = Leggi_Utente_Password(ambiente, Utente_Amministratore);
-    if (!admin) {
+    // The table of an older installation may hold the administrator without a password (and
+    // without rights): nobody could ever log in, so it is prepared as on a first start.
+    if (!admin || admin->hash.isEmpty()) {
       const QDate oggi = ambiente.oggi();
+      if (admin && admin->diritti.isEmpty())
+        Salva_Diritti(ambiente, Utente_Amministratore, Diritti_Completi());
       const QString iniziale = Leggi_Ini(Chiave_Password_Iniziale, QString(), Sezione_Ambiente, fileLocale);
       if (!iniziale.isEmpty()) {
-        Utente_Password nuovo;
-        nuovo.utente = Utente_Amministratore;
-        nuovo.hash = Calcola_Hash_Password(iniziale, Limiti_Hash(ambiente));
-        nuovo.diritti = Diritti_Completi();
-        nuovo.scadenza = QDate(oggi.year(), 12, 31);
-        Aggiungi_Utente(ambiente, nuovo);
+        const QString hash = Calcola_Hash_Password(iniziale, Limiti_Hash(ambiente));
+        const QDate scadenza(oggi.year(), 12, 31);
+        if (admin) {
+          Salva_Hash_Password(ambiente, Utente_Amministratore, hash, scadenza);
+        } else {
+          Utente_Password nuovo;
+          nuovo.utente = Utente_Amministratore;
+          nuovo.hash = hash;
+          nuovo.diritti = Diritti_Completi();
+          nuovo.scadenza = scadenza;
+          Aggiungi_Utente(ambiente, nuovo);
+        }
         Cambio_Password cambio(ambiente, Utente_Amministratore, Cambio_Password::Modo::Rinnovo, iniziale);
         ambiente.host().showModal(cambio);
         // Not changed now: the first login asks for it.
@@ -85,23 +97,31 @@ void Prepara_Amministratore(platform::Ambiente& ambiente) {
       } else {
         Cambio_Password cambio(ambiente, Utente_Amministratore, Cambio_Password::Modo::Prima);
         ambiente.host().showModal(cambio);
+        // Without a password nobody could use the program: this start ends, the next one asks again.
+        annullata = !cambio.completato();
       }
       admin = Leggi_Utente_Password(ambiente, Utente_Amministratore);
     }
-    const QString ultimo =
-        Nome_Utente_Normalizzato(Leggi_Ini(Chiave_Ultimo_Utente, QString(), Sezione_Ambiente, fileLocale));
-    const bool automatico = Leggi_Ini(Chiave_Login_Automatico, QStringLiteral("0"), Sezione_Ambiente,
-                                      fileLocale) == QLatin1String("1");
-    // Never past a password that must first be set or changed.
-    if (automatico && ultimo == Utente_Amministratore && admin && !admin->hash.isEmpty() &&
-        !Password_Scaduta(admin->scadenza, ambiente.oggi())) {
-      g.Stato_Login = 1;
-      g.Utente = Utente_Amministratore;
-      g.Diritti_Utente = admin->diritti;
+    if (!annullata) {
+      const QString ultimo =
+          Nome_Utente_Normalizzato(Leggi_Ini(Chiave_Ultimo_Utente, QString(), Sezione_Ambiente, fileLocale));
+      const bool automatico = Leggi_Ini(Chiave_Login_Automatico, QStringLiteral("0"), Sezione_Ambiente,
+                                        fileLocale) == QLatin1String("1");
+      // Never past a password that must first be set or changed.
+      if (automatico && ultimo == Utente_Amministratore && admin && !admin->hash.isEmpty() &&
+          !Password_Scaduta(admin->scadenza, ambiente.oggi())) {
+        g.Stato_Login = 1;
+        g.Utente = Utente_Amministratore;
+        g.Diritti_Utente = admin->diritti;
+      }
     }
   } catch (const platform::Errore& e) {
     esci(g);
     Mostra_Errore_Sub(ambiente, QStringLiteral("Prepara_Amministratore"), e);
+  }
+  if (annullata) {
+    ambiente.host().messageBox(Messaggio_Password_Annullata, platform::mb::Information, Titolo_Suite);
+    throw Fine_Programma();
   }
 }
 

@@ -34,10 +34,15 @@ QDate Scadenza_Password_Cambiata(const QDate& oggi);
 // A password past its expiry must be changed at the next login.
 bool Password_Scaduta(const QDate& scadenza, const QDate& oggi);
 
-// Start-up step 8: creates the built-in administrator when the table has none (from the initial
-// password of the local settings, to be changed at once; without it, the person sets it straight
-// away), then logs the last user in only when automatic login is on and that user is the
-// administrator; otherwise nobody is logged in.
+inline const QString Messaggio_Password_Annullata =
+    QStringLiteral("Impostazione della password annullata: il programma verrà chiuso.");
+
+// Start-up step 8: prepares the built-in administrator when the table has none, or has one without
+// a password (from the initial password of the local settings, to be changed at once; without it,
+// the person sets it straight away), then logs the last user in only when automatic login is on and
+// that user is the administrator; otherwise nobody is logged in. When the person cancels the
+// setting of a password that is not there at all, it says so and throws Fine_Programma: the start
+// ends and the next one asks again.
 void Prepara_Amministratore(platform::Ambiente& ambiente);
 
 // The rights gate of every menu entry: when nobody is logged in it shows the login; then it tests

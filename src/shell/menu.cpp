@@ -4,8 +4,10 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/form.h"
 #include "shell/avvio.h"
+#include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/login.h"
+#include "shell/messaggi.h"
 #include "shell/utenti.h"
 
 #include <algorithm>
@@ -193,25 +195,42 @@ std::vector<const Voce_Menu*> Voci_Del_Menu(const QString& menu) {
 
 Menu_Principale::Menu_Principale(platform::Ambiente& ambiente) : ambiente_(ambiente) {}
 
-void Menu_Principale::Registra_Form(const QString& codice, Fabbrica_Form fabbrica) {
-  for (auto& [registrato, f] : fabbriche_) {
-    if (registrato.compare(codice, Qt::CaseInsensitive) == 0) {
-      f = std::move(fabbrica);
+void Menu_Principale::Registra_Form(const QString& codice, const QStringList& modi, Fabbrica_Form fabbrica) {
+  for (Registrato& r : registrati_) {
+    if (r.codice.compare(codice, Qt::CaseInsensitive) == 0) {
+      r.modi = modi;
+      r.fabbrica = std::move(fabbrica);
       return;
     }
   }
-  fabbriche_.emplace_back(codice, std::move(fabbrica));
+  registrati_.push_back({codice, modi, std::move(fabbrica)});
+}
+
+const Menu_Principale::Registrato* Menu_Principale::Registrazione(const QString& codice) const {
+  for (const Registrato& r : registrati_)
+    if (r.codice.compare(codice, Qt::CaseInsensitive) == 0 && r.fabbrica) return &r;
+  return nullptr;
+}
+
+QStringList Menu_Principale::Form_Registrati() const {
+  QStringList codici;
+  for (const Registrato& r : registrati_)
+    if (r.fabbrica) codici << r.codice;
+  return codici;
 }
 
 bool Menu_Principale::Form_Registrato(const QString& codice) const {
-  return std::any_of(fabbriche_.begin(), fabbriche_.end(), [&codice](const auto& f) {
-    return f.first.compare(codice, Qt::CaseInsensitive) == 0 && f.second;
-  });
+  return Registrazione(codice) != nullptr;
+}
+
+bool Menu_Principale::Modo_Servito(const QString& codice, const QString& modo) const {
+  const Registrato* r = Registrazione(codice);
+  return r != nullptr && r->modi.contains(modo);
 }
 
 bool Menu_Principale::Abilitata(const Voce_Menu& voce) const {
   switch (voce.azione) {
-    case Azione_Voce::Form: return Form_Registrato(voce.form);
+    case Azione_Voce::Form: return Modo_Servito(voce.form, voce.modo);
     case Azione_Voce::Cambia_Utente:
     case Azione_Voce::Gestione_Utenti:
     case Azione_Voce::Uscita: return true;
@@ -227,17 +246,29 @@ bool Menu_Principale::Visibile(const Voce_Menu& voce) const {
 
 void Menu_Principale::Esegui(const Voce_Menu& voce) {
   if (!Abilitata(voce) || !Visibile(voce)) return;
-  switch (voce.azione) {
-    case Azione_Voce::Form: Apri_Form(voce); return;
-    case Azione_Voce::Cambia_Utente: Cambia_Utente(ambiente_); return;
-    case Azione_Voce::Gestione_Utenti: {
-      Utenti dialogo(ambiente_, Voci_Del_Diritto_Menu);
-      ambiente_.host().showModal(dialogo);
-      return;
+  // Only a failure of the start-up ends the program: whatever a menu entry meets is told, and the
+  // program goes on.
+  try {
+    switch (voce.azione) {
+      case Azione_Voce::Form: Apri_Form(voce); return;
+      case Azione_Voce::Cambia_Utente: Cambia_Utente(ambiente_); return;
+      case Azione_Voce::Gestione_Utenti: {
+        Utenti dialogo(ambiente_, Voci_Del_Diritto_Menu);
+        ambiente_.host().showModal(dialogo);
+        return;
+      }
+      case Azione_Voce::Uscita:
+        if (Conferma_Uscita(ambiente_) && chiudi_) chiudi_();
+        return;
     }
-    case Azione_Voce::Uscita:
-      if (Conferma_Uscita(ambiente_) && chiudi_) chiudi_();
-      return;
+  } catch (const Fine_Programma&) {
+    // The form has told the person why it cannot go on.
+  } catch (const platform::Errore& e) {
+    ambiente_.host().messageBox(Testo_Errore_Lettura_Form(e.numero(), e.descrizione()),
+                                platform::mb::Critical);
+  } catch (const std::exception& e) {
+    ambiente_.host().messageBox(Testo_Errore_Lettura_Form(Errore_Interno, QString::fromUtf8(e.what())),
+                                platform::mb::Critical);
   }
 }
 
@@ -259,19 +290,36 @@ void Menu_Principale::Apri_Form(const Voce_Menu& voce) {
     ambiente_.host().activateForm(*aperto);
     return;
   }
-  const auto fabbrica = std::find_if(fabbriche_.begin(), fabbriche_.end(), [&voce](const auto& f) {
-    return f.first.compare(voce.form, Qt::CaseInsensitive) == 0;
-  });
-  std::unique_ptr<platform::Form> form = fabbrica->second(ambiente_, voce.modo);
-  if (!form)
-    throw platform::Errore(platform::codici::ArgomentoNonValido,
-                           QStringLiteral("Il form %1 non è stato creato").arg(voce.form));
-  platform::Form* nuovo = form.get();
-  const QString nome = form->name();
-  ambiente_.host().showForm(std::move(form));
-  const std::vector<platform::Form*> aperti = ambiente_.host().openForms();
-  if (std::find(aperti.begin(), aperti.end(), nuovo) != aperti.end())
-    aperti_.push_back({nuovo, nome, voce.form, voce.modo});
+  const Registrato* registrato = Registrazione(voce.form);
+  if (registrato == nullptr) return;
+  // A form that does not open leaves the shared values as the windows already open rely on them.
+  const Globali prima = globali(ambiente_);
+  platform::Form* nuovo = nullptr;
+  QString nome;
+  const auto concludi = [&] {
+    const std::vector<platform::Form*> aperti = ambiente_.host().openForms();
+    if (nuovo != nullptr && std::find(aperti.begin(), aperti.end(), nuovo) != aperti.end()) {
+      aperti_.push_back({nuovo, nome, voce.form, voce.modo});
+      return;
+    }
+    Globali& g = globali(ambiente_);
+    const bool segnalato = g.Errore_Scrittura_Ini_Segnalato;
+    g = prima;
+    g.Errore_Scrittura_Ini_Segnalato = segnalato;
+  };
+  try {
+    std::unique_ptr<platform::Form> form = registrato->fabbrica(ambiente_, voce.modo);
+    if (!form)
+      throw platform::Errore(platform::codici::ArgomentoNonValido,
+                             QStringLiteral("Il form %1 non è stato creato").arg(voce.form));
+    nuovo = form.get();
+    nome = form->name();
+    ambiente_.host().showForm(std::move(form));
+  } catch (...) {
+    concludi();
+    throw;
+  }
+  concludi();
 }
 
 }  // namespace shell

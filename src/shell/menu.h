@@ -49,14 +49,21 @@ using Fabbrica_Form =
     std::function<std::unique_ptr<platform::Form>(platform::Ambiente&, const QString& modo)>;
 
 // The main menu of a running program: the forms registered for its entries, and the forms its
-// entries opened. An entry whose form is not registered cannot be chosen.
+// entries opened. An entry whose form is not registered, or is registered without the entry's run
+// mode, cannot be chosen.
 class Menu_Principale {
  public:
   explicit Menu_Principale(platform::Ambiente& ambiente);
 
-  // Registers the form `codice` (letter case aside) of the entries that open it.
-  void Registra_Form(const QString& codice, Fabbrica_Form fabbrica);
+  // Registers the form `codice` (letter case aside) for the entries that open it in one of `modi`,
+  // the run-mode letters it serves ("" for the entries that hand it none). A second registration of
+  // the same code replaces the first.
+  void Registra_Form(const QString& codice, const QStringList& modi, Fabbrica_Form fabbrica);
+  // The codes registered, in their order.
+  QStringList Form_Registrati() const;
   bool Form_Registrato(const QString& codice) const;
+  // Whether the form `codice` is registered for the run mode `modo`.
+  bool Modo_Servito(const QString& codice, const QString& modo) const;
 
   // Whether the entry can be chosen.
   bool Abilitata(const Voce_Menu& voce) const;
@@ -68,8 +75,9 @@ class Menu_Principale {
 
   // The person chooses the entry. A form entry passes the rights gate; when it is let in, a form
   // already open in the same run mode comes to the front, otherwise a new one opens with that mode,
-  // without blocking the menu. A refused entry changes nothing. Errors of the form's load, and the
-  // end of the program (Fine_Programma), go to the caller.
+  // without blocking the menu. A refused entry changes nothing. A form that cannot load (its own
+  // message shown, or an error told here) does not open, and the shared values it changed while
+  // loading are put back: the program and its other windows go on. Nothing leaves this call.
   void Esegui(const Voce_Menu& voce);
 
  private:
@@ -79,12 +87,19 @@ class Menu_Principale {
     QString codice;
     QString modo;
   };
+  struct Registrato {
+    QString codice;
+    QStringList modi;
+    Fabbrica_Form fabbrica;
+  };
+
+  const Registrato* Registrazione(const QString& codice) const;
 
   void Apri_Form(const Voce_Menu& voce);
   platform::Form* Gia_Aperto(const QString& codice, const QString& modo);
 
   platform::Ambiente& ambiente_;
-  std::vector<std::pair<QString, Fabbrica_Form>> fabbriche_;
+  std::vector<Registrato> registrati_;
   std::vector<Aperto> aperti_;
   std::function<void()> chiudi_;
 };

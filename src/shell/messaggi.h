@@ -34,12 +34,13 @@ void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, con
 // error").
 inline constexpr long Errore_Interno = 51;
 
-// The messages every form shows around its load and unload.
-// An error from the opening of the database onward: OK button, no icon; the program ends.
+// The messages every form shows around its load and unload. A form that shows one of the two load
+// messages does not open; only at start-up does the program end.
+// An error from the opening of the database onward: OK button, no icon.
 inline const QString Messaggio_Errore_Apertura_Data_Base =
     QStringLiteral("Si è verificato un errore nella apertura del Data Base di Voved. Impossibile Continuare");
 // Any other load error: "Si è verificato il seguente errore nella lettura del form:" LF CR
-// " <numero>-<descrizione>"; critical icon, and the program ends.
+// " <numero>-<descrizione>"; critical icon.
 QString Testo_Errore_Lettura_Form(long numero, const QString& descrizione);
 // An unload error: "Si è verificato l'errore <numero> nella chiusura del Form principale"; OK
 // button, and the unload goes on.

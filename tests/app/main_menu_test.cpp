@@ -18,13 +18,16 @@
 
 namespace {
 
-// A form of the tests that says the program must end while it loads.
+// A form of the tests that tells the person it cannot go on while it loads.
 class FormFatale : public platform::Form {
  public:
   explicit FormFatale(platform::Host& host) : Form(host, QStringLiteral("QVDISTDI"), QStringLiteral("F")) {}
 
  protected:
-  void onLoad() override { throw shell::Fine_Programma(3); }
+  void onLoad() override {
+    host().messageBox(QStringLiteral("Impossibile Proseguire"));
+    throw shell::Fine_Programma(3);
+  }
 };
 
 class MainMenuTest : public support::TestConAmbiente {
@@ -34,9 +37,7 @@ class MainMenuTest : public support::TestConAmbiente {
   void SetUp() override { window.show(); }
 
   app::MainMenu& barra() {
-    if (!barra_)
-      barra_ =
-          std::make_unique<app::MainMenu>(window, menu, ambiente(), [this](int codice) { fine = codice; });
+    if (!barra_) barra_ = std::make_unique<app::MainMenu>(window, menu, ambiente());
     return *barra_;
   }
 
@@ -56,7 +57,6 @@ class MainMenuTest : public support::TestConAmbiente {
   gui::MainWindow window;
   shell::Menu_Principale menu;
   std::unique_ptr<app::MainMenu> barra_;
-  int fine = -1;
 };
 
 TEST_F(MainMenuTest, LaBarraMostraOgniMenuConLeSueVoci) {
@@ -82,7 +82,7 @@ TEST_F(MainMenuTest, LaBarraMostraOgniMenuConLeSueVoci) {
 }
 
 TEST_F(MainMenuTest, SoloLeVociConUnFormRegistratoSonoAttive) {
-  menu.Registra_Form(QStringLiteral("QVDISTDI"), [](platform::Ambiente& a, const QString&) {
+  menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()}, [](platform::Ambiente& a, const QString&) {
     return std::make_unique<support::SampleForm>(a.host());
   });
   // Every entry is shown to the administrator (Qt counts a hidden action as disabled).
@@ -131,20 +131,27 @@ TEST_F(MainMenuTest, LaChiusuraDellaFinestraFaLaStessaDomanda) {
   EXPECT_FALSE(ambiente().connessione().isOpen());
 }
 
-TEST_F(MainMenuTest, UnFormCheChiedeLaFineDelProgrammaLaOttiene) {
-  menu.Registra_Form(QStringLiteral("QVDISTDI"), [](platform::Ambiente& a, const QString&) {
+TEST_F(MainMenuTest, UnFormCheNonPuoProseguireNonSiApreEIlProgrammaContinua) {
+  menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()}, [](platform::Ambiente& a, const QString&) {
     return std::make_unique<FormFatale>(a.host());
   });
+  host().showForm(std::make_unique<support::SampleForm>(host()));
+  platform::Form* aperto = host().openForms().front();
   accediComeAmministratore();
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Impossibile Proseguire"));
   barra().actionOf(voce(QStringLiteral("&Stampe Parametriche da Personale")))->trigger();
-  EXPECT_EQ(fine, 3);
+  EXPECT_EQ(host().openForms(), std::vector<platform::Form*>{aperto});
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(ambiente().connessione().isOpen());
+  EXPECT_EQ(host().messages().size(), 1u);
 }
 
 TEST_F(MainMenuTest, UnErroreNelCaricamentoDelFormSiDice) {
-  menu.Registra_Form(
-      QStringLiteral("QVDISTDI"), [](platform::Ambiente&, const QString&) -> std::unique_ptr<platform::Form> {
-        throw platform::Errore(platform::codici::FileNonTrovato, QStringLiteral("File non trovato"));
-      });
+  menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
+                     [](platform::Ambiente&, const QString&) -> std::unique_ptr<platform::Form> {
+                       throw platform::Errore(platform::codici::FileNonTrovato,
+                                              QStringLiteral("File non trovato"));
+                     });
   accediComeAmministratore();
   host().answerMessage(platform::mb::Ok);
   barra().actionOf(voce(QStringLiteral("&Stampe Parametriche da Personale")))->trigger();
@@ -152,11 +159,11 @@ TEST_F(MainMenuTest, UnErroreNelCaricamentoDelFormSiDice) {
   EXPECT_EQ(
       host().messages().front().text,
       QStringLiteral("Si è verificato il seguente errore nella lettura del form:\n\r 53-File non trovato"));
-  EXPECT_EQ(fine, -1);
+  EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(MainMenuTest, UnErroreEstraneoNelCaricamentoSiDiceColNumeroInterno) {
-  menu.Registra_Form(QStringLiteral("QVDISTDI"),
+  menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
                      [](platform::Ambiente&, const QString&) -> std::unique_ptr<platform::Form> {
                        throw std::runtime_error("memoria esaurita");
                      });
@@ -168,7 +175,7 @@ TEST_F(MainMenuTest, UnErroreEstraneoNelCaricamentoSiDiceColNumeroInterno) {
       host().messages().front().text,
       QStringLiteral("Si è verificato il seguente errore nella lettura del form:\n\r 51-memoria esaurita"));
   EXPECT_EQ(host().messages().front().style, platform::mb::Critical);
-  EXPECT_EQ(fine, -1);
+  EXPECT_TRUE(window.isVisible());
 }
 
 }  // namespace

@@ -69,20 +69,51 @@ TEST_F(AvvioTest, AlPrimoAvvioChiedeLaPasswordDellAmministratorePrimaDelleCartel
   QDir().mkpath(condivisa);
   scriviLocale(QStringLiteral("Path_Ini_Condiviso"), condivisa);
   bool passwordChiesta = false;
-  host().onModal(QStringLiteral("Cambio_Password"), [&](platform::Form& form) {
-    // The password table is there before the administrator is asked for.
-    EXPECT_NO_THROW(ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_usr_pw_cardolite")));
-    EXPECT_EQ(g().Versione_Programma, QStringLiteral("010000"));
-    EXPECT_FALSE(g().Cod_Fis_Scuola.isEmpty());
-    passwordChiesta = true;
-    form.unload();
-  });
+  host().onModal<shell::Cambio_Password>(
+      QStringLiteral("Cambio_Password"), [&](shell::Cambio_Password& form) {
+        // The password table is there before the administrator is asked for.
+        EXPECT_NO_THROW(ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_usr_pw_cardolite")));
+        EXPECT_EQ(g().Versione_Programma, QStringLiteral("010000"));
+        EXPECT_FALSE(g().Cod_Fis_Scuola.isEmpty());
+        passwordChiesta = true;
+        form.Nuova_Password.edit(QStringLiteral("Segreta.2025"));
+        form.Conferma_Password.edit(QStringLiteral("Segreta.2025"));
+        form.Cmd_Ok.click();
+      });
   host().onModal(QStringLiteral("Path_Con"), [](platform::Form& form) { form.unload(); });
 
   ASSERT_TRUE(shell::Avvio(ambiente()));
   EXPECT_TRUE(passwordChiesta);
   EXPECT_EQ(host().modalsShown(),
             (QStringList{QStringLiteral("Cambio_Password"), QStringLiteral("Path_Con")}));
+}
+
+TEST_F(AvvioTest, LaPrimaPasswordAnnullataFinisceLAvvioEIlProssimoLaChiedeAncora) {
+  const QString condivisa = prova.cartella() + QStringLiteral("/condivisa");
+  QDir().mkpath(condivisa);
+  scriviLocale(QStringLiteral("Path_Ini_Condiviso"), condivisa);
+  host().onModal(QStringLiteral("Cambio_Password"), [](platform::Form& form) { form.pressEscape(); });
+  host().answerMessage(platform::mb::Ok);
+
+  EXPECT_FALSE(shell::Avvio(ambiente()));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Impostazione della password annullata: il programma verrà chiuso."));
+  EXPECT_EQ(host().messages()[0].style, platform::mb::Information);
+  // Nothing after the password: the shared folders are not asked for.
+  EXPECT_EQ(host().modalsShown(), QStringList{QStringLiteral("Cambio_Password")});
+
+  bool chiestaAncora = false;
+  host().onModal<shell::Cambio_Password>(QStringLiteral("Cambio_Password"),
+                                         [&](shell::Cambio_Password& form) {
+                                           chiestaAncora = true;
+                                           form.Nuova_Password.edit(QStringLiteral("Segreta.2025"));
+                                           form.Conferma_Password.edit(QStringLiteral("Segreta.2025"));
+                                           form.Cmd_Ok.click();
+                                         });
+  host().onModal(QStringLiteral("Path_Con"), [](platform::Form& form) { form.unload(); });
+  EXPECT_TRUE(shell::Avvio(ambiente()));
+  EXPECT_TRUE(chiestaAncora);
 }
 
 // A database the program cannot use ends the program before anything else is read.

@@ -1,4 +1,6 @@
 #include "shell/menu.h"
+#include "platform/errors/errore.h"
+#include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/password.h"
@@ -7,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -134,9 +138,9 @@ class MenuTest : public support::TestConAmbiente {
     g.Diritti_Utente = diritti;
   }
 
-  // Registers the test form under `codice`, counting the forms made.
-  void registra(const QString& codice) {
-    menu.Registra_Form(codice, [this, codice](platform::Ambiente& a, const QString& modo) {
+  // Registers the test form under `codice` for `modi`, counting the forms made.
+  void registra(const QString& codice, const QStringList& modi = {QString()}) {
+    menu.Registra_Form(codice, modi, [this, codice](platform::Ambiente& a, const QString& modo) {
       ++creati;
       return std::make_unique<Form_Prova>(a.host(), codice, modo);
     });
@@ -173,7 +177,7 @@ TEST_F(MenuTest, UnaVoceSenzaFormRegistratoEDisabilitataENonFaNulla) {
 }
 
 TEST_F(MenuTest, UnaVoceApreIlSuoFormColModoEloRiportaDavantiNelloStessoModo) {
-  registra(QStringLiteral("QVBISTMA"));
+  registra(QStringLiteral("QVBISTMA"), {QStringLiteral("E"), QStringLiteral("U")});
   accedi(QStringLiteral("SEGRETERIA"), shell::Con_Diritto(shell::Con_Diritto({}, 3, 1, true), 3, 2, true));
   const Voce_Menu& entrate = voce(QStringLiteral("Stampe Parametriche da &Entrate di Bilancio"));
   const Voce_Menu& uscite = voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio"));
@@ -207,8 +211,161 @@ TEST_F(MenuTest, UnaVoceApreIlSuoFormColModoEloRiportaDavantiNelloStessoModo) {
   EXPECT_EQ(aperti(QStringLiteral("QVBISTMA"))[1]->modo, QStringLiteral("E"));
 }
 
+struct CasoModi {
+  QStringList registrati;
+  // Entrate ("E"), Uscite ("U"), Documenti ("D"), Distinte ("M"): the four entries of one form.
+  std::array<bool, 4> attive;
+};
+
+class ModiDelForm : public MenuTest, public ::testing::WithParamInterface<CasoModi> {};
+
+TEST_P(ModiDelForm, SoloLeVociDeiModiServitiSonoAttive) {
+  const CasoModi& caso = GetParam();
+  registra(QStringLiteral("QVBISTMA"), caso.registrati);
+  const std::array<const Voce_Menu*, 4> voci{
+      &voce(QStringLiteral("Stampe Parametriche da &Entrate di Bilancio")),
+      &voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio")),
+      &voce(QStringLiteral("Stampa &Documenti da Bilancio")),
+      &voce(QStringLiteral("Stampa Distinte di versamento e altri Documenti"))};
+  for (std::size_t i = 0; i < voci.size(); ++i)
+    EXPECT_EQ(menu.Abilitata(*voci[i]), caso.attive[i]) << voci[i]->caption.toStdString();
+  // Another form of the same menu is not touched.
+  EXPECT_FALSE(menu.Abilitata(voce(QStringLiteral("&Generazione Collegamenti Ritenute/Conti"))));
+
+  // An entry whose mode is not served asks for nothing and opens nothing, not even the login.
+  for (std::size_t i = 0; i < voci.size(); ++i)
+    if (!caso.attive[i]) menu.Esegui(*voci[i]);
+  EXPECT_TRUE(host().modalsShown().isEmpty());
+  EXPECT_EQ(creati, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ModiDelForm,
+                         ::testing::Values(CasoModi{{QStringLiteral("E")}, {true, false, false, false}},
+                                           CasoModi{{QStringLiteral("E"), QStringLiteral("U")},
+                                                    {true, true, false, false}},
+                                           CasoModi{{QStringLiteral("M"), QStringLiteral("D"),
+                                                     QStringLiteral("U"), QStringLiteral("E")},
+                                                    {true, true, true, true}},
+                                           // Served only without a mode, or in none: no entry of a mode.
+                                           CasoModi{{QString()}, {false, false, false, false}},
+                                           CasoModi{{}, {false, false, false, false}},
+                                           // A mode letter is not a letter case away from another.
+                                           CasoModi{{QStringLiteral("e")}, {false, false, false, false}}));
+
+TEST_F(MenuTest, UnaNuovaRegistrazioneSostituisceIModi) {
+  registra(QStringLiteral("QVBISTMA"), {QStringLiteral("E")});
+  registra(QStringLiteral("qvbistma"), {QStringLiteral("U")});
+  EXPECT_FALSE(menu.Abilitata(voce(QStringLiteral("Stampe Parametriche da &Entrate di Bilancio"))));
+  EXPECT_TRUE(menu.Abilitata(voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio"))));
+  EXPECT_EQ(menu.Form_Registrati(), QStringList{QStringLiteral("QVBISTMA")});
+}
+
+// How the second window fails to load.
+enum class Guasto {
+  ErroreDelCaricamento,  // its load throws an error of the suite
+  FineDichiarata,        // its load tells the person and says the program must end
+  ErroreEstraneo,        // making it throws something that is not the suite's own
+  ChiusoNelCaricamento,  // its load closes it
+};
+
+struct CasoGuasto {
+  const char* nome;
+  Guasto guasto;
+  const char* messaggio;  // the one message the person reads
+  int stile;
+};
+
+// A form that changes the shared values while it loads, then fails as its case says.
+class Form_Guasto : public platform::Form {
+ public:
+  Form_Guasto(platform::Ambiente& ambiente, Guasto guasto)
+      : Form(ambiente.host(), QStringLiteral("QVBISTMA"), QStringLiteral("GUASTO")),
+        ambiente_(ambiente),
+        guasto_(guasto) {}
+
+ protected:
+  void onLoad() override {
+    shell::Globali& g = shell::globali(ambiente_);
+    g.Cod_Area = QStringLiteral("BIL");
+    g.Cod_Programma = QStringLiteral("301");
+    g.Scuola_Selezionata = QStringLiteral("9999");
+    switch (guasto_) {
+      case Guasto::ErroreDelCaricamento:
+        throw platform::Errore(platform::codici::FileNonTrovato, QStringLiteral("File non trovato"));
+      case Guasto::FineDichiarata:
+        host().messageBox(QStringLiteral("Impossibile Proseguire"));
+        throw shell::Fine_Programma();
+      case Guasto::ChiusoNelCaricamento: unload(); return;
+      case Guasto::ErroreEstraneo: return;
+    }
+  }
+
+ private:
+  platform::Ambiente& ambiente_;
+  Guasto guasto_;
+};
+
+class FormCheNonSiCarica : public MenuTest, public ::testing::WithParamInterface<CasoGuasto> {};
+
+TEST_P(FormCheNonSiCarica, NonSiApreEIlProgrammaELeAltreFinestreVannoAvanti) {
+  const CasoGuasto& caso = GetParam();
+  menu.Registra_Form(QStringLiteral("QVBISTMA"), {QStringLiteral("E"), QStringLiteral("U")},
+                     [&caso](platform::Ambiente& a, const QString& modo) -> std::unique_ptr<platform::Form> {
+                       if (modo == QLatin1String("E"))
+                         return std::make_unique<Form_Prova>(a.host(), QStringLiteral("QVBISTMA"), modo);
+                       if (caso.guasto == Guasto::ErroreEstraneo)
+                         throw std::runtime_error("memoria esaurita");
+                       return std::make_unique<Form_Guasto>(a, caso.guasto);
+                     });
+  accedi(shell::Utente_Amministratore, shell::Diritti_Completi());
+  const Voce_Menu& entrate = voce(QStringLiteral("Stampe Parametriche da &Entrate di Bilancio"));
+  menu.Esegui(entrate);
+  ASSERT_EQ(aperti(QStringLiteral("QVBISTMA")).size(), 1u);
+  Form_Prova* primo = aperti(QStringLiteral("QVBISTMA")).front();
+  shell::Globali& g = shell::globali(ambiente());
+  g.Cod_Area = QStringLiteral("ALU");
+  g.Cod_Programma = QStringLiteral("101");
+  g.Scuola_Selezionata = QStringLiteral("0001");
+  if (caso.messaggio != nullptr) host().answerMessage(platform::mb::Ok);
+
+  EXPECT_NO_THROW(menu.Esegui(voce(QStringLiteral("Stampe Parametriche da &Uscite di Bilancio"))));
+
+  if (caso.messaggio != nullptr) {
+    ASSERT_EQ(host().messages().size(), 1u);
+    EXPECT_EQ(host().messages().front().text, QString::fromUtf8(caso.messaggio));
+    EXPECT_EQ(host().messages().front().style, caso.stile);
+  } else {
+    EXPECT_TRUE(host().messages().empty());
+  }
+  // Only the first window is open, still loaded, and the shared values are those it relies on.
+  EXPECT_EQ(host().openForms(), std::vector<platform::Form*>{primo});
+  EXPECT_TRUE(primo->isLoaded());
+  EXPECT_EQ(g.Cod_Area, QStringLiteral("ALU"));
+  EXPECT_EQ(g.Cod_Programma, QStringLiteral("101"));
+  EXPECT_EQ(g.Scuola_Selezionata, QStringLiteral("0001"));
+  EXPECT_EQ(g.Utente, shell::Utente_Amministratore);
+  EXPECT_EQ(g.Stato_Login, 1);
+
+  // The menu goes on: the first window's entry brings it to the front.
+  menu.Esegui(entrate);
+  EXPECT_EQ(primo->attivazioni, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FormCheNonSiCarica,
+    ::testing::Values(
+        CasoGuasto{"ErroreDelCaricamento", Guasto::ErroreDelCaricamento,
+                   "Si è verificato il seguente errore nella lettura del form:\n\r 53-File non trovato",
+                   platform::mb::Critical},
+        CasoGuasto{"FineDichiarata", Guasto::FineDichiarata, "Impossibile Proseguire", platform::mb::OkOnly},
+        CasoGuasto{"ErroreEstraneo", Guasto::ErroreEstraneo,
+                   "Si è verificato il seguente errore nella lettura del form:\n\r 51-memoria esaurita",
+                   platform::mb::Critical},
+        CasoGuasto{"ChiusoNelCaricamento", Guasto::ChiusoNelCaricamento, nullptr, 0}),
+    [](const auto& caso) { return std::string(caso.param.nome); });
+
 TEST_F(MenuTest, UnDirittoNegatoNonApreNulla) {
-  registra(QStringLiteral("QVBISTMA"));
+  registra(QStringLiteral("QVBISTMA"), {QStringLiteral("E"), QStringLiteral("U")});
   accedi(QStringLiteral("SEGRETERIA"), shell::Con_Diritto({}, 3, 1, true));
   host().answerMessage(platform::mb::Ok, shell::Messaggio_Diritti_Negati);
 

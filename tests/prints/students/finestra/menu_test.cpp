@@ -1,6 +1,7 @@
 #include "../prova_alunni.h"
 
 #include "app/feature_forms.h"
+#include "prints/students/estensioni_alunni.h"
 #include "shell/login.h"
 #include "shell/menu.h"
 
@@ -13,15 +14,41 @@ class MenuAlunni : public ProvaAlunni {
       if (v.caption == caption) return v;
     throw std::runtime_error("voce mancante");
   }
+
+  void accedi() {
+    shell::Globali& g = shell::globali(ambiente());
+    g.Stato_Login = 1;
+    g.Utente = QStringLiteral("SEGRETERIA");
+    g.Diritti_Utente = shell::Diritti_Completi();
+  }
 };
 
-TEST_F(MenuAlunni, LeDueVociApronoLaFinestraNelLoroModo) {
+TEST_F(MenuAlunni, IDocumentiScolasticiSiApronoSoloQuandoLaLoroEsecuzioneCE) {
   shell::Menu_Principale menu(ambiente());
   app::registerFeatureForms(menu);
-  shell::Globali& g = shell::globali(ambiente());
-  g.Stato_Login = 1;
-  g.Utente = QStringLiteral("SEGRETERIA");
-  g.Diritti_Utente = shell::Diritti_Completi();
+  accedi();
+  const shell::Voce_Menu& elenchi = voce(QStringLiteral("&Stampe Parametriche Area Alunni"));
+  const shell::Voce_Menu& documenti = voce(QStringLiteral("Stampa &Documenti Scolastici"));
+  const bool documentiPronti = bool(prints::students::Estensioni_Predefinite().Documento_Alunno);
+  EXPECT_TRUE(menu.Abilitata(elenchi));
+  EXPECT_EQ(menu.Abilitata(documenti), documentiPronti);
+
+  menu.Esegui(elenchi);
+  ASSERT_EQ(host().openForms().size(), 1u);
+  EXPECT_EQ(dynamic_cast<QVALSTAL&>(*host().openForms().front()).Modo_Esecuzione, QStringLiteral("E"));
+  if (!documentiPronti) {
+    // A window that could not print its documents is not offered.
+    menu.Esegui(documenti);
+    EXPECT_EQ(host().openForms().size(), 1u);
+  }
+}
+
+TEST_F(MenuAlunni, OgniVoceServitaApreLaFinestraNelSuoModo) {
+  shell::Menu_Principale menu(ambiente());
+  menu.Registra_Form(
+      QStringLiteral("QVALSTAL"), {QStringLiteral("E"), QStringLiteral("D")},
+      [](platform::Ambiente& a, const QString& modo) { return std::make_unique<QVALSTAL>(a, modo); });
+  accedi();
 
   const shell::Voce_Menu& elenchi = voce(QStringLiteral("&Stampe Parametriche Area Alunni"));
   const shell::Voce_Menu& documenti = voce(QStringLiteral("Stampa &Documenti Scolastici"));

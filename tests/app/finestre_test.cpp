@@ -1,0 +1,75 @@
+#include "app/feature_forms.h"
+#include "output/stampante.h"
+#include "platform/ini/ini.h"
+#include "prints/staff/qvdistdi.h"
+#include "shell/globali.h"
+#include "shell/login.h"
+#include "shell/menu.h"
+#include "support/ambiente_prova.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The windows of the suite as the main menu opens them, on the demo database.
+class FinestreDalMenu : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    app::registerFeatureForms(menu);
+    // The printer and the preview folder in the settings, so that no window asks for them.
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host().printer().current()));
+    const QString temp = prova.cartella() + QStringLiteral("/temp");
+    QDir().mkpath(temp);
+    platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("AMBIENTE"),
+                               QStringLiteral("PATH_FILE_TEMP"), temp);
+    shell::Globali& g = shell::globali(ambiente());
+    g.Stato_Login = 1;
+    g.Utente = shell::Utente_Amministratore;
+    g.Diritti_Utente = shell::Diritti_Completi();
+  }
+
+  const shell::Voce_Menu& voce(const QString& caption) {
+    for (const shell::Voce_Menu& v : shell::Tabella_Menu())
+      if (v.caption == caption) return v;
+    throw std::runtime_error("voce assente");
+  }
+
+  shell::Menu_Principale menu{ambiente()};
+};
+
+TEST_F(FinestreDalMenu, UnaFinestraCheNonSiCaricaNonSiApreELAltraContinuaIlSuoLavoro) {
+  menu.Esegui(voce(QStringLiteral("&Stampe Parametriche da Personale")));
+  ASSERT_EQ(host().openForms().size(), 1u);
+  auto* personale = dynamic_cast<prints::staff::QVDISTDI*>(host().openForms().front());
+  ASSERT_NE(personale, nullptr);
+  personale->Intesta_Stampa.edit(QStringLiteral("Elenco in corso"));
+  shell::Globali& g = shell::globali(ambiente());
+  const shell::Globali prima = g;
+
+  // The work-area settings are gone when the student window loads.
+  const QString mancante = prova.cartella() + QStringLiteral("/voved_mancante");
+  platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_Voved"),
+                             mancante);
+  host().answerMessage(platform::mb::Ok);
+  menu.Esegui(voce(QStringLiteral("&Stampe Parametriche Area Alunni")));
+
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().text, QStringLiteral("L'area di lavoro <ALU> della procedura <") +
+                                                mancante +
+                                                QStringLiteral("> non è installata su questo Computer. "
+                                                               "Impossibile Proseguire"));
+  EXPECT_EQ(host().openForms(), std::vector<platform::Form*>{personale});
+  EXPECT_EQ(personale->Intesta_Stampa.text(), QStringLiteral("Elenco in corso"));
+  EXPECT_EQ(g.Cod_Area, prima.Cod_Area);
+  EXPECT_EQ(g.Cod_Programma, prima.Cod_Programma);
+  EXPECT_EQ(g.Scuola_Selezionata, prima.Scuola_Selezionata);
+  EXPECT_EQ(g.Anno_Scol_Selezionato, prima.Anno_Scol_Selezionato);
+  EXPECT_EQ(g.Modo_Esecuzione, prima.Modo_Esecuzione);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "app/feature_forms.h"
+#include "platform/paths/paths.h"
+#include "prints/staff/qvdistdi.h"
+#include "prints/students/qvalstal.h"
+#include "shell/menu.h"
+#include "support/ambiente_prova.h"
+#include "support/manuali_prova.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Manuali : public support::TestConAmbiente {
+ protected:
+  Manuali() { app::registerFeatureForms(menu); }
+  shell::Menu_Principale menu{ambiente()};
+};
+
+TEST_F(Manuali, OgniFormRegistratoHaIlTestoDelSuoManuale) {
+  ASSERT_FALSE(menu.Form_Registrati().isEmpty());
+  for (const QString& codice : menu.Form_Registrati()) {
+    const QStringList sorgenti =
+        QDir(support::cartellaSorgentiManuali()).entryList({codice + QStringLiteral(".*")}, QDir::Files);
+    EXPECT_FALSE(sorgenti.isEmpty()) << codice.toStdString();
+  }
+}
+
+TEST_F(Manuali, LaBuildHaIlManualeDiOgniVoceAttivaEDellaFinestraPrincipale) {
+  QStringList attesi{QStringLiteral("QV__MENU.PDF")};
+  for (const shell::Voce_Menu& v : shell::Tabella_Menu())
+    if (v.azione == shell::Azione_Voce::Form && menu.Abilitata(v)) attesi << v.fileManuale;
+  for (const QString& file : attesi) {
+    const QString trovato =
+        platform::paths::findCaseInsensitive(QDir(support::cartellaDatiBuild()).filePath(file));
+    EXPECT_TRUE(QFileInfo(trovato).isFile()) << file.toStdString();
+  }
+}
+
+// Each manual opens with the title of its window, as the person reads it on the window.
+TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
+  const prints::staff::QVDISTDI personale(ambiente());
+  const prints::students::QVALSTAL alunni(ambiente(), QStringLiteral("E"));
+  const std::pair<QString, QString> casi[] = {
+      {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
+      {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
+      {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
+  };
+  for (const auto& [file, titolo] : casi) {
+    const QString testo = support::testoPdfCompatto(QDir(support::cartellaDatiBuild()).filePath(file));
+    EXPECT_TRUE(testo.startsWith(support::compatto(titolo)))
+        << file.toStdString() << ": " << testo.left(80).toStdString();
+  }
+}
+
+}  // namespace
