@@ -27,7 +27,9 @@ class StampaTest : public TestDispositivo {
     Imposta_Stampante(ambiente(), descrizione);
     stato().Tipo_Dispositivo = Dispositivo_Stampante;
   }
-  int apri(int lunghezza, int& risposta) { return Init_Dispositivo(ambiente(), lunghezza, risposta); }
+  int apri(int lunghezza, int& risposta, const QString& nome = {}) {
+    return Init_Dispositivo(ambiente(), lunghezza, risposta, {nome, QStringLiteral("Stampa di prova")});
+  }
 };
 
 TEST_F(StampaTest, TheReportGoesOnTwoSheetsSixLinesToTheInchInTheCompressedFont) {
@@ -65,9 +67,9 @@ TEST_F(StampaTest, TheTabColumnIsACharacterColumnOfTheFont) {
   ASSERT_EQ(apri(60, risposta), 0);
   int colonna = 11;
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("x"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
   const auto& testo = stampante().documents().last().pages.last().last();
   EXPECT_DOUBLE_EQ(testo.x, 10 * 0.6 * 7 / 72);
-  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
 }
 
 TEST_F(StampaTest, TheEightyColumnRequestPrintsInNormalCharactersUntilRestored) {
@@ -179,11 +181,10 @@ TEST_F(StampaTest, MissingPageLengthsGiveTheDefaults) {
 
 TEST_F(StampaTest, OnThePdfPrinterThePdfIsSavedWhereThePersonSaysAndOpened) {
   preparaStampante(QStringLiteral("PDF,PDF,FILE"));
-  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20240131.xls");
   const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("Dipendenti.pdf");
   host().answerSaveFile(pdf);
   int risposta = 0;
-  ASSERT_EQ(apri(60, risposta), 0);
+  ASSERT_EQ(apri(60, risposta, QStringLiteral("Stampa_Dipendenti_20240131.xls")), 0);
   ASSERT_EQ(host().saveDialogs().size(), 1u);
   EXPECT_EQ(host().saveDialogs().front().fileName, QStringLiteral("Stampa_Dipendenti_20240131.pdf"));
   EXPECT_EQ(stampante().outputFile(), pdf);
@@ -193,18 +194,25 @@ TEST_F(StampaTest, OnThePdfPrinterThePdfIsSavedWhereThePersonSaysAndOpened) {
   EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
 }
 
-TEST_F(StampaTest, APdfThatCannotBeOpenedIsReported) {
+// Opening the PDF is a convenience: without a viewer the person learns where it was saved, and the
+// print is complete all the same.
+TEST_F(StampaTest, WithoutAViewerThePersonIsToldWhereThePdfWasSaved) {
   preparaStampante(QStringLiteral("PDF,PDF,FILE"));
   const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("a.pdf");
   host().answerSaveFile(pdf);
-  host().setOpenDocumentResult(false, QStringLiteral("nessun programma per i PDF"));
+  host().setOpenDocumentResult(false, QStringLiteral("Nessun programma disponibile per aprire il file"));
   int risposta = 0;
   ASSERT_EQ(apri(60, risposta), 0);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
-  host().answerMessage(mb::Ok, QStringLiteral("nessun programma per i PDF"));
-  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
-  EXPECT_TRUE(host().messages().back().text.startsWith(
-      QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :")));
+  host().answerMessage(mb::Ok, QStringLiteral("Il file è stato salvato in:"));
+  EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  ASSERT_EQ(host().messages().size(), 1u);
+  const auto& messaggio = host().messages().back();
+  EXPECT_EQ(messaggio.style, mb::Information);
+  EXPECT_EQ(messaggio.title, QStringLiteral("Stampa di prova"));
+  EXPECT_TRUE(messaggio.text.contains(pdf));
+  EXPECT_FALSE(messaggio.text.contains(QStringLiteral("Sub")));
+  EXPECT_TRUE(stampante().documents().last().ended);
 }
 
 TEST_F(StampaTest, WithoutAnyLineThePdfPrinterOpensNothing) {

@@ -25,14 +25,16 @@ class StampaPdfTest : public support::TestConAmbiente {
     Imposta_Stampante(ambiente(), descrizione);
     EXPECT_EQ(descrizione, QStringLiteral("PDF su FILE"));
     dispositivo(ambiente()).Tipo_Dispositivo = Dispositivo_Stampante;
-    dispositivo(ambiente()).Nome_File_Proposto = QStringLiteral("Stampa_Prova_20250115.txt");
   }
 
   // Opens the printer, the save dialog answering `pdf`.
   void apri(const QString& pdf, int lunghezza) {
     host().answerSaveFile(pdf);
     int risposta = -1;
-    ASSERT_EQ(Init_Dispositivo(ambiente(), lunghezza, risposta), 0);
+    ASSERT_EQ(
+        Init_Dispositivo(ambiente(), lunghezza, risposta,
+                         {QStringLiteral("Stampa_Prova_20250115.txt"), QStringLiteral("Stampa di prova")}),
+        0);
     ASSERT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Prova_20250115.pdf"));
   }
 

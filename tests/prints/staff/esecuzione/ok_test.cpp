@@ -88,8 +88,7 @@ TEST_F(OkStaff, AnnullareIlSalvataggioDelFileNonLeggeNulla) {
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(host().messages().empty());
   ASSERT_EQ(host().saveDialogs().size(), 1u);
-  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto,
-            QStringLiteral("Stampa_Dipendenti_20250115.xls"));
+  EXPECT_EQ(host().saveDialogs().front().fileName, QStringLiteral("Stampa_Dipendenti_20250115.xlsx"));
   EXPECT_EQ(f.PrRiga, 0);
   EXPECT_EQ(host().work().size(), 0u);
 }
