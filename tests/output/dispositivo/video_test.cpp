@@ -30,14 +30,6 @@ class VideoTest : public TestDispositivo {
   static QString record(const QByteArray& file, int n, int lunghezza = Lunghezza_Record_Video) {
     return platform::text::fromWindows1252(file.mid(qsizetype(n) * lunghezza, lunghezza));
   }
-  // A line of `n` characters whose every tenth column tells its place, ending in "#".
-  static QString lineaNumerata(int n) {
-    QString riga;
-    while (riga.size() < n - 1)
-      riga += QString::number((riga.size() / 10) % 10).leftJustified(10, QLatin1Char('.'));
-    riga.truncate(n - 1);
-    return riga + QLatin1Char('#');
-  }
 };
 
 TEST_F(VideoTest, TheReportBecomesFixedRecordsInPagesOf66AndThePreviewShowsIt) {
@@ -100,11 +92,12 @@ TEST_F(VideoTest, TheRecordsAreAsLongAsTheWidestLineOfTheRun) {
   const QString temp = creaCartella(QStringLiteral("temp"));
   impostaTemp(temp);
   ASSERT_EQ(apri(QStringLiteral("Stampa_Dipendenti_20240131.txt")), 0);
-  const QStringList primaPagina{QStringLiteral("titolo"), lineaNumerata(132), lineaNumerata(198)};
+  const QStringList primaPagina{QStringLiteral("titolo"), prova::lineaNumerata(132),
+                                prova::lineaNumerata(198)};
   for (const QString& riga : primaPagina) Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
   EXPECT_EQ(stato().Lunghezza_Record, 198);
   Nuova_Pagina_Dispositivo(ambiente());
-  const QString lunga = lineaNumerata(260);
+  const QString lunga = prova::lineaNumerata(260);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("seconda pagina"));
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), lunga);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("Mosè"));
@@ -124,7 +117,7 @@ TEST_F(VideoTest, TheRecordsAreAsLongAsTheWidestLineOfTheRun) {
   ASSERT_NE(video, nullptr);
   EXPECT_EQ(video->Numero_Pagine(), 2);
   EXPECT_EQ(video->Righe_Pagina(1).size(), 66);
-  EXPECT_EQ(video->Righe_Pagina(1).at(2), lineaNumerata(198).leftJustified(260));
+  EXPECT_EQ(video->Righe_Pagina(1).at(2), prova::lineaNumerata(198).leftJustified(260));
   EXPECT_EQ(video->Righe_Pagina(2).at(1), lunga);
   // The next run starts again from 132.
   ASSERT_EQ(apri(), 0);
