@@ -223,4 +223,35 @@ TEST_F(FrmVideoTest, UnErroreDellaStampanteEMostratoEIlDocumentoScartato) {
       " 482");
 }
 
+// Printing a preview wider than the sheet: the font shrinks down to 5 points, and what still does
+// not fit is left out only if the person goes on after the warning.
+TEST_F(FrmVideoTest, UnaAnteprimaPiuLargaDelFoglioAvvisaPrimaDiStampare) {
+  QString larga(259, QLatin1Char('x'));
+  larga += QLatin1Char('#');
+  {
+    QFile file(percorso());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(larga.toLatin1());
+    file.write(QByteArray("breve").leftJustified(260));
+  }
+  host().showForm(std::make_unique<FrmVideo>(ambiente(), percorso(), 260));
+  auto* video = dynamic_cast<FrmVideo*>(host().openForms().back());
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->Righe_Pagina(1).first(), larga);
+
+  host().answerMessage(mb::No, QStringLiteral("Gli ultimi 75 caratteri"));
+  ASSERT_TRUE(video->CmdStampaPagina.click());
+  EXPECT_EQ(host().messages().back().title, "Visualizza file su Video");
+  EXPECT_EQ(host().messages().back().style, mb::YesNo | mb::Information);
+  EXPECT_TRUE(stampante().documents().isEmpty());
+
+  host().answerMessage(mb::Yes, QStringLiteral("Gli ultimi 75 caratteri"));
+  ASSERT_TRUE(video->CmdStampaTutto.click());
+  ASSERT_EQ(stampante().documents().size(), 1);
+  const auto& pagina = stampante().documents().first().pages.first();
+  ASSERT_EQ(pagina.size(), 2);
+  EXPECT_EQ(pagina.first().text, larga);
+  EXPECT_DOUBLE_EQ(pagina.first().size, 5);
+}
+
 }  // namespace
