@@ -152,6 +152,10 @@ double QtPrinter::pageHeight() const {
   return printer_->pageLayout().paintRect(QPageLayout::Millimeter).height() / 25.4;
 }
 
+void QtPrinter::startDoc() {
+  if (!started_) beginDocument();
+}
+
 void QtPrinter::textAt(double xInches, double yInches, const QString& text) {
   if (!started_) beginDocument();
   pages_.last().append(Run{xInches, yInches, font_, text});

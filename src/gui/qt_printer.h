@@ -47,6 +47,7 @@ class QtPrinter : public platform::Printer {
   double pageWidth() const override;
   double pageHeight() const override;
 
+  void startDoc() override;
   void textAt(double xInches, double yInches, const QString& text) override;
   void newPage() override;
   void endDoc() override;

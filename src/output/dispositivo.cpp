@@ -2,7 +2,6 @@
 
 #include "output/conversione_xlsx.h"
 #include "output/frm_video.h"
-#include "output/frmlstamp.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/printer/printer.h"
@@ -14,8 +13,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace output {
 
@@ -76,16 +78,13 @@ void scartaAperti(platform::Ambiente& env) {
     }
   }
   s.Num_File_Stampa = 0;
+  s.Pagine_Stampante.clear();
   if (env.host().printer().documentStarted()) env.host().printer().killDoc();
 }
 
-// The PDF takes the report's name ("Stampa_Dipendenti_20240131.pdf").
-QString nomePdfProposto(platform::Ambiente& env) {
-  QString nome = QFileInfo(dispositivo(env).Nome_File_Proposto.trimmed()).fileName();
-  const qsizetype punto = nome.lastIndexOf(QLatin1Char('.'));
-  if (punto > 0) nome.truncate(punto);
-  if (nome.isEmpty()) nome = QStringLiteral("Stampa_") + env.oggi().toString(QStringLiteral("yyyyMMdd"));
-  return nome + QStringLiteral(".pdf");
+QString titolo(platform::Ambiente& env) {
+  const QString& t = dispositivo(env).Finestra.Titolo;
+  return t.isEmpty() ? kAttenzione : t;
 }
 
 // A workbook's name: ".xls" or ".xlsx", any case.
@@ -139,7 +138,7 @@ int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
     platform::FileDialogRequest richiesta;
     richiesta.initialDir = cartellaDialogo(env);
     if (richiesta.initialDir.isEmpty()) richiesta.initialDir = env.cartelle().userDataDir;
-    richiesta.fileName = nomePdfProposto(env);
+    richiesta.fileName = Nome_Pdf_Proposto(env, s.Finestra.Nome_File_Proposto);
     richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
     richiesta.defaultExt = QStringLiteral("PDF");
     const std::optional<QString> scelto = env.host().saveFileName(richiesta);
@@ -161,6 +160,7 @@ int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
     return -1;
   }
   s.Riga_Stampante = 0;
+  s.Pagine_Stampante.clear();
   return 0;
 }
 
@@ -168,21 +168,23 @@ int apriVideo(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   QString cartella = cartellaTemp(env);
   if (cartella.isEmpty()) {
-    Frmlstamp dialogo(env);
-    env.host().showModal(dialogo);
-    cartella = cartellaTemp(env);
-  }
-  if (cartella.isEmpty()) {
-    env.host().messageBox(kMessaggioTemp);
-    return -1;
+    // A new installation previews at once, in a folder of the suite's own.
+    const QString predefinita = Cartella_Temp_Predefinita();
+    if (!QDir().mkpath(predefinita)) {
+      env.host().messageBox(kMessaggioTemp);
+      return -1;
+    }
+    shell::Scrive_Ini(env, kAmbiente, kPathFileTemp, predefinita, shell::File_Ini_Condiviso(env));
+    cartella = predefinita;
   }
   s.Cartella_Temp = nativaConSeparatore(env, cartella);
   // A folder that has gone is made again once before it is reported.
   if (!QFileInfo(s.Cartella_Temp).isDir()) QDir().mkpath(s.Cartella_Temp);
   const QString percorso = s.Cartella_Temp + Nome_File_Video;
-  // Unbuffered: each record is in the file as soon as it is written.
+  // Unbuffered: each record is in the file as soon as it is written. Read back when a wider line
+  // widens the records written before it.
   auto file = std::make_unique<QFile>(percorso);
-  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+  if (!file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
     const Errore e = platform::text::openFailure(percorso, true);
     if (e.numero() == platform::codici::PercorsoNonTrovato) {
       env.host().messageBox(kMessaggioTemp);
@@ -195,14 +197,33 @@ int apriVideo(platform::Ambiente& env) {
   s.Num_File_Stampa = 1;
   s.Nome_File_Stampa = percorso;
   s.Record_Video = 0;
+  s.Lunghezza_Record = Lunghezza_Record_Video;
   return 0;
+}
+
+// The records written so far take the new length, each filled with blanks.
+void allargaVideo(Stato_Dispositivo& s, int lunghezza) {
+  QFile& file = *s.File_Video;
+  const qsizetype vecchia = s.Lunghezza_Record;
+  if (!file.seek(0))
+    throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
+  const QByteArray scritti = file.read(s.Record_Video * vecchia);
+  if (scritti.size() != s.Record_Video * vecchia)
+    throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
+  QByteArray allargati;
+  allargati.reserve(s.Record_Video * lunghezza);
+  const QByteArray blanchi(lunghezza - vecchia, ' ');
+  for (qint64 i = 0; i < s.Record_Video; ++i) allargati += scritti.mid(i * vecchia, vecchia) + blanchi;
+  if (!file.seek(0) || file.write(allargati) != allargati.size())
+    throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
+  s.Lunghezza_Record = lunghezza;
 }
 
 int apriFile(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::FileDialogRequest richiesta;
   richiesta.initialDir = cartellaDialogo(env);
-  richiesta.fileName = s.Nome_File_Proposto;
+  richiesta.fileName = s.Finestra.Nome_File_Proposto;
   if (richiesta.fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
     richiesta.fileName = richiesta.fileName.chopped(4) + QStringLiteral(".xlsx");
   richiesta.defaultExt = QStringLiteral("TXT");
@@ -216,7 +237,7 @@ int apriFile(platform::Ambiente& env) {
   QString testo = *scelto;
   const QString suffisso = QFileInfo(testo).suffix();
   const QString base = suffisso.isEmpty() ? testo : testo.chopped(suffisso.size() + 1);
-  if (eTab(s.Separatore) || nomeCartella(s.Nome_File_Proposto) || nomeCartella(testo))
+  if (eTab(s.Separatore) || nomeCartella(s.Finestra.Nome_File_Proposto) || nomeCartella(testo))
     testo = base + QStringLiteral(".txt");
   try {
     s.File_Testo.open(testo, platform::text::TextFileWriter::Mode::Create);
@@ -230,55 +251,76 @@ int apriFile(platform::Ambiente& env) {
   return 0;
 }
 
-void chiudiStampante(platform::Ambiente& env) {
+// The pages of the run go to the printer in a font that fits their widest line.
+bool chiudiStampante(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::Printer& stampante = env.host().printer();
-  const bool stampato = stampante.documentStarted();
+  const QList<QList<Riga_Stampante_Run>> pagine = std::exchange(s.Pagine_Stampante, {});
   s.Riga_Stampante = 0;
+  if (!stampante.documentStarted()) return true;
+
+  int larghezza = 0;
+  for (const auto& pagina : pagine)
+    for (const Riga_Stampante_Run& r : pagina)
+      larghezza = std::max(larghezza, Larghezza_Riga(r.Colonna, r.Testo));
+  bool completa = false;
   try {
-    stampante.endDoc();
+    if (!Adatta_Carattere_Stampante(env, larghezza, titolo(env))) {
+      stampante.killDoc();
+    } else {
+      const double colonna = stampante.textWidth(QStringLiteral(" "));
+      for (qsizetype p = 0; p < pagine.size(); ++p) {
+        if (p > 0) stampante.newPage();
+        // Six lines to the inch from the top of the printable area.
+        for (const Riga_Stampante_Run& r : pagine.at(p))
+          stampante.textAt((r.Colonna - 1) * colonna, r.Riga / 6.0, r.Testo);
+      }
+      stampante.endDoc();
+      completa = true;
+    }
   } catch (const std::exception& e) {
+    if (stampante.documentStarted()) stampante.killDoc();
     shell::Mostra_Errore_Sub(env, kChiudi, e);
-    return;
   }
-  if (!stampato || s.Nome_File_Pdf.isEmpty()) return;
-  QString motivo;
-  if (!env.host().openDocument(s.Nome_File_Pdf, &motivo)) {
-    QString descrizione =
-        QStringLiteral("Impossibile aprire il file ") + QDir::toNativeSeparators(s.Nome_File_Pdf);
-    if (!motivo.isEmpty()) descrizione += QStringLiteral(": ") + motivo;
-    shell::Mostra_Errore_Sub(env, kChiudi, Errore(platform::codici::ErroreAccessoPercorso, descrizione));
-  }
+  // The kind's own size for whatever is printed next.
+  Imposta_Font_Stampante(env, s.Tipo_Carattere);
+  if (completa && !s.Nome_File_Pdf.isEmpty()) Apri_File_Salvato(env, s.Nome_File_Pdf, titolo(env));
+  return completa;
 }
 
-void chiudiVideo(platform::Ambiente& env) {
+bool chiudiVideo(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
-  if (!s.File_Video) return;
+  if (!s.File_Video) return true;
   const QString percorso = s.Nome_File_Stampa;
   s.File_Video->close();
   s.File_Video.reset();
   s.Num_File_Stampa = 0;
   if (QFileInfo(percorso).size() <= 0) {
     QFile::remove(percorso);
-    return;
+    return true;
   }
   try {
-    env.host().showForm(std::make_unique<FrmVideo>(env, percorso));
+    env.host().showForm(
+        std::make_unique<FrmVideo>(env, percorso, s.Lunghezza_Record, s.Finestra.Nome_File_Proposto));
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
+    return false;
   }
+  return true;
 }
 
-void chiudiFile(platform::Ambiente& env, const QString& separatore) {
+bool chiudiFile(platform::Ambiente& env, const QString& separatore) {
   Stato_Dispositivo& s = dispositivo(env);
-  if (!s.File_Testo.isOpen()) return;
+  if (!s.File_Testo.isOpen()) return true;
   s.Num_File_Stampa = 0;
   try {
     s.File_Testo.close();
     if (eTab(separatore)) Converti_Tab_In_Xlsx(s.Nome_File_Stampa, s.Nome_File_Xlsx);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -287,9 +329,11 @@ Stato_Dispositivo& dispositivo(platform::Ambiente& env) {
   return env.stato<Stato_Dispositivo>();
 }
 
-int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
+int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
+                     const Stampa_Finestra& Finestra) {
   Stato_Dispositivo& s = dispositivo(env);
   Risposta = 0;
+  s.Finestra = Finestra;
   s.Righe_Pagina = Righe_Pagina_Video;
   s.Larghezza_Stampa = s.Tipo_Carattere_Richiesto == QLatin1String("n") ? 80 : std::max(132, LunghezzaRiga);
   scartaAperti(env);
@@ -307,19 +351,21 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
   Stato_Dispositivo& s = dispositivo(env);
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: {
-      // Six lines to the inch from the top of the printable area; pages break only where the
-      // report starts one.
+      // Pages break only where the report starts one.
       platform::Printer& stampante = env.host().printer();
-      const double x = (Colonna - 1) * stampante.textWidth(QStringLiteral(" "));
-      stampante.textAt(x, s.Riga_Stampante / 6.0, Riga);
+      if (!stampante.documentStarted()) stampante.startDoc();
+      if (s.Pagine_Stampante.isEmpty()) s.Pagine_Stampante.append(QList<Riga_Stampante_Run>());
+      s.Pagine_Stampante.last().append(Riga_Stampante_Run{Colonna, s.Riga_Stampante, Riga});
       ++s.Riga_Stampante;
       break;
     }
     case Dispositivo_Video: {
       if (!s.File_Video)
         throw platform::text::fileError(platform::codici::NomeFileErrato, s.Nome_File_Stampa);
+      const int larghezza = Larghezza_Riga(1, Riga);
+      if (larghezza > s.Lunghezza_Record) allargaVideo(s, larghezza);
       const QByteArray record =
-          platform::text::toWindows1252(platform::text::fitToWidth(Riga, Lunghezza_Record_Video));
+          platform::text::toWindows1252(platform::text::fitToWidth(Riga, s.Lunghezza_Record));
       if (s.File_Video->write(record) != record.size())
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
@@ -344,7 +390,7 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante:
       if (s.Riga_Stampante > 0) {
-        env.host().printer().newPage();
+        s.Pagine_Stampante.append(QList<Riga_Stampante_Run>());
         s.Riga_Stampante = 0;
       }
       break;
@@ -358,13 +404,17 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
   }
 }
 
-void Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore) {
-  switch (dispositivo(env).Tipo_Dispositivo) {
-    case Dispositivo_Stampante: chiudiStampante(env); break;
-    case Dispositivo_Video: chiudiVideo(env); break;
-    case Dispositivo_File: chiudiFile(env, Separatore); break;
+bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore) {
+  Stato_Dispositivo& s = dispositivo(env);
+  bool completa = true;
+  switch (s.Tipo_Dispositivo) {
+    case Dispositivo_Stampante: completa = chiudiStampante(env); break;
+    case Dispositivo_Video: completa = chiudiVideo(env); break;
+    case Dispositivo_File: completa = chiudiFile(env, Separatore); break;
     default: break;
   }
+  s.Finestra = {};
+  return completa;
 }
 
 void Ripristina_Carattere(platform::Ambiente& env) {
@@ -403,6 +453,71 @@ int Chiede_80_Colonne(platform::Ambiente& env, int Lunghezza) {
     return 132;
   }
   return Lunghezza < 132 ? 132 : Lunghezza;
+}
+
+bool Adatta_Carattere_Stampante(platform::Ambiente& env, int Larghezza, const QString& Titolo) {
+  platform::Printer& stampante = env.host().printer();
+  const double disponibile = stampante.pageWidth();
+  const QString famiglia = stampante.fontFamily();
+  const bool grassetto = stampante.fontBold();
+  const auto larga = [&](int caratteri) { return stampante.textWidth(QString(caratteri, QLatin1Char('0'))); };
+  if (Larghezza <= 0 || larga(Larghezza) <= disponibile) return true;
+
+  // The advance grows with the size: the proportional size first, then down in sixteenths of a
+  // point (whole dots of the printer) until the line fits.
+  const double passo = 1.0 / 16;
+  double punti = std::floor(stampante.fontSize() * disponibile / larga(Larghezza) / passo) * passo;
+  punti = std::max(punti, Punti_Minimi_Stampante);
+  stampante.setFont(famiglia, punti, grassetto);
+  while (punti > Punti_Minimi_Stampante && larga(Larghezza) > disponibile) {
+    punti = std::max(punti - passo, Punti_Minimi_Stampante);
+    stampante.setFont(famiglia, punti, grassetto);
+  }
+  if (larga(Larghezza) <= disponibile) return true;
+
+  int entrano = int(disponibile / larga(1));
+  while (entrano > 0 && larga(entrano) > disponibile) --entrano;
+  const int esclusi = Larghezza - entrano;
+  const int risposta = env.host().messageBox(
+      QStringLiteral("Le righe più lunghe della stampa sono di %1 caratteri: anche con il carattere più "
+                     "piccolo sul foglio ne entrano %2.")
+              .arg(Larghezza)
+              .arg(entrano) +
+          shell::ACapo +
+          QStringLiteral("Gli ultimi %1 caratteri di quelle righe non verranno stampati.").arg(esclusi) +
+          shell::ACapo + shell::ACapo + QStringLiteral("Vuoi proseguire con la stampa ?"),
+      mb::YesNo | mb::Information, Titolo);
+  return risposta == mb::Yes;
+}
+
+int Larghezza_Riga(int Colonna, const QString& Riga) {
+  qsizetype fine = Riga.size();
+  while (fine > 0 && Riga.at(fine - 1) == QLatin1Char(' ')) --fine;
+  return fine == 0 ? 0 : std::max(Colonna, 1) - 1 + int(fine);
+}
+
+QString Nome_Pdf_Proposto(platform::Ambiente& env, const QString& NomeProposto) {
+  QString nome = QFileInfo(NomeProposto.trimmed()).fileName();
+  const qsizetype punto = nome.lastIndexOf(QLatin1Char('.'));
+  if (punto > 0) nome.truncate(punto);
+  if (nome.isEmpty()) nome = QStringLiteral("Stampa_") + env.oggi().toString(QStringLiteral("yyyyMMdd"));
+  return nome + QStringLiteral(".pdf");
+}
+
+void Apri_File_Salvato(platform::Ambiente& env, const QString& Percorso, const QString& Titolo) {
+  if (env.host().openDocument(Percorso)) return;
+  env.host().messageBox(
+      QStringLiteral("Il file è stato salvato in:") + shell::ACapo + QDir::toNativeSeparators(Percorso) +
+          shell::ACapo + shell::ACapo +
+          QStringLiteral("Non è stato possibile aprirlo con un programma di questo computer: "
+                         "lo si può aprire dalla cartella indicata."),
+      mb::Information, Titolo.isEmpty() ? kAttenzione : Titolo);
+}
+
+QString Cartella_Temp_Predefinita() {
+  QString cartella = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+  if (cartella.isEmpty()) cartella = QDir::tempPath();
+  return QDir(cartella).filePath(QStringLiteral("BrondalReport/temp")) + QLatin1Char('/');
 }
 
 QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore) {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <QList>
+
 #include <array>
 #include <memory>
 
@@ -20,23 +22,41 @@ inline constexpr int Dispositivo_Stampante = 1;
 inline constexpr int Dispositivo_Video = 2;
 inline constexpr int Dispositivo_File = 3;
 
-// The preview file: fixed records of 132 characters, no line ends, 66 to a page.
+// The preview file: fixed records, no line ends, 66 to a page. A record is as long as the widest
+// line of the run, never shorter than 132 characters, so no column is lost on the screen.
 inline const QString Nome_File_Video = QStringLiteral("videotmp.txt");
 inline constexpr int Lunghezza_Record_Video = 132;
 inline constexpr int Righe_Pagina_Video = 66;
 
+// The smallest size the printer's fixed-pitch font takes to fit a wide line on the sheet.
+inline constexpr double Punti_Minimi_Stampante = 5;
+
+// What a window gives the device for one run. The name is the one its save dialog proposes
+// ("Stampa_Dipendenti_20240131.xls"; on the PDF printer the same name with ".pdf"); the caption is
+// the title of the device's own messages. Each run brings its own: nothing is left for the next one.
+struct Stampa_Finestra {
+  QString Nome_File_Proposto;
+  QString Titolo;
+};
+
+// A line of the printer's run, kept until the close lays the pages out.
+struct Riga_Stampante_Run {
+  int Colonna = 1;
+  int Riga = 0;
+  QString Testo;
+};
+
 // The output device of the running report and the printer set-up, one per program (the device
-// "globals"). Forms set Tipo_Dispositivo, Nome_File_Proposto and Tipo_Carattere_Richiesto before
+// "globals"). Forms set Tipo_Dispositivo, Separatore and Tipo_Carattere_Richiesto before
 // Init_Dispositivo and read the rest.
 struct Stato_Dispositivo {
   int Tipo_Dispositivo = 0;
-  // The name the save dialog proposes ("Stampa_Dipendenti_20240131.xls").
-  QString Nome_File_Proposto;
-  // The separator of the report's columns (`Br`), set with Nome_File_Proposto: with TAB (or a
-  // proposed workbook's name, which forms give only to TAB reports) the file device writes the text
-  // under the chosen name with ".txt", whatever its extension, and the close makes the workbook of
-  // that name.
+  // The separator of the report's columns (`Br`): with TAB (or a proposed workbook's name, which
+  // forms give only to TAB reports) the file device writes the text under the chosen name with
+  // ".txt", whatever its extension, and the close makes the workbook of that name.
   QString Separatore = QStringLiteral("|");
+  // The window of the run in progress, from Init_Dispositivo to the close.
+  Stampa_Finestra Finestra;
 
   // Character kinds: "n" normal, "c" compressed. A request ("n" for 80 columns) is applied and
   // emptied by Init_Dispositivo on the printer; the kind it replaced waits in the saved one until
@@ -77,20 +97,28 @@ struct Stato_Dispositivo {
   std::unique_ptr<QFile> File_Video;
   platform::text::TextFileWriter File_Testo;
   qint64 Record_Video = 0;
+  // The length of the preview file's records so far.
+  int Lunghezza_Record = Lunghezza_Record_Video;
   int Riga_Stampante = 0;
+  // The printer's pages of the run: the font is sized to the widest line before the first page.
+  QList<QList<Riga_Stampante_Run>> Pagine_Stampante;
 };
 
 Stato_Dispositivo& dispositivo(platform::Ambiente& env);
 
-// Opens the device of Tipo_Dispositivo for lines of `LunghezzaRiga` characters; the form has set
-// Tipo_Dispositivo, Nome_File_Proposto, Separatore and Tipo_Carattere_Richiesto. Gives 0 when it is
-// open (or, with Risposta 2, when the person cancelled the orientation question) and -1 when the run
-// must stop. Callers stop on -1 or on Risposta 2.
-int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta);
+// Opens the device of Tipo_Dispositivo for lines of `LunghezzaRiga` characters, for the run of the
+// window `Finestra`; the form has set Tipo_Dispositivo, Separatore and Tipo_Carattere_Richiesto.
+// Gives 0 when it is open (or, with Risposta 2, when the person cancelled the orientation question)
+// and -1 when the run must stop. Callers stop on -1 or on Risposta 2. A missing temporary folder is
+// the suite's own under the user's cache folder, made and kept in the settings.
+int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
+                     const Stampa_Finestra& Finestra = {});
 
 // Writes one line: at tab column Colonna on the printer (0 or less becomes 1, also in the caller's
-// variable), as the next 132-character record of the preview, as a text line of the file (with a
-// TAB separator, rule lines beginning with "=" or "-" are left out). Errors go to the caller.
+// variable), as the next record of the preview (whole: the records widen to the widest line), as a
+// text line of the file (with a TAB separator, rule lines beginning with "=" or "-" are left out).
+// The printer's lines wait for the close; its document begins at the first line, so a printer that
+// cannot print is reported there. Errors go to the caller.
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
@@ -99,9 +127,11 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore,
 // page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env);
 
-// Ends the printer's document, shows the preview, or closes the file and turns a TAB file into a
-// workbook. Errors are shown and the closing goes on.
-void Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore);
+// Lays the printer's pages out and ends its document, shows the preview, or closes the file and
+// turns a TAB file into a workbook. Errors are shown and the closing goes on. True when the output
+// is complete; false after an error shown, or when the person stopped a print too wide for the
+// sheet: the window then gives no end message.
+bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore);
 
 // Puts back the character kind saved by Init_Dispositivo, with its font.
 void Ripristina_Carattere(platform::Ambiente& env);
@@ -112,6 +142,27 @@ void Imposta_Font_Stampante(platform::Ambiente& env, const QString& Tipo);
 // fewer it asks whether to print in normal characters on 80 columns: Yes gives 80 and requests "n",
 // No gives 132 and no request. Otherwise 132, or the length itself when it is longer.
 int Chiede_80_Colonne(platform::Ambiente& env, int Lunghezza);
+
+// Sizes the printer's font, its family and its kind's size already set, so that a line of
+// `Larghezza` characters fits the printable width, down to Punti_Minimi_Stampante; never larger than
+// it was. When even that is too wide, the person is told how many characters are left out (titled
+// `Titolo`) and chooses: false when they stop the print.
+bool Adatta_Carattere_Stampante(platform::Ambiente& env, int Larghezza, const QString& Titolo);
+
+// The width of a line as printed: its column and its text without the blanks that close it.
+int Larghezza_Riga(int Colonna, const QString& Riga);
+
+// The PDF a print on the PDF printer proposes: the run's proposed name with ".pdf"
+// ("Stampa_Dipendenti_20240131.pdf"); without one, "Stampa_" and today's date.
+QString Nome_Pdf_Proposto(platform::Ambiente& env, const QString& NomeProposto);
+
+// Opens a file just written with the desktop's program for it. When there is none, or it fails, the
+// person is told where the file was saved: the file is there all the same.
+void Apri_File_Salvato(platform::Ambiente& env, const QString& Percorso, const QString& Titolo);
+
+// The temporary folder a new installation takes: the suite's own under the user's cache folder,
+// native, with its final "/".
+QString Cartella_Temp_Predefinita();
 
 // The name a report proposes for its file: base, "_", the date as yyyymmdd, ".xls" with a TAB
 // separator or ".txt" ("Stampa_Dipendenti_20240131.xls").

@@ -29,7 +29,7 @@ QString senzaBlanchiFinali(QString riga) {
   return riga;
 }
 
-QStringList leggiRecords(const QString& percorso) {
+QStringList leggiRecords(const QString& percorso, int lunghezza) {
   QFile file(percorso);
   if (!file.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
   const QByteArray byte = file.readAll();
@@ -41,25 +41,20 @@ QStringList leggiRecords(const QString& percorso) {
 
   const QString testo = platform::text::fromWindows1252(byte);
   QStringList records;
-  for (qsizetype i = 0; i < testo.size(); i += Lunghezza_Record_Video)
-    records << testo.mid(i, Lunghezza_Record_Video).leftJustified(Lunghezza_Record_Video, QLatin1Char(' '));
+  for (qsizetype i = 0; i < testo.size(); i += lunghezza)
+    records << testo.mid(i, lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
   return records;
 }
 
 }  // namespace
 
-FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile)
+FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int lunghezzaRecord,
+                   const QString& nomeProposto)
     : Form(ambiente.host(), QStringLiteral("FrmVideo"), QStringLiteral("Visualizza file su Video")),
       ambiente_(ambiente),
-      records_(leggiRecords(previewFile)),
+      records_(leggiRecords(previewFile, std::max(lunghezzaRecord, 1))),
+      nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
       cartella_(QFileInfo(previewFile).absolutePath()) {
-  // The report's own name, as the device proposes it for a print on the PDF printer.
-  QString nome = QFileInfo(dispositivo(ambiente).Nome_File_Proposto.trimmed()).fileName();
-  const qsizetype punto = nome.lastIndexOf(QLatin1Char('.'));
-  if (punto > 0) nome.truncate(punto);
-  if (nome.isEmpty()) nome = QStringLiteral("Stampa_") + ambiente.oggi().toString(QStringLiteral("yyyyMMdd"));
-  nomeProposto_ = nome + QStringLiteral(".pdf");
-
   Testo_Video.setMultiLine(true);
   Testo_Video.setLocked(true);
   Testo_Video.setFixedPitch(true);
@@ -133,10 +128,19 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
   // it must not come out of the printer together with these pages.
   if (stampante.documentStarted()) stampante.killDoc();
 
+  bool stampata = false;
   try {
     if (!pdf.isEmpty()) stampante.setOutputFile(pdf);
     stampante.setOrientation(platform::Orientation::Portrait);
     Imposta_Font_Stampante(ambiente_, QStringLiteral("c"));
+    int larghezza = 0;
+    for (const int pagina : pagine)
+      for (const QString& riga : Righe_Pagina(pagina))
+        larghezza = std::max(larghezza, Larghezza_Riga(1, riga));
+    if (!Adatta_Carattere_Stampante(ambiente_, larghezza, caption())) {
+      ripristina();
+      return;
+    }
     bool primaPagina = true;
     for (const int pagina : pagine) {
       if (!primaPagina) stampante.newPage();
@@ -146,6 +150,7 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
         stampante.textAt(0, altezzaRiga(i), senzaBlanchiFinali(righe.at(i)));
     }
     stampante.endDoc();
+    stampata = true;
   } catch (const platform::Errore& e) {
     if (stampante.documentStarted()) stampante.killDoc();
     ripristina();
@@ -153,16 +158,7 @@ void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nome
     return;
   }
   ripristina();
-
-  if (!pdf.isEmpty()) {
-    QString motivo;
-    if (!host.openDocument(pdf, &motivo)) {
-      QString descrizione = QStringLiteral("Impossibile aprire il file ") + QDir::toNativeSeparators(pdf);
-      if (!motivo.isEmpty()) descrizione += QStringLiteral(": ") + motivo;
-      shell::Mostra_Errore_Sub(ambiente_, nomeSub,
-                               platform::Errore(platform::codici::ErroreAccessoPercorso, descrizione));
-    }
-  }
+  if (stampata && !pdf.isEmpty()) Apri_File_Salvato(ambiente_, pdf, caption());
 }
 
 }  // namespace output

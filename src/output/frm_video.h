@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/dispositivo.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -14,18 +15,23 @@ class Ambiente;
 namespace output {
 
 // The preview window: the preview file of a report, one page of 66 records at a time, in a
-// fixed-pitch font that keeps its 132 columns; the shown page or the whole preview can be printed.
-// It reads the whole file when it opens and removes it, so several previews stay open side by
-// side and the next run never meets a file in use. Shown modeless.
+// fixed-pitch font; its text area shows 132 columns and scrolls sideways to the end of the widest
+// line. The shown page or the whole preview can be printed. It reads the whole file when it opens
+// and removes it, so several previews stay open side by side and the next run never meets a file in
+// use. Shown modeless.
 class FrmVideo : public platform::Form {
  public:
-  // Throws platform::Errore when the preview file cannot be read.
-  FrmVideo(platform::Ambiente& ambiente, const QString& previewFile);
+  // The file holds records of `lunghezzaRecord` characters; `nomeProposto` is the name the run
+  // proposed for its file, which a print on the PDF printer takes with ".pdf". Throws
+  // platform::Errore when the preview file cannot be read.
+  FrmVideo(platform::Ambiente& ambiente, const QString& previewFile,
+           int lunghezzaRecord = Lunghezza_Record_Video, const QString& nomeProposto = {});
 
   int Numero_Pagine() const;
   // From 1.
   int Pagina_Corrente() const { return pagina_; }
-  // The records of a page (from 1), each 132 characters; the last page may hold fewer than 66.
+  // The records of a page (from 1), each as long as the file's records; the last page may hold fewer
+  // than 66.
   QStringList Righe_Pagina(int pagina) const;
   // Shows a page; one outside the preview is taken as the nearest one.
   void Mostra_Pagina(int pagina);

@@ -47,6 +47,9 @@ Frmlstamp::Frmlstamp(platform::Ambiente& env)
   Lista_Stampanti.onClick = [this] { caricaSezione(); };
   Ok.onClick = [this] { conferma(); };
   Annulla.onClick = [this] { unload(); };
+  Scegli_Cartella_Temp.onClick = [this] {
+    Scegli_Cartella(env_, Cartella_Temp, QStringLiteral("Cartella per i file temporanei"));
+  };
 }
 
 void Frmlstamp::onLoad() {

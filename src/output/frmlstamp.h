@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/scelta_cartella.h"
 #include "output/stampante.h"
 #include "platform/forms/form.h"
 
@@ -97,6 +98,12 @@ class Frmlstamp : public platform::Form {
                               .label = QStringLiteral("Cartella per i file temporanei:"),
                               .hint = QStringLiteral("Cartella in cui si prepara l'anteprima di stampa"),
                               .grid = {.row = 0, .column = 0, .width = 40}});
+  platform::Button& Scegli_Cartella_Temp =
+      add<platform::Button>({.name = QStringLiteral("Scegli_Cartella_Temp"),
+                             .frame = &Frame_Temp,
+                             .caption = Caption_Scegli_Cartella,
+                             .hint = Hint_Scegli_Cartella,
+                             .grid = {.row = 0, .column = 1}});
 
   platform::Button& Ok = add<platform::Button>({.name = QStringLiteral("Ok"),
                                                 .caption = QStringLiteral("&Ok"),

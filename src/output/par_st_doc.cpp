@@ -1,5 +1,6 @@
 #include "output/par_st_doc.h"
 
+#include "output/scelta_cartella.h"
 #include "platform/ambiente/ambiente.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
@@ -17,11 +18,23 @@ const QString SezioneImportAlunni = QStringLiteral("IMPORT EXPORT ALUNNI");
 const QString SezioneLibri = QStringLiteral("SELEZIONI SU STAMPE LIBRI DI TESTO");
 const QString PercorsoNonCorretto = QStringLiteral("Il percorso indicato per i file non è corretto");
 
-// A folder as the settings keep it: with its final separator; an empty one stays empty.
+// A native path ("/home/...", as the folder picker gives) rather than a Windows one.
+bool nativa(const QString& cartella) {
+  return cartella.trimmed().startsWith(QLatin1Char('/'));
+}
+
+// A folder as the settings keep it: with its final separator of its own kind; an empty one stays
+// empty.
 QString conSeparatore(const QString& cartella) {
   const QString testo = cartella.trimmed();
   if (testo.isEmpty() || testo.endsWith(QLatin1Char('\\')) || testo.endsWith(QLatin1Char('/'))) return testo;
-  return testo + QLatin1Char('\\');
+  return testo + (nativa(testo) ? QLatin1Char('/') : QLatin1Char('\\'));
+}
+
+// The staff import folder is kept in capitals; a native path keeps its case, which names another
+// folder on this system.
+QString maiuscola(const QString& cartella) {
+  return nativa(cartella) ? cartella : cartella.toUpper();
 }
 
 QString oppure(const QString& valore, const QString& predefinito) {
@@ -39,13 +52,28 @@ ParStDoc::ParStDoc(platform::Ambiente& ambiente)
   CmdOk.onClick = [this] { conferma(); };
   CmdAnnulla.onClick = [this] { unload(); };
   Path_Import_Personale.onLostFocus = [this] {
-    Path_Import_Personale.setText(conSeparatore(Path_Import_Personale.text().toUpper()));
+    Path_Import_Personale.setText(conSeparatore(maiuscola(Path_Import_Personale.text())));
   };
 }
 
-platform::TextBox& ParStDoc::casella(const QString& nome, const QString& etichetta,
-                                     platform::Frame* cornice) {
-  return add<platform::TextBox>({.name = nome, .frame = cornice, .label = etichetta, .grid = {.width = 60}});
+platform::TextBox& ParStDoc::casella(const QString& nome, const QString& etichetta, platform::Frame* cornice,
+                                     int riga) {
+  return add<platform::TextBox>(
+      {.name = nome, .frame = cornice, .label = etichetta, .grid = {.row = riga, .column = 0, .width = 60}});
+}
+
+platform::Button& ParStDoc::scegli(platform::TextBox& casella, platform::Frame* cornice, int riga) {
+  platform::Button& tasto = add<platform::Button>({.name = QStringLiteral("Scegli_") + casella.name(),
+                                                   .frame = cornice,
+                                                   .caption = Caption_Scegli_Cartella,
+                                                   .hint = Hint_Scegli_Cartella,
+                                                   .grid = {.row = riga, .column = 1}});
+  tasto.onClick = [this, &casella] {
+    QString titolo = casella.label().trimmed();
+    if (titolo.endsWith(QLatin1Char(':'))) titolo.chop(1);
+    Scegli_Cartella(ambiente_, casella, titolo);
+  };
+  return tasto;
 }
 
 void ParStDoc::onLoad() {
@@ -109,6 +137,8 @@ void ParStDoc::caricaDocumenti() {
   Path_Acrobat.setVisible(personale);
   Path_Voved.setVisible(personale);
   Path_File_Xml_Avcp.setVisible(personale);
+  Scegli_Path_Voved.setVisible(personale);
+  Scegli_Path_File_Xml_Avcp.setVisible(personale);
 
   Editor_Testi.setText(leggi(QStringLiteral("Editor_Testi"), locale));
   Editor_Rtf.setText(leggi(QStringLiteral("Editor_Rtf"), locale));
@@ -145,7 +175,7 @@ void ParStDoc::conferma() {
   bool chiudi = false;
   switch (pagina_) {
     case Pagina::ImportPersonale:
-      Path_Import_Personale.setText(conSeparatore(Path_Import_Personale.text().toUpper()));
+      Path_Import_Personale.setText(conSeparatore(maiuscola(Path_Import_Personale.text())));
       chiudi =
           confermaCartella(Path_Import_Personale, SezioneImportPersonale, QStringLiteral("Path_File_Import"));
       break;

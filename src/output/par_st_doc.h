@@ -21,49 +21,60 @@ class ParStDoc : public platform::Form {
 
   platform::Frame& Frm_Documenti = add<platform::Frame>({.name = QStringLiteral("Frm_Documenti")});
   platform::TextBox& Path_Img =
-      casella(QStringLiteral("Path_Img"), QStringLiteral("Path dei Files Immagine:"), &Frm_Documenti);
+      casella(QStringLiteral("Path_Img"), QStringLiteral("Path dei Files Immagine:"), &Frm_Documenti, 0);
+  platform::Button& Scegli_Path_Img = scegli(Path_Img, &Frm_Documenti, 0);
   platform::TextBox& Path_Gen =
-      casella(QStringLiteral("Path_Gen"), QStringLiteral("Path dei Files Generati:"), &Frm_Documenti);
+      casella(QStringLiteral("Path_Gen"), QStringLiteral("Path dei Files Generati:"), &Frm_Documenti, 1);
+  platform::Button& Scegli_Path_Gen = scegli(Path_Gen, &Frm_Documenti, 1);
   platform::TextBox& Est_File =
-      casella(QStringLiteral("Est_File"), QStringLiteral("Estensione dei Files testo"), &Frm_Documenti);
+      casella(QStringLiteral("Est_File"), QStringLiteral("Estensione dei Files testo"), &Frm_Documenti, 2);
   platform::TextBox& Cod_Ist = casella(
-      QStringLiteral("Cod_Ist"), QStringLiteral("Codice Ambiente lavoro per Dati Scuola"), &Frm_Documenti);
-  platform::TextBox& Ambito_Territoriale =
-      casella(QStringLiteral("Ambito_Territoriale"), QStringLiteral("Ambito Territoriale"), &Frm_Documenti);
+      QStringLiteral("Cod_Ist"), QStringLiteral("Codice Ambiente lavoro per Dati Scuola"), &Frm_Documenti, 3);
+  platform::TextBox& Ambito_Territoriale = casella(QStringLiteral("Ambito_Territoriale"),
+                                                   QStringLiteral("Ambito Territoriale"), &Frm_Documenti, 4);
   platform::ControlArray<platform::TextBox> Rappresentante = addArray<platform::TextBox>(
       {.name = QStringLiteral("Rappresentante"), .frame = &Frm_Documenti, .grid = {.width = 60}}, 1, 3,
-      [](platform::ControlSpec& spec) { spec.label = QStringLiteral("Rappresentante %1").arg(spec.index); });
+      [](platform::ControlSpec& spec) {
+        spec.label = QStringLiteral("Rappresentante %1").arg(spec.index);
+        spec.grid.row = 4 + spec.index;
+      });
 
   platform::Frame& Frm_Comuni = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Comuni"), .caption = QStringLiteral("Parametri comuni a tutti i moduli")});
   platform::TextBox& Editor_Testi =
-      casella(QStringLiteral("Editor_Testi"), QStringLiteral("Editor per Files di Testo:"), &Frm_Comuni);
+      casella(QStringLiteral("Editor_Testi"), QStringLiteral("Editor per Files di Testo:"), &Frm_Comuni, 0);
   platform::TextBox& Editor_Rtf =
-      casella(QStringLiteral("Editor_Rtf"), QStringLiteral("Editor per Files RTF:"), &Frm_Comuni);
+      casella(QStringLiteral("Editor_Rtf"), QStringLiteral("Editor per Files RTF:"), &Frm_Comuni, 1);
   platform::TextBox& Path_Acrobat =
-      casella(QStringLiteral("Path_Acrobat"), QStringLiteral("Path Acrobat Reader:"), &Frm_Comuni);
+      casella(QStringLiteral("Path_Acrobat"), QStringLiteral("Path Acrobat Reader:"), &Frm_Comuni, 2);
   platform::TextBox& Path_Voved =
-      casella(QStringLiteral("Path_Voved"), QStringLiteral("Path Voved:"), &Frm_Comuni);
-  platform::TextBox& Path_File_Xml_Avcp =
-      casella(QStringLiteral("Path_File_Xml_Avcp"), QStringLiteral("Path dei Files Xml AVCP:"), &Frm_Comuni);
+      casella(QStringLiteral("Path_Voved"), QStringLiteral("Path Voved:"), &Frm_Comuni, 3);
+  platform::Button& Scegli_Path_Voved = scegli(Path_Voved, &Frm_Comuni, 3);
+  platform::TextBox& Path_File_Xml_Avcp = casella(QStringLiteral("Path_File_Xml_Avcp"),
+                                                  QStringLiteral("Path dei Files Xml AVCP:"), &Frm_Comuni, 4);
+  platform::Button& Scegli_Path_File_Xml_Avcp = scegli(Path_File_Xml_Avcp, &Frm_Comuni, 4);
 
   platform::Frame& Frm_Import_Personale =
       add<platform::Frame>({.name = QStringLiteral("Frm_Import_Personale"),
                             .caption = QStringLiteral("Parametri per Import Anagrafe Dipendenti")});
   platform::TextBox& Path_Import_Personale =
       casella(QStringLiteral("Path_Import_Personale"), QStringLiteral("Path per import Personale"),
-              &Frm_Import_Personale);
+              &Frm_Import_Personale, 0);
+  platform::Button& Scegli_Path_Import_Personale = scegli(Path_Import_Personale, &Frm_Import_Personale, 0);
 
   platform::Frame& Frm_Import_Alunni =
       add<platform::Frame>({.name = QStringLiteral("Frm_Import_Alunni"),
                             .caption = QStringLiteral("Parametri per Import Anagrafe Studenti da SIDI")});
-  platform::TextBox& Path_Import_Alunni = casella(
-      QStringLiteral("Path_Import_Alunni"), QStringLiteral("Path per import Studenti"), &Frm_Import_Alunni);
+  platform::TextBox& Path_Import_Alunni =
+      casella(QStringLiteral("Path_Import_Alunni"), QStringLiteral("Path per import Studenti"),
+              &Frm_Import_Alunni, 0);
+  platform::Button& Scegli_Path_Import_Alunni = scegli(Path_Import_Alunni, &Frm_Import_Alunni, 0);
 
   platform::Frame& Frm_Libri = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Libri"), .caption = QStringLiteral("Parametri per Libri di Testo")});
-  platform::TextBox& Path_File_Libri = casella(QStringLiteral("Path_File_Libri"),
-                                               QStringLiteral("Path dei Files Libri di Testo:"), &Frm_Libri);
+  platform::TextBox& Path_File_Libri = casella(
+      QStringLiteral("Path_File_Libri"), QStringLiteral("Path dei Files Libri di Testo:"), &Frm_Libri, 0);
+  platform::Button& Scegli_Path_File_Libri = scegli(Path_File_Libri, &Frm_Libri, 0);
 
   platform::Button& CmdOk =
       add<platform::Button>({.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok")});
@@ -76,7 +87,10 @@ class ParStDoc : public platform::Form {
  private:
   enum class Pagina { Alunni, Personale, Bilancio, Comuni, ImportPersonale, ImportAlunni, Libri };
 
-  platform::TextBox& casella(const QString& nome, const QString& etichetta, platform::Frame* cornice);
+  platform::TextBox& casella(const QString& nome, const QString& etichetta, platform::Frame* cornice,
+                             int riga);
+  // The folder picker beside a folder box, on its row.
+  platform::Button& scegli(platform::TextBox& casella, platform::Frame* cornice, int riga);
   void caricaDocumenti();
   bool confermaDocumenti();
   bool confermaCartella(platform::TextBox& casella, const QString& sezione, const QString& chiave);

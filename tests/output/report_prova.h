@@ -29,6 +29,16 @@ inline const QList<Riga> kPagina2 = {
      QStringLiteral("15/01/2025")},
 };
 
+// A line of `n` characters that shows where each column is: every tenth column starts with the
+// tens digit, dots between, "#" at the last.
+inline QString lineaNumerata(int n) {
+  QString riga;
+  while (riga.size() < n - 1)
+    riga += QString::number((riga.size() / 10) % 10).leftJustified(10, QLatin1Char('.'));
+  riga.truncate(n - 1);
+  return riga + QLatin1Char('#');
+}
+
 inline QString titolo(int pagina) {
   return QStringLiteral("ELENCO DI PROVA - Pagina %1").arg(pagina);
 }

@@ -107,6 +107,11 @@ double RecordingPrinter::pageHeight() const {
   return (paper - topMm_ - bottomMm_) / MmPerInch;
 }
 
+void RecordingPrinter::startDoc() {
+  calls_.append(QStringLiteral("startDoc"));
+  if (!started_) beginDocument();
+}
+
 void RecordingPrinter::textAt(double xInches, double yInches, const QString& text) {
   calls_.append(QStringLiteral("textAt %1 %2 %3").arg(number(xInches), number(yInches), text));
   if (!started_) beginDocument();

@@ -47,6 +47,9 @@ class Printer {
   virtual double pageWidth() const = 0;
   virtual double pageHeight() const = 0;
 
+  // Starts the document now: where it will go is checked, and its errors are thrown here. Texts and
+  // new pages start it on first use too.
+  virtual void startDoc() = 0;
   // Starts the document on first use; a text outside the page is clipped, never an error.
   virtual void textAt(double xInches, double yInches, const QString& text) = 0;
   virtual void newPage() = 0;

@@ -116,6 +116,7 @@ void QVDISTDI::eseguiPassate() {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   };
   bool aperto = false;
+  output::Stampa_Finestra finestra;
   Attesa attesa;
   // The code tables are read once per run, both passes included: the next run sees every change.
   output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
@@ -164,12 +165,13 @@ void QVDISTDI::eseguiPassate() {
       d.Separatore = Br;
       if (dstampa(0).value()) d.Tipo_Dispositivo = output::Dispositivo_Stampante;
       if (dstampa(1).value()) d.Tipo_Dispositivo = output::Dispositivo_Video;
-      if (dstampa(2).value()) {
-        d.Tipo_Dispositivo = output::Dispositivo_File;
-        d.Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti") + QStringLiteral("_") +
-                               shell::RovesciaData(Data_Stampa.text()) +
-                               (Br == QLatin1String("\t") ? QStringLiteral(".xls") : QStringLiteral(".txt"));
-      }
+      if (dstampa(2).value()) d.Tipo_Dispositivo = output::Dispositivo_File;
+      // The print's own name from its print date, for the file and for the PDF printer alike.
+      finestra.Nome_File_Proposto =
+          QStringLiteral("Stampa_Dipendenti") + QStringLiteral("_") +
+          shell::RovesciaData(Data_Stampa.text()) +
+          (Br == QLatin1String("\t") ? QStringLiteral(".xls") : QStringLiteral(".txt"));
+      finestra.Titolo = caption();
 
       PreparaIntestazione();
       const QString& regola = Righe_Intestazione[5];
@@ -186,7 +188,9 @@ void QVDISTDI::eseguiPassate() {
 
       if (!aperto) {
         int risposta = 0;
-        if (output::Init_Dispositivo(ambiente_, int(regola.size()), risposta) == -1 || risposta == 2) return;
+        if (output::Init_Dispositivo(ambiente_, int(regola.size()), risposta, finestra) == -1 ||
+            risposta == 2)
+          return;
         aperto = true;
         PrRiga = 0;
         npag = 0;
@@ -432,7 +436,8 @@ void QVDISTDI::EsaminaRecord() {
 }
 
 void QVDISTDI::Chiudi_dispositivo() {
-  output::Chiudi_Disp_Stampa(ambiente_, Br);
+  // An output that failed, already reported, gets no end message.
+  if (!output::Chiudi_Disp_Stampa(ambiente_, Br)) return;
   if (PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
     host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());

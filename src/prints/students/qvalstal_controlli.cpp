@@ -189,7 +189,6 @@ void QVALSTAL::lasciaCodFi() {
 
 void QVALSTAL::cambiaDispositivo(int indice) {
   if (Arrays.Caricamento_In_Corso == 1) return;
-  scegli.setEnabled(indice == 0);
   const bool file = indice == 2;
   Sep_Campo.setEnabled(file);
   Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));

@@ -60,8 +60,8 @@ void QVALSTAL::Tasto_CmdOk() {
     if (risposta == platform::mb::No) return;
   }
 
+  output::Stampa_Finestra finestra{QStringLiteral("Stampa_Alunni"), caption()};
   passo([&] {
-    d.Nome_File_Proposto = QStringLiteral("Stampa_Alunni");
     d.Separatore = Br;
     if (dstampa(0).value()) {
       d.Tipo_Dispositivo = output::Dispositivo_Stampante;
@@ -69,8 +69,9 @@ void QVALSTAL::Tasto_CmdOk() {
       d.Tipo_Dispositivo = output::Dispositivo_Video;
     } else if (dstampa(2).value()) {
       d.Tipo_Dispositivo = output::Dispositivo_File;
-      d.Nome_File_Proposto += QStringLiteral("_") + shell::RovesciaData(Data_Stampa.text()) +
-                              (Br == QLatin1String("\t") ? QStringLiteral(".xls") : QStringLiteral(".txt"));
+      finestra.Nome_File_Proposto +=
+          QStringLiteral("_") + shell::RovesciaData(Data_Stampa.text()) +
+          (Br == QLatin1String("\t") ? QStringLiteral(".xls") : QStringLiteral(".txt"));
     }
   });
 
@@ -139,7 +140,9 @@ void QVALSTAL::Tasto_CmdOk() {
   if (Rtf == 0) {
     int risposta = 0;
     int esito = -1;
-    passo([&] { esito = output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta); });
+    passo([&] {
+      esito = output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta, finestra);
+    });
     if (esito == -1 || risposta == 2) return;
   }
 
@@ -359,8 +362,9 @@ void QVALSTAL::Esamina_Record() {
 }
 
 void QVALSTAL::Chiudi_dispositivo() {
-  if (Rtf == 0) output::Chiudi_Disp_Stampa(ambiente_, Br);
-  if (PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
+  // An output that failed, already reported, gets no end message.
+  const bool completa = Rtf != 0 || output::Chiudi_Disp_Stampa(ambiente_, Br);
+  if (completa && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
     host().messageBox(Rtf == 1 ? QStringLiteral("Sono stati Generati n.") + shell::Str(PrRiga) +
                                      QStringLiteral(" documenti nella cartella ") + Path_File_Rtf + Path_Sc +

@@ -64,6 +64,15 @@ TYPED_TEST(PrinterContractTest, TheDocumentBeginsAtTheFirstTextAndCountsItsPages
   p.killDoc();
   EXPECT_FALSE(p.documentStarted());
   EXPECT_EQ(p.pageCount(), 0);
+
+  // Started on purpose: one empty page, the texts that follow on it.
+  p.startDoc();
+  EXPECT_TRUE(p.documentStarted());
+  EXPECT_EQ(p.pageCount(), 1);
+  p.startDoc();
+  p.textAt(0, 0, QStringLiteral("uno"));
+  EXPECT_EQ(p.pageCount(), 1);
+  p.killDoc();
 }
 
 TYPED_TEST(PrinterContractTest, PageAndFontMeasuresAgree) {
@@ -106,13 +115,19 @@ TYPED_TEST(PrinterContractTest, RefusesImpossibleMargins) {
 
 TYPED_TEST(PrinterContractTest, APdfWithoutAFileFailsWith482) {
   this->printer_.setOutputFile(QString());
-  try {
-    this->printer_.textAt(0, 0, QStringLiteral("riga"));
-    ADD_FAILURE() << "no error";
-  } catch (const Errore& e) {
-    EXPECT_EQ(e.numero(), platform::codici::ErroreStampante);
+  // Whether the document starts with a text or on purpose.
+  for (const bool apposta : {false, true}) {
+    try {
+      if (apposta)
+        this->printer_.startDoc();
+      else
+        this->printer_.textAt(0, 0, QStringLiteral("riga"));
+      ADD_FAILURE() << "no error";
+    } catch (const Errore& e) {
+      EXPECT_EQ(e.numero(), platform::codici::ErroreStampante);
+    }
+    EXPECT_FALSE(this->printer_.documentStarted());
   }
-  EXPECT_FALSE(this->printer_.documentStarted());
 }
 
 }  // namespace

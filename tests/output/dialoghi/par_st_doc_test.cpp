@@ -302,4 +302,60 @@ TEST_F(ParStDocTest, ImpostazioniMancantiSiCompletanoOppureSiRinuncia) {
   EXPECT_EQ(host().messages().size(), 2u);
 }
 
+// Beside every folder the dialog asks for there is a picker; the folder picked is kept as the system
+// names it, also on the staff import page that keeps the typed folders in capitals.
+TEST_F(ParStDocTest, OgniCartellaHaIlSuoSelettore) {
+  struct Caso {
+    int modo;
+    const char* area;
+    std::function<platform::TextBox&(ParStDoc&)> casella;
+    std::function<platform::Button&(ParStDoc&)> tasto;
+    const char* sezione;
+    const char* chiave;
+    bool condiviso;
+  };
+  const Caso casi[] = {
+      {0, "PER", [](ParStDoc& f) -> platform::TextBox& { return f.Path_Img; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_Img; }, "AMBIENTE", "Path_Img_Per", true},
+      {0, "PER", [](ParStDoc& f) -> platform::TextBox& { return f.Path_Gen; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_Gen; }, "AMBIENTE", "Path_File_Per", true},
+      {0, "PER", [](ParStDoc& f) -> platform::TextBox& { return f.Path_Voved; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_Voved; }, "AMBIENTE", "Path_Voved", false},
+      {0, "PER", [](ParStDoc& f) -> platform::TextBox& { return f.Path_File_Xml_Avcp; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_File_Xml_Avcp; }, "AMBIENTE",
+       "Path_File_Xml_Avcp", false},
+      {96, "PER", [](ParStDoc& f) -> platform::TextBox& { return f.Path_Import_Personale; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_Import_Personale; },
+       "IMPORT EXPORT PERSONALE", "Path_File_Import", true},
+      {97, "ALU", [](ParStDoc& f) -> platform::TextBox& { return f.Path_Import_Alunni; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_Import_Alunni; }, "IMPORT EXPORT ALUNNI",
+       "Path_File_Import", true},
+      {98, "ALU", [](ParStDoc& f) -> platform::TextBox& { return f.Path_File_Libri; },
+       [](ParStDoc& f) -> platform::Button& { return f.Scegli_Path_File_Libri; },
+       "SELEZIONI SU STAMPE LIBRI DI TESTO", "Path_File_Libri", true},
+  };
+  int n = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.chiave);
+    const QString scelta = prova.cartella() + QStringLiteral("/Scelta%1").arg(++n);
+    QDir().mkpath(scelta);
+    host().answerFolder(scelta);
+    mostra(c.modo, QString::fromLatin1(c.area), [&](ParStDoc& f) {
+      platform::Button& tasto = c.tasto(f);
+      EXPECT_TRUE(tasto.isAvailable());
+      EXPECT_EQ(tasto.frame(), c.casella(f).frame());
+      EXPECT_EQ(tasto.grid().row, c.casella(f).grid().row);
+      ASSERT_TRUE(tasto.click());
+      EXPECT_EQ(c.casella(f).text(), scelta + QLatin1Char('/'));
+      // The other page's pickers stay hidden with their boxes.
+      if (c.modo == 96) EXPECT_FALSE(f.Scegli_Path_Voved.isAvailable());
+      f.CmdOk.click();
+      EXPECT_FALSE(f.isLoaded());
+    });
+    EXPECT_EQ(leggi(QString::fromLatin1(c.sezione), QString::fromLatin1(c.chiave),
+                    c.condiviso ? condiviso() : locale()),
+              scelta + QLatin1Char('/'));
+  }
+}
+
 }  // namespace

@@ -17,13 +17,15 @@ const QString kTab = QStringLiteral("\t");
 
 class FileTest : public TestDispositivo {
  protected:
-  // Opens the file device for a report of that separator, the save dialog answering `scelto`.
-  int apri(const std::optional<QString>& scelto, const QString& separatore = QStringLiteral("|")) {
+  // Opens the file device for a report of that separator, the save dialog answering `scelto`; the
+  // window proposes `nome`.
+  int apri(const std::optional<QString>& scelto, const QString& separatore = QStringLiteral("|"),
+           const QString& nome = {}) {
     stato().Tipo_Dispositivo = Dispositivo_File;
     stato().Separatore = separatore;
     host().answerSaveFile(scelto);
     int risposta = -1;
-    const int esito = Init_Dispositivo(ambiente(), 60, risposta);
+    const int esito = Init_Dispositivo(ambiente(), 60, risposta, {nome, QStringLiteral("Stampa di prova")});
     EXPECT_EQ(risposta, 0);
     return esito;
   }
@@ -60,8 +62,7 @@ TEST_F(FileTest, APipeFileHoldsEveryLineWithCrLfInWindows1252) {
 
 TEST_F(FileTest, TheSaveDialogProposesTheReportsNameAsAWorkbookInTheTempFolder) {
   impostaTemp(QStringLiteral("C:\\TEMP\\"));
-  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20240131.XLS");
-  EXPECT_EQ(apri(std::nullopt), -1);
+  EXPECT_EQ(apri(std::nullopt, QStringLiteral("|"), QStringLiteral("Stampa_Dipendenti_20240131.XLS")), -1);
   ASSERT_EQ(host().saveDialogs().size(), 1u);
   const platform::FileDialogRequest& r = host().saveDialogs().front();
   EXPECT_EQ(r.fileName, QStringLiteral("Stampa_Dipendenti_20240131.xlsx"));
@@ -138,7 +139,8 @@ TEST_F(FileTest, AFailedConversionKeepsTheTextAndIsReported) {
   prova::scriviReport(ambiente(), kTab, false);
   host().answerMessage(platform::mb::Ok,
                        QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :"));
-  Chiudi_Disp_Stampa(ambiente(), kTab);
+  // A failure is not a completed output: the window gives no end message after it.
+  EXPECT_FALSE(Chiudi_Disp_Stampa(ambiente(), kTab));
   EXPECT_EQ(host().messages().back().style, platform::mb::Critical);
   // The text stays whole; rule lines are left out of a TAB file.
   QByteArray atteso;
@@ -180,7 +182,7 @@ TEST_P(NomeScelto, TheTextAndTheWorkbookTakeTheChosenName) {
   const QString testo = cartella + QString::fromLatin1(c.testo);
   EXPECT_EQ(stato().Nome_File_Stampa, testo);
   prova::scriviReport(ambiente(), separatore, false);
-  Chiudi_Disp_Stampa(ambiente(), separatore);
+  EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), separatore));
   EXPECT_TRUE(host().messages().empty());
 
   if (QString::fromLatin1(c.scelto) != QString::fromLatin1(c.testo) &&
@@ -210,8 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A form that proposes a workbook's name has a TAB report, though it left the separator alone.
 TEST_F(FileTest, AProposedWorkbookNameMeansATabReport) {
   const QString cartella = creaCartella(QStringLiteral("uscita"));
-  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20250115.xls");
-  ASSERT_EQ(apri(cartella + QStringLiteral("Elenco.csv")), 0);
+  ASSERT_EQ(apri(cartella + QStringLiteral("Elenco.csv"), QStringLiteral("|"),
+                 QStringLiteral("Stampa_Dipendenti_20250115.xls")),
+            0);
   EXPECT_EQ(stato().Nome_File_Stampa, cartella + QStringLiteral("Elenco.txt"));
   prova::scriviReport(ambiente(), kTab, false);
   Chiudi_Disp_Stampa(ambiente(), kTab);

@@ -144,4 +144,29 @@ TEST_F(FrmlstampTest, ATempFolderThatCannotBeMadeKeepsTheDialogOpen) {
   EXPECT_TRUE(leggiTemp().isEmpty());
 }
 
+// The temporary folder can be picked: the box takes the folder, OK keeps it; cancelling the picker
+// leaves the box as it was.
+TEST_F(FrmlstampTest, TheTempFolderIsPickedBesideItsBox) {
+  impostaStampante(kSegreteria);
+  const QString esistente = creaCartella(QStringLiteral("prima"));
+  impostaTemp(esistente);
+  const QString scelta = creaCartella(QStringLiteral("scelta")).chopped(1);
+  EXPECT_TRUE(mostra([&](Frmlstamp& f) {
+    EXPECT_TRUE(f.Scegli_Cartella_Temp.isAvailable());
+    EXPECT_EQ(f.Scegli_Cartella_Temp.frame(), &f.Frame_Temp);
+    host().answerFolder(std::nullopt);
+    ASSERT_TRUE(f.Scegli_Cartella_Temp.click());
+    EXPECT_EQ(f.Cartella_Temp.text(), esistente);
+    host().answerFolder(scelta);
+    ASSERT_TRUE(f.Scegli_Cartella_Temp.click());
+    EXPECT_EQ(f.Cartella_Temp.text(), scelta + QLatin1Char('/'));
+    f.Ok.click();
+  }));
+  ASSERT_EQ(host().folderDialogs().size(), 2u);
+  EXPECT_EQ(host().folderDialogs().front().title, QStringLiteral("Cartella per i file temporanei"));
+  // The picker opens on the folder in the box.
+  EXPECT_EQ(host().folderDialogs().front().initialDir, esistente);
+  EXPECT_EQ(leggiTemp(), scelta + QLatin1Char('/'));
+}
+
 }  // namespace

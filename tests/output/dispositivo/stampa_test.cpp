@@ -27,7 +27,9 @@ class StampaTest : public TestDispositivo {
     Imposta_Stampante(ambiente(), descrizione);
     stato().Tipo_Dispositivo = Dispositivo_Stampante;
   }
-  int apri(int lunghezza, int& risposta) { return Init_Dispositivo(ambiente(), lunghezza, risposta); }
+  int apri(int lunghezza, int& risposta, const QString& nome = {}) {
+    return Init_Dispositivo(ambiente(), lunghezza, risposta, {nome, QStringLiteral("Stampa di prova")});
+  }
 };
 
 TEST_F(StampaTest, TheReportGoesOnTwoSheetsSixLinesToTheInchInTheCompressedFont) {
@@ -65,9 +67,9 @@ TEST_F(StampaTest, TheTabColumnIsACharacterColumnOfTheFont) {
   ASSERT_EQ(apri(60, risposta), 0);
   int colonna = 11;
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("x"));
+  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
   const auto& testo = stampante().documents().last().pages.last().last();
   EXPECT_DOUBLE_EQ(testo.x, 10 * 0.6 * 7 / 72);
-  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
 }
 
 TEST_F(StampaTest, TheEightyColumnRequestPrintsInNormalCharactersUntilRestored) {
@@ -179,11 +181,10 @@ TEST_F(StampaTest, MissingPageLengthsGiveTheDefaults) {
 
 TEST_F(StampaTest, OnThePdfPrinterThePdfIsSavedWhereThePersonSaysAndOpened) {
   preparaStampante(QStringLiteral("PDF,PDF,FILE"));
-  stato().Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20240131.xls");
   const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("Dipendenti.pdf");
   host().answerSaveFile(pdf);
   int risposta = 0;
-  ASSERT_EQ(apri(60, risposta), 0);
+  ASSERT_EQ(apri(60, risposta, QStringLiteral("Stampa_Dipendenti_20240131.xls")), 0);
   ASSERT_EQ(host().saveDialogs().size(), 1u);
   EXPECT_EQ(host().saveDialogs().front().fileName, QStringLiteral("Stampa_Dipendenti_20240131.pdf"));
   EXPECT_EQ(stampante().outputFile(), pdf);
@@ -193,18 +194,25 @@ TEST_F(StampaTest, OnThePdfPrinterThePdfIsSavedWhereThePersonSaysAndOpened) {
   EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
 }
 
-TEST_F(StampaTest, APdfThatCannotBeOpenedIsReported) {
+// Opening the PDF is a convenience: without a viewer the person learns where it was saved, and the
+// print is complete all the same.
+TEST_F(StampaTest, WithoutAViewerThePersonIsToldWhereThePdfWasSaved) {
   preparaStampante(QStringLiteral("PDF,PDF,FILE"));
   const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("a.pdf");
   host().answerSaveFile(pdf);
-  host().setOpenDocumentResult(false, QStringLiteral("nessun programma per i PDF"));
+  host().setOpenDocumentResult(false, QStringLiteral("Nessun programma disponibile per aprire il file"));
   int risposta = 0;
   ASSERT_EQ(apri(60, risposta), 0);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga"));
-  host().answerMessage(mb::Ok, QStringLiteral("nessun programma per i PDF"));
-  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
-  EXPECT_TRUE(host().messages().back().text.startsWith(
-      QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :")));
+  host().answerMessage(mb::Ok, QStringLiteral("Il file è stato salvato in:"));
+  EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  ASSERT_EQ(host().messages().size(), 1u);
+  const auto& messaggio = host().messages().back();
+  EXPECT_EQ(messaggio.style, mb::Information);
+  EXPECT_EQ(messaggio.title, QStringLiteral("Stampa di prova"));
+  EXPECT_TRUE(messaggio.text.contains(pdf));
+  EXPECT_FALSE(messaggio.text.contains(QStringLiteral("Sub")));
+  EXPECT_TRUE(stampante().documents().last().ended);
 }
 
 TEST_F(StampaTest, WithoutAnyLineThePdfPrinterOpensNothing) {
@@ -325,5 +333,121 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso80{"Video", Dispositivo_Video, 60, 0, 132, "x"},
                       Caso80{"File", Dispositivo_File, 140, 0, 140, "x"}),
     [](const ::testing::TestParamInfo<Caso80>& caso) { return std::string(caso.param.nome); });
+
+}  // namespace
+
+namespace {
+
+using output::Dispositivo_Stampante;
+using prova::TestDispositivo;
+
+// The widest line of the run sets the font: whole on the sheet of the orientation chosen down to 5
+// points, and past that cut only once the person was told how much and chose to go on.
+struct CasoLarghezza {
+  const char* nome;
+  const char* orientamento;
+  int larghezza;
+  double punti;  // the size of every line of the run
+  int esclusi;   // characters left out at 5 points; 0: the line fits
+};
+
+class LarghezzaStampa : public TestDispositivo, public ::testing::WithParamInterface<CasoLarghezza> {
+ protected:
+  support::RecordingPrinter& stampante() { return host().recordingPrinter(); }
+};
+
+TEST_P(LarghezzaStampa, TheFontFitsTheWidestLineOrThePersonIsTold) {
+  const CasoLarghezza& c = GetParam();
+  impostaStampante(QStringLiteral("Segreteria,CUPS,Segreteria"));
+  QString descrizione;
+  output::Imposta_Stampante(ambiente(), descrizione);
+  stato().Tipo_Dispositivo = Dispositivo_Stampante;
+  stato().Orientamento = QString::fromLatin1(c.orientamento);
+  // The orientation chosen stays: the question about turning the sheet, when it comes, is answered No.
+  const bool domanda = (c.orientamento[0] == '1') == (c.larghezza > 132);
+  if (domanda)
+    host().answerMessage(platform::mb::No, QStringLiteral("Vuoi Stampare su foglio con orientamento"));
+  int risposta = 0;
+  ASSERT_EQ(output::Init_Dispositivo(
+                ambiente(), c.larghezza, risposta,
+                {QStringLiteral("Stampa_Prova_20240131.txt"), QStringLiteral("Stampa di prova")}),
+            0);
+  const QString lunga = prova::lineaNumerata(c.larghezza);
+  output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("prima riga"));
+  int colonna = 1;
+  output::Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), lunga);
+  output::Nuova_Pagina_Dispositivo(ambiente());
+  output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("seconda pagina"));
+  if (c.esclusi > 0)
+    host().answerMessage(platform::mb::Yes, QStringLiteral("Vuoi proseguire con la stampa ?"));
+  EXPECT_TRUE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+
+  ASSERT_EQ(stampante().documents().size(), 1);
+  const support::RecordingPrinter::Document& doc = stampante().documents().first();
+  EXPECT_TRUE(doc.ended);
+  ASSERT_EQ(doc.pages.size(), 2);
+  EXPECT_EQ(doc.texts(1), QStringList({QStringLiteral("prima riga"), lunga}));
+  EXPECT_EQ(doc.texts(2), QStringList{QStringLiteral("seconda pagina")});
+  for (const auto& pagina : doc.pages)
+    for (int i = 0; i < pagina.size(); ++i) {
+      EXPECT_DOUBLE_EQ(pagina.at(i).size, c.punti);
+      // The page layout is the report's: six lines to the inch.
+      EXPECT_DOUBLE_EQ(pagina.at(i).y, i / 6.0);
+    }
+  const double larghezzaStampata = c.larghezza * 0.6 * c.punti / 72;
+  if (c.esclusi == 0) {
+    EXPECT_LE(larghezzaStampata, stampante().pageWidth());
+    EXPECT_EQ(host().messages().size(), domanda ? 1u : 0u);
+  } else {
+    const auto& avviso = host().messages().back();
+    EXPECT_EQ(avviso.title, QStringLiteral("Stampa di prova"));
+    EXPECT_EQ(avviso.style, platform::mb::YesNo | platform::mb::Information);
+    EXPECT_TRUE(avviso.text.contains(QStringLiteral("%1 caratteri").arg(c.larghezza)))
+        << avviso.text.toStdString();
+    EXPECT_TRUE(avviso.text.contains(QStringLiteral("ne entrano %1.").arg(c.larghezza - c.esclusi)))
+        << avviso.text.toStdString();
+    EXPECT_TRUE(avviso.text.contains(QStringLiteral("Gli ultimi %1 caratteri").arg(c.esclusi)))
+        << avviso.text.toStdString();
+    EXPECT_LE((c.larghezza - c.esclusi) * 0.6 * 5 / 72, stampante().pageWidth());
+    EXPECT_GT((c.larghezza - c.esclusi + 1) * 0.6 * 5 / 72, stampante().pageWidth());
+  }
+  // What is printed next starts again from the kind's own size.
+  EXPECT_DOUBLE_EQ(stampante().fontSize(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LarghezzaStampa,
+                         ::testing::Values(CasoLarghezza{"Verticale132", "1", 132, 7, 0},
+                                           CasoLarghezza{"Verticale150", "1", 150, 6.125, 0},
+                                           CasoLarghezza{"Verticale198", "1", 198, 5, 13},
+                                           CasoLarghezza{"Verticale260", "1", 260, 5, 75},
+                                           CasoLarghezza{"Orizzontale132", "2", 132, 7, 0},
+                                           CasoLarghezza{"Orizzontale198", "2", 198, 6.75, 0},
+                                           CasoLarghezza{"Orizzontale260", "2", 260, 5.125, 0},
+                                           CasoLarghezza{"Orizzontale300", "2", 300, 5, 33}),
+                         [](const ::testing::TestParamInfo<CasoLarghezza>& caso) {
+                           return std::string(caso.param.nome);
+                         });
+
+// Stopping at the warning prints nothing, and the window gives no end message.
+TEST_F(TestDispositivo, StoppingAtTheWarningPrintsNothing) {
+  impostaStampante(QStringLiteral("Segreteria,CUPS,Segreteria"));
+  QString descrizione;
+  output::Imposta_Stampante(ambiente(), descrizione);
+  stato().Tipo_Dispositivo = Dispositivo_Stampante;
+  host().answerMessage(platform::mb::No, QStringLiteral("superiore a 132 caratteri"));
+  int risposta = 0;
+  ASSERT_EQ(output::Init_Dispositivo(ambiente(), 260, risposta), 0);
+  output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), prova::lineaNumerata(260));
+  host().answerMessage(platform::mb::No, QStringLiteral("Gli ultimi 75 caratteri"));
+  EXPECT_FALSE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  const auto& documenti = host().recordingPrinter().documents();
+  ASSERT_EQ(documenti.size(), 1);
+  EXPECT_TRUE(documenti.first().killed);
+  EXPECT_FALSE(documenti.first().ended);
+  EXPECT_FALSE(host().recordingPrinter().documentStarted());
+  EXPECT_DOUBLE_EQ(host().recordingPrinter().fontSize(), 7);
+  // Without a window's caption the warning takes the device's own title.
+  EXPECT_EQ(host().messages().back().title, QStringLiteral("Attenzione!"));
+}
 
 }  // namespace

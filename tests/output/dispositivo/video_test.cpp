@@ -19,17 +19,16 @@ const QString kMessaggioTemp = QStringLiteral(
 
 class VideoTest : public TestDispositivo {
  protected:
-  int apri() {
+  int apri(const QString& nome = {}) {
     stato().Tipo_Dispositivo = Dispositivo_Video;
     int risposta = -1;
-    const int esito = Init_Dispositivo(ambiente(), 132, risposta);
+    const int esito = Init_Dispositivo(ambiente(), 132, risposta, {nome, QStringLiteral("Stampa di prova")});
     EXPECT_EQ(risposta, 0);
     return esito;
   }
   // The record n (from 0) of the preview file, decoded.
-  static QString record(const QByteArray& file, int n) {
-    return platform::text::fromWindows1252(
-        file.mid(qsizetype(n) * Lunghezza_Record_Video, Lunghezza_Record_Video));
+  static QString record(const QByteArray& file, int n, int lunghezza = Lunghezza_Record_Video) {
+    return platform::text::fromWindows1252(file.mid(qsizetype(n) * lunghezza, lunghezza));
   }
 };
 
@@ -69,19 +68,60 @@ TEST_F(VideoTest, TheReportBecomesFixedRecordsInPagesOf66AndThePreviewShowsIt) {
   EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST_F(VideoTest, LinesAreCutOrFilledTo132CharactersAndACharacterOutsideTheCodePageIsAQuestionMark) {
+TEST_F(VideoTest, LinesAreFilledTo132CharactersAndACharacterOutsideTheCodePageIsAQuestionMark) {
   const QString temp = creaCartella(QStringLiteral("temp"));
   impostaTemp(temp);
   ASSERT_EQ(apri(), 0);
-  const QString lunga = QString(130, QLatin1Char('x')) + QStringLiteral("ABCD");
   int colonna = 0;
-  Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), lunga);
+  Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("breve"));
   EXPECT_EQ(colonna, 1);
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), QStringLiteral("€ ok Ω"));
+  // Blanks past the 132nd column widen nothing: they hide no character.
+  Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"),
+                          QStringLiteral("x") + QString(200, QLatin1Char(' ')));
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
-  ASSERT_EQ(byte.size(), 2 * 132);
-  EXPECT_EQ(byte.left(132), QByteArray(130, 'x') + "AB");
+  ASSERT_EQ(byte.size(), 3 * 132);
+  EXPECT_EQ(byte.left(132), QByteArray("breve").leftJustified(132));
   EXPECT_EQ(byte.mid(132, 6), QByteArray("\x80 ok ?"));
+  EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+}
+
+// No column is lost on the screen: the records become as long as the widest line of the run, the
+// records written before it widened with blanks, and the pages stay 66 records long.
+TEST_F(VideoTest, TheRecordsAreAsLongAsTheWidestLineOfTheRun) {
+  const QString temp = creaCartella(QStringLiteral("temp"));
+  impostaTemp(temp);
+  ASSERT_EQ(apri(QStringLiteral("Stampa_Dipendenti_20240131.txt")), 0);
+  const QStringList primaPagina{QStringLiteral("titolo"), prova::lineaNumerata(132),
+                                prova::lineaNumerata(198)};
+  for (const QString& riga : primaPagina) Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
+  EXPECT_EQ(stato().Lunghezza_Record, 198);
+  Nuova_Pagina_Dispositivo(ambiente());
+  const QString lunga = prova::lineaNumerata(260);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("seconda pagina"));
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), lunga);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("Mosè"));
+
+  const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
+  ASSERT_EQ(byte.size(), (66 + 3) * 260);
+  for (int i = 0; i < primaPagina.size(); ++i)
+    EXPECT_EQ(record(byte, i, 260), primaPagina.at(i).leftJustified(260));
+  for (int i = int(primaPagina.size()); i < 66; ++i)
+    EXPECT_EQ(record(byte, i, 260), QString(260, QLatin1Char(' ')));
+  EXPECT_EQ(record(byte, 66, 260), QStringLiteral("seconda pagina").leftJustified(260));
+  EXPECT_EQ(record(byte, 67, 260), lunga);
+  EXPECT_EQ(byte.mid(68 * 260, 5), QByteArray("Mos\xE8 "));
+
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->Numero_Pagine(), 2);
+  EXPECT_EQ(video->Righe_Pagina(1).size(), 66);
+  EXPECT_EQ(video->Righe_Pagina(1).at(2), prova::lineaNumerata(198).leftJustified(260));
+  EXPECT_EQ(video->Righe_Pagina(2).at(1), lunga);
+  // The next run starts again from 132.
+  ASSERT_EQ(apri(), 0);
+  EXPECT_EQ(stato().Lunghezza_Record, 132);
   Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
 }
 
@@ -134,25 +174,67 @@ TEST_F(VideoTest, ATempFolderThatCannotBeMadeIsReported) {
   EXPECT_EQ(stato().Num_File_Stampa, 0);
 }
 
-TEST_F(VideoTest, WithoutATempFolderThePrintOptionsAreShownAndTheFolderReadAgain) {
-  const QString temp = creaCartella(QStringLiteral("scelta"));
-  host().onModal<Frmlstamp>(QStringLiteral("Frmlstamp"), [&](Frmlstamp& f) {
-    EXPECT_TRUE(f.Cartella_Temp.text().isEmpty());
-    f.Cartella_Temp.edit(temp);
-    f.Ok.click();
-  });
-  ASSERT_EQ(apri(), 0);
-  EXPECT_EQ(leggiTemp(), temp);
-  EXPECT_EQ(stato().Nome_File_Stampa, temp + QStringLiteral("videotmp.txt"));
-  Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+// The user's cache folder of the test, for as long as it lives.
+class CacheUtente {
+ public:
+  explicit CacheUtente(const QString& cartella)
+      : prima_(qgetenv("XDG_CACHE_HOME")), cera_(qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cartella));
+  }
+  ~CacheUtente() {
+    if (cera_)
+      qputenv("XDG_CACHE_HOME", prima_);
+    else
+      qunsetenv("XDG_CACHE_HOME");
+  }
+  CacheUtente(const CacheUtente&) = delete;
+  CacheUtente& operator=(const CacheUtente&) = delete;
+
+ private:
+  QByteArray prima_;
+  bool cera_;
+};
+
+// A new installation previews at once: without a temporary folder in the settings the suite takes
+// its own under the user's cache folder, makes it and keeps it in the settings.
+TEST_F(VideoTest, WithoutATempFolderTheSuitesOwnIsMadeAndKept) {
+  const char* const impostazioni[] = {nullptr, "", "   "};
+  for (const char* impostata : impostazioni) {
+    SCOPED_TRACE(impostata == nullptr ? "mancante" : impostata);
+    const QString cache = cartella(QStringLiteral("cache"));
+    QDir(cache).removeRecursively();
+    const CacheUtente utente(cache);
+    if (impostata != nullptr) impostaTemp(QString::fromLatin1(impostata));
+    const QString attesa = cache + QStringLiteral("BrondalReport/temp/");
+    EXPECT_EQ(Cartella_Temp_Predefinita(), attesa);
+
+    ASSERT_EQ(apri(), 0);
+    EXPECT_TRUE(host().modalsShown().isEmpty());
+    EXPECT_TRUE(host().messages().empty());
+    EXPECT_TRUE(QFileInfo(attesa).isDir());
+    EXPECT_EQ(leggiTemp(), attesa);
+    EXPECT_EQ(stato().Nome_File_Stampa, attesa + QStringLiteral("videotmp.txt"));
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("subito"));
+    ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+    auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->Righe_Pagina(1).first().trimmed(), QStringLiteral("subito"));
+    host().closeForm(*video);
+  }
 }
 
-TEST_F(VideoTest, ATempFolderStillEmptyAfterThePrintOptionsStopsTheRun) {
-  host().onModal<Frmlstamp>(QStringLiteral("Frmlstamp"), [](Frmlstamp& f) { f.Annulla.click(); });
+TEST_F(VideoTest, ADefaultTempFolderThatCannotBeMadeIsReportedAndNotKept) {
+  // A file stands where the user's cache folder should be.
+  const QString ostacolo = prova.cartella() + QStringLiteral("/ostacolo");
+  QFile file(ostacolo);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const CacheUtente utente(ostacolo);
   host().answerMessage(platform::mb::Ok, kMessaggioTemp);
   EXPECT_EQ(apri(), -1);
+  EXPECT_EQ(host().messages().back().text, kMessaggioTemp);
   EXPECT_EQ(stato().Num_File_Stampa, 0);
-  EXPECT_FALSE(QFileInfo::exists(QStringLiteral("videotmp.txt")));
+  EXPECT_TRUE(leggiTemp().isEmpty());
 }
 
 TEST_F(VideoTest, WritingWithoutAnOpenPreviewIsError52) {

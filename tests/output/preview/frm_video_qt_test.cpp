@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -114,6 +115,39 @@ TEST_F(FrmVideoQtTest, IlTastoFineChiudeLaFinestra) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(host.openForms().empty());
   video = nullptr;
+}
+
+// A line wider than 132 characters is shown whole: the text area scrolls sideways to its end.
+TEST_F(FrmVideoQtTest, UnaRigaLargaSiLeggeTuttaScorrendoDiLato) {
+  QString larga;
+  while (larga.size() < 259)
+    larga += QString::number((larga.size() / 10) % 10).leftJustified(10, QLatin1Char('.'));
+  larga = larga.left(259) + QLatin1Char('#');
+  const QString percorso = dir.filePath(QStringLiteral("largo.txt"));
+  {
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(larga.toLatin1());
+    file.write(QByteArray("breve").leftJustified(260));
+  }
+  host.showForm(std::make_unique<FrmVideo>(ambiente, percorso, 260));
+  auto* largo = dynamic_cast<FrmVideo*>(host.openForms().back());
+  ASSERT_NE(largo, nullptr);
+  gui::FormView* vista = host.viewOf(*largo);
+  vista->window()->show();
+  QCoreApplication::processEvents();
+  auto* area = qobject_cast<QPlainTextEdit*>(vista->widgetOf(largo->Testo_Video));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->toPlainText().split(QLatin1Char('\n')).first(), larga);
+  EXPECT_EQ(area->lineWrapMode(), QPlainTextEdit::NoWrap);
+  EXPECT_NE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  // Scrolled to its end, the last column is in view.
+  QScrollBar* barra = area->horizontalScrollBar();
+  ASSERT_GT(barra->maximum(), 0);
+  barra->setValue(barra->maximum());
+  const int fine = QFontMetrics(area->font()).horizontalAdvance(larga);
+  EXPECT_LE(fine - barra->value(), area->viewport()->width());
+  host.closeForm(*largo);
 }
 
 }  // namespace

@@ -20,9 +20,10 @@ class FrmVideoTest : public support::TestConAmbiente {
  protected:
   QString percorso() const { return QDir(prova.cartella()).filePath(QStringLiteral("videotmp.txt")); }
 
-  FrmVideo& apri(const QStringList& righe, const QByteArray& coda = {}) {
+  FrmVideo& apri(const QStringList& righe, const QByteArray& coda = {}, const QString& nomeProposto = {}) {
     provavideo::scrivi(percorso(), righe, coda);
-    host().showForm(std::make_unique<FrmVideo>(ambiente(), percorso()));
+    host().showForm(
+        std::make_unique<FrmVideo>(ambiente(), percorso(), output::Lunghezza_Record_Video, nomeProposto));
     auto* form = dynamic_cast<FrmVideo*>(host().openForms().back());
     if (form == nullptr) throw std::runtime_error("the preview is not open");
     return *form;
@@ -160,8 +161,7 @@ TEST_F(FrmVideoTest, StampaTuttaLAnteprimaUnaPaginaPerFoglio) {
 }
 
 TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
-  output::dispositivo(ambiente()).Nome_File_Proposto = QStringLiteral("Stampa_Dipendenti_20250115.xls");
-  FrmVideo& video = apri(provavideo::records(5));
+  FrmVideo& video = apri(provavideo::records(5), {}, QStringLiteral("Stampa_Dipendenti_20250115.xls"));
   ASSERT_TRUE(stampante().select(QStringLiteral("PDF")));
   const QString pdf = QDir(prova.cartella()).filePath(QStringLiteral("anteprima.pdf"));
 
@@ -179,12 +179,15 @@ TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
   EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
   EXPECT_EQ(stampante().outputFile(), "");
 
-  // A viewer that cannot be started is reported.
+  // Without a viewer the person is told where the PDF is, as information.
   host().answerSaveFile(pdf);
   host().setOpenDocumentResult(false, QStringLiteral("nessun programma"));
-  host().answerMessage(mb::Ok, QStringLiteral("nessun programma"));
+  host().answerMessage(mb::Ok, QStringLiteral("Il file è stato salvato in:"));
   ASSERT_TRUE(video.CmdStampaPagina.click());
-  EXPECT_EQ(host().messages().back().style, mb::Critical);
+  EXPECT_EQ(host().messages().back().style, mb::Information);
+  EXPECT_EQ(host().messages().back().title, "Visualizza file su Video");
+  EXPECT_TRUE(host().messages().back().text.contains(pdf));
+  EXPECT_FALSE(host().messages().back().text.contains(QStringLiteral("Sub")));
 }
 
 TEST_F(FrmVideoTest, IlMezzoDocumentoDiUnaStampaInterrottaNonEsceConLAnteprima) {
@@ -218,6 +221,37 @@ TEST_F(FrmVideoTest, UnErroreDellaStampanteEMostratoEIlDocumentoScartato) {
   EXPECT_EQ(
       host().messages().back().text.mid(host().messages().back().text.indexOf(QLatin1Char('\r')) + 1, 4),
       " 482");
+}
+
+// Printing a preview wider than the sheet: the font shrinks down to 5 points, and what still does
+// not fit is left out only if the person goes on after the warning.
+TEST_F(FrmVideoTest, UnaAnteprimaPiuLargaDelFoglioAvvisaPrimaDiStampare) {
+  QString larga(259, QLatin1Char('x'));
+  larga += QLatin1Char('#');
+  {
+    QFile file(percorso());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(larga.toLatin1());
+    file.write(QByteArray("breve").leftJustified(260));
+  }
+  host().showForm(std::make_unique<FrmVideo>(ambiente(), percorso(), 260));
+  auto* video = dynamic_cast<FrmVideo*>(host().openForms().back());
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->Righe_Pagina(1).first(), larga);
+
+  host().answerMessage(mb::No, QStringLiteral("Gli ultimi 75 caratteri"));
+  ASSERT_TRUE(video->CmdStampaPagina.click());
+  EXPECT_EQ(host().messages().back().title, "Visualizza file su Video");
+  EXPECT_EQ(host().messages().back().style, mb::YesNo | mb::Information);
+  EXPECT_TRUE(stampante().documents().isEmpty());
+
+  host().answerMessage(mb::Yes, QStringLiteral("Gli ultimi 75 caratteri"));
+  ASSERT_TRUE(video->CmdStampaTutto.click());
+  ASSERT_EQ(stampante().documents().size(), 1);
+  const auto& pagina = stampante().documents().first().pages.first();
+  ASSERT_EQ(pagina.size(), 2);
+  EXPECT_EQ(pagina.first().text, larga);
+  EXPECT_DOUBLE_EQ(pagina.first().size, 5);
 }
 
 }  // namespace

@@ -25,14 +25,16 @@ class StampaPdfTest : public support::TestConAmbiente {
     Imposta_Stampante(ambiente(), descrizione);
     EXPECT_EQ(descrizione, QStringLiteral("PDF su FILE"));
     dispositivo(ambiente()).Tipo_Dispositivo = Dispositivo_Stampante;
-    dispositivo(ambiente()).Nome_File_Proposto = QStringLiteral("Stampa_Prova_20250115.txt");
   }
 
   // Opens the printer, the save dialog answering `pdf`.
   void apri(const QString& pdf, int lunghezza) {
     host().answerSaveFile(pdf);
     int risposta = -1;
-    ASSERT_EQ(Init_Dispositivo(ambiente(), lunghezza, risposta), 0);
+    ASSERT_EQ(
+        Init_Dispositivo(ambiente(), lunghezza, risposta,
+                         {QStringLiteral("Stampa_Prova_20250115.txt"), QStringLiteral("Stampa di prova")}),
+        0);
     ASSERT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Prova_20250115.pdf"));
   }
 
@@ -97,5 +99,58 @@ TEST_F(StampaPdfTest, SixtySixLinesOf132ColumnsFitAPortraitPage) {
   EXPECT_EQ(testo.at(0), attese);
   EXPECT_EQ(testo.at(1), QStringList{QStringLiteral("ultima")});
 }
+
+// On the PDF printer the widest line comes out whole in the orientation chosen, read back from the
+// PDF; where not even 5 points let it fit, the person was told how much is left out.
+struct CasoPdf {
+  const char* nome;
+  const char* orientamento;
+  int larghezza;
+  int esclusi;
+};
+
+class LarghezzaPdf : public StampaPdfTest, public ::testing::WithParamInterface<CasoPdf> {};
+
+TEST_P(LarghezzaPdf, TheWidestLineReadsBackWhole) {
+  const CasoPdf& c = GetParam();
+  dispositivo(ambiente()).Orientamento = QString::fromLatin1(c.orientamento);
+  if ((c.orientamento[0] == '1') == (c.larghezza > 132))
+    host().answerMessage(platform::mb::No, QStringLiteral("Vuoi Stampare su foglio con orientamento"));
+  apri(pdf(), c.larghezza);
+  const QString lunga = prova::lineaNumerata(c.larghezza);
+  // A page of the orientation: 66 lines on a portrait sheet, fewer on a landscape one.
+  const int righe = c.orientamento[0] == '1' ? 66 : 40;
+  QStringList prima;
+  for (int i = 1; i <= righe; ++i) {
+    const QString riga = i == 33 ? lunga : QStringLiteral("riga %1").arg(i);
+    prima << riga;
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
+  }
+  Nuova_Pagina_Dispositivo(ambiente());
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("ultima"));
+  if (c.esclusi > 0)
+    host().answerMessage(platform::mb::Yes,
+                         QStringLiteral("Gli ultimi %1 caratteri di quelle righe").arg(c.esclusi));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+
+  const QList<QStringList> testo = pagine(pdf());
+  ASSERT_EQ(testo.size(), 2);
+  ASSERT_EQ(testo.at(0).size(), righe);
+  for (int i = 0; i < righe; ++i)
+    if (i != 32) EXPECT_EQ(testo.at(0).at(i), prima.at(i));
+  if (c.esclusi == 0)
+    EXPECT_EQ(testo.at(0).at(32), lunga);
+  else
+    EXPECT_TRUE(testo.at(0).at(32).startsWith(lunga.left(c.larghezza - c.esclusi)))
+        << testo.at(0).at(32).toStdString();
+  EXPECT_EQ(testo.at(1), QStringList{QStringLiteral("ultima")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, LarghezzaPdf,
+    ::testing::Values(CasoPdf{"Verticale132", "1", 132, 0}, CasoPdf{"Verticale198", "1", 198, 13},
+                      CasoPdf{"Verticale260", "1", 260, 75}, CasoPdf{"Orizzontale132", "2", 132, 0},
+                      CasoPdf{"Orizzontale198", "2", 198, 0}, CasoPdf{"Orizzontale260", "2", 260, 0}),
+    [](const ::testing::TestParamInfo<CasoPdf>& caso) { return std::string(caso.param.nome); });
 
 }  // namespace

@@ -88,10 +88,46 @@ TEST_F(OkStaff, AnnullareIlSalvataggioDelFileNonLeggeNulla) {
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(host().messages().empty());
   ASSERT_EQ(host().saveDialogs().size(), 1u);
-  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto,
-            QStringLiteral("Stampa_Dipendenti_20250115.xls"));
+  EXPECT_EQ(host().saveDialogs().front().fileName, QStringLiteral("Stampa_Dipendenti_20250115.xlsx"));
   EXPECT_EQ(f.PrRiga, 0);
   EXPECT_EQ(host().work().size(), 0u);
+}
+
+// Each run proposes its own name, built by the window from its print date: on the PDF printer too,
+// and never the name an earlier file run left.
+TEST_F(OkStaff, SullaStampantePdfIlNomeDellaStampaConLaSuaData) {
+  QVDISTDI& f = apri();
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerSaveFile(std::nullopt);
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Dipendenti_20250115.xlsx"));
+
+  ASSERT_TRUE(host().recordingPrinter().select(QStringLiteral("PDF")));
+  f.Data_Stampa.setText(QStringLiteral("31/01/2024"));
+  ASSERT_TRUE(f.dstampa(0).click());
+  host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
+  host().answerSaveFile(std::nullopt);
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(host().saveDialogs().size(), 2u);
+  EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Dipendenti_20240131.pdf"));
+}
+
+// A workbook that could not be made is reported, and the run does not end as if it had succeeded.
+TEST_F(OkStaff, UnaCartellaDiLavoroNonRiuscitaNonDaElaborazioneTerminata) {
+  QVDISTDI& f = apri();
+  imposta(f, QStringLiteral("9999"), QStringLiteral("B"), QStringLiteral("C"));
+  ASSERT_TRUE(f.dstampa(2).click());
+  // A folder stands where the workbook should go.
+  const QString file = prova.cartella() + QStringLiteral("/elenco.xlsx");
+  ASSERT_TRUE(QDir().mkpath(file));
+  host().answerSaveFile(file);
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa :"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+  EXPECT_EQ(host().messages().back().style, mb::Critical);
+  // The text of the run stays for the person.
+  EXPECT_TRUE(QFileInfo::exists(prova.cartella() + QStringLiteral("/elenco.txt")));
 }
 
 }  // namespace prova_staff

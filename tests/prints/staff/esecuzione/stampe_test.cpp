@@ -159,8 +159,7 @@ TEST_F(StampeStaff, SuFileUnaRigaDiTitoliEPoiLeRighe) {
   host().answerSaveFile(file);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto,
-            QStringLiteral("Stampa_Dipendenti_20250115.txt"));
+  EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Dipendenti_20250115.txt"));
   QFile in(file);
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
   const QByteArray byte = in.readAll();
@@ -180,8 +179,7 @@ TEST_F(StampeStaff, SuFileConTabulazioneNasceUnaCartellaDiLavoro) {
   host().answerSaveFile(file);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto,
-            QStringLiteral("Stampa_Dipendenti_20250115.xls"));
+  EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Dipendenti_20250115.xlsx"));
   EXPECT_TRUE(QFileInfo::exists(file));
   EXPECT_FALSE(QFileInfo::exists(prova.cartella() + QStringLiteral("/elenco.txt")));
   // The title line once, then one row per employee: the separator rules never reach the workbook.

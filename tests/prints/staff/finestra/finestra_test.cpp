@@ -224,7 +224,7 @@ TEST_F(FinestraStaff, LaDirezioneDiStampaSceglieIlSeparatore) {
   ASSERT_TRUE(f.dstampa(2).click());
   EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("9"));
   EXPECT_TRUE(f.Sep_Campo.enabled());
-  EXPECT_FALSE(f.scegli.enabled());
+  EXPECT_TRUE(f.scegli.enabled());  // the print settings, whatever the output
   EXPECT_EQ(f.Br, QStringLiteral("\t"));
 
   struct Caso {

@@ -66,6 +66,7 @@ TEST_F(Totali, TestePerSessoETipoSullaStampante) {
   form().Lunghezze.Lunghezze_Area_1[3] = 10;
   intesta(true);
   Stampa_Totali(form());
+  ASSERT_TRUE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
   const QStringList testi = host().recordingPrinter().documents().last().texts(1);
   const QString attesa =
       QStringLiteral("|TOTALI: MASCHI:  12 FEMMINE:  30 DOCENTI:  25 A.T.A.:  17 SOSPESI:   2")
@@ -111,6 +112,7 @@ TEST_F(Totali, SommeDeiServizi) {
   form().Cr = 100;
   intesta(true);
   Stampa_Totali(form());
+  ASSERT_TRUE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
   const QStringList testi = host().recordingPrinter().documents().last().texts(1);
   ASSERT_EQ(testi.size(), 2);
   EXPECT_EQ(testi[0], (QStringLiteral("|TOTALI: |          |    7|  5.435,00|").leftJustified(131) + u'|'));

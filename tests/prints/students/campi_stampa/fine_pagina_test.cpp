@@ -115,9 +115,8 @@ TEST_P(TotaliCasi, LaRigaDeiTotali) {
   const QStringList fine = dopoGliAlunni(pagine.front());
   ASSERT_GE(fine.size(), 2);
   const QString& atteso = GetParam().atteso;
-  // A line of 132 characters or more is written as it is: the preview keeps its first 132.
-  EXPECT_EQ(fine.at(1), atteso.size() >= 132 ? atteso.left(132) : riempita(atteso))
-      << fine.at(1).toStdString();
+  // A line of 132 characters or more is written as it is, and the preview keeps it whole.
+  EXPECT_EQ(fine.at(1), atteso.size() >= 132 ? atteso : riempita(atteso)) << fine.at(1).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -81,7 +81,7 @@ TEST_F(ControlliAlunni, IlSeparatoreDeiCampi) {
   ASSERT_TRUE(f.dstampa(2).click());
   EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("9"));
   EXPECT_EQ(f.Br, QStringLiteral("\t"));
-  EXPECT_FALSE(f.scegli.enabled());
+  EXPECT_TRUE(f.scegli.enabled());  // the print settings, whatever the output
   const CasoSeparatore casi[] = {
       {QString(), QStringLiteral("124"), QStringLiteral("|"), false},
       {QStringLiteral("59"), QStringLiteral("59"), QStringLiteral(";"), false},
@@ -114,7 +114,7 @@ TEST_F(ControlliAlunni, IlSeparatoreDeiCampi) {
   ASSERT_TRUE(f.dstampa(1).click());
   EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("124"));
   EXPECT_FALSE(f.Sep_Campo.enabled());
-  EXPECT_FALSE(f.scegli.enabled());
+  EXPECT_TRUE(f.scegli.enabled());
   ASSERT_TRUE(f.dstampa(0).click());
   EXPECT_TRUE(f.scegli.enabled());
   EXPECT_EQ(f.Br, QStringLiteral("|"));

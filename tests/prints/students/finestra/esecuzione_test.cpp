@@ -215,7 +215,7 @@ TEST_F(EsecuzioneAlunni, SuFileITitoliUnaVoltaSenzaTotaliNeFine) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   ASSERT_EQ(host().saveDialogs().size(), 1u);
-  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto, QStringLiteral("Stampa_Alunni_20250115.txt"));
+  EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Alunni_20250115.txt"));
   const QString atteso = QStringLiteral(
       "Cognome Alunno                ;Nome Alunno         ;\r\n"
       "BIANCHI                       ;ANNA                ;\r\n"
@@ -245,14 +245,16 @@ struct CasoNome {
   QString atteso;
 };
 
+// Each run proposes its own name, in the save dialog of the file or of the PDF printer; a print
+// never takes the name of the file run before it.
 TEST_F(EsecuzioneAlunni, IlNomeDelFileProposto) {
   QVALSTAL& f = apriNominativi();
   f.Data_Stampa.setText(QStringLiteral("16/12/2026"));
+  ASSERT_TRUE(host().recordingPrinter().select(QStringLiteral("PDF")));
   const CasoNome casi[] = {
-      {2, QStringLiteral("9"), QStringLiteral("Stampa_Alunni_20261216.xls")},
+      {2, QStringLiteral("9"), QStringLiteral("Stampa_Alunni_20261216.xlsx")},
       {2, QStringLiteral("59"), QStringLiteral("Stampa_Alunni_20261216.txt")},
-      {1, QString(), QStringLiteral("Stampa_Alunni")},
-      {0, QString(), QStringLiteral("Stampa_Alunni")},
+      {0, QString(), QStringLiteral("Stampa_Alunni.pdf")},
   };
   for (const CasoNome& c : casi) {
     SCOPED_TRACE(c.atteso.toStdString());
@@ -261,15 +263,11 @@ TEST_F(EsecuzioneAlunni, IlNomeDelFileProposto) {
       ASSERT_TRUE(f.Sep_Campo.edit(c.separatore));
       ASSERT_TRUE(f.Intesta_Stampa.focus());
     }
-    // Stopped at the device: the save dialog or the printer's question.
-    if (c.dispositivo == 2)
-      host().answerSaveFile(std::nullopt);
-    else if (c.dispositivo == 0)
-      host().answerMessage(mb::Yes, QStringLiteral("53 caratteri"));
-    if (c.dispositivo == 0) host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    // Stopped at the save dialog.
+    if (c.dispositivo == 0) host().answerMessage(mb::Yes, QStringLiteral("53 caratteri"));
+    host().answerSaveFile(std::nullopt);
     ASSERT_TRUE(f.CmdOk.click());
-    EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto, c.atteso);
-    chiudiVideo();
+    EXPECT_EQ(host().saveDialogs().back().fileName, c.atteso);
   }
 }
 

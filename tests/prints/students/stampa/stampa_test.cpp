@@ -217,7 +217,7 @@ TEST_F(StampaAlunni, ConLaTabulazioneUnaCartellaDiLavoro) {
   host().answerSaveFile(file);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(output::dispositivo(ambiente()).Nome_File_Proposto, QStringLiteral("Stampa_Alunni_20250115.xls"));
+  EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Alunni_20250115.xlsx"));
   ASSERT_TRUE(QFileInfo::exists(file));
   QProcess unzip;
   unzip.start(QStringLiteral("unzip"),
