@@ -63,7 +63,7 @@ bool Tree::inside(int node, int ancestor) const {
 
 QRect Tree::visibleArea(int node) const {
   const Node& n = nodes_[std::size_t(node)];
-  if (!n.showing) return {};
+  if (!n.showing && !kWindowRoles.contains(n.role)) return {};
   QRect area = n.area;
   for (int p = n.parent; p >= 0; p = nodes_[std::size_t(p)].parent) {
     const Node& a = nodes_[std::size_t(p)];
@@ -79,7 +79,11 @@ QRect Tree::visibleArea(int node) const {
 int Tree::window(const QString& title) const {
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     const Node& n = nodes_[i];
-    if (n.showing && n.name == title && kWindowRoles.contains(n.role) && !n.area.isEmpty()) return int(i);
+    if (n.name != title || !kWindowRoles.contains(n.role) || n.area.isEmpty()) continue;
+    if (n.showing) return int(i);
+    // A window inside the main window does not say that it is showing; its contents do.
+    for (std::size_t c = i + 1; c < nodes_.size() && nodes_[c].depth > n.depth; ++c)
+      if (nodes_[c].parent == int(i) && nodes_[c].showing) return int(i);
   }
   return -1;
 }
@@ -112,6 +116,20 @@ QString Tree::labels(int node) const {
     if (nodes_[i].role == QLatin1String("label") && !nodes_[i].name.isEmpty() && inside(int(i), node))
       texts << nodes_[i].name;
   return texts.join(QStringLiteral(" | "));
+}
+
+QString Tree::windows() const {
+  QStringList found;
+  for (const Node& n : nodes_)
+    if (kWindowRoles.contains(n.role))
+      found << QStringLiteral("%1 \"%2\" (%3,%4 %5x%6%7)")
+                   .arg(n.role, n.name)
+                   .arg(n.area.x())
+                   .arg(n.area.y())
+                   .arg(n.area.width())
+                   .arg(n.area.height())
+                   .arg(n.showing ? QStringLiteral(", showing") : QString());
+  return found.join(QStringLiteral("; "));
 }
 
 QString Tree::describe(int node) const {

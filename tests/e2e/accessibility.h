@@ -44,6 +44,8 @@ class Tree {
   // The texts of the labels inside a node, joined by " | ".
   QString labels(int node) const;
   bool inside(int node, int ancestor) const;
+  // The windows in the tree with their state, for failure messages.
+  QString windows() const;
   // The listing of a subtree, for failure messages.
   QString describe(int node) const;
 

@@ -45,6 +45,7 @@ void print(AtspiAccessible* node, int depth) {
   std::string states;
   if (AtspiStateSet* set = atspi_accessible_get_state_set(node)) {
     if (atspi_state_set_contains(set, ATSPI_STATE_SHOWING)) states += 'S';
+    if (atspi_state_set_contains(set, ATSPI_STATE_VISIBLE)) states += 'V';
     if (atspi_state_set_contains(set, ATSPI_STATE_ENABLED)) states += 'E';
     if (atspi_state_set_contains(set, ATSPI_STATE_CHECKED)) states += 'C';
     if (atspi_state_set_contains(set, ATSPI_STATE_FOCUSED)) states += 'F';

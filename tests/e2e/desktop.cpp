@@ -292,10 +292,11 @@ Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
               .toStdString());
     if (clock.elapsed() > timeoutMs)
       throw StepFailed(
-          QStringLiteral("the window \"%1\" did not come up within %2 s. Windows on the screen: %3")
+          QStringLiteral("the window \"%1\" did not come up within %2 s. X windows on the screen: %3. "
+                         "The suite's windows: %4")
               .arg(title)
               .arg(timeoutMs / 1000)
-              .arg(topLevelTitles().join(QStringLiteral(", ")))
+              .arg(topLevelTitles().join(QStringLiteral(", ")), now.windows())
               .toStdString());
     QThread::msleep(kPollMs);
   }

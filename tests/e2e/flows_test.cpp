@@ -107,10 +107,10 @@ class SuiteOnScreen : public ::testing::TestWithParam<Screen> {
     d().click(kLogin, kButton, QStringLiteral("OK"));
   }
 
-  // The staff window from the menu, logging in on the way; a fresh home has no printer chosen yet,
-  // so the printer choice comes first and is taken as proposed.
-  void openStaffWindow() {
-    d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
+  // A print window from the menu, logging in on the way; a fresh home has no printer chosen yet,
+  // so the first print window asks for one, and the one proposed is taken.
+  void openPrintWindow(const QString& menu, const QString& entry, const QString& title) {
+    d().chooseMenu(menu, entry);
     logIn(kPassword);
     d().waitForWindowGone(kLogin);
     EXPECT_EQ(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")),
@@ -118,7 +118,34 @@ class SuiteOnScreen : public ::testing::TestWithParam<Screen> {
     d().waitForWindow(kPrinterChoice);
     d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
     d().waitForWindowGone(kPrinterChoice);
-    d().waitForWindow(kStaff);
+    d().waitForWindow(title);
+  }
+
+  void openStaffWindow() {
+    openPrintWindow(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"), kStaff);
+  }
+
+  // Runs the print of a window to the preview, pages to the last page and closes the preview.
+  void previewToTheLastPage(const QString& window, const QString& expected) {
+    choose(window, QStringLiteral("Video"));
+    d().click(window, kButton, QStringLiteral("OK"));
+    Tree t = d().waitForWindow(kPreview);
+    d().screenshot(QStringLiteral("preview"));
+    const QRegularExpression pages(QStringLiteral("^Pagina 1 di (\\d+)$"));
+    const QRegularExpressionMatch first = pages.match(pageLabel(t));
+    ASSERT_TRUE(first.hasMatch()) << "page label: " << pageLabel(t).toStdString();
+    EXPECT_TRUE(previewText(t).contains(expected, Qt::CaseInsensitive))
+        << "\"" << expected.toStdString() << "\" is missing from the first page:\n"
+        << previewText(t).toStdString();
+
+    const QString last = QStringLiteral("Pagina %1 di %1").arg(first.captured(1));
+    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+    d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
+                  [&](const Tree& now) { return pageLabel(now) == last; });
+
+    d().click(kPreview, kButton, QStringLiteral("Fine"));
+    d().waitForWindowGone(kPreview);
+    d().waitForWindow(window);
   }
 
   // Picks an option of a form and waits until the form shows it chosen.
@@ -172,25 +199,7 @@ TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage
     });
   });
 
-  choose(kStaff, QStringLiteral("Video"));
-  d().click(kStaff, kButton, QStringLiteral("OK"));
-  Tree t = d().waitForWindow(kPreview);
-  d().screenshot(QStringLiteral("preview"));
-  const QRegularExpression pages(QStringLiteral("^Pagina 1 di (\\d+)$"));
-  const QRegularExpressionMatch first = pages.match(pageLabel(t));
-  ASSERT_TRUE(first.hasMatch()) << "page label: " << pageLabel(t).toStdString();
-  EXPECT_TRUE(previewText(t).contains(QStringLiteral("Inizio"), Qt::CaseInsensitive))
-      << "the services column is missing from the first page:\n"
-      << previewText(t).toStdString();
-
-  const QString last = QStringLiteral("Pagina %1 di %1").arg(first.captured(1));
-  d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
-  d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
-                [&](const Tree& now) { return pageLabel(now) == last; });
-
-  d().click(kPreview, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kPreview);
-  d().waitForWindow(kStaff);
+  previewToTheLastPage(kStaff, QStringLiteral("Inizio"));
 }
 
 TEST_P(SuiteOnScreen, AWrongPasswordIsRefusedAndTheLoginCanStillBeCancelled) {
@@ -223,6 +232,56 @@ TEST_P(SuiteOnScreen, AWrongPasswordIsRefusedAndTheLoginCanStillBeCancelled) {
     EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty())
         << way.what;
   }
+}
+
+// No PDF viewer is installed on the test machine: the file is written all the same, and the person
+// is told where it is.
+TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
+  startAndSetPassword();
+  openStaffWindow();
+  choose(kStaff, QStringLiteral("Stampa"));
+  d().click(kStaff, kButton, QStringLiteral("OK"));
+
+  // The save dialog comes up with the name field in focus.
+  const Tree t =
+      d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [](const Tree& now) {
+        for (const Node& n : now.nodes())
+          if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+              n.name != kPrinterChoice)
+            return true;
+        return false;
+      });
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("elenco-personale.pdf"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(pdf);
+  d().key(QStringLiteral("Return"));
+
+  const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
+                                  [](const Tree& now) { return now.messageBox() >= 0; });
+  const int box = told.messageBox();
+  const QString message = told.labels(box);
+  EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("Sub "))) << message.toStdString();
+  d().click(told.nodes()[std::size_t(box)].name, kButton, QStringLiteral("OK"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+
+  ASSERT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  ASSERT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+  const QString content = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_TRUE(content.contains(QStringLiteral("Cognome"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Elenco Personale con dati anagrafici")))
+      << content.toStdString();
+  d().waitForWindow(kStaff);
+}
+
+TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("ALUNNI"), QStringLiteral("Stampe Parametriche Area Alunni"), kStudents);
+  d().screenshot(QStringLiteral("student-window"));
+  previewToTheLastPage(kStudents, QStringLiteral("Cognome"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
