@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <csignal>
@@ -79,8 +80,12 @@ QProcess& Desktop::spawn(const QString& what, const QString& program, const QStr
   process->setProgram(program);
   process->setArguments(args);
   process->setProcessEnvironment(env);
-  // A group of its own, so that whatever it starts in turn is stopped with it.
-  process->setChildProcessModifier([] { ::setpgid(0, 0); });
+  // A group of its own, so that whatever it starts in turn is stopped with it; and stopped by the
+  // system too should this test program be killed before it can stop it.
+  process->setChildProcessModifier([] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  });
   process->start();
   if (!process->waitForStarted(10000))
     throw StepFailed(
@@ -161,7 +166,8 @@ void Desktop::startSessionBus() {
 QProcessEnvironment Desktop::environment() const {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", "NO_AT_BRIDGE",
-                           "XAUTHORITY", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"})
+                           "XAUTHORITY", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP",
+                           "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR"})
     env.remove(QString::fromLatin1(name));
   env.insert(QStringLiteral("HOME"), home_.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));

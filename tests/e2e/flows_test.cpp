@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace e2e {
 
 void PrintTo(const Screen& screen, std::ostream* out) {
@@ -43,15 +45,18 @@ constexpr Screen kScreens[] = {
     {"Screen1920x1080WindowManager", 1920, 1080, true},
 };
 
-class SuiteOnScreen : public ::testing::TestWithParam<Screen> {
+// The suite on a desktop of its own; the screen comes from the test's parameters.
+class SuiteFixture : public ::testing::Test {
  protected:
+  virtual Screen screen() const = 0;
+
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString test = QStringLiteral("%1.%2")
                              .arg(QString::fromUtf8(info->test_suite_name()), QString::fromUtf8(info->name()))
                              .replace(QLatin1Char('/'), QLatin1Char('_'));
     results_ = QStringLiteral(BRONDAL_BUILD_DIR "/tests/e2e/results/") + test;
-    desktop_ = std::make_unique<Desktop>(GetParam(), results_);
+    desktop_ = std::make_unique<Desktop>(screen(), results_);
   }
 
   void TearDown() override {
@@ -176,8 +181,26 @@ class SuiteOnScreen : public ::testing::TestWithParam<Screen> {
   std::unique_ptr<Desktop> desktop_;
 };
 
+class SuiteOnScreen : public SuiteFixture, public ::testing::WithParamInterface<Screen> {
+ protected:
+  Screen screen() const override { return GetParam(); }
+};
+
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
   return info.param.name;
+}
+
+// The ways out of the login window.
+enum class Cancel { AnnullaButton, EscKey };
+
+class LoginOnScreen : public SuiteFixture, public ::testing::WithParamInterface<std::tuple<Screen, Cancel>> {
+ protected:
+  Screen screen() const override { return std::get<0>(GetParam()); }
+};
+
+std::string loginName(const ::testing::TestParamInfo<std::tuple<Screen, Cancel>>& info) {
+  return std::string(std::get<0>(info.param).name) +
+         (std::get<1>(info.param) == Cancel::AnnullaButton ? "_AnnullaButton" : "_EscKey");
 }
 
 TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage) {
@@ -202,36 +225,25 @@ TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage
   previewToTheLastPage(kStaff, QStringLiteral("Inizio"));
 }
 
-TEST_P(SuiteOnScreen, AWrongPasswordIsRefusedAndTheLoginCanStillBeCancelled) {
+TEST_P(LoginOnScreen, AWrongPasswordIsRefusedAndTheLoginCanStillBeCancelled) {
   startAndSetPassword();
-  struct Way {
-    const char* what;
-    std::function<void(Desktop&)> cancel;
-  };
-  const Way ways[] = {
-      {"the \"Annulla\" button",
-       [](Desktop& desk) { desk.click(kLogin, kButton, QStringLiteral("Annulla")); }},
-      {"the Esc key", [](Desktop& desk) { desk.key(QStringLiteral("Escape")); }},
-  };
-  for (const Way& way : ways) {
-    try {
-      d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
-      logIn(QStringLiteral("sbagliata"));
-      const QString box = QStringLiteral("Brondal Report");
-      const Tree t = d().waitForWindow(box);
-      EXPECT_EQ(t.labels(t.window(box)), kWrongLogin);
-      d().click(box, kButton, QStringLiteral("OK"));
-      d().waitForWindowGone(box);
-      d().waitForWindow(kLogin);
-      way.cancel(d());
-      d().waitForWindowGone(kLogin);
-    } catch (const StepFailed& e) {
-      FAIL() << "cancelling with " << way.what << ": " << e.what();
-    }
-    EXPECT_LT(d().tree().window(kStaff), 0) << way.what;
-    EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty())
-        << way.what;
-  }
+  d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
+  logIn(QStringLiteral("sbagliata"));
+  const QString box = QStringLiteral("Brondal Report");
+  const Tree t = d().waitForWindow(box);
+  EXPECT_EQ(t.labels(t.window(box)), kWrongLogin);
+  d().click(box, kButton, QStringLiteral("OK"));
+  d().waitForWindowGone(box);
+  d().waitForWindow(kLogin);
+
+  if (std::get<1>(GetParam()) == Cancel::AnnullaButton)
+    d().click(kLogin, kButton, QStringLiteral("Annulla"));
+  else
+    d().key(QStringLiteral("Escape"));
+  d().waitForWindowGone(kLogin);
+  EXPECT_LT(d().tree().window(kStaff), 0);
+  EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty());
+  waitForMainWindow();
 }
 
 // No PDF viewer is installed on the test machine: the file is written all the same, and the person
@@ -242,15 +254,24 @@ TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
   choose(kStaff, QStringLiteral("Stampa"));
   d().click(kStaff, kButton, QStringLiteral("OK"));
 
-  // The save dialog comes up with the name field in focus.
+  // The save dialog: the file's name goes in its name field, in focus when the dialog opens.
+  QString dialog;
   const Tree t =
-      d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [](const Tree& now) {
+      d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [&](const Tree& now) {
         for (const Node& n : now.nodes())
           if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-              n.name != kPrinterChoice)
+              n.name != kPrinterChoice) {
+            dialog = n.name;
             return true;
+          }
         return false;
       });
+  const int w = t.window(dialog);
+  int field = -1;
+  for (const int box : t.all(w, QStringLiteral("text")))
+    if (t.nodes()[std::size_t(box)].focused) field = box;
+  ASSERT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
+                      << t.describe(w).toStdString();
   const QString pdf = QDir(d().home()).filePath(QStringLiteral("elenco-personale.pdf"));
   d().key(QStringLiteral("ctrl+a"));
   d().type(pdf);
@@ -285,6 +306,10 @@ TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::Values(Cancel::AnnullaButton, Cancel::EscKey)),
+                         loginName);
 
 }  // namespace
 }  // namespace e2e
