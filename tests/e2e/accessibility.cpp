@@ -1,0 +1,154 @@
+#include "e2e/accessibility.h"
+
+#include <QStringList>
+
+namespace e2e {
+
+namespace {
+
+const QStringList kWindowRoles = {QStringLiteral("frame"),          QStringLiteral("dialog"),
+                                  QStringLiteral("alert"),          QStringLiteral("window"),
+                                  QStringLiteral("internal frame"), QStringLiteral("file chooser")};
+
+QString unescaped(const QString& field) {
+  QString out;
+  out.reserve(field.size());
+  for (qsizetype i = 0; i < field.size(); ++i) {
+    const QChar c = field.at(i);
+    if (c != QLatin1Char('\\') || i + 1 == field.size()) {
+      out += c;
+      continue;
+    }
+    const QChar next = field.at(++i);
+    out += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+           : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
+                                      : next;
+  }
+  return out;
+}
+
+}  // namespace
+
+Tree Tree::parse(const QString& listing) {
+  Tree tree;
+  std::vector<int> open;  // the last node seen at each depth
+  for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList f = line.split(QLatin1Char('\t'));
+    if (f.size() < 9) continue;
+    Node node;
+    node.depth = f[0].toInt();
+    node.role = f[1];
+    node.showing = f[2].contains(QLatin1Char('S'));
+    node.enabled = f[2].contains(QLatin1Char('E'));
+    node.checked = f[2].contains(QLatin1Char('C'));
+    node.focused = f[2].contains(QLatin1Char('F'));
+    node.area = QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt());
+    node.name = unescaped(f[7]);
+    node.text = unescaped(f.mid(8).join(QLatin1Char('\t')));
+    if (node.depth < 0 || std::size_t(node.depth) > open.size()) continue;
+    open.resize(std::size_t(node.depth));
+    node.parent = open.empty() ? -1 : open.back();
+    open.push_back(int(tree.nodes_.size()));
+    tree.nodes_.push_back(node);
+  }
+  return tree;
+}
+
+bool Tree::inside(int node, int ancestor) const {
+  if (ancestor < 0) return true;
+  for (int n = node; n >= 0; n = nodes_[std::size_t(n)].parent)
+    if (n == ancestor) return true;
+  return false;
+}
+
+QRect Tree::visibleArea(int node) const {
+  const Node& n = nodes_[std::size_t(node)];
+  if (!n.showing && !kWindowRoles.contains(n.role)) return {};
+  QRect area = n.area;
+  for (int p = n.parent; p >= 0; p = nodes_[std::size_t(p)].parent) {
+    const Node& a = nodes_[std::size_t(p)];
+    // The application object and the panes the toolkit leaves without a place do not clip.
+    if (a.area.isEmpty()) continue;
+    area &= a.area;
+    // A drop-down menu is a window of its own, over the bar it comes from.
+    if (a.role == QLatin1String("popup menu")) break;
+  }
+  return area;
+}
+
+int Tree::window(const QString& title) const {
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    if (n.name != title || !kWindowRoles.contains(n.role) || n.area.isEmpty()) continue;
+    if (n.showing) return int(i);
+    // A window inside the main window does not say that it is showing; its contents do.
+    for (std::size_t c = i + 1; c < nodes_.size() && nodes_[c].depth > n.depth; ++c)
+      if (nodes_[c].parent == int(i) && nodes_[c].showing) return int(i);
+  }
+  return -1;
+}
+
+int Tree::find(int window, const QStringList& roles, const QString& name) const {
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    if (n.showing && n.name == name && roles.contains(n.role) && inside(int(i), window)) return int(i);
+  }
+  return -1;
+}
+
+std::vector<int> Tree::all(int window, const QString& role) const {
+  std::vector<int> found;
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].showing && nodes_[i].role == role && inside(int(i), window)) found.push_back(int(i));
+  return found;
+}
+
+int Tree::messageBox() const {
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].showing && nodes_[i].role == QLatin1String("alert") && !nodes_[i].area.isEmpty())
+      return int(i);
+  return -1;
+}
+
+QString Tree::labels(int node) const {
+  QStringList texts;
+  for (std::size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].role == QLatin1String("label") && !nodes_[i].name.isEmpty() && inside(int(i), node))
+      texts << nodes_[i].name;
+  return texts.join(QStringLiteral(" | "));
+}
+
+QString Tree::windows() const {
+  QStringList found;
+  for (const Node& n : nodes_)
+    if (kWindowRoles.contains(n.role))
+      found << QStringLiteral("%1 \"%2\" (%3,%4 %5x%6%7)")
+                   .arg(n.role, n.name)
+                   .arg(n.area.x())
+                   .arg(n.area.y())
+                   .arg(n.area.width())
+                   .arg(n.area.height())
+                   .arg(n.showing ? QStringLiteral(", showing") : QString());
+  return found.join(QStringLiteral("; "));
+}
+
+QString Tree::describe(int node) const {
+  QStringList lines;
+  const int base = nodes_[std::size_t(node)].depth;
+  for (std::size_t i = std::size_t(node); i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
+    if (i != std::size_t(node) && n.depth <= base) break;
+    if (!n.showing) continue;
+    lines << QString(2 * (n.depth - base), QLatin1Char(' ')) +
+                 QStringLiteral("%1 '%2' (%3,%4 %5x%6)%7")
+                     .arg(n.role, n.name)
+                     .arg(n.area.x())
+                     .arg(n.area.y())
+                     .arg(n.area.width())
+                     .arg(n.area.height())
+                     .arg(n.checked ? QStringLiteral(" checked") : QString());
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace e2e

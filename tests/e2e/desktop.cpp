@@ -1,0 +1,406 @@
+#include "e2e/desktop.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sys/prctl.h>
+#include <sys/types.h>
+#include <unistd.h>
+#include <csignal>
+
+namespace e2e {
+
+namespace {
+
+constexpr int kPollMs = 150;
+
+const QStringList kWindowRoles = {QStringLiteral("frame"),          QStringLiteral("dialog"),
+                                  QStringLiteral("alert"),          QStringLiteral("window"),
+                                  QStringLiteral("internal frame"), QStringLiteral("file chooser")};
+
+// A title as an exact match for xdotool's extended regular expression.
+QString exactPattern(const QString& title) {
+  QString pattern = QStringLiteral("^");
+  for (const QChar c : title) {
+    if (QStringLiteral(".[]()*+?{}|^$\\").contains(c)) pattern += QLatin1Char('\\');
+    pattern += c;
+  }
+  return pattern + QLatin1Char('$');
+}
+
+void stopGroup(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  const qint64 pid = process.processId();
+  if (pid > 0) ::kill(-pid_t(pid), SIGTERM);
+  if (!process.waitForFinished(5000)) {
+    if (pid > 0) ::kill(-pid_t(pid), SIGKILL);
+    process.waitForFinished(5000);
+  }
+}
+
+}  // namespace
+
+Desktop::Desktop(const Screen& screen, QString resultsDir) : resultsDir_(std::move(resultsDir)) {
+  QDir(resultsDir_).removeRecursively();
+  QDir().mkpath(resultsDir_);
+  if (!home_.isValid()) throw StepFailed("cannot create a fresh home folder");
+  for (const char* dir : {".config", ".local/share", ".cache", "runtime"}) QDir(home_.path()).mkpath(dir);
+  QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  screen_ = QRect(0, 0, screen.width, screen.height);
+  try {
+    startServer(screen);
+    if (screen.windowManager) startWindowManager();
+    startSessionBus();
+  } catch (...) {
+    for (auto it = started_.rbegin(); it != started_.rend(); ++it) stopGroup(*it->process);
+    throw;
+  }
+}
+
+Desktop::~Desktop() {
+  // The suite first, the X server last: nothing is left waiting for a display that went away.
+  for (auto it = started_.rbegin(); it != started_.rend(); ++it) stopGroup(*it->process);
+}
+
+QProcess& Desktop::spawn(const QString& what, const QString& program, const QStringList& args,
+                         const QProcessEnvironment& env, const QString& outputFile) {
+  auto process = std::make_unique<QProcess>();
+  // Nobody reads these pipes while the test waits: a full pipe would stop the program.
+  if (outputFile.isEmpty()) {
+    process->setStandardErrorFile(QProcess::nullDevice());
+  } else {
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(outputFile);
+  }
+  process->setProgram(program);
+  process->setArguments(args);
+  process->setProcessEnvironment(env);
+  // A group of its own, so that whatever it starts in turn is stopped with it; and stopped by the
+  // system too should this test program be killed before it can stop it.
+  process->setChildProcessModifier([] {
+    ::setpgid(0, 0);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  });
+  process->start();
+  if (!process->waitForStarted(10000))
+    throw StepFailed(
+        QStringLiteral("cannot start %1 (%2): %3").arg(what, program, process->errorString()).toStdString());
+  started_.push_back({what, std::move(process)});
+  return *started_.back().process;
+}
+
+QByteArray Desktop::run(const QString& program, const QStringList& args, int timeoutMs) {
+  QProcess process;
+  process.setProcessEnvironment(environment());
+  process.start(program, args);
+  if (!process.waitForStarted(10000))
+    throw StepFailed(QStringLiteral("cannot run %1: %2").arg(program, process.errorString()).toStdString());
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished(5000);
+    throw StepFailed(QStringLiteral("%1 %2 did not end within %3 s")
+                         .arg(program, args.join(QLatin1Char(' ')))
+                         .arg(timeoutMs / 1000)
+                         .toStdString());
+  }
+  if (process.exitStatus() != QProcess::NormalExit)
+    throw StepFailed(QStringLiteral("%1 %2 crashed").arg(program, args.join(QLatin1Char(' '))).toStdString());
+  return process.readAllStandardOutput();
+}
+
+void Desktop::startServer(const Screen& screen) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  QProcess& server =
+      spawn(QStringLiteral("the X server"), QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+             QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width).arg(screen.height),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")},
+            env);
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray out;
+  while (!out.contains('\n')) {
+    if (clock.elapsed() > kDeadlineMs || server.state() == QProcess::NotRunning)
+      throw StepFailed("the X server did not tell its display number");
+    server.waitForReadyRead(kPollMs);
+    out += server.readAllStandardOutput();
+  }
+  display_ = QLatin1Char(':') + QString::fromLatin1(out.trimmed());
+}
+
+void Desktop::startWindowManager() {
+  spawn(QStringLiteral("the window manager"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
+        environment(), QDir(resultsDir_).filePath(QStringLiteral("window-manager-output.txt")));
+  QElapsedTimer clock;
+  clock.start();
+  // The manager is there once it names its check window on the root window.
+  while (!run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+              .contains("window id")) {
+    if (clock.elapsed() > kDeadlineMs) throw StepFailed("the window manager did not come up");
+    QThread::msleep(kPollMs);
+  }
+}
+
+void Desktop::startSessionBus() {
+  QProcess& bus =
+      spawn(QStringLiteral("the session bus"), QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")},
+            environment());
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray out;
+  while (!out.contains('\n')) {
+    if (clock.elapsed() > kDeadlineMs || bus.state() == QProcess::NotRunning)
+      throw StepFailed("the session bus did not tell its address");
+    bus.waitForReadyRead(kPollMs);
+    out += bus.readAllStandardOutput();
+  }
+  busAddress_ = QString::fromLatin1(out.trimmed());
+}
+
+QProcessEnvironment Desktop::environment() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER", "NO_AT_BRIDGE",
+                           "XAUTHORITY", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP",
+                           "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR"})
+    env.remove(QString::fromLatin1(name));
+  env.insert(QStringLiteral("HOME"), home_.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral(".local/share")));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral(".cache")));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("runtime")));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+  if (!display_.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display_);
+  if (!busAddress_.isEmpty()) env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+  return env;
+}
+
+void Desktop::startSuite() {
+  suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(),
+                  QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt")));
+}
+
+bool Desktop::suiteRunning() const {
+  return suite_ != nullptr && suite_->state() != QProcess::NotRunning;
+}
+
+QString Desktop::suiteOutput() const {
+  QFile file(QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt")));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+QString Desktop::settingsFile() const {
+  return home_.filePath(QStringLiteral(".config/BrondalReport/BrondalReport.ini"));
+}
+
+QString Desktop::setting(const QString& section, const QString& key) const {
+  QFile file(settingsFile());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+  bool inSection = false;
+  for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(QLatin1Char('['))) {
+      inSection = line.compare(header, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (inSection && eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0)
+      return line.mid(eq + 1).trimmed();
+  }
+  return {};
+}
+
+Tree Desktop::tree() {
+  if (!suiteRunning()) throw StepFailed("the suite is no longer running:\n" + suiteOutput().toStdString());
+  QProcess probe;
+  probe.setProcessEnvironment(environment());
+  probe.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--accessibility-tree"), QString::number(suite_->processId())});
+  if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
+    probe.kill();
+    probe.waitForFinished(5000);
+    throw StepFailed("the suite's accessibility tree cannot be read: " +
+                     probe.readAllStandardError().toStdString());
+  }
+  return Tree::parse(QString::fromUtf8(probe.readAllStandardOutput()));
+}
+
+QStringList Desktop::topLevelTitles() {
+  QProcess search;
+  search.setProcessEnvironment(environment());
+  // Exit status 1 only says that nothing matched.
+  search.start(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QStringLiteral("."), QStringLiteral("getwindowname"), QStringLiteral("%@")});
+  if (!search.waitForFinished(20000)) {
+    search.kill();
+    search.waitForFinished(5000);
+    throw StepFailed("xdotool search did not end");
+  }
+  return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool Desktop::topLevelShown(const QString& title) {
+  QProcess search;
+  search.setProcessEnvironment(environment());
+  search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                           QStringLiteral("--name"), exactPattern(title)});
+  if (!search.waitForFinished(20000)) {
+    search.kill();
+    search.waitForFinished(5000);
+    throw StepFailed("xdotool search did not end");
+  }
+  return search.exitCode() == 0 && !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+Tree Desktop::waitUntil(const QString& what, const std::function<bool(const Tree&)>& condition,
+                        int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    Tree now = tree();
+    if (condition(now)) return now;
+    if (clock.elapsed() > timeoutMs)
+      throw StepFailed(QStringLiteral("%1: not seen within %2 s. Windows on the screen: %3")
+                           .arg(what)
+                           .arg(timeoutMs / 1000)
+                           .arg(topLevelTitles().join(QStringLiteral(", ")))
+                           .toStdString());
+    QThread::msleep(kPollMs);
+  }
+}
+
+Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    Tree now = tree();
+    if (const int w = now.window(title); w >= 0) {
+      // A window inside the main window has no X window of its own.
+      bool inner = false;
+      for (int p = now.nodes()[std::size_t(w)].parent; p >= 0; p = now.nodes()[std::size_t(p)].parent)
+        inner = inner || kWindowRoles.contains(now.nodes()[std::size_t(p)].role);
+      if (inner || topLevelShown(title)) return now;
+    }
+    if (const int box = now.messageBox(); box >= 0 && now.nodes()[std::size_t(box)].name != title)
+      throw StepFailed(
+          QStringLiteral("waiting for the window \"%1\", the suite showed the message \"%2\": %3")
+              .arg(title, now.nodes()[std::size_t(box)].name, now.labels(box))
+              .toStdString());
+    if (clock.elapsed() > timeoutMs)
+      throw StepFailed(
+          QStringLiteral("the window \"%1\" did not come up within %2 s. X windows on the screen: %3. "
+                         "The suite's windows: %4")
+              .arg(title)
+              .arg(timeoutMs / 1000)
+              .arg(topLevelTitles().join(QStringLiteral(", ")), now.windows())
+              .toStdString());
+    QThread::msleep(kPollMs);
+  }
+}
+
+void Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    const Tree now = tree();
+    if (now.window(title) < 0 && !topLevelShown(title)) return;
+    if (clock.elapsed() > timeoutMs)
+      throw StepFailed(QStringLiteral("the window \"%1\" was still open after %2 s")
+                           .arg(title)
+                           .arg(timeoutMs / 1000)
+                           .toStdString());
+    QThread::msleep(kPollMs);
+  }
+}
+
+QString Desktop::where(const Tree& tree, int node) const {
+  const QRect a = tree.nodes()[std::size_t(node)].area;
+  return QStringLiteral("(%1,%2 %3x%4)").arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height());
+}
+
+void Desktop::click(const QString& window, const QStringList& roles, const QString& name) {
+  const Tree now = waitForWindow(window);
+  const int w = now.window(window);
+  const int node = now.find(w, roles, name);
+  if (node < 0)
+    throw StepFailed(QStringLiteral("no %1 \"%2\" in the window \"%3\":\n%4")
+                         .arg(roles.join(QLatin1Char('/')), name, window, now.describe(w))
+                         .toStdString());
+  const QRect visible = now.visibleArea(node) & screen_;
+  if (visible.isEmpty())
+    throw StepFailed(
+        QStringLiteral("the %1 \"%2\" of the window \"%3\" is not on the screen: it lies at %4, "
+                       "the window at %5, the screen is %6x%7")
+            .arg(now.nodes()[std::size_t(node)].role, name, window, where(now, node), where(now, w))
+            .arg(screen_.width())
+            .arg(screen_.height())
+            .toStdString());
+  if (!now.nodes()[std::size_t(node)].enabled)
+    throw StepFailed(QStringLiteral("the %1 \"%2\" of the window \"%3\" is disabled")
+                         .arg(now.nodes()[std::size_t(node)].role, name, window)
+                         .toStdString());
+  const QPoint at = visible.center();
+  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
+                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::chooseMenu(const QString& menu, const QString& entry) {
+  const QString mainWindowRole = QStringLiteral("menu item");
+  Tree now = tree();
+  int item = now.find(-1, {mainWindowRole}, menu);
+  if (item < 0)
+    throw StepFailed(QStringLiteral("the menu \"%1\" is not on the menu bar").arg(menu).toStdString());
+  const QRect at = now.visibleArea(item) & screen_;
+  if (at.isEmpty())
+    throw StepFailed(QStringLiteral("the menu \"%1\" is not on the screen").arg(menu).toStdString());
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("mousemove"), QString::number(at.center().x()), QString::number(at.center().y()),
+       QStringLiteral("click"), QStringLiteral("1")});
+  now = waitUntil(QStringLiteral("the entry \"%1\" of the menu \"%2\"").arg(entry, menu), [&](const Tree& t) {
+    const int menuItem = t.find(-1, {mainWindowRole}, menu);
+    const int e = menuItem < 0 ? -1 : t.find(menuItem, {mainWindowRole}, entry);
+    return e >= 0 && !(t.visibleArea(e) & screen_).isEmpty();
+  });
+  const int e = now.find(now.find(-1, {mainWindowRole}, menu), {mainWindowRole}, entry);
+  const QPoint p = (now.visibleArea(e) & screen_).center();
+  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
+                                  QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void Desktop::type(const QString& text) {
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text});
+}
+
+void Desktop::key(const QString& keys) {
+  run(QStringLiteral("xdotool"),
+      {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), keys});
+}
+
+void Desktop::screenshot(const QString& name) {
+  const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
+  run(QStringLiteral("sh"),
+      {QStringLiteral("-c"), QStringLiteral("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > \"$0\""),
+       file});
+}
+
+void Desktop::keepEvidence() {
+  try {
+    screenshot(QStringLiteral("failure"));
+  } catch (const std::exception&) {
+    // The evidence is a help, never a second failure.
+  }
+  QFile::copy(settingsFile(), QDir(resultsDir_).filePath(QStringLiteral("BrondalReport.ini")));
+}
+
+}  // namespace e2e

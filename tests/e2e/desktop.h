@@ -1,0 +1,104 @@
+#pragma once
+
+#include "e2e/accessibility.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace e2e {
+
+// A virtual screen the suite runs on.
+struct Screen {
+  const char* name;  // for the test's name
+  int width;
+  int height;
+  bool windowManager;
+};
+
+// A step a person could not take, or a result that did not come: the message says which.
+class StepFailed : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Generous: a slow machine running every test at once still gets there; a fault never waits longer.
+inline constexpr int kDeadlineMs = 45000;
+
+// A desktop of its own for one run of the suite: a virtual X display (on a display number the
+// X server picks, so that runs go side by side), a window manager when asked, a session bus with
+// the accessibility bus, a fresh home, and the suite started there. The person's input goes in as
+// real X events (xdotool); the controls are found where the suite's accessibility tree says they
+// are. Everything started is stopped again, whatever way the test ends.
+class Desktop {
+ public:
+  Desktop(const Screen& screen, QString resultsDir);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  void startSuite();
+  bool suiteRunning() const;
+  QString home() const { return home_.path(); }
+  QString settingsFile() const;
+  // A value of the local settings file, empty when the file, section or key is missing.
+  QString setting(const QString& section, const QString& key) const;
+
+  Tree tree();
+  // Waits until the window with this title is on the screen and returns the tree that shows it.
+  // A top-level window must also be a mapped X window with that title. A message box that comes
+  // up instead (with another title) ends the wait with its text.
+  Tree waitForWindow(const QString& title, int timeoutMs = kDeadlineMs);
+  void waitForWindowGone(const QString& title, int timeoutMs = kDeadlineMs);
+  // Waits until the condition holds on the tree; what describes the awaited result for the failure.
+  Tree waitUntil(const QString& what, const std::function<bool(const Tree&)>& condition,
+                 int timeoutMs = kDeadlineMs);
+  // The titles of the mapped top-level X windows.
+  QStringList topLevelTitles();
+
+  // A left click in the middle of the part of the control that is on the screen.
+  void click(const QString& window, const QStringList& roles, const QString& name);
+  // Opens a menu of the main window's menu bar and picks an entry.
+  void chooseMenu(const QString& menu, const QString& entry);
+  void type(const QString& text);
+  void key(const QString& keys);
+
+  // A picture of the whole screen into the results folder.
+  void screenshot(const QString& name);
+  // Keeps the screen and the settings file beside the suite's output in the results folder.
+  void keepEvidence();
+  QString suiteOutput() const;
+
+ private:
+  struct Started {
+    QString what;
+    std::unique_ptr<QProcess> process;
+  };
+
+  QProcess& spawn(const QString& what, const QString& program, const QStringList& args,
+                  const QProcessEnvironment& env, const QString& outputFile = {});
+  QByteArray run(const QString& program, const QStringList& args, int timeoutMs = 20000);
+  void startServer(const Screen& screen);
+  void startWindowManager();
+  void startSessionBus();
+  QProcessEnvironment environment() const;
+  bool topLevelShown(const QString& title);
+  QString where(const Tree& tree, int node) const;
+
+  QString resultsDir_;
+  QTemporaryDir home_;
+  QRect screen_;
+  QString display_;
+  QString busAddress_;
+  QProcess* suite_ = nullptr;
+  std::vector<Started> started_;
+};
+
+}  // namespace e2e
