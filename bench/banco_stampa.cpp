@@ -29,7 +29,7 @@ platform::Cartelle cartelle(const QTemporaryDir& dir) {
 
 }  // namespace
 
-BancoStampa::BancoStampa(support::ScriptedHost& host, int scala)
+BancoStampa::BancoStampa(platform::Host& host, int scala)
     : opzioni(conScala(scala)),
       demo(voved::preparaAmbienteDemo(dir.filePath(QStringLiteral("BrondalReport.ini")),
                                       dir.filePath(QStringLiteral("dati")), opzioni)),

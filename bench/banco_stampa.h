@@ -17,7 +17,7 @@ namespace bench {
 // A generated school of the given scale in a folder of its own, opened in an Ambiente on `host`,
 // with the host's printer chosen and a temporary-files folder set: the ground of a print benchmark.
 struct BancoStampa {
-  BancoStampa(support::ScriptedHost& host, int scala);
+  BancoStampa(platform::Host& host, int scala);
 
   QTemporaryDir dir;
   voved::OpzioniDemo opzioni;

@@ -25,12 +25,18 @@ std::vector<Valore_Letto> Leggi_Colonne(platform::db::Connessione& connessione, 
 std::vector<Valore_Letto> Leggi_Riga_Corrente(const platform::db::Recordset& rs, const QStringList& colonne) {
   std::vector<Valore_Letto> letti;
   letti.reserve(std::size_t(colonne.size()));
+  // Without a row, the common answer of a lookup, each column that exists gives 3021 without a throw.
+  const bool senzaRiga = rs.eof() || rs.bof();
   for (const QString& colonna : colonne) {
     Valore_Letto v;
-    try {
-      v.valore = rs.value(colonna);
-    } catch (const platform::Errore& e) {
-      v.errore = e;
+    if (senzaRiga && rs.hasField(colonna)) {
+      v.errore = platform::Errore(platform::codici::NessunRecordCorrente);
+    } else {
+      try {
+        v.valore = rs.value(colonna);
+      } catch (const platform::Errore& e) {
+        v.errore = e;
+      }
     }
     letti.push_back(std::move(v));
   }

@@ -36,26 +36,32 @@ long Lettura_Codice::numeroErrore(int colonna) const {
   return errore ? errore->numero() : 0;
 }
 
-Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte) : tutte_(std::move(tutte)) {
+Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni)
+    : tutte_(std::move(tutte)), segni_(segni) {
   QSet<QString> sparse;
   QString ultima;
+  const int primoCampo = 1 + segni_;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     const QString chiave = platform::text::valueToText(tutte_.value(0));
     const bool nuova = riga == 0 || chiave != ultima;
     ultima = chiave;
     // Rows of a key that come apart cannot be given as one block: that owner is read on his own.
     if (nuova && indice_.contains(chiave)) sparse.insert(chiave);
-    Intervallo& i = indice_[chiave];
-    if (tutte_.value(1).isNull()) continue;
-    if (i.quante == 0) i.prima = riga;
-    ++i.quante;
+    std::vector<QList<int>>& voce = indice_[chiave];
+    if (voce.empty()) voce.resize(std::size_t(1 + segni_));
+    if (tutte_.value(primoCampo).isNull()) continue;
+    voce[0].append(riga);
+    for (int segno = 0; segno < segni_; ++segno)
+      if (tutte_.value(1 + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
   }
   for (const QString& chiave : sparse) indice_.remove(chiave);
 }
 
-platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave) const {
-  const Intervallo i = indice_.value(chiave);
-  return tutte_.copy(i.prima, i.quante, 1);
+platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno) const {
+  const auto voce = indice_.constFind(chiave);
+  QList<int> righe;
+  if (voce != indice_.constEnd() && segno >= -1 && segno < segni_) righe = (*voce)[std::size_t(1 + segno)];
+  return tutte_.copy(righe, 1 + segni_);
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
@@ -100,7 +106,7 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
 }
 
 const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessione, const QString& sql,
-                                            const QVariantList& valori) {
+                                            const QVariantList& valori, int segni) {
   if (!attivo_) return nullptr;
   QString chiave = sql;
   for (const QVariant& v : valori) chiave += QChar(0x1f) + platform::text::valueToText(v);
@@ -111,8 +117,9 @@ const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessio
   try {
     ++queryEseguite_;
     platform::db::Recordset tutte = connessione.query(sql, valori);
-    // Fewer than a key and one field: not rows this memory can answer for.
-    if (tutte.fieldCount() >= 2) gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte));
+    // Fewer than a key, the marks and one field: not rows this memory can answer for.
+    if (tutte.fieldCount() >= 2 + segni)
+      gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte), segni);
   } catch (const std::exception&) {
     // Kept as nothing: each owner's own read meets the error and reports it.
   }

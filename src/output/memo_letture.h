@@ -4,6 +4,7 @@
 #include "platform/db/connessione.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -40,29 +41,29 @@ class Lettura_Codice {
 };
 
 // The rows of one table grouped by their owner (a student, an employee), read by one query: each
-// owner's rows as the query gave them.
+// owner's rows as the query gave them, and the parts of them that the query marked.
 class Righe_Per_Chiave {
  public:
-  // `tutte`: the owner's key as the first field, then the table's fields; the rows of one key
-  // together. A row whose first table field is Null names an owner without rows (an outer join).
-  explicit Righe_Per_Chiave(platform::db::Recordset tutte);
+  // `tutte`: the owner's key as the first field, then `segni` marks (a number, not 0 for the rows a
+  // part takes: conditions the database judges, as it would in the owner's own query), then the
+  // table's fields; the rows of one key together. A row whose first table field is Null only names
+  // an owner without rows (an outer join).
+  explicit Righe_Per_Chiave(platform::db::Recordset tutte, int segni = 0);
 
   // Whether the query named this owner.
   bool conosce(const QString& chiave) const { return indice_.contains(chiave); }
-  // A read-only recordset of the owner's rows with the table's fields, on the first (empty when the
-  // owner has none or is not known).
-  platform::db::Recordset righe(const QString& chiave) const;
+  // A read-only recordset of the owner's rows (those of mark `segno`, all for -1) with the table's
+  // fields, on the first; empty when there are none or the owner is not known.
+  platform::db::Recordset righe(const QString& chiave, int segno = -1) const;
   // The columns `colonne` of the owner's first row, as a keyed read of the table gives them (3021
   // for each when he has none).
   Lettura_Codice prima(const QString& chiave, const QStringList& colonne) const;
 
  private:
-  struct Intervallo {
-    int prima = 0;
-    int quante = 0;
-  };
   platform::db::Recordset tutte_;
-  QHash<QString, Intervallo> indice_;
+  int segni_;
+  // Per owner: his rows, then those of each mark.
+  QHash<QString, std::vector<QList<int>>> indice_;
 };
 
 // What a print run reads once and keeps until its end: the answers of the code tables and the rows
@@ -101,7 +102,7 @@ class Memo_Letture {
   // kept. Nothing outside a run, or when the query cannot be run: the caller then reads each
   // owner's rows itself, and meets the error there.
   const Righe_Per_Chiave* righe(platform::db::Connessione& connessione, const QString& sql,
-                                const QVariantList& valori = {});
+                                const QVariantList& valori = {}, int segni = 0);
 
  private:
   bool attivo_ = false;

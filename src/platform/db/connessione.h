@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -109,10 +110,10 @@ class Recordset {
   // The value through the one value-to-text conversion (Null gives "").
   QString text(const QString& field) const;
 
-  // A read-only recordset of its own holding `rowCount` rows from row `firstRow` (0-based), as they
-  // were read, with the fields from `firstField` on; on its first row. Lets one query answer many
-  // small questions. A range outside the rows or fields gives 5.
-  Recordset copy(int firstRow, int rowCount, int firstField = 0) const;
+  // A read-only recordset of its own holding the rows `rows` (0-based, in that order), as they were
+  // read, with the fields from `firstField` on; on its first row. Lets one query answer many small
+  // questions. A row or field outside the recordset gives 5.
+  Recordset copy(const QList<int>& rows, int firstField = 0) const;
 
   // Editing: addNew() starts a new row, setValue() changes fields of the new or current row,
   // update() writes it, cancelUpdate() drops the pending change, deleteCurrent() removes the row.

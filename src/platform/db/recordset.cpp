@@ -417,11 +417,11 @@ QString Recordset::text(const QString& field) const {
   return platform::text::valueToText(value(field));
 }
 
-Recordset Recordset::copy(int firstRow, int rowCount, int firstField) const {
+Recordset Recordset::copy(const QList<int>& rows, int firstField) const {
   const Impl& r = openImpl(d);
-  if (firstRow < 0 || rowCount < 0 || firstRow + qsizetype(rowCount) > r.rows || firstField < 0 ||
-      firstField > r.columns())
-    throw Errore(codici::ArgomentoNonValido);
+  if (firstField < 0 || firstField > r.columns()) throw Errore(codici::ArgomentoNonValido);
+  for (const int row : rows)
+    if (row < 0 || row >= r.rows) throw Errore(codici::ArgomentoNonValido);
   auto impl = std::make_unique<Impl>();
   impl->engine = r.engine;
   if (firstField == 0) {
@@ -435,10 +435,10 @@ Recordset Recordset::copy(int firstRow, int rowCount, int firstField) const {
     impl->layout = r.tailLayout;
   }
   const int columns = r.columns();
-  impl->cells.reserve(qsizetype(rowCount) * (columns - firstField));
-  for (qsizetype row = firstRow; row < firstRow + rowCount; ++row)
+  impl->cells.reserve(rows.size() * (columns - firstField));
+  for (const int row : rows)
     for (int field = firstField; field < columns; ++field) impl->cells.append(r.cell(row, field));
-  impl->rows = rowCount;
+  impl->rows = rows.size();
   Recordset copia;
   copia.d = std::move(impl);
   return copia;

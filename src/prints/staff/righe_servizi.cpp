@@ -1,6 +1,7 @@
 #include "prints/staff/righe_servizi.h"
 
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -228,6 +229,23 @@ double Tariffa_Giornaliera(const QString& qualifica, int codice) {
 
 void Leggi_Tutti_I_Servizi(QVDISTDI& form, int& Salta) {
   try {
+    // A print (an export marks the periods it wrote) takes every employee's periods from one read
+    // kept for the run; an employee that read does not name is read on his own.
+    const output::Righe_Per_Chiave* tutti =
+        form.Ok_Export == 0
+            ? output::memo_letture(form.ambiente())
+                  .righe(
+                      form.ambiente().connessione(),
+                      QStringLiteral("SELECT d.fs_dip_id, s.* FROM tb_cnl_dip d LEFT JOIN tb_per_scol s ON "
+                                     "s.fs_scol_dip_id = d.fs_dip_id ORDER BY d.fs_dip_id, s.fd_scol_ini, "
+                                     "s.fs_scol_prog"))
+            : nullptr;
+    const QString dipendente = form.Dip.text(QStringLiteral("fs_dip_id"));
+    if (tutti && tutti->conosce(dipendente)) {
+      form.Serv = tutti->righe(dipendente);
+      if (form.Serv.eof()) Salta = 1;
+      return;
+    }
     form.Serv = form.ambiente().connessione().query(
         QStringLiteral(
             "SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini, fs_scol_prog"),

@@ -69,6 +69,17 @@ QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna) {
   return shell::Data_Da_Valore(v);
 }
 
+std::optional<QString> Testo_Campo_Se(const platform::db::Recordset& rs, const char* colonna) {
+  const QString nome = QString::fromLatin1(colonna);
+  if (rs.isNull(nome)) return std::nullopt;
+  return Testo_Campo(rs, nome);
+}
+
+std::optional<QString> Data_Campo_Se(const platform::db::Recordset& rs, const QString& colonna) {
+  if (rs.isNull(colonna)) return std::nullopt;
+  return Data_Campo(rs, colonna);
+}
+
 long Numero_Errore(const std::exception& errore) {
   if (const auto* e = dynamic_cast<const platform::Errore*>(&errore)) return e->numero();
   return shell::Errore_Interno;

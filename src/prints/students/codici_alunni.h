@@ -75,6 +75,10 @@ QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna);
 QString Testo_Campo(const platform::db::Recordset& rs, const char* colonna);
 // The same for a date column; a text that is no date is error 13.
 QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna);
+// As Testo_Campo and Data_Campo, but nothing for a column without a value: most fields of most people
+// are empty, and the readers pass over those without a word.
+std::optional<QString> Testo_Campo_Se(const platform::db::Recordset& rs, const char* colonna);
+std::optional<QString> Data_Campo_Se(const platform::db::Recordset& rs, const QString& colonna);
 
 // The number and description of an error, the suite's own or another (51, its text).
 long Numero_Errore(const std::exception& errore);

@@ -58,23 +58,29 @@ QString scuolaScelta(const QVALSTAL& f) {
 
 }  // namespace
 
-std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, const QString& condizioni,
-                                                              const QVariantList& valori,
-                                                              const QString& ordine) {
+std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situazioni quali) {
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  // Every student with his rows, one block each: a student the read does not name (none in a
-  // run, whose students come from the same table) is read on his own.
-  const output::Righe_Per_Chiave* tutte =
-      memo.righe(f.ambiente().connessione(),
-                 QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON "
-                                "s.fs_sit_alu_id = a.fs_alu_id") +
-                     condizioni + QStringLiteral(" ORDER BY a.fs_alu_id, ") + ordine,
-                 valori);
+  // Every student with all his rows, one block each, in school-year order and, within a year, in the
+  // order of their number, as the table's key gives them; the database marks the rows of each part,
+  // judging the conditions as in the student's own query. A student the read does not name (none
+  // in a run, whose students come from the same table) is read on his own.
+  const QString scuola = scuolaScelta(f);
+  const output::Righe_Per_Chiave* tutte = memo.righe(
+      f.ambiente().connessione(),
+      QStringLiteral("SELECT a.fs_alu_id, ") +
+          (scuola.isEmpty() ? QStringLiteral("1")
+                            : QStringLiteral("CASE WHEN s.fs_sit_sc_id = ? THEN 1 ELSE 0 END")) +
+          QStringLiteral(", CASE WHEN s.fs_sit_as = ? AND s.fs_sit_flg_act = ? THEN 1 ELSE 0 END, s.* "
+                         "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id "
+                         "ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+      (scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}) +
+          QVariantList{f.Anno_Sc1.text(), f.Stato_Selezionato},
+      2);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
   if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
-  return tutte->righe(alunno);
+  return tutte->righe(alunno, quali == Situazioni::Della_Scuola ? 0 : 1);
 }
 
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att) {
@@ -91,16 +97,12 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
 
   bool aperto = false;
   passo(f, kCurricolo, [&] {
-    const QString scuola = scuolaScelta(f);
-    // Rows of the same year in the order of their number, as the table's key gives them.
-    if (auto sit = Situazioni_Della_Corsa(
-            f, scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?"),
-            scuola.isEmpty() ? QVariantList{} : QVariantList{scuola},
-            QStringLiteral("s.fs_sit_as, s.fs_sit_progr"))) {
+    if (auto sit = Situazioni_Della_Corsa(f, Situazioni::Della_Scuola)) {
       f.Sit = std::move(*sit);
       aperto = true;
       return;
     }
+    const QString scuola = scuolaScelta(f);
     QVariantList valori{f.Alu.text(QStringLiteral("fs_alu_id"))};
     QString sql = QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ?");
     if (!scuola.isEmpty()) {

@@ -24,12 +24,15 @@ class QVALSTAL;
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att);
 
 // The current student's school situations from the run's one read of those of every student, when
-// the run writes none (every mode but substitution): the rows of tb_alu_sit that meet `condizioni`
-// (on the columns of "s", with `valori`) in the order `ordine` (on "s" as well). Nothing outside a run,
-// in substitution mode, or when that read cannot be made: the caller then runs the student's own query.
-std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, const QString& condizioni,
-                                                              const QVariantList& valori,
-                                                              const QString& ordine);
+// the run writes none (every mode but substitution). Nothing outside a run, in substitution mode, or
+// when that read cannot be made: the caller then runs the student's own query.
+enum class Situazioni {
+  // At the chosen school (all without one), in school-year order: the curriculum reader's.
+  Della_Scuola,
+  // Of the year in Anno_Sc1 and the attendance state chosen: the line builders'.
+  Dell_Anno
+};
+std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situazioni quali);
 
 // Looks at the first enrolment of the student (at the chosen school, or of the selected year when
 // no school is chosen; any one with Flag_Att -1). ok 0 when it fits: with Flag_Att -1 any year;

@@ -112,9 +112,7 @@ QString Area_Mancante(QVALSTAL& form, const QString& testo) {
 }  // namespace
 
 void Apri_Situazione_Alunno(QVALSTAL& form) {
-  if (auto sit = Situazioni_Della_Corsa(form, QStringLiteral(" AND s.fs_sit_as = ? AND s.fs_sit_flg_act = ?"),
-                                        {form.Anno_Sc1.text(), form.Stato_Selezionato},
-                                        QStringLiteral("s.fs_sit_progr"))) {
+  if (auto sit = Situazioni_Della_Corsa(form, Situazioni::Dell_Anno)) {
     form.Sit = std::move(*sit);
     return;
   }

@@ -7,6 +7,7 @@
 #include "shell/messaggi.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace prints::students {
 
@@ -15,49 +16,63 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-// The birth date's text, "dd/mm/yyyy".
-QString nascita(const platform::db::Recordset& alu) {
-  return Data_Campo(alu, QStringLiteral("fd_alu_dtn"));
-}
-
 void anagrafe(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
   platform::Ambiente& env = c.ambiente;
   const platform::db::Recordset& alu = c.Alu;
+  // A column without a value empties the field without a word, as its error 94 would: most people
+  // leave most fields empty, so it is told apart before it is read.
+  const auto conTesto = [&](const char* nome, const auto& usa) {
+    const std::optional<QString> t = Testo_Campo_Se(alu, nome);
+    if (t)
+      usa(*t);
+    else
+      campo.clear();
+  };
+  const auto testo = [&](const char* nome) { conTesto(nome, [&](const QString& t) { campo = t; }); };
   const auto comune = [&](const char* nome, int tipo) {
-    Leggi_Id_Comune(env, Testo_Campo(alu, nome), tipo, campo);
+    conTesto(nome, [&](const QString& t) { Leggi_Id_Comune(env, t, tipo, campo); });
+  };
+  const auto conNascita = [&](const auto& usa) {
+    const std::optional<QString> data = Data_Campo_Se(alu, QStringLiteral("fd_alu_dtn"));
+    if (data)
+      usa(*data);
+    else
+      campo.clear();
   };
   switch (Ca) {
     case 0:
       Tp = 1;
       campo = QString::number(c.PrRiga);
       break;
-    case 1: campo = Testo_Campo(alu, "fs_alu_id"); break;
-    case 2: campo = Testo_Campo(alu, "fs_alu_matr"); break;
-    case 3: campo = Testo_Campo(alu, "fs_alu_cogn"); break;
-    case 4: campo = Testo_Campo(alu, "fs_alu_nome"); break;
-    case 5: campo = Testo_Campo(alu, "fs_alu_sex"); break;
-    case 6: campo = Testo_Campo(alu, "fs_alu_cf"); break;
-    case 7: campo = Testo_Campo(alu, "fs_alu_cn_id"); break;
+    case 1: testo("fs_alu_id"); break;
+    case 2: testo("fs_alu_matr"); break;
+    case 3: testo("fs_alu_cogn"); break;
+    case 4: testo("fs_alu_nome"); break;
+    case 5: testo("fs_alu_sex"); break;
+    case 6: testo("fs_alu_cf"); break;
+    case 7: testo("fs_alu_cn_id"); break;
     case 8: comune("fs_alu_cn_id", 1); break;
     case 9: comune("fs_alu_cn_id", 2); break;
-    case 10: campo = nascita(alu); break;
-    case 11: Leggi_Id_Stato(env, Testo_Campo(alu, "fs_alu_citt_id"), 2, campo); break;
-    case 12: {
-      const QString stato = Testo_Campo(alu, "fs_alu_st_civ");
-      Leggi_Stato_Civile(stato, Testo_Campo(alu, "fs_alu_sex"), campo);
+    case 10: conNascita([&](const QString& data) { campo = data; }); break;
+    case 11: conTesto("fs_alu_citt_id", [&](const QString& t) { Leggi_Id_Stato(env, t, 2, campo); }); break;
+    case 12:
+      conTesto("fs_alu_st_civ", [&](const QString& stato) {
+        conTesto("fs_alu_sex", [&](const QString& sesso) { Leggi_Stato_Civile(stato, sesso, campo); });
+      });
       break;
-    }
-    case 13: Leggi_Id_Scuola_Istituto(env, Testo_Campo(alu, "fs_alu_sc_id"), campo, 99); break;
-    case 14: campo = Testo_Campo(alu, "fs_alu_com_id"); break;
+    case 13:
+      conTesto("fs_alu_sc_id", [&](const QString& t) { Leggi_Id_Scuola_Istituto(env, t, campo, 99); });
+      break;
+    case 14: testo("fs_alu_com_id"); break;
     case 15: comune("fs_alu_com_id", 1); break;
-    case 16: campo = Testo_Campo(alu, "fs_alu_cap"); break;
+    case 16: testo("fs_alu_cap"); break;
     case 17: comune("fs_alu_com_id", 2); break;
-    case 18: campo = Testo_Campo(alu, "fs_alu_indi"); break;
-    case 19: campo = Testo_Campo(alu, "fs_alu_fraz_id"); break;
-    case 20: Leggi_Id_Frazioni(env, Testo_Campo(alu, "fs_alu_fraz_id"), campo); break;
-    case 21: campo = Testo_Campo(alu, "fs_alu_tel"); break;
-    case 22: campo = Testo_Campo(alu, "fs_alu_tel2"); break;
-    case 23: campo = Testo_Campo(alu, "fs_alu_email"); break;
+    case 18: testo("fs_alu_indi"); break;
+    case 19: testo("fs_alu_fraz_id"); break;
+    case 20: conTesto("fs_alu_fraz_id", [&](const QString& t) { Leggi_Id_Frazioni(env, t, campo); }); break;
+    case 21: testo("fs_alu_tel"); break;
+    case 22: testo("fs_alu_tel2"); break;
+    case 23: testo("fs_alu_email"); break;
     case 24:
     case 25:
     case 26:
@@ -66,24 +81,24 @@ void anagrafe(Contesto_Alunno& c, int Ca, QString& campo, int& Tp) {
     // ministry's registry number.
     case 28:
       if (c.documenti())
-        campo = nascita(alu).mid(0, 2);
+        conNascita([&](const QString& data) { campo = data.mid(0, 2); });
       else
         Leggi_id_Alunno_Handicap(env, Testo_Campo(alu, "fs_alu_id"), campo, 0);
       break;
     case 29:
       if (c.documenti())
-        campo = nascita(alu).mid(3, 2);
+        conNascita([&](const QString& data) { campo = data.mid(3, 2); });
       else
         Leggi_id_Alunno_Handicap(env, Testo_Campo(alu, "fs_alu_id"), campo, 1);
       break;
     case 30:
       if (c.documenti())
-        campo = nascita(alu).mid(6, 4);
+        conNascita([&](const QString& data) { campo = data.mid(6, 4); });
       else if (!alu.isNull(QStringLiteral("fdc_alu_cod_m_sidi")))
         campo = Testo_Campo(alu, "fdc_alu_cod_m_sidi");
       break;
-    case 31: Leggi_Mese(nascita(alu).mid(3, 2).toInt(), campo); break;
-    case 32: campo = nascita(alu).mid(8, 2); break;
+    case 31: conNascita([&](const QString& data) { Leggi_Mese(data.mid(3, 2).toInt(), campo); }); break;
+    case 32: conNascita([&](const QString& data) { campo = data.mid(8, 2); }); break;
     default: break;
   }
 }

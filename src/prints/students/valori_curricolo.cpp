@@ -7,6 +7,9 @@
 #include "prints/students/letture_valutazioni.h"
 #include "shell/messaggi.h"
 
+#include <functional>
+#include <optional>
+
 namespace prints::students {
 
 namespace {
@@ -90,17 +93,33 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
   platform::Ambiente& env = c.ambiente;
   const platform::db::Recordset& sit = c.Sit;
   Passi passo(c, Ca, campo, Fine);
+  // A step on the column's text; a column without a value empties the field without a word, as its
+  // error 94 would.
+  const auto conTesto = [&](const char* nome, const std::function<void(const QString&)>& usa) {
+    return passo([&] {
+      const std::optional<QString> t = Testo_Campo_Se(sit, nome);
+      if (!t) {
+        campo.clear();
+        return;
+      }
+      usa(*t);
+    });
+  };
+  const auto conData = [&](const char* nome) {
+    Tp = 0;
+    passo([&] { campo = Data_Campo_Se(sit, QString::fromLatin1(nome)).value_or(QString()); });
+  };
   const auto testo = [&](const char* nome, int tipo = 0) {
     Tp = tipo;
-    passo([&] { campo = Testo_Campo(sit, nome); });
+    conTesto(nome, [&](const QString& t) { campo = t; });
   };
   const auto si_no = [&](const char* nome) {
     Tp = 0;
-    passo([&] { Leggi_Si_No(Testo_Campo(sit, nome), campo); });
+    conTesto(nome, [&](const QString& t) { Leggi_Si_No(t, campo); });
   };
   const auto materia = [&](const char* nome) {
     Tp = 0;
-    passo([&] { Leggi_Id_Materie(env, Testo_Campo(sit, nome), campo, 0); });
+    conTesto(nome, [&](const QString& t) { Leggi_Id_Materie(env, t, campo, 0); });
   };
   // The optional activities and the other subjects that may be missing: no lookup without one.
   const auto attivita = [&](const char* nome) {
@@ -112,7 +131,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
   using Lettura = void (*)(platform::Ambiente&, const QString&, QString&);
   const auto codice = [&](Lettura lettura, const char* nome) {
     Tp = 0;
-    passo([&] { lettura(env, Testo_Campo(sit, nome), campo); });
+    conTesto(nome, [&](const QString& t) { lettura(env, t, campo); });
   };
 
   switch (Ca) {
@@ -121,17 +140,14 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
       passo([&] { campo = anni(sit, "fs_sit_as"); });
       break;
     case 1: testo("fi_sit_vltiscr", 1); break;
-    case 2:
-      Tp = 0;
-      passo([&] { campo = Data_Campo(sit, QStringLiteral("fd_sit_dt_iscr")); });
-      break;
+    case 2: conData("fd_sit_dt_iscr"); break;
     case 3: codice(Leggi_Id_Fornito_Di, "fs_sit_fdi_id"); break;
     case 4: testo("fs_sit_prov_id"); break;
     case 5: {
       // The class, section and course; a course without a description leaves "1/A ".
       Tp = 0;
       QString corso;
-      passo([&] { Leggi_Id_Corso(env, Testo_Campo(sit, "fs_sit_cso_id"), corso); });
+      conTesto("fs_sit_cso_id", [&](const QString& t) { Leggi_Id_Corso(env, t, corso); });
       passo([&] {
         campo = sit.text(QStringLiteral("fi_sit_cso_anno")) + QLatin1Char('/') +
                 sit.text(QStringLiteral("fs_sit_sez")) + QLatin1Char(' ') + corso;
@@ -143,7 +159,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 8: codice(Leggi_Id_Esito_Scol, "fs_sit_esfin_id"); break;
     case 9:
       Tp = 0;
-      passo([&] { Leggi_Id_Voti(env, Testo_Campo(sit, "fs_sit_giud_id"), campo, 1); });
+      conTesto("fs_sit_giud_id", [&](const QString& t) { Leggi_Id_Voti(env, t, campo, 1); });
       break;
     case 10: si_no("fs_sit_flg_Priv"); break;
     case 11: testo("fi_sit_cr_sco", 1); break;
@@ -151,13 +167,13 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 13: materia("fs_sit_eso_01_id"); break;
     case 14:
       Tp = 0;
-      passo([&] { Leggi_Motivo_Esonero(Testo_Campo(sit, "fs_sit_teso1"), campo); });
+      conTesto("fs_sit_teso1", [&](const QString& t) { Leggi_Motivo_Esonero(t, campo); });
       break;
     case 15: materia("fs_sit_malt_1"); break;
     case 16: materia("fs_sit_eso_02_id"); break;
     case 17:
       Tp = 0;
-      passo([&] { Leggi_Motivo_Esonero(Testo_Campo(sit, "fs_sit_teso2"), campo); });
+      conTesto("fs_sit_teso2", [&](const QString& t) { Leggi_Motivo_Esonero(t, campo); });
       break;
     case 18: materia("fs_sit_malt_2"); break;
     case 19: materia("fs_sit_eso_03_id"); break;
@@ -172,13 +188,10 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
     case 28: codice(Leggi_Id_Situazione_Tasse, "fs_sit_stax_id"); break;
     case 29: codice(Leggi_Id_Esenzione_Tasse, "fs_sit_etax_id"); break;
     case 30: codice(Leggi_Id_Obbligo_Formativo, "fs_sit_ofmt_id"); break;
-    case 31:
-      Tp = 0;
-      passo([&] { campo = Data_Campo(sit, QStringLiteral("fd_sit_dt_trasf")); });
-      break;
+    case 31: conData("fd_sit_dt_trasf"); break;
     case 32:
       Tp = 0;
-      passo([&] { Leggi_Motivo_Cessazione(Testo_Campo(sit, "fs_sit_flg_trasf"), campo); });
+      conTesto("fs_sit_flg_trasf", [&](const QString& t) { Leggi_Motivo_Cessazione(t, campo); });
       break;
     case 33: testo("fs_sit_sc_trasf"); break;
     case 34: si_no("fs_sit_flg_dme"); break;

@@ -49,10 +49,10 @@ class MemoLetture : public support::TestConAmbiente {
     return v;
   }
 
-  // Every person with his rows, in the order of their numbers.
+  // Every person with his rows, in the order of their numbers; the mark takes those with a value.
   const QString kRighe = QStringLiteral(
-      "SELECT p.id, r.* FROM prova_persone p LEFT JOIN prova_righe r ON r.persona = p.id ORDER BY p.id, "
-      "r.progr");
+      "SELECT p.id, CASE WHEN r.valore IS NOT NULL THEN 1 ELSE 0 END, r.* FROM prova_persone p "
+      "LEFT JOIN prova_righe r ON r.persona = p.id ORDER BY p.id, r.progr");
   Memo_Letture& memo = output::memo_letture(ambiente());
 };
 
@@ -98,37 +98,46 @@ TEST_F(MemoLetture, InsideARunAFoundCodeIsReadOnceAndAMissingOneEveryTime) {
 }
 
 TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
-  EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe), nullptr);
+  EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe, {}, 1), nullptr);
 
   const Memo_Letture::Corsa corsa(ambiente());
   const int prima = memo.queryEseguite();
-  const output::Righe_Per_Chiave* righe = memo.righe(ambiente().connessione(), kRighe);
+  const output::Righe_Per_Chiave* righe = memo.righe(ambiente().connessione(), kRighe, {}, 1);
   ASSERT_NE(righe, nullptr);
-  EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe), righe);
+  EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe, {}, 1), righe);
   EXPECT_EQ(memo.queryEseguite() - prima, 1);
 
-  // Each owner's rows with the table's fields only; an owner without rows is known and has none.
+  // Each owner's rows, all or those marked, with the table's fields only; an owner without rows is
+  // known and has none.
   const struct {
     const char* chiave;
     bool conosciuta;
-    QStringList attese;
-  } casi[] = {{"P1", true, {"1=a", "2=b"}},
-              {"P2", true, {}},
-              {"P3", true, {"1="}},
-              {"PX", false, {}},
-              {"", false, {}}};
+    QStringList tutte;
+    QStringList segnate;
+  } casi[] = {{"P1", true, {"1=a", "2=b"}, {"1=a", "2=b"}},
+              {"P2", true, {}, {}},
+              {"P3", true, {"1="}, {}},
+              {"PX", false, {}, {}},
+              {"", false, {}, {}}};
   for (const auto& c : casi) {
     const QString chiave = QString::fromLatin1(c.chiave);
     EXPECT_EQ(righe->conosce(chiave), c.conosciuta) << c.chiave;
     platform::db::Recordset rs = righe->righe(chiave);
     EXPECT_EQ(rs.fieldCount(), 3) << c.chiave;
     EXPECT_FALSE(rs.hasField(QStringLiteral("id"))) << c.chiave;
-    EXPECT_EQ(valori(std::move(rs)), c.attese) << c.chiave;
+    EXPECT_EQ(valori(std::move(rs)), c.tutte) << c.chiave;
+    EXPECT_EQ(valori(righe->righe(chiave, 0)), c.segnate) << c.chiave;
   }
+  // The first row as a keyed read gives it: 3021 for each column when there is none.
+  EXPECT_EQ(righe->prima(QStringLiteral("P1"), {QStringLiteral("valore")}).testo(0), QStringLiteral("a"));
+  const output::Lettura_Codice nessuna =
+      righe->prima(QStringLiteral("P2"), {QStringLiteral("valore"), QStringLiteral("assente")});
+  EXPECT_EQ(nessuna.numeroErrore(0), codici::NessunRecordCorrente);
+  EXPECT_EQ(nessuna.numeroErrore(1), codici::ElementoNonTrovato);
 
   // A change made during the run is not seen by it.
   esegui(QStringLiteral("DELETE FROM prova_righe"));
-  EXPECT_EQ(valori(memo.righe(ambiente().connessione(), kRighe)->righe(QStringLiteral("P1"))),
+  EXPECT_EQ(valori(memo.righe(ambiente().connessione(), kRighe, {}, 1)->righe(QStringLiteral("P1"))),
             QStringList({"1=a", "2=b"}));
 }
 

@@ -31,7 +31,7 @@ TEST_P(RecordsetCopyTest, HoldsTheRowsAndFieldsAskedForReadOnly) {
   tutte.moveLast();
 
   // The middle rows without the first field: on the first of them, whatever the source's position.
-  Recordset copia = tutte.copy(1, 2, 1);
+  Recordset copia = tutte.copy({1, 2}, 1);
   EXPECT_EQ(copia.fieldCount(), 2);
   EXPECT_EQ(copia.fieldName(0), QStringLiteral("nome"));
   EXPECT_FALSE(copia.hasField(QStringLiteral("id")));
@@ -46,29 +46,29 @@ TEST_P(RecordsetCopyTest, HoldsTheRowsAndFieldsAskedForReadOnly) {
   EXPECT_EQ(tutte.value(QStringLiteral("nome")).toString(), QStringLiteral("Dario"));
 
   // No rows: at both ends, the fields still there.
-  Recordset vuota = tutte.copy(4, 0, 1);
+  Recordset vuota = tutte.copy({}, 1);
   EXPECT_TRUE(vuota.eof());
   EXPECT_TRUE(vuota.bof());
   EXPECT_EQ(vuota.fieldCount(), 2);
   EXPECT_EQ(errorOf([&] { vuota.value(QStringLiteral("nome")); }), codici::NessunRecordCorrente);
 
-  // Every field: the same fields as the source.
-  Recordset intera = tutte.copy(0, 4);
-  EXPECT_EQ(intera.fieldCount(), 3);
-  EXPECT_EQ(intera.value(QStringLiteral("id")).toInt(), 1);
-  EXPECT_EQ(nomi(intera), QStringList({"Anna", "Bruno", "Carla", "Dario"}));
+  // Every field, rows in the order asked: the same fields as the source.
+  Recordset scelte = tutte.copy({3, 0, 0});
+  EXPECT_EQ(scelte.fieldCount(), 3);
+  EXPECT_EQ(scelte.value(QStringLiteral("id")).toInt(), 4);
+  EXPECT_EQ(nomi(scelte), QStringList({"Dario", "Anna", "Anna"}));
 }
 
 TEST_P(RecordsetCopyTest, ARangeOutsideTheRowsOrFieldsIsRefused) {
   Recordset tutte = db_.query(QStringLiteral("SELECT * FROM voci"));
   const struct {
-    int prima, quante, campo;
-  } casi[] = {{-1, 1, 0}, {0, -1, 0}, {3, 2, 0}, {5, 0, 0}, {0, 1, -1}, {0, 1, 4}};
+    QList<int> righe;
+    int campo;
+  } casi[] = {{{-1}, 0}, {{0, 4}, 0}, {{0}, -1}, {{0}, 4}, {{}, 4}};
   for (const auto& c : casi)
-    EXPECT_EQ(errorOf([&] { tutte.copy(c.prima, c.quante, c.campo); }), codici::ArgomentoNonValido)
-        << c.prima << " " << c.quante << " " << c.campo;
+    EXPECT_EQ(errorOf([&] { tutte.copy(c.righe, c.campo); }), codici::ArgomentoNonValido) << c.campo;
   tutte.close();
-  EXPECT_EQ(errorOf([&] { tutte.copy(0, 1); }), codici::OggettoNonAperto);
+  EXPECT_EQ(errorOf([&] { tutte.copy({0}); }), codici::OggettoNonAperto);
 }
 
 BRONDAL_DB_BACKENDS(RecordsetCopyTest);

@@ -1,0 +1,77 @@
+#include "output/conversione_xlsx.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+// A TAB file of a print to a file: `righe` lines of ten columns (codes with leading zeros, names,
+// amounts with a decimal comma, whole numbers, dates, an empty column), each closed by the separator.
+void scriviFileTab(const QString& percorso, int righe) {
+  QFile file(percorso);
+  if (!file.open(QIODevice::WriteOnly)) return;
+  QByteArray testo;
+  testo.reserve(qsizetype(righe) * 110);
+  for (int r = 0; r < righe; ++r) {
+    const int giorno = 1 + r % 28;
+    const int mese = 1 + r % 12;
+    testo += QStringLiteral("%1\tROSSI%2\tMARIO\t%3.%4,%5\t%6\t%7/%8/19%9\t\tA%10\t-%11,50\tNOTA %12\t\r\n")
+                 .arg(r, 8, 10, QLatin1Char('0'))
+                 .arg(r % 977)
+                 .arg(1 + r % 97)
+                 .arg(r % 1000, 3, 10, QLatin1Char('0'))
+                 .arg(r % 100, 2, 10, QLatin1Char('0'))
+                 .arg(r % 40)
+                 .arg(giorno, 2, 10, QLatin1Char('0'))
+                 .arg(mese, 2, 10, QLatin1Char('0'))
+                 .arg(50 + r % 50)
+                 .arg(r % 9)
+                 .arg(r % 300)
+                 .arg(r)
+                 .toLatin1();
+  }
+  file.write(testo);
+}
+
+// The workbook made from a TAB file of 10,000, 50,000 and 100,000 lines: the time should grow with
+// the lines (the same per line) and stay below 5 s for 100,000.
+void ConversioneTabXlsx(benchmark::State& state) {
+  const int righe = int(state.range(0));
+  QTemporaryDir dir;
+  const QString tab = dir.filePath(QStringLiteral("stampa.txt"));
+  const QString xlsx = dir.filePath(QStringLiteral("stampa.xlsx"));
+  double ms = 0;
+  for (auto _ : state) {
+    scriviFileTab(tab, righe);
+    QElapsedTimer t;
+    t.start();
+    output::Converti_Tab_In_Xlsx(tab, xlsx);
+    const double questa = double(t.nsecsElapsed()) / 1e6;
+    ms += questa;
+    state.SetIterationTime(questa / 1e3);
+  }
+  ms /= double(state.iterations());
+  state.counters["righe"] = righe;
+  state.counters["ms"] = ms;
+  state.counters["us_per_riga"] = ms * 1e3 / righe;
+  state.counters["xlsx_kb"] = double(QFileInfo(xlsx).size()) / 1024.0;
+  std::printf(
+      "Conversione TAB -> xlsx, %d righe di 10 colonne: %.0f ms, %.1f us per riga (obiettivo < 5000 ms a "
+      "100.000 righe)\n",
+      righe, ms, ms * 1e3 / righe);
+}
+BENCHMARK(ConversioneTabXlsx)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+}  // namespace
