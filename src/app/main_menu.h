@@ -21,7 +21,8 @@ namespace app {
 
 // The main window's menu bar, built from the shell's menu table, and the window's exit: "&USCITA"
 // and the close box ask the same question, and closing unloads the open forms and the connection.
-// Build it after the host has been given the main window, whose closing it takes over.
+// It places the window where it was left (the local settings keep it) and shows the user logged
+// in. Build it after the host has been given the main window, whose closing it takes over.
 class MainMenu : public QObject {
  public:
   // `fatal` ends the program with its exit code when an entry's form says the program must end.
@@ -31,8 +32,12 @@ class MainMenu : public QObject {
 
   // The action of an entry of the table.
   QAction* actionOf(const shell::Voce_Menu& voce) const;
-  // Enables and shows each entry as the shell says now (the login may have changed).
+  // Enables and shows each entry as the shell says now (the login may have changed), and shows
+  // the user logged in.
   void refresh();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void run(const shell::Voce_Menu& voce);
