@@ -14,7 +14,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QScreen>
 #include <QStandardPaths>
 
 namespace {
@@ -40,13 +39,6 @@ platform::Cartelle cartelleUtente() {
   return c;
 }
 
-void centra(QWidget& finestra) {
-  if (const QScreen* schermo = finestra.screen()) {
-    const QRect area = schermo->availableGeometry();
-    finestra.move(area.center() - finestra.rect().center());
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,10 +52,6 @@ int main(int argc, char** argv) {
 
   gui::MainWindow finestra;
   finestra.setWindowTitle(shell::Titolo_Suite);
-  // Placed before start-up, so that its dialogs (the first password, the shared folder) come up in
-  // the middle of the screen too.
-  finestra.resize(1100, 760);
-  centra(finestra);
   gui::QtHost host(std::make_unique<gui::QtPrinter>());
   host.setMainWindow(&finestra);
 

@@ -3,12 +3,22 @@
 #include "gui/main_window.h"
 #include "platform/ambiente/ambiente.h"
 #include "shell/avvio.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace app {
+
+namespace {
+
+const QString kSezioneFinestra = QStringLiteral("FINESTRA_PRINCIPALE");
+const QString kChiavePosizione = QStringLiteral("Posizione");
+
+}  // namespace
 
 MainMenu::MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platform::Ambiente& ambiente)
     : window_(window), menu_(menu), ambiente_(ambiente) {
@@ -38,12 +48,29 @@ MainMenu::MainMenu(gui::MainWindow& window, shell::Menu_Principale& menu, platfo
   });
   window_.setCloseQuestion([this] { return exitConfirmed_ || shell::Conferma_Uscita(ambiente_); });
   window_.setFormsCloser([this] { return shell::Chiudi_Form_Principale(ambiente_); });
+
+  // The window opens where and as large as it was left, on this workstation.
+  window_.restorePlacement(
+      shell::Leggi_Ini(kChiavePosizione, QString(), kSezioneFinestra, shell::File_Ini_Locale(ambiente_)));
+  window_.setPlacementKeeper([this](const QString& posizione) {
+    shell::Scrive_Ini(ambiente_, kSezioneFinestra, kChiavePosizione, posizione,
+                      shell::File_Ini_Locale(ambiente_));
+  });
+  // The start-up may have logged a user in before the window shows.
+  window_.installEventFilter(this);
 }
 
 MainMenu::~MainMenu() {
   menu_.Imposta_Chiusura({});
   window_.setCloseQuestion({});
   window_.setFormsCloser({});
+  window_.setPlacementKeeper({});
+  window_.removeEventFilter(this);
+}
+
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Show) refresh();
+  return false;
 }
 
 QAction* MainMenu::actionOf(const shell::Voce_Menu& voce) const {
@@ -58,6 +85,8 @@ void MainMenu::refresh() {
     action->setEnabled(menu_.Abilitata(*entry));
     action->setVisible(menu_.Visibile(*entry));
   }
+  const shell::Globali& g = shell::globali(ambiente_);
+  window_.showUser(g.Stato_Login != 0 ? g.Utente : QString());
 }
 
 void MainMenu::run(const shell::Voce_Menu& voce) {

@@ -16,16 +16,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 
 namespace gui {
 
@@ -100,6 +105,96 @@ QFont fixedPitchFont(QFont font) {
   return font;
 }
 
+// A multi-line fixed-pitch box shows pages of a report: it asks for room for its whole text, every
+// column and every line, and takes what the window can give, scrolling the rest.
+class PageEdit : public QPlainTextEdit {
+ public:
+  PageEdit(int columns, QWidget* parent) : QPlainTextEdit(parent), columns_(columns) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(font());
+    int widest = columns_;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+      widest = std::max<int>(widest, int(block.length()) - 1);
+    const int lines = std::max(document()->blockCount(), 10);
+    const int margins = 2 * int(std::ceil(document()->documentMargin())) + 2 * frameWidth();
+    return {metrics.horizontalAdvance(QString(widest, QLatin1Char('0'))) + margins +
+                verticalScrollBar()->sizeHint().width(),
+            lines * metrics.lineSpacing() + margins + horizontalScrollBar()->sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override {
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(QString(20, QLatin1Char('0'))), 5 * metrics.lineSpacing()};
+  }
+
+ private:
+  int columns_;
+};
+
+// A field that asks for the width the form gives it, in characters, and can do with less when the
+// window is narrower: the layout takes it down to its minimum before any scroll bar appears.
+template <class Base>
+class SizedField : public Base {
+ public:
+  using Base::Base;
+
+  void setPreferredWidth(int width) {
+    preferred_ = width;
+    this->updateGeometry();
+  }
+  QSize sizeHint() const override {
+    QSize hint = Base::sizeHint();
+    if (preferred_ > 0) hint.setWidth(preferred_);
+    return hint;
+  }
+
+ private:
+  int preferred_ = 0;
+};
+
+using FieldLine = SizedField<QLineEdit>;
+using FieldCombo = SizedField<QComboBox>;
+
+// The fewest characters a field shrinks to in a narrow window; shorter fields keep their width.
+constexpr int kFewestCharacters = 12;
+
+// A list asks for the width of its longest line, so that a window sized to its contents shows its
+// lines whole (the window stays inside the screen), and for the height of its lines, a few to a
+// dozen and a half.
+class ItemList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(font());
+    int widest = metrics.horizontalAdvance(QString(20, QLatin1Char('x')));
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(item(i)->text()));
+    const int rowHeight = count() > 0 ? std::max(sizeHintForRow(0), metrics.height()) : metrics.height() + 2;
+    const int rows = std::clamp(count(), 4, 18);
+    return {widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 12,
+            rows * rowHeight + 2 * frameWidth()};
+  }
+};
+
+bool isPage(const Control& control) {
+  if (control.kind() != ControlKind::TextBox) return false;
+  const auto& box = static_cast<const platform::TextBox&>(control);
+  return box.multiLine() && box.fixedPitch();
+}
+
+// The spacing of a dense window: office forms carry many controls and must fit a small screen.
+void compact(QGridLayout* grid, bool insideFrame) {
+  if (insideFrame) {
+    grid->setContentsMargins(6, 2, 6, 4);
+  } else {
+    grid->setContentsMargins(0, 0, 0, 0);
+  }
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(2);
+}
+
 }  // namespace
 
 QColor focusColour() {
@@ -136,8 +231,9 @@ QLabel* FormView::labelOf(const Control& control) const {
 
 void FormView::build() {
   auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(6, 6, 6, 6);
+  outer->setSpacing(4);
   auto* content = new QWidget(this);
-  outer->addWidget(content);
   containers_[nullptr] = content;
   std::vector<QLabel*> panels;
 
@@ -159,13 +255,17 @@ void FormView::build() {
     }
     connectWidget(*control, widget);
     syncAll(*control);
+    showsPage_ = showsPage_ || isPage(*control);
   }
 
   for (const auto& [frame, container] : containers_) {
     auto* grid = new QGridLayout(container);
+    compact(grid, frame != nullptr);
     place(grid, cells_[frame]);
   }
-  outer->addStretch(1);
+  // A window with a page gives it every pixel it grows by; the others keep their controls together.
+  outer->addWidget(content, showsPage_ ? 1 : 0);
+  if (!showsPage_) outer->addStretch(1);
   for (QLabel* panel : panels) outer->addWidget(panel);
   if (Control* focused = form_.focused()) paint(*focused, true);
 }
@@ -180,13 +280,17 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       break;
     case ControlKind::TextBox:
       if (static_cast<platform::TextBox&>(control).multiLine()) {
-        auto* edit = new QPlainTextEdit(parent);
-        edit->setTabChangesFocus(true);
-        if (static_cast<platform::TextBox&>(control).fixedPitch())
+        QPlainTextEdit* edit = nullptr;
+        if (isPage(control)) {
+          edit = new PageEdit(control.grid().width, parent);
           edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        } else {
+          edit = new QPlainTextEdit(parent);
+        }
+        edit->setTabChangesFocus(true);
         widget = edit;
       } else {
-        auto* line = new QLineEdit(parent);
+        auto* line = new FieldLine(parent);
         if (static_cast<platform::TextBox&>(control).passwordMode()) line->setEchoMode(QLineEdit::Password);
         widget = line;
       }
@@ -208,7 +312,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       break;
     }
     case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new FieldCombo(parent);
       combo->setEditable(static_cast<platform::ComboBox&>(control).editable());
       combo->setInsertPolicy(QComboBox::NoInsert);
       if (static_cast<platform::ComboBox&>(control).fixedPitch()) {
@@ -220,7 +324,7 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       break;
     }
     case ControlKind::ListBox: {
-      auto* list = new QListWidget(parent);
+      auto* list = new ItemList(parent);
       list->setSelectionMode(static_cast<platform::ListBox&>(control).multiSelect()
                                  ? QAbstractItemView::MultiSelection
                                  : QAbstractItemView::SingleSelection);
@@ -260,48 +364,98 @@ void FormView::applyWidth(Control& control, QWidget* widget) {
     const auto& box = static_cast<platform::TextBox&>(control);
     if (!box.multiLine() && box.maxLength() > 0 && box.maxLength() <= 40) characters = box.maxLength() + 1;
   }
-  if (characters == 0) return;
-  int width = widget->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters + 16;
-  auto* plain = qobject_cast<QPlainTextEdit*>(widget);
-  if (plain != nullptr && static_cast<platform::TextBox&>(control).fixedPitch()) {
-    // Every column in view: the text sits inside the frame, the document's margins and the scroll bar.
-    width = plain->fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('0'))) +
-            2 * int(std::ceil(plain->document()->documentMargin())) + 2 * plain->frameWidth() +
-            plain->verticalScrollBar()->sizeHint().width();
-  }
-  if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+  // A page asks for its columns through its size hint and scrolls when the window is narrower.
+  if (characters == 0 || isPage(control)) return;
+  const int perCharacter = widget->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  const int width = perCharacter * characters + 16;
+  const int fewest = perCharacter * std::min(characters, kFewestCharacters) + 16;
+  if (auto* line = dynamic_cast<FieldLine*>(widget)) {
+    line->setPreferredWidth(width);
+    line->setMinimumWidth(fewest);
+    line->setMaximumWidth(width);
+  } else if (auto* combo = dynamic_cast<FieldCombo*>(widget)) {
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(std::min(characters, kFewestCharacters));
+    combo->setPreferredWidth(width);
+  } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
     widget->setFixedWidth(width);
   } else {
     widget->setMinimumWidth(width);
   }
 }
 
+namespace {
+
+// A frame that stacks: on one grid column, without a label beside it.
+bool stacks(const Control& control, const QLabel* label) {
+  const platform::GridHint& hint = control.grid();
+  return control.kind() == ControlKind::Frame && hint.row >= 0 && hint.columnSpan <= 1 && label == nullptr;
+}
+
+}  // namespace
+
+int FormView::stackFrames(QGridLayout* grid, const std::vector<Cell>& cells) {
+  // Frames side by side in columns, with nothing else beside them, stack each column on its own:
+  // a short frame never stretches to the height of its neighbour, nor leaves a gap under it. What
+  // comes after them (buttons, a frame across the columns) goes under the stacks.
+  int firstOther = std::numeric_limits<int>::max();
+  for (const Cell& cell : cells) {
+    const int row = cell.control->grid().row;
+    if (row >= 0 && !stacks(*cell.control, cell.label)) firstOther = std::min(firstOther, row);
+  }
+  std::map<int, std::vector<const Cell*>> columns;
+  int lastFrameRow = -1;
+  for (const Cell& cell : cells) {
+    if (!stacks(*cell.control, cell.label)) continue;
+    const platform::GridHint& hint = cell.control->grid();
+    if (hint.row >= firstOther) return -1;
+    columns[hint.column].push_back(&cell);
+    lastFrameRow = std::max(lastFrameRow, hint.row);
+  }
+  if (columns.size() < 2) return -1;
+  for (auto& [column, frames] : columns) {
+    std::stable_sort(frames.begin(), frames.end(), [](const Cell* a, const Cell* b) {
+      return a->control->grid().row < b->control->grid().row;
+    });
+    auto* stack = new QVBoxLayout();
+    stack->setSpacing(grid->verticalSpacing());
+    for (const Cell* frame : frames) stack->addWidget(frame->widget);
+    grid->addLayout(stack, 0, 2 * column, 1, 2, Qt::AlignTop);
+  }
+  return lastFrameRow;
+}
+
 void FormView::place(QGridLayout* grid, const std::vector<Cell>& cells) {
+  // The rows after the stacked frames move up under the stacks, from grid row 1.
+  const int stackedUpTo = stackFrames(grid, cells);
+  const bool stacked = stackedUpTo >= 0;
+  const int rowShift = stacked ? stackedUpTo : 0;
   int columns = 1;
   int nextRow = 0;
   for (const Cell& cell : cells) {
     const platform::GridHint& hint = cell.control->grid();
     if (hint.row < 0) continue;
     columns = std::max(columns, hint.column + std::max(hint.columnSpan, 1));
-    nextRow = std::max(nextRow, hint.row + 1);
+    nextRow = std::max(nextRow, hint.row + 1 - rowShift);
   }
   // Each grid column is a label column and a field column.
   for (const Cell& cell : cells) {
     const platform::GridHint& hint = cell.control->grid();
     const bool placed = hint.row >= 0;
-    const int row = placed ? hint.row : nextRow++;
+    if (stacked && stacks(*cell.control, cell.label) && hint.row <= stackedUpTo) continue;
+    const int row = placed ? hint.row - rowShift : nextRow++;
     const int column = placed ? 2 * hint.column : 0;
     const int span = placed ? 2 * std::max(hint.columnSpan, 1) : 2 * columns;
+    // A field narrower than its cell sits at the cell's left.
     const Qt::Alignment alignment =
-        cell.widget->minimumWidth() > 0 && cell.widget->minimumWidth() == cell.widget->maximumWidth()
-            ? Qt::AlignLeft
-            : Qt::Alignment();
+        cell.widget->maximumWidth() < QWIDGETSIZE_MAX ? Qt::AlignLeft : Qt::Alignment();
     if (cell.label != nullptr) {
       grid->addWidget(cell.label, row, column);
       grid->addWidget(cell.widget, row, column + 1, 1, span - 1, alignment);
     } else {
       grid->addWidget(cell.widget, row, column, 1, span, alignment);
     }
+    if (isPage(*cell.control)) grid->setRowStretch(row, 1);
   }
 }
 
@@ -403,12 +557,17 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       // Switching windows or opening a menu keeps the focus where the form has it.
-      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-          reason == Qt::MenuBarFocusReason)
+      if (reason == Qt::ActiveWindowFocusReason) {
+        restoreModelFocus(control);
         return false;
+      }
+      if (reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) return false;
       if (form_.focused() != &control) fromWidget(control, [&control] { control.focus(); });
       return false;
     }
+    case QEvent::MouseButtonPress:
+      pressInInactiveWindow(control, static_cast<QWidget*>(watched));
+      return false;
     case QEvent::KeyPress: {
       // A key the focused control left unused climbs to its parents: it is that control's, not theirs.
       const QWidget* focus = QApplication::focusWidget();
@@ -426,6 +585,25 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
       return false;
     default: return false;
   }
+}
+
+void FormView::restoreModelFocus(Control& control) {
+  // Qt may have moved its focus while the window was inactive, unseen by the form: the form's
+  // focus is the one that counts, or the next click on the widget Qt chose would go unheard.
+  Control* focused = form_.focused();
+  if (focused == nullptr || focused == &control) return;
+  QWidget* widget = widgetOf(*focused);
+  if (widget == nullptr || widget->window() != window() || !widget->isVisible() || !widget->isEnabled())
+    return;
+  widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FormView::pressInInactiveWindow(Control& control, QWidget* widget) {
+  // Qt moves the focus of an inactive window without a focus event, so the form would not hear
+  // of it before the click: the press tells it, as a press in the active window does.
+  if (widget->isActiveWindow() || !widget->isEnabled() || form_.focused() == &control) return;
+  if ((widget->focusPolicy() & Qt::ClickFocus) != Qt::ClickFocus) return;
+  fromWidget(control, [&control] { control.focus(); });
 }
 
 bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
@@ -520,7 +698,11 @@ void FormView::textSelected(Control& control) {
 void FormView::captionChanged(platform::Form& form) {
   if (detached_) return;
   setWindowTitle(form.caption());
-  if (window() != this) window()->setWindowTitle(form.caption());
+  // The frame the form shows in: its sub-window inside the main window, or its own window.
+  QWidget* frame = window();
+  for (QWidget* w = parentWidget(); w != nullptr && !w->isWindow(); w = w->parentWidget())
+    if (qobject_cast<QMdiSubWindow*>(w) != nullptr) frame = w;
+  if (frame != this) frame->setWindowTitle(form.caption());
 }
 
 void FormView::paint(Control& control, bool focused) {
@@ -642,6 +824,7 @@ void FormView::syncList(Control& control) {
     if (shown != items) {
       view->clear();
       view->addItems(items);
+      view->updateGeometry();
     }
     auto* box = static_cast<platform::ListBox*>(list);
     if (box->multiSelect()) {

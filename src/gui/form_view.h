@@ -40,6 +40,10 @@ class FormView : public QWidget, public platform::FormObserver {
   QWidget* widgetOf(const platform::Control& control) const;
   QLabel* labelOf(const platform::Control& control) const;
 
+  // Whether the form shows a page of a report (a multi-line fixed-pitch box): such a window opens
+  // large and gives the page all the room it grows by.
+  bool showsPage() const { return showsPage_; }
+
   // Stops mirroring the form and passing the person's actions to it: the form is going away.
   void detach();
   // When the view is a window of its own: what the close box asks for.
@@ -66,6 +70,8 @@ class FormView : public QWidget, public platform::FormObserver {
   void connectWidget(platform::Control& control, QWidget* widget);
   void watch(QObject* object, platform::Control& control);
   void place(QGridLayout* grid, const std::vector<Cell>& cells);
+  // Lays frames out in stacks per column where it can: the last row they took, or -1.
+  int stackFrames(QGridLayout* grid, const std::vector<Cell>& cells);
   void applyWidth(platform::Control& control, QWidget* widget);
 
   void sync(platform::Control& control, platform::Property property);
@@ -77,9 +83,12 @@ class FormView : public QWidget, public platform::FormObserver {
   // Runs a person's action on the model; errors that no handler trapped are shown, never lost.
   void fromWidget(platform::Control& control, const std::function<void()>& action);
   bool keyPress(platform::Control& control, QObject* watched, QKeyEvent* event);
+  void restoreModelFocus(platform::Control& control);
+  void pressInInactiveWindow(platform::Control& control, QWidget* widget);
 
   platform::Form& form_;
   bool detached_ = false;
+  bool showsPage_ = false;
   std::unordered_map<const platform::Control*, QWidget*> widgets_;
   std::unordered_map<const platform::Control*, QLabel*> labels_;
   std::unordered_map<const QObject*, platform::Control*> watched_;

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -77,6 +79,76 @@ class ArrowDuringWork {
  private:
   bool working_;
 };
+
+// A modal window takes the keyboard when it opens and hands it back, when it closes, to the window
+// it came up over. Without a window manager nobody else does: the window below stays inactive, its
+// first click only moves Qt's focus without telling the form, and its keys go nowhere.
+class GiveBackActivation {
+ public:
+  explicit GiveBackActivation(QWidget* fallback) : previous_(QApplication::activeWindow()) {
+    if (!previous_ && fallback != nullptr) previous_ = fallback->window();
+  }
+  ~GiveBackActivation() {
+    // Asked even when Qt already counts it active: the window system may have put the focus elsewhere.
+    if (!previous_ || !previous_->isVisible()) return;
+    // A window still blocked by another modal one gets its turn when that one closes.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != previous_) return;
+    previous_->activateWindow();
+  }
+  GiveBackActivation(const GiveBackActivation&) = delete;
+  GiveBackActivation& operator=(const GiveBackActivation&) = delete;
+
+ private:
+  QPointer<QWidget> previous_;
+};
+
+void showActive(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+int runModal(QDialog& dialog) {
+  const GiveBackActivation giveBack(dialog.parentWidget());
+  // Modal before it shows: a window shown modeless stays so.
+  dialog.setModal(true);
+  showActive(dialog);
+  return dialog.exec();
+}
+
+// A form inside a scroll area: when the room is smaller than the form, the form scrolls inside its
+// own window, never the window's place.
+QScrollArea* scrolling(FormView* view, QWidget* parent = nullptr) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(view);
+  return scroll;
+}
+
+// The size a form's window asks for inside `room`: its controls' size, or the whole room for a
+// page; never more than the room. `decoration` is what the window adds around the form.
+QSize sizeInside(const FormView& view, const QSize& decoration, const QSize& room) {
+  const QSize wanted = view.showsPage() ? room : view.sizeHint() + decoration;
+  return wanted.boundedTo(room).expandedTo(QSize(1, 1));
+}
+
+// Moves a window of `size` at `place` so that it lies inside `room`, its top-left corner first.
+QPoint placeInside(QPoint place, const QSize& size, const QRect& room) {
+  place.setX(std::max(room.left(), std::min(place.x(), room.right() + 1 - size.width())));
+  place.setY(std::max(room.top(), std::min(place.y(), room.bottom() + 1 - size.height())));
+  return place;
+}
+
+// The part of the screen a window of its own may take, its frame and title bar left out (the window
+// system adds them only once the window shows).
+QRect screenRoom(const QWidget* widget) {
+  const QScreen* screen =
+      widget != nullptr && widget->screen() != nullptr ? widget->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  return available.adjusted(8, 32, -8, -8);
+}
 
 struct ButtonAnswer {
   QMessageBox::StandardButton button;
@@ -218,7 +290,7 @@ int QtHost::messageBox(const QString& text, int style, const QString& title) {
   const ButtonAnswer& defaultButton = buttons[std::min(defaultIndex, buttons.size() - 1)];
   box.setDefaultButton(defaultButton.button);
   const ArrowDuringWork arrow(isWorking());
-  box.exec();
+  runModal(box);
   const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const ButtonAnswer& b : buttons)
     if (b.button == clicked) return b.answer;
@@ -235,7 +307,7 @@ QString QtHost::inputBox(const QString& prompt, const QString& title, const QStr
   dialog.setLabelText(displayLineBreaks(prompt));
   dialog.setTextValue(initial);
   const ArrowDuringWork arrow(isWorking());
-  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+  return runModal(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 std::optional<QString> QtHost::fileDialog(const platform::FileDialogRequest& request, bool save) {
@@ -251,7 +323,7 @@ std::optional<QString> QtHost::fileDialog(const platform::FileDialogRequest& req
   if (!request.initialDir.isEmpty()) dialog.setDirectory(request.initialDir);
   if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
   const ArrowDuringWork arrow(isWorking());
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  if (runModal(dialog) != QDialog::Accepted) return std::nullopt;
   const QStringList files = dialog.selectedFiles();
   if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
   return withDefaultExtension(files.first(), extension);
@@ -266,10 +338,14 @@ std::optional<QString> QtHost::openFileName(const platform::FileDialogRequest& r
 }
 
 std::optional<QString> QtHost::chooseFolder(const QString& title, const QString& initialDir) {
+  QFileDialog dialog(dialogParent(), title, initialDir);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
   const ArrowDuringWork arrow(isWorking());
-  const QString folder = QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
-  if (folder.isEmpty()) return std::nullopt;
-  return folder;
+  if (runModal(dialog) != QDialog::Accepted) return std::nullopt;
+  const QStringList folders = dialog.selectedFiles();
+  if (folders.isEmpty() || folders.first().isEmpty()) return std::nullopt;
+  return folders.first();
 }
 
 void QtHost::showForm(std::unique_ptr<Form> owned) {
@@ -294,7 +370,7 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
   if (mainWindow_) {
     auto* sub = new FormSubWindow();
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub->setWidget(view);
+    sub->setWidget(scrolling(view));
     sub->setWindowTitle(form.caption());
     sub->onCloseBox = closeBox;
     window->frame = sub;
@@ -302,12 +378,19 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     mainWindow_->mdiArea()->addSubWindow(sub);
     lastActivated_ = sub;
     sub->show();
+    fitInArea(sub, *view);
     mainWindow_->mdiArea()->setActiveSubWindow(sub);
+    if (QApplication::activeModalWidget() == nullptr) mainWindow_->activateWindow();
   } else {
     view->setCloseRequest(closeBox);
     window->frame = view;
     windows_.push_back(std::move(window));
+    const QRect room = screenRoom(view);
+    const QSize size = sizeInside(*view, {}, room.size());
+    view->resize(size);
+    view->move(placeInside(room.center() - QPoint(size.width() / 2, size.height() / 2), size, room));
     view->show();
+    if (QApplication::activeModalWidget() == nullptr) view->activateWindow();
   }
   form.runActivate();
 }
@@ -321,13 +404,18 @@ void QtHost::showModal(Form& form) {
   form.runLoad();
   if (!form.isLoaded()) return;
 
+  const GiveBackActivation giveBack(dialogParent());
   FormDialog dialog(dialogParent());
   dialog.setWindowTitle(form.caption());
   dialog.setModal(true);
   auto* layout = new QVBoxLayout(&dialog);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* view = new FormView(form, &dialog);
-  layout->addWidget(view);
+  auto* view = new FormView(form);
+  layout->addWidget(scrolling(view, &dialog));
+  // As large as its controls, inside the screen: sized once the style has given them their fonts.
+  dialog.ensurePolished();
+  const QRect room = screenRoom(dialog.parentWidget());
+  dialog.resize(sizeInside(*view, {}, room.size()));
   Form* key = &form;
   dialog.onCloseBox = [this, key] {
     try {
@@ -357,7 +445,7 @@ void QtHost::showModal(Form& form) {
   } unregister{*this, key};
 
   const ArrowDuringWork arrow(isWorking());
-  dialog.show();
+  showActive(dialog);
   form.runActivate();
   if (form.isLoaded()) dialog.exec();
 }
@@ -372,6 +460,17 @@ bool QtHost::closeForm(Form& form, UnloadMode mode) {
   }
   takeDown(form);
   return true;
+}
+
+void QtHost::fitInArea(QMdiSubWindow* sub, const FormView& view) {
+  QMdiArea* area = mainWindow_->mdiArea();
+  const QRect room(QPoint(0, 0), area->viewport()->size());
+  const QMargins frame = sub->contentsMargins();
+  const QSize decoration(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const QSize size = sizeInside(view, decoration, room.size());
+  sub->resize(size);
+  // Its top-left corner in view; the windows already open keep their places.
+  sub->move(placeInside(view.showsPage() ? room.topLeft() : sub->pos(), size, room));
 }
 
 void QtHost::takeDown(Form& form) {

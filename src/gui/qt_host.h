@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace gui {
@@ -53,20 +54,23 @@ class QtHost : public platform::Host {
   bool openDocument(const QString& path, QString* error = nullptr) override;
   bool startProgram(const QString& program, const QStringList& arguments, QString* error = nullptr) override;
   void beep() override;
-  void beginWork(const QString& text) override;
   void progress(int value, int maximum, const QString& text = {}) override;
-  void endWork() override;
   void doEvents() override;
   platform::Printer& printer() override;
 
  private:
   struct Window;
 
+  void beginWork(const QString& text) override;
+  void endWork() override;
+
   Window* find(const platform::Form& form) const;
   QWidget* dialogParent() const;
   QString titleOr(const QString& title) const;
   void showProgress(const QString& text, int value, int maximum);
   void processEvents();
+  // Sizes a form's sub-window to its controls inside the main window's area, all of it in view.
+  void fitInArea(QMdiSubWindow* sub, const FormView& view);
   // Ends the dialog of a closed modal form, or hides a modeless one's window for destroyLater().
   void takeDown(platform::Form& form);
   // Takes a closed form's window down once none of the form's handlers is running.

@@ -33,6 +33,14 @@ QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
 }  // namespace
 
 AmbienteProva::AmbienteProva(const voved::OpzioniDemo& opzioni) {
+  prepara(host_, opzioni);
+}
+
+AmbienteProva::AmbienteProva(platform::Host& host, const voved::OpzioniDemo& opzioni) {
+  prepara(host, opzioni);
+}
+
+void AmbienteProva::prepara(platform::Host& host, const voved::OpzioniDemo& opzioni) {
   const QString dati = dir_.filePath(QStringLiteral("dati"));
   const QString ini = localIni();
   QDir().mkpath(dati + QStringLiteral("/demo"));
@@ -48,7 +56,7 @@ AmbienteProva::AmbienteProva(const voved::OpzioniDemo& opzioni) {
   cartelle.dataDir = dir_.filePath(QStringLiteral("installazione"));
   cartelle.userDataDir = dati;
   QDir().mkpath(cartelle.dataDir);
-  ambiente_ = std::make_unique<platform::Ambiente>(host_, cartelle);
+  ambiente_ = std::make_unique<platform::Ambiente>(host, cartelle);
   ambiente_->impostaOrologio([] { return adessoFisso(); });
   ambiente_->connessione().open({platform::db::Backend::Sqlite, fileDatabase_, {}, {}, {}});
 }

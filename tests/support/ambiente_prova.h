@@ -18,6 +18,9 @@ namespace support {
 class AmbienteProva {
  public:
   explicit AmbienteProva(const voved::OpzioniDemo& opzioni = {});
+  // The same environment around another host (the Qt host of the window tests); host() is then
+  // the scripted host that nobody uses.
+  explicit AmbienteProva(platform::Host& host, const voved::OpzioniDemo& opzioni = {});
   ~AmbienteProva();
 
   ScriptedHost& host() { return host_; }
@@ -32,6 +35,8 @@ class AmbienteProva {
   static QDateTime adessoFisso() { return QDateTime(QDate(2025, 1, 15), QTime(10, 30)); }
 
  private:
+  void prepara(platform::Host& host, const voved::OpzioniDemo& opzioni);
+
   QTemporaryDir dir_;
   ScriptedHost host_;
   QString fileDatabase_;

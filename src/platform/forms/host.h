@@ -91,15 +91,20 @@ class Host {
                             QString* error = nullptr) = 0;
   virtual void beep() = 0;
 
-  // Long work: while it runs the windows keep painting and the progress moves, but user input is
-  // held back. Calls nest; the work ends with the outermost endWork().
-  virtual void beginWork(const QString& text) = 0;
+  // The progress of the long work under way (see WorkScope).
   virtual void progress(int value, int maximum, const QString& text = {}) = 0;
-  virtual void endWork() = 0;
   // Lets the windows repaint in the middle of a long loop.
   virtual void doEvents() = 0;
 
   virtual Printer& printer() = 0;
+
+ private:
+  friend class WorkScope;
+  // Long work: while it runs the windows keep painting and the progress moves, but user input is
+  // held back. Calls nest; the work ends with the outermost endWork(). Only a WorkScope begins and
+  // ends it, so that no way out of the work (a message, a return, an exception) leaves the hold on.
+  virtual void beginWork(const QString& text) = 0;
+  virtual void endWork() = 0;
 };
 
 // Holds the host in "long work" for a scope.

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace prints::staff {
 
@@ -50,19 +51,13 @@ QString annoPrima(const QString& testo) {
 // The hourglass of a run: the person waits from the first read to the end of the run.
 class Attesa {
  public:
-  ~Attesa() { termina(); }
   void avvia(platform::Host& host, const QString& testo) {
-    if (host_ != nullptr) return;
-    host_ = &host;
-    host.beginWork(testo);
+    if (!scope_) scope_.emplace(host, testo);
   }
-  void termina() {
-    if (host_ != nullptr) host_->endWork();
-    host_ = nullptr;
-  }
+  void termina() { scope_.reset(); }
 
  private:
-  platform::Host* host_ = nullptr;
+  std::optional<platform::WorkScope> scope_;
 };
 
 }  // namespace

@@ -39,19 +39,18 @@ class LongWorkTest : public ::testing::Test {
 };
 
 TEST_F(LongWorkTest, InputIsHeldBackUntilTheWorkEnds) {
-  host.beginWork("Stampa in corso");
-  guitest::clickWithMouse(button);
-  guitest::typeText(edit, "abc");
-  host.doEvents();
-  EXPECT_EQ(clicks, 0);
-  EXPECT_EQ(edit->text(), "");
+  {
+    platform::WorkScope work(host, "Stampa in corso");
+    guitest::clickWithMouse(button);
+    guitest::typeText(edit, "abc");
+    host.doEvents();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(edit->text(), "");
 
-  host.beginWork("Sotto-elaborazione");  // calls nest
-  host.endWork();
-  guitest::typeText(edit, "x");
-  EXPECT_EQ(edit->text(), "");
-
-  host.endWork();
+    { platform::WorkScope inner(host, "Sotto-elaborazione"); }  // scopes nest
+    guitest::typeText(edit, "x");
+    EXPECT_EQ(edit->text(), "");
+  }
   guitest::clickWithMouse(button);
   guitest::typeText(edit, "abc");
   EXPECT_EQ(clicks, 1);
@@ -59,16 +58,15 @@ TEST_F(LongWorkTest, InputIsHeldBackUntilTheWorkEnds) {
 }
 
 TEST_F(LongWorkTest, WindowsKeepPaintingAndTimersRun) {
-  host.beginWork("Elaborazione");
+  platform::WorkScope work(host, "Elaborazione");
   bool fired = false;
   QTimer::singleShot(0, [&fired] { fired = true; });
   host.doEvents();
   EXPECT_TRUE(fired);
-  host.endWork();
 }
 
 TEST_F(LongWorkTest, AQuestionOfTheWorkStillTakesItsAnswer) {
-  host.beginWork("Stampa in corso");
+  platform::WorkScope work(host, "Stampa in corso");
   QTimer::singleShot(0, [] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
@@ -83,20 +81,20 @@ TEST_F(LongWorkTest, AQuestionOfTheWorkStillTakesItsAnswer) {
   EXPECT_EQ(host.messageBox("Stampare il dipendente?", platform::mb::YesNo), platform::mb::No);
   guitest::clickWithMouse(button);
   EXPECT_EQ(clicks, 0);
-  host.endWork();
 }
 
 TEST_F(LongWorkTest, ProgressShowsInTheStatusBar) {
   EXPECT_FALSE(window.progressBar()->isVisible());
-  host.beginWork("Stampa in corso");
-  EXPECT_TRUE(window.progressBar()->isVisible());
-  EXPECT_EQ(window.progressLabel()->text(), "Stampa in corso");
-  host.progress(3, 10, "Dipendente: ROSSI");
-  EXPECT_EQ(window.progressBar()->maximum(), 10);
-  EXPECT_EQ(window.progressBar()->value(), 3);
-  EXPECT_EQ(window.progressLabel()->text(), "Dipendente: ROSSI");
-  EXPECT_TRUE(host.isWorking());
-  host.endWork();
+  {
+    platform::WorkScope work(host, "Stampa in corso");
+    EXPECT_TRUE(window.progressBar()->isVisible());
+    EXPECT_EQ(window.progressLabel()->text(), "Stampa in corso");
+    host.progress(3, 10, "Dipendente: ROSSI");
+    EXPECT_EQ(window.progressBar()->maximum(), 10);
+    EXPECT_EQ(window.progressBar()->value(), 3);
+    EXPECT_EQ(window.progressLabel()->text(), "Dipendente: ROSSI");
+    EXPECT_TRUE(host.isWorking());
+  }
   EXPECT_FALSE(host.isWorking());
   EXPECT_FALSE(window.progressBar()->isVisible());
 }

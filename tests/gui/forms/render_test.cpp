@@ -165,6 +165,7 @@ TEST_F(RenderTest, CodeChangesReachTheWidgetsWithoutEcho) {
   form->Note.setText("riga 1\r\nriga 2");
   form->Codice.setVisible(false);
   form->Sospesi.setHint("Nuovo suggerimento");
+  const QString titleBefore = window.windowTitle();
   form->setCaption("NUOVO TITOLO");
   form->Scuola_Sel.setText("0003");
 
@@ -186,6 +187,7 @@ TEST_F(RenderTest, CodeChangesReachTheWidgetsWithoutEcho) {
   EXPECT_FALSE(view->labelOf(form->Codice)->isVisible());
   EXPECT_EQ(view->widgetOf(form->Sospesi)->toolTip(), "Nuovo suggerimento");
   EXPECT_EQ(window.mdiArea()->subWindowList().first()->windowTitle(), "NUOVO TITOLO");
+  EXPECT_EQ(window.windowTitle(), titleBefore);  // the main window keeps its own
   EXPECT_EQ(widgetOf<QComboBox>(*view, form->Scuola_Sel)->currentText(), "0003");
   // Nothing came back from the widgets.
   EXPECT_EQ(form->Cod_In.text(), "VERDI");

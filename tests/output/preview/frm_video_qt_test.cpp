@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -81,9 +83,15 @@ TEST_F(FrmVideoQtTest, MostraLaPrimaPaginaIn132ColonneAPassoFisso) {
   EXPECT_TRUE(testo->isReadOnly());
   EXPECT_EQ(testo->lineWrapMode(), QPlainTextEdit::NoWrap);
   EXPECT_TRUE(QFontInfo(testo->font()).fixedPitch());
-  // Every one of the 132 columns in view beside the scroll bar.
-  EXPECT_GE(testo->viewport()->width() - 2 * testo->document()->documentMargin(),
-            QFontMetrics(testo->font()).horizontalAdvance(QString(132, QLatin1Char('0'))));
+  // Every one of the 132 columns in view, or within reach of the sideways scroll on a narrow screen.
+  {
+    QTextCursor fineRiga(testo->document()->firstBlock());
+    fineRiga.movePosition(QTextCursor::EndOfBlock);
+    testo->setTextCursor(fineRiga);
+    testo->ensureCursorVisible();
+    EXPECT_EQ(fineRiga.positionInBlock(), 132);
+    EXPECT_LE(testo->cursorRect().right(), testo->viewport()->width());
+  }
   EXPECT_EQ(pagina->text(), "Pagina 1 di 2");
   EXPECT_FALSE(tasto(video->CmdPrecedente)->isEnabled());
   EXPECT_FALSE(tasto(video->CmdPrima)->isEnabled());

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -81,8 +83,14 @@ TEST_F(ReportVideoQtTest, TheReportOfThePreviewDeviceIsShownPageByPage) {
   EXPECT_EQ(righe.mid(0, attese(1).size()), attese(1));
   EXPECT_EQ(righe.last(), QString(132, QLatin1Char(' ')));
   EXPECT_EQ(pagina->text(), "Pagina 1 di 2");
-  EXPECT_GE(testo->viewport()->width() - 2 * testo->document()->documentMargin(),
-            QFontMetrics(testo->font()).horizontalAdvance(QString(132, QLatin1Char('0'))));
+  {
+    QTextCursor fineRiga(testo->document()->firstBlock());
+    fineRiga.movePosition(QTextCursor::EndOfBlock);
+    testo->setTextCursor(fineRiga);
+    testo->ensureCursorVisible();
+    EXPECT_EQ(fineRiga.positionInBlock(), 132);
+    EXPECT_LE(testo->cursorRect().right(), testo->viewport()->width());
+  }
 
   successiva->setFocus(Qt::MouseFocusReason);
   successiva->click();

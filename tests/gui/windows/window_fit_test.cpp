@@ -1,0 +1,354 @@
+// The windows against the screen: the main window's place, the staff and student windows inside it
+// without scrolling, the preview large, dialogs as large as their contents; and screenshots of them
+// into the build folder, build/screenshots/<platform>/.
+
+#include "windows_helpers.h"
+
+#include "app/feature_forms.h"
+#include "app/main_menu.h"
+#include "gui/form_view.h"
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
+#include "output/frm_video.h"
+#include "output/stampante.h"
+#include "platform/ini/ini.h"
+#include "prints/staff/qvdistdi.h"
+#include "prints/students/qvalstal.h"
+#include "shell/globali.h"
+#include "shell/login.h"
+#include "shell/menu.h"
+#include "shell/password.h"
+#include "shell/utenti.h"
+#include "support/ambiente_prova.h"
+#include "support/recording_printer.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using prints::staff::QVDISTDI;
+using prints::students::QVALSTAL;
+
+// Answers every message box that comes up with its default button and keeps its text: the windows
+// may greet the demo data with a notice, which is not what these tests look at.
+class BoxAnswerer {
+ public:
+  BoxAnswerer() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      seen << box->text();
+      QAbstractButton* button =
+          box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().first();
+      button->click();
+    });
+    timer_.start();
+  }
+  QStringList seen;
+
+ private:
+  QTimer timer_;
+};
+
+QString screenshotFolder() {
+  const QString folder = QStringLiteral(BRONDAL_BUILD_DIR "/screenshots/") + QGuiApplication::platformName();
+  QDir().mkpath(folder);
+  return folder;
+}
+
+void screenshot(QWidget* window, const QString& name) {
+  QCoreApplication::processEvents();
+  const QString file = screenshotFolder() + QLatin1Char('/') + name + QStringLiteral(".png");
+  EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+}
+
+// The widgets of a form that a person reads or uses: each control and the label beside it.
+std::vector<QWidget*> controlWidgets(const gui::FormView& view) {
+  std::vector<QWidget*> widgets;
+  for (platform::Control* control : view.form().controls()) {
+    if (QWidget* w = view.widgetOf(*control)) widgets.push_back(w);
+    if (QWidget* l = view.labelOf(*control)) widgets.push_back(l);
+  }
+  return widgets;
+}
+
+// Nothing of the form is cut: every visible control lies inside its parent and inside the part of
+// the window on view, and has at least the room its text needs.
+void expectNothingClipped(const gui::FormView& view, const QWidget* visibleArea) {
+  const QRect shown(visibleArea->mapToGlobal(QPoint(0, 0)), visibleArea->size());
+  for (QWidget* w : controlWidgets(view)) {
+    if (!w->isVisibleTo(&view)) continue;
+    SCOPED_TRACE(w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString());
+    const QRect inParent = w->geometry();
+    EXPECT_TRUE(w->parentWidget()->rect().contains(inParent))
+        << "outside its parent: " << inParent.x() << "," << inParent.y() << " " << inParent.width() << "x"
+        << inParent.height();
+    const QRect global(w->mapToGlobal(QPoint(0, 0)), w->size());
+    EXPECT_TRUE(shown.contains(global)) << "outside the window's view";
+    if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QLabel*>(w) != nullptr) {
+      EXPECT_GE(w->width(), w->minimumSizeHint().width()) << "its text is cut";
+      EXPECT_GE(w->height(), w->minimumSizeHint().height()) << "its text is cut";
+    }
+  }
+}
+
+class WindowFitTest : public ::testing::Test {
+ protected:
+  WindowFitTest() : menu(prova.ambiente()) {}
+
+  void SetUp() override {
+    // The printer of the local settings, so that no window asks for one; the preview's folder.
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host.printer().current()));
+    const QString temp = prova.cartella() + QStringLiteral("/temp");
+    QDir().mkpath(temp);
+    platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), QStringLiteral("AMBIENTE"),
+                               QStringLiteral("PATH_FILE_TEMP"), temp);
+    shell::Globali& g = shell::globali(prova.ambiente());
+    g.Stato_Login = 1;
+    g.Utente = shell::Utente_Amministratore;
+    g.Diritti_Utente = shell::Diritti_Completi();
+
+    host.setMainWindow(&window);
+    app::registerFeatureForms(menu);
+    barra = std::make_unique<app::MainMenu>(window, menu, prova.ambiente(), [](int) {});
+    window.setWindowTitle(QStringLiteral("Brondal Report"));
+  }
+  void TearDown() override { host.closeAllForms(); }
+
+  void showMainWindow() {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+    guiwin::settle();
+  }
+
+  template <class F, class... Args>
+  F& open(Args&&... args) {
+    auto form = std::make_unique<F>(prova.ambiente(), std::forward<Args>(args)...);
+    F& f = *form;
+    host.showForm(std::move(form));
+    guiwin::settle();
+    return f;
+  }
+
+  QMdiSubWindow* subWindowOf(const platform::Form& form) const {
+    gui::FormView* view = host.viewOf(form);
+    for (QMdiSubWindow* sub : window.mdiArea()->subWindowList())
+      if (sub->isAncestorOf(view)) return sub;
+    return nullptr;
+  }
+
+  QRect room() const { return QRect(QPoint(0, 0), window.mdiArea()->viewport()->size()); }
+
+  // The window opens inside the main window's area, whole, with no scroll bar anywhere.
+  void expectFitsWithoutScrolling(const platform::Form& form) {
+    QMdiSubWindow* sub = subWindowOf(form);
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(room().contains(sub->geometry()))
+        << "sub-window " << sub->x() << "," << sub->y() << " " << sub->width() << "x" << sub->height()
+        << " in an area of " << room().width() << "x" << room().height();
+    auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(window.mdiArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(window.mdiArea()->verticalScrollBar()->isVisible());
+    expectNothingClipped(*host.viewOf(form), scroll->viewport());
+  }
+
+  gui::QtHost host{std::make_unique<support::RecordingPrinter>()};
+  support::AmbienteProva prova{host};
+  gui::MainWindow window;
+  shell::Menu_Principale menu;
+  std::unique_ptr<app::MainMenu> barra;
+  BoxAnswerer boxes;
+};
+
+TEST_F(WindowFitTest, TheMainWindowOpensMaximizedThenAsItWasLeft) {
+  showMainWindow();
+  EXPECT_TRUE(window.isMaximized());
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_EQ(window.frameGeometry().size().boundedTo(screen.size()), screen.size());
+  EXPECT_EQ(window.userLabel()->text(), "Utente: ADMIN");
+  screenshot(&window, QStringLiteral("main_window"));
+
+  // Left smaller and elsewhere: the next start opens it there.
+  window.showNormal();
+  window.setGeometry(QRect(QPoint(screen.x() + 40, screen.y() + 30), QSize(900, 600)));
+  guiwin::settle();
+  const QRect left = window.geometry();
+  window.close();
+  const QString saved = platform::ini::readString(prova.localIni(), QStringLiteral("FINESTRA_PRINCIPALE"),
+                                                  QStringLiteral("Posizione"), {});
+  ASSERT_FALSE(saved.isEmpty());
+  gui::MainWindow next;
+  next.restorePlacement(saved);
+  next.show();
+  guiwin::settle();
+  EXPECT_FALSE(next.isMaximized());
+  EXPECT_EQ(next.geometry(), left);
+}
+
+TEST_F(WindowFitTest, TheStatusBarShowsWhoIsLoggedIn) {
+  showMainWindow();
+  EXPECT_EQ(window.userLabel()->text(), "Utente: ADMIN");
+  EXPECT_TRUE(window.userLabel()->isVisible());
+  shell::Globali& g = shell::globali(prova.ambiente());
+  g.Stato_Login = 0;
+  g.Utente.clear();
+  barra->refresh();
+  EXPECT_FALSE(window.userLabel()->isVisible());
+  g.Stato_Login = 1;
+  g.Utente = QStringLiteral("SEGRETERIA");
+  barra->refresh();
+  EXPECT_EQ(window.userLabel()->text(), "Utente: SEGRETERIA");
+}
+
+TEST_F(WindowFitTest, TheStaffAndStudentWindowsFitTheAreaWithoutScrolling) {
+  showMainWindow();
+  QVDISTDI& staff = open<QVDISTDI>();
+  {
+    SCOPED_TRACE("staff window");
+    expectFitsWithoutScrolling(staff);
+  }
+  screenshot(&window, QStringLiteral("staff_window"));
+  host.closeForm(staff);
+  guiwin::settle();
+
+  QVALSTAL& students = open<QVALSTAL>(QStringLiteral("E"));
+  {
+    SCOPED_TRACE("student window");
+    expectFitsWithoutScrolling(students);
+  }
+  screenshot(&window, QStringLiteral("student_window"));
+}
+
+TEST_F(WindowFitTest, AWindowLargerThanTheAreaKeepsItsTopLeftInViewAndScrollsInside) {
+  window.showNormal();
+  window.resize(900, 560);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+  guiwin::settle();
+  QVDISTDI& staff = open<QVDISTDI>();
+  QMdiSubWindow* sub = subWindowOf(staff);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(room().contains(sub->geometry()));
+  EXPECT_EQ(sub->pos(), QPoint(0, 0));
+  auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(window.mdiArea()->horizontalScrollBar()->isVisible());
+}
+
+TEST_F(WindowFitTest, ThePreviewOpensLargeAndClosingItMovesNoOtherWindow) {
+  showMainWindow();
+  QVDISTDI& staff = open<QVDISTDI>();
+  QMdiSubWindow* staffSub = subWindowOf(staff);
+  ASSERT_NE(staffSub, nullptr);
+  const QRect staffPlace = staffSub->geometry();
+
+  ASSERT_TRUE(staff.dstampa(1).click());
+  ASSERT_TRUE(staff.CmdOk.click());
+  guiwin::settle();
+  auto* video = dynamic_cast<output::FrmVideo*>(host.openForms().back());
+  ASSERT_NE(video, nullptr);
+  QMdiSubWindow* sub = subWindowOf(*video);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_TRUE(room().contains(sub->geometry()));
+  EXPECT_GE(sub->width(), room().width() * 9 / 10);
+  EXPECT_GE(sub->height(), room().height() * 9 / 10);
+  auto* text = qobject_cast<QPlainTextEdit*>(host.viewOf(*video)->widgetOf(video->Testo_Video));
+  ASSERT_NE(text, nullptr);
+  // The text takes the window's room: the buttons under it and the margins, nothing else.
+  EXPECT_GE(text->height(), sub->height() * 3 / 4);
+  screenshot(&window, QStringLiteral("preview"));
+
+  const int before = text->height();
+  sub->resize(sub->width(), sub->height() - 100);
+  guiwin::settle();
+  EXPECT_EQ(text->height(), before - 100);
+
+  host.closeForm(*video);
+  guiwin::settle();
+  EXPECT_EQ(staffSub->geometry(), staffPlace);
+}
+
+TEST_F(WindowFitTest, ThePreviewShowsAWhole66LinePageWhereTheAreaIsTallEnough) {
+  // A tall desktop: the main window larger than the office screen.
+  window.showNormal();
+  window.resize(1600, 1200);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+  guiwin::settle();
+  QVDISTDI& staff = open<QVDISTDI>();
+  ASSERT_TRUE(staff.dstampa(1).click());
+  ASSERT_TRUE(staff.CmdOk.click());
+  guiwin::settle();
+  auto* video = dynamic_cast<output::FrmVideo*>(host.openForms().back());
+  ASSERT_NE(video, nullptr);
+  auto* text = qobject_cast<QPlainTextEdit*>(host.viewOf(*video)->widgetOf(video->Testo_Video));
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->document()->blockCount(), 66);
+  const int room = text->viewport()->height() - 2 * int(text->document()->documentMargin());
+  EXPECT_GE(room, 66 * text->fontMetrics().lineSpacing());
+  EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+}
+
+TEST_F(WindowFitTest, TheUsersDialogIsAsLargeAsItsContents) {
+  showMainWindow();
+  shell::Limiti_Hash(prova.ambiente()) = shell::LimitiHash::minimi();
+  shell::Crea_Tabella_Password(prova.ambiente());
+  shell::Utente_Password admin;
+  admin.utente = shell::Utente_Amministratore;
+  admin.hash = shell::Calcola_Hash_Password(QStringLiteral("segreto1"), shell::LimitiHash::minimi());
+  admin.diritti = shell::Diritti_Completi();
+  admin.scadenza = QDate(2099, 12, 31);
+  shell::Aggiungi_Utente(prova.ambiente(), admin);
+
+  // The rights listed with the menu entries that share them, as the menu's own dialog lists them.
+  shell::Utenti dialogo(prova.ambiente(), [](int gruppo, int voce) {
+    QStringList captions;
+    for (const shell::Voce_Menu& v : shell::Tabella_Menu())
+      if (v.gruppo == gruppo && v.voce == voce) captions << QString(v.caption).remove(QLatin1Char('&'));
+    return captions;
+  });
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    gui::FormView& view = *host.viewOf(dialogo);
+    expectNothingClipped(view, modal);
+    const QRect screen = modal->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(modal->frameGeometry()));
+    // Each list as wide as its longest line, as far as the screen allows.
+    for (auto* list : view.findChildren<QListWidget*>()) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      int widest = 0;
+      for (int i = 0; i < list->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+      EXPECT_GE(list->viewport()->width(), std::min(widest, screen.width() * 4 / 5));
+    }
+    screenshot(modal, QStringLiteral("users_dialog"));
+    guiwin::click(view.widgetOf(dialogo.Cmd_Fine));
+  });
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QRadioButton>
+#include <QString>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+
+namespace guiwin {
+
+// A click as the window system delivers it: the press gives the focus first, as for a person.
+inline void click(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  // Check boxes and options take a click on their box and text, not on the empty rest of the row.
+  if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    return;
+  }
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// A key typed where the keyboard is: the focused widget of the active window, once the window that
+// should have it (the modal one on top, if any) has it; the window system may answer late.
+inline void key(Qt::Key code) {
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    ASSERT_TRUE(QTest::qWaitFor([modal] { return modal->isActiveWindow(); }))
+        << "the modal window has no keyboard";
+  } else {
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }))
+        << "no window has the keyboard";
+  }
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, code);
+}
+
+// Runs `step` on the modal window that the next call opens, inside its event loop, once it is up.
+// A step that leaves the window open fails the test instead of hanging it.
+inline void onNextModal(std::function<void(QWidget*)> step) {
+  auto* poll = new QTimer();
+  poll->setInterval(5);
+  auto deadline = std::make_shared<QDeadlineTimer>(10000);
+  QObject::connect(poll, &QTimer::timeout, [poll, step, deadline] {
+    QPointer<QWidget> modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+      if (!deadline->hasExpired()) return;
+      poll->deleteLater();
+      ADD_FAILURE() << "no modal window came up";
+      return;
+    }
+    poll->stop();
+    poll->deleteLater();
+    step(modal);
+    if (modal && modal->isVisible()) {
+      ADD_FAILURE() << "the modal window is still open: " << modal->windowTitle().toStdString();
+      modal->close();
+    }
+  });
+  poll->start();
+}
+
+// Waits for the window system's answer to an activation, as the event loop would.
+inline void settle() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+}  // namespace guiwin

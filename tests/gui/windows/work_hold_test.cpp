@@ -1,0 +1,125 @@
+// The hold on input during long work ends on every way out of the work.
+
+#include "windows_helpers.h"
+
+#include "gui/form_view.h"
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
+#include "platform/errors/errore.h"
+#include "support/sample_form.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+namespace mb = platform::mb;
+using support::SampleForm;
+
+class WorkHoldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.setMainWindow(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+    auto owned = std::make_unique<SampleForm>(host);
+    form = owned.get();
+    host.showForm(std::move(owned));
+    view = host.viewOf(*form);
+    ASSERT_NE(view, nullptr);
+  }
+  void TearDown() override {
+    if (form != nullptr && form->isLoaded()) host.closeForm(*form);
+  }
+
+  // Answers the next message box with its only button, by mouse.
+  static void answerNextBox(QString& seen) {
+    guiwin::onNextModal([&seen](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      seen = box->text();
+      guiwin::click(box->buttons().first());
+    });
+  }
+
+  gui::MainWindow window;
+  gui::QtHost host;
+  SampleForm* form = nullptr;
+  gui::FormView* view = nullptr;
+};
+
+TEST_F(WorkHoldTest, TheHoldEndsOnEveryWayOutOfARun) {
+  struct Case {
+    const char* way;
+    std::function<void(gui::QtHost&, bool& earlyOut)> run;  // the run, inside its work
+    QString message;                                        // the box the person answers, if any
+  };
+  const std::vector<Case> cases = {
+      {"normal end", [](gui::QtHost& host, bool&) { host.progress(10, 10); }, {}},
+      {"a message, then the end",
+       [](gui::QtHost& host, bool&) { host.messageBox("Nessun dipendente selezionato", mb::Information); },
+       "Nessun dipendente selezionato"},
+      {"an early return",
+       [](gui::QtHost& host, bool& earlyOut) {
+         earlyOut = true;
+         host.progress(1, 10);
+       },
+       {}},
+      {"an exception no handler trapped",
+       [](gui::QtHost&, bool&) {
+         throw platform::Errore(75, QStringLiteral("Errore di accesso al percorso"));
+       },
+       "Si è verificato l'errore 75 - Errore di accesso al percorso"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    bool heldDuringRun = false;
+    form->CmdOk.onClick = [&] {
+      const platform::WorkScope work(host, QStringLiteral("Stampa in corso"));
+      heldDuringRun = host.isWorking() && QGuiApplication::overrideCursor() != nullptr;
+      bool earlyOut = false;
+      c.run(host, earlyOut);
+      if (earlyOut) return;
+      host.progress(10, 10);
+    };
+    QString seen;
+    if (!c.message.isEmpty()) answerNextBox(seen);
+    guiwin::click(view->widgetOf(form->CmdOk));
+    EXPECT_TRUE(heldDuringRun);
+    EXPECT_EQ(seen, c.message);
+    EXPECT_FALSE(host.isWorking());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(window.progressBar()->isVisible());
+
+    // The person's next click and key reach the window.
+    const int before = form->Sospesi.value();
+    guiwin::click(view->widgetOf(form->Sospesi));
+    EXPECT_NE(form->Sospesi.value(), before);
+    guiwin::click(view->widgetOf(form->Cod_In));
+    form->Cod_In.setText({});
+    QTest::keyClicks(view->widgetOf(form->Cod_In), "ab");
+    EXPECT_EQ(form->Cod_In.text(), "AB");
+  }
+}
+
+TEST_F(WorkHoldTest, DuringTheRunTheWindowTakesNoInput) {
+  bool clicked = false;
+  form->CmdExit.onClick = [&clicked] { clicked = true; };
+  form->CmdOk.onClick = [&] {
+    const platform::WorkScope work(host, QStringLiteral("Stampa in corso"));
+    guiwin::click(view->widgetOf(form->CmdExit));
+    QTest::keyClicks(view->widgetOf(form->Cod_In), "zz");
+    host.doEvents();
+  };
+  guiwin::click(view->widgetOf(form->CmdOk));
+  EXPECT_FALSE(clicked);
+  EXPECT_EQ(form->Cod_In.text(), "");
+  EXPECT_TRUE(form->isLoaded());
+}
+
+}  // namespace
