@@ -222,7 +222,7 @@ TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage
     });
   });
 
-  previewToTheLastPage(kStaff, QStringLiteral("Inizio"));
+  previewToTheLastPage(kStaff, QStringLiteral("Data Iniz."));
 }
 
 TEST_P(LoginOnScreen, AWrongPasswordIsRefusedAndTheLoginCanStillBeCancelled) {
@@ -302,6 +302,7 @@ TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
   startAndSetPassword();
   openPrintWindow(QStringLiteral("ALUNNI"), QStringLiteral("Stampe Parametriche Area Alunni"), kStudents);
   d().screenshot(QStringLiteral("student-window"));
+  choose(kStudents, QStringLiteral("Cognome"));
   previewToTheLastPage(kStudents, QStringLiteral("Cognome"));
 }
 

@@ -128,7 +128,7 @@ class WindowFitTest : public ::testing::Test {
 
     host.setMainWindow(&window);
     app::registerFeatureForms(menu);
-    barra = std::make_unique<app::MainMenu>(window, menu, prova.ambiente(), [](int) {});
+    barra = std::make_unique<app::MainMenu>(window, menu, prova.ambiente());
     window.setWindowTitle(QStringLiteral("Brondal Report"));
   }
   void TearDown() override { host.closeAllForms(); }
