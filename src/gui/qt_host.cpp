@@ -379,6 +379,10 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     lastActivated_ = sub;
     sub->show();
     fitInArea(sub, *view);
+    // Some controls take their size from their contents on their first showing.
+    QTimer::singleShot(0, sub, [this, sub, view] {
+      if (mainWindow_ && view != nullptr) fitInArea(sub, *view);
+    });
     mainWindow_->mdiArea()->setActiveSubWindow(sub);
     if (QApplication::activeModalWidget() == nullptr) mainWindow_->activateWindow();
   } else {
@@ -386,7 +390,7 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     window->frame = view;
     windows_.push_back(std::move(window));
     const QRect room = screenRoom(view);
-    const QSize size = sizeInside(*view, {}, room.size());
+    const QSize size = sizeInside(*view, QSize(0, 0), room.size());
     view->resize(size);
     view->move(placeInside(room.center() - QPoint(size.width() / 2, size.height() / 2), size, room));
     view->show();
@@ -412,10 +416,17 @@ void QtHost::showModal(Form& form) {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* view = new FormView(form);
   layout->addWidget(scrolling(view, &dialog));
-  // As large as its controls, inside the screen: sized once the style has given them their fonts.
+  // As large as its controls, inside the screen: sized once the style has given them their fonts,
+  // and again once laid out at that size (a layout's first answer may be a pixel short).
   dialog.ensurePolished();
   const QRect room = screenRoom(dialog.parentWidget());
-  dialog.resize(sizeInside(*view, {}, room.size()));
+  const auto fit = [&dialog, view, room] {
+    for (QSize size = dialog.size(); size != sizeInside(*view, QSize(0, 0), room.size());) {
+      size = sizeInside(*view, QSize(0, 0), room.size());
+      dialog.resize(size);
+    }
+  };
+  fit();
   Form* key = &form;
   dialog.onCloseBox = [this, key] {
     try {
@@ -446,6 +457,9 @@ void QtHost::showModal(Form& form) {
 
   const ArrowDuringWork arrow(isWorking());
   showActive(dialog);
+  fit();
+  // Some controls take their size from their contents on their first showing.
+  QTimer::singleShot(0, &dialog, fit);
   form.runActivate();
   if (form.isLoaded()) dialog.exec();
 }
