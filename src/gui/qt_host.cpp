@@ -150,6 +150,24 @@ QRect screenRoom(const QWidget* widget) {
   return available.adjusted(8, 32, -8, -8);
 }
 
+// Calls back when a widget changes size.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* watched, std::function<void()> onResize)
+      : QObject(watched), onResize_(std::move(onResize)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Resize) onResize_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onResize_;
+};
+
 struct ButtonAnswer {
   QMessageBox::StandardButton button;
   int answer;
@@ -217,6 +235,17 @@ QtHost::~QtHost() {
 void QtHost::setMainWindow(MainWindow* window) {
   mainWindow_ = window;
   if (window == nullptr) return;
+  // The area never scrolls: a window left partly outside it by a smaller main window comes back in,
+  // smaller if it must, and scrolls inside.
+  new ResizeWatcher(window->mdiArea()->viewport(), [this] {
+    if (!mainWindow_) return;
+    const QRect room(QPoint(0, 0), mainWindow_->mdiArea()->viewport()->size());
+    for (QMdiSubWindow* sub : mainWindow_->mdiArea()->subWindowList()) {
+      if (room.contains(sub->geometry()) || sub->isMaximized() || sub->isMinimized()) continue;
+      const QSize size = sub->size().boundedTo(room.size());
+      sub->setGeometry(QRect(placeInside(sub->pos(), size, room), size));
+    }
+  });
   QObject::connect(window->mdiArea(), &QMdiArea::subWindowActivated, &context_, [this](QMdiSubWindow* sub) {
     if (sub == nullptr || sub == lastActivated_) return;
     lastActivated_ = sub;

@@ -257,6 +257,20 @@ TEST_F(WindowFitTest, AWindowLargerThanTheAreaKeepsItsTopLeftInViewAndScrollsIns
   EXPECT_FALSE(window.mdiArea()->horizontalScrollBar()->isVisible());
 }
 
+TEST_F(WindowFitTest, AMainWindowMadeSmallerBringsItsWindowsBackInside) {
+  showMainWindow();
+  QVDISTDI& staff = open<QVDISTDI>();
+  QMdiSubWindow* sub = subWindowOf(staff);
+  ASSERT_NE(sub, nullptr);
+  window.showNormal();
+  window.resize(800, 500);
+  guiwin::settle();
+  EXPECT_TRUE(room().contains(sub->geometry()));
+  auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(WindowFitTest, ThePreviewOpensLargeAndClosingItMovesNoOtherWindow) {
   showMainWindow();
   QVDISTDI& staff = open<QVDISTDI>();
