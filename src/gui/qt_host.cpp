@@ -410,7 +410,7 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     fitInArea(sub, *view);
     // Some controls take their size from their contents on their first showing.
     QTimer::singleShot(0, sub, [this, sub, view] {
-      if (mainWindow_ && view != nullptr) fitInArea(sub, *view);
+      if (mainWindow_) fitInArea(sub, *view);
     });
     mainWindow_->mdiArea()->setActiveSubWindow(sub);
     if (QApplication::activeModalWidget() == nullptr) mainWindow_->activateWindow();
@@ -445,16 +445,10 @@ void QtHost::showModal(Form& form) {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* view = new FormView(form);
   layout->addWidget(scrolling(view, &dialog));
-  // As large as its controls, inside the screen: sized once the style has given them their fonts,
-  // and again once laid out at that size (a layout's first answer may be a pixel short).
+  // As large as its controls, inside the screen, once the style has given them their fonts.
   dialog.ensurePolished();
   const QRect room = screenRoom(dialog.parentWidget());
-  const auto fit = [&dialog, view, room] {
-    for (QSize size = dialog.size(); size != sizeInside(*view, QSize(0, 0), room.size());) {
-      size = sizeInside(*view, QSize(0, 0), room.size());
-      dialog.resize(size);
-    }
-  };
+  const auto fit = [&dialog, view, room] { dialog.resize(sizeInside(*view, QSize(0, 0), room.size())); };
   fit();
   Form* key = &form;
   dialog.onCloseBox = [this, key] {
