@@ -344,6 +344,8 @@ QWidget* FormView::createWidget(Control& control, QWidget* parent) {
       auto* panel = new QLabel(parent);
       panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       panel->setMinimumHeight(panel->fontMetrics().height() + 6);
+      // A long hint in the panel is cut at the window's edge; it never widens the window.
+      panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
       widget = panel;
       break;
     }

@@ -150,6 +150,24 @@ QRect screenRoom(const QWidget* widget) {
   return available.adjusted(8, 32, -8, -8);
 }
 
+// Calls back when a widget changes size.
+class ResizeWatcher : public QObject {
+ public:
+  ResizeWatcher(QWidget* watched, std::function<void()> onResize)
+      : QObject(watched), onResize_(std::move(onResize)) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Resize) onResize_();
+    return false;
+  }
+
+ private:
+  std::function<void()> onResize_;
+};
+
 struct ButtonAnswer {
   QMessageBox::StandardButton button;
   int answer;
@@ -217,6 +235,17 @@ QtHost::~QtHost() {
 void QtHost::setMainWindow(MainWindow* window) {
   mainWindow_ = window;
   if (window == nullptr) return;
+  // The area never scrolls: a window left partly outside it by a smaller main window comes back in,
+  // smaller if it must, and scrolls inside.
+  new ResizeWatcher(window->mdiArea()->viewport(), [this] {
+    if (!mainWindow_) return;
+    const QRect room(QPoint(0, 0), mainWindow_->mdiArea()->viewport()->size());
+    for (QMdiSubWindow* sub : mainWindow_->mdiArea()->subWindowList()) {
+      if (room.contains(sub->geometry()) || sub->isMaximized() || sub->isMinimized()) continue;
+      const QSize size = sub->size().boundedTo(room.size());
+      sub->setGeometry(QRect(placeInside(sub->pos(), size, room), size));
+    }
+  });
   QObject::connect(window->mdiArea(), &QMdiArea::subWindowActivated, &context_, [this](QMdiSubWindow* sub) {
     if (sub == nullptr || sub == lastActivated_) return;
     lastActivated_ = sub;
@@ -379,6 +408,10 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     lastActivated_ = sub;
     sub->show();
     fitInArea(sub, *view);
+    // Some controls take their size from their contents on their first showing.
+    QTimer::singleShot(0, sub, [this, sub, view] {
+      if (mainWindow_) fitInArea(sub, *view);
+    });
     mainWindow_->mdiArea()->setActiveSubWindow(sub);
     if (QApplication::activeModalWidget() == nullptr) mainWindow_->activateWindow();
   } else {
@@ -386,7 +419,7 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
     window->frame = view;
     windows_.push_back(std::move(window));
     const QRect room = screenRoom(view);
-    const QSize size = sizeInside(*view, {}, room.size());
+    const QSize size = sizeInside(*view, QSize(0, 0), room.size());
     view->resize(size);
     view->move(placeInside(room.center() - QPoint(size.width() / 2, size.height() / 2), size, room));
     view->show();
@@ -412,10 +445,11 @@ void QtHost::showModal(Form& form) {
   layout->setContentsMargins(0, 0, 0, 0);
   auto* view = new FormView(form);
   layout->addWidget(scrolling(view, &dialog));
-  // As large as its controls, inside the screen: sized once the style has given them their fonts.
+  // As large as its controls, inside the screen, once the style has given them their fonts.
   dialog.ensurePolished();
   const QRect room = screenRoom(dialog.parentWidget());
-  dialog.resize(sizeInside(*view, {}, room.size()));
+  const auto fit = [&dialog, view, room] { dialog.resize(sizeInside(*view, QSize(0, 0), room.size())); };
+  fit();
   Form* key = &form;
   dialog.onCloseBox = [this, key] {
     try {
@@ -446,6 +480,9 @@ void QtHost::showModal(Form& form) {
 
   const ArrowDuringWork arrow(isWorking());
   showActive(dialog);
+  fit();
+  // Some controls take their size from their contents on their first showing.
+  QTimer::singleShot(0, &dialog, fit);
   form.runActivate();
   if (form.isLoaded()) dialog.exec();
 }

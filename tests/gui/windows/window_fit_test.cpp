@@ -257,6 +257,20 @@ TEST_F(WindowFitTest, AWindowLargerThanTheAreaKeepsItsTopLeftInViewAndScrollsIns
   EXPECT_FALSE(window.mdiArea()->horizontalScrollBar()->isVisible());
 }
 
+TEST_F(WindowFitTest, AMainWindowMadeSmallerBringsItsWindowsBackInside) {
+  showMainWindow();
+  QVDISTDI& staff = open<QVDISTDI>();
+  QMdiSubWindow* sub = subWindowOf(staff);
+  ASSERT_NE(sub, nullptr);
+  window.showNormal();
+  window.resize(800, 500);
+  guiwin::settle();
+  EXPECT_TRUE(room().contains(sub->geometry()));
+  auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible() || scroll->horizontalScrollBar()->isVisible());
+}
+
 TEST_F(WindowFitTest, ThePreviewOpensLargeAndClosingItMovesNoOtherWindow) {
   showMainWindow();
   QVDISTDI& staff = open<QVDISTDI>();
@@ -309,6 +323,31 @@ TEST_F(WindowFitTest, ThePreviewShowsAWhole66LinePageWhereTheAreaIsTallEnough) {
   const int room = text->viewport()->height() - 2 * int(text->document()->documentMargin());
   EXPECT_GE(room, 66 * text->fontMetrics().lineSpacing());
   EXPECT_FALSE(text->verticalScrollBar()->isVisible());
+}
+
+TEST_F(WindowFitTest, ADialogOfTheStaffWindowOpensWholeWhateverItsStatusText) {
+  showMainWindow();
+  QVDISTDI& staff = open<QVDISTDI>();
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    auto* scroll = modal->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+    ASSERT_NE(view, nullptr);
+    guiwin::settle();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    expectNothingClipped(*view, scroll->viewport());
+    // A long hint in the status panel is cut, it never widens the dialog.
+    const int width = view->minimumSizeHint().width();
+    view->form().setStatusText(QString(400, QLatin1Char('x')));
+    EXPECT_EQ(view->minimumSizeHint().width(), width);
+    screenshot(modal, QStringLiteral("staff_services_dialog"));
+    modal->close();  // its close box
+  });
+  guiwin::click(host.viewOf(staff)->widgetOf(staff.Altri_Dati1));
+  EXPECT_TRUE(looked);
 }
 
 TEST_F(WindowFitTest, TheUsersDialogIsAsLargeAsItsContents) {
