@@ -143,10 +143,13 @@ class SuiteFixture : public ::testing::Test {
         << "\"" << expected.toStdString() << "\" is missing from the first page:\n"
         << previewText(t).toStdString();
 
-    const QString last = QStringLiteral("Pagina %1 di %1").arg(first.captured(1));
-    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
-    d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
-                  [&](const Tree& now) { return pageLabel(now) == last; });
+    // A print of one page has nowhere to go.
+    if (first.captured(1) != QLatin1String("1")) {
+      const QString last = QStringLiteral("Pagina %1 di %1").arg(first.captured(1));
+      d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+      d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
+                    [&](const Tree& now) { return pageLabel(now) == last; });
+    }
 
     d().click(kPreview, kButton, QStringLiteral("Fine"));
     d().waitForWindowGone(kPreview);
@@ -253,6 +256,13 @@ TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
   openStaffWindow();
   choose(kStaff, QStringLiteral("Stampa"));
   d().click(kStaff, kButton, QStringLiteral("OK"));
+  // The lines are wider than 132 characters: the suite offers the landscape sheet.
+  const QString wide = QStringLiteral("Attenzione!");
+  const Tree offer = d().waitForWindow(wide);
+  EXPECT_TRUE(offer.labels(offer.window(wide)).contains(QStringLiteral("superiore a 132 caratteri")))
+      << offer.labels(offer.window(wide)).toStdString();
+  d().click(wide, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(wide);
 
   // The save dialog: the file's name goes in its name field, in focus when the dialog opens.
   QString dialog;
@@ -283,7 +293,14 @@ TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
   const QString message = told.labels(box);
   EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
   EXPECT_FALSE(message.contains(QStringLiteral("Sub "))) << message.toStdString();
-  d().click(told.nodes()[std::size_t(box)].name, kButton, QStringLiteral("OK"));
+  // The message bears the window's caption as its title, so it is closed from the keyboard.
+  d().key(QStringLiteral("Return"));
+  // Then the run ends as every printer run does.
+  d().waitUntil(QStringLiteral("\"Elaborazione terminata\""), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Elaborazione terminata"));
+  });
+  d().key(QStringLiteral("Return"));
   d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
 
   ASSERT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
