@@ -45,29 +45,15 @@ QAbstractButton* buttonOf(QWidget* modal, const QString& caption) {
   return nullptr;
 }
 
-class ActivationTest : public ::testing::Test {
+class ActivationTest : public guiwin::FormOnScreen {
  protected:
   void SetUp() override {
-    host.setMainWindow(&window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
-    auto owned = std::make_unique<SampleForm>(host);
-    form = owned.get();
-    host.showForm(std::move(owned));
-    view = host.viewOf(*form);
-    ASSERT_NE(view, nullptr);
+    FormOnScreen::SetUp();
+    if (HasFatalFailure()) return;
     guiwin::settle();
-  }
-  void TearDown() override {
-    if (form != nullptr && form->isLoaded()) host.closeForm(*form);
   }
 
   QWidget* widget(const platform::Control& control) const { return view->widgetOf(control); }
-
-  gui::MainWindow window;
-  gui::QtHost host;
-  SampleForm* form = nullptr;
-  gui::FormView* view = nullptr;
 };
 
 // What the person closes just before the click, from a button of the form.

@@ -10,6 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "gui/form_view.h"
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
+#include "support/sample_form.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -80,5 +85,28 @@ inline void settle() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
   }
 }
+
+// The main window with the sample form open inside it, the window active.
+class FormOnScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host.setMainWindow(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+    auto owned = std::make_unique<support::SampleForm>(host);
+    form = owned.get();
+    host.showForm(std::move(owned));
+    view = host.viewOf(*form);
+    ASSERT_NE(view, nullptr);
+  }
+  void TearDown() override {
+    if (form != nullptr && form->isLoaded()) host.closeForm(*form);
+  }
+
+  gui::MainWindow window;
+  gui::QtHost host;
+  support::SampleForm* form = nullptr;
+  gui::FormView* view = nullptr;
+};
 
 }  // namespace guiwin

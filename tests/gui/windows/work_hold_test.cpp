@@ -21,22 +21,8 @@ namespace {
 namespace mb = platform::mb;
 using support::SampleForm;
 
-class WorkHoldTest : public ::testing::Test {
+class WorkHoldTest : public guiwin::FormOnScreen {
  protected:
-  void SetUp() override {
-    host.setMainWindow(&window);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
-    auto owned = std::make_unique<SampleForm>(host);
-    form = owned.get();
-    host.showForm(std::move(owned));
-    view = host.viewOf(*form);
-    ASSERT_NE(view, nullptr);
-  }
-  void TearDown() override {
-    if (form != nullptr && form->isLoaded()) host.closeForm(*form);
-  }
-
   // Answers the next message box with its only button, by mouse.
   static void answerNextBox(QString& seen) {
     guiwin::onNextModal([&seen](QWidget* modal) {
@@ -46,11 +32,6 @@ class WorkHoldTest : public ::testing::Test {
       guiwin::click(box->buttons().first());
     });
   }
-
-  gui::MainWindow window;
-  gui::QtHost host;
-  SampleForm* form = nullptr;
-  gui::FormView* view = nullptr;
 };
 
 TEST_F(WorkHoldTest, TheHoldEndsOnEveryWayOutOfARun) {
