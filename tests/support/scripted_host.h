@@ -88,6 +88,13 @@ class ScriptedHost : public platform::Host {
   const std::vector<ProgramStart>& programsStarted() const { return programsStarted_; }
   int beeps() const { return beeps_; }
   const std::vector<WorkEvent>& work() const { return work_; }
+  // The last progress reported from the work event `from` on; null when none came.
+  const WorkEvent* lastProgress(std::size_t from) const {
+    const WorkEvent* last = nullptr;
+    for (std::size_t i = from; i < work_.size(); ++i)
+      if (work_[i].kind == WorkEvent::Kind::Progress) last = &work_[i];
+    return last;
+  }
   int workDepth() const { return workDepth_; }
   int doEventsCalls() const { return doEventsCalls_; }
 

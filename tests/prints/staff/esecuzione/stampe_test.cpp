@@ -373,9 +373,7 @@ TEST_F(StampeStaff, LAvanzamentoFinisceAlCentoPerCento) {
     const auto& lavoro = host().work();
     ASSERT_GT(lavoro.size(), prima);
     using Tipo = support::ScriptedHost::WorkEvent::Kind;
-    const support::ScriptedHost::WorkEvent* ultimo = nullptr;
-    for (std::size_t i = prima; i < lavoro.size(); ++i)
-      if (lavoro[i].kind == Tipo::Progress) ultimo = &lavoro[i];
+    const support::ScriptedHost::WorkEvent* ultimo = host().lastProgress(prima);
     ASSERT_NE(ultimo, nullptr);
     EXPECT_GT(ultimo->maximum, 0);
     EXPECT_EQ(ultimo->value, ultimo->maximum);

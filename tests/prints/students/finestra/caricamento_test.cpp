@@ -313,18 +313,8 @@ class ScuolaPrincipaleAlunni : public ProvaAlunni,
                                public testing::WithParamInterface<prova_scuola::CasoScuolaPrincipale> {};
 
 TEST_P(ScuolaPrincipaleAlunni, LaFinestraNonCambiaITestiDellAvvio) {
-  const auto& caso = GetParam();
-  for (const char* sql : caso.sql) esegui(QString::fromUtf8(sql));
-  shell::Globali& g = shell::globali(ambiente());
-  g.Cod_Fis_Scuola = QString::fromUtf8(caso.codFisPrima);
-  g.Cod_Mec_Scuola = QString::fromUtf8(caso.codMecPrima);
-  QVALSTAL& f = apri();
-  EXPECT_TRUE(f.isLoaded());
-  EXPECT_TRUE(host().messages().empty());
-  EXPECT_EQ(g.Cod_Fis_Scuola, QString::fromUtf8(caso.codFisDopo));
-  EXPECT_EQ(g.Cod_Mec_Scuola, QString::fromUtf8(caso.codMecDopo));
-  EXPECT_EQ(f.Scuola_Sel.listCount(),
-            ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_usr_user")).recordCount() + 1);
+  prova_scuola::Verifica_Scuola_Principale(
+      ambiente(), host(), GetParam(), [this]() -> auto& { return apri(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, ScuolaPrincipaleAlunni, testing::ValuesIn(prova_scuola::kCasiScuolaPrincipale),
