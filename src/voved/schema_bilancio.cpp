@@ -3,6 +3,54 @@
 namespace voved::schema {
 
 void aggiungiTabelleBilancio(QList<Tabella>& t) {
+  // Chart of accounts of the budget, by year and school: kind "E" income, "U" expense; an aggregate
+  // alone has item 0, an item alone sub-item 0.
+  t << Tabella{"tb_cnt_pcon",
+               {{"fs_pcon_anno", "varchar(4)", true},
+                {"fs_pcon_sc", "varchar(4)", true},
+                {"fs_pcon_eu", "varchar(1)", true},
+                {"fi_pcon_aggr", "integer", true},
+                {"fi_pcon_voce", "integer", true},
+                {"fi_pcon_svoce", "integer", true},
+                {"fs_pcon_desc", "varchar(100)"}},
+               {"fs_pcon_anno", "fs_pcon_sc", "fs_pcon_eu", "fi_pcon_aggr", "fi_pcon_voce", "fi_pcon_svoce"}};
+
+  // Commitments of the budget, by school, year, number, progressive and competence year (earlier
+  // than the year for a residue); state 1 cancelled, kind 1 automatic.
+  t << Tabella{"tb_cnt_imp",
+               {{"fs_imp_sc", "varchar(4)", true},
+                {"fs_imp_anno", "varchar(4)", true},
+                {"fi_imp_num", "integer", true},
+                {"fi_imp_prgcnt", "integer", true},
+                {"fs_imp_annoc", "varchar(4)", true},
+                {"fd_imp_data", "datetime"},
+                {"fs_imp_desc", "varchar(250)"},
+                {"fs_imp_debcre", "varchar(6)"},
+                {"fs_imp_del", "varchar(10)"},
+                {"fd_imp_del", "datetime"},
+                {"fs_imp_orgd", "varchar(4)"},
+                {"fdc_imp_imp", "numeric(15,2)"},
+                {"fs_imp_stato", "varchar(1)"},
+                {"fs_imp_impcont", "varchar(1)"}},
+               {"fs_imp_sc", "fs_imp_anno", "fi_imp_num", "fi_imp_prgcnt", "fs_imp_annoc"}};
+
+  // The account and project rows of a commitment.
+  t << Tabella{"tb_cnt_ipc",
+               {{"fs_ipc_sc", "varchar(4)", true},
+                {"fs_ipc_anno", "varchar(4)", true},
+                {"fi_ipc_num", "integer", true},
+                {"fi_ipc_prgcnt", "integer", true},
+                {"fs_ipc_annoc", "varchar(4)", true},
+                {"fs_ipc_aggr_id", "varchar(1)", true},
+                {"fi_ipc_prgatt_id", "integer", true},
+                {"fi_ipc_aggr", "integer", true},
+                {"fi_ipc_voce", "integer", true},
+                {"fi_ipc_svoce", "integer", true},
+                {"fs_ipc_note", "varchar(250)"},
+                {"fdc_ipc_imp", "numeric(15,2)"}},
+               {"fs_ipc_sc", "fs_ipc_anno", "fi_ipc_num", "fi_ipc_prgcnt", "fs_ipc_annoc", "fs_ipc_aggr_id",
+                "fi_ipc_prgatt_id", "fi_ipc_aggr", "fi_ipc_voce", "fi_ipc_svoce"}};
+
   // Projects and activities of the budget: aggregate letter "A" activity, "P" project, "R" reserve
   // fund, "Z" funds still to be planned.
   t << Tabella{"tb_cnt_prgatt",
@@ -13,6 +61,30 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fs_prgatt_desc", "varchar(250)"},
                 {"fd_prgatt_end", "datetime"}},
                {"fs_prgatt_sc", "fs_prgatt_aggr_id", "fi_prgatt_id"}};
+
+  // Financing types of the payment and collection orders.
+  t << Tabella{"tb_cnt_tpfin",
+               {{"fs_tpfin_id", "varchar(2)", true}, {"fs_tpfin_desc", "varchar(60)"}},
+               {"fs_tpfin_id"}};
+
+  // Residue variations of the commitments: several may change one commitment.
+  t << Tabella{"tb_cnt_varimp",
+               {{"fs_varimp_sc", "varchar(4)", true},
+                {"fs_varimp_anno", "varchar(4)", true},
+                {"fi_varimp_num", "integer", true},
+                {"fi_varimp_prgcnt", "integer", true},
+                {"fs_varimp_annoc", "varchar(4)", true},
+                {"fdc_varimp_imp", "numeric(15,2)", true}},
+               {"fs_varimp_sc", "fs_varimp_anno", "fi_varimp_num", "fi_varimp_prgcnt", "fs_varimp_annoc",
+                "fdc_varimp_imp"}};
+
+  // Payment ("C") and collection ("D") modes of each school.
+  t << Tabella{"tb_fin_pag",
+               {{"fs_pag_sc", "varchar(4)", true},
+                {"fs_pag_pagris", "varchar(1)", true},
+                {"fs_pag_Cod", "varchar(4)", true},
+                {"fs_pag_desc", "varchar(60)"}},
+               {"fs_pag_sc", "fs_pag_pagris", "fs_pag_Cod"}};
 }
 
 }  // namespace voved::schema

@@ -1,0 +1,145 @@
+#include "prints/budget/decodifiche_bilancio.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "prints/budget/qvbistma.h"
+#include "shell/messaggi.h"
+
+namespace prints::budget {
+
+namespace {
+
+QString scuolaDi(const QVBISTMA& f, const QString& scuolaRecord) {
+  const QString scelta = f.Scuola_Scelta();
+  return scelta.trimmed().isEmpty() ? scuolaRecord : scelta;
+}
+
+platform::db::Recordset leggi(QVBISTMA& f, const QString& sql, const QVariantList& valori) {
+  return f.ambiente().connessione().query(sql, valori);
+}
+
+}  // namespace
+
+void Leggi_Id_Comune(QVBISTMA& f, const QString& id, int Tp, QString& Descr) {
+  if (Tp < 1 || Tp > 4) return;
+  try {
+    platform::db::Recordset rs =
+        leggi(f, QStringLiteral("SELECT * FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {id});
+    if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
+    const QString nome = rs.text(QStringLiteral("fs_comuni_desc"));
+    const QString provincia = rs.text(QStringLiteral("fs_comuni_pr"));
+    switch (Tp) {
+      case 1: Descr = nome; break;
+      case 2: Descr = provincia; break;
+      case 3: Descr = rs.text(QStringLiteral("fs_comuni_cap")); break;
+      default: Descr = nome + QStringLiteral(" (") + provincia + QStringLiteral(")"); break;
+    }
+  } catch (const std::exception& e) {
+    Descr.clear();
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Comune"), e);
+  }
+}
+
+void Leggi_Id_Scuola_Istituto(QVBISTMA& f, const QString& id, QString& Descr, int Nc) {
+  Descr.clear();
+  try {
+    platform::db::Recordset rs =
+        leggi(f, QStringLiteral("SELECT * FROM tb_usr_user WHERE fs_user_id = ?"), {id});
+    if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
+    const auto t = [&rs](const char* colonna) { return rs.text(QString::fromLatin1(colonna)); };
+    const QString comune = t("fs_user_com_id");
+    switch (Nc) {
+      case 10: Descr = t("fs_user_tipo"); break;
+      case 11: Descr = t("fs_user_nome"); break;
+      case 12: Descr = t("fs_user_indi"); break;
+      case 13: Leggi_Id_Comune(f, comune, 1, Descr); break;
+      case 14: Leggi_Id_Comune(f, comune, 2, Descr); break;
+      case 15: Leggi_Id_Comune(f, comune, 3, Descr); break;
+      case 16: Descr = t("fs_user_cod_fis"); break;
+      case 17: Descr = t("fs_user_tel"); break;
+      case 18: Descr = t("fs_user_fax"); break;
+      case 19: Descr = t("fs_user_cod_mec"); break;
+      case 20: Descr = t("fs_user_email"); break;
+      case 21: Descr = t("fs_user_sito"); break;
+      case 99: {
+        QString citta;
+        Leggi_Id_Comune(f, comune, 4, citta);
+        Descr = t("fs_user_tipo") + QStringLiteral(" - ") + t("fs_user_nome") + QStringLiteral(" - ") +
+                citta + QStringLiteral(" - Cod.Mec.:") + t("fs_user_cod_mec");
+        break;
+      }
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Scuola_Istituto"), e);
+  }
+}
+
+void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo, QString& Descr, int campo) {
+  Descr.clear();
+  try {
+    platform::db::Recordset rs =
+        leggi(f, QStringLiteral("SELECT * FROM tb_mag_fornit WHERE fs_fornit_id = ? AND fs_fornit_tipo = ?"),
+              {codice, tipo});
+    if (rs.eof()) return;
+    switch (campo) {
+      case 0: Descr = rs.text(QStringLiteral("fs_fornit_ragsoc")); break;
+      case 1: Descr = rs.text(QStringLiteral("fs_fornit_indi")); break;
+      case 2: Descr = rs.text(QStringLiteral("fs_fornit_cap")); break;
+      case 3: {
+        const QString citta = rs.text(QStringLiteral("fs_fornit_citta_id")).trimmed();
+        if (!citta.isEmpty()) Leggi_Id_Comune(f, citta, 4, Descr);
+        break;
+      }
+      default: break;
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Creditore"), e);
+  }
+}
+
+void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int selettore, QString& Descr,
+                       const QString& scuolaRecord) {
+  try {
+    platform::db::Recordset rs = leggi(f,
+                                       QStringLiteral("SELECT * FROM tb_cnt_prgatt WHERE fs_prgatt_sc = ? "
+                                                      "AND fs_prgatt_aggr_id = ? AND fi_prgatt_id = ?"),
+                                       {scuolaDi(f, scuolaRecord), tipo, numero});
+    if (rs.eof()) {
+      if (selettore != 0) Descr.clear();
+      throw platform::Errore(platform::codici::NessunRecordCorrente);
+    }
+    if (selettore == 0)
+      Descr = rs.text(QStringLiteral("fs_prgatt_den"));
+    else
+      Descr = rs.text(QStringLiteral("fs_prgatt_desc")).left(3).toUpper();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Progetto"), e);
+  }
+}
+
+void Leggi_Id_Conto(QVBISTMA& f, int aggregato, int voce, int sottovoce, QString& lato, QString& Descr,
+                    const QString& scuolaRecord) {
+  const QString scuola = scuolaDi(f, scuolaRecord);
+  if (lato.isEmpty()) lato = f.Test_E_U == Modo_Entrate ? Modo_Entrate : Modo_Uscite;
+  const QString sql = QStringLiteral(
+      "SELECT * FROM tb_cnt_pcon WHERE fs_pcon_anno = ? AND fs_pcon_sc = ? AND fs_pcon_eu = ? AND "
+      "fi_pcon_aggr = ? "
+      "AND fi_pcon_voce = ? AND fi_pcon_svoce = ?");
+  try {
+    platform::db::Recordset conto = leggi(f, sql, {f.Anno_Sel.text(), scuola, lato, aggregato, voce, 0});
+    if (conto.eof()) return;
+    const QString descrizione = conto.text(QStringLiteral("fs_pcon_desc"));
+    Descr = descrizione;
+    if (sottovoce == 0) return;
+    platform::db::Recordset sotto =
+        leggi(f, sql, {f.Anno_Sel.text(), scuola, lato, aggregato, voce, sottovoce});
+    if (sotto.eof()) return;
+    Descr = descrizione + QStringLiteral("-") + sotto.text(QStringLiteral("fs_pcon_desc"));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Conto"), e);
+  }
+}
+
+}  // namespace prints::budget

@@ -1,0 +1,614 @@
+#include "output/dispositivo.h"
+#include "output/formatta.h"
+#include "output/impaginazione.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "prints/budget/decodifiche_bilancio.h"
+#include "prints/budget/intestazione_bilancio.h"
+#include "prints/budget/qvbistma.h"
+#include "prints/budget/selezioni_bilancio.h"
+#include "shell/date.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QDate>
+
+#include <functional>
+
+namespace prints::budget {
+
+namespace {
+
+const QString kNomeOk = QStringLiteral("Tasto_CmdOk");
+
+// The cells of the commitment columns: value and FormattaStringa kind.
+struct Cella {
+  QString valore;
+  int tipo = output::Tipi_FormattaStringa::Testo_Sinistra;
+};
+
+QString importoTesto(double valore) {
+  return QString::number(valore, 'f', 2);
+}
+
+QString dueCifre(int n, int cifre) {
+  return QString::number(n).rightJustified(cifre, QLatin1Char('0'));
+}
+
+void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
+  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+  const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
+  const QString descrizione = errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 QStringLiteral(" della Sub ") + nomeSub +
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(numero) + QStringLiteral("-") + descrizione,
+                             platform::mb::Critical);
+}
+
+// Runs one step of a procedure that reports its errors and goes on with the next step.
+void passo(platform::Ambiente& ambiente, const QString& nomeSub, const std::function<void()>& azione) {
+  try {
+    azione();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+}
+
+}  // namespace
+
+QString QVBISTMA::Inizio_Riga() const {
+  return output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
+}
+
+// ---- OK ---------------------------------------------------------------------------------------------
+
+void QVBISTMA::Tasto_CmdOk() {
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
+  const auto info = [this](const QString& testo) {
+    host().messageBox(testo, platform::mb::Information, caption());
+  };
+  d.Tipo_Carattere_Richiesto.clear();
+  setStatusText(QString());
+  Primst = 0;
+  Stampa_Variazioni = 0;
+
+  const auto& campi = Arrays.Campi_In_Stampa;
+  if (!(campi[2] + campi[3] + campi[4]).isEmpty()) Stampa_Variazioni = 1;
+  if (Stampa_Variazioni == 1 && !(campi[0].isEmpty() && campi[1].isEmpty())) {
+    host().beep();
+    info(Test_E_U == Modo_Uscite
+             ? QStringLiteral(
+                   "Non è consentito stampare contestualmente da impegni/mandati e Variazioni di bilancio ")
+             : QStringLiteral("Non è consentito stampare  contestualmente da Accertamenti/Reversali e "
+                              "Variazioni di bilancio"));
+    Stampa1(0).setFocus();
+    return;
+  }
+  if (Stampa_Variazioni == 0 && !(Stampa1(0).value() == 1 && Stampa1(1).value() == 1)) {
+    host().beep();
+    info(
+        QStringLiteral("Per la stampa è necessario selezionare obbligatoriamente il numero e la data del "
+                       "documento. Impossibile proseguire"));
+    Stampa1(0).setFocus();
+    return;
+  }
+  const QString nessunDato =
+      QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire");
+  // The variation print, the orders and the assessments come with their own builders; until then
+  // such a selection is refused as one with nothing to print.
+  if (Stampa_Variazioni == 1 || !campi[1].isEmpty() || Test_E_U != Modo_Uscite) {
+    host().beep();
+    info(nessunDato);
+    Anno_Sel.setFocus();
+    return;
+  }
+  if (OkVrCam == 1) {
+    passo(ambiente_, kNomeOk, [this] { Salva_Len_Campi(*this); });
+    OkVrCam = 0;
+  }
+
+  output::Stampa_Finestra finestra{QStringLiteral("Stampa_Bilancio"), caption()};
+  d.Separatore = Br;
+  if (dstampa(0).value()) {
+    d.Tipo_Dispositivo = output::Dispositivo_Stampante;
+  } else if (dstampa(1).value()) {
+    d.Tipo_Dispositivo = output::Dispositivo_Video;
+  } else {
+    d.Tipo_Dispositivo = output::Dispositivo_File;
+    const QDate data = QDate::fromString(Data_Stampa.text(), QStringLiteral("dd/MM/yyyy"));
+    finestra.Nome_File_Proposto = output::Nome_File_Stampa_Data(QStringLiteral("Stampa_Bilancio"), data, Br);
+  }
+
+  passo(ambiente_, kNomeOk, [this] { PreparaIntestazione(*this); });
+  if (Intestazione[5] == QLatin1String("|") || Intestazione[5].isEmpty()) {
+    host().beep();
+    info(nessunDato);
+    Anno_Sel.setFocus();
+    return;
+  }
+  int risposta = 0;
+  int esito = -1;
+  passo(ambiente_, kNomeOk, [&] {
+    esito = output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra);
+  });
+  if (esito == -1 || risposta == 2) return;
+
+  {
+    const platform::WorkScope attesa(host(), caption());
+    npag = 0;
+    passo(ambiente_, kNomeOk, [this] { Esamina_Rec_Ord_Con(); });
+    setStatusText(QString());
+    if (PrRiga == 0) {
+      host().beep();
+      info(QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+    }
+    passo(ambiente_, kNomeOk, [this] { Chiudi_dispositivo(); });
+  }
+  PrRiga = 0;
+  passo(ambiente_, kNomeOk, [this] { output::Ripristina_Carattere(ambiente_); });
+}
+
+void QVBISTMA::Chiudi_dispositivo() {
+  const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
+  if (completa && PrRiga > 0 && !dstampa(1).value()) {
+    host().beep();
+    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+  }
+}
+
+// ---- The record loop ------------------------------------------------------------------------------
+
+void QVBISTMA::Esamina_Rec_Ord_Con() {
+  const QString nomeSub = QStringLiteral("Esamina_Rec_Ord_Con");
+  PrRiga = 0;
+  Cr = 0;
+  ImpegnoPre.clear();
+  Totali.fill(0);
+  Ord_Righe.clear();
+  const QString conto = Aggregato_Sel.text();
+  if (!conto.isEmpty() && conto.left(9).mid(6, 3) != QLatin1String("000")) Ordina.setValue(0);
+
+  try {
+    // Every school and year: the filter chooses. Number first, then the rest of the key, so that
+    // equal numbers of several schools or years always come in the same order.
+    Gen = ambiente_.connessione().query(QStringLiteral(
+        "SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+    return;
+  }
+  bool fermo = false;
+  for (; !Gen.eof() && !fermo; Gen.moveNext()) {
+    host().doEvents();
+    int salta = 0;
+    Filtra_Impegni(salta);
+    if (salta == 1) continue;
+    double importo = 0;
+    if (C_R(1).value()) importo = Leggi_Variazione_A_Residui();
+    Leggi_Lista_Dettaglio_Impegni(salta);
+    if (salta == 1) continue;
+    for (; !Det.eof(); Det.moveNext()) {
+      Filtra_Dettagli_Impegni(salta);
+      if (salta == 1) continue;
+      if (Pilota.value() == 1) {
+        const int risposta =
+            host().messageBox(QStringLiteral("Vuoi stampare l'impegno n.") +
+                                  Gen.text(QStringLiteral("fi_imp_num")) + QStringLiteral(" del ") +
+                                  Gen.text(QStringLiteral("fd_imp_data")) + QStringLiteral(" con oggetto:") +
+                                  Gen.text(QStringLiteral("fs_imp_desc")) + QStringLiteral(" ?"),
+                              platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+        if (risposta == platform::mb::No) break;
+        if (risposta == platform::mb::Cancel) {
+          fermo = true;
+          break;
+        }
+      }
+      ++PrRiga;
+      QString riga = Inizio_Riga();
+      std::array<double, 2> importi{};
+      if (!Arrays.Campi_In_Stampa[0].isEmpty()) importi = RigaDiStampa_da_Impegni(riga, importo);
+      passo(ambiente_, nomeSub, [&] {
+        if (Ordina.value() == 1) {
+          Ord_Righe[Chiave_Conto()].push_back({riga, {importi[0], importi[1], 0, 0}});
+          return;
+        }
+        Stampa_Riga(riga);
+        if (Riga_Sep.value() == 1) {
+          Output_Riga(Intestazione[5]);
+          --Cr;
+        }
+      });
+    }
+    Det.close();
+    if (fermo) break;
+  }
+  Gen.close();
+  if (PrRiga == 0) return;
+  if (Ordina.value() == 1) passo(ambiente_, nomeSub, [this] { Stampa_da_Ordinamento(); });
+  if (dstampa(2).value()) return;
+  passo(ambiente_, nomeSub, [this] { Stampa_Totali(); });
+  passo(ambiente_, nomeSub, [this] { Stampa_Fine_Pagina(); });
+}
+
+QString QVBISTMA::Chiave_Conto() const {
+  return dueCifre(Det.value(QStringLiteral("fi_ipc_aggr")).toInt(), 2) +
+         dueCifre(Det.value(QStringLiteral("fi_ipc_voce")).toInt(), 2) +
+         dueCifre(Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), 3);
+}
+
+// ---- Lines and pages ------------------------------------------------------------------------------
+
+void QVBISTMA::Stampa_Riga(QString& riga) {
+  Controlla_Lunghezza_Riga(riga);
+  --Cr;
+  if (Cr < 0) {
+    if (output::dispositivo(ambiente_).Tipo_Dispositivo != output::Dispositivo_File) {
+      StampaIntestazione();
+      --Cr;
+    } else if (Primst == 0) {
+      Primst = 1;
+      Output_Riga(Intestazione[6]);
+    }
+  }
+  Output_Riga(riga);
+}
+
+void QVBISTMA::Controlla_Lunghezza_Riga(QString& riga) {
+  try {
+    output::Completa_Riga(ambiente_, riga, Larghezza == 80, Br);
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
+    const QString descrizione = errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
+    host().messageBox(QStringLiteral("Si è verificato un errore nella SubControlla_Lunghezza_Riga") +
+                          QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
+                          shell::Str(numero) + QStringLiteral("-") + descrizione,
+                      platform::mb::Critical);
+  }
+}
+
+void QVBISTMA::Output_Riga(const QString& riga) {
+  if (Br == QLatin1String("\t") && riga == Intestazione[5]) return;
+  output::Scrive_Riga_Dispositivo(ambiente_, Br, riga);
+}
+
+void QVBISTMA::StampaIntestazione() {
+  ++npag;
+  output::Numera_Foglio(Intestazione[2], npag);
+  Cr = output::Inizia_Pagina(ambiente_, Intestazione, Primst, Br);
+}
+
+// ---- Filters --------------------------------------------------------------------------------------
+
+void QVBISTMA::Filtra_Impegni(int& salta) {
+  const QString nomeSub = QStringLiteral("Filtra_Impegni");
+  salta = 1;
+  try {
+    const auto t = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
+    if (t("fs_imp_anno") != Anno_Sel.text()) return;
+    const QString scuola = Scuola_Sel.text();
+    if (!scuola.isEmpty() && scuola.left(4) != t("fs_imp_sc")) return;
+    const double stato = shell::Valore_Iniziale(t("fs_imp_stato"));
+    if (Annullati.value() == 0 && stato == 1) return;
+    if (Annullati.value() == 1 && stato == 0) return;
+    if (C_R(0).value() && t("fs_imp_annoc") != t("fs_imp_anno")) return;
+    if (C_R(1).value() && t("fs_imp_annoc") == t("fs_imp_anno")) return;
+    const double tipo = shell::Valore_Iniziale(t("fs_imp_impcont"));
+    if (T_I(1).value() && tipo != 1) return;
+    if (T_I(2).value() && tipo != 0) return;
+    if (!DtIn().isEmpty() || !DtFi().isEmpty()) {
+      const QString data = shell::RovesciaData(t("fd_imp_data"));
+      if (!DtIn().isEmpty() && data < DtIn()) return;
+      if (!DtFi().isEmpty() && data > DtFi()) return;
+    }
+    const QString filtro = Filtro_Su_Descr.text();
+    if (!filtro.isEmpty()) {
+      switch (Filtro_su.listIndex()) {
+        case 0:
+          // The word is tested on the commitment, its description printed or not: the orders that
+          // could carry it are not in this print.
+          if (!t("fs_imp_desc").toUpper().contains(filtro.toUpper())) return;
+          break;
+        case 1:
+          if (shell::Valore_Iniziale(filtro) != shell::Valore_Iniziale(t("fs_imp_debcre"))) return;
+          break;
+        default: break;
+      }
+    }
+    salta = 0;
+  } catch (const platform::Errore& e) {
+    if (e.numero() != platform::codici::NessunRecordCorrente) shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+  }
+}
+
+void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
+  salta = 1;
+  try {
+    // In code order: project, then account, so that a commitment's lines always come the same way.
+    Det = ambiente_.connessione().query(
+        QStringLiteral(
+            "SELECT * FROM tb_cnt_ipc WHERE fs_ipc_sc = ? AND fs_ipc_anno = ? AND fi_ipc_num = ? AND "
+            "fi_ipc_prgcnt = ? AND fs_ipc_annoc = ? ORDER BY fs_ipc_aggr_id, fi_ipc_prgatt_id, "
+            "fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce"),
+        {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
+         Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
+         Gen.value(QStringLiteral("fs_imp_annoc"))});
+    if (!Det.eof()) salta = 0;
+  } catch (const platform::Errore& e) {
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Dettaglio_Impegni"), e);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Dettaglio_Impegni"), e);
+  }
+}
+
+void QVBISTMA::Filtra_Dettagli_Impegni(int& salta) {
+  salta = 1;
+  try {
+    const int aggr = Det.value(QStringLiteral("fi_ipc_aggr")).toInt();
+    const int voce = Det.value(QStringLiteral("fi_ipc_voce")).toInt();
+    const int svoce = Det.value(QStringLiteral("fi_ipc_svoce")).toInt();
+    const QString progetto = Progetto_Sel.text();
+    if (!progetto.isEmpty()) {
+      const QString codice =
+          progetto.left(std::max<qsizetype>(progetto.indexOf(QLatin1Char('-')) - 1, 0)).trimmed();
+      if (Det.text(QStringLiteral("fs_ipc_aggr_id")) != codice.left(1)) return;
+      if (Det.value(QStringLiteral("fi_ipc_prgatt_id")).toInt() != int(shell::Valore_Iniziale(codice.mid(2))))
+        return;
+    }
+    const QString conto = Aggregato_Sel.text();
+    if (!conto.isEmpty()) {
+      if (aggr != int(shell::Valore_Iniziale(conto.mid(0, 2)))) return;
+      if (voce != int(shell::Valore_Iniziale(conto.mid(3, 2)))) return;
+      const int sotto = int(shell::Valore_Iniziale(conto.mid(6, 3)));
+      if (sotto != 0 && svoce != sotto) return;
+    }
+    const int valori[] = {aggr, voce, svoce};
+    for (int i = 0; i < 3; ++i) {
+      const double filtro = shell::Valore_Iniziale(Tp(i).text());
+      if (filtro > 0 && valori[i] != int(filtro)) return;
+    }
+    salta = 0;
+  } catch (const platform::Errore& e) {
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Dettagli_Impegni"), e);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Dettagli_Impegni"), e);
+  }
+}
+
+double QVBISTMA::Leggi_Variazione_A_Residui() {
+  try {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_varimp WHERE fs_varimp_sc = ? AND fs_varimp_anno = ? AND "
+                       "fi_varimp_num = ? AND fi_varimp_prgcnt = ? AND fs_varimp_annoc = ?"),
+        {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
+         Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
+         Gen.value(QStringLiteral("fs_imp_annoc"))});
+    double somma = 0;
+    for (; !rs.eof(); rs.moveNext()) somma += rs.value(QStringLiteral("fdc_varimp_imp")).toDouble();
+    return somma;
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Variazione_A_Residui"), e);
+    return 0;
+  }
+}
+
+// ---- Commitment lines -----------------------------------------------------------------------------
+
+std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double importo) {
+  const QString nomeSub = QStringLiteral("RigaDiStampa_da_Impegni");
+  namespace Tipo = output::Tipi_FormattaStringa;
+  const QString& codici = Arrays.Campi_In_Stampa[0];
+  double importoImpegno = 0;
+  double importoConto = 0;
+  bool conImpegno = false;
+  bool conConto = false;
+  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
+    const int codice = codici.mid(p, 2).toInt();
+    Cella c;
+    try {
+      const auto g = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
+      const auto d = [this](const char* colonna) { return Det.text(QString::fromLatin1(colonna)); };
+      switch (codice) {
+        case 0: c = {g("fi_imp_num"), Tipo::Testo_Destra}; break;
+        case 1: c = {g("fd_imp_data")}; break;
+        case 2: c = {g("fs_imp_desc")}; break;
+        case 3: c = {g("fs_imp_debcre")}; break;
+        case 4: c = {g("fs_imp_del")}; break;
+        case 5: c = {g("fd_imp_del")}; break;
+        case 6: c = {g("fs_imp_orgd")}; break;
+        case 7:
+          importoImpegno =
+              shell::Arrotonda_Due_Decimali(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
+          conImpegno = true;
+          c = {importoTesto(importoImpegno), Tipo::Numero};
+          break;
+        case 8: c = {g("fs_imp_annoc")}; break;
+        case 9: c = {g("fi_imp_prgcnt"), Tipo::Testo_Destra}; break;
+        case 10: c = {g("fs_imp_stato")}; break;
+        case 11: c = {g("fs_imp_impcont")}; break;
+        case 12: c = {d("fs_ipc_aggr_id") + d("fi_ipc_prgatt_id")}; break;
+        case 13:
+          c = {d("fi_ipc_aggr").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
+               d("fi_ipc_voce").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
+               d("fi_ipc_svoce").rightJustified(3, QLatin1Char(' '))};
+          break;
+        case 14: c = {d("fs_ipc_note")}; break;
+        case 15:
+          importoConto =
+              shell::Arrotonda_Due_Decimali(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
+          conConto = true;
+          c = {importoTesto(importoConto), Tipo::Numero};
+          break;
+        case 16: Leggi_Id_Creditore(*this, g("fs_imp_debcre"), QStringLiteral("C"), c.valore, 0); break;
+        case 17:
+          Leggi_Id_Progetto(*this, d("fs_ipc_aggr_id"), Det.value(QStringLiteral("fi_ipc_prgatt_id")).toInt(),
+                            0, c.valore, g("fs_imp_sc"));
+          break;
+        case 18: {
+          QString lato;
+          Leggi_Id_Conto(*this, Det.value(QStringLiteral("fi_ipc_aggr")).toInt(),
+                         Det.value(QStringLiteral("fi_ipc_voce")).toInt(),
+                         Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), lato, c.valore, g("fs_imp_sc"));
+          break;
+        }
+        default: break;
+      }
+    } catch (const std::exception& e) {
+      c = {};
+      erroreCampo(ambiente_, codice, nomeSub, e);
+    }
+    const int larghezza =
+        codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
+    riga += output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza) + Br;
+  }
+
+  // The commitment's own columns stand on its first line only: the next lines of the same commitment
+  // (school, year, number, progressive and competence year) show blanks there and leave its amount
+  // out of the total.
+  const QString chiave =
+      QStringList{Gen.text(QStringLiteral("fs_imp_sc")), Gen.text(QStringLiteral("fs_imp_anno")),
+                  Gen.text(QStringLiteral("fi_imp_num")), Gen.text(QStringLiteral("fi_imp_prgcnt")),
+                  Gen.text(QStringLiteral("fs_imp_annoc"))}
+          .join(QLatin1Char('|'));
+  const bool ripetuta = Ordina.value() == 0 && !ImpegnoPre.isEmpty() && chiave == ImpegnoPre;
+  ImpegnoPre = chiave;
+  std::array<double, 2> importi{};
+  if (ripetuta) {
+    for (const int codice : {0, 1, 2, 3, 7}) {
+      const int posizione = Pos_Campi_Area_1[std::size_t(codice)];
+      const int larghezza = Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)];
+      if (posizione > 0 && larghezza > 0)
+        riga.replace(posizione - 1, larghezza, QString(larghezza, QLatin1Char(' ')));
+    }
+  } else if (conImpegno) {
+    importi[0] = importoImpegno;
+  }
+  if (conConto) importi[1] = importoConto;
+  Totali[0] += importi[0];
+  Totali[1] += importi[1];
+  return importi;
+}
+
+// ---- The sorted output and the totals -------------------------------------------------------------
+
+void QVBISTMA::Stampa_da_Ordinamento() {
+  Cr = 0;
+  ImpegnoPre.clear();
+  Totali.fill(0);
+  for (auto& [chiave, righe] : Ord_Righe) {
+    for (Riga_Ordinata& r : righe) {
+      Stampa_Riga(r.riga);
+      if (Riga_Sep.value() == 1) {
+        Output_Riga(Intestazione[5]);
+        --Cr;
+      }
+      for (std::size_t i = 0; i < 4; ++i) {
+        Totali[i] += r.importi[i];
+        Totali[i + 4] += r.importi[i];
+      }
+    }
+    Stampa_Totali_Conto(chiave);
+    for (std::size_t i = 4; i < 8; ++i) Totali[i] = 0;
+  }
+}
+
+void QVBISTMA::Stampa_Totali() {
+  if (St_Totali.value() == 0) return;
+  const bool file = output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File;
+  --Cr;
+  if (Cr < 0 && !file) {
+    StampaIntestazione();
+    --Cr;
+  }
+  if (Riga_Sep.value() == 0) Output_Riga(Intestazione[5]);
+  QString riga = Inizio_Riga();
+  if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 0, QString());
+  --Cr;
+  if (Cr < 0 && !file) {
+    StampaIntestazione();
+    --Cr;
+  }
+  Output_Riga(riga);
+  Output_Riga(Intestazione[5]);
+  --Cr;
+}
+
+void QVBISTMA::Stampa_Totali_Conto(const QString& chiave) {
+  if (St_Totali.value() == 0) return;
+  const QString nomeSub = QStringLiteral("Stampa_Totali_Conto");
+  const bool file = output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File;
+  passo(ambiente_, nomeSub, [&] {
+    --Cr;
+    if (Cr < 0 && !file) {
+      StampaIntestazione();
+      --Cr;
+    }
+  });
+  passo(ambiente_, nomeSub, [&] {
+    if (Riga_Sep.value() == 0) Output_Riga(Intestazione[5]);
+  });
+  QString riga = Inizio_Riga();
+  passo(ambiente_, nomeSub, [&] {
+    if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 4, chiave);
+  });
+  passo(ambiente_, nomeSub, [&] {
+    --Cr;
+    if (Cr < 0 && !file) {
+      StampaIntestazione();
+      --Cr;
+    }
+  });
+  passo(ambiente_, nomeSub, [&] {
+    Output_Riga(riga);
+    Output_Riga(Intestazione[5]);
+    --Cr;
+  });
+}
+
+void QVBISTMA::Totali_da_Impegni(QString& riga, int base, const QString& chiave) {
+  namespace Tipo = output::Tipi_FormattaStringa;
+  const QString& codici = Arrays.Campi_In_Stampa[0];
+  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
+    const int codice = codici.mid(p, 2).toInt();
+    Cella c;
+    if (codice == 2)
+      c = {base == 0 ? QStringLiteral("TOTALE GENERALE") : QStringLiteral("TOTALE CONTO ") + chiave};
+    else if (codice == 7)
+      c = {importoTesto(Totali[std::size_t(base)]), Tipo::Numero};
+    else if (codice == 15)
+      c = {importoTesto(Totali[std::size_t(base + 1)]), Tipo::Numero};
+    try {
+      const int larghezza =
+          codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
+      riga += output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza) + Br;
+    } catch (const std::exception& e) {
+      erroreCampo(ambiente_, codice, QStringLiteral("Totali_da_Impegni"), e);
+    }
+  }
+}
+
+void QVBISTMA::Stampa_Fine_Pagina() {
+  QString riga = Inizio_Riga() + QStringLiteral("Data di Stampa:") + Data_Stampa.text() +
+                 QStringLiteral(" -Tipo Stampa: ") +
+                 (Stampa_Sel.listIndex() >= 0 ? Stampa_Sel.text() : QString());
+  Stampa_Riga(riga);
+  QString legenda = Inizio_Riga();
+  if (Stampa_Variazioni == 1)
+    legenda += QStringLiteral(
+        "Rubrica: <Pr/A>=Prog./Attività <AgVoSot>=Aggreg./Voce/Sottovoce Tp=Tipo Variaz.:<C>=Con "
+        "Delibera <F>=Da Fondo Ris. <E>=Entr.Finaliz.");
+  else if (Test_E_U == Modo_Uscite)
+    legenda +=
+        QStringLiteral("Rubrica: <P>=PrgCnt <S>Stato Impegno:1=Annullato <T>=Tipo Impegno:1=Contemporaneo");
+  else
+    legenda += QStringLiteral(
+        "Rubrica: <P>=PrgCnt <S>Stato Accertamento:1=Annullato <T>=Tipo Accertamento:1=Contemporaneo");
+  Stampa_Riga(legenda);
+}
+
+}  // namespace prints::budget

@@ -1,0 +1,432 @@
+#pragma once
+
+#include "output/array_stampa.h"
+#include "output/impaginazione.h"
+#include "output/periodo_scelta.h"
+#include "platform/db/connessione.h"
+#include "platform/forms/form.h"
+#include "prints/budget/estensioni_bilancio.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace prints::budget {
+
+// Run modes of the control prints handed over by the menu.
+inline const QString Modo_Entrate = QStringLiteral("E");
+inline const QString Modo_Uscite = QStringLiteral("U");
+
+// Data areas of the budget print, by their index in Campi_In_Stampa.
+inline constexpr int Area_Principale = 0;
+inline constexpr int Area_Ordini = 1;
+
+// Columns of the main area (commitments or assessments) and of the orders.
+inline constexpr int Colonne_Area = 24;
+
+// Built-in width strings of the main area and of the orders, by run mode ("U" or any other).
+QString Lunghezze_Predefinite(int area, const QString& modo);
+
+// The caption of tick box n of the main area in a run mode.
+QString Didascalia_Colonna(int n, const QString& modo);
+
+// The budget report window "STAMPE DI CONTROLLO SU USCITE DI BILANCIO" (run mode "U", the
+// commitments and their payment orders) or "... SU ENTRATE DI BILANCIO" (run mode "E", the
+// assessments and their collection orders). It owns the print arrays it shares with its dialogs and
+// the state of a run; the filters, line builders and dialogs reach that state through the public
+// members below.
+class QVBISTMA : public platform::Form {
+ public:
+  QVBISTMA(platform::Ambiente& ambiente, const QString& modo);
+  QVBISTMA(platform::Ambiente& ambiente, const QString& modo, Estensioni_QVBISTMA estensioni);
+  ~QVBISTMA() override;
+
+  platform::Ambiente& ambiente() const { return ambiente_; }
+
+  // ---- Controls -------------------------------------------------------------------------------
+
+  platform::Frame& Frm_Selezioni = add<platform::Frame>({.name = QStringLiteral("Frm_Selezioni"),
+                                                         .caption = QStringLiteral("Selezioni Principali"),
+                                                         .grid = {.row = 0, .column = 0}});
+  platform::ComboBox& Stampa_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Stampa_Sel"),
+                               .frame = &Frm_Selezioni,
+                               .label = QStringLiteral("Tipo Stampa"),
+                               .hint = QStringLiteral("Lista delle stampe programmate"),
+                               .statusHint = QString(),
+                               .grid = {.row = 0, .column = 0, .columnSpan = 4, .width = 48}});
+  platform::TextBox& Anno_Sel = add<platform::TextBox>(
+      {.name = QStringLiteral("Anno_Sel"),
+       .frame = &Frm_Selezioni,
+       .label = QStringLiteral("Anno:"),
+       .hint = QStringLiteral("Anno di competenza delle scritture contabili"),
+       .statusHint = QStringLiteral("Anno fiscale di riferimento per le scritture contabili"),
+       .grid = {.row = 1, .column = 0, .width = 4}});
+  platform::DateBox& Data_Stampa = add<platform::DateBox>(
+      {.name = QStringLiteral("Data_Stampa"),
+       .frame = &Frm_Selezioni,
+       .label = QStringLiteral("Data di stampa"),
+       .hint = QStringLiteral("Data di stampa . Verrà stampata in calce al documento."),
+       .statusHint = QStringLiteral("Data di Stampa"),
+       .grid = {.row = 1, .column = 2}});
+  platform::ComboBox& Scuola_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
+                               .frame = &Frm_Selezioni,
+                               .label = QStringLiteral("Scuola:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 2, .column = 0, .columnSpan = 4, .width = 48}});
+  platform::DateBox& Da_Data =
+      add<platform::DateBox>({.name = QStringLiteral("Da_Data"),
+                              .frame = &Frm_Selezioni,
+                              .label = QStringLiteral("Da Data:"),
+                              .hint = QStringLiteral("Data di inizio della ricerca delle scritture"),
+                              .statusHint = QString(),
+                              .grid = {.row = 3, .column = 0}});
+  platform::DateBox& A_Data =
+      add<platform::DateBox>({.name = QStringLiteral("A_Data"),
+                              .frame = &Frm_Selezioni,
+                              .label = QStringLiteral("A Data:"),
+                              .hint = QStringLiteral("Data di fine della ricerca delle scritture"),
+                              .statusHint = QString(),
+                              .grid = {.row = 3, .column = 2}});
+  platform::ComboBox& Aggregato_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Aggregato_Sel"),
+                               .frame = &Frm_Selezioni,
+                               .label = QStringLiteral("Conto:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 4, .column = 0, .columnSpan = 4, .width = 48}});
+  platform::Label& Lb_Tp = add<platform::Label>({.name = QStringLiteral("Lb_Tp"),
+                                                 .frame = &Frm_Selezioni,
+                                                 .caption = QStringLiteral("Tipo/Conto/Sot."),
+                                                 .grid = {.row = 5, .column = 0}});
+  // Type, account and sub-account of an account row; the panel shows the box's name.
+  platform::ControlArray<platform::TextBox> Tp = addArray<platform::TextBox>(
+      {.name = QStringLiteral("Tp"), .frame = &Frm_Selezioni}, 0, 2, [](platform::ControlSpec& spec) {
+        static const char* const nomi[] = {"Tipo Conto", "Conto", "Sottoconto"};
+        spec.statusHint = QString::fromUtf8(nomi[spec.index]);
+        spec.grid = {.row = 5, .column = spec.index + 1, .width = 3};
+      });
+  platform::Label& Lb_Progetto = add<platform::Label>({.name = QStringLiteral("Lb_Progetto"),
+                                                       .frame = &Frm_Selezioni,
+                                                       .caption = QStringLiteral("Progetto/Attività"),
+                                                       .grid = {.row = 6, .column = 0}});
+  platform::ComboBox& Progetto_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Progetto_Sel"),
+                               .frame = &Frm_Selezioni,
+                               .statusHint = QString(),
+                               .grid = {.row = 6, .column = 1, .columnSpan = 3, .width = 40}});
+  platform::ComboBox& Filtro_su = add<platform::ComboBox>({.name = QStringLiteral("Filtro_su"),
+                                                           .frame = &Frm_Selezioni,
+                                                           .label = QStringLiteral("Filtro su"),
+                                                           .statusHint = QString(),
+                                                           .grid = {.row = 7, .column = 0, .width = 22}});
+  platform::TextBox& Filtro_Su_Descr =
+      add<platform::TextBox>({.name = QStringLiteral("Filtro_Su_Descr"),
+                              .frame = &Frm_Selezioni,
+                              .hint = QStringLiteral("Impostare il filtro"),
+                              .statusHint = QString(),
+                              .grid = {.row = 7, .column = 1, .columnSpan = 3, .width = 24}});
+
+  platform::Frame& Frm_C_R = add<platform::Frame>({.name = QStringLiteral("Frm_C_R"),
+                                                   .caption = QStringLiteral("Competenza/Residui"),
+                                                   .grid = {.row = 1, .column = 0}});
+  platform::ControlArray<platform::OptionButton> C_R = addArray<platform::OptionButton>(
+      {.name = QStringLiteral("C_R"), .frame = &Frm_C_R, .statusHint = QString()}, 0, 2,
+      [](platform::ControlSpec& spec) {
+        static const char* const captions[] = {"Competenza", "Residui", "Tutti"};
+        spec.caption = QString::fromUtf8(captions[spec.index]);
+        spec.grid = {.row = 0, .column = spec.index};
+      });
+  platform::Frame& Frm_T_I = add<platform::Frame>({.name = QStringLiteral("Frm_T_I"),
+                                                   .caption = QStringLiteral("Tipo Impegno"),
+                                                   .grid = {.row = 2, .column = 0}});
+  platform::ControlArray<platform::OptionButton> T_I = addArray<platform::OptionButton>(
+      {.name = QStringLiteral("T_I"), .frame = &Frm_T_I, .statusHint = QString()}, 0, 2,
+      [](platform::ControlSpec& spec) {
+        static const char* const captions[] = {"Tutti", "Autom.", "Manuali"};
+        spec.caption = QString::fromUtf8(captions[spec.index]);
+        spec.grid = {.row = 0, .column = spec.index};
+      });
+
+  platform::Frame& Frm_Opzioni =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Opzioni"), .grid = {.row = 3, .column = 0}});
+  platform::CheckBox& Riga_Sep =
+      add<platform::CheckBox>({.name = QStringLiteral("Riga_Sep"),
+                               .frame = &Frm_Opzioni,
+                               .caption = QStringLiteral("Stampa riga separazione"),
+                               .statusHint = QString(),
+                               .grid = {.row = 0, .column = 0}});
+  platform::CheckBox& St_Totali = add<platform::CheckBox>({.name = QStringLiteral("St_Totali"),
+                                                           .frame = &Frm_Opzioni,
+                                                           .caption = QStringLiteral("Stampa Totali"),
+                                                           .statusHint = QString(),
+                                                           .grid = {.row = 0, .column = 1}});
+  platform::CheckBox& Annullati =
+      add<platform::CheckBox>({.name = QStringLiteral("Annullati"),
+                               .frame = &Frm_Opzioni,
+                               .caption = QStringLiteral("Stampa Solo Op. Annullate"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 0}});
+  platform::CheckBox& Ordina = add<platform::CheckBox>({.name = QStringLiteral("Ordina"),
+                                                        .frame = &Frm_Opzioni,
+                                                        .caption = QStringLiteral("Ordina x Sottoconto"),
+                                                        .statusHint = QString(),
+                                                        .grid = {.row = 1, .column = 1}});
+  platform::CheckBox& Pilota =
+      add<platform::CheckBox>({.name = QStringLiteral("Pilota"),
+                               .frame = &Frm_Opzioni,
+                               .caption = QStringLiteral("Stampa Movimenti a scelta"),
+                               .statusHint = QString(),
+                               .grid = {.row = 2, .column = 0}});
+
+  platform::Frame& Frm_Direzione = add<platform::Frame>({.name = QStringLiteral("Frm_Direzione"),
+                                                         .caption = QStringLiteral("Direzione Stampa"),
+                                                         .grid = {.row = 4, .column = 0}});
+  platform::ControlArray<platform::OptionButton> dstampa = addArray<platform::OptionButton>(
+      {.name = QStringLiteral("dstampa"), .frame = &Frm_Direzione, .statusHint = QString()}, 0, 2,
+      [](platform::ControlSpec& spec) {
+        static const char* const captions[] = {"Stampa", "Video", "File Excel-Sep.Ca."};
+        spec.caption = QString::fromUtf8(captions[spec.index]);
+        spec.grid = {.row = 0, .column = spec.index};
+      });
+  platform::TextBox& Sep_Campo = add<platform::TextBox>(
+      {.name = QStringLiteral("Sep_Campo"),
+       .frame = &Frm_Direzione,
+       .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
+       .statusHint =
+           QStringLiteral("Tipo file generato: <9>=File Excel; <diverso da 9>(es.124<|>)=File txt."),
+       .grid = {.row = 0, .column = 3, .width = 4}});
+
+  platform::Frame& Frm_Stampante = add<platform::Frame>({.name = QStringLiteral("Frm_Stampante"),
+                                                         .caption = QStringLiteral("Parametri di Stampa"),
+                                                         .grid = {.row = 5, .column = 0}});
+  platform::Button& scegli =
+      add<platform::Button>({.name = QStringLiteral("scegli"),
+                             .frame = &Frm_Stampante,
+                             .caption = QStringLiteral("&Imposta"),
+                             .hint = QStringLiteral("Consente di impostare la stampante"),
+                             .statusHint = QString(),
+                             .grid = {.row = 0, .column = 0}});
+  platform::Label& Nome_Stampante = add<platform::Label>(
+      {.name = QStringLiteral("Nome_Stampante"), .frame = &Frm_Stampante, .grid = {.row = 0, .column = 1}});
+
+  platform::Frame& Frm_Descrizione =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Descrizione"),
+                            .caption = QStringLiteral("Descrizione della stampa"),
+                            .grid = {.row = 6, .column = 0}});
+  platform::TextBox& Intesta_Stampa = add<platform::TextBox>(
+      {.name = QStringLiteral("Intesta_Stampa"),
+       .frame = &Frm_Descrizione,
+       .hint = QStringLiteral("Descrizione della stampa che comparirà nella lista dei tipi di stampa"),
+       .statusHint = QStringLiteral("Descrizione della stampa"),
+       .grid = {.row = 0, .column = 0, .width = 48}});
+
+  // The 24 columns of the main area: tick and width box side by side, in three columns of eight.
+  platform::Frame& Frm_Campi = add<platform::Frame>({.name = QStringLiteral("Frm_Campi"),
+                                                     .caption = QStringLiteral("Dati in stampa da Impegni"),
+                                                     .grid = {.row = 0, .column = 1}});
+  platform::ControlArray<platform::CheckBox> Stampa1 = addArray<platform::CheckBox>(
+      {.name = QStringLiteral("Stampa1"), .frame = &Frm_Campi, .statusHint = QString()}, 0, Colonne_Area - 1,
+      [](platform::ControlSpec& spec) {
+        spec.caption = Didascalia_Colonna(spec.index, Modo_Uscite);
+        if (spec.index == 10) spec.hint = QStringLiteral("Attivo o Annullato");
+        if (spec.index == 11) spec.hint = QStringLiteral("impegno contemporaneo o manuale");
+        spec.grid = {.row = spec.index % 8, .column = (spec.index / 8) * 2};
+      });
+  platform::ControlArray<platform::TextBox> Lc_A = addArray<platform::TextBox>(
+      {.name = QStringLiteral("Lc_A"),
+       .frame = &Frm_Campi,
+       .hint = QStringLiteral("Numero caratteri riservati in stampa al campo"),
+       .statusHint = QString()},
+      0, Colonne_Area - 1, [](platform::ControlSpec& spec) {
+        spec.grid = {.row = spec.index % 8, .column = (spec.index / 8) * 2 + 1, .width = 2};
+      });
+  platform::Button& Lc_A_Ok = add<platform::Button>(
+      {.name = QStringLiteral("Lc_A_Ok"),
+       .frame = &Frm_Campi,
+       .caption = QStringLiteral("Default"),
+       .hint = QStringLiteral("Riporta la lunghezza dei campi in stampa ai valori predefiniti"),
+       .statusHint = QString(),
+       .grid = {.row = 8, .column = 0}});
+  platform::Button& Cmd_Ann =
+      add<platform::Button>({.name = QStringLiteral("Cmd_Ann"),
+                             .frame = &Frm_Campi,
+                             .caption = QStringLiteral("Annulla"),
+                             .hint = QStringLiteral("Annulla tutte le selezioni del quadro."),
+                             .statusHint = QString(),
+                             .grid = {.row = 8, .column = 2}});
+
+  platform::Frame& Frm_Altri_Dati =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Altri_Dati"),
+                            .caption = QStringLiteral("Altri Dati in Stampa da:"),
+                            .grid = {.row = 1, .column = 1}});
+  platform::Button& Altri_Dati1 =
+      add<platform::Button>({.name = QStringLiteral("Altri_Dati1"),
+                             .frame = &Frm_Altri_Dati,
+                             .caption = QStringLiteral("Mandati"),
+                             .hint = QStringLiteral("Consente di stampare notizie dagli ordini contabili "),
+                             .statusHint = QString(),
+                             .grid = {.row = 0, .column = 0}});
+  platform::Button& Altri_Dati2 = add<platform::Button>({.name = QStringLiteral("Altri_Dati2"),
+                                                         .frame = &Frm_Altri_Dati,
+                                                         .caption = QStringLiteral("Variazioni Bilancio"),
+                                                         .statusHint = QString(),
+                                                         .grid = {.row = 0, .column = 1}});
+  platform::Label& Livello = add<platform::Label>({.name = QStringLiteral("Livello"),
+                                                   .frame = &Frm_Altri_Dati,
+                                                   .caption = QStringLiteral("Livello"),
+                                                   .grid = {.row = 0, .column = 2}});
+  // 0 and 1 show whether order or variation columns are chosen; 2 and 3 are the print levels of
+  // the income and expense accounts of the variation print.
+  platform::ControlArray<platform::TextBox> Vis_Sel = addArray<platform::TextBox>(
+      {.name = QStringLiteral("Vis_Sel"), .frame = &Frm_Altri_Dati, .statusHint = QString()}, 0, 3,
+      [](platform::ControlSpec& spec) {
+        if (spec.index == 2)
+          spec.statusHint =
+              QStringLiteral("Livello di stampa conti delle Entrate: 1=Gruppo 2=Conto 3=Sottoconto");
+        if (spec.index == 3)
+          spec.statusHint =
+              QStringLiteral("Livello di stampa conti delle Spese: 1=Gruppo 2=Conto 3=Sottoconto");
+        spec.grid = {.row = 1, .column = spec.index, .width = 2};
+      });
+
+  platform::Frame& Frm_Comandi =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 2, .column = 1}});
+  platform::Button& Salva_Stampa = add<platform::Button>(
+      {.name = QStringLiteral("Salva_Stampa"),
+       .frame = &Frm_Comandi,
+       .caption = QStringLiteral("Salva Stampa"),
+       .hint = QStringLiteral("Consente di aggiungere la stampa alla lista delle stampe"),
+       .statusHint = QString(),
+       .grid = {.row = 0, .column = 0}});
+  platform::Button& Altre_Sel4 = add<platform::Button>({.name = QStringLiteral("Altre_Sel4"),
+                                                        .frame = &Frm_Comandi,
+                                                        .caption = QStringLiteral("&Parametri"),
+                                                        .statusHint = QString(),
+                                                        .grid = {.row = 0, .column = 1}});
+  platform::Button& Help =
+      add<platform::Button>({.name = QStringLiteral("Help"),
+                             .frame = &Frm_Comandi,
+                             .caption = QStringLiteral("?"),
+                             .hint = QStringLiteral("Visualizza il manuale del programma"),
+                             .statusHint = QString(),
+                             .grid = {.row = 0, .column = 2}});
+  platform::Button& CmdOk = add<platform::Button>({.name = QStringLiteral("CmdOk"),
+                                                   .frame = &Frm_Comandi,
+                                                   .caption = QStringLiteral("&OK"),
+                                                   .statusHint = QString(),
+                                                   .grid = {.row = 0, .column = 3}});
+  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
+                                                     .frame = &Frm_Comandi,
+                                                     .caption = QStringLiteral("&Fine"),
+                                                     .statusHint = QString(),
+                                                     .grid = {.row = 0, .column = 4}});
+  platform::StatusPanel& pannello =
+      add<platform::StatusPanel>({.name = QStringLiteral("pannello"), .grid = {.row = 7, .column = 0}});
+
+  // ---- Form state ---------------------------------------------------------------------------------
+
+  // The run mode of the window, taken from the menu entry that opened it: "U" or "E".
+  QString Test_E_U;
+  output::Array_Stampa Arrays;
+  // The date bounds as yyyymmdd, empty for no bound.
+  std::unique_ptr<output::Periodo_Scelta> Periodo;
+  QString Br = QStringLiteral("|");
+  int OkVrCam = 0;
+  int Stampa_Variazioni = 0;
+  // The settings file and section of the saved selections.
+  QString Archivio;
+  QString Paragrafo;
+
+  // The header lines of a control print (1-3 school box, 4 title, 5 column rule, 6 titles, 8 blank
+  // columns), where each column of the main area and of the orders starts (1-based, 0 when not
+  // printed), and the width of the run's lines (80 or 132, or a longer rule's own).
+  output::Righe_Intestazione Intestazione{};
+  std::array<int, Colonne_Area> Pos_Campi_Area_1{};
+  std::array<int, Colonne_Area> Pos_Campi_Area_2{};
+  int Larghezza = 132;
+
+  // A line waiting for the output sorted by account, with the amounts its columns show (slots 0 to 3
+  // of Totali).
+  struct Riga_Ordinata {
+    QString riga;
+    std::array<double, 4> importi{};
+  };
+
+  // The state of a run: records printed, lines left on the page, pages, whether a page was started,
+  // the running totals (0-3 the whole print, 4-7 the current account of the sorted output), the
+  // lines waiting for the sorted output by account key in filing order, and the commitment of the
+  // previous line (its school, year, number, progressive and competence year).
+  int PrRiga = 0;
+  int Cr = 0;
+  int npag = 0;
+  int Primst = 0;
+  std::array<double, 8> Totali{};
+  std::map<QString, std::vector<Riga_Ordinata>> Ord_Righe;
+  QString ImpegnoPre;
+  // The current commitment and its account rows.
+  platform::db::Recordset Gen;
+  platform::db::Recordset Det;
+
+  QString DtIn() const;
+  QString DtFi() const;
+
+  // The school of the chosen entry of Scuola_Sel (its first four characters).
+  QString Scuola_Scelta() const;
+
+  // ---- Procedures -------------------------------------------------------------------------------
+
+  void Personalizza_Form();
+  void Leggi_Scuole_Istituto();
+  void Leggi_Piano_Conti();
+  void Leggi_Lista_Progetti();
+
+  // The run.
+  void Tasto_CmdOk();
+  void Esamina_Rec_Ord_Con();
+  void Chiudi_dispositivo();
+  void Stampa_Riga(QString& riga);
+  void Controlla_Lunghezza_Riga(QString& riga);
+  void Output_Riga(const QString& riga);
+  void StampaIntestazione();
+  void Filtra_Impegni(int& salta);
+  void Leggi_Lista_Dettaglio_Impegni(int& salta);
+  void Filtra_Dettagli_Impegni(int& salta);
+  double Leggi_Variazione_A_Residui();
+  // Appends the commitment columns; gives the amounts the line shows for slots 0 and 1 of Totali.
+  std::array<double, 2> RigaDiStampa_da_Impegni(QString& riga, double importo);
+  QString Chiave_Conto() const;
+  void Stampa_da_Ordinamento();
+  void Stampa_Totali();
+  void Stampa_Totali_Conto(const QString& chiave);
+  void Totali_da_Impegni(QString& riga, int base, const QString& chiave);
+  void Stampa_Fine_Pagina();
+  QString Inizio_Riga() const;
+
+ protected:
+  void onLoad() override;
+
+ private:
+  void collegaEventi();
+  void collegaCampi();
+  void applicaLunghezze();
+  void tastoFine();
+  void Salva_Stampa_Click();
+  void cambiaDispositivo(int indice);
+  void cliccaColonna(int n);
+  void lasciaLarghezza(int n);
+  void apriVariazioni();
+
+  platform::Ambiente& ambiente_;
+  Estensioni_QVBISTMA estensioni_;
+};
+
+}  // namespace prints::budget
