@@ -15,6 +15,28 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fs_pcon_desc", "varchar(100)"}},
                {"fs_pcon_anno", "fs_pcon_sc", "fs_pcon_eu", "fi_pcon_aggr", "fi_pcon_voce", "fi_pcon_svoce"}};
 
+  // Assessments of the budget, the twins of the commitments on the income side: cancelled 1, kind 1
+  // automatic; the account of the income chart they are charged to.
+  t << Tabella{"tb_cnt_acc",
+               {{"fs_acc_sc", "varchar(4)", true},
+                {"fs_acc_anno", "varchar(4)", true},
+                {"fi_acc_num", "integer", true},
+                {"fi_acc_prgcnt", "integer", true},
+                {"fs_acc_annoc", "varchar(4)", true},
+                {"fd_acc_data", "datetime"},
+                {"fs_acc_desc", "varchar(250)"},
+                {"fs_acc_debcre", "varchar(6)"},
+                {"fdc_acc_imp", "numeric(15,2)"},
+                {"fi_acc_aggr", "integer"},
+                {"fi_acc_voce", "integer"},
+                {"fi_acc_svoce", "integer"},
+                {"fs_acc_annull", "varchar(1)"},
+                {"fs_acc_riscont", "varchar(1)"},
+                {"fs_acc_del", "varchar(10)"},
+                {"fd_acc_del", "datetime"},
+                {"fs_acc_orgd", "varchar(4)"}},
+               {"fs_acc_sc", "fs_acc_anno", "fi_acc_num", "fi_acc_prgcnt", "fs_acc_annoc"}};
+
   // Commitments of the budget, by school, year, number, progressive and competence year (earlier
   // than the year for a residue); state 1 cancelled, kind 1 automatic.
   t << Tabella{"tb_cnt_imp",
@@ -66,6 +88,17 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
   t << Tabella{"tb_cnt_tpfin",
                {{"fs_tpfin_id", "varchar(2)", true}, {"fs_tpfin_desc", "varchar(60)"}},
                {"fs_tpfin_id"}};
+
+  // Residue variations of the assessments: several may change one assessment.
+  t << Tabella{
+      "tb_cnt_varac",
+      {{"fs_varac_sc", "varchar(4)", true},
+       {"fs_varac_anno", "varchar(4)", true},
+       {"fi_varac_num", "integer", true},
+       {"fi_varac_prgcnt", "integer", true},
+       {"fs_varac_annoc", "varchar(4)", true},
+       {"fdc_varac_imp", "numeric(15,2)", true}},
+      {"fs_varac_sc", "fs_varac_anno", "fi_varac_num", "fi_varac_prgcnt", "fs_varac_annoc", "fdc_varac_imp"}};
 
   // Residue variations of the commitments: several may change one commitment.
   t << Tabella{"tb_cnt_varimp",

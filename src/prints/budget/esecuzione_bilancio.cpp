@@ -57,6 +57,10 @@ void passo(platform::Ambiente& ambiente, const QString& nomeSub, const std::func
 
 }  // namespace
 
+void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::exception& e) {
+  erroreCampo(ambiente_, codice, nomeSub, e);
+}
+
 QString QVBISTMA::Inizio_Riga() const {
   return output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
 }
@@ -95,9 +99,9 @@ void QVBISTMA::Tasto_CmdOk() {
   }
   const QString nessunDato =
       QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire");
-  // The variation print, the orders and the assessments come with their own builders; until then
+  // The variation print and the orders come with their own builders; until then
   // such a selection is refused as one with nothing to print.
-  if (Stampa_Variazioni == 1 || !campi[1].isEmpty() || Test_E_U != Modo_Uscite) {
+  if (Stampa_Variazioni == 1 || !campi[1].isEmpty()) {
     host().beep();
     info(nessunDato);
     Anno_Sel.setFocus();
@@ -169,59 +173,87 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   const QString conto = Aggregato_Sel.text();
   if (!conto.isEmpty() && conto.left(9).mid(6, 3) != QLatin1String("000")) Ordina.setValue(0);
 
+  const bool entrate = Test_E_U == Modo_Entrate;
   try {
     // Every school and year: the filter chooses. Number first, then the rest of the key, so that
     // equal numbers of several schools or years always come in the same order.
-    Gen = ambiente_.connessione().query(QStringLiteral(
-        "SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"));
+    Gen = ambiente_.connessione().query(
+        entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc ORDER BY fi_acc_num, fs_acc_sc, fs_acc_anno, "
+                                 "fs_acc_annoc, fi_acc_prgcnt")
+                : QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_sc, fs_imp_anno, "
+                                 "fs_imp_annoc, fi_imp_prgcnt"));
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
   }
+  // One line of the record (in mode "U" of its current account row): the question of the piloted
+  // print, the columns, then the line printed or queued. Gives the answer to the question.
+  const auto stampa = [&](double importo) {
+    if (Pilota.value() == 1) {
+      const QString testo =
+          entrate ? QStringLiteral("Vuoi stampare l'acceramento n.") +
+                        Gen.text(QStringLiteral("fi_acc_num")) + QStringLiteral(" del ") +
+                        Gen.text(QStringLiteral("fd_acc_data")) + QStringLiteral(" con oggetto:") +
+                        Gen.text(QStringLiteral("fs_acc_desc")) + QStringLiteral(" ?")
+                  : QStringLiteral("Vuoi stampare l'impegno n.") + Gen.text(QStringLiteral("fi_imp_num")) +
+                        QStringLiteral(" del ") + Gen.text(QStringLiteral("fd_imp_data")) +
+                        QStringLiteral(" con oggetto:") + Gen.text(QStringLiteral("fs_imp_desc")) +
+                        QStringLiteral(" ?");
+      const int risposta =
+          host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+      if (risposta != platform::mb::Yes) return risposta;
+    }
+    ++PrRiga;
+    QString riga = Inizio_Riga();
+    std::array<double, 2> importi{};
+    if (!Arrays.Campi_In_Stampa[0].isEmpty()) {
+      if (entrate)
+        importi[0] = RigaDiStampa_da_Accertamenti(riga, importo);
+      else
+        importi = RigaDiStampa_da_Impegni(riga, importo);
+    }
+    passo(ambiente_, nomeSub, [&] {
+      if (Ordina.value() == 1) {
+        Ord_Righe[entrate ? Chiave_Conto_Accertamento() : Chiave_Conto()].push_back(
+            {riga, {importi[0], importi[1], 0, 0}});
+        return;
+      }
+      Stampa_Riga(riga);
+      if (Riga_Sep.value() == 1) {
+        Output_Riga(Intestazione[5]);
+        --Cr;
+      }
+    });
+    return int(platform::mb::Yes);
+  };
   bool fermo = false;
   for (; !Gen.eof() && !fermo; Gen.moveNext()) {
     host().doEvents();
     int salta = 0;
-    Filtra_Impegni(salta);
+    if (entrate)
+      Filtra_Accertamenti(salta);
+    else
+      Filtra_Impegni(salta);
     if (salta == 1) continue;
     double importo = 0;
-    if (C_R(1).value()) importo = Leggi_Variazione_A_Residui();
+    if (C_R(1).value()) importo = entrate ? Leggi_Variazione_Accertamento() : Leggi_Variazione_A_Residui();
+    if (entrate) {
+      if (stampa(importo) == platform::mb::Cancel) fermo = true;
+      continue;
+    }
     Leggi_Lista_Dettaglio_Impegni(salta);
     if (salta == 1) continue;
     for (; !Det.eof(); Det.moveNext()) {
       Filtra_Dettagli_Impegni(salta);
       if (salta == 1) continue;
-      if (Pilota.value() == 1) {
-        const int risposta =
-            host().messageBox(QStringLiteral("Vuoi stampare l'impegno n.") +
-                                  Gen.text(QStringLiteral("fi_imp_num")) + QStringLiteral(" del ") +
-                                  Gen.text(QStringLiteral("fd_imp_data")) + QStringLiteral(" con oggetto:") +
-                                  Gen.text(QStringLiteral("fs_imp_desc")) + QStringLiteral(" ?"),
-                              platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
-        if (risposta == platform::mb::No) break;
-        if (risposta == platform::mb::Cancel) {
-          fermo = true;
-          break;
-        }
+      const int risposta = stampa(importo);
+      if (risposta == platform::mb::No) break;
+      if (risposta == platform::mb::Cancel) {
+        fermo = true;
+        break;
       }
-      ++PrRiga;
-      QString riga = Inizio_Riga();
-      std::array<double, 2> importi{};
-      if (!Arrays.Campi_In_Stampa[0].isEmpty()) importi = RigaDiStampa_da_Impegni(riga, importo);
-      passo(ambiente_, nomeSub, [&] {
-        if (Ordina.value() == 1) {
-          Ord_Righe[Chiave_Conto()].push_back({riga, {importi[0], importi[1], 0, 0}});
-          return;
-        }
-        Stampa_Riga(riga);
-        if (Riga_Sep.value() == 1) {
-          Output_Riga(Intestazione[5]);
-          --Cr;
-        }
-      });
     }
     Det.close();
-    if (fermo) break;
   }
   Gen.close();
   if (PrRiga == 0) return;

@@ -404,6 +404,14 @@ class QVBISTMA : public platform::Form {
   // Appends the commitment columns; gives the amounts the line shows for slots 0 and 1 of Totali.
   std::array<double, 2> RigaDiStampa_da_Impegni(QString& riga, double importo);
   QString Chiave_Conto() const;
+  // Mode "E": the assessment filter, its residue variations, its columns (gives the amount the line
+  // shows for slot 0 of Totali) and its account key.
+  void Filtra_Accertamenti(int& salta);
+  double Leggi_Variazione_Accertamento();
+  double RigaDiStampa_da_Accertamenti(QString& riga, double importo);
+  QString Chiave_Conto_Accertamento() const;
+  // The message of a column that could not be built; the line goes on with the next one.
+  void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();
   void Stampa_Totali();
   void Stampa_Totali_Conto(const QString& chiave);

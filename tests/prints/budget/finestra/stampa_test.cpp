@@ -2,6 +2,11 @@
 
 #include "platform/forms/form.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
+#include <functional>
+
 namespace prova_bilancio {
 
 class StampaBilancio : public ProvaBilancio {};
@@ -110,6 +115,144 @@ TEST_F(StampaBilancio, OrdinataPerContoConITotaliDiOgniConto) {
       riga({{"", 5}, {"", 10}, {">2.250,50", 10}, {">1.250,50", 10}}),
   };
   EXPECT_EQ(dati, attese) << righe.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace prova_bilancio
+
+namespace prova_bilancio {
+
+TEST_F(StampaBilancio, IFiltriDegliImpegni) {
+  struct Caso {
+    const char* nome;
+    std::function<void(QVBISTMA&)> imposta;
+    QList<int> numeri;  // the commitments printed
+  };
+  // The start (false) or end (true) date box, typed and left.
+  const auto data = [](bool fine, const char* testo) {
+    return std::function<void(QVBISTMA&)>([fine, testo](QVBISTMA& f) {
+      platform::DateBox& casella = fine ? f.A_Data : f.Da_Data;
+      ASSERT_TRUE(casella.focus());
+      ASSERT_TRUE(casella.edit(QString::fromLatin1(testo)));
+      ASSERT_TRUE(f.Intesta_Stampa.focus());
+    });
+  };
+  const std::vector<Caso> casi = {
+      {"competenza", [](QVBISTMA&) {}, {1, 2}},
+      {"residui", [](QVBISTMA& f) { f.C_R(1).setValue(true); }, {4}},
+      {"tutti", [](QVBISTMA& f) { f.C_R(2).setValue(true); }, {1, 2, 4}},
+      {"annullati", [](QVBISTMA& f) { f.Annullati.setValue(1); }, {3}},
+      {"automatici", [](QVBISTMA& f) { f.T_I(1).setValue(true); }, {2}},
+      {"manuali", [](QVBISTMA& f) { f.T_I(2).setValue(true); }, {1}},
+      {"dal giorno del secondo", data(false, "02/04/2024"), {2}},
+      {"al giorno del primo", data(true, "01/03/2024"), {1}},
+      {"parola", [](QVBISTMA& f) { f.Filtro_Su_Descr.setText(QStringLiteral("toner")); }, {2}},
+      {"creditore",
+       [](QVBISTMA& f) {
+         f.Filtro_su.setListIndex(1);
+         f.Filtro_Su_Descr.setText(QStringLiteral("42"));
+       },
+       {1}},
+      {"tipo conto 2", [](QVBISTMA& f) { f.Tp(0).setText(QStringLiteral("2")); }, {1}},
+      {"sottoconto 5", [](QVBISTMA& f) { f.Tp(2).setText(QStringLiteral("5")); }, {1}},
+      {"tipo conto 0", [](QVBISTMA& f) { f.Tp(0).setText(QStringLiteral("0")); }, {1, 2}},
+  };
+  preparaImpegni();
+  const QRegularExpression numero(QStringLiteral("^ {4}(\\d)\\|"));
+  for (const Caso& c : casi) {
+    QVBISTMA& f = apri(QStringLiteral("U"));
+    f.Anno_Sel.setText(anno());
+    scegliColonne(f, {0, 1});
+    f.Ordina.setValue(0);
+    c.imposta(f);
+    const QStringList righe = stampaVideo(f);
+    QList<int> stampati;
+    for (const QString& r : righe)
+      if (const QRegularExpressionMatch m = numero.match(r); m.hasMatch()) stampati << m.captured(1).toInt();
+    EXPECT_EQ(stampati, c.numeri) << c.nome;
+    EXPECT_TRUE(host().messages().empty()) << c.nome;
+    host().closeForm(f);
+  }
+}
+
+TEST_F(StampaBilancio, NessunImpegnoSelezionatoLoDice) {
+  preparaImpegni();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(QStringLiteral("1999"));
+  scegliColonne(f, {0, 1});
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  stampaVideo(f);
+  EXPECT_EQ(host().messages().size(), 1u);
+}
+
+TEST_F(StampaBilancio, IlFileHaLeIntestazioniUnaVoltaESoloIDati) {
+  preparaImpegni();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1, 7});
+  f.Ordina.setValue(0);
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.focus());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("124")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  const QString percorso = prova.cartella() + QStringLiteral("/impegni.txt");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(host().saveDialogs().size(), 1u);
+  EXPECT_TRUE(host().saveDialogs().front().fileName.startsWith(QLatin1String("Stampa_Bilancio_")))
+      << host().saveDialogs().front().fileName.toStdString();
+  QFile file(percorso);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList righe =
+      QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  EXPECT_EQ(righe, QStringList({QStringLiteral("N.Im.|DT Impegno|Tot. Imp. |"),
+                                QStringLiteral("    1|01/03/2024|  1.000,00|"),
+                                // the second account row of commitment 1: its own columns are blank
+                                QStringLiteral("     |          |          |"),
+                                QStringLiteral("    2|02/04/2024|    250,50|")}));
+}
+
+TEST_F(StampaBilancio, GliAccertamentiUnaRigaCiascunoConIlDebitore) {
+  for (const char* t : {"tb_cnt_acc", "tb_cnt_varac", "tb_mag_fornit"})
+    esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+  const QString acc = QStringLiteral(
+      "INSERT INTO tb_cnt_acc (fs_acc_sc, fs_acc_anno, fi_acc_num, fi_acc_prgcnt, fs_acc_annoc, fd_acc_data, "
+      "fs_acc_desc, fs_acc_debcre, fdc_acc_imp, fi_acc_aggr, fi_acc_voce, fi_acc_svoce, fs_acc_annull, "
+      "fs_acc_riscont) VALUES ('0001', ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0')");
+  const QString a = anno();
+  esegui(acc, {a, 1, a, QDate(2024, 2, 1), "CONTRIBUTO STATO", "000012", 5000.0, 2, 1, 0, "0"});
+  esegui(acc, {a, 2, a, QDate(2024, 2, 3), "ANNULLATO", "000012", 10.0, 2, 1, 0, "1"});
+  esegui(acc, {a, 3, a, QDate(2024, 2, 5), "CONTRIBUTO FAMIGLIE", "000013", 1234.5, 5, 2, 3, "0"});
+  // The same code as a creditor and as a debtor: the assessments name the debtor.
+  const QString fornitore = QStringLiteral(
+      "INSERT INTO tb_mag_fornit (fs_fornit_id, fs_fornit_tipo, fs_fornit_ragsoc) VALUES (?, ?, ?)");
+  esegui(fornitore, {"000012", "C", "DITTA CREDITRICE"});
+  esegui(fornitore, {"000012", "D", "MINISTERO"});
+  QVBISTMA& f = apri(QStringLiteral("E"));
+  f.Anno_Sel.setText(a);
+  scegliColonne(f, {0, 1, 13, 7, 16});
+  f.Ordina.setValue(0);
+  const QStringList righe = stampaVideo(f);
+  ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  const QStringList attese = {
+      corpo(riga({{">1", 5}, {"01/02/2024", 10}, {" 2| 1|  0", 9}, {">5.000,00", 10}, {"MINISTERO", 30}})),
+      corpo(riga({{">3", 5}, {"05/02/2024", 10}, {" 5| 2|  3", 9}, {">1.234,50", 10}, {"", 30}})),
+      riga({{"", 5}, {"", 10}, {"", 9}, {">6.234,50", 10}, {"", 30}}),
+  };
+  const qsizetype primo = righe.indexOf(attese[0]);
+  ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righe.value(primo + 1), attese[1]);
+  EXPECT_EQ(righe.value(primo + 3), attese[2]) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(
+      righe.filter(QStringLiteral("Rubrica:")),
+      QStringList{corpo(QStringLiteral(
+          "Rubrica: <P>=PrgCnt <S>Stato Accertamento:1=Annullato <T>=Tipo Accertamento:1=Contemporaneo"))});
+  EXPECT_EQ(righe
+                .filter(QStringLiteral("Stampa Accertamenti/Riscossioni. Anno: ") + a +
+                        QStringLiteral(" Competenza"))
+                .size(),
+            1);
 }
 
 }  // namespace prova_bilancio
