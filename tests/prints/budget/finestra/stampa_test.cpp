@@ -256,3 +256,63 @@ TEST_F(StampaBilancio, GliAccertamentiUnaRigaCiascunoConIlDebitore) {
 }
 
 }  // namespace prova_bilancio
+
+namespace prova_bilancio {
+
+TEST_F(StampaBilancio, IControlliDiOk) {
+  struct Caso {
+    const char* modo;
+    std::function<void(QVBISTMA&)> imposta;
+    QString messaggio;
+  };
+  const QString nessunDato =
+      QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire");
+  const std::vector<Caso> casi = {
+      {"U", [](QVBISTMA& f) { f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00"); },
+       QStringLiteral(
+           "Non è consentito stampare contestualmente da impegni/mandati e Variazioni di bilancio ")},
+      {"E", [](QVBISTMA& f) { f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00"); },
+       QStringLiteral(
+           "Non è consentito stampare  contestualmente da Accertamenti/Reversali e Variazioni di bilancio")},
+      {"U", [](QVBISTMA& f) { ASSERT_TRUE(f.Stampa1(1).click()); },
+       QStringLiteral(
+           "Per la stampa è necessario selezionare obbligatoriamente il numero e la data del documento. "
+           "Impossibile proseguire")},
+      // The orders are not printed yet: a selection with order columns is refused.
+      {"U", [](QVBISTMA& f) { f.Arrays.Campi_In_Stampa[1] = QStringLiteral("00"); }, nessunDato},
+  };
+  for (const Caso& c : casi) {
+    QVBISTMA& f = apri(QString::fromLatin1(c.modo));
+    scegliColonne(f, {0, 1});
+    c.imposta(f);
+    host().answerMessage(mb::Ok, c.messaggio);
+    const int bip = host().beeps();
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_EQ(host().beeps(), bip + 1) << c.messaggio.toStdString();
+    EXPECT_EQ(host().messages().back().text, c.messaggio);
+    EXPECT_EQ(host().messages().back().title, f.caption());
+    EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
+    host().closeForm(f);
+  }
+}
+
+TEST_F(StampaBilancio, LaStampaPilotataChiedeRigaPerRiga) {
+  preparaImpegni();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1});
+  f.Ordina.setValue(0);
+  f.Pilota.setValue(1);
+  // Commitment 1 has two rows: No on the first skips the second; Yes for 2.
+  host().answerMessage(
+      mb::No, QStringLiteral("Vuoi stampare l'impegno n.1 del 01/03/2024 con oggetto:CANCELLERIA ?"));
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("Vuoi stampare l'impegno n.2 del 02/04/2024 con oggetto:TONER ?"));
+  const QStringList righe = stampaVideo(f);
+  EXPECT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().messages().front().title, QStringLiteral("Stampa Pilotata"));
+  EXPECT_TRUE(righe.filter(QStringLiteral("01/03/2024")).isEmpty());
+  EXPECT_EQ(righe.filter(QStringLiteral("02/04/2024")).size(), 1);
+}
+
+}  // namespace prova_bilancio
