@@ -20,6 +20,7 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabelleCodiciAlunni(t);
     schema::aggiungiTabellePresenze(t);
     schema::aggiungiTabelleBilancio(t);
+    schema::aggiungiTabelleMagazzino(t);
     schema::aggiungiTabelleStipendi(t);
     schema::aggiungiTabelleGraduatorie(t);
     return t;

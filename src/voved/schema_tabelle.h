@@ -11,6 +11,7 @@ void aggiungiTabelleAlunni(QList<Tabella>& tabelle);        // tb_alu_*: student
 void aggiungiTabelleCodiciAlunni(QList<Tabella>& tabelle);  // code tables of the student prints
 void aggiungiTabellePresenze(QList<Tabella>& tabelle);      // tb_peo_*: attendance
 void aggiungiTabelleBilancio(QList<Tabella>& tabelle);      // tb_cnt_*: budget
+void aggiungiTabelleMagazzino(QList<Tabella>& tabelle);     // tb_mag_*: warehouse
 void aggiungiTabelleStipendi(QList<Tabella>& tabelle);      // tb_sti_*: payroll
 void aggiungiTabelleGraduatorie(QList<Tabella>& tabelle);   // tb_gra_*: posts and profiles
 
