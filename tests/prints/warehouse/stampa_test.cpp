@@ -216,3 +216,49 @@ TEST_F(StampaMagazzino, IntestazioneEPagineDelVideo) {
 }
 
 }  // namespace prova_magazzino
+
+namespace prova_magazzino {
+
+TEST_F(StampaMagazzino, FileConBarraTitoliUnaVoltaSenzaTotali) {
+  QVMASTMA& f = apriIstituto();
+  scegliStampa(f, 2);
+  EXPECT_TRUE(f.dstampa(2).click());
+  EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("9"));
+  EXPECT_TRUE(f.Sep_Campo.focus());
+  f.Sep_Campo.setText(QStringLiteral("124"));
+  EXPECT_TRUE(f.Anno_Sel.focus());
+  EXPECT_EQ(f.Br, QStringLiteral("|"));
+  const QString percorso = prova.cartella() + QStringLiteral("/magazzino.txt");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  EXPECT_TRUE(f.CmdOk.click());
+  ASSERT_FALSE(host().saveDialogs().empty());
+  EXPECT_TRUE(host().saveDialogs().back().fileName.endsWith(QLatin1String("Stampa_Magazzino_20250115.txt")))
+      << host().saveDialogs().back().fileName.toStdString();
+  QFile file(percorso);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList righe =
+      QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(righe.size(), 10);
+  EXPECT_TRUE(righe[0].startsWith(QLatin1String("Prog|Ident|Codice       |Descrizione Articolo")));
+  EXPECT_EQ(righe[1].left(11), QStringLiteral("   1|    1|"));
+  for (const QString& r : righe) EXPECT_FALSE(r.contains(QLatin1String("TOTALE GENERALE")));
+}
+
+TEST_F(StampaMagazzino, StampaPilotataAnnullaTieneITotali) {
+  QVMASTMA& f = apriIstituto();
+  scegliStampa(f, 1);
+  f.Pilota.setValue(1);
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare l'articolo 1 - Risme carta A4 ?"));
+  host().answerMessage(mb::No, QStringLiteral("Vuoi stampare l'articolo 2 - Penne a sfera blu ?"));
+  host().answerMessage(mb::Cancel, QStringLiteral("Vuoi stampare l'articolo 3 - Detergente pavimenti ?"));
+  const QStringList righe = stampaVideo(f);
+  int articoli = 0;
+  for (const QString& r : righe)
+    articoli += r.startsWith(QLatin1String("   1|")) || r.startsWith(QLatin1String("   2|")) ? 1 : 0;
+  EXPECT_EQ(articoli, 1);
+  EXPECT_TRUE(righe.join(QLatin1Char('\n')).contains(QLatin1String("TOTALE GENERALE")));
+  EXPECT_TRUE(righe.last().startsWith(QLatin1String("Data di Stampa:15/01/2025 -Tipo Stampa: 002 - ")));
+}
+
+}  // namespace prova_magazzino
