@@ -262,3 +262,32 @@ TEST_F(StampaMagazzino, StampaPilotataAnnullaTieneITotali) {
 }
 
 }  // namespace prova_magazzino
+
+namespace prova_magazzino {
+
+TEST_F(StampaMagazzino, CinquantaseiRigheDiArticoliPerPaginaDelVideo) {
+  for (int id = 100; id < 170; ++id)
+    esegui(QStringLiteral(
+               "INSERT INTO tb_mag_art (fn_art_id, fs_art_sc, fs_art_desc, fs_art_tipo) VALUES (?, '0001', "
+               "'Articolo', 'N')"),
+           {id});
+  QVMASTMA& f = apriIstituto();
+  f.St_Totali.setValue(0);
+  f.Campi_In_Stampa[0] = QStringLiteral("01");
+  EXPECT_TRUE(f.dstampa(1).click());
+  EXPECT_TRUE(f.CmdOk.click());
+  auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
+  ASSERT_NE(video, nullptr);
+  ASSERT_GE(video->Numero_Pagine(), 2);
+  const auto articoli = [](const QStringList& pagina) {
+    int n = 0;
+    for (const QString& r : pagina)
+      n += QRegularExpression(QStringLiteral("^ *\\d+\\|")).match(r).hasMatch() ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(articoli(video->Righe_Pagina(1)), 56);
+  EXPECT_TRUE(video->Righe_Pagina(2).at(1).contains(QLatin1String("Foglio n. 0002 ===")));
+  host().closeForm(*video);
+}
+
+}  // namespace prova_magazzino
