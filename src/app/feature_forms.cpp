@@ -3,6 +3,7 @@
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
+#include "prints/warehouse/qvmastma.h"
 #include "shell/menu.h"
 
 namespace app {
@@ -27,6 +28,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVALSTAL"), modiQVALSTAL(),
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<prints::students::QVALSTAL>(ambiente, modo);
+                     });
+  menu.Registra_Form(QStringLiteral("QVMASTMA"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<prints::warehouse::QVMASTMA>(ambiente);
                      });
 }
 

@@ -89,5 +89,8 @@ void generaBilancio(Contesto& c);
 void generaCodiciAlunni(Contesto& c);
 void generaFamiliari(Contesto& c);
 void generaCurricoli(Contesto& c);
+// The warehouse: categories, macro-articles, sectors, locations and their counter, articles and
+// their movements in the demo's year and the year before, from a stream of its own.
+void generaMagazzino(Contesto& c);
 
 }  // namespace voved::demo

@@ -3,6 +3,29 @@
 namespace voved::schema {
 
 void aggiungiTabelleMagazzino(QList<Tabella>& t) {
+  // The warehouse articles of every school; the location is a text that normally holds the number
+  // of a row of tb_mag_rep. Kind "N" consumables, "I" inventoriable goods.
+  t << Tabella{"tb_mag_art",
+               {{"fn_art_id", "integer", true},         {"fs_art_sc", "varchar(4)"},
+                {"fs_art_cod", "varchar(20)"},          {"fs_art_desc", "varchar(80)"},
+                {"fs_art_ultdesc", "varchar(80)"},      {"fs_art_ubicaz", "varchar(40)"},
+                {"fs_art_cat_id", "varchar(5)"},        {"fi_art_mac_id", "integer"},
+                {"fi_art_set_id", "integer"},           {"fs_art_um", "varchar(4)"},
+                {"fn_art_iva", "numeric(5,2)"},         {"fs_art_forult1_id", "varchar(6)"},
+                {"fn_art_costo_euro", "numeric(12,4)"}, {"fn_art_scmin", "numeric(12,3)"},
+                {"fn_art_scmax", "numeric(12,3)"},      {"fs_art_codbarre", "varchar(20)"},
+                {"fi_art_tbriv_id", "integer"},         {"fs_art_marca", "varchar(30)"},
+                {"fs_art_tipo", "varchar(1)"},          {"fs_art_f_fac", "varchar(1)"}},
+               {"fn_art_id"}};
+
+  // Categories of articles by school and kind ("N" / "I").
+  t << Tabella{"tb_mag_cat",
+               {{"fs_cat_sc", "varchar(4)", true},
+                {"fs_cat_tipo", "varchar(1)", true},
+                {"fs_cat_id", "varchar(5)", true},
+                {"fs_cat_desc", "varchar(60)"}},
+               {"fs_cat_sc", "fs_cat_tipo", "fs_cat_id"}};
+
   // Suppliers of the warehouse, and the creditors ("C") and debtors ("D") of the budget: one code may
   // stand for both kinds.
   t << Tabella{"tb_mag_fornit",
@@ -13,6 +36,52 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fs_fornit_cap", "varchar(5)"},
                 {"fs_fornit_citta_id", "varchar(6)"}},
                {"fs_fornit_id", "fs_fornit_tipo"}};
+
+  // Macro-articles by school.
+  t << Tabella{
+      "tb_mag_mac",
+      {{"fs_mac_sc", "varchar(4)", true}, {"fi_mac_id", "integer", true}, {"fs_mac_desc", "varchar(60)"}},
+      {"fs_mac_sc", "fi_mac_id"}};
+
+  // Warehouse movements: keyed on article, year and school first, so that the movements of one
+  // article in one year are one keyed read.
+  t << Tabella{"tb_mag_movdt",
+               {{"fn_movdt_art_id", "integer", true},
+                {"fs_movdt_anno", "varchar(4)", true},
+                {"fs_movdt_sc", "varchar(4)", true},
+                {"fi_movdt_id", "integer", true},
+                {"fd_movdt_data", "datetime"},
+                {"fs_movdt_tipo", "varchar(2)"},
+                {"fs_movdt_carscar", "varchar(1)"},
+                {"fn_movdt_qua", "numeric(12,3)"},
+                {"fn_movdt_imp", "numeric(12,4)"},
+                {"fn_movdt_iva", "numeric(5,2)"}},
+               {"fn_movdt_art_id", "fs_movdt_anno", "fs_movdt_sc", "fi_movdt_id"}};
+
+  // Storage locations (departments) of a school, by number.
+  t << Tabella{"tb_mag_rep",
+               {{"fs_rep_sc", "varchar(4)", true},
+                {"fi_rep_id", "integer", true},
+                {"fs_rep_tipo", "varchar(2)"},
+                {"fs_rep_desc", "varchar(40)"},
+                {"fs_rep_luogo", "varchar(40)"},
+                {"fs_rep_stanzan", "varchar(20)"},
+                {"fs_rep_piano", "varchar(20)"},
+                {"fs_rep_annot", "varchar(80)"},
+                {"fi_rep_ricti_id", "integer"}},
+               {"fs_rep_sc", "fi_rep_id"}};
+
+  // The host's counters by school: fs_seq_next holds the last number taken.
+  t << Tabella{
+      "tb_mag_seq",
+      {{"fs_seq_sc", "varchar(4)", true}, {"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "integer"}},
+      {"fs_seq_sc", "fs_seq_id"}};
+
+  // Goods sectors by school.
+  t << Tabella{
+      "tb_mag_set",
+      {{"fs_set_sc", "varchar(4)", true}, {"fi_set_id", "integer", true}, {"fs_set_desc", "varchar(60)"}},
+      {"fs_set_sc", "fi_set_id"}};
 }
 
 }  // namespace voved::schema

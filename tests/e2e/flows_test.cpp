@@ -323,6 +323,14 @@ TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
   previewToTheLastPage(kStudents, QStringLiteral("Cognome"));
 }
 
+TEST_P(SuiteOnScreen, TheWarehousePrintPreviewsTheArticlesOfTheSeat) {
+  startAndSetPassword();
+  const QString warehouse = QStringLiteral("STAMPE PARAMETRICE DA AREA MAGAZZINO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Magazzino"), warehouse);
+  d().screenshot(QStringLiteral("warehouse-window"));
+  previewToTheLastPage(warehouse, QStringLiteral("Quaderni a righe"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

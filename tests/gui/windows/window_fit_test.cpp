@@ -14,6 +14,7 @@
 #include "platform/ini/ini.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
+#include "prints/warehouse/qvmastma.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
@@ -391,3 +392,13 @@ TEST_F(WindowFitTest, TheUsersDialogIsAsLargeAsItsContents) {
 }
 
 }  // namespace
+
+TEST_F(WindowFitTest, TheWarehouseWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  prints::warehouse::QVMASTMA& magazzino = open<prints::warehouse::QVMASTMA>();
+  {
+    SCOPED_TRACE("warehouse window");
+    expectFitsWithoutScrolling(magazzino);
+  }
+  screenshot(&window, QStringLiteral("warehouse_window"));
+}

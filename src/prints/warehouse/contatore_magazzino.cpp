@@ -1,0 +1,63 @@
+#include "prints/warehouse/contatore_magazzino.h"
+
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace prints::warehouse {
+
+namespace {
+
+std::optional<qint64> leggiContatore(platform::db::Connessione& c, const QString& scuola,
+                                     const QString& nome) {
+  platform::db::Recordset rs =
+      c.query(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = ? AND fs_seq_sc = ?"),
+              {nome, scuola});
+  if (rs.eof()) return std::nullopt;
+  const QVariant v = rs.value(0);
+  return v.isNull() ? 0 : qint64(v.toDouble());
+}
+
+}  // namespace
+
+Numero_Magazzino Prendi_Numero_Magazzino(platform::db::Connessione& connessione, const QString& scuola,
+                                         const QString& nome, const std::function<bool(int)>& inserisci,
+                                         const std::function<int()>& massimo) {
+  // Another workstation may move the counter between our read and our write; each round starts from
+  // its new value. A counter that keeps moving is a fault of its own, not a wait without end.
+  for (int giro = 0; giro < 100; ++giro) {
+    platform::db::TransactionScope tentativo(connessione);
+    const std::optional<qint64> letto = leggiContatore(connessione, scuola, nome);
+    const qint64 base = letto.value_or(0);
+    const qint64 limite = std::max<qint64>(base + 1, qint64(massimo()) + 1);
+    qint64 k = base + 1;
+    for (;; ++k) {
+      if (k > std::numeric_limits<int>::max()) throw platform::Errore(platform::codici::Overflow);
+      if (k > limite) throw platform::Errore(platform::codici::VincoloViolato);
+      platform::db::TransactionScope riga(connessione);
+      if (inserisci(int(k))) {
+        riga.commit();
+        break;
+      }
+    }
+    if (!letto) {
+      tentativo.commit();
+      return {int(k), true};
+    }
+    const int scritte =
+        connessione.execute(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_id = ? AND "
+                                           "fs_seq_sc = ? AND fs_seq_next = ?"),
+                            {int(k), nome, scuola, qint64(*letto)});
+    if (scritte == 1) {
+      tentativo.commit();
+      return {int(k), false};
+    }
+  }
+  throw platform::Errore(platform::codici::VincoloViolato);
+}
+
+}  // namespace prints::warehouse
