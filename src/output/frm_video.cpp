@@ -29,21 +29,17 @@ QString senzaBlanchiFinali(QString riga) {
   return riga;
 }
 
-QStringList leggiRecords(const QString& percorso, int lunghezza) {
+// The whole preview file, as written. Read whole, the file is no longer needed: the next run
+// starts a new one.
+QByteArray leggiFile(const QString& percorso) {
   QFile file(percorso);
   if (!file.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
-  const QByteArray byte = file.readAll();
+  QByteArray byte = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, percorso);
   file.close();
-  // Read whole, the file is no longer needed: the next run starts a new one.
   QFile::remove(percorso);
-
-  const QString testo = platform::text::fromWindows1252(byte);
-  QStringList records;
-  for (qsizetype i = 0; i < testo.size(); i += lunghezza)
-    records << testo.mid(i, lunghezza).leftJustified(lunghezza, QLatin1Char(' '));
-  return records;
+  return byte;
 }
 
 }  // namespace
@@ -52,7 +48,8 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int
                    const QString& nomeProposto)
     : Form(ambiente.host(), QStringLiteral("FrmVideo"), QStringLiteral("Visualizza file su Video")),
       ambiente_(ambiente),
-      records_(leggiRecords(previewFile, std::max(lunghezzaRecord, 1))),
+      file_(leggiFile(previewFile)),
+      lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
       nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
       cartella_(QFileInfo(previewFile).absolutePath()) {
   Testo_Video.setMultiLine(true);
@@ -76,13 +73,28 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int
   Mostra_Pagina(1);
 }
 
+qsizetype FrmVideo::Numero_Records() const {
+  return (file_.size() + lunghezzaRecord_ - 1) / lunghezzaRecord_;
+}
+
 int FrmVideo::Numero_Pagine() const {
   // An empty preview still shows its one empty page.
-  return std::max<int>(1, int((records_.size() + Righe_Pagina_Video - 1) / Righe_Pagina_Video));
+  return std::max<int>(1, int((Numero_Records() + Righe_Pagina_Video - 1) / Righe_Pagina_Video));
 }
 
 QStringList FrmVideo::Righe_Pagina(int pagina) const {
-  return records_.mid(qsizetype(pagina - 1) * Righe_Pagina_Video, Righe_Pagina_Video);
+  // Only the page asked for is decoded: one byte of the file is one character.
+  const qsizetype primo = qsizetype(pagina - 1) * Righe_Pagina_Video;
+  const qsizetype ultimo = std::min(primo + Righe_Pagina_Video, Numero_Records());
+  QStringList records;
+  if (primo < 0 || primo >= ultimo) return records;
+  records.reserve(ultimo - primo);
+  const qsizetype inizio = primo * lunghezzaRecord_;
+  const QString testo = platform::text::fromWindows1252(
+      QByteArrayView(file_).sliced(inizio, std::min(file_.size(), ultimo * lunghezzaRecord_) - inizio));
+  for (qsizetype i = 0; i < testo.size(); i += lunghezzaRecord_)
+    records << testo.mid(i, lunghezzaRecord_).leftJustified(lunghezzaRecord_, QLatin1Char(' '));
+  return records;
 }
 
 void FrmVideo::Mostra_Pagina(int pagina) {

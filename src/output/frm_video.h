@@ -3,6 +3,7 @@
 #include "output/dispositivo.h"
 #include "platform/forms/form.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -75,8 +76,13 @@ class FrmVideo : public platform::Form {
   // Prints the pages (from 1) on the current printer as the device prints report lines.
   void Stampa_Pagine(const std::vector<int>& pagine, const QString& nomeSub);
 
+  // The number of records in the file; the last may be shorter than the others.
+  qsizetype Numero_Records() const;
+
   platform::Ambiente& ambiente_;
-  QStringList records_;
+  // The preview file's bytes, records of lunghezzaRecord_ characters in the Windows code page.
+  QByteArray file_;
+  qsizetype lunghezzaRecord_;
   int pagina_ = 1;
   // The name the report proposed for its file, for a print on the PDF printer.
   QString nomeProposto_;

@@ -44,6 +44,30 @@ QString Data_Testo(const platform::db::Recordset& rs, const QString& colonna) {
 }
 
 QDate Data_Da_Testo(const QString& testo) {
+  // The dates of the database are written "dd/mm/yyyy" with plain digits: those are read here,
+  // every other text as the date parser reads it.
+  const auto cifra = [&testo](qsizetype i) {
+    const char16_t c = testo.at(i).unicode();
+    return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+  };
+  if (testo.size() == 10 && testo.at(2) == QLatin1Char('/') && testo.at(5) == QLatin1Char('/')) {
+    int numeri[8];
+    int n = 0;
+    for (const qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9}) {
+      numeri[n] = cifra(i);
+      if (numeri[n++] < 0) break;
+    }
+    if (n == 8 && numeri[7] >= 0) {
+      const int giorno = numeri[0] * 10 + numeri[1];
+      const int mese = numeri[2] * 10 + numeri[3];
+      const int anno = numeri[4] * 1000 + numeri[5] * 100 + numeri[6] * 10 + numeri[7];
+      if (anno > 0) {
+        const QDate d(anno, mese, giorno);
+        if (!d.isValid()) throw Errore(codici::TipoNonCorrispondente);
+        return d;
+      }
+    }
+  }
   const QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
   if (!d.isValid()) throw Errore(codici::TipoNonCorrispondente);
   return d;
