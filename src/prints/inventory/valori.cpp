@@ -92,4 +92,8 @@ int Riga_Categoria(const QStringList& righe, const QString& idCategoria) {
   return kRigheCategoria;
 }
 
+QString Testo_Ubicazione(int id, const QString& descrizione) {
+  return QString::number(id).rightJustified(3, QLatin1Char('0')).right(3) + QLatin1Char('-') + descrizione;
+}
+
 }  // namespace prints::inventory

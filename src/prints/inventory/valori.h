@@ -46,4 +46,8 @@ void Leggi_Id_Tab_Riv(int Tp, int id, QString& Descr);
 // its first "-", equals the id. An empty id counts in row 1, an id that no row has in row 20.
 int Riga_Categoria(const QStringList& righe, const QString& idCategoria);
 
+// The text of a location as the print shows it: the id with zeros on the left to three digits and
+// cut to its last three characters, "-", the description (a Null description: nothing after "-").
+QString Testo_Ubicazione(int id, const QString& descrizione);
+
 }  // namespace prints::inventory

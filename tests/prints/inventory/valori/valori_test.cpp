@@ -105,6 +105,13 @@ TEST(ValoriInventario, RigaDelRiepilogoPerCategoria) {
   EXPECT_EQ(Riga_Categoria({QString()}, QStringLiteral("B")), 20);
 }
 
+TEST(ValoriInventario, TestoDellUbicazione) {
+  EXPECT_EQ(Testo_Ubicazione(7, QStringLiteral("Aula 1")), QStringLiteral("007-Aula 1"));
+  EXPECT_EQ(Testo_Ubicazione(123, QString()), QStringLiteral("123-"));
+  // Only the text is cut: the list keeps the whole id beside it.
+  EXPECT_EQ(Testo_Ubicazione(1234, QStringLiteral("Magazzino")), QStringLiteral("234-Magazzino"));
+}
+
 TEST(EstensioniInventario, UnLavoroEOffertoSoloConTuttiISuoiAgganci) {
   Estensioni_QVMASTIN e;
   EXPECT_TRUE(Lavoro_Disponibile(e, Lavoro_Inventario::Stampa));
