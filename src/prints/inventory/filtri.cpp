@@ -35,4 +35,38 @@ bool Escluso_Per_Stato(Stato_Scelto stato, const QString& carScar, const QString
   return true;
 }
 
+bool Bene_Escluso(const Scelte_Beni& scelte, const Bene_In_Esame& bene) {
+  const auto testo = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+  if (!scelte.scuola.isEmpty() && testo(bene.fs_inv_sc) != scelte.scuola) return true;
+  if (!scelte.inventario.isEmpty() && testo(bene.fs_inv_quale) != scelte.inventario) return true;
+  if (!scelte.categoria.isEmpty()) {
+    const std::optional<QString> categoria = bene.categoriaArticolo ? bene.categoriaArticolo() : std::nullopt;
+    if (!categoria || *categoria != scelte.categoria) return true;
+  }
+  if (scelte.daN + scelte.adN != 0) {
+    if (bene.fn_inv_num.isNull()) return true;
+    const double numero = bene.fn_inv_num.toDouble();
+    if (numero < static_cast<double>(scelte.daN) || numero > static_cast<double>(scelte.adN)) return true;
+  }
+  const QString carScar = testo(bene.fs_inv_carscar);
+  if (scelte.anno != QLatin1String("9999")) {
+    std::optional<QString> dataScarico;
+    if (scelte.filtroAnnoSuData && scelte.stato == Stato_Scelto::Scaricati && carScar == QLatin1String("U") &&
+        bene.dataScarico)
+      dataScarico = bene.dataScarico();
+    const QString anno = Anno_Bene(scelte.filtroAnnoSuData, scelte.stato, carScar, testo(bene.fd_inv_data),
+                                   testo(bene.fs_inv_car_anno), dataScarico);
+    if (anno != scelte.anno) return true;
+  }
+  const bool scarico = scelte.stato == Stato_Scelto::Passati && bene.haScarico && bene.haScarico();
+  if (Escluso_Per_Stato(scelte.stato, carScar, testo(bene.fs_inv_sc_sn), scarico)) return true;
+  if (scelte.ubicazione) {
+    if (bene.fi_inv_rep_id.isNull()) return true;
+    bool ok = false;
+    const int id = bene.fi_inv_rep_id.toString().trimmed().toInt(&ok);
+    if (!ok || id != *scelte.ubicazione) return true;
+  }
+  return false;
+}
+
 }  // namespace prints::inventory

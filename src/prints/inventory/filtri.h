@@ -4,7 +4,9 @@
 // the year of the item and its state.
 
 #include <QString>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
 namespace prints::inventory {
@@ -30,5 +32,34 @@ bool Filtro_Anno_Su_Data_Attivo(const QString& valore);
 // passed on, "Scaricati" the unload records, "Passati altro Inv." the load records passed on whose
 // number has no unload record (`haScarico`).
 bool Escluso_Per_Stato(Stato_Scelto stato, const QString& carScar, const QString& scSn, bool haScarico);
+
+// The window's choices that the item filter applies; an empty text means no choice.
+struct Scelte_Beni {
+  QString scuola;      // the school code of the chosen row
+  QString inventario;  // the inventory code of the chosen row
+  QString categoria;   // the code of the chosen category row (its text before the first "-")
+  long daN = 0;
+  long adN = 0;
+  QString anno = QStringLiteral("9999");  // "9999": every year
+  Stato_Scelto stato = Stato_Scelto::Tutti;
+  std::optional<int> ubicazione;  // the id of the chosen location
+  bool filtroAnnoSuData = false;
+};
+
+// The record under test and the lookups the filter makes only when a test needs them.
+struct Bene_In_Esame {
+  QVariant fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar, fs_inv_sc_sn, fd_inv_data, fs_inv_car_anno,
+      fi_inv_rep_id;  // fd_inv_data as "dd/mm/yyyy"
+  // The category of the item's article; nothing when the article is missing.
+  std::function<std::optional<QString>()> categoriaArticolo;
+  // Whether the item's number has an unload record.
+  std::function<bool()> haScarico;
+  // The date of the item's unload record; nothing when it has none.
+  std::function<std::optional<QString>()> dataScarico;
+};
+
+// The general item filter: true when the item is left out. Tests in order: school, inventory,
+// category, number range, year, state, location; the first that fails decides.
+bool Bene_Escluso(const Scelte_Beni& scelte, const Bene_In_Esame& bene);
 
 }  // namespace prints::inventory

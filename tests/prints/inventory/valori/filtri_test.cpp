@@ -69,3 +69,111 @@ TEST(FiltriInventario, LaTabellaDegliStati) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prints::inventory;
+
+Bene_In_Esame banco() {
+  Bene_In_Esame b;
+  b.fs_inv_sc = QStringLiteral("SC01");
+  b.fs_inv_quale = QStringLiteral("01");
+  b.fn_inv_num = 15;
+  b.fs_inv_carscar = QStringLiteral("E");
+  b.fs_inv_sc_sn = QStringLiteral("N");
+  b.fd_inv_data = QStringLiteral("10/03/2015");
+  b.fs_inv_car_anno = QStringLiteral("2014");
+  b.fi_inv_rep_id = 7;
+  b.categoriaArticolo = [] { return std::optional<QString>(QStringLiteral("1")); };
+  b.haScarico = [] { return false; };
+  b.dataScarico = [] { return std::optional<QString>(); };
+  return b;
+}
+
+TEST(FiltriInventario, OgniTestDelFiltro) {
+  struct Caso {
+    const char* nome;
+    std::function<void(Scelte_Beni&, Bene_In_Esame&)> prepara;
+    bool escluso;
+  };
+  const Caso casi[] = {
+      {"nessuna scelta", [](Scelte_Beni&, Bene_In_Esame&) {}, false},
+      {"altra scuola", [](Scelte_Beni& s, Bene_In_Esame&) { s.scuola = QStringLiteral("SC02"); }, true},
+      {"stessa scuola", [](Scelte_Beni& s, Bene_In_Esame&) { s.scuola = QStringLiteral("SC01"); }, false},
+      {"altro inventario", [](Scelte_Beni& s, Bene_In_Esame&) { s.inventario = QStringLiteral("02"); }, true},
+      {"categoria uguale", [](Scelte_Beni& s, Bene_In_Esame&) { s.categoria = QStringLiteral("1"); }, false},
+      // Category 1 is not category 10.
+      {"categoria 10", [](Scelte_Beni& s, Bene_In_Esame&) { s.categoria = QStringLiteral("10"); }, true},
+      {"articolo mancante",
+       [](Scelte_Beni& s, Bene_In_Esame& b) {
+         s.categoria = QStringLiteral("1");
+         b.categoriaArticolo = [] { return std::optional<QString>(); };
+       },
+       true},
+      {"nel campo di numeri",
+       [](Scelte_Beni& s, Bene_In_Esame&) {
+         s.daN = 10;
+         s.adN = 15;
+       },
+       false},
+      {"fuori dal campo",
+       [](Scelte_Beni& s, Bene_In_Esame&) {
+         s.daN = 16;
+         s.adN = 20;
+       },
+       true},
+      {"anno di carico", [](Scelte_Beni& s, Bene_In_Esame&) { s.anno = QStringLiteral("2014"); }, false},
+      {"anno della data", [](Scelte_Beni& s, Bene_In_Esame&) { s.anno = QStringLiteral("2015"); }, true},
+      {"anno sulla data",
+       [](Scelte_Beni& s, Bene_In_Esame&) {
+         s.anno = QStringLiteral("2015");
+         s.filtroAnnoSuData = true;
+       },
+       false},
+      {"anno di carico vuoto",
+       [](Scelte_Beni& s, Bene_In_Esame& b) {
+         s.anno = QStringLiteral("2015");
+         b.fs_inv_car_anno = QVariant();
+       },
+       false},
+      {"scaricati, anno dello scarico",
+       [](Scelte_Beni& s, Bene_In_Esame& b) {
+         s.stato = Stato_Scelto::Scaricati;
+         s.anno = QStringLiteral("2019");
+         s.filtroAnnoSuData = true;
+         b.fs_inv_carscar = QStringLiteral("U");
+         b.fd_inv_data = QStringLiteral("10/03/2020");
+         b.dataScarico = [] { return std::optional<QString>(QStringLiteral("01/02/2019")); };
+       },
+       false},
+      {"passato senza scarico",
+       [](Scelte_Beni& s, Bene_In_Esame& b) {
+         s.stato = Stato_Scelto::Passati;
+         b.fs_inv_sc_sn = QStringLiteral("S");
+       },
+       false},
+      {"passato ma scaricato",
+       [](Scelte_Beni& s, Bene_In_Esame& b) {
+         s.stato = Stato_Scelto::Passati;
+         b.fs_inv_sc_sn = QStringLiteral("S");
+         b.haScarico = [] { return true; };
+       },
+       true},
+      {"stessa ubicazione", [](Scelte_Beni& s, Bene_In_Esame&) { s.ubicazione = 7; }, false},
+      {"altra ubicazione", [](Scelte_Beni& s, Bene_In_Esame&) { s.ubicazione = 1007; }, true},
+      {"senza ubicazione",
+       [](Scelte_Beni& s, Bene_In_Esame& b) {
+         s.ubicazione = 7;
+         b.fi_inv_rep_id = QVariant();
+       },
+       true},
+  };
+  for (const Caso& c : casi) {
+    Scelte_Beni scelte;
+    Bene_In_Esame bene = banco();
+    c.prepara(scelte, bene);
+    EXPECT_EQ(Bene_Escluso(scelte, bene), c.escluso) << c.nome;
+  }
+}
+
+}  // namespace
