@@ -1,5 +1,8 @@
 #include "prints/inventory/filtri.h"
 
+#include "platform/text/italian.h"
+#include "prints/inventory/valori.h"
+
 namespace prints::inventory {
 
 QString Lettera_Stato(Stato_Scelto stato) {
@@ -67,6 +70,21 @@ bool Bene_Escluso(const Scelte_Beni& scelte, const Bene_In_Esame& bene) {
     if (!ok || id != *scelte.ubicazione) return true;
   }
   return false;
+}
+
+bool Bene_Escluso_Per_Valore(Stato_Scelto stato, const QString& Segno, double riferimento, double Importo,
+                             QString& Dt_Rif, const QVariant& iva,
+                             const std::function<std::optional<QString>()>& dataCarico) {
+  if (stato == Stato_Scelto::Scaricati) {
+    const std::optional<QString> data = dataCarico ? dataCarico() : std::nullopt;
+    if (!data) return true;
+    Dt_Rif = *data;
+  }
+  return !Valore_Selezionato(Segno, Calcola_Valore(Importo, Dt_Rif, iva).Val_T, riferimento);
+}
+
+std::optional<double> Costo_Di_Riferimento(const QString& Costo) {
+  return platform::text::parseNumber(Costo);
 }
 
 }  // namespace prints::inventory

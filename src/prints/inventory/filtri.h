@@ -62,4 +62,16 @@ struct Bene_In_Esame {
 // category, number range, year, state, location; the first that fails decides.
 bool Bene_Escluso(const Scelte_Beni& scelte, const Bene_In_Esame& bene);
 
+// The value selection: true when the item is left out. On "Scaricati" the date of the load record
+// (`dataCarico`) replaces `Dt_Rif` and decides the currency; an item without load record is left
+// out. `iva` is the VAT rate of the record under test, which the caller hands over (the print's
+// record or a maintenance job's source record). `riferimento` is the cost typed, VAT included.
+bool Bene_Escluso_Per_Valore(Stato_Scelto stato, const QString& Segno, double riferimento, double Importo,
+                             QString& Dt_Rif, const QVariant& iva,
+                             const std::function<std::optional<QString>()>& dataCarico);
+
+// The reference cost of the value selection: an amount by the Italian rules ("1.234,56", "100"),
+// nothing for any other text.
+std::optional<double> Costo_Di_Riferimento(const QString& Costo);
+
 }  // namespace prints::inventory

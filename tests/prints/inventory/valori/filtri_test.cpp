@@ -177,3 +177,50 @@ TEST(FiltriInventario, OgniTestDelFiltro) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prints::inventory;
+
+TEST(FiltriInventario, SelezionePerValoreConLaDataDiCarico) {
+  const auto nessuna = [] { return std::optional<QString>(); };
+  const auto fine2001 = [] { return std::optional<QString>(QStringLiteral("31/12/2001")); };
+  struct Caso {
+    const char* nome;
+    Stato_Scelto stato;
+    double importo;
+    const char* data;
+    QVariant iva;
+    std::function<std::optional<QString>()> carico;
+    bool escluso;
+    const char* dataDopo;
+  };
+  // "<" 100 euro.
+  const Caso casi[] = {
+      {"150 euro", Stato_Scelto::Tutti, 150, "01/01/2010", QVariant(0), nessuna, true, "01/01/2010"},
+      {"80 euro in lire con IVA 20", Stato_Scelto::Tutti, 154901.6, "31/12/2001", QVariant(20), nessuna, false,
+       "31/12/2001"},
+      {"la stessa cifra nel 2002", Stato_Scelto::Tutti, 154901.6, "02/01/2002", QVariant(20), nessuna, true,
+       "02/01/2002"},
+      {"IVA Null", Stato_Scelto::Tutti, 99, "01/01/2010", QVariant(), nessuna, false, "01/01/2010"},
+      {"IVA 22 oltre", Stato_Scelto::Tutti, 99, "01/01/2010", QVariant(22), nessuna, true, "01/01/2010"},
+      // An unloaded item: its load date decides the lire and comes back to the caller.
+      {"scaricato, caricato in lire", Stato_Scelto::Scaricati, 154901.6, "15/06/2020", QVariant(20), fine2001, false,
+       "31/12/2001"},
+      {"scaricato senza carico", Stato_Scelto::Scaricati, 1, "15/06/2020", QVariant(0), nessuna, true, "15/06/2020"},
+  };
+  for (const Caso& c : casi) {
+    QString data = QString::fromLatin1(c.data);
+    EXPECT_EQ(Bene_Escluso_Per_Valore(c.stato, QStringLiteral("<"), 100, c.importo, data, c.iva, c.carico), c.escluso)
+        << c.nome;
+    EXPECT_EQ(data, QString::fromLatin1(c.dataDopo)) << c.nome;
+  }
+}
+
+TEST(FiltriInventario, IlCostoDiRiferimento) {
+  EXPECT_EQ(Costo_Di_Riferimento(QStringLiteral("1.234,56")), std::optional<double>(1234.56));
+  EXPECT_EQ(Costo_Di_Riferimento(QStringLiteral(" 100 ")), std::optional<double>(100));
+  for (const char* no : {"", "abc", "1,2,3", "12a"}) EXPECT_FALSE(Costo_Di_Riferimento(QString::fromLatin1(no))) << no;
+}
+
+}  // namespace
