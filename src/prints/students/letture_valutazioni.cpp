@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/tabelle.h"
 #include "platform/text/value.h"
 #include "prints/students/letture_codici.h"
 #include "shell/messaggi.h"
@@ -21,15 +22,6 @@ const QString kTabella3Area = QStringLiteral("tb_alu_vd3_brondal");
 void scriviDa(QString& Descr, qsizetype da, const QString& testo) {
   const qsizetype quanti = std::min(testo.size(), Descr.size() - da);
   if (quanti > 0) Descr.replace(da, quanti, testo.left(quanti));
-}
-
-bool tabellaPresente(Ambiente& ambiente, const QString& tabella) {
-  try {
-    ambiente.connessione().query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE 1 = 0"));
-    return true;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -130,7 +122,7 @@ void Leggi_Id_Val_3_Area(Ambiente& ambiente, const QString& idAlunno, const QStr
   } catch (const Errore& e) {
     // The table is made when the third-area input is first switched on; before that it is missing,
     // which the host reports as a generic failure and the embedded database as an unknown table.
-    if (e.numero() == codici::ErroreGenerico || !tabellaPresente(ambiente, kTabella3Area)) {
+    if (e.numero() == codici::ErroreGenerico || !platform::db::tabellaPresente(ambiente.connessione(), kTabella3Area)) {
       ambiente.host().messageBox(
           QStringLiteral(
               "Attenzione, la tabella <tb_alu_vd3_brondal> relativa alla valutazione della 3^ Area "

@@ -2,6 +2,7 @@
 // stored values, the editing of a row and the save.
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/tabelle.h"
 #include "prints/students/qvalstal.h"
 #include "shell/messaggi.h"
 #include "shell/tasti.h"
@@ -34,16 +35,6 @@ QString incolonna(const QString& testo, int larghezza) {
 // The value right-aligned in its columns: the last `larghezza` characters of five blanks and it.
 QString aDestra(const QString& testo, int larghezza) {
   return (QStringLiteral("     ") + testo).right(larghezza);
-}
-
-bool tabellaPresente(platform::Ambiente& ambiente) {
-  try {
-    ambiente.connessione().query(QStringLiteral("SELECT * FROM ") + kTabella +
-                                 QStringLiteral(" WHERE 1 = 0"));
-    return true;
-  } catch (const platform::Errore&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -81,7 +72,7 @@ void QVALSTAL::Crea_Tabella_Tb_alu_vad_brondal(int& esito) {
         "fs_vd3_ore_lez varchar(5) NULL , fs_vd3_note varchar(256) NULL)"));
   } catch (const platform::Errore& e) {
     // A table that is there already is the normal case; only then is the failure an "already exists".
-    if (tabellaPresente(ambiente_)) return;
+    if (platform::db::tabellaPresente(ambiente_.connessione(), kTabella)) return;
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     esito = 1;
   }
