@@ -46,7 +46,7 @@ TEST_P(ShippedTemplate, IsShortPlainRtfWithCrLfLines) {
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\r'));
   EXPECT_LT(bytes.count("\r\n"), 150);
-  for (const char c : bytes) EXPECT_GE(static_cast<unsigned char>(c), 0) << "ASCII only: letters as \\'xx";
+  for (const char c : bytes) EXPECT_LT(static_cast<unsigned char>(c), 128) << "ASCII only: letters as \\'xx";
   EXPECT_EQ(bytes.count('{') - bytes.count("\\{"), bytes.count('}') - bytes.count("\\}"));
   EXPECT_TRUE(bytes.contains("{\\*\\comment "));
 }

@@ -44,7 +44,7 @@ bool Assenza_Dell_Anno(const Assenza_Dipendente& a, const QString& anno1, const 
 QStringList Assenze_Anno(const std::vector<Assenza_Dipendente>& assenze, const QString& anno1, const QString& anno2) {
   QStringList righe;
   for (const Assenza_Dipendente& a : assenze) {
-    if (righe.size() == Massimo_Servizi) break;
+    if (righe.size() == Massimo_Righe_Elenco) break;
     if (Assenza_Dell_Anno(a, anno1, anno2)) righe.append(Riga_Assenza(a));
   }
   return righe;

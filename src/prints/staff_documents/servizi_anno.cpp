@@ -38,7 +38,7 @@ bool Conta_Per_Anno(const Periodo_Servizio& s, const QString& anno1, const QStri
 QStringList Servizi_Anno(const std::vector<Periodo_Servizio>& periodi, const QString& anno1, const QString& anno2) {
   QStringList righe;
   for (const Periodo_Servizio& p : periodi) {
-    if (righe.size() == Massimo_Servizi) break;
+    if (righe.size() == Massimo_Righe_Elenco) break;
     if (Conta_Per_Anno(p, anno1, anno2)) righe.append(Riga_Servizio(p));
   }
   return righe;

@@ -14,8 +14,8 @@ struct Periodo_Servizio {
   QVariant prog, sede, inizio, fine, qualifica, nomina, anno1;
 };
 
-// The most service rows a document offers for one school year.
-inline constexpr int Massimo_Servizi = 50;
+// The most rows (services, absences) a document offers for one school year.
+inline constexpr int Massimo_Righe_Elenco = 50;
 
 // A service row of 60 characters: progressive (ten "0" when empty or Null), seat, start date, end
 // date (ten "0" for an open service), pay grade and appointment type, each padded and cut to 10.
