@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,6 +48,8 @@ struct Caso {
   const char* atteso;
   std::vector<std::pair<int, int>> campi;  // code and width of each field asked for
 };
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.riga; }
 
 class MergeTable : public testing::TestWithParam<Caso> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@ struct CasoNome {
   const char* modello;
   const char* atteso;
 };
+
+void PrintTo(const CasoNome& c, std::ostream* os) { *os << c.cognome << " " << c.nome << " " << c.modello; }
 
 class DocumentName : public testing::TestWithParam<CasoNome> {};
 

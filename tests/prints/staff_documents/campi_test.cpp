@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace prints::staff_documents;
@@ -31,6 +33,8 @@ struct CasoCampo {
   const char* sesso;  // nullptr: Null
   const char* atteso;
 };
+
+void PrintTo(const CasoCampo& c, std::ostream* os) { *os << c.riga << " " << (c.sesso ? c.sesso : "Null"); }
 
 class StaffWindowFields : public testing::TestWithParam<CasoCampo> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDate>
 
 namespace {
@@ -23,6 +25,10 @@ struct Caso {
   const char* fine;  // nullptr: open
   bool conta;
 };
+
+void PrintTo(const Caso& c, std::ostream* os) {
+  *os << c.anno1 << " " << c.inizio << "-" << (c.fine ? c.fine : "aperto");
+}
 
 class ServiceOfTheYear : public testing::TestWithParam<Caso> {};
 
