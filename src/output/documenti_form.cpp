@@ -1,0 +1,69 @@
+#include "output/documenti_form.h"
+
+#include "documents/documento_rtf.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/fileerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace output {
+
+namespace {
+
+QString unisci(const QString& cartella, const QString& nome) {
+  if (cartella.isEmpty()) return nome;
+  if (cartella.endsWith(QLatin1Char('/')) || cartella.endsWith(QLatin1Char('\\'))) return cartella + nome;
+  return cartella + QLatin1Char('/') + nome;
+}
+
+QString editoreMancante(const QString& primaRiga, const QString& editor) {
+  const QString a_capo = QStringLiteral("\r\n");
+  return primaRiga + a_capo + QStringLiteral("La procedura lo ha cercato nel percorso:") + a_capo +
+         QLatin1Char('<') + editor + QLatin1Char('>') + a_capo +
+         QStringLiteral("Correggere il percorso di ricerca in Parametri:") + a_capo;
+}
+
+}  // namespace
+
+Documenti_Form::Documenti_Form(platform::Host& host, QString titolo) : host_(host), titolo_(std::move(titolo)) {}
+
+bool Documenti_Form::Attendi_Chiusura(const QString& percorso, const QString& testo) {
+  while (documents::Documento_Aperto(percorso)) {
+    if (host_.messageBox(testo, platform::mb::RetryCancel | platform::mb::Critical, titolo_) != platform::mb::Retry)
+      return false;
+  }
+  return true;
+}
+
+bool Documenti_Form::Stampa_File_Rtf(const QString& cartella, const QString& nome, const QString& editor) {
+  if (host_.openDocument(unisci(cartella, nome))) return true;
+  host_.messageBox(
+      editoreMancante(QStringLiteral("L'editor del documento non è stato trovato e quindi non è possibile aprirlo."),
+                      editor),
+      platform::mb::Information, titolo_);
+  return false;
+}
+
+bool Documenti_Form::Apri_Modello(const QString& cartella, const QString& nome, const QString& editor) {
+  const QString percorso = unisci(cartella, nome);
+  if (!QFileInfo::exists(percorso)) {
+    platform::text::checkFileName(percorso);
+    QFile nuovo(percorso);
+    if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw platform::text::openFailure(percorso, true);
+    const qint64 scritti = nuovo.write(Rtf_Vuoto, sizeof(Rtf_Vuoto) - 1);
+    if (scritti != static_cast<qint64>(sizeof(Rtf_Vuoto) - 1) || !nuovo.flush()) {
+      nuovo.close();
+      QFile::remove(percorso);
+      throw platform::text::fileError(platform::codici::DiscoPieno, percorso);
+    }
+  }
+  if (host_.openDocument(percorso)) return true;
+  host_.messageBox(editoreMancante(QStringLiteral("L'editor del documento non è stato trovato."), editor),
+                   platform::mb::Information, titolo_);
+  return false;
+}
+
+}  // namespace output

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class Host;
+}
+
+namespace output {
+
+// What every document window (staff, students, budget) does around the merge: waiting for a
+// document the word processor holds open, opening a finished document, opening a template to edit.
+// Messages are titled with the window's caption.
+class Documenti_Form {
+ public:
+  Documenti_Form(platform::Host& host, QString titolo);
+
+  // While the office suite holds `percorso` open, shows `testo` with "Riprova" and "Annulla"
+  // (critical icon): "Riprova" looks again, "Annulla" gives false. True once it is closed.
+  bool Attendi_Chiusura(const QString& percorso, const QString& testo);
+
+  // Opens a finished document with the desktop's program for its type. When that fails, tells the
+  // person where to correct the editor (`editor`, the setting "Editor_Rtf") and gives false; the run
+  // goes on with the next document.
+  bool Stampa_File_Rtf(const QString& cartella, const QString& nome, const QString& editor);
+
+  // "Varia il Testo": opens the template `nome` of `cartella` with the desktop's program, creating
+  // it first as an empty RTF when it is not there. When it cannot be opened, tells the person where
+  // to correct the editor and gives false (the window then shows its settings).
+  bool Apri_Modello(const QString& cartella, const QString& nome, const QString& editor);
+
+ private:
+  platform::Host& host_;
+  QString titolo_;
+};
+
+// The empty RTF that "Varia il Testo" creates for a new template.
+inline constexpr char Rtf_Vuoto[] = "{\\rtf1\\ansi\\ansicpg1252 }\r\n";
+
+}  // namespace output

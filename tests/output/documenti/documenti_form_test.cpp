@@ -1,0 +1,111 @@
+#include "output/documenti_form.h"
+
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "support/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using support::ScriptedHost;
+
+using platform::mb::Cancel;
+using platform::mb::Ok;
+using platform::mb::Retry;
+
+const QString kTitolo = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
+const QString kAperto = QStringLiteral("Il documento di ROSSI MARIA\n\rOccorre chiuderlo per procedere con l'elaborazione.");
+
+class DocumentWindow : public testing::Test {
+ protected:
+  QString percorso(const char* nome) const { return dir_.filePath(QString::fromUtf8(nome)); }
+  void blocca(const char* nome) {
+    QFile lock(percorso(".~lock.") + QString::fromUtf8(nome) + QLatin1Char('#'));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  }
+  void sblocca(const char* nome) { QFile::remove(percorso(".~lock.") + QString::fromUtf8(nome) + QLatin1Char('#')); }
+
+  QTemporaryDir dir_;
+  ScriptedHost host_;
+  output::Documenti_Form form_{host_, kTitolo};
+};
+
+TEST_F(DocumentWindow, ADocumentNotHeldOpenAsksNothing) {
+  EXPECT_TRUE(form_.Attendi_Chiusura(percorso("d.rtf"), kAperto));
+  EXPECT_TRUE(host_.messages().empty());
+}
+
+TEST_F(DocumentWindow, RetryLooksAgainUntilTheDocumentIsClosed) {
+  blocca("d.rtf");
+  host_.answerMessage(Retry, QStringLiteral("Occorre chiuderlo"));
+  host_.answerMessage(Retry, QStringLiteral("Occorre chiuderlo"), [&] { sblocca("d.rtf"); });
+  EXPECT_TRUE(form_.Attendi_Chiusura(percorso("d.rtf"), kAperto));
+  ASSERT_EQ(host_.messages().size(), 2u);
+  EXPECT_EQ(host_.messages()[0].text, kAperto);
+  EXPECT_EQ(host_.messages()[0].style, platform::mb::RetryCancel | platform::mb::Critical);
+  EXPECT_EQ(host_.messages()[0].title, kTitolo);
+}
+
+TEST_F(DocumentWindow, CancelEndsTheWait) {
+  blocca("d.rtf");
+  host_.answerMessage(Cancel, QStringLiteral("Occorre chiuderlo"));
+  EXPECT_FALSE(form_.Attendi_Chiusura(percorso("d.rtf"), kAperto));
+}
+
+TEST_F(DocumentWindow, OpensAFinishedDocumentInItsFolder) {
+  EXPECT_TRUE(form_.Stampa_File_Rtf(dir_.path() + QLatin1Char('/'), QStringLiteral("ROSSI_MARIA_Cert.rtf"),
+                                    QStringLiteral("lowriter")));
+  EXPECT_EQ(host_.documentsOpened(), QStringList{percorso("ROSSI_MARIA_Cert.rtf")});
+}
+
+TEST_F(DocumentWindow, ADocumentThatCannotBeOpenedNamesTheEditor) {
+  host_.setOpenDocumentResult(false, QStringLiteral("nessun programma"));
+  host_.answerMessage(Ok, QStringLiteral("non è possibile aprirlo"));
+  EXPECT_FALSE(form_.Stampa_File_Rtf(dir_.path(), QStringLiteral("d.rtf"), QStringLiteral("/usr/bin/lowriter")));
+  ASSERT_EQ(host_.messages().size(), 1u);
+  EXPECT_EQ(host_.messages()[0].text,
+            QStringLiteral("L'editor del documento non è stato trovato e quindi non è possibile aprirlo.\r\n"
+                           "La procedura lo ha cercato nel percorso:\r\n</usr/bin/lowriter>\r\n"
+                           "Correggere il percorso di ricerca in Parametri:\r\n"));
+  EXPECT_EQ(host_.messages()[0].style, platform::mb::Information);
+}
+
+TEST_F(DocumentWindow, ANewTemplateIsCreatedAsAnEmptyRtfBeforeOpening) {
+  EXPECT_TRUE(form_.Apri_Modello(dir_.path(), QStringLiteral("Nuovo.rtf"), QStringLiteral("lowriter")));
+  QFile nuovo(percorso("Nuovo.rtf"));
+  ASSERT_TRUE(nuovo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(nuovo.readAll(), QByteArray("{\\rtf1\\ansi\\ansicpg1252 }\r\n"));
+  EXPECT_EQ(host_.documentsOpened(), QStringList{percorso("Nuovo.rtf")});
+}
+
+TEST_F(DocumentWindow, AnExistingTemplateIsOpenedUnchanged) {
+  QFile m(percorso("Cert.rtf"));
+  ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+  m.write("{\\rtf1 1##}\r\n");
+  m.close();
+  EXPECT_TRUE(form_.Apri_Modello(dir_.path(), QStringLiteral("Cert.rtf"), QStringLiteral("lowriter")));
+  ASSERT_TRUE(m.open(QIODevice::ReadOnly));
+  EXPECT_EQ(m.readAll(), QByteArray("{\\rtf1 1##}\r\n"));
+}
+
+TEST_F(DocumentWindow, ATemplateThatCannotBeOpenedNamesTheEditor) {
+  host_.setOpenDocumentResult(false);
+  host_.answerMessage(Ok, QStringLiteral("L'editor del documento non è stato trovato.\r\n"));
+  EXPECT_FALSE(form_.Apri_Modello(dir_.path(), QStringLiteral("Cert.rtf"), QStringLiteral("lowriter")));
+}
+
+TEST_F(DocumentWindow, ATemplateInAMissingFolderIsAPathError) {
+  try {
+    form_.Apri_Modello(percorso("manca"), QStringLiteral("Cert.rtf"), QStringLiteral("lowriter"));
+    FAIL();
+  } catch (const platform::Errore& e) {
+    EXPECT_EQ(e.numero(), platform::codici::PercorsoNonTrovato);
+  }
+  EXPECT_TRUE(host_.documentsOpened().isEmpty());
+}
+
+}  // namespace
