@@ -20,4 +20,11 @@ std::optional<QString> Lascia_Separatore(platform::TextBox& Sep_Campo) {
   return Carattere_Separatore(int(codice));
 }
 
+QString Separatore_Per_Dispositivo(platform::TextBox& Sep_Campo, int indice) {
+  const bool file = indice == 2;
+  Sep_Campo.setEnabled(file);
+  Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
+  return Carattere_Separatore(int(shell::Valore_Iniziale(Sep_Campo.text())));
+}
+
 }  // namespace output

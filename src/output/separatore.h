@@ -14,4 +14,9 @@ namespace output {
 // nothing. Otherwise the separator character (Carattere_Separatore).
 std::optional<QString> Lascia_Separatore(platform::TextBox& Sep_Campo);
 
+// A device option of a report window chosen (0 printer, 1 preview, 2 file): the separator box is
+// open only for the file, with TAB (9) proposed, and otherwise shows "|" (124) closed. Gives the
+// separator character of the box.
+QString Separatore_Per_Dispositivo(platform::TextBox& Sep_Campo, int indice);
+
 }  // namespace output

@@ -104,10 +104,7 @@ void QVBISTMA::Salva_Stampa_Click() {
 void QVBISTMA::cambiaDispositivo(int indice) {
   if (Arrays.Caricamento_In_Corso == 1) return;
   scegli.setEnabled(indice == 0);
-  const bool file = indice == 2;
-  Sep_Campo.setEnabled(file);
-  Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = output::Carattere_Separatore(int(shell::Valore_Iniziale(Sep_Campo.text())));
+  Br = output::Separatore_Per_Dispositivo(Sep_Campo, indice);
 }
 
 void QVBISTMA::cliccaColonna(int n) {

@@ -211,10 +211,7 @@ void QVDISTDI::onUnload() {
 
 void QVDISTDI::cambiaDispositivo(int indice) {
   if (Arrays.Caricamento_In_Corso == 1) return;
-  const bool file = indice == 2;
-  Sep_Campo.setEnabled(file);
-  Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = output::Carattere_Separatore(int(Valore_Iniziale(Sep_Campo.text())));
+  Br = output::Separatore_Per_Dispositivo(Sep_Campo, indice);
 }
 
 void QVDISTDI::lasciaSepCampo() {

@@ -189,10 +189,7 @@ void QVALSTAL::lasciaCodFi() {
 
 void QVALSTAL::cambiaDispositivo(int indice) {
   if (Arrays.Caricamento_In_Corso == 1) return;
-  const bool file = indice == 2;
-  Sep_Campo.setEnabled(file);
-  Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = output::Carattere_Separatore(int(shell::Valore_Iniziale(Sep_Campo.text())));
+  Br = output::Separatore_Per_Dispositivo(Sep_Campo, indice);
 }
 
 void QVALSTAL::lasciaSepCampo() {

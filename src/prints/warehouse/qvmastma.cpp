@@ -267,10 +267,7 @@ void QVMASTMA::tastoFine() {
 
 void QVMASTMA::cambiaDispositivo(int indice) {
   if (Caricamento_In_Corso == 1) return;
-  const bool file = indice == 2;
-  Sep_Campo.setEnabled(file);
-  Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
-  Br = output::Carattere_Separatore(int(shell::Valore_Iniziale(Sep_Campo.text())));
+  Br = output::Separatore_Per_Dispositivo(Sep_Campo, indice);
 }
 
 // ---- Definitions and widths -------------------------------------------------------------------
