@@ -89,5 +89,7 @@ void generaBilancio(Contesto& c);
 void generaCodiciAlunni(Contesto& c);
 void generaFamiliari(Contesto& c);
 void generaCurricoli(Contesto& c);
+// The payroll area: pay structures and the withholding catalogue.
+void generaStipendi(Contesto& c);
 
 }  // namespace voved::demo
