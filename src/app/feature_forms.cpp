@@ -1,5 +1,6 @@
 #include "app/feature_forms.h"
 
+#include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
@@ -27,6 +28,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVALSTAL"), modiQVALSTAL(),
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<prints::students::QVALSTAL>(ambiente, modo);
+                     });
+  menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<prints::payroll::QVSTSTST>(ambiente);
                      });
 }
 

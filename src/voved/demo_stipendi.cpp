@@ -167,7 +167,7 @@ void generaStipendi(Contesto& c) {
         const double lordo = cent(base + x.intero(0, 40000) / 100.0);
         riepilogoMensile(c, x, d, anno, mese, scuola, struttura, lordo);
         if (scuole.size() > 1 && i % 7 == 1 && mese % 3 == 0)
-          riepilogoMensile(c, x, d, anno, mese, scuole.at((i + 1) % scuole.size()), struttura,
+          riepilogoMensile(c, x, d, anno, mese, scuole.at((i / 4 + 1) % scuole.size()), struttura,
                            cent(150.0 + x.intero(0, 20000) / 100.0));
         if (i % 6 == 2 && (mese == 12 || mese == 6))
           riepilogoMensile(c, x, d, anno, mese, scuola, QStringLiteral("5"),

@@ -29,6 +29,7 @@ const QString kStaff = QStringLiteral("STAMPE PARAMETRICHE DA AREA PERSONALE");
 const QString kServices = QStringLiteral("Dati in Stampa da Servizi");
 const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI");
+const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
@@ -321,6 +322,17 @@ TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
   d().screenshot(QStringLiteral("student-window"));
   choose(kStudents, QStringLiteral("Cognome"));
   previewToTheLastPage(kStudents, QStringLiteral("Cognome"));
+}
+
+// The first built-in print of the payroll window: the demo's pay summaries of the selected school.
+TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
+                  kPayroll);
+  d().screenshot(QStringLiteral("payroll-window"));
+  // The whole year, so the run does not depend on today's month.
+  choose(kPayroll, QStringLiteral("Registro Stipendi"));
+  previewToTheLastPage(kPayroll, QStringLiteral("Registro dei compensi liquidati"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
