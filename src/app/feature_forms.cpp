@@ -1,5 +1,6 @@
 #include "app/feature_forms.h"
 
+#include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
@@ -32,6 +33,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVMASTMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::warehouse::QVMASTMA>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<prints::payroll::QVSTSTST>(ambiente);
                      });
 }
 

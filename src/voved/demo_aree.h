@@ -92,5 +92,7 @@ void generaCurricoli(Contesto& c);
 // The warehouse: categories, macro-articles, sectors, locations and their counter, articles and
 // their movements in the demo's year and the year before, from a stream of its own.
 void generaMagazzino(Contesto& c);
+// The payroll area: pay structures and the withholding catalogue.
+void generaStipendi(Contesto& c);
 
 }  // namespace voved::demo

@@ -18,6 +18,69 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                {{"fs_tass_id_wa", "varchar(10)", true},  // absence type (tb_per_assen)
                 {"fs_tass_id_tfr", "varchar(4)"}},
                {"fs_tass_id_wa"}};
+
+  // Pay structures of the monthly pay summaries.
+  t << Tabella{"tb_sti_stru_liq",
+               {{"fs_strl_id", "varchar(4)", true}, {"fs_strl_des", "varchar(60)"}},
+               {"fs_strl_id"}};
+
+  // The withholding catalogue. Kind "0" social security, "1" taxes and surtaxes, any other value
+  // other withholdings.
+  t << Tabella{"tb_sti_des_rit",
+               {{"fs_des_rit_id", "varchar(4)", true},
+                {"fs_des_rit_Tip", "varchar(2)"},
+                {"fs_des_rit_des", "varchar(60)"}},
+               {"fs_des_rit_id"}};
+
+  // Monthly pay summaries: one per employee, year, month (both text, the month "01" to "12"),
+  // paying school (its mechanographic code) and pay structure. The tax columns come in three parts,
+  // "_s", "_x" and "_m", any of which may be Null.
+  t << Tabella{"tb_sti_rst_mas",
+               {{"fs_rst_dip_id", "varchar(6)", true},
+                {"fs_rst_anno", "varchar(4)", true},
+                {"fs_rst_mese", "varchar(2)", true},
+                {"fs_rst_istl_id", "varchar(10)", true},
+                {"fs_rst_strl_id", "varchar(4)", true},
+                {"fs_rst_cat", "varchar(3)"},      // appointment type (tb_per_tnom)
+                {"fs_rst_cod_liq", "varchar(6)"},  // payroll group (tb_sti_cod_liq)
+                {"fs_rst_comfis", "varchar(4)"},   // fiscal municipality
+                {"fs_rst_qual_id", "varchar(4)"},  // pay qualification
+                {"fi_rst_g_det", "integer"},       // days of tax deductions
+                {"fi_rst_g_inps", "integer"},
+                {"fi_rst_s_inps", "integer"},
+                {"fdc_rst_ore_inps", "numeric(6,2)"},
+                {"fi_rst_g_alt", "integer"},
+                {"fdc_rst_gg_fgod", "numeric(6,2)"},  // holidays taken
+                {"fi_rst_chiuso_rap", "integer"},     // 1 the relationship closed
+                {"fdc_rst_lordo", "numeric(12,2)"},
+                {"fdc_rst_rd_tot", "numeric(12,2)"},  // withholdings of the employee
+                {"fdc_rst_il_ir_s", "numeric(12,2)"},
+                {"fdc_rst_il_ir_x", "numeric(12,2)"},
+                {"fdc_rst_il_ir_m", "numeric(12,2)"},
+                {"fdc_rst_d_ir_s", "numeric(12,2)"},
+                {"fdc_rst_d_ir_x", "numeric(12,2)"},
+                {"fdc_rst_d_ir_m", "numeric(12,2)"},
+                {"fdc_rst_i_irp_s", "numeric(12,2)"},
+                {"fdc_rst_i_irp_x", "numeric(12,2)"},
+                {"fdc_rst_i_irp_m", "numeric(12,2)"},
+                {"fdc_rst_p_irp_s", "numeric(5,2)"},
+                {"fdc_rst_p_irp_x", "numeric(5,2)"},
+                {"fdc_rst_p_irp_m", "numeric(5,2)"},
+                {"fdc_rst_l_irp_s", "numeric(12,2)"},
+                {"fdc_rst_l_irp_x", "numeric(12,2)"},
+                {"fdc_rst_l_irp_m", "numeric(12,2)"},
+                {"fdc_rst_n_irp_s", "numeric(12,2)"},
+                {"fdc_rst_n_irp_x", "numeric(12,2)"},
+                {"fdc_rst_n_irp_m", "numeric(12,2)"},
+                {"fdc_rst_de_ts", "numeric(12,2)"},
+                {"fdc_rst_de_tx", "numeric(12,2)"},
+                {"fdc_rst_de_tm", "numeric(12,2)"},
+                {"fdc_rst_arr", "numeric(12,2)"},  // rounding
+                {"fdc_rst_netto", "numeric(12,2)"},
+                {"fdc_rst_rs_tot", "numeric(12,2)"},  // charges of the employer
+                {"fs_rst_cat_con", "varchar(2)"},     // contribution category
+                {"fs_rst_note", "varchar(60)"}},
+               {"fs_rst_dip_id", "fs_rst_anno", "fs_rst_mese", "fs_rst_istl_id", "fs_rst_strl_id"}};
 }
 
 }  // namespace voved::schema

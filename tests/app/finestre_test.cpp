@@ -1,6 +1,7 @@
 #include "app/feature_forms.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "shell/globali.h"
 #include "shell/login.h"
@@ -70,6 +71,20 @@ TEST_F(FinestreDalMenu, UnaFinestraCheNonSiCaricaNonSiApreELAltraContinuaIlSuoLa
   EXPECT_EQ(g.Scuola_Selezionata, prima.Scuola_Selezionata);
   EXPECT_EQ(g.Anno_Scol_Selezionato, prima.Anno_Scol_Selezionato);
   EXPECT_EQ(g.Modo_Esecuzione, prima.Modo_Esecuzione);
+}
+
+// The payroll window opens from its entry once: the entry brings the open one to the front.
+TEST_F(FinestreDalMenu, LaStampaRetribuzioniSiApreUnaVoltaSola) {
+  const shell::Voce_Menu& stipendi = voce(QStringLiteral("&Stampe Parametriche Area Retribuzioni"));
+  EXPECT_TRUE(menu.Abilitata(stipendi));
+  menu.Esegui(stipendi);
+  ASSERT_EQ(host().openForms().size(), 1u);
+  auto* finestra = dynamic_cast<prints::payroll::QVSTSTST*>(host().openForms().front());
+  ASSERT_NE(finestra, nullptr);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("401"));
+  menu.Esegui(stipendi);
+  EXPECT_EQ(host().openForms().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/feature_forms.h"
 #include "platform/paths/paths.h"
+#include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
 #include "shell/menu.h"
@@ -43,9 +44,11 @@ TEST_F(Manuali, LaBuildHaIlManualeDiOgniVoceAttivaEDellaFinestraPrincipale) {
 TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const prints::staff::QVDISTDI personale(ambiente());
   const prints::students::QVALSTAL alunni(ambiente(), QStringLiteral("E"));
+  const prints::payroll::QVSTSTST stipendi(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
+      {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

@@ -29,6 +29,7 @@ const QString kStaff = QStringLiteral("STAMPE PARAMETRICHE DA AREA PERSONALE");
 const QString kServices = QStringLiteral("Dati in Stampa da Servizi");
 const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI");
+const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
@@ -329,6 +330,17 @@ TEST_P(SuiteOnScreen, TheWarehousePrintPreviewsTheArticlesOfTheSeat) {
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Magazzino"), warehouse);
   d().screenshot(QStringLiteral("warehouse-window"));
   previewToTheLastPage(warehouse, QStringLiteral("Quaderni a righe"));
+}
+
+// The first built-in print of the payroll window: the demo's pay summaries of the selected school.
+TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
+                  kPayroll);
+  d().screenshot(QStringLiteral("payroll-window"));
+  // The whole year, so the run does not depend on today's month.
+  choose(kPayroll, QStringLiteral("Registro Stipendi"));
+  previewToTheLastPage(kPayroll, QStringLiteral("Registro dei compensi liquidati"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

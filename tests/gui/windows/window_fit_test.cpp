@@ -12,6 +12,8 @@
 #include "output/frm_video.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "prints/payroll/par_st_st.h"
+#include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
@@ -239,6 +241,16 @@ TEST_F(WindowFitTest, TheStaffAndStudentWindowsFitTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(students);
   }
   screenshot(&window, QStringLiteral("student_window"));
+}
+
+TEST_F(WindowFitTest, ThePayrollWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  prints::payroll::QVSTSTST& payroll = open<prints::payroll::QVSTSTST>();
+  {
+    SCOPED_TRACE("payroll window");
+    expectFitsWithoutScrolling(payroll);
+  }
+  screenshot(&window, QStringLiteral("payroll_window"));
 }
 
 TEST_F(WindowFitTest, AWindowLargerThanTheAreaKeepsItsTopLeftInViewAndScrollsInside) {

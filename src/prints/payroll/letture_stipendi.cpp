@@ -1,0 +1,244 @@
+#include "prints/payroll/letture_stipendi.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "shell/avvio.h"
+#include "shell/date.h"
+#include "shell/globali.h"
+#include "shell/messaggi.h"
+
+namespace prints::payroll {
+
+namespace {
+
+const QString kSep = QStringLiteral(" - ");
+
+// The first row of `tabella` whose `chiave` is `valore`; 3021 when there is none.
+platform::db::Recordset rigaPerChiave(platform::Ambiente& ambiente, const QString& tabella,
+                                      const QString& chiave, const QString& valore) {
+  platform::db::Recordset rs =
+      ambiente.connessione().query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") +
+                                       chiave + QStringLiteral(" = ?"),
+                                   {valore});
+  if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
+  return rs;
+}
+
+// A list filler: an empty table is reported as its first row missing.
+void richiediRighe(const platform::db::Recordset& rs) {
+  if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
+}
+
+}  // namespace
+
+Fascia_Ritenute Fascia_Tipo_Ritenuta(const QString& tipo) {
+  const QString t = tipo.trimmed();
+  if (t == QLatin1String("0")) return {0, 15};
+  if (t == QLatin1String("1")) return {15, 10};
+  return {25, 5};
+}
+
+void Numera_Ritenute(const QList<Voce_Catalogo>& catalogo, Elenco_Ritenute& lista, QStringList& esclusi) {
+  lista.fill(QString());
+  esclusi.clear();
+  // Numbers already given per kind (by first number).
+  std::array<int, 3> dati{};
+  const auto indice = [](int primo) { return primo == 0 ? 0 : primo == 15 ? 1 : 2; };
+  for (const Voce_Catalogo& voce : catalogo) {
+    const Fascia_Ritenute fascia = Fascia_Tipo_Ritenuta(voce.tipo);
+    int& usati = dati[std::size_t(indice(fascia.primo))];
+    if (usati >= fascia.posti) {
+      esclusi << voce.codice;
+      continue;
+    }
+    lista[std::size_t(fascia.primo + usati)] = voce.codice + voce.descrizione;
+    ++usati;
+  }
+}
+
+QString Testo_Ritenute_Escluse(const QStringList& esclusi) {
+  if (esclusi.isEmpty()) return {};
+  return QStringLiteral(
+             "Le seguenti ritenute non sono selezionabili perché è stato superato il numero massimo "
+             "previsto per il loro tipo: ") +
+         esclusi.join(QStringLiteral(", "));
+}
+
+void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QString& testo,
+                     const QString& cognome) {
+  testo.clear();
+  if (codice.trimmed().isEmpty()) return;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {codice});
+    if (rs.eof()) {
+      ambiente.host().messageBox(QStringLiteral("Attenzione il codice <") + codice +
+                                     QStringLiteral("> indicato sul dipendente <") + cognome +
+                                     QStringLiteral("> non esiste nella tabella dei Comuni"),
+                                 platform::mb::Critical);
+      return;
+    }
+    testo = rs.text(QStringLiteral("fs_comuni_desc")) + QStringLiteral(" (") +
+            rs.text(QStringLiteral("fs_comuni_pr")) + QStringLiteral(")");
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Comune"), e);
+  }
+}
+
+void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo) {
+  try {
+    platform::db::Recordset rs =
+        rigaPerChiave(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id);
+    const QString cognome = rs.text(QStringLiteral("fs_dip_cogn"));
+    const QVariant dataNascita = rs.value(QStringLiteral("fd_dip_dnasc"));
+    const auto nascita = [&dataNascita] {
+      return dataNascita.isNull() ? QString() : shell::Data_Da_Valore(dataNascita);
+    };
+    switch (tipo) {
+      case 0:
+        testo = cognome.trimmed() + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome")).trimmed();
+        break;
+      case 1: testo = rs.text(QStringLiteral("fs_dip_cod_fisc")).trimmed(); break;
+      case 2: {
+        QString natoA;
+        QString residenza;
+        Leggi_Id_Comune(ambiente, rs.text(QStringLiteral("fs_dip_cnasc_id")), natoA, cognome);
+        Leggi_Id_Comune(ambiente, rs.text(QStringLiteral("fs_dip_rec_comune")), residenza, cognome);
+        QString t = QStringLiteral(" -CF:") + rs.text(QStringLiteral("fs_dip_cod_fisc")).trimmed() +
+                    QStringLiteral("-Nato a:") + natoA + QStringLiteral(" il ") + nascita() +
+                    QStringLiteral("-Res. a:") + residenza;
+        if (!rs.isNull(QStringLiteral("fs_dip_email")))
+          t += QStringLiteral("- E_Mail:") + rs.text(QStringLiteral("fs_dip_email"));
+        testo = t;
+        break;
+      }
+      default: {
+        QString natoA;
+        Leggi_Id_Comune(ambiente, rs.text(QStringLiteral("fs_dip_cnasc_id")), natoA, cognome);
+        testo = QStringLiteral("Nato a ") + natoA + QStringLiteral(" il ") + nascita();
+        break;
+      }
+    }
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
+  }
+}
+
+void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
+  try {
+    testo = rigaPerChiave(ambiente, QStringLiteral("tb_sti_cod_liq"), QStringLiteral("fs_cod_liq_id"), codice)
+                .text(QStringLiteral("fs_cod_liq_des"));
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Gruppo_Liqu"), e);
+  }
+}
+
+void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
+  try {
+    const platform::db::Recordset rs =
+        rigaPerChiave(ambiente, QStringLiteral("tb_per_tnom"), QStringLiteral("fs_tnom_id"), codice);
+    testo =
+        rs.text(QStringLiteral("fs_tnom_id")) + QLatin1Char('-') + rs.text(QStringLiteral("fs_tnom_desc"));
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Nomina"), e);
+  }
+}
+
+void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
+  testo.clear();
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_strl_des FROM tb_sti_stru_liq WHERE fs_strl_id = ?"), {codice});
+    if (!rs.eof()) testo = rs.text(QStringLiteral("fs_strl_des"));
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Strutt_Retr"), e);
+  }
+}
+
+void Leggi_Si_No(const QString& codice, QString& testo) {
+  if (codice == QLatin1String("0") || codice == QLatin1String("N"))
+    testo = QStringLiteral("No");
+  else if (codice == QLatin1String("1") || codice == QLatin1String("S"))
+    testo = QStringLiteral("Si");
+}
+
+void Leggi_Scuole_Istituto(platform::Ambiente& ambiente, platform::ComboBox& Scuola_Sel) {
+  shell::Globali& g = shell::globali(ambiente);
+  Scuola_Sel.clear();
+  int scelta = 0;
+  try {
+    // The main school's codes are the start-up's; the window fills them only when nothing did.
+    if (g.Cod_Fis_Scuola.isEmpty()) shell::Leggi_Scuola_Principale(ambiente);
+    platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_usr_user ORDER BY fs_user_id"));
+    richiediRighe(rs);
+    for (; !rs.eof(); rs.moveNext()) {
+      if (rs.text(QStringLiteral("fs_user_id")) == g.Scuola_Selezionata) scelta = Scuola_Sel.listCount();
+      Scuola_Sel.addItem(
+          rs.text(QStringLiteral("fs_user_id")) + kSep + rs.text(QStringLiteral("fs_user_tipo")) + kSep +
+          rs.text(QStringLiteral("fs_user_nome")) + kSep + rs.text(QStringLiteral("fs_user_cod_mec")));
+    }
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Scuole_Istituto"), e);
+  }
+  Scuola_Sel.addItem(QString());
+  Scuola_Sel.setListIndex(scelta);
+}
+
+void Leggi_Tipi_Nomine(platform::Ambiente& ambiente, platform::ComboBox& Nomina_Sel) {
+  Nomina_Sel.clear();
+  Nomina_Sel.addItem(QString());
+  try {
+    platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_per_tnom ORDER BY fs_tnom_id"));
+    richiediRighe(rs);
+    for (; !rs.eof(); rs.moveNext())
+      Nomina_Sel.addItem(rs.text(QStringLiteral("fs_tnom_id")) + kSep +
+                         rs.text(QStringLiteral("fs_tnom_desc")));
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Tipi_Nomine"), e);
+  }
+  Nomina_Sel.setListIndex(0);
+}
+
+void Leggi_Strutture_Ret(platform::Ambiente& ambiente, platform::ComboBox& prima,
+                         platform::ComboBox& seconda) {
+  for (platform::ComboBox* lista : {&prima, &seconda}) {
+    lista->clear();
+    lista->addItem(QString());
+  }
+  try {
+    platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_sti_stru_liq ORDER BY fs_strl_id"));
+    richiediRighe(rs);
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString voce = (QStringLiteral("0000") + rs.text(QStringLiteral("fs_strl_id"))).right(4) + kSep +
+                           rs.text(QStringLiteral("fs_strl_des"));
+      prima.addItem(voce);
+      seconda.addItem(voce);
+    }
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Strutture_Retributive"), e);
+  }
+  prima.setListIndex(0);
+  seconda.setListIndex(0);
+}
+
+void Leggi_lista_Ritenute(platform::Ambiente& ambiente, Elenco_Ritenute& lista, QStringList& esclusi) {
+  QList<Voce_Catalogo> catalogo;
+  try {
+    platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_sti_des_rit ORDER BY fs_des_rit_id"));
+    richiediRighe(rs);
+    for (; !rs.eof(); rs.moveNext())
+      catalogo << Voce_Catalogo{rs.text(QStringLiteral("fs_des_rit_id")),
+                                rs.text(QStringLiteral("fs_des_rit_Tip")),
+                                rs.text(QStringLiteral("fs_des_rit_des"))};
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_lista_Ritenute"), e);
+  }
+  Numera_Ritenute(catalogo, lista, esclusi);
+}
+
+}  // namespace prints::payroll

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/forms/lists.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace prints::payroll {
+
+// The withholdings of the payroll print by their number: kind 0 (social security) from 0, kind 1
+// (taxes and surtaxes) from 15, every other kind from 25. A slot holds the code (4 characters)
+// followed by the description; an empty slot has no withholding.
+inline constexpr int Slot_Ritenute = 51;
+using Elenco_Ritenute = std::array<QString, Slot_Ritenute>;
+
+// First number and how many numbers each kind has, so that a kind never runs into the next one's.
+struct Fascia_Ritenute {
+  int primo = 0;
+  int posti = 0;
+};
+Fascia_Ritenute Fascia_Tipo_Ritenuta(const QString& tipo);
+
+// One row of the withholding catalogue, as the numbering reads it.
+struct Voce_Catalogo {
+  QString codice;
+  QString tipo;
+  QString descrizione;
+};
+
+// Numbers the catalogue (in code order) by kind. A row beyond its kind's numbers is not numbered:
+// its code goes to `esclusi`.
+void Numera_Ritenute(const QList<Voce_Catalogo>& catalogo, Elenco_Ritenute& lista, QStringList& esclusi);
+
+// The message naming the withholdings that cannot be chosen; empty when there are none.
+QString Testo_Ritenute_Escluse(const QStringList& esclusi);
+
+// The keyed lookups of VOVED's code tables. A key that is not there: as each one says; any other
+// failure shows the procedure's error message and leaves `testo` as it came.
+//
+// Tipo 0 "surname name", 1 tax code, 2 " -CF:...-Nato a:... il ...-Res. a:..." (with "- E_Mail:"
+// when the e-mail is not Null), any other "Nato a ... il dd/mm/yyyy".
+void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo);
+// "town (province)"; an empty code gives "" without a read; a code not found gives "" and names
+// the code and the employee `cognome` in a message.
+void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QString& testo,
+                     const QString& cognome);
+void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& codice, QString& testo);
+void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& codice, QString& testo);
+// A structure not found gives "" without a message.
+void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& codice, QString& testo);
+// "0"/"N" give "No", "1"/"S" give "Si"; any other code leaves the text as it came.
+void Leggi_Si_No(const QString& codice, QString& testo);
+
+// The list fillers of the window's load.
+// Every school of the installation, then an empty entry (every paying school); selects the one
+// selected in the work area, else the first. Fills the main school's codes when they are empty.
+void Leggi_Scuole_Istituto(platform::Ambiente& ambiente, platform::ComboBox& Scuola_Sel);
+// An empty entry (every appointment type), then "code - description"; the empty entry selected.
+void Leggi_Tipi_Nomine(platform::Ambiente& ambiente, platform::ComboBox& Nomina_Sel);
+// An empty entry, then "0001 - description" per pay structure, in code order, into both lists.
+void Leggi_Strutture_Ret(platform::Ambiente& ambiente, platform::ComboBox& prima,
+                         platform::ComboBox& seconda);
+// Reads and numbers the withholding catalogue; `esclusi` the codes that could not be numbered.
+void Leggi_lista_Ritenute(platform::Ambiente& ambiente, Elenco_Ritenute& lista, QStringList& esclusi);
+
+}  // namespace prints::payroll

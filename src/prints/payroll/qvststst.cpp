@@ -1,0 +1,331 @@
+#include "prints/payroll/qvststst.h"
+
+#include "output/definizioni.h"
+#include "output/dispositivo.h"
+#include "output/frmlstamp.h"
+#include "output/separatore.h"
+#include "output/stampante.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "shell/connessione_voved.h"
+#include "shell/fine_programma.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/manuali.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+#include "shell/parametri.h"
+#include "shell/tasti.h"
+
+namespace prints::payroll {
+
+namespace {
+
+const QString kCodiceProgramma = QStringLiteral("401");
+
+}  // namespace
+
+const QStringList& Didascalie_Generale() {
+  static const QStringList didascalie = {QStringLiteral("Progr.Riga"),
+                                         QStringLiteral("Cognome e Nome"),
+                                         QStringLiteral("Gruppo Liquidaz."),
+                                         QStringLiteral("Cod.Comune Fisc."),
+                                         QStringLiteral("Tipo Nomina"),
+                                         QStringLiteral("Qualifica Retrib."),
+                                         QStringLiteral("GG.Detrazioni"),
+                                         QStringLiteral("GG.Inps"),
+                                         QStringLiteral("Sett.Inps"),
+                                         QStringLiteral("Ore Inps"),
+                                         QStringLiteral("GG. Altro"),
+                                         QStringLiteral("GG.Ferie"),
+                                         QStringLiteral("Chiusura Rapp."),
+                                         QStringLiteral("Totale Lordo"),
+                                         QStringLiteral("Tot.Rit.C/Dipend."),
+                                         QStringLiteral("Imponibile Lordo"),
+                                         QStringLiteral("Tot.Deduzioni"),
+                                         QStringLiteral("Imponibile Netto"),
+                                         QStringLiteral("% Aliq. Massima"),
+                                         QStringLiteral("Imposta Lorda"),
+                                         QStringLiteral("Detrazioni"),
+                                         QStringLiteral("Imposta Netta"),
+                                         QStringLiteral("Arrotondamento"),
+                                         QStringLiteral("Netto da Pagare"),
+                                         QStringLiteral("Tot.Rit.C/Datore"),
+                                         QStringLiteral("Altre Rit.C/Dipen."),
+                                         QStringLiteral("Categoria Contrib."),
+                                         QStringLiteral("Note su liquidaz."),
+                                         QStringLiteral("Strutt.Retributiva"),
+                                         QStringLiteral("Mese liquidazione"),
+                                         QStringLiteral("L01"),
+                                         QStringLiteral("L02"),
+                                         QStringLiteral("L03"),
+                                         QStringLiteral("L04"),
+                                         QStringLiteral("L05"),
+                                         QStringLiteral("L06"),
+                                         QStringLiteral("L07"),
+                                         QStringLiteral("L08"),
+                                         QStringLiteral("Codice Fiscale"),
+                                         QStringLiteral("Dati Anagrafici")};
+  return didascalie;
+}
+
+const QStringList& Nomi_Mesi() {
+  static const QStringList mesi = {
+      QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+      QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+      QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+      QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+  return mesi;
+}
+
+QVSTSTST::QVSTSTST(platform::Ambiente& ambiente) : QVSTSTST(ambiente, Estensioni_Predefinite()) {}
+
+QVSTSTST::QVSTSTST(platform::Ambiente& ambiente, Estensioni_QVSTSTST estensioni)
+    : Form(ambiente.host(), QStringLiteral("QVSTSTST"),
+           QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI")),
+      ambiente_(ambiente),
+      estensioni_(std::move(estensioni)) {
+  Anno_Sel.setMaxLength(4);
+  Cod_In.setMaxLength(20);
+  Cod_Fi.setMaxLength(20);
+  Intesta_Stampa.setMaxLength(132);
+  CmdOk.setDefault(true);
+  for (const int i : Vis_Sel.indexes()) Vis_Sel(i).setLocked(true);
+
+  // A picker, the widths dialog or the run whose module is not there yet keeps its button off.
+  Altri_Dati1.setEnabled(bool(estensioni_.Ritenute));
+  Altri_Dati2.setEnabled(bool(estensioni_.VociRetr));
+  Altri_Dati3.setEnabled(bool(estensioni_.Periodi));
+  Altri_Dati4.setEnabled(bool(estensioni_.DetTfr));
+  Altre_Sel4.setEnabled(bool(estensioni_.ParStSt));
+
+  collegaEventi();
+  collegaCampi();
+}
+
+QVSTSTST::~QVSTSTST() = default;
+
+void QVSTSTST::collegaEventi() {
+  CmdOk.onClick = [this] { Tasto_CmdOk(); };
+  CmdExit.onClick = [this] { tastoFine(); };
+  Salva_Stampa.onClick = [this] { tastoSalvaStampa(); };
+  Command1.onClick = [this] { tastoStampePredefinite(); };
+  Help.onClick = [this] {
+    QString titolo;
+    QString file;
+    shell::Leggi_Nome_Manuale(kCodiceProgramma, QString(), titolo, file, caption(), name());
+    shell::Leggi_Manuale(ambiente_, file);
+  };
+  scegli.onClick = [this] {
+    output::Frmlstamp dialogo(ambiente_);
+    host().showModal(dialogo);
+    QString descrizione;
+    output::Imposta_Stampante(ambiente_, descrizione);
+    Nome_Stampante.setCaption(descrizione);
+  };
+  for (const int i : dstampa.indexes()) {
+    dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
+    dstampa(i).onGotFocus = [this] { setStatusText(QString()); };
+  }
+  for (const int i : Tipo_Reg.indexes())
+    Tipo_Reg(i).onClick = [this] {
+      if (Arrays.Caricamento_In_Corso == 1) return;
+      Personalizza_Form();
+    };
+  Sep_Campo.onLostFocus = [this] { lasciaSepCampo(); };
+  const auto caricaSelezione = [this] {
+    if (Arrays.Caricamento_In_Corso == 1) return;
+    Passa_A_Form_La_Selezione(Stampa_Sel.listIndex());
+  };
+  Stampa_Sel.onClick = caricaSelezione;
+  Stampa_Sel.onLostFocus = caricaSelezione;
+  St_Std.onClick = [this] { Par_St_Std(); };
+  St_Std.onLostFocus = [this] { Par_St_Std(); };
+  for (const int i : Stampa1.indexes()) Stampa1(i).onClick = [this, i] { cliccaGenerale(i); };
+  Altri_Dati1.onClick = [this] { apriSezione(1); };
+  Altri_Dati2.onClick = [this] { apriSezione(2); };
+  Altri_Dati3.onClick = [this] { apriSezione(3); };
+  Altri_Dati4.onClick = [this] { apriSezione(4); };
+  Altre_Sel4.onClick = [this] {
+    if (estensioni_.ParStSt) estensioni_.ParStSt(*this);
+  };
+}
+
+void QVSTSTST::collegaCampi() {
+  Anno_Sel.onGotFocus = [this] { Anno_Sel.selectAll(); };
+  Anno_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+  const auto cognome = [](platform::TextBox& campo) {
+    campo.onGotFocus = [&campo] { campo.selectAll(); };
+    campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+    campo.onLostFocus = [&campo] {
+      QString testo = campo.text().toUpper();
+      while (testo.endsWith(QLatin1Char(' '))) testo.chop(1);
+      campo.setText(testo);
+    };
+  };
+  cognome(Cod_In);
+  cognome(Cod_Fi);
+  Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
+  Data_Stampa.onKeyPress = [this](int& tasto) {
+    QString testo;
+    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
+    if (!testo.isEmpty()) Data_Stampa.setText(testo);
+  };
+  Intesta_Stampa.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 9); };
+  for (const int i : LR.indexes()) LR(i).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+}
+
+void QVSTSTST::onLoad() {
+  shell::Globali& g = shell::globali(ambiente_);
+  bool database = false;
+  try {
+    g.Path_Programma = shell::Leggi_Path_Programma(ambiente_);
+    g.Cod_Area = QStringLiteral("RET");
+    g.Cod_Programma = kCodiceProgramma;
+    shell::leggi_Parametri_Generali(ambiente_);
+    leggi_Parametri_Area();
+    Arrays.Parametri_Form[0] = QString(180, QLatin1Char('0'));
+    Arrays.Parametri_Form[1] = QString(180, QLatin1Char('0'));
+    Lunghezza_Campi();
+    caricaForm();
+
+    database = true;
+    Leggi_Scuole_Istituto(ambiente_, Scuola_Sel);
+    Cod_Mec_Scuola = g.Cod_Mec_Scuola;
+    Cod_Fis_Scuola = g.Cod_Fis_Scuola;
+    QString nessuno;
+    Leggi_Mesi(0, nessuno);
+    Leggi_Strutture_Ret(ambiente_, Struttura_Sel, Struttura_Se2);
+    Leggi_Tipi_Nomine(ambiente_, Nomina_Sel);
+    Leggi_lista_Ritenute(ambiente_, Lista_Ritenute, Ritenute_Escluse);
+    if (!Ritenute_Escluse.isEmpty())
+      host().messageBox(Testo_Ritenute_Escluse(Ritenute_Escluse), platform::mb::Information, caption());
+    database = false;
+
+    aggiornaListaStampe();
+    if (output::Stampe_Salvate_Esaurite(Arrays.Stampe_Salvate))
+      host().messageBox(
+          output::Avviso_Stampe_Esaurite(output::Sezione_Selezioni(QStringLiteral("RETRIBUZIONI"))),
+          platform::mb::OkOnly);
+    if (Stampa_Sel.listCount() > 0) {
+      Arrays.Caricamento_In_Corso = 1;
+      Stampa_Sel.setListIndex(0);
+      Arrays.Caricamento_In_Corso = 0;
+      Passa_A_Form_La_Selezione(0);
+    }
+
+    QString descrizione;
+    output::Imposta_Stampante(ambiente_, descrizione);
+    Nome_Stampante.setCaption(descrizione);
+  } catch (const shell::Fine_Programma&) {
+    throw;
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
+    const QString descrizione = errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
+    if (database)
+      host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
+    else
+      host().messageBox(shell::Testo_Errore_Lettura_Form(numero, descrizione), platform::mb::Critical);
+    throw shell::Fine_Programma();
+  }
+}
+
+void QVSTSTST::caricaForm() {
+  const shell::Globali& g = shell::globali(ambiente_);
+  Arrays.Caricamento_In_Corso = 1;
+  St_Totali.setValue(1);
+  if (Aggiorna == 1)
+    dstampa(1).setValue(true);
+  else
+    dstampa(0).setValue(true);
+  scegli.setEnabled(Aggiorna != 1);
+  Tipo_Reg(0).setValue(true);
+  Data_Stampa.setText(ambiente_.oggi().toString(QStringLiteral("dd/MM/yyyy")));
+  Sep_Campo.setText(QStringLiteral("124"));
+  Br = QStringLiteral("|");
+  Sep_Campo.setEnabled(false);
+  Anno_Sel.setText(g.Anno_Selezionato);
+  for (int i = 0; i < 4; ++i) {
+    Vis_Sel(i).setEnabled(false);
+    Vis_Sel(i).setText(QStringLiteral("N"));
+    LR(i).setEnabled(false);
+  }
+  Arrays.Caricamento_In_Corso = 0;
+}
+
+void QVSTSTST::onUnload() {
+  for (platform::db::Recordset* rs : {&Gen, &Dip})
+    if (rs->isOpen()) rs->close();
+}
+
+void QVSTSTST::Leggi_Mesi(int mese, QString& testo) {
+  try {
+    if (mese == 0) {
+      for (platform::ComboBox* lista : {&Da_Mese_Sel, &A_Mese_Sel}) {
+        lista->clear();
+        for (const QString& nome : Nomi_Mesi()) lista->addItem(nome);
+      }
+      const int corrente = ambiente_.oggi().month() - 1;
+      if (Da_Mese_Sel.listIndex() < 0) Da_Mese_Sel.setListIndex(corrente);
+      if (A_Mese_Sel.listIndex() < 0) A_Mese_Sel.setListIndex(Tipo_Reg(0).value() ? corrente : 11);
+    } else if (mese >= 1 && mese <= 12) {
+      testo = Nomi_Mesi().at(mese - 1);
+    } else if (mese == 13) {
+      testo = QStringLiteral("Tutti i mesi");
+    }
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Mesi"), e);
+  }
+}
+
+void QVSTSTST::Personalizza_Form() {
+  if (Tipo_Reg(0).value()) {
+    const int corrente = ambiente_.oggi().month() - 1;
+    Da_Mese_Sel.setListIndex(corrente);
+    A_Mese_Sel.setListIndex(corrente);
+  } else {
+    A_Mese_Sel.setListIndex(11);
+    Da_Mese_Sel.setListIndex(0);
+  }
+}
+
+void QVSTSTST::cambiaDispositivo(int indice) {
+  if (Arrays.Caricamento_In_Corso == 1) return;
+  scegli.setEnabled(indice == 0);
+  const bool file = indice == 2;
+  Sep_Campo.setEnabled(file);
+  Sep_Campo.setText(file ? QStringLiteral("9") : QStringLiteral("124"));
+  Br = output::Carattere_Separatore(file ? 9 : 124);
+}
+
+void QVSTSTST::lasciaSepCampo() {
+  if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Br = *separatore;
+}
+
+void QVSTSTST::tastoFine() {
+  int Annullato = 0;
+  try {
+    if (Aggiorna == 1) {
+      Archivio = shell::File_Ini_Condiviso(ambiente_);
+      Paragrafo = QStringLiteral("AMBIENTE");
+      Aggiorna = 0;
+      shell::Scrive_Ini(ambiente_, Paragrafo, QStringLiteral("Aggiorna_Campi_Su_Stipendi_2007"),
+                        QStringLiteral("0"), Archivio);
+    }
+    if (Intesta_Stampa.text().trimmed().isEmpty() || St_Std.isTicked()) {
+      unload();
+      return;
+    }
+    Salva_Stampa_Corrente(Annullato);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_Fine"), e);
+  }
+  if (Annullato == 1) {
+    Intesta_Stampa.setFocus();
+    return;
+  }
+  unload();
+}
+
+}  // namespace prints::payroll

@@ -1,0 +1,132 @@
+#include "../prova_stipendi.h"
+
+#include "prints/payroll/letture_stipendi.h"
+
+namespace prova_stipendi {
+
+using prints::payroll::Elenco_Ritenute;
+using prints::payroll::Numera_Ritenute;
+using prints::payroll::Voce_Catalogo;
+
+TEST(NumeraRitenute, OgniTipoHaIlSuoInizio) {
+  const QList<Voce_Catalogo> catalogo = {{"0001", "0", "A"}, {"0002", "0", "B"}, {"0003", "0", "C"},
+                                         {"0101", "1", "D"}, {"0102", "1", "E"}, {"0201", "7", "F"}};
+  Elenco_Ritenute lista;
+  QStringList esclusi;
+  Numera_Ritenute(catalogo, lista, esclusi);
+  EXPECT_TRUE(esclusi.isEmpty());
+  for (int n = 0; n < prints::payroll::Slot_Ritenute; ++n) {
+    const bool piena = n <= 2 || n == 15 || n == 16 || n == 25;
+    EXPECT_EQ(!lista[std::size_t(n)].isEmpty(), piena) << n;
+  }
+  EXPECT_EQ(lista[16], QStringLiteral("0102E"));
+  EXPECT_EQ(lista[25], QStringLiteral("0201F"));
+}
+
+TEST(NumeraRitenute, UnTipoNonInvadeINumeriDelSuccessivo) {
+  struct Caso {
+    const char* tipo;
+    int righe;
+    int posti;
+    int primo;
+  };
+  for (const Caso& caso : {Caso{"0", 16, 15, 0}, Caso{"1", 12, 10, 15}, Caso{"X", 7, 5, 25}}) {
+    QList<Voce_Catalogo> catalogo;
+    for (int i = 0; i < caso.righe; ++i)
+      catalogo << Voce_Catalogo{QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+                                QString::fromLatin1(caso.tipo), QStringLiteral("R")};
+    Elenco_Ritenute lista;
+    QStringList esclusi;
+    Numera_Ritenute(catalogo, lista, esclusi);
+    EXPECT_EQ(esclusi.size(), caso.righe - caso.posti) << caso.tipo;
+    EXPECT_EQ(esclusi.first(), QStringLiteral("%1").arg(caso.posti, 4, 10, QLatin1Char('0'))) << caso.tipo;
+    EXPECT_TRUE(lista[std::size_t(caso.primo + caso.posti)].isEmpty()) << caso.tipo;
+    EXPECT_FALSE(lista[std::size_t(caso.primo + caso.posti - 1)].isEmpty()) << caso.tipo;
+  }
+  EXPECT_EQ(
+      prints::payroll::Testo_Ritenute_Escluse({QStringLiteral("0015"), QStringLiteral("0016")}),
+      QStringLiteral("Le seguenti ritenute non sono selezionabili perché è stato superato il numero massimo "
+                     "previsto per il loro tipo: 0015, 0016"));
+  EXPECT_TRUE(prints::payroll::Testo_Ritenute_Escluse({}).isEmpty());
+}
+
+TEST(LeggiSiNo, ICodiciEsatti) {
+  struct Caso {
+    const char* codice;
+    const char* atteso;
+  };
+  for (const Caso& caso : {Caso{"0", "No"}, Caso{"N", "No"}, Caso{"1", "Si"}, Caso{"S", "Si"}, Caso{"s", "x"},
+                           Caso{"", "x"}, Caso{"2", "x"}}) {
+    QString testo = QStringLiteral("x");
+    prints::payroll::Leggi_Si_No(QString::fromLatin1(caso.codice), testo);
+    EXPECT_EQ(testo, QString::fromLatin1(caso.atteso)) << caso.codice;
+  }
+}
+
+class LettureStipendi : public ProvaStipendi {
+ protected:
+  void SetUp() override {
+    ProvaStipendi::SetUp();
+    esegui(
+        QStringLiteral("INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr) VALUES "
+                       "('Z001', 'PERUGIA', 'PG'), ('Z002', 'ASSISI', 'PG')"));
+    const QString dip = QStringLiteral(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc, fs_dip_cnasc_id, "
+        "fd_dip_dnasc, fs_dip_rec_comune, fs_dip_email) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    esegui(dip, {"Z00001", "ROSSI ", " MARIO", " RSSMRA70A01G478X ", "Z001", QDate(1970, 1, 1), "Z002",
+                 QVariant()});
+    esegui(dip, {"Z00002", "BIANCHI", "ANNA", "BNCNNA80A41G478X", "", QDate(1980, 1, 1), "Z001", ""});
+    esegui(dip, {"Z00003", "VERDI", "LUCA", "VRDLCU75A01G478X", "Z999", QDate(1975, 1, 1), "Z001", "l@x.it"});
+  }
+
+  QString dipendente(const char* id, int tipo) {
+    QString testo = QStringLiteral("prima");
+    prints::payroll::Leggi_Id_Dipendente(ambiente(), QString::fromLatin1(id), testo, tipo);
+    return testo;
+  }
+};
+
+TEST_F(LettureStipendi, IlDipendenteNeiSuoiQuattroTesti) {
+  EXPECT_EQ(dipendente("Z00001", 0), QStringLiteral("ROSSI MARIO"));
+  EXPECT_EQ(dipendente("Z00001", 1), QStringLiteral("RSSMRA70A01G478X"));
+  EXPECT_EQ(dipendente("Z00001", 2),
+            QStringLiteral(" -CF:RSSMRA70A01G478X-Nato a:PERUGIA (PG) il 01/01/1970-Res. a:ASSISI (PG)"));
+  EXPECT_EQ(dipendente("Z00002", 2),
+            QStringLiteral(" -CF:BNCNNA80A41G478X-Nato a: il 01/01/1980-Res. a:PERUGIA (PG)- E_Mail:"));
+  EXPECT_EQ(dipendente("Z00002", 3), QStringLiteral("Nato a  il 01/01/1980"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(LettureStipendi, UnComuneAssenteNominaCodiceECognome) {
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Attenzione il codice <Z999> indicato sul dipendente <VERDI> non esiste "
+                             "nella tabella dei Comuni"));
+  EXPECT_EQ(dipendente("Z00003", 3), QStringLiteral("Nato a  il 01/01/1975"));
+  EXPECT_EQ(host().messages().front().style, mb::Critical);
+}
+
+TEST_F(LettureStipendi, UnDipendenteAssenteLasciaIlTesto) {
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Dipendente :"));
+  EXPECT_EQ(dipendente("ZZZZZZ", 0), QStringLiteral("prima"));
+}
+
+TEST_F(LettureStipendi, LeTabelleDiCodici) {
+  QString testo = QStringLiteral("prima");
+  prints::payroll::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("1"), testo);
+  EXPECT_EQ(testo, QStringLiteral("STIPENDIO TEMPO INDETERMINATO"));
+  prints::payroll::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("99"), testo);
+  EXPECT_TRUE(testo.isEmpty());
+  prints::payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("R01"), testo);
+  EXPECT_EQ(testo, QStringLiteral("R01-Contratto a tempo indeterminato"));
+  prints::payroll::Leggi_Id_Gruppo_Liq(ambiente(), QStringLiteral("01"), testo);
+  EXPECT_EQ(testo, QStringLiteral("DOCENTI A TEMPO INDETERMINATO"));
+  EXPECT_TRUE(host().messages().empty());
+  host().answerMessage(mb::Ok, QStringLiteral("nella Sub Leggi_Id_Gruppo_Liqu :"));
+  prints::payroll::Leggi_Id_Gruppo_Liq(ambiente(), QStringLiteral("XX"), testo);
+  EXPECT_EQ(testo, QStringLiteral("DOCENTI A TEMPO INDETERMINATO"));
+  host().answerMessage(mb::Ok, QStringLiteral("nella Sub Leggi_Id_Tipo_Nomina :"));
+  prints::payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("XXX"), testo);
+}
+
+}  // namespace prova_stipendi

@@ -1,0 +1,98 @@
+#include "../prova_stipendi.h"
+
+#include "output/dispositivo.h"
+
+namespace prova_stipendi {
+
+class StampaStipendi : public ProvaStipendi {
+ protected:
+  // Every preview page holds 66 records of at least 132 characters.
+  static void controllaVideo(const QList<QStringList>& pagine) {
+    for (qsizetype p = 0; p < pagine.size(); ++p) {
+      const QStringList& pagina = pagine.at(p);
+      if (p + 1 < pagine.size())
+        EXPECT_EQ(pagina.size(), output::Righe_Pagina_Video);
+      else
+        EXPECT_LE(pagina.size(), output::Righe_Pagina_Video);
+      for (const QString& r : pagina) EXPECT_GE(r.size(), output::Lunghezza_Record_Video);
+    }
+  }
+};
+
+TEST_F(StampaStipendi, TabellaDiLiquidazioneParteGeneraleAlVideo) {
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.Stampa_Sel.choose(0));
+  ASSERT_TRUE(f.dstampa(1).click());
+  f.Da_Mese_Sel.setListIndex(2);
+  f.A_Mese_Sel.setListIndex(2);
+  f.Cod_In.setText(QStringLiteral("B"));
+  f.Cod_Fi.setText(QStringLiteral("D"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(host().messages().empty());
+  const QList<QStringList> pagine = pagineVideo();
+  ASSERT_FALSE(pagine.isEmpty());
+  controllaVideo(pagine);
+  const QStringList r = righe(pagine);
+  EXPECT_TRUE(r.at(1).endsWith(QStringLiteral("Foglio n. 0001 ===")));
+  confrontaOro(QStringLiteral("liquidazione_generale"), QStringLiteral("video.txt"), r);
+}
+
+TEST_F(StampaStipendi, RegistroDiTreDipendentiUnoSenzaRiepiloghi) {
+  esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id NOT IN ('0004', '0005', '0006')"));
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.Stampa_Sel.choose(6));
+  ASSERT_TRUE(f.Tipo_Reg(1).value());
+  ASSERT_TRUE(f.dstampa(1).click());
+  // Every paying school.
+  f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+  f.Da_Mese_Sel.setListIndex(0);
+  f.A_Mese_Sel.setListIndex(2);
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(host().messages().empty());
+  const QList<QStringList> pagine = pagineVideo();
+  // The two employees with summaries, each on a page of his own; the third prints nothing.
+  ASSERT_EQ(pagine.size(), 2);
+  controllaVideo(pagine);
+  confrontaOro(QStringLiteral("registro_generale"), QStringLiteral("video.txt"), righe(pagine));
+}
+
+TEST_F(StampaStipendi, NienteDaStampare) {
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.dstampa(1).click());
+  f.Cod_In.setText(QStringLiteral("ZZZZ"));
+  f.Cod_Fi.setText(QStringLiteral("ZZZZ"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
+}
+
+TEST_F(StampaStipendi, IlFileHaSoloLeRigheConGliStessiSeparatori) {
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.Stampa_Sel.choose(0));
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("124")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  f.Da_Mese_Sel.setListIndex(0);
+  f.A_Mese_Sel.setListIndex(1);
+  const QString percorso = prova.cartella() + QStringLiteral("/stipendi.txt");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_FALSE(host().saveDialogs().empty());
+  QFile file(percorso);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList righeFile = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(righeFile.takeLast(), QString());
+  ASSERT_GT(righeFile.size(), 2);
+  EXPECT_TRUE(righeFile.first().startsWith(QStringLiteral("Prog|Cognome e Nome")));
+  const qsizetype barre = righeFile.first().count(QLatin1Char('|'));
+  for (const QString& r : righeFile) {
+    EXPECT_EQ(r.count(QLatin1Char('|')), barre) << r.toStdString();
+    EXPECT_FALSE(r.contains(QLatin1Char('=')));
+    EXPECT_FALSE(r.contains(QStringLiteral("TOTALE")));
+    EXPECT_FALSE(r.startsWith(QStringLiteral("Data di Stampa")));
+  }
+}
+
+}  // namespace prova_stipendi

@@ -1,0 +1,71 @@
+#include "database_demo.h"
+
+#include <gtest/gtest.h>
+
+// The demo data of the payroll area must give every filter and general column of the payroll
+// prints something real to show.
+namespace {
+
+class DatiStipendi : public DatabaseDemo {};
+
+using Caso = CasoDemo;
+
+// Each query must find at least one row.
+const Caso presenti[] = {
+    {"anno della demo", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024'"},
+    {"anno precedente", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2023'"},
+    {"gennaio su due cifre", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_mese = '01'"},
+    {"dicembre", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_mese = '12'"},
+    {"docenti",
+     "SELECT * FROM tb_sti_rst_mas r JOIN tb_cnl_dip d ON d.fs_dip_id = r.fs_rst_dip_id "
+     "WHERE d.fs_dip_doc_ata = 'D'"},
+    {"ATA",
+     "SELECT * FROM tb_sti_rst_mas r JOIN tb_cnl_dip d ON d.fs_dip_id = r.fs_rst_dip_id "
+     "WHERE d.fs_dip_doc_ata = 'A'"},
+    {"di ruolo", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_cat = 'R01'"},
+    {"supplenti annuali", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_cat = 'N01'"},
+    {"supplenti brevi", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_cat = 'N03'"},
+    {"estranei", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_cat = 'N10'"},
+    {"gruppi",
+     "SELECT fs_rst_cod_liq FROM tb_sti_rst_mas GROUP BY fs_rst_cod_liq HAVING COUNT(*) > 0 "
+     "AND fs_rst_cod_liq IN ('01', '02', '03', '04', '05')"},
+    {"strutture", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_strl_id IN ('1', '2', '4', '5')"},
+    {"due istituti nello stesso mese",
+     "SELECT fs_rst_dip_id FROM tb_sti_rst_mas GROUP BY fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
+     "fs_rst_strl_id "
+     "HAVING COUNT(DISTINCT fs_rst_istl_id) > 1"},
+    {"due strutture nello stesso mese",
+     "SELECT fs_rst_dip_id FROM tb_sti_rst_mas GROUP BY fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
+     "fs_rst_istl_id "
+     "HAVING COUNT(DISTINCT fs_rst_strl_id) > 1"},
+    {"terzo scaglione nullo", "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_il_ir_m IS NULL"},
+    {"arrotondamento", "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_arr > 0"},
+    {"note", "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_note IS NOT NULL"},
+    {"rapporto chiuso", "SELECT * FROM tb_sti_rst_mas WHERE fi_rst_chiuso_rap = 1"},
+    {"altre ritenute",
+     "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_lordo - fdc_rst_rd_tot - fdc_rst_n_irp_s - "
+     "fdc_rst_n_irp_x - fdc_rst_n_irp_m - fdc_rst_arr - fdc_rst_netto > 0.005"},
+    {"catalogo previdenziale", "SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip = '0'"},
+    {"catalogo erariale", "SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip = '1'"},
+    {"catalogo altre", "SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip NOT IN ('0', '1')"},
+};
+
+TEST_F(DatiStipendi, OgniCasoDellaStampaHaQualcosaDaMostrare) {
+  for (const Caso& caso : presenti) EXPECT_GT(righe(caso.sql), 0) << caso.cosa;
+}
+
+// Fourteen social-security withholdings, seven taxes and three others: the numbers 0 to 13, 15 to
+// 21 and 25 to 27 of the payroll print.
+TEST_F(DatiStipendi, IlCatalogoRiempieINumeriDiOgniTipo) {
+  EXPECT_EQ(righe("SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip = '0'"), 14);
+  EXPECT_EQ(righe("SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip = '1'"), 7);
+  EXPECT_EQ(righe("SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip NOT IN ('0', '1')"), 3);
+}
+
+// Some employees have no pay summary at all.
+TEST_F(DatiStipendi, AlcuniDipendentiSenzaRiepiloghi) {
+  EXPECT_GT(
+      righe("SELECT * FROM tb_cnl_dip WHERE fs_dip_id NOT IN (SELECT fs_rst_dip_id FROM tb_sti_rst_mas)"), 0);
+}
+
+}  // namespace
