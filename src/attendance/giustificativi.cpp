@@ -88,11 +88,13 @@ bool Scrivi_Giustificativo(platform::Ambiente& ambiente, bool esiste, const Gius
                               vuoto,
                               massimo};
     if (esiste) {
-      db.execute(QStringLiteral("UPDATE tb_peo_assb SET fs_assb_desc = ?, fs_assb_tp_int = ?, fi_assb_int = ?, "
-                                "fs_assb_tp_cum = ?, fi_assb_cumul = ?, fs_assb_recupero = ?, fs_assb_tp_riga = ?, "
-                                "fi_assb_mesi_rec = ?, fs_assb_sti = ?, ft_assb_max = ? WHERE fs_assb_id = ? AND "
-                                "fs_assb_doc_ata = ? AND fs_assb_os = ?"),
-                 valori + QVariantList{g.id.trimmed(), Ata_Giustificativi, Ord_S_Giustificativi});
+      // A code deleted meanwhile by another workstation is reported, not taken as saved.
+      if (db.execute(QStringLiteral("UPDATE tb_peo_assb SET fs_assb_desc = ?, fs_assb_tp_int = ?, fi_assb_int = ?, "
+                                    "fs_assb_tp_cum = ?, fi_assb_cumul = ?, fs_assb_recupero = ?, fs_assb_tp_riga = ?, "
+                                    "fi_assb_mesi_rec = ?, fs_assb_sti = ?, ft_assb_max = ? WHERE fs_assb_id = ? AND "
+                                    "fs_assb_doc_ata = ? AND fs_assb_os = ?"),
+                     valori + QVariantList{g.id.trimmed(), Ata_Giustificativi, Ord_S_Giustificativi}) == 0)
+        throw platform::Errore(platform::codici::NessunRecordCorrente);
     } else {
       db.execute(QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_desc, fs_assb_tp_int, fi_assb_int, fs_assb_tp_cum, "
                                 "fi_assb_cumul, fs_assb_recupero, fs_assb_tp_riga, fi_assb_mesi_rec, fs_assb_sti, "

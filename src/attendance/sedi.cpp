@@ -38,11 +38,13 @@ bool Scrivi_Sede(platform::Ambiente& ambiente, bool esiste, const QString& codic
   try {
     platform::db::TransactionScope transazione(db);
     const QVariantList valori{descrizione, referente(referenti[0]), referente(referenti[1]), referente(referenti[2])};
-    if (esiste)
-      db.execute(QStringLiteral("UPDATE tb_peo_sedi_brondal SET fs_sedi_desc = ?, fs_sedi_amm1 = ?, fs_sedi_amm2 = ?, "
-                                "fs_sedi_amm3 = ? WHERE fs_sedi_id = ?"),
-                 valori + QVariantList{codice.trimmed()});
-    else
+    if (esiste) {
+      // A site deleted meanwhile by another workstation is reported, not taken as saved.
+      if (db.execute(QStringLiteral("UPDATE tb_peo_sedi_brondal SET fs_sedi_desc = ?, fs_sedi_amm1 = ?, "
+                                    "fs_sedi_amm2 = ?, fs_sedi_amm3 = ? WHERE fs_sedi_id = ?"),
+                     valori + QVariantList{codice.trimmed()}) == 0)
+        throw platform::Errore(platform::codici::NessunRecordCorrente);
+    } else
       db.execute(QStringLiteral("INSERT INTO tb_peo_sedi_brondal (fs_sedi_desc, fs_sedi_amm1, fs_sedi_amm2, "
                                 "fs_sedi_amm3, fs_sedi_id) VALUES (?, ?, ?, ?, ?)"),
                  valori + QVariantList{codice});

@@ -94,6 +94,12 @@ TEST_F(Giustificativi, SalvaTutteLeTrediciColonneERilegge) {
   EXPECT_FALSE(rs.isNull(QStringLiteral("fs_assb_tp_riga")));
   EXPECT_EQ(rs.text(QStringLiteral("fs_assb_tp_riga")), QString());
   EXPECT_TRUE(host().messages().empty());
+
+  // An update of a code that another workstation deleted meanwhile is reported, and inserts nothing.
+  db().execute(QStringLiteral("DELETE FROM tb_peo_assb WHERE fs_assb_id = 'pe09'"));
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Scrive_su_tb_peo_assb"));
+  EXPECT_FALSE(attendance::Scrivi_Giustificativo(ambiente(), true, g));
+  EXPECT_FALSE(attendance::Leggi_Riga_Giustificativo(ambiente(), QStringLiteral("pe09")).trovata);
 }
 
 TEST_F(Giustificativi, UnCodiceUsatoNonSiCancellaUnoLiberoSi) {
@@ -173,6 +179,11 @@ TEST_F(Sedi, SalvaRileggeECancella) {
             QStringLiteral("Plesso"));
 
   ASSERT_TRUE(attendance::Cancella_Sede(ambiente(), QStringLiteral("007 ")));
+  EXPECT_FALSE(attendance::Leggi_Riga_Sede(ambiente(), QStringLiteral("007")).trovata);
+
+  // Updating a site that another workstation deleted meanwhile is reported.
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Scrive_su_tb_peo_sedi_brondal"));
+  EXPECT_FALSE(attendance::Scrivi_Sede(ambiente(), true, QStringLiteral("007"), QStringLiteral("Plesso"), {}));
   EXPECT_FALSE(attendance::Leggi_Riga_Sede(ambiente(), QStringLiteral("007")).trovata);
 }
 
