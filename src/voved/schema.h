@@ -22,12 +22,16 @@ struct Tabella {
   QString nome;
   QList<Colonna> colonne;
   QStringList chiave;  // primary key columns, in order
+  // One of the suite's own tables, which its features create at run time: described here only so
+  // that the demo database holds them.
+  bool propria = false;
 
   const Colonna* colonna(const QString& nome) const;
 };
 
-// Every host table and column the suite reads or writes. Only the host's own tables are here: the
-// tables the suite creates for itself are created by the features that own them.
+// Every host table and column the suite reads or writes. The tables the suite creates for itself
+// are created by the features that own them; the few described here for the demo are marked
+// `propria`.
 const QList<Tabella>& tabelle();
 const Tabella* tabella(const QString& nome);
 

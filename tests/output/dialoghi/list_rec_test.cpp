@@ -70,6 +70,10 @@ TEST_P(ListeDemo, MostraLeRigheDelTipo) {
 const QString M36x6 = QStringLiteral("Servizio 36 h su 6 gg.              001nssssss2160");
 const QString M36x5 = QStringLiteral("Servizio 36 h su 5 gg.              001nsssssn2160");
 const QString M35x5 = QStringLiteral("Servizio 35 h su 5 gg.              001nsssssn2100");
+const QString MFless = QStringLiteral("Orario flessibile 30 h              001nssssss1800");
+const QString MTurni = QStringLiteral("Turni alternati                     110nsssssn2850");
+const QString MIncompleto = QStringLiteral("Modulo incompleto                   000nsssssn1800");
+const QString MNotte = QStringLiteral("Turno notturno                      000snnnnss2150");
 
 INSTANTIATE_TEST_SUITE_P(
     Tipi, ListeDemo,
@@ -78,12 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
             "GiustificativiAta",
             1,
             blocchi("1", "SS"),
-            {"1    | 1    | Permesso Personale|P", "2    | 2    | Serv. Banca-Posta |P",
+            {"1    | 1    | Permesso Personale|P", "104  | 99   | Permesso da tastiera|P",
+             "2    | 2    | Serv. Banca-Posta |P",
              "3    | 3    | Servizi Vari      |P", "4    | 4    | Permessi Legge 104|L",
              "5    | 5    | Assemblea Sindacal|A", "6    | 6    | Agg.to in Servizio|P",
              "7    | 7    | Sciopero Orario   |S", "8    | 8    | Pausa Pasto       |P",
-             "OSP  | 0    | Ore Straordinario Pagate|P", "SICL | 0    | Saldo Iniziale Crediti di Lavoro|T",
-             "SIDL | 0    | Saldo Iniziale Debiti  di Lavoro|P"}},
+             "ALTR | 0    | Altra attività|X",
+             "OSP  | 0    | Ore Straordinario Pagate|P", "PE08 | 0    | Permesso da non recuperare|P",
+             "REC  | 0    | Recupero ore|U", "RIPC | 0    | Riposo compensativo|R",
+             "SICL | 0    | Saldo Iniziale Crediti di Lavoro|T",
+             "SIDL | 0    | Saldo Iniziale Debiti  di Lavoro|P", "SOST | 0    | Sostituzione collega assente|Z",
+             "STR  | 20   | Straordinario autorizzato|T"}},
         CasoLista{"GiustificativoSoloIlCodice",
                   1,
                   blocchi(" 1", "SS ", "5"),
@@ -94,8 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                   blocchi("2", "SS"),
                   {"1    | 11   | Permesso Breve Docenti|P", "FORM | 0    | Formazione in servizio|X"}},
         CasoLista{
-            "ModuliIstituto", 2, blocchi("0001"), {"1    | " + M36x6, "2    | " + M36x5, "3    | " + M35x5}},
-        CasoLista{"ModuliPrimaria", 2, QStringLiteral("0003"), {"1    | " + M36x6}},
+            "ModuliIstituto", 2, blocchi("0001"), {"1    | " + M36x6, "2    | " + M36x5, "3    | " + M35x5,
+                                                   "4    | " + MFless, "5    | " + MTurni, "6    | " + MIncompleto,
+                                                   "12   | " + MNotte}},
+        CasoLista{"ModuliPrimaria", 2, QStringLiteral("0003"), {"1    | " + M36x6, "2    | " + M36x5}},
         CasoLista{"ModuliSedeSenza", 2, blocchi("0002"), {}},
         CasoLista{"Assenze",
                   3,
@@ -112,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1    | 1    | Permesso Personale|P", "2    | 2    | Serv. Banca-Posta |P",
                    "3    | 3    | Servizi Vari      |P", "4    | 4    | Permessi Legge 104|L",
                    "5    | 5    | Assemblea Sindacal|A", "6    | 6    | Agg.to in Servizio|P",
-                   "7    | 7    | Sciopero Orario   |S", "8    | 8    | Pausa Pasto       |P"}},
+                   "7    | 7    | Sciopero Orario   |S", "8    | 8    | Pausa Pasto       |P",
+                   "20   | STR  | Straordinario autorizzato|T", "99   | 104  | Permesso da tastiera|P"}},
         CasoLista{
             "TastieraAltraCategoria", 4, blocchi("2", "SS"), {"11   | 1    | Permesso Breve Docenti|P"}},
         // The budget form hands the school and 31 December of the year before, the year with its
@@ -261,7 +273,7 @@ TEST_P(ChiusureListRec, ValoreRestituito) {
     c.chiudi(f);
     EXPECT_FALSE(f.isLoaded());
   });
-  EXPECT_EQ(scelto, c.restituisceLaRiga ? QStringLiteral("2    | 2    | Serv. Banca-Posta |P") : QString());
+  EXPECT_EQ(scelto, c.restituisceLaRiga ? QStringLiteral("104  | 99   | Permesso da tastiera|P") : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
