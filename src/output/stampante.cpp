@@ -150,4 +150,12 @@ QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione) {
   }
 }
 
+QString Scegli_Stampante(platform::Ambiente& env) {
+  Frmlstamp dialogo(env);
+  env.host().showModal(dialogo);
+  QString descrizione;
+  Imposta_Stampante(env, descrizione);
+  return descrizione;
+}
+
 }  // namespace output

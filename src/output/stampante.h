@@ -60,4 +60,9 @@ void Applica_Parametri_Stampante(platform::Ambiente& env, const Parametri_Stampa
 // section name and puts its description into Descrizione.
 QString Imposta_Stampante(platform::Ambiente& env, QString& Descrizione);
 
+// The "Imposta" button of a report window: Frmlstamp to choose the printer and its settings, then
+// the chosen printer made the current one (Imposta_Stampante). Gives its description for the
+// window's printer label.
+QString Scegli_Stampante(platform::Ambiente& env);
+
 }  // namespace output

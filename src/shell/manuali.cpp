@@ -82,4 +82,12 @@ void Leggi_Manuale(platform::Ambiente& ambiente, const QString& FileManuale) {
   }
 }
 
+void Apri_Manuale(platform::Ambiente& ambiente, const QString& codProgramma, const QString& modoEsecuzione,
+                  const QString& captionForm, const QString& codiceForm) {
+  QString titolo;
+  QString file;
+  Leggi_Nome_Manuale(codProgramma, modoEsecuzione, titolo, file, captionForm, codiceForm);
+  Leggi_Manuale(ambiente, file);
+}
+
 }  // namespace shell

@@ -21,4 +21,9 @@ void Leggi_Nome_Manuale(const QString& codProgramma, const QString& modoEsecuzio
 // started, is told to the person; the caller goes on either way.
 void Leggi_Manuale(platform::Ambiente& ambiente, const QString& FileManuale);
 
+// The "?" button of a window: the manual of its program code and run mode (Leggi_Nome_Manuale),
+// opened with Leggi_Manuale.
+void Apri_Manuale(platform::Ambiente& ambiente, const QString& codProgramma, const QString& modoEsecuzione,
+                  const QString& captionForm = {}, const QString& codiceForm = {});
+
 }  // namespace shell

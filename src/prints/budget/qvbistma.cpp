@@ -2,7 +2,6 @@
 
 #include "output/definizioni.h"
 #include "output/dispositivo.h"
-#include "output/frmlstamp.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
@@ -133,19 +132,8 @@ void QVBISTMA::collegaEventi() {
   Periodo->Collega();
   CmdExit.onClick = [this] { tastoFine(); };
   CmdOk.onClick = [this] { Tasto_CmdOk(); };
-  Help.onClick = [this] {
-    QString titolo;
-    QString file;
-    shell::Leggi_Nome_Manuale(kCodiceProgramma, Test_E_U, titolo, file, caption(), name());
-    shell::Leggi_Manuale(ambiente_, file);
-  };
-  scegli.onClick = [this] {
-    output::Frmlstamp dialogo(ambiente_);
-    host().showModal(dialogo);
-    QString descrizione;
-    output::Imposta_Stampante(ambiente_, descrizione);
-    Nome_Stampante.setCaption(descrizione);
-  };
+  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, kCodiceProgramma, Test_E_U, caption(), name()); };
+  scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
   Intesta_Stampa.onKeyPress = [](int& tasto) { output::Tasto_Descrizione_Stampa(tasto); };
 }
 

@@ -2,7 +2,6 @@
 
 #include "output/definizioni.h"
 #include "output/dispositivo.h"
-#include "output/frmlstamp.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
@@ -110,19 +109,8 @@ void QVSTSTST::collegaEventi() {
   CmdExit.onClick = [this] { tastoFine(); };
   Salva_Stampa.onClick = [this] { tastoSalvaStampa(); };
   Command1.onClick = [this] { tastoStampePredefinite(); };
-  Help.onClick = [this] {
-    QString titolo;
-    QString file;
-    shell::Leggi_Nome_Manuale(kCodiceProgramma, QString(), titolo, file, caption(), name());
-    shell::Leggi_Manuale(ambiente_, file);
-  };
-  scegli.onClick = [this] {
-    output::Frmlstamp dialogo(ambiente_);
-    host().showModal(dialogo);
-    QString descrizione;
-    output::Imposta_Stampante(ambiente_, descrizione);
-    Nome_Stampante.setCaption(descrizione);
-  };
+  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, kCodiceProgramma, QString(), caption(), name()); };
+  scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
   for (const int i : dstampa.indexes()) {
     dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
     dstampa(i).onGotFocus = [this] { setStatusText(QString()); };

@@ -258,10 +258,7 @@ void ParamSt::conferma() {
 
 void ParamSt::aiuto() {
   const shell::Globali& g = shell::globali(ambiente_);
-  QString titolo;
-  QString file;
-  shell::Leggi_Nome_Manuale(g.Cod_Programma, g.Modo_Esecuzione, titolo, file, caption(), name());
-  shell::Leggi_Manuale(ambiente_, file);
+  shell::Apri_Manuale(ambiente_, g.Cod_Programma, g.Modo_Esecuzione, caption(), name());
 }
 
 void Mostra_ParamSt(QVALSTAL& f) {

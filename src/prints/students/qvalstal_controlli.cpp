@@ -1,7 +1,6 @@
 // What the controls of the student report window do while the person prepares a print.
 
 #include "output/dispositivo.h"
-#include "output/frmlstamp.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
@@ -73,19 +72,8 @@ void QVALSTAL::collegaControlli() {
     dstampa(i).onGotFocus = [this] { setStatusText(QString()); };
   }
   Sep_Campo.onLostFocus = [this] { lasciaSepCampo(); };
-  scegli.onClick = [this] {
-    output::Frmlstamp dialogo(ambiente_);
-    host().showModal(dialogo);
-    QString descrizione;
-    output::Imposta_Stampante(ambiente_, descrizione);
-    Nome_Stampante.setCaption(descrizione);
-  };
-  Help.onClick = [this] {
-    QString titolo;
-    QString file;
-    shell::Leggi_Nome_Manuale(kCodiceProgramma, Modo_Esecuzione, titolo, file, caption(), name());
-    shell::Leggi_Manuale(ambiente_, file);
-  };
+  scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
+  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, kCodiceProgramma, Modo_Esecuzione, caption(), name()); };
 
   Intesta_Stampa.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 9); };
   Lista_Img.onClick = [this] { scegliTesto(); };

@@ -5,7 +5,6 @@
 
 #include "output/dialogo_larghezze.h"
 #include "output/dispositivo.h"
-#include "output/frmlstamp.h"
 #include "output/lunghezze.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
@@ -129,19 +128,8 @@ void QVMASTMA::collegaEventi() {
   Periodo.Collega();
   CmdOk.onClick = [this] { Tasto_CmdOk(); };
   CmdExit.onClick = [this] { tastoFine(); };
-  Help.onClick = [this] {
-    QString titolo;
-    QString file;
-    shell::Leggi_Nome_Manuale(Programma_Magazzino, QString(), titolo, file);
-    shell::Leggi_Manuale(ambiente_, file);
-  };
-  scegli.onClick = [this] {
-    output::Frmlstamp dialogo(ambiente_);
-    host().showModal(dialogo);
-    QString descrizione;
-    output::Imposta_Stampante(ambiente_, descrizione);
-    Nome_Stampante.setCaption(descrizione);
-  };
+  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, Programma_Magazzino, QString()); };
+  scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
   for (const int i : dstampa.indexes()) dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
   Sep_Campo.onLostFocus = [this] {
     if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Br = *separatore;
