@@ -31,28 +31,7 @@ void QVBISTMA::Filtra_Accertamenti(int& salta) {
       const int sotto = int(shell::Valore_Iniziale(conto.mid(6, 3)));
       if (sotto != 0 && Gen.value(QStringLiteral("fi_acc_svoce")).toInt() != sotto) return;
     }
-    const double tipo = shell::Valore_Iniziale(t("fs_acc_riscont"));
-    if (T_I(1).value() && tipo != 1) return;
-    if (T_I(2).value() && tipo != 0) return;
-    if (!DtIn().isEmpty() || !DtFi().isEmpty()) {
-      const QString data = shell::RovesciaData(t("fd_acc_data"));
-      if (!DtIn().isEmpty() && data < DtIn()) return;
-      if (!DtFi().isEmpty() && data > DtFi()) return;
-    }
-    const QString filtro = Filtro_Su_Descr.text();
-    if (!filtro.isEmpty()) {
-      switch (Filtro_su.listIndex()) {
-        case 0:
-          // The word is tested on the assessment, its description printed or not: the collection
-          // orders that could carry it are not in this print.
-          if (!t("fs_acc_desc").toUpper().contains(filtro.toUpper())) return;
-          break;
-        case 1:
-          if (shell::Valore_Iniziale(filtro) != shell::Valore_Iniziale(t("fs_acc_debcre"))) return;
-          break;
-        default: break;
-      }
-    }
+    if (!Passa_Tipo_Data_Parola(t("fs_acc_riscont"), t("fd_acc_data"), t("fs_acc_desc"), t("fs_acc_debcre"))) return;
     salta = 0;
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente) shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);

@@ -313,6 +313,28 @@ void QVBISTMA::StampaIntestazione() {
 
 // ---- Filters --------------------------------------------------------------------------------------
 
+// The tests a commitment and an assessment share: the automatic/manual kind, the date range and the
+// word of the free filter. The word is tested on the record itself, its description printed or not:
+// the orders that could carry it are not in these prints.
+bool QVBISTMA::Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
+                                      const QString& debitoreCreditore) {
+  const double kind = shell::Valore_Iniziale(tipo);
+  if (T_I(1).value() && kind != 1) return false;
+  if (T_I(2).value() && kind != 0) return false;
+  if (!DtIn().isEmpty() || !DtFi().isEmpty()) {
+    const QString giorno = shell::RovesciaData(data);
+    if (!DtIn().isEmpty() && giorno < DtIn()) return false;
+    if (!DtFi().isEmpty() && giorno > DtFi()) return false;
+  }
+  const QString filtro = Filtro_Su_Descr.text();
+  if (filtro.isEmpty()) return true;
+  switch (Filtro_su.listIndex()) {
+    case 0: return descrizione.toUpper().contains(filtro.toUpper());
+    case 1: return shell::Valore_Iniziale(filtro) == shell::Valore_Iniziale(debitoreCreditore);
+    default: return true;
+  }
+}
+
 void QVBISTMA::Filtra_Impegni(int& salta) {
   const QString nomeSub = QStringLiteral("Filtra_Impegni");
   salta = 1;
@@ -326,28 +348,7 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
     if (Annullati.value() == 1 && stato == 0) return;
     if (C_R(0).value() && t("fs_imp_annoc") != t("fs_imp_anno")) return;
     if (C_R(1).value() && t("fs_imp_annoc") == t("fs_imp_anno")) return;
-    const double tipo = shell::Valore_Iniziale(t("fs_imp_impcont"));
-    if (T_I(1).value() && tipo != 1) return;
-    if (T_I(2).value() && tipo != 0) return;
-    if (!DtIn().isEmpty() || !DtFi().isEmpty()) {
-      const QString data = shell::RovesciaData(t("fd_imp_data"));
-      if (!DtIn().isEmpty() && data < DtIn()) return;
-      if (!DtFi().isEmpty() && data > DtFi()) return;
-    }
-    const QString filtro = Filtro_Su_Descr.text();
-    if (!filtro.isEmpty()) {
-      switch (Filtro_su.listIndex()) {
-        case 0:
-          // The word is tested on the commitment, its description printed or not: the orders that
-          // could carry it are not in this print.
-          if (!t("fs_imp_desc").toUpper().contains(filtro.toUpper())) return;
-          break;
-        case 1:
-          if (shell::Valore_Iniziale(filtro) != shell::Valore_Iniziale(t("fs_imp_debcre"))) return;
-          break;
-        default: break;
-      }
-    }
+    if (!Passa_Tipo_Data_Parola(t("fs_imp_impcont"), t("fd_imp_data"), t("fs_imp_desc"), t("fs_imp_debcre"))) return;
     salta = 0;
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente) shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);

@@ -398,6 +398,8 @@ class QVBISTMA : public platform::Form {
   void Output_Riga(const QString& riga);
   void StampaIntestazione();
   void Filtra_Impegni(int& salta);
+  bool Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
+                              const QString& debitoreCreditore);
   void Leggi_Lista_Dettaglio_Impegni(int& salta);
   void Filtra_Dettagli_Impegni(int& salta);
   double Leggi_Variazione_A_Residui();
