@@ -1,0 +1,79 @@
+// The location counter when another workstation moves it while a number is being taken: the
+// write-back finds a value it did not read, the round is undone and the number taken again.
+
+#include "prova_magazzino.h"
+
+#include "platform/errors/errore.h"
+#include "prints/warehouse/contatore_magazzino.h"
+
+namespace prova_magazzino {
+
+using prints::warehouse::Contatore_Ubicazioni;
+using prints::warehouse::Prendi_Numero_Magazzino;
+
+class ContatoreMagazzino : public ProvaMagazzino {
+ protected:
+  const QString istituto = QStringLiteral("0001");
+  QList<int> tentati;  // the numbers offered to the row, round after round
+
+  // Stores the location `k`; `prima` runs before, as the other workstation's move would.
+  std::function<bool(int)> inserisci(const std::function<void(int)>& prima) {
+    return [this, prima](int k) {
+      tentati << k;
+      prima(int(tentati.size()));
+      esegui(QStringLiteral("INSERT INTO tb_mag_rep (fs_rep_sc, fi_rep_id, fs_rep_tipo, fs_rep_desc) VALUES "
+                            "(?, ?, '4', 'Nuova')"),
+             {istituto, k});
+      return true;
+    };
+  }
+  std::function<int()> massimo() {
+    return [this] {
+      return valore(QStringLiteral("SELECT MAX(fi_rep_id) FROM tb_mag_rep WHERE fs_rep_sc = ?"), {istituto})
+          .toInt();
+    };
+  }
+  void muovi(int valoreNuovo) {
+    esegui(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_sc = ? AND fs_seq_id = ?"),
+           {valoreNuovo, istituto, Contatore_Ubicazioni});
+  }
+  int contatore() {
+    return valore(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_sc = ? AND fs_seq_id = ?"),
+                  {istituto, Contatore_Ubicazioni})
+        .toInt();
+  }
+  int righe() {
+    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = 'Nuova'"),
+                  {istituto})
+        .toInt();
+  }
+};
+
+TEST_F(ContatoreMagazzino, IlContatoreMossoDuranteLaPresaRifaIlGiro) {
+  ASSERT_EQ(contatore(), 12);
+  // In the first round the counter moves to 20 before the write-back: that round's row and the
+  // move are undone together, and the number is taken again from what the counter then holds.
+  const auto preso = Prendi_Numero_Magazzino(ambiente().connessione(), istituto, Contatore_Ubicazioni,
+                                             inserisci([this](int volta) {
+                                               if (volta == 1) muovi(20);
+                                             }),
+                                             massimo());
+  EXPECT_EQ(preso.numero, 13);
+  EXPECT_FALSE(preso.contatoreMancante);
+  EXPECT_EQ(tentati, (QList<int>{13, 13}));
+  EXPECT_EQ(contatore(), 13);
+  EXPECT_EQ(righe(), 1);
+}
+
+TEST_F(ContatoreMagazzino, UnContatoreCheNonSiFermaMaiEUnErroreSenzaResti) {
+  // Every round finds the counter moved: after a bounded number of rounds the taking fails and
+  // nothing of it is left.
+  EXPECT_THROW(Prendi_Numero_Magazzino(ambiente().connessione(), istituto, Contatore_Ubicazioni,
+                                       inserisci([this](int volta) { muovi(100 + volta); }), massimo()),
+               platform::Errore);
+  EXPECT_GT(tentati.size(), 1);
+  EXPECT_EQ(contatore(), 12);
+  EXPECT_EQ(righe(), 0);
+}
+
+}  // namespace prova_magazzino
