@@ -157,6 +157,56 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindow(window);
   }
 
+  // The PDF printer's run from its save dialog on: the file's name typed, the message that tells
+  // where the file went and "Elaborazione terminata" closed from the keyboard; gives the file's text.
+  QString saveThePdf(const QString& pdf) {
+    // The save dialog: the file's name goes in its name field, in focus when the dialog opens.
+    QString dialog;
+    const Tree t =
+        d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [&](const Tree& now) {
+          for (const Node& n : now.nodes())
+            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+                n.name != kPrinterChoice) {
+              dialog = n.name;
+              return true;
+            }
+          return false;
+        });
+    const int w = t.window(dialog);
+    int field = -1;
+    for (const int box : t.all(w, QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) field = box;
+    EXPECT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
+                        << t.describe(w).toStdString();
+    if (field < 0) return {};
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(pdf);
+    d().key(QStringLiteral("Return"));
+
+    const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
+                                    [](const Tree& now) { return now.messageBox() >= 0; });
+    const int box = told.messageBox();
+    const QString message = told.labels(box);
+    EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Sub "))) << message.toStdString();
+    // The message bears the window's caption as its title, so it is closed from the keyboard.
+    d().key(QStringLiteral("Return"));
+    // Then the run ends as every printer run does.
+    d().waitUntil(QStringLiteral("\"Elaborazione terminata\""), [](const Tree& now) {
+      return now.messageBox() >= 0 &&
+             now.labels(now.messageBox()).contains(QStringLiteral("Elaborazione terminata"));
+    });
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+
+    EXPECT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.waitForFinished(60000));
+    EXPECT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
+    return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
   // Picks an option of a form and waits until the form shows it chosen.
   void choose(const QString& window, const QString& option) {
     d().click(window, kBox, option);
@@ -265,51 +315,8 @@ TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
   d().click(wide, kButton, QStringLiteral("Sì"));
   d().waitForWindowGone(wide);
 
-  // The save dialog: the file's name goes in its name field, in focus when the dialog opens.
-  QString dialog;
-  const Tree t =
-      d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [&](const Tree& now) {
-        for (const Node& n : now.nodes())
-          if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-              n.name != kPrinterChoice) {
-            dialog = n.name;
-            return true;
-          }
-        return false;
-      });
-  const int w = t.window(dialog);
-  int field = -1;
-  for (const int box : t.all(w, QStringLiteral("text")))
-    if (t.nodes()[std::size_t(box)].focused) field = box;
-  ASSERT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
-                      << t.describe(w).toStdString();
   const QString pdf = QDir(d().home()).filePath(QStringLiteral("elenco-personale.pdf"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(pdf);
-  d().key(QStringLiteral("Return"));
-
-  const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
-                                  [](const Tree& now) { return now.messageBox() >= 0; });
-  const int box = told.messageBox();
-  const QString message = told.labels(box);
-  EXPECT_TRUE(message.contains(pdf)) << message.toStdString();
-  EXPECT_FALSE(message.contains(QStringLiteral("Sub "))) << message.toStdString();
-  // The message bears the window's caption as its title, so it is closed from the keyboard.
-  d().key(QStringLiteral("Return"));
-  // Then the run ends as every printer run does.
-  d().waitUntil(QStringLiteral("\"Elaborazione terminata\""), [](const Tree& now) {
-    return now.messageBox() >= 0 &&
-           now.labels(now.messageBox()).contains(QStringLiteral("Elaborazione terminata"));
-  });
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
-
-  ASSERT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  ASSERT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
-  const QString content = QString::fromUtf8(text.readAllStandardOutput());
+  const QString content = saveThePdf(pdf);
   EXPECT_TRUE(content.contains(QStringLiteral("Cognome"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("Elenco Personale con dati anagrafici")))
       << content.toStdString();
@@ -330,6 +337,30 @@ TEST_P(SuiteOnScreen, TheWarehousePrintPreviewsTheArticlesOfTheSeat) {
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Magazzino"), warehouse);
   d().screenshot(QStringLiteral("warehouse-window"));
   previewToTheLastPage(warehouse, QStringLiteral("Quaderni a righe"));
+}
+
+// The warehouse print on the PDF printer: the landscape sheet taken, the file written with the
+// seat's articles, the page heading and the footer line.
+TEST_P(SuiteOnScreen, TheWarehousePrintOnThePdfPrinterWritesTheArticlesOfTheSeat) {
+  startAndSetPassword();
+  const QString warehouse = QStringLiteral("STAMPE PARAMETRICE DA AREA MAGAZZINO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Magazzino"), warehouse);
+  choose(warehouse, QStringLiteral("Stampa"));
+  d().click(warehouse, kButton, QStringLiteral("OK"));
+  // The lines of the first built-in print are wider than 132 characters: the suite offers the
+  // landscape sheet.
+  const QString question = QStringLiteral("Attenzione!");
+  const Tree asked = d().waitForWindow(question);
+  EXPECT_TRUE(asked.labels(asked.window(question)).contains(QStringLiteral("superiore a 132 caratteri")))
+      << asked.labels(asked.window(question)).toStdString();
+  d().click(question, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(question);
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("magazzino.pdf"));
+  const QString content = saveThePdf(pdf);
+  EXPECT_TRUE(content.contains(QStringLiteral("Quaderni a righe"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Foglio n. 0001"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Data di Stampa:"))) << content.toStdString();
+  d().waitForWindow(warehouse);
 }
 
 // The first built-in print of the payroll window: the demo's pay summaries of the selected school.
