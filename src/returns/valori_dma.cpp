@@ -1,0 +1,110 @@
+#include "returns/valori_dma.h"
+
+#include "output/riprova_disco.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/paths/paths.h"
+#include "platform/text/fileerror.h"
+#include "shell/messaggi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace returns {
+
+void Elimina_Car(QString& X, int Tp) {
+  const QString valore = X.trimmed().toUpper();
+  X.clear();
+  for (const QChar c : valore) {
+    if (Tp == Solo_Cifre) {
+      if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) X += c;
+      continue;
+    }
+    switch (c.unicode()) {
+      case u'&': X += QStringLiteral("&amp;"); break;
+      case u'\'':
+      case u'`':
+      case u'\u2018':
+      case u'\u2019':
+      case u'\u00B4': X += QStringLiteral("&apos;"); break;
+      case u'"': X += QStringLiteral("&quot;"); break;
+      case u'>': X += QStringLiteral("&gt;"); break;
+      case u'<': X += QStringLiteral("&lt;"); break;
+      case u'\u00C0': X += QStringLiteral("A&apos;"); break;
+      case u'\u00D2': X += QStringLiteral("O&apos;"); break;
+      case u'\u00D9': X += QStringLiteral("U&apos;"); break;
+      case u'\u00C8':
+      case u'\u00C9': X += QStringLiteral("E&apos;"); break;
+      case u'\u00B0':
+      case u'^': break;
+      default: X += c;
+    }
+  }
+}
+
+void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr) {
+  Descr.clear();
+  if (id.trimmed().isEmpty()) return;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_cap, fs_comuni_codcat FROM "
+                       "tb_usr_comuni WHERE fs_comuni_id = ?"),
+        {id});
+    if (rs.eof()) {
+      ambiente.host().messageBox(QStringLiteral("Attenzione il codice <") + id +
+                                     QStringLiteral("> non esiste nella tabella dei Comuni"),
+                                 platform::mb::Critical);
+      return;
+    }
+    const auto testo = [&rs](const char* colonna) { return rs.text(QString::fromLatin1(colonna)); };
+    switch (Tp) {
+      case Comune_Nome: Descr = testo("fs_comuni_desc"); break;
+      case Comune_Provincia: Descr = testo("fs_comuni_pr"); break;
+      case Comune_Cap: Descr = testo("fs_comuni_cap"); break;
+      case Comune_Nome_E_Provincia:
+        Descr = testo("fs_comuni_desc") + QStringLiteral(" (") + testo("fs_comuni_pr") + QLatin1Char(')');
+        break;
+      case Comune_Codice_Catastale: Descr = testo("fs_comuni_codcat"); break;
+      default: Descr = testo("fs_comuni_id");
+    }
+  } catch (const platform::Errore& e) {
+    Descr.clear();
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Comune"), e);
+  }
+}
+
+void Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, bool riepilogo, int Tp,
+                             const QString& Nome_File, int& Fine) {
+  Fine = 1;
+  platform::Host& host = ambiente.host();
+  const auto dice = [&](const char* cosa) {
+    host.messageBox(QStringLiteral("Non esiste il file delle ") + QString::fromUtf8(cosa) + QStringLiteral(" <") +
+                        Nome_File + QStringLiteral(">. Impossibile proseguire"),
+                    platform::mb::Information, titolo);
+  };
+  const QString percorso = platform::paths::findCaseInsensitive(ambiente.percorsi().toNative(Nome_File));
+  if (!QFileInfo(percorso).isFile()) {
+    if (Tp == File_Retribuzioni && !riepilogo) dice("retribuzioni");
+    if (Tp == File_Voci_UniEmens) dice("voci UniEmens");
+    return;
+  }
+  bool vuoto = false;
+  const bool letto = output::Scrivi_Con_Riprova(host, titolo, {}, [&] {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
+    QByteArray riga = file.readLine();
+    while (riga.endsWith('\n') || riga.endsWith('\r')) riga.chop(1);
+    vuoto = riga.isEmpty() && file.atEnd();
+  });
+  if (!letto) return;
+  if (vuoto) {
+    if (Tp == File_Retribuzioni) dice("retribuzioni");
+    if (Tp == File_Voci_UniEmens) dice("voci Emens");
+    return;
+  }
+  Fine = 0;
+}
+
+}  // namespace returns
