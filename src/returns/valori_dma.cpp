@@ -49,8 +49,9 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& id, int Tp, QS
   if (id.trimmed().isEmpty()) return;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_cap, fs_comuni_codcat FROM "
-                       "tb_usr_comuni WHERE fs_comuni_id = ?"),
+        QStringLiteral(
+            "SELECT fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_cap, fs_comuni_codcat FROM "
+            "tb_usr_comuni WHERE fs_comuni_id = ?"),
         {id});
     if (rs.eof()) {
       ambiente.host().messageBox(QStringLiteral("Attenzione il codice <") + id +
@@ -80,8 +81,8 @@ void Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
   Fine = 1;
   platform::Host& host = ambiente.host();
   const auto dice = [&](const char* cosa) {
-    host.messageBox(QStringLiteral("Non esiste il file delle ") + QString::fromUtf8(cosa) + QStringLiteral(" <") +
-                        Nome_File + QStringLiteral(">. Impossibile proseguire"),
+    host.messageBox(QStringLiteral("Non esiste il file delle ") + QString::fromUtf8(cosa) +
+                        QStringLiteral(" <") + Nome_File + QStringLiteral(">. Impossibile proseguire"),
                     platform::mb::Information, titolo);
   };
   const QString percorso = platform::paths::findCaseInsensitive(ambiente.percorsi().toNative(Nome_File));

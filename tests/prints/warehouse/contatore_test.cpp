@@ -43,7 +43,8 @@ class ContatoreMagazzino : public ProvaMagazzino {
         .toInt();
   }
   int righe() {
-    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = 'Nuova'"),
+    return valore(QStringLiteral(
+                      "SELECT COUNT(*) FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = 'Nuova'"),
                   {istituto})
         .toInt();
   }

@@ -52,8 +52,12 @@ TEST_F(DispositiviMagazzino, SullaStampanteLaDomandaDelle80ColonneDecideLaLarghe
     host().answerMessage(c.risposta, QStringLiteral("Vuoi stampare con carattere normale su 80 colonne ?"));
     host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
     EXPECT_TRUE(f.CmdOk.click());
-    EXPECT_TRUE(host().messageTexts().filter(QStringLiteral("La Riga di Stampa è di ")).last().endsWith(
-        QStringLiteral(" caratteri . Vuoi stampare con carattere normale su 80 colonne ?")));
+    EXPECT_TRUE(
+        host()
+            .messageTexts()
+            .filter(QStringLiteral("La Riga di Stampa è di "))
+            .last()
+            .endsWith(QStringLiteral(" caratteri . Vuoi stampare con carattere normale su 80 colonne ?")));
     EXPECT_EQ(host().messageTexts().last(), QStringLiteral("Elaborazione terminata"));
     ASSERT_EQ(host().recordingPrinter().documents().size(), documenti + 1);
     const auto& documento = host().recordingPrinter().documents().last();
@@ -91,7 +95,8 @@ TEST_F(DispositiviMagazzino, SuFileConTabulazioneNasceUnaCartellaDiLavoro) {
   ASSERT_TRUE(QFileInfo::exists(file));
   EXPECT_FALSE(QFileInfo::exists(prova.cartella() + QStringLiteral("/magazzino.txt")));
   QProcess unzip;
-  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/worksheets/sheet1.xml")});
+  unzip.start(QStringLiteral("unzip"),
+              {QStringLiteral("-p"), file, QStringLiteral("xl/worksheets/sheet1.xml")});
   ASSERT_TRUE(unzip.waitForFinished());
   const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
   // The titles once, then one row per article (the same nine the "|" file gets); never a dash rule.
@@ -99,7 +104,8 @@ TEST_F(DispositiviMagazzino, SuFileConTabulazioneNasceUnaCartellaDiLavoro) {
   EXPECT_FALSE(foglio.contains(QLatin1String("-----")));
   EXPECT_FALSE(foglio.contains(QLatin1String("TOTALE GENERALE")));
   QProcess stringhe;
-  stringhe.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QStringLiteral("xl/sharedStrings.xml")});
+  stringhe.start(QStringLiteral("unzip"),
+                 {QStringLiteral("-p"), file, QStringLiteral("xl/sharedStrings.xml")});
   ASSERT_TRUE(stringhe.waitForFinished());
   const QString testi = QString::fromUtf8(stringhe.readAllStandardOutput()) + foglio;
   EXPECT_TRUE(testi.contains(QLatin1String("Descrizione Articolo")));

@@ -1,10 +1,10 @@
 // The value services of the returns' writers: a value made fit for XML or a numeric field, a
 // municipality by its id, and the check of a file to be read.
 
+#include "returns/valori_dma.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/host.h"
-#include "returns/valori_dma.h"
 #include "support/ambiente_prova.h"
 
 #include <QDir>
@@ -57,9 +57,10 @@ class Comuni : public support::TestConAmbiente {
 };
 
 TEST_F(Comuni, OgniSelettore) {
-  ambiente().connessione().execute(QStringLiteral(
-      "INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_cap, fs_comuni_codcat) "
-      "VALUES ('9001', 'SENZA PROVINCIA', NULL, NULL, NULL)"));
+  ambiente().connessione().execute(
+      QStringLiteral("INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_cap, "
+                     "fs_comuni_codcat) "
+                     "VALUES ('9001', 'SENZA PROVINCIA', NULL, NULL, NULL)"));
   struct Caso {
     const char* id;
     int tipo;
@@ -119,7 +120,8 @@ TEST_F(EsistenzaFile, MancanteVuotoOPresente) {
   const QString pieno = file(QStringLiteral("pieno.log"), "A0001");
   const QString cartella = prova.cartella() + QStringLiteral("/cartella.log");
   QDir().mkpath(cartella);
-  const QString retribuzioni = QStringLiteral("Non esiste il file delle retribuzioni <%1>. Impossibile proseguire");
+  const QString retribuzioni =
+      QStringLiteral("Non esiste il file delle retribuzioni <%1>. Impossibile proseguire");
   struct Caso {
     int tipo;
     QString nome;
