@@ -133,6 +133,27 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_assen_c_tot", "varchar(10)"}},
                {"fs_assen_cod"}};
 
+  // Supplementary pension funds: the funds, the staff enrolled in them and the fund's quota rates
+  // with their validity periods.
+  t << Tabella{"tb_per_fondo",
+               {{"fi_fondo_id", "integer", true},
+                {"fs_fondo_desc", "varchar(60)"},
+                {"fi_perc_Fissa_dip", "numeric(7,3)"},  // the employee's fixed rate
+                {"fs_codice_inpdap", "varchar(10)"}},
+               {"fi_fondo_id"}};
+  t << Tabella{"tb_per_isc_fon",
+               {{"fs_scol_dip_id", "varchar(6)", true},
+                {"fi_fondo_id", "integer", true},
+                {"fd_data_adesione", "datetime"},
+                {"fi_perc_var_dip", "numeric(7,3)"}},  // the employee's variable rate
+               {"fs_scol_dip_id", "fi_fondo_id"}};
+  t << Tabella{"tb_per_quo_fdl",
+               {{"fi_fondo_id", "integer", true},
+                {"fd_data_ini_val", "datetime", true},
+                {"fd_data_fin_val", "datetime"},
+                {"fdc_perc_quota_f", "numeric(7,3)"}},
+               {"fi_fondo_id", "fd_data_ini_val"}};
+
   t << tabellaCodici("tb_per_total", "fs_total_cod", "varchar(10)", "fs_total_desc");
   t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
   t << tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");   // appointment types

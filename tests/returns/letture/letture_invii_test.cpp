@@ -1,0 +1,178 @@
+// The lookups of the monthly returns on the demo database with rows of their own: selectors,
+// upper case and blanks, missing rows, Nulls, and the employee code tried with zeros in front.
+
+#include "returns/letture_invii.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/forms/host.h"
+#include "support/ambiente_prova.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace mb = platform::mb;
+
+class LettureInvii : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    esegui(QStringLiteral(
+        "INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, fs_user_com_id, "
+        "fs_user_cod_fis) VALUES ('9901', 'pgic00000x', '  ', ' istituto più bello ', '0001', NULL)"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc, fd_dip_dnasc, "
+        "fs_dip_cnasc_id, fs_dip_email) VALUES ('00000123', ' Rossi ', 'Mario ', 'rssmra80a01g478x', "
+        "'1980-01-01', '0001', 'm.rossi@example.it')"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc, fd_dip_dnasc, "
+        "fs_dip_cnasc_id, fs_dip_email) VALUES ('777', 'Bianchi', 'Anna', 'BNCNNA', '1975-05-31', NULL, "
+        "'')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_per_fondo (fi_fondo_id, fs_codice_inpdap, fi_perc_Fissa_dip) VALUES "
+                       "(3, 'esp01', 1.2)"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_per_isc_fon (fs_scol_dip_id, fi_fondo_id, fd_data_adesione, "
+                       "fi_perc_var_dip) VALUES ('00000123', 3, '2010-03-01', 0.5)"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_per_quo_fdl (fi_fondo_id, fd_data_ini_val, fd_data_fin_val, "
+                       "fdc_perc_quota_f) VALUES (3, '2020-01-01', '2020-12-31', 2.25), (3, '2021-01-01', "
+                       "'2021-12-31', 2.5), (3, '2021-06-01', '2022-12-31', 9)"));
+  }
+  void esegui(const QString& sql) { ambiente().connessione().execute(sql); }
+};
+
+TEST_F(LettureInvii, ScuolaPerSelettore) {
+  struct Caso {
+    const char* id;
+    int tipo;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"9901", 0, "PGIC00000X-    ISTITUTO PIÙ BELLO"},  // trimmed at both ends only
+      {"9901", 1, "ISTITUTO PIÙ BELLO"},                 // a blank type: the name
+      {"9901", 2, ""},                                   // a Null tax code: empty
+      {"9901", 3, "0001"},
+      {"9901", 42, ""},
+      {"0001", 8, "06121"},
+  };
+  for (const Caso& c : casi) {
+    QString d = QStringLiteral("prima");
+    returns::Leggi_Id_Scuola_Istituto(ambiente(), QString::fromLatin1(c.id), d, c.tipo);
+    EXPECT_EQ(d, QString::fromUtf8(c.atteso)) << c.id << " " << c.tipo;
+  }
+  EXPECT_TRUE(host().messages().empty());
+  // No such institute: the common message with 3021, and nothing.
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Scuola_Istituto"));
+  QString d = QStringLiteral("prima");
+  returns::Leggi_Id_Scuola_Istituto(ambiente(), QStringLiteral("0000"), d, 1);
+  EXPECT_EQ(d, QString());
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(host().messages().back().text.contains(QLatin1String("3021")))
+      << host().messages().back().text.toStdString();
+}
+
+TEST_F(LettureInvii, DipendenteConZeriDavantiEErrore) {
+  QString id = QStringLiteral("123");
+  QString d;
+  returns::Leggi_Id_Dipendente(ambiente(), id, d, 0);
+  EXPECT_EQ(id, QStringLiteral("00000123"));  // found at the sixth attempt, under that code
+  EXPECT_EQ(d, QStringLiteral("ROSSI MARIO"));
+  struct Caso {
+    int tipo;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {1, "RSSMRA80A01G478X"},
+      {2, ""},
+      {6, "01/01/1980"},
+      {13, "CF:RSSMRA80A01G478X-NATO A:PERUGIA (PG) IL 01/01/1980- E_MAIL:M.ROSSI@EXAMPLE.IT"},
+      {14, ""},
+  };
+  for (const Caso& c : casi) {
+    returns::Leggi_Id_Dipendente(ambiente(), id, d, c.tipo);
+    EXPECT_EQ(d, QString::fromUtf8(c.atteso)) << c.tipo;
+  }
+  // An empty but not Null e-mail: the label alone ends the line.
+  id = QStringLiteral("777");
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Dipendente"));  // the Null birth place
+  returns::Leggi_Id_Dipendente(ambiente(), id, d, 13);
+  EXPECT_EQ(d, QStringLiteral("CF:BNCNNA-NATO A: IL 31/05/1975- E_MAIL:"));
+  EXPECT_EQ(host().messages().size(), 1u);
+
+  struct Mancante {
+    QString codice;
+    QString tentato;
+  };
+  const Mancante mancanti[] = {
+      {QString(), QStringLiteral("00000000")},
+      {QStringLiteral("123456789"), QStringLiteral("123456789")},  // 9 characters: one attempt
+  };
+  for (const Mancante& m : mancanti) {
+    id = m.codice;
+    const QString atteso =
+        QStringLiteral("Attenzione, il dipendente con codice <") + m.tentato + QStringLiteral("> Non esiste");
+    host().answerMessage(mb::Ok, atteso);
+    returns::Leggi_Id_Dipendente(ambiente(), id, d, 0);
+    EXPECT_EQ(d, QStringLiteral("ERRORE"));
+    EXPECT_EQ(id, m.tentato);
+    EXPECT_TRUE(host().messages().back().text.startsWith(atteso + QStringLiteral(" - Errore  3021-")))
+        << host().messages().back().text.toStdString();
+  }
+}
+
+TEST_F(LettureInvii, FondiEQuote) {
+  QString d;
+  returns::Leggi_Tb_Per_Isc_Fon(ambiente(), QStringLiteral("00000123"), d, 1);
+  EXPECT_EQ(d, QStringLiteral("3"));
+  returns::Leggi_Tb_Per_Isc_Fon(ambiente(), QStringLiteral("00000123"), d, 3);
+  EXPECT_EQ(d, QStringLiteral("01/03/2010"));
+  returns::Leggi_Tb_Per_Isc_Fon(ambiente(), QStringLiteral("00000123"), d, 6);
+  EXPECT_EQ(d, QStringLiteral("0,5"));
+  returns::Leggi_Tb_Per_Isc_Fon(ambiente(), QStringLiteral("777"), d, 1);  // not enrolled: nothing said
+  EXPECT_EQ(d, QString());
+  returns::Leggi_Tb_Per_Fondo(ambiente(), 3, d, 1);
+  EXPECT_EQ(d, QStringLiteral("ESP01"));
+  returns::Leggi_Tb_Per_Fondo(ambiente(), 3, d, 6);
+  EXPECT_EQ(d, QStringLiteral("1,2"));
+  struct Caso {
+    const char* data;
+    const char* atteso;
+  };
+  const Caso casi[] = {
+      {"20200101", "2,25"},  // the first day is inside
+      {"20201231", "2,25"},  // and the last
+      {"20210701", "2,5"},   // two periods: the first row wins
+      {"20220101", "9"},    {"20190101", ""},
+  };
+  for (const Caso& c : casi) {
+    returns::Leggi_Tb_Per_Quo_Fdl(ambiente(), 3, d, QString::fromLatin1(c.data));
+    EXPECT_EQ(d, QString::fromLatin1(c.atteso)) << c.data;
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(LettureInvii, StrutturaESiNo) {
+  esegui(QStringLiteral(
+      "INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9A', ' Supplenze brevi ')"));
+  QString d = QStringLiteral("prima");
+  returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("9A"), d);
+  EXPECT_EQ(d, QStringLiteral(" Supplenze brevi "));  // as stored
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Strutt_Retr"));
+  returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("ZZ"), d);
+  EXPECT_EQ(d, QStringLiteral(" Supplenze brevi "));  // not found: told, the text stays
+  EXPECT_EQ(host().messages().size(), 1u);
+
+  struct Caso {
+    const char* codice;
+    const char* atteso;
+  };
+  const Caso casi[] = {{"0", "No"},    {"N", "No"},    {"1", "Si"},  {"S", "Si"},
+                       {"s", "prima"}, {"n", "prima"}, {"", "prima"}};
+  for (const Caso& c : casi) {
+    QString r = QStringLiteral("prima");
+    returns::Leggi_Si_No(QString::fromLatin1(c.codice), r);
+    EXPECT_EQ(r, QString::fromLatin1(c.atteso)) << c.codice;
+  }
+}
+
+}  // namespace
