@@ -23,7 +23,8 @@
 namespace {
 
 // The program's own host, its windows offscreen; a message box is answered OK and counted instead
-// of waiting for a person.
+// of waiting for a person. While a stopwatch runs, the first preview window it shows is painted at
+// once and the time taken.
 class HostQtSilenzioso : public gui::QtHost {
  public:
   HostQtSilenzioso() : gui::QtHost(std::make_unique<support::RecordingPrinter>()) {}
@@ -31,12 +32,26 @@ class HostQtSilenzioso : public gui::QtHost {
     ++messaggi[text];
     return platform::mb::Ok;
   }
+  void showForm(std::unique_ptr<platform::Form> form) override {
+    auto* video = dynamic_cast<output::FrmVideo*>(form.get());
+    gui::QtHost::showForm(std::move(form));
+    if (video == nullptr || cronometro == nullptr || primaPaginaMs >= 0) return;
+    gui::FormView* vista = viewOf(*video);
+    if (vista == nullptr) return;
+    // The first page painted: the events the opening left pending, then the window drawn.
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(vista->window()->grab());
+    primaPaginaMs = double(cronometro->nsecsElapsed()) / 1e6;
+  }
   std::map<QString, int> messaggi;
+  const QElapsedTimer* cronometro = nullptr;
+  double primaPaginaMs = -1;
 };
 
 // The staff print of about a thousand employees (personal data and every service period) to the
 // preview, as the person starts it: from the click on "&Ok" of the window in the main window to the
-// preview window on screen with its first page painted. The aim is below 300 ms.
+// preview window on screen with its first page painted, while the run goes on. The aim is below
+// 300 ms. The whole run is given beside it.
 void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
   HostQtSilenzioso host;
   gui::MainWindow finestra;
@@ -66,6 +81,7 @@ void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
   }
 
   double ms = 0;
+  double corsaMs = 0;
   int righe = 0;
   for (auto _ : state) {
     // The press of the mouse puts the focus on the button before the click.
@@ -73,8 +89,13 @@ void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
     ok->setFocus(Qt::MouseFocusReason);
     QCoreApplication::processEvents();
     QElapsedTimer t;
+    host.primaPaginaMs = -1;
+    host.cronometro = &t;
     t.start();
+    // A long run shows its preview from its first page while it goes on; a short one at its end.
     ok->click();
+    const double corsa = double(t.nsecsElapsed()) / 1e6;
+    host.cronometro = nullptr;
     output::FrmVideo* video = nullptr;
     for (platform::Form* aperta : host.openForms())
       if (auto* v = dynamic_cast<output::FrmVideo*>(aperta)) video = v;
@@ -89,11 +110,15 @@ void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
       state.SkipWithError("l'anteprima non si è aperta");
       return;
     }
-    // The first page painted: the events the click left pending, then the window drawn.
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(anteprima->window()->grab());
-    const double questa = double(t.nsecsElapsed()) / 1e6;
+    double questa = host.primaPaginaMs;
+    if (questa < 0) {
+      // The first page painted: the events the click left pending, then the window drawn.
+      QCoreApplication::processEvents();
+      benchmark::DoNotOptimize(anteprima->window()->grab());
+      questa = double(t.nsecsElapsed()) / 1e6;
+    }
     ms += questa;
+    corsaMs += corsa;
     state.SetIterationTime(questa / 1e3);
     righe = int(testo->document()->blockCount());
     state.counters["pagine"] = video->Numero_Pagine();
@@ -101,11 +126,15 @@ void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
   ms /= double(state.iterations());
+  corsaMs /= double(state.iterations());
   state.counters["prima_pagina_ms"] = ms;
+  state.counters["corsa_intera_ms"] = corsaMs;
   state.counters["righe_pagina"] = righe;
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
-  std::printf("Stampa personale a video, da Ok alla prima pagina: %.0f ms (obiettivo < 300)\n", ms);
+  std::printf("Stampa personale a video, da Ok alla prima pagina: %.0f ms (obiettivo < 300); "
+              "corsa intera: %.0f ms\n",
+              ms, corsaMs);
 }
 // 60 employees a scale step: 17 gives 1,020.
 BENCHMARK(AnteprimaPersonalePrimaPagina)

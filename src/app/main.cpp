@@ -7,6 +7,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "shell/avvio.h"
+#include "shell/fine_programma.h"
 #include "shell/menu.h"
 #include "voved/ambiente_demo.h"
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   finestra.setWindowTitle(shell::Titolo_Suite);
   gui::QtHost host(std::make_unique<gui::QtPrinter>());
   host.setMainWindow(&finestra);
+  // A window's action that ends with Fine_Programma has told the person why: it ends there.
+  host.setUnknownExceptionHandler(shell::E_Fine_Programma);
 
   const platform::Cartelle cartelle = cartelleUtente();
 #ifdef Q_OS_WIN

@@ -1,5 +1,6 @@
 #include "gui/form_view.h"
 
+#include "gui/qt_host.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 
@@ -545,6 +546,14 @@ void FormView::fromWidget(Control& control, const std::function<void()>& action)
     form_.host().messageBox(errorText(e.numero(), e.descrizione()), platform::mb::Critical);
   } catch (const std::exception& e) {
     form_.host().messageBox(errorText(0, QString::fromLocal8Bit(e.what())), platform::mb::Critical);
+  } catch (...) {
+    // A kind the windows do not know: the program's handler says what it means. It must not cross
+    // Qt's event loop, which would end the program and every window's work.
+    if (auto* qt = dynamic_cast<QtHost*>(&form_.host())) {
+      qt->unknownException(std::current_exception());
+    } else {
+      form_.host().messageBox(errorText(0, QStringLiteral("errore imprevisto")), platform::mb::Critical);
+    }
   }
   // Qt may have changed the widget where the model refused (a box ticked while a field kept the focus).
   if (!detached_) syncAll(control);

@@ -6,6 +6,7 @@
 #include "gui/main_window.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/form.h"
+#include "platform/forms/long_work.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -198,6 +199,11 @@ QMessageBox::Icon iconOf(int style) {
   }
 }
 
+// The box of an error of an unknown kind.
+const QString kUnknownError = QStringLiteral(
+    "Si è verificato un errore imprevisto: l'operazione è stata interrotta. Le altre finestre "
+    "aperte non sono state toccate.");
+
 QString errorText(const std::exception& error) {
   if (const auto* errore = dynamic_cast<const platform::Errore*>(&error))
     return QStringLiteral("Si è verificato l'errore %1 - %2")
@@ -221,6 +227,7 @@ QtHost::QtHost(std::unique_ptr<platform::Printer> printer)
     : printer_(std::move(printer)), blocker_(std::make_unique<InputBlocker>()) {}
 
 QtHost::~QtHost() {
+  platform::long_work::forget(*this);
   if (workDepth_ > 0) {
     blocker_->stop();
     QGuiApplication::restoreOverrideCursor();
@@ -257,6 +264,8 @@ void QtHost::setMainWindow(MainWindow* window) {
       form->runActivate();
     } catch (const std::exception& error) {
       messageBox(errorText(error), mb::Critical);
+    } catch (...) {
+      unknownException(std::current_exception());
     }
   });
   window->setFormsCloser([this] {
@@ -264,6 +273,9 @@ void QtHost::setMainWindow(MainWindow* window) {
       return closeAllForms(UnloadMode::MdiForm);
     } catch (const std::exception& error) {
       messageBox(errorText(error), mb::Critical);
+      return false;
+    } catch (...) {
+      unknownException(std::current_exception());
       return false;
     }
   });
@@ -394,6 +406,8 @@ void QtHost::showForm(std::unique_ptr<Form> owned) {
       closeForm(*key, UnloadMode::ControlMenu);
     } catch (const std::exception& error) {
       messageBox(errorText(error), mb::Critical);
+    } catch (...) {
+      unknownException(std::current_exception());
     }
   };
   if (mainWindow_) {
@@ -456,6 +470,8 @@ void QtHost::showModal(Form& form) {
       closeForm(*key, UnloadMode::ControlMenu);
     } catch (const std::exception& error) {
       messageBox(errorText(error), mb::Critical);
+    } catch (...) {
+      unknownException(std::current_exception());
     }
   };
   auto window = std::make_unique<Window>();
@@ -605,6 +621,7 @@ void QtHost::showProgress(const QString& text, int value, int maximum) {
 }
 
 void QtHost::beginWork(const QString& text) {
+  platform::long_work::began(*this);
   if (workDepth_++ == 0) {
     blocker_->start();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -623,11 +640,24 @@ void QtHost::progress(int value, int maximum, const QString& text) {
 }
 
 void QtHost::endWork() {
-  if (workDepth_ == 0 || --workDepth_ > 0) return;
-  blocker_->stop();
-  QGuiApplication::restoreOverrideCursor();
-  if (mainWindow_) mainWindow_->hideProgress();
-  if (progressWindow_) progressWindow_->hide();
+  if (workDepth_ == 0) return;
+  if (--workDepth_ == 0) {
+    blocker_->stop();
+    QGuiApplication::restoreOverrideCursor();
+    if (mainWindow_) mainWindow_->hideProgress();
+    if (progressWindow_) progressWindow_->hide();
+  }
+  // What waits for the end of the work comes once the person's input is back.
+  platform::long_work::ended(*this);
+}
+
+void QtHost::unknownException(std::exception_ptr error) noexcept {
+  try {
+    if (unknownHandler_ && unknownHandler_(error)) return;
+    messageBox(kUnknownError, mb::Critical);
+  } catch (...) {
+    // Nothing more can be told; the action has ended all the same.
+  }
 }
 
 void QtHost::doEvents() {

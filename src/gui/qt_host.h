@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,15 @@ class QtHost : public platform::Host {
   FormView* viewOf(const platform::Form& form) const;
   std::vector<platform::Form*> openForms() const override;
   bool isWorking() const { return workDepth_ > 0; }
+
+  // An exception of a kind the windows do not know (neither platform::Errore nor std::exception)
+  // thrown by form code that Qt runs - a click, a key, an activation, a close - ends that action
+  // only: it goes to the program's handler, which gives true when it knows the kind and has dealt
+  // with it; otherwise (or without a handler) a generic error box is shown. It never crosses Qt's
+  // event loop, so the other windows keep their work.
+  using UnknownExceptionHandler = std::function<bool(std::exception_ptr)>;
+  void setUnknownExceptionHandler(UnknownExceptionHandler handler) { unknownHandler_ = std::move(handler); }
+  void unknownException(std::exception_ptr error) noexcept;
 
   int messageBox(const QString& text, int style = platform::mb::OkOnly, const QString& title = {}) override;
   QString inputBox(const QString& prompt, const QString& title = {}, const QString& initial = {}) override;
@@ -87,6 +98,7 @@ class QtHost : public platform::Host {
   int workDepth_ = 0;
   QString workText_;
   QElapsedTimer sinceEvents_;
+  UnknownExceptionHandler unknownHandler_;
   // Receives the queued calls of the host; they die with it.
   QObject context_;
 };

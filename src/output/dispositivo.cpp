@@ -4,6 +4,7 @@
 #include "output/frm_video.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "platform/printer/printer.h"
 #include "platform/text/codec.h"
 #include "platform/text/fileerror.h"
@@ -62,10 +63,80 @@ void rimettiCarattere(platform::Ambiente& env) {
   s.Tipo_Carattere_Salvato.clear();
 }
 
+// The preview a long run shows before it ends (see FrmVideo): opened when its first page is
+// complete, fed each record the device writes, finished by the close. A run that ends its work
+// without closing the device has stopped midway: its preview goes, as none would have come, and a
+// close that comes later shows the file as every preview at the close.
+struct Anteprima_In_Corsa {
+  FrmVideo* video = nullptr;
+  std::weak_ptr<const void> aperta;
+  // Opened, or tried, in this run: once a run.
+  bool provata = false;
+
+  // The window while it is open.
+  FrmVideo* finestra() const { return aperta.expired() ? nullptr : video; }
+};
+
+Anteprima_In_Corsa& anteprima(platform::Ambiente& env) {
+  return env.stato<Anteprima_In_Corsa>();
+}
+
+// Takes down the preview of a run that has stopped; the device keeps the file as it was.
+void chiudiAnteprimaInCorsa(platform::Ambiente& env) {
+  Anteprima_In_Corsa& a = anteprima(env);
+  FrmVideo* video = a.finestra();
+  a = {};
+  if (video != nullptr && video->In_Corsa()) env.host().closeForm(*video);
+}
+
+// The first page of a long run is complete: its preview opens with it. One that cannot open now
+// comes at the close, as every preview.
+void apriAnteprimaInCorsa(platform::Ambiente& env) {
+  Stato_Dispositivo& s = dispositivo(env);
+  Anteprima_In_Corsa& a = anteprima(env);
+  a.provata = true;
+  QFile& file = *s.File_Video;
+  const qint64 scritti = s.Record_Video * s.Lunghezza_Record;
+  if (!file.seek(0)) return;
+  QByteArray records = file.read(scritti);
+  // The next records go after these, as before.
+  if (records.size() != scritti || !file.seek(scritti)) {
+    file.seek(file.size());
+    return;
+  }
+  FrmVideo* aperta = nullptr;
+  std::weak_ptr<const void> presenza;
+  try {
+    auto video = std::make_unique<FrmVideo>(env, FrmVideo::Segue_Corsa{}, s.Nome_File_Stampa,
+                                            std::move(records), s.Lunghezza_Record,
+                                            s.Finestra.Nome_File_Proposto);
+    aperta = video.get();
+    presenza = aperta->Presenza();
+    env.host().showForm(std::move(video));
+  } catch (const std::exception&) {
+    // The run goes on; its preview comes at the close, whose errors are shown.
+    try {
+      if (!presenza.expired()) env.host().closeForm(*aperta);
+    } catch (const std::exception&) {
+      // The close shows the file all the same.
+    }
+    return;
+  }
+  if (presenza.expired()) return;
+  a.video = aperta;
+  a.aperta = presenza;
+  platform::long_work::whenOver(env.host(), [&env, aperta, presenza] {
+    if (!presenza.expired() && anteprima(env).finestra() == aperta) chiudiAnteprimaInCorsa(env);
+  });
+  // On screen at once, not at the run's next pause.
+  env.host().doEvents();
+}
+
 // What a run that stopped midway left open: its failure has already been reported, and the new run
 // must neither append to it nor print it.
 void scartaAperti(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
+  chiudiAnteprimaInCorsa(env);
   if (s.File_Video) {
     s.File_Video->close();
     s.File_Video.reset();
@@ -202,7 +273,8 @@ int apriVideo(platform::Ambiente& env) {
 }
 
 // The records written so far take the new length, each filled with blanks.
-void allargaVideo(Stato_Dispositivo& s, int lunghezza) {
+void allargaVideo(platform::Ambiente& env, int lunghezza) {
+  Stato_Dispositivo& s = dispositivo(env);
   QFile& file = *s.File_Video;
   const qsizetype vecchia = s.Lunghezza_Record;
   if (!file.seek(0))
@@ -217,6 +289,7 @@ void allargaVideo(Stato_Dispositivo& s, int lunghezza) {
   if (!file.seek(0) || file.write(allargati) != allargati.size())
     throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
   s.Lunghezza_Record = lunghezza;
+  if (FrmVideo* video = anteprima(env).finestra()) video->Riprendi_Records(allargati, lunghezza);
 }
 
 int apriFile(platform::Ambiente& env) {
@@ -295,6 +368,18 @@ bool chiudiVideo(platform::Ambiente& env) {
   s.File_Video->close();
   s.File_Video.reset();
   s.Num_File_Stampa = 0;
+  FrmVideo* inCorsa = std::exchange(anteprima(env), {}).finestra();
+  if (inCorsa != nullptr && inCorsa->In_Corsa()) {
+    try {
+      inCorsa->Fine_Corsa(s.Lunghezza_Record);
+    } catch (const std::exception& e) {
+      // The file cannot be read back: nothing of it is shown, as at any close.
+      env.host().closeForm(*inCorsa);
+      shell::Mostra_Errore_Sub(env, kChiudi, e);
+      return false;
+    }
+    return true;
+  }
   if (QFileInfo(percorso).size() <= 0) {
     QFile::remove(percorso);
     return true;
@@ -363,12 +448,19 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       if (!s.File_Video)
         throw platform::text::fileError(platform::codici::NomeFileErrato, s.Nome_File_Stampa);
       const int larghezza = Larghezza_Riga(1, Riga);
-      if (larghezza > s.Lunghezza_Record) allargaVideo(s, larghezza);
+      if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
       const QByteArray record =
           platform::text::toWindows1252(platform::text::fitToWidth(Riga, s.Lunghezza_Record));
       if (s.File_Video->write(record) != record.size())
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
+      Anteprima_In_Corsa& a = anteprima(env);
+      if (FrmVideo* video = a.finestra()) {
+        video->Accoda_Record(record);
+      } else if (!a.provata && s.Record_Video == Righe_Pagina_Video &&
+                 platform::long_work::underWay(env.host())) {
+        apriAnteprimaInCorsa(env);
+      }
       break;
     }
     case Dispositivo_File:

@@ -52,6 +52,25 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int
       lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
       nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
       cartella_(QFileInfo(previewFile).absolutePath()) {
+  Collega_Pulsanti();
+  Mostra_Pagina(1);
+}
+
+FrmVideo::FrmVideo(platform::Ambiente& ambiente, Segue_Corsa, const QString& previewFile, QByteArray scritti,
+                   int lunghezzaRecord, const QString& nomeProposto)
+    : Form(ambiente.host(), QStringLiteral("FrmVideo"), QStringLiteral("Visualizza file su Video")),
+      ambiente_(ambiente),
+      file_(std::move(scritti)),
+      lunghezzaRecord_(std::max(lunghezzaRecord, 1)),
+      nomeProposto_(Nome_Pdf_Proposto(ambiente, nomeProposto)),
+      cartella_(QFileInfo(previewFile).absolutePath()),
+      percorso_(previewFile),
+      inCorsa_(true) {
+  Collega_Pulsanti();
+  Mostra_Pagina(1);
+}
+
+void FrmVideo::Collega_Pulsanti() {
   Testo_Video.setMultiLine(true);
   Testo_Video.setLocked(true);
   Testo_Video.setFixedPitch(true);
@@ -69,8 +88,32 @@ FrmVideo::FrmVideo(platform::Ambiente& ambiente, const QString& previewFile, int
     Stampa_Pagine(tutte, QStringLiteral("CmdStampaTutto_Click"));
   };
   CmdExit.onClick = [this] { unload(); };
+}
 
-  Mostra_Pagina(1);
+void FrmVideo::onUnload() {
+  presenza_.reset();
+}
+
+void FrmVideo::Accoda_Record(QByteArrayView record) {
+  if (!inCorsa_) return;
+  const int prima = Numero_Pagine();
+  file_.append(record);
+  if (Numero_Pagine() != prima) Aggiorna_Pulsanti();
+}
+
+void FrmVideo::Riprendi_Records(const QByteArray& scritti, int lunghezzaRecord) {
+  if (!inCorsa_) return;
+  file_ = scritti;
+  lunghezzaRecord_ = std::max(lunghezzaRecord, 1);
+  Mostra_Pagina(pagina_);
+}
+
+void FrmVideo::Fine_Corsa(int lunghezzaRecord) {
+  if (!inCorsa_) return;
+  file_ = leggiFile(percorso_);
+  lunghezzaRecord_ = std::max(lunghezzaRecord, 1);
+  inCorsa_ = false;
+  Mostra_Pagina(pagina_);
 }
 
 qsizetype FrmVideo::Numero_Records() const {
@@ -78,8 +121,10 @@ qsizetype FrmVideo::Numero_Records() const {
 }
 
 int FrmVideo::Numero_Pagine() const {
-  // An empty preview still shows its one empty page.
-  return std::max<int>(1, int((Numero_Records() + Righe_Pagina_Video - 1) / Righe_Pagina_Video));
+  // An empty preview still shows its one empty page; a run under way shows the pages it has ended.
+  const qsizetype righe = inCorsa_ ? file_.size() / lunghezzaRecord_ : Numero_Records();
+  const qsizetype arrotonda = inCorsa_ ? 0 : Righe_Pagina_Video - 1;
+  return std::max<int>(1, int((righe + arrotonda) / Righe_Pagina_Video));
 }
 
 QStringList FrmVideo::Righe_Pagina(int pagina) const {
@@ -98,17 +143,25 @@ QStringList FrmVideo::Righe_Pagina(int pagina) const {
 }
 
 void FrmVideo::Mostra_Pagina(int pagina) {
-  const int ultima = Numero_Pagine();
-  pagina_ = std::clamp(pagina, 1, ultima);
+  pagina_ = std::clamp(pagina, 1, Numero_Pagine());
   Testo_Video.setText(Righe_Pagina(pagina_).join(QStringLiteral("\r\n")));
+  Aggiorna_Pulsanti();
+}
+
+void FrmVideo::Aggiorna_Pulsanti() {
+  const int ultima = Numero_Pagine();
   Pagina_Video.setCaption(QStringLiteral("Pagina %1 di %2").arg(pagina_).arg(ultima));
   CmdPrima.setEnabled(pagina_ > 1);
   CmdPrecedente.setEnabled(pagina_ > 1);
   CmdSuccessiva.setEnabled(pagina_ < ultima);
   CmdUltima.setEnabled(pagina_ < ultima);
+  CmdStampaPagina.setEnabled(!inCorsa_);
+  CmdStampaTutto.setEnabled(!inCorsa_);
 }
 
 void FrmVideo::Stampa_Pagine(const std::vector<int>& pagine, const QString& nomeSub) {
+  // Only a finished preview is printed.
+  if (inCorsa_) return;
   platform::Host& host = ambiente_.host();
   platform::Printer& stampante = host.printer();
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -20,14 +21,40 @@ namespace output {
 // line. The shown page or the whole preview can be printed. It reads the whole file when it opens
 // and removes it, so several previews stay open side by side and the next run never meets a file in
 // use. Shown modeless.
+//
+// A long run shows its preview before it ends, from its first complete page (the device opens it):
+// the window follows the run, taking each record as it is written, and counts the complete pages;
+// at the end of the run it reads the whole file and removes it as above. Until then the print
+// buttons stay disabled: only the finished file is printed.
 class FrmVideo : public platform::Form {
  public:
+  // Marks the preview of a run still writing its file.
+  struct Segue_Corsa {};
+
   // The file holds records of `lunghezzaRecord` characters; `nomeProposto` is the name the run
   // proposed for its file, which a print on the PDF printer takes with ".pdf". Throws
   // platform::Errore when the preview file cannot be read.
   FrmVideo(platform::Ambiente& ambiente, const QString& previewFile,
            int lunghezzaRecord = Lunghezza_Record_Video, const QString& nomeProposto = {});
 
+  // The preview of the run writing `previewFile`: `scritti` are its records so far, of
+  // `lunghezzaRecord` characters. The file is read only by Fine_Corsa.
+  FrmVideo(platform::Ambiente& ambiente, Segue_Corsa, const QString& previewFile, QByteArray scritti,
+           int lunghezzaRecord, const QString& nomeProposto = {});
+
+  // While the run goes on: the next record written; all the records written so far, after a wider
+  // line has widened them to `lunghezzaRecord` characters.
+  void Accoda_Record(QByteArrayView record);
+  void Riprendi_Records(const QByteArray& scritti, int lunghezzaRecord);
+  // The run has closed its file, of records of `lunghezzaRecord` characters: it is read whole and
+  // removed, and the print buttons come on. Throws platform::Errore when the file cannot be read.
+  void Fine_Corsa(int lunghezzaRecord);
+  // True from the opening of a preview that follows its run to Fine_Corsa.
+  bool In_Corsa() const { return inCorsa_; }
+  // Expires when the window closes.
+  std::weak_ptr<const void> Presenza() const { return presenza_; }
+
+  // The pages shown: while the run goes on, its complete ones.
   int Numero_Pagine() const;
   // From 1.
   int Pagina_Corrente() const { return pagina_; }
@@ -73,6 +100,11 @@ class FrmVideo : public platform::Form {
                                                      .grid = {.row = 1, .column = 7}});
 
  private:
+  void onUnload() override;
+
+  // The navigation and print buttons and the page's caption for the pages there are now.
+  void Aggiorna_Pulsanti();
+  void Collega_Pulsanti();
   // Prints the pages (from 1) on the current printer as the device prints report lines.
   void Stampa_Pagine(const std::vector<int>& pagine, const QString& nomeSub);
 
@@ -87,6 +119,10 @@ class FrmVideo : public platform::Form {
   // The name the report proposed for its file, for a print on the PDF printer.
   QString nomeProposto_;
   QString cartella_;
+  // The preview file, read at the end of the run it follows.
+  QString percorso_;
+  bool inCorsa_ = false;
+  std::shared_ptr<const void> presenza_ = std::make_shared<int>(0);
 };
 
 }  // namespace output

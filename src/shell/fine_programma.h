@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 namespace shell {
 
 // The program must end: thrown by the procedures whose failure ends the program, after they have
@@ -13,5 +15,18 @@ class Fine_Programma {
  private:
   int codiceUscita_;
 };
+
+// True when `errore` is a Fine_Programma: the person has been told why. Outside the start-up it
+// ends only the action that threw it (a window's button, a key): the other windows keep their work.
+inline bool E_Fine_Programma(const std::exception_ptr& errore) {
+  if (!errore) return false;
+  try {
+    std::rethrow_exception(errore);
+  } catch (const Fine_Programma&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
 
 }  // namespace shell

@@ -135,7 +135,12 @@ class SuiteFixture : public ::testing::Test {
   void previewToTheLastPage(const QString& window, const QString& expected) {
     choose(window, QStringLiteral("Video"));
     d().click(window, kButton, QStringLiteral("OK"));
-    Tree t = d().waitForWindow(kPreview);
+    d().waitForWindow(kPreview);
+    // A long run shows its preview while it goes on; it can be printed once the run has ended.
+    Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+      const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+      return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+    });
     d().screenshot(QStringLiteral("preview"));
     const QRegularExpression pages(QStringLiteral("^Pagina 1 di (\\d+)$"));
     const QRegularExpressionMatch first = pages.match(pageLabel(t));

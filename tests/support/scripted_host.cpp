@@ -1,5 +1,6 @@
 #include "support/scripted_host.h"
 
+#include "platform/forms/long_work.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ std::optional<QString> nextPath(std::deque<std::optional<QString>>& answers, con
 }  // namespace
 
 ScriptedHost::~ScriptedHost() {
+  platform::long_work::forget(*this);
   for (const MessageAnswer& answer : messageAnswers_)
     ADD_FAILURE() << "Expected message box never shown (answer " << answer.answer << ", text containing \""
                   << shown(answer.containing) << "\")";
@@ -247,6 +249,7 @@ void ScriptedHost::beep() {
 }
 
 void ScriptedHost::beginWork(const QString& text) {
+  platform::long_work::began(*this);
   ++workDepth_;
   work_.push_back({WorkEvent::Kind::Begin, text, 0, 0});
 }
@@ -263,6 +266,7 @@ void ScriptedHost::endWork() {
   }
   --workDepth_;
   work_.push_back({WorkEvent::Kind::End, {}, 0, 0});
+  platform::long_work::ended(*this);
 }
 
 void ScriptedHost::doEvents() {
