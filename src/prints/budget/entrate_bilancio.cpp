@@ -116,7 +116,6 @@ double QVBISTMA::RigaDiStampa_da_Accertamenti(QString& riga, double importo) {
     riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
   }
   if (Pos_Campi_Area_1[7] == 0) importoAccertamento = 0;
-  Totali[0] += importoAccertamento;
   return importoAccertamento;
 }
 
