@@ -1,6 +1,7 @@
 #include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "output/impaginazione.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/decodifiche_bilancio.h"
@@ -140,6 +141,8 @@ void QVBISTMA::Tasto_CmdOk() {
 
   {
     const platform::WorkScope attesa(host(), caption());
+    // The code tables a run looks up line by line are read once for the run.
+    const output::Memo_Letture::Corsa memoria(ambiente_);
     npag = 0;
     passo(ambiente_, kNomeOk, [this] { Esamina_Rec_Ord_Con(); });
     setStatusText(QString());
@@ -469,9 +472,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 11: c = {g("fs_imp_impcont")}; break;
         case 12: c = {d("fs_ipc_aggr_id") + d("fi_ipc_prgatt_id")}; break;
         case 13:
-          c = {d("fi_ipc_aggr").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
-               d("fi_ipc_voce").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
-               d("fi_ipc_svoce").rightJustified(3, QLatin1Char(' '))};
+          c = {Testo_Conto(d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce"))};
           break;
         case 14: c = {d("fs_ipc_note")}; break;
         case 15:

@@ -1,3 +1,4 @@
+#include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -17,12 +18,6 @@ QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
-// The account of a row as "aa|vv|sss", each part right-aligned.
-QString contoTesto(const QString& aggr, const QString& voce, const QString& svoce) {
-  return aggr.rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") + voce.rightJustified(2, QLatin1Char(' ')) +
-         QStringLiteral("|") + svoce.rightJustified(3, QLatin1Char(' '));
-}
-
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
 QString parteBanca(const platform::db::Recordset& rs, const char* colonna, int n, QChar vuoto) {
   if (rs.isNull(QString::fromLatin1(colonna))) return QString(n, vuoto);
@@ -30,6 +25,16 @@ QString parteBanca(const platform::db::Recordset& rs, const char* colonna, int n
 }
 
 }  // namespace
+
+QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const {
+  // In a file separated by "|" the bars would split the column in three.
+  const QString unione =
+      Br == QLatin1String("|") && output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File
+          ? QStringLiteral("/")
+          : QStringLiteral("|");
+  return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) + unione +
+         svoce.rightJustified(3, QLatin1Char(' '));
+}
 
 // ---- Reading and filtering the orders -------------------------------------------------------------
 
@@ -263,7 +268,7 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
           valore = m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
           break;
         case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
-        case 13: valore = contoTesto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce")); break;
+        case 13: valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce")); break;
         case 14: valore = d("fs_pcp_note"); break;
         case 15:
           importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
@@ -340,7 +345,7 @@ std::array<double, 2> QVBISTMA::Colonne_Reversale(QString& riga) {
           tipo = Tipo::Testo_Destra;
           break;
         case 10: valore = r("fs_ris_stato"); break;
-        case 13: valore = contoTesto(g("fi_acc_aggr"), g("fi_acc_voce"), g("fi_acc_svoce")); break;
+        case 13: valore = Testo_Conto(g("fi_acc_aggr"), g("fi_acc_voce"), g("fi_acc_svoce")); break;
         case 16: Leggi_Id_Creditore(*this, g("fs_acc_debcre"), QStringLiteral("D"), valore, 0); break;
         case 18: {
           QString lato;

@@ -439,6 +439,9 @@ class QVBISTMA : public platform::Form {
   void Emetti_Riga(QString& riga, const std::array<double, 4>& importi, const QString& chiave);
   // The order cells of a totals line: base 2 the whole print, 6 the account `chiave`.
   void Totali_da_Mandati(QString& riga, int base, const QString& chiave);
+  // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
+  // "|" ("/" in a file whose separator is "|").
+  QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
   // The message of a column that could not be built; the line goes on with the next one.
   void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();
