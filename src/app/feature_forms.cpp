@@ -1,5 +1,7 @@
 #include "app/feature_forms.h"
 
+#include "prints/budget/estensioni_bilancio.h"
+#include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/estensioni_alunni.h"
@@ -37,6 +39,13 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::payroll::QVSTSTST>(ambiente);
+                     });
+  // The budget window prints the control listings of the assessments ("E") and the commitments
+  // ("U"); the budget documents ("D", "M") are not among its runs.
+  menu.Registra_Form(QStringLiteral("QVBISTMA"), {prints::budget::Modo_Entrate, prints::budget::Modo_Uscite},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<prints::budget::QVBISTMA>(ambiente, modo,
+                                                                         prints::budget::Estensioni_Predefinite());
                      });
 }
 

@@ -118,6 +118,71 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fs_pag_Cod", "varchar(4)", true},
                 {"fs_pag_desc", "varchar(60)"}},
                {"fs_pag_sc", "fs_pag_pagris", "fs_pag_Cod"}};
+
+  // Payment orders: one row per order and commitment paid (its number, progressive and competence
+  // year); state 1 cancelled; the payee's bank coordinates, each part of which may be Null.
+  t << Tabella{"tb_cnt_ord_pag",
+               {{"fs_pag_sc", "varchar(4)", true},
+                {"fs_pag_anno", "varchar(4)", true},
+                {"fi_pag_num", "integer", true},
+                {"fi_pag_nimp", "integer", true},
+                {"fi_pag_prgcnt", "integer", true},
+                {"fs_pag_annoc", "varchar(4)", true},
+                {"fd_pag_Data", "datetime"},
+                {"fs_pag_desc", "varchar(250)"},
+                {"fs_pag_del", "varchar(10)"},
+                {"fd_pag_del", "datetime"},
+                {"fs_pag_orgd_id", "varchar(4)"},
+                {"fdc_pag_imp", "numeric(15,2)"},
+                {"fs_pag_stato", "varchar(1)"},
+                {"fs_pag_mod", "varchar(4)"},
+                {"fs_pag_nota", "varchar(250)"},
+                {"fs_pag_TpFin", "varchar(2)"},
+                {"fs_pag_prog_id", "varchar(3)"},
+                {"fs_pag_paese", "varchar(2)"},
+                {"fs_pag_cin1", "varchar(2)"},
+                {"fs_pag_cin2", "varchar(1)"},
+                {"fs_pag_abi", "varchar(5)"},
+                {"fs_pag_cab", "varchar(5)"},
+                {"fs_pag_nccb", "varchar(12)"}},
+               {"fs_pag_sc", "fs_pag_anno", "fi_pag_num", "fi_pag_nimp", "fi_pag_prgcnt", "fs_pag_annoc"}};
+
+  // The account and project rows of a payment order.
+  t << Tabella{"tb_cnt_pcp",
+               {{"fs_pcp_sc", "varchar(4)", true},
+                {"fs_pcp_anno", "varchar(4)", true},
+                {"fi_pcp_num", "integer", true},
+                {"fi_pcp_prgcnt", "integer", true},
+                {"fs_pcp_aggr_id", "varchar(1)", true},
+                {"fi_pcp_prgatt_id", "integer", true},
+                {"fi_pcp_aggr", "integer", true},
+                {"fi_pcp_voce", "integer", true},
+                {"fi_pcp_svoce", "integer", true},
+                {"fs_pcp_note", "varchar(250)"},
+                {"fdc_pcp_imp", "numeric(15,2)"}},
+               {"fs_pcp_sc", "fs_pcp_anno", "fi_pcp_num", "fi_pcp_prgcnt", "fs_pcp_aggr_id", "fi_pcp_prgatt_id",
+                "fi_pcp_aggr", "fi_pcp_voce", "fi_pcp_svoce"}};
+
+  // Collection orders: one row per order and assessment collected (its number, progressive and
+  // competence year); state 1 cancelled.
+  t << Tabella{"tb_cnt_ris",
+               {{"fs_ris_sc", "varchar(4)", true},
+                {"fs_ris_anno", "varchar(4)", true},
+                {"fi_ris_num", "integer", true},
+                {"fi_ris_nacc", "integer", true},
+                {"fi_ris_prgcnt", "integer", true},
+                {"fs_ris_annoc", "varchar(4)", true},
+                {"fd_ris_data", "datetime"},
+                {"fs_ris_desc", "varchar(250)"},
+                {"fdc_ris_imp", "numeric(15,2)"},
+                {"fs_ris_stato", "varchar(1)"},
+                {"fs_ris_del", "varchar(10)"},
+                {"fd_ris_del", "datetime"},
+                {"fs_ris_orgd", "varchar(4)"},
+                {"fs_ris_mod", "varchar(4)"},
+                {"fs_ris_TpFin", "varchar(2)"},
+                {"fs_ris_prog_id", "varchar(3)"}},
+               {"fs_ris_sc", "fs_ris_anno", "fi_ris_num", "fi_ris_nacc", "fi_ris_prgcnt", "fs_ris_annoc"}};
 }
 
 }  // namespace voved::schema

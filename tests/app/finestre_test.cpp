@@ -1,6 +1,7 @@
 #include "app/feature_forms.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "shell/globali.h"
@@ -85,6 +86,36 @@ TEST_F(FinestreDalMenu, LaStampaRetribuzioniSiApreUnaVoltaSola) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("401"));
   menu.Esegui(stipendi);
   EXPECT_EQ(host().openForms().size(), 1u);
+}
+
+// The budget window serves the control prints of the income and expense side, each entry opening
+// its own window in its own mode; the budget documents stay off.
+TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteENonIDocumenti) {
+  struct Caso {
+    const char* voce;
+    const char* modo;  // nullptr: the entry stays disabled
+    const char* titolo;
+  };
+  const Caso casi[] = {
+      {"Stampe Parametriche da &Entrate di Bilancio", "E", "STAMPE DI CONTROLLO SU ENTRATE DI BILANCIO"},
+      {"Stampe Parametriche da &Uscite di Bilancio", "U", "STAMPE DI CONTROLLO SU USCITE DI BILANCIO"},
+      {"Stampa &Documenti da Bilancio", nullptr, nullptr},
+      {"Stampa Distinte di versamento e altri Documenti", nullptr, nullptr},
+  };
+  std::size_t aperte = 0;
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.voce);
+    const shell::Voce_Menu& v = voce(QString::fromUtf8(c.voce));
+    EXPECT_EQ(menu.Abilitata(v), c.modo != nullptr);
+    if (c.modo == nullptr) continue;
+    menu.Esegui(v);
+    ASSERT_EQ(host().openForms().size(), ++aperte);
+    auto* bilancio = dynamic_cast<prints::budget::QVBISTMA*>(host().openForms().back());
+    ASSERT_NE(bilancio, nullptr);
+    EXPECT_EQ(bilancio->Test_E_U, QString::fromLatin1(c.modo));
+    EXPECT_EQ(bilancio->caption(), QString::fromUtf8(c.titolo));
+  }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

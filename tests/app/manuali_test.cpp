@@ -1,5 +1,6 @@
 #include "app/feature_forms.h"
 #include "platform/paths/paths.h"
+#include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
@@ -45,7 +46,9 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const prints::staff::QVDISTDI personale(ambiente());
   const prints::students::QVALSTAL alunni(ambiente(), QStringLiteral("E"));
   const prints::payroll::QVSTSTST stipendi(ambiente());
+  const prints::budget::QVBISTMA bilancio(ambiente(), prints::budget::Modo_Uscite);
   const std::pair<QString, QString> casi[] = {
+      {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},

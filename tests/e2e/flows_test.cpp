@@ -379,6 +379,16 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   previewToTheLastPage(kPayroll, QStringLiteral("Registro dei compensi liquidati"));
 }
 
+// The budget window of the expense side: its first built-in lists the demo's commitments of the
+// school and year, the first of them on the first page.
+TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
+  startAndSetPassword();
+  const QString budget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCIO");
+  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), budget);
+  d().screenshot(QStringLiteral("budget-window"));
+  previewToTheLastPage(budget, QStringLiteral("Acquisto carta per fotocopie"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -1,6 +1,7 @@
 #include "output/dispositivo.h"
 #include "output/separatore.h"
 #include "platform/ambiente/ambiente.h"
+#include "prints/budget/ordcon.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/budget/selezioni_bilancio.h"
 #include "shell/codici_campo.h"
@@ -88,6 +89,7 @@ void QVBISTMA::collegaCampi() {
     Arrays.Campi_In_Stampa[0].clear();
     for (int n = 0; n < Colonne_Area; ++n) Stampa1(n).setValue(0);
   };
+  Altri_Dati1.onClick = [this] { Apri_OrdCon(*this); };
   Altri_Dati2.onClick = [this] { apriVariazioni(); };
 
   Salva_Stampa.onClick = [this] { Salva_Stampa_Click(); };

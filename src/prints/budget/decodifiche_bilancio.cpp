@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "output/memo_letture.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/qvbistma.h"
 #include "shell/messaggi.h"
@@ -17,6 +18,12 @@ QString scuolaDi(const QVBISTMA& f, const QString& scuolaRecord) {
 
 platform::db::Recordset leggi(QVBISTMA& f, const QString& sql, const QVariantList& valori) {
   return f.ambiente().connessione().query(sql, valori);
+}
+
+// A keyed read of a code table; during a print run the answers found are kept for the run.
+output::Lettura_Codice leggiCodice(QVBISTMA& f, const QString& tabella, const QStringList& chiavi,
+                                   const QStringList& valori, const QStringList& colonne) {
+  return output::memo_letture(f.ambiente()).leggi(f.ambiente().connessione(), tabella, chiavi, valori, colonne);
 }
 
 }  // namespace
@@ -79,16 +86,18 @@ void Leggi_Id_Scuola_Istituto(QVBISTMA& f, const QString& id, QString& Descr, in
 void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo, QString& Descr, int campo) {
   Descr.clear();
   try {
-    platform::db::Recordset rs =
-        leggi(f, QStringLiteral("SELECT * FROM tb_mag_fornit WHERE fs_fornit_id = ? AND fs_fornit_tipo = ?"),
-              {codice, tipo});
-    if (rs.eof()) return;
+    const output::Lettura_Codice rs = leggiCodice(
+        f, QStringLiteral("tb_mag_fornit"), {QStringLiteral("fs_fornit_id"), QStringLiteral("fs_fornit_tipo")},
+        {codice, tipo},
+        {QStringLiteral("fs_fornit_ragsoc"), QStringLiteral("fs_fornit_indi"), QStringLiteral("fs_fornit_cap"),
+         QStringLiteral("fs_fornit_citta_id")});
+    if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     switch (campo) {
-      case 0: Descr = rs.text(QStringLiteral("fs_fornit_ragsoc")); break;
-      case 1: Descr = rs.text(QStringLiteral("fs_fornit_indi")); break;
-      case 2: Descr = rs.text(QStringLiteral("fs_fornit_cap")); break;
+      case 0: Descr = rs.testo(0); break;
+      case 1: Descr = rs.testo(1); break;
+      case 2: Descr = rs.testo(2); break;
       case 3: {
-        const QString citta = rs.text(QStringLiteral("fs_fornit_citta_id")).trimmed();
+        const QString citta = rs.testo(3).trimmed();
         if (!citta.isEmpty()) Leggi_Id_Comune(f, citta, 4, Descr);
         break;
       }
@@ -102,18 +111,19 @@ void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo,
 void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int selettore, QString& Descr,
                        const QString& scuolaRecord) {
   try {
-    platform::db::Recordset rs = leggi(f,
-                                       QStringLiteral("SELECT * FROM tb_cnt_prgatt WHERE fs_prgatt_sc = ? "
-                                                      "AND fs_prgatt_aggr_id = ? AND fi_prgatt_id = ?"),
-                                       {scuolaDi(f, scuolaRecord), tipo, numero});
-    if (rs.eof()) {
+    const output::Lettura_Codice rs = leggiCodice(
+        f, QStringLiteral("tb_cnt_prgatt"),
+        {QStringLiteral("fs_prgatt_sc"), QStringLiteral("fs_prgatt_aggr_id"), QStringLiteral("fi_prgatt_id")},
+        {scuolaDi(f, scuolaRecord), tipo, QString::number(numero)},
+        {QStringLiteral("fs_prgatt_den"), QStringLiteral("fs_prgatt_desc")});
+    if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       if (selettore != 0) Descr.clear();
       throw platform::Errore(platform::codici::NessunRecordCorrente);
     }
     if (selettore == 0)
-      Descr = rs.text(QStringLiteral("fs_prgatt_den"));
+      Descr = rs.testo(0);
     else
-      Descr = rs.text(QStringLiteral("fs_prgatt_desc")).left(3).toUpper();
+      Descr = rs.testo(1).left(3).toUpper();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Progetto"), e);
   }
@@ -123,20 +133,23 @@ void Leggi_Id_Conto(QVBISTMA& f, int aggregato, int voce, int sottovoce, QString
                     const QString& scuolaRecord) {
   const QString scuola = scuolaDi(f, scuolaRecord);
   if (lato.isEmpty()) lato = f.Test_E_U == Modo_Entrate ? Modo_Entrate : Modo_Uscite;
-  const QString sql = QStringLiteral(
-      "SELECT * FROM tb_cnt_pcon WHERE fs_pcon_anno = ? AND fs_pcon_sc = ? AND fs_pcon_eu = ? AND "
-      "fi_pcon_aggr = ? "
-      "AND fi_pcon_voce = ? AND fi_pcon_svoce = ?");
+  const auto leggiConto = [&](int sotto) {
+    return leggiCodice(f, QStringLiteral("tb_cnt_pcon"),
+                       {QStringLiteral("fs_pcon_anno"), QStringLiteral("fs_pcon_sc"), QStringLiteral("fs_pcon_eu"),
+                        QStringLiteral("fi_pcon_aggr"), QStringLiteral("fi_pcon_voce"), QStringLiteral("fi_pcon_svoce")},
+                       {f.Anno_Sel.text(), scuola, lato, QString::number(aggregato), QString::number(voce),
+                        QString::number(sotto)},
+                       {QStringLiteral("fs_pcon_desc")});
+  };
   try {
-    platform::db::Recordset conto = leggi(f, sql, {f.Anno_Sel.text(), scuola, lato, aggregato, voce, 0});
-    if (conto.eof()) return;
-    const QString descrizione = conto.text(QStringLiteral("fs_pcon_desc"));
+    const output::Lettura_Codice conto = leggiConto(0);
+    if (conto.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
+    const QString descrizione = conto.testo(0);
     Descr = descrizione;
     if (sottovoce == 0) return;
-    platform::db::Recordset sotto =
-        leggi(f, sql, {f.Anno_Sel.text(), scuola, lato, aggregato, voce, sottovoce});
-    if (sotto.eof()) return;
-    Descr = descrizione + QStringLiteral("-") + sotto.text(QStringLiteral("fs_pcon_desc"));
+    const output::Lettura_Codice sotto = leggiConto(sottovoce);
+    if (sotto.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
+    Descr = descrizione + QStringLiteral("-") + sotto.testo(0);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Conto"), e);
   }

@@ -92,9 +92,7 @@ double QVBISTMA::RigaDiStampa_da_Accertamenti(QString& riga, double importo) {
         case 10: valore = g("fs_acc_annull"); break;
         case 11: valore = g("fs_acc_riscont"); break;
         case 13:
-          valore = g("fi_acc_aggr").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
-                   g("fi_acc_voce").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
-                   g("fi_acc_svoce").rightJustified(3, QLatin1Char(' '));
+          valore = Testo_Conto(g("fi_acc_aggr"), g("fi_acc_voce"), g("fi_acc_svoce"));
           break;
         case 15: tipo = Tipo::Numero; break;
         case 16: Leggi_Id_Creditore(*this, g("fs_acc_debcre"), QStringLiteral("D"), valore, 0); break;
@@ -116,7 +114,6 @@ double QVBISTMA::RigaDiStampa_da_Accertamenti(QString& riga, double importo) {
     riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
   }
   if (Pos_Campi_Area_1[7] == 0) importoAccertamento = 0;
-  Totali[0] += importoAccertamento;
   return importoAccertamento;
 }
 

@@ -1,6 +1,7 @@
 #include "output/dispositivo.h"
 #include "output/formatta.h"
 #include "output/impaginazione.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/decodifiche_bilancio.h"
@@ -99,9 +100,9 @@ void QVBISTMA::Tasto_CmdOk() {
   }
   const QString nessunDato =
       QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire");
-  // The variation print and the orders come with their own builders; until then
-  // such a selection is refused as one with nothing to print.
-  if (Stampa_Variazioni == 1 || !campi[1].isEmpty()) {
+  // The variation print comes with its own builders; until then such a selection is refused as one
+  // with nothing to print.
+  if (Stampa_Variazioni == 1) {
     host().beep();
     info(nessunDato);
     Anno_Sel.setFocus();
@@ -140,6 +141,8 @@ void QVBISTMA::Tasto_CmdOk() {
 
   {
     const platform::WorkScope attesa(host(), caption());
+    // The code tables a run looks up line by line are read once for the run.
+    const output::Memo_Letture::Corsa memoria(ambiente_);
     npag = 0;
     passo(ambiente_, kNomeOk, [this] { Esamina_Rec_Ord_Con(); });
     setStatusText(QString());
@@ -206,20 +209,22 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     ++PrRiga;
     QString riga = Inizio_Riga();
     std::array<double, 2> importi{};
+    // The commitment of the line before, which a line printing nothing does not change.
+    const QString precedente = ImpegnoPre;
     if (!Arrays.Campi_In_Stampa[0].isEmpty()) {
       if (entrate)
         importi[0] = RigaDiStampa_da_Accertamenti(riga, importo);
       else
         importi = RigaDiStampa_da_Impegni(riga, importo);
     }
+    const QString chiave = entrate ? Chiave_Conto_Accertamento() : Chiave_Conto();
+    if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) {
+      if (!Stampa_Ordini(riga, importi, chiave)) ImpegnoPre = precedente;
+      return int(platform::mb::Yes);
+    }
     passo(ambiente_, nomeSub, [&] {
-      if (Ordina.value() == 1) {
-        Ord_Righe[entrate ? Chiave_Conto_Accertamento() : Chiave_Conto()].push_back(
-            {riga, {importi[0], importi[1], 0, 0}});
-        return;
-      }
-      Stampa_Riga(riga);
-      if (Riga_Sep.value() == 1) {
+      Emetti_Riga(riga, {importi[0], importi[1], 0, 0}, chiave);
+      if (Ordina.value() == 0 && Riga_Sep.value() == 1) {
         Output_Riga(Intestazione[5]);
         --Cr;
       }
@@ -314,8 +319,9 @@ void QVBISTMA::StampaIntestazione() {
 // ---- Filters --------------------------------------------------------------------------------------
 
 // The tests a commitment and an assessment share: the automatic/manual kind, the date range and the
-// word of the free filter. The word is tested on the record itself, its description printed or not:
-// the orders that could carry it are not in these prints.
+// word and creditor of the free filter. The word is tested on the record's own description, printed
+// or not, unless the orders' description is printed and the record's is not: then the orders are
+// tested instead.
 bool QVBISTMA::Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
                                       const QString& debitoreCreditore) {
   const double kind = shell::Valore_Iniziale(tipo);
@@ -329,7 +335,7 @@ bool QVBISTMA::Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, 
   const QString filtro = Filtro_Su_Descr.text();
   if (filtro.isEmpty()) return true;
   switch (Filtro_su.listIndex()) {
-    case 0: return descrizione.toUpper().contains(filtro.toUpper());
+    case 0: return Parola_Su_Ordini() || descrizione.toUpper().contains(filtro.toUpper());
     case 1: return shell::Valore_Iniziale(filtro) == shell::Valore_Iniziale(debitoreCreditore);
     default: return true;
   }
@@ -466,9 +472,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 11: c = {g("fs_imp_impcont")}; break;
         case 12: c = {d("fs_ipc_aggr_id") + d("fi_ipc_prgatt_id")}; break;
         case 13:
-          c = {d("fi_ipc_aggr").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
-               d("fi_ipc_voce").rightJustified(2, QLatin1Char(' ')) + QStringLiteral("|") +
-               d("fi_ipc_svoce").rightJustified(3, QLatin1Char(' '))};
+          c = {Testo_Conto(d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce"))};
           break;
         case 14: c = {d("fs_ipc_note")}; break;
         case 15:
@@ -522,8 +526,6 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     importi[0] = importoImpegno;
   }
   if (conConto) importi[1] = importoConto;
-  Totali[0] += importi[0];
-  Totali[1] += importi[1];
   return importi;
 }
 
@@ -561,6 +563,7 @@ void QVBISTMA::Stampa_Totali() {
   if (Riga_Sep.value() == 0) Output_Riga(Intestazione[5]);
   QString riga = Inizio_Riga();
   if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 0, QString());
+  if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) Totali_da_Mandati(riga, 2, QString());
   --Cr;
   if (Cr < 0 && !file) {
     StampaIntestazione();
@@ -588,6 +591,7 @@ void QVBISTMA::Stampa_Totali_Conto(const QString& chiave) {
   QString riga = Inizio_Riga();
   passo(ambiente_, nomeSub, [&] {
     if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 4, chiave);
+    if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) Totali_da_Mandati(riga, 6, chiave);
   });
   passo(ambiente_, nomeSub, [&] {
     --Cr;

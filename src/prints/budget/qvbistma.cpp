@@ -103,8 +103,6 @@ QVBISTMA::QVBISTMA(platform::Ambiente& ambiente, const QString& modo, Estensioni
     Filtro_su.addItem(QString::fromUtf8(voce));
   // The variation print comes with its own column dialog; until then its button stays off.
   Altri_Dati2.setEnabled(bool(estensioni_.VarBil));
-  // The order column dialog is not there yet.
-  Altri_Dati1.setEnabled(false);
   Periodo = std::make_unique<output::Periodo_Scelta>(
       ambiente_, *this, Da_Data, A_Data,
       output::Periodo_Scelta::Opzioni{

@@ -372,9 +372,13 @@ class QVBISTMA : public platform::Form {
   std::array<double, 8> Totali{};
   std::map<QString, std::vector<Riga_Ordinata>> Ord_Righe;
   QString ImpegnoPre;
-  // The current commitment and its account rows.
+  // The current commitment (or assessment) and its account rows; the orders of the current record
+  // (payment orders with the account rows of the current one, or collection orders).
   platform::db::Recordset Gen;
   platform::db::Recordset Det;
+  platform::db::Recordset Man;
+  platform::db::Recordset Dtm;
+  platform::db::Recordset Rev;
 
   QString DtIn() const;
   QString DtFi() const;
@@ -412,6 +416,32 @@ class QVBISTMA : public platform::Form {
   double Leggi_Variazione_Accertamento();
   double RigaDiStampa_da_Accertamenti(QString& riga, double importo);
   QString Chiave_Conto_Accertamento() const;
+  // The orders of the current record: payment orders (mode "U", those of the current account row
+  // only through their own rows) or collection orders (mode "E"), in number order, and the free
+  // filter on the current one.
+  void Leggi_Mandati(int& salta);
+  void Leggi_Lista_Dettagli_Mandati(int& salta);
+  void Leggi_Reversali(int& salta);
+  void Filtra_Mandati(int& salta);
+  void Filtra_Reversali(int& salta);
+  // Whether the word of the free filter is tested on the orders rather than on the record.
+  bool Parola_Su_Ordini() const;
+  bool Passa_Filtro_Ordine(const QVariant& descrizione, const QVariant& modo, const QVariant& finanziamento);
+  // Completes the record's line with the order columns of each order kept, one line an order, and
+  // prints or queues them; `importi` are the record's own amounts (slots 0 and 1 of Totali), which
+  // go with its first line only. False when nothing was printed for the record.
+  bool Stampa_Ordini(QString& riga, const std::array<double, 2>& importi, const QString& chiave);
+  // Appends the order columns of the current order; gives the amounts of its columns 07 and 15.
+  std::array<double, 2> Colonne_Mandato(QString& riga);
+  std::array<double, 2> Colonne_Reversale(QString& riga);
+  // Prints a finished line and adds its amounts to the totals, or queues both for the output sorted
+  // by account.
+  void Emetti_Riga(QString& riga, const std::array<double, 4>& importi, const QString& chiave);
+  // The order cells of a totals line: base 2 the whole print, 6 the account `chiave`.
+  void Totali_da_Mandati(QString& riga, int base, const QString& chiave);
+  // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
+  // "|" ("/" in a file whose separator is "|").
+  QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
   // The message of a column that could not be built; the line goes on with the next one.
   void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();

@@ -12,6 +12,8 @@
 #include "output/frm_video.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "prints/budget/ordcon.h"
+#include "prints/budget/qvbistma.h"
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
@@ -413,4 +415,30 @@ TEST_F(WindowFitTest, TheWarehouseWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(magazzino);
   }
   screenshot(&window, QStringLiteral("warehouse_window"));
+}
+
+TEST_F(WindowFitTest, TheBudgetWindowsAndTheirOrderDialogFitWithoutScrolling) {
+  showMainWindow();
+  for (const QString& modo : {prints::budget::Modo_Uscite, prints::budget::Modo_Entrate}) {
+    prints::budget::QVBISTMA& bilancio = open<prints::budget::QVBISTMA>(modo);
+    {
+      SCOPED_TRACE(("budget window " + modo).toStdString());
+      expectFitsWithoutScrolling(bilancio);
+    }
+    screenshot(&window, QStringLiteral("budget_window_") + modo);
+    prints::budget::OrdCon dialogo(bilancio);
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      gui::FormView& view = *host.viewOf(dialogo);
+      expectNothingClipped(view, modal);
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+      screenshot(modal, QStringLiteral("budget_orders_dialog_") + modo);
+      guiwin::click(view.widgetOf(dialogo.CmdOk));
+    });
+    host.showModal(dialogo);
+    EXPECT_TRUE(looked);
+    host.closeForm(bilancio);
+    guiwin::settle();
+  }
 }

@@ -68,7 +68,7 @@ class ProvaBilancio : public support::TestConAmbiente {
   // Two commitments of school 0001 in the year of the work area: number 1 on two account rows,
   // number 2 on one; number 3 cancelled; number 4 a residue with a variation of -100.
   void preparaImpegni() {
-    for (const char* t : {"tb_cnt_imp", "tb_cnt_ipc", "tb_cnt_varimp"})
+    for (const char* t : {"tb_cnt_imp", "tb_cnt_ipc", "tb_cnt_varimp", "tb_cnt_ord_pag", "tb_cnt_pcp"})
       esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     const QString imp = QStringLiteral(
         "INSERT INTO tb_cnt_imp (fs_imp_sc, fs_imp_anno, fi_imp_num, fi_imp_prgcnt, fs_imp_annoc, "

@@ -278,8 +278,13 @@ TEST_F(StampaBilancio, IControlliDiOk) {
        QStringLiteral(
            "Per la stampa è necessario selezionare obbligatoriamente il numero e la data del documento. "
            "Impossibile proseguire")},
-      // The orders are not printed yet: a selection with order columns is refused.
-      {"U", [](QVBISTMA& f) { f.Arrays.Campi_In_Stampa[1] = QStringLiteral("00"); }, nessunDato},
+      // Variation columns alone (the built-in 004) wait for the variation print.
+      {"U",
+       [](QVBISTMA& f) {
+         ASSERT_TRUE(f.Cmd_Ann.click());
+         f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00");
+       },
+       nessunDato},
   };
   for (const Caso& c : casi) {
     QVBISTMA& f = apri(QString::fromLatin1(c.modo));

@@ -1,0 +1,398 @@
+#include "output/dispositivo.h"
+#include "output/formatta.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "prints/budget/decodifiche_bilancio.h"
+#include "prints/budget/qvbistma.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+namespace prints::budget {
+
+namespace {
+
+namespace Tipo = output::Tipi_FormattaStringa;
+
+QString importoTesto(double valore) {
+  return QString::number(valore, 'f', 2);
+}
+
+// The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
+QString parteBanca(const platform::db::Recordset& rs, const char* colonna, int n, QChar vuoto) {
+  if (rs.isNull(QString::fromLatin1(colonna))) return QString(n, vuoto);
+  return (QString(n, QLatin1Char('0')) + rs.text(QString::fromLatin1(colonna))).right(n);
+}
+
+}  // namespace
+
+QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const {
+  // In a file separated by "|" the bars would split the column in three.
+  const QString unione =
+      Br == QLatin1String("|") && output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File
+          ? QStringLiteral("/")
+          : QStringLiteral("|");
+  return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) + unione +
+         svoce.rightJustified(3, QLatin1Char(' '));
+}
+
+// ---- Reading and filtering the orders -------------------------------------------------------------
+
+void QVBISTMA::Leggi_Mandati(int& salta) {
+  salta = 1;
+  try {
+    Man = ambiente_.connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_nimp = ? "
+                       "AND fi_pag_prgcnt = ? AND fs_pag_annoc = ? ORDER BY fi_pag_num"),
+        {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
+         Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
+         Gen.value(QStringLiteral("fs_imp_annoc"))});
+    if (!Man.eof()) salta = 0;
+  } catch (const std::exception& e) {
+    Man = platform::db::Recordset();
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Mandati"), e);
+  }
+}
+
+void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
+  salta = 1;
+  try {
+    Dtm = ambiente_.connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
+                       "fi_pcp_prgcnt = ? AND fs_pcp_aggr_id = ? AND fi_pcp_prgatt_id = ? AND fi_pcp_aggr = ? "
+                       "AND fi_pcp_voce = ? AND fi_pcp_svoce = ?"),
+        {Man.value(QStringLiteral("fs_pag_sc")), Man.value(QStringLiteral("fs_pag_anno")),
+         Man.value(QStringLiteral("fi_pag_num")), Man.value(QStringLiteral("fi_pag_prgcnt")),
+         Det.value(QStringLiteral("fs_ipc_aggr_id")), Det.value(QStringLiteral("fi_ipc_prgatt_id")),
+         Det.value(QStringLiteral("fi_ipc_aggr")), Det.value(QStringLiteral("fi_ipc_voce")),
+         Det.value(QStringLiteral("fi_ipc_svoce"))});
+    if (!Dtm.eof()) salta = 0;
+  } catch (const platform::Errore& e) {
+    Dtm = platform::db::Recordset();
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Dettagli_Mandati"), e);
+  } catch (const std::exception& e) {
+    Dtm = platform::db::Recordset();
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Dettagli_Mandati"), e);
+  }
+}
+
+void QVBISTMA::Leggi_Reversali(int& salta) {
+  salta = 1;
+  try {
+    Rev = ambiente_.connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_ris WHERE fs_ris_sc = ? AND fs_ris_anno = ? AND fi_ris_nacc = ? AND "
+                       "fi_ris_prgcnt = ? AND fs_ris_annoc = ? ORDER BY fi_ris_num"),
+        {Gen.value(QStringLiteral("fs_acc_sc")), Gen.value(QStringLiteral("fs_acc_anno")),
+         Gen.value(QStringLiteral("fi_acc_num")), Gen.value(QStringLiteral("fi_acc_prgcnt")),
+         Gen.value(QStringLiteral("fs_acc_annoc"))});
+    if (!Rev.eof()) salta = 0;
+  } catch (const std::exception& e) {
+    Rev = platform::db::Recordset();
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Reversali"), e);
+  }
+}
+
+// The word of the free filter is tested on an order only when the order's description is printed
+// and the record's is not; otherwise the record's own filter has tested it.
+bool QVBISTMA::Parola_Su_Ordini() const {
+  return Pos_Campi_Area_2[2] != 0 && Pos_Campi_Area_1[2] == 0;
+}
+
+// The tests of the free filter that payment and collection orders share: the word, the payment or
+// collection mode (an order without one never matches) and the financing ("NN" for none).
+bool QVBISTMA::Passa_Filtro_Ordine(const QVariant& descrizione, const QVariant& modo, const QVariant& finanziamento) {
+  const QString filtro = Filtro_Su_Descr.text();
+  if (filtro.isEmpty()) return true;
+  switch (Filtro_su.listIndex()) {
+    case 0:
+      return !Parola_Su_Ordini() || descrizione.isNull() ||
+             descrizione.toString().toUpper().contains(filtro.toUpper());
+    case 2:
+      return !modo.isNull() && shell::Valore_Iniziale(filtro) == shell::Valore_Iniziale(modo.toString());
+    case 3:
+      if (finanziamento.isNull()) return filtro.toUpper() == QLatin1String("NN");
+      return filtro.toUpper() == finanziamento.toString().toUpper();
+    default: return true;
+  }
+}
+
+void QVBISTMA::Filtra_Mandati(int& salta) {
+  salta = 1;
+  try {
+    if (!Man.isOpen() || Man.eof()) return;
+    const QString filtro = Filtro_Su_Descr.text();
+    const QVariant organo = Man.value(QStringLiteral("fs_pag_orgd_id"));
+    const QVariant nota = Man.value(QStringLiteral("fs_pag_nota"));
+    if (!filtro.isEmpty() && Filtro_su.listIndex() == 4 && !organo.isNull() && organo.toString() != filtro) return;
+    if (!filtro.isEmpty() && Filtro_su.listIndex() == 5 &&
+        (nota.isNull() || !nota.toString().toUpper().contains(filtro.toUpper())))
+      return;
+    if (!Passa_Filtro_Ordine(Man.value(QStringLiteral("fs_pag_desc")), Man.value(QStringLiteral("fs_pag_mod")),
+                             Man.value(QStringLiteral("fs_pag_TpFin"))))
+      return;
+    salta = 0;
+  } catch (const platform::Errore& e) {
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Mandati"), e);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Mandati"), e);
+  }
+}
+
+void QVBISTMA::Filtra_Reversali(int& salta) {
+  salta = 1;
+  try {
+    if (!Rev.isOpen() || Rev.eof()) return;
+    if (!Passa_Filtro_Ordine(Rev.value(QStringLiteral("fs_ris_desc")), Rev.value(QStringLiteral("fs_ris_mod")),
+                             Rev.value(QStringLiteral("fs_ris_TpFin"))))
+      return;
+    salta = 0;
+  } catch (const platform::Errore& e) {
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Reversali"), e);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Reversali"), e);
+  }
+}
+
+// ---- The order lines ------------------------------------------------------------------------------
+
+void QVBISTMA::Emetti_Riga(QString& riga, const std::array<double, 4>& importi, const QString& chiave) {
+  if (Ordina.value() == 1) {
+    Ord_Righe[chiave].push_back({riga, importi});
+    return;
+  }
+  for (std::size_t i = 0; i < 4; ++i) Totali[i] += importi[i];
+  Stampa_Riga(riga);
+}
+
+bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi, const QString& chiave) {
+  const bool entrate = Test_E_U == Modo_Entrate;
+  const QString nomeSub = entrate ? QStringLiteral("RigaDiStampa_da_Reversali") : QStringLiteral("RigaDiStampa_da_Mandati");
+  const qsizetype parte = riga.size();
+  const QString parteRecord = riga;
+  platform::db::Recordset& ordini = entrate ? Rev : Man;
+  int salta = 0;
+  if (entrate)
+    Leggi_Reversali(salta);
+  else
+    Leggi_Mandati(salta);
+  bool stampata = false;
+  try {
+    if (salta == 1) {
+      // No order: the record alone, its order columns blank; not when the filter asks for an order's
+      // payment mode or financing.
+      const int tipo = Filtro_su.listIndex();
+      if (Filtro_Su_Descr.text().isEmpty() || (tipo != 2 && tipo != 3)) {
+        riga = parteRecord + Intestazione[8].mid(parte);
+        Emetti_Riga(riga, {importi[0], importi[1], 0, 0}, chiave);
+        stampata = true;
+      }
+    } else {
+      // Every order the filter keeps, in number order: the record's columns on the first line printed,
+      // blanks under them on the next ones.
+      for (; !ordini.eof(); ordini.moveNext()) {
+        if (entrate)
+          Filtra_Reversali(salta);
+        else
+          Filtra_Mandati(salta);
+        if (salta == 1) continue;
+        if (!entrate) {
+          Leggi_Lista_Dettagli_Mandati(salta);
+          if (salta == 1) continue;
+        }
+        QString linea = stampata ? Intestazione[8].left(parte) : parteRecord;
+        std::array<double, 4> valori{};
+        if (!stampata) {
+          valori[0] = importi[0];
+          valori[1] = importi[1];
+        }
+        const std::array<double, 2> ordine = entrate ? Colonne_Reversale(linea) : Colonne_Mandato(linea);
+        valori[2] = ordine[0];
+        valori[3] = ordine[1];
+        Emetti_Riga(linea, valori, chiave);
+        riga = linea;
+        stampata = true;
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+  }
+  ordini = platform::db::Recordset();
+  Dtm = platform::db::Recordset();
+  if (Riga_Sep.value() == 1 && Ordina.value() == 0) {
+    Output_Riga(Intestazione[5]);
+    --Cr;
+  }
+  return stampata;
+}
+
+std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
+  const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
+  std::array<double, 2> importi{};
+  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
+    const int codice = codici.mid(p, 2).toInt();
+    QString valore;
+    int tipo = Tipo::Testo_Sinistra;
+    try {
+      const auto m = [this](const char* colonna) { return Man.text(QString::fromLatin1(colonna)); };
+      const auto d = [this](const char* colonna) { return Dtm.text(QString::fromLatin1(colonna)); };
+      const QString creditore = Gen.text(QStringLiteral("fs_imp_debcre"));
+      switch (codice) {
+        case 0:
+          valore = m("fi_pag_num");
+          tipo = Tipo::Testo_Destra;
+          break;
+        case 1: valore = m("fd_pag_Data"); break;
+        case 2: valore = m("fs_pag_desc"); break;
+        case 3:
+          valore = creditore;
+          tipo = Tipo::Testo_Destra;
+          break;
+        case 4: valore = m("fs_pag_del"); break;
+        case 5: valore = m("fd_pag_del"); break;
+        case 6: valore = m("fs_pag_orgd_id"); break;
+        case 7:
+          importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
+          valore = importoTesto(importi[0]);
+          tipo = Tipo::Numero;
+          break;
+        case 8: valore = m("fs_pag_annoc"); break;
+        case 9:
+          valore = m("fi_pag_prgcnt");
+          tipo = Tipo::Testo_Destra;
+          break;
+        case 10: valore = m("fs_pag_stato"); break;
+        case 11:
+          valore = m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
+          break;
+        case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
+        case 13: valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce")); break;
+        case 14: valore = d("fs_pcp_note"); break;
+        case 15:
+          importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
+          valore = importoTesto(importi[1]);
+          tipo = Tipo::Numero;
+          break;
+        case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
+        case 17:
+          Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0,
+                            valore, Gen.text(QStringLiteral("fs_imp_sc")));
+          break;
+        case 18: {
+          QString lato;
+          Leggi_Id_Conto(*this, Dtm.value(QStringLiteral("fi_pcp_aggr")).toInt(),
+                         Dtm.value(QStringLiteral("fi_pcp_voce")).toInt(),
+                         Dtm.value(QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore,
+                         Gen.text(QStringLiteral("fs_imp_sc")));
+          break;
+        }
+        case 19: valore = m("fs_pag_mod"); break;
+        case 20: valore = m("fs_pag_nota"); break;
+        case 21:
+          valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT") : m("fs_pag_paese")) +
+                   (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--") : m("fs_pag_cin1")) +
+                   (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-") : m("fs_pag_cin2")) +
+                   parteBanca(Man, "fs_pag_abi", 5, QLatin1Char('-')) +
+                   parteBanca(Man, "fs_pag_cab", 5, QLatin1Char('-')) +
+                   parteBanca(Man, "fs_pag_nccb", 12, QLatin1Char('-'));
+          break;
+        case 22: valore = m("fs_pag_TpFin"); break;
+        case 23: valore = m("fs_pag_prog_id"); break;
+        default: break;
+      }
+    } catch (const std::exception& e) {
+      valore.clear();
+      Errore_Campo(codice, QStringLiteral("RigaDiStampa_da_Mandati"), e);
+    }
+    const int larghezza =
+        codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
+    riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
+  }
+  return importi;
+}
+
+std::array<double, 2> QVBISTMA::Colonne_Reversale(QString& riga) {
+  const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
+  std::array<double, 2> importi{};
+  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
+    const int codice = codici.mid(p, 2).toInt();
+    QString valore;
+    int tipo = Tipo::Testo_Sinistra;
+    try {
+      const auto r = [this](const char* colonna) { return Rev.text(QString::fromLatin1(colonna)); };
+      const auto g = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
+      switch (codice) {
+        case 0:
+          valore = r("fi_ris_num");
+          tipo = Tipo::Testo_Destra;
+          break;
+        case 1: valore = r("fd_ris_data"); break;
+        case 2: valore = r("fs_ris_desc"); break;
+        case 3: valore = g("fs_acc_debcre"); break;
+        case 4: valore = r("fs_ris_del"); break;
+        case 5: valore = r("fd_ris_del"); break;
+        case 6: valore = r("fs_ris_orgd"); break;
+        case 7:
+          importi[0] = shell::Arrotonda_Due_Decimali(Rev.value(QStringLiteral("fdc_ris_imp")).toDouble());
+          valore = importoTesto(importi[0]);
+          tipo = Tipo::Numero;
+          break;
+        case 8: valore = r("fs_ris_annoc"); break;
+        case 9:
+          valore = r("fi_ris_prgcnt");
+          tipo = Tipo::Testo_Destra;
+          break;
+        case 10: valore = r("fs_ris_stato"); break;
+        case 13: valore = Testo_Conto(g("fi_acc_aggr"), g("fi_acc_voce"), g("fi_acc_svoce")); break;
+        case 16: Leggi_Id_Creditore(*this, g("fs_acc_debcre"), QStringLiteral("D"), valore, 0); break;
+        case 18: {
+          QString lato;
+          Leggi_Id_Conto(*this, Gen.value(QStringLiteral("fi_acc_aggr")).toInt(),
+                         Gen.value(QStringLiteral("fi_acc_voce")).toInt(),
+                         Gen.value(QStringLiteral("fi_acc_svoce")).toInt(), lato, valore, g("fs_acc_sc"));
+          break;
+        }
+        case 19: valore = r("fs_ris_mod"); break;
+        case 22: valore = r("fs_ris_TpFin"); break;
+        case 23: valore = r("fs_ris_prog_id"); break;
+        default: break;
+      }
+    } catch (const std::exception& e) {
+      valore.clear();
+      Errore_Campo(codice, QStringLiteral("RigaDiStampa_da_Reversali"), e);
+    }
+    const int larghezza =
+        codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
+    riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
+  }
+  return importi;
+}
+
+void QVBISTMA::Totali_da_Mandati(QString& riga, int base, const QString& chiave) {
+  const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
+  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
+    const int codice = codici.mid(p, 2).toInt();
+    QString valore;
+    int tipo = Tipo::Testo_Sinistra;
+    if (codice == 2) {
+      valore = base == 2 ? QStringLiteral("TOTALE GENERALE") : QStringLiteral("TOTALE CONTO ") + chiave;
+    } else if (codice == 7) {
+      valore = importoTesto(Totali[std::size_t(base)]);
+      tipo = Tipo::Numero;
+    } else if (codice == 15 && Test_E_U == Modo_Uscite) {
+      valore = importoTesto(Totali[std::size_t(base + 1)]);
+      tipo = Tipo::Numero;
+    }
+    try {
+      const int larghezza =
+          codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
+      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
+    } catch (const std::exception& e) {
+      Errore_Campo(codice, QStringLiteral("Totali_da_Mandati"), e);
+    }
+  }
+}
+
+}  // namespace prints::budget

@@ -1,0 +1,351 @@
+#include "../prova_bilancio.h"
+
+#include "prints/budget/ordcon.h"
+#include "prints/budget/selezioni_bilancio.h"
+
+#include <functional>
+
+namespace prova_bilancio {
+
+namespace {
+
+// A line of cells, each followed by "|": text left-aligned, or right-aligned when it begins with ">".
+QString celle(std::initializer_list<std::pair<const char*, int>> valori) {
+  QString r;
+  for (const auto& [testo, larghezza] : valori) {
+    QString t = QString::fromUtf8(testo);
+    if (t.startsWith(QLatin1Char('>')))
+      r += t.mid(1).rightJustified(larghezza, QLatin1Char(' '));
+    else
+      r += t.leftJustified(larghezza, QLatin1Char(' '));
+    r += QLatin1Char('|');
+  }
+  return r;
+}
+
+// A body line of the preview: blank-filled to 131 characters and closed by the separator.
+QString piena(const QString& r) {
+  return r.leftJustified(131, QLatin1Char(' ')) + QLatin1Char('|');
+}
+
+}  // namespace
+
+class OrdiniBilancio : public ProvaBilancio {
+ protected:
+  // Commitment 1 (rows A/1 02 01 005 and P/2 01 02 000) has three payment orders: 10 pays both rows,
+  // 11 and 12 the first; commitment 2 has none.
+  void preparaMandati() {
+    preparaImpegni();
+    const QString a = anno();
+    const QString pag = QStringLiteral(
+        "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
+        "fs_pag_annoc, fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_mod, fs_pag_TpFin, fs_pag_orgd_id, "
+        "fs_pag_nota, fs_pag_stato) VALUES ('0001', ?, ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, '0')");
+    const QString pcp = QStringLiteral(
+        "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
+        "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, ?, ?, "
+        "?, ?, ?, ?)");
+    const QVariant nulla;
+    esegui(pag, {a, 10, a, QDate(2024, 3, 10), "PRIMO", 300.0, "1", "ST", "0001", "NOTA UNO"});
+    esegui(pcp, {a, 10, "A", 1, 2, 1, 5, 200.0});
+    esegui(pcp, {a, 10, "P", 2, 1, 2, 0, 100.0});
+    esegui(pag, {a, 11, a, QDate(2024, 3, 11), "SECONDO", 150.0, "2", nulla, nulla, nulla});
+    esegui(pcp, {a, 11, "A", 1, 2, 1, 5, 150.0});
+    esegui(pag, {a, 12, a, QDate(2024, 3, 12), "TERZO", 250.0, nulla, "RE", "0003", "NOTA TRE"});
+    esegui(pcp, {a, 12, "A", 1, 2, 1, 5, 250.0});
+  }
+
+  // Assessment 1 has three collection orders (the second without a collection mode); 2 has none.
+  void preparaReversali() {
+    for (const char* t : {"tb_cnt_acc", "tb_cnt_varac", "tb_cnt_ris"})
+      esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    const QString a = anno();
+    const QString acc = QStringLiteral(
+        "INSERT INTO tb_cnt_acc (fs_acc_sc, fs_acc_anno, fi_acc_num, fi_acc_prgcnt, fs_acc_annoc, fd_acc_data, "
+        "fs_acc_desc, fs_acc_debcre, fdc_acc_imp, fi_acc_aggr, fi_acc_voce, fi_acc_svoce, fs_acc_annull, "
+        "fs_acc_riscont) VALUES ('0001', ?, ?, 1, ?, ?, ?, '000013', ?, 5, 2, 3, '0', '0')");
+    esegui(acc, {a, 1, a, QDate(2024, 2, 1), "CONTRIBUTI", 900.0});
+    esegui(acc, {a, 2, a, QDate(2024, 2, 2), "SENZA REVERSALI", 50.0});
+    const QString ris = QStringLiteral(
+        "INSERT INTO tb_cnt_ris (fs_ris_sc, fs_ris_anno, fi_ris_num, fi_ris_nacc, fi_ris_prgcnt, fs_ris_annoc, "
+        "fd_ris_data, fs_ris_desc, fdc_ris_imp, fs_ris_mod, fs_ris_TpFin, fs_ris_stato) VALUES ('0001', ?, ?, 1, "
+        "1, ?, ?, ?, ?, ?, ?, '0')");
+    const QVariant nulla;
+    esegui(ris, {a, 20, a, QDate(2024, 3, 1), "RATA UNO", 400.0, "1", "SN"});
+    esegui(ris, {a, 21, a, QDate(2024, 4, 1), "RATA DUE", 300.0, nulla, nulla});
+    esegui(ris, {a, 22, a, QDate(2024, 5, 1), "RATA TRE", 200.0, "2", nulla});
+  }
+
+  static void scegliOrdini(QVBISTMA& f, const QString& codici) {
+    f.Arrays.Campi_In_Stampa[prints::budget::Area_Ordini] = codici;
+  }
+
+  static QStringList conParola(const QStringList& righe, const QStringList& parole) {
+    QStringList trovate;
+    for (const QString& r : righe)
+      for (const QString& p : parole)
+        if (r.contains(QLatin1Char('|') + p + QLatin1Char(' '))) trovate << p;
+    return trovate;
+  }
+};
+
+// Each order under the account row it pays: the commitment's columns on its first line only, the
+// second row of the commitment shows them blank (the same commitment), the commitment without
+// orders shows its order columns blank; the totals add every order line.
+TEST_F(OrdiniBilancio, IMandatiSottoLeRigheDiOgniImpegno) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1, 7});
+  scegliOrdini(f, QStringLiteral("00020715"));
+  f.Ordina.setValue(0);
+  const QStringList righe = stampaVideo(f);
+  ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  const QStringList attese = {
+      piena(celle({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10},
+                   {">200,00", 10}})),
+      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {"SECONDO", 38}, {">150,00", 10}, {">150,00", 10}})),
+      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {"TERZO", 38}, {">250,00", 10}, {">250,00", 10}})),
+      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10}, {">100,00", 10}})),
+      piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 38}, {"", 10}, {"", 10}})),
+  };
+  const qsizetype primo = righe.indexOf(attese[0]);
+  ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righe.mid(primo, attese.size()), attese) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")),
+            QStringList{celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {"TOTALE GENERALE", 38},
+                               {">1.000,00", 10}, {">700,00", 10}})});
+}
+
+// The free filter on the orders, kind by kind: which of the orders of commitment 1 are printed. An
+// order that the filter rejects does not hide the ones after it.
+TEST_F(OrdiniBilancio, IlFiltroSuiMandati) {
+  struct Caso {
+    int tipo;
+    const char* testo;
+    QStringList attesi;
+    bool descrizioneImpegno = false;
+  };
+  const QStringList tutti = {QStringLiteral("PRIMO"), QStringLiteral("SECONDO"), QStringLiteral("TERZO")};
+  const std::vector<Caso> casi = {
+      {0, "", tutti},
+      {0, "second", {QStringLiteral("SECONDO")}},
+      // The commitment's description is printed: the word is its business, and it has not the word.
+      {0, "second", {}, true},
+      {1, "42", tutti},
+      {2, "01", {QStringLiteral("PRIMO")}},
+      {2, "2", {QStringLiteral("SECONDO")}},
+      {3, "nn", {QStringLiteral("SECONDO")}},
+      {3, "st", {QStringLiteral("PRIMO")}},
+      {4, "0001", {QStringLiteral("PRIMO"), QStringLiteral("SECONDO")}},
+      {4, "1", {QStringLiteral("SECONDO")}},
+      {5, "tre", {QStringLiteral("TERZO")}},
+  };
+  preparaMandati();
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " " + c.testo);
+    QVBISTMA& f = apri(QStringLiteral("U"));
+    f.Anno_Sel.setText(anno());
+    if (c.descrizioneImpegno)
+      scegliColonne(f, {0, 1, 2, 7});
+    else
+      scegliColonne(f, {0, 1, 7});
+    scegliOrdini(f, QStringLiteral("00020715"));
+    f.Ordina.setValue(0);
+    f.Filtro_su.setListIndex(c.tipo);
+    f.Filtro_Su_Descr.setText(QString::fromLatin1(c.testo));
+    // Nothing printed at all: the window says so.
+    if (c.attesi.isEmpty()) host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi"));
+    const std::size_t messaggi = host().messages().size();
+    const QStringList righe = stampaVideo(f);
+    EXPECT_EQ(host().messages().size(), messaggi + (c.attesi.isEmpty() ? 1 : 0))
+        << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    // Only the first row of commitment 1 (account 02 01 005) holds all three orders.
+    QStringList stampati;
+    for (const QString& p : conParola(righe, tutti))
+      if (!stampati.contains(p)) stampati << p;
+    EXPECT_EQ(stampati, c.attesi) << righe.join(QLatin1Char('\n')).toStdString();
+    host().closeForm(f);
+  }
+}
+
+// A commitment without orders prints its line with blank order columns, unless the filter asks for
+// an order's payment mode or financing.
+TEST_F(OrdiniBilancio, UnImpegnoSenzaMandatiEIlFiltroDelModo) {
+  preparaMandati();
+  for (const auto& [tipo, atteso] : {std::pair{0, true}, std::pair{2, false}, std::pair{3, false}}) {
+    QVBISTMA& f = apri(QStringLiteral("U"));
+    f.Anno_Sel.setText(anno());
+    scegliColonne(f, {0, 1, 7});
+    scegliOrdini(f, QStringLiteral("0002"));
+    f.Ordina.setValue(0);
+    f.Filtro_su.setListIndex(tipo);
+    f.Filtro_Su_Descr.setText(QStringLiteral("X"));
+    const QStringList righe = stampaVideo(f);
+    EXPECT_EQ(!righe.filter(QStringLiteral("02/04/2024")).isEmpty(), atteso) << tipo;
+    host().closeForm(f);
+  }
+}
+
+// The account and bank columns: project letter and number, the account in three right-aligned
+// parts, and the bank code with its Null parts as dashes.
+TEST_F(OrdiniBilancio, LeColonneDiContoEBanca) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1});
+  scegliOrdini(f, QStringLiteral("00121321"));
+  f.Arrays.Lunghezze.Lunghezze_Area_2[21] = 27;
+  f.Ordina.setValue(0);
+  const QStringList righe = stampaVideo(f);
+  EXPECT_TRUE(righe.contains(piena(celle({{">1", 5},
+                                         {"01/03/2024", 10},
+                                         {">10", 5},
+                                         {"A1", 3},
+                                         {" 2| 1|  5", 9},
+                                         {"IT-------------------------", 27}}))))
+      << righe.join(QLatin1Char('\n')).toStdString();
+}
+
+// The sorted output: every order line under its account, with the order totals of each account.
+TEST_F(OrdiniBilancio, OrdinataPerContoConIMandati) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1, 7});
+  scegliOrdini(f, QStringLiteral("000715"));
+  ASSERT_EQ(f.Ordina.value(), 1);
+  const QStringList righe = stampaVideo(f);
+  ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  QStringList dati;
+  for (const QString& r : righe)
+    if (r.startsWith(QLatin1String("    ")) || r.startsWith(QLatin1String("     |"))) dati << r;
+  const QStringList attese = {
+      // 01 02 000: the second row of 1 (order 10 for 100), then 2 without orders.
+      piena(celle({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">100,00", 10}})),
+      piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 10}, {"", 10}})),
+      celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {">300,00", 10}, {">100,00", 10}}),
+      // 02 01 005: the first row of 1 and its three orders.
+      piena(celle({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">200,00", 10}})),
+      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {">150,00", 10}, {">150,00", 10}})),
+      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {">250,00", 10}, {">250,00", 10}})),
+      celle({{"", 5}, {"", 10}, {">1.000,00", 10}, {"", 5}, {">700,00", 10}, {">600,00", 10}}),
+      celle({{"", 5}, {"", 10}, {">2.250,50", 10}, {"", 5}, {">1.000,00", 10}, {">700,00", 10}}),
+  };
+  EXPECT_EQ(dati, attese) << righe.join(QLatin1Char('\n')).toStdString();
+}
+
+// Mode "E": the collection orders of each assessment; the filter on the collection mode leaves out,
+// without a message, an order that has none, and the orders after a rejected one are examined.
+TEST_F(OrdiniBilancio, LeReversaliDegliAccertamenti) {
+  preparaReversali();
+  for (const auto& [filtro, attese] :
+       {std::pair{QString(), QStringList{QStringLiteral("RATA UNO"), QStringLiteral("RATA DUE"),
+                                         QStringLiteral("RATA TRE")}},
+        std::pair{QStringLiteral("2"), QStringList{QStringLiteral("RATA TRE")}}}) {
+    QVBISTMA& f = apri(QStringLiteral("E"));
+    f.Anno_Sel.setText(anno());
+    scegliColonne(f, {0, 1, 7});
+    scegliOrdini(f, QStringLiteral("000207"));
+    f.Ordina.setValue(0);
+    f.Filtro_su.setListIndex(2);
+    f.Filtro_Su_Descr.setText(filtro);
+    const QStringList righe = stampaVideo(f);
+    EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    QStringList stampate;
+    for (const QString& r : righe)
+      for (const QString& p : attese + QStringList{QStringLiteral("RATA UNO"), QStringLiteral("RATA DUE")})
+        if (r.contains(QLatin1Char('|') + p + QLatin1Char(' ')) && !stampate.contains(p)) stampate << p;
+    EXPECT_EQ(stampate, attese) << righe.join(QLatin1Char('\n')).toStdString();
+    if (filtro.isEmpty()) {
+      EXPECT_TRUE(righe.contains(piena(celle({{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">20", 5},
+                                             {"RATA UNO", 38}, {">400,00", 10}}))));
+      EXPECT_TRUE(righe.contains(
+          piena(celle({{"", 5}, {"", 10}, {"", 10}, {">21", 5}, {"RATA DUE", 38}, {">300,00", 10}}))));
+      EXPECT_TRUE(righe.contains(celle({{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38},
+                                        {">900,00", 10}})));
+    } else {
+      // Assessment 2 has no order: nothing of it under a filter on the collection mode.
+      EXPECT_TRUE(righe.filter(QStringLiteral("02/02/2024")).isEmpty());
+      EXPECT_TRUE(righe.contains(piena(celle({{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">22", 5},
+                                             {"RATA TRE", 38}, {">200,00", 10}}))));
+    }
+    host().closeForm(f);
+  }
+}
+
+// The order column dialog: the ticking order, the flags of "&Ok", the same ticks when it opens again,
+// and the indicator of the window.
+TEST_F(OrdiniBilancio, IlDialogoDelleColonneDegliOrdini) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  scegliColonne(f, {0, 1});
+  host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [](prints::budget::OrdCon& d) {
+    EXPECT_EQ(d.caption(), QStringLiteral("Dati in stampa da Mandati di Pagamento"));
+    for (const int n : {7, 0, 1}) ASSERT_TRUE(d.Stampa1(n).click());
+    EXPECT_EQ(d.statusText(), QStringLiteral("01 - Selezioni Correnti:07-00-01-"));
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QStringLiteral("070001"));
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[1], QStringLiteral("110000010000000000000000"));
+  EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+
+  // Opened again: the same ticks; unticking all and closing the window leaves the print as it was.
+  host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [&f](prints::budget::OrdCon& d) {
+    for (int n = 0; n < 24; ++n) EXPECT_EQ(d.Stampa1(n).value(), n == 0 || n == 1 || n == 7 ? 1 : 0) << n;
+    ASSERT_TRUE(d.CmdExit.click());
+    EXPECT_TRUE(f.Arrays.Campi_In_Stampa[1].isEmpty());
+    d.unload();
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QStringLiteral("070001"));
+  EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+
+  // "&Annulla" then "&Ok": no order column.
+  host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [](prints::budget::OrdCon& d) {
+    ASSERT_TRUE(d.CmdExit.click());
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati1.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QString());
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[1], QString(24, QLatin1Char('0')));
+  EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("No"));
+}
+
+// "Default" gives each mode its widths and has them written under the mode's key at "&Ok"; without a
+// changed width "&Ok" writes nothing.
+TEST_F(OrdiniBilancio, LeLarghezzeDegliOrdini) {
+  struct Caso {
+    const char* modo;
+    const char* chiave;
+    const char* larghezze;  // codes 14, 20, 21
+    const char* didascalia;
+  };
+  const Caso casi[] = {{"U", "Mandati___", "303015", "Modalità Pagamento"},
+                       {"E", "Reversali_", "101010", "Modalità Riscossione"}};
+  for (const Caso& c : casi) {
+    const QString file = fileIniCondiviso();
+    const QString sezione = prints::budget::Sezione_Lunghezze_Bilancio();
+    platform::ini::deleteKey(file, sezione, QString::fromLatin1(c.chiave));
+    QVBISTMA& f = apri(QString::fromLatin1(c.modo));
+    host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [](prints::budget::OrdCon& d) {
+      ASSERT_TRUE(d.CmdOk.click());
+    });
+    ASSERT_TRUE(f.Altri_Dati1.click());
+    EXPECT_EQ(platform::ini::readString(file, sezione, QString::fromLatin1(c.chiave)), QString());
+    host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [&c](prints::budget::OrdCon& d) {
+      EXPECT_EQ(d.Stampa1(19).caption(), QString::fromUtf8(c.didascalia));
+      d.Lc_A(14).setText(QStringLiteral("99"));
+      ASSERT_TRUE(d.Lc_A_Ok.click());
+      EXPECT_EQ(d.Lc_A(14).text() + d.Lc_A(20).text() + d.Lc_A(21).text(), QString::fromLatin1(c.larghezze));
+      ASSERT_TRUE(d.CmdOk.click());
+    });
+    ASSERT_TRUE(f.Altri_Dati1.click());
+    EXPECT_EQ(platform::ini::readString(file, sezione, QString::fromLatin1(c.chiave)),
+              prints::budget::Lunghezze_Predefinite(prints::budget::Area_Ordini, QString::fromLatin1(c.modo)));
+    EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_2[14], QString::fromLatin1(c.larghezze).left(2).toInt());
+    host().closeForm(f);
+  }
+}
+
+}  // namespace prova_bilancio

@@ -1,0 +1,120 @@
+#include "../prova_bilancio.h"
+
+#include "output/dispositivo.h"
+
+#include <QFile>
+
+namespace prova_bilancio {
+
+// The built-in prints of both modes on the demo budget, against their golden files, and the checks
+// that do not depend on them: preview records of 132 characters, a delimited file with the titles
+// first and the same number of separators on every line, and a general total that equals the sum the
+// database gives.
+class OroBilancio : public ProvaBilancio {
+ protected:
+  // The preview records as the window gives them, page by page.
+  QStringList recordVideo(QVBISTMA& f) {
+    EXPECT_TRUE(f.dstampa(1).click());
+    EXPECT_TRUE(f.CmdOk.click());
+    QStringList righe;
+    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
+    if (video == nullptr) return righe;
+    for (int p = 1; p <= video->Numero_Pagine(); ++p) righe << video->Righe_Pagina(p);
+    host().closeForm(*video);
+    return righe;
+  }
+
+  static void confrontaOro(const QString& nome, const QStringList& righe) {
+    const QString percorso = QStringLiteral(BRONDAL_TEST_DATA "/budget/") + nome;
+    QStringList pulite;
+    for (QString r : righe) {
+      while (r.endsWith(QLatin1Char(' '))) r.chop(1);
+      pulite << r;
+    }
+    const QString testo = pulite.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+      QDir().mkpath(QFileInfo(percorso).path());
+      QFile out(percorso);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(testo.toUtf8());
+      return;
+    }
+    QFile in(percorso);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    const QStringList attese = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    const QStringList ottenute = testo.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::max(attese.size(), ottenute.size()); ++i)
+      ASSERT_EQ(attese.value(i), ottenute.value(i)) << nome.toStdString() << " riga " << i + 1;
+  }
+};
+
+TEST_F(OroBilancio, LeStampePredefiniteSulVideo) {
+  for (const QString modo : {QStringLiteral("U"), QStringLiteral("E")})
+    for (int stampa = 0; stampa < 3; ++stampa)
+      for (const bool ordinata : {false, true}) {
+        const QString nome = modo + QStringLiteral("_00") + QString::number(stampa + 1) +
+                             (ordinata ? QStringLiteral("_ordinata") : QStringLiteral("")) +
+                             QStringLiteral(".txt");
+        SCOPED_TRACE(nome.toStdString());
+        QVBISTMA& f = apri(modo);
+        ASSERT_TRUE(f.Stampa_Sel.choose(stampa));
+        f.Ordina.setValue(ordinata ? 1 : 0);
+        const QStringList righe = recordVideo(f);
+        EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+        ASSERT_FALSE(righe.isEmpty());
+        for (const QString& r : righe) EXPECT_EQ(r.size(), 132) << r.toStdString();
+        confrontaOro(nome, righe);
+        host().closeForm(f);
+      }
+}
+
+// ELENCO IMPEGNI, not sorted: its general total of column 07 is the sum of the amounts of the
+// commitments of the year and school that are not cancelled, as the database adds them.
+TEST_F(OroBilancio, IlTotaleGeneraleEQuelloDelDatabase) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  ASSERT_TRUE(f.Stampa_Sel.choose(0));
+  f.Ordina.setValue(0);
+  const QStringList righe = recordVideo(f);
+  const QStringList totali = righe.filter(QStringLiteral("TOTALE GENERALE"));
+  ASSERT_EQ(totali.size(), 1) << righe.join(QLatin1Char('\n')).toStdString();
+  const int posizione = f.Pos_Campi_Area_1[7];
+  const int larghezza = f.Arrays.Lunghezze.Lunghezze_Area_1[7];
+  ASSERT_GT(posizione, 0);
+  const QString stampato = totali.front().mid(posizione - 1, larghezza).trimmed();
+  auto rs = ambiente().connessione().query(
+      QStringLiteral("SELECT SUM(fdc_imp_imp) FROM tb_cnt_imp WHERE fs_imp_anno = ? AND fs_imp_sc = '0001' AND "
+                     "fs_imp_annoc = fs_imp_anno AND fs_imp_stato = '0' AND EXISTS (SELECT * FROM tb_cnt_ipc r "
+                     "WHERE r.fs_ipc_sc = fs_imp_sc AND r.fs_ipc_anno = fs_imp_anno AND r.fi_ipc_num = "
+                     "fi_imp_num AND r.fi_ipc_prgcnt = fi_imp_prgcnt AND r.fs_ipc_annoc = fs_imp_annoc)"),
+      {anno()});
+  const double somma = rs.value(0).toDouble();
+  ASSERT_GT(somma, 0);
+  EXPECT_EQ(stampato, QLocale(QLocale::Italian).toString(somma, 'f', 2));
+}
+
+// ELENCO IMPEGNI & MANDATI to a "|" file: the column titles once, first, then the data lines, each
+// with one separator a column.
+TEST_F(OroBilancio, IlFileDelimitato) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  ASSERT_TRUE(f.Stampa_Sel.choose(2));
+  f.Ordina.setValue(0);
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.focus());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("124")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  const QString percorso = prova.cartella() + QStringLiteral("/impegni_mandati.txt");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  QFile file(percorso);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString testo = QString::fromLatin1(file.readAll());
+  const QStringList righe = testo.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_GT(righe.size(), 1);
+  EXPECT_TRUE(righe.front().startsWith(QStringLiteral("N.Im.|DT Impegno|"))) << righe.front().toStdString();
+  const qsizetype colonne = (f.Arrays.Campi_In_Stampa[0].size() + f.Arrays.Campi_In_Stampa[1].size()) / 2;
+  for (const QString& r : righe) EXPECT_EQ(r.count(QLatin1Char('|')), colonne) << r.toStdString();
+  confrontaOro(QStringLiteral("U_003_file.txt"), righe);
+}
+
+}  // namespace prova_bilancio
