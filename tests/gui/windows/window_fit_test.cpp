@@ -12,6 +12,7 @@
 #include "output/frm_video.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "prints/inventory/qvmastin.h"
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
@@ -413,4 +414,14 @@ TEST_F(WindowFitTest, TheWarehouseWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(magazzino);
   }
   screenshot(&window, QStringLiteral("warehouse_window"));
+}
+
+TEST_F(WindowFitTest, TheInventoryWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  prints::inventory::QVMASTIN& inventario = open<prints::inventory::QVMASTIN>();
+  {
+    SCOPED_TRACE("inventory window");
+    expectFitsWithoutScrolling(inventario);
+  }
+  screenshot(&window, QStringLiteral("inventory_window"));
 }
