@@ -120,6 +120,12 @@ class ProvaInventario : public support::TestConAmbiente {
     return numeri;
   }
 
+  static QStringList voci(const platform::ListControl& lista) {
+    QStringList testi;
+    for (int i = 0; i < lista.listCount(); ++i) testi << lista.list(i);
+    return testi;
+  }
+
   // Compares with tests/data/inventory/<caso>/video.txt; with BRONDAL_AGGIORNA_ORO set the file is
   // written instead.
   static void confrontaOro(const QString& caso, const QStringList& righe) {

@@ -197,7 +197,9 @@ TEST_F(StampaInventario, IControlliDellaStampaFermanoLaCorsa) {
   };
   for (const auto& c : casi) {
     QVMASTIN& f = apriScuola(QStringLiteral("0001"));
-    if (!c.stampante) EXPECT_TRUE(f.dstampa(1).click());
+    if (!c.stampante) {
+      EXPECT_TRUE(f.dstampa(1).click());
+    }
     c.scelte(f);
     const qsizetype prima = host().messageTexts().size();
     host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
