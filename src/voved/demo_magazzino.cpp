@@ -215,7 +215,6 @@ void generaMagazzino(Contesto& c) {
   }
 }
 
-
 void generaInventario(Contesto& c) {
   Casuale x = c.flusso(71);
   const int anno = c.opzioni.annoScolastico;
@@ -241,15 +240,17 @@ void generaInventario(Contesto& c) {
       {plesso, anno, {"Beni del plesso", nullptr, nullptr}, "1", nullptr},
   };
   for (const auto& p : parametri) {
-    QList<QPair<QString, QVariant>> riga = {{"fs_parm_sc", p.scuola}, {"fs_parm_anno", QString::number(p.anno)}};
+    QList<QPair<QString, QVariant>> riga = {{"fs_parm_sc", p.scuola},
+                                            {"fs_parm_anno", QString::number(p.anno)}};
     for (int k = 1; k <= 10; ++k)
-      riga << qMakePair(QStringLiteral("fs_parm_inv_%1").arg(k, 2, 10, QLatin1Char('0')),
-                        k <= 3 && p.nomi[k - 1] != nullptr ? QVariant(QString::fromUtf8(p.nomi[k - 1])) : QVariant());
+      riga << qMakePair(
+          QStringLiteral("fs_parm_inv_%1").arg(k, 2, 10, QLatin1Char('0')),
+          k <= 3 && p.nomi[k - 1] != nullptr ? QVariant(QString::fromUtf8(p.nomi[k - 1])) : QVariant());
     riga << qMakePair(QStringLiteral("fs_parm_inv_quale"), QVariant(QString::fromLatin1(p.quale)));
     riga << qMakePair(QStringLiteral("fd_parm_riv_data"),
-                      p.rivalutazione != nullptr ? QVariant(QDate::fromString(QString::fromLatin1(p.rivalutazione),
-                                                                                Qt::ISODate))
-                                                 : QVariant());
+                      p.rivalutazione != nullptr
+                          ? QVariant(QDate::fromString(QString::fromLatin1(p.rivalutazione), Qt::ISODate))
+                          : QVariant());
     c.inserisci("tb_mag_parm", riga);
   }
 
@@ -294,8 +295,8 @@ void generaInventario(Contesto& c) {
     int id;
     const char* descrizione;
     const char* categoria;
-  } articoli[] = {{101, "Scrivania", "1"},      {102, "Armadio", "1"},     {103, "Fotocopiatrice", "10"},
-                  {104, "Personal computer", "2"}, {105, "Lavagna", ""},   {106, "Stampante", "10"}};
+  } articoli[] = {{101, "Scrivania", "1"},         {102, "Armadio", "1"}, {103, "Fotocopiatrice", "10"},
+                  {104, "Personal computer", "2"}, {105, "Lavagna", ""},  {106, "Stampante", "10"}};
   for (const auto& a : articoli)
     c.inserisci("tb_mag_art", {{"fn_art_id", a.id},
                                {"fs_art_sc", seconda},
@@ -333,9 +334,16 @@ void generaInventario(Contesto& c) {
       {terza, "01", 5, {997}, {QVariant()}},
       {plesso, "01", 12, {14, 15}, {1, QVariant()}, "Pianoforte verticale"},
   };
-  static const char* const dettagli[] = {"Banco", "Sedia", "Cattedra", "Armadio a due ante", "Computer portatile",
-                                         "Monitor 24 pollici", "Scaffale metallico", "Lavagna interattiva",
-                                         "Stampante laser", "Proiettore"};
+  static const char* const dettagli[] = {"Banco",
+                                         "Sedia",
+                                         "Cattedra",
+                                         "Armadio a due ante",
+                                         "Computer portatile",
+                                         "Monitor 24 pollici",
+                                         "Scaffale metallico",
+                                         "Lavagna interattiva",
+                                         "Stampante laser",
+                                         "Proiettore"};
   static const char* const cause[] = {"10", "20", "52", "54", "99"};
   static const char* const fornitoriItem[] = {"IN0001", "IN0002", "IN0003", "ZZ9999", ""};
   for (const auto& inv : inventari) {
@@ -347,7 +355,10 @@ void generaInventario(Contesto& c) {
       const bool lire = data <= QDate(2001, 12, 31);
       const double importo = lire ? x.intero(50, 6000) * 1000.0 : x.intero(2000, 250000) / 100.0;
       const int variaIva = x.intero(0, 9);
-      const QVariant iva = variaIva == 0 ? QVariant() : variaIva == 1 ? QVariant(0) : variaIva < 5 ? QVariant(20) : QVariant(22);
+      const QVariant iva = variaIva == 0   ? QVariant()
+                           : variaIva == 1 ? QVariant(0)
+                           : variaIva < 5  ? QVariant(20)
+                                           : QVariant(22);
       int stato = x.intero(0, 9);  // 0-1 unloaded, 2 passed on, else loaded
       if (k == 0 && inv.primo != nullptr) stato = 9;
       const bool scaricato = stato <= 1;
@@ -356,8 +367,7 @@ void generaInventario(Contesto& c) {
       const int riv = x.intero(0, 3);
       QString descrizione = QString::fromUtf8(dettagli[x.intero(0, 9)]);
       if (k == 0 && inv.primo != nullptr) descrizione = QString::fromUtf8(inv.primo);
-      if (passato)
-        descrizione += QStringLiteral(" -Passato a Inv.02 con N.ro:%1").arg(500 + numero);
+      if (passato) descrizione += QStringLiteral(" -Passato a Inv.02 con N.ro:%1").arg(500 + numero);
       const char* causa = x.probabilita(0.15) ? nullptr : cause[x.intero(0, 4)];
       const char* fornitore = fornitoriItem[x.intero(0, 4)];
       QList<QPair<QString, QVariant>> riga = {
@@ -373,7 +383,8 @@ void generaInventario(Contesto& c) {
           {"fs_inv_nprec", x.probabilita(0.3) ? QVariant(QString::number(x.intero(1, 900))) : QVariant()},
           {"fs_inv_desc", descrizione},
           {"fi_inv_rep_id", inv.ubicazioni.at(x.intero(0, int(inv.ubicazioni.size()) - 1))},
-          {"fs_inv_annota", x.probabilita(0.4) ? QVariant(QStringLiteral("Nota %1").arg(numero)) : QVariant()},
+          {"fs_inv_annota",
+           x.probabilita(0.4) ? QVariant(QStringLiteral("Nota %1").arg(numero)) : QVariant()},
           {"fn_inv_art_id", inv.articoli.at(x.intero(0, int(inv.articoli.size()) - 1))},
           {"fn_inv_iva", iva},
           {"fs_inv_fornit_id", *fornitore ? QVariant(QString::fromLatin1(fornitore)) : QVariant()},
@@ -393,9 +404,12 @@ void generaInventario(Contesto& c) {
       static const char* const motivi[] = {"Fuori uso", "Furto", "Obsoleto"};
       const char* causaScarico = x.probabilita(0.2) ? nullptr : cause[x.intero(0, 4)];
       for (auto& [colonna, valore] : riga) {
-        if (colonna == QLatin1String("fs_inv_carscar")) valore = QStringLiteral("U");
-        else if (colonna == QLatin1String("fd_inv_data")) valore = scarico;
-        else if (colonna == QLatin1String("fs_inv_sc_mot")) valore = QString::fromUtf8(motivi[x.intero(0, 2)]);
+        if (colonna == QLatin1String("fs_inv_carscar"))
+          valore = QStringLiteral("U");
+        else if (colonna == QLatin1String("fd_inv_data"))
+          valore = scarico;
+        else if (colonna == QLatin1String("fs_inv_sc_mot"))
+          valore = QString::fromUtf8(motivi[x.intero(0, 2)]);
         else if (colonna == QLatin1String("fs_inv_caus_cod"))
           valore = causaScarico != nullptr ? QVariant(QString::fromLatin1(causaScarico)) : QVariant();
       }

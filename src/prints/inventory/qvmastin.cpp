@@ -32,18 +32,37 @@ namespace prints::inventory {
 namespace {
 
 const char* const kDidascalie[Numero_Campi_Beni] = {
-    "Progressivo",     "N.ro di Inventario", "Data Carico",       "N.ro Precedente",    "Dettaglio",
-    "Ubicazione",      "Categoria",          "Annotazione",       "Cod.Articolo",       "Descriz.ne Articolo",
-    "Anno di Carico",  "N.ro di Carico",     "Aliquota Iva",      "Rag.Soc. Fornitore", "Causale Carico",
-    "Tab.Rivalutazione", "Condizione ",      "Test in Carico",    "Quantità",           "Valore Unitario",
-    "Valore Rivalutato", "Data Scarico",     "Motivo Scarico",    "Causale Scarico",    "Valore con Iva"};
+    "Progressivo",       "N.ro di Inventario", "Data Carico",    "N.ro Precedente",    "Dettaglio",
+    "Ubicazione",        "Categoria",          "Annotazione",    "Cod.Articolo",       "Descriz.ne Articolo",
+    "Anno di Carico",    "N.ro di Carico",     "Aliquota Iva",   "Rag.Soc. Fornitore", "Causale Carico",
+    "Tab.Rivalutazione", "Condizione ",        "Test in Carico", "Quantità",           "Valore Unitario",
+    "Valore Rivalutato", "Data Scarico",       "Motivo Scarico", "Causale Scarico",    "Valore con Iva"};
 
-const char* const kTitoli[Numero_Campi_Beni] = {
-    "Progr.",        "N.ro Inv.",      "DT Carico ",    "N.ro Prec",  "Dettaglio Bene",
-    "Ubicazione",    "Cat.",           "Nota su carico", "Cod.Art.",  "Descrizione del bene",
-    "Anno",          "N.ro Car.",      "%IVA",          "Ragione Sociale del Fornitore", "Causale Carico",
-    "Tab.Rivalutazione", "Condizione", "Test",          "Qta",        "Valore Bene",
-    "Valore Riv.",   "DT Scarico",     "Motivo Scarico", "Caus.",     "Costo+Iva"};
+const char* const kTitoli[Numero_Campi_Beni] = {"Progr.",
+                                                "N.ro Inv.",
+                                                "DT Carico ",
+                                                "N.ro Prec",
+                                                "Dettaglio Bene",
+                                                "Ubicazione",
+                                                "Cat.",
+                                                "Nota su carico",
+                                                "Cod.Art.",
+                                                "Descrizione del bene",
+                                                "Anno",
+                                                "N.ro Car.",
+                                                "%IVA",
+                                                "Ragione Sociale del Fornitore",
+                                                "Causale Carico",
+                                                "Tab.Rivalutazione",
+                                                "Condizione",
+                                                "Test",
+                                                "Qta",
+                                                "Valore Bene",
+                                                "Valore Riv.",
+                                                "DT Scarico",
+                                                "Motivo Scarico",
+                                                "Caus.",
+                                                "Costo+Iva"};
 
 const char* const kStati[] = {"Tutti", "In Carico", "Scaricati", "Passati altro Inv."};
 
@@ -70,8 +89,9 @@ QString descrizioneDi(const std::exception& e) {
 
 void erroreLista(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& e) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nomeSub +
-                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 shell::Str(numeroDi(e)) + QStringLiteral("-") + descrizioneDi(e),
+                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
+                                 descrizioneDi(e),
                              platform::mb::Critical);
 }
 
@@ -91,7 +111,8 @@ QString Sezione_Lunghezze_Inventario() {
 const std::array<QString, 2>& Stampe_Predefinite_Inventario() {
   static const std::array<QString, 2> stampe = {
       QStringLiteral("|ELENCO BENI IN INVENTARIO|00010203090405061016171819|||||0|0|"),
-      QStringLiteral("|ELENCO BENI IN INVENTARIO CON ESTREMI DISCARICO|000102030905061016171819212223|||||0|0|")};
+      QStringLiteral(
+          "|ELENCO BENI IN INVENTARIO CON ESTREMI DISCARICO|000102030905061016171819212223|||||0|0|")};
   return stampe;
 }
 
@@ -120,8 +141,7 @@ QVMASTIN::QVMASTIN(platform::Ambiente& ambiente, Estensioni_QVMASTIN estensioni)
     Lc_A(i).setText(QStringLiteral("00"));
   }
   for (const char* stato : kStati) Tp_sce.addItem(QString::fromUtf8(stato));
-  for (int k = 1; k <= 5; ++k)
-    Tipo_Lav(k).setEnabled(Lavoro_Disponibile(estensioni_, Lavoro_Inventario(k)));
+  for (int k = 1; k <= 5; ++k) Tipo_Lav(k).setEnabled(Lavoro_Disponibile(estensioni_, Lavoro_Inventario(k)));
   CmdOk.setDefault(true);
   collegaEventi();
 }
@@ -180,8 +200,9 @@ void QVMASTIN::collegaEventi() {
   };
   Scarica_Beni.onClick = [this] {
     if (Lavoro() == Lavoro_Inventario::Stampa) return;
-    Scarica_Beni.setCaption(Scarica_Beni.isTicked() ? QStringLiteral("Scarica i Beni sull'inventario Origine")
-                                                    : QStringLiteral("Non Scarica i Beni dall'inventario Origine"));
+    Scarica_Beni.setCaption(Scarica_Beni.isTicked()
+                                ? QStringLiteral("Scarica i Beni sull'inventario Origine")
+                                : QStringLiteral("Non Scarica i Beni dall'inventario Origine"));
   };
   Tp_sce.onLostFocus = [this] {
     Ripristina.setValue(0);
@@ -267,7 +288,8 @@ void QVMASTIN::onLoad() {
     if (passo == 1)
       host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
     else
-      host().messageBox(shell::Testo_Errore_Lettura_Form(numeroDi(e), descrizioneDi(e)), platform::mb::Critical);
+      host().messageBox(shell::Testo_Errore_Lettura_Form(numeroDi(e), descrizioneDi(e)),
+                        platform::mb::Critical);
     throw shell::Fine_Programma();
   }
 }
@@ -296,8 +318,8 @@ void QVMASTIN::Leggi_Scuole_Istituto() {
       const QString id = rs.text(QStringLiteral("fs_user_id"));
       if (id == g.Scuola_Selezionata) scelta = Scuola_Sel(0).listCount();
       const QString voce = id + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_tipo")) +
-                           QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_nome")) + QStringLiteral(" - ") +
-                           rs.text(QStringLiteral("fs_user_cod_mec"));
+                           QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_nome")) +
+                           QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_cod_mec"));
       Scuola_Sel(0).addItem(voce);
       Scuola_Sel(1).addItem(voce);
       if (g.Cod_Fis_Scuola.isEmpty()) {
@@ -330,8 +352,9 @@ void QVMASTIN::Leggi_Lista_Categorie() {
   Cat_Sel.addItem(QString());
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_cat_id, fs_cat_desc FROM tb_mag_cat WHERE fs_cat_sc = ? AND fs_cat_tipo = ? AND "
-                       "fs_cat_pg = ? ORDER BY fs_cat_id"),
+        QStringLiteral(
+            "SELECT fs_cat_id, fs_cat_desc FROM tb_mag_cat WHERE fs_cat_sc = ? AND fs_cat_tipo = ? AND "
+            "fs_cat_pg = ? ORDER BY fs_cat_id"),
         {Scuola_Sel(0).text().left(4), QStringLiteral("I"), QStringLiteral("S")});
     for (; !rs.eof(); rs.moveNext())
       Cat_Sel.addItem(rs.text(QStringLiteral("fs_cat_id")) + QStringLiteral("-") +
@@ -348,13 +371,15 @@ void QVMASTIN::Leggi_Lista_Ubicazioni() {
   idUbicazioni_ = {std::nullopt};
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fi_rep_id, fs_rep_desc, fs_rep_luogo FROM tb_mag_rep WHERE fs_rep_sc = ? ORDER BY "
-                       "fi_rep_id"),
+        QStringLiteral(
+            "SELECT fi_rep_id, fs_rep_desc, fs_rep_luogo FROM tb_mag_rep WHERE fs_rep_sc = ? ORDER BY "
+            "fi_rep_id"),
         {Scuola_Sel(0).text().left(4)});
     for (; !rs.eof(); rs.moveNext()) {
       if (!Filtro_Su_Ubicazione.isEmpty()) {
         const QVariant luogo = rs.value(QStringLiteral("fs_rep_luogo"));
-        if (luogo.isNull() || luogo.toString().compare(Filtro_Su_Ubicazione, Qt::CaseInsensitive) != 0) continue;
+        if (luogo.isNull() || luogo.toString().compare(Filtro_Su_Ubicazione, Qt::CaseInsensitive) != 0)
+          continue;
       }
       if (rs.isNull(QStringLiteral("fi_rep_id"))) continue;
       const int id = rs.value(QStringLiteral("fi_rep_id")).toInt();
@@ -459,15 +484,20 @@ void QVMASTIN::Proponi_File_Origine() {
     return;
   // A name the user typed is kept: only an empty box or the previous proposal is replaced.
   if (!File_Origine.text().isEmpty() && File_Origine.text() != File_Proposto) return;
-  File_Proposto = QStringLiteral("C:\\VOVED\\Documenti\\Inv_") + Inv_Sel(0).text().left(2) + QStringLiteral(".TXT");
+  File_Proposto =
+      QStringLiteral("C:\\VOVED\\Documenti\\Inv_") + Inv_Sel(0).text().left(2) + QStringLiteral(".TXT");
   File_Origine.setText(File_Proposto);
 }
 
 void QVMASTIN::lasciaSegno() {
   const QString segno = Segno.text().trimmed();
   Segno.setText(segno);
-  static const QStringList ammessi = {QStringLiteral("="),  QStringLiteral("<"),  QStringLiteral(">"),
-                                      QStringLiteral("<>"), QStringLiteral("=>"), QStringLiteral("=<"),
+  static const QStringList ammessi = {QStringLiteral("="),
+                                      QStringLiteral("<"),
+                                      QStringLiteral(">"),
+                                      QStringLiteral("<>"),
+                                      QStringLiteral("=>"),
+                                      QStringLiteral("=<"),
                                       QString()};
   if (!ammessi.contains(segno)) {
     Segno.setFocus();
@@ -527,7 +557,8 @@ void QVMASTIN::leggi_Parametri_Area() {
     Filtro_Anno_Su_Data = QStringLiteral("Si");
     shell::Scrive_Ini(ambiente_, lunghezze, Chiave_Filtro_Anno_Su_Data, Filtro_Anno_Su_Data, Archivio);
   }
-  Filtro_Su_Ubicazione = shell::Leggi_Ini(Chiave_Filtro_Ubicazione_Inventario, QString(), lunghezze, Archivio);
+  Filtro_Su_Ubicazione =
+      shell::Leggi_Ini(Chiave_Filtro_Ubicazione_Inventario, QString(), lunghezze, Archivio);
 }
 
 void QVMASTIN::Riempi_Stampa_Sel() {
@@ -660,7 +691,8 @@ void QVMASTIN::Tasto_CmdOk() {
                                               : Stato_Rivalutazioni::Mancante;
         if (stato == Stato_Rivalutazioni::Errore) return;
         if (stato == Stato_Rivalutazioni::Mancante) {
-          Informa(QStringLiteral("Impossibile proseguire. Non Esiste la Tabella delle Rivalutazioni"), Da_Riv);
+          Informa(QStringLiteral("Impossibile proseguire. Non Esiste la Tabella delle Rivalutazioni"),
+                  Da_Riv);
           return;
         }
         if (stato == Stato_Rivalutazioni::Vuota) {
@@ -697,8 +729,8 @@ void QVMASTIN::Esegui_Stampa() {
   if (ripristino &&
       host().messageBox(QStringLiteral("Con la funzione scelta i beni selezionati verranno ripristinati.") +
                             shell::ACapo + QStringLiteral("Prosegui ?"),
-                        platform::mb::YesNo, QStringLiteral("Stampa con ripristino Beni su inventario")) !=
-          platform::mb::Yes) {
+                        platform::mb::YesNo,
+                        QStringLiteral("Stampa con ripristino Beni su inventario")) != platform::mb::Yes) {
     Scuola_Sel(0).setFocus();
     return;
   }
@@ -728,14 +760,15 @@ void QVMASTIN::Esegui_Stampa() {
                            : dstampa(1).value() ? output::Dispositivo_Video
                                                 : output::Dispositivo_File;
       finestra.Nome_File_Proposto = output::Nome_File_Stampa_Data(
-          QStringLiteral("Stampa_Inventario"), QDate::fromString(Data_Stampa.text(), QStringLiteral("dd/MM/yyyy")),
-          Br);
+          QStringLiteral("Stampa_Inventario"),
+          QDate::fromString(Data_Stampa.text(), QStringLiteral("dd/MM/yyyy")), Br);
     });
     passo([this] { PreparaIntestazione(); });
     const QString& regola = Righe_Intestazione[5];
     if (regola.isEmpty() || regola == QLatin1String("|")) {
       host().beep();
-      Informa(QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire"), Anno_Sel);
+      Informa(QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire"),
+              Anno_Sel);
       return;
     }
     int risposta = 0;
@@ -771,7 +804,8 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   // reached otherwise does nothing.
   if (!Lavoro_Disponibile(estensioni_, lavoro)) return;
   static const char* const testi[] = {
-      "", "La Funzione Scelta Duplica L'inventario su una nuova struttura.",
+      "",
+      "La Funzione Scelta Duplica L'inventario su una nuova struttura.",
       "La Funzione Scelta Rimuove completamente l'inventario Selezionato.",
       "La Funzione Scelta Genera un nuovo inventario, attribuendo a questo una nuova numerazione.",
       "La Funzione Scelta Importa un inventario esterno da file ASCII.",
@@ -787,17 +821,20 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   const bool dataOriginale = Data_Stampa.text() == platform::DateBox::kNoDate;
   QString testo = QString::fromUtf8(testi[k]) + shell::ACapo;
   if (lavoro == Lavoro_Inventario::Genera) {
-    if (dataOriginale) testo += QStringLiteral("I BENI VERRANNO GENERATI CON LA DATA DI CARICO ORIGINALE.") + shell::ACapo;
+    if (dataOriginale)
+      testo += QStringLiteral("I BENI VERRANNO GENERATI CON LA DATA DI CARICO ORIGINALE.") + shell::ACapo;
     if (Da_Riv.isTicked()) {
       testo += QStringLiteral("LA DATA DI PRESA IN CARICO DI TUTTI I BENI RIVALUTATI VERRA' IMPOSTATA AL ") +
                Data_Stampa.text() + shell::ACapo;
-      testo += QStringLiteral("IL VALORE DEI BENI VIENE RIPRESO DALLA RIVALUTAZIONE EFFETTUATA.") + shell::ACapo;
+      testo +=
+          QStringLiteral("IL VALORE DEI BENI VIENE RIPRESO DALLA RIVALUTAZIONE EFFETTUATA.") + shell::ACapo;
     } else if (!dataOriginale) {
-      testo += QStringLiteral("LA DATA DI PRESA IN CARICO DI TUTTI I BENI VERRA' IMPOSTATA AL ") + Data_Stampa.text() +
-               shell::ACapo;
+      testo += QStringLiteral("LA DATA DI PRESA IN CARICO DI TUTTI I BENI VERRA' IMPOSTATA AL ") +
+               Data_Stampa.text() + shell::ACapo;
     }
     if (Scarica_Beni.isTicked())
-      testo += QStringLiteral("I BENI DELL'INVENTARIO ORIGINE VERRANNO SCARICATI DALL'INVENTARIO.") + shell::ACapo;
+      testo +=
+          QStringLiteral("I BENI DELL'INVENTARIO ORIGINE VERRANNO SCARICATI DALL'INVENTARIO.") + shell::ACapo;
   }
   testo += shell::ACapo + QStringLiteral("Prosegui ?");
   if (host().messageBox(testo, platform::mb::YesNo, titolo) != platform::mb::Yes) {
@@ -806,17 +843,19 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   }
   dstampa(1).setValue(true);
   if (lavoro == Lavoro_Inventario::Genera && dataOriginale &&
-      host().messageBox(QStringLiteral("Confermi la generazione del Nuovo Inventario mantenendo sui beni la data di "
-                                       "Carico Originale ?"),
-                        platform::mb::YesNo, titolo) != platform::mb::Yes) {
+      host().messageBox(
+          QStringLiteral("Confermi la generazione del Nuovo Inventario mantenendo sui beni la data di "
+                         "Carico Originale ?"),
+          platform::mb::YesNo, titolo) != platform::mb::Yes) {
     Scuola_Sel(0).setFocus();
     return;
   }
   const bool copia = lavoro == Lavoro_Inventario::Duplica || lavoro == Lavoro_Inventario::Genera;
   if (copia && (Cod_Scuola[0].isEmpty() || Cod_Scuola[1].isEmpty() || Cod_Inventario[0].isEmpty() ||
                 Cod_Inventario[1].isEmpty())) {
-    Informa(QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine e di Destinazione"),
-            Scuola_Sel(1));
+    Informa(
+        QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine e di Destinazione"),
+        Scuola_Sel(1));
     return;
   }
   if (lavoro == Lavoro_Inventario::Rimuovi && Cod_Inventario[0].isEmpty()) {
@@ -829,11 +868,13 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
     return;
   }
   if (lavoro == Lavoro_Inventario::Importa && Inv_Sel(0).text().isEmpty()) {
-    Informa(QStringLiteral("E' necessario indicare l'inventario di Destinazione dei beni da importare"), Inv_Sel(0));
+    Informa(QStringLiteral("E' necessario indicare l'inventario di Destinazione dei beni da importare"),
+            Inv_Sel(0));
     return;
   }
   if (lavoro == Lavoro_Inventario::Esporta && Inv_Sel(0).text().isEmpty()) {
-    Informa(QStringLiteral("E' necessario indicare l'inventario di Origine dei beni da esportare"), Inv_Sel(0));
+    Informa(QStringLiteral("E' necessario indicare l'inventario di Origine dei beni da esportare"),
+            Inv_Sel(0));
     return;
   }
 
@@ -901,8 +942,7 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
           estensioni_.Esporta_Inventario(*this, File_Origine.text());
           break;
         }
-        case Lavoro_Inventario::Stampa:
-          break;
+        case Lavoro_Inventario::Stampa: break;
       }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);

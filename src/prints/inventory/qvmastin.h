@@ -57,17 +57,21 @@ class QVMASTIN : public platform::Form {
 
   // ---- Controls -------------------------------------------------------------------------------
 
-  platform::Frame& Frame1 = add<platform::Frame>(
-      {.name = QStringLiteral("Frame1"), .caption = QStringLiteral("Scelta Lavoro"), .grid = {.row = 0, .column = 0}});
+  platform::Frame& Frame1 = add<platform::Frame>({.name = QStringLiteral("Frame1"),
+                                                  .caption = QStringLiteral("Scelta Lavoro"),
+                                                  .grid = {.row = 0, .column = 0}});
   platform::ControlArray<platform::OptionButton> Tipo_Lav = addArray<platform::OptionButton>(
       {.name = QStringLiteral("Tipo_Lav"), .frame = &Frame1, .statusHint = QString()}, 0, 5,
       [](platform::ControlSpec& spec) {
-        static const char* const captions[] = {"Stampa", "Duplica", "Rimuovi", "Genera", "Importa", "Esporta"};
+        static const char* const captions[] = {"Stampa", "Duplica", "Rimuovi",
+                                               "Genera", "Importa", "Esporta"};
         static const char* const hints[] = {
             "Attiva le stampe parametriche da Inventario",
             "Consente di duplicare l'inventario su altra Scuola e/o altro inventario",
             "Consente di rimuovere interamente l'inventario selezionato",
-            "Consente di generare un nuovo inventario, rinumerando i beni", "", ""};
+            "Consente di generare un nuovo inventario, rinumerando i beni",
+            "",
+            ""};
         spec.caption = QString::fromUtf8(captions[spec.index]);
         spec.hint = QString::fromUtf8(hints[spec.index]);
         spec.grid = {.row = 0, .column = spec.index};
@@ -81,10 +85,11 @@ class QVMASTIN : public platform::Form {
                                                   .caption = QStringLiteral("Inventario destinazione"),
                                                   .grid = {.row = 1, .column = 1}});
   platform::ControlArray<platform::ComboBox> Scuola_Sel = addArray<platform::ComboBox>(
-      {.name = QStringLiteral("Scuola_Sel"), .label = QStringLiteral("Istituto"), .statusHint = QString()}, 0, 1,
-      [this](platform::ControlSpec& spec) {
+      {.name = QStringLiteral("Scuola_Sel"), .label = QStringLiteral("Istituto"), .statusHint = QString()}, 0,
+      1, [this](platform::ControlSpec& spec) {
         spec.frame = spec.index == 0 ? &Frame2_1 : &Frame4;
-        if (spec.index == 1) spec.hint = QStringLiteral("Rappresenta la Scuola di destinazione dell'inventario");
+        if (spec.index == 1)
+          spec.hint = QStringLiteral("Rappresenta la Scuola di destinazione dell'inventario");
         spec.grid = spec.index == 0 ? platform::GridHint{.row = 0, .column = 0, .columnSpan = 3, .width = 50}
                                     : platform::GridHint{.row = 0, .column = 0, .width = 30};
       });
@@ -94,24 +99,26 @@ class QVMASTIN : public platform::Form {
        .label = QStringLiteral("Anno :"),
        .hint = QStringLiteral(
            "Anno di competenza delle scritture contabili. Digitare 9999 per operare su tutto l'inventario"),
-       .statusHint = QStringLiteral("Anno di riferimento per le scritture di 1nventario. 9999 = Tutti i beni"),
+       .statusHint =
+           QStringLiteral("Anno di riferimento per le scritture di 1nventario. 9999 = Tutti i beni"),
        .grid = {.row = 1, .column = 0, .width = 5}});
   platform::ControlArray<platform::ComboBox> Inv_Sel = addArray<platform::ComboBox>(
-      {.name = QStringLiteral("Inv_Sel"), .label = QStringLiteral("Inventario"), .statusHint = QString()}, 0, 1,
-      [this](platform::ControlSpec& spec) {
+      {.name = QStringLiteral("Inv_Sel"), .label = QStringLiteral("Inventario"), .statusHint = QString()}, 0,
+      1, [this](platform::ControlSpec& spec) {
         spec.frame = spec.index == 0 ? &Frame2_1 : &Frame4;
-        spec.hint = spec.index == 0 ? QStringLiteral("Se indicato limita la eleborazione all'Inventario scelto")
-                                    : QStringLiteral("Rappresenta l'inventario di destinazione");
+        spec.hint = spec.index == 0
+                        ? QStringLiteral("Se indicato limita la eleborazione all'Inventario scelto")
+                        : QStringLiteral("Rappresenta l'inventario di destinazione");
         spec.grid = spec.index == 0 ? platform::GridHint{.row = 1, .column = 1, .columnSpan = 2, .width = 30}
                                     : platform::GridHint{.row = 0, .column = 1, .width = 25};
       });
-  platform::ComboBox& Cat_Sel =
-      add<platform::ComboBox>({.name = QStringLiteral("Cat_Sel"),
-                               .frame = &Frame2_1,
-                               .label = QStringLiteral("Cat."),
-                               .hint = QStringLiteral("Se indicata limita la eleborazione alla categoria scelta"),
-                               .statusHint = QString(),
-                               .grid = {.row = 2, .column = 0, .columnSpan = 3, .width = 40}});
+  platform::ComboBox& Cat_Sel = add<platform::ComboBox>(
+      {.name = QStringLiteral("Cat_Sel"),
+       .frame = &Frame2_1,
+       .label = QStringLiteral("Cat."),
+       .hint = QStringLiteral("Se indicata limita la eleborazione alla categoria scelta"),
+       .statusHint = QString(),
+       .grid = {.row = 2, .column = 0, .columnSpan = 3, .width = 40}});
   platform::ComboBox& Ubicazione_Sel = add<platform::ComboBox>(
       {.name = QStringLiteral("Ubicazione_Sel"),
        .frame = &Frame2_1,
@@ -160,11 +167,12 @@ class QVMASTIN : public platform::Form {
        .hint = QStringLiteral("Data di stampa . Verrà stampata in calce al documento."),
        .statusHint = QString(),
        .grid = {.row = 7, .column = 1}});
-  platform::CheckBox& Da_Riv = add<platform::CheckBox>({.name = QStringLiteral("Da_Riv"),
-                                                        .frame = &Frame2_1,
-                                                        .caption = QStringLiteral("Genera Nuovo inventario da rivalutazione "),
-                                                        .statusHint = QString(),
-                                                        .grid = {.row = 8, .column = 0}});
+  platform::CheckBox& Da_Riv =
+      add<platform::CheckBox>({.name = QStringLiteral("Da_Riv"),
+                               .frame = &Frame2_1,
+                               .caption = QStringLiteral("Genera Nuovo inventario da rivalutazione "),
+                               .statusHint = QString(),
+                               .grid = {.row = 8, .column = 0}});
   platform::CheckBox& Scarica_Beni = add<platform::CheckBox>(
       {.name = QStringLiteral("Scarica_Beni"),
        .frame = &Frame2_1,
@@ -182,41 +190,45 @@ class QVMASTIN : public platform::Form {
                                                         .label = QStringLiteral("Beni"),
                                                         .statusHint = QString(),
                                                         .grid = {.row = 0, .column = 0, .width = 20}});
-  platform::TextBox& Costo =
-      add<platform::TextBox>({.name = QStringLiteral("Costo"),
+  platform::TextBox& Costo = add<platform::TextBox>(
+      {.name = QStringLiteral("Costo"),
+       .frame = &Frame8,
+       .label = QStringLiteral("Costo"),
+       .hint = QStringLiteral("Valore di riferimento, Iva compresa, espresso in Euro"),
+       .statusHint = QStringLiteral("Valore del bene come riferimento espresso in Euro"),
+       .grid = {.row = 0, .column = 1, .width = 11}});
+  platform::TextBox& Segno =
+      add<platform::TextBox>({.name = QStringLiteral("Segno"),
                               .frame = &Frame8,
-                              .label = QStringLiteral("Costo"),
-                              .hint = QStringLiteral("Valore di riferimento, Iva compresa, espresso in Euro"),
-                              .statusHint = QStringLiteral("Valore del bene come riferimento espresso in Euro"),
-                              .grid = {.row = 0, .column = 1, .width = 11}});
-  platform::TextBox& Segno = add<platform::TextBox>({.name = QStringLiteral("Segno"),
-                                                     .frame = &Frame8,
-                                                     .hint = QStringLiteral("Segni Ammessi: =;<;>;<>;=>;=<"),
-                                                     .statusHint = QStringLiteral("Segni Ammessi: (=)-(<)-(>)-(<>)-(=>)-(=<)"),
-                                                     .grid = {.row = 0, .column = 2, .width = 3}});
+                              .hint = QStringLiteral("Segni Ammessi: =;<;>;<>;=>;=<"),
+                              .statusHint = QStringLiteral("Segni Ammessi: (=)-(<)-(>)-(<>)-(=>)-(=<)"),
+                              .grid = {.row = 0, .column = 2, .width = 3}});
   platform::CheckBox& Ripristina = add<platform::CheckBox>(
       {.name = QStringLiteral("Ripristina"),
        .frame = &Frame8,
        .caption = QStringLiteral("Ripristina Beni Scaricati"),
-       .hint = QStringLiteral("Se attivo ripristina i beni passati ad altro inventario nello stato Originale"),
+       .hint =
+           QStringLiteral("Se attivo ripristina i beni passati ad altro inventario nello stato Originale"),
        .statusHint = QString(),
        .grid = {.row = 1, .column = 0}});
-  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
-                                                  .frame = &Frame8,
-                                                  .caption = QStringLiteral("?"),
-                                                  .hint = QStringLiteral("Visualizza il manuale della procedura"),
-                                                  .statusHint = QString(),
-                                                  .grid = {.row = 1, .column = 2}});
+  platform::Button& Help =
+      add<platform::Button>({.name = QStringLiteral("Help"),
+                             .frame = &Frame8,
+                             .caption = QStringLiteral("?"),
+                             .hint = QStringLiteral("Visualizza il manuale della procedura"),
+                             .statusHint = QString(),
+                             .grid = {.row = 1, .column = 2}});
 
   platform::Frame& Frame3 = add<platform::Frame>({.name = QStringLiteral("Frame3"),
                                                   .caption = QStringLiteral("Selezioni su stampe"),
                                                   .grid = {.row = 3, .column = 0}});
-  platform::TextBox& Copie = add<platform::TextBox>({.name = QStringLiteral("Copie"),
-                                                     .frame = &Frame3,
-                                                     .label = QStringLiteral("Numero Copie"),
-                                                     .hint = QStringLiteral("Numero copie da stampare"),
-                                                     .statusHint = QStringLiteral("Numero delle copie del documento"),
-                                                     .grid = {.row = 0, .column = 0, .width = 3}});
+  platform::TextBox& Copie =
+      add<platform::TextBox>({.name = QStringLiteral("Copie"),
+                              .frame = &Frame3,
+                              .label = QStringLiteral("Numero Copie"),
+                              .hint = QStringLiteral("Numero copie da stampare"),
+                              .statusHint = QStringLiteral("Numero delle copie del documento"),
+                              .grid = {.row = 0, .column = 0, .width = 3}});
   platform::CheckBox& Riga_Sep =
       add<platform::CheckBox>({.name = QStringLiteral("Riga_Sep"),
                                .frame = &Frame3,
@@ -243,8 +255,8 @@ class QVMASTIN : public platform::Form {
                                                   .caption = QStringLiteral("Dati in stampa da Inventario"),
                                                   .grid = {.row = 0, .column = 1}});
   platform::ControlArray<platform::CheckBox> Stampa1 = addArray<platform::CheckBox>(
-      {.name = QStringLiteral("Stampa1"), .frame = &Frame5, .statusHint = QString()}, 0, Numero_Campi_Beni - 1,
-      [](platform::ControlSpec& spec) {
+      {.name = QStringLiteral("Stampa1"), .frame = &Frame5, .statusHint = QString()}, 0,
+      Numero_Campi_Beni - 1, [](platform::ControlSpec& spec) {
         spec.caption = Didascalia_Campo_Bene(spec.index);
         spec.grid = {.row = spec.index % 9, .column = (spec.index / 9) * 2};
       });
@@ -273,13 +285,13 @@ class QVMASTIN : public platform::Form {
        .hint = QStringLiteral("Descrizione della stampa che comparirà nella lista dei tipi di stampa"),
        .statusHint = QStringLiteral("Descrizione della stampa"),
        .grid = {.row = 0, .column = 0, .width = 45}});
-  platform::Button& Salva_Stampa =
-      add<platform::Button>({.name = QStringLiteral("Salva_Stampa"),
-                             .frame = &Frame6,
-                             .caption = QStringLiteral("Salva Stampa"),
-                             .hint = QStringLiteral("Consente di aggiungere la stampa alla lista delle stampe"),
-                             .statusHint = QString(),
-                             .grid = {.row = 0, .column = 1}});
+  platform::Button& Salva_Stampa = add<platform::Button>(
+      {.name = QStringLiteral("Salva_Stampa"),
+       .frame = &Frame6,
+       .caption = QStringLiteral("Salva Stampa"),
+       .hint = QStringLiteral("Consente di aggiungere la stampa alla lista delle stampe"),
+       .statusHint = QString(),
+       .grid = {.row = 0, .column = 1}});
 
   platform::Frame& Frame2_0 = add<platform::Frame>({.name = QStringLiteral("Frame2_0"),
                                                     .caption = QStringLiteral("Direzione Stampa"),
@@ -295,7 +307,8 @@ class QVMASTIN : public platform::Form {
       {.name = QStringLiteral("Sep_Campo"),
        .frame = &Frame2_0,
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Tipo file generato: <9>=File Excel; <diverso da 9>(es.124<|>)=File txt."),
+       .statusHint =
+           QStringLiteral("Tipo file generato: <9>=File Excel; <diverso da 9>(es.124<|>)=File txt."),
        .grid = {.row = 0, .column = 3, .width = 4}});
 
   platform::Frame& Frame7 = add<platform::Frame>({.name = QStringLiteral("Frame7"),

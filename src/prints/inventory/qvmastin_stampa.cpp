@@ -6,10 +6,10 @@
 #include "output/impaginazione.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
-#include "platform/text/value.h"
 #include "platform/db/transaction_scope.h"
-#include "prints/inventory/qvmastin.h"
+#include "platform/text/value.h"
 #include "prints/inventory/query_beni.h"
+#include "prints/inventory/qvmastin.h"
 #include "shell/date.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
@@ -34,8 +34,9 @@ QString descrizioneDi(const std::exception& e) {
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                  QStringLiteral(" della Sub ") + nomeSub +
-                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 shell::Str(numeroDi(e)) + QStringLiteral("-") + descrizioneDi(e),
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
+                                 descrizioneDi(e),
                              platform::mb::Critical);
 }
 
@@ -86,7 +87,8 @@ void QVMASTIN::PreparaIntestazione() {
   const QString& campi = Campi_In_Stampa[0];
   for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
     const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
-    if (codice < 0 || codice >= Numero_Campi_Beni) throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
+    if (codice < 0 || codice >= Numero_Campi_Beni)
+      throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
     const int w = std::max(Lunghezze_Area_1[std::size_t(codice)], 0);
     r[5] += QString(w, QLatin1Char('-')) + Br;
     r[6] += (Titolo_Campo_Bene(codice) + QString(w, QLatin1Char(' '))).left(w) + Br;
@@ -150,7 +152,8 @@ void QVMASTIN::Controlla_Lunghezza_Riga(QString& riga) {
   try {
     output::Completa_Riga(ambiente_, riga, output::dispositivo(ambiente_).Larghezza_Stampa == 80, Br);
   } catch (const std::exception& e) {
-    host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") + QStringLiteral("Controlla_Lunghezza_Riga") +
+    host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") +
+                          QStringLiteral("Controlla_Lunghezza_Riga") +
                           QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
                           shell::Str(numeroDi(e)) + QStringLiteral("-") + descrizioneDi(e),
                       platform::mb::Critical);
@@ -174,8 +177,9 @@ void QVMASTIN::Stampa_Riepilogo(QString& riga) {
   if (!St_Riepilogo.isTicked()) return;
   const QString br =
       output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
-  const QString tratteggio =
-      QStringLiteral("----------------------------------------|--------|-----------|--------|-----------|--------|-----------|");
+  const QString tratteggio = QStringLiteral(
+      "----------------------------------------|--------|-----------|--------|-----------|--------|----------"
+      "-|");
   const auto celle = [this](const std::array<double, 6>& v) {
     QString testo;
     for (int k = 0; k < 6; ++k) {
@@ -195,24 +199,28 @@ void QVMASTIN::Stampa_Riepilogo(QString& riga) {
       for (int b = 1; b <= 20; ++b) somma += double(Totali.quantita(a, s, b)) + Totali.valore(a, s, b);
     if (somma == 0) continue;
     std::array<double, 6> totale{};
-    riga = QStringLiteral("Inventario : ") + (a - 1 < Inv_Sel(0).listCount() ? Inv_Sel(0).list(a - 1) : QString());
+    riga = QStringLiteral("Inventario : ") +
+           (a - 1 < Inv_Sel(0).listCount() ? Inv_Sel(0).list(a - 1) : QString());
     Stampa_Riga(riga);
     for (int b = 1; b <= 20; ++b) {
       if (Totali.valore(a, 1, b) + Totali.valore(a, 2, b) == 0) continue;
       if (!testata) {
         testata = true;
-        for (const QString& t :
-             {QStringLiteral("-----------C A T E G O R I A------------|-----C A R I C O----|----S C A R I C O---|-----T O T A L E----|"),
-              QStringLiteral("                                        |Quantità|V a l o r e|Quantità|V a l o r e|Quantità|V a l o r e|"),
-              tratteggio}) {
+        for (const QString& t : {QStringLiteral("-----------C A T E G O R I A------------|-----C A R I C "
+                                                "O----|----S C A R I C O---|-----T O T A L E----|"),
+                                 QStringLiteral("                                        |Quantità|V a l o r "
+                                                "e|Quantità|V a l o r e|Quantità|V a l o r e|"),
+                                 tratteggio}) {
           riga = br + t;
           Stampa_Riga(riga);
         }
       }
-      const std::array<double, 6> v = {
-          double(Totali.quantita(a, 1, b)), Totali.valore(a, 1, b),
-          double(Totali.quantita(a, 2, b)), Totali.valore(a, 2, b),
-          double(Totali.quantita(a, 1, b) + Totali.quantita(a, 2, b)), Totali.valore(a, 1, b) + Totali.valore(a, 2, b)};
+      const std::array<double, 6> v = {double(Totali.quantita(a, 1, b)),
+                                       Totali.valore(a, 1, b),
+                                       double(Totali.quantita(a, 2, b)),
+                                       Totali.valore(a, 2, b),
+                                       double(Totali.quantita(a, 1, b) + Totali.quantita(a, 2, b)),
+                                       Totali.valore(a, 1, b) + Totali.valore(a, 2, b)};
       for (std::size_t k = 0; k < 6; ++k) totale[k] += v[k];
       const QString categoria = b < Cat_Sel.listCount() ? Cat_Sel.list(b) : QString();
       riga = br + (categoria + QString(40, QLatin1Char(' '))).left(40) + Br + celle(v);
@@ -272,15 +280,16 @@ void QVMASTIN::EsaminaRecord() {
   output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
 
   const int indiceUbicazione = Ubicazione_Sel.listIndex();
-  Cod_Ubicaz = indiceUbicazione > 0 && indiceUbicazione < idUbicazioni_.size() ? idUbicazioni_.at(indiceUbicazione)
-                                                                                : std::nullopt;
+  Cod_Ubicaz = indiceUbicazione > 0 && indiceUbicazione < idUbicazioni_.size()
+                   ? idUbicazioni_.at(indiceUbicazione)
+                   : std::nullopt;
   const Stato_Scelto stato = Stato();
   const bool ripristina = stato == Stato_Scelto::Passati && Ripristina.isTicked();
   const QString segno = Segno.text().trimmed();
   try {
-    const Query_Beni q = Componi_Query_Beni(Scuola_Sel(0).text().left(4), Inv_Sel(0).text().left(2), Cod_Ubicaz,
-                                            Numero_Casella(Da_N.text()), Numero_Casella(Ad_N.text()),
-                                            Lettera_Stato(stato));
+    const Query_Beni q =
+        Componi_Query_Beni(Scuola_Sel(0).text().left(4), Inv_Sel(0).text().left(2), Cod_Ubicaz,
+                           Numero_Casella(Da_N.text()), Numero_Casella(Ad_N.text()), Lettera_Stato(stato));
     Gen = ambiente_.connessione().query(q.sql, q.valori);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
@@ -298,7 +307,8 @@ void QVMASTIN::EsaminaRecord() {
     if (salta == 0 && !segno.isEmpty()) {
       QString data = dataDi(Gen.value(QStringLiteral("fd_inv_data")));
       Filtra_Beni_x_Valore(salta, long(Gen.value(QStringLiteral("fn_inv_num")).toLongLong()), data,
-                           Gen.value(QStringLiteral("fn_inv_imp")).toDouble(), Gen.value(QStringLiteral("fn_inv_iva")));
+                           Gen.value(QStringLiteral("fn_inv_imp")).toDouble(),
+                           Gen.value(QStringLiteral("fn_inv_iva")));
     }
     if (salta == 1) {
       passo([this] { Gen.moveNext(); });
@@ -306,8 +316,8 @@ void QVMASTIN::EsaminaRecord() {
     }
     if (Pilota.isTicked()) {
       const int risposta = host().messageBox(
-          QStringLiteral("Vuoi stampare l'articolo ") + Gen.text(QStringLiteral("fn_inv_num")) + QStringLiteral(" - ") +
-              Gen.text(QStringLiteral("fs_inv_desc")) + QStringLiteral(" ?"),
+          QStringLiteral("Vuoi stampare l'articolo ") + Gen.text(QStringLiteral("fn_inv_num")) +
+              QStringLiteral(" - ") + Gen.text(QStringLiteral("fs_inv_desc")) + QStringLiteral(" ?"),
           platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta == platform::mb::Cancel) break;
       if (risposta == platform::mb::No) {
@@ -343,15 +353,17 @@ void QVMASTIN::EsaminaRecord() {
       try {
         platform::db::TransactionScope ripristino(ambiente_.connessione());
         ambiente_.connessione().execute(
-            QStringLiteral("UPDATE tb_mag_inv SET fs_inv_sc_sn = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
-                           "fs_inv_quale = ? AND fs_inv_sc_sn = ?"),
+            QStringLiteral(
+                "UPDATE tb_mag_inv SET fs_inv_sc_sn = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                "fs_inv_quale = ? AND fs_inv_sc_sn = ?"),
             {QStringLiteral("N"), sc, num, quale, QStringLiteral("S")});
         const QString descrizione = Gen.text(QStringLiteral("fs_inv_desc"));
         const qsizetype p = descrizione.indexOf(QStringLiteral("-Passato a Inv."));
         if (p >= 0)
           ambiente_.connessione().execute(
-              QStringLiteral("UPDATE tb_mag_inv SET fs_inv_desc = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
-                             "fs_inv_quale = ? AND fs_inv_sc_sn = ?"),
+              QStringLiteral(
+                  "UPDATE tb_mag_inv SET fs_inv_desc = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                  "fs_inv_quale = ? AND fs_inv_sc_sn = ?"),
               {descrizione.left(p), sc, num, quale, QStringLiteral("N")});
         ripristino.commit();
       } catch (const std::exception& e) {
@@ -379,8 +391,8 @@ void QVMASTIN::Filtra_Beni(int& Salta) {
     scelte.scuola = Scuola_Sel(0).text().left(4);
     scelte.inventario = Inv_Sel(0).text().left(2);
     const QString categoria = Cat_Sel.text();
-    scelte.categoria = categoria.left(categoria.indexOf(QLatin1Char('-')) < 0 ? categoria.size()
-                                                                              : categoria.indexOf(QLatin1Char('-')));
+    scelte.categoria = categoria.left(
+        categoria.indexOf(QLatin1Char('-')) < 0 ? categoria.size() : categoria.indexOf(QLatin1Char('-')));
     scelte.daN = Numero_Casella(Da_N.text());
     scelte.adN = Numero_Casella(Ad_N.text());
     scelte.anno = Anno_Sel.text();
@@ -431,7 +443,8 @@ void QVMASTIN::Filtra_Beni(int& Salta) {
   }
 }
 
-void QVMASTIN::Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, double Importo, const QVariant& iva) {
+void QVMASTIN::Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, double Importo,
+                                    const QVariant& iva) {
   Salta = 0;
   try {
     const std::optional<double> riferimento = Costo_Di_Riferimento(Costo.text());
@@ -446,7 +459,8 @@ void QVMASTIN::Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, d
       if (salta == 1) return std::nullopt;
       return s;
     };
-    if (Bene_Escluso_Per_Valore(Stato(), Segno.text().trimmed(), *riferimento, Importo, Dt_Rif, iva, dataCarico))
+    if (Bene_Escluso_Per_Valore(Stato(), Segno.text().trimmed(), *riferimento, Importo, Dt_Rif, iva,
+                                dataCarico))
       Salta = 1;
   } catch (const std::exception& e) {
     Salta = 1;
@@ -506,7 +520,9 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
       if (numeroDi(e) != platform::codici::TipoNonCorrispondente) erroreCampo(ambiente_, codice, nomeSub, e);
       cella = {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
     }
-    riga += output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]) + Br;
+    riga +=
+        output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]) +
+        Br;
   }
   const QStringList righeCategorie = [this] {
     QStringList righe;
@@ -514,8 +530,8 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
     return righe;
   }();
   const double quantita = r.fn_inv_qua.isNull() ? 0.0 : r.fn_inv_qua.toDouble();
-  if (!Totali.aggiungi(r.fs_inv_quale.toString(), r.fs_inv_sc_sn.toString(), Riga_Categoria(righeCategorie, categoria),
-                       quantita, valore.Val_T))
+  if (!Totali.aggiungi(r.fs_inv_quale.toString(), r.fs_inv_sc_sn.toString(),
+                       Riga_Categoria(righeCategorie, categoria), quantita, valore.Val_T))
     erroreCampo(ambiente_, 0, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
 }
 
@@ -524,8 +540,9 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
 std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, const QString& Car_Scar) {
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fn_inv_num = ? AND "
-                       "fs_inv_carscar = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fn_inv_num = ? AND "
+            "fs_inv_carscar = ?"),
         {Cod_Scuola[0], Cod_Inventario[0], qlonglong(Id_Num), Car_Scar});
     if (rs.eof()) return std::nullopt;
     return recordDa(rs);
@@ -535,12 +552,14 @@ std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, 
   }
 }
 
-void QVMASTIN::Leggi_Id_Inventario(int Tp, int& Salta, long Id_Num, const QString& Car_Scar, QString& Stringa) {
+void QVMASTIN::Leggi_Id_Inventario(int Tp, int& Salta, long Id_Num, const QString& Car_Scar,
+                                   QString& Stringa) {
   Salta = 0;
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fn_inv_num = ? AND "
-                       "fs_inv_carscar = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fn_inv_num = ? AND "
+            "fs_inv_carscar = ?"),
         {Cod_Scuola[0], Cod_Inventario[0], qlonglong(Id_Num), Car_Scar});
     if (rs.eof()) {
       Salta = 1;
@@ -581,8 +600,9 @@ void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QSt
   Salta = 0;
   try {
     const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
-        ambiente_.connessione(), QStringLiteral("tb_mag_art"), {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
-        {Cod_Scuola[0], QString::number(Id_Num)}, {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")});
+        ambiente_.connessione(), QStringLiteral("tb_mag_art"),
+        {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")}, {Cod_Scuola[0], QString::number(Id_Num)},
+        {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")});
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Salta = 1;
       return;
@@ -600,7 +620,8 @@ void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
   if (Tp != 1) return;
   try {
     const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
-        ambiente_.connessione(), QStringLiteral("tb_mag_rep"), {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
+        ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
+        {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
         {Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)], QString::number(id)}, {QStringLiteral("fs_rep_desc")});
     // A location the school lacks prints an empty cell; the print creates none.
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
@@ -631,7 +652,8 @@ void QVMASTIN::Leggi_Id_Categorie(const QString& id, QString& Descr) {
     const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
         ambiente_.connessione(), QStringLiteral("tb_mag_cat"),
         {QStringLiteral("fs_cat_sc"), QStringLiteral("fs_cat_tipo"), QStringLiteral("fs_cat_id")},
-        {Cod_Scuola[0], QStringLiteral("I"), id}, {QStringLiteral("fs_cat_id"), QStringLiteral("fs_cat_desc")});
+        {Cod_Scuola[0], QStringLiteral("I"), id},
+        {QStringLiteral("fs_cat_id"), QStringLiteral("fs_cat_desc")});
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     Descr = l.testo(0) + QStringLiteral("-") + l.testo(1);
   } catch (const std::exception& e) {

@@ -33,7 +33,8 @@ TEST_F(FinestraInventario, LeListeDellaScuolaScelta) {
 
   // The place filter of the settings, in any case.
   platform::ini::writeString(fileIniCondiviso(), prints::inventory::Sezione_Lunghezze_Inventario(),
-                             prints::inventory::Chiave_Filtro_Ubicazione_Inventario, QStringLiteral("sede centrale"));
+                             prints::inventory::Chiave_Filtro_Ubicazione_Inventario,
+                             QStringLiteral("sede centrale"));
   QVMASTIN& g = apriScuola(QStringLiteral("0002"));
   EXPECT_EQ(voci(g.Ubicazione_Sel),
             (QStringList{QString(), QStringLiteral("Presidenza-  3"), QStringLiteral("Aula magna-245")}));
@@ -59,7 +60,8 @@ TEST_F(FinestraInventario, IlFileHaITitoliUnaVoltaESenzaRiepilogo) {
       << host().saveDialogs().back().fileName.toStdString();
   QFile file(percorso);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QStringList righe = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList righe =
+      QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   const int beni = valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND "
                                          "fs_inv_quale = '01' AND fs_inv_carscar = 'E'"))
                        .toInt();
@@ -140,13 +142,15 @@ TEST_F(FinestraInventario, IlContatoreNonScendeMaiDopoUnaCopia) {
     scegli(f.Inv_Sel(1), QStringLiteral("01"));
     if (c.lavoro == 3) {
       EXPECT_EQ(f.Tp_sce.listIndex(), 1) << c.nome;
-      host().answerMessage(mb::Yes, QStringLiteral("I BENI VERRANNO GENERATI CON LA DATA DI CARICO ORIGINALE."));
+      host().answerMessage(mb::Yes,
+                           QStringLiteral("I BENI VERRANNO GENERATI CON LA DATA DI CARICO ORIGINALE."));
       host().answerMessage(mb::Yes, QStringLiteral("mantenendo sui beni la data di Carico Originale ?"));
     } else {
       host().answerMessage(mb::Yes, QStringLiteral("Duplica L'inventario su una nuova struttura."));
     }
-    host().answerMessage(mb::Ok, QStringLiteral(
-                                     "Operazione Terminata con Successo.Sono stati trattati n. 12 Numeri di inventario"));
+    host().answerMessage(
+        mb::Ok,
+        QStringLiteral("Operazione Terminata con Successo.Sono stati trattati n. 12 Numeri di inventario"));
     EXPECT_TRUE(f.CmdOk.click()) << c.nome;
     EXPECT_EQ(m.contatori[QStringLiteral("0002/tb_mag_inv_01")], c.atteso) << c.nome;
     host().closeForm(f);
@@ -154,7 +158,8 @@ TEST_F(FinestraInventario, IlContatoreNonScendeMaiDopoUnaCopia) {
 }
 
 TEST_F(FinestraInventario, RimuoviEAzzeramentoStannoInsieme) {
-  const QString beni = QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '02'");
+  const QString beni =
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '02'");
   const int prima = valore(beni).toInt();
   ASSERT_GT(prima, 0);
   for (const bool fallisce : {true, false}) {
@@ -168,7 +173,8 @@ TEST_F(FinestraInventario, RimuoviEAzzeramentoStannoInsieme) {
     host().answerMessage(mb::Yes, QStringLiteral("Rimuove completamente l'inventario Selezionato."));
     if (fallisce) {
       host().answerMessage(mb::Ok, QStringLiteral("Tasto_CmdOk"));
-      host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato"));
+      host().answerMessage(mb::Ok,
+                           QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato"));
     } else {
       host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata con Successo."));
     }
@@ -186,12 +192,15 @@ TEST_F(FinestraInventario, IControlliDeiLavoriDiManutenzione) {
   // Genera from the revaluation with an empty table: refused before any question.
   EXPECT_TRUE(f.Tipo_Lav(3).click());
   EXPECT_TRUE(f.Da_Riv.click());
-  host().answerMessage(mb::Ok, QStringLiteral("Impossibile proseguire. La Tabella delle Rivalutazioni è vuota"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Impossibile proseguire. La Tabella delle Rivalutazioni è vuota"));
   EXPECT_TRUE(f.CmdOk.click());
   // Duplica without destination: the question first, then the check.
   EXPECT_TRUE(f.Tipo_Lav(1).click());
   host().answerMessage(mb::Yes, QStringLiteral("Duplica"));
-  host().answerMessage(mb::Ok, QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine e di Destinazione"));
+  host().answerMessage(
+      mb::Ok,
+      QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine e di Destinazione"));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(m.chiamate.isEmpty());
   // Esporta proposes the file of the inventory chosen; a typed name is kept.

@@ -30,13 +30,15 @@ class ProvaInventario : public support::TestConAmbiente {
                                output::Sezione_Stampante(host().printer().current()));
     const QString temp = prova.cartella() + QStringLiteral("/temp");
     QDir().mkpath(temp);
-    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"), QStringLiteral("PATH_FILE_TEMP"),
-                               temp);
+    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
+                               QStringLiteral("PATH_FILE_TEMP"), temp);
   }
 
   QString fileIniCondiviso() { return shell::File_Ini_Condiviso(ambiente()); }
 
-  void esegui(const QString& sql, const QVariantList& valori = {}) { ambiente().connessione().execute(sql, valori); }
+  void esegui(const QString& sql, const QVariantList& valori = {}) {
+    ambiente().connessione().execute(sql, valori);
+  }
   QVariant valore(const QString& sql, const QVariantList& valori = {}) {
     platform::db::Recordset rs = ambiente().connessione().query(sql, valori);
     return rs.eof() ? QVariant() : rs.value(0);

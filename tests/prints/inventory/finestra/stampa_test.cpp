@@ -37,8 +37,8 @@ TEST_F(StampaInventario, LeStampePredefiniteControOro) {
 }
 
 TEST_F(StampaInventario, LeSelezioniStampanoINumeriDelDatabase) {
-  const QString base = QStringLiteral(
-      "SELECT fn_inv_num FROM tb_mag_inv i WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND ");
+  const QString base =
+      QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv i WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND ");
   const struct {
     const char* nome;
     const char* scuola;
@@ -60,7 +60,8 @@ TEST_F(StampaInventario, LeSelezioniStampanoINumeriDelDatabase) {
          f.Ad_N.setText(QStringLiteral("20"));
        },
        "fs_inv_carscar = 'E' AND fn_inv_num BETWEEN 10 AND 20"},
-      {"ubicazione 120", "0002", "01", [](QVMASTIN& f) { scegli(f.Ubicazione_Sel, QStringLiteral("Palestra")); },
+      {"ubicazione 120", "0002", "01",
+       [](QVMASTIN& f) { scegli(f.Ubicazione_Sel, QStringLiteral("Palestra")); },
        "fs_inv_carscar = 'E' AND fi_inv_rep_id = 120"},
       // Category "1" is not category "10".
       {"categoria 1", "0002", "01", [](QVMASTIN& f) { scegli(f.Cat_Sel, QStringLiteral("1-")); },
@@ -79,8 +80,9 @@ TEST_F(StampaInventario, LeSelezioniStampanoINumeriDelDatabase) {
     QVMASTIN& f = apriScuola(QString::fromLatin1(c.scuola));
     scegli(f.Inv_Sel(0), QString::fromLatin1(c.inventario));
     c.scelte(f);
-    const QStringList attesi = colonna(base + QString::fromLatin1(c.dove) + QStringLiteral(" ORDER BY fn_inv_num"),
-                                       {QString::fromLatin1(c.scuola), QString::fromLatin1(c.inventario)});
+    const QStringList attesi =
+        colonna(base + QString::fromLatin1(c.dove) + QStringLiteral(" ORDER BY fn_inv_num"),
+                {QString::fromLatin1(c.scuola), QString::fromLatin1(c.inventario)});
     ASSERT_FALSE(attesi.isEmpty()) << c.nome;
     EXPECT_EQ(numeriStampati(f), attesi) << c.nome;
     host().closeForm(f);
@@ -95,26 +97,30 @@ TEST_F(StampaInventario, IlRiepilogoSommaQuantitaPerValoreConIva) {
   // Row 1, category "1": the articles 101 and 102, and with them the items whose article has no
   // category (105) or is missing (998).
   const double atteso =
-      valore(QStringLiteral("SELECT SUM(fn_inv_qua * (CASE WHEN date(fd_inv_data) <= '2001-12-31' THEN fn_inv_imp / "
-                            "1936.27 ELSE fn_inv_imp END) * (1 + COALESCE(fn_inv_iva, 0) / 100.0)) FROM tb_mag_inv "
-                            "WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND "
-                            "fn_inv_art_id IN (101, 102, 105, 998)"))
+      valore(QStringLiteral(
+                 "SELECT SUM(fn_inv_qua * (CASE WHEN date(fd_inv_data) <= '2001-12-31' THEN fn_inv_imp / "
+                 "1936.27 ELSE fn_inv_imp END) * (1 + COALESCE(fn_inv_iva, 0) / 100.0)) FROM tb_mag_inv "
+                 "WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND "
+                 "fn_inv_art_id IN (101, 102, 105, 998)"))
           .toDouble();
-  const auto riga = std::find_if(righe.begin(), righe.end(),
-                                 [](const QString& r) { return r.startsWith(QLatin1String("1-Mobili e arredi")); });
+  const auto riga = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
+    return r.startsWith(QLatin1String("1-Mobili e arredi"));
+  });
   ASSERT_NE(riga, righe.end());
   const QStringList celle = riga->split(QLatin1Char('|'));
   ASSERT_GE(celle.size(), 7);
   EXPECT_EQ(celle.at(6).trimmed(), QLocale(QLocale::Italian).toString(atteso, 'f', 2)) << riga->toStdString();
-  EXPECT_EQ(std::count_if(righe.begin(), righe.end(),
-                          [](const QString& r) { return r.startsWith(QLatin1String("-----------C A T E G O R I A")); }),
+  EXPECT_EQ(std::count_if(
+                righe.begin(), righe.end(),
+                [](const QString& r) { return r.startsWith(QLatin1String("-----------C A T E G O R I A")); }),
             1);
   EXPECT_TRUE(righe.last().startsWith(QLatin1String("Data di Stampa:")));
 }
 
 TEST_F(StampaInventario, LAliquotaNullaDiventaZeroSoloSeIlBeneEStampato) {
   const QString nulle = QStringLiteral(
-      "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_iva IS NULL");
+      "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_iva IS "
+      "NULL");
   ASSERT_GT(valore(nulle).toInt(), 0);
   QVMASTIN& f = apriScuola(QStringLiteral("0001"));
   scegli(f.Inv_Sel(0), QStringLiteral("01"));
@@ -124,19 +130,22 @@ TEST_F(StampaInventario, LAliquotaNullaDiventaZeroSoloSeIlBeneEStampato) {
                         .toInt();
   numeriStampati(f);
   // The unload rows whose load row is printed are corrected with it.
-  EXPECT_EQ(valore(nulle + QStringLiteral(" AND fn_inv_num IN (SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = "
-                                          "'0001' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E')"))
-                .toInt(),
-            0);
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '02' "
-                                  "AND fn_inv_iva IS NULL"))
+  EXPECT_EQ(
+      valore(nulle + QStringLiteral(" AND fn_inv_num IN (SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = "
+                                    "'0001' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E')"))
+          .toInt(),
+      0);
+  EXPECT_EQ(valore(QStringLiteral(
+                       "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '02' "
+                       "AND fn_inv_iva IS NULL"))
                 .toInt(),
             altre);
 }
 
 TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
   const QStringList passati = colonna(QStringLiteral(
-      "SELECT fn_inv_num FROM tb_mag_inv i WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fs_inv_carscar = "
+      "SELECT fn_inv_num FROM tb_mag_inv i WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND "
+      "fs_inv_carscar = "
       "'E' AND fs_inv_sc_sn = 'S' AND fs_inv_desc LIKE '%-Passato a Inv.%' ORDER BY fn_inv_num"));
   ASSERT_GE(passati.size(), 2);
   QVMASTIN& f = apriScuola(QStringLiteral("0001"));
@@ -156,7 +165,8 @@ TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
   EXPECT_TRUE(f.CmdOk.click());
   chiudiVideo();
   const QString stato = QStringLiteral(
-      "SELECT fs_inv_sc_sn || '|' || fs_inv_desc FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND "
+      "SELECT fs_inv_sc_sn || '|' || fs_inv_desc FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
+      "'01' AND "
       "fs_inv_carscar = 'E' AND fn_inv_num = ?");
   const QString primo = valore(stato, {passati.at(0)}).toString();
   EXPECT_TRUE(primo.startsWith(QLatin1String("N|"))) << primo.toStdString();
@@ -164,7 +174,8 @@ TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
   EXPECT_TRUE(primo.endsWith(QLatin1Char(' '))) << primo.toStdString();
   EXPECT_TRUE(valore(stato, {passati.at(1)}).toString().contains(QLatin1String("S|")));
   // One copy only: the questions were asked once.
-  EXPECT_EQ(host().messageTexts().filter(QStringLiteral("Vuoi stampare l'articolo ") + passati.at(0)).size(), 1);
+  EXPECT_EQ(host().messageTexts().filter(QStringLiteral("Vuoi stampare l'articolo ") + passati.at(0)).size(),
+            1);
 }
 
 TEST_F(StampaInventario, IControlliDellaStampaFermanoLaCorsa) {
@@ -174,7 +185,11 @@ TEST_F(StampaInventario, IControlliDellaStampaFermanoLaCorsa) {
     const char* messaggio;
     bool stampante = false;  // the copies are asked only of the printer
   } casi[] = {
-      {"numeri rovesciati", [](QVMASTIN& f) { f.Da_N.setText(QStringLiteral("50")); f.Ad_N.setText(QStringLiteral("10")); },
+      {"numeri rovesciati",
+       [](QVMASTIN& f) {
+         f.Da_N.setText(QStringLiteral("50"));
+         f.Ad_N.setText(QStringLiteral("10"));
+       },
        "Il numero finale deve essere maggiore del numero iniziale"},
       {"solo numero iniziale", [](QVMASTIN& f) { f.Da_N.setText(QStringLiteral("5")); },
        "Il numero finale deve essere maggiore del numero iniziale"},
