@@ -295,8 +295,8 @@ void generaInventario(Contesto& c) {
     int id;
     const char* descrizione;
     const char* categoria;
-  } articoli[] = {{101, "Scrivania", "1"},         {102, "Armadio", "1"}, {103, "Fotocopiatrice", "10"},
-                  {104, "Personal computer", "2"}, {105, "Lavagna", ""},  {106, "Stampante", "10"}};
+  } articoli[] = {{601, "Scrivania", "1"},         {602, "Armadio", "1"}, {603, "Fotocopiatrice", "10"},
+                  {604, "Personal computer", "2"}, {605, "Lavagna", ""},  {606, "Stampante", "10"}};
   for (const auto& a : articoli)
     c.inserisci("tb_mag_art", {{"fn_art_id", a.id},
                                {"fs_art_sc", seconda},
@@ -329,8 +329,8 @@ void generaInventario(Contesto& c) {
   } inventari[] = {
       {istituto, "01", 84, {6, 7, 8, 9, 10, 999}, {1, 2, 5, 7, 12, 40, QVariant()}},
       {istituto, "02", 72, {6, 8, 9}, {1, 7, 12, QVariant()}},
-      {seconda, "01", 30, {101, 102, 103, 104, 105, 106, 998}, {3, 8, 120, 245, 77, QVariant()}},
-      {seconda, "02", 8, {103, 104, 106}, {8, 120}},
+      {seconda, "01", 30, {601, 602, 603, 604, 605, 606, 998}, {3, 8, 120, 245, 77, QVariant()}},
+      {seconda, "02", 8, {603, 604, 606}, {8, 120}},
       {terza, "01", 5, {997}, {QVariant()}},
       {plesso, "01", 12, {14, 15}, {1, QVariant()}, "Pianoforte verticale"},
   };

@@ -65,7 +65,7 @@ TEST_F(StampaInventario, LeSelezioniStampanoINumeriDelDatabase) {
        "fs_inv_carscar = 'E' AND fi_inv_rep_id = 120"},
       // Category "1" is not category "10".
       {"categoria 1", "0002", "01", [](QVMASTIN& f) { scegli(f.Cat_Sel, QStringLiteral("1-")); },
-       "fs_inv_carscar = 'E' AND fn_inv_art_id IN (101, 102)"},
+       "fs_inv_carscar = 'E' AND fn_inv_art_id IN (601, 602)"},
       {"anno 2003", "0001", "01", [](QVMASTIN& f) { f.Anno_Sel.setText(QStringLiteral("2003")); },
        "fs_inv_carscar = 'E' AND strftime('%Y', fd_inv_data) = '2003'"},
       {"valore sotto 500", "0001", "01",
@@ -94,14 +94,14 @@ TEST_F(StampaInventario, IlRiepilogoSommaQuantitaPerValoreConIva) {
   scegli(f.Inv_Sel(0), QStringLiteral("01"));
   scegliStampa(f, 0);
   const QStringList righe = stampaVideo(f);
-  // Row 1, category "1": the articles 101 and 102, and with them the items whose article has no
-  // category (105) or is missing (998).
+  // Row 1, category "1": the articles 601 and 602, and with them the items whose article has no
+  // category (605) or is missing (998).
   const double atteso =
       valore(QStringLiteral(
                  "SELECT SUM(fn_inv_qua * (CASE WHEN date(fd_inv_data) <= '2001-12-31' THEN fn_inv_imp / "
                  "1936.27 ELSE fn_inv_imp END) * (1 + COALESCE(fn_inv_iva, 0) / 100.0)) FROM tb_mag_inv "
                  "WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND "
-                 "fn_inv_art_id IN (101, 102, 105, 998)"))
+                 "fn_inv_art_id IN (601, 602, 605, 998)"))
           .toDouble();
   const auto riga = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
     return r.startsWith(QLatin1String("1-Mobili e arredi"));
