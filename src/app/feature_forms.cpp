@@ -2,6 +2,8 @@
 
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
+#include "inventory/estensioni_inventario.h"
+#include "prints/inventory/qvmastin.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/estensioni_alunni.h"
@@ -35,6 +37,12 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVMASTMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::warehouse::QVMASTMA>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVMASTIN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       prints::inventory::Estensioni_QVMASTIN estensioni;
+                       inventory::Aggiungi_Estensioni_Inventario(estensioni, ambiente);
+                       return std::make_unique<prints::inventory::QVMASTIN>(ambiente, std::move(estensioni));
                      });
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

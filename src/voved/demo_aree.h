@@ -92,6 +92,9 @@ void generaCurricoli(Contesto& c);
 // The warehouse: categories, macro-articles, sectors, locations and their counter, articles and
 // their movements in the demo's year and the year before, from a stream of its own.
 void generaMagazzino(Contesto& c);
+// The inventories: the schools' inventory parameters, the second school's categories, locations,
+// articles and suppliers, and the items with their unload rows, from a stream of its own.
+void generaInventario(Contesto& c);
 // The payroll area: pay structures and the withholding catalogue.
 void generaStipendi(Contesto& c);
 

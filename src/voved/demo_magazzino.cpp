@@ -72,7 +72,8 @@ void generaMagazzino(Contesto& c) {
     c.inserisci("tb_mag_cat", {{"fs_cat_sc", k.scuola},
                                {"fs_cat_tipo", k.tipo},
                                {"fs_cat_id", k.id},
-                               {"fs_cat_desc", k.descrizione}});
+                               {"fs_cat_desc", k.descrizione},
+                               {"fs_cat_pg", *k.tipo == 'I' ? QVariant(QStringLiteral("S")) : QVariant()}});
   const struct {
     const QString& scuola;
     int id;
@@ -211,6 +212,209 @@ void generaMagazzino(Contesto& c) {
                                  {"fn_movdt_qua", m.quantita},
                                  {"fn_movdt_imp", m.importo},
                                  {"fn_movdt_iva", numero(m.iva)}});
+  }
+}
+
+void generaInventario(Contesto& c) {
+  Casuale x = c.flusso(71);
+  const int anno = c.opzioni.annoScolastico;
+  const QString istituto = c.scuole.value(0);
+  const QString seconda = c.scuole.value(1);
+  const QString terza = c.scuole.value(2);
+  const QString plesso = c.scuole.value(4);
+
+  // The inventories of each school for the demo's year and the year before: the current one is
+  // the first at the institute, the second at the second school, none at the third.
+  const struct {
+    const QString& scuola;
+    int anno;
+    const char* nomi[3];
+    const char* quale;
+    const char* rivalutazione;  // "yyyy-mm-dd", nullptr: Null
+  } parametri[] = {
+      {istituto, anno, {"Beni mobili", "Beni di valore storico", "Biblioteca"}, "1", "2023-12-31"},
+      {istituto, anno - 1, {"Beni mobili (anno prec.)", "Beni di valore storico", nullptr}, "1", nullptr},
+      {seconda, anno, {"Arredi e attrezzature", "Laboratori", nullptr}, "2", "2022-12-31"},
+      {seconda, anno - 1, {"Arredi e attrezzature", nullptr, nullptr}, "1", nullptr},
+      {terza, anno, {"Inventario unico", nullptr, nullptr}, "0", nullptr},
+      {plesso, anno, {"Beni del plesso", nullptr, nullptr}, "1", nullptr},
+  };
+  for (const auto& p : parametri) {
+    QList<QPair<QString, QVariant>> riga = {{"fs_parm_sc", p.scuola},
+                                            {"fs_parm_anno", QString::number(p.anno)}};
+    for (int k = 1; k <= 10; ++k)
+      riga << qMakePair(
+          QStringLiteral("fs_parm_inv_%1").arg(k, 2, 10, QLatin1Char('0')),
+          k <= 3 && p.nomi[k - 1] != nullptr ? QVariant(QString::fromUtf8(p.nomi[k - 1])) : QVariant());
+    riga << qMakePair(QStringLiteral("fs_parm_inv_quale"), QVariant(QString::fromLatin1(p.quale)));
+    riga << qMakePair(QStringLiteral("fd_parm_riv_data"),
+                      p.rivalutazione != nullptr
+                          ? QVariant(QDate::fromString(QString::fromLatin1(p.rivalutazione), Qt::ISODate))
+                          : QVariant());
+    c.inserisci("tb_mag_parm", riga);
+  }
+
+  // The second school's own tables: categories "1" and "10" (one must not sum under the other),
+  // one of another page flag and one of consumables, both left out of the list; locations in two
+  // places, ids under 10 and over 99; articles, one without a category.
+  const struct {
+    const char* tipo;
+    const char* id;
+    const char* descrizione;
+    const char* pg;
+  } categorie[] = {{"I", "1", "Mobili e arredi", "S"},
+                   {"I", "10", "Macchine d'ufficio", "S"},
+                   {"I", "2", "Materiale informatico", "S"},
+                   {"I", "3", "Beni non in elenco", "N"},
+                   {"N", "4", "Consumo", "S"}};
+  for (const auto& k : categorie)
+    c.inserisci("tb_mag_cat", {{"fs_cat_sc", seconda},
+                               {"fs_cat_tipo", k.tipo},
+                               {"fs_cat_id", k.id},
+                               {"fs_cat_desc", k.descrizione},
+                               {"fs_cat_pg", k.pg}});
+  const struct {
+    int id;
+    const char* descrizione;
+    const char* luogo;
+  } ubicazioni[] = {{3, "Presidenza", "Sede centrale"},
+                    {8, "Laboratorio", nullptr},
+                    {120, "Palestra", "Succursale"},
+                    {245, "Aula magna", "SEDE CENTRALE"}};
+  for (const auto& u : ubicazioni)
+    c.inserisci("tb_mag_rep", {{"fs_rep_sc", seconda},
+                               {"fi_rep_id", u.id},
+                               {"fs_rep_tipo", "4"},
+                               {"fs_rep_desc", u.descrizione},
+                               {"fs_rep_luogo", opzionale(u.luogo)},
+                               {"fs_rep_stanzan", ""},
+                               {"fs_rep_piano", "Ubicazione"},
+                               {"fs_rep_annot", ""},
+                               {"fi_rep_ricti_id", 0}});
+  const struct {
+    int id;
+    const char* descrizione;
+    const char* categoria;
+  } articoli[] = {{601, "Scrivania", "1"},         {602, "Armadio", "1"}, {603, "Fotocopiatrice", "10"},
+                  {604, "Personal computer", "2"}, {605, "Lavagna", ""},  {606, "Stampante", "10"}};
+  for (const auto& a : articoli)
+    c.inserisci("tb_mag_art", {{"fn_art_id", a.id},
+                               {"fs_art_sc", seconda},
+                               {"fs_art_cod", QStringLiteral("INV%1").arg(a.id)},
+                               {"fs_art_desc", a.descrizione},
+                               {"fs_art_cat_id", a.categoria},
+                               {"fs_art_um", "PZ"},
+                               {"fn_art_iva", 22},
+                               {"fn_art_costo_euro", 0},
+                               {"fs_art_tipo", "I"}});
+  const struct {
+    const char* id;
+    const char* ragione;
+  } fornitori[] = {{"IN0001", "Arredi Scolastici Umbri s.r.l."},
+                   {"IN0002", "Informatica Perugina s.n.c."},
+                   {"IN0003", "Forniture Ufficio Centro Italia"}};
+  for (const auto& f : fornitori)
+    c.inserisci("tb_mag_fornit",
+                {{"fs_fornit_id", f.id}, {"fs_fornit_tipo", "C"}, {"fs_fornit_ragsoc", f.ragione}});
+
+  // The items. The institute uses the warehouse's inventoriable articles (and one without its
+  // category, one missing); the second school its own.
+  const struct {
+    const QString& scuola;
+    const char* quale;
+    int quanti;
+    QList<int> articoli;
+    QList<QVariant> ubicazioni;
+    const char* primo = nullptr;  // the description of the first item, which stays loaded
+  } inventari[] = {
+      {istituto, "01", 84, {6, 7, 8, 9, 10, 999}, {1, 2, 5, 7, 12, 40, QVariant()}},
+      {istituto, "02", 72, {6, 8, 9}, {1, 7, 12, QVariant()}},
+      {seconda, "01", 30, {601, 602, 603, 604, 605, 606, 998}, {3, 8, 120, 245, 77, QVariant()}},
+      {seconda, "02", 8, {603, 604, 606}, {8, 120}},
+      {terza, "01", 5, {997}, {QVariant()}},
+      {plesso, "01", 12, {14, 15}, {1, QVariant()}, "Pianoforte verticale"},
+  };
+  static const char* const dettagli[] = {"Banco",
+                                         "Sedia",
+                                         "Cattedra",
+                                         "Armadio a due ante",
+                                         "Computer portatile",
+                                         "Monitor 24 pollici",
+                                         "Scaffale metallico",
+                                         "Lavagna interattiva",
+                                         "Stampante laser",
+                                         "Proiettore"};
+  static const char* const cause[] = {"10", "20", "52", "54", "99"};
+  static const char* const fornitoriItem[] = {"IN0001", "IN0002", "IN0003", "ZZ9999", ""};
+  for (const auto& inv : inventari) {
+    int numero = 0;
+    for (int k = 0; k < inv.quanti; ++k) {
+      numero += 1 + (x.probabilita(0.1) ? x.intero(1, 3) : 0);
+      const int annoCarico = x.intero(1995, anno);
+      const QDate data = x.data(QDate(annoCarico, 1, 1), QDate(annoCarico, 12, 31));
+      const bool lire = data <= QDate(2001, 12, 31);
+      const double importo = lire ? x.intero(50, 6000) * 1000.0 : x.intero(2000, 250000) / 100.0;
+      const int variaIva = x.intero(0, 9);
+      const QVariant iva = variaIva == 0   ? QVariant()
+                           : variaIva == 1 ? QVariant(0)
+                           : variaIva < 5  ? QVariant(20)
+                                           : QVariant(22);
+      int stato = x.intero(0, 9);  // 0-1 unloaded, 2 passed on, else loaded
+      if (k == 0 && inv.primo != nullptr) stato = 9;
+      const bool scaricato = stato <= 1;
+      const bool passato = stato == 2;
+      const int numeri = x.probabilita(0.12) ? x.intero(1, 6) : 0;
+      const int riv = x.intero(0, 3);
+      QString descrizione = QString::fromUtf8(dettagli[x.intero(0, 9)]);
+      if (k == 0 && inv.primo != nullptr) descrizione = QString::fromUtf8(inv.primo);
+      if (passato) descrizione += QStringLiteral(" -Passato a Inv.02 con N.ro:%1").arg(500 + numero);
+      const char* causa = x.probabilita(0.15) ? nullptr : cause[x.intero(0, 4)];
+      const char* fornitore = fornitoriItem[x.intero(0, 4)];
+      QList<QPair<QString, QVariant>> riga = {
+          {"fs_inv_sc", inv.scuola},
+          {"fs_inv_quale", inv.quale},
+          {"fn_inv_num", numero},
+          {"fs_inv_carscar", "E"},
+          {"fn_inv_numa", numeri > 0 ? QVariant(numero + numeri) : QVariant()},
+          {"fs_inv_sc_sn", scaricato || passato ? "S" : "N"},
+          {"fd_inv_data", data},
+          {"fs_inv_car_anno", x.probabilita(0.1) ? QStringLiteral("    ") : QString::number(annoCarico)},
+          {"fi_inv_car_num", x.probabilita(0.1) ? QVariant() : QVariant(x.intero(1, 300))},
+          {"fs_inv_nprec", x.probabilita(0.3) ? QVariant(QString::number(x.intero(1, 900))) : QVariant()},
+          {"fs_inv_desc", descrizione},
+          {"fi_inv_rep_id", inv.ubicazioni.at(x.intero(0, int(inv.ubicazioni.size()) - 1))},
+          {"fs_inv_annota",
+           x.probabilita(0.4) ? QVariant(QStringLiteral("Nota %1").arg(numero)) : QVariant()},
+          {"fn_inv_art_id", inv.articoli.at(x.intero(0, int(inv.articoli.size()) - 1))},
+          {"fn_inv_iva", iva},
+          {"fs_inv_fornit_id", *fornitore ? QVariant(QString::fromLatin1(fornitore)) : QVariant()},
+          {"fs_inv_caus_cod", causa != nullptr ? QVariant(QString::fromLatin1(causa)) : QVariant()},
+          {"fi_inv_tbriv_id", riv},
+          {"fs_inv_cond", x.probabilita(0.8) ? "B" : "D"},
+          {"fn_inv_qua", x.intero(1, 4)},
+          {"fn_inv_imp", importo},
+          {"fn_inv_valatt", riv > 0 ? QVariant(importo * 0.8) : QVariant(importo)},
+          {"fs_inv_sc_mot", QVariant()}};
+      // Some unload rows lack their load row, as after a partial import.
+      const bool senzaCarico = scaricato && x.probabilita(0.1);
+      if (!senzaCarico) c.inserisci("tb_mag_inv", riga);
+      if (!scaricato) continue;
+      // The unload row of the same number: its own date, motive and reason.
+      const QDate scarico = x.data(data, QDate(anno, 12, 31));
+      static const char* const motivi[] = {"Fuori uso", "Furto", "Obsoleto"};
+      const char* causaScarico = x.probabilita(0.2) ? nullptr : cause[x.intero(0, 4)];
+      for (auto& [colonna, valore] : riga) {
+        if (colonna == QLatin1String("fs_inv_carscar"))
+          valore = QStringLiteral("U");
+        else if (colonna == QLatin1String("fd_inv_data"))
+          valore = scarico;
+        else if (colonna == QLatin1String("fs_inv_sc_mot"))
+          valore = QString::fromUtf8(motivi[x.intero(0, 2)]);
+        else if (colonna == QLatin1String("fs_inv_caus_cod"))
+          valore = causaScarico != nullptr ? QVariant(QString::fromLatin1(causaScarico)) : QVariant();
+      }
+      c.inserisci("tb_mag_inv", riga);
+    }
   }
 }
 

@@ -23,8 +23,45 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                {{"fs_cat_sc", "varchar(4)", true},
                 {"fs_cat_tipo", "varchar(1)", true},
                 {"fs_cat_id", "varchar(5)", true},
-                {"fs_cat_desc", "varchar(60)"}},
+                {"fs_cat_desc", "varchar(60)"},
+                {"fs_cat_pg", "varchar(1)"}},
                {"fs_cat_sc", "fs_cat_tipo", "fs_cat_id"}};
+
+  // The inventory items of every school: one "E" row per item number as loaded and, once it is
+  // unloaded, a "U" row of the same number. Amounts dated up to 31/12/2001 are in lire.
+  t << Tabella{"tb_mag_inv",
+               {{"fs_inv_sc", "varchar(4)", true}, {"fs_inv_quale", "varchar(2)", true},
+                {"fn_inv_num", "integer", true},   {"fs_inv_carscar", "varchar(1)", true},
+                {"fn_inv_numa", "integer"},        {"fs_inv_sc_sn", "varchar(1)"},
+                {"fd_inv_data", "datetime"},       {"fs_inv_car_anno", "varchar(4)"},
+                {"fi_inv_car_num", "integer"},     {"fs_inv_nprec", "varchar(10)"},
+                {"fs_inv_desc", "varchar(255)"},   {"fi_inv_rep_id", "integer"},
+                {"fs_inv_annota", "varchar(255)"}, {"fn_inv_art_id", "integer"},
+                {"fn_inv_iva", "numeric(5,2)"},    {"fs_inv_fornit_id", "varchar(6)"},
+                {"fs_inv_caus_cod", "varchar(2)"}, {"fi_inv_tbriv_id", "integer"},
+                {"fs_inv_cond", "varchar(1)"},     {"fn_inv_qua", "numeric(12,3)"},
+                {"fn_inv_imp", "numeric(15,4)"},   {"fn_inv_valatt", "numeric(15,4)"},
+                {"fs_inv_sc_mot", "varchar(40)"}},
+               {"fs_inv_sc", "fs_inv_quale", "fn_inv_num", "fs_inv_carscar"}};
+
+  // The inventory parameters of a school and year: the names of its ten inventories, the current
+  // one (1 to 10) and the date of the last revaluation.
+  t << Tabella{"tb_mag_parm",
+               {{"fs_parm_sc", "varchar(4)", true},
+                {"fs_parm_anno", "varchar(4)", true},
+                {"fs_parm_inv_01", "varchar(40)"},
+                {"fs_parm_inv_02", "varchar(40)"},
+                {"fs_parm_inv_03", "varchar(40)"},
+                {"fs_parm_inv_04", "varchar(40)"},
+                {"fs_parm_inv_05", "varchar(40)"},
+                {"fs_parm_inv_06", "varchar(40)"},
+                {"fs_parm_inv_07", "varchar(40)"},
+                {"fs_parm_inv_08", "varchar(40)"},
+                {"fs_parm_inv_09", "varchar(40)"},
+                {"fs_parm_inv_10", "varchar(40)"},
+                {"fs_parm_inv_quale", "varchar(2)"},
+                {"fd_parm_riv_data", "datetime"}},
+               {"fs_parm_sc", "fs_parm_anno"}};
 
   // Suppliers of the warehouse, and the creditors ("C") and debtors ("D") of the budget: one code may
   // stand for both kinds.

@@ -368,6 +368,15 @@ TEST_P(SuiteOnScreen, TheWarehousePrintOnThePdfPrinterWritesTheArticlesOfTheSeat
   d().waitForWindow(warehouse);
 }
 
+// The first built-in print of the inventory window: the items of the seat's current inventory.
+TEST_P(SuiteOnScreen, TheInventoryPrintPreviewsTheItemsOfTheSeat) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
+  d().screenshot(QStringLiteral("inventory-window"));
+  previewToTheLastPage(inventory, QStringLiteral("Pianoforte verticale"));
+}
+
 // The first built-in print of the payroll window: the demo's pay summaries of the selected school.
 TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   startAndSetPassword();

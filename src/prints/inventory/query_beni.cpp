@@ -28,7 +28,7 @@ Query_Beni Componi_Query_Beni(const QString& scuola, const QString& inventario, 
   }
   condizione("fs_inv_carscar = ?", lettera);
   return {QStringLiteral("SELECT * FROM tb_mag_inv WHERE ") + condizioni.join(QStringLiteral(" AND ")) +
-              QStringLiteral(" ORDER BY fn_inv_num"),
+              QStringLiteral(" ORDER BY fn_inv_num, fs_inv_sc, fs_inv_quale"),
           valori};
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/qvbistma.h"
+#include "prints/inventory/qvmastin.h"
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
@@ -441,4 +442,14 @@ TEST_F(WindowFitTest, TheBudgetWindowsAndTheirOrderDialogFitWithoutScrolling) {
     host.closeForm(bilancio);
     guiwin::settle();
   }
+}
+
+TEST_F(WindowFitTest, TheInventoryWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  prints::inventory::QVMASTIN& inventario = open<prints::inventory::QVMASTIN>();
+  {
+    SCOPED_TRACE("inventory window");
+    expectFitsWithoutScrolling(inventario);
+  }
+  screenshot(&window, QStringLiteral("inventory_window"));
 }

@@ -31,7 +31,7 @@ TEST(QueryBeniInventario, IlPrimoCasoCheSiApplica) {
     const auto q = Componi_Query_Beni(QString::fromLatin1(c.scuola), QString::fromLatin1(c.inventario), c.ubicazione,
                                       c.daN, c.adN, QStringLiteral("E"));
     EXPECT_EQ(q.sql, QStringLiteral("SELECT * FROM tb_mag_inv WHERE ") + QString::fromLatin1(c.where) +
-                         QStringLiteral(" ORDER BY fn_inv_num"))
+                         QStringLiteral(" ORDER BY fn_inv_num, fs_inv_sc, fs_inv_quale"))
         << c.inventario << " " << c.daN;
     ASSERT_EQ(q.valori.size(), c.valori.size()) << c.where;
     for (qsizetype i = 0; i < q.valori.size(); ++i)

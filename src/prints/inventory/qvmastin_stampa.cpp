@@ -1,0 +1,664 @@
+// The run of an inventory print: the heading and pages, the record loop with its filters and its
+// two corrections, the item lines with their lookups, the category summary and the closing line.
+
+#include "output/dispositivo.h"
+#include "output/formatta.h"
+#include "output/impaginazione.h"
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/text/value.h"
+#include "prints/inventory/query_beni.h"
+#include "prints/inventory/qvmastin.h"
+#include "shell/date.h"
+#include "shell/globali.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <functional>
+
+namespace prints::inventory {
+
+namespace {
+
+long numeroDi(const std::exception& e) {
+  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+  return errore != nullptr ? errore->numero() : shell::Errore_Interno;
+}
+
+QString descrizioneDi(const std::exception& e) {
+  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+  return errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
+}
+
+void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 QStringLiteral(" della Sub ") + nomeSub +
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
+                                 descrizioneDi(e),
+                             platform::mb::Critical);
+}
+
+// The date of a stored value as "dd/mm/yyyy"; Null gives "".
+QString dataDi(const QVariant& valore) {
+  return valore.isNull() ? QString() : shell::Data_Da_Valore(valore);
+}
+
+Record_Inventario recordDa(const platform::db::Recordset& rs) {
+  Record_Inventario r;
+  const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
+  r.fs_inv_quale = v("fs_inv_quale");
+  r.fn_inv_num = v("fn_inv_num");
+  r.fn_inv_numa = v("fn_inv_numa");
+  r.fs_inv_carscar = v("fs_inv_carscar");
+  r.fs_inv_sc_sn = v("fs_inv_sc_sn");
+  r.fd_inv_data = v("fd_inv_data");
+  r.fs_inv_car_anno = v("fs_inv_car_anno");
+  r.fi_inv_car_num = v("fi_inv_car_num");
+  r.fs_inv_nprec = v("fs_inv_nprec");
+  r.fs_inv_desc = v("fs_inv_desc");
+  r.fi_inv_rep_id = v("fi_inv_rep_id");
+  r.fs_inv_annota = v("fs_inv_annota");
+  r.fn_inv_art_id = v("fn_inv_art_id");
+  r.fn_inv_iva = v("fn_inv_iva");
+  r.fs_inv_fornit_id = v("fs_inv_fornit_id");
+  r.fs_inv_caus_cod = v("fs_inv_caus_cod");
+  r.fi_inv_tbriv_id = v("fi_inv_tbriv_id");
+  r.fs_inv_cond = v("fs_inv_cond");
+  r.fn_inv_qua = v("fn_inv_qua");
+  r.fn_inv_imp = v("fn_inv_imp");
+  r.fn_inv_valatt = v("fn_inv_valatt");
+  r.fs_inv_sc_mot = v("fs_inv_sc_mot");
+  return r;
+}
+
+}  // namespace
+
+// ---- Heading and pages --------------------------------------------------------------------------
+
+void QVMASTIN::PreparaIntestazione() {
+  auto& r = Righe_Intestazione;
+  const output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
+  r.fill(QString());
+  const QString inizio = d.Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
+  r[5] = inizio;
+  r[6] = inizio;
+  const QString& campi = Campi_In_Stampa[0];
+  for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
+    const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
+    if (codice < 0 || codice >= Numero_Campi_Beni)
+      throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
+    const int w = std::max(Lunghezze_Area_1[std::size_t(codice)], 0);
+    r[5] += QString(w, QLatin1Char('-')) + Br;
+    r[6] += (Titolo_Campo_Bene(codice) + QString(w, QLatin1Char(' '))).left(w) + Br;
+  }
+  if (r[5].isEmpty() || r[5] == QLatin1String("|") || dstampa(2).value()) return;
+
+  const int larghezza = output::Imposta_Larghezza_Colonne(ambiente_, r, Br);
+  const shell::Globali& g = shell::globali(ambiente_);
+  QString scuola;
+  if (!Scuola_Sel(0).text().isEmpty())
+    Leggi_Id_Scuola_Istituto(Scuola_Sel(0).text().left(4), scuola);
+  else
+    scuola = g.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + g.Cod_Fis_Scuola;
+  output::Righe_Scuola(r, larghezza, scuola);
+
+  QString& r4 = r[4];
+  r4 = QStringLiteral("Stampa Inventario");
+  r4 += Anno_Sel.text() == QLatin1String("9999") ? QStringLiteral(" Anno: Tutti")
+                                                 : QStringLiteral(" Anno: ") + Anno_Sel.text();
+  switch (Tp_sce.listIndex()) {
+    case 0: r4 += QStringLiteral(" Tutti i Beni"); break;
+    case 1: r4 += QStringLiteral(" Solo Beni In Carico"); break;
+    case 2: r4 += QStringLiteral(" Solo Beni Scaricati"); break;
+    default: r4 += QStringLiteral(" Passati Altro Inv."); break;
+  }
+  if (!Da_N.text().isEmpty()) r4 += QStringLiteral(" Dal N.ro: ") + Da_N.text();
+  if (!Ad_N.text().isEmpty()) r4 += QStringLiteral(" Al N.ro: ") + Ad_N.text();
+  if (!Inv_Sel(0).text().isEmpty()) r4 += QStringLiteral(" Inventario:") + Inv_Sel(0).text();
+  if (!Cat_Sel.text().isEmpty()) r4 += QStringLiteral(" Categoria:") + Cat_Sel.text();
+  if (!Ubicazione_Sel.text().isEmpty()) r4 += QStringLiteral(" Ubicazione:") + Ubicazione_Sel.text();
+}
+
+void QVMASTIN::StampaIntestazione() {
+  ++npag;
+  output::Numera_Foglio(Righe_Intestazione[2], npag);
+  Cr = output::Inizia_Pagina(ambiente_, Righe_Intestazione, Primst, Br);
+}
+
+void QVMASTIN::Stampa_Riga(QString& riga) {
+  Controlla_Lunghezza_Riga(riga);
+  --Cr;
+  if (Cr < 0) {
+    if (!dstampa(2).value()) {
+      StampaIntestazione();
+      --Cr;
+    } else {
+      // On a file only its being below 0 matters: the titles go before the first line.
+      Cr = -1;
+      if (Primst == 0) {
+        Primst = 1;
+        npag = 1;
+        Output_Riga(Righe_Intestazione[6]);
+      }
+    }
+  }
+  Output_Riga(riga);
+}
+
+void QVMASTIN::Controlla_Lunghezza_Riga(QString& riga) {
+  if (dstampa(2).value()) return;
+  try {
+    output::Completa_Riga(ambiente_, riga, output::dispositivo(ambiente_).Larghezza_Stampa == 80, Br);
+  } catch (const std::exception& e) {
+    host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") +
+                          QStringLiteral("Controlla_Lunghezza_Riga") +
+                          QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
+                          shell::Str(numeroDi(e)) + QStringLiteral("-") + descrizioneDi(e),
+                      platform::mb::Critical);
+  }
+}
+
+void QVMASTIN::Output_Riga(const QString& riga) {
+  if (Br == QLatin1String("\t") && riga == Righe_Intestazione[5]) return;
+  output::Scrive_Riga_Dispositivo(ambiente_, Br, riga);
+}
+
+void QVMASTIN::Stampa_Fine_Pagina() {
+  QString riga =
+      output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
+  riga += QStringLiteral("Data di Stampa:") + Data_Stampa.text() + QStringLiteral(" -Tipo Stampa: ") +
+          Stampa_Sel.text();
+  Stampa_Riga(riga);
+}
+
+void QVMASTIN::Stampa_Riepilogo(QString& riga) {
+  if (!St_Riepilogo.isTicked()) return;
+  const QString br =
+      output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
+  const QString tratteggio = QStringLiteral(
+      "----------------------------------------|--------|-----------|--------|-----------|--------|----------"
+      "-|");
+  const auto celle = [this](const std::array<double, 6>& v) {
+    QString testo;
+    for (int k = 0; k < 6; ++k) {
+      const bool quantita = k % 2 == 0;
+      testo += output::FormattaStringa(ambiente_, platform::text::valueToText(v[std::size_t(k)]),
+                                       quantita ? output::Tipi_FormattaStringa::Testo_Destra
+                                                : output::Tipi_FormattaStringa::Numero,
+                                       quantita ? 8 : 11) +
+               Br;
+    }
+    return testo;
+  };
+  bool testata = false;
+  for (int a = 1; a <= 10; ++a) {
+    double somma = 0;
+    for (int s = 1; s <= 2; ++s)
+      for (int b = 1; b <= 20; ++b) somma += double(Totali.quantita(a, s, b)) + Totali.valore(a, s, b);
+    if (somma == 0) continue;
+    std::array<double, 6> totale{};
+    riga = QStringLiteral("Inventario : ") +
+           (a - 1 < Inv_Sel(0).listCount() ? Inv_Sel(0).list(a - 1) : QString());
+    Stampa_Riga(riga);
+    for (int b = 1; b <= 20; ++b) {
+      if (Totali.valore(a, 1, b) + Totali.valore(a, 2, b) == 0) continue;
+      if (!testata) {
+        testata = true;
+        for (const QString& t : {QStringLiteral("-----------C A T E G O R I A------------|-----C A R I C "
+                                                "O----|----S C A R I C O---|-----T O T A L E----|"),
+                                 QStringLiteral("                                        |Quantità|V a l o r "
+                                                "e|Quantità|V a l o r e|Quantità|V a l o r e|"),
+                                 tratteggio}) {
+          riga = br + t;
+          Stampa_Riga(riga);
+        }
+      }
+      const std::array<double, 6> v = {double(Totali.quantita(a, 1, b)),
+                                       Totali.valore(a, 1, b),
+                                       double(Totali.quantita(a, 2, b)),
+                                       Totali.valore(a, 2, b),
+                                       double(Totali.quantita(a, 1, b) + Totali.quantita(a, 2, b)),
+                                       Totali.valore(a, 1, b) + Totali.valore(a, 2, b)};
+      for (std::size_t k = 0; k < 6; ++k) totale[k] += v[k];
+      const QString categoria = b < Cat_Sel.listCount() ? Cat_Sel.list(b) : QString();
+      riga = br + (categoria + QString(40, QLatin1Char(' '))).left(40) + Br + celle(v);
+      Stampa_Riga(riga);
+    }
+    riga = br + tratteggio;
+    Stampa_Riga(riga);
+    riga = br + QStringLiteral("TOTALE INVENTARIO").rightJustified(40) + Br + celle(totale);
+    Stampa_Riga(riga);
+    riga = br + tratteggio;
+    Stampa_Riga(riga);
+  }
+}
+
+void QVMASTIN::Leggi_Id_Scuola_Istituto(const QString& id, QString& Descr) {
+  try {
+    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_usr_user"), {QStringLiteral("fs_user_id")}, {id},
+        {QStringLiteral("fs_user_tipo"), QStringLiteral("fs_user_nome"), QStringLiteral("fs_user_cod_mec")});
+    Descr = l.testo(0) + QStringLiteral(" - ") + l.testo(1) + QStringLiteral(" - ") + Descr +
+            QStringLiteral(" - Cod.Mec.:") + l.testo(2);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Scuola_Istituto"), e);
+  }
+}
+
+void QVMASTIN::Chiudi_dispositivo() {
+  const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
+  if (completa && N_Copie == Copie_Richieste && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
+    host().beep();
+    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+  }
+}
+
+// ---- The record loop ----------------------------------------------------------------------------
+
+Record_Inventario QVMASTIN::Record_Corrente() const {
+  return recordDa(Gen);
+}
+
+void QVMASTIN::EsaminaRecord() {
+  const output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
+  const QString nomeSub = QStringLiteral("EsaminaRecord");
+  const auto passo = [this, &nomeSub](const std::function<void()>& azione) {
+    try {
+      azione();
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+    }
+  };
+  const QString inizio = d.Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
+  PrRiga = 0;
+  Primst = 0;
+  Cr = 0;
+  Totali.azzera();
+  // The code tables are read once per run; tb_mag_inv, which the run writes, never through it.
+  output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+
+  const int indiceUbicazione = Ubicazione_Sel.listIndex();
+  Cod_Ubicaz = indiceUbicazione > 0 && indiceUbicazione < idUbicazioni_.size()
+                   ? idUbicazioni_.at(indiceUbicazione)
+                   : std::nullopt;
+  const Stato_Scelto stato = Stato();
+  const bool ripristina = stato == Stato_Scelto::Passati && Ripristina.isTicked();
+  const QString segno = Segno.text().trimmed();
+  try {
+    const Query_Beni q =
+        Componi_Query_Beni(Scuola_Sel(0).text().left(4), Inv_Sel(0).text().left(2), Cod_Ubicaz,
+                           Numero_Casella(Da_N.text()), Numero_Casella(Ad_N.text()), Lettera_Stato(stato));
+    Gen = ambiente_.connessione().query(q.sql, q.valori);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+    return;
+  }
+  const int righe = Gen.recordCount();
+  int lette = 0;
+  while (!Gen.eof()) {
+    if (++lette % 50 == 0) {
+      host().progress(lette, righe);
+      host().doEvents();
+    }
+    int salta = 0;
+    Filtra_Beni(salta);
+    if (salta == 0 && !segno.isEmpty()) {
+      QString data = dataDi(Gen.value(QStringLiteral("fd_inv_data")));
+      Filtra_Beni_x_Valore(salta, long(Gen.value(QStringLiteral("fn_inv_num")).toLongLong()), data,
+                           Gen.value(QStringLiteral("fn_inv_imp")).toDouble(),
+                           Gen.value(QStringLiteral("fn_inv_iva")));
+    }
+    if (salta == 1) {
+      passo([this] { Gen.moveNext(); });
+      continue;
+    }
+    if (Pilota.isTicked()) {
+      const int risposta = host().messageBox(
+          QStringLiteral("Vuoi stampare l'articolo ") + Gen.text(QStringLiteral("fn_inv_num")) +
+              QStringLiteral(" - ") + Gen.text(QStringLiteral("fs_inv_desc")) + QStringLiteral(" ?"),
+          platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+      if (risposta == platform::mb::Cancel) break;
+      if (risposta == platform::mb::No) {
+        passo([this] { Gen.moveNext(); });
+        continue;
+      }
+    }
+    ++PrRiga;
+    QString riga = inizio;
+    if (!Campi_In_Stampa[0].isEmpty()) {
+      pannello.setCaption(QStringLiteral(" Articolo in esame: ") + Gen.text(QStringLiteral("fn_inv_num")) +
+                          QStringLiteral(" - ") + Gen.text(QStringLiteral("fs_inv_desc")));
+      passo([&] { RigaDiStampa_da_Beni(riga); });
+    }
+    passo([&] { Stampa_Riga(riga); });
+    if (Riga_Sep.isTicked()) {
+      passo([this] { Output_Riga(Righe_Intestazione[5]); });
+      --Cr;
+    }
+    const QVariant sc = Gen.value(QStringLiteral("fs_inv_sc"));
+    const QVariant num = Gen.value(QStringLiteral("fn_inv_num"));
+    const QVariant quale = Gen.value(QStringLiteral("fs_inv_quale"));
+    if (Gen.isNull(QStringLiteral("fn_inv_iva"))) {
+      passo([&] {
+        ambiente_.connessione().execute(
+            QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                           "fs_inv_quale = ?"),
+            {0.0, sc, num, quale});
+      });
+    }
+    if (ripristina) {
+      // The flag and the description of one item change together or not at all.
+      try {
+        platform::db::TransactionScope ripristino(ambiente_.connessione());
+        ambiente_.connessione().execute(
+            QStringLiteral(
+                "UPDATE tb_mag_inv SET fs_inv_sc_sn = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                "fs_inv_quale = ? AND fs_inv_sc_sn = ?"),
+            {QStringLiteral("N"), sc, num, quale, QStringLiteral("S")});
+        const QString descrizione = Gen.text(QStringLiteral("fs_inv_desc"));
+        const qsizetype p = descrizione.indexOf(QStringLiteral("-Passato a Inv."));
+        if (p >= 0)
+          ambiente_.connessione().execute(
+              QStringLiteral(
+                  "UPDATE tb_mag_inv SET fs_inv_desc = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                  "fs_inv_quale = ? AND fs_inv_sc_sn = ?"),
+              {descrizione.left(p), sc, num, quale, QStringLiteral("N")});
+        ripristino.commit();
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+      }
+    }
+    passo([this] { Gen.moveNext(); });
+  }
+  if (righe > 0) host().progress(righe, righe);
+  Gen.close();
+  if (PrRiga == 0 || dstampa(2).value()) return;
+  if (!Riga_Sep.isTicked()) {
+    passo([this] { Output_Riga(Righe_Intestazione[5]); });
+    --Cr;
+  }
+  QString riga;
+  passo([&] { Stampa_Riepilogo(riga); });
+  passo([this] { Stampa_Fine_Pagina(); });
+}
+
+void QVMASTIN::Filtra_Beni(int& Salta) {
+  Salta = 0;
+  try {
+    Scelte_Beni scelte;
+    scelte.scuola = Scuola_Sel(0).text().left(4);
+    scelte.inventario = Inv_Sel(0).text().left(2);
+    const QString categoria = Cat_Sel.text();
+    scelte.categoria = categoria.left(
+        categoria.indexOf(QLatin1Char('-')) < 0 ? categoria.size() : categoria.indexOf(QLatin1Char('-')));
+    scelte.daN = Numero_Casella(Da_N.text());
+    scelte.adN = Numero_Casella(Ad_N.text());
+    scelte.anno = Anno_Sel.text();
+    scelte.stato = Stato();
+    scelte.ubicazione = Cod_Ubicaz;
+    scelte.filtroAnnoSuData = Filtro_Anno_Su_Data_Attivo(Filtro_Anno_Su_Data);
+
+    Bene_In_Esame bene;
+    const auto v = [this](const char* colonna) { return Gen.value(QString::fromLatin1(colonna)); };
+    bene.fs_inv_sc = v("fs_inv_sc");
+    bene.fs_inv_quale = v("fs_inv_quale");
+    bene.fn_inv_num = v("fn_inv_num");
+    bene.fs_inv_carscar = v("fs_inv_carscar");
+    bene.fs_inv_sc_sn = v("fs_inv_sc_sn");
+    bene.fd_inv_data = dataDi(v("fd_inv_data"));
+    bene.fs_inv_car_anno = v("fs_inv_car_anno").isNull() ? QVariant(QString()) : v("fs_inv_car_anno");
+    bene.fi_inv_rep_id = v("fi_inv_rep_id");
+    const long numero = long(bene.fn_inv_num.toLongLong());
+    bene.categoriaArticolo = [this, articolo = v("fn_inv_art_id")]() -> std::optional<QString> {
+      if (articolo.isNull()) return std::nullopt;
+      int salta = 0;
+      QString cat;
+      Leggi_Id_Articolo_Su_Origine(1, salta, long(articolo.toLongLong()), cat);
+      if (salta == 1) return std::nullopt;
+      return cat;
+    };
+    bene.haScarico = [this, numero] {
+      int salta = 0;
+      QString s;
+      Leggi_Id_Inventario(0, salta, numero, QStringLiteral("U"), s);
+      return salta == 0;
+    };
+    bene.dataScarico = [this, numero]() -> std::optional<QString> {
+      int salta = 0;
+      QString s;
+      Leggi_Id_Inventario(21, salta, numero, QStringLiteral("U"), s);
+      if (salta == 1) return std::nullopt;
+      return s;
+    };
+    if (Bene_Escluso(scelte, bene)) Salta = 1;
+  } catch (const platform::Errore& e) {
+    Salta = 1;
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Beni"), e);
+  } catch (const std::exception& e) {
+    Salta = 1;
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Beni"), e);
+  }
+}
+
+void QVMASTIN::Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, double Importo,
+                                    const QVariant& iva) {
+  Salta = 0;
+  try {
+    const std::optional<double> riferimento = Costo_Di_Riferimento(Costo.text());
+    if (!riferimento) {
+      Salta = 1;
+      return;
+    }
+    const auto dataCarico = [this, Num_Inv]() -> std::optional<QString> {
+      int salta = 0;
+      QString s;
+      Leggi_Id_Inventario(2, salta, Num_Inv, QStringLiteral("E"), s);
+      if (salta == 1) return std::nullopt;
+      return s;
+    };
+    if (Bene_Escluso_Per_Valore(Stato(), Segno.text().trimmed(), *riferimento, Importo, Dt_Rif, iva,
+                                dataCarico))
+      Salta = 1;
+  } catch (const std::exception& e) {
+    Salta = 1;
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Filtra_Beni_X_Valore"), e);
+  }
+}
+
+// ---- Lines --------------------------------------------------------------------------------------
+
+void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
+  const QString nomeSub = QStringLiteral("RigaDiStampa_da_Beni");
+  const Record_Inventario r = Record_Corrente();
+  const Stato_Scelto stato = Stato();
+  const QString& campi = Campi_In_Stampa[0];
+  const auto usa = [&campi](int codice) {
+    const QString coppia = QStringLiteral("%1").arg(codice, 2, 10, QLatin1Char('0'));
+    for (qsizetype p = 0; p + 1 < campi.size(); p += 2)
+      if (campi.mid(p, 2) == coppia) return true;
+    return false;
+  };
+  const long numero = long(r.fn_inv_num.toLongLong());
+  Letture_Bene l;
+  QString categoria;
+  try {
+    if (!r.fn_inv_art_id.isNull()) {
+      int salta = 0;
+      Leggi_Id_Articolo_Su_Origine(1, salta, long(r.fn_inv_art_id.toLongLong()), categoria);
+      if (salta == 1) categoria.clear();
+      if (usa(9)) {
+        QString descrizione;
+        Leggi_Id_Articolo_Su_Origine(2, salta, long(r.fn_inv_art_id.toLongLong()), descrizione);
+        if (salta == 0) l.descrizioneArticolo = descrizione;
+      }
+    }
+    if (stato == Stato_Scelto::Scaricati) l.carico = Leggi_Record_Inventario(numero, QStringLiteral("E"));
+    if (stato == Stato_Scelto::Tutti && (usa(21) || usa(22) || usa(23)))
+      l.scarico = Leggi_Record_Inventario(numero, QStringLiteral("U"));
+    if (usa(5) && !r.fi_inv_rep_id.isNull() && !r.fi_inv_rep_id.toString().trimmed().isEmpty())
+      Leggi_Id_Rep_Ubicazioni(1, 0, r.fi_inv_rep_id.toInt(), l.ubicazione);
+    if (usa(6) && !categoria.isEmpty()) Leggi_Id_Categorie(categoria, l.categoria);
+    if (usa(13) && !r.fs_inv_fornit_id.isNull() && !r.fs_inv_fornit_id.toString().isEmpty())
+      Leggi_Id_Fornitore(r.fs_inv_fornit_id.toString(), l.fornitore);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+  }
+  const Valore_Bene valore = Valore_Del_Bene(stato, r, l);
+  for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
+    const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
+    if (codice < 0 || codice >= Numero_Campi_Beni) {
+      erroreCampo(ambiente_, codice, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
+      continue;
+    }
+    Cella cella;
+    try {
+      cella = Cella_Bene(codice, stato, r, l, PrRiga, valore);
+    } catch (const std::exception& e) {
+      if (numeroDi(e) != platform::codici::TipoNonCorrispondente) erroreCampo(ambiente_, codice, nomeSub, e);
+      cella = {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
+    }
+    riga +=
+        output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]) +
+        Br;
+  }
+  const QStringList righeCategorie = [this] {
+    QStringList righe;
+    for (int i = 0; i < Cat_Sel.listCount(); ++i) righe << Cat_Sel.list(i);
+    return righe;
+  }();
+  const double quantita = r.fn_inv_qua.isNull() ? 0.0 : r.fn_inv_qua.toDouble();
+  if (!Totali.aggiungi(r.fs_inv_quale.toString(), r.fs_inv_sc_sn.toString(),
+                       Riga_Categoria(righeCategorie, categoria), quantita, valore.Val_T))
+    erroreCampo(ambiente_, 0, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, const QString& Car_Scar) {
+  try {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral(
+            "SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fn_inv_num = ? AND "
+            "fs_inv_carscar = ?"),
+        {Cod_Scuola[0], Cod_Inventario[0], qlonglong(Id_Num), Car_Scar});
+    if (rs.eof()) return std::nullopt;
+    return recordDa(rs);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Inventario"), e);
+    return std::nullopt;
+  }
+}
+
+void QVMASTIN::Leggi_Id_Inventario(int Tp, int& Salta, long Id_Num, const QString& Car_Scar,
+                                   QString& Stringa) {
+  Salta = 0;
+  try {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral(
+            "SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fn_inv_num = ? AND "
+            "fs_inv_carscar = ?"),
+        {Cod_Scuola[0], Cod_Inventario[0], qlonglong(Id_Num), Car_Scar});
+    if (rs.eof()) {
+      Salta = 1;
+      return;
+    }
+    const char* colonna = nullptr;
+    switch (Tp) {
+      case 0: colonna = "fn_inv_num"; break;
+      case 2:
+      case 21: colonna = "fd_inv_data"; break;
+      case 10: colonna = "fs_inv_car_anno"; break;
+      case 13: colonna = "fs_inv_fornit_id"; break;
+      case 14:
+      case 23: colonna = "fs_inv_caus_cod"; break;
+      case 19: colonna = "fn_inv_imp"; break;
+      case 20: colonna = "fn_inv_valatt"; break;
+      case 22: colonna = "fs_inv_sc_mot"; break;
+      default: break;
+    }
+    if (colonna == nullptr) {
+      Stringa = rs.text(QStringLiteral("fs_inv_carscar"));
+      return;
+    }
+    const QVariant valore = rs.value(QString::fromLatin1(colonna));
+    // A Null field gives an empty text, never the record's kind.
+    if (valore.isNull())
+      Stringa.clear();
+    else if (Tp == 2 || Tp == 21)
+      Stringa = dataDi(valore);
+    else
+      Stringa = rs.text(QString::fromLatin1(colonna));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Inventario"), e);
+  }
+}
+
+void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QString& Cat_Id) {
+  Salta = 0;
+  try {
+    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_mag_art"),
+        {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")}, {Cod_Scuola[0], QString::number(Id_Num)},
+        {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")});
+    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+      Salta = 1;
+      return;
+    }
+    if (Tp == 0 || Tp == 1)
+      Cat_Id = l.testo(0);
+    else if (Tp == 2)
+      Cat_Id = l.testo(1);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Articolo_Su_Origine"), e);
+  }
+}
+
+void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
+  if (Tp != 1) return;
+  try {
+    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
+        {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
+        {Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)], QString::number(id)}, {QStringLiteral("fs_rep_desc")});
+    // A location the school lacks prints an empty cell; the print creates none.
+    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
+      Descr.clear();
+      return;
+    }
+    Descr = Testo_Ubicazione(id, l.testo(0));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Rep_Ubicazioni"), e);
+  }
+}
+
+void QVMASTIN::Leggi_Id_Fornitore(const QString& id, QString& Descr) {
+  try {
+    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_mag_fornit"),
+        {QStringLiteral("fs_fornit_tipo"), QStringLiteral("fs_fornit_id")}, {QStringLiteral("C"), id},
+        {QStringLiteral("fs_fornit_ragsoc")});
+    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
+    Descr = l.testo(0);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Fornitore"), e);
+  }
+}
+
+void QVMASTIN::Leggi_Id_Categorie(const QString& id, QString& Descr) {
+  try {
+    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_mag_cat"),
+        {QStringLiteral("fs_cat_sc"), QStringLiteral("fs_cat_tipo"), QStringLiteral("fs_cat_id")},
+        {Cod_Scuola[0], QStringLiteral("I"), id},
+        {QStringLiteral("fs_cat_id"), QStringLiteral("fs_cat_desc")});
+    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
+    Descr = l.testo(0) + QStringLiteral("-") + l.testo(1);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Categorie"), e);
+  }
+}
+
+}  // namespace prints::inventory

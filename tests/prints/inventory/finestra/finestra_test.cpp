@@ -1,0 +1,217 @@
+// The inventory window itself: its lists, the file output, and the maintenance jobs driven through
+// hooks that stand in for the inventory maintenance library (counters and end messages).
+
+#include "prova_inventario.h"
+
+#include <map>
+
+namespace prova_inventario {
+
+using prints::inventory::Estensioni_QVMASTIN;
+using prints::inventory::Lavoro_Inventario;
+using prints::inventory::Stato_Rivalutazioni;
+
+class FinestraInventario : public ProvaInventario {};
+
+TEST_F(FinestraInventario, LeListeDellaScuolaScelta) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0002"));
+  // Only the inventoriable categories listed in the printed list; the current inventory chosen.
+  EXPECT_EQ(voci(f.Cat_Sel), (QStringList{QString(), QStringLiteral("1-Mobili e arredi"),
+                                          QStringLiteral("10-Macchine d'ufficio"),
+                                          QStringLiteral("2-Materiale informatico")}));
+  EXPECT_EQ(voci(f.Ubicazione_Sel),
+            (QStringList{QString(), QStringLiteral("Presidenza-  3"), QStringLiteral("Laboratorio-  8"),
+                         QStringLiteral("Palestra-120"), QStringLiteral("Aula magna-245")}));
+  EXPECT_EQ(f.Inv_Sel(0).text(), QStringLiteral("02 - Laboratori"));
+  EXPECT_EQ(f.Inv_Sel(0).listCount(), 10);
+  EXPECT_EQ(f.Inv_Sel(0).list(9), QStringLiteral("10 - "));
+  EXPECT_EQ(f.Dt_Rinnovo, QStringLiteral("31/12/2022"));
+  // A school whose current inventory is 0: none chosen.
+  scegliScuola(f, QStringLiteral("0003"));
+  EXPECT_EQ(f.Inv_Sel(0).listIndex(), -1);
+  host().closeForm(f);
+
+  // The place filter of the settings, in any case.
+  platform::ini::writeString(fileIniCondiviso(), prints::inventory::Sezione_Lunghezze_Inventario(),
+                             prints::inventory::Chiave_Filtro_Ubicazione_Inventario,
+                             QStringLiteral("sede centrale"));
+  QVMASTIN& g = apriScuola(QStringLiteral("0002"));
+  EXPECT_EQ(voci(g.Ubicazione_Sel),
+            (QStringList{QString(), QStringLiteral("Presidenza-  3"), QStringLiteral("Aula magna-245")}));
+  EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), prints::inventory::Sezione_Lunghezze_Inventario(),
+                                      prints::inventory::Chiave_Filtro_Anno_Su_Data),
+            QStringLiteral("Si"));
+}
+
+TEST_F(FinestraInventario, IlFileHaITitoliUnaVoltaESenzaRiepilogo) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  EXPECT_TRUE(f.dstampa(2).click());
+  EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("9"));
+  EXPECT_TRUE(f.Sep_Campo.focus());
+  f.Sep_Campo.setText(QStringLiteral("124"));
+  EXPECT_TRUE(f.Anno_Sel.focus());
+  EXPECT_EQ(f.Br, QStringLiteral("|"));
+  const QString percorso = prova.cartella() + QStringLiteral("/inventario.txt");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  EXPECT_TRUE(f.CmdOk.click());
+  ASSERT_FALSE(host().saveDialogs().empty());
+  EXPECT_TRUE(host().saveDialogs().back().fileName.endsWith(QLatin1String("Stampa_Inventario_20250115.txt")))
+      << host().saveDialogs().back().fileName.toStdString();
+  QFile file(percorso);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList righe =
+      QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const int beni = valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND "
+                                         "fs_inv_quale = '01' AND fs_inv_carscar = 'E'"))
+                       .toInt();
+  ASSERT_EQ(righe.size(), beni + 1);
+  EXPECT_TRUE(righe[0].startsWith(QLatin1String("Progr|N.ro |DT Carico |"))) << righe[0].toStdString();
+  EXPECT_TRUE(righe[1].startsWith(QLatin1String("    1|    1|"))) << righe[1].toStdString();
+  // No padding on a file: a line ends with the separator after its last cell.
+  EXPECT_TRUE(righe[1].endsWith(QLatin1String("|")) && !righe[1].endsWith(QLatin1String(" |")));
+}
+
+// Hooks that record what the driver asked of them.
+struct Manutenzione {
+  std::map<QString, long> contatori;
+  long ultimo = 0;
+  int trattati = 0;
+  bool azzeramentoFallisce = false;
+  QStringList chiamate;
+
+  Estensioni_QVMASTIN estensioni(platform::Ambiente& ambiente) {
+    Estensioni_QVMASTIN e;
+    e.Duplica_Genera_Inventario = [this](QVMASTIN& f, long& Ultimo) {
+      chiamate << QStringLiteral("copia %1").arg(Ultimo);
+      Ultimo = ultimo;
+      f.PrRiga = trattati;
+    };
+    e.Rimuovi_Inventario = [this, &ambiente](QVMASTIN& f) {
+      ambiente.connessione().execute(
+          QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ?"),
+          {f.Cod_Scuola[0], f.Cod_Inventario[0]});
+      f.PrRiga = 1;
+    };
+    e.Importa_Inventario = [](QVMASTIN&, const QString&, long&) {};
+    e.Esporta_Inventario = [](QVMASTIN&, const QString&) {};
+    e.Verifica_Esistenza_file = [](QVMASTIN&, const QString&, int& Fine) { Fine = 0; };
+    e.R_W_Contatore = [this](QVMASTIN&, int Modo, const QString& Scuola, const QString& Id, long& Numero) {
+      const QString chiave = Scuola + QLatin1Char('/') + Id;
+      if (Modo == 0) {
+        Numero = contatori.count(chiave) ? contatori[chiave] : Numero;
+        return;
+      }
+      if (azzeramentoFallisce) throw platform::Errore(platform::codici::ErroreGenerico);
+      contatori[chiave] = Numero;
+    };
+    e.Verifica_Tb_mag_riv_brondal = [](QVMASTIN&) { return Stato_Rivalutazioni::Vuota; };
+    return e;
+  }
+};
+
+TEST_F(FinestraInventario, UnLavoroSenzaIlSuoAggancioStaSpento) {
+  QVMASTIN& f = apri();
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(f.Tipo_Lav(k).enabled()) << k;
+  Manutenzione m;
+  QVMASTIN& g = apri(m.estensioni(ambiente()));
+  for (int k = 1; k <= 5; ++k) EXPECT_TRUE(g.Tipo_Lav(k).enabled()) << k;
+}
+
+TEST_F(FinestraInventario, IlContatoreNonScendeMaiDopoUnaCopia) {
+  const struct {
+    const char* nome;
+    int lavoro;
+    long memorizzato;
+    long ultimo;
+    long atteso;
+  } casi[] = {
+      {"duplica sopra", 1, 20, 40, 40},
+      {"duplica sotto", 1, 55, 40, 55},
+      {"genera", 3, 30, 42, 42},
+  };
+  for (const auto& c : casi) {
+    Manutenzione m;
+    m.contatori[QStringLiteral("0002/tb_mag_inv_01")] = c.memorizzato;
+    m.ultimo = c.ultimo;
+    m.trattati = 12;
+    QVMASTIN& f = apri(m.estensioni(ambiente()));
+    scegliScuola(f, QStringLiteral("0001"));
+    EXPECT_TRUE(f.Tipo_Lav(c.lavoro).click()) << c.nome;
+    scegli(f.Scuola_Sel(1), QStringLiteral("0002"));
+    scegli(f.Inv_Sel(1), QStringLiteral("01"));
+    if (c.lavoro == 3) {
+      EXPECT_EQ(f.Tp_sce.listIndex(), 1) << c.nome;
+      host().answerMessage(mb::Yes,
+                           QStringLiteral("I BENI VERRANNO GENERATI CON LA DATA DI CARICO ORIGINALE."));
+      host().answerMessage(mb::Yes, QStringLiteral("mantenendo sui beni la data di Carico Originale ?"));
+    } else {
+      host().answerMessage(mb::Yes, QStringLiteral("Duplica L'inventario su una nuova struttura."));
+    }
+    host().answerMessage(
+        mb::Ok,
+        QStringLiteral("Operazione Terminata con Successo.Sono stati trattati n. 12 Numeri di inventario"));
+    EXPECT_TRUE(f.CmdOk.click()) << c.nome;
+    EXPECT_EQ(m.contatori[QStringLiteral("0002/tb_mag_inv_01")], c.atteso) << c.nome;
+    host().closeForm(f);
+  }
+}
+
+TEST_F(FinestraInventario, RimuoviEAzzeramentoStannoInsieme) {
+  const QString beni =
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '02'");
+  const int prima = valore(beni).toInt();
+  ASSERT_GT(prima, 0);
+  for (const bool fallisce : {true, false}) {
+    Manutenzione m;
+    m.contatori[QStringLiteral("0001/tb_mag_inv_02")] = 90;
+    m.azzeramentoFallisce = fallisce;
+    QVMASTIN& f = apri(m.estensioni(ambiente()));
+    scegliScuola(f, QStringLiteral("0001"));
+    EXPECT_TRUE(f.Tipo_Lav(2).click());
+    scegli(f.Inv_Sel(0), QStringLiteral("02"));
+    host().answerMessage(mb::Yes, QStringLiteral("Rimuove completamente l'inventario Selezionato."));
+    if (fallisce) {
+      host().answerMessage(mb::Ok, QStringLiteral("Tasto_CmdOk"));
+      host().answerMessage(mb::Ok,
+                           QStringLiteral("Operazione Terminata. Le selezioni impostate non hanno generato"));
+    } else {
+      host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata con Successo."));
+    }
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_EQ(valore(beni).toInt(), fallisce ? prima : 0) << fallisce;
+    EXPECT_EQ(m.contatori[QStringLiteral("0001/tb_mag_inv_02")], fallisce ? 90 : 0) << fallisce;
+    host().closeForm(f);
+  }
+}
+
+TEST_F(FinestraInventario, IControlliDeiLavoriDiManutenzione) {
+  Manutenzione m;
+  QVMASTIN& f = apri(m.estensioni(ambiente()));
+  scegliScuola(f, QStringLiteral("0001"));
+  // Genera from the revaluation with an empty table: refused before any question.
+  EXPECT_TRUE(f.Tipo_Lav(3).click());
+  EXPECT_TRUE(f.Da_Riv.click());
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Impossibile proseguire. La Tabella delle Rivalutazioni è vuota"));
+  EXPECT_TRUE(f.CmdOk.click());
+  // Duplica without destination: the question first, then the check.
+  EXPECT_TRUE(f.Tipo_Lav(1).click());
+  host().answerMessage(mb::Yes, QStringLiteral("Duplica"));
+  host().answerMessage(
+      mb::Ok,
+      QStringLiteral("E' necessario indicare la Scuola e l'Inventario di  di Origine e di Destinazione"));
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(m.chiamate.isEmpty());
+  // Esporta proposes the file of the inventory chosen; a typed name is kept.
+  EXPECT_TRUE(f.Tipo_Lav(5).click());
+  EXPECT_EQ(f.Tp_Tra.text(), QStringLiteral("2"));
+  EXPECT_TRUE(f.File_Origine.focus());
+  EXPECT_EQ(f.File_Origine.text(), QStringLiteral("C:\\VOVED\\Documenti\\Inv_01.TXT"));
+  f.File_Origine.setText(QStringLiteral("mio.txt"));
+  scegli(f.Inv_Sel(0), QStringLiteral("02"));
+  EXPECT_TRUE(f.File_Origine.focus());
+  EXPECT_EQ(f.File_Origine.text(), QStringLiteral("mio.txt"));
+}
+
+}  // namespace prova_inventario

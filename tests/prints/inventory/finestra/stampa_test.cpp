@@ -1,0 +1,230 @@
+// The inventory print on the demo schools: the built-in prints against their golden previews, the
+// selections against the database, the two corrections written back, the summary and the checks.
+
+#include "prova_inventario.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace prova_inventario {
+
+class StampaInventario : public ProvaInventario {};
+
+TEST_F(StampaInventario, LeStampePredefiniteControOro) {
+  const struct {
+    const char* caso;
+    const char* scuola;
+    int stampa;
+    int stato;
+    const char* inventario;  // nullptr: the school's current one
+  } casi[] = {
+      {"elenco_istituto", "0001", 0, 0, nullptr},
+      {"discarico_istituto", "0001", 1, 0, "02"},
+      {"scaricati_seconda", "0002", 1, 2, "01"},
+  };
+  for (const auto& c : casi) {
+    QVMASTIN& f = apriScuola(QString::fromLatin1(c.scuola));
+    if (c.inventario != nullptr) scegli(f.Inv_Sel(0), QString::fromLatin1(c.inventario));
+    scegliStampa(f, c.stampa);
+    f.Tp_sce.setListIndex(c.stato);
+    const qsizetype prima = host().messageTexts().size();
+    const QStringList righe = stampaVideo(f);
+    EXPECT_EQ(host().messageTexts().mid(prima), QStringList()) << c.caso;
+    ASSERT_GT(righe.size(), 10) << c.caso;
+    confrontaOro(QString::fromLatin1(c.caso), righe);
+    host().closeForm(f);
+  }
+}
+
+TEST_F(StampaInventario, LeSelezioniStampanoINumeriDelDatabase) {
+  const QString base =
+      QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv i WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND ");
+  const struct {
+    const char* nome;
+    const char* scuola;
+    const char* inventario;
+    std::function<void(QVMASTIN&)> scelte;
+    const char* dove;  // the condition of the expected rows
+  } casi[] = {
+      {"tutti", "0001", "01", [](QVMASTIN&) {}, "fs_inv_carscar = 'E'"},
+      {"in carico", "0001", "01", [](QVMASTIN& f) { f.Tp_sce.setListIndex(1); },
+       "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"},
+      {"scaricati", "0001", "01", [](QVMASTIN& f) { f.Tp_sce.setListIndex(2); }, "fs_inv_carscar = 'U'"},
+      {"passati", "0001", "01", [](QVMASTIN& f) { f.Tp_sce.setListIndex(3); },
+       "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'S' AND NOT EXISTS (SELECT 1 FROM tb_mag_inv u WHERE "
+       "u.fs_inv_sc = i.fs_inv_sc AND u.fs_inv_quale = i.fs_inv_quale AND u.fn_inv_num = i.fn_inv_num AND "
+       "u.fs_inv_carscar = 'U')"},
+      {"dal 10 al 20", "0001", "01",
+       [](QVMASTIN& f) {
+         f.Da_N.setText(QStringLiteral("10"));
+         f.Ad_N.setText(QStringLiteral("20"));
+       },
+       "fs_inv_carscar = 'E' AND fn_inv_num BETWEEN 10 AND 20"},
+      {"ubicazione 120", "0002", "01",
+       [](QVMASTIN& f) { scegli(f.Ubicazione_Sel, QStringLiteral("Palestra")); },
+       "fs_inv_carscar = 'E' AND fi_inv_rep_id = 120"},
+      // Category "1" is not category "10".
+      {"categoria 1", "0002", "01", [](QVMASTIN& f) { scegli(f.Cat_Sel, QStringLiteral("1-")); },
+       "fs_inv_carscar = 'E' AND fn_inv_art_id IN (601, 602)"},
+      {"anno 2003", "0001", "01", [](QVMASTIN& f) { f.Anno_Sel.setText(QStringLiteral("2003")); },
+       "fs_inv_carscar = 'E' AND strftime('%Y', fd_inv_data) = '2003'"},
+      {"valore sotto 500", "0001", "01",
+       [](QVMASTIN& f) {
+         f.Costo.setText(QStringLiteral("500"));
+         f.Segno.setText(QStringLiteral("<"));
+       },
+       "fs_inv_carscar = 'E' AND (CASE WHEN date(fd_inv_data) <= '2001-12-31' THEN fn_inv_imp / 1936.27 ELSE "
+       "fn_inv_imp END) * (1 + COALESCE(fn_inv_iva, 0) / 100.0) < 500"},
+  };
+  for (const auto& c : casi) {
+    QVMASTIN& f = apriScuola(QString::fromLatin1(c.scuola));
+    scegli(f.Inv_Sel(0), QString::fromLatin1(c.inventario));
+    c.scelte(f);
+    const QStringList attesi =
+        colonna(base + QString::fromLatin1(c.dove) + QStringLiteral(" ORDER BY fn_inv_num"),
+                {QString::fromLatin1(c.scuola), QString::fromLatin1(c.inventario)});
+    ASSERT_FALSE(attesi.isEmpty()) << c.nome;
+    EXPECT_EQ(numeriStampati(f), attesi) << c.nome;
+    host().closeForm(f);
+  }
+}
+
+TEST_F(StampaInventario, IlRiepilogoSommaQuantitaPerValoreConIva) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0002"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  scegliStampa(f, 0);
+  const QStringList righe = stampaVideo(f);
+  // Row 1, category "1": the articles 601 and 602, and with them the items whose article has no
+  // category (605) or is missing (998).
+  const double atteso =
+      valore(QStringLiteral(
+                 "SELECT SUM(fn_inv_qua * (CASE WHEN date(fd_inv_data) <= '2001-12-31' THEN fn_inv_imp / "
+                 "1936.27 ELSE fn_inv_imp END) * (1 + COALESCE(fn_inv_iva, 0) / 100.0)) FROM tb_mag_inv "
+                 "WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND "
+                 "fn_inv_art_id IN (601, 602, 605, 998)"))
+          .toDouble();
+  const auto riga = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
+    return r.startsWith(QLatin1String("1-Mobili e arredi"));
+  });
+  ASSERT_NE(riga, righe.end());
+  const QStringList celle = riga->split(QLatin1Char('|'));
+  ASSERT_GE(celle.size(), 7);
+  EXPECT_EQ(celle.at(6).trimmed(), QLocale(QLocale::Italian).toString(atteso, 'f', 2)) << riga->toStdString();
+  EXPECT_EQ(std::count_if(
+                righe.begin(), righe.end(),
+                [](const QString& r) { return r.startsWith(QLatin1String("-----------C A T E G O R I A")); }),
+            1);
+  EXPECT_TRUE(righe.last().startsWith(QLatin1String("Data di Stampa:")));
+}
+
+TEST_F(StampaInventario, LAliquotaNullaDiventaZeroSoloSeIlBeneEStampato) {
+  const QString nulle = QStringLiteral(
+      "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND fn_inv_iva IS "
+      "NULL");
+  ASSERT_GT(valore(nulle).toInt(), 0);
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  // Items of inventory 02 are not printed and keep their Null rate.
+  const int altre = valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND "
+                                          "fs_inv_quale = '02' AND fn_inv_iva IS NULL"))
+                        .toInt();
+  numeriStampati(f);
+  // The unload rows whose load row is printed are corrected with it.
+  EXPECT_EQ(
+      valore(nulle + QStringLiteral(" AND fn_inv_num IN (SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = "
+                                    "'0001' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E')"))
+          .toInt(),
+      0);
+  EXPECT_EQ(valore(QStringLiteral(
+                       "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '02' "
+                       "AND fn_inv_iva IS NULL"))
+                .toInt(),
+            altre);
+}
+
+TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
+  const QStringList passati = colonna(QStringLiteral(
+      "SELECT fn_inv_num FROM tb_mag_inv i WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND "
+      "fs_inv_carscar = "
+      "'E' AND fs_inv_sc_sn = 'S' AND fs_inv_desc LIKE '%-Passato a Inv.%' ORDER BY fn_inv_num"));
+  ASSERT_GE(passati.size(), 2);
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  f.Tp_sce.setListIndex(3);
+  f.Ripristina.setEnabled(true);
+  EXPECT_TRUE(f.Ripristina.click());
+  EXPECT_TRUE(f.Pilota.isTicked());
+  f.Copie.setText(QStringLiteral("3"));
+  f.Campi_In_Stampa[0] = QStringLiteral("01");
+  EXPECT_TRUE(f.dstampa(1).click());
+  host().answerMessage(mb::Yes, QStringLiteral("verranno ripristinati"));
+  // The first passed item is restored, the second left as it is, then the run stops.
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare l'articolo ") + passati.at(0));
+  host().answerMessage(mb::No, QStringLiteral("Vuoi stampare l'articolo ") + passati.at(1));
+  host().answerMessage(mb::Cancel, QStringLiteral("Vuoi stampare l'articolo"));
+  EXPECT_TRUE(f.CmdOk.click());
+  chiudiVideo();
+  const QString stato = QStringLiteral(
+      "SELECT fs_inv_sc_sn || '|' || fs_inv_desc FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
+      "'01' AND "
+      "fs_inv_carscar = 'E' AND fn_inv_num = ?");
+  const QString primo = valore(stato, {passati.at(0)}).toString();
+  EXPECT_TRUE(primo.startsWith(QLatin1String("N|"))) << primo.toStdString();
+  EXPECT_FALSE(primo.contains(QLatin1String("Passato"))) << primo.toStdString();
+  EXPECT_TRUE(primo.endsWith(QLatin1Char(' '))) << primo.toStdString();
+  EXPECT_TRUE(valore(stato, {passati.at(1)}).toString().contains(QLatin1String("S|")));
+  // One copy only: the questions were asked once.
+  EXPECT_EQ(host().messageTexts().filter(QStringLiteral("Vuoi stampare l'articolo ") + passati.at(0)).size(),
+            1);
+}
+
+TEST_F(StampaInventario, IControlliDellaStampaFermanoLaCorsa) {
+  const struct {
+    const char* nome;
+    std::function<void(QVMASTIN&)> scelte;
+    const char* messaggio;
+    bool stampante = false;  // the copies are asked only of the printer
+  } casi[] = {
+      {"numeri rovesciati",
+       [](QVMASTIN& f) {
+         f.Da_N.setText(QStringLiteral("50"));
+         f.Ad_N.setText(QStringLiteral("10"));
+       },
+       "Il numero finale deve essere maggiore del numero iniziale"},
+      {"solo numero iniziale", [](QVMASTIN& f) { f.Da_N.setText(QStringLiteral("5")); },
+       "Il numero finale deve essere maggiore del numero iniziale"},
+      {"segno senza costo", [](QVMASTIN& f) { f.Segno.setText(QStringLiteral("<")); },
+       "Occorre indicare il costo di riferimento per la selezione"},
+      {"costo non valido",
+       [](QVMASTIN& f) {
+         f.Segno.setText(QStringLiteral("<"));
+         f.Costo.setText(QStringLiteral("1,2,3"));
+       },
+       "Il costo di riferimento non è un importo valido"},
+      {"copie zero", [](QVMASTIN& f) { f.Copie.setText(QStringLiteral("0")); },
+       "Il Numero Copie deve essere un numero intero da 1 a 99", true},
+      {"copie con virgola", [](QVMASTIN& f) { f.Copie.setText(QStringLiteral("2,5")); },
+       "Il Numero Copie deve essere un numero intero da 1 a 99", true},
+      {"nessuna colonna", [](QVMASTIN& f) { f.Campi_In_Stampa[0].clear(); },
+       "Non è stato selezionato nessun dato da stampare. Impossibile proseguire"},
+      {"nessun bene", [](QVMASTIN& f) { f.Anno_Sel.setText(QStringLiteral("1901")); },
+       "Non Ci Sono Elementi che soddisfano le selezioni programmate."},
+  };
+  for (const auto& c : casi) {
+    QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+    if (!c.stampante) {
+      EXPECT_TRUE(f.dstampa(1).click());
+    }
+    c.scelte(f);
+    const qsizetype prima = host().messageTexts().size();
+    host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
+    EXPECT_TRUE(f.CmdOk.click()) << c.nome;
+    const QStringList detti = host().messageTexts().mid(prima);
+    ASSERT_EQ(detti.size(), 1) << c.nome;
+    EXPECT_EQ(detti.at(0), QString::fromUtf8(c.messaggio)) << c.nome;
+    EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr) << c.nome;
+    host().closeForm(f);
+  }
+}
+
+}  // namespace prova_inventario
