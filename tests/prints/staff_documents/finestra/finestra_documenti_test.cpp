@@ -470,6 +470,35 @@ TEST_F(FinestraDocumenti, LaStampaPilotataTrattaSoloIDipendentiConfermati) {
             QByteArray("{\\rtf1      1 GIOVANNI     }\r\n"));
 }
 
+TEST_F(FinestraDocumenti, UnaSceltaChiusaSenzaOkLasciaIlCampoVuotoEIlServizioPredefinito) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Cod_Fi.setText(QStringLiteral("ZETA D"));
+  f.Salva_File.setValue(1);
+  {
+    QFile t(modelli + QStringLiteral("Semplice.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1 85#####|85#####|151#########|200#########}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  const auto chiudi = [](output::Input_Va& d) { d.clickCloseBox(); };
+  // The first free value is closed: the field stays blank and the code is asked again.
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), chiudi);
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [](output::Input_Va& d) {
+    d.Testo_Input.setText(QStringLiteral("AB"));
+    d.CmdOk.click();
+  });
+  // The service and the absence choices are closed: the default period, no absence.
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), chiudi);
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), chiudi);
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  EXPECT_EQ(leggi(documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_Semplice.rtf")),
+            QByteArray("{\\rtf1 ") + QByteArray(7, ' ') + "|AB" + QByteArray(5, ' ') + "|15/01/2025  |" +
+                QByteArray(12, ' ') + "}\r\n");
+}
+
 TEST_F(FinestraDocumenti, UnaNuovaDefinizioneSalvataSiRitrovaAllaRiapertura) {
   {
     QVDISTDO& f = apri();
