@@ -383,21 +383,24 @@ TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
   });
   d().key(QStringLiteral("Return"));
   // The 20 free values, each asked once: the first dialog's box keeps the answers for the run.
+  // Every dialog bears the employee's name; each shows its own field, code 80 to 99, over its "#".
   for (int n = 1; n <= 20; ++n) {
+    const QString field = QString::number(79 + n) + QStringLiteral("##");
     QString title;
-    d().waitUntil(QStringLiteral("the value dialog %1").arg(n), [&](const Tree& now) {
+    d().waitUntil(QStringLiteral("the value dialog of code %1").arg(79 + n), [&](const Tree& now) {
       for (const Node& node : now.nodes())
-        if (node.showing && node.name.startsWith(kValue)) title = node.name;
-      return !title.isEmpty();
+        if (node.showing && node.name.startsWith(kValue) && now.labels(now.window(node.name)).contains(field)) {
+          title = node.name;
+          return true;
+        }
+      return false;
     });
-    d().waitForWindow(title);
     // The value's box has the focus when the dialog opens.
     d().type(QStringLiteral("Val%1").arg(n));
     if (n == 1)
       d().click(title, kBox,
                 QStringLiteral("Non richiedere la sostituzione dei campi per i documenti successivi al primo."));
     d().click(title, kButton, QStringLiteral("Ok"));
-    d().waitForWindowGone(title);
   }
   // The document is opened with the desktop's program; without one the suite says so. Then the
   // next employee is asked for, and the run ends there.
