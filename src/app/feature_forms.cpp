@@ -6,6 +6,7 @@
 #include "prints/inventory/qvmastin.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
+#include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
@@ -29,6 +30,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::staff::QVDISTDI>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVDISTDO"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<prints::staff_documents::QVDISTDO>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVALSTAL"), modiQVALSTAL(),
                      [](platform::Ambiente& ambiente, const QString& modo) {

@@ -28,6 +28,9 @@ class Input_Va : public platform::Form {
  public:
   Input_Va(platform::Ambiente& ambiente, Array_Stampa& array);
 
+  // Whether the person closed it with "&Ok" (a value typed, a row or both rows of a choice taken).
+  bool confermato() const { return confermato_; }
+
   platform::Label& Testo_Pre1 = add<platform::Label>(
       {.name = QStringLiteral("Testo_Pre1"), .grid = {.row = 0, .column = 0, .columnSpan = 2}});
   platform::Label& Intestazione = add<platform::Label>(

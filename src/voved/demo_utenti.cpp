@@ -58,6 +58,14 @@ void generaUtenti(Contesto& c) {
   for (const dati::ScuolaServizio& s : dati::scuoleDiServizio())
     c.inserisci("tb_usr_scuole", {{"fs_scuole_id", s.codice}, {"fs_scuole_desc", s.descrizione}});
 
+  c.inserisci("tb_alu_firme",
+              {{"fs_firme_id", "0001"}, {"fs_firme_desc", "IL DIRIGENTE SCOLASTICO"}, {"fs_firme_nome", "Prof.ssa Anna Maria Bellucci"}});
+  c.inserisci("tb_alu_firme", {{"fs_firme_id", "0002"},
+                               {"fs_firme_desc", "IL DIRETTORE DEI SERVIZI GEN. E AMM.VI"},
+                               {"fs_firme_nome", "Dott. Marco Ceccarelli"}});
+  c.inserisci("tb_alu_firme",
+              {{"fs_firme_id", "0003"}, {"fs_firme_desc", "IL COLLABORATORE VICARIO"}, {"fs_firme_nome", "Prof. Luigi Pieroni"}});
+
   struct Ente {
     const char* id;
     const char* descrizione;

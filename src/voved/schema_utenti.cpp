@@ -38,6 +38,12 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
                {{"fs_scuole_id", "varchar(10)", true}, {"fs_scuole_desc", "varchar(80)"}},
                {"fs_scuole_id"}};
 
+  // The signatures that documents print: "0001" the head of the school, "0002" the head of
+  // administration, "0003" a deputy; the role and the person's name.
+  t << Tabella{"tb_alu_firme",
+               {{"fs_firme_id", "varchar(4)", true}, {"fs_firme_desc", "varchar(60)"}, {"fs_firme_nome", "varchar(60)"}},
+               {"fs_firme_id"}};
+
   // Paying bodies of the services.
   t << Tabella{
       "tb_usr_enti", {{"fs_enti_id", "varchar(5)", true}, {"fs_enti_desc", "varchar(80)"}}, {"fs_enti_id"}};

@@ -30,6 +30,9 @@ const QString kServices = QStringLiteral("Dati in Stampa da Servizi");
 const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI");
 const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
+const QString kDocuments = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
+const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei Documenti");
+const QString kValue = QStringLiteral("Sostituzione Parametri Dipendente");
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
@@ -396,6 +399,90 @@ TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
   openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), budget);
   d().screenshot(QStringLiteral("budget-window"));
   previewToTheLastPage(budget, QStringLiteral("Acquisto carta per fotocopie"));
+}
+
+TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
+  startAndSetPassword();
+  d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampa Documenti da Personale"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  // A fresh home has no document settings: the window asks for its folders first.
+  d().waitForWindow(kDocumentSettings);
+  const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
+  const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
+  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(templates);
+  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(documents);
+  d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(kDocumentSettings);
+  d().waitForWindow(kDocuments);
+  d().screenshot(QStringLiteral("documents-window"));
+  // The shipped templates are in the templates folder; the list of the parameters is the first
+  // saved definition, already chosen.
+  EXPECT_TRUE(QFileInfo(templates + QStringLiteral("ParStDip.rtf")).isFile());
+
+  // Every employee (no service or absence is asked), one document each, the employee chosen.
+  d().click(kDocuments, kText, QStringLiteral("Anno Scol.:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("9999"));
+  choose(kDocuments, QStringLiteral("Salva Documenti"));
+  choose(kDocuments, QStringLiteral("Dipend. a Scelta"));
+  d().click(kDocuments, kButton, QStringLiteral("OK"));
+
+  // The first employee: yes.
+  d().waitUntil(QStringLiteral("the question on the first employee"), [](const Tree& now) {
+    return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("soddisfa"));
+  });
+  d().key(QStringLiteral("Return"));
+  // The 20 free values, each asked once: the first dialog's box keeps the answers for the run.
+  // Every dialog bears the employee's name; each shows its own field, code 80 to 99, over its "#".
+  for (int n = 1; n <= 20; ++n) {
+    const QString field = QString::number(79 + n) + QStringLiteral("##");
+    QString title;
+    d().waitUntil(QStringLiteral("the value dialog of code %1").arg(79 + n), [&](const Tree& now) {
+      for (const Node& node : now.nodes())
+        if (node.showing && node.name.startsWith(kValue) && now.labels(now.window(node.name)).contains(field)) {
+          title = node.name;
+          return true;
+        }
+      return false;
+    });
+    // The value's box has the focus when the dialog opens.
+    d().type(QStringLiteral("Val%1").arg(n));
+    if (n == 1)
+      d().click(title, kBox,
+                QStringLiteral("Non richiedere la sostituzione dei campi per i documenti successivi al primo."));
+    d().click(title, kButton, QStringLiteral("Ok"));
+  }
+  // The document is opened with the desktop's program; without one the suite says so. Then the
+  // next employee is asked for, and the run ends there.
+  const Tree next = d().waitUntil(QStringLiteral("the question on the second employee"), [](const Tree& now) {
+    return now.messageBox() >= 0 && (now.labels(now.messageBox()).contains(QStringLiteral("soddisfa")) ||
+                                     now.labels(now.messageBox()).contains(QStringLiteral("editor")));
+  });
+  if (next.labels(next.messageBox()).contains(QStringLiteral("editor"))) {
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the question on the second employee"), [](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("soddisfa"));
+    });
+  }
+  d().key(QStringLiteral("Escape"));
+  d().waitUntil(QStringLiteral("the question closed"), [](const Tree& now) { return now.messageBox() < 0; });
+  d().waitForWindow(kDocuments);
+
+  const QStringList written = QDir(documents).entryList({QStringLiteral("*_ParStDip.rtf")}, QDir::Files);
+  ASSERT_EQ(written.size(), 1) << written.join(QLatin1Char(' ')).toStdString();
+  QFile document(documents + written.first());
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  const QByteArray bytes = document.readAll();
+  EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+  EXPECT_TRUE(bytes.endsWith("}\r\n"));
+  EXPECT_TRUE(bytes.contains("Val1")) << bytes.constData();
+  EXPECT_TRUE(bytes.contains("Val20")) << bytes.constData();
+  EXPECT_FALSE(bytes.contains("103###")) << bytes.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

@@ -18,6 +18,7 @@
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
+#include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "shell/globali.h"
@@ -452,4 +453,25 @@ TEST_F(WindowFitTest, TheInventoryWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(inventario);
   }
   screenshot(&window, QStringLiteral("inventory_window"));
+}
+
+TEST_F(WindowFitTest, TheStaffDocumentsWindowFitsTheAreaWithoutScrolling) {
+  // The document settings, so that the window does not ask for them at its load.
+  const QString cartella = prova.cartella();
+  QDir().mkpath(cartella + QStringLiteral("/modelli"));
+  QDir().mkpath(cartella + QStringLiteral("/documenti"));
+  const QString condiviso = shell::File_Ini_Condiviso(prova.ambiente());
+  platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QStringLiteral("Path_Img_Per"),
+                             cartella + QStringLiteral("/modelli/"));
+  platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QStringLiteral("Path_File_Per"),
+                             cartella + QStringLiteral("/documenti/"));
+  platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
+                             QStringLiteral("lowriter"));
+  showMainWindow();
+  prints::staff_documents::QVDISTDO& documenti = open<prints::staff_documents::QVDISTDO>();
+  {
+    SCOPED_TRACE("staff documents window");
+    expectFitsWithoutScrolling(documenti);
+  }
+  screenshot(&window, QStringLiteral("staff_documents_window"));
 }

@@ -1,0 +1,527 @@
+// The staff documents window on the demo database, with two employees of its own: the load, the
+// template and definition controls, the checks of "&OK" and whole runs that write documents.
+
+#include "documents/fusione.h"
+#include "output/definizioni.h"
+#include "output/input_va.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/ini/ini.h"
+#include "prints/staff_documents/definizioni_documenti.h"
+#include "prints/staff_documents/qvdistdo.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "support/ambiente_prova.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace mb = platform::mb;
+using prints::staff_documents::QVDISTDO;
+
+const QString kAmbiente = QStringLiteral("AMBIENTE");
+
+class FinestraDocumenti : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    // The templates the suite ships, in the install's data folder, where the load finds them.
+    const QString origine = QStringLiteral(BRONDAL_DATA_SORGENTE "/modelli/personale");
+    const QString spediti = ambiente().cartelle().dataDir + QStringLiteral("/modelli/personale");
+    QDir().mkpath(spediti);
+    for (const QString& nome : QDir(origine).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(origine + QLatin1Char('/') + nome, spediti + QLatin1Char('/') + nome));
+    modelli = prova.cartella() + QStringLiteral("/modelli/");
+    documenti = prova.cartella() + QStringLiteral("/documenti/");
+    QDir().mkpath(documenti);
+    platform::ini::writeString(fileIni(), kAmbiente, QStringLiteral("Path_Img_Per"), modelli);
+    platform::ini::writeString(fileIni(), kAmbiente, QStringLiteral("Path_File_Per"), documenti);
+    platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Editor_Rtf"), QStringLiteral("lowriter"));
+    inserisciDipendenti();
+  }
+
+  QString fileIni() { return shell::File_Ini_Condiviso(ambiente()); }
+
+  void esegui(const QString& sql, const QVariantList& valori = {}) { ambiente().connessione().execute(sql, valori); }
+
+  // Two employees whose surnames begin with ZETA (no demo employee's does): a woman with two
+  // services and two absences of the school year 2024/25, a man with one service and no absence.
+  void inserisciDipendenti() {
+    const QString dip = QStringLiteral(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_npsf_dpt, fs_dip_cogn, fs_dip_nome, fs_dip_sex, fd_dip_dnasc, "
+        "fs_dip_cnasc_id, fs_dip_cod_fisc, fs_dip_st_civ, fs_dip_doc_ata, fs_dip_estr_amm, fs_dip_sosp, "
+        "fs_dip_res_via, fs_dip_res_comune, fs_dip_res_cap, fs_dip_res_fraz, fs_dip_res_tel, fs_dip_email, "
+        "fs_dip_cod_st, fs_dip_sosp_retr, fs_dip_cod_liq, fs_dip_com_fis, fs_dip_mod_pag, fs_dip_banca, "
+        "fs_dip_age_cod_id, fs_dip_num_c_c, fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_uff_liq_id, "
+        "fs_dip_cod_inps, fs_dip_cod_contr, fs_dip_tipo_contr, fs_dip_qual_assic) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    esegui(dip, {"9001", "12345678", "ZETA DELLA VALLE{1}", "MARIA ANNA", "F", QDate(1970, 3, 5), "0002",
+                 "ZTDMRN70C45A475X", "3", "D", "N", "0", "VIA DEI PRIORI 1", "0001", "06121", "0002", "075 111111",
+                 "m.zeta@scuola.it", "0000009001", "2", "01", "G478", "2", "07601", "03000", "000012345678", "IT",
+                 "5", "X", "RTS054", "5123456789", "01", "01", "2"});
+    esegui(dip, {"9002", QVariant(), "ZETA ROSSI", "GIOVANNI", "M", QDate(1965, 12, 31), "0001", "ZTRGNN65T31G478Y",
+                 "3", "A", "N", "0", "VIA VERDI 2", "0001", "06121", "0000", QVariant(), QVariant(), "0000009002", "0",
+                 "02", "G478", "0", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "NOIPA",
+                 "5987654321", "01", "01", "1"});
+    const QString scol = QStringLiteral(
+        "INSERT INTO tb_per_scol (fs_scol_dip_id, fs_scol_prog, fs_scol_anno1, fs_scol_anno2, fd_scol_ini, "
+        "fd_scol_end, fd_scol_dec_eco, fs_scol_sc_serv, fs_scol_doc_ata, fs_scol_cat, fs_scol_autn, "
+        "fs_scol_tpserv, fs_scol_tpatt, fs_scol_tposto, fs_scol_clcon, fs_scol_mans, fs_scol_liv, fs_scol_pag, "
+        "fs_scol_sit_prev, fn_scol_ore_cont, fn_scol_ore_comp, fs_scol_catted, fs_scol_prot_cont, "
+        "fd_scol_dt_prot, fi_scol_n_cont, fn_scol_stip_l, fn_scol_iis_l, fs_scol_sostit, fs_scol_motivo, "
+        "fs_scol_note) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    esegui(scol, {"9001", "000001", "2024", "2025", QDate(2024, 9, 1), QVariant(), QDate(2024, 9, 1), "PGEE812012",
+                  "0", "R01", "USR", "01", "01", "CO", "EEEE", QVariant(), "K4", "00001", "01", 18, QVariant(), "1",
+                  "1234", QDate(2024, 8, 20), 1, 12000, QVariant(), QVariant(), QVariant(), "Servizio {di} ruolo"});
+    esegui(scol, {"9001", "000002", "2024", QVariant(), QDate(2024, 9, 1), QDate(2025, 6, 30), QVariant(),
+                  "PGMM812011", "0", "N08", "DS", "02", QVariant(), "CO", "A022", QVariant(), "K6", "00001", "02", 4,
+                  2, "0", QVariant(), QVariant(), QVariant(), 3000.5, 250, "BIANCHI LUCA", "Maternità", QVariant()});
+    esegui(scol, {"9002", "000001", "2024", "2025", QDate(2024, 9, 1), QDate(2025, 8, 31), QVariant(), "PGIC81200X",
+                  "1", "R01", "USR", "01", QVariant(), "OD", QVariant(), "CS", "K1", "00001", "01", 36, QVariant(),
+                  QVariant(), QVariant(), QVariant(), QVariant(), 18500, 600, QVariant(), QVariant(), QVariant()});
+    const QString ass = QStringLiteral(
+        "INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen, "
+        "fi_assdip_gg1, fn_assdip_perc1, fi_assdip_gg2, fn_assdip_perc2, fi_assdip_gg3, fn_assdip_perc3, "
+        "fi_assdip_dec_num, fs_assdip_prot, fd_assdip_prot_dt, fd_assdip_dt_rich, fi_assdip_inv_rag, "
+        "fi_assdip_comp_acc, fs_assdip_note) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    esegui(ass, {"9001", QDate(2024, 10, 1), QDate(2025, 1, 31), "MAO", 123, 100, QVariant(), QVariant(), QVariant(),
+                 QVariant(), 45, "5678", QDate(2024, 9, 20), QDate(2024, 9, 15), 1, 0, "Nota"});
+    esegui(ass, {"9001", QDate(2025, 2, 1), QDate(2025, 3, 31), "CP", 30, 30, 29, 0, QVariant(), QVariant(),
+                 QVariant(), "5700", QVariant(), QVariant(), 0, 0, QVariant()});
+  }
+
+  QVDISTDO& apri() {
+    auto form = std::make_unique<QVDISTDO>(ambiente());
+    QVDISTDO& f = *form;
+    host().showForm(std::move(form));
+    return f;
+  }
+
+  // Only the two employees of the fixture, in the school year 2024/25.
+  static void soloZeta(QVDISTDO& f) {
+    f.Anno_Sc1.setText(QStringLiteral("2024"));
+    f.Scelta_Anno();
+    f.Cod_In.setText(QStringLiteral("ZETA"));
+    f.Cod_Fi.setText(QStringLiteral("ZETA"));
+  }
+
+  static void scegliModello(QVDISTDO& f, const QString& nome) {
+    const int i = f.Lista_Img.findItem(nome);
+    ASSERT_GT(i, 0) << nome.toStdString();
+    ASSERT_TRUE(f.Lista_Img.choose(i));
+  }
+
+  // The answers of every value dialog of a run, `quanti` of them: a typed value (the box "don't
+  // ask again" ticked), or the rows `servizi` and `assenze` of the lists in turn (the first row
+  // when none is left). The modes met are kept in `modi`.
+  void rispondiValori(int quanti, QList<int> servizi = {}, QList<int> assenze = {}) {
+    sceltaServizi = servizi;
+    sceltaAssenze = assenze;
+    for (int n = 0; n < quanti; ++n)
+      host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [this](output::Input_Va& d) {
+        const QString modo = shell::globali(ambiente()).Modo_Esecuzione;
+        modi << modo;
+        if (modo == QLatin1String("D")) {
+          d.Testo_Input.setText(QStringLiteral("V") + QString::number(modi.size()));
+          d.Modifica.setValue(1);
+          d.CmdOk.click();
+          return;
+        }
+        QList<int>& scelte = modo == QLatin1String("DS") ? sceltaServizi : sceltaAssenze;
+        const int passi = modo == QLatin1String("DAI") ? 2 : 1;
+        for (int p = 0; p < passi; ++p) {
+          d.Lista_Righe.choose(scelte.isEmpty() ? 0 : scelte.takeFirst());
+          d.CmdOk.click();
+        }
+      });
+  }
+
+  static QByteArray leggi(const QString& percorso) {
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+  }
+
+  // The independent checks of a written document against its template: every line ends CR LF, the
+  // braces balance, no field is left but those of code 0, unrtf reads it and finds `valori`.
+  void verificaDocumento(const QString& documento, const QString& modello, const QStringList& valori) {
+    SCOPED_TRACE(documento.toStdString());
+    const QByteArray byte = leggi(documento);
+    ASSERT_FALSE(byte.isEmpty());
+    ASSERT_TRUE(byte.endsWith("\r\n"));
+    // Every line ends CR LF, and no CR or LF stands alone.
+    QByteArray senzaFini = byte;
+    senzaFini.replace("\r\n", "");
+    EXPECT_FALSE(senzaFini.contains('\r'));
+    EXPECT_FALSE(senzaFini.contains('\n'));
+    QList<QByteArray> righe = byte.split('\n');
+    righe.removeLast();
+    const QStringList righeModello = documents::Righe_Modello(modello);
+    ASSERT_EQ(righe.size(), righeModello.size());
+    int graffe = 0;
+    for (qsizetype i = 0; i < righe.size(); ++i) {
+      QByteArray riga = righe.at(i);
+      riga.chop(1);
+      for (qsizetype k = 0; k < riga.size(); ++k) {
+        if (riga.at(k) == '\\') {
+          ++k;
+          continue;
+        }
+        if (riga.at(k) == '{') ++graffe;
+        if (riga.at(k) == '}') --graffe;
+      }
+      bool codiceZero = false;
+      for (const documents::Campo& c : documents::Campi_Riga(righeModello.at(i))) codiceZero |= c.codice == 0;
+      if (!codiceZero) {
+        EXPECT_FALSE(riga.contains("##")) << "riga " << i + 1 << ": " << riga.constData();
+      }
+    }
+    EXPECT_EQ(graffe, 0);
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), documento});
+    ASSERT_TRUE(unrtf.waitForFinished(30000));
+    EXPECT_EQ(unrtf.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(unrtf.exitCode(), 0);
+    const QString testo = QString::fromLatin1(unrtf.readAllStandardOutput());
+    for (const QString& v : valori) EXPECT_TRUE(testo.contains(v)) << v.toStdString();
+  }
+
+  // Compares with the golden file tests/data/documenti_personale/<file>; with BRONDAL_AGGIORNA_ORO
+  // set in the environment the file is written instead.
+  void confrontaOro(const QString& documento, const QString& oro) {
+    const QString percorso = QStringLiteral(BRONDAL_TEST_DATA "/documenti_personale/") + oro;
+    const QByteArray byte = leggi(documento);
+    if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+      QDir().mkpath(QFileInfo(percorso).absolutePath());
+      QFile out(percorso);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(byte);
+      return;
+    }
+    const QList<QByteArray> attese = leggi(percorso).split('\n');
+    const QList<QByteArray> ottenute = byte.split('\n');
+    ASSERT_FALSE(attese.isEmpty()) << percorso.toStdString();
+    for (qsizetype i = 0; i < std::max(attese.size(), ottenute.size()); ++i)
+      ASSERT_EQ(attese.value(i), ottenute.value(i)) << oro.toStdString() << " riga " << i + 1;
+  }
+
+  QString modelli;
+  QString documenti;
+  QStringList modi;
+  QList<int> sceltaServizi;
+  QList<int> sceltaAssenze;
+};
+
+TEST_F(FinestraDocumenti, LaPrimaAperturaScriveLeDueDefinizioniEApplicaLaPrima) {
+  QVDISTDO& f = apri();
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(f.caption(), QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE"));
+  EXPECT_TRUE(host().messages().empty());
+  const QString sezione = prints::staff_documents::Sezione_Documenti_Personale();
+  EXPECT_EQ(shell::Leggi_Ini(QStringLiteral("Selezione000"), {}, sezione, fileIni()),
+            QStringLiteral("|Lista dei parametri stampabili su documenti del Personale|ParStDip.rtf|||||"));
+  EXPECT_EQ(shell::Leggi_Ini(QStringLiteral("Selezione001"), {}, sezione, fileIni()),
+            QStringLiteral("|Lettera trasmissione congedi parentali a MEF|Invio_Decreto_Assenza.rtf|||||"));
+  ASSERT_EQ(f.Stampa_Sel.listCount(), 2);
+  EXPECT_EQ(f.Stampa_Sel.list(0), QStringLiteral("001 - Lista dei parametri stampabili su documenti del Personale"));
+  EXPECT_EQ(f.Stampa_Sel.list(1), QStringLiteral("002 - Lettera trasmissione congedi parentali a MEF"));
+  // The shipped templates were put in the templates folder, and the first definition chose one.
+  EXPECT_TRUE(QFile::exists(modelli + QStringLiteral("ParStDip.rtf")));
+  ASSERT_EQ(f.Lista_Img.listCount(), 3);
+  EXPECT_EQ(f.Lista_Img.list(0), QString());
+  EXPECT_EQ(f.Lista_Img.list(1), QStringLiteral("Invio_Decreto_Assenza.rtf"));
+  EXPECT_EQ(f.Lista_Img.list(2), QStringLiteral("ParStDip.rtf"));
+  EXPECT_EQ(f.Nome_Testo.text(), QStringLiteral("ParStDip.rtf"));
+  EXPECT_EQ(f.Intesta_Stampa.text(), QStringLiteral("Lista dei parametri stampabili su documenti del Personale"));
+  EXPECT_TRUE(f.Cmd_Edit.enabled());
+  // The window's defaults.
+  EXPECT_TRUE(f.Tp_st(2).value());
+  EXPECT_EQ(f.Scelta_P, 3);
+  EXPECT_EQ(f.Data_Stampa.text(), QStringLiteral("15/01/2025"));
+  const QString anno = shell::globali(ambiente()).Anno_Scol_Selezionato;
+  EXPECT_EQ(f.Anno_Sc1.text(), anno);
+  EXPECT_EQ(f.Anno_Sc2.text(), QString::number(anno.toInt() + 1));
+  EXPECT_FALSE(f.Anno_Sc2.enabled());
+  EXPECT_EQ(f.Sesso_Sel.listCount(), 3);
+  EXPECT_EQ(f.Scuola_Sel.list(1).left(7), QStringLiteral("0001 - "));
+  for (int i = 0; i < f.Qualifica_Sel.listCount(); ++i)
+    EXPECT_FALSE(f.Qualifica_Sel.list(i).toUpper().contains(QStringLiteral("ARRETRATI"))) << i;
+}
+
+TEST_F(FinestraDocumenti, UnaCartellaDiModelliGiaModificataNonVieneSovrascritta) {
+  QDir().mkpath(modelli);
+  {
+    QFile mio(modelli + QStringLiteral("parstdip.RTF"));
+    ASSERT_TRUE(mio.open(QIODevice::WriteOnly));
+    mio.write("{\\rtf1 mio}\r\n");
+  }
+  QVDISTDO& f = apri();
+  EXPECT_EQ(leggi(modelli + QStringLiteral("parstdip.RTF")), QByteArray("{\\rtf1 mio}\r\n"));
+  EXPECT_FALSE(QFile::exists(modelli + QStringLiteral("ParStDip.rtf")));
+  EXPECT_TRUE(QFile::exists(modelli + QStringLiteral("Invio_Decreto_Assenza.rtf")));
+  // The definition finds its template without regard to letter case; the list, which has the
+  // focus, gives the box the name the file has.
+  EXPECT_EQ(f.Lista_Img.text(), QStringLiteral("parstdip.RTF"));
+  EXPECT_EQ(f.Nome_Testo.text(), QStringLiteral("parstdip.RTF"));
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[0], QStringLiteral("parstdip.RTF"));
+}
+
+TEST_F(FinestraDocumenti, IlNomeDelTestoVieneControllatoAllUscitaDallaCasella) {
+  QVDISTDO& f = apri();
+  const struct {
+    const char* nome;
+    const char* messaggio;  // nullptr: accepted
+  } casi[] = {
+      {"a.rtf", nullptr},
+      {"Lettera Nuova.RTF", nullptr},
+      {"lettera.doc", "Il nome del file deve avere la estensione <.RTF>"},
+      {".rtf", "Il nome del file deve essere almeno di 5 caratteri"},
+      {"../x.rtf", "Il nome del file non deve contenere percorsi"},
+      {"sub/x.rtf", "Il nome del file non deve contenere percorsi"},
+      {"C:x.rtf", "Il nome del file non deve contenere percorsi"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.nome);
+    const std::size_t prima = host().messages().size();
+    if (c.messaggio != nullptr) host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
+    ASSERT_TRUE(f.Nome_Testo.focus());
+    ASSERT_TRUE(f.Nome_Testo.edit(QString::fromUtf8(c.nome)));
+    f.Intesta_Stampa.focus();
+    if (c.messaggio == nullptr) {
+      EXPECT_EQ(host().messages().size(), prima);
+      EXPECT_EQ(f.Arrays.Campi_In_Stampa[0], QString::fromUtf8(c.nome));
+      EXPECT_TRUE(f.Cmd_Edit.enabled());
+    } else {
+      ASSERT_EQ(host().messages().size(), prima + 1);
+      EXPECT_EQ(host().messages().back().text, QString::fromUtf8(c.messaggio));
+      EXPECT_TRUE(f.Nome_Testo.hasFocus());
+      EXPECT_NE(f.Arrays.Campi_In_Stampa[0], QString::fromUtf8(c.nome));
+    }
+  }
+}
+
+TEST_F(FinestraDocumenti, OkRifiutaUnTestoConSpaziOInesistenteOUnaCartellaCheSovrascriverebbeIlTesto) {
+  QVDISTDO& f = apri();
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("Lettera Nuova.rtf");
+  host().answerMessage(mb::Ok, QStringLiteral("Non sono ammessi spazi"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Non sono ammessi spazi nei nomi dei file immagine"));
+
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("Manca.rtf");
+  host().answerMessage(mb::Ok, QStringLiteral("non esiste"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Il testo richiamato in stampa nel percorso ") + modelli +
+                                               QStringLiteral("Manca.rtf non esiste. Impossibile proseguire"));
+  EXPECT_EQ(host().beeps(), 1);
+
+  // The output folder reached by another name is the templates folder: nothing is written.
+  const QByteArray prima = leggi(modelli + QStringLiteral("ParStDip.rtf"));
+  f.Path_File_Rtf = modelli + QStringLiteral("../modelli/");
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("ParStDip.rtf");
+  host().answerMessage(mb::Ok, QStringLiteral("coincide"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text,
+            QStringLiteral("La cartella dei documenti generati coincide con quella dei testi: il testo verrebbe "
+                           "sovrascritto. Correggere i Parametri."));
+  EXPECT_EQ(leggi(modelli + QStringLiteral("ParStDip.rtf")), prima);
+  EXPECT_TRUE(host().documentsOpened().isEmpty());
+}
+
+TEST_F(FinestraDocumenti, UnaCorsaSenzaDipendentiLoDice) {
+  QVDISTDO& f = apri();
+  f.Cod_In.setText(QStringLiteral("ZZZZ"));
+  f.Cod_Fi.setText(QStringLiteral("ZZZZ"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text,
+            QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  EXPECT_EQ(f.PrRiga, 0);
+  EXPECT_TRUE(QDir(documenti).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FinestraDocumenti, LaListaDeiParametriDiDueDipendentiComeIlFileDiRiferimento) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Salva_File.setValue(1);
+  scegliModello(f, QStringLiteral("ParStDip.rtf"));
+  // The first document asks the 20 free values (each once: the box is ticked), the service (two of
+  // the year: the second chosen) and the absence (the first); the second reuses the values and
+  // asks only its service.
+  rispondiValori(23, {1, 0}, {0});
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  QStringList attesi;
+  attesi << QStringLiteral("DS") << QStringLiteral("DA");
+  for (int i = 0; i < 20; ++i) attesi << QStringLiteral("D");
+  attesi << QStringLiteral("DS");
+  QStringList ordinati = modi;
+  std::sort(ordinati.begin(), ordinati.end());
+  std::sort(attesi.begin(), attesi.end());
+  EXPECT_EQ(ordinati, attesi);
+
+  const QString primo = documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_ParStDip.rtf");
+  const QString secondo = documenti + QStringLiteral("ZETA_ROSSI_GIOVANNI_ParStDip.rtf");
+  EXPECT_EQ(QDir(documenti).entryList(QDir::Files),
+            QStringList({QStringLiteral("ZETA_DELLA_MARIA_ANNA_ParStDip.rtf"),
+                         QStringLiteral("ZETA_ROSSI_GIOVANNI_ParStDip.rtf")}));
+  EXPECT_EQ(host().documentsOpened(), QStringList({primo, secondo}));
+  confrontaOro(primo, QStringLiteral("ZETA_DELLA_MARIA_ANNA_ParStDip.rtf"));
+  confrontaOro(secondo, QStringLiteral("ZETA_ROSSI_GIOVANNI_ParStDip.rtf"));
+  verificaDocumento(primo, modelli + QStringLiteral("ParStDip.rtf"),
+                    {QStringLiteral("ZETA DELLA VALLE{1}"), QStringLiteral("Vedova"), QStringLiteral("IT-5 -X"),
+                     QStringLiteral("MARZO"), QStringLiteral("Sosp.Totale"), QStringLiteral("Ufficio Postale"),
+                     QStringLiteral("01/10/2024"), QStringLiteral("30/06/2025"), QStringLiteral("V3")});
+  verificaDocumento(secondo, modelli + QStringLiteral("ParStDip.rtf"),
+                    {QStringLiteral("ZETA ROSSI"), QStringLiteral("Vedovo"), QStringLiteral("ATA"),
+                     QStringLiteral("Quietanza"), QStringLiteral("31/08/2025"), QStringLiteral("V3")});
+}
+
+TEST_F(FinestraDocumenti, LaLetteraAlMefSceglieLAssenzaInDuePassi) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Salva_File.setValue(1);
+  ASSERT_TRUE(f.Stampa_Sel.choose(1));
+  EXPECT_EQ(f.Nome_Testo.text(), QStringLiteral("Invio_Decreto_Assenza.rtf"));
+  // 3 free values, the service and the two-step absence for her; the service for him.
+  rispondiValori(6, {0, 0}, {0, 1});
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  QStringList ordinati = modi;
+  std::sort(ordinati.begin(), ordinati.end());
+  EXPECT_EQ(ordinati, QString("D D D DAI DS DS").split(' '));
+  const QString primo = documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_Invio_Decreto_Assenza.rtf");
+  const QString secondo = documenti + QStringLiteral("ZETA_ROSSI_GIOVANNI_Invio_Decreto_Assenza.rtf");
+  confrontaOro(primo, QStringLiteral("ZETA_DELLA_MARIA_ANNA_Invio_Decreto_Assenza.rtf"));
+  confrontaOro(secondo, QStringLiteral("ZETA_ROSSI_GIOVANNI_Invio_Decreto_Assenza.rtf"));
+  verificaDocumento(primo, modelli + QStringLiteral("Invio_Decreto_Assenza.rtf"),
+                    {QStringLiteral("01/10/2024"), QStringLiteral("31/01/2025"), QStringLiteral("01/02/2025"),
+                     QStringLiteral("31/03/2025"), QStringLiteral("5700")});
+  verificaDocumento(secondo, modelli + QStringLiteral("Invio_Decreto_Assenza.rtf"), {QStringLiteral("GIOVANNI")});
+}
+
+TEST_F(FinestraDocumenti, UnDocumentoApertoFaDomandareEAnnullaFinisceLaCorsa) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Salva_File.setValue(1);
+  const QString modello = modelli + QStringLiteral("Semplice.rtf");
+  {
+    QFile t(modello);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1\\ansi\r\n103########################## 1#\r\n}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  {
+    QFile lock(documenti + QStringLiteral(".~lock.ZETA_DELLA_MARIA_ANNA_Semplice.rtf#"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+  }
+  host().answerMessage(mb::Cancel, QStringLiteral("Occorre chiuderlo"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().front().text,
+            QStringLiteral("Il documento di ZETA DELLA VALLE{1} MARIA ANNA\n\rOccorre chiuderlo per procedere con "
+                           "l'elaborazione."));
+  EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList());
+  EXPECT_TRUE(host().documentsOpened().isEmpty());
+}
+
+TEST_F(FinestraDocumenti, SenzaSalvaDocumentiOgniDocumentoPrendeIlNomeDelTesto) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  const QString modello = modelli + QStringLiteral("Semplice.rtf");
+  {
+    QFile t(modello);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1\\ansi\r\n103########################## 2## 60###|\r\n}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList({QStringLiteral("Semplice.rtf")}));
+  // The last employee's document; code 60 is no field and disappears.
+  EXPECT_EQ(leggi(documenti + QStringLiteral("Semplice.rtf")),
+            QByteArray("{\\rtf1\\ansi\r\n") + QString("ZETA ROSSI").leftJustified(29).toLatin1() +
+                QByteArray(" il  |\r\n}\r\n"));
+  EXPECT_EQ(host().documentsOpened().size(), 2);
+}
+
+TEST_F(FinestraDocumenti, LaStampaPilotataTrattaSoloIDipendentiConfermati) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Salva_File.setValue(1);
+  f.Pilota.setValue(1);
+  {
+    QFile t(modelli + QStringLiteral("Semplice.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1 100### 104##########}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  host().answerMessage(mb::No, QStringLiteral("Il Dipendente ZETA DELLA VALLE{1} MARIA ANNA soddisfa"));
+  host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA ROSSI GIOVANNI soddisfa"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().front().title, QStringLiteral("Stampa Pilotata"));
+  EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList({QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")}));
+  // The progressive counts only the employees treated.
+  EXPECT_EQ(leggi(documenti + QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")),
+            QByteArray("{\\rtf1      1 GIOVANNI     }\r\n"));
+}
+
+TEST_F(FinestraDocumenti, UnaSceltaChiusaSenzaOkLasciaIlCampoVuotoEIlServizioPredefinito) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Cod_Fi.setText(QStringLiteral("ZETA D"));
+  f.Salva_File.setValue(1);
+  {
+    QFile t(modelli + QStringLiteral("Semplice.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("{\\rtf1 85#####|85#####|151#########|200#########}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  const auto chiudi = [](output::Input_Va& d) { d.clickCloseBox(); };
+  // The first free value is closed: the field stays blank and the code is asked again.
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), chiudi);
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [](output::Input_Va& d) {
+    d.Testo_Input.setText(QStringLiteral("AB"));
+    d.CmdOk.click();
+  });
+  // The service and the absence choices are closed: the default period, no absence.
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), chiudi);
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), chiudi);
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  EXPECT_EQ(leggi(documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_Semplice.rtf")),
+            QByteArray("{\\rtf1 ") + QByteArray(7, ' ') + "|AB" + QByteArray(5, ' ') + "|15/01/2025  |" +
+                QByteArray(12, ' ') + "}\r\n");
+}
+
+TEST_F(FinestraDocumenti, UnaNuovaDefinizioneSalvataSiRitrovaAllaRiapertura) {
+  {
+    QVDISTDO& f = apri();
+    ASSERT_TRUE(f.Nome_Testo.focus());
+    ASSERT_TRUE(f.Nome_Testo.edit(QStringLiteral("Certificato.rtf")));
+    ASSERT_TRUE(f.Intesta_Stampa.focus());
+    f.Intesta_Stampa.setText(QStringLiteral("Certificato di servizio"));
+    host().answerMessage(mb::Yes, QStringLiteral("E' stata impostata una nuova struttura"));
+    ASSERT_TRUE(f.Salva_Stampa.click());
+    EXPECT_EQ(f.Stampa_Sel.listCount(), 3);
+    // Unchanged: nothing is asked.
+    ASSERT_TRUE(f.Salva_Stampa.click());
+    host().closeForm(f);
+  }
+  EXPECT_EQ(shell::Leggi_Ini(QStringLiteral("Selezione002"), {}, prints::staff_documents::Sezione_Documenti_Personale(),
+                             fileIni()),
+            QStringLiteral("|Certificato di servizio|Certificato.rtf|||||"));
+  QVDISTDO& g = apri();
+  ASSERT_EQ(g.Stampa_Sel.listCount(), 3);
+  EXPECT_EQ(g.Stampa_Sel.list(2), QStringLiteral("003 - Certificato di servizio"));
+  ASSERT_TRUE(g.Stampa_Sel.choose(2));
+  EXPECT_EQ(g.Intesta_Stampa.text(), QStringLiteral("Certificato di servizio"));
+  EXPECT_EQ(g.Arrays.Campi_Selezionati[0], QStringLiteral("Certificato.rtf"));
+}
+
+}  // namespace
