@@ -94,5 +94,8 @@ void generaCurricoli(Contesto& c);
 void generaMagazzino(Contesto& c);
 // The payroll area: pay structures and the withholding catalogue.
 void generaStipendi(Contesto& c);
+// The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
+// stream of their own.
+void generaDettagliStipendi(Contesto& c);
 
 }  // namespace voved::demo

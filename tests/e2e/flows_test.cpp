@@ -341,6 +341,23 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   // The whole year, so the run does not depend on today's month.
   choose(kPayroll, QStringLiteral("Registro Stipendi"));
   previewToTheLastPage(kPayroll, QStringLiteral("Registro dei compensi liquidati"));
+
+  // The salary items of each pay summary under it, chosen in their dialog.
+  const QString items = QStringLiteral("Liquidazioni e Voci Retributive");
+  d().click(kPayroll, kButton, QStringLiteral("Parziali Liquidaz."));
+  d().waitForWindow(items);
+  for (const QString& box : {QStringLiteral("Descriz. Voce Retributiva"), QStringLiteral("Importo Voce Retribuiva")}) {
+    d().click(items, kBox, box);
+    d().waitUntil(QStringLiteral("\"%1\" ticked").arg(box), [&](const Tree& t) {
+      const int found = t.find(t.window(items), kBox, box);
+      return found >= 0 && t.nodes()[std::size_t(found)].checked;
+    });
+  }
+  d().screenshot(QStringLiteral("payroll-items-dialog"));
+  d().click(items, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(items);
+  d().waitForWindow(kPayroll);
+  previewToTheLastPage(kPayroll, QStringLiteral("STIPENDIO TABELLARE"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
