@@ -67,6 +67,21 @@ bool Scelta_Campi::Carica() {
   return true;
 }
 
+void Scelta_Campi::Carica_Da_Stampa() {
+  Scelta_Modificata = 0;
+  QString lavoro;
+  const int prima = arrays_.Caricamento_In_Corso;
+  arrays_.Caricamento_In_Corso = 1;
+  for (const int codice : Codici_Lista(Campi_In_Stampa())) {
+    if (codice < 0 || !caselle_.contains(codice)) continue;
+    caselle_(codice).setValue(1);
+    shell::Elimina_Codice_Campo(lavoro, codice);
+    lavoro += Codice_Campo(codice);
+  }
+  Campi_In_Stampa() = lavoro;
+  arrays_.Caricamento_In_Corso = prima;
+}
+
 void Scelta_Campi::Clic(int n) {
   Scelta_Modificata = 1;
   Sposta_In_Coda(n);

@@ -43,6 +43,10 @@ class Scelta_Campi {
   // the codes ticked, in order, so that the dialog confirms what it shows. False when the confirmed
   // list is empty (nothing ticked, and the working list emptied as well).
   bool Carica();
+  // The load from the working list itself, for the pickers whose confirmed list holds ticks, not
+  // codes: ticks the box of each code of Campi_In_Stampa, silently, and keeps in it, in order, the
+  // codes that have a box, so the dialog opens with what will print.
+  void Carica_Da_Stampa();
   // Click of box n: the code leaves the list and comes back at its end when ticked; the panel shows
   // it and the list ("03 - Selezioni Correnti:05-01-03-").
   void Clic(int n);

@@ -97,5 +97,8 @@ void generaMagazzino(Contesto& c);
 void generaInventario(Contesto& c);
 // The payroll area: pay structures and the withholding catalogue.
 void generaStipendi(Contesto& c);
+// The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
+// stream of their own.
+void generaDettagliStipendi(Contesto& c);
 
 }  // namespace voved::demo

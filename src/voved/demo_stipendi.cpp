@@ -177,4 +177,185 @@ void generaStipendi(Contesto& c) {
   }
 }
 
+void generaDettagliStipendi(Contesto& c) {
+  // The salary-item and settlement catalogues.
+  static const std::pair<const char*, const char*> voci[] = {{"0001", "STIPENDIO TABELLARE"},
+                                                             {"0002", "RETRIBUZIONE INDIVIDUALE ANZIANITA'"},
+                                                             {"0003", "INDENNITA' INTEGRATIVA SPECIALE"},
+                                                             {"0004", "TREDICESIMA MENSILITA'"},
+                                                             {"0005", "ORE ECCEDENTI"},
+                                                             {"0006", "COMPENSO ACCESSORIO"},
+                                                             {"0007", "ASSEGNO NUCLEO FAMILIARE"}};
+  for (const auto& [id, descrizione] : voci)
+    c.inserisci(QStringLiteral("tb_sti_voci_retr"), {{QStringLiteral("fs_vret_id"), QString::fromLatin1(id)},
+                                                     {QStringLiteral("fs_vret_des"), QString::fromUtf8(descrizione)}});
+  static const std::pair<const char*, const char*> liquidazioni[] = {
+      {"0001", "RATA ORDINARIA"}, {"0002", "RATA SUPPLEMENTARE"}, {"0003", "CONGUAGLIO FISCALE"}};
+  for (const auto& [id, descrizione] : liquidazioni)
+    c.inserisci(QStringLiteral("tb_sti_liq"), {{QStringLiteral("fs_liq_id"), QString::fromLatin1(id)},
+                                               {QStringLiteral("fs_liq_des"), QString::fromUtf8(descrizione)}});
+
+  // For every pay summary: its withholding rows (none for about one in ten), its salary items and
+  // its settlements.
+  struct Riepilogo {
+    QString dip, anno, mese, scuola, struttura;
+    double lordo = 0.0, netto = 0.0, imponibile = 0.0, imposta = 0.0, arrotondamento = 0.0;
+  };
+  QList<Riepilogo> riepiloghi;
+  {
+    platform::db::Recordset rs = c.connessione.query(QStringLiteral(
+        "SELECT * FROM tb_sti_rst_mas ORDER BY fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+        "fs_rst_strl_id"));
+    for (; !rs.eof(); rs.moveNext()) {
+      Riepilogo r;
+      r.dip = rs.text(QStringLiteral("fs_rst_dip_id"));
+      r.anno = rs.text(QStringLiteral("fs_rst_anno"));
+      r.mese = rs.text(QStringLiteral("fs_rst_mese"));
+      r.scuola = rs.text(QStringLiteral("fs_rst_istl_id"));
+      r.struttura = rs.text(QStringLiteral("fs_rst_strl_id"));
+      r.lordo = rs.value(QStringLiteral("fdc_rst_lordo")).toDouble();
+      r.netto = rs.value(QStringLiteral("fdc_rst_netto")).toDouble();
+      r.imponibile = rs.value(QStringLiteral("fdc_rst_il_ir_s")).toDouble() +
+                     rs.value(QStringLiteral("fdc_rst_il_ir_x")).toDouble() +
+                     rs.value(QStringLiteral("fdc_rst_il_ir_m")).toDouble();
+      r.imposta = rs.value(QStringLiteral("fdc_rst_n_irp_s")).toDouble() +
+                  rs.value(QStringLiteral("fdc_rst_n_irp_x")).toDouble() +
+                  rs.value(QStringLiteral("fdc_rst_n_irp_m")).toDouble();
+      r.arrotondamento = rs.value(QStringLiteral("fdc_rst_arr")).toDouble();
+      riepiloghi << r;
+    }
+  }
+  // Withholding code, employee rate, employer rate (0: no share).
+  struct Quota {
+    const char* id;
+    double dipendente;
+    double datore;
+  };
+  static const Quota previdenziali[] = {{"0001", 8.80, 24.20}, {"0002", 0.0, 2.50},  {"0003", 0.0, 8.50},
+                                        {"0004", 0.30, 0.0},   {"0005", 0.35, 0.0},  {"0008", 2.50, 3.60},
+                                        {"0010", 1.00, 1.00},  {"0012", 0.0, 0.0},   {"0013", 1.20, 0.0}};
+  Casuale x = c.flusso(402);
+  const QVariant nulla;
+  int progressivoVoce = 0;
+  int progressivoLiq = 0;
+  for (const Riepilogo& r : riepiloghi) {
+    const auto chiave = [&r](const char* prefisso) {
+      const QString p = QString::fromLatin1(prefisso);
+      return QList<QPair<QString, QVariant>>{{p + QStringLiteral("dip_id"), r.dip},
+                                             {p + QStringLiteral("anno"), r.anno},
+                                             {p + QStringLiteral("mese"), r.mese}};
+    };
+    if (!x.probabilita(0.1)) {
+      for (const Quota& q : previdenziali) {
+        if (x.probabilita(0.15)) continue;
+        const double impo = cent(r.lordo * (x.probabilita(0.9) ? 1.0 : 0.5));
+        QList<QPair<QString, QVariant>> v = chiave("fs_rtir_");
+        v << QPair<QString, QVariant>{QStringLiteral("fs_rtir_ist_liq"), r.scuola}
+          << QPair<QString, QVariant>{QStringLiteral("fs_rtir_strl_id"), r.struttura}
+          << QPair<QString, QVariant>{QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(q.id)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_impo"), impo}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dip"), q.dipendente}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dat"), q.datore}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"), cent(impo * q.dipendente / 100.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dat"), cent(impo * q.datore / 100.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dip"),
+                                      x.probabilita(0.1) ? QVariant(cent(x.intero(100, 2000) / 100.0))
+                                                         : QVariant(0.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dat"),
+                                      x.probabilita(0.05) ? QVariant(cent(x.intero(100, 900) / 100.0))
+                                                          : QVariant(0.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fs_rtir_anno_rif"), r.anno};
+        c.inserisci(QStringLiteral("tb_sti_rst_irit"), v);
+      }
+      // IRPEF, the regional and the municipal surtax; a solidarity contribution now and then; a
+      // union fee for some.
+      QList<std::pair<const char*, double>> erariali = {{"0101", r.imposta},
+                                                        {"0102", cent(r.imponibile * 0.0123)},
+                                                        {"0107", cent(r.imponibile * 0.008)}};
+      if (x.probabilita(0.1)) erariali << std::pair<const char*, double>{"0106", cent(r.lordo * 0.003)};
+      if (r.mese == QLatin1String("12")) erariali << std::pair<const char*, double>{"0104", cent(x.intero(-5000, 5000) / 100.0)};
+      if (x.probabilita(0.3)) erariali << std::pair<const char*, double>{"0201", cent(r.lordo * 0.005)};
+      for (const auto& [id, importo] : erariali) {
+        QList<QPair<QString, QVariant>> v = chiave("fs_rtir_");
+        v << QPair<QString, QVariant>{QStringLiteral("fs_rtir_ist_liq"), r.scuola}
+          << QPair<QString, QVariant>{QStringLiteral("fs_rtir_strl_id"), r.struttura}
+          << QPair<QString, QVariant>{QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(id)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_impo"), cent(r.imponibile)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dip"), 0.0}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_per_dat"), 0.0}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dip"), importo}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_rit_dat"), 0.0}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dip"),
+                                      x.probabilita(0.1) ? QVariant(cent(x.intero(100, 3000) / 100.0))
+                                                         : QVariant(0.0)}
+          << QPair<QString, QVariant>{QStringLiteral("fdc_rtir_con_dat"), 0.0}
+          << QPair<QString, QVariant>{QStringLiteral("fs_rtir_anno_rif"),
+                                      x.probabilita(0.1) ? nulla : QVariant(r.anno)};
+        c.inserisci(QStringLiteral("tb_sti_rst_irit"), v);
+      }
+    }
+
+    // Salary items: the basic pay split in three, the thirteenth month in December, now and then
+    // overtime (some of it with no amount at all) or an allowance with a reduction.
+    const auto voce = [&](const char* id, double importo, double giorni, double riduzione, const QVariant& scadenza) {
+      QList<QPair<QString, QVariant>> v = {{QStringLiteral("fi_rpvo_id"), ++progressivoVoce}};
+      v << chiave("fs_rpvo_")
+        << QPair<QString, QVariant>{QStringLiteral("fs_rpvo_ist_liq"), r.scuola}
+        << QPair<QString, QVariant>{QStringLiteral("fs_rpvo_strl_id"), r.struttura}
+        << QPair<QString, QVariant>{QStringLiteral("fs_rpvo_voce_id"), QString::fromLatin1(id)}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rpvo_imp"), importo}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rpvo_gg_ore"), giorni}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rpvo_imp_rid"), riduzione}
+        << QPair<QString, QVariant>{QStringLiteral("fs_rpvo_scad"), scadenza};
+      c.inserisci(QStringLiteral("tb_sti_rsp_voci"), v);
+    };
+    const double base = cent(r.lordo * 0.78);
+    const double anzianita = cent(r.lordo * 0.04);
+    {
+      const double riduzione = x.probabilita(0.1) ? cent(x.intero(1000, 9000) / 100.0) : 0.0;
+      const QVariant scadenza = x.probabilita(0.2) ? QVariant(QStringLiteral("31/12/") + r.anno) : nulla;
+      voce("0001", base, 30.0, riduzione, scadenza);
+    }
+    voce("0002", anzianita, 30.0, 0.0, nulla);
+    voce("0003", cent(r.lordo - base - anzianita), 30.0, 0.0, nulla);
+    if (r.mese == QLatin1String("12")) voce("0004", base, 0.0, 0.0, nulla);
+    if (x.probabilita(0.2)) {
+      const double importo = x.probabilita(0.5) ? 0.0 : cent(x.intero(2000, 20000) / 100.0);
+      const double ore = double(x.intero(1, 12));
+      voce("0005", importo, ore, 0.0, nulla);
+    }
+    if (x.probabilita(0.1)) {
+      const double importo = cent(x.intero(5000, 30000) / 100.0);
+      const double riduzione = cent(x.intero(500, 3000) / 100.0);
+      voce("0006", importo, 0.0, riduzione, QVariant(QStringLiteral("30/06/") + r.anno));
+    }
+
+    // Settlements: the ordinary one, a supplementary one now and then (some with nothing paid and
+    // no tax), and its gross or taxable gross sometimes not stored.
+    const auto liquidazione = [&](const char* id, double lordo, double netto, double imposta, bool lordoNullo) {
+      QList<QPair<QString, QVariant>> v = {{QStringLiteral("fi_rsp_id"), ++progressivoLiq}};
+      v << chiave("fs_rsp_")
+        << QPair<QString, QVariant>{QStringLiteral("fs_rsp_istl_id"), r.scuola}
+        << QPair<QString, QVariant>{QStringLiteral("fs_rsp_strl_id"), r.struttura}
+        << QPair<QString, QVariant>{QStringLiteral("fs_rsp_liq_id"), QString::fromLatin1(id)}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_lordo"), lordoNullo ? nulla : QVariant(lordo)}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_arr"), r.arrotondamento}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_netto"), netto}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_il_irp"),
+                                    x.probabilita(0.05) ? nulla : QVariant(cent(r.imponibile))}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_i_irp"), cent(r.imponibile)}
+        << QPair<QString, QVariant>{QStringLiteral("fdc_rsp_n_irp"), imposta}
+        << QPair<QString, QVariant>{QStringLiteral("fs_rsp_anno_inps"), r.anno};
+      c.inserisci(QStringLiteral("tb_sti_rsp_mas"), v);
+    };
+    const bool lordoNullo = x.probabilita(0.05);
+    liquidazione("0001", r.lordo, r.netto, cent(r.imposta), lordoNullo);
+    if (x.probabilita(0.15)) {
+      const bool vuota = x.probabilita(0.4);
+      const double lordo = cent(x.intero(1000, 20000) / 100.0);
+      liquidazione("0002", lordo, vuota ? 0.0 : cent(lordo * 0.7), vuota ? 0.0 : cent(lordo * 0.23), false);
+    }
+  }
+}
+
 }  // namespace voved::demo

@@ -81,6 +81,68 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rst_cat_con", "varchar(2)"},     // contribution category
                 {"fs_rst_note", "varchar(60)"}},
                {"fs_rst_dip_id", "fs_rst_anno", "fs_rst_mese", "fs_rst_istl_id", "fs_rst_strl_id"}};
+  // Withholding rows of the monthly pay summaries: one per summary and withholding.
+  t << Tabella{"tb_sti_rst_irit",
+               {{"fs_rtir_dip_id", "varchar(6)", true},
+                {"fs_rtir_anno", "varchar(4)", true},
+                {"fs_rtir_mese", "varchar(2)", true},
+                {"fs_rtir_ist_liq", "varchar(10)", true},
+                {"fs_rtir_strl_id", "varchar(4)", true},
+                {"fs_rtir_rit_id", "varchar(4)", true},  // withholding (tb_sti_des_rit)
+                {"fdc_rtir_impo", "numeric(12,2)"},       // taxable amount
+                {"fdc_rtir_per_dip", "numeric(6,2)"},     // rate of the employee
+                {"fdc_rtir_per_dat", "numeric(6,2)"},     // rate of the employer
+                {"fdc_rtir_rit_dip", "numeric(12,2)"},
+                {"fdc_rtir_rit_dat", "numeric(12,2)"},
+                {"fdc_rtir_con_dip", "numeric(12,2)"},    // adjustments
+                {"fdc_rtir_con_dat", "numeric(12,2)"},
+                {"fs_rtir_anno_rif", "varchar(4)"}},      // year of reference
+               {"fs_rtir_dip_id", "fs_rtir_anno", "fs_rtir_mese", "fs_rtir_ist_liq", "fs_rtir_strl_id",
+                "fs_rtir_rit_id"}};
+
+  // The salary-item catalogue (codes of four digits).
+  t << Tabella{"tb_sti_voci_retr",
+               {{"fs_vret_id", "varchar(4)", true}, {"fs_vret_des", "varchar(60)"}},
+               {"fs_vret_id"}};
+
+  // The salary items paid in a month: one row per employee, year, month, paying school, structure
+  // and item. The key columns other than the employee may be Null in older archives.
+  t << Tabella{"tb_sti_rsp_voci",
+               {{"fi_rpvo_id", "integer", true},
+                {"fs_rpvo_dip_id", "varchar(6)", true},
+                {"fs_rpvo_anno", "varchar(4)"},
+                {"fs_rpvo_mese", "varchar(2)"},
+                {"fs_rpvo_ist_liq", "varchar(10)"},
+                {"fs_rpvo_strl_id", "varchar(4)"},
+                {"fs_rpvo_voce_id", "varchar(4)"},      // item (tb_sti_voci_retr)
+                {"fdc_rpvo_imp", "numeric(12,2)"},      // amount
+                {"fdc_rpvo_gg_ore", "numeric(6,2)"},    // days or hours paid
+                {"fdc_rpvo_imp_rid", "numeric(12,2)"},  // reduction
+                {"fs_rpvo_scad", "varchar(10)"}},       // expiry date as stored
+               {"fi_rpvo_id"}};
+
+  // The settlement catalogue.
+  t << Tabella{"tb_sti_liq",
+               {{"fs_liq_id", "varchar(4)", true}, {"fs_liq_des", "varchar(60)"}},
+               {"fs_liq_id"}};
+
+  // The partial settlements that make up a month's pay.
+  t << Tabella{"tb_sti_rsp_mas",
+               {{"fi_rsp_id", "integer", true},
+                {"fs_rsp_dip_id", "varchar(6)", true},
+                {"fs_rsp_anno", "varchar(4)"},
+                {"fs_rsp_mese", "varchar(2)"},
+                {"fs_rsp_istl_id", "varchar(10)"},
+                {"fs_rsp_strl_id", "varchar(4)"},
+                {"fs_rsp_liq_id", "varchar(4)"},       // settlement (tb_sti_liq)
+                {"fdc_rsp_lordo", "numeric(12,2)"},    // gross
+                {"fdc_rsp_arr", "numeric(12,2)"},      // rounding
+                {"fdc_rsp_netto", "numeric(12,2)"},    // net paid
+                {"fdc_rsp_il_irp", "numeric(12,2)"},   // taxable gross
+                {"fdc_rsp_i_irp", "numeric(12,2)"},    // taxable net
+                {"fdc_rsp_n_irp", "numeric(12,2)"},    // net tax
+                {"fs_rsp_anno_inps", "varchar(4)"}},
+               {"fi_rsp_id"}};
 }
 
 }  // namespace voved::schema

@@ -389,6 +389,23 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   // The whole year, so the run does not depend on today's month.
   choose(kPayroll, QStringLiteral("Registro Stipendi"));
   previewToTheLastPage(kPayroll, QStringLiteral("Registro dei compensi liquidati"));
+
+  // The salary items of each pay summary under it, chosen in their dialog.
+  const QString items = QStringLiteral("Liquidazioni e Voci Retributive");
+  d().click(kPayroll, kButton, QStringLiteral("Parziali Liquidaz."));
+  d().waitForWindow(items);
+  for (const QString& box : {QStringLiteral("Descriz. Voce Retributiva"), QStringLiteral("Importo Voce Retribuiva")}) {
+    d().click(items, kBox, box);
+    d().waitUntil(QStringLiteral("\"%1\" ticked").arg(box), [&](const Tree& t) {
+      const int found = t.find(t.window(items), kBox, box);
+      return found >= 0 && t.nodes()[std::size_t(found)].checked;
+    });
+  }
+  d().screenshot(QStringLiteral("payroll-items-dialog"));
+  d().click(items, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(items);
+  d().waitForWindow(kPayroll);
+  previewToTheLastPage(kPayroll, QStringLiteral("STIPENDIO TABELLARE"));
 }
 
 // The budget window of the expense side: its first built-in lists the demo's commitments of the

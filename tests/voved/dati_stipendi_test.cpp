@@ -48,6 +48,28 @@ const Caso presenti[] = {
     {"catalogo previdenziale", "SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip = '0'"},
     {"catalogo erariale", "SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip = '1'"},
     {"catalogo altre", "SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_Tip NOT IN ('0', '1')"},
+    {"righe di ritenuta", "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_anno = '2024'"},
+    {"riepiloghi senza ritenute",
+     "SELECT * FROM tb_sti_rst_mas r WHERE NOT EXISTS (SELECT 1 FROM tb_sti_rst_irit i WHERE "
+     "i.fs_rtir_dip_id = r.fs_rst_dip_id AND i.fs_rtir_anno = r.fs_rst_anno AND i.fs_rtir_mese = "
+     "r.fs_rst_mese AND i.fs_rtir_ist_liq = r.fs_rst_istl_id AND i.fs_rtir_strl_id = r.fs_rst_strl_id)"},
+    {"altre ritenute trattenute", "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_rit_id = '0201'"},
+    {"conguaglio a carico del dipendente", "SELECT * FROM tb_sti_rst_irit WHERE fdc_rtir_con_dip > 0"},
+    {"anno di riferimento nullo", "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_anno_rif IS NULL"},
+    {"voci retributive", "SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_anno = '2024'"},
+    {"voce senza importo", "SELECT * FROM tb_sti_rsp_voci WHERE fdc_rpvo_imp = 0 AND fdc_rpvo_imp_rid = 0"},
+    {"voce con riduzione", "SELECT * FROM tb_sti_rsp_voci WHERE fdc_rpvo_imp_rid > 0"},
+    {"voce con scadenza", "SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_scad IS NOT NULL"},
+    {"liquidazioni", "SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_anno = '2024'"},
+    {"liquidazione senza netto ne' imposta",
+     "SELECT * FROM tb_sti_rsp_mas WHERE fdc_rsp_netto = 0 AND fdc_rsp_n_irp = 0"},
+    {"lordo nullo", "SELECT * FROM tb_sti_rsp_mas WHERE fdc_rsp_lordo IS NULL"},
+    {"imponibile lordo nullo", "SELECT * FROM tb_sti_rsp_mas WHERE fdc_rsp_il_irp IS NULL"},
+    {"due liquidazioni nel mese",
+     "SELECT fs_rsp_dip_id FROM tb_sti_rsp_mas GROUP BY fs_rsp_dip_id, fs_rsp_anno, fs_rsp_mese, "
+     "fs_rsp_istl_id, fs_rsp_strl_id HAVING COUNT(*) > 1"},
+    {"catalogo delle voci", "SELECT * FROM tb_sti_voci_retr"},
+    {"catalogo delle liquidazioni", "SELECT * FROM tb_sti_liq"},
 };
 
 TEST_F(DatiStipendi, OgniCasoDellaStampaHaQualcosaDaMostrare) {

@@ -2,6 +2,7 @@
 // filter.
 
 #include "output/dispositivo.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/payroll/qvststst.h"
@@ -54,6 +55,8 @@ void QVSTSTST::Tasto_CmdOk() {
     for (const QString& r : righe) testo += r + shell::ACapo;
     return testo;
   };
+  // The code tables and catalogues read in the run are kept until its end.
+  output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
   try {
     setStatusText(QString());
     d.Tipo_Carattere_Richiesto.clear();
@@ -258,6 +261,9 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
   const bool tabella = Tipo_Reg(0).value();
   PrRiga = 0;
   Totali_Generale.fill(0.0);
+  Totali_Ritenute.clear();
+  Totali_Parziali.fill(0.0);
+  Totali_Voci.clear();
   if (estensioni_.Azzera_Totali) estensioni_.Azzera_Totali(*this);
   try {
     if (tabella) {

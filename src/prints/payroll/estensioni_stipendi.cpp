@@ -1,13 +1,23 @@
 #include "prints/payroll/estensioni_stipendi.h"
 
+#include "prints/payroll/dialoghi_stipendi.h"
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
+#include "prints/payroll/sezioni_stipendi.h"
 
 namespace prints::payroll {
 
 Estensioni_QVSTSTST Estensioni_Predefinite() {
   Estensioni_QVSTSTST e;
+  e.Ritenute = Mostra_Ritenute;
+  e.VociRetr = Mostra_VociRetr;
+  e.Periodi = Mostra_Periodi;
+  e.DetTfr = Mostra_DetTfr;
   e.ParStSt = [](QVSTSTST& f) { Mostra_ParStSt(f.ambiente(), f.Arrays); };
+  e.RigaDiStampa_da_Ritenute = RigaDiStampa_da_Ritenute;
+  e.Totali_da_Ritenute = Totali_da_Ritenute;
+  e.RigaDiStampa_da_Parziali = RigaDiStampa_da_Parziali;
+  e.Totali_da_Parziali = Totali_da_Parziali;
   return e;
 }
 

@@ -29,6 +29,9 @@ struct Estensioni_QVSTSTST {
   std::function<void(QVSTSTST&, QString& riga)> Totali_da_Ritenute;
   std::function<void(QVSTSTST&, QString& riga)> Totali_da_Parziali;
   std::function<void(QVSTSTST&, QString& riga)> Totali_da_TFR;
+  // The arrears of the current salary-item row (`voci`) of the pay summary `Gen`: the days, the
+  // arrears and their reduction, all 0 when the row has none.
+  std::function<void(QVSTSTST&, float& Tot_Gg, double& Tot_Arr, double& Tot_Rid)> Calcola_Conguaglio;
   // Empties the totals of those sections at the start of a pass.
   std::function<void(QVSTSTST&)> Azzera_Totali;
   // The 2007 correction of the current pay summary.

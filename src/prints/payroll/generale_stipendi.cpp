@@ -8,6 +8,7 @@
 #include "platform/text/value.h"
 #include "prints/payroll/letture_stipendi.h"
 #include "prints/payroll/qvststst.h"
+#include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
 #include <optional>
@@ -43,17 +44,6 @@ Importo treParti(const platform::db::Recordset& rs, const char* s, const char* x
 
 QString testoImporto(const Importo& v) {
   return v ? QString::number(*v, 'f', 2) : QString();
-}
-
-void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
-  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-  ambiente.host().messageBox(
-      QStringLiteral("Si è verificato un errore sul campo ") + output::Codice_Campo(codice) +
-          QStringLiteral(" della Sub ") + nomeSub +
-          QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-          shell::Str(errore != nullptr ? errore->numero() : shell::Errore_Interno) + QStringLiteral("-") +
-          (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
-      platform::mb::Critical);
 }
 
 }  // namespace
@@ -149,7 +139,7 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
         default: break;
       }
     } catch (const std::exception& e) {
-      erroreCampo(ambiente_, codice, QStringLiteral("RigaDiStampa_da_Generale"), e);
+      Errore_Campo(ambiente_, codice, QStringLiteral("RigaDiStampa_da_Generale"), e);
       valore.clear();
     }
     if (tipo == 1 || tipo == 2) {
@@ -184,7 +174,7 @@ void QVSTSTST::Totali_da_Generale(QString& Riga) {
     try {
       Riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
     } catch (const std::exception& e) {
-      erroreCampo(ambiente_, codice, QStringLiteral("Totali_da_Generale"), e);
+      Errore_Campo(ambiente_, codice, QStringLiteral("Totali_da_Generale"), e);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/payroll/qvststst.h"
+#include "prints/payroll/sezioni_stipendi.h"
 #include "prints/payroll/titoli_stipendi.h"
 #include "shell/messaggi.h"
 
@@ -16,15 +17,6 @@ namespace {
 
 QString adatta(const QString& testo, int larghezza, QChar riempimento = QLatin1Char(' ')) {
   return (testo + QString(std::max(larghezza, 0), riempimento)).left(std::max(larghezza, 0));
-}
-
-// Withholdings without an employee's share (their rate and amount of the employee are not
-// printed), and those without an employer's share.
-bool senzaQuotaDipendente(int posto) {
-  return posto == 1 || posto == 2;
-}
-bool senzaQuotaDatore(int posto) {
-  return posto == 4 || posto == 12 || posto == 16 || posto == 21;
 }
 
 }  // namespace
@@ -88,12 +80,9 @@ void QVSTSTST::PreparaIntestazione() {
     try {
       if (posto < 0 || posto >= Slot_Ritenute)
         throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
-      h[7] += posto == 16   ? QStringLiteral("22-Reg.")
-              : posto == 21 ? QStringLiteral("26-Com.")
-                            : Lista_Ritenute[std::size_t(posto)].mid(4);
+      h[7] += Titolo_Gruppo_Ritenuta(posto, Lista_Ritenute[std::size_t(posto)]);
       for (const int campo : campiRitenute) {
-        if (senzaQuotaDipendente(posto) && (campo == 1 || campo == 2)) continue;
-        if (senzaQuotaDatore(posto) && (campo == 3 || campo == 4)) continue;
+        if (Campo_Ritenuta_Omesso(posto, campo)) continue;
         colonna(Titolo_Campo(2, campo), larghezza(l.Lunghezze_Area_2, campo), nullptr);
       }
       h[7] = (h[7] + QString(200, QLatin1Char(' '))).left(std::max<qsizetype>(h[8].size() - 1, 0)) + Br;

@@ -1,5 +1,6 @@
 #include "prints/payroll/letture_stipendi.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -14,15 +15,11 @@ namespace {
 
 const QString kSep = QStringLiteral(" - ");
 
-// The first row of `tabella` whose `chiave` is `valore`; 3021 when there is none.
-platform::db::Recordset rigaPerChiave(platform::Ambiente& ambiente, const QString& tabella,
-                                      const QString& chiave, const QString& valore) {
-  platform::db::Recordset rs =
-      ambiente.connessione().query(QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") +
-                                       chiave + QStringLiteral(" = ?"),
-                                   {valore});
-  if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
-  return rs;
+// The columns of the first row of `tabella` whose `chiave` is `valore`, kept for the run; reading
+// one of them throws 3021 when there is none.
+output::Lettura_Codice letturaPerChiave(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
+                                        const QString& valore, const QStringList& colonne) {
+  return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {valore}, colonne);
 }
 
 // A list filler: an empty table is reported as its first row missing.
@@ -70,17 +67,17 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QStrin
   testo.clear();
   if (codice.trimmed().isEmpty()) return;
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {codice});
-    if (rs.eof()) {
+    const output::Lettura_Codice rs =
+        letturaPerChiave(ambiente, QStringLiteral("tb_usr_comuni"), QStringLiteral("fs_comuni_id"), codice,
+                         {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr")});
+    if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       ambiente.host().messageBox(QStringLiteral("Attenzione il codice <") + codice +
                                      QStringLiteral("> indicato sul dipendente <") + cognome +
                                      QStringLiteral("> non esiste nella tabella dei Comuni"),
                                  platform::mb::Critical);
       return;
     }
-    testo = rs.text(QStringLiteral("fs_comuni_desc")) + QStringLiteral(" (") +
-            rs.text(QStringLiteral("fs_comuni_pr")) + QStringLiteral(")");
+    testo = rs.testo(0) + QStringLiteral(" (") + rs.testo(1) + QStringLiteral(")");
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Comune"), e);
   }
@@ -88,34 +85,34 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QStrin
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo) {
   try {
-    platform::db::Recordset rs =
-        rigaPerChiave(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id);
-    const QString cognome = rs.text(QStringLiteral("fs_dip_cogn"));
-    const QVariant dataNascita = rs.value(QStringLiteral("fd_dip_dnasc"));
+    enum { Cognome, Nome, Nascita, CodiceFiscale, ComuneNascita, Residenza, Email };
+    const output::Lettura_Codice rs = letturaPerChiave(
+        ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id,
+        {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome"), QStringLiteral("fd_dip_dnasc"),
+         QStringLiteral("fs_dip_cod_fisc"), QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_rec_comune"),
+         QStringLiteral("fs_dip_email")});
+    const QString cognome = rs.testo(Cognome);
+    const QVariant dataNascita = rs.valore(Nascita);
     const auto nascita = [&dataNascita] {
       return dataNascita.isNull() ? QString() : shell::Data_Da_Valore(dataNascita);
     };
     switch (tipo) {
-      case 0:
-        testo = cognome.trimmed() + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome")).trimmed();
-        break;
-      case 1: testo = rs.text(QStringLiteral("fs_dip_cod_fisc")).trimmed(); break;
+      case 0: testo = cognome.trimmed() + QLatin1Char(' ') + rs.testo(Nome).trimmed(); break;
+      case 1: testo = rs.testo(CodiceFiscale).trimmed(); break;
       case 2: {
         QString natoA;
         QString residenza;
-        Leggi_Id_Comune(ambiente, rs.text(QStringLiteral("fs_dip_cnasc_id")), natoA, cognome);
-        Leggi_Id_Comune(ambiente, rs.text(QStringLiteral("fs_dip_rec_comune")), residenza, cognome);
-        QString t = QStringLiteral(" -CF:") + rs.text(QStringLiteral("fs_dip_cod_fisc")).trimmed() +
-                    QStringLiteral("-Nato a:") + natoA + QStringLiteral(" il ") + nascita() +
-                    QStringLiteral("-Res. a:") + residenza;
-        if (!rs.isNull(QStringLiteral("fs_dip_email")))
-          t += QStringLiteral("- E_Mail:") + rs.text(QStringLiteral("fs_dip_email"));
+        Leggi_Id_Comune(ambiente, rs.testo(ComuneNascita), natoA, cognome);
+        Leggi_Id_Comune(ambiente, rs.testo(Residenza), residenza, cognome);
+        QString t = QStringLiteral(" -CF:") + rs.testo(CodiceFiscale).trimmed() + QStringLiteral("-Nato a:") + natoA +
+                    QStringLiteral(" il ") + nascita() + QStringLiteral("-Res. a:") + residenza;
+        if (!rs.valore(Email).isNull()) t += QStringLiteral("- E_Mail:") + rs.testo(Email);
         testo = t;
         break;
       }
       default: {
         QString natoA;
-        Leggi_Id_Comune(ambiente, rs.text(QStringLiteral("fs_dip_cnasc_id")), natoA, cognome);
+        Leggi_Id_Comune(ambiente, rs.testo(ComuneNascita), natoA, cognome);
         testo = QStringLiteral("Nato a ") + natoA + QStringLiteral(" il ") + nascita();
         break;
       }
@@ -127,8 +124,9 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QStrin
 
 void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
   try {
-    testo = rigaPerChiave(ambiente, QStringLiteral("tb_sti_cod_liq"), QStringLiteral("fs_cod_liq_id"), codice)
-                .text(QStringLiteral("fs_cod_liq_des"));
+    testo = letturaPerChiave(ambiente, QStringLiteral("tb_sti_cod_liq"), QStringLiteral("fs_cod_liq_id"), codice,
+                             {QStringLiteral("fs_cod_liq_des")})
+                .testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Gruppo_Liqu"), e);
   }
@@ -136,10 +134,10 @@ void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& codice, QS
 
 void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
   try {
-    const platform::db::Recordset rs =
-        rigaPerChiave(ambiente, QStringLiteral("tb_per_tnom"), QStringLiteral("fs_tnom_id"), codice);
-    testo =
-        rs.text(QStringLiteral("fs_tnom_id")) + QLatin1Char('-') + rs.text(QStringLiteral("fs_tnom_desc"));
+    const output::Lettura_Codice rs =
+        letturaPerChiave(ambiente, QStringLiteral("tb_per_tnom"), QStringLiteral("fs_tnom_id"), codice,
+                         {QStringLiteral("fs_tnom_id"), QStringLiteral("fs_tnom_desc")});
+    testo = rs.testo(0) + QLatin1Char('-') + rs.testo(1);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Nomina"), e);
   }
@@ -148,9 +146,10 @@ void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& codice, Q
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
   testo.clear();
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_strl_des FROM tb_sti_stru_liq WHERE fs_strl_id = ?"), {codice});
-    if (!rs.eof()) testo = rs.text(QStringLiteral("fs_strl_des"));
+    const output::Lettura_Codice rs =
+        letturaPerChiave(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), codice,
+                         {QStringLiteral("fs_strl_des")});
+    if (rs.numeroErrore(0) != platform::codici::NessunRecordCorrente) testo = rs.testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Strutt_Retr"), e);
   }

@@ -243,7 +243,7 @@ void QVSTSTST::caricaForm() {
 }
 
 void QVSTSTST::onUnload() {
-  for (platform::db::Recordset* rs : {&Gen, &Dip})
+  for (platform::db::Recordset* rs : {&Gen, &Dip, &voci, &Liq})
     if (rs->isOpen()) rs->close();
 }
 

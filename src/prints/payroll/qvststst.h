@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -29,6 +30,15 @@ inline constexpr int Sezione_Tfr = 5;
 const QStringList& Didascalie_Generale();
 // The month names "GENNAIO" to "DICEMBRE".
 const QStringList& Nomi_Mesi();
+
+// The totals of one salary item in a pass.
+struct Totale_Voce {
+  int codice = 0;
+  double importo = 0.0;
+  double riduzione = 0.0;
+  double arretrati = 0.0;
+  double riduzione_arretrati = 0.0;
+};
 
 // The payroll parametric prints window "STAMPE PARAMETRICHE DA AREA RETRIBUZIONI". It owns the print
 // arrays it shares with its dialogs and the state of a run.
@@ -318,6 +328,17 @@ class QVSTSTST : public platform::Form {
   platform::db::Recordset Dip;
   // The general section's totals by field code; element 0 the days of the period section.
   std::array<double, 31> Totali_Generale{};
+
+  // The withholding section's totals: field c of the n-th chosen withholding in slot
+  // (n - 1) x 10 + c, as many as the chosen withholdings need.
+  std::vector<double> Totali_Ritenute;
+  // The salary-item section's column totals by field code (15 the arrears, 16 their reduction),
+  // and the totals of each salary item in the order first met.
+  std::array<double, 26> Totali_Parziali{};
+  std::vector<Totale_Voce> Totali_Voci;
+  // The salary-item and settlement rows of the pay summary being printed.
+  platform::db::Recordset voci;
+  platform::db::Recordset Liq;
 
   // The withholdings by their number, and the codes that could not be numbered.
   Elenco_Ritenute Lista_Ritenute{};

@@ -257,6 +257,35 @@ TEST_F(WindowFitTest, ThePayrollWindowFitsTheAreaWithoutScrolling) {
   screenshot(&window, QStringLiteral("payroll_window"));
 }
 
+TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
+  showMainWindow();
+  prints::payroll::QVSTSTST& payroll = open<prints::payroll::QVSTSTST>();
+  const std::pair<platform::Button*, const char*> pulsanti[] = {{&payroll.Altri_Dati1, "payroll_withholdings_dialog"},
+                                                                {&payroll.Altri_Dati2, "payroll_items_dialog"},
+                                                                {&payroll.Altri_Dati3, "payroll_periods_dialog"},
+                                                                {&payroll.Altri_Dati4, "payroll_tfr_dialog"}};
+  for (const auto& [pulsante, nome] : pulsanti) {
+    SCOPED_TRACE(nome);
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      auto* scroll = modal->findChild<QScrollArea*>();
+      ASSERT_NE(scroll, nullptr);
+      auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+      ASSERT_NE(view, nullptr);
+      guiwin::settle();
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+      expectNothingClipped(*view, scroll->viewport());
+      screenshot(modal, QString::fromLatin1(nome));
+      modal->close();  // its close box
+    });
+    guiwin::click(host.viewOf(payroll)->widgetOf(*pulsante));
+    EXPECT_TRUE(looked);
+  }
+}
+
 TEST_F(WindowFitTest, AWindowLargerThanTheAreaKeepsItsTopLeftInViewAndScrollsInside) {
   window.showNormal();
   window.resize(900, 560);

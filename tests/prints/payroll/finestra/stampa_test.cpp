@@ -95,4 +95,93 @@ TEST_F(StampaStipendi, IlFileHaSoloLeRigheConGliStessiSeparatori) {
   }
 }
 
+// The withholding, salary-item and settlement sections of the built-in definitions, as a
+// liquidation table of March for the surnames B to D.
+TEST_F(StampaStipendi, TabelleDiLiquidazioneDelleSezioniDiDettaglio) {
+  struct Caso {
+    int definizione;
+    const char* oro;
+  };
+  const Caso casi[] = {{1, "liquidazione_ritenute"},
+                       {2, "liquidazione_ritenute_datore"},
+                       {3, "liquidazione_voci"},
+                       {4, "liquidazione_liquidazioni"}};
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.oro);
+    QVSTSTST& f = apri();
+    ASSERT_TRUE(f.Stampa_Sel.choose(caso.definizione));
+    ASSERT_TRUE(f.dstampa(1).click());
+    f.Da_Mese_Sel.setListIndex(2);
+    f.A_Mese_Sel.setListIndex(2);
+    f.Cod_In.setText(QStringLiteral("B"));
+    f.Cod_Fi.setText(QStringLiteral("D"));
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(host().messages().empty());
+    const QList<QStringList> pagine = pagineVideo();
+    ASSERT_FALSE(pagine.isEmpty());
+    controllaVideo(pagine);
+    confrontaOro(QString::fromLatin1(caso.oro), QStringLiteral("video.txt"), righe(pagine));
+    host().closeForm(f);
+  }
+}
+
+// The same sections in the register of three employees, one without pay summaries: each
+// employee's totals carry only his own salary items.
+TEST_F(StampaStipendi, RegistriDelleSezioniDiDettaglio) {
+  esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id NOT IN ('0004', '0005', '0006')"));
+  struct Caso {
+    int definizione;
+    const char* oro;
+  };
+  const Caso casi[] = {{7, "registro_ritenute"}, {9, "registro_voci"}, {10, "registro_liquidazioni"}};
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.oro);
+    QVSTSTST& f = apri();
+    ASSERT_TRUE(f.Stampa_Sel.choose(caso.definizione));
+    ASSERT_TRUE(f.Tipo_Reg(1).value());
+    ASSERT_TRUE(f.dstampa(1).click());
+    f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+    f.Da_Mese_Sel.setListIndex(0);
+    f.A_Mese_Sel.setListIndex(2);
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(host().messages().empty());
+    const QList<QStringList> pagine = pagineVideo();
+    ASSERT_FALSE(pagine.isEmpty());
+    controllaVideo(pagine);
+    confrontaOro(QString::fromLatin1(caso.oro), QStringLiteral("video.txt"), righe(pagine));
+    host().closeForm(f);
+  }
+}
+
+// A "|" file of the detail sections: every line has the same separators, the detail rows after
+// the first of a summary included, and there are no totals lines.
+TEST_F(StampaStipendi, IlFileDelleSezioniDiDettaglio) {
+  for (const int definizione : {1, 3, 4}) {
+    SCOPED_TRACE(definizione);
+    QVSTSTST& f = apri();
+    ASSERT_TRUE(f.Stampa_Sel.choose(definizione));
+    ASSERT_TRUE(f.dstampa(2).click());
+    ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("124")));
+    ASSERT_TRUE(f.Intesta_Stampa.focus());
+    f.Da_Mese_Sel.setListIndex(0);
+    f.A_Mese_Sel.setListIndex(1);
+    const QString percorso = prova.cartella() + QStringLiteral("/dettagli%1.txt").arg(definizione);
+    host().answerSaveFile(percorso);
+    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    ASSERT_TRUE(f.CmdOk.click());
+    QFile file(percorso);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList righeFile = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(righeFile.takeLast(), QString());
+    ASSERT_GT(righeFile.size(), 2);
+    const qsizetype barre = righeFile.first().count(QLatin1Char('|'));
+    for (const QString& r : righeFile) {
+      EXPECT_EQ(r.count(QLatin1Char('|')), barre) << r.toStdString();
+      EXPECT_FALSE(r.contains(QStringLiteral("TOTALE")));
+      EXPECT_FALSE(r.contains(QStringLiteral("Totale ")));
+    }
+    host().closeForm(f);
+  }
+}
+
 }  // namespace prova_stipendi

@@ -1,0 +1,300 @@
+// The salary-item and settlement section of the payroll print: the rows of each pay summary, each
+// on a line of its own under the summary's general and withholding columns, and their totals.
+
+#include "output/formatta.h"
+#include "output/memo_letture.h"
+#include "output/scelta_campi.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/text/value.h"
+#include "prints/payroll/qvststst.h"
+#include "prints/payroll/sezioni_stipendi.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace prints::payroll {
+
+namespace {
+
+// Codes 00 to 06 are salary-item fields, 07 to 14 settlement fields.
+bool codiceVoci(int codice) {
+  return codice >= 0 && codice <= 6;
+}
+bool codiceLiquidazioni(int codice) {
+  return codice >= 7 && codice <= 14;
+}
+bool importoParziali(int codice) {
+  return codice == 1 || codice == 2 || codice == 3 || (codice >= 8 && codice <= 13);
+}
+
+// The description of a catalogue code through the run's memory; "" with the procedure's message
+// when the code is not there.
+QString descrizione(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
+                    const QString& colonna, const QString& codice, const QString& nomeSub) {
+  try {
+    const output::Lettura_Codice lettura =
+        output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {codice}, {colonna});
+    return lettura.testo(0);
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+    return {};
+  }
+}
+
+// A number as the cell formatter takes it; a Null value prints as zero.
+QString testoImporto(const QVariant& valore) {
+  return valore.isNull() ? QString() : QString::number(valore.toDouble(), 'f', 2);
+}
+
+bool diverso(const QVariant& riga, const QString& riepilogo) {
+  return !riga.isNull() && riga.toString() != riepilogo;
+}
+
+bool zero(const QVariant& v) {
+  return !v.isNull() && v.toDouble() == 0.0;
+}
+
+}  // namespace
+
+QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice) {
+  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"),
+                     QStringLiteral("fs_vret_des"), codice, QStringLiteral("Leggi_Id_Voce_Retrib"));
+}
+
+QString Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& codice) {
+  return descrizione(ambiente, QStringLiteral("tb_sti_liq"), QStringLiteral("fs_liq_id"),
+                     QStringLiteral("fs_liq_des"), codice, QStringLiteral("Leggi_Id_Liquidazione"));
+}
+
+bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo) {
+  if (zero(riga.importo) && zero(riga.riduzione)) return true;
+  if (diverso(riga.anno, riepilogo.anno) || diverso(riga.mese, riepilogo.mese)) return true;
+  if (diverso(riga.scuola, riepilogo.scuola)) return true;
+  if (diverso(riga.struttura, riepilogo.struttura)) return true;
+  return false;
+}
+
+void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
+  platform::Ambiente& ambiente = f.ambiente();
+  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_3;
+  const auto larghezza = [&l](int codice) {
+    return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
+  };
+  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Voci]);
+  if (codici.empty()) return;
+  const bool liquidazioni = codici.front() >= 7;
+  const bool conguaglio = f.Conguaglio.isTicked();
+  const qsizetype L = Riga.size();
+  const Chiave_Riepilogo riepilogo{f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
+                                   f.Gen.text(QStringLiteral("fs_rst_istl_id")),
+                                   f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+  const QVariant dipendente = f.Gen.value(QStringLiteral("fs_rst_dip_id"));
+  int numeroRiga = 0;
+
+  platform::db::Recordset& rs = liquidazioni ? f.Liq : f.voci;
+  try {
+    // Only the rows that can pass the filter: those of the summary's month, school and structure,
+    // and those that leave one of them Null.
+    if (liquidazioni)
+      rs = ambiente.connessione().query(
+          QStringLiteral("SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? AND "
+                         "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
+                         "IS NULL) AND (fs_rsp_strl_id = ? OR fs_rsp_strl_id IS NULL) ORDER BY fs_rsp_mese, "
+                         "fs_rsp_liq_id, fi_rsp_id"),
+          {dipendente, f.Anno_Sel.text(), riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+    else
+      rs = ambiente.connessione().query(
+          QStringLiteral("SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ? AND (fs_rpvo_anno = ? OR "
+                         "fs_rpvo_anno IS NULL) AND (fs_rpvo_mese = ? OR fs_rpvo_mese IS NULL) AND "
+                         "(fs_rpvo_ist_liq = ? OR fs_rpvo_ist_liq IS NULL) AND (fs_rpvo_strl_id = ? OR "
+                         "fs_rpvo_strl_id IS NULL) ORDER BY fs_rpvo_voce_id, fi_rpvo_id"),
+          {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(
+        ambiente, liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : QStringLiteral("Leggi_Voci_Ritributive"),
+        e);
+    if (rs.isOpen()) rs.close();
+    --f.PrRiga;
+    Riga.clear();
+    return;
+  }
+
+  for (; !rs.eof(); rs.moveNext()) {
+    bool esclusa = true;
+    try {
+      const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
+      const Riga_Dettaglio dettaglio =
+          liquidazioni ? Riga_Dettaglio{v("fs_rsp_anno"), v("fs_rsp_mese"), v("fs_rsp_istl_id"),
+                                        v("fs_rsp_strl_id"), v("fdc_rsp_netto"), v("fdc_rsp_n_irp")}
+                       : Riga_Dettaglio{v("fs_rpvo_anno"), v("fs_rpvo_mese"), v("fs_rpvo_ist_liq"),
+                                        v("fs_rpvo_strl_id"), v("fdc_rpvo_imp"), v("fdc_rpvo_imp_rid")};
+      esclusa = Riga_Esclusa(dettaglio, riepilogo);
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(
+          ambiente, liquidazioni ? QStringLiteral("filtra_Liquidazioni") : QStringLiteral("filtra_Voci_Retrib"), e);
+    }
+    if (esclusa) continue;
+
+    ++numeroRiga;
+    if (numeroRiga > 1) Riga = f.Intestazione[8].left(L);
+    float Tot_Gg = 0.0f;
+    double Tot_Arr = 0.0;
+    double Tot_Rid = 0.0;
+    if (conguaglio && !liquidazioni && f.estensioni().Calcola_Conguaglio)
+      f.estensioni().Calcola_Conguaglio(f, Tot_Gg, Tot_Arr, Tot_Rid);
+
+    for (const int codice : codici) {
+      QString valore;
+      int tipo = 0;
+      const bool altroGruppo = liquidazioni ? !codiceLiquidazioni(codice) : !codiceVoci(codice);
+      try {
+        if (!altroGruppo) {
+          const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
+          tipo = importoParziali(codice) ? 2 : 0;
+          switch (codice) {
+            case 0:
+              valore = Leggi_Id_Voce_Retrib(ambiente, rs.text(QStringLiteral("fs_rpvo_voce_id")));
+              break;
+            case 1: valore = testoImporto(v("fdc_rpvo_imp")); break;
+            case 2: {
+              const QVariant giorni = v("fdc_rpvo_gg_ore");
+              if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
+                valore = QString::number(double(Tot_Gg), 'f', 6);
+              else
+                valore = testoImporto(giorni);
+              break;
+            }
+            case 3: valore = testoImporto(v("fdc_rpvo_imp_rid")); break;
+            case 4: valore = rs.text(QStringLiteral("fs_rpvo_scad")); break;
+            case 7: valore = Leggi_Id_Liquidazione(ambiente, rs.text(QStringLiteral("fs_rsp_liq_id"))); break;
+            case 8: valore = testoImporto(v("fdc_rsp_lordo")); break;
+            case 9: valore = testoImporto(v("fdc_rsp_arr")); break;
+            case 10: valore = testoImporto(v("fdc_rsp_netto")); break;
+            case 11: valore = testoImporto(v("fdc_rsp_il_irp")); break;
+            case 12: valore = testoImporto(v("fdc_rsp_i_irp")); break;
+            case 13: valore = testoImporto(v("fdc_rsp_n_irp")); break;
+            case 14: valore = rs.text(QStringLiteral("fs_rsp_anno_inps")); break;
+            default: break;
+          }
+          if (tipo == 2 && !valore.isEmpty() && std::size_t(codice) < f.Totali_Parziali.size())
+            f.Totali_Parziali[std::size_t(codice)] += valore.toDouble();
+        }
+      } catch (const std::exception& e) {
+        valore.clear();
+        Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Parziali"), e, true);
+      }
+      Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+    }
+
+    if (!liquidazioni) {
+      if (conguaglio) {
+        // The arrears columns add their amounts as printed.
+        for (const auto& [importo, larghezzaCodice, posto] :
+             {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
+          const QString cella = output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
+                                                        larghezza(larghezzaCodice));
+          f.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
+          Riga += cella + f.Br;
+        }
+      }
+      try {
+        bool ok = false;
+        const int voce = rs.text(QStringLiteral("fs_rpvo_voce_id")).trimmed().toInt(&ok);
+        auto it = std::find_if(f.Totali_Voci.begin(), f.Totali_Voci.end(),
+                               [voce](const Totale_Voce& t) { return t.codice == voce; });
+        if (it == f.Totali_Voci.end()) {
+          f.Totali_Voci.push_back(Totale_Voce{voce});
+          it = std::prev(f.Totali_Voci.end());
+        }
+        it->importo += rs.value(QStringLiteral("fdc_rpvo_imp")).toDouble();
+        it->riduzione += rs.value(QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
+        if (conguaglio) {
+          it->arretrati += Tot_Arr;
+          it->riduzione_arretrati += Tot_Rid;
+        }
+      } catch (const std::exception& e) {
+        Errore_Campo(ambiente, 0, QStringLiteral("RigaDiStampa_da_Parziali"), e, true);
+      }
+    }
+    f.Stampa_Ordina(numeroRiga, Riga);
+  }
+  rs.close();
+  if (numeroRiga == 0) {
+    // Nothing of the summary printed: the next summary takes its number, and no rule follows.
+    --f.PrRiga;
+    Riga.clear();
+  }
+}
+
+void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
+  platform::Ambiente& ambiente = f.ambiente();
+  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_3;
+  const auto larghezza = [&l](int codice) {
+    return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
+  };
+  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Voci]);
+  const bool liquidazioni = !codici.empty() && codici.front() >= 7;
+  const bool conguaglio = f.Conguaglio.isTicked();
+  const qsizetype L = Riga.size();
+  const QString S = f.Su_Stampante() ? f.Br : QString();
+  const auto importo = [&](double valore, int codice) {
+    return output::FormattaStringa(ambiente, QString::number(valore, 'f', 2), 2, larghezza(codice)) + f.Br;
+  };
+
+  bool conRiduzione = false;
+  for (const int codice : codici) {
+    QString valore;
+    int tipo = 0;
+    const bool altroGruppo = liquidazioni ? !codiceLiquidazioni(codice) : !codiceVoci(codice);
+    try {
+      if (!altroGruppo) {
+        if (codice == 0 || codice == 7) {
+          valore = QStringLiteral("TOTALE");
+        } else if (codice == 1 || codice == 3 || (codice >= 8 && codice <= 13)) {
+          valore = QString::number(f.Totali_Parziali[std::size_t(codice)], 'f', 2);
+          tipo = 2;
+        }
+        if (codice == 3) conRiduzione = true;
+      }
+    } catch (const std::exception& e) {
+      Errore_Campo(ambiente, codice, QStringLiteral("Totali_da_Parziali"), e, true);
+    }
+    Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+  }
+  qsizetype L2 = Riga.size();
+  if (conguaglio && !liquidazioni) {
+    L2 = Riga.size();
+    Riga += importo(f.Totali_Parziali[15], 1);
+    Riga += importo(f.Totali_Parziali[16], 3);
+  }
+  f.Stampa_Riga(Riga);
+  f.Output_Riga(f.Intestazione[5]);
+  --f.Cr;
+
+  for (const Totale_Voce& t : f.Totali_Voci) {
+    if (t.importo == 0.0 && t.riduzione == 0.0) continue;
+    QString linea = f.Intestazione[8].left(L);
+    if (linea.size() < 7)
+      linea = S;
+    else
+      linea.chop(7);
+    const QString voce = Leggi_Id_Voce_Retrib(ambiente, QStringLiteral("%1").arg(t.codice, 4, 10, QLatin1Char('0')));
+    linea += QStringLiteral("Totale ") + output::FormattaStringa(ambiente, voce, 0, larghezza(0)) + f.Br;
+    linea += importo(t.importo, 1);
+    if (conRiduzione) linea += importo(t.riduzione, 3);
+    if (conguaglio) {
+      if (linea.size() < L2 - 1) linea += QString(L2 - 1 - linea.size(), QLatin1Char(' '));
+      linea += f.Br;
+      linea += importo(t.arretrati, 1);
+      if (conRiduzione) linea += importo(t.riduzione_arretrati, 3);
+    }
+    f.Stampa_Riga(linea);
+  }
+  f.Output_Riga(f.Intestazione[5]);
+  --f.Cr;
+}
+
+}  // namespace prints::payroll

@@ -1,0 +1,219 @@
+#include "../prova_stipendi.h"
+
+#include "prints/payroll/dialoghi_stipendi.h"
+#include "prints/payroll/sezioni_stipendi.h"
+
+namespace prova_stipendi {
+
+using prints::payroll::Chiave_Riepilogo;
+using prints::payroll::Riga_Dettaglio;
+
+// The row filter of salary items and settlements under the pay summary of March 2024, school
+// PGIC81200X, structure 1.
+TEST(FiltroDettagli, CasiDelFiltro) {
+  const QVariant nullo;
+  const Chiave_Riepilogo r{QStringLiteral("2024"), QStringLiteral("03"), QStringLiteral("PGIC81200X"),
+                           QStringLiteral("1")};
+  struct Caso {
+    const char* cosa;
+    Riga_Dettaglio riga;
+    bool esclusa;
+  };
+  const auto riga = [](QVariant anno, QVariant mese, QVariant scuola, QVariant struttura, QVariant importo,
+                       QVariant riduzione) {
+    return Riga_Dettaglio{anno, mese, scuola, struttura, importo, riduzione};
+  };
+  const QVariant a = QStringLiteral("2024"), m = QStringLiteral("03"), s = QStringLiteral("PGIC81200X"),
+                 t = QStringLiteral("1");
+  const Caso casi[] = {
+      {"la stessa liquidazione", riga(a, m, s, t, 100.0, 0.0), false},
+      {"importo e riduzione a zero", riga(a, m, s, t, 0.0, 0.0), true},
+      {"solo la riduzione", riga(a, m, s, t, 0.0, 12.5), false},
+      {"importo nullo e riduzione zero", riga(a, m, s, t, nullo, 0.0), false},
+      {"altro mese", riga(a, QStringLiteral("04"), s, t, 100.0, 0.0), true},
+      {"altro anno", riga(QStringLiteral("2023"), m, s, t, 100.0, 0.0), true},
+      {"altra scuola", riga(a, m, QStringLiteral("PGEE00100A"), t, 100.0, 0.0), true},
+      {"altra struttura", riga(a, m, s, QStringLiteral("5"), 100.0, 0.0), true},
+      {"anno e mese nulli", riga(nullo, nullo, s, t, 100.0, 0.0), false},
+      {"scuola e struttura nulle", riga(a, m, nullo, nullo, 100.0, 0.0), false},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(prints::payroll::Riga_Esclusa(c.riga, r), c.esclusa) << c.cosa;
+}
+
+class ParzialiStipendi : public ProvaStipendi {
+ protected:
+  // The window on the first pay summary of 2024 of employee `dip`, the section's codes in place.
+  QVSTSTST& preparaRiepilogo(const QString& codici) {
+    QVSTSTST& f = apri();
+    f.Anno_Sel.setText(QStringLiteral("2024"));
+    f.Gen = ambiente().connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_mese = '03' "
+                       "ORDER BY fs_rst_dip_id, fs_rst_istl_id, fs_rst_strl_id"));
+    EXPECT_FALSE(f.Gen.eof());
+    f.Arrays.Campi_In_Stampa[3] = codici;
+    f.PrRiga = 1;
+    f.Intestazione[8] = QString(30, QLatin1Char(' ')) + QStringLiteral("|");
+    return f;
+  }
+  QVariantList chiave(const QVSTSTST& f) {
+    return {f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_istl_id")),
+            f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  }
+};
+
+// Salary items: the rows of the summary's month, school and structure, by item code, and a row of
+// an older archive without year and month; the later rows show blanks under the columns handed in.
+TEST_F(ParzialiStipendi, RigheDelleVociETotali) {
+  QVSTSTST& f = preparaRiepilogo(QStringLiteral("00010302"));
+  const QVariantList k = chiave(f);
+  esegui(QStringLiteral("DELETE FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ?"), {k.at(0)});
+  const auto voce = [&](int id, QVariant anno, QVariant mese, QVariant scuola, const char* codice, QVariant importo,
+                        double giorni, double riduzione) {
+    esegui(QStringLiteral("INSERT INTO tb_sti_rsp_voci VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {900000 + id, k.at(0), anno, mese, scuola, k.at(2), QString::fromLatin1(codice), importo, giorni, riduzione,
+            QVariant()});
+  };
+  const QVariant nullo;
+  voce(1, QStringLiteral("2024"), QStringLiteral("03"), k.at(1), "0003", 300.0, 30, 0);
+  voce(2, QStringLiteral("2024"), QStringLiteral("03"), k.at(1), "0001", 1500.0, 30, 12.5);
+  voce(3, QStringLiteral("2024"), QStringLiteral("04"), k.at(1), "0001", 1600.0, 30, 0);
+  voce(4, QStringLiteral("2024"), QStringLiteral("03"), QStringLiteral("ALTRA"), "0001", 99.0, 30, 0);
+  voce(5, QStringLiteral("2024"), QStringLiteral("03"), k.at(1), "0005", 0.0, 4, 0);
+  voce(6, nullo, nullo, k.at(1), "0002", 40.0, 30, 0);
+  QString riga = QStringLiteral("GENERALE");
+  // Lines counted, none written: no device is open.
+  f.Solo_Totali.setValue(1);
+  f.Cr = 1000;
+  prints::payroll::RigaDiStampa_da_Parziali(f, riga);
+  EXPECT_EQ(f.PrRiga, 1);
+  ASSERT_EQ(f.Totali_Voci.size(), 3u);
+  EXPECT_EQ(f.Totali_Voci.at(0).codice, 1);
+  EXPECT_DOUBLE_EQ(f.Totali_Voci.at(0).importo, 1500.0);
+  EXPECT_DOUBLE_EQ(f.Totali_Voci.at(0).riduzione, 12.5);
+  EXPECT_EQ(f.Totali_Voci.at(1).codice, 2);
+  EXPECT_EQ(f.Totali_Voci.at(2).codice, 3);
+  EXPECT_DOUBLE_EQ(f.Totali_Parziali[1], 1840.0);
+  EXPECT_DOUBLE_EQ(f.Totali_Parziali[3], 12.5);
+  // The last line (filled to the page width): blanks under the eight characters handed in.
+  EXPECT_TRUE(riga.startsWith(QStringLiteral("        INDENNITA' INTEGRATI|    300,00|      0,00| 30,00| ")))
+      << riga.toStdString();
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// A summary whose rows are all left out prints nothing and gives its number back.
+TEST_F(ParzialiStipendi, NessunaRigaRestituisceIlNumero) {
+  QVSTSTST& f = preparaRiepilogo(QStringLiteral("070810"));
+  esegui(QStringLiteral("DELETE FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ?"), {chiave(f).at(0)});
+  QString riga = QStringLiteral("GENERALE|");
+  f.Solo_Totali.setValue(1);
+  f.Cr = 1000;
+  prints::payroll::RigaDiStampa_da_Parziali(f, riga);
+  EXPECT_EQ(f.PrRiga, 0);
+  EXPECT_TRUE(riga.isEmpty());
+}
+
+// ---- The detail pickers --------------------------------------------------------------------------
+
+class DettagliDialoghi : public ProvaStipendi {};
+
+TEST_F(DettagliDialoghi, VociRetrNonMescolaIDueGruppi) {
+  QVSTSTST& f = apri();
+  host().onModal<prints::payroll::Dialogo_VociRetr>(
+      QStringLiteral("VociRetr"), [this, &f](prints::payroll::Dialogo_VociRetr& d) {
+        EXPECT_EQ(d.caption(), QStringLiteral("Liquidazioni e Voci Retributive"));
+        ASSERT_TRUE(d.Voci_Ret(0).tick());
+        ASSERT_TRUE(d.Voci_Ret(10).tick());
+        host().answerMessage(
+            mb::Ok,
+            QStringLiteral("Non sono ammesse selezioni contemporaneamente da <Voci Retributive> e da <Liquidazioni>"));
+        ASSERT_TRUE(d.CmdOk.click());
+        EXPECT_TRUE(d.isLoaded());
+        EXPECT_EQ(d.focused(), &d.Voci_Ret(0));
+        ASSERT_TRUE(d.Voci_Ret(10).tick(false));
+        ASSERT_TRUE(d.Voci_Ret(3).tick());
+        ASSERT_TRUE(d.CmdOk.click());
+        EXPECT_EQ(f.Arrays.Campi_Selezionati[3], QStringLiteral("100100000000000"));
+      });
+  ASSERT_TRUE(f.Altri_Dati2.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[3], QStringLiteral("0003"));
+  EXPECT_EQ(f.Vis_Sel(1).text(), QStringLiteral("Si"));
+  // With salary items chosen, the periods and the TFR details are refused.
+  host().answerMessage(mb::Ok, QStringLiteral("Non sono ammesse selezioni da <PERIODI>"));
+  ASSERT_TRUE(f.Altri_Dati3.click());
+  // "&Annulla" then "&Ok": nothing chosen, the indicator "No".
+  host().onModal<prints::payroll::Dialogo_VociRetr>(QStringLiteral("VociRetr"),
+                                                    [](prints::payroll::Dialogo_VociRetr& d) {
+                                                      EXPECT_TRUE(d.Voci_Ret(0).isTicked());
+                                                      EXPECT_TRUE(d.Voci_Ret(3).isTicked());
+                                                      ASSERT_TRUE(d.CmdExit.click());
+                                                      ASSERT_TRUE(d.CmdOk.click());
+                                                    });
+  ASSERT_TRUE(f.Altri_Dati2.click());
+  EXPECT_TRUE(f.Arrays.Campi_In_Stampa[3].isEmpty());
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[3], QString(15, QLatin1Char('0')));
+  EXPECT_EQ(f.Vis_Sel(1).text(), QStringLiteral("No"));
+}
+
+TEST_F(DettagliDialoghi, PeriodiScriveQuattordiciCaratteri) {
+  QVSTSTST& f = apri();
+  host().onModal<prints::payroll::Dialogo_Periodi>(QStringLiteral("Periodi"),
+                                                   [](prints::payroll::Dialogo_Periodi& d) {
+                                                     EXPECT_EQ(d.Per_Pag(6).caption(), QStringLiteral("Scuola di Servizio"));
+                                                     ASSERT_TRUE(d.Per_Pag(5).tick());
+                                                     ASSERT_TRUE(d.Per_Pag(0).tick());
+                                                     ASSERT_TRUE(d.CmdOk.click());
+                                                   });
+  ASSERT_TRUE(f.Altri_Dati3.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[4], QStringLiteral("0500"));
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[4], QStringLiteral("1000010000    "));
+  EXPECT_EQ(f.Vis_Sel(2).text(), QStringLiteral("Si"));
+}
+
+TEST_F(DettagliDialoghi, DetTfrOrdineTotaleELarghezze) {
+  QVSTSTST& f = apri();
+  const QString chiave = QStringLiteral("Dett___TFR");
+  const auto larghezzeSalvate = [&] {
+    return platform::ini::readString(fileIniCondiviso(), prints::payroll::Sezione_Lunghezze_Retribuzioni(), chiave,
+                                     QStringLiteral("assente"));
+  };
+  host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"), [&](prints::payroll::Dialogo_DetTfr& d) {
+    EXPECT_EQ(d.Lc_A(7).text(), QStringLiteral("15"));
+    ASSERT_TRUE(d.Stampa1(22).tick());
+    ASSERT_TRUE(d.Stampa1(10).tick());
+    host().answerMessage(mb::Ok, QStringLiteral("La stampa del Totale Retribuzione su Dettagli TFR deve essere "
+                                                "successiva alla stampa delle singole voci"));
+    ASSERT_TRUE(d.CmdOk.click());
+    EXPECT_TRUE(d.isLoaded());
+    ASSERT_TRUE(d.Stampa1(22).tick(false));
+    ASSERT_TRUE(d.Stampa1(0).tick());
+    ASSERT_TRUE(d.Stampa1(22).tick());
+    EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("100022"));
+    ASSERT_TRUE(d.Stampa1(0).tick(false));
+    ASSERT_TRUE(d.Stampa1(0).tick());
+    EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("102200"));
+    ASSERT_TRUE(d.Stampa1(24).tick());
+    EXPECT_TRUE(d.statusText().isEmpty());
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati4.click());
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[5], QStringLiteral("10220024"));
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[5], QStringLiteral("10000000001000000000001010"));
+  EXPECT_EQ(larghezzeSalvate(), QStringLiteral("assente"));
+  EXPECT_EQ(f.Vis_Sel(3).text(), QStringLiteral("Si"));
+
+  // A width changed: "7" becomes "07" and the whole key is written.
+  host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"), [](prints::payroll::Dialogo_DetTfr& d) {
+    EXPECT_TRUE(d.Stampa1(10).isTicked());
+    ASSERT_TRUE(d.Lc_A(5).focus());
+    ASSERT_TRUE(d.Lc_A(5).type(QStringLiteral("7")));
+    EXPECT_FALSE(d.Lc_A(5).typeKey(QLatin1Char(',')));
+    ASSERT_TRUE(d.Lc_A(6).focus());
+    EXPECT_EQ(d.Lc_A(5).text(), QStringLiteral("07"));
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati4.click());
+  EXPECT_EQ(larghezzeSalvate(), QStringLiteral("021010101007051515101010101010151504020205051010"));
+  EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_5[5], 7);
+}
+
+}  // namespace prova_stipendi
