@@ -1,5 +1,10 @@
 #include "app/feature_forms.h"
 
+#include "attendance/finestre/parstfp.h"
+#include "attendance/finestre/qvorsedi.h"
+#include "attendance/finestre/qvortpor.h"
+#include "attendance/finestre/qvortpre.h"
+#include "attendance/sedi.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/estensioni_alunni.h"
@@ -22,6 +27,24 @@ QStringList modiQVALSTAL() {
 }  // namespace
 
 void registerFeatureForms(shell::Menu_Principale& menu) {
+  // The record picker's list of terminal sites, before any attendance window opens.
+  attendance::Registra_Liste_Presenze(menu.ambiente());
+  menu.Registra_Form(QStringLiteral("ParStFp"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::ParStFp>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVOrTpOr"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::QVOrTpOr>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORTPRE"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::QVORTPRE>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORSEDI"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::QVORSEDI>(ambiente);
+                     });
   menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::staff::QVDISTDI>(ambiente);
