@@ -1,8 +1,13 @@
 #include "app/feature_forms.h"
 
+#include "attendance/finestre/parstfp.h"
+#include "attendance/finestre/qvorsedi.h"
+#include "attendance/finestre/qvortpor.h"
+#include "attendance/finestre/qvortpre.h"
+#include "attendance/sedi.h"
+#include "inventory/estensioni_inventario.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
-#include "inventory/estensioni_inventario.h"
 #include "prints/inventory/qvmastin.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
@@ -27,6 +32,24 @@ QStringList modiQVALSTAL() {
 }  // namespace
 
 void registerFeatureForms(shell::Menu_Principale& menu) {
+  // The record picker's list of terminal sites, before any attendance window opens.
+  attendance::Registra_Liste_Presenze(menu.ambiente());
+  menu.Registra_Form(QStringLiteral("ParStFp"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::ParStFp>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVOrTpOr"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::QVOrTpOr>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORTPRE"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::QVORTPRE>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORSEDI"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::QVORSEDI>(ambiente);
+                     });
   menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::staff::QVDISTDI>(ambiente);
@@ -57,8 +80,8 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   // ("U"); the budget documents ("D", "M") are not among its runs.
   menu.Registra_Form(QStringLiteral("QVBISTMA"), {prints::budget::Modo_Entrate, prints::budget::Modo_Uscite},
                      [](platform::Ambiente& ambiente, const QString& modo) {
-                       return std::make_unique<prints::budget::QVBISTMA>(ambiente, modo,
-                                                                         prints::budget::Estensioni_Predefinite());
+                       return std::make_unique<prints::budget::QVBISTMA>(
+                           ambiente, modo, prints::budget::Estensioni_Predefinite());
                      });
 }
 

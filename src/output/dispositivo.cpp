@@ -297,7 +297,7 @@ int apriFile(platform::Ambiente& env) {
   platform::FileDialogRequest richiesta;
   richiesta.initialDir = cartellaDialogo(env);
   richiesta.fileName = s.Finestra.Nome_File_Proposto;
-  if (richiesta.fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+  if (!s.Finestra.Solo_Testo && richiesta.fileName.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
     richiesta.fileName = richiesta.fileName.chopped(4) + QStringLiteral(".xlsx");
   richiesta.defaultExt = QStringLiteral("TXT");
   const std::optional<QString> scelto = env.host().saveFileName(richiesta);
@@ -310,8 +310,11 @@ int apriFile(platform::Ambiente& env) {
   QString testo = *scelto;
   const QString suffisso = QFileInfo(testo).suffix();
   const QString base = suffisso.isEmpty() ? testo : testo.chopped(suffisso.size() + 1);
-  if (eTab(s.Separatore) || nomeCartella(s.Finestra.Nome_File_Proposto) || nomeCartella(testo))
+  if (s.Finestra.Solo_Testo) {
+    if (nomeCartella(testo)) testo = base + QStringLiteral(".txt");
+  } else if (eTab(s.Separatore) || nomeCartella(s.Finestra.Nome_File_Proposto) || nomeCartella(testo)) {
     testo = base + QStringLiteral(".txt");
+  }
   try {
     s.File_Testo.open(testo, platform::text::TextFileWriter::Mode::Create);
   } catch (const Errore& e) {
@@ -400,7 +403,7 @@ bool chiudiFile(platform::Ambiente& env, const QString& separatore) {
   s.Num_File_Stampa = 0;
   try {
     s.File_Testo.close();
-    if (eTab(separatore)) Converti_Tab_In_Xlsx(s.Nome_File_Stampa, s.Nome_File_Xlsx);
+    if (eTab(separatore) && !s.Finestra.Solo_Testo) Converti_Tab_In_Xlsx(s.Nome_File_Stampa, s.Nome_File_Xlsx);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
     return false;
@@ -464,7 +467,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       break;
     }
     case Dispositivo_File:
-      if (eTab(Separatore) && (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
+      if (eTab(Separatore) && !s.Finestra.Solo_Testo && (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
         return;
       s.File_Testo.writeLine(Riga);
       break;

@@ -37,6 +37,10 @@ inline constexpr double Punti_Minimi_Stampante = 5;
 struct Stampa_Finestra {
   QString Nome_File_Proposto;
   QString Titolo;
+  // The file stays a text file whatever the separator: every line goes in as built (rule lines
+  // too), no workbook is made at the close, and a chosen workbook's name (".xls", ".xlsx", any
+  // case) ends in ".txt"; any other chosen name is kept as it stands.
+  bool Solo_Testo = false;
 };
 
 // A line of the printer's run, kept until the close lays the pages out.

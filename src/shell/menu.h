@@ -55,6 +55,9 @@ class Menu_Principale {
  public:
   explicit Menu_Principale(platform::Ambiente& ambiente);
 
+  // The environment the menu's forms open in.
+  platform::Ambiente& ambiente() const { return ambiente_; }
+
   // Registers the form `codice` (letter case aside) for the entries that open it in one of `modi`,
   // the run-mode letters it serves ("" for the entries that hand it none). A second registration of
   // the same code replaces the first.

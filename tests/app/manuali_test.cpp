@@ -1,4 +1,8 @@
 #include "app/feature_forms.h"
+#include "attendance/finestre/parstfp.h"
+#include "attendance/finestre/qvorsedi.h"
+#include "attendance/finestre/qvortpor.h"
+#include "attendance/finestre/qvortpre.h"
 #include "platform/paths/paths.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
@@ -47,11 +51,19 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const prints::students::QVALSTAL alunni(ambiente(), QStringLiteral("E"));
   const prints::payroll::QVSTSTST stipendi(ambiente());
   const prints::budget::QVBISTMA bilancio(ambiente(), prints::budget::Modo_Uscite);
+  const attendance::ParStFp parametri(ambiente());
+  const attendance::QVOrTpOr moduli(ambiente());
+  const attendance::QVORTPRE giustificativi(ambiente());
+  const attendance::QVORSEDI sedi(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},
+      {QStringLiteral("ParStFp.PDF"), parametri.caption()},
+      {QStringLiteral("QVOrTpOr.PDF"), moduli.caption()},
+      {QStringLiteral("QVORTPRE.PDF"), giustificativi.caption()},
+      {QStringLiteral("QVORSEDI.PDF"), sedi.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -500,6 +502,46 @@ TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
   EXPECT_TRUE(bytes.contains("Val1")) << bytes.constData();
   EXPECT_TRUE(bytes.contains("Val20")) << bytes.constData();
   EXPECT_FALSE(bytes.contains("103###")) << bytes.constData();
+}
+
+// The attendance office adds a terminal site and finds it in the database as typed.
+TEST_P(SuiteOnScreen, TheTerminalSitesWindowSavesANewSite) {
+  startAndSetPassword();
+  const QString sites = QStringLiteral("Tabella Sedi Terminali di Rilevazione Presenze");
+  openPrintWindow(QStringLiteral("PRESENZE"), QStringLiteral("Gestione Tabella Sedi dei Terminali"), sites);
+  d().screenshot(QStringLiteral("sites-window"));
+  // The code field has the focus when the window opens; "9" is a site no one has yet.
+  d().type(QStringLiteral("9"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the code made three characters"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(sites), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].text == QLatin1String("009")) return true;
+    return false;
+  });
+  d().click(sites, kText, QStringLiteral("Descrizione"));
+  d().type(QStringLiteral("Portineria dell'ingresso nord"));
+  d().click(sites, kButton, QStringLiteral("Salva"));
+
+  const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+  ASSERT_FALSE(file.isEmpty());
+  QString stored;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e_sedi"));
+    db.setDatabaseName(file);
+    ASSERT_TRUE(db.open());
+    d().waitUntil(QStringLiteral("the site in the database"), [&](const Tree&) {
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral("SELECT fs_sedi_desc, fs_sedi_amm1 FROM tb_peo_sedi_brondal WHERE fs_sedi_id = ?"));
+      q.addBindValue(QStringLiteral("009"));
+      if (!q.exec() || !q.next()) return false;
+      stored = q.value(0).toString() + QLatin1Char('|') + q.value(1).toString();
+      return true;
+    });
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("e2e_sedi"));
+  EXPECT_EQ(stored, QStringLiteral("Portineria dell'ingresso nord| "));
+  d().waitForWindow(sites);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

@@ -6,6 +6,10 @@
 
 #include "app/feature_forms.h"
 #include "app/main_menu.h"
+#include "attendance/finestre/parstfp.h"
+#include "attendance/finestre/qvorsedi.h"
+#include "attendance/finestre/qvortpor.h"
+#include "attendance/finestre/qvortpre.h"
 #include "gui/form_view.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -503,4 +507,34 @@ TEST_F(WindowFitTest, TheStaffDocumentsWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(documenti);
   }
   screenshot(&window, QStringLiteral("staff_documents_window"));
+}
+
+TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
+  showMainWindow();
+  {
+    SCOPED_TRACE("attendance parameters");
+    attendance::ParStFp& parametri = open<attendance::ParStFp>();
+    expectFitsWithoutScrolling(parametri);
+    screenshot(&window, QStringLiteral("attendance_parameters"));
+    parametri.Att_Lettore.setValue(0);
+    host.closeForm(parametri);
+  }
+  {
+    SCOPED_TRACE("schedule modules");
+    attendance::QVOrTpOr& moduli = open<attendance::QVOrTpOr>();
+    expectFitsWithoutScrolling(moduli);
+    screenshot(&window, QStringLiteral("attendance_modules"));
+  }
+  {
+    SCOPED_TRACE("justification codes");
+    attendance::QVORTPRE& codici = open<attendance::QVORTPRE>();
+    expectFitsWithoutScrolling(codici);
+    screenshot(&window, QStringLiteral("attendance_codes"));
+  }
+  {
+    SCOPED_TRACE("terminal sites");
+    attendance::QVORSEDI& sedi = open<attendance::QVORSEDI>();
+    expectFitsWithoutScrolling(sedi);
+    screenshot(&window, QStringLiteral("attendance_sites"));
+  }
 }

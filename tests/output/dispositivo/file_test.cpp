@@ -250,3 +250,46 @@ TEST(NomeFileStampa, BaseDateAndTheExtensionOfTheSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that asks for a text file: whatever the separator, every line goes in as written and no
+// workbook is made; a chosen workbook's name ends in ".txt", any other name stays as chosen.
+TEST_F(FileTest, ATextOnlyRunKeepsEveryLineUnderATextName) {
+  const QString cartella = creaCartella(QStringLiteral("uscita"));
+  struct Caso {
+    QString separatore;
+    QString scelto;
+    QString scritto;
+  };
+  const Caso casi[] = {
+      {kTab, QStringLiteral("Tab_Orari.XLS"), QStringLiteral("Tab_Orari.txt")},
+      {kTab, QStringLiteral("Tab_Orari.xlsx"), QStringLiteral("Tab_Orari.txt")},
+      {QStringLiteral("|"), QStringLiteral("Tab_Orari.xls"), QStringLiteral("Tab_Orari.txt")},
+      {kTab, QStringLiteral("Tab_Orari.lst"), QStringLiteral("Tab_Orari.lst")},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.scelto.toStdString());
+    stato().Tipo_Dispositivo = Dispositivo_File;
+    stato().Separatore = c.separatore;
+    host().answerSaveFile(cartella + c.scelto);
+    int risposta = -1;
+    ASSERT_EQ(Init_Dispositivo(ambiente(), 60, risposta,
+                               {QStringLiteral("Tab_Orari.txt"), QStringLiteral("Prova"), /*Solo_Testo=*/true}),
+              0);
+    EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Tab_Orari.txt"));
+    EXPECT_EQ(stato().Nome_File_Stampa, cartella + c.scritto);
+    Scrive_Riga_Dispositivo(ambiente(), c.separatore, QStringLiteral("-----------"));
+    Scrive_Riga_Dispositivo(ambiente(), c.separatore, QStringLiteral("=== titolo ==="));
+    Scrive_Riga_Dispositivo(ambiente(), c.separatore, QStringLiteral("\tA\tB\t"));
+    EXPECT_TRUE(Chiudi_Disp_Stampa(ambiente(), c.separatore));
+    EXPECT_EQ(leggiFile(cartella + c.scritto), QByteArray("-----------\r\n=== titolo ===\r\n\tA\tB\t\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(cartella + QStringLiteral("Tab_Orari.xlsx")));
+    EXPECT_TRUE(host().messages().empty());
+    QFile::remove(cartella + c.scritto);
+  }
+  // The next run of the device is an ordinary one again.
+  EXPECT_FALSE(stato().Finestra.Solo_Testo);
+}
+
+}  // namespace
