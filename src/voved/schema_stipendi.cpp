@@ -119,7 +119,8 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_rpvo_gg_ore", "numeric(6,2)"},    // days or hours paid
                 {"fdc_rpvo_imp_rid", "numeric(12,2)"},  // reduction
                 {"fs_rpvo_scad", "varchar(10)"}},       // expiry date as stored
-               {"fi_rpvo_id"}};
+               // Keyed on the employee first: the print reads one employee's items at a time.
+               {"fs_rpvo_dip_id", "fi_rpvo_id"}};
 
   // The settlement catalogue.
   t << Tabella{"tb_sti_liq",
