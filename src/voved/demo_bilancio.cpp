@@ -191,7 +191,8 @@ namespace {
 void generaContabilita(Contesto& c) {
   Casuale x = c.flusso(60);
   const int anno = c.opzioni.annoScolastico;
-  const QString scuole[] = {c.scuole.value(0), c.scuole.value(1)};
+  // The institute and the seat that the demo's work area selects.
+  const QString scuole[] = {c.scuole.value(0), c.scuole.value(4)};
 
   for (const QString& scuola : scuole)
     for (const int a : {anno - 1, anno}) {
@@ -213,7 +214,7 @@ void generaContabilita(Contesto& c) {
                                     {"fs_pcon_desc", testo(k.descrizione)}});
     }
 
-  // The second seat's own activity and project; the project's description begins in small letters.
+  // The seat of the work area's own activity and project; the project's description begins in small letters.
   c.inserisci("tb_cnt_prgatt", {{"fs_prgatt_sc", scuole[1]},
                                 {"fs_prgatt_aggr_id", "A"},
                                 {"fi_prgatt_id", 1},
@@ -343,7 +344,7 @@ void generaContabilita(Contesto& c) {
        0},
       {0, -1, 2, 0, "03-09", "Abbonamento a riviste didattiche", "000001", "11", "03-01", "0003", 120.00, "0", "0",
        {{"A", 3, 2, 3, 8, 120.00, nullptr}}, {}, 0},
-      // The second seat: its number 1 has the number and date of the institute's.
+      // The seat of the work area: its number 1 has the number and date of the institute's.
       {1, 0, 1, 0, "02-05", "Acquisto carta per il plesso", "000001", "3", "02-01", "0003", 300.00, "0", "0",
        {{"A", 1, 2, 1, 1, 300.00, nullptr}},
        {{1, "03-01", "Carta per il plesso", 300.00, "2", "SN", true, nullptr, "0003", "0",

@@ -411,13 +411,13 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
 }
 
 // The budget window of the expense side: its first built-in lists the demo's commitments of the
-// school and year, the first of them on the first page.
+// school and year of the work area (the seat 0005), the first of them on the first page.
 TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
   startAndSetPassword();
   const QString budget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCIO");
   openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), budget);
   d().screenshot(QStringLiteral("budget-window"));
-  previewToTheLastPage(budget, QStringLiteral("Acquisto carta per fotocopie"));
+  previewToTheLastPage(budget, QStringLiteral("Acquisto carta per il plesso"));
 }
 
 TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {

@@ -14,7 +14,7 @@ const CasoDemo presenti[] = {
      "AND fi_pcon_voce = 0 AND EXISTS (SELECT * FROM tb_cnt_pcon s WHERE s.fs_pcon_sc = '0001' AND "
      "s.fs_pcon_anno = '2024' AND s.fs_pcon_eu = 'U' AND s.fi_pcon_svoce > 0)"},
     {"conti di entrata", "SELECT * FROM tb_cnt_pcon WHERE fs_pcon_eu = 'E' AND fi_pcon_svoce > 0"},
-    {"piano dei conti del plesso", "SELECT * FROM tb_cnt_pcon WHERE fs_pcon_sc = '0002' AND fs_pcon_anno = '2023'"},
+    {"piano dei conti del plesso", "SELECT * FROM tb_cnt_pcon WHERE fs_pcon_sc = '0005' AND fs_pcon_anno = '2023'"},
     {"sottovoce di tre cifre", "SELECT * FROM tb_cnt_ipc WHERE fi_ipc_svoce >= 10"},
     {"attività", "SELECT * FROM tb_cnt_prgatt WHERE fs_prgatt_aggr_id = 'A'"},
     {"progetti", "SELECT * FROM tb_cnt_prgatt WHERE fs_prgatt_aggr_id = 'P'"},
@@ -29,7 +29,7 @@ const CasoDemo presenti[] = {
     {"impegni annullati", "SELECT * FROM tb_cnt_imp WHERE fs_imp_stato = '1'"},
     {"impegni automatici", "SELECT * FROM tb_cnt_imp WHERE fs_imp_impcont = '1'"},
     {"impegni manuali", "SELECT * FROM tb_cnt_imp WHERE fs_imp_impcont = '0'"},
-    {"impegno del plesso", "SELECT * FROM tb_cnt_imp WHERE fs_imp_sc = '0002'"},
+    {"impegno del plesso", "SELECT * FROM tb_cnt_imp WHERE fs_imp_sc = '0005'"},
     {"atto con data e organo", "SELECT * FROM tb_cnt_imp WHERE fd_imp_del IS NOT NULL AND fs_imp_orgd IS NOT NULL"},
     {"atto senza data", "SELECT * FROM tb_cnt_imp WHERE fs_imp_del IS NOT NULL AND fd_imp_del IS NULL"},
     {"atto senza organo", "SELECT * FROM tb_cnt_imp WHERE fs_imp_del IS NOT NULL AND fs_imp_orgd IS NULL"},
@@ -77,7 +77,7 @@ const CasoDemo presenti[] = {
     {"accertamenti residui", "SELECT * FROM tb_cnt_acc WHERE fs_acc_annoc < fs_acc_anno"},
     {"accertamenti annullati", "SELECT * FROM tb_cnt_acc WHERE fs_acc_annull = '1'"},
     {"accertamenti automatici", "SELECT * FROM tb_cnt_acc WHERE fs_acc_riscont = '1'"},
-    {"accertamento del plesso", "SELECT * FROM tb_cnt_acc WHERE fs_acc_sc = '0002'"},
+    {"accertamento del plesso", "SELECT * FROM tb_cnt_acc WHERE fs_acc_sc = '0005'"},
     {"accertamento senza reversali",
      "SELECT * FROM tb_cnt_acc a WHERE NOT EXISTS (SELECT * FROM tb_cnt_ris r WHERE r.fs_ris_sc = a.fs_acc_sc "
      "AND r.fs_ris_anno = a.fs_acc_anno AND r.fi_ris_nacc = a.fi_acc_num)"},

@@ -150,7 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "A/3 - Didattica", "A/5 - Visite, viaggi e programmi di studio all'estero",
                    "P/2 - Sport di Classe", "P/4 - Piano Nazionale Scuola Digitale",
                    "P/5 - Educazione alla legalità"}},
-        CasoLista{"ProgettiAltraScuola", 5, QStringLiteral("0005      20231231"), {}},
+        // The seat has an activity and a project of its own, neither with an end.
+        CasoLista{"ProgettiAltraScuola",
+                  5,
+                  QStringLiteral("0005      20231231"),
+                  {"A/1 - Funzionamento del plesso", "P/1 - Laboratorio teatrale"}},
         CasoLista{"TipoSconosciuto", 7, QStringLiteral("0001"), {}}),
     [](const ::testing::TestParamInfo<CasoLista>& caso) { return std::string(caso.param.nome); });
 
