@@ -3,6 +3,7 @@
 
 #include "documents/fusione.h"
 #include "output/definizioni.h"
+#include "output/documenti_form.h"
 #include "output/input_va.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/ini/ini.h"
@@ -301,6 +302,28 @@ TEST_F(FinestraDocumenti, IlNomeDelTestoVieneControllatoAllUscitaDallaCasella) {
       EXPECT_NE(f.Arrays.Campi_In_Stampa[0], QString::fromUtf8(c.nome));
     }
   }
+}
+
+TEST_F(FinestraDocumenti, VariaIlTestoApreIlModelloECreaQuelloNuovo) {
+  QVDISTDO& f = apri();
+  // An existing template is opened as it is.
+  const QByteArray prima = leggi(modelli + QStringLiteral("ParStDip.rtf"));
+  host().answerMessage(mb::Ok, QStringLiteral("Digitare Ok per proseguire."));
+  ASSERT_TRUE(f.Cmd_Edit.click());
+  EXPECT_EQ(host().documentsOpened(), QStringList({modelli + QStringLiteral("ParStDip.rtf")}));
+  EXPECT_EQ(leggi(modelli + QStringLiteral("ParStDip.rtf")), prima);
+
+  // A new name: an empty RTF is made for the word processor, and the list then shows it.
+  ASSERT_TRUE(f.Nome_Testo.focus());
+  ASSERT_TRUE(f.Nome_Testo.edit(QStringLiteral("Nuovo.rtf")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  host().answerMessage(mb::Ok, QStringLiteral("Digitare Ok per proseguire."));
+  ASSERT_TRUE(f.Cmd_Edit.click());
+  EXPECT_EQ(host().documentsOpened().last(), modelli + QStringLiteral("Nuovo.rtf"));
+  EXPECT_EQ(leggi(modelli + QStringLiteral("Nuovo.rtf")), QByteArray(output::Rtf_Vuoto));
+  EXPECT_GE(f.Lista_Img.findItem(QStringLiteral("Nuovo.rtf")), 1);
+  EXPECT_EQ(host().messages().back().style, mb::Information);
+  EXPECT_EQ(host().messages().back().title, f.caption());
 }
 
 TEST_F(FinestraDocumenti, OkRifiutaUnTestoConSpaziOInesistenteOUnaCartellaCheSovrascriverebbeIlTesto) {
