@@ -233,4 +233,17 @@ TEST_F(AnteprimaInCorsaTest, UnaAnteprimaChiusaDuranteLaCorsaNonFermaLaCorsa) {
   EXPECT_FALSE(QFile::exists(fileVideo()));
 }
 
+// The file cannot be read back at the close: the error is shown and nothing of the run stays on
+// screen, as when a preview cannot open at the close; the close reports the failure.
+TEST_F(AnteprimaInCorsaTest, SeIlFileNonSiRileggeAllaChiusuraLErroreEMostratoELAnteprimaTolta) {
+  const platform::WorkScope lavoro(host(), QStringLiteral("Stampa"));
+  avvia();
+  scrivi(1, 70);
+  ASSERT_NE(unica(), nullptr);
+  ASSERT_TRUE(QFile::remove(fileVideo()));
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Chiudi_Disp_Stampa"));
+  EXPECT_FALSE(output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  EXPECT_TRUE(anteprime().empty());
+}
+
 }  // namespace
