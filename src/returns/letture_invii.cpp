@@ -22,11 +22,6 @@ QString nonNullo(const platform::db::Recordset& rs, const QString& colonna) {
   return rs.text(colonna);
 }
 
-// The column's text, empty when Null.
-QString oVuoto(const platform::db::Recordset& rs, const QString& colonna) {
-  return rs.text(colonna);
-}
-
 void maiuscolo(QString& testo) {
   if (!testo.isEmpty()) testo = testo.toUpper().trimmed();
 }
@@ -50,8 +45,8 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
     const auto c = [](const char* n) { return QString::fromLatin1(n); };
     switch (Tp) {
       case 0:
-        Descr = oVuoto(rs, c("fs_user_cod_mec")) + QLatin1Char('-') + oVuoto(rs, c("fs_user_tipo")) +
-                QLatin1Char(' ') + oVuoto(rs, c("fs_user_nome"));
+        Descr = rs.text(c("fs_user_cod_mec")) + QLatin1Char('-') + rs.text(c("fs_user_tipo")) +
+                QLatin1Char(' ') + rs.text(c("fs_user_nome"));
         break;
       case 1: try { Descr = nonNullo(rs, c("fs_user_tipo"));
         } catch (const platform::Errore& e) {
@@ -59,14 +54,14 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
         }
         if (Descr.trimmed().isEmpty()) Descr = nonNullo(rs, c("fs_user_nome"));
         break;
-      case 2: Descr = oVuoto(rs, c("fs_user_cod_fis")).trimmed(); break;
+      case 2: Descr = rs.text(c("fs_user_cod_fis")).trimmed(); break;
       case 3: Descr = nonNullo(rs, c("fs_user_com_id")); break;
-      case 4: Descr = oVuoto(rs, c("fs_user_indi")); break;
-      case 5: Descr = oVuoto(rs, c("fs_user_tel")); break;
-      case 6: Descr = oVuoto(rs, c("fs_user_fax")); break;
-      case 7: Descr = oVuoto(rs, c("fs_user_email")); break;
-      case 8: Descr = oVuoto(rs, c("fs_user_cap")); break;
-      case 9: Descr = oVuoto(rs, c("fs_user_ordine")); break;
+      case 4: Descr = rs.text(c("fs_user_indi")); break;
+      case 5: Descr = rs.text(c("fs_user_tel")); break;
+      case 6: Descr = rs.text(c("fs_user_fax")); break;
+      case 7: Descr = rs.text(c("fs_user_email")); break;
+      case 8: Descr = rs.text(c("fs_user_cap")); break;
+      case 9: Descr = rs.text(c("fs_user_ordine")); break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -107,20 +102,19 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Des
     const auto c = [](const char* n) { return QString::fromLatin1(n); };
     switch (Tp) {
       case 0:
-        Descr = oVuoto(rs, c("fs_dip_cogn")).trimmed() + QLatin1Char(' ') +
-                oVuoto(rs, c("fs_dip_nome")).trimmed();
+        Descr = rs.text(c("fs_dip_cogn")).trimmed() + QLatin1Char(' ') + rs.text(c("fs_dip_nome")).trimmed();
         break;
       case 1: Descr = nonNullo(rs, c("fs_dip_cod_fisc")).trimmed(); break;
-      case 3: Descr = oVuoto(rs, c("fs_dip_sex")); break;
+      case 3: Descr = rs.text(c("fs_dip_sex")); break;
       case 4: Descr = nonNullo(rs, c("fs_dip_cogn")).trimmed(); break;
       case 5: Descr = nonNullo(rs, c("fs_dip_nome")).trimmed(); break;
       case 6: Descr = nonNullo(rs, c("fd_dip_dnasc")); break;
-      case 7: Descr = oVuoto(rs, c("fs_dip_cnasc_id")); break;
-      case 8: Descr = oVuoto(rs, c("fs_dip_res_comune")); break;
-      case 9: Descr = oVuoto(rs, c("fs_dip_res_via")); break;
-      case 10: Descr = oVuoto(rs, c("fs_dip_res_cap")); break;
-      case 11: Descr = oVuoto(rs, c("fs_dip_email")); break;
-      case 12: Descr = oVuoto(rs, c("fs_dip_cod_inps")); break;
+      case 7: Descr = rs.text(c("fs_dip_cnasc_id")); break;
+      case 8: Descr = rs.text(c("fs_dip_res_comune")); break;
+      case 9: Descr = rs.text(c("fs_dip_res_via")); break;
+      case 10: Descr = rs.text(c("fs_dip_res_cap")); break;
+      case 11: Descr = rs.text(c("fs_dip_email")); break;
+      case 12: Descr = rs.text(c("fs_dip_cod_inps")); break;
       case 13: {
         QString comune;
         try {
@@ -128,8 +122,8 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Des
         } catch (const platform::Errore& e) {
           errore(ambiente, "Leggi_Id_Dipendente", e);
         }
-        Descr = QStringLiteral("CF:") + oVuoto(rs, c("fs_dip_cod_fisc")).trimmed() +
-                QStringLiteral("-Nato a:") + comune + QStringLiteral(" il ") + oVuoto(rs, c("fd_dip_dnasc"));
+        Descr = QStringLiteral("CF:") + rs.text(c("fs_dip_cod_fisc")).trimmed() + QStringLiteral("-Nato a:") +
+                comune + QStringLiteral(" il ") + rs.text(c("fd_dip_dnasc"));
         if (!rs.value(c("fs_dip_email")).isNull())
           Descr += QStringLiteral("- E_Mail:") + rs.text(c("fs_dip_email"));
         break;

@@ -22,10 +22,6 @@ QString riempi(const QString& testo, int larghezza, QChar con = QLatin1Char(' ')
   return testo.leftJustified(larghezza, con, true);
 }
 
-QString pezzo(const QString& testo, int inizio, int larghezza) {
-  return testo.mid(inizio, larghezza);
-}
-
 bool numeroZero(const QString& testo) {
   return shell::Valore_Iniziale(testo.trimmed()) == 0;
 }
@@ -109,7 +105,7 @@ Posizione_Inps Posizione_Da_Testo(const QString& testo) {
   const QString pieno = riempi(t, 43);
   int inizio = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
-    p[i] = pezzo(pieno, inizio, Larghezze_Posizione[i]);
+    p[i] = pieno.mid(inizio, Larghezze_Posizione[i]);
     inizio += Larghezze_Posizione[i];
   }
   return p;
@@ -134,7 +130,7 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
   Parametri_Anno p;
   const QString generali = riempi(valore(0), 40);
   if (!generali.trimmed().isEmpty()) {
-    for (int i = 0; i < 4; ++i) p.Par_Gen[std::size_t(i)] = pezzo(generali, i * 10, 10).trimmed();
+    for (int i = 0; i < 4; ++i) p.Par_Gen[std::size_t(i)] = generali.mid(i * 10, 10).trimmed();
   } else {
     p.Par_Gen = {QStringLiteral("0001"), QString(), QStringLiteral("0002"), QString()};
   }
@@ -147,17 +143,17 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
   p.Si_Retr_Eff = shell::Valore_Iniziale(valore(7).isEmpty() ? QStringLiteral("1") : valore(7)) != 0;
   p.Tp_Contr = valore(8);
   const QString aliquote = Aliquote_Anno(valore(9), annoAliquote);
-  for (int i = 0; i < 9; ++i) p.Al_Cococo[std::size_t(i)] = pezzo(aliquote, i * 4, 4);
+  for (int i = 0; i < 9; ++i) p.Al_Cococo[std::size_t(i)] = aliquote.mid(i * 4, 4);
   const QString strutture = riempi(valore(10), 160, QLatin1Char('0'));
-  for (int i = 0; i < 40; ++i) p.str_V1[std::size_t(i)] = pezzo(strutture, i * 4, 4);
+  for (int i = 0; i < 40; ++i) p.str_V1[std::size_t(i)] = strutture.mid(i * 4, 4);
   const QString espero = valore(11).isEmpty() ? Ritenute_Espero_Predefinite : valore(11);
-  for (int i = 0; i < 3; ++i) p.Rit_Espero[std::size_t(i)] = pezzo(espero, i * 4, 4);
+  for (int i = 0; i < 3; ++i) p.Rit_Espero[std::size_t(i)] = espero.mid(i * 4, 4);
 
   const QString dataCarica = v770.value(1).trimmed();
   if (!dataCarica.isEmpty() && dataCarica != QLatin1String("/  /")) p.Data_Carica = dataCarica;
   const QString codici = riempi(v770.value(0).trimmed(), 166);
   if (!codici.trimmed().isEmpty()) {
-    for (int i = 0; i < 15; ++i) p.Altre_770[std::size_t(i)] = pezzo(codici, i * 11, 11).trimmed();
+    for (int i = 0; i < 15; ++i) p.Altre_770[std::size_t(i)] = codici.mid(i * 11, 11).trimmed();
     p.Si_Inps = shell::Valore_Iniziale(codici.right(1)) != 0;
   } else {
     p.Altre_770 = {QStringLiteral("0001"), QStringLiteral("0005"), QStringLiteral("0009"),
