@@ -732,7 +732,7 @@ void FormView::paint(Control& control, bool focused) {
 void FormView::syncAll(Control& control) {
   for (const Property property :
        {Property::Caption, Property::Enabled, Property::Visible, Property::Hint, Property::Locked,
-        Property::MaxLength, Property::Items, Property::Value, Property::Text})
+        Property::MaxLength, Property::Items, Property::Value, Property::Text, Property::TabStop})
     sync(control, property);
 }
 
@@ -761,6 +761,11 @@ void FormView::sync(Control& control, Property property) {
         widget->setVisible(control.visible());
       if (label != nullptr && label->isVisibleTo(label->parentWidget()) != control.visible())
         label->setVisible(control.visible());
+      break;
+    case Property::TabStop:
+      // Out of the tab order, a field still takes the focus from a click.
+      if (widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocusPolicy(control.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
       break;
     case Property::Hint:
       widget->setToolTip(control.hint());

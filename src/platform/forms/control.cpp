@@ -41,6 +41,12 @@ void Control::setVisible(bool visible) {
   notify(Property::Visible);
 }
 
+void Control::setTabStop(bool tabStop) {
+  if (tabStop == tabStop_) return;
+  tabStop_ = tabStop;
+  notify(Property::TabStop);
+}
+
 void Control::setHint(const QString& hint) {
   if (hint == hint_) return;
   hint_ = hint;

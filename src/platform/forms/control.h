@@ -36,6 +36,7 @@ enum class Property {
   ListIndex,
   Items,      // the list's items were added, removed or renamed
   Selection,  // the selected flags of a multiple-selection list
+  TabStop,
 };
 
 // Simple placement on the form's grid: cells of the control's container, counted from 0. A control
@@ -90,6 +91,9 @@ class Control {
   void setEnabled(bool enabled);
   bool visible() const { return visible_; }
   void setVisible(bool visible);
+  // Whether the Tab key stops here; a control out of the tab order still takes a click.
+  bool tabStop() const { return tabStop_; }
+  void setTabStop(bool tabStop);
   const QString& hint() const { return hint_; }
   void setHint(const QString& hint);
   // The text the status panel shows while the control has the focus ("" for none).
@@ -157,6 +161,7 @@ class Control {
   std::optional<QString> statusHint_;
   bool enabled_ = true;
   bool visible_ = true;
+  bool tabStop_ = true;
   bool highlightsFocus_ = false;
 };
 

@@ -112,7 +112,8 @@ bool Form::tab(bool backwards) {
   int i = at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count;
   for (int tried = 0; tried < count; ++tried, i = (i + step) % count) {
     Control* candidate = order_[static_cast<size_t>(i)];
-    if (candidate->canHoldFocus() && candidate->isAvailable()) return candidate->focus();
+    if (candidate->canHoldFocus() && candidate->tabStop() && candidate->isAvailable())
+      return candidate->focus();
   }
   return false;
 }

@@ -490,6 +490,7 @@ void QVMASTIN::Proponi_File_Origine() {
 }
 
 void QVMASTIN::lasciaSegno() {
+  Costo.setTabStop(true);
   const QString segno = Segno.text().trimmed();
   Segno.setText(segno);
   static const QStringList ammessi = {QStringLiteral("="),
@@ -503,7 +504,11 @@ void QVMASTIN::lasciaSegno() {
     Segno.setFocus();
     return;
   }
-  if (segno.isEmpty()) Costo.setText(QString());
+  if (segno.isEmpty()) {
+    // Without a sign the cost means nothing: the Tab key passes it by.
+    Costo.setTabStop(false);
+    Costo.setText(QString());
+  }
 }
 
 void QVMASTIN::cliccaDaRiv() {

@@ -114,6 +114,18 @@ TEST_F(FormEventsTest, EventsOfCodeAndPersonChanges) {
       {"Tab moves to the next field",
        [](SampleForm& s) { s.tab(); },
        {"LostFocus:Cod_In", "GotFocus:Da_Data"}},
+      {"Tab passes by a field out of the tab order",
+       [](SampleForm& s) {
+         s.Da_Data.setTabStop(false);
+         s.tab();
+       },
+       {"LostFocus:Cod_In", "GotFocus:Sesso_Sel"}},
+      {"a click still reaches a field out of the tab order",
+       [](SampleForm& s) {
+         s.Da_Data.setTabStop(false);
+         s.Da_Data.focus();
+       },
+       {"LostFocus:Cod_In", "GotFocus:Da_Data"}},
       {"Shift+Tab wraps to the last field",
        [](SampleForm& s) { s.tab(true); },
        {"LostFocus:Cod_In", "GotFocus:CmdExit"}},
@@ -285,7 +297,8 @@ TEST_F(FormEventsTest, ControlArraysKeepTheirIndexes) {
     long number;
   };
   const std::vector<Lookup> lookups = {
-      {"missing element", [this] { f->Da_Anagrafico(7); }, platform::codici::ElementoMatriceControlliInesistente},
+      {"missing element", [this] { f->Da_Anagrafico(7); },
+       platform::codici::ElementoMatriceControlliInesistente},
       {"unknown name", [this] { f->control("Nessuno"); }, platform::codici::ElementoNonTrovato},
       {"array without index", [this] { f->control("Tp_st"); }, platform::codici::ElementoNonTrovato},
       {"single control with index", [this] { f->control("Cod_In", 0); },

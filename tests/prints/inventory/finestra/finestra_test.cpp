@@ -214,4 +214,27 @@ TEST_F(FinestraInventario, IControlliDeiLavoriDiManutenzione) {
   EXPECT_EQ(f.File_Origine.text(), QStringLiteral("mio.txt"));
 }
 
+// Without a comparison sign the cost box means nothing: it is emptied and the Tab key passes it by;
+// with a sign it is back in the tab order.
+TEST_F(FinestraInventario, IlCostoEntraEdEsceDalGiroDelTab) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0002"));
+  struct Caso {
+    const char* segno;
+    bool nelGiro;
+    const char* costo;
+  };
+  const Caso casi[] = {{"", false, ""}, {" < ", true, "500"}, {"", false, ""}, {"=>", true, "500"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.segno);
+    f.Costo.setText(QStringLiteral("500"));
+    ASSERT_TRUE(f.Segno.focus());
+    f.Segno.setText(QString::fromLatin1(c.segno));
+    ASSERT_TRUE(f.Da_N.focus());
+    EXPECT_EQ(f.Costo.tabStop(), c.nelGiro);
+    EXPECT_EQ(f.Costo.text(), QString::fromLatin1(c.costo));
+  }
+  // A click still reaches it.
+  EXPECT_TRUE(f.Costo.focus());
+}
+
 }  // namespace prova_inventario
