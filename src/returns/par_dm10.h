@@ -74,24 +74,24 @@ class ParDm10 : public platform::Form {
   platform::Frame& Frm_Espero = add<platform::Frame>({.name = QStringLiteral("Frm_Espero"),
                                                       .caption = QStringLiteral("Ritenute Fondo Espero"),
                                                       .grid = {.row = 2, .column = 1}});
-  // Right column.
   platform::Frame& Frm_Aliquote = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Aliquote"),
        .caption = QStringLiteral("Aliquote Inps Ammesse per i collaboratori (moltiplicate x 100)               Anno"),
-       .grid = {.row = 0, .column = 2}});
+       .grid = {.row = 3, .column = 1}});
+  // The pay structures, under the two columns.
   platform::Frame& Frm_V1 =
       add<platform::Frame>({.name = QStringLiteral("Frm_V1"),
                             .caption = QStringLiteral("Strutture Retributive da Rilevare su quadro V1 della DMA "),
-                            .grid = {.row = 1, .column = 2}});
+                            .grid = {.row = 3, .column = 0}});
   platform::Frame& Frm_No_Dma =
       add<platform::Frame>({.name = QStringLiteral("Frm_No_Dma"),
                             .caption = QStringLiteral("Strutture Retributive da Non Rilevare sulla DMA"),
-                            .grid = {.row = 2, .column = 2}});
+                            .grid = {.row = 4, .column = 0}});
   platform::Frame& Frm_Arretrati = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Arretrati"),
        .caption = QStringLiteral(
            "Strutture Retributive utilizzate per la liquidazione degli arretrati degli anni indicati"),
-       .grid = {.row = 3, .column = 2}});
+       .grid = {.row = 4, .column = 1}});
 
   platform::ControlArray<platform::TextBox> Par_Gen = addArray<platform::TextBox>(
       {.name = QStringLiteral("Par_Gen"), .frame = &Frm_Gen}, 0, 4, [](platform::ControlSpec& spec) {
@@ -107,31 +107,32 @@ class ParDm10 : public platform::Form {
         const int i = spec.index;
         spec.label = QString::fromUtf8(etichette[i]);
         spec.hint = QString::fromUtf8(suggerimenti[i]);
-        spec.grid = i < 4 ? platform::GridHint{.row = i, .column = 0, .width = 6}
-                          : platform::GridHint{.row = 4, .column = 0, .columnSpan = 3, .width = 40};
+        spec.grid = i < 4 ? platform::GridHint{.row = 2 * i, .column = 0, .width = 6}
+                          : platform::GridHint{.row = 8, .column = 0, .columnSpan = 3, .width = 40};
       });
   platform::ControlArray<platform::Label> Des_Gen = addArray<platform::Label>(
       {.name = QStringLiteral("Des_Gen"), .frame = &Frm_Gen}, 0, 3, [](platform::ControlSpec& spec) {
-        spec.grid = {.row = spec.index, .column = 1, .columnSpan = 2, .width = 34};
+        // Under the code, what it names: a whole row, as an institute's name is long.
+        spec.grid = {.row = 2 * spec.index + 1, .column = 0, .columnSpan = 3};
       });
   platform::TextBox& Cod_Ateco =
       add<platform::TextBox>({.name = QStringLiteral("Cod_Ateco"),
                               .frame = &Frm_Gen,
                               .label = QStringLiteral("Cod. Ateco Ist."),
                               .hint = QStringLiteral("Codice Ateco dell'Istituto, utile sulle rilevazioni DMA e 770"),
-                              .grid = {.row = 5, .column = 0, .width = 6}});
+                              .grid = {.row = 9, .column = 0, .width = 6}});
   platform::TextBox& Tp_Contr = add<platform::TextBox>(
       {.name = QStringLiteral("Tp_Contr"),
        .frame = &Frm_Gen,
        .label = QStringLiteral("Tipo Contribuzione"),
        .hint = QStringLiteral("Utile su rilevazione Emens:<00>=Come da Matricola Inps - <71>=Retribuzione soggetta "
                               "al solo contributo <DS>"),
-       .grid = {.row = 5, .column = 1, .width = 2}});
+       .grid = {.row = 9, .column = 1, .width = 2}});
   platform::DateBox& Data_Carica = add<platform::DateBox>({.name = QStringLiteral("Data_Carica"),
                                                            .frame = &Frm_Gen,
                                                            .label = QStringLiteral("Data Carica"),
                                                            .hint = QStringLiteral("Data di nomina del Dirigente"),
-                                                           .grid = {.row = 6, .column = 0, .width = 10}});
+                                                           .grid = {.row = 10, .column = 0, .width = 10}});
   platform::ControlArray<platform::TextBox> Par_Cor = posizione(QStringLiteral("Par_Cor"), Frm_Cor, false);
   platform::ControlArray<platform::TextBox> Par_Cac = posizione(QStringLiteral("Par_Cac"), Frm_Cac, true);
   // 0-12 the liquidations (9-12 those of the thirteenth month), 13-14 the fiscal codes.
@@ -218,17 +219,17 @@ class ParDm10 : public platform::Form {
                     : gruppo == 2 ? QStringLiteral("Il codice della struttura indicata Non verrà rilevato sulla DMA")
                                   : QStringLiteral("Ai fini dell'aggiornamento dei quadri INPDAP sui Cud da Stampa "
                                                    "Riepilogo");
-        const int riga = (gruppo == 3 ? 2 : 0) + posto / 5;
-        const int colonna = (gruppo == 1 || gruppo == 3 ? 1 : 0) + posto % 5;
+        const int riga = gruppo == 3 ? 1 : 0;
+        const int colonna = (gruppo == 1 || gruppo == 3 ? 1 : 0) + posto;
         spec.grid = {.row = riga, .column = colonna, .width = 4};
       });
   platform::ControlArray<platform::Label> Anno = addArray<platform::Label>(
       {.name = QStringLiteral("Anno"), .frame = &Frm_Arretrati}, 0, 1,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index * 2, .column = 0, .width = 4}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index, .column = 0, .width = 4}; });
   platform::Button& CmdOK = add<platform::Button>(
-      {.name = QStringLiteral("CmdOK"), .caption = QStringLiteral("&Ok"), .grid = {.row = 4, .column = 1}});
+      {.name = QStringLiteral("CmdOK"), .caption = QStringLiteral("&Ok"), .grid = {.row = 5, .column = 0}});
   platform::Button& CmdAnnulla = add<platform::Button>(
-      {.name = QStringLiteral("CmdAnnulla"), .caption = QStringLiteral("&Annulla"), .grid = {.row = 4, .column = 2}});
+      {.name = QStringLiteral("CmdAnnulla"), .caption = QStringLiteral("&Annulla"), .grid = {.row = 5, .column = 1}});
 
  protected:
   void onLoad() override;
