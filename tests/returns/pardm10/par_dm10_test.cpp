@@ -9,6 +9,7 @@
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMap>
 
@@ -492,6 +493,43 @@ TEST_F(ParDm10Test, OkCambiaSoloLeChiaviDelleDueSezioniDellAnno) {
   const returns::Parametri_Anno letti = returns::Leggi_Parametri_Anno(ambiente(), 2024, 2024);
   EXPECT_EQ(letti.Par_Gen[1], QStringLiteral("777"));
   EXPECT_EQ(letti.Par_Gen[3], QStringLiteral("777"));
+}
+
+TEST_F(ParDm10Test, ITastiDeiCampiNumerici) {
+  Parametri_Form form;
+  apri(2024, 0, form, [](ParDm10& d) {
+    ASSERT_TRUE(d.Al_Cococo(4).focus());
+    d.Al_Cococo(4).type(QStringLiteral("2x4.5"));  // letters refused, "." becomes ","
+    EXPECT_EQ(d.Al_Cococo(4).text(), QStringLiteral("24,5"));
+    d.Al_Cococo(5).focus();
+    EXPECT_EQ(d.Al_Cococo(4).text(), QStringLiteral("2450"));
+    ASSERT_TRUE(d.Par_Cor(0).focus());
+    d.Par_Cor(0).type(QStringLiteral("ab-1"));  // no filter on the INPS position
+    EXPECT_EQ(d.Par_Cor(0).text(), QStringLiteral("ab-1"));
+    d.pressEscape();
+  });
+}
+
+TEST_F(ParDm10Test, UnaScritturaFallitaNonChiudeENonScriveNulla) {
+  // The shared settings file cannot be rewritten: a folder stands in its place.
+  QFile::remove(file());
+  ASSERT_TRUE(QDir().mkpath(file()));
+  host().answerMessage(mb::Ok, QStringLiteral(" nella UNLOAD di ParDm10"));
+  Parametri_Form form;
+  const bool scritto = apri(2024, 0, form, [](ParDm10& d) {
+    d.Si_Retr_Eff.focus();
+    d.Data_Carica.setText(QStringLiteral("01/09/2020"));
+    d.Par_Gen(1).setText(QStringLiteral("777"));
+    d.Par_Gen(2).setText(QStringLiteral("9002"));
+    ASSERT_TRUE(d.CmdOK.click());
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_FALSE(d.confermato());
+    d.pressEscape();
+  });
+  EXPECT_FALSE(scritto);
+  EXPECT_EQ(form, Parametri_Form());
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(host().messages()[0].text.startsWith(QStringLiteral("Si è verificato l'errore ")));
 }
 
 TEST_F(ParDm10Test, UnCodiceSenzaIstitutoResteraAlSuoPostoRiletto) {
