@@ -59,23 +59,24 @@ QString istituto(platform::Ambiente& ambiente, const QString& codice) {
 }
 
 QString ritenuta(platform::Ambiente& ambiente, const QString& codice) {
-  return descrizione(ambiente, "Leggi_Id_Ritenute",
-                     QStringLiteral("SELECT fs_des_rit_des FROM tb_sti_des_rit WHERE fs_des_rit_id = ?"), codice,
-                     [](const platform::db::Recordset& rs) { return rs.text(QStringLiteral("fs_des_rit_des")); });
+  return descrizione(
+      ambiente, "Leggi_Id_Ritenute",
+      QStringLiteral("SELECT fs_des_rit_des FROM tb_sti_des_rit WHERE fs_des_rit_id = ?"), codice,
+      [](const platform::db::Recordset& rs) { return rs.text(QStringLiteral("fs_des_rit_des")); });
 }
 
 QString dipendente(platform::Ambiente& ambiente, const QString& codice) {
   return descrizione(ambiente, "Leggi_Id_Dipendente",
-                     QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id = ?"), codice,
-                     [](const platform::db::Recordset& rs) {
+                     QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id = ?"),
+                     codice, [](const platform::db::Recordset& rs) {
                        return rs.text(QStringLiteral("fs_dip_cogn")).trimmed() + QLatin1Char(' ') +
                               rs.text(QStringLiteral("fs_dip_nome")).trimmed();
                      });
 }
 
 // Liquidations and pay structures tell a code they do not know.
-QString conMessaggio(platform::Ambiente& ambiente, const char* nome, const QString& sql, const QString& colonna,
-                     const QString& codice) {
+QString conMessaggio(platform::Ambiente& ambiente, const char* nome, const QString& sql,
+                     const QString& colonna, const QString& codice) {
   bool trovato = false;
   const QString d = descrizione(ambiente, nome, sql, codice, [&](const platform::db::Recordset& rs) {
     trovato = true;
@@ -107,7 +108,8 @@ long numeroErrore(const std::exception& e) {
 }  // namespace
 
 QString Testo_Errore_Lettura_Parametri(long numero) {
-  return QStringLiteral("Si è verificato l'errore") + shell::Str(numero) + QStringLiteral(" in leggi_Parametri_Anno");
+  return QStringLiteral("Si è verificato l'errore") + shell::Str(numero) +
+         QStringLiteral(" in leggi_Parametri_Anno");
 }
 
 QString Testo_Aliquota(const QString& testo) {
@@ -136,29 +138,32 @@ QStringList Codici_Dipendente_Da_Provare(const QString& codice) {
 
 platform::ControlArray<platform::TextBox> ParDm10::posizione(const QString& nome, platform::Frame& cornice,
                                                              bool accessoria) {
-  return addArray<platform::TextBox>({.name = nome, .frame = &cornice}, 0, 5, [accessoria](platform::ControlSpec& spec) {
-    static const char* const etichette[] = {"Matricola INPS",          "Sede Competente",
-                                            "Cod. Stat.Contrib.(CSC)", "Cod. Autorizzazione (CA)",
-                                            "Cod. Dipendenti T.Pieno", "Cod. Dipendenti P.Time"};
-    static const char* const suggerimenti[] = {
-        "",
-        "Sede INPS competente (es. 3600)",
-        "Codice Statistico (Es.30101)",
-        "Codice autorizzazione (es. 1Y6B6N6W8H)",
-        "Codice per la rilevazione del personale a Tempo Pieno (Es. 2710)",
-        "Codice per la rilevazione del personale a Part-Time (Es.Y710)"};
-    const int i = spec.index;
-    spec.label = QString::fromUtf8(etichette[i]);
-    spec.hint = i > 0 ? QString::fromUtf8(suggerimenti[i])
-                : accessoria ? QStringLiteral("Matricola INPS  per le competenze accessorie. Va lasciata vuota se la "
-                                              "Scuola ha un'unica matricola")
-                             : QStringLiteral("Matricola INPS  per le competenze ordinarie");
-    spec.grid = {.row = i / 2, .column = i % 2, .width = Larghezze_Posizione[std::size_t(i)]};
-  });
+  return addArray<platform::TextBox>(
+      {.name = nome, .frame = &cornice}, 0, 5, [accessoria](platform::ControlSpec& spec) {
+        static const char* const etichette[] = {"Matricola INPS",          "Sede Competente",
+                                                "Cod. Stat.Contrib.(CSC)", "Cod. Autorizzazione (CA)",
+                                                "Cod. Dipendenti T.Pieno", "Cod. Dipendenti P.Time"};
+        static const char* const suggerimenti[] = {
+            "",
+            "Sede INPS competente (es. 3600)",
+            "Codice Statistico (Es.30101)",
+            "Codice autorizzazione (es. 1Y6B6N6W8H)",
+            "Codice per la rilevazione del personale a Tempo Pieno (Es. 2710)",
+            "Codice per la rilevazione del personale a Part-Time (Es.Y710)"};
+        const int i = spec.index;
+        spec.label = QString::fromUtf8(etichette[i]);
+        spec.hint = i > 0 ? QString::fromUtf8(suggerimenti[i])
+                    : accessoria
+                        ? QStringLiteral(
+                              "Matricola INPS  per le competenze accessorie. Va lasciata vuota se la "
+                              "Scuola ha un'unica matricola")
+                        : QStringLiteral("Matricola INPS  per le competenze ordinarie");
+        spec.grid = {.row = i / 2, .column = i % 2, .width = Larghezze_Posizione[std::size_t(i)]};
+      });
 }
 
-ParDm10::ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata, const Parametri_Anno& valori,
-                 int annoLetto)
+ParDm10::ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata,
+                 const Parametri_Anno& valori, int annoLetto)
     : Form(ambiente.host(), QStringLiteral("ParDm10"), Titolo),
       ambiente_(ambiente),
       anno_(Par_Dialogo),
@@ -264,8 +269,8 @@ void ParDm10::onLoad() {
     Altre_770(14).setVisible(false);
   } else {
     Si_Inps.setVisible(false);
-    Frm_770.setCaption(
-        QStringLiteral("Codici delle liquidazioni relative alle competenze ordinarie su rilevazioni Dm10 e Emens"));
+    Frm_770.setCaption(QStringLiteral(
+        "Codici delle liquidazioni relative alle competenze ordinarie su rilevazioni Dm10 e Emens"));
   }
 
   for (int i = 0; i < 4; ++i) Par_Gen(i).setText(v.Par_Gen[std::size_t(i)]);
@@ -495,12 +500,13 @@ void ParDm10::ok() {
   unload();
 }
 
-bool Apri_ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata, Parametri_Form& parametri) {
+bool Apri_ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata,
+                  Parametri_Form& parametri) {
   // A year without parameters proposes the year before's.
   const int annoLetto = parametri[0].trimmed().isEmpty() ? Par_Dialogo - 1 : Par_Dialogo;
   try {
-    ParDm10 dialogo(ambiente, Par_Dialogo, Modo_Chiamata, Leggi_Parametri_Anno(ambiente, annoLetto, Par_Dialogo),
-                    annoLetto);
+    ParDm10 dialogo(ambiente, Par_Dialogo, Modo_Chiamata,
+                    Leggi_Parametri_Anno(ambiente, annoLetto, Par_Dialogo), annoLetto);
     ambiente.host().showModal(dialogo);
     if (!dialogo.confermato()) return false;
     parametri = dialogo.scritti();

@@ -15,7 +15,8 @@ namespace returns {
 // Modo_Chiamata 0 shows the monthly-returns layout, 1 the Modello 770 layout. Shown modally on the
 // context's host; true when closed with "&Ok": the year's two sections are written and `parametri`
 // holds what was written. Any other close writes nothing and leaves `parametri` as it was.
-bool Apri_ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata, Parametri_Form& parametri);
+bool Apri_ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamata,
+                  Parametri_Form& parametri);
 
 // The message of a failed reading of the year's parameters: "Si è verificato l'errore <n> in
 // leggi_Parametri_Anno".
@@ -53,9 +54,10 @@ class ParDm10 : public platform::Form {
   int Controllo_x_V1(int Indice) const;
 
   // Left column.
-  platform::Frame& Frm_Gen = add<platform::Frame>({.name = QStringLiteral("Frm_Gen"),
-                                                   .caption = QStringLiteral("Parametri Generari di Istituto"),
-                                                   .grid = {.row = 0, .column = 0}});
+  platform::Frame& Frm_Gen =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Gen"),
+                            .caption = QStringLiteral("Parametri Generari di Istituto"),
+                            .grid = {.row = 0, .column = 0}});
   platform::Frame& Frm_Cor =
       add<platform::Frame>({.name = QStringLiteral("Frm_Cor"),
                             .caption = QStringLiteral("Matricola INPS Competenze  Ordinarie"),
@@ -69,20 +71,22 @@ class ParDm10 : public platform::Form {
       {.name = QStringLiteral("Frm_770"),
        .caption = QStringLiteral("Codici delle liquidazioni relative alle competenze ordinarie su Mod. 770"),
        .grid = {.row = 0, .column = 1}});
-  platform::Frame& Frm_Altre = add<platform::Frame>(
-      {.name = QStringLiteral("Frm_Altre"), .caption = QStringLiteral("Altre Notizie"), .grid = {.row = 1, .column = 1}});
+  platform::Frame& Frm_Altre = add<platform::Frame>({.name = QStringLiteral("Frm_Altre"),
+                                                     .caption = QStringLiteral("Altre Notizie"),
+                                                     .grid = {.row = 1, .column = 1}});
   platform::Frame& Frm_Espero = add<platform::Frame>({.name = QStringLiteral("Frm_Espero"),
                                                       .caption = QStringLiteral("Ritenute Fondo Espero"),
                                                       .grid = {.row = 2, .column = 1}});
   platform::Frame& Frm_Aliquote = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Aliquote"),
-       .caption = QStringLiteral("Aliquote Inps Ammesse per i collaboratori (moltiplicate x 100)               Anno"),
+       .caption = QStringLiteral(
+           "Aliquote Inps Ammesse per i collaboratori (moltiplicate x 100)               Anno"),
        .grid = {.row = 3, .column = 1}});
   // The pay structures, under the two columns.
-  platform::Frame& Frm_V1 =
-      add<platform::Frame>({.name = QStringLiteral("Frm_V1"),
-                            .caption = QStringLiteral("Strutture Retributive da Rilevare su quadro V1 della DMA "),
-                            .grid = {.row = 3, .column = 0}});
+  platform::Frame& Frm_V1 = add<platform::Frame>(
+      {.name = QStringLiteral("Frm_V1"),
+       .caption = QStringLiteral("Strutture Retributive da Rilevare su quadro V1 della DMA "),
+       .grid = {.row = 3, .column = 0}});
   platform::Frame& Frm_No_Dma =
       add<platform::Frame>({.name = QStringLiteral("Frm_No_Dma"),
                             .caption = QStringLiteral("Strutture Retributive da Non Rilevare sulla DMA"),
@@ -115,32 +119,34 @@ class ParDm10 : public platform::Form {
         // Under the code, what it names: a whole row, as an institute's name is long.
         spec.grid = {.row = 2 * spec.index + 1, .column = 0, .columnSpan = 3};
       });
-  platform::TextBox& Cod_Ateco =
-      add<platform::TextBox>({.name = QStringLiteral("Cod_Ateco"),
-                              .frame = &Frm_Gen,
-                              .label = QStringLiteral("Cod. Ateco Ist."),
-                              .hint = QStringLiteral("Codice Ateco dell'Istituto, utile sulle rilevazioni DMA e 770"),
-                              .grid = {.row = 9, .column = 0, .width = 6}});
+  platform::TextBox& Cod_Ateco = add<platform::TextBox>(
+      {.name = QStringLiteral("Cod_Ateco"),
+       .frame = &Frm_Gen,
+       .label = QStringLiteral("Cod. Ateco Ist."),
+       .hint = QStringLiteral("Codice Ateco dell'Istituto, utile sulle rilevazioni DMA e 770"),
+       .grid = {.row = 9, .column = 0, .width = 6}});
   platform::TextBox& Tp_Contr = add<platform::TextBox>(
       {.name = QStringLiteral("Tp_Contr"),
        .frame = &Frm_Gen,
        .label = QStringLiteral("Tipo Contribuzione"),
-       .hint = QStringLiteral("Utile su rilevazione Emens:<00>=Come da Matricola Inps - <71>=Retribuzione soggetta "
-                              "al solo contributo <DS>"),
+       .hint = QStringLiteral(
+           "Utile su rilevazione Emens:<00>=Come da Matricola Inps - <71>=Retribuzione soggetta "
+           "al solo contributo <DS>"),
        .grid = {.row = 9, .column = 1, .width = 2}});
-  platform::DateBox& Data_Carica = add<platform::DateBox>({.name = QStringLiteral("Data_Carica"),
-                                                           .frame = &Frm_Gen,
-                                                           .label = QStringLiteral("Data Carica"),
-                                                           .hint = QStringLiteral("Data di nomina del Dirigente"),
-                                                           .grid = {.row = 10, .column = 0, .width = 10}});
+  platform::DateBox& Data_Carica =
+      add<platform::DateBox>({.name = QStringLiteral("Data_Carica"),
+                              .frame = &Frm_Gen,
+                              .label = QStringLiteral("Data Carica"),
+                              .hint = QStringLiteral("Data di nomina del Dirigente"),
+                              .grid = {.row = 10, .column = 0, .width = 10}});
   platform::ControlArray<platform::TextBox> Par_Cor = posizione(QStringLiteral("Par_Cor"), Frm_Cor, false);
   platform::ControlArray<platform::TextBox> Par_Cac = posizione(QStringLiteral("Par_Cac"), Frm_Cac, true);
   // 0-12 the liquidations (9-12 those of the thirteenth month), 13-14 the fiscal codes.
   platform::ControlArray<platform::TextBox> Altre_770 = addArray<platform::TextBox>(
       {.name = QStringLiteral("Altre_770")}, 0, 14, [this](platform::ControlSpec& spec) {
         const int i = spec.index;
-        const QString base =
-            QStringLiteral("Codice del compenso sulle liquidazioni di Voved da considerarsi competenze ordinarie");
+        const QString base = QStringLiteral(
+            "Codice del compenso sulle liquidazioni di Voved da considerarsi competenze ordinarie");
         if (i < 13) {
           spec.frame = &Frm_770;
           spec.hint = i < 9 ? base : base + QStringLiteral(" (13^ mensilità)");
@@ -149,13 +155,15 @@ class ParDm10 : public platform::Form {
           spec.frame = &Frm_Altre;
           spec.label = QStringLiteral("Cod. Fisc. Dicastero di  Appartenenza");
           spec.hint = QStringLiteral(
-              "Codice Fiscale del Dicastero di Appartenenza (Campo 48 record B mod 770 - Campo 6 Record B mod. DMA)");
+              "Codice Fiscale del Dicastero di Appartenenza (Campo 48 record B mod 770 - Campo 6 Record B "
+              "mod. DMA)");
           spec.grid = {.row = 0, .column = 0, .width = 11};
         } else {
           spec.frame = &Frm_Altre;
           spec.label = QStringLiteral("Cod. Fisc. Amm.ne Versante Retrib. Fissa");
           spec.hint = QStringLiteral(
-              "Cod. Fiscale della Amm.ne che versa i contributi, dichiarati <da non versare> sulle liquidazioni, per "
+              "Cod. Fiscale della Amm.ne che versa i contributi, dichiarati <da non versare> sulle "
+              "liquidazioni, per "
               "conto della Scuola (campo 95 record G Dati Prev.INPDAP)");
           spec.grid = {.row = 1, .column = 0, .width = 11};
         }
@@ -166,14 +174,16 @@ class ParDm10 : public platform::Form {
                                .caption = QStringLiteral("Proponi sempre in input i dati Prev.li INPS"),
                                .hint = QStringLiteral("Propone sempre l'integrazione a video dei dati INPS "),
                                .grid = {.row = 3, .column = 0, .columnSpan = 5}});
-  platform::Label& Des_Voved = add<platform::Label>(
-      {.name = QStringLiteral("Des_Voved"), .frame = &Frm_770, .grid = {.row = 4, .column = 0, .columnSpan = 5}});
+  platform::Label& Des_Voved = add<platform::Label>({.name = QStringLiteral("Des_Voved"),
+                                                     .frame = &Frm_770,
+                                                     .grid = {.row = 4, .column = 0, .columnSpan = 5}});
   platform::CheckBox& Si_Retr_Eff = add<platform::CheckBox>(
       {.name = QStringLiteral("Si_Retr_Eff"),
        .frame = &Frm_Altre,
        .caption = QStringLiteral("Rileva su campo 44 retr.effett.percepita"),
-       .hint = QStringLiteral("Se attivo, rileva sul campo 44 della DMA la retribuzione Effettiva percepita al posto "
-                              "della retribuzione presente sui dettagli del TFR"),
+       .hint = QStringLiteral(
+           "Se attivo, rileva sul campo 44 della DMA la retribuzione Effettiva percepita al posto "
+           "della retribuzione presente sui dettagli del TFR"),
        .grid = {.row = 2, .column = 0, .columnSpan = 2}});
   platform::CheckBox& Non_Rileva_Enti_Versanti = add<platform::CheckBox>(
       {.name = QStringLiteral("Non_Rileva_Enti_Versanti"),
@@ -200,10 +210,12 @@ class ParDm10 : public platform::Form {
   platform::ControlArray<platform::TextBox> Al_Cococo = addArray<platform::TextBox>(
       {.name = QStringLiteral("Al_Cococo"), .frame = &Frm_Aliquote}, 0, 8, [](platform::ControlSpec& spec) {
         const int i = spec.index;
-        spec.hint = i < 2 ? QStringLiteral("Pensionati o iscritti ad altra forma pensionistica obbligatoria su "
-                                           "imponibile inferiore al massimale di € 87.187,00")
-                    : i < 8 ? QStringLiteral("Soggetti non assicurati presso altre forme pensionistiche "
-                                             "obbligatorie su imponibile inferire al massimale di € 87.187,00")
+        spec.hint = i < 2 ? QStringLiteral(
+                                "Pensionati o iscritti ad altra forma pensionistica obbligatoria su "
+                                "imponibile inferiore al massimale di € 87.187,00")
+                    : i < 8 ? QStringLiteral(
+                                  "Soggetti non assicurati presso altre forme pensionistiche "
+                                  "obbligatorie su imponibile inferire al massimale di € 87.187,00")
                             : QStringLiteral("Anno di riferimento per le aliquote");
         spec.grid = {.row = 0, .column = i, .width = 4};
       });
@@ -215,10 +227,12 @@ class ParDm10 : public platform::Form {
         const int gruppo = i / 10;
         const int posto = i % 10;
         spec.frame = gruppo == 0 ? &Frm_V1 : gruppo == 2 ? &Frm_No_Dma : &Frm_Arretrati;
-        spec.hint = gruppo == 0   ? QStringLiteral("Il codice della struttura indicata verrà rilevato come quadro V1")
-                    : gruppo == 2 ? QStringLiteral("Il codice della struttura indicata Non verrà rilevato sulla DMA")
-                                  : QStringLiteral("Ai fini dell'aggiornamento dei quadri INPDAP sui Cud da Stampa "
-                                                   "Riepilogo");
+        spec.hint =
+            gruppo == 0 ? QStringLiteral("Il codice della struttura indicata verrà rilevato come quadro V1")
+            : gruppo == 2 ? QStringLiteral("Il codice della struttura indicata Non verrà rilevato sulla DMA")
+                          : QStringLiteral(
+                                "Ai fini dell'aggiornamento dei quadri INPDAP sui Cud da Stampa "
+                                "Riepilogo");
         const int riga = gruppo == 3 ? 1 : 0;
         const int colonna = (gruppo == 1 || gruppo == 3 ? 1 : 0) + posto;
         spec.grid = {.row = riga, .column = colonna, .width = 4};
@@ -228,8 +242,9 @@ class ParDm10 : public platform::Form {
       [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index, .column = 0, .width = 4}; });
   platform::Button& CmdOK = add<platform::Button>(
       {.name = QStringLiteral("CmdOK"), .caption = QStringLiteral("&Ok"), .grid = {.row = 5, .column = 0}});
-  platform::Button& CmdAnnulla = add<platform::Button>(
-      {.name = QStringLiteral("CmdAnnulla"), .caption = QStringLiteral("&Annulla"), .grid = {.row = 5, .column = 1}});
+  platform::Button& CmdAnnulla = add<platform::Button>({.name = QStringLiteral("CmdAnnulla"),
+                                                        .caption = QStringLiteral("&Annulla"),
+                                                        .grid = {.row = 5, .column = 1}});
 
  protected:
   void onLoad() override;

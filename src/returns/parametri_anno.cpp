@@ -74,7 +74,8 @@ QString Cf_Dicastero(platform::Ambiente& ambiente) {
 }
 
 QString Valore_Fisso(const QString& testo) {
-  if (testo.isEmpty() || (testo.front() != QLatin1Char(' ') && testo.back() != QLatin1Char(' '))) return testo;
+  if (testo.isEmpty() || (testo.front() != QLatin1Char(' ') && testo.back() != QLatin1Char(' ')))
+    return testo;
   return QLatin1Char('"') + testo + QLatin1Char('"');
 }
 

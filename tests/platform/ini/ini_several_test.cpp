@@ -61,9 +61,9 @@ TEST_F(IniTest, SeveralKeysWithOneUnwritableAreNoneWritten) {
 
 TEST_F(IniTest, KeysOfSeveralSectionsAreWrittenInOneRewriteOrNotAtAll) {
   put(kFile);
-  writeEntries(file(), {{"altro", "Selezione004", "\"  qui \""},
-                        {"Stampe", "Selezione003", "|D|"},
-                        {"Nuova", "k", "v"}});
+  writeEntries(
+      file(),
+      {{"altro", "Selezione004", "\"  qui \""}, {"Stampe", "Selezione003", "|D|"}, {"Nuova", "k", "v"}});
   EXPECT_EQ(bytes(), QByteArray("[Stampe]\r\n"
                                 "Selezione000=|A|01|\r\n"
                                 "selezione001 = \"|B|02|\" \r\n"
@@ -74,7 +74,8 @@ TEST_F(IniTest, KeysOfSeveralSectionsAreWrittenInOneRewriteOrNotAtAll) {
                                 "\r\n"
                                 "[Nuova]\r\n"
                                 "k=v\r\n"));
-  EXPECT_EQ(readString(file(), QStringLiteral("Altro"), QStringLiteral("Selezione004")), QStringLiteral("  qui "));
+  EXPECT_EQ(readString(file(), QStringLiteral("Altro"), QStringLiteral("Selezione004")),
+            QStringLiteral("  qui "));
   const QByteArray prima = bytes();
   EXPECT_EQ(errorOf([&] {
               writeEntries(file(), {{"Stampe", "Selezione000", "x"}, {"Altro", "rotta", "a\nb"}});

@@ -130,7 +130,8 @@ TEST_F(ParametriAnno, ScrittiAllaLargaEdEsattaERilettiUguali) {
 
   const QString s = returns::Sezione_Dm10(2024);
   // Between quotes, the trailing blanks are kept.
-  EXPECT_EQ(leggi(s, QStringLiteral("Parametri_")), QStringLiteral("0001      123       0002      123       "));
+  EXPECT_EQ(leggi(s, QStringLiteral("Parametri_")),
+            QStringLiteral("0001      123       0002      123       "));
   EXPECT_EQ(form[0], QStringLiteral("0001      123       0002      123       "));
   // Only the matricola: filled to 10, then 33 blanks.
   EXPECT_EQ(form[1], QStringLiteral("PG12345678") + QString(33, QLatin1Char(' ')));

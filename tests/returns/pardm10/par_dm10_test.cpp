@@ -20,8 +20,8 @@
 namespace {
 
 namespace mb = platform::mb;
-using returns::ParDm10;
 using returns::Parametri_Form;
+using returns::ParDm10;
 
 const QString kInformazione = QStringLiteral("informazione");
 
@@ -37,11 +37,13 @@ class ParDm10Test : public support::TestConAmbiente {
                             "'1980-01-01')")
                  .arg(QString::fromLatin1(id)));
     }
-    esegui(QStringLiteral("INSERT INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
-                          "('9002', '0', 'CONTRIBUTI INPS'), ('9023', '2', 'ESPERO FISSO')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
+                       "('9002', '0', 'CONTRIBUTI INPS'), ('9023', '2', 'ESPERO FISSO')"));
     esegui(QStringLiteral("INSERT INTO tb_sti_liq (fs_liq_id, fs_liq_des) VALUES ('9005', 'STIPENDIO')"));
-    esegui(QStringLiteral("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9301', 'ARRETRATI'), "
-                          "('93', 'BREVE')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9301', 'ARRETRATI'), "
+                       "('93', 'BREVE')"));
   }
   void esegui(const QString& sql) { ambiente().connessione().execute(sql); }
   QString file() { return shell::File_Ini_Condiviso(ambiente()); }
@@ -63,7 +65,8 @@ class ParDm10Test : public support::TestConAmbiente {
   // Complete and valid values, as a year's parameters stored by a previous "&Ok".
   returns::Parametri_Anno completi() {
     returns::Parametri_Anno p = returns::Leggi_Parametri_Anno(ambiente(), 2023, 2023);
-    p.Par_Gen = {QStringLiteral("9901"), QStringLiteral("777"), QStringLiteral("9002"), QStringLiteral("777")};
+    p.Par_Gen = {QStringLiteral("9901"), QStringLiteral("777"), QStringLiteral("9002"),
+                 QStringLiteral("777")};
     p.Par_Cor = {QStringLiteral("PG12345678"), QStringLiteral("3600"), QStringLiteral("30101"),
                  QStringLiteral("1Y6B6N6W8H"), QStringLiteral("2710"), QStringLiteral("Y710")};
     p.Path_Files = QStringLiteral("D:\\INVII\\");
@@ -72,9 +75,9 @@ class ParDm10Test : public support::TestConAmbiente {
     p.str_V1[0] = QStringLiteral("9301");
     p.Rit_Espero[0] = QStringLiteral("9023");
     p.Data_Carica = QStringLiteral("01/09/2020");
-    p.Al_Cococo = {QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333"), QStringLiteral("4444"),
-                   QStringLiteral("5555"), QStringLiteral("6666"), QStringLiteral("7777"), QStringLiteral("8888"),
-                   QStringLiteral("2023")};
+    p.Al_Cococo = {QStringLiteral("1111"), QStringLiteral("2222"), QStringLiteral("3333"),
+                   QStringLiteral("4444"), QStringLiteral("5555"), QStringLiteral("6666"),
+                   QStringLiteral("7777"), QStringLiteral("8888"), QStringLiteral("2023")};
     return p;
   }
 };
@@ -101,13 +104,14 @@ TEST(Aliquota, UnNumeroDiventaQuattroCifre) {
     const char* atteso;  // "" refused
   };
   const Caso casi[] = {
-      {"24,72", "2472"}, {"2472", "2472"}, {"24", "2400"}, {"9", "0900"},   {"5,5", "0550"},
-      {"", "0000"},      {"  ", "0000"},   {"0", "0000"},  {"33,72", "3372"}, {"100", "0100"},
-      {"9999", "9999"},  {",5", "0050"},   {"+12", "1200"}, {"10000", ""},    {"99,999", ""},
+      {"24,72", "2472"}, {"2472", "2472"}, {"24", "2400"},  {"9", "0900"},     {"5,5", "0550"},
+      {"", "0000"},      {"  ", "0000"},   {"0", "0000"},   {"33,72", "3372"}, {"100", "0100"},
+      {"9999", "9999"},  {",5", "0050"},   {"+12", "1200"}, {"10000", ""},     {"99,999", ""},
       {"abc", ""},       {"1,2,3", ""},    {"12a", ""},     {"-5", ""},
   };
   for (const Caso& c : casi)
-    EXPECT_EQ(returns::Testo_Aliquota(QString::fromUtf8(c.digitato)), QString::fromUtf8(c.atteso)) << c.digitato;
+    EXPECT_EQ(returns::Testo_Aliquota(QString::fromUtf8(c.digitato)), QString::fromUtf8(c.atteso))
+        << c.digitato;
 }
 
 TEST(CodiceDipendente, ZeriSoloQuandoAllunganoIlCodice) {
@@ -116,11 +120,8 @@ TEST(CodiceDipendente, ZeriSoloQuandoAllunganoIlCodice) {
     QStringList attesi;
   };
   const Caso casi[] = {
-      {"123", {"123", "0123", "00123", "000123"}},
-      {"12345", {"12345", "012345"}},  // never 2345
-      {"1234", {"1234", "01234", "001234"}},
-      {"123456", {"123456"}},
-      {"1234567", {"1234567"}},
+      {"123", {"123", "0123", "00123", "000123"}}, {"12345", {"12345", "012345"}},  // never 2345
+      {"1234", {"1234", "01234", "001234"}},       {"123456", {"123456"}},         {"1234567", {"1234567"}},
   };
   for (const Caso& c : casi)
     EXPECT_EQ(returns::Codici_Dipendente_Da_Provare(QString::fromLatin1(c.digitato)), c.attesi) << c.digitato;
@@ -139,7 +140,7 @@ TEST_F(ParDm10Test, NessunParametroInNessunoDeiDueAnni) {
     for (const int i : d.str_V1.indexes()) EXPECT_EQ(d.str_V1(i).text(), QStringLiteral("0000")) << i;
     EXPECT_EQ(d.Rit_Espero(0).text() + d.Rit_Espero(1).text() + d.Rit_Espero(2).text(),
               QStringLiteral("002300240025"));
-    const QStringList codici{"0001", "0005", "0009", "0010", "0011", "0000", "0000", "0000",
+    const QStringList codici{"0001", "0005", "0009", "0010", "0011", "0000",        "0000",       "0000",
                              "0000", "0000", "0000", "0000", "0000", "80185250588", "00000000000"};
     for (const int i : d.Altre_770.indexes()) EXPECT_EQ(d.Altre_770(i).text(), codici.at(i)) << i;
     // The rates of the dialog's year (the 2018 row outside the table), its year in the locked box.
@@ -156,8 +157,10 @@ TEST_F(ParDm10Test, NessunParametroInNessunoDeiDueAnni) {
     EXPECT_FALSE(d.Si_Inps.visible());
     EXPECT_TRUE(d.Tp_Contr.visible());
     EXPECT_TRUE(d.Frm_V1.visible());
-    EXPECT_EQ(d.Frm_770.caption(),
-              QStringLiteral("Codici delle liquidazioni relative alle competenze ordinarie su rilevazioni Dm10 e Emens"));
+    EXPECT_EQ(
+        d.Frm_770.caption(),
+        QStringLiteral(
+            "Codici delle liquidazioni relative alle competenze ordinarie su rilevazioni Dm10 e Emens"));
     EXPECT_TRUE(d.clickCloseBox());
   });
   EXPECT_FALSE(scritto);
@@ -183,7 +186,8 @@ TEST_F(ParDm10Test, LAnnoSenzaParametriProponeQuelliDellAnnoPrima) {
   Parametri_Form form;
   const bool scritto = apri(2024, 0, form, [](ParDm10& d) {
     EXPECT_EQ(d.Par_Gen(0).text(), QStringLiteral("9901"));
-    EXPECT_EQ(d.Des_Gen(0).caption(), QStringLiteral("IC - Istituto Comprensivo Perugia -  - Cod.Mec.:PGIC81900X"));
+    EXPECT_EQ(d.Des_Gen(0).caption(),
+              QStringLiteral("IC - Istituto Comprensivo Perugia -  - Cod.Mec.:PGIC81900X"));
     EXPECT_EQ(d.Des_Gen(1).caption(), QStringLiteral("Rossi Mario 777"));
     EXPECT_EQ(d.Des_Gen(2).caption(), QStringLiteral("CONTRIBUTI INPS"));
     EXPECT_EQ(d.Par_Cor(0).text(), QStringLiteral("PG12345678"));
@@ -220,10 +224,9 @@ TEST_F(ParDm10Test, LAnnoSenzaParametriProponeQuelliDellAnnoPrima) {
 TEST_F(ParDm10Test, LaDisposizioneDelModello770) {
   Parametri_Form form;
   apri(2024, 1, form, [](ParDm10& d) {
-    for (platform::Control* nascosto :
-         std::initializer_list<platform::Control*>{&d.Tp_Contr, &d.Ordina_x_Struttura, &d.Non_Rileva_Enti_Versanti,
-                                                   &d.Si_Retr_Eff, &d.Frm_Aliquote, &d.Frm_V1, &d.Frm_No_Dma,
-                                                   &d.Frm_Arretrati, &d.Frm_Espero, &d.Altre_770(14)})
+    for (platform::Control* nascosto : std::initializer_list<platform::Control*>{
+             &d.Tp_Contr, &d.Ordina_x_Struttura, &d.Non_Rileva_Enti_Versanti, &d.Si_Retr_Eff, &d.Frm_Aliquote,
+             &d.Frm_V1, &d.Frm_No_Dma, &d.Frm_Arretrati, &d.Frm_Espero, &d.Altre_770(14)})
       EXPECT_FALSE(nascosto->visible()) << nascosto->displayName().toStdString();
     EXPECT_TRUE(d.Si_Inps.visible());
     EXPECT_TRUE(d.Altre_770(13).visible());
@@ -246,9 +249,9 @@ TEST_F(ParDm10Test, CodiciGeneraliAllUscitaDalCampo) {
   const Caso casi[] = {
       {0, "9901", "9901", "IC - Istituto Comprensivo Perugia -  - Cod.Mec.:PGIC81900X", false},
       {0, "1", "0001", nullptr, false},  // zero-filled to 4: the demo's institute
-      {0, "4321", "", "", true},          // no such institute, no message
+      {0, "4321", "", "", true},         // no such institute, no message
       {0, "0", "", "", true},
-      {1, "123", "000123", "Rossi Mario 000123", false},  // found at the fourth attempt
+      {1, "123", "000123", "Rossi Mario 000123", false},    // found at the fourth attempt
       {3, "12345", "012345", "Rossi Mario 012345", false},  // 012345, never 2345
       {1, "2345", "2345", "Rossi Mario 2345", false},
       {1, "99", "", "", true},
@@ -315,8 +318,9 @@ TEST_F(ParDm10Test, AltriCampiAllUscita) {
     });
   }
   const auto& messaggi = host().messages();
-  const auto rate = std::find_if(messaggi.begin(), messaggi.end(),
-                                 [](const auto& m) { return m.text == QStringLiteral("Valore non ammesso."); });
+  const auto rate = std::find_if(messaggi.begin(), messaggi.end(), [](const auto& m) {
+    return m.text == QStringLiteral("Valore non ammesso.");
+  });
   ASSERT_NE(rate, messaggi.end());
   EXPECT_EQ(rate->style, mb::Exclamation);
   EXPECT_EQ(rate->title, QStringLiteral("Errore"));
@@ -329,7 +333,7 @@ TEST_F(ParDm10Test, UnaStrutturaSuUnSoloDeiDueQuadri) {
     bool rifiutata;
   };
   const Caso casi[] = {
-      {2, 25, true}, {25, 2, true}, {12, 31, true}, {31, 12, true},
+      {2, 25, true},  {25, 2, true},  {12, 31, true},  {31, 12, true},
       {2, 12, false}, {12, 2, false}, {22, 32, false}, {2, 5, false},
   };
   for (const Caso& c : casi) {
@@ -373,7 +377,8 @@ TEST_F(ParDm10Test, OkControllaInOrdineEResta) {
        [](ParDm10& d) { d.Par_Gen(2).setText(QStringLiteral("9002")); }},
       {"Il Percorso di destinazione dei files è obbligatorio.", "Par_Gen", 4,
        [](ParDm10& d) { d.Par_Gen(4).setText(QStringLiteral("E:\\")); }},
-      {"Il codice fiscale del dicastero di appartenenza è obbligatorio.", "Altre_770", 13, [](ParDm10& d) {
+      {"Il codice fiscale del dicastero di appartenenza è obbligatorio.", "Altre_770", 13,
+       [](ParDm10& d) {
          // The field took the default code: a second "&Ok" closes.
          EXPECT_EQ(d.Altre_770(13).text(), QStringLiteral("80185250588"));
        }},
@@ -469,9 +474,10 @@ TEST_F(ParDm10Test, OkCambiaSoloLeChiaviDelleDueSezioniDellAnno) {
     if (sezione == dm10 || sezione == m770) continue;
     EXPECT_EQ(a[sezione], b[sezione]) << sezione.toStdString();
   }
-  const QStringList chiaviDm10{"Periodo_Su_V1", "Voci_Acces", "Parametri_", "Comp_Ordin", "Codice_Ateco",
-                               "Comp_Acces", "Path_Files", "Ord_x_Stru", "No_Ril_Con", "Si_Ret_Eff",
-                               "Tipo_Contribuzione", "Aliquote_Cococo2024", "Strutture_Su_V1", "Ritenute_Espero"};
+  const QStringList chiaviDm10{
+      "Periodo_Su_V1",      "Voci_Acces",          "Parametri_",      "Comp_Ordin",     "Codice_Ateco",
+      "Comp_Acces",         "Path_Files",          "Ord_x_Stru",      "No_Ril_Con",     "Si_Ret_Eff",
+      "Tipo_Contribuzione", "Aliquote_Cococo2024", "Strutture_Su_V1", "Ritenute_Espero"};
   EXPECT_EQ(QStringList(b[dm10].keys()), [&] {
     QStringList k = chiaviDm10;
     k.sort(Qt::CaseSensitive);
@@ -483,10 +489,13 @@ TEST_F(ParDm10Test, OkCambiaSoloLeChiaviDelleDueSezioniDellAnno) {
   EXPECT_EQ(b[m770][QStringLiteral("Tipo_Revisore")], QStringLiteral("2"));
 
   // Read with a plain parser: the values that begin or end with blanks are in quotes, whole.
-  EXPECT_EQ(b[dm10][QStringLiteral("Parametri_")], QStringLiteral("\"0001      777       9002      777       \""));
-  EXPECT_EQ(b[dm10][QStringLiteral("Comp_Ordin")], QLatin1Char('"') + QString(43, QLatin1Char(' ')) + QLatin1Char('"'));
+  EXPECT_EQ(b[dm10][QStringLiteral("Parametri_")],
+            QStringLiteral("\"0001      777       9002      777       \""));
+  EXPECT_EQ(b[dm10][QStringLiteral("Comp_Ordin")],
+            QLatin1Char('"') + QString(43, QLatin1Char(' ')) + QLatin1Char('"'));
   EXPECT_EQ(b[dm10][QStringLiteral("Path_Files")], QStringLiteral("C:\\EXPORT\\"));
-  EXPECT_EQ(b[dm10][QStringLiteral("Aliquote_Cococo2024")], QStringLiteral("240024003372337233723372337233722024"));
+  EXPECT_EQ(b[dm10][QStringLiteral("Aliquote_Cococo2024")],
+            QStringLiteral("240024003372337233723372337233722024"));
   EXPECT_EQ(b[m770][QStringLiteral("Data_Carica")], QStringLiteral("01/09/2020"));
   EXPECT_EQ(form[1], QString(43, QLatin1Char(' ')));
   // Read back through the settings layer, every field is in its place.
