@@ -16,7 +16,7 @@ namespace returns {
 namespace {
 
 // The ministry of education's fiscal code, proposed until the installation sets its own.
-const QString kCfMinistero = QStringLiteral("80185250588");
+const QString kCfDicastero = QStringLiteral("80185250588");
 
 QString riempi(const QString& testo, int larghezza, QChar con = QLatin1Char(' ')) {
   return testo.leftJustified(larghezza, con, true);
@@ -67,10 +67,16 @@ QString Aliquote_Anno(const QString& memorizzato, int anno) {
   return Aliquote_Predefinite(anno);
 }
 
-QString Cf_Ministero(platform::Ambiente& ambiente) {
-  const QString cf = shell::Leggi_Ini(QStringLiteral("Cf_Ministero"), QString(), QStringLiteral("AMBIENTE"),
+QString Cf_Dicastero(platform::Ambiente& ambiente) {
+  const QString cf = shell::Leggi_Ini(QStringLiteral("Cf_Dicastero"), QString(), QStringLiteral("AMBIENTE"),
                                       shell::File_Ini_Condiviso(ambiente));
-  return cf.isEmpty() ? kCfMinistero : cf;
+  return cf.isEmpty() ? kCfDicastero : cf;
+}
+
+QString Valore_Fisso(const QString& testo) {
+  if (testo.isEmpty() || (testo.front() != QLatin1Char(' ') && testo.back() != QLatin1Char(' ')))
+    return testo;
+  return QLatin1Char('"') + testo + QLatin1Char('"');
 }
 
 QString Testo_Parametri(const std::array<QString, 4>& codici) {
@@ -100,9 +106,8 @@ QString Testo_Codici_4(const QString* codici, int quanti) {
 
 Posizione_Inps Posizione_Da_Testo(const QString& testo) {
   Posizione_Inps p;
-  const QString t = testo.trimmed();
-  if (t.isEmpty()) return p;
-  const QString pieno = riempi(t, 43);
+  if (testo.trimmed().isEmpty()) return p;
+  const QString pieno = riempi(testo, 43);
   int inizio = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
     p[i] = pieno.mid(inizio, Larghezze_Posizione[i]);
@@ -126,16 +131,18 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
   const QStringList v770 =
       platform::ini::readStrings(file, Sezione_770(anno), {Chiave_Codici_770, Chiave_Data_Carica});
   const auto valore = [&v](int i) { return v.value(i).trimmed(); };
+  // A fixed-width value keeps the blanks its quotes protected.
+  const auto fisso = [&v](int i) { return v.value(i); };
 
   Parametri_Anno p;
-  const QString generali = riempi(valore(0), 40);
+  const QString generali = riempi(fisso(0), 40);
   if (!generali.trimmed().isEmpty()) {
     for (int i = 0; i < 4; ++i) p.Par_Gen[std::size_t(i)] = generali.mid(i * 10, 10).trimmed();
   } else {
     p.Par_Gen = {QStringLiteral("0001"), QString(), QStringLiteral("0002"), QString()};
   }
-  p.Par_Cor = Posizione_Da_Testo(valore(1));
-  p.Par_Cac = Posizione_Da_Testo(valore(2));
+  p.Par_Cor = Posizione_Da_Testo(fisso(1));
+  p.Par_Cac = Posizione_Da_Testo(fisso(2));
   p.Path_Files = valore(3).isEmpty() || valore(3) == QLatin1String("\\") ? Path_Files_Predefinito : valore(3);
   p.Cod_Ateco = valore(4);
   p.Ordina_x_Struttura = shell::Valore_Iniziale(valore(5)) != 0;
@@ -144,14 +151,14 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
   p.Tp_Contr = valore(8);
   const QString aliquote = Aliquote_Anno(valore(9), annoAliquote);
   for (int i = 0; i < 9; ++i) p.Al_Cococo[std::size_t(i)] = aliquote.mid(i * 4, 4);
-  const QString strutture = riempi(valore(10), 160, QLatin1Char('0'));
+  const QString strutture = riempi(fisso(10), 160, QLatin1Char('0'));
   for (int i = 0; i < 40; ++i) p.str_V1[std::size_t(i)] = strutture.mid(i * 4, 4);
   const QString espero = valore(11).isEmpty() ? Ritenute_Espero_Predefinite : valore(11);
   for (int i = 0; i < 3; ++i) p.Rit_Espero[std::size_t(i)] = espero.mid(i * 4, 4);
 
   const QString dataCarica = v770.value(1).trimmed();
   if (!dataCarica.isEmpty() && dataCarica != QLatin1String("/  /")) p.Data_Carica = dataCarica;
-  const QString codici = riempi(v770.value(0).trimmed(), 166);
+  const QString codici = riempi(v770.value(0), 166);
   if (!codici.trimmed().isEmpty()) {
     for (int i = 0; i < 15; ++i) p.Altre_770[std::size_t(i)] = codici.mid(i * 11, 11).trimmed();
     p.Si_Inps = shell::Valore_Iniziale(codici.right(1)) != 0;
@@ -159,7 +166,7 @@ Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int 
     p.Altre_770 = {QStringLiteral("0001"), QStringLiteral("0005"), QStringLiteral("0009"),
                    QStringLiteral("0010"), QStringLiteral("0011")};
     for (int i = 5; i < 13; ++i) p.Altre_770[std::size_t(i)] = QStringLiteral("0000");
-    p.Altre_770[13] = Cf_Ministero(ambiente);
+    p.Altre_770[13] = Cf_Dicastero(ambiente);
     p.Altre_770[14] = QStringLiteral("00000000000");
   }
   return p;
@@ -172,21 +179,23 @@ Parametri_Form Scrive_Parametri_Anno(platform::Ambiente& ambiente, int anno, con
   for (const QString& a : p.Al_Cococo) aliquote += a;
   Parametri_Form form{Testo_Parametri(p.Par_Gen), Testo_Posizione(p.Par_Cor), Testo_Posizione(p.Par_Cac),
                       p.Path_Files, Testo_Codici_770(p.Altre_770, p.Si_Inps)};
-  platform::ini::writeStrings(file, Sezione_Dm10(anno),
-                              {{Chiave_Parametri, form[0]},
-                               {Chiave_Comp_Ordin, form[1]},
-                               {Chiave_Codice_Ateco, p.Cod_Ateco},
-                               {Chiave_Comp_Acces, form[2]},
-                               {Chiave_Path_Files, form[3]},
-                               {Chiave_Ord_x_Stru, bandiera(p.Ordina_x_Struttura)},
-                               {Chiave_No_Ril_Con, bandiera(p.Non_Rileva_Enti_Versanti)},
-                               {Chiave_Si_Ret_Eff, bandiera(p.Si_Retr_Eff)},
-                               {Chiave_Tipo_Contribuzione, p.Tp_Contr},
-                               {Chiave_Aliquote_Cococo(anno), aliquote},
-                               {Chiave_Strutture_Su_V1, Testo_Codici_4(p.str_V1.data(), 40)},
-                               {Chiave_Ritenute_Espero, Testo_Codici_4(p.Rit_Espero.data(), 3)}});
-  platform::ini::writeStrings(file, Sezione_770(anno),
-                              {{Chiave_Codici_770, form[4]}, {Chiave_Data_Carica, p.Data_Carica}});
+  const QString dm10 = Sezione_Dm10(anno);
+  const QString s770 = Sezione_770(anno);
+  platform::ini::writeEntries(
+      file, {{dm10, Chiave_Parametri, Valore_Fisso(form[0])},
+             {dm10, Chiave_Comp_Ordin, Valore_Fisso(form[1])},
+             {dm10, Chiave_Codice_Ateco, p.Cod_Ateco},
+             {dm10, Chiave_Comp_Acces, Valore_Fisso(form[2])},
+             {dm10, Chiave_Path_Files, form[3]},
+             {dm10, Chiave_Ord_x_Stru, bandiera(p.Ordina_x_Struttura)},
+             {dm10, Chiave_No_Ril_Con, bandiera(p.Non_Rileva_Enti_Versanti)},
+             {dm10, Chiave_Si_Ret_Eff, bandiera(p.Si_Retr_Eff)},
+             {dm10, Chiave_Tipo_Contribuzione, p.Tp_Contr},
+             {dm10, Chiave_Aliquote_Cococo(anno), Valore_Fisso(aliquote)},
+             {dm10, Chiave_Strutture_Su_V1, Valore_Fisso(Testo_Codici_4(p.str_V1.data(), 40))},
+             {dm10, Chiave_Ritenute_Espero, Valore_Fisso(Testo_Codici_4(p.Rit_Espero.data(), 3))},
+             {s770, Chiave_Codici_770, Valore_Fisso(form[4])},
+             {s770, Chiave_Data_Carica, p.Data_Carica}});
   return form;
 }
 

@@ -48,9 +48,14 @@ QString Aliquote_Predefinite(int anno);
 QString Aliquote_Anno(const QString& memorizzato, int anno);
 
 // The fiscal code of the ministry the schools belong to, proposed in the 770 codes: a setting of the
-// installation (shared settings, section "AMBIENTE", key "Cf_Ministero"), with the ministry's code
-// when it is not set.
-QString Cf_Ministero(platform::Ambiente& ambiente);
+// installation (shared settings, section "AMBIENTE", key "Cf_Dicastero"), with the ministry's code
+// when it is missing or empty.
+QString Cf_Dicastero(platform::Ambiente& ambiente);
+
+// A fixed-width value as it goes into the settings file: between double quotes when it begins or
+// ends with a blank, which the reading would otherwise drop (the readers remove one pair of
+// enclosing quotes), so that every field stays in its place.
+QString Valore_Fisso(const QString& testo);
 
 // One INPS position (matricola, competent office, CSC, CA, full-time and part-time codes), each
 // field as wide as its slot once written.
@@ -87,9 +92,10 @@ QString Leggi_Parametri_Generali(platform::Ambiente& ambiente, int anno);
 // rates are those of `annoAliquote`, the dialog's own year, also when the year before is read.
 Parametri_Anno Leggi_Parametri_Anno(platform::Ambiente& ambiente, int anno, int annoAliquote);
 
-// Writes every value of `p` into the two sections of `anno`, each section in one locked rewrite of
-// the shared settings (all its keys or, on failure, none of them: the error is thrown); gives the
-// values written for `Parametri_Form`. Keys that other windows keep (Periodo_Su_V1, the auditors'
+// Writes every value of `p` into the two sections of `anno` in one locked rewrite of the shared
+// settings (all their keys or, on failure, none of them: the error is thrown); gives the values
+// written for `Parametri_Form`. Fixed-width values that begin or end with a blank are written
+// between quotes. Keys that other windows keep (Periodo_Su_V1, the auditors'
 // codes, ...) are left as they are.
 Parametri_Form Scrive_Parametri_Anno(platform::Ambiente& ambiente, int anno, const Parametri_Anno& p);
 

@@ -141,6 +141,16 @@ void writeStrings(const QString& file, const QString& section,
   });
 }
 
+void writeEntries(const QString& file, const QList<Entry>& entries) {
+  for (const Entry& e : entries) checkArguments(file, e.section, e.key, &e.value);
+  if (entries.isEmpty()) return;
+  update(file, [&](Document& d) {
+    bool changed = false;
+    for (const Entry& e : entries) changed = d.set(e.section, e.key, e.value) || changed;
+    return changed;
+  });
+}
+
 bool writeStringIfEmpty(const QString& file, const QString& section, const QString& key,
                         const QString& value) {
   checkArguments(file, section, key, &value);

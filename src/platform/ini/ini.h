@@ -38,6 +38,18 @@ QStringList readStrings(const QString& file, const QString& section, const QStri
 void writeStrings(const QString& file, const QString& section,
                   const QList<std::pair<QString, QString>>& values);
 
+// One key of one section, for writeEntries.
+struct Entry {
+  QString section;
+  QString key;
+  QString value;
+};
+
+// Writes keys of several sections, in the order given, in one locked rewrite: the file takes all
+// of them or, when the write fails, none. Same errors as writeString; the arguments are all checked
+// before anything is written.
+void writeEntries(const QString& file, const QList<Entry>& entries);
+
 // Writes the key only when, in the file as it is under the lock, it is missing or empty; gives
 // whether it wrote. Two writers that claim the same key at the same time: one of them gets it.
 // Same errors as writeString.

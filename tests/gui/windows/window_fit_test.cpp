@@ -25,6 +25,7 @@
 #include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
+#include "returns/par_dm10.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
@@ -536,5 +537,31 @@ TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
     attendance::QVORSEDI& sedi = open<attendance::QVORSEDI>();
     expectFitsWithoutScrolling(sedi);
     screenshot(&window, QStringLiteral("attendance_sites"));
+  }
+}
+
+TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
+  showMainWindow();
+  for (const int modo : {0, 1}) {
+    SCOPED_TRACE(modo);
+    returns::ParDm10 dialogo(prova.ambiente(), 2024, modo,
+                             returns::Leggi_Parametri_Anno(prova.ambiente(), 2023, 2024), 2023);
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      guiwin::settle();
+      if (auto* scroll = modal->findChild<QScrollArea*>()) {
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      }
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+          << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+      expectNothingClipped(*host.viewOf(dialogo), modal);
+      screenshot(modal, QStringLiteral("returns_parameters_dialog_%1").arg(modo));
+      modal->close();  // its close box: nothing is written
+    });
+    host.showModal(dialogo);
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(dialogo.confermato());
   }
 }

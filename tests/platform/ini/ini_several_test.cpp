@@ -59,6 +59,31 @@ TEST_F(IniTest, SeveralKeysWithOneUnwritableAreNoneWritten) {
   EXPECT_EQ(entries(), QStringList{"BrondalReport.ini"});
 }
 
+TEST_F(IniTest, KeysOfSeveralSectionsAreWrittenInOneRewriteOrNotAtAll) {
+  put(kFile);
+  writeEntries(
+      file(),
+      {{"altro", "Selezione004", "\"  qui \""}, {"Stampe", "Selezione003", "|D|"}, {"Nuova", "k", "v"}});
+  EXPECT_EQ(bytes(), QByteArray("[Stampe]\r\n"
+                                "Selezione000=|A|01|\r\n"
+                                "selezione001 = \"|B|02|\" \r\n"
+                                "Selezione002=\r\n"
+                                "Selezione003=   |D|\r\n"
+                                "[Altro]\r\n"
+                                "Selezione004=\"  qui \"\r\n"
+                                "\r\n"
+                                "[Nuova]\r\n"
+                                "k=v\r\n"));
+  EXPECT_EQ(readString(file(), QStringLiteral("Altro"), QStringLiteral("Selezione004")),
+            QStringLiteral("  qui "));
+  const QByteArray prima = bytes();
+  EXPECT_EQ(errorOf([&] {
+              writeEntries(file(), {{"Stampe", "Selezione000", "x"}, {"Altro", "rotta", "a\nb"}});
+            }),
+            codici::ArgomentoNonValido);
+  EXPECT_EQ(bytes(), prima);
+}
+
 TEST_F(IniTest, AKeyIsClaimedOnlyWhileEmpty) {
   struct Case {
     const char* key;

@@ -79,7 +79,7 @@ TEST_F(ParametriAnno, UnAnnoSenzaNullaDaIValoriPredefiniti) {
   EXPECT_EQ(p.Al_Cococo[8], QStringLiteral("2018"));
   for (const QString& c : p.Par_Cor) EXPECT_TRUE(c.isEmpty());
   // The ministry's code is a setting of the installation.
-  scrivi(QStringLiteral("AMBIENTE"), QStringLiteral("Cf_Ministero"), QStringLiteral("12345678901"));
+  scrivi(QStringLiteral("AMBIENTE"), QStringLiteral("Cf_Dicastero"), QStringLiteral("12345678901"));
   EXPECT_EQ(returns::Leggi_Parametri_Anno(ambiente(), 2024, 2024).Altre_770[13],
             QStringLiteral("12345678901"));
 }
@@ -129,7 +129,9 @@ TEST_F(ParametriAnno, ScrittiAllaLargaEdEsattaERilettiUguali) {
   const returns::Parametri_Form form = returns::Scrive_Parametri_Anno(ambiente(), 2024, p);
 
   const QString s = returns::Sezione_Dm10(2024);
-  EXPECT_EQ(leggi(s, QStringLiteral("Parametri_")).size(), 40 - 7);  // trailing blanks are not kept
+  // Between quotes, the trailing blanks are kept.
+  EXPECT_EQ(leggi(s, QStringLiteral("Parametri_")),
+            QStringLiteral("0001      123       0002      123       "));
   EXPECT_EQ(form[0], QStringLiteral("0001      123       0002      123       "));
   // Only the matricola: filled to 10, then 33 blanks.
   EXPECT_EQ(form[1], QStringLiteral("PG12345678") + QString(33, QLatin1Char(' ')));
@@ -144,7 +146,7 @@ TEST_F(ParametriAnno, ScrittiAllaLargaEdEsattaERilettiUguali) {
   EXPECT_EQ(leggi(s, QStringLiteral("Si_Ret_Eff")), QStringLiteral("1"));
   EXPECT_EQ(leggi(s, QStringLiteral("Periodo_Su_V1")), QStringLiteral("2019"));
   EXPECT_EQ(leggi(returns::Sezione_770(2024), QStringLiteral("Data_Carica")), QStringLiteral("01/09/2020"));
-  EXPECT_EQ(returns::Leggi_Parametri_Generali(ambiente(), 2024), form[0].trimmed());
+  EXPECT_EQ(returns::Leggi_Parametri_Generali(ambiente(), 2024), form[0]);
 
   const Parametri_Anno r = returns::Leggi_Parametri_Anno(ambiente(), 2024, 2024);
   EXPECT_EQ(r.Par_Gen, p.Par_Gen);
