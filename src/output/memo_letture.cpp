@@ -71,6 +71,14 @@ Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList&
 void Memo_Letture::svuota() {
   letture_.clear();
   gruppi_.clear();
+  viste_.clear();
+}
+
+bool Memo_Letture::primaVolta(const QString& chiave) {
+  if (!attivo_) return true;
+  if (viste_.contains(chiave)) return false;
+  viste_.insert(chiave);
+  return true;
 }
 
 Memo_Letture::Corsa::Corsa(platform::Ambiente& ambiente)

@@ -4,6 +4,7 @@
 #include "platform/db/connessione.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -104,10 +105,15 @@ class Memo_Letture {
   const Righe_Per_Chiave* righe(platform::db::Connessione& connessione, const QString& sql,
                                 const QVariantList& valori = {}, int segni = 0);
 
+  // Inside a run: true the first time `chiave` is asked, false afterwards until the run ends, so a
+  // message about one code is told once per run. Outside a run always true.
+  bool primaVolta(const QString& chiave);
+
  private:
   bool attivo_ = false;
   QHash<QString, Lettura_Codice> letture_;
   QHash<QString, std::shared_ptr<const Righe_Per_Chiave>> gruppi_;
+  QSet<QString> viste_;
   int queryEseguite_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "returns/letture_invii.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -92,7 +93,8 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Des
     }
     if (rs.eof()) {
       const platform::Errore e(codici::NessunRecordCorrente);
-      ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente con codice <") + id +
+      if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
+        ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente con codice <") + id +
                                      QStringLiteral("> Non esiste - Errore ") + shell::Str(e.numero()) +
                                      QLatin1Char('-') + e.descrizione(),
                                  platform::mb::Critical);

@@ -23,7 +23,7 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QStri
 
 // The employee `id` of tb_cnl_dip (selectors 0-13). A code not found is tried again with a "0" in
 // front while it is shorter than 8 characters, and `id` keeps the form it was found under; not found
-// at all, it is told and the result is "ERRORE".
+// at all, it is told (once per code in a run) and the result is "ERRORE" every time.
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Descr, int Tp);
 
 // The employee's enrolment in a pension fund: 1 the fund's number, 3 the enrolment date, 6 the

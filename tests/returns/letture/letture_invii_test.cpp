@@ -2,6 +2,8 @@
 // upper case and blanks, missing rows, Nulls, and the employee code tried with zeros in front.
 
 #include "returns/letture_invii.h"
+
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/host.h"
@@ -117,6 +119,28 @@ TEST_F(LettureInvii, DipendenteConZeriDavantiEErrore) {
     EXPECT_EQ(id, m.tentato);
     EXPECT_TRUE(host().messages().back().text.startsWith(atteso + QStringLiteral(" - Errore  3021-")))
         << host().messages().back().text.toStdString();
+  }
+}
+
+// In a run a missing employee is told once per code; the answer is "ERRORE" every time, and the
+// next run tells it again.
+TEST_F(LettureInvii, DipendenteMancanteDettoUnaVoltaPerCorsa) {
+  const auto cerca = [this](const char* codice) {
+    QString id = QString::fromLatin1(codice);
+    QString d;
+    returns::Leggi_Id_Dipendente(ambiente(), id, d, 0);
+    return d;
+  };
+  for (int corsa = 0; corsa < 2; ++corsa) {
+    SCOPED_TRACE(corsa);
+    const size_t prima = host().messages().size();
+    output::Memo_Letture::Corsa memo(ambiente());
+    host().answerMessage(mb::Ok, QStringLiteral("<123456789>"));
+    host().answerMessage(mb::Ok, QStringLiteral("<987654321>"));
+    EXPECT_EQ(cerca("123456789"), QStringLiteral("ERRORE"));
+    EXPECT_EQ(cerca("123456789"), QStringLiteral("ERRORE"));
+    EXPECT_EQ(cerca("987654321"), QStringLiteral("ERRORE"));
+    EXPECT_EQ(host().messages().size(), prima + 2);
   }
 }
 
