@@ -111,6 +111,14 @@ TEST_F(FlussoElenco, SullaStampanteUnaRigaVuotaEIlSaltoPagina) {
     EXPECT_EQ(testi.at(4), r[5]);
     EXPECT_EQ(testi.at(7), r[5]);
     EXPECT_TRUE(testi.at(8).startsWith(rigaDati((pagina - 1) * 55 + 1))) << testi.at(8).toStdString();
+    // 55 lines a page; the full pages end with the one empty line before the page break.
+    if (pagina < 3) {
+      ASSERT_EQ(testi.size(), 8 + 55 + 1);
+      EXPECT_TRUE(testi.at(62).startsWith(rigaDati(pagina * 55)));
+      EXPECT_TRUE(testi.last().isEmpty());
+    } else {
+      EXPECT_EQ(testi.size(), 8 + 10);
+    }
   }
 }
 
