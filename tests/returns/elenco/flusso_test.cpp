@@ -82,6 +82,29 @@ TEST_F(FlussoElenco, SulVideoPagineDi66RecordDa132) {
   EXPECT_NE(host().findOpenForm<platform::Form>(QStringLiteral("FrmVideo")), nullptr);
 }
 
+TEST_F(FlussoElenco, LElencoIndividualeSegueSuUnaPaginaNuovaEContinuaLaNumerazione) {
+  scelte.Tipo_Rilevazione = returns::Rilevazione_UniEmens;
+  scelte.UniEmens_Ind = true;
+  apri(output::Dispositivo_Video);
+  stampa(3);
+  returns::PreparaIntestazione_UniemensInd(ambiente(), scelte, stato);
+  stato.Cr = 0;
+  QString riga = QStringLiteral("|  1|ROSSI MARIO|");
+  returns::Stampa_Riga(ambiente(), scelte, stato, riga);
+  EXPECT_EQ(stato.npag, 2);
+  // Lines 1 to 6 (line 7 is empty) and the rule: 66 - 6 - 4 = 56, less the line printed.
+  EXPECT_EQ(stato.Cr, 55);
+  const QByteArray byte = leggiFile(fileVideo());
+  ASSERT_EQ(byte.size(), (66 + 7 + 1) * 132);
+  const auto record = [&byte](int n) { return platform::text::fromWindows1252(byte.mid(qsizetype(n - 1) * 132, 132)); };
+  EXPECT_TRUE(record(68).endsWith(QStringLiteral("Foglio n. 0002 ===")));
+  EXPECT_EQ(record(70), stato.Righe_Intestazione[4].leftJustified(132));
+  EXPECT_EQ(record(72), stato.Righe_Intestazione[6]);
+  EXPECT_EQ(record(73), stato.Righe_Intestazione[5]);
+  EXPECT_EQ(record(74), riga);
+  EXPECT_EQ(riga.size(), 132);
+}
+
 TEST_F(FlussoElenco, Foglio10000DiventaZero) {
   apri(output::Dispositivo_Video);
   returns::PreparaIntestazione(ambiente(), scelte, stato);

@@ -123,7 +123,10 @@ TEST_P(IntestazioneIndividuale, UnaColonnaPerGiorno) {
   scelte.Tipo_Rilevazione = returns::Rilevazione_UniEmens;
   scelte.UniEmens_Ind = true;
   scelte.Giorni_Mese = giorni;
-  scelte.Mese_Sel = QStringLiteral("FEBBRAIO");
+  const QString mese = giorni == 31 ? QStringLiteral("MARZO") : giorni == 30 ? QStringLiteral("APRILE")
+                                                                              : QStringLiteral("FEBBRAIO");
+  scelte.Anno_Sel = giorni == 28 ? QStringLiteral("2023") : QStringLiteral("2024");
+  scelte.Mese_Sel = mese;
   scelte.Cod_Fi = QStringLiteral("ROSSI");
   apri(output::Dispositivo_Video);
   returns::PreparaIntestazione_UniemensInd(ambiente(), scelte, stato);
@@ -131,7 +134,8 @@ TEST_P(IntestazioneIndividuale, UnaColonnaPerGiorno) {
   prova_elenco::confrontaOro(QStringLiteral("individuale_%1").arg(giorni), r);
   for (const std::size_t i : {1, 2, 3, 5, 6, 8}) EXPECT_EQ(r[i].size(), 132) << i;
   EXPECT_TRUE(r[7].isEmpty());
-  EXPECT_EQ(r[4], QStringLiteral("Denuncia UniEMens INPS Individuale  Anno: 2024 Mese di: FEBBRAIO A: ROSSI"));
+  EXPECT_EQ(r[4], QStringLiteral("Denuncia UniEMens INPS Individuale  Anno: ") + scelte.Anno_Sel +
+                      QStringLiteral(" Mese di: ") + mese + QStringLiteral(" A: ROSSI"));
   EXPECT_EQ(r[6].left(48), QStringLiteral("|Pro|") + QStringLiteral("Cognome e Nome").leftJustified(29) +
                                QStringLiteral("|A|Qu|LMMGVSD|"));
   QString giorniAttesi;
