@@ -236,3 +236,20 @@ TEST_F(FlussoPdf, IlFoglioStampatoPortaIlSuoNumero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line the device cannot write is told and the run goes on with the next one.
+TEST_F(TestElenco, UnaRigaNonScrittaLoDiceEProsegue) {
+  apri(output::Dispositivo_Video);
+  ASSERT_NE(dispositivo().File_Video, nullptr);
+  dispositivo().File_Video->close();
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("Si è verificato un errore nella Sub Output_Riga.L'elaboraz.ne riprende dal "
+                                      "campo successivo:"));
+  returns::Output_Riga(ambiente(), scelte, QStringLiteral("|riga|"));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().back().style & 0xF0, platform::mb::Critical);
+}
+
+}  // namespace
