@@ -33,7 +33,7 @@ void Numera_Foglio(QString& riga2, int npag) {
 }
 
 int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe, int& Primst,
-                  const QString& Br) {
+                  const QString& Br, bool conRiga8) {
   Stato_Dispositivo& d = dispositivo(ambiente);
   if (Primst == 1) {
     if (d.Tipo_Dispositivo == Dispositivo_Stampante) Scrive_Riga_Dispositivo(ambiente, Br, QString());
@@ -47,6 +47,10 @@ int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe,
   for (std::size_t i = 1; i <= 7; ++i) {
     if (righe[i].isEmpty()) continue;
     Scrive_Riga_Dispositivo(ambiente, Br, righe[i]);
+    ++scritte;
+  }
+  if (conRiga8) {
+    Scrive_Riga_Dispositivo(ambiente, Br, righe[8]);
     ++scritte;
   }
   Scrive_Riga_Dispositivo(ambiente, Br, righe[5]);

@@ -35,9 +35,10 @@ void Numera_Foglio(QString& riga2, int npag);
 
 // Starts a page of the report: after the first one (`Primst` 1) a blank line on the printer and a new
 // page on the device, else `Primst` becomes 1; then the top margin, each header line 1 to 7 that is
-// not empty and the column rule once more. Gives the lines left for the page's body.
+// not empty, line 8 (the blank columns) when `conRiga8`, and the column rule once more. Gives the
+// lines left for the page's body.
 int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe, int& Primst,
-                  const QString& Br);
+                  const QString& Br, bool conRiga8 = false);
 
 // A body line padded to the page width (80 in the 80-column mode, else 132) and closed by the
 // separator; a line that long or longer, and every line of a file, stays as it is.
