@@ -209,6 +209,9 @@ TEST_F(FinestraModuli, CancellazioneDelModuloAssegnatoEDiUnoLibero) {
   host().answerMessage(mb::Ok, QStringLiteral("-Modulo assegnato ai dipendenti (tb_peo_dipor)"));
   EXPECT_TRUE(f.Rimuovi.click());
   EXPECT_EQ(host().messages().back().style, mb::Critical);
+  // The module's number is written as numbers are in messages, a blank before it.
+  EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Il Record < %1> non può").arg(assegnato)))
+      << host().messages().back().text.toStdString();
   EXPECT_EQ(f.Cod.text(), QString::number(assegnato));
   EXPECT_TRUE(f.Cod.hasFocus());
   EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_orariom WHERE fs_orariom_sc = '0001' AND fi_orariom_id = ?"),
