@@ -148,7 +148,7 @@ TEST_F(FinestraModuli, SalvaRifiutiEPoiNuovoModulo) {
   scrivi(f.Ora(3), QStringLiteral("9"), f.Ora(10));
   host().answerMessage(mb::Ok, QStringLiteral("A fronte di un'ora di entrata occorre sempre l'ora di uscita"));
   EXPECT_TRUE(f.Salva.click());
-  EXPECT_TRUE(f.Ora(3).hasFocus());
+  EXPECT_TRUE(f.Ora(1).hasFocus());
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_EQ(host().messages().back().style, mb::Information);
   // An exit not later than its entry (same hour).
