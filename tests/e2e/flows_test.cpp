@@ -174,28 +174,7 @@ class SuiteFixture : public ::testing::Test {
   // The PDF printer's run from its save dialog on: the file's name typed, the message that tells
   // where the file went and "Elaborazione terminata" closed from the keyboard; gives the file's text.
   QString saveThePdf(const QString& pdf) {
-    // The save dialog: the file's name goes in its name field, in focus when the dialog opens.
-    QString dialog;
-    const Tree t =
-        d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [&](const Tree& now) {
-          for (const Node& n : now.nodes())
-            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-                n.name != kPrinterChoice) {
-              dialog = n.name;
-              return true;
-            }
-          return false;
-        });
-    const int w = t.window(dialog);
-    int field = -1;
-    for (const int box : t.all(w, QStringLiteral("text")))
-      if (t.nodes()[std::size_t(box)].focused) field = box;
-    EXPECT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
-                        << t.describe(w).toStdString();
-    if (field < 0) return {};
-    d().key(QStringLiteral("ctrl+a"));
-    d().type(pdf);
-    d().key(QStringLiteral("Return"));
+    if (!typeInTheSaveDialog(pdf)) return {};
 
     const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
                                     [](const Tree& now) { return now.messageBox() >= 0; });
@@ -219,6 +198,33 @@ class SuiteFixture : public ::testing::Test {
     EXPECT_TRUE(text.waitForFinished(60000));
     EXPECT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
     return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
+  // The save dialog of a run: the file's name goes in its name field, in focus when the dialog
+  // opens, and Return saves. False when the dialog has no name field in focus.
+  bool typeInTheSaveDialog(const QString& path) {
+    QString dialog;
+    const Tree t =
+        d().waitUntil(QStringLiteral("the dialog that asks for the file's name"), [&](const Tree& now) {
+          for (const Node& n : now.nodes())
+            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+                n.name != kPrinterChoice) {
+              dialog = n.name;
+              return true;
+            }
+          return false;
+        });
+    const int w = t.window(dialog);
+    int field = -1;
+    for (const int box : t.all(w, QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) field = box;
+    EXPECT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
+                        << t.describe(w).toStdString();
+    if (field < 0) return false;
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(path);
+    d().key(QStringLiteral("Return"));
+    return true;
   }
 
   // Picks an option of a form and waits until the form shows it chosen.
@@ -788,6 +794,45 @@ TEST_P(SuiteOnScreen, TheJustificationCodesWindowSavesANewCode) {
       << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("VM1"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("Visita medica"))) << content.toStdString();
+  d().waitForWindow(codes);
+}
+
+// The draft listing of the codes in a file with TAB between the columns: a text file, never a
+// workbook, under a ".txt" name although the person asked for ".xls"; its first line is the
+// caption line with its "|", every line 73 characters ended by CR LF.
+TEST_P(SuiteOnScreen, TheJustificationCodesWindowListsTheCodesInATabFile) {
+  startAndSetPassword();
+  const QString codes = QStringLiteral("Tabella dei Giustificativi (Tipi di Permesso)");
+  openAttendanceWindow(QStringLiteral("Gestione Tabella Giustificativi"), codes, true);
+  choose(codes, QStringLiteral("Stampa"));
+  choose(codes, QStringLiteral("File"));
+  d().click(codes, kText, QStringLiteral("Sep.Campo"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("9"));
+  d().click(codes, kButton, QStringLiteral("Stampa"));
+  const QString asked = QDir(d().home()).filePath(QStringLiteral("giustificativi.xls"));
+  ASSERT_TRUE(typeInTheSaveDialog(asked));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+
+  const QString written = QDir(d().home()).filePath(QStringLiteral("giustificativi.txt"));
+  EXPECT_FALSE(QFileInfo::exists(asked));
+  EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(QStringLiteral("giustificativi.xlsx"))));
+  QFile file(written);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
+  const QByteArray bytes = file.readAll();
+  ASSERT_TRUE(bytes.endsWith("\r\n"));
+  const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+  ASSERT_GE(lines.size(), 2);
+  for (const QByteArray& line : lines) {
+    EXPECT_TRUE(line.endsWith('\r')) << line.constData();
+    EXPECT_EQ(line.size(), 74) << line.constData();
+  }
+  EXPECT_TRUE(lines.first().startsWith('|')) << lines.first().constData();
+  EXPECT_FALSE(lines.first().contains('\t')) << lines.first().constData();
+  const auto pe08 = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("PE08"); });
+  ASSERT_NE(pe08, lines.end());
+  EXPECT_TRUE(pe08->startsWith('\t')) << pe08->constData();
+  EXPECT_TRUE(pe08->contains("02:00")) << pe08->constData();
   d().waitForWindow(codes);
 }
 
