@@ -647,7 +647,8 @@ int weekCell(const Tree& t, int window, int day, int column) {
 }
 
 // The attendance office writes a module with two shifts on Tuesday: the totals follow the typed
-// exits, an exit earlier than its entry is refused, and the module is stored as typed.
+// exits, an exit earlier than its entry is refused, the module is stored as typed, found again by
+// its number and, assigned to no one, deleted.
 TEST_P(SuiteOnScreen, TheModulesWindowSavesANewModuleWithTwoShifts) {
   startAndSetPassword();
   const QString modules = QStringLiteral("Tabella Moduli Orari ");
@@ -738,6 +739,23 @@ TEST_P(SuiteOnScreen, TheModulesWindowSavesANewModuleWithTwoShifts) {
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("module 21 shown again"), [&](const Tree& t) {
     return textOf(t, modules, kText, QStringLiteral("Descrizione")) == QLatin1String("Rientro il martedi");
+  });
+
+  // No employee has it: it can be deleted, header and day rows, once the person confirms.
+  d().click(modules, kButton, QStringLiteral("Cancella"));
+  d().waitUntil(QStringLiteral("the question before deleting"), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Confermi la cancellazione del Record ?"));
+  });
+  d().click(
+      modules, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  waitForStored(QStringLiteral("module 21 gone from the database"),
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_peo_orariom WHERE fi_orariom_id = ?) + "
+                               "(SELECT COUNT(*) FROM tb_peo_orario WHERE fi_orario_id = ?)"),
+                {21, 21}, [](const QVariantList& r) { return r[0].toInt() == 0; });
+  d().waitUntil(QStringLiteral("the editor cleared after the deletion"), [&](const Tree& t) {
+    return t.messageBox() < 0 && textOf(t, modules, kText, QStringLiteral("Descrizione")).isEmpty();
   });
 }
 
