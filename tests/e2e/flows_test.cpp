@@ -779,6 +779,23 @@ TEST_P(SuiteOnScreen, TheJustificationCodesWindowSavesANewCode) {
   d().waitUntil(QStringLiteral("the duration written as a time"), [&](const Tree& t) {
     return textOf(t, codes, kText, QStringLiteral("Durata Max Permesso")) == QLatin1String("01:30");
   });
+  // 20 is the keypad number of the overtime code: refused, the field back to 0, the focus on
+  // "&Salva"; back in the field, 31 is free.
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("20"));
+  d().key(QStringLiteral("Tab"));
+  answerMessage(QStringLiteral("Il Codice è già associato al Tipo Registrazione <STR"));
+  d().waitUntil(QStringLiteral("the focus on \"Salva\""), [&](const Tree& t) {
+    const int salva = t.find(t.window(codes), kButton, QStringLiteral("Salva"));
+    return salva >= 0 && t.nodes()[std::size_t(salva)].focused;
+  });
+  d().key(QStringLiteral("shift+Tab"));
+  d().key(QStringLiteral("shift+Tab"));
+  d().waitUntil(QStringLiteral("the keypad number in focus, back to 0"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(codes), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) return t.nodes()[std::size_t(box)].text == QLatin1String("0");
+    return false;
+  });
   d().key(QStringLiteral("ctrl+a"));
   d().type(QStringLiteral("31"));
   d().click(codes, kButton, QStringLiteral("Salva"));
