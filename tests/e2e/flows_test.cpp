@@ -871,14 +871,46 @@ TEST_P(SuiteOnScreen, TheJustificationCodesWindowListsTheCodesInATabFile) {
   d().waitForWindow(codes);
 }
 
-// The attendance office changes the exchange folder of the time clocks: "&Ok" first asks for the
-// date of the last reading, then saves the folder with its final "\" and closes.
-TEST_P(SuiteOnScreen, TheAttendanceParametersDialogSavesTheExchangeFolder) {
+// The attendance office moves the schedule modules to site 5, which gets the standard modules,
+// and changes the exchange folder of the time clocks: "&Ok" first asks for the date of the last
+// reading, then saves the folder with its final "\" and closes.
+TEST_P(SuiteOnScreen, TheAttendanceParametersDialogSeedsANewSiteAndSavesTheFolder) {
   startAndSetPassword();
   const QString parameters = QStringLiteral("Parametri Gestione Fogli Presenza del Personale");
   openAttendanceWindow(QStringLiteral("Parametri Gestione Presenze"), parameters, false);
   d().screenshot(QStringLiteral("parameters-dialog"));
   EXPECT_EQ(textOf(d().tree(), parameters, kText, QStringLiteral("Cartella ")), QStringLiteral("C:\\PRESENZE\\"));
+
+  // The site of the modules, the field after the external clocks' box: 5, a site without module 1,
+  // gets the two standard modules with their day rows as soon as the field is left.
+  const QString clocks = QStringLiteral("Gestione Timbrature da Ril. Esterni");
+  for (const bool ticked : {false, true}) {
+    d().click(parameters, kBox, clocks);
+    d().waitUntil(QStringLiteral("the external clocks' box %1").arg(ticked ? "ticked" : "unticked"),
+                  [&](const Tree& t) {
+                    const int box = t.find(t.window(parameters), kBox, clocks);
+                    return box >= 0 && t.nodes()[std::size_t(box)].checked == ticked;
+                  });
+  }
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the site of the modules in focus"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(parameters), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) return t.nodes()[std::size_t(box)].text == QLatin1String("0001");
+    return false;
+  });
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("5"));
+  d().key(QStringLiteral("Tab"));
+  const QVariantList seeded = waitForStored(
+      QStringLiteral("the standard modules of site 0005"),
+      QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_peo_orario WHERE fs_orario_sc = ?), "
+                     "(SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = 1), "
+                     "(SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = 2)"),
+      {QStringLiteral("0005"), QStringLiteral("0005"), QStringLiteral("0005")},
+      [](const QVariantList& r) { return r[0].toInt() == 14; });
+  ASSERT_EQ(seeded.size(), 3);
+  EXPECT_EQ(seeded[1].toString(), QStringLiteral("Servizio 36 h su 6 gg.").leftJustified(36) + QStringLiteral("001nssssss2160"));
+  EXPECT_EQ(seeded[2].toString(), QStringLiteral("Servizio 36 h su 5 gg.").leftJustified(36) + QStringLiteral("001nsssssn2160"));
   d().click(parameters, kText, QStringLiteral("Cartella "));
   d().key(QStringLiteral("ctrl+a"));
   d().type(QStringLiteral("D:\\TIMBRATURE"));
@@ -896,10 +928,12 @@ TEST_P(SuiteOnScreen, TheAttendanceParametersDialogSavesTheExchangeFolder) {
 
   const QVariantList row = waitForStored(
       QStringLiteral("the new folder in the parameters"),
-      QStringLiteral("SELECT fs_parm_path_file, fs_parm_ult_dt FROM tb_peo_parm_brondal WHERE fs_parm_id = ?"),
+      QStringLiteral("SELECT fs_parm_path_file, fs_parm_ult_dt, fs_parm_cod_sc FROM tb_peo_parm_brondal WHERE "
+                     "fs_parm_id = ?"),
       {QStringLiteral("0001")}, [](const QVariantList& r) { return r[0].toString() != QLatin1String("C:\\PRESENZE\\"); });
-  ASSERT_EQ(row.size(), 2);
+  ASSERT_EQ(row.size(), 3);
   EXPECT_EQ(row[0].toString(), QStringLiteral("D:\\TIMBRATURE\\"));
+  EXPECT_EQ(row[2].toString(), QStringLiteral("0005"));
   EXPECT_EQ(row[1].toDate(), QDate(2025, 1, 10)) << row[1].toString().toStdString();
   waitForMainWindow();
 }
