@@ -74,11 +74,12 @@ Rifiuto_Modulo Controlla_Modulo(const Settimana_Modulo& s, const QString& numero
   if (descrizione.trimmed().isEmpty()) return {2, QStringLiteral("La descrizione della Tabella non può essere nulla."), -1};
   const auto ora = [&s](int i) { return s.Ora[static_cast<size_t>(i)]; };
   const auto entrata = [](int i) { return (i >= 1 && i <= 7) || (i >= 15 && i <= 21); };
+  // An incomplete pair sends the person back to the week's first cell, Sunday's entry.
   for (int i = 1; i <= 28; ++i) {
     if (entrata(i) && !vuota(ora(i)) && vuota(ora(i + 7)))
-      return {3, QStringLiteral("A fronte di un'ora di entrata occorre sempre l'ora di uscita"), i};
+      return {3, QStringLiteral("A fronte di un'ora di entrata occorre sempre l'ora di uscita"), 1};
     if (!entrata(i) && !vuota(ora(i)) && vuota(ora(i - 7)))
-      return {3, QStringLiteral("A fronte di un'ora di uscita occorre sempre l'ora di ingresso"), i};
+      return {3, QStringLiteral("A fronte di un'ora di uscita occorre sempre l'ora di ingresso"), 1};
   }
   for (int i = 1; i <= 28; ++i) {
     if (entrata(i) || vuota(ora(i)) || vuota(ora(i - 7))) continue;

@@ -188,7 +188,7 @@ Esito_Cancellazione Cancella_Modulo(platform::Ambiente& ambiente, const QString&
                                .trovata;
     if (assegnato) {
       ambiente.host().messageBox(
-          Testo_Record_Collegato(QString::number(modulo), QStringLiteral("Modulo assegnato ai dipendenti (tb_peo_dipor)")),
+          Testo_Record_Collegato(shell::Str(modulo), QStringLiteral("Modulo assegnato ai dipendenti (tb_peo_dipor)")),
           platform::mb::Critical, {});
       return Esito_Cancellazione::Collegato;
     }
@@ -203,7 +203,7 @@ Esito_Cancellazione Cancella_Modulo(platform::Ambiente& ambiente, const QString&
     return Esito_Cancellazione::Cancellato;
   } catch (const platform::Errore& e) {
     if (e.numero() == platform::codici::ErroreGenerico)
-      ambiente.host().messageBox(Testo_Record_Collegato(QString::number(modulo), e.descrizione()),
+      ambiente.host().messageBox(Testo_Record_Collegato(shell::Str(modulo), e.descrizione()),
                                  platform::mb::Critical, {});
     else
       shell::Mostra_Errore_Sub(ambiente, nomeSub, e);

@@ -67,7 +67,8 @@ bool Scrivi_Modulo(platform::Ambiente& ambiente, const QString& sede, int modulo
 enum class Esito_Cancellazione { Cancellato, Collegato, Errore };
 
 // Deletes the module's seven day rows and its header in one transaction. A module assigned to
-// employees (tb_peo_dipor) is refused with its message and nothing is deleted.
+// employees (tb_peo_dipor) is refused with its message and nothing is deleted. The message names
+// the module as every message names a number: with a blank for its sign ("Il Record < 42> ...").
 Esito_Cancellazione Cancella_Modulo(platform::Ambiente& ambiente, const QString& sede, int modulo);
 
 // The message of a record that others refer to: "Il Record <" + id + "> non può essere cancellato

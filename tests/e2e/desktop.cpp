@@ -329,26 +329,30 @@ QString Desktop::where(const Tree& tree, int node) const {
 }
 
 void Desktop::click(const QString& window, const QStringList& roles, const QString& name) {
+  click(
+      window, [&](const Tree& t, int w) { return t.find(w, roles, name); },
+      QStringLiteral("%1 \"%2\"").arg(roles.join(QLatin1Char('/')), name));
+}
+
+void Desktop::click(const QString& window, const std::function<int(const Tree&, int window)>& pick,
+                    const QString& what) {
   const Tree now = waitForWindow(window);
   const int w = now.window(window);
-  const int node = now.find(w, roles, name);
+  const int node = pick(now, w);
   if (node < 0)
-    throw StepFailed(QStringLiteral("no %1 \"%2\" in the window \"%3\":\n%4")
-                         .arg(roles.join(QLatin1Char('/')), name, window, now.describe(w))
-                         .toStdString());
+    throw StepFailed(
+        QStringLiteral("no %1 in the window \"%2\":\n%3").arg(what, window, now.describe(w)).toStdString());
   const QRect visible = now.visibleArea(node) & screen_;
   if (visible.isEmpty())
     throw StepFailed(
-        QStringLiteral("the %1 \"%2\" of the window \"%3\" is not on the screen: it lies at %4, "
-                       "the window at %5, the screen is %6x%7")
-            .arg(now.nodes()[std::size_t(node)].role, name, window, where(now, node), where(now, w))
+        QStringLiteral("the %1 of the window \"%2\" is not on the screen: it lies at %3, "
+                       "the window at %4, the screen is %5x%6")
+            .arg(what, window, where(now, node), where(now, w))
             .arg(screen_.width())
             .arg(screen_.height())
             .toStdString());
   if (!now.nodes()[std::size_t(node)].enabled)
-    throw StepFailed(QStringLiteral("the %1 \"%2\" of the window \"%3\" is disabled")
-                         .arg(now.nodes()[std::size_t(node)].role, name, window)
-                         .toStdString());
+    throw StepFailed(QStringLiteral("the %1 of the window \"%2\" is disabled").arg(what, window).toStdString());
   const QPoint at = visible.center();
   run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
                                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});

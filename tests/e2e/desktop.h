@@ -65,6 +65,9 @@ class Desktop {
 
   // A left click in the middle of the part of the control that is on the screen.
   void click(const QString& window, const QStringList& roles, const QString& name);
+  // The same for a control without a name: pick gives the node (or -1) in the window's tree, what
+  // tells which control it is for a failure message.
+  void click(const QString& window, const std::function<int(const Tree&, int window)>& pick, const QString& what);
   // Opens a menu of the main window's menu bar and picks an entry.
   void chooseMenu(const QString& menu, const QString& entry);
   void type(const QString& text);

@@ -9,9 +9,13 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <tuple>
 
 namespace e2e {
@@ -170,28 +174,7 @@ class SuiteFixture : public ::testing::Test {
   // The PDF printer's run from its save dialog on: the file's name typed, the message that tells
   // where the file went and "Elaborazione terminata" closed from the keyboard; gives the file's text.
   QString saveThePdf(const QString& pdf) {
-    // The save dialog: the file's name goes in its name field, in focus when the dialog opens.
-    QString dialog;
-    const Tree t =
-        d().waitUntil(QStringLiteral("the dialog that asks for the PDF file's name"), [&](const Tree& now) {
-          for (const Node& n : now.nodes())
-            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-                n.name != kPrinterChoice) {
-              dialog = n.name;
-              return true;
-            }
-          return false;
-        });
-    const int w = t.window(dialog);
-    int field = -1;
-    for (const int box : t.all(w, QStringLiteral("text")))
-      if (t.nodes()[std::size_t(box)].focused) field = box;
-    EXPECT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
-                        << t.describe(w).toStdString();
-    if (field < 0) return {};
-    d().key(QStringLiteral("ctrl+a"));
-    d().type(pdf);
-    d().key(QStringLiteral("Return"));
+    if (!typeInTheSaveDialog(pdf)) return {};
 
     const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
                                     [](const Tree& now) { return now.messageBox() >= 0; });
@@ -217,6 +200,33 @@ class SuiteFixture : public ::testing::Test {
     return QString::fromUtf8(text.readAllStandardOutput());
   }
 
+  // The save dialog of a run: the file's name goes in its name field, in focus when the dialog
+  // opens, and Return saves. False when the dialog has no name field in focus.
+  bool typeInTheSaveDialog(const QString& path) {
+    QString dialog;
+    const Tree t =
+        d().waitUntil(QStringLiteral("the dialog that asks for the file's name"), [&](const Tree& now) {
+          for (const Node& n : now.nodes())
+            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+                n.name != kPrinterChoice) {
+              dialog = n.name;
+              return true;
+            }
+          return false;
+        });
+    const int w = t.window(dialog);
+    int field = -1;
+    for (const int box : t.all(w, QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) field = box;
+    EXPECT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
+                        << t.describe(w).toStdString();
+    if (field < 0) return false;
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(path);
+    d().key(QStringLiteral("Return"));
+    return true;
+  }
+
   // Picks an option of a form and waits until the form shows it chosen.
   void choose(const QString& window, const QString& option) {
     d().click(window, kBox, option);
@@ -239,6 +249,75 @@ class SuiteFixture : public ::testing::Test {
     for (const int box : t.all(t.window(kPreview), QStringLiteral("text")))
       text += t.nodes()[std::size_t(box)].text;
     return text;
+  }
+
+  // An attendance window from its menu entry, logging in on the way. The code-table windows have
+  // a print frame, so on a fresh home they ask for a printer first.
+  void openAttendanceWindow(const QString& entry, const QString& title, bool asksForAPrinter) {
+    if (asksForAPrinter) {
+      openPrintWindow(QStringLiteral("PRESENZE"), entry, title);
+      return;
+    }
+    d().chooseMenu(QStringLiteral("PRESENZE"), entry);
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(title);
+  }
+
+  // Waits until the query finds a row in the suite's database that done accepts, and gives its
+  // columns (what says which row, for the failure message).
+  QVariantList waitForStored(const QString& what, const QString& sql, const QVariantList& values,
+                             const std::function<bool(const QVariantList&)>& done = {}) {
+    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+    EXPECT_FALSE(file.isEmpty());
+    QVariantList row;
+    const QString connection = QStringLiteral("e2e_stored");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      EXPECT_TRUE(db.open());
+      try {
+        d().waitUntil(what, [&](const Tree&) {
+          QSqlQuery q(db);
+          q.prepare(sql);
+          for (const QVariant& v : values) q.addBindValue(v);
+          if (!q.exec() || !q.next()) return false;
+          row.clear();
+          for (int c = 0; c < q.record().count(); ++c) row << q.value(c);
+          return !done || done(row);
+        });
+      } catch (...) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+        throw;
+      }
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return row;
+  }
+
+  // The time of day "hh:mm" of a stored time column, empty for Null.
+  static QString timeOf(const QVariant& v) {
+    if (v.isNull()) return {};
+    const QString text = v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
+    return QRegularExpression(QStringLiteral("(\\d\\d:\\d\\d)")).match(text).captured(1);
+  }
+
+  // Waits for the message box that says text, then closes it with Return.
+  void answerMessage(const QString& text) {
+    d().waitUntil(QStringLiteral("the message \"%1\"").arg(text), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
+    });
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+  }
+
+  // The text of the control of the window with this role and name, or a null string.
+  static QString textOf(const Tree& t, const QString& window, const QStringList& roles, const QString& name) {
+    const int node = t.find(t.window(window), roles, name);
+    return node < 0 ? QString() : t.nodes()[std::size_t(node)].text;
   }
 
   QString results_;
@@ -542,6 +621,321 @@ TEST_P(SuiteOnScreen, TheTerminalSitesWindowSavesANewSite) {
   QSqlDatabase::removeDatabase(QStringLiteral("e2e_sedi"));
   EXPECT_EQ(stored, QStringLiteral("Portineria dell'ingresso nord| "));
   d().waitForWindow(sites);
+}
+
+// The cell of the week grid of the modules window: day 0 is Sunday, column 0 and 1 the entry and
+// exit of the first shift, 2 and 3 those of the second. The cells stand beside the names of the
+// days, four in a row, from Sunday down to Saturday.
+int weekCell(const Tree& t, int window, int day, int column) {
+  const int sunday = t.find(window, kLabel, QStringLiteral("Domenica"));
+  if (sunday < 0) return -1;
+  const int container = t.nodes()[std::size_t(sunday)].parent;
+  std::map<int, std::vector<int>> rows;
+  for (const int box : t.all(window, QStringLiteral("text"))) {
+    const Node& n = t.nodes()[std::size_t(box)];
+    if (n.parent == container && !n.area.isEmpty()) rows[n.area.center().y()].push_back(box);
+  }
+  std::vector<std::vector<int>> grid;
+  for (auto& [y, boxes] : rows) {
+    if (boxes.size() != 4) continue;
+    std::sort(boxes.begin(), boxes.end(),
+              [&](int a, int b) { return t.nodes()[std::size_t(a)].area.x() < t.nodes()[std::size_t(b)].area.x(); });
+    grid.push_back(boxes);
+  }
+  if (grid.size() != 7) return -1;
+  return grid[std::size_t(day)][std::size_t(column)];
+}
+
+// The attendance office writes a module with two shifts on Tuesday: the totals follow the typed
+// exits, an exit earlier than its entry is refused, the module is stored as typed, found again by
+// its number and, assigned to no one, deleted.
+TEST_P(SuiteOnScreen, TheModulesWindowSavesANewModuleWithTwoShifts) {
+  startAndSetPassword();
+  const QString modules = QStringLiteral("Tabella Moduli Orari ");
+  openAttendanceWindow(QStringLiteral("Gestione Tabella Moduli Orari"), modules, true);
+  d().screenshot(QStringLiteral("modules-window"));
+  // The number field has the focus when the window opens; no site has a module 21.
+  d().type(QStringLiteral("21"));
+  d().key(QStringLiteral("Tab"));
+  d().click(modules, kText, QStringLiteral("Descrizione"));
+  d().type(QStringLiteral("Rientro il martedi"));
+
+  const auto typeTime = [&](int day, int column, const QString& digits) {
+    d().click(
+        modules, [&](const Tree& t, int w) { return weekCell(t, w, day, column); },
+        QStringLiteral("time cell of day %1, column %2").arg(day).arg(column));
+    d().waitUntil(QStringLiteral("the time cell of day %1, column %2 in focus").arg(day).arg(column),
+                  [&](const Tree& t) {
+                    const int cell = weekCell(t, t.window(modules), day, column);
+                    return cell >= 0 && t.nodes()[std::size_t(cell)].focused;
+                  });
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(digits);
+  };
+  // Monday 8-14; Tuesday 8-13 and 14:30-17:30; Wednesday 8:30 to 8:10, the same hour, which the
+  // cell takes and the save refuses.
+  typeTime(1, 0, QStringLiteral("800"));
+  typeTime(1, 1, QStringLiteral("1400"));
+  typeTime(2, 0, QStringLiteral("0800"));
+  typeTime(2, 1, QStringLiteral("13"));
+  typeTime(2, 2, QStringLiteral("1430"));
+  typeTime(2, 3, QStringLiteral("1730"));
+  typeTime(3, 0, QStringLiteral("0830"));
+  typeTime(3, 1, QStringLiteral("0810"));
+  d().click(modules, kText, QStringLiteral("Descrizione"));
+  // The totals of the days: Monday 6 hours, Tuesday 5 and 3.
+  const Tree totals = d().waitUntil(QStringLiteral("the totals of Monday and Tuesday"), [&](const Tree& t) {
+    const QString shown = t.labels(t.window(modules));
+    return shown.contains(QStringLiteral("06:00")) && shown.contains(QStringLiteral("05:00")) &&
+           shown.contains(QStringLiteral("03:00"));
+  });
+  d().screenshot(QStringLiteral("modules-typed"));
+  EXPECT_EQ(textOf(totals, modules, kText, QStringLiteral("Descrizione")), QStringLiteral("Rientro il martedi"));
+
+  d().click(modules, kButton, QStringLiteral("Salva"));
+  answerMessage(QStringLiteral("L'ora di uscita deve essere successiva all'ora di entrata"));
+  // The focus is on Wednesday's exit: it gets a later time and the module is saved.
+  d().waitUntil(QStringLiteral("Wednesday's exit in focus"), [&](const Tree& t) {
+    const int cell = weekCell(t, t.window(modules), 3, 1);
+    return cell >= 0 && t.nodes()[std::size_t(cell)].focused;
+  });
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("1200"));
+  d().click(modules, kButton, QStringLiteral("Salva"));
+
+  const QVariantList header = waitForStored(
+      QStringLiteral("module 21 in the database"),
+      QStringLiteral("SELECT fs_orariom_sc, fs_orariom_desc FROM tb_peo_orariom WHERE fi_orariom_id = ?"), {21});
+  ASSERT_EQ(header.size(), 2);
+  EXPECT_TRUE(header[1].toString().startsWith(QStringLiteral("Rientro il martedi").leftJustified(36)))
+      << header[1].toString().toStdString();
+  QStringList days;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("e2e_moduli"));
+    db.setDatabaseName(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base")));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT fi_orario_day, ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM "
+                             "tb_peo_orario WHERE fs_orario_sc = ? AND fi_orario_id = ? ORDER BY fi_orario_day"));
+    q.addBindValue(header[0]);
+    q.addBindValue(21);
+    EXPECT_TRUE(q.exec());
+    while (q.next())
+      days << QStringLiteral("%1 %2-%3 %4-%5")
+                  .arg(q.value(0).toString(), timeOf(q.value(1)), timeOf(q.value(2)), timeOf(q.value(3)),
+                       timeOf(q.value(4)));
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("e2e_moduli"));
+  EXPECT_EQ(days, (QStringList{QStringLiteral("1 - -"), QStringLiteral("2 08:00-14:00 -"),
+                               QStringLiteral("3 08:00-13:00 14:30-17:30"), QStringLiteral("4 08:30-12:00 -"),
+                               QStringLiteral("5 - -"), QStringLiteral("6 - -"), QStringLiteral("7 - -")}));
+
+  // The saved module is found again by its number.
+  d().waitUntil(QStringLiteral("the editor cleared"), [&](const Tree& t) {
+    return textOf(t, modules, kText, QStringLiteral("Descrizione")).isEmpty();
+  });
+  d().type(QStringLiteral("21"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("module 21 shown again"), [&](const Tree& t) {
+    return textOf(t, modules, kText, QStringLiteral("Descrizione")) == QLatin1String("Rientro il martedi");
+  });
+
+  // No employee has it: it can be deleted, header and day rows, once the person confirms.
+  d().click(modules, kButton, QStringLiteral("Cancella"));
+  d().waitUntil(QStringLiteral("the question before deleting"), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Confermi la cancellazione del Record ?"));
+  });
+  d().click(
+      modules, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  waitForStored(QStringLiteral("module 21 gone from the database"),
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_peo_orariom WHERE fi_orariom_id = ?) + "
+                               "(SELECT COUNT(*) FROM tb_peo_orario WHERE fi_orario_id = ?)"),
+                {21, 21}, [](const QVariantList& r) { return r[0].toInt() == 0; });
+  d().waitUntil(QStringLiteral("the editor cleared after the deletion"), [&](const Tree& t) {
+    return t.messageBox() < 0 && textOf(t, modules, kText, QStringLiteral("Descrizione")).isEmpty();
+  });
+}
+
+// The attendance office adds a permit with its maximum duration and its keypad number.
+TEST_P(SuiteOnScreen, TheJustificationCodesWindowSavesANewCode) {
+  startAndSetPassword();
+  const QString codes = QStringLiteral("Tabella dei Giustificativi (Tipi di Permesso)");
+  openAttendanceWindow(QStringLiteral("Gestione Tabella Giustificativi"), codes, true);
+  d().screenshot(QStringLiteral("codes-window"));
+  // The code field has the focus when the window opens; "VM1" is a code no one has yet.
+  d().type(QStringLiteral("VM1"));
+  d().key(QStringLiteral("Tab"));
+  d().click(codes, kText, QStringLiteral("Descrizione"));
+  d().type(QStringLiteral("Visita medica specialistica"));
+  choose(codes, QStringLiteral("Permesso"));
+  d().click(codes, kText, QStringLiteral("Durata Max Permesso"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("130"));
+  // The keypad number follows the duration.
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the duration written as a time"), [&](const Tree& t) {
+    return textOf(t, codes, kText, QStringLiteral("Durata Max Permesso")) == QLatin1String("01:30");
+  });
+  // 20 is the keypad number of the overtime code: refused, the field back to 0, the focus on
+  // "&Salva"; back in the field, 31 is free.
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("20"));
+  d().key(QStringLiteral("Tab"));
+  answerMessage(QStringLiteral("Il Codice è già associato al Tipo Registrazione <STR"));
+  d().waitUntil(QStringLiteral("the focus on \"Salva\""), [&](const Tree& t) {
+    const int salva = t.find(t.window(codes), kButton, QStringLiteral("Salva"));
+    return salva >= 0 && t.nodes()[std::size_t(salva)].focused;
+  });
+  d().key(QStringLiteral("shift+Tab"));
+  d().key(QStringLiteral("shift+Tab"));
+  d().waitUntil(QStringLiteral("the keypad number in focus, back to 0"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(codes), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) return t.nodes()[std::size_t(box)].text == QLatin1String("0");
+    return false;
+  });
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("31"));
+  d().click(codes, kButton, QStringLiteral("Salva"));
+
+  const QVariantList row = waitForStored(
+      QStringLiteral("the code VM1 in the database"),
+      QStringLiteral("SELECT fs_assb_desc, fs_assb_tp_riga, ft_assb_max, fi_assb_int FROM tb_peo_assb WHERE "
+                     "fs_assb_id = ? AND fs_assb_doc_ata = ? AND fs_assb_os = ?"),
+      {QStringLiteral("VM1"), QStringLiteral("1"), QStringLiteral("SS")});
+  ASSERT_EQ(row.size(), 4);
+  EXPECT_EQ(row[0].toString(), QStringLiteral("Visita medica specialistica"));
+  EXPECT_EQ(row[1].toString(), QStringLiteral("P"));
+  EXPECT_EQ(timeOf(row[2]), QStringLiteral("01:30"));
+  EXPECT_EQ(row[3].toInt(), 31);
+
+  // The draft listing on the PDF printer: its lines are 73 characters, so the 80-column sheet is
+  // offered, and the new code is on the first sheet under the title with the print date.
+  choose(codes, QStringLiteral("Stampa"));
+  choose(codes, QStringLiteral("Stampante"));
+  d().click(codes, kButton, QStringLiteral("Stampa"));
+  const QString question = QStringLiteral("Attenzione!");
+  const Tree asked = d().waitForWindow(question);
+  EXPECT_TRUE(asked.labels(asked.window(question)).contains(QStringLiteral("La Riga di Stampa è di  73 caratteri")))
+      << asked.labels(asked.window(question)).toStdString();
+  d().click(question, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(question);
+  const QString content = saveThePdf(QDir(d().home()).filePath(QStringLiteral("giustificativi.pdf")));
+  EXPECT_TRUE(content.contains(QStringLiteral("Foglio n. 0001"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(
+      QRegularExpression(QStringLiteral("Brogliaccio Tipologie Registrazioni al \\d\\d/\\d\\d/\\d{4}"))))
+      << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("VM1"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Visita medica"))) << content.toStdString();
+  d().waitForWindow(codes);
+}
+
+// The draft listing of the codes in a file with TAB between the columns: a text file, never a
+// workbook, under a ".txt" name although the person asked for ".xls"; its first line is the
+// caption line with its "|", every line 73 characters ended by CR LF.
+TEST_P(SuiteOnScreen, TheJustificationCodesWindowListsTheCodesInATabFile) {
+  startAndSetPassword();
+  const QString codes = QStringLiteral("Tabella dei Giustificativi (Tipi di Permesso)");
+  openAttendanceWindow(QStringLiteral("Gestione Tabella Giustificativi"), codes, true);
+  choose(codes, QStringLiteral("Stampa"));
+  choose(codes, QStringLiteral("File"));
+  d().click(codes, kText, QStringLiteral("Sep.Campo"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("9"));
+  d().click(codes, kButton, QStringLiteral("Stampa"));
+  const QString asked = QDir(d().home()).filePath(QStringLiteral("giustificativi.xls"));
+  ASSERT_TRUE(typeInTheSaveDialog(asked));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+
+  const QString written = QDir(d().home()).filePath(QStringLiteral("giustificativi.txt"));
+  EXPECT_FALSE(QFileInfo::exists(asked));
+  EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(QStringLiteral("giustificativi.xlsx"))));
+  QFile file(written);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
+  const QByteArray bytes = file.readAll();
+  ASSERT_TRUE(bytes.endsWith("\r\n"));
+  const QList<QByteArray> lines = bytes.chopped(1).split('\n');
+  ASSERT_GE(lines.size(), 2);
+  for (const QByteArray& line : lines) {
+    EXPECT_TRUE(line.endsWith('\r')) << line.constData();
+    EXPECT_EQ(line.size(), 74) << line.constData();
+  }
+  EXPECT_TRUE(lines.first().startsWith('|')) << lines.first().constData();
+  EXPECT_FALSE(lines.first().contains('\t')) << lines.first().constData();
+  const auto pe08 = std::find_if(lines.begin(), lines.end(), [](const QByteArray& l) { return l.contains("PE08"); });
+  ASSERT_NE(pe08, lines.end());
+  EXPECT_TRUE(pe08->startsWith('\t')) << pe08->constData();
+  EXPECT_TRUE(pe08->contains("02:00")) << pe08->constData();
+  d().waitForWindow(codes);
+}
+
+// The attendance office moves the schedule modules to site 5, which gets the standard modules,
+// and changes the exchange folder of the time clocks: "&Ok" first asks for the date of the last
+// reading, then saves the folder with its final "\" and closes.
+TEST_P(SuiteOnScreen, TheAttendanceParametersDialogSeedsANewSiteAndSavesTheFolder) {
+  startAndSetPassword();
+  const QString parameters = QStringLiteral("Parametri Gestione Fogli Presenza del Personale");
+  openAttendanceWindow(QStringLiteral("Parametri Gestione Presenze"), parameters, false);
+  d().screenshot(QStringLiteral("parameters-dialog"));
+  EXPECT_EQ(textOf(d().tree(), parameters, kText, QStringLiteral("Cartella ")), QStringLiteral("C:\\PRESENZE\\"));
+
+  // The site of the modules, the field after the external clocks' box: 5, a site without module 1,
+  // gets the two standard modules with their day rows as soon as the field is left.
+  const QString clocks = QStringLiteral("Gestione Timbrature da Ril. Esterni");
+  for (const bool ticked : {false, true}) {
+    d().click(parameters, kBox, clocks);
+    d().waitUntil(QStringLiteral("the external clocks' box %1").arg(ticked ? "ticked" : "unticked"),
+                  [&](const Tree& t) {
+                    const int box = t.find(t.window(parameters), kBox, clocks);
+                    return box >= 0 && t.nodes()[std::size_t(box)].checked == ticked;
+                  });
+  }
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the site of the modules in focus"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(parameters), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].focused) return t.nodes()[std::size_t(box)].text == QLatin1String("0001");
+    return false;
+  });
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("5"));
+  d().key(QStringLiteral("Tab"));
+  const QVariantList seeded = waitForStored(
+      QStringLiteral("the standard modules of site 0005"),
+      QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_peo_orario WHERE fs_orario_sc = ?), "
+                     "(SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = 1), "
+                     "(SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = 2)"),
+      {QStringLiteral("0005"), QStringLiteral("0005"), QStringLiteral("0005")},
+      [](const QVariantList& r) { return r[0].toInt() == 14; });
+  ASSERT_EQ(seeded.size(), 3);
+  EXPECT_EQ(seeded[1].toString(), QStringLiteral("Servizio 36 h su 6 gg.").leftJustified(36) + QStringLiteral("001nssssss2160"));
+  EXPECT_EQ(seeded[2].toString(), QStringLiteral("Servizio 36 h su 5 gg.").leftJustified(36) + QStringLiteral("001nsssssn2160"));
+  d().click(parameters, kText, QStringLiteral("Cartella "));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("D:\\TIMBRATURE"));
+  d().click(parameters, kButton, QStringLiteral("Ok"));
+  // The clocks are read from files, and the demo has no date of the last reading.
+  answerMessage(QStringLiteral("La Data dell'ultima lettura da Rielvatore è obbligatoria"));
+  d().waitUntil(QStringLiteral("the date of the last reading in focus"), [&](const Tree& t) {
+    const int box = t.find(t.window(parameters), kText, QStringLiteral("Data Ultima Lettura"));
+    return box >= 0 && t.nodes()[std::size_t(box)].focused;
+  });
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("10012025"));
+  d().click(parameters, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(parameters);
+
+  const QVariantList row = waitForStored(
+      QStringLiteral("the new folder in the parameters"),
+      QStringLiteral("SELECT fs_parm_path_file, fs_parm_ult_dt, fs_parm_cod_sc FROM tb_peo_parm_brondal WHERE "
+                     "fs_parm_id = ?"),
+      {QStringLiteral("0001")}, [](const QVariantList& r) { return r[0].toString() != QLatin1String("C:\\PRESENZE\\"); });
+  ASSERT_EQ(row.size(), 3);
+  EXPECT_EQ(row[0].toString(), QStringLiteral("D:\\TIMBRATURE\\"));
+  EXPECT_EQ(row[2].toString(), QStringLiteral("0005"));
+  EXPECT_EQ(row[1].toDate(), QDate(2025, 1, 10)) << row[1].toString().toStdString();
+  waitForMainWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

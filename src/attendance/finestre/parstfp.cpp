@@ -256,7 +256,9 @@ void ParStFp::lasciaComporto() {
 void ParStFp::listaCodici(int indice, bool daEtichetta) {
   shell::Globali& g = shell::globali(ambiente_);
   if (indice == 3) {
+    // The absence codes are listed whole: no value of an earlier list is handed on.
     g.Modo_Chiamata = QStringLiteral("3");
+    g.Valore_Lista.clear();
   } else {
     g.Modo_Chiamata = QStringLiteral("1");
     const auto dieci = [](const QString& t) { return t.leftJustified(10, QLatin1Char(' '), true); };

@@ -214,6 +214,7 @@ class ParStFp : public platform::Form {
                                                     .frame = &Frm_Par_Lett,
                                                     .label = QStringLiteral("Ultimo Dipendente Acquisito"),
                                                     .hint = QStringLiteral("Ultimo dipendente elaborato (facoltativo)"),
+                                                    .statusHint = QString(),
                                                     .grid = {.row = 4, .column = 0, .width = 10}});
   platform::TextBox& Cod8 = add<platform::TextBox>(
       {.name = QStringLiteral("Cod"),
@@ -222,6 +223,7 @@ class ParStFp : public platform::Form {
        .label = QStringLiteral("Codice Orario Turno Notturno"),
        .hint = QStringLiteral("Codice del turno notturno utilizzato dalla procedura nella generazione dei "
                               "turni notturni. (Lasciare in bianco  se non si gestiscono turni notturni)"),
+       .statusHint = QString(),
        .grid = {.row = 5, .column = 0, .width = 5}});
 
   platform::Frame& Frm_Comandi =

@@ -48,12 +48,13 @@ TEST(Digitazione, IRifiutiDelSalvataggioNellOrdine) {
   s.Ora[17] = QStringLiteral("15:00");
   attendance::Rifiuto_Modulo r = attendance::Controlla_Modulo(s, QStringLiteral("7"), QStringLiteral("Prova"));
   EXPECT_EQ(r.esito, 3);
-  EXPECT_EQ(r.cella, 17);
+  // An incomplete pair puts the focus on Sunday's entry, whichever cell it is.
+  EXPECT_EQ(r.cella, 1);
   EXPECT_EQ(r.messaggio, QStringLiteral("A fronte di un'ora di entrata occorre sempre l'ora di uscita"));
   s.Ora[17] = QStringLiteral("00:00");
   s.Ora[25] = QStringLiteral("18:00");
   r = attendance::Controlla_Modulo(s, QStringLiteral("7"), QStringLiteral("Prova"));
-  EXPECT_EQ(r.cella, 25);
+  EXPECT_EQ(r.cella, 1);
   EXPECT_EQ(r.messaggio, QStringLiteral("A fronte di un'ora di uscita occorre sempre l'ora di ingresso"));
   s.Ora[25] = QStringLiteral("00:00");
   r = attendance::Controlla_Modulo(s, QStringLiteral("7"), QStringLiteral("Prova"));

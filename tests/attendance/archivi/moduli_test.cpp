@@ -156,7 +156,7 @@ TEST_F(ModuliArchivio, UnModuloAssegnatoNonSiCancellaUnoLiberoSi) {
             attendance::Esito_Cancellazione::Collegato);
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Il Record <42> non può essere cancellato perchè collegato ad altre tabelle:\n\r"
+            QStringLiteral("Il Record < 42> non può essere cancellato perchè collegato ad altre tabelle:\n\r"
                            "-Modulo assegnato ai dipendenti (tb_peo_dipor)"));
   EXPECT_EQ(host().messages()[0].style & platform::mb::Critical, platform::mb::Critical);
   EXPECT_EQ(conta(QStringLiteral("SELECT * FROM tb_peo_orario WHERE fi_orario_id = 42")), 7);

@@ -343,4 +343,44 @@ TEST_F(ParametriDialogo, DataDelGiornoEAltriParametri) {
   EXPECT_EQ(host().messages().back().style, mb::Information);
 }
 
+// The status line while a field has the focus: the fields with a hint of their own show it, the
+// others leave the line as it was.
+TEST_F(ParametriDialogo, LaRigaDiStatoDeiCampi) {
+  ParStFp& f = apri();
+  const QString invariata = QStringLiteral("(riga di prima)");
+  struct Caso {
+    const char* nome;
+    std::function<platform::Control&(ParStFp&)> campo;
+    QString stato;
+  };
+  const QString lista = QStringLiteral("<F6>=Lista codici");
+  const QString data = QStringLiteral("<D> = Data del giorno");
+  const Caso casi[] = {
+      {"credito", [](ParStFp& p) -> platform::Control& { return p.Cod(0); }, lista},
+      {"assenza", [](ParStFp& p) -> platform::Control& { return p.Cod(3); }, lista},
+      {"cartella", [](ParStFp& p) -> platform::Control& { return p.Cod(4); },
+       QStringLiteral("Indicare il percorso di destinazione dei file di presenza")},
+      {"estensione", [](ParStFp& p) -> platform::Control& { return p.Cod(5); },
+       QStringLiteral("Es.sintassi:*.* = Tutti i file *.0?? = solo i file che hanno uno 0 dopo il punto")},
+      {"inizio", [](ParStFp& p) -> platform::Control& { return p.DT(0); }, data},
+      {"ultima lettura", [](ParStFp& p) -> platform::Control& { return p.DT(1); }, data},
+      {"comporto", [](ParStFp& p) -> platform::Control& { return p.mm_Comporto; },
+       QStringLiteral("Minuti di comporto all'ingresso e al'uscita da non conteggiare")},
+      {"riposo", [](ParStFp& p) -> platform::Control& { return p.Ore_Rc; },
+       QStringLiteral("Totale minuti corrispondenti ad un giorno di riposo compensativo")},
+      {"sede", [](ParStFp& p) -> platform::Control& { return p.Cod(7); }, invariata},
+      {"ultimo dipendente", [](ParStFp& p) -> platform::Control& { return p.Cod(6); }, invariata},
+      {"turno notturno", [](ParStFp& p) -> platform::Control& { return p.Cod(8); }, invariata},
+      {"nota", [](ParStFp& p) -> platform::Control& { return p.Note(0); }, invariata},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    ASSERT_TRUE(f.Att_Lettore.focus());
+    f.setStatusText(invariata);
+    ASSERT_TRUE(c.campo(f).focus());
+    EXPECT_EQ(f.statusText(), c.stato);
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 // a save, saving and deleting, and the listing of a site's modules.
 
 #include "attendance/finestre/qvortpor.h"
+#include "attendance/finestre/qvortpre.h"
 
 #include "output/list_rec.h"
 #include "prova_finestre.h"
 #include "shell/globali.h"
+#include "shell/login.h"
+#include "shell/menu.h"
+#include "shell/messaggi.h"
 
 namespace prova_presenze {
 
@@ -144,7 +148,7 @@ TEST_F(FinestraModuli, SalvaRifiutiEPoiNuovoModulo) {
   scrivi(f.Ora(3), QStringLiteral("9"), f.Ora(10));
   host().answerMessage(mb::Ok, QStringLiteral("A fronte di un'ora di entrata occorre sempre l'ora di uscita"));
   EXPECT_TRUE(f.Salva.click());
-  EXPECT_TRUE(f.Ora(3).hasFocus());
+  EXPECT_TRUE(f.Ora(1).hasFocus());
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_EQ(host().messages().back().style, mb::Information);
   // An exit not later than its entry (same hour).
@@ -205,6 +209,9 @@ TEST_F(FinestraModuli, CancellazioneDelModuloAssegnatoEDiUnoLibero) {
   host().answerMessage(mb::Ok, QStringLiteral("-Modulo assegnato ai dipendenti (tb_peo_dipor)"));
   EXPECT_TRUE(f.Rimuovi.click());
   EXPECT_EQ(host().messages().back().style, mb::Critical);
+  // The module's number is written as numbers are in messages, a blank before it.
+  EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Il Record < %1> non può").arg(assegnato)))
+      << host().messages().back().text.toStdString();
   EXPECT_EQ(f.Cod.text(), QString::number(assegnato));
   EXPECT_TRUE(f.Cod.hasFocus());
   EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_orariom WHERE fs_orariom_sc = '0001' AND fi_orariom_id = ?"),
@@ -289,6 +296,45 @@ TEST_F(FinestraModuli, UnaSedeSenzaModuliNonScriveNulla) {
   EXPECT_TRUE(f.Cms_Stampa.click());
   EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
   EXPECT_TRUE(host().messages().empty());
+}
+
+// A database step of the load that fails (here the list of the sites, whose table is gone): the
+// window tells it, does not open, and the menu goes on with the other windows.
+TEST_F(FinestraModuli, UnErroreDelDataBaseAlCaricamentoNonApreLaFinestra) {
+  shell::Menu_Principale menu(ambiente());
+  menu.Registra_Form(QStringLiteral("QVOrTpOr"), {QString()}, [](platform::Ambiente& a, const QString&) {
+    return std::make_unique<QVOrTpOr>(a);
+  });
+  menu.Registra_Form(QStringLiteral("QVORTPRE"), {QString()}, [](platform::Ambiente& a, const QString&) {
+    return std::make_unique<attendance::QVORTPRE>(a);
+  });
+  shell::Globali& g = shell::globali(ambiente());
+  g.Stato_Login = 1;
+  g.Utente = shell::Utente_Amministratore;
+  g.Diritti_Utente = shell::Diritti_Completi();
+  const auto voce = [](const QString& caption) -> const shell::Voce_Menu& {
+    for (const shell::Voce_Menu& v : shell::Tabella_Menu())
+      if (v.caption == caption) return v;
+    throw std::runtime_error("voce assente: " + caption.toStdString());
+  };
+  eseguiDiretto(QStringLiteral("DROP TABLE tb_usr_user"));
+
+  host().answerMessage(mb::Ok, shell::Messaggio_Errore_Apertura_Data_Base);
+  EXPECT_NO_THROW(menu.Esegui(voce(QStringLiteral("Gestione Tabella Moduli Orari"))));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().text, shell::Messaggio_Errore_Apertura_Data_Base);
+  EXPECT_EQ(host().messages().front().style, mb::OkOnly);
+  EXPECT_TRUE(host().openForms().empty());
+
+  // The program goes on: another attendance window opens from its entry, and the same entry again
+  // tells the same.
+  menu.Esegui(voce(QStringLiteral("Gestione Tabella Giustificativi")));
+  ASSERT_EQ(host().openForms().size(), 1u);
+  EXPECT_EQ(host().openForms().front()->name(), QStringLiteral("QVORTPRE"));
+  host().answerMessage(mb::Ok, shell::Messaggio_Errore_Apertura_Data_Base);
+  menu.Esegui(voce(QStringLiteral("Gestione Tabella Moduli Orari")));
+  EXPECT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().openForms().size(), 1u);
 }
 
 }  // namespace prova_presenze
