@@ -25,6 +25,8 @@
 #include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
+#include "returns/monthly/qvstdm10.h"
+#include "returns/parametri_anno.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
@@ -259,6 +261,29 @@ TEST_F(WindowFitTest, ThePayrollWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(payroll);
   }
   screenshot(&window, QStringLiteral("payroll_window"));
+}
+
+TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
+  platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
+  showMainWindow();
+  returns::monthly::QVSTDM10& denunce = open<returns::monthly::QVSTDM10>();
+  ASSERT_TRUE(denunce.isLoaded());
+  {
+    SCOPED_TRACE("monthly returns window");
+    expectFitsWithoutScrolling(denunce);
+  }
+  screenshot(&window, QStringLiteral("monthly_returns_window"));
+  // With every option of the past periods and of the UniEmens return on view.
+  denunce.Tp_st(4).setValue(true);
+  denunce.Tp_st(3).setValue(true);
+  denunce.Dma_Pregresse.setValue(1);
+  guiwin::settle();
+  {
+    SCOPED_TRACE("monthly returns window, past periods");
+    expectFitsWithoutScrolling(denunce);
+  }
 }
 
 TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
