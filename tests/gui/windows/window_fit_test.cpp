@@ -286,6 +286,24 @@ TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
   }
 }
 
+// A click on the past periods' box reaches it after the click on the job kind, and opens them.
+TEST_F(WindowFitTest, TheMonthlyReturnsPastPeriodsOpenOnAClick) {
+  platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri, QStringLiteral("0001      000123    0002      000456"));
+  showMainWindow();
+  returns::monthly::QVSTDM10& f = open<returns::monthly::QVSTDM10>();
+  gui::FormView* v = host.viewOf(f);
+  guiwin::click(v->widgetOf(f.Tp_st(2)));
+  guiwin::settle();
+  EXPECT_TRUE(f.Tp_st(2).value());
+  guiwin::click(v->widgetOf(f.Dma_Pregresse));
+  guiwin::settle();
+  EXPECT_TRUE(f.Dma_Pregresse.isTicked());
+  EXPECT_TRUE(f.Frm_Ret.enabled());
+  EXPECT_TRUE(f.Tp_Var(1).value());
+  EXPECT_FALSE(f.Tp_Var(0).value());
+}
+
 TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
   showMainWindow();
   prints::payroll::QVSTSTST& payroll = open<prints::payroll::QVSTSTST>();
