@@ -516,10 +516,12 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
     ASSERT_TRUE(settings.open(QIODevice::Append));
     const int year = QDate::currentDate().year();
     for (int y = year - 1; y <= year + 1; ++y)
-      settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
-                                    "Parametri_=0001      000123    0002      000456    \r\n")
-                         .arg(y)
-                         .toUtf8());
+      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
+              .isEmpty())
+        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
+                                      "Parametri_=0001      000123    0002      000456    \r\n")
+                           .arg(y)
+                           .toUtf8());
   }
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
