@@ -27,8 +27,10 @@ void QVSTDM10::collegaEventi() {
   Help.onClick = [this] {
     shell::Apri_Manuale(ambiente_, QStringLiteral("403"), QString(), caption(), name());
   };
-  // The run of the chosen job is not there yet: the button stays off (Scegli_Lavoro).
-  CmdOk.onClick = [] {};
+  // Only a job kind with its run enables the button (Scegli_Lavoro).
+  CmdOk.onClick = [this] {
+    if (Esecuzione_Disponibile()) esecuzioni_.Lavori[std::size_t(Tipo_Rilevazione)](*this);
+  };
   CmdExit.onClick = [this] { unload(); };
 }
 

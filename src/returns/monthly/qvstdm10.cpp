@@ -46,11 +46,13 @@ QVSTDM10::QVSTDM10(platform::Ambiente& ambiente)
         return Apri_ParDm10(ambiente, anno, modo, parametri);
       }) {}
 
-QVSTDM10::QVSTDM10(platform::Ambiente& ambiente, Mostra_ParDm10 mostraParametri)
+QVSTDM10::QVSTDM10(platform::Ambiente& ambiente, Mostra_ParDm10 mostraParametri,
+                   Esecuzioni_QVSTDM10 esecuzioni)
     : Form(ambiente.host(), QStringLiteral("QVSTDM10"),
            QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10")),
       ambiente_(ambiente),
-      mostraParametri_(std::move(mostraParametri)) {
+      mostraParametri_(std::move(mostraParametri)),
+      esecuzioni_(std::move(esecuzioni)) {
   Anno_Sel.setMaxLength(4);
   Anno_Pre.setMaxLength(4);
   Cod_In.setMaxLength(20);
@@ -64,6 +66,11 @@ QVSTDM10::QVSTDM10(platform::Ambiente& ambiente, Mostra_ParDm10 mostraParametri)
 }
 
 QVSTDM10::~QVSTDM10() = default;
+
+bool QVSTDM10::Esecuzione_Disponibile() const {
+  return Tipo_Rilevazione >= 0 && Tipo_Rilevazione < int(esecuzioni_.Lavori.size()) &&
+         bool(esecuzioni_.Lavori[std::size_t(Tipo_Rilevazione)]);
+}
 
 void QVSTDM10::onLoad() {
   shell::Globali& g = shell::globali(ambiente_);

@@ -37,13 +37,20 @@ inline constexpr int Periodo_Cf_Dicastero_Errato = 4;
 // dialog works on; true when it wrote them.
 using Mostra_ParDm10 = std::function<bool(int anno, int Modo_Chiamata, Parametri_Form& parametri)>;
 
+class QVSTDM10;
+
+// The runs behind "&OK", by job kind (index of Tp_st); a kind without one keeps the button off.
+struct Esecuzioni_QVSTDM10 {
+  std::array<std::function<void(QVSTDM10&)>, 5> Lavori{};
+};
+
 // The monthly-returns window "GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10": the year's
 // parameters, the month, the filters and the options of the five job kinds.
 class QVSTDM10 : public platform::Form {
  public:
   explicit QVSTDM10(platform::Ambiente& ambiente);
   // With another way of showing the parameters dialog (the tests').
-  QVSTDM10(platform::Ambiente& ambiente, Mostra_ParDm10 mostraParametri);
+  QVSTDM10(platform::Ambiente& ambiente, Mostra_ParDm10 mostraParametri, Esecuzioni_QVSTDM10 esecuzioni = {});
   ~QVSTDM10() override;
 
   platform::Ambiente& ambiente() const { return ambiente_; }
@@ -401,7 +408,7 @@ class QVSTDM10 : public platform::Form {
   // ..._Non_Confermato, ..._Cf_Dicastero_Errato).
   int Controlla_Periodo_V1();
   // Whether a run is there for the job kind chosen: "&OK" is enabled only then.
-  bool Esecuzione_Disponibile() const { return false; }
+  bool Esecuzione_Disponibile() const;
 
   // Handlers of the options, as the person's clicks and the code's changes run them.
   void Scegli_Lavoro();
@@ -429,6 +436,7 @@ class QVSTDM10 : public platform::Form {
 
   platform::Ambiente& ambiente_;
   Mostra_ParDm10 mostraParametri_;
+  Esecuzioni_QVSTDM10 esecuzioni_;
   // The year whose parameters are loaded.
   QString annoLetto_;
 };

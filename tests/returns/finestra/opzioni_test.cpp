@@ -344,4 +344,24 @@ TEST_F(OpzioniLavoro, DispositivoESeparatore) {
   EXPECT_FALSE(f.Sep_Campo.enabled());
 }
 
+// "&OK" is on only for a job kind whose run is registered, and runs it.
+TEST_F(OpzioniLavoro, OkSoloPerUnLavoroConLaSuaElaborazione) {
+  scriviParametri(2024);
+  returns::monthly::Esecuzioni_QVSTDM10 esecuzioni;
+  QList<int> eseguiti;
+  esecuzioni.Lavori[2] = [&eseguiti](QVSTDM10& finestra) { eseguiti << finestra.Tipo_Rilevazione; };
+  auto form = std::make_unique<QVSTDM10>(ambiente(), dialogo(), std::move(esecuzioni));
+  QVSTDM10& f = *form;
+  host().showForm(std::move(form));
+  EXPECT_FALSE(f.CmdOk.enabled());
+  ASSERT_TRUE(f.Tp_st(2).click());
+  EXPECT_TRUE(f.CmdOk.enabled());
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(eseguiti, QList<int>{2});
+  ASSERT_TRUE(f.Tp_st(4).click());
+  EXPECT_FALSE(f.CmdOk.enabled());
+  EXPECT_FALSE(f.CmdOk.click());
+  EXPECT_EQ(eseguiti, QList<int>{2});
+}
+
 }  // namespace prova_finestra
