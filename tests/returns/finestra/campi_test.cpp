@@ -71,6 +71,12 @@ TEST_F(CampiSelezione, CognomiInMaiuscoloEDataDiStampa) {
   f.Data_Stampa.setText(QStringLiteral("01/01/2020"));
   f.Data_Stampa.typeKey(QLatin1Char('d'));
   EXPECT_EQ(f.Data_Stampa.text(), QStringLiteral("15/01/2025"));
+
+  // An impossible date typed is refused and the field keeps the focus.
+  ASSERT_TRUE(f.Data_Stampa.edit(QStringLiteral("31/02/2025")));
+  host().answerMessage(mb::Ok, platform::DateBox::kInvalidMessage);
+  EXPECT_FALSE(f.Cod_In.focus());
+  EXPECT_TRUE(f.Data_Stampa.hasFocus());
 }
 
 TEST_F(CampiSelezione, NuovoAnnoLeggeISuoiParametri) {
