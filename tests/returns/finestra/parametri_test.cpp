@@ -128,7 +128,7 @@ TEST_F(ParametriFinestra, Codici770) {
   }
 }
 
-TEST_F(ParametriFinestra, ValoriConSpaziInizialiTraVirgoletteRestanoAlTornoPosto) {
+TEST_F(ParametriFinestra, ValoriConSpaziInizialiTraVirgoletteRestanoAlLoroPosto) {
   // No institute code and no matricola: the values begin with blanks and are stored between quotes.
   scriviParametri(2024);
   scrivi(dm10(), returns::Chiave_Parametri, QStringLiteral("\"          000123    0002      000456    \""));
