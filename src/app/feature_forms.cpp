@@ -15,6 +15,7 @@
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
+#include "returns/monthly/qvstdm10.h"
 #include "shell/menu.h"
 
 namespace app {
@@ -75,6 +76,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::payroll::QVSTSTST>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVSTDM10"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<returns::monthly::QVSTDM10>(ambiente);
                      });
   // The budget window prints the control listings of the assessments ("E") and the commitments
   // ("U"); the budget documents ("D", "M") are not among its runs.

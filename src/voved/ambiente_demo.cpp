@@ -45,6 +45,38 @@ void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
   }
 }
 
+// The monthly returns' parameters of the year before the demo's, as their dialog writes them, so
+// that the dialog proposes them for the demo's year; and the producer's codes the returns carry.
+void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni) {
+  const QString anno = QString::number(opzioni.annoScolastico - 1);
+  const QString dm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + anno;
+  const QString m770 = QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 ") + anno;
+  QString codici770;
+  for (const char* codice : {"0001", "0005", "0009", "0010", "0011"})
+    codici770 += QString::fromLatin1(codice).leftJustified(11);
+  for (int i = 5; i < 13; ++i) codici770 += QStringLiteral("0000").leftJustified(11);
+  codici770 += QStringLiteral("80185250588") + QStringLiteral("00000000000") + QStringLiteral("0");
+  const std::pair<QString, QString> valori[] = {
+      {QStringLiteral("Parametri_"), QStringLiteral("0001      0001      0002      0002")},
+      {QStringLiteral("Comp_Ordin"), QStringLiteral("5400012345540011101") +
+                                         QStringLiteral("3A").leftJustified(16) + QStringLiteral("FT01PT01")},
+      {QStringLiteral("Comp_Acces"), QStringLiteral("5400012346540011101") +
+                                         QStringLiteral("3A").leftJustified(16) + QStringLiteral("AC01AC02")},
+      {QStringLiteral("Path_Files"), QStringLiteral("C:\\EXPORT\\")},
+      {QStringLiteral("Codice_Ateco"), QStringLiteral("853100")},
+      {QStringLiteral("Tipo_Contribuzione"), QStringLiteral("71")},
+      {QStringLiteral("Si_Ret_Eff"), QStringLiteral("1")},
+  };
+  for (const auto& [chiave, valore] : valori)
+    platform::ini::writeStringIfEmpty(fileIni, dm10, chiave, valore);
+  platform::ini::writeStringIfEmpty(fileIni, m770, QStringLiteral("Codici_770"), codici770);
+  // A demo producer whose fiscal code and VAT number have valid check digits.
+  platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
+                                    QStringLiteral("01234567897"));
+  platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Pi_Brondal"),
+                                    QStringLiteral("01234567897"));
+}
+
 }  // namespace
 
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni) {
@@ -95,6 +127,7 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
                                QStringLiteral("SQLITE"));
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("File_Data_Base"), demo.fileDatabase);
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Path_Voved"), demo.cartellaVoved);
+    scriviParametriInviiDemo(localIni, opzioni);
   }
   return demo;
 }

@@ -4,6 +4,8 @@
 #include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
+#include "returns/monthly/qvstdm10.h"
+#include "returns/parametri_anno.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
@@ -86,6 +88,33 @@ TEST_F(FinestreDalMenu, LaStampaRetribuzioniSiApreUnaVoltaSola) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("401"));
   menu.Esegui(stipendi);
   EXPECT_EQ(host().openForms().size(), 1u);
+}
+
+// The monthly returns window opens from its entry once, on the parameters of the year selected in
+// the host; without them it tells so and stays closed.
+TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
+  const shell::Voce_Menu& denunce =
+      voce(QStringLiteral("&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));
+  EXPECT_TRUE(menu.Abilitata(denunce));
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("I parametri dell'anno 2024 non sono stati impostati"));
+  menu.Esegui(denunce);
+  EXPECT_TRUE(host().openForms().empty());
+
+  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
+  menu.Esegui(denunce);
+  ASSERT_EQ(host().openForms().size(), 1u);
+  auto* finestra = dynamic_cast<returns::monthly::QVSTDM10*>(host().openForms().front());
+  ASSERT_NE(finestra, nullptr);
+  EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("403"));
+  EXPECT_FALSE(finestra->CmdOk.enabled());
+  menu.Esegui(denunce);
+  EXPECT_EQ(host().openForms().size(), 1u);
+  ASSERT_TRUE(finestra->CmdExit.click());
+  EXPECT_TRUE(host().openForms().empty());
 }
 
 // The budget window serves the control prints of the income and expense side, each entry opening

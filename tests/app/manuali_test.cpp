@@ -8,6 +8,7 @@
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
+#include "returns/monthly/qvstdm10.h"
 #include "shell/menu.h"
 #include "support/ambiente_prova.h"
 #include "support/manuali_prova.h"
@@ -51,6 +52,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const prints::students::QVALSTAL alunni(ambiente(), QStringLiteral("E"));
   const prints::payroll::QVSTSTST stipendi(ambiente());
   const prints::budget::QVBISTMA bilancio(ambiente(), prints::budget::Modo_Uscite);
+  const returns::monthly::QVSTDM10 denunce(ambiente());
   const attendance::ParStFp parametri(ambiente());
   const attendance::QVOrTpOr moduli(ambiente());
   const attendance::QVORTPRE giustificativi(ambiente());
@@ -60,6 +62,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},
+      {QStringLiteral("QVSTDM10.PDF"), denunce.caption()},
       {QStringLiteral("ParStFp.PDF"), parametri.caption()},
       {QStringLiteral("QVOrTpOr.PDF"), moduli.caption()},
       {QStringLiteral("QVORTPRE.PDF"), giustificativi.caption()},

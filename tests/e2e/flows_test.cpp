@@ -2,6 +2,7 @@
 // X input events, each step checked by what the suite shows or writes.
 #include "e2e/desktop.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI");
 const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
 const QString kDocuments = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
+const QString kReturns = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
 const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei Documenti");
 const QString kValue = QStringLiteral("Sostituzione Parametri Dipendente");
 const QString kWrongLogin =
@@ -581,6 +583,96 @@ TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
   EXPECT_TRUE(bytes.contains("Val1")) << bytes.constData();
   EXPECT_TRUE(bytes.contains("Val20")) << bytes.constData();
   EXPECT_FALSE(bytes.contains("103###")) << bytes.constData();
+}
+
+// The monthly returns window on the year's parameters: the month before the current one proposed,
+// each job kind showing its own options, "OK" off while no run is there; nothing is written.
+TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
+  startAndSetPassword();
+  // The parameters of the years the work area may select, as the parameters dialog writes them.
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    const int year = QDate::currentDate().year();
+    for (int y = year - 1; y <= year + 1; ++y)
+      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
+              .isEmpty())
+        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
+                                      "Parametri_=0001      000123    0002      000456    \r\n")
+                           .arg(y)
+                           .toUtf8());
+  }
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
+  d().screenshot(QStringLiteral("monthly-returns-window"));
+
+  static const char* const months[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
+                                       "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
+  const QString month = QString::fromLatin1(months[std::max(QDate::currentDate().month() - 2, 0)]);
+  const auto shows = [](const Tree& t, const QString& text) {
+    for (const Node& n : t.nodes())
+      if (n.showing && (n.name == text || n.text == text)) return true;
+    return false;
+  };
+  d().waitUntil(QStringLiteral("the liquidation month %1").arg(month),
+                [&](const Tree& t) { return shows(t, month); });
+  const auto enabled = [](const Tree& t, const QStringList& roles, const QString& name) {
+    const int node = t.find(t.window(kReturns), roles, name);
+    return node >= 0 && t.nodes()[std::size_t(node)].enabled;
+  };
+  EXPECT_FALSE(enabled(d().tree(), kButton, QStringLiteral("OK")));
+
+  // "Dma1": the past periods, no deletion.
+  choose(kReturns, QStringLiteral("Dma1"));
+  d().waitUntil(QStringLiteral("the past periods offered"), [&](const Tree& t) {
+    return shows(t, QStringLiteral("Dma da Periodi Pregressi (V1)")) &&
+           !shows(t, QStringLiteral("Elimina Denuncia"));
+  });
+  // Ticked, the box opens the variations; variation 1 of "Dma1" opens the reversal.
+  d().click(kReturns, kBox, QStringLiteral("Dma da Periodi Pregressi (V1)"));
+  const QString variation1 = QStringLiteral("1 - Variazione di dati già comunicati con precedenti denunce");
+  d().waitUntil(QStringLiteral("the variations open"),
+                [&](const Tree& t) { return enabled(t, kBox, variation1); });
+  d().click(kReturns, kBox, variation1);
+  d().waitUntil(QStringLiteral("the reversal open"),
+                [&](const Tree& t) { return enabled(t, kBox, QStringLiteral("Storno delle retribuzioni")); });
+  d().screenshot(QStringLiteral("monthly-returns-past-periods"));
+  // Unticked, the box closes them again.
+  d().click(kReturns, kBox, QStringLiteral("Dma da Periodi Pregressi (V1)"));
+  d().waitUntil(QStringLiteral("the variations closed"),
+                [&](const Tree& t) { return !enabled(t, kBox, variation1); });
+
+  // "UniEMens": the individual return and its kind; "Elimina Denuncia" picks the employees.
+  choose(kReturns, QStringLiteral("UniEMens"));
+  d().waitUntil(QStringLiteral("the UniEmens options"), [&](const Tree& t) {
+    return shows(t, QStringLiteral("UniEMens Individuale")) && shows(t, QStringLiteral("Data Esecutività")) &&
+           !shows(t, QStringLiteral("Dma da Periodi Pregressi (V1)"));
+  });
+  choose(kReturns, QStringLiteral("Elimina Denuncia"));
+  d().waitUntil(QStringLiteral("the individual returns chosen"), [&](const Tree& t) {
+    const int fp = t.find(t.window(kReturns), kBox, QStringLiteral("Solo Denunce Individuali (FP)"));
+    const int pilot = t.find(t.window(kReturns), kBox, QStringLiteral("Seleziona Dipendenti"));
+    return fp >= 0 && pilot >= 0 && t.nodes()[std::size_t(fp)].checked &&
+           t.nodes()[std::size_t(pilot)].checked;
+  });
+  choose(kReturns, QStringLiteral("Riepilogo Intero Anno"));
+  choose(kReturns, QStringLiteral("Aggiorna CUD Dipendenti"));
+  d().waitUntil(QStringLiteral("the CUD month"), [&](const Tree& t) {
+    return shows(t, QStringLiteral("Mese di Rilascio CUD")) && shows(t, QStringLiteral("DICEMBRE"));
+  });
+
+  // "DM10/M": no summary, no deletion.
+  choose(kReturns, QStringLiteral("DM10/M"));
+  d().waitUntil(QStringLiteral("the DM10/M options"), [&](const Tree& t) {
+    return !shows(t, QStringLiteral("Riepilogo Intero Anno")) &&
+           !shows(t, QStringLiteral("Elimina Denuncia"));
+  });
+  d().screenshot(QStringLiteral("monthly-returns-dm10"));
+  EXPECT_FALSE(enabled(d().tree(), kButton, QStringLiteral("OK")));
+
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+  waitForMainWindow();
 }
 
 // The attendance office adds a terminal site and finds it in the database as typed.

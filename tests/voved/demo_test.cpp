@@ -116,6 +116,27 @@ TEST(AmbienteDemo, PrimoAvvioCreaTuttoEPoiNonToccaNulla) {
       platform::ini::readString(alu, QStringLiteral("Application"), QStringLiteral("AppSelAnnoScol")).left(4),
       QStringLiteral("2024"));
 
+  // The monthly returns' parameters of the year before, for their dialog to propose, and the
+  // producer's codes.
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA 2023"),
+                                      QStringLiteral("Parametri_")),
+            QStringLiteral("0001      0001      0002      0002"));
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA 2023"),
+                                      QStringLiteral("Comp_Ordin"))
+                .size(),
+            43);
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 2023"),
+                                      QStringLiteral("Codici_770"))
+                .mid(143, 11),
+            QStringLiteral("80185250588"));
+  EXPECT_TRUE(platform::ini::readString(ini, QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA 2024"),
+                                        QStringLiteral("Parametri_"))
+                  .isEmpty());
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Cf_Brondal")),
+            QStringLiteral("01234567897"));
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Pi_Brondal")),
+            QStringLiteral("01234567897"));
+
   // A second start finds everything in place and creates nothing.
   const auto ancora = voved::preparaAmbienteDemo(ini, dir.path());
   EXPECT_FALSE(ancora.creato);

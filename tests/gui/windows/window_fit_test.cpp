@@ -26,6 +26,8 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/par_dm10.h"
+#include "returns/monthly/qvstdm10.h"
+#include "returns/parametri_anno.h"
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
@@ -260,6 +262,47 @@ TEST_F(WindowFitTest, ThePayrollWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(payroll);
   }
   screenshot(&window, QStringLiteral("payroll_window"));
+}
+
+TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
+  platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
+  showMainWindow();
+  returns::monthly::QVSTDM10& denunce = open<returns::monthly::QVSTDM10>();
+  ASSERT_TRUE(denunce.isLoaded());
+  {
+    SCOPED_TRACE("monthly returns window");
+    expectFitsWithoutScrolling(denunce);
+  }
+  screenshot(&window, QStringLiteral("monthly_returns_window"));
+  // With every option of the past periods and of the UniEmens return on view.
+  denunce.Tp_st(4).setValue(true);
+  denunce.Tp_st(3).setValue(true);
+  denunce.Dma_Pregresse.setValue(1);
+  guiwin::settle();
+  {
+    SCOPED_TRACE("monthly returns window, past periods");
+    expectFitsWithoutScrolling(denunce);
+  }
+}
+
+// A click on the past periods' box reaches it after the click on the job kind, and opens them.
+TEST_F(WindowFitTest, TheMonthlyReturnsPastPeriodsOpenOnAClick) {
+  platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri, QStringLiteral("0001      000123    0002      000456"));
+  showMainWindow();
+  returns::monthly::QVSTDM10& f = open<returns::monthly::QVSTDM10>();
+  gui::FormView* v = host.viewOf(f);
+  guiwin::click(v->widgetOf(f.Tp_st(2)));
+  guiwin::settle();
+  EXPECT_TRUE(f.Tp_st(2).value());
+  guiwin::click(v->widgetOf(f.Dma_Pregresse));
+  guiwin::settle();
+  EXPECT_TRUE(f.Dma_Pregresse.isTicked());
+  EXPECT_TRUE(f.Frm_Ret.enabled());
+  EXPECT_TRUE(f.Tp_Var(1).value());
+  EXPECT_FALSE(f.Tp_Var(0).value());
 }
 
 TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
