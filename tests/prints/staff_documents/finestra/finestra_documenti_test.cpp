@@ -571,6 +571,73 @@ TEST_F(FinestraDocumenti, UnaNuovaDefinizioneSalvataSiRitrovaAllaRiapertura) {
 
 namespace {
 
+// A document that cannot be written, or a template that can no longer be read during the run:
+// one message naming the run, the run ends there, and nothing half-written is left behind.
+TEST_F(FinestraDocumenti, UnErroreDiScritturaODiLetturaSiMostraUnaVoltaEFinisceLaCorsa) {
+  for (const bool scrittura : {true, false}) {
+    SCOPED_TRACE(scrittura ? "cartella mancante" : "testo sparito");
+    QVDISTDO& f = apri();
+    soloZeta(f);
+    f.Salva_File.setValue(1);
+    f.Pilota.setValue(1);
+    const QString modello = modelli + QStringLiteral("Semplice.rtf");
+    {
+      QFile t(modello);
+      ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      t.write("{\\rtf1 103##########}\r\n");
+    }
+    f.Leggi_Lista_Testi();
+    scegliModello(f, QStringLiteral("Semplice.rtf"));
+    const QString cartella = prova.cartella() + QStringLiteral("/manca/");
+    if (scrittura) f.Path_File_Rtf = cartella;
+    const std::size_t prima = host().messages().size();
+    // The template goes away while the person answers the question on the first employee.
+    host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA DELLA VALLE{1} MARIA ANNA soddisfa"), [&] {
+      if (!scrittura) {
+        ASSERT_TRUE(QFile::remove(modello));
+      }
+    });
+    host().answerMessage(mb::Ok, QStringLiteral("Esamina_Record"));
+    ASSERT_TRUE(f.CmdOk.click());
+    ASSERT_EQ(host().messages().size(), prima + 2) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    const auto& messaggio = host().messages().back();
+    EXPECT_TRUE(messaggio.text.startsWith(QStringLiteral("Si è verificato il seguente errore nella Sub Esamina_Record")))
+        << messaggio.text.toStdString();
+    EXPECT_EQ(messaggio.style, mb::Critical);
+    EXPECT_TRUE(host().documentsOpened().isEmpty());
+    EXPECT_FALSE(QDir(cartella).exists());
+    EXPECT_EQ(QDir(documenti).entryList(QDir::Files | QDir::Hidden), QStringList());
+    host().closeForm(f);
+  }
+}
+
+// Without a program that opens RTF files each document is still written; the person is told, once
+// per document, where the editor was looked for, and the run goes on.
+TEST_F(FinestraDocumenti, SenzaUnEditorIDocumentiSonoScrittiELaCorsaProsegue) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Salva_File.setValue(1);
+  {
+    QFile t(modelli + QStringLiteral("Semplice.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write("{\\rtf1 104##########}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  host().setOpenDocumentResult(false, QStringLiteral("nessun programma"));
+  const QString testo = QStringLiteral(
+      "L'editor del documento non è stato trovato e quindi non è possibile aprirlo.\r\nLa procedura lo ha cercato "
+      "nel percorso:\r\n<lowriter>\r\nCorreggere il percorso di ricerca in Parametri:\r\n");
+  host().answerMessage(mb::Ok, QStringLiteral("L'editor del documento"));
+  host().answerMessage(mb::Ok, QStringLiteral("L'editor del documento"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList({testo, testo}));
+  EXPECT_EQ(host().messages().back().style, mb::Information);
+  EXPECT_EQ(QDir(documenti).entryList(QDir::Files),
+            QStringList({QStringLiteral("ZETA_DELLA_MARIA_ANNA_Semplice.rtf"),
+                         QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")}));
+}
+
 // The saved definitions as the shared file holds them: a full store is listed whole, as far as
 // "Selezione200", with the notice; a value whose description is not closed stops the load.
 TEST_F(FinestraDocumenti, LeDefinizioniSalvateFinoAllaDuecentesimaEUnaMalformataFermaIlCaricamento) {
