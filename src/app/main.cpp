@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     // A demo built today holds the school year under way and the ones before it.
     voved::OpzioniDemo demo;
     demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
+    demo.personaleDocumenti = true;
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {
     host.messageBox(QStringLiteral("Impossibile preparare l'ambiente dimostrativo:\n") + e.descrizione(),

@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 7;
+inline constexpr int Versione_Generatore_Demo = 8;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -22,6 +22,11 @@ struct OpzioniDemo {
   // First calendar year of the current school year: the data covers it and the years before it.
   // The tests' fixed day (15/01/2025) falls in this one.
   int annoScolastico = 2024;
+  // A few more employees whose records show every case of a staff document (a brace in a surname,
+  // an IBAN part missing, services and absences across the ends of the year...). The program's
+  // demo has them; the tests ask for them where they need them, so that what every other print
+  // lists stays as it is.
+  bool personaleDocumenti = false;
 };
 
 // First calendar year of the school year that contains `giorno` (a school year starts on 1 September).

@@ -97,6 +97,11 @@ void generaMagazzino(Contesto& c);
 void generaInventario(Contesto& c);
 // The payroll area: pay structures and the withholding catalogue.
 void generaStipendi(Contesto& c);
+// The staff whose records show every case of a staff document, with their services and absences,
+// from a stream of their own; only when the options ask for them (OpzioniDemo::personaleDocumenti).
+void generaPersonaleDocumenti(Contesto& c);
+// The check digits of an Italian IBAN whose account part (CIN, ABI, CAB, account) is `bban`.
+QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
 // stream of their own.
 void generaDettagliStipendi(Contesto& c);

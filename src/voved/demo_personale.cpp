@@ -11,18 +11,6 @@ using Campo = QPair<QString, QVariant>;
 const char* const banche[] = {"03069", "02008", "01030", "05034", "06230", "08871"};
 const char* const poste = "07601";
 
-// The check digits of an Italian IBAN whose account part (CIN, ABI, CAB, account) is `bban`.
-QString cifreControlloIban(const QString& bban) {
-  const QString riordinato = bban + QStringLiteral("IT00");
-  int resto = 0;
-  for (QChar ch : riordinato) {
-    const int v = ch.isDigit() ? ch.digitValue() : ch.toLatin1() - 'A' + 10;
-    resto = (v >= 10 ? resto * 100 : resto * 10) + v;
-    resto %= 97;
-  }
-  return QStringLiteral("%1").arg(98 - resto, 2, 10, QLatin1Char('0'));
-}
-
 QString cifre(Casuale& casuale, int quante) {
   QString s;
   for (int i = 0; i < quante; ++i) s += QLatin1Char(char('0' + casuale.intero(0, 9)));
@@ -99,6 +87,17 @@ QString frazione(Casuale& x, const dati::Comune& comune) {
 }
 
 }  // namespace
+
+QString cifreControlloIban(const QString& bban) {
+  const QString riordinato = bban + QStringLiteral("IT00");
+  int resto = 0;
+  for (QChar ch : riordinato) {
+    const int v = ch.isDigit() ? ch.digitValue() : ch.toLatin1() - 'A' + 10;
+    resto = (v >= 10 ? resto * 100 : resto * 10) + v;
+    resto %= 97;
+  }
+  return QStringLiteral("%1").arg(98 - resto, 2, 10, QLatin1Char('0'));
+}
 
 void generaPersonale(Contesto& c) {
   const int quanti = 60 * std::max(1, c.opzioni.scala);

@@ -47,6 +47,8 @@ class AmbienteProva {
 // The gtest fixture over AmbienteProva.
 class TestConAmbiente : public ::testing::Test {
  protected:
+  TestConAmbiente() = default;
+  explicit TestConAmbiente(const voved::OpzioniDemo& opzioni) : prova(opzioni) {}
   AmbienteProva prova;
   ScriptedHost& host() { return prova.host(); }
   platform::Ambiente& ambiente() { return prova.ambiente(); }

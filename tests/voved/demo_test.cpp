@@ -260,3 +260,59 @@ TEST(AmbienteDemo, UnDatabaseSceltoDallaPersonaNonVieneMaiRifatto) {
 }
 
 }  // namespace
+
+namespace {
+
+// The staff of the documents only add rows: everything else is as the demo has it without them.
+TEST(Demo, IlPersonaleDeiDocumentiAggiungeSoloLeSueRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  const auto r = voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.personaleDocumenti = true;
+  const auto rd = voved::creaDatabaseDemo(con, opzioni);
+  ASSERT_GT(rd.dipendenti, r.dipendenti);
+  const QString nuovi = QStringLiteral(" IN (SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id > '%1')")
+                            .arg(r.dipendenti, 4, 10, QLatin1Char('0'));
+
+  // Between them, every case a staff document meets.
+  QStringList stati, sessi, tipi;
+  bool graffa = false, lungo = false, sospeso = false, ibanMonco = false;
+  for (auto rs = con.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id") + nuovi); !rs.eof();
+       rs.moveNext()) {
+    stati << (rs.isNull(QStringLiteral("fs_dip_st_civ")) ? QStringLiteral("Null")
+                                                         : rs.text(QStringLiteral("fs_dip_st_civ")));
+    sessi << rs.text(QStringLiteral("fs_dip_sex"));
+    tipi << rs.text(QStringLiteral("fs_dip_doc_ata")) + rs.text(QStringLiteral("fs_dip_estr_amm"));
+    graffa |= rs.text(QStringLiteral("fs_dip_cogn")).contains(QLatin1Char('{'));
+    lungo |= rs.text(QStringLiteral("fs_dip_cogn")).size() > 10;
+    sospeso |= rs.text(QStringLiteral("fs_dip_sosp")) == QLatin1String("1");
+    ibanMonco |= rs.isNull(QStringLiteral("fs_dip_ib_c1")) && !rs.isNull(QStringLiteral("fs_dip_ib_c2"));
+  }
+  for (const char* s : {"0", "1", "2", "3", "4", "Null"}) EXPECT_TRUE(stati.contains(QLatin1String(s))) << s;
+  EXPECT_TRUE(sessi.contains(QStringLiteral("M")) && sessi.contains(QStringLiteral("F")));
+  for (const char* t : {"DN", "AN", "DS"}) EXPECT_TRUE(tipi.contains(QLatin1String(t))) << t;
+  EXPECT_TRUE(graffa && lungo && sospeso && ibanMonco);
+  EXPECT_GT(con.query(QStringLiteral(
+                          "SELECT * FROM tb_per_scol WHERE fn_scol_iis_l IS NULL AND fn_scol_stip_l IS NOT "
+                          "NULL AND fs_scol_dip_id") +
+                      nuovi)
+                .recordCount(),
+            0);
+  // Two services of the school year at two schools.
+  EXPECT_GT(
+      con.query(QStringLiteral("SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_anno1 = '2024' AND "
+                               "fs_scol_dip_id") +
+                nuovi + QStringLiteral(" GROUP BY fs_scol_dip_id HAVING COUNT(DISTINCT fs_scol_sc_serv) > 1"))
+          .recordCount(),
+      0);
+
+  for (const char* sql :
+       {"DELETE FROM tb_per_scol WHERE fs_scol_dip_id", "DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id",
+        "DELETE FROM tb_cnl_dip WHERE fs_dip_id"})
+    con.execute(QString::fromLatin1(sql) + nuovi);
+  EXPECT_EQ(impronta(con), impronta(base));
+}
+
+}  // namespace

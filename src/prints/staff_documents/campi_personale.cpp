@@ -98,14 +98,4 @@ Importi_Annui Calcola_Importi_Annui(const QVariant& stipendio, const QVariant& i
   return {numeroTesto(annuo), numeroTesto(annuo / 12), numeroTesto(annuo * 80 / 100)};
 }
 
-void Leggi_Stato_Civile(const QString& id, const QString& Sesso, QString& Descr) {
-  static const char* const maschile[] = {"Celibe",     "Coniugato", "Vedovo",   "Separato",
-                                         "Divorziato", "Deceduto",  "Tutelato", "Figlio Minore"};
-  static const char* const femminile[] = {"Nubile",     "Coniugata", "Vedova",   "Separata",
-                                          "Divorziata", "Deceduta",  "Tutelata", "Figlia Minore"};
-  if (id.size() != 1 || id.at(0) < QLatin1Char('1') || id.at(0) > QLatin1Char('8')) return;
-  const int i = id.at(0).unicode() - '1';
-  Descr = QString::fromLatin1(Sesso == QLatin1String("M") ? maschile[i] : femminile[i]);
-}
-
 }  // namespace prints::staff_documents

@@ -43,10 +43,6 @@ std::optional<Testo_Campo> Campo_Finestra(int codice, const QVariant& sesso, con
 // The Italian name of month `id` ("GENNAIO" ... "DICEMBRE"); any other number leaves `Stringa`.
 void Leggi_Mese(int id, QString& Stringa);
 
-// Employee field 12: the marital status "1" to "8" in the word of the sex (masculine only for
-// exactly "M"); any other code, compared exactly, leaves `Descr`.
-void Leggi_Stato_Civile(const QString& id, const QString& Sesso, QString& Descr);
-
 // Employee field 40: country code and check digits each padded and cut to 2, "-" between, then the
 // CIN as it is; a Null part counts as empty ("IT", "5", "X" give "IT-5 -X").
 QString Testa_Iban(const QVariant& paese, const QVariant& controllo, const QVariant& cin);

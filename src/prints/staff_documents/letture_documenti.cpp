@@ -151,7 +151,9 @@ void QVDISTDO::Select_Da_Anagrafe_Dipendenti(int Ca, QString& campo, int& Tp) {
       case 9: st::Leggi_Id_Comune(*decodifiche_, t("fs_dip_cnasc_id"), st::Comune_Provincia, campo, cognome); break;
       case 10: campo = nascita; break;
       case 11: campo = t("fs_dip_doc_ata") == QLatin1String("A") ? QStringLiteral("ATA") : QStringLiteral("Docente"); break;
-      case 12: Leggi_Stato_Civile(t("fs_dip_st_civ"), t("fs_dip_sex"), campo); break;
+      // The host codes the marital status "0" to "4", as the staff print reads it: the same
+      // employee reads the same in both.
+      case 12: st::Leggi_Stato_Civile(t("fs_dip_st_civ"), t("fs_dip_sex"), campo); break;
       case 14: campo = t("fs_dip_res_comune"); break;
       case 15: st::Leggi_Id_Comune(*decodifiche_, t("fs_dip_res_comune"), st::Comune_Nome, campo, cognome); break;
       case 16: campo = t("fs_dip_res_cap"); break;

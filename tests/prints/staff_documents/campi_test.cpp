@@ -80,24 +80,6 @@ TEST(StaffFieldValues, MonthNames) {
   EXPECT_EQ(mese, QStringLiteral("DICEMBRE"));
 }
 
-TEST(StaffFieldValues, MaritalStatusBySex) {
-  const struct {
-    const char* codice;
-    const char* sesso;
-    const char* atteso;  // "-" : the text handed in stays
-  } casi[] = {
-      {"3", "F", "Vedova"},        {"3", "", "Vedova"},          {"3", "M", "Vedovo"},
-      {"1", "M", "Celibe"},        {"1", "F", "Nubile"},         {"8", "M", "Figlio Minore"},
-      {"8", "X", "Figlia Minore"}, {"9", "M", "-"},              {"0", "M", "-"},
-      {"", "F", "-"},              {" 1", "M", "-"},             {"2", "m", "Coniugata"},
-  };
-  for (const auto& c : casi) {
-    QString testo = QStringLiteral("-");
-    Leggi_Stato_Civile(QString::fromUtf8(c.codice), QString::fromUtf8(c.sesso), testo);
-    EXPECT_EQ(testo, QString::fromUtf8(c.atteso)) << c.codice << "/" << c.sesso;
-  }
-}
-
 TEST(StaffFieldValues, IbanHead) {
   EXPECT_EQ(Testa_Iban(QStringLiteral("IT"), QStringLiteral("5"), QStringLiteral("X")), QStringLiteral("IT-5 -X"));
   EXPECT_EQ(Testa_Iban(QVariant(), QVariant(), QVariant()), QStringLiteral("  -  -"));

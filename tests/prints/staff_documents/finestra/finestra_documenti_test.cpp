@@ -7,8 +7,10 @@
 #include "output/input_va.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/ini/ini.h"
+#include "platform/text/codec.h"
 #include "prints/staff_documents/definizioni_documenti.h"
 #include "prints/staff_documents/qvdistdo.h"
+#include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "support/ambiente_prova.h"
@@ -28,6 +30,9 @@ const QString kAmbiente = QStringLiteral("AMBIENTE");
 
 class FinestraDocumenti : public support::TestConAmbiente {
  protected:
+  FinestraDocumenti() = default;
+  explicit FinestraDocumenti(const voved::OpzioniDemo& opzioni) : TestConAmbiente(opzioni) {}
+
   void SetUp() override {
     // The templates the suite ships, in the install's data folder, where the load finds them.
     const QString origine = QStringLiteral(BRONDAL_DATA_SORGENTE "/modelli/personale");
@@ -60,11 +65,11 @@ class FinestraDocumenti : public support::TestConAmbiente {
         "fs_dip_cod_inps, fs_dip_cod_contr, fs_dip_tipo_contr, fs_dip_qual_assic) "
         "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     esegui(dip, {"9001", "12345678", "ZETA DELLA VALLE{1}", "MARIA ANNA", "F", QDate(1970, 3, 5), "0002",
-                 "ZTDMRN70C45A475X", "3", "D", "N", "0", "VIA DEI PRIORI 1", "0001", "06121", "0002", "075 111111",
+                 "ZTDMRN70C45A475X", "4", "D", "N", "0", "VIA DEI PRIORI 1", "0001", "06121", "0002", "075 111111",
                  "m.zeta@scuola.it", "0000009001", "2", "01", "G478", "2", "07601", "03000", "000012345678", "IT",
                  "5", "X", "RTS054", "5123456789", "01", "01", "2"});
     esegui(dip, {"9002", QVariant(), "ZETA ROSSI", "GIOVANNI", "M", QDate(1965, 12, 31), "0001", "ZTRGNN65T31G478Y",
-                 "3", "A", "N", "0", "VIA VERDI 2", "0001", "06121", "0000", QVariant(), QVariant(), "0000009002", "0",
+                 "4", "A", "N", "0", "VIA VERDI 2", "0001", "06121", "0000", QVariant(), QVariant(), "0000009002", "0",
                  "02", "G478", "0", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), "NOIPA",
                  "5987654321", "01", "01", "1"});
     const QString scol = QStringLiteral(
@@ -146,6 +151,18 @@ class FinestraDocumenti : public support::TestConAmbiente {
     return f.readAll();
   }
 
+  // The escaped "\\", "{" and "}" of an RTF line.
+  static qsizetype escape(const QByteArray& riga) {
+    qsizetype n = 0;
+    for (qsizetype k = 0; k + 1 < riga.size(); ++k)
+      if (riga.at(k) == '\\') {
+        const char dopo = riga.at(k + 1);
+        if (dopo == '{' || dopo == '}' || dopo == '\\') ++n;
+        ++k;
+      }
+    return n;
+  }
+
   // The independent checks of a written document against its template: every line ends CR LF, the
   // braces balance, no field is left but those of code 0, unrtf reads it and finds `valori`.
   void verificaDocumento(const QString& documento, const QString& modello, const QStringList& valori) {
@@ -174,6 +191,9 @@ class FinestraDocumenti : public support::TestConAmbiente {
         if (riga.at(k) == '{') ++graffe;
         if (riga.at(k) == '}') --graffe;
       }
+      // Every value fills its field's width: a line grows only by the escapes of its values.
+      EXPECT_EQ(riga.size() - righeModello.at(i).size(), escape(riga) - escape(righeModello.at(i).toLatin1()))
+          << "riga " << i + 1;
       bool codiceZero = false;
       for (const documents::Campo& c : documents::Campi_Riga(righeModello.at(i))) codiceZero |= c.codice == 0;
       if (!codiceZero) {
@@ -545,6 +565,376 @@ TEST_F(FinestraDocumenti, UnaNuovaDefinizioneSalvataSiRitrovaAllaRiapertura) {
   ASSERT_TRUE(g.Stampa_Sel.choose(2));
   EXPECT_EQ(g.Intesta_Stampa.text(), QStringLiteral("Certificato di servizio"));
   EXPECT_EQ(g.Arrays.Campi_Selezionati[0], QStringLiteral("Certificato.rtf"));
+}
+
+}  // namespace
+
+namespace {
+
+// A document that cannot be written, or a template that can no longer be read during the run:
+// one message naming the run, the run ends there, and nothing half-written is left behind.
+TEST_F(FinestraDocumenti, UnErroreDiScritturaODiLetturaSiMostraUnaVoltaEFinisceLaCorsa) {
+  for (const bool scrittura : {true, false}) {
+    SCOPED_TRACE(scrittura ? "cartella mancante" : "testo sparito");
+    QVDISTDO& f = apri();
+    soloZeta(f);
+    f.Salva_File.setValue(1);
+    f.Pilota.setValue(1);
+    const QString modello = modelli + QStringLiteral("Semplice.rtf");
+    {
+      QFile t(modello);
+      ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      t.write("{\\rtf1 103##########}\r\n");
+    }
+    f.Leggi_Lista_Testi();
+    scegliModello(f, QStringLiteral("Semplice.rtf"));
+    const QString cartella = prova.cartella() + QStringLiteral("/manca/");
+    if (scrittura) f.Path_File_Rtf = cartella;
+    const std::size_t prima = host().messages().size();
+    // The template goes away while the person answers the question on the first employee.
+    host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA DELLA VALLE{1} MARIA ANNA soddisfa"), [&] {
+      if (!scrittura) {
+        ASSERT_TRUE(QFile::remove(modello));
+      }
+    });
+    host().answerMessage(mb::Ok, QStringLiteral("Esamina_Record"));
+    ASSERT_TRUE(f.CmdOk.click());
+    ASSERT_EQ(host().messages().size(), prima + 2) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    const auto& messaggio = host().messages().back();
+    EXPECT_TRUE(messaggio.text.startsWith(QStringLiteral("Si è verificato il seguente errore nella Sub Esamina_Record")))
+        << messaggio.text.toStdString();
+    EXPECT_EQ(messaggio.style, mb::Critical);
+    EXPECT_TRUE(host().documentsOpened().isEmpty());
+    EXPECT_FALSE(QDir(cartella).exists());
+    EXPECT_EQ(QDir(documenti).entryList(QDir::Files | QDir::Hidden), QStringList());
+    host().closeForm(f);
+  }
+}
+
+// Without a program that opens RTF files each document is still written; the person is told, once
+// per document, where the editor was looked for, and the run goes on.
+TEST_F(FinestraDocumenti, SenzaUnEditorIDocumentiSonoScrittiELaCorsaProsegue) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  f.Salva_File.setValue(1);
+  {
+    QFile t(modelli + QStringLiteral("Semplice.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write("{\\rtf1 104##########}\r\n");
+  }
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Semplice.rtf"));
+  host().setOpenDocumentResult(false, QStringLiteral("nessun programma"));
+  const QString testo = QStringLiteral(
+      "L'editor del documento non è stato trovato e quindi non è possibile aprirlo.\r\nLa procedura lo ha cercato "
+      "nel percorso:\r\n<lowriter>\r\nCorreggere il percorso di ricerca in Parametri:\r\n");
+  host().answerMessage(mb::Ok, QStringLiteral("L'editor del documento"));
+  host().answerMessage(mb::Ok, QStringLiteral("L'editor del documento"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList({testo, testo}));
+  EXPECT_EQ(host().messages().back().style, mb::Information);
+  EXPECT_EQ(QDir(documenti).entryList(QDir::Files),
+            QStringList({QStringLiteral("ZETA_DELLA_MARIA_ANNA_Semplice.rtf"),
+                         QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")}));
+}
+
+// The saved definitions as the shared file holds them: a full store is listed whole, as far as
+// "Selezione200", with the notice; a value whose description is not closed stops the load.
+TEST_F(FinestraDocumenti, LeDefinizioniSalvateFinoAllaDuecentesimaEUnaMalformataFermaIlCaricamento) {
+  const QString sezione = prints::staff_documents::Sezione_Documenti_Personale();
+  for (int i = 0; i <= 201; ++i)
+    platform::ini::writeString(fileIni(), sezione,
+                               QStringLiteral("Selezione%1").arg(i, 3, 10, QLatin1Char('0')),
+                               QStringLiteral("|Stampa %1|ParStDip.rtf|||||").arg(i + 1));
+  host().answerMessage(mb::Ok, QStringLiteral("] le stampe obsolete"));
+  {
+    QVDISTDO& f = apri();
+    ASSERT_TRUE(f.isLoaded());
+    ASSERT_EQ(f.Stampa_Sel.listCount(), 201);
+    EXPECT_EQ(f.Stampa_Sel.list(200), QStringLiteral("201 - Stampa 201"));
+    host().closeForm(f);
+  }
+
+  platform::ini::writeString(fileIni(), sezione, QStringLiteral("Selezione005"),
+                             QStringLiteral("|Stampa senza fine"));
+  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato il seguente errore nella lettura del form:"));
+  EXPECT_THROW(apri(), shell::Fine_Programma);
+  EXPECT_EQ(host().messages().back().style, mb::Critical);
+  EXPECT_EQ(host().findOpenForm(QStringLiteral("QVDISTDO")), nullptr);
+}
+
+// "&Fine": without a description the window just closes; with one, the definition is offered for
+// saving first, and only Cancel keeps the window open, with the focus on the description.
+TEST_F(FinestraDocumenti, FineOffreDiSalvareLaDefinizioneEAnnullaTieneApertaLaFinestra) {
+  const QString sezione = prints::staff_documents::Sezione_Documenti_Personale();
+  const auto salvata = [&](int n) {
+    return shell::Leggi_Ini(QStringLiteral("Selezione%1").arg(n, 3, 10, QLatin1Char('0')), {}, sezione,
+                            fileIni());
+  };
+  static constexpr const char* kNuova = "E' stata impostata una nuova struttura. Vuoi Salvarla ?";
+  const QString primaDefinizione =
+      QStringLiteral("|Lista dei parametri stampabili su documenti del Personale|ParStDip.rtf|||||");
+  const struct {
+    const char* caso;
+    const char* descrizione;  // nullptr: the one of the first definition, as loaded
+    const char* testo;        // nullptr: the template as loaded
+    int risposta;             // -1: no question
+    const char* domanda;
+    bool resta_aperta;
+    int posto;           // the key that must hold `attesa` afterwards
+    const char* attesa;  // nullptr: the key stays empty
+  } casi[] = {
+      {"senza descrizione", "", nullptr, -1, "", false, 2, nullptr},
+      {"definizione invariata", nullptr, nullptr, -1, "", false, 0,
+       "|Lista dei parametri stampabili su documenti del Personale|ParStDip.rtf|||||"},
+      {"nuova, Annulla", "Attestato", "Attestato.rtf", mb::Cancel, kNuova, true, 2, nullptr},
+      {"nuova, No", "Attestato", "Attestato.rtf", mb::No, kNuova, false, 2, nullptr},
+      {"nuova, Si", "Attestato", "Attestato.rtf", mb::Yes, kNuova, false, 2, "|Attestato|Attestato.rtf|||||"},
+      {"modificata, Si", nullptr, "Attestato.rtf", mb::Yes,
+       "La stampa (001 - Lista dei parametri stampabili su documenti del Personale) è stata modificata. Vuoi "
+       "Sovrascriverla ?",
+       false, 0, "|Lista dei parametri stampabili su documenti del Personale|Attestato.rtf|||||"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QVDISTDO& f = apri();
+    ASSERT_TRUE(f.isLoaded());
+    if (c.testo != nullptr) {
+      ASSERT_TRUE(f.Nome_Testo.focus());
+      ASSERT_TRUE(f.Nome_Testo.edit(QString::fromUtf8(c.testo)));
+      ASSERT_TRUE(f.Intesta_Stampa.focus());
+    }
+    if (c.descrizione != nullptr) f.Intesta_Stampa.setText(QString::fromUtf8(c.descrizione));
+    const std::size_t prima = host().messages().size();
+    if (c.risposta >= 0) host().answerMessage(c.risposta, QString::fromUtf8(c.domanda));
+    ASSERT_TRUE(f.CmdExit.click());
+    ASSERT_EQ(host().messages().size(), prima + (c.risposta >= 0 ? 1 : 0));
+    if (c.risposta >= 0) {
+      EXPECT_EQ(host().messages().back().text, QString::fromUtf8(c.domanda))
+          << host().messages().back().text.toStdString();
+      EXPECT_EQ(host().messages().back().title, QStringLiteral("Attenzione!"));
+    }
+    EXPECT_EQ(salvata(c.posto), c.attesa == nullptr ? QString() : QString::fromUtf8(c.attesa));
+    if (c.posto != 0) {
+      EXPECT_EQ(salvata(0), primaDefinizione);
+    }
+    if (c.resta_aperta) {
+      ASSERT_EQ(host().findOpenForm(QStringLiteral("QVDISTDO")), &f);
+      EXPECT_TRUE(f.Intesta_Stampa.hasFocus());
+      host().closeForm(f);
+    }
+    EXPECT_EQ(host().findOpenForm(QStringLiteral("QVDISTDO")), nullptr);
+  }
+}
+
+// The previous employee's document still open in the word processor: the run asks to close it.
+// OK tries the same employee again (the pilot question included, the progressive unchanged);
+// Cancel ends the run, and the next employee gets no document.
+TEST_F(FinestraDocumenti, IlDocumentoPrecedenteAncoraApertoOkRiprovaAnnullaRinuncia) {
+  for (const bool riprova : {true, false}) {
+    SCOPED_TRACE(riprova ? "OK" : "Annulla");
+    QDir(documenti).removeRecursively();
+    QDir().mkpath(documenti);
+    QVDISTDO& f = apri();
+    soloZeta(f);
+    f.Salva_File.setValue(1);
+    f.Pilota.setValue(1);
+    {
+      QFile t(modelli + QStringLiteral("Semplice.rtf"));
+      ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+      t.write("{\\rtf1 100### 104##########}\r\n");
+    }
+    f.Leggi_Lista_Testi();
+    scegliModello(f, QStringLiteral("Semplice.rtf"));
+    const QString primo = QStringLiteral("ZETA_DELLA_MARIA_ANNA_Semplice.rtf");
+    const QString blocco = documenti + QStringLiteral(".~lock.") + primo + QLatin1Char('#');
+    const auto apre = [&] {
+      QFile lock(blocco);
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    };
+    const auto chiude = [&] { ASSERT_TRUE(QFile::remove(blocco)); };
+    const QString domanda =
+        QStringLiteral("Confermare con <OK> per procedere alla elaborazione di ZETA ROSSI GIOVANNI");
+    const std::size_t prima = host().messages().size();
+    const qsizetype aperti = host().documentsOpened().size();
+    host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA DELLA VALLE{1} MARIA ANNA soddisfa"));
+    // The person opens the first document while the second employee is asked for.
+    host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA ROSSI GIOVANNI soddisfa"), apre);
+    if (riprova) {
+      // OK with the document still open: asked again; then closed, and OK goes on.
+      host().answerMessage(mb::Ok, domanda);
+      host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA ROSSI GIOVANNI soddisfa"));
+      host().answerMessage(mb::Ok, domanda, chiude);
+      host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZETA ROSSI GIOVANNI soddisfa"));
+    } else {
+      host().answerMessage(mb::Cancel, domanda);
+    }
+    ASSERT_TRUE(f.CmdOk.click());
+    const auto& messaggi = host().messages();
+    ASSERT_EQ(messaggi.size(), prima + (riprova ? 6 : 3));
+    const support::ScriptedHost::Message& questione = messaggi.at(prima + 2);
+    EXPECT_EQ(questione.text, domanda + QStringLiteral("\n\r(Il documento del dipendente precedente <") +
+                                  primo + QStringLiteral("> deve essere chiuso)"));
+    EXPECT_EQ(questione.title, QStringLiteral("Stampa documento di altro dipendente"));
+    EXPECT_EQ(questione.style, mb::OkCancel);
+    EXPECT_EQ(leggi(documenti + primo), QByteArray("{\\rtf1      1 MARIA ANNA   }\r\n"));
+    if (riprova) {
+      EXPECT_EQ(QDir(documenti).entryList(QDir::Files),
+                QStringList({primo, QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")}));
+      // The second employee is still the second: the retries did not count him again.
+      EXPECT_EQ(leggi(documenti + QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")),
+                QByteArray("{\\rtf1      2 GIOVANNI     }\r\n"));
+      EXPECT_EQ(
+          host().documentsOpened().mid(aperti),
+          QStringList({documenti + primo, documenti + QStringLiteral("ZETA_ROSSI_GIOVANNI_Semplice.rtf")}));
+    } else {
+      EXPECT_TRUE(QFile::remove(blocco));
+      EXPECT_EQ(QDir(documenti).entryList(QDir::Files), QStringList({primo}));
+      EXPECT_EQ(host().documentsOpened().mid(aperti), QStringList({documenti + primo}));
+    }
+    host().closeForm(f);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo database with the employees that show a staff document's cases.
+class FinestraDocumentiDemo : public FinestraDocumenti {
+ protected:
+  FinestraDocumentiDemo() : FinestraDocumenti(opzioni()) {}
+  static voved::OpzioniDemo opzioni() {
+    voved::OpzioniDemo o;
+    o.personaleDocumenti = true;
+    return o;
+  }
+  void scriviModello(const QByteArray& testo) {
+    QDir().mkpath(modelli);
+    QFile t(modelli + QStringLiteral("Prova.rtf"));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    t.write(testo);
+  }
+};
+
+// Who gets a document in the school year 2024/25 by the window's choices, and the marital status
+// in the word of the employee's sex.
+TEST_F(FinestraDocumentiDemo, LeSelezioniScelgonoIDipendentiDellAnno) {
+  scriviModello("{\\rtf1 103########################## 112############|}\r\n");
+  const struct {
+    const char* caso;
+    const char* anno;
+    int tipo;  // Tp_st: 0 Doc., 1 Ata, 2 Doc.+Ata, 3 Estranei
+    bool sospesi;
+    QList<std::pair<const char*, const char*>> con;  // document name, marital status word
+    QStringList senza;
+  } casi[] = {
+      {"docenti e ATA dell'anno",
+       "2024",
+       2,
+       false,
+       {{"DELL{ORTO_ROSANNA_Prova.rtf", "Coniugata"},
+        {"SCARAMUZZI_GIANFRANCE_Prova.rtf", "Celibe"},
+        {"MARINELLI_CHIARA_Prova.rtf", ""}},
+       {"TARTAGLION_LETIZIA_Prova.rtf", "VENTURINI_ORNELLA_Prova.rtf", "FERRANTE_ALDO_Prova.rtf"}},
+      {"solo ATA",
+       "2024",
+       1,
+       false,
+       {{"SCARAMUZZI_GIANFRANCE_Prova.rtf", "Celibe"}},
+       {"DELL{ORTO_ROSANNA_Prova.rtf", "MARINELLI_CHIARA_Prova.rtf", "VENTURINI_ORNELLA_Prova.rtf"}},
+      {"estranei",
+       "2024",
+       3,
+       false,
+       {{"TARTAGLION_LETIZIA_Prova.rtf", "Divorziata"}},
+       {"DELL{ORTO_ROSANNA_Prova.rtf", "SCARAMUZZI_GIANFRANCE_Prova.rtf"}},
+      {"sospesi",
+       "2024",
+       2,
+       true,
+       {{"VENTURINI_ORNELLA_Prova.rtf", "Separata"}},
+       {"DELL{ORTO_ROSANNA_Prova.rtf", "FERRANTE_ALDO_Prova.rtf"}},
+      {"l'anno dopo",
+       "2025",
+       0,
+       false,
+       {{"FERRANTE_ALDO_Prova.rtf", "Vedovo"}, {"MARINELLI_CHIARA_Prova.rtf", ""}},
+       {"DELL{ORTO_ROSANNA_Prova.rtf", "TARTAGLION_LETIZIA_Prova.rtf", "SCARAMUZZI_GIANFRANCE_Prova.rtf"}},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    QDir(documenti).removeRecursively();
+    QDir().mkpath(documenti);
+    QVDISTDO& f = apri();
+    f.Anno_Sc1.setText(QString::fromUtf8(c.anno));
+    f.Scelta_Anno();
+    ASSERT_TRUE(f.Tp_st(c.tipo).click());
+    f.Sospesi.setValue(c.sospesi ? 1 : 0);
+    f.Salva_File.setValue(1);
+    f.Leggi_Lista_Testi();
+    scegliModello(f, QStringLiteral("Prova.rtf"));
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_EQ(host().messageTexts(), QStringList());
+    const QStringList scritti = QDir(documenti).entryList(QDir::Files);
+    for (const auto& [nome, stato] : c.con) {
+      SCOPED_TRACE(nome);
+      ASSERT_TRUE(scritti.contains(QString::fromUtf8(nome)));
+      const QByteArray byte = leggi(documenti + QString::fromUtf8(nome));
+      const QString riga = platform::text::fromWindows1252(byte);
+      EXPECT_TRUE(
+          riga.contains(QLatin1Char(' ') + QString::fromUtf8(stato).leftJustified(15) + QLatin1Char('|')))
+          << byte.constData();
+    }
+    for (const QString& nome : c.senza) EXPECT_FALSE(scritti.contains(nome)) << nome.toStdString();
+    host().closeForm(f);
+  }
+}
+
+// An employee with two services of the year at two schools: with a school chosen, the service
+// there is the default one; the absences offered are those that end within the year.
+TEST_F(FinestraDocumentiDemo, ConUnaScuolaSceltaIlServizioPredefinitoEQuelloDiQuellaScuola) {
+  scriviModello("{\\rtf1 103########## 150####### 151####### 200####### 201#######|}\r\n");
+  QVDISTDO& f = apri();
+  f.Anno_Sc1.setText(QStringLiteral("2024"));
+  f.Scelta_Anno();
+  f.Cod_In.setText(QStringLiteral("DELL{"));
+  f.Cod_Fi.setText(QStringLiteral("DELL{"));
+  int scuola = -1;
+  for (int i = 0; i < f.Scuola_Sel.listCount(); ++i)
+    if (f.Scuola_Sel.list(i).endsWith(QLatin1String("PGMM812011"))) scuola = i;
+  ASSERT_GT(scuola, 0);
+  ASSERT_TRUE(f.Scuola_Sel.choose(scuola));
+  f.Salva_File.setValue(1);
+  f.Leggi_Lista_Testi();
+  scegliModello(f, QStringLiteral("Prova.rtf"));
+  QStringList servizi;
+  QStringList assenze;
+  // The service choice is closed: the default service stays; the first absence is chosen.
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [&](output::Input_Va& d) {
+    for (int i = 0; i < d.Lista_Righe.listCount(); ++i) servizi << d.Lista_Righe.list(i);
+    d.clickCloseBox();
+  });
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [&](output::Input_Va& d) {
+    for (int i = 0; i < d.Lista_Righe.listCount(); ++i) assenze << d.Lista_Righe.list(i);
+    d.Lista_Righe.choose(0);
+    d.CmdOk.click();
+  });
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList())
+      << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(servizi.size(), 2) << servizi.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(servizi.at(0).contains(QStringLiteral("PGEE812012")));
+  EXPECT_TRUE(servizi.at(1).contains(QStringLiteral("PGMM812011")));
+  // The absence that began in August and the one of February count; the one that ends in the
+  // next school year does not.
+  ASSERT_EQ(assenze.size(), 2) << assenze.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(assenze.at(0).contains(QStringLiteral("20/08/2024"))) << assenze.at(0).toStdString();
+  EXPECT_TRUE(assenze.at(1).contains(QStringLiteral("01/02/2025"))) << assenze.at(1).toStdString();
+  const QString documento = documenti + QStringLiteral("DELL{ORTO_ROSANNA_Prova.rtf");
+  EXPECT_EQ(leggi(documento),
+            QByteArray("{\\rtf1 DELL\\{ORTO     07/01/2025 30/06/2025 20/08/2024 10/09/2024|}\r\n"));
+  verificaDocumento(documento, modelli + QStringLiteral("Prova.rtf"), {QStringLiteral("DELL{ORTO")});
 }
 
 }  // namespace
