@@ -5,6 +5,7 @@
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "returns/monthly/qvstdm10.h"
+#include "returns/par_dm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
 #include "shell/login.h"
@@ -96,6 +97,13 @@ TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
   const shell::Voce_Menu& denunce =
       voce(QStringLiteral("&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));
   EXPECT_TRUE(menu.Abilitata(denunce));
+  // The year has no parameters: the dialog proposes the year before's; closed without "&Ok", the
+  // window does not open.
+  host().onModal<returns::ParDm10>(QStringLiteral("ParDm10"), [](returns::ParDm10& d) {
+    EXPECT_EQ(d.caption(), QStringLiteral("PARAMETRI PER INVII TELEMATICI ANNO 2024"));
+    EXPECT_EQ(d.Par_Gen(0).text(), QStringLiteral("0001"));
+    EXPECT_TRUE(d.clickCloseBox());
+  });
   host().answerMessage(platform::mb::Ok,
                        QStringLiteral("I parametri dell'anno 2024 non sono stati impostati"));
   menu.Esegui(denunce);

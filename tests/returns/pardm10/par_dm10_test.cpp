@@ -28,6 +28,11 @@ const QString kInformazione = QStringLiteral("informazione");
 class ParDm10Test : public support::TestConAmbiente {
  protected:
   void SetUp() override {
+    // Start from no year's parameters at all (the demo set-up writes the year before the demo's).
+    for (const QString& sezione : platform::ini::sections(file()))
+      if (sezione.startsWith(QStringLiteral("PARAMETRI PROCEDURA")))
+        for (const QString& chiave : platform::ini::keys(file(), sezione))
+          platform::ini::deleteKey(file(), sezione, chiave);
     esegui(QStringLiteral(
         "INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome) VALUES "
         "('9901', 'PGIC81900X', 'IC', 'Istituto Comprensivo Perugia')"));
@@ -165,7 +170,9 @@ TEST_F(ParDm10Test, NessunParametroInNessunoDeiDueAnni) {
   });
   EXPECT_FALSE(scritto);
   EXPECT_EQ(form, Parametri_Form());
-  EXPECT_TRUE(contenuto().isEmpty() || !contenuto().contains("PARAMETRI PROCEDURA"));
+  for (const QString& sezione : platform::ini::sections(file()))
+    if (sezione.startsWith(QStringLiteral("PARAMETRI PROCEDURA")))
+      EXPECT_TRUE(platform::ini::keys(file(), sezione).isEmpty()) << sezione.toStdString();
 }
 
 TEST_F(ParDm10Test, IlDicasteroPredefinitoEUnaImpostazione) {
