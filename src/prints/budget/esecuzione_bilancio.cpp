@@ -179,13 +179,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 
   const bool entrate = Test_E_U == Modo_Entrate;
   try {
-    // Every school and year: the filter chooses. Number first, then the rest of the key, so that
-    // equal numbers of several schools or years always come in the same order.
+    // The year typed, every school: the filter chooses (a record of another year never passes it).
+    // Number first, then the rest of the key, so that equal numbers of several schools or years
+    // always come in the same order.
     Gen = ambiente_.connessione().query(
-        entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc ORDER BY fi_acc_num, fs_acc_sc, fs_acc_anno, "
-                                 "fs_acc_annoc, fi_acc_prgcnt")
-                : QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_sc, fs_imp_anno, "
-                                 "fs_imp_annoc, fi_imp_prgcnt"));
+        entrate
+            ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, fs_acc_sc, "
+                             "fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
+            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, fs_imp_sc, "
+                             "fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
+        {Anno_Sel.text()});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
