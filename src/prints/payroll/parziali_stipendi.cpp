@@ -83,12 +83,15 @@ const QString kLiquidazioniAnno = QStringLiteral(
 // Inside a run, the rows of the pay summary from the employee's rows of the year, read once for the
 // run and kept while his summaries follow one another: those the summary's filter keeps, in their
 // order (a row whose columns cannot be read is kept, for the section to meet its error). Nullopt
-// when the run's read cannot answer (outside a run, another year, an employee it does not name).
+// when the run's read cannot answer (outside a run, another year, an employee it does not name) or
+// in a register.
 std::optional<platform::db::Recordset> dettagliDellaCorsa(QVSTSTST& f, bool liquidazioni,
                                                           const QVariant& dipendente,
                                                           const Chiave_Riepilogo& riepilogo) {
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   const QString anno = f.Anno_Sel.text();
+  // A register reads one employee at a time: his own reads are the short ones there.
+  if (!f.Tipo_Reg(0).value()) return std::nullopt;
   if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != anno) return std::nullopt;
   const QString id = platform::text::valueToText(dipendente);
   QVSTSTST::Dettagli_Dipendente& dettagli = f.Dettagli_Corsa[liquidazioni ? 1 : 0];
