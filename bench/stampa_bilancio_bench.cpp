@@ -21,6 +21,26 @@ void generaBilancio(platform::db::Connessione& c, int impegni, int anno) {
   for (const char* tabella : {"tb_cnt_imp", "tb_cnt_ipc", "tb_cnt_ord_pag", "tb_cnt_pcp", "tb_cnt_varimp"})
     c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
   const QList<int> sottoconti{1, 5, 8, 9, 12};
+  // Every school has the two activities and the accounts the rows name, as a real budget has.
+  for (const QString& scuola : scuole) {
+    c.execute(QStringLiteral("DELETE FROM tb_cnt_prgatt WHERE fs_prgatt_sc = ? AND fs_prgatt_aggr_id = 'A'"),
+              {scuola});
+    for (int attivita = 1; attivita <= 2; ++attivita)
+      c.execute(QStringLiteral("INSERT INTO tb_cnt_prgatt (fs_prgatt_sc, fs_prgatt_aggr_id, fi_prgatt_id, "
+                               "fs_prgatt_den, fs_prgatt_desc) VALUES (?, 'A', ?, ?, ?)"),
+                {scuola, attivita, QStringLiteral("Attività %1").arg(attivita),
+                 QStringLiteral("Funzionamento %1").arg(attivita)});
+    for (const int esercizio : {anno - 1, anno}) {
+      c.execute(QStringLiteral("DELETE FROM tb_cnt_pcon WHERE fs_pcon_anno = ? AND fs_pcon_sc = ? AND "
+                               "fs_pcon_eu = 'U' AND fi_pcon_aggr = 2 AND fi_pcon_voce = 1"),
+                {QString::number(esercizio), scuola});
+      for (const int sotto : QList<int>{0} + sottoconti)
+        c.execute(
+            QStringLiteral("INSERT INTO tb_cnt_pcon (fs_pcon_anno, fs_pcon_sc, fs_pcon_eu, fi_pcon_aggr, "
+                           "fi_pcon_voce, fi_pcon_svoce, fs_pcon_desc) VALUES (?, ?, 'U', 2, 1, ?, ?)"),
+            {QString::number(esercizio), scuola, sotto, QStringLiteral("Conto 2/1/%1").arg(sotto)});
+    }
+  }
   int mandato = 0;
   for (int i = 1; i <= impegni; ++i) {
     const QString scuola = scuole.at(i % scuole.size());
@@ -36,23 +56,25 @@ void generaBilancio(platform::db::Connessione& c, int impegni, int anno) {
                QStringLiteral("00000%1").arg(1 + i % 5), importo});
     for (int r = 0; r < 2; ++r) {
       const int sotto = sottoconti.at((i + r) % sottoconti.size());
-      c.execute(QStringLiteral(
-                    "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
-                    "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) "
-                    "VALUES (?, ?, ?, ?, ?, 'A', ?, 2, 1, ?, ?)"),
-                {scuola, esercizio, numero, i, esercizio, 1 + r, sotto, importo / 2});
+      c.execute(
+          QStringLiteral(
+              "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
+              "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) "
+              "VALUES (?, ?, ?, ?, ?, 'A', ?, 2, 1, ?, ?)"),
+          {scuola, esercizio, numero, i, esercizio, 1 + r, sotto, importo / 2});
       ++mandato;
-      c.execute(QStringLiteral(
-                    "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, "
-                    "fi_pag_prgcnt, fs_pag_annoc, fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_mod, "
-                    "fs_pag_stato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', '0')"),
-                {scuola, esercizio, mandato, numero, i, esercizio, data, QStringLiteral("Mandato %1").arg(mandato),
-                 importo / 2});
-      c.execute(QStringLiteral(
-                    "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
-                    "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES (?, ?, ?, ?, "
-                    "'A', ?, 2, 1, ?, ?)"),
-                {scuola, esercizio, mandato, i, 1 + r, sotto, importo / 2});
+      c.execute(
+          QStringLiteral("INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, "
+                         "fi_pag_prgcnt, fs_pag_annoc, fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_mod, "
+                         "fs_pag_stato) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, '1', '0')"),
+          {scuola, esercizio, mandato, numero, i, esercizio, data, QStringLiteral("Mandato %1").arg(mandato),
+           importo / 2});
+      c.execute(
+          QStringLiteral(
+              "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
+              "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES (?, ?, ?, ?, "
+              "'A', ?, 2, 1, ?, ?)"),
+          {scuola, esercizio, mandato, i, 1 + r, sotto, importo / 2});
     }
   }
   c.commitTrans();
@@ -85,15 +107,19 @@ void StampaBilancioImpegniMandati(benchmark::State& state) {
       state, host,
       [&] {
         benchmark::DoNotOptimize(
-            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ?"), {anno}) +
-            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_ipc WHERE fs_ipc_anno = ?"), {anno}) +
+            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ?"),
+                                    {anno}) +
+            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_ipc WHERE fs_ipc_anno = ?"),
+                                    {anno}) +
             bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_anno = ?"),
                                     {anno}) +
-            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_anno = ?"), {anno}));
+            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_anno = ?"),
+                                    {anno}));
       },
       [&] { form.CmdOk.click(); });
   std::printf(
-      "Stampa bilancio, impegni e mandati: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo < 5)\n",
+      "Stampa bilancio, impegni e mandati: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo < "
+      "5)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaBilancioImpegniMandati)

@@ -36,13 +36,21 @@ long Lettura_Codice::numeroErrore(int colonna) const {
   return errore ? errore->numero() : 0;
 }
 
-Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni)
-    : tutte_(std::move(tutte)), segni_(segni) {
+Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int chiavi)
+    : tutte_(std::move(tutte)), segni_(segni), chiavi_(chiavi) {
   QSet<QString> sparse;
   QString ultima;
-  const int primoCampo = 1 + segni_;
+  const int primoCampo = chiavi_ + segni_;
+  QVariantList parti;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
-    const QString chiave = platform::text::valueToText(tutte_.value(0));
+    QString chiave;
+    if (chiavi_ == 1) {
+      chiave = platform::text::valueToText(tutte_.value(0));
+    } else {
+      parti.clear();
+      for (int campo = 0; campo < chiavi_; ++campo) parti.append(tutte_.value(campo));
+      chiave = Chiave(parti);
+    }
     const bool nuova = riga == 0 || chiave != ultima;
     ultima = chiave;
     // Rows of a key that come apart cannot be given as one block: that owner is read on his own.
@@ -52,16 +60,26 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni)
     if (tutte_.value(primoCampo).isNull()) continue;
     voce[0].append(riga);
     for (int segno = 0; segno < segni_; ++segno)
-      if (tutte_.value(1 + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
+      if (tutte_.value(chiavi_ + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
   }
   for (const QString& chiave : sparse) indice_.remove(chiave);
+  divise_ = !sparse.isEmpty();
+}
+
+QString Righe_Per_Chiave::Chiave(const QVariantList& parti) {
+  QString chiave;
+  for (qsizetype i = 0; i < parti.size(); ++i) {
+    if (i > 0) chiave += QChar(0x1f);
+    chiave += platform::text::valueToText(parti.at(i));
+  }
+  return chiave;
 }
 
 platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno) const {
   const auto voce = indice_.constFind(chiave);
   QList<int> righe;
   if (voce != indice_.constEnd() && segno >= -1 && segno < segni_) righe = (*voce)[std::size_t(1 + segno)];
-  return tutte_.copy(righe, 1 + segni_);
+  return tutte_.copy(righe, chiavi_ + segni_);
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
@@ -86,6 +104,7 @@ Memo_Letture::Corsa::Corsa(platform::Ambiente& ambiente)
   if (esterna_) return;
   memo_.svuota();
   memo_.attivo_ = true;
+  ++memo_.corsa_;
 }
 
 Memo_Letture::Corsa::~Corsa() {
@@ -114,9 +133,9 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
 }
 
 const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessione, const QString& sql,
-                                            const QVariantList& valori, int segni) {
-  if (!attivo_) return nullptr;
-  QString chiave = sql;
+                                            const QVariantList& valori, int segni, int chiavi) {
+  if (!attivo_ || chiavi < 1) return nullptr;
+  QString chiave = QString::number(chiavi) + QChar(0x1f) + QString::number(segni) + QChar(0x1f) + sql;
   for (const QVariant& v : valori) chiave += QChar(0x1f) + platform::text::valueToText(v);
   const auto trovato = gruppi_.constFind(chiave);
   if (trovato != gruppi_.constEnd()) return trovato->get();
@@ -126,8 +145,8 @@ const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessio
     ++queryEseguite_;
     platform::db::Recordset tutte = connessione.query(sql, valori);
     // Fewer than a key, the marks and one field: not rows this memory can answer for.
-    if (tutte.fieldCount() >= 2 + segni)
-      gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte), segni);
+    if (tutte.fieldCount() >= chiavi + segni + 1)
+      gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte), segni, chiavi);
   } catch (const std::exception&) {
     // Kept as nothing: each owner's own read meets the error and reports it.
   }

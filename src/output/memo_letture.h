@@ -41,18 +41,24 @@ class Lettura_Codice {
   std::vector<Valore_Letto> valori_;
 };
 
-// The rows of one table grouped by their owner (a student, an employee), read by one query: each
-// owner's rows as the query gave them, and the parts of them that the query marked.
+// The rows of one table grouped by their owner (a student, an employee, a commitment), read by one
+// query: each owner's rows as the query gave them, and the parts of them that the query marked.
 class Righe_Per_Chiave {
  public:
-  // `tutte`: the owner's key as the first field, then `segni` marks (a number, not 0 for the rows a
-  // part takes: conditions the database judges, as it would in the owner's own query), then the
-  // table's fields; the rows of one key together. A row whose first table field is Null only names
-  // an owner without rows (an outer join).
-  explicit Righe_Per_Chiave(platform::db::Recordset tutte, int segni = 0);
+  // `tutte`: the owner's key in the first `chiavi` fields, then `segni` marks (a number, not 0 for
+  // the rows a part takes: conditions the database judges, as it would in the owner's own query),
+  // then the table's fields; the rows of one key together. A row whose first table field is Null
+  // only names an owner without rows (an outer join).
+  explicit Righe_Per_Chiave(platform::db::Recordset tutte, int segni = 0, int chiavi = 1);
+
+  // The key of an owner named by several fields, as the lookups below take it: the texts of the
+  // values, in the order of the key fields.
+  static QString Chiave(const QVariantList& parti);
 
   // Whether the query named this owner.
   bool conosce(const QString& chiave) const { return indice_.contains(chiave); }
+  // Whether the rows of some owner came apart, so that he is not known though the query named him.
+  bool divise() const { return divise_; }
   // A read-only recordset of the owner's rows (those of mark `segno`, all for -1) with the table's
   // fields, on the first; empty when there are none or the owner is not known.
   platform::db::Recordset righe(const QString& chiave, int segno = -1) const;
@@ -63,6 +69,8 @@ class Righe_Per_Chiave {
  private:
   platform::db::Recordset tutte_;
   int segni_;
+  int chiavi_;
+  bool divise_ = false;
   // Per owner: his rows, then those of each mark.
   QHash<QString, std::vector<QList<int>>> indice_;
 };
@@ -77,6 +85,9 @@ class Memo_Letture {
   void svuota();
   // How many queries it has run since it was made.
   int queryEseguite() const { return queryEseguite_; }
+  // The number of the run under way or last made, counted from 1 (0 before the first): what a
+  // caller keeps from the memory's answers is its own only within the run of that number.
+  int corsa() const { return corsa_; }
 
   // Keeps the answers from its making to its end; a run inside another shares the outer one.
   class Corsa {
@@ -103,7 +114,7 @@ class Memo_Letture {
   // kept. Nothing outside a run, or when the query cannot be run: the caller then reads each
   // owner's rows itself, and meets the error there.
   const Righe_Per_Chiave* righe(platform::db::Connessione& connessione, const QString& sql,
-                                const QVariantList& valori = {}, int segni = 0);
+                                const QVariantList& valori = {}, int segni = 0, int chiavi = 1);
 
   // Inside a run: true the first time `chiave` is asked, false afterwards until the run ends, so a
   // message about one code is told once per run. Outside a run always true.
@@ -115,6 +126,7 @@ class Memo_Letture {
   QHash<QString, std::shared_ptr<const Righe_Per_Chiave>> gruppi_;
   QSet<QString> viste_;
   int queryEseguite_ = 0;
+  int corsa_ = 0;
 };
 
 // The memory of the context's runs.

@@ -491,6 +491,28 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   previewToTheLastPage(kPayroll, QStringLiteral("STIPENDIO TABELLARE"));
 }
 
+// The payroll register of the year on the PDF printer: the landscape sheet taken, the file holds
+// the heading of the register and the sheet number.
+TEST_P(SuiteOnScreen, ThePayrollRegisterOnThePdfPrinterWritesItsHeading) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
+                  kPayroll);
+  choose(kPayroll, QStringLiteral("Registro Stipendi"));
+  choose(kPayroll, QStringLiteral("Stampa"));
+  d().click(kPayroll, kButton, QStringLiteral("OK"));
+  const QString question = QStringLiteral("Attenzione!");
+  const Tree asked = d().waitForWindow(question);
+  EXPECT_TRUE(asked.labels(asked.window(question)).contains(QStringLiteral("superiore a 132 caratteri")))
+      << asked.labels(asked.window(question)).toStdString();
+  d().click(question, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(question);
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("registro-stipendi.pdf"));
+  const QString content = saveThePdf(pdf);
+  EXPECT_TRUE(content.contains(QStringLiteral("Registro dei compensi liquidati"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Foglio n. 0001"))) << content.toStdString();
+  d().waitForWindow(kPayroll);
+}
+
 // The budget window of the expense side: its first built-in lists the demo's commitments of the
 // school and year of the work area (the seat 0005), the first of them on the first page.
 TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {

@@ -2,6 +2,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/decodifiche_bilancio.h"
+#include "prints/budget/letture_anno.h"
 #include "prints/budget/qvbistma.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -31,7 +32,8 @@ void QVBISTMA::Filtra_Accertamenti(int& salta) {
       const int sotto = int(shell::Valore_Iniziale(conto.mid(6, 3)));
       if (sotto != 0 && Gen.value(QStringLiteral("fi_acc_svoce")).toInt() != sotto) return;
     }
-    if (!Passa_Tipo_Data_Parola(t("fs_acc_riscont"), t("fd_acc_data"), t("fs_acc_desc"), t("fs_acc_debcre"))) return;
+    if (!Passa_Tipo_Data_Parola(t("fs_acc_riscont"), t("fd_acc_data"), t("fs_acc_desc"), t("fs_acc_debcre")))
+      return;
     salta = 0;
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente) shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
@@ -42,12 +44,19 @@ void QVBISTMA::Filtra_Accertamenti(int& salta) {
 
 double QVBISTMA::Leggi_Variazione_Accertamento() {
   try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_varac WHERE fs_varac_sc = ? AND fs_varac_anno = ? AND "
-                       "fi_varac_num = ? AND fi_varac_prgcnt = ? AND fs_varac_annoc = ?"),
-        {Gen.value(QStringLiteral("fs_acc_sc")), Gen.value(QStringLiteral("fs_acc_anno")),
-         Gen.value(QStringLiteral("fi_acc_num")), Gen.value(QStringLiteral("fi_acc_prgcnt")),
-         Gen.value(QStringLiteral("fs_acc_annoc"))});
+    auto memoria = Righe_Della_Corsa(letture_anno::Variazioni_Accertamenti(), letture_anno::Accertamenti(),
+                                     Chiave_Record());
+    // By amount, as the table's key gives them, so that the sum is always made the same way.
+    platform::db::Recordset rs =
+        memoria
+            ? std::move(*memoria)
+            : ambiente_.connessione().query(
+                  QStringLiteral("SELECT * FROM tb_cnt_varac WHERE fs_varac_sc = ? AND fs_varac_anno = ? AND "
+                                 "fi_varac_num = ? AND fi_varac_prgcnt = ? AND fs_varac_annoc = ? ORDER BY "
+                                 "fdc_varac_imp"),
+                  {Gen.value(QStringLiteral("fs_acc_sc")), Gen.value(QStringLiteral("fs_acc_anno")),
+                   Gen.value(QStringLiteral("fi_acc_num")), Gen.value(QStringLiteral("fi_acc_prgcnt")),
+                   Gen.value(QStringLiteral("fs_acc_annoc"))});
     double somma = 0;
     for (; !rs.eof(); rs.moveNext()) somma += rs.value(QStringLiteral("fdc_varac_imp")).toDouble();
     return somma;
@@ -91,9 +100,7 @@ double QVBISTMA::RigaDiStampa_da_Accertamenti(QString& riga, double importo) {
           break;
         case 10: valore = g("fs_acc_annull"); break;
         case 11: valore = g("fs_acc_riscont"); break;
-        case 13:
-          valore = Testo_Conto(g("fi_acc_aggr"), g("fi_acc_voce"), g("fi_acc_svoce"));
-          break;
+        case 13: valore = Testo_Conto(g("fi_acc_aggr"), g("fi_acc_voce"), g("fi_acc_svoce")); break;
         case 15: tipo = Tipo::Numero; break;
         case 16: Leggi_Id_Creditore(*this, g("fs_acc_debcre"), QStringLiteral("D"), valore, 0); break;
         case 18: {

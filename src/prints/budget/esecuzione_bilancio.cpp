@@ -6,6 +6,7 @@
 #include "platform/errors/errore.h"
 #include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/intestazione_bilancio.h"
+#include "prints/budget/letture_anno.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/budget/selezioni_bilancio.h"
 #include "shell/date.h"
@@ -178,13 +179,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 
   const bool entrate = Test_E_U == Modo_Entrate;
   try {
-    // Every school and year: the filter chooses. Number first, then the rest of the key, so that
-    // equal numbers of several schools or years always come in the same order.
+    // The year typed, every school: the filter chooses (a record of another year never passes it).
+    // Number first, then the rest of the key, so that equal numbers of several schools or years
+    // always come in the same order.
     Gen = ambiente_.connessione().query(
-        entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc ORDER BY fi_acc_num, fs_acc_sc, fs_acc_anno, "
-                                 "fs_acc_annoc, fi_acc_prgcnt")
-                : QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_sc, fs_imp_anno, "
-                                 "fs_imp_annoc, fi_imp_prgcnt"));
+        entrate
+            ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, fs_acc_sc, "
+                             "fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
+            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, fs_imp_sc, "
+                             "fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
+        {Anno_Sel.text()});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
@@ -354,7 +358,8 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
     if (Annullati.value() == 1 && stato == 0) return;
     if (C_R(0).value() && t("fs_imp_annoc") != t("fs_imp_anno")) return;
     if (C_R(1).value() && t("fs_imp_annoc") == t("fs_imp_anno")) return;
-    if (!Passa_Tipo_Data_Parola(t("fs_imp_impcont"), t("fd_imp_data"), t("fs_imp_desc"), t("fs_imp_debcre"))) return;
+    if (!Passa_Tipo_Data_Parola(t("fs_imp_impcont"), t("fd_imp_data"), t("fs_imp_desc"), t("fs_imp_debcre")))
+      return;
     salta = 0;
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente) shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
@@ -363,9 +368,45 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
   }
 }
 
+std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const QString& righe,
+                                                                   const QString& records,
+                                                                   const QVariantList& chiave) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente_);
+  if (!memo.attivo()) return std::nullopt;
+  // A Null part matches no row in the record's own read; its text would not tell it from "".
+  for (const QVariant& parte : chiave)
+    if (parte.isNull()) return std::nullopt;
+  const QVariantList anno{Anno_Sel.text()};
+  const int parti = int(chiave.size());
+  const output::Righe_Per_Chiave* tutte = memo.righe(ambiente_.connessione(), righe, anno, 0, parti);
+  if (tutte == nullptr) return std::nullopt;
+  const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
+  if (tutte->conosce(nome)) return tutte->righe(nome);
+  // Not among the rows: a record of the year has none, unless its rows came apart.
+  if (tutte->divise()) return std::nullopt;
+  if (records.isEmpty()) return tutte->righe(nome);
+  const output::Righe_Per_Chiave* nomi = memo.righe(ambiente_.connessione(), records, anno, 0, parti);
+  if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
+  return tutte->righe(nome);
+}
+
+QVariantList QVBISTMA::Chiave_Record() const {
+  const bool entrate = Test_E_U == Modo_Entrate;
+  QVariantList chiave;
+  for (const char* colonna : entrate ? letture_anno::Chiave_Accertamento : letture_anno::Chiave_Impegno)
+    chiave.append(Gen.value(QString::fromLatin1(colonna)));
+  return chiave;
+}
+
 void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
   salta = 1;
   try {
+    if (auto righe =
+            Righe_Della_Corsa(letture_anno::Righe_Impegni(), letture_anno::Impegni(), Chiave_Record())) {
+      Det = std::move(*righe);
+      if (!Det.eof()) salta = 0;
+      return;
+    }
     // In code order: project, then account, so that a commitment's lines always come the same way.
     Det = ambiente_.connessione().query(
         QStringLiteral(
@@ -421,12 +462,19 @@ void QVBISTMA::Filtra_Dettagli_Impegni(int& salta) {
 
 double QVBISTMA::Leggi_Variazione_A_Residui() {
   try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_varimp WHERE fs_varimp_sc = ? AND fs_varimp_anno = ? AND "
-                       "fi_varimp_num = ? AND fi_varimp_prgcnt = ? AND fs_varimp_annoc = ?"),
-        {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
-         Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
-         Gen.value(QStringLiteral("fs_imp_annoc"))});
+    auto memoria =
+        Righe_Della_Corsa(letture_anno::Variazioni_Impegni(), letture_anno::Impegni(), Chiave_Record());
+    // By amount, as the table's key gives them, so that the sum is always made the same way.
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente_.connessione().query(
+                      QStringLiteral(
+                          "SELECT * FROM tb_cnt_varimp WHERE fs_varimp_sc = ? AND fs_varimp_anno = ? AND "
+                          "fi_varimp_num = ? AND fi_varimp_prgcnt = ? AND fs_varimp_annoc = ? ORDER BY "
+                          "fdc_varimp_imp"),
+                      {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
+                       Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
+                       Gen.value(QStringLiteral("fs_imp_annoc"))});
     double somma = 0;
     for (; !rs.eof(); rs.moveNext()) somma += rs.value(QStringLiteral("fdc_varimp_imp")).toDouble();
     return somma;
@@ -471,9 +519,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 10: c = {g("fs_imp_stato")}; break;
         case 11: c = {g("fs_imp_impcont")}; break;
         case 12: c = {d("fs_ipc_aggr_id") + d("fi_ipc_prgatt_id")}; break;
-        case 13:
-          c = {Testo_Conto(d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce"))};
-          break;
+        case 13: c = {Testo_Conto(d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce"))}; break;
         case 14: c = {d("fs_ipc_note")}; break;
         case 15:
           importoConto =

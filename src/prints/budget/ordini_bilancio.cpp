@@ -4,6 +4,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/decodifiche_bilancio.h"
+#include "prints/budget/letture_anno.h"
 #include "prints/budget/qvbistma.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -32,8 +33,8 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
       Br == QLatin1String("|") && output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File
           ? QStringLiteral("/")
           : QStringLiteral("|");
-  return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) + unione +
-         svoce.rightJustified(3, QLatin1Char(' '));
+  return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) +
+         unione + svoce.rightJustified(3, QLatin1Char(' '));
 }
 
 // ---- Reading and filtering the orders -------------------------------------------------------------
@@ -41,9 +42,16 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
 void QVBISTMA::Leggi_Mandati(int& salta) {
   salta = 1;
   try {
+    if (auto righe =
+            Righe_Della_Corsa(letture_anno::Mandati_Impegni(), letture_anno::Impegni(), Chiave_Record())) {
+      Man = std::move(*righe);
+      if (!Man.eof()) salta = 0;
+      return;
+    }
     Man = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_nimp = ? "
-                       "AND fi_pag_prgcnt = ? AND fs_pag_annoc = ? ORDER BY fi_pag_num"),
+        QStringLiteral(
+            "SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_nimp = ? "
+            "AND fi_pag_prgcnt = ? AND fs_pag_annoc = ? ORDER BY fi_pag_num"),
         {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
          Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
          Gen.value(QStringLiteral("fs_imp_annoc"))});
@@ -57,10 +65,24 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
 void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
   salta = 1;
   try {
+    const auto m = [this](const char* colonna) { return Man.value(QString::fromLatin1(colonna)); };
+    const auto d = [this](const char* colonna) { return Det.value(QString::fromLatin1(colonna)); };
+    const auto testo = [](const QVariant& v) {
+      return v.isNull() ? v : QVariant(letture_anno::Chiave_Maiuscola(v.toString()));
+    };
+    if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), QString(),
+                                       {testo(m("fs_pag_sc")), testo(m("fs_pag_anno")), m("fi_pag_num"),
+                                        m("fi_pag_prgcnt"), testo(d("fs_ipc_aggr_id")), d("fi_ipc_prgatt_id"),
+                                        d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce")})) {
+      Dtm = std::move(*righe);
+      if (!Dtm.eof()) salta = 0;
+      return;
+    }
     Dtm = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
-                       "fi_pcp_prgcnt = ? AND fs_pcp_aggr_id = ? AND fi_pcp_prgatt_id = ? AND fi_pcp_aggr = ? "
-                       "AND fi_pcp_voce = ? AND fi_pcp_svoce = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
+            "fi_pcp_prgcnt = ? AND fs_pcp_aggr_id = ? AND fi_pcp_prgatt_id = ? AND fi_pcp_aggr = ? "
+            "AND fi_pcp_voce = ? AND fi_pcp_svoce = ?"),
         {Man.value(QStringLiteral("fs_pag_sc")), Man.value(QStringLiteral("fs_pag_anno")),
          Man.value(QStringLiteral("fi_pag_num")), Man.value(QStringLiteral("fi_pag_prgcnt")),
          Det.value(QStringLiteral("fs_ipc_aggr_id")), Det.value(QStringLiteral("fi_ipc_prgatt_id")),
@@ -80,9 +102,16 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
 void QVBISTMA::Leggi_Reversali(int& salta) {
   salta = 1;
   try {
+    if (auto righe = Righe_Della_Corsa(letture_anno::Reversali_Accertamenti(), letture_anno::Accertamenti(),
+                                       Chiave_Record())) {
+      Rev = std::move(*righe);
+      if (!Rev.eof()) salta = 0;
+      return;
+    }
     Rev = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_ris WHERE fs_ris_sc = ? AND fs_ris_anno = ? AND fi_ris_nacc = ? AND "
-                       "fi_ris_prgcnt = ? AND fs_ris_annoc = ? ORDER BY fi_ris_num"),
+        QStringLiteral(
+            "SELECT * FROM tb_cnt_ris WHERE fs_ris_sc = ? AND fs_ris_anno = ? AND fi_ris_nacc = ? AND "
+            "fi_ris_prgcnt = ? AND fs_ris_annoc = ? ORDER BY fi_ris_num"),
         {Gen.value(QStringLiteral("fs_acc_sc")), Gen.value(QStringLiteral("fs_acc_anno")),
          Gen.value(QStringLiteral("fi_acc_num")), Gen.value(QStringLiteral("fi_acc_prgcnt")),
          Gen.value(QStringLiteral("fs_acc_annoc"))});
@@ -101,7 +130,8 @@ bool QVBISTMA::Parola_Su_Ordini() const {
 
 // The tests of the free filter that payment and collection orders share: the word, the payment or
 // collection mode (an order without one never matches) and the financing ("NN" for none).
-bool QVBISTMA::Passa_Filtro_Ordine(const QVariant& descrizione, const QVariant& modo, const QVariant& finanziamento) {
+bool QVBISTMA::Passa_Filtro_Ordine(const QVariant& descrizione, const QVariant& modo,
+                                   const QVariant& finanziamento) {
   const QString filtro = Filtro_Su_Descr.text();
   if (filtro.isEmpty()) return true;
   switch (Filtro_su.listIndex()) {
@@ -124,11 +154,13 @@ void QVBISTMA::Filtra_Mandati(int& salta) {
     const QString filtro = Filtro_Su_Descr.text();
     const QVariant organo = Man.value(QStringLiteral("fs_pag_orgd_id"));
     const QVariant nota = Man.value(QStringLiteral("fs_pag_nota"));
-    if (!filtro.isEmpty() && Filtro_su.listIndex() == 4 && !organo.isNull() && organo.toString() != filtro) return;
+    if (!filtro.isEmpty() && Filtro_su.listIndex() == 4 && !organo.isNull() && organo.toString() != filtro)
+      return;
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 5 &&
         (nota.isNull() || !nota.toString().toUpper().contains(filtro.toUpper())))
       return;
-    if (!Passa_Filtro_Ordine(Man.value(QStringLiteral("fs_pag_desc")), Man.value(QStringLiteral("fs_pag_mod")),
+    if (!Passa_Filtro_Ordine(Man.value(QStringLiteral("fs_pag_desc")),
+                             Man.value(QStringLiteral("fs_pag_mod")),
                              Man.value(QStringLiteral("fs_pag_TpFin"))))
       return;
     salta = 0;
@@ -144,7 +176,8 @@ void QVBISTMA::Filtra_Reversali(int& salta) {
   salta = 1;
   try {
     if (!Rev.isOpen() || Rev.eof()) return;
-    if (!Passa_Filtro_Ordine(Rev.value(QStringLiteral("fs_ris_desc")), Rev.value(QStringLiteral("fs_ris_mod")),
+    if (!Passa_Filtro_Ordine(Rev.value(QStringLiteral("fs_ris_desc")),
+                             Rev.value(QStringLiteral("fs_ris_mod")),
                              Rev.value(QStringLiteral("fs_ris_TpFin"))))
       return;
     salta = 0;
@@ -169,7 +202,8 @@ void QVBISTMA::Emetti_Riga(QString& riga, const std::array<double, 4>& importi, 
 
 bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi, const QString& chiave) {
   const bool entrate = Test_E_U == Modo_Entrate;
-  const QString nomeSub = entrate ? QStringLiteral("RigaDiStampa_da_Reversali") : QStringLiteral("RigaDiStampa_da_Mandati");
+  const QString nomeSub =
+      entrate ? QStringLiteral("RigaDiStampa_da_Reversali") : QStringLiteral("RigaDiStampa_da_Mandati");
   const qsizetype parte = riga.size();
   const QString parteRecord = riga;
   platform::db::Recordset& ordini = entrate ? Rev : Man;
@@ -265,7 +299,8 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
           break;
         case 10: valore = m("fs_pag_stato"); break;
         case 11:
-          valore = m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
+          valore = m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") +
+                   m("fs_pag_cin2");
           break;
         case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
         case 13: valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce")); break;
@@ -277,8 +312,8 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
           break;
         case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
         case 17:
-          Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0,
-                            valore, Gen.text(QStringLiteral("fs_imp_sc")));
+          Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(),
+                            0, valore, Gen.text(QStringLiteral("fs_imp_sc")));
           break;
         case 18: {
           QString lato;

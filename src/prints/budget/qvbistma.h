@@ -13,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -404,6 +405,15 @@ class QVBISTMA : public platform::Form {
   void Filtra_Impegni(int& salta);
   bool Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
                               const QString& debitoreCreditore);
+  // Inside a run: the rows of the record named by the values `chiave`, from the read of rows
+  // `righe` of the year typed, kept for the run, with the read of records `records` for a record
+  // without rows, none when the read of rows names every row the record can have (see
+  // letture_anno.h); nullopt when they cannot answer for the record, which is then read on its own.
+  std::optional<platform::db::Recordset> Righe_Della_Corsa(const QString& righe, const QString& records,
+                                                           const QVariantList& chiave);
+  // The key of the current commitment or assessment: school, year, number, progressive and
+  // competence year.
+  QVariantList Chiave_Record() const;
   void Leggi_Lista_Dettaglio_Impegni(int& salta);
   void Filtra_Dettagli_Impegni(int& salta);
   double Leggi_Variazione_A_Residui();

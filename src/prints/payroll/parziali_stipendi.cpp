@@ -13,6 +13,7 @@
 #include "shell/numeri.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace prints::payroll {
@@ -57,6 +58,67 @@ bool zero(const QVariant& v) {
   return !v.isNull() && v.toDouble() == 0.0;
 }
 
+// The filter columns of a salary-item or settlement row.
+Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, bool liquidazioni) {
+  const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
+  return liquidazioni ? Riga_Dettaglio{v("fs_rsp_anno"),    v("fs_rsp_mese"),   v("fs_rsp_istl_id"),
+                                       v("fs_rsp_strl_id"), v("fdc_rsp_netto"), v("fdc_rsp_n_irp")}
+                      : Riga_Dettaglio{v("fs_rpvo_anno"),    v("fs_rpvo_mese"), v("fs_rpvo_ist_liq"),
+                                       v("fs_rpvo_strl_id"), v("fdc_rpvo_imp"), v("fdc_rpvo_imp_rid")};
+}
+
+// Every employee with pay summaries in the year typed, with the rows of the year that his own
+// read asks for, in the same order: salary items of the year or of no year, settlements of the year.
+const QString kVociAnno = QStringLiteral(
+    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
+    "?) "
+    "d LEFT JOIN tb_sti_rsp_voci v ON v.fs_rpvo_dip_id = d.fs_rst_dip_id AND (v.fs_rpvo_anno = ? OR "
+    "v.fs_rpvo_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rpvo_voce_id, v.fi_rpvo_id");
+const QString kLiquidazioniAnno = QStringLiteral(
+    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
+    "?) "
+    "d LEFT JOIN tb_sti_rsp_mas v ON v.fs_rsp_dip_id = d.fs_rst_dip_id AND v.fs_rsp_anno = ? ORDER BY "
+    "d.fs_rst_dip_id, v.fs_rsp_mese, v.fs_rsp_liq_id, v.fi_rsp_id");
+
+// Inside a run, the rows of the pay summary from the employee's rows of the year, read once for the
+// run and kept while his summaries follow one another: those the summary's filter keeps, in their
+// order (a row whose columns cannot be read is kept, for the section to meet its error). Nullopt
+// when the run's read cannot answer (outside a run, another year, an employee it does not name) or
+// in a register.
+std::optional<platform::db::Recordset> dettagliDellaCorsa(QVSTSTST& f, bool liquidazioni,
+                                                          const QVariant& dipendente,
+                                                          const Chiave_Riepilogo& riepilogo) {
+  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
+  const QString anno = f.Anno_Sel.text();
+  // A register reads one employee at a time: his own reads are the short ones there.
+  if (!f.Tipo_Reg(0).value()) return std::nullopt;
+  if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != anno) return std::nullopt;
+  const QString id = platform::text::valueToText(dipendente);
+  QVSTSTST::Dettagli_Dipendente& dettagli = f.Dettagli_Corsa[liquidazioni ? 1 : 0];
+  if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
+    dettagli = {};
+    const output::Righe_Per_Chiave* tutte =
+        memo.righe(f.ambiente().connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno, {anno, anno});
+    if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
+    dettagli.righe = tutte->righe(id);
+    for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
+      try {
+        dettagli.filtri.push_back(dettaglio(dettagli.righe, liquidazioni));
+        dettagli.letti.push_back(true);
+      } catch (const std::exception&) {
+        dettagli.filtri.push_back({});
+        dettagli.letti.push_back(false);
+      }
+    }
+    dettagli.corsa = memo.corsa();
+    dettagli.dipendente = id;
+  }
+  QList<int> tenute;
+  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i)
+    if (!dettagli.letti[i] || !Riga_Esclusa(dettagli.filtri[i], riepilogo)) tenute.append(int(i));
+  return dettagli.righe.copy(tenute);
+}
+
 }  // namespace
 
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice) {
@@ -88,9 +150,9 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
   const bool liquidazioni = codici.front() >= 7;
   const bool conguaglio = f.Conguaglio.isTicked();
   const qsizetype L = Riga.size();
-  const Chiave_Riepilogo riepilogo{f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
-                                   f.Gen.text(QStringLiteral("fs_rst_istl_id")),
-                                   f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+  const Chiave_Riepilogo riepilogo{
+      f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
+      f.Gen.text(QStringLiteral("fs_rst_istl_id")), f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
   const QVariant dipendente = f.Gen.value(QStringLiteral("fs_rst_dip_id"));
   int numeroRiga = 0;
 
@@ -98,7 +160,9 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
   try {
     // Only the rows that can pass the filter: those of the summary's month, school and structure,
     // and those that leave one of them Null.
-    if (liquidazioni)
+    if (auto righe = dettagliDellaCorsa(f, liquidazioni, dipendente, riepilogo))
+      rs = std::move(*righe);
+    else if (liquidazioni)
       rs = ambiente.connessione().query(
           QStringLiteral("SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? AND "
                          "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
@@ -114,8 +178,8 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
           {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(
-        ambiente, liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : QStringLiteral("Leggi_Voci_Ritributive"),
-        e);
+        ambiente,
+        liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : QStringLiteral("Leggi_Voci_Ritributive"), e);
     if (rs.isOpen()) rs.close();
     --f.PrRiga;
     Riga.clear();
@@ -125,16 +189,11 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
   for (; !rs.eof(); rs.moveNext()) {
     bool esclusa = true;
     try {
-      const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
-      const Riga_Dettaglio dettaglio =
-          liquidazioni ? Riga_Dettaglio{v("fs_rsp_anno"), v("fs_rsp_mese"), v("fs_rsp_istl_id"),
-                                        v("fs_rsp_strl_id"), v("fdc_rsp_netto"), v("fdc_rsp_n_irp")}
-                       : Riga_Dettaglio{v("fs_rpvo_anno"), v("fs_rpvo_mese"), v("fs_rpvo_ist_liq"),
-                                        v("fs_rpvo_strl_id"), v("fdc_rpvo_imp"), v("fdc_rpvo_imp_rid")};
-      esclusa = Riga_Esclusa(dettaglio, riepilogo);
+      esclusa = Riga_Esclusa(dettaglio(rs, liquidazioni), riepilogo);
     } catch (const platform::Errore& e) {
       shell::Mostra_Errore_Sub(
-          ambiente, liquidazioni ? QStringLiteral("filtra_Liquidazioni") : QStringLiteral("filtra_Voci_Retrib"), e);
+          ambiente,
+          liquidazioni ? QStringLiteral("filtra_Liquidazioni") : QStringLiteral("filtra_Voci_Retrib"), e);
     }
     if (esclusa) continue;
 
@@ -281,7 +340,8 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
       linea = S;
     else
       linea.chop(7);
-    const QString voce = Leggi_Id_Voce_Retrib(ambiente, QStringLiteral("%1").arg(t.codice, 4, 10, QLatin1Char('0')));
+    const QString voce =
+        Leggi_Id_Voce_Retrib(ambiente, QStringLiteral("%1").arg(t.codice, 4, 10, QLatin1Char('0')));
     linea += QStringLiteral("Totale ") + output::FormattaStringa(ambiente, voce, 0, larghezza(0)) + f.Br;
     linea += importo(t.importo, 1);
     if (conRiduzione) linea += importo(t.riduzione, 3);

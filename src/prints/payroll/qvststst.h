@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "prints/payroll/estensioni_stipendi.h"
 #include "prints/payroll/letture_stipendi.h"
+#include "prints/payroll/sezioni_stipendi.h"
 
 #include <QString>
 
@@ -339,6 +340,16 @@ class QVSTSTST : public platform::Form {
   // The salary-item and settlement rows of the pay summary being printed.
   platform::db::Recordset voci;
   platform::db::Recordset Liq;
+  // The salary-item (0) and settlement (1) rows of the employee last printed, as a run's memory
+  // gave them, with what the filter of a pay summary reads of each; for that run and employee only.
+  struct Dettagli_Dipendente {
+    int corsa = 0;
+    QString dipendente;
+    platform::db::Recordset righe;
+    std::vector<Riga_Dettaglio> filtri;
+    std::vector<bool> letti;
+  };
+  std::array<Dettagli_Dipendente, 2> Dettagli_Corsa;
 
   // The withholdings by their number, and the codes that could not be numbered.
   Elenco_Ritenute Lista_Ritenute{};

@@ -141,6 +141,54 @@ TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
             QStringList({"1=a", "2=b"}));
 }
 
+TEST_F(MemoLetture, AnOwnerNamedBySeveralFieldsIsFoundByTheirValues) {
+  const Memo_Letture::Corsa corsa(ambiente());
+  // Each row of a person under his person and number: P1 has two, P2 none.
+  const output::Righe_Per_Chiave* righe = memo.righe(
+      ambiente().connessione(),
+      QStringLiteral(
+          "SELECT k.persona, k.progr, r.* FROM (SELECT p.id AS persona, n.progr FROM prova_persone p, "
+          "(SELECT 1 AS progr UNION SELECT 2) n) k LEFT JOIN prova_righe r ON r.persona = k.persona "
+          "AND r.progr = k.progr ORDER BY k.persona, k.progr"),
+      {}, 0, 2);
+  ASSERT_NE(righe, nullptr);
+  EXPECT_FALSE(righe->divise());
+  const auto chiave = [](const char* persona, const QVariant& progr) {
+    return output::Righe_Per_Chiave::Chiave({QString::fromLatin1(persona), progr});
+  };
+  EXPECT_EQ(valori(righe->righe(chiave("P1", 2))), QStringList({"2=b"}));
+  EXPECT_EQ(valori(righe->righe(chiave("P1", 1))), QStringList({"1=a"}));
+  EXPECT_TRUE(righe->conosce(chiave("P2", 1)));
+  EXPECT_TRUE(righe->righe(chiave("P2", 1)).eof());
+  EXPECT_EQ(righe->righe(chiave("P1", 1)).fieldCount(), 3);
+  // Neither the first field alone nor the fields run together name an owner.
+  EXPECT_FALSE(righe->conosce(QStringLiteral("P1")));
+  EXPECT_FALSE(righe->conosce(QStringLiteral("P11")));
+  EXPECT_FALSE(righe->conosce(chiave("P1", 3)));
+  // The same query with a key of one field is another read.
+  const int prima = memo.queryEseguite();
+  EXPECT_NE(memo.righe(ambiente().connessione(), QStringLiteral("SELECT persona, r.* FROM prova_righe r"), {},
+                       0, 1),
+            nullptr);
+  EXPECT_NE(memo.righe(ambiente().connessione(), QStringLiteral("SELECT persona, r.* FROM prova_righe r"), {},
+                       0, 2),
+            nullptr);
+  EXPECT_EQ(memo.queryEseguite() - prima, 2);
+}
+
+TEST_F(MemoLetture, EachRunHasItsOwnNumber) {
+  const int prima = memo.corsa();
+  {
+    const Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(memo.corsa(), prima + 1);
+    const Memo_Letture::Corsa interna(ambiente());
+    EXPECT_EQ(memo.corsa(), prima + 1);
+  }
+  EXPECT_EQ(memo.corsa(), prima + 1);
+  const Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(memo.corsa(), prima + 2);
+}
+
 TEST_F(MemoLetture, AQueryThatFailsLeavesTheOwnersToTheirOwnReads) {
   const Memo_Letture::Corsa corsa(ambiente());
   const QString sbagliata =
@@ -160,6 +208,7 @@ TEST_F(MemoLetture, AnOwnerWhoseRowsComeApartIsLeftToHisOwnRead) {
                  QStringLiteral("SELECT persona, valore FROM prova_righe ORDER BY progr, valore"));
   ASSERT_NE(righe, nullptr);
   // P3 (Null), P1 "a", PX "orfana", then P1 "b" again.
+  EXPECT_TRUE(righe->divise());
   EXPECT_FALSE(righe->conosce(QStringLiteral("P1")));
   EXPECT_TRUE(righe->conosce(QStringLiteral("PX")));
   EXPECT_EQ(righe->righe(QStringLiteral("PX")).text(QStringLiteral("valore")), QStringLiteral("orfana"));

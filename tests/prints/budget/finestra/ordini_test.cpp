@@ -1,5 +1,6 @@
 #include "../prova_bilancio.h"
 
+#include "output/memo_letture.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
 
@@ -43,7 +44,8 @@ class OrdiniBilancio : public ProvaBilancio {
         "fs_pag_nota, fs_pag_stato) VALUES ('0001', ?, ?, 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, '0')");
     const QString pcp = QStringLiteral(
         "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
-        "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, ?, ?, "
+        "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, ?, "
+        "?, "
         "?, ?, ?, ?)");
     const QVariant nulla;
     esegui(pag, {a, 10, a, QDate(2024, 3, 10), "PRIMO", 300.0, "1", "ST", "0001", "NOTA UNO"});
@@ -61,14 +63,17 @@ class OrdiniBilancio : public ProvaBilancio {
       esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
     const QString a = anno();
     const QString acc = QStringLiteral(
-        "INSERT INTO tb_cnt_acc (fs_acc_sc, fs_acc_anno, fi_acc_num, fi_acc_prgcnt, fs_acc_annoc, fd_acc_data, "
+        "INSERT INTO tb_cnt_acc (fs_acc_sc, fs_acc_anno, fi_acc_num, fi_acc_prgcnt, fs_acc_annoc, "
+        "fd_acc_data, "
         "fs_acc_desc, fs_acc_debcre, fdc_acc_imp, fi_acc_aggr, fi_acc_voce, fi_acc_svoce, fs_acc_annull, "
         "fs_acc_riscont) VALUES ('0001', ?, ?, 1, ?, ?, ?, '000013', ?, 5, 2, 3, '0', '0')");
     esegui(acc, {a, 1, a, QDate(2024, 2, 1), "CONTRIBUTI", 900.0});
     esegui(acc, {a, 2, a, QDate(2024, 2, 2), "SENZA REVERSALI", 50.0});
     const QString ris = QStringLiteral(
-        "INSERT INTO tb_cnt_ris (fs_ris_sc, fs_ris_anno, fi_ris_num, fi_ris_nacc, fi_ris_prgcnt, fs_ris_annoc, "
-        "fd_ris_data, fs_ris_desc, fdc_ris_imp, fs_ris_mod, fs_ris_TpFin, fs_ris_stato) VALUES ('0001', ?, ?, 1, "
+        "INSERT INTO tb_cnt_ris (fs_ris_sc, fs_ris_anno, fi_ris_num, fi_ris_nacc, fi_ris_prgcnt, "
+        "fs_ris_annoc, "
+        "fd_ris_data, fs_ris_desc, fdc_ris_imp, fs_ris_mod, fs_ris_TpFin, fs_ris_stato) VALUES ('0001', ?, "
+        "?, 1, "
         "1, ?, ?, ?, ?, ?, ?, '0')");
     const QVariant nulla;
     esegui(ris, {a, 20, a, QDate(2024, 3, 1), "RATA UNO", 400.0, "1", "SN"});
@@ -89,6 +94,70 @@ class OrdiniBilancio : public ProvaBilancio {
   }
 };
 
+// Inside a run the account rows, orders, order rows and residue variations of each commitment come
+// from reads of the year kept for the run: each commitment gets what its own reads give it, in the
+// same order, also an order number that pays two commitments, an order row whose project letter is
+// stored in small letters (the database compares it without regard to case) and a commitment
+// without orders; a change made during the run is not seen by it.
+TEST_F(OrdiniBilancio, InUnaCorsaOgniImpegnoHaLeRigheDelleSueLetture) {
+  preparaMandati();
+  const QString a = anno();
+  esegui(QStringLiteral(
+             "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
+             "fs_pag_annoc, fdc_pag_imp, fs_pag_stato) VALUES ('0001', ?, 10, 2, 1, ?, 50, '0')"),
+         {a, a});
+  esegui(QStringLiteral(
+             "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
+             "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, "
+             "10, 1, 'A', 1, 1, 2, 0, 50)"),
+         {a});
+  esegui(QStringLiteral("UPDATE tb_cnt_pcp SET fs_pcp_aggr_id = 'a' WHERE fi_pcp_num = 11"));
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(a);
+  const auto letture = [&] {
+    QStringList v;
+    f.Gen = ambiente().connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_annoc"));
+    for (; !f.Gen.eof(); f.Gen.moveNext()) {
+      const QString impegno = f.Gen.text(QStringLiteral("fi_imp_num"));
+      int salta = 0;
+      f.Leggi_Lista_Dettaglio_Impegni(salta);
+      for (; salta == 0 && !f.Det.eof(); f.Det.moveNext()) {
+        v << impegno + QStringLiteral(" riga ") + f.Det.text(QStringLiteral("fs_ipc_aggr_id")) +
+                 f.Det.text(QStringLiteral("fi_ipc_svoce"));
+        int nessuno = 0;
+        f.Leggi_Mandati(nessuno);
+        for (; nessuno == 0 && !f.Man.eof(); f.Man.moveNext()) {
+          int senza = 0;
+          f.Leggi_Lista_Dettagli_Mandati(senza);
+          v << impegno + QStringLiteral(" mandato ") + f.Man.text(QStringLiteral("fi_pag_num")) +
+                   (senza == 0 ? QStringLiteral(" ") + f.Dtm.text(QStringLiteral("fs_pcp_aggr_id")) +
+                                     f.Dtm.text(QStringLiteral("fdc_pcp_imp"))
+                               : QStringLiteral(" -"));
+        }
+      }
+      v << impegno + QStringLiteral(" residuo ") + QString::number(f.Leggi_Variazione_A_Residui());
+    }
+    return v;
+  };
+  const QStringList proprie = letture();
+  EXPECT_TRUE(proprie.contains(QStringLiteral("1 mandato 11 a150")))
+      << proprie.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(proprie.contains(QStringLiteral("2 mandato 10 A50")))
+      << proprie.join(QLatin1Char('\n')).toStdString();
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(letture(), proprie);
+    for (const char* t : {"tb_cnt_ipc", "tb_cnt_varimp", "tb_cnt_ord_pag", "tb_cnt_pcp"})
+      esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+    EXPECT_EQ(letture(), proprie);
+  }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  // After the run every read sees the change.
+  const QStringList dopo = letture();
+  EXPECT_TRUE(dopo.filter(QStringLiteral(" riga ")).isEmpty()) << dopo.join(QLatin1Char('\n')).toStdString();
+}
+
 // Each order under the account row it pays: the commitment's columns on its first line only, the
 // second row of the commitment shows them blank (the same commitment), the commitment without
 // orders shows its order columns blank; the totals add every order line.
@@ -102,19 +171,31 @@ TEST_F(OrdiniBilancio, IMandatiSottoLeRigheDiOgniImpegno) {
   const QStringList righe = stampaVideo(f);
   ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
   const QStringList attese = {
-      piena(celle({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10},
+      piena(celle({{">1", 5},
+                   {"01/03/2024", 10},
+                   {">1.000,00", 10},
+                   {">10", 5},
+                   {"PRIMO", 38},
+                   {">300,00", 10},
                    {">200,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {"SECONDO", 38}, {">150,00", 10}, {">150,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {"TERZO", 38}, {">250,00", 10}, {">250,00", 10}})),
-      piena(celle({{"", 5}, {"", 10}, {"", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10}, {">100,00", 10}})),
+      piena(celle(
+          {{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {"SECONDO", 38}, {">150,00", 10}, {">150,00", 10}})),
+      piena(
+          celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {"TERZO", 38}, {">250,00", 10}, {">250,00", 10}})),
+      piena(
+          celle({{"", 5}, {"", 10}, {"", 10}, {">10", 5}, {"PRIMO", 38}, {">300,00", 10}, {">100,00", 10}})),
       piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 38}, {"", 10}, {"", 10}})),
   };
   const qsizetype primo = righe.indexOf(attese[0]);
   ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(righe.mid(primo, attese.size()), attese) << righe.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")),
-            QStringList{celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {"TOTALE GENERALE", 38},
-                               {">1.000,00", 10}, {">700,00", 10}})});
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")), QStringList{celle({{"", 5},
+                                                                                {"", 10},
+                                                                                {">1.250,50", 10},
+                                                                                {"", 5},
+                                                                                {"TOTALE GENERALE", 38},
+                                                                                {">1.000,00", 10},
+                                                                                {">700,00", 10}})});
 }
 
 // The free filter on the orders, kind by kind: which of the orders of commitment 1 are printed. An
@@ -199,11 +280,11 @@ TEST_F(OrdiniBilancio, LeColonneDiContoEBanca) {
   f.Ordina.setValue(0);
   const QStringList righe = stampaVideo(f);
   EXPECT_TRUE(righe.contains(piena(celle({{">1", 5},
-                                         {"01/03/2024", 10},
-                                         {">10", 5},
-                                         {"A1", 3},
-                                         {" 2| 1|  5", 9},
-                                         {"IT-------------------------", 27}}))))
+                                          {"01/03/2024", 10},
+                                          {">10", 5},
+                                          {"A1", 3},
+                                          {" 2| 1|  5", 9},
+                                          {"IT-------------------------", 27}}))))
       << righe.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -222,11 +303,13 @@ TEST_F(OrdiniBilancio, OrdinataPerContoConIMandati) {
     if (r.startsWith(QLatin1String("    ")) || r.startsWith(QLatin1String("     |"))) dati << r;
   const QStringList attese = {
       // 01 02 000: the second row of 1 (order 10 for 100), then 2 without orders.
-      piena(celle({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">100,00", 10}})),
+      piena(celle(
+          {{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">100,00", 10}})),
       piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 10}, {"", 10}})),
       celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {">300,00", 10}, {">100,00", 10}}),
       // 02 01 005: the first row of 1 and its three orders.
-      piena(celle({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">200,00", 10}})),
+      piena(celle(
+          {{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">200,00", 10}})),
       piena(celle({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {">150,00", 10}, {">150,00", 10}})),
       piena(celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {">250,00", 10}, {">250,00", 10}})),
       celle({{"", 5}, {"", 10}, {">1.000,00", 10}, {"", 5}, {">700,00", 10}, {">600,00", 10}}),
@@ -258,17 +341,17 @@ TEST_F(OrdiniBilancio, LeReversaliDegliAccertamenti) {
         if (r.contains(QLatin1Char('|') + p + QLatin1Char(' ')) && !stampate.contains(p)) stampate << p;
     EXPECT_EQ(stampate, attese) << righe.join(QLatin1Char('\n')).toStdString();
     if (filtro.isEmpty()) {
-      EXPECT_TRUE(righe.contains(piena(celle({{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">20", 5},
-                                             {"RATA UNO", 38}, {">400,00", 10}}))));
+      EXPECT_TRUE(righe.contains(piena(celle(
+          {{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">20", 5}, {"RATA UNO", 38}, {">400,00", 10}}))));
       EXPECT_TRUE(righe.contains(
           piena(celle({{"", 5}, {"", 10}, {"", 10}, {">21", 5}, {"RATA DUE", 38}, {">300,00", 10}}))));
-      EXPECT_TRUE(righe.contains(celle({{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38},
-                                        {">900,00", 10}})));
+      EXPECT_TRUE(righe.contains(
+          celle({{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38}, {">900,00", 10}})));
     } else {
       // Assessment 2 has no order: nothing of it under a filter on the collection mode.
       EXPECT_TRUE(righe.filter(QStringLiteral("02/02/2024")).isEmpty());
-      EXPECT_TRUE(righe.contains(piena(celle({{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">22", 5},
-                                             {"RATA TRE", 38}, {">200,00", 10}}))));
+      EXPECT_TRUE(righe.contains(piena(celle(
+          {{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">22", 5}, {"RATA TRE", 38}, {">200,00", 10}}))));
     }
     host().closeForm(f);
   }
@@ -328,9 +411,8 @@ TEST_F(OrdiniBilancio, LeLarghezzeDegliOrdini) {
     const QString sezione = prints::budget::Sezione_Lunghezze_Bilancio();
     platform::ini::deleteKey(file, sezione, QString::fromLatin1(c.chiave));
     QVBISTMA& f = apri(QString::fromLatin1(c.modo));
-    host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [](prints::budget::OrdCon& d) {
-      ASSERT_TRUE(d.CmdOk.click());
-    });
+    host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"),
+                                           [](prints::budget::OrdCon& d) { ASSERT_TRUE(d.CmdOk.click()); });
     ASSERT_TRUE(f.Altri_Dati1.click());
     EXPECT_EQ(platform::ini::readString(file, sezione, QString::fromLatin1(c.chiave)), QString());
     host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [&c](prints::budget::OrdCon& d) {
@@ -341,8 +423,9 @@ TEST_F(OrdiniBilancio, LeLarghezzeDegliOrdini) {
       ASSERT_TRUE(d.CmdOk.click());
     });
     ASSERT_TRUE(f.Altri_Dati1.click());
-    EXPECT_EQ(platform::ini::readString(file, sezione, QString::fromLatin1(c.chiave)),
-              prints::budget::Lunghezze_Predefinite(prints::budget::Area_Ordini, QString::fromLatin1(c.modo)));
+    EXPECT_EQ(
+        platform::ini::readString(file, sezione, QString::fromLatin1(c.chiave)),
+        prints::budget::Lunghezze_Predefinite(prints::budget::Area_Ordini, QString::fromLatin1(c.modo)));
     EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_2[14], QString::fromLatin1(c.larghezze).left(2).toInt());
     host().closeForm(f);
   }

@@ -2,6 +2,10 @@
 
 #include "output/dispositivo.h"
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
 namespace prova_stipendi {
 
 class StampaStipendi : public ProvaStipendi {
@@ -182,6 +186,59 @@ TEST_F(StampaStipendi, IlFileDelleSezioniDiDettaglio) {
     }
     host().closeForm(f);
   }
+}
+
+// With TAB between the fields the file becomes a workbook: each part of it well formed, the cells
+// typed (texts shared, amounts as numbers), the titles once and a row per pay summary, no rule and
+// no totals; the parts against their golden files.
+TEST_F(StampaStipendi, ConLaTabulazioneUnaCartellaDiLavoro) {
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.Stampa_Sel.choose(0));
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_TRUE(f.Sep_Campo.edit(QStringLiteral("9")));
+  ASSERT_TRUE(f.Intesta_Stampa.focus());
+  f.Da_Mese_Sel.setListIndex(2);
+  f.A_Mese_Sel.setListIndex(2);
+  f.Cod_In.setText(QStringLiteral("B"));
+  f.Cod_Fi.setText(QStringLiteral("D"));
+  const QString file = prova.cartella() + QStringLiteral("/stipendi.xlsx");
+  host().answerSaveFile(file);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList{QStringLiteral("Elaborazione terminata")});
+  ASSERT_TRUE(QFileInfo::exists(file));
+
+  const auto esegui = [](const QString& programma, const QStringList& argomenti, const QByteArray& ingresso) {
+    QProcess p;
+    p.start(programma, argomenti);
+    p.write(ingresso);
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(60000)) << programma.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << programma.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput();
+  };
+  QString foglio;
+  for (const QString& parte :
+       {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml")}) {
+    SCOPED_TRACE(parte.toStdString());
+    const QByteArray xml = esegui(QStringLiteral("unzip"), {QStringLiteral("-p"), file, parte}, {});
+    ASSERT_FALSE(xml.isEmpty());
+    esegui(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("-")}, xml);
+    const QString formattato = QString::fromUtf8(
+        esegui(QStringLiteral("xmllint"), {QStringLiteral("--format"), QStringLiteral("-")}, xml));
+    QStringList righe = formattato.split(QLatin1Char('\n'));
+    if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+    confrontaOro(QStringLiteral("liquidazione_cartella"), parte.section(QLatin1Char('/'), -1), righe);
+    if (foglio.isEmpty()) foglio = QString::fromUtf8(xml);
+  }
+  EXPECT_TRUE(foglio.contains(QLatin1String("t=\"s\""))) << "no shared text cell";
+  EXPECT_TRUE(foglio.contains(
+      QRegularExpression(QStringLiteral("<c r=\"[A-Z]+[0-9]+\"( s=\"[0-9]+\")?( t=\"n\")?><v>"))))
+      << "no number cell";
+  // The titles and the three pay summaries of March for the surnames B to D.
+  EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 1 + 3);
+  EXPECT_FALSE(foglio.contains(QLatin1String("=====")));
+  EXPECT_FALSE(foglio.contains(QLatin1String("TOTALE")));
 }
 
 }  // namespace prova_stipendi
