@@ -115,7 +115,7 @@ Memo_Letture::Corsa::~Corsa() {
 
 Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const QString& tabella,
                                    const QStringList& chiavi, const QStringList& valori,
-                                   const QStringList& colonne, bool codice) {
+                                   const QStringList& colonne, bool codice, bool silenziosa) {
   const bool memorizza = codice && attivo_;
   const QChar sep(0x1f);
   QString chiave;
@@ -128,7 +128,7 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
 
   ++queryEseguite_;
   Lettura_Codice lettura(Leggi_Colonne(connessione, tabella, chiavi, valori, colonne));
-  if (memorizza && lettura.completa()) letture_.insert(chiave, lettura);
+  if (memorizza && (silenziosa || lettura.completa())) letture_.insert(chiave, lettura);
   return lettura;
 }
 

@@ -105,10 +105,11 @@ class Memo_Letture {
   // The columns `colonne` of the first row of `tabella` whose `chiavi` equal `valori` (parameters,
   // compared by the database). Inside a run, with `codice` set, a read that found its row is kept
   // and given again; one that found nothing is read again each time, so its message still comes.
-  // Throws the error of a query that cannot be run; that is not kept.
+  // A caller that tells nothing of a missing row sets `silenziosa`: then what was not found is kept
+  // too. Throws the error of a query that cannot be run; that is not kept.
   Lettura_Codice leggi(platform::db::Connessione& connessione, const QString& tabella,
                        const QStringList& chiavi, const QStringList& valori, const QStringList& colonne,
-                       bool codice = true);
+                       bool codice = true, bool silenziosa = false);
 
   // Inside a run: the rows of `sql` (see Righe_Per_Chiave) read by the first call of the run and
   // kept. Nothing outside a run, or when the query cannot be run: the caller then reads each

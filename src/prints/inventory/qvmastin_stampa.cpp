@@ -602,7 +602,7 @@ void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QSt
     const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
         ambiente_.connessione(), QStringLiteral("tb_mag_art"),
         {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")}, {Cod_Scuola[0], QString::number(Id_Num)},
-        {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")});
+        {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")}, true, true);
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Salta = 1;
       return;
@@ -622,7 +622,8 @@ void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
     const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
         ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
         {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
-        {Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)], QString::number(id)}, {QStringLiteral("fs_rep_desc")});
+        {Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)], QString::number(id)}, {QStringLiteral("fs_rep_desc")}, true,
+        true);
     // A location the school lacks prints an empty cell; the print creates none.
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Descr.clear();
@@ -639,7 +640,7 @@ void QVMASTIN::Leggi_Id_Fornitore(const QString& id, QString& Descr) {
     const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
         ambiente_.connessione(), QStringLiteral("tb_mag_fornit"),
         {QStringLiteral("fs_fornit_tipo"), QStringLiteral("fs_fornit_id")}, {QStringLiteral("C"), id},
-        {QStringLiteral("fs_fornit_ragsoc")});
+        {QStringLiteral("fs_fornit_ragsoc")}, true, true);
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     Descr = l.testo(0);
   } catch (const std::exception& e) {
@@ -653,7 +654,7 @@ void QVMASTIN::Leggi_Id_Categorie(const QString& id, QString& Descr) {
         ambiente_.connessione(), QStringLiteral("tb_mag_cat"),
         {QStringLiteral("fs_cat_sc"), QStringLiteral("fs_cat_tipo"), QStringLiteral("fs_cat_id")},
         {Cod_Scuola[0], QStringLiteral("I"), id},
-        {QStringLiteral("fs_cat_id"), QStringLiteral("fs_cat_desc")});
+        {QStringLiteral("fs_cat_id"), QStringLiteral("fs_cat_desc")}, true, true);
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     Descr = l.testo(0) + QStringLiteral("-") + l.testo(1);
   } catch (const std::exception& e) {

@@ -97,6 +97,25 @@ TEST_F(MemoLetture, InsideARunAFoundCodeIsReadOnceAndAMissingOneEveryTime) {
   EXPECT_EQ(descrizione(QStringLiteral("A1")), QStringLiteral("Ancora"));
 }
 
+// A lookup that tells nothing of a missing row keeps its not-found answer for the run as well; the
+// next run reads again.
+TEST_F(MemoLetture, ASilentLookupKeepsAlsoWhatItDidNotFind) {
+  const auto silenziosa = [this](const QString& id) {
+    return memo.leggi(ambiente().connessione(), QStringLiteral("prova_codici"), {QStringLiteral("id")}, {id},
+                      {QStringLiteral("descr")}, true, true);
+  };
+  {
+    const Memo_Letture::Corsa corsa(ambiente());
+    const int prima = memo.queryEseguite();
+    for (int volta = 0; volta < 3; ++volta)
+      EXPECT_EQ(silenziosa(QStringLiteral("B2")).numeroErrore(0), codici::NessunRecordCorrente);
+    EXPECT_EQ(memo.queryEseguite() - prima, 1);
+  }
+  esegui(QStringLiteral("INSERT INTO prova_codici (id, descr) VALUES ('B2', 'Secondo')"));
+  const Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(silenziosa(QStringLiteral("B2")).testo(0), QStringLiteral("Secondo"));
+}
+
 TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
   EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe, {}, 1), nullptr);
 
