@@ -51,11 +51,7 @@ void Periodo_Scelta::Collega() {
       if (!pannello.isEmpty()) dialogo_.setStatusText(pannello);
     };
     if (primo ? opzioni_.filtroDa : opzioni_.filtroA)
-      casella->onKeyPress = [this, casella](int& tasto) {
-        QString oggi;
-        shell::Controlla_Tasto_Data(ambiente_, tasto, oggi);
-        if (!oggi.isEmpty()) casella->setText(oggi);
-      };
+      shell::Tasti_Data(ambiente_, *casella);
     casella->onLostFocus = [this, casella] { lascia(*casella); };
   }
 }

@@ -203,11 +203,7 @@ ParDm10::ParDm10(platform::Ambiente& ambiente, int Par_Dialogo, int Modo_Chiamat
   };
   Tp_Contr.onLostFocus = [this] { Tp_Contr.setText(zeri(Tp_Contr.text(), 2)); };
   Data_Carica.onGotFocus = [this] { Data_Carica.selectAll(); };
-  Data_Carica.onKeyPress = [this](int& tasto) {
-    QString oggi;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, oggi);
-    if (!oggi.isEmpty()) Data_Carica.setText(oggi);
-  };
+  shell::Tasti_Data(ambiente_, Data_Carica);
 
   for (auto* posizione : {&Par_Cor, &Par_Cac}) {
     for (const int i : posizione->indexes()) {

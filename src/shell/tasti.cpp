@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/text_boxes.h"
 #include "platform/text/italian.h"
 
 namespace shell {
@@ -49,6 +50,24 @@ void Controlla_Tasto_Data(platform::Ambiente& ambiente, int& KeyAscii, QString& 
   if (cifra(KeyAscii) || KeyAscii == '/' || KeyAscii == platform::keys::Backspace) return;
   ambiente.host().beep();
   KeyAscii = 0;
+}
+
+void Tasti_Data(platform::Ambiente& ambiente, platform::TextField& casella) {
+  casella.onKeyPress = [&ambiente, &casella](int& tasto) {
+    QString oggi;
+    Controlla_Tasto_Data(ambiente, tasto, oggi);
+    if (!oggi.isEmpty()) casella.setText(oggi);
+  };
+}
+
+void Casella_Cognome(platform::TextBox& casella) {
+  casella.onGotFocus = [&casella] { casella.selectAll(); };
+  casella.onKeyPress = [](int& tasto) { Controlla_Tasto(tasto, 0); };
+  casella.onLostFocus = [&casella] {
+    QString testo = casella.text().toUpper();
+    while (testo.endsWith(QLatin1Char(' '))) testo.chop(1);
+    casella.setText(testo);
+  };
 }
 
 }  // namespace shell

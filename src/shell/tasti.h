@@ -4,6 +4,8 @@
 
 namespace platform {
 class Ambiente;
+class TextBox;
+class TextField;
 }
 
 namespace shell {
@@ -23,5 +25,12 @@ int Controlla_Tasto(int& KeyAscii, int Tipo);
 // consumes the key (the caller writes a non-empty Testo into its box); a digit, "/" or backspace
 // passes; any other key beeps and becomes 0. Testo is left as it came but for "d".
 void Controlla_Tasto_Data(platform::Ambiente& ambiente, int& KeyAscii, QString& Testo);
+
+// Makes Controlla_Tasto_Data the KeyPress of a date box: "d" writes today's date into it.
+void Tasti_Data(platform::Ambiente& ambiente, platform::TextField& casella);
+
+// A surname box of a range: its text selected on entry, keys through Controlla_Tasto kind 0, and
+// on leaving the text in capitals without trailing blanks.
+void Casella_Cognome(platform::TextBox& casella);
 
 }  // namespace shell

@@ -47,11 +47,7 @@ void Cornice_Brogliaccio::collega() {
   };
   c_.Data_Stampa.setStatusHint(QStringLiteral("Data di Stampa"));
   c_.Data_Stampa.onGotFocus = [this] { c_.Data_Stampa.selectAll(); };
-  c_.Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) c_.Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, c_.Data_Stampa);
   c_.Data_Stampa.onLostFocus = [this] { form_.setStatusText(QString()); };
   c_.scegli.onClick = [this] { c_.Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
   c_.Cms_Stampa.onClick = [this] { Stampa_Brogliaccio(); };

@@ -99,11 +99,7 @@ void ParStFp::collegaEventi() {
   for (const int i : DT.indexes()) {
     platform::DateBox& d = DT(i);
     d.onGotFocus = [&d] { d.selectAll(); };
-    d.onKeyPress = [this, &d](int& tasto) {
-      QString testo;
-      shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-      if (!testo.isEmpty()) d.setText(testo);
-    };
+    shell::Tasti_Data(ambiente_, d);
     d.onLostFocus = [this, &d] {
       setStatusText(QString());
       // A date is written back in its full form; an empty or impossible text stays as it is.

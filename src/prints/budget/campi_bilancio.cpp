@@ -34,11 +34,7 @@ QString dueCifre(const QString& testo) {
 
 void QVBISTMA::collegaCampi() {
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
-  Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
   Anno_Sel.onGotFocus = [this] { Anno_Sel.selectAll(); };
   Anno_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
   Anno_Sel.onLostFocus = [this] {

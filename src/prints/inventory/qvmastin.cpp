@@ -189,11 +189,7 @@ void QVMASTIN::collegaEventi() {
   File_Origine.onGotFocus = [this] { Proponi_File_Origine(); };
   File_Origine.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 9); };
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
-  Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
   Da_Riv.onClick = [this] { cliccaDaRiv(); };
   Ripristina.onClick = [this] {
     if (Ripristina.isTicked()) Pilota.setValue(1);

@@ -142,23 +142,10 @@ void QVSTSTST::collegaEventi() {
 void QVSTSTST::collegaCampi() {
   Anno_Sel.onGotFocus = [this] { Anno_Sel.selectAll(); };
   Anno_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
-  const auto cognome = [](platform::TextBox& campo) {
-    campo.onGotFocus = [&campo] { campo.selectAll(); };
-    campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
-    campo.onLostFocus = [&campo] {
-      QString testo = campo.text().toUpper();
-      while (testo.endsWith(QLatin1Char(' '))) testo.chop(1);
-      campo.setText(testo);
-    };
-  };
-  cognome(Cod_In);
-  cognome(Cod_Fi);
+  shell::Casella_Cognome(Cod_In);
+  shell::Casella_Cognome(Cod_Fi);
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
-  Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
   Intesta_Stampa.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 9); };
   for (const int i : LR.indexes()) LR(i).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
 }

@@ -43,11 +43,7 @@ QString annoMeseGiorno(const QString& testoCampo) {
 void QVDISTDI::collegaCampi() {
   const auto filtroData = [this](platform::DateBox& campo) {
     campo.onGotFocus = [&campo] { campo.selectAll(); };
-    campo.onKeyPress = [this, &campo](int& tasto) {
-      QString testo;
-      shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-      if (!testo.isEmpty()) campo.setText(testo);
-    };
+    shell::Tasti_Data(ambiente_, campo);
   };
   for (platform::DateBox* campo : {&Data_Stampa, &Da_Data, &A_Data, &Da_Data_N, &A_Data_N})
     filtroData(*campo);

@@ -89,19 +89,9 @@ void QVDISTDO::collegaEventi() {
     if (prints::staff::detail::Val(testo) != 0) testo = (QString(8, QLatin1Char('0')) + testo).right(8);
     Cod_In.setText(testo);
   };
-  Cod_Fi.onGotFocus = [this] { Cod_Fi.selectAll(); };
-  Cod_Fi.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
-  Cod_Fi.onLostFocus = [this] {
-    QString testo = Cod_Fi.text().toUpper();
-    while (testo.endsWith(QLatin1Char(' '))) testo.chop(1);
-    Cod_Fi.setText(testo);
-  };
+  shell::Casella_Cognome(Cod_Fi);
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
-  Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
   for (const int i : Tp_st.indexes()) Tp_st(i).onClick = [this, i] { cliccaTpSt(i); };
 }
 

@@ -61,11 +61,7 @@ void QVALSTAL::collegaControlli() {
   Cod_Fi.onLostFocus = [this] { lasciaCodFi(); };
 
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
-  Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
 
   for (const int i : dstampa.indexes()) {
     dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };

@@ -53,11 +53,7 @@ Sel_Anag::Sel_Anag(platform::Ambiente& ambiente, output::Array_Stampa& arrays)
     campo->onGotFocus = [campo] { campo->selectAll(); };
     campo->onLostFocus = [this, campo] { lasciaData(*campo); };
   }
-  A_Data.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) A_Data.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, A_Data);
   Cap_Re_Sel.onGotFocus = [this] { Cap_Re_Sel.selectAll(); };
   Cap_Re_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
   Distretto_Sel.onGotFocus = [this] { Distretto_Sel.selectAll(); };

@@ -71,11 +71,7 @@ Sel_Curr::Sel_Curr(platform::Ambiente& ambiente, output::Array_Stampa& arrays, Q
   Segno_Voto_Sel.onClick = [this] { aggiornaVoto(); };
   Segno_Voto_Sel.onChange = [this] { aggiornaVoto(); };
   Data_Stampa.onGotFocus = [this] { Data_Stampa.selectAll(); };
-  Data_Stampa.onKeyPress = [this](int& tasto) {
-    QString testo;
-    shell::Controlla_Tasto_Data(ambiente_, tasto, testo);
-    if (!testo.isEmpty()) Data_Stampa.setText(testo);
-  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
   CmdOk.onClick = [this] { conferma(); };
   CmdExit.onClick = [this] { annulla(); };
 }
