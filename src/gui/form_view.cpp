@@ -732,7 +732,8 @@ void FormView::paint(Control& control, bool focused) {
 void FormView::syncAll(Control& control) {
   for (const Property property :
        {Property::Caption, Property::Enabled, Property::Visible, Property::Hint, Property::Locked,
-        Property::MaxLength, Property::Items, Property::Value, Property::Text, Property::TabStop})
+        Property::MaxLength, Property::Items, Property::Value, Property::Text, Property::TabStop,
+        Property::ForeColor})
     sync(control, property);
 }
 
@@ -762,6 +763,19 @@ void FormView::sync(Control& control, Property property) {
       if (label != nullptr && label->isVisibleTo(label->parentWidget()) != control.visible())
         label->setVisible(control.visible());
       break;
+    case Property::ForeColor: {
+      // The kept palette takes the colour too, so the focus highlight does not lose it.
+      QPalette palette = palettes_.at(&control);
+      const QPalette standard = QApplication::palette(widget);
+      for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+          const std::optional<unsigned> rgb = control.foreColor();
+          palette.setColor(group, role, rgb ? QColor::fromRgb(QRgb(*rgb)) : standard.color(group, role));
+        }
+      palettes_[&control] = palette;
+      paint(control, widget->hasFocus());
+      break;
+    }
     case Property::TabStop:
       // Out of the tab order, a field still takes the focus from a click.
       if (widget->focusPolicy() != Qt::NoFocus)

@@ -136,4 +136,9 @@ void Scelta_Campi::Alla_Chiusura(platform::UnloadMode mode) {
   if (mode != platform::UnloadMode::Code) Ripristina();
 }
 
+void Mostra_Indicatore(platform::TextField& casella, bool si) {
+  casella.setText(si ? QStringLiteral("Si") : QStringLiteral("No"));
+  casella.setForeColor(si ? 0x00FF00u : 0xFF0000u);
+}
+
 }  // namespace output

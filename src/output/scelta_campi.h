@@ -87,4 +87,8 @@ void Mostra_Modale(platform::Host& host, Argomenti&&... argomenti) {
   host.showModal(dialogo);
 }
 
+// The indicator box beside a section's button after its dialog: "Si" in green when the section
+// prints something, otherwise "No" in red.
+void Mostra_Indicatore(platform::TextField& casella, bool si);
+
 }  // namespace output

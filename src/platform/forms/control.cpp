@@ -41,6 +41,12 @@ void Control::setVisible(bool visible) {
   notify(Property::Visible);
 }
 
+void Control::setForeColor(std::optional<unsigned> rgb) {
+  if (rgb == foreColor_) return;
+  foreColor_ = rgb;
+  notify(Property::ForeColor);
+}
+
 void Control::setTabStop(bool tabStop) {
   if (tabStop == tabStop_) return;
   tabStop_ = tabStop;

@@ -37,6 +37,7 @@ enum class Property {
   Items,      // the list's items were added, removed or renamed
   Selection,  // the selected flags of a multiple-selection list
   TabStop,
+  ForeColor,
 };
 
 // Simple placement on the form's grid: cells of the control's container, counted from 0. A control
@@ -94,6 +95,9 @@ class Control {
   // Whether the Tab key stops here; a control out of the tab order still takes a click.
   bool tabStop() const { return tabStop_; }
   void setTabStop(bool tabStop);
+  // The colour of the control's text as 0xRRGGBB; none keeps the renderer's own.
+  std::optional<unsigned> foreColor() const { return foreColor_; }
+  void setForeColor(std::optional<unsigned> rgb);
   const QString& hint() const { return hint_; }
   void setHint(const QString& hint);
   // The text the status panel shows while the control has the focus ("" for none).
@@ -162,6 +166,7 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   bool tabStop_ = true;
+  std::optional<unsigned> foreColor_;
   bool highlightsFocus_ = false;
 };
 

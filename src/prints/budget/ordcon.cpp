@@ -1,5 +1,7 @@
 #include "prints/budget/ordcon.h"
 
+#include "output/scelta_campi.h"
+
 #include "platform/ambiente/ambiente.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/budget/selezioni_bilancio.h"
@@ -164,9 +166,8 @@ void Apri_OrdCon(QVBISTMA& finestra) {
     finestra.host().showModal(dialogo);
   }
   const QString& spunte = finestra.Arrays.Campi_Selezionati[Area_Ordini];
-  finestra.Vis_Sel(0).setText(QStringLiteral("No"));
-  if (!spunte.isEmpty() && spunte.left(Colonne_Area) != QString(spunte.left(Colonne_Area).size(), QLatin1Char('0')))
-    finestra.Vis_Sel(0).setText(QStringLiteral("Si"));
+  output::Mostra_Indicatore(finestra.Vis_Sel(0), !spunte.isEmpty() && spunte.left(Colonne_Area) !=
+                                                        QString(spunte.left(Colonne_Area).size(), QLatin1Char('0')));
 }
 
 }  // namespace prints::budget

@@ -243,7 +243,7 @@ void QVSTSTST::Aggiorna_Indicatore(int indicatore, int sezione, int caratteri) {
   bool si = false;
   for (const QChar c : scelti.left(caratteri))
     if (c != QLatin1Char('0')) si = true;
-  Vis_Sel(indicatore).setText(si ? QStringLiteral("Si") : QStringLiteral("No"));
+  output::Mostra_Indicatore(Vis_Sel(indicatore), si);
 }
 
 void QVSTSTST::apriSezione(int pulsante) {

@@ -214,3 +214,29 @@ TEST(RenderWithoutMainWindowTest, AModelessFormIsATopLevelWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text colour set by the form reaches the widget and survives the focus highlight; taking it away
+// gives the usual colour back. A field out of the tab order still takes a click.
+TEST_F(RenderTest, TextColourAndTabStopReachTheWidget) {
+  QWidget* codice = view->widgetOf(form->Cod_In);
+  const QColor usuale = codice->palette().color(QPalette::Active, QPalette::Text);
+  form->Cod_In.setForeColor(0xFF0000u);
+  EXPECT_EQ(codice->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+  form->Cod_In.focus();
+  form->Da_Data.focus();
+  form->Cod_In.focus();
+  EXPECT_EQ(codice->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+  form->Cod_In.setForeColor(std::nullopt);
+  EXPECT_EQ(codice->palette().color(QPalette::Active, QPalette::Text), usuale);
+
+  QWidget* data = view->widgetOf(form->Da_Data);
+  EXPECT_EQ(data->focusPolicy(), Qt::StrongFocus);
+  form->Da_Data.setTabStop(false);
+  EXPECT_EQ(data->focusPolicy(), Qt::ClickFocus);
+  form->Da_Data.setTabStop(true);
+  EXPECT_EQ(data->focusPolicy(), Qt::StrongFocus);
+}
+
+}  // namespace

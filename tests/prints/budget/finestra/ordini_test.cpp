@@ -372,6 +372,7 @@ TEST_F(OrdiniBilancio, IlDialogoDelleColonneDegliOrdini) {
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QStringLiteral("070001"));
   EXPECT_EQ(f.Arrays.Campi_Selezionati[1], QStringLiteral("110000010000000000000000"));
   EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Vis_Sel(0).foreColor(), std::optional<unsigned>(0x00FF00u));
 
   // Opened again: the same ticks; unticking all and closing the window leaves the print as it was.
   host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [&f](prints::budget::OrdCon& d) {
@@ -383,6 +384,7 @@ TEST_F(OrdiniBilancio, IlDialogoDelleColonneDegliOrdini) {
   ASSERT_TRUE(f.Altri_Dati1.click());
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QStringLiteral("070001"));
   EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Vis_Sel(0).foreColor(), std::optional<unsigned>(0x00FF00u));
 
   // "&Annulla" then "&Ok": no order column.
   host().onModal<prints::budget::OrdCon>(QStringLiteral("OrdCon"), [](prints::budget::OrdCon& d) {
@@ -393,6 +395,7 @@ TEST_F(OrdiniBilancio, IlDialogoDelleColonneDegliOrdini) {
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[1], QString());
   EXPECT_EQ(f.Arrays.Campi_Selezionati[1], QString(24, QLatin1Char('0')));
   EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("No"));
+  EXPECT_EQ(f.Vis_Sel(0).foreColor(), std::optional<unsigned>(0xFF0000u));
 }
 
 // "Default" gives each mode its widths and has them written under the mode's key at "&Ok"; without a

@@ -137,6 +137,7 @@ TEST_F(DettagliDialoghi, VociRetrNonMescolaIDueGruppi) {
   ASSERT_TRUE(f.Altri_Dati2.click());
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[3], QStringLiteral("0003"));
   EXPECT_EQ(f.Vis_Sel(1).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Vis_Sel(1).foreColor(), std::optional<unsigned>(0x00FF00u));
   // With salary items chosen, the periods and the TFR details are refused.
   host().answerMessage(mb::Ok, QStringLiteral("Non sono ammesse selezioni da <PERIODI>"));
   ASSERT_TRUE(f.Altri_Dati3.click());
@@ -152,6 +153,7 @@ TEST_F(DettagliDialoghi, VociRetrNonMescolaIDueGruppi) {
   EXPECT_TRUE(f.Arrays.Campi_In_Stampa[3].isEmpty());
   EXPECT_EQ(f.Arrays.Campi_Selezionati[3], QString(15, QLatin1Char('0')));
   EXPECT_EQ(f.Vis_Sel(1).text(), QStringLiteral("No"));
+  EXPECT_EQ(f.Vis_Sel(1).foreColor(), std::optional<unsigned>(0xFF0000u));
 }
 
 TEST_F(DettagliDialoghi, PeriodiScriveQuattordiciCaratteri) {
@@ -167,6 +169,7 @@ TEST_F(DettagliDialoghi, PeriodiScriveQuattordiciCaratteri) {
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[4], QStringLiteral("0500"));
   EXPECT_EQ(f.Arrays.Campi_Selezionati[4], QStringLiteral("1000010000    "));
   EXPECT_EQ(f.Vis_Sel(2).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Vis_Sel(2).foreColor(), std::optional<unsigned>(0x00FF00u));
 }
 
 TEST_F(DettagliDialoghi, DetTfrOrdineTotaleELarghezze) {
@@ -200,6 +203,7 @@ TEST_F(DettagliDialoghi, DetTfrOrdineTotaleELarghezze) {
   EXPECT_EQ(f.Arrays.Campi_Selezionati[5], QStringLiteral("10000000001000000000001010"));
   EXPECT_EQ(larghezzeSalvate(), QStringLiteral("assente"));
   EXPECT_EQ(f.Vis_Sel(3).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Vis_Sel(3).foreColor(), std::optional<unsigned>(0x00FF00u));
 
   // A width changed: "7" becomes "07" and the whole key is written.
   host().onModal<prints::payroll::Dialogo_DetTfr>(QStringLiteral("DetTfr"), [](prints::payroll::Dialogo_DetTfr& d) {

@@ -187,6 +187,7 @@ TEST_F(RitenuteDialogo, OrdineDiSpuntaEControlli) {
   EXPECT_EQ(f.Arrays.Campi_In_Stampa[2], QStringLiteral("02"));
   EXPECT_EQ(f.Arrays.Campi_Selezionati[2], QStringLiteral("0010000000"));
   EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("Si"));
+  EXPECT_EQ(f.Vis_Sel(0).foreColor(), std::optional<unsigned>(0x00FF00u));
 }
 
 // A rate typed with "." is kept with ",", stored in six characters and shown again at the next
@@ -212,6 +213,7 @@ TEST_F(RitenuteDialogo, AliquoteDigitate) {
   EXPECT_EQ(f.Arrays.Parametri_Form[1].mid(18, 6), QStringLiteral("0024,2"));
   EXPECT_EQ(f.Arrays.Parametri_Form[0].size(), 180);
   EXPECT_EQ(f.Vis_Sel(0).text(), QStringLiteral("No"));
+  EXPECT_EQ(f.Vis_Sel(0).foreColor(), std::optional<unsigned>(0xFF0000u));
   mostra(f, [](Dialogo_Ritenute& d) {
     EXPECT_EQ(d.Car_Dip(0).text(), QStringLiteral("8,8"));
     EXPECT_EQ(d.Car_Dat(3).text(), QStringLiteral("24,2"));
