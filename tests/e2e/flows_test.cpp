@@ -567,8 +567,8 @@ TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
 }
 
 // The first built-in of the expense side on the PDF printer: its lines are 132 characters wide, so
-// no question on the width comes; the file holds the page heading, the sheet number and the seat's
-// first commitment.
+// no question on the width comes; the file holds the page heading, the sheet number, the seat's
+// first commitment, the general totals and the closing line.
 TEST_P(SuiteOnScreen, TheBudgetPrintOnThePdfPrinterWritesTheCommitments) {
   startAndSetPassword();
   openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), kBudget);
@@ -581,6 +581,9 @@ TEST_P(SuiteOnScreen, TheBudgetPrintOnThePdfPrinterWritesTheCommitments) {
   EXPECT_TRUE(content.contains(QStringLiteral("Foglio n. 0001"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("Acquisto carta per il plesso"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("300,00"))) << content.toStdString();
+  // The general totals and the closing line that names the print.
+  EXPECT_TRUE(content.contains(QStringLiteral("TOTALE GENERALE"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Tipo Stampa: 001 - ELENCO IMPEGNI"))) << content.toStdString();
   d().waitForWindow(kBudget);
 }
 
