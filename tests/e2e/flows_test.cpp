@@ -37,6 +37,7 @@ const QString kServices = QStringLiteral("Dati in Stampa da Servizi");
 const QString kPreview = QStringLiteral("Visualizza file su Video");
 const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURRICOLO-ISCRIZIONI");
 const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
+const QString kBudget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCIO");
 const QString kDocuments = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
 const QString kReturns = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
 const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei Documenti");
@@ -316,6 +317,49 @@ class SuiteFixture : public ::testing::Test {
     d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
   }
 
+  // The first print of the list "Tipo Stampa" of the budget window, picked again from its drop-down
+  // list with the keyboard. The list bears the name of the print it shows.
+  void chooseTheFirstBudgetPrint() {
+    const QString first = QStringLiteral("001 - ELENCO IMPEGNI");
+    d().click(kBudget, {QStringLiteral("combo box")}, first);
+    d().key(QStringLiteral("Home"));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(first), [&](const Tree& now) {
+      return now.messageBox() < 0 && now.find(now.window(kBudget), {QStringLiteral("combo box")}, first) >= 0;
+    });
+  }
+
+  // A member of a zip file, as unzip gives it.
+  static QByteArray unzipped(const QString& zip, const QString& member) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, member});
+    EXPECT_TRUE(unzip.waitForFinished(60000));
+    EXPECT_EQ(unzip.exitCode(), 0) << member.toStdString() << ": " << unzip.readAllStandardError().toStdString();
+    return unzip.readAllStandardOutput();
+  }
+
+  static QByteArray xmllint(const QByteArray& xml, const QStringList& arguments, int* exitCode = nullptr) {
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), arguments + QStringList{QStringLiteral("-")});
+    lint.write(xml);
+    lint.closeWriteChannel();
+    EXPECT_TRUE(lint.waitForFinished(60000));
+    if (exitCode != nullptr) *exitCode = lint.exitCode();
+    return lint.readAllStandardOutput() + lint.readAllStandardError();
+  }
+
+  static bool wellFormed(const QByteArray& xml) {
+    int code = -1;
+    const QByteArray said = xmllint(xml, {QStringLiteral("--noout")}, &code);
+    EXPECT_EQ(code, 0) << said.toStdString();
+    return code == 0 && !xml.isEmpty();
+  }
+
+  // The value of an XPath expression over the document.
+  static QString xpath(const QByteArray& xml, const QString& expression) {
+    return QString::fromUtf8(xmllint(xml, {QStringLiteral("--xpath"), expression})).trimmed();
+  }
+
   // The text of the control of the window with this role and name, or a null string.
   static QString textOf(const Tree& t, const QString& window, const QStringList& roles, const QString& name) {
     const int node = t.find(t.window(window), roles, name);
@@ -517,10 +561,81 @@ TEST_P(SuiteOnScreen, ThePayrollRegisterOnThePdfPrinterWritesItsHeading) {
 // school and year of the work area (the seat 0005), the first of them on the first page.
 TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
   startAndSetPassword();
-  const QString budget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCIO");
-  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), budget);
+  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), kBudget);
   d().screenshot(QStringLiteral("budget-window"));
-  previewToTheLastPage(budget, QStringLiteral("Acquisto carta per il plesso"));
+  previewToTheLastPage(kBudget, QStringLiteral("Acquisto carta per il plesso"));
+}
+
+// The first built-in of the expense side on the PDF printer: its lines are 132 characters wide, so
+// no question on the width comes; the file holds the page heading, the sheet number, the seat's
+// first commitment, the general totals and the closing line.
+TEST_P(SuiteOnScreen, TheBudgetPrintOnThePdfPrinterWritesTheCommitments) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), kBudget);
+  chooseTheFirstBudgetPrint();
+  choose(kBudget, QStringLiteral("Stampa"));
+  d().click(kBudget, kButton, QStringLiteral("OK"));
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("bilancio.pdf"));
+  const QString content = saveThePdf(pdf);
+  EXPECT_TRUE(content.contains(QStringLiteral("Stampa Impegni/Pagamenti. Anno:"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Foglio n. 0001"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Acquisto carta per il plesso"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("300,00"))) << content.toStdString();
+  // The general totals and the closing line that names the print.
+  EXPECT_TRUE(content.contains(QStringLiteral("TOTALE GENERALE"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Tipo Stampa: 001 - ELENCO IMPEGNI"))) << content.toStdString();
+  d().waitForWindow(kBudget);
+}
+
+// The same print in a file with TAB between the columns: the workbook of the name given, the text
+// file it was made from gone; its first row holds the column titles, and the seat's first
+// commitment has its amount as a number under "Tot. Imp.".
+TEST_P(SuiteOnScreen, TheBudgetPrintInATabFileBecomesAWorkbook) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), kBudget);
+  chooseTheFirstBudgetPrint();
+  choose(kBudget, QStringLiteral("File Excel-Sep.Ca."));
+  d().click(kBudget, kButton, QStringLiteral("OK"));
+  // The name proposed is the print's own, dated, as a workbook.
+  d().waitUntil(QStringLiteral("the workbook's name proposed"), [](const Tree& now) {
+    for (const Node& n : now.nodes())
+      if (n.showing && n.focused && n.role == QLatin1String("text") &&
+          n.text.startsWith(QLatin1String("Stampa_Bilancio_")) && n.text.endsWith(QLatin1String(".xlsx")))
+        return true;
+    return false;
+  });
+  const QString workbook = QDir(d().home()).filePath(QStringLiteral("bilancio.xlsx"));
+  ASSERT_TRUE(typeInTheSaveDialog(workbook));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+
+  ASSERT_TRUE(QFileInfo(workbook).isFile()) << workbook.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(QStringLiteral("bilancio.txt"))));
+  const QByteArray sheet = unzipped(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
+  const QByteArray strings = unzipped(workbook, QStringLiteral("xl/sharedStrings.xml"));
+  ASSERT_TRUE(wellFormed(sheet));
+  ASSERT_TRUE(wellFormed(strings));
+
+  // The shared texts in their order: a text cell holds its index.
+  QStringList texts;
+  const QRegularExpression item(QStringLiteral("<si>\\s*<t[^>]*>([^<]*)</t>\\s*</si>"));
+  for (auto m = item.globalMatch(QString::fromUtf8(strings)); m.hasNext();) texts << m.next().captured(1);
+  const auto cellOfText = [&](const QString& text) {
+    const qsizetype index = texts.indexOf(text);
+    if (index < 0) return QString();
+    return xpath(sheet, QStringLiteral("string(//*[local-name()='c'][@t='s'][*[local-name()='v']='%1']/@r)")
+                            .arg(index));
+  };
+  const QString title = cellOfText(QStringLiteral("Tot. Imp."));
+  ASSERT_TRUE(title.endsWith(QLatin1Char('1'))) << "\"Tot. Imp.\" at \"" << title.toStdString() << "\"";
+  const QString description = cellOfText(QStringLiteral("Acquisto carta per il plesso"));
+  ASSERT_FALSE(description.isEmpty()) << texts.join(QLatin1Char('\n')).toStdString();
+  const QString row = description.mid(description.indexOf(QRegularExpression(QStringLiteral("[0-9]"))));
+  const QString amount = title.chopped(1) + row;
+  EXPECT_EQ(xpath(sheet, QStringLiteral("string(//*[local-name()='c'][@r='%1']/*[local-name()='v'])").arg(amount)),
+            QStringLiteral("300"))
+      << amount.toStdString() << "\n"
+      << sheet.toStdString();
+  d().waitForWindow(kBudget);
 }
 
 TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
