@@ -812,6 +812,99 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
   waitForMainWindow();
 }
 
+// The first opening of the monthly returns: the year's parameters dialog proposes the year
+// before's values; the person corrects the ATECO code, is asked for the date of the office, and
+// confirms; the shared settings file then holds the year's sections with the corrected code.
+TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowAsksForTheYearsParametersOnItsFirstOpening) {
+  startAndSetPassword();
+  // The window opens on the month before the current one, so on that month's year.
+  const int year = QDate::currentDate().addMonths(-1).year();
+  const QString dm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(year);
+  const QString m770 = QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 %1").arg(year);
+  const QString previousDm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(year - 1);
+  const QString dialog = QStringLiteral("PARAMETRI PER INVII TELEMATICI ANNO %1").arg(year);
+  ASSERT_TRUE(d().setting(dm10, QStringLiteral("Parametri_")).isEmpty());
+  const QString proposed = d().setting(previousDm10, QStringLiteral("Codice_Ateco"));
+  // The demo set-up writes the parameters of the year before the school year's first one: from
+  // February to August the window's year is the school year's second, whose year before has none.
+  if (proposed.isEmpty()) GTEST_SKIP() << "the demo set-up has no parameters for " << year - 1;
+
+  d().chooseMenu(QStringLiteral("RETRIBUZIONI"),
+                 QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  // A fresh home has no printer yet: the one proposed is taken, whenever it is asked for.
+  const auto takePrinterUntil = [&](const QString& title) {
+    const Tree t = d().waitUntil(QStringLiteral("\"%1\" or the printer choice").arg(title), [&](const Tree& now) {
+      return now.window(title) >= 0 || now.window(kPrinterChoice) >= 0;
+    });
+    if (t.window(kPrinterChoice) >= 0) {
+      d().waitForWindow(kPrinterChoice);
+      d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+      d().waitForWindowGone(kPrinterChoice);
+    }
+    d().waitForWindow(title);
+  };
+  takePrinterUntil(dialog);
+  d().screenshot(QStringLiteral("monthly-returns-parameters"));
+  const QString ateco = QStringLiteral("Cod. Ateco Ist.");
+  d().waitUntil(QStringLiteral("the year before's ATECO code proposed"),
+                [&](const Tree& t) { return textOf(t, dialog, kText, ateco) == proposed; });
+  EXPECT_EQ(textOf(d().tree(), dialog, kText, QStringLiteral("Path File Generati")), QStringLiteral("C:\\EXPORT\\"));
+
+  // The code corrected; the date of the office is missing, so "Ok" asks for it.
+  d().click(dialog, kText, ateco);
+  d().key(QStringLiteral("End"));
+  for (int i = 0; i < 6; ++i) d().key(QStringLiteral("BackSpace"));
+  d().type(QStringLiteral("855920"));
+  d().click(dialog, kButton, QStringLiteral("Ok"));
+  answerMessage(QStringLiteral("La data di decorrenza della carica è obbligatoria."));
+  d().waitUntil(QStringLiteral("the date of the office in focus"), [&](const Tree& t) {
+    const int box = t.find(t.window(dialog), kText, QStringLiteral("Data Carica"));
+    return box >= 0 && t.nodes()[std::size_t(box)].focused;
+  });
+  EXPECT_TRUE(d().setting(dm10, QStringLiteral("Parametri_")).isEmpty());
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("01092020"));
+  d().click(dialog, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(dialog);
+  takePrinterUntil(kReturns);
+
+  // The year's two sections, as the dialog showed them.
+  EXPECT_EQ(d().setting(dm10, QStringLiteral("Codice_Ateco")), QStringLiteral("855920"));
+  // Fixed-width codes are written between quotes, so that their blanks stay in place.
+  EXPECT_EQ(d().setting(dm10, QStringLiteral("Parametri_")),
+            QStringLiteral("\"0001      0001      0002      0002      \""));
+  EXPECT_EQ(d().setting(dm10, QStringLiteral("Comp_Ordin")), d().setting(previousDm10, QStringLiteral("Comp_Ordin")));
+  EXPECT_EQ(d().setting(dm10, QStringLiteral("Path_Files")), QStringLiteral("C:\\EXPORT\\"));
+  EXPECT_EQ(d().setting(m770, QStringLiteral("Data_Carica")), QStringLiteral("01/09/2020"));
+  EXPECT_EQ(d().setting(previousDm10, QStringLiteral("Codice_Ateco")), proposed);
+
+  // "Parametri" shows the year's values; Esc leaves the file as it was.
+  QByteArray before;
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    before = settings.readAll();
+  }
+  d().click(kReturns, kButton, QStringLiteral("Parametri"));
+  d().waitForWindow(dialog);
+  d().waitUntil(QStringLiteral("the corrected ATECO code shown"),
+                [&](const Tree& t) { return textOf(t, dialog, kText, ateco) == QLatin1String("855920"); });
+  d().key(QStringLiteral("Escape"));
+  d().waitForWindowGone(dialog);
+  d().waitForWindow(kReturns);
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(settings.readAll(), before);
+  }
+
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+  waitForMainWindow();
+}
+
 // The attendance office adds a terminal site and finds it in the database as typed.
 TEST_P(SuiteOnScreen, TheTerminalSitesWindowSavesANewSite) {
   startAndSetPassword();
