@@ -43,6 +43,9 @@ AmbienteProva::AmbienteProva(platform::Host& host, const voved::OpzioniDemo& opz
 }
 
 void AmbienteProva::prepara(platform::Host& host, const voved::OpzioniDemo& opzioni) {
+  // The preview's default folder lies under the user's cache: each test gets its own, so tests run
+  // side by side never share a preview file.
+  qputenv("XDG_CACHE_HOME", dir_.filePath(QStringLiteral("cache")).toLocal8Bit());
   const QString dati = dir_.filePath(QStringLiteral("dati"));
   const QString ini = localIni();
   QDir().mkpath(dati + QStringLiteral("/demo"));
