@@ -48,7 +48,7 @@ void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
 // The monthly returns' parameters of the year before the demo's, as their dialog writes them, so
 // that the dialog proposes them for the demo's year; and the producer's codes the returns carry.
 void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni) {
-  const QString anno = QString::number(opzioni.annoScolastico - 1);
+  const QString anno = QString::number(annoParametriInviiDemo(opzioni));
   const QString dm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + anno;
   const QString m770 = QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 ") + anno;
   QString codici770;
@@ -78,6 +78,11 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
 }
 
 }  // namespace
+
+int annoParametriInviiDemo(const OpzioniDemo& opzioni) {
+  const QDate oggi = opzioni.oggi.isValid() ? opzioni.oggi : QDate(opzioni.annoScolastico + 1, 1, 15);
+  return oggi.addMonths(-1).year() - 1;
+}
 
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni) {
   const QString file = QDir(cartella).filePath(area.toUpper() + QStringLiteral(".INI"));

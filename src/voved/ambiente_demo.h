@@ -28,4 +28,8 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
 // school year of `opzioni` as the selected year and school year.
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni);
 
+// The year whose monthly-returns parameters the demo set-up writes: the year before the one the
+// monthly returns open on, that of the month before the set-up's day.
+int annoParametriInviiDemo(const OpzioniDemo& opzioni);
+
 }  // namespace voved

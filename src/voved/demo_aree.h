@@ -105,5 +105,13 @@ QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
 // stream of their own.
 void generaDettagliStipendi(Contesto& c);
+// One monthly pay summary of `d` (`fs_rst_dip_id` is `d.id`), drawn from `x`.
+void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, int mese, const QString& scuola,
+                      const QString& struttura, double lordo);
+// What the monthly returns need beyond the payroll: the past periods' pay structures, the
+// liquidations of the Modello 770, the Espero funds with their quotas and members, a municipality
+// without its cadastral code and an employee stored with a zero-padded code; from a stream of its
+// own, only when the options ask for them (OpzioniDemo::denunceMensili).
+void generaInvii(Contesto& c);
 
 }  // namespace voved::demo

@@ -12,7 +12,8 @@ double cent(double valore) {
   return std::round(valore * 100.0) / 100.0;
 }
 
-// One monthly pay summary of `d`.
+}  // namespace
+
 void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, int mese, const QString& scuola,
                       const QString& struttura, double lordo) {
   const bool supplente = !d.diRuolo;
@@ -88,8 +89,6 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
        {"fs_rst_cat_con", d.estraneo ? QStringLiteral("02") : QStringLiteral("01")},
        {"fs_rst_note", x.probabilita(0.05) ? QVariant(QStringLiteral("CONGUAGLIO FISCALE")) : nulla}});
 }
-
-}  // namespace
 
 void generaStipendi(Contesto& c) {
   // Pay structures.

@@ -825,9 +825,8 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowAsksForTheYearsParametersOnItsFirst
   const QString dialog = QStringLiteral("PARAMETRI PER INVII TELEMATICI ANNO %1").arg(year);
   ASSERT_TRUE(d().setting(dm10, QStringLiteral("Parametri_")).isEmpty());
   const QString proposed = d().setting(previousDm10, QStringLiteral("Codice_Ateco"));
-  // The demo set-up writes the parameters of the year before the school year's first one: from
-  // February to August the window's year is the school year's second, whose year before has none.
-  if (proposed.isEmpty()) GTEST_SKIP() << "the demo set-up has no parameters for " << year - 1;
+  // The demo set-up writes the parameters of the year before the window's.
+  ASSERT_FALSE(proposed.isEmpty()) << "the demo set-up has no parameters for " << year - 1;
 
   d().chooseMenu(QStringLiteral("RETRIBUZIONI"),
                  QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));

@@ -316,3 +316,127 @@ TEST(Demo, IlPersonaleDeiDocumentiAggiungeSoloLeSueRighe) {
 }
 
 }  // namespace
+
+namespace {
+
+int righe(Connessione& con, const QString& sql) {
+  return int(con.query(sql).recordCount());
+}
+
+// What the monthly returns need of the demo beyond the payroll is there, and it only adds rows.
+TEST(Demo, LeDenunceMensiliAggiungonoSoloLeLoroRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.denunceMensili = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  // The institute and its head, the INPS sender and the INPS withholding of the parameters.
+  auto istituto = con.query(QStringLiteral("SELECT * FROM tb_usr_user WHERE fs_user_id = '0001'"));
+  ASSERT_FALSE(istituto.eof());
+  EXPECT_EQ(istituto.text(QStringLiteral("fs_user_cod_fis")).size(), 11);
+  EXPECT_EQ(istituto.text(QStringLiteral("fs_user_ordine")), QStringLiteral("IC"));
+  EXPECT_FALSE(istituto.text(QStringLiteral("fs_user_cap")).isEmpty());
+  EXPECT_FALSE(istituto.text(QStringLiteral("fs_user_tel")).isEmpty());
+  EXPECT_GT(righe(con, QStringLiteral("SELECT * FROM tb_usr_user WHERE fs_user_id <> '0001' AND "
+                                      "fs_user_cod_mecd IS NULL")),
+            0);
+  for (const char* id : {"0001", "0002"}) {
+    auto d = con.query(QStringLiteral("SELECT fs_dip_cod_fisc FROM tb_cnl_dip WHERE fs_dip_id = '%1'")
+                           .arg(QLatin1String(id)));
+    ASSERT_FALSE(d.eof()) << id;
+    EXPECT_EQ(d.text(QStringLiteral("fs_dip_cod_fisc")).size(), 16) << id;
+  }
+  EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_id = '0002' AND "
+                                      "fs_des_rit_des LIKE '%INPS%'")),
+            1);
+
+  // The past periods' structures and the liquidations of the 770 codes.
+  QStringList strutture;
+  for (int n = 9001; n <= 9008; ++n) strutture << QString::number(n);
+  for (int n = 9301; n <= 9307; ++n) strutture << QString::number(n);
+  for (const QString& s : strutture)
+    EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_sti_stru_liq WHERE fs_strl_id = '%1'").arg(s)), 1) << s.toStdString();
+  for (const char* l : {"0001", "0005", "0009", "0010", "0011"})
+    EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_sti_liq WHERE fs_liq_id = '%1'").arg(QLatin1String(l))), 1)
+        << l;
+
+  // Two Espero funds with a quota in each of two periods that meet without a gap, and members.
+  EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_per_fondo")), 2);
+  for (int fondo : {1, 2}) {
+    auto q = con.query(QStringLiteral("SELECT * FROM tb_per_quo_fdl WHERE fi_fondo_id = %1 ORDER BY "
+                                      "fd_data_ini_val")
+                           .arg(fondo));
+    ASSERT_EQ(q.recordCount(), 2) << fondo;
+    const QDate fine = q.value(QStringLiteral("fd_data_fin_val")).toDate();
+    q.moveNext();
+    EXPECT_EQ(q.value(QStringLiteral("fd_data_ini_val")).toDate(), fine.addDays(1)) << fondo;
+  }
+  EXPECT_GT(righe(con, QStringLiteral("SELECT * FROM tb_per_isc_fon f JOIN tb_cnl_dip d ON d.fs_dip_id = "
+                                      "f.fs_scol_dip_id JOIN tb_per_fondo o ON o.fi_fondo_id = f.fi_fondo_id")),
+            0);
+
+  // Municipalities with and without their cadastral code.
+  EXPECT_GT(righe(con, QStringLiteral("SELECT * FROM tb_usr_comuni WHERE fs_comuni_codcat IS NULL")), 0);
+  EXPECT_GT(righe(con, QStringLiteral("SELECT * FROM tb_usr_comuni WHERE fs_comuni_codcat IS NOT NULL")), 0);
+
+  // The employee stored with a zero-padded code, whose pay summaries and INPS withholdings carry the
+  // short one; nobody is stored under the short code.
+  auto d = con.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id = '009999'"));
+  ASSERT_FALSE(d.eof());
+  EXPECT_EQ(d.text(QStringLiteral("fs_dip_cod_fisc")).size(), 16);
+  EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id = '9999'")), 0);
+  EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '9999'")), 24);
+  EXPECT_EQ(righe(con, QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999' AND "
+                                      "fs_rtir_rit_id = '0002'")),
+            24);
+
+  for (const char* sql :
+       {"DELETE FROM tb_sti_stru_liq WHERE fs_strl_id LIKE '9%'",
+        "DELETE FROM tb_sti_liq WHERE fs_liq_id IN ('0005', '0009', '0010', '0011')",
+        "DELETE FROM tb_usr_comuni WHERE fs_comuni_codcat IS NULL", "DELETE FROM tb_per_fondo",
+        "DELETE FROM tb_per_quo_fdl", "DELETE FROM tb_per_isc_fon", "DELETE FROM tb_cnl_dip WHERE fs_dip_id = '009999'",
+        "DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '9999'",
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999'"})
+    con.execute(QString::fromLatin1(sql));
+  EXPECT_EQ(impronta(con), impronta(base));
+}
+
+// The demo set-up writes the monthly returns' parameters of the year before the one the window opens
+// on, the year of the month before the day of the set-up.
+TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra) {
+  const struct {
+    QDate oggi;
+    int anno;
+  } casi[] = {{QDate(), 2023},           {QDate(2025, 1, 15), 2023}, {QDate(2025, 2, 1), 2024},
+              {QDate(2025, 6, 30), 2024}, {QDate(2025, 9, 10), 2024}, {QDate(2026, 12, 18), 2025},
+              {QDate(2027, 1, 5), 2025}};
+  for (const auto& k : casi) {
+    voved::OpzioniDemo opzioni;
+    opzioni.annoScolastico = voved::annoScolasticoDi(k.oggi.isValid() ? k.oggi : QDate(2025, 1, 15));
+    opzioni.oggi = k.oggi;
+    EXPECT_EQ(voved::annoParametriInviiDemo(opzioni), k.anno) << k.oggi.toString(Qt::ISODate).toStdString();
+  }
+
+  // In the spring the set-up writes the school year's first calendar year, which the window's year
+  // before is.
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+  voved::OpzioniDemo opzioni;
+  opzioni.oggi = QDate(2025, 4, 10);
+  opzioni.annoScolastico = voved::annoScolasticoDi(opzioni.oggi);
+  voved::preparaAmbienteDemo(ini, dir.path(), opzioni);
+  for (const char* sezione : {"PARAMETRI PROCEDURA DM10/M GLA %1", "PARAMETRI PROCEDURA MODELLO 770 %1"}) {
+    const QString chiave = QString::fromLatin1(sezione).contains(QStringLiteral("770"))
+                               ? QStringLiteral("Codici_770")
+                               : QStringLiteral("Parametri_");
+    EXPECT_FALSE(platform::ini::readString(ini, QString::fromLatin1(sezione).arg(2024), chiave).isEmpty())
+        << sezione;
+    EXPECT_TRUE(platform::ini::readString(ini, QString::fromLatin1(sezione).arg(2023), chiave).isEmpty())
+        << sezione;
+  }
+}
+
+}  // namespace
