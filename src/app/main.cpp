@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
     demo.personaleDocumenti = true;
     demo.denunceMensili = true;
-    demo.oggi = QDate::currentDate();
+    demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {
     host.messageBox(QStringLiteral("Impossibile preparare l'ambiente dimostrativo:\n") + e.descrizione(),

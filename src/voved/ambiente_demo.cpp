@@ -80,8 +80,9 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
 }  // namespace
 
 int annoParametriInviiDemo(const OpzioniDemo& opzioni) {
-  const QDate oggi = opzioni.oggi.isValid() ? opzioni.oggi : QDate(opzioni.annoScolastico + 1, 1, 15);
-  return oggi.addMonths(-1).year() - 1;
+  const QDate giorno =
+      opzioni.giornoCreazione.isValid() ? opzioni.giornoCreazione : QDate(opzioni.annoScolastico + 1, 1, 15);
+  return giorno.addMonths(-1).year() - 1;
 }
 
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni) {

@@ -30,9 +30,9 @@ struct OpzioniDemo {
   // The rows that the monthly returns need beyond the payroll (see generaInvii): the program's
   // demo has them, the tests ask for them where they need them.
   bool denunceMensili = false;
-  // The day the demo is prepared on; the monthly returns open on the month before it. Null: the
-  // tests' day, 15 January of the school year's second calendar year.
-  QDate oggi;
+  // The day the demo is made (15 January of the school year's second calendar year when not given):
+  // the monthly returns open on the month before it.
+  QDate giornoCreazione;
 };
 
 // First calendar year of the school year that contains `giorno` (a school year starts on 1 September).

@@ -416,7 +416,7 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
   for (const auto& k : casi) {
     voved::OpzioniDemo opzioni;
     opzioni.annoScolastico = voved::annoScolasticoDi(k.oggi.isValid() ? k.oggi : QDate(2025, 1, 15));
-    opzioni.oggi = k.oggi;
+    opzioni.giornoCreazione = k.oggi;
     EXPECT_EQ(voved::annoParametriInviiDemo(opzioni), k.anno) << k.oggi.toString(Qt::ISODate).toStdString();
   }
 
@@ -425,8 +425,8 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
   QTemporaryDir dir;
   const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
   voved::OpzioniDemo opzioni;
-  opzioni.oggi = QDate(2025, 4, 10);
-  opzioni.annoScolastico = voved::annoScolasticoDi(opzioni.oggi);
+  opzioni.giornoCreazione = QDate(2025, 4, 10);
+  opzioni.annoScolastico = voved::annoScolasticoDi(opzioni.giornoCreazione);
   voved::preparaAmbienteDemo(ini, dir.path(), opzioni);
   for (const char* sezione : {"PARAMETRI PROCEDURA DM10/M GLA %1", "PARAMETRI PROCEDURA MODELLO 770 %1"}) {
     const QString chiave = QString::fromLatin1(sezione).contains(QStringLiteral("770"))
