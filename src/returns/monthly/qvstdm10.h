@@ -2,6 +2,7 @@
 
 #include "output/array_stampa.h"
 #include "platform/forms/form.h"
+#include "returns/monthly/calendario_mese.h"
 #include "returns/monthly/variabili_anno.h"
 #include "returns/parametri_anno.h"
 
@@ -380,6 +381,13 @@ class QVSTDM10 : public platform::Form {
   QString Campo_RsvS;
   QString Cf_Brondal;
   QString Pi_Brondal;
+
+  // The holidays, read at the load; the calendar of the month of a monthly run: its days, the
+  // weekday digit of each day ("1" Monday to "7" Sunday) and its holiday flag ("1" or "0").
+  QList<Festivo> Festivi;
+  int Giorni_Mese = 0;
+  QString Giorni_Settimana_Mese;
+  QString Festivi_Mese;
 
   // The institutes' 10-character mechanographic codes, for the collaborators' dialog.
   QString Valore_Lista;
