@@ -72,6 +72,21 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
                 {"fdc_oreserv_ore", "numeric(6,2)"}},
                {"fs_oreserv_liv_id", "fs_oreserv_ots_id"}};
 
+  // The model tables of the CUD and of the UniEmens return: one row per field of an employee's
+  // model, eleven key columns and the value.
+  for (const char* nome : {"tb_sti_st_mod", "tb_sti_st_mod_eme"}) {
+    QList<Colonna> colonne;
+    QStringList chiave;
+    for (const char* c : {"fs_stm_dip_id", "fs_stm_key", "fs_stm_anno", "fs_stm_anno_sel", "fs_stm_mese",
+                          "fs_stm_key1", "fs_stm_key2", "fs_stm_stbst_id", "fs_stm_gru", "fs_stm_stbcam_id",
+                          "fs_stm_scam"}) {
+      colonne << Colonna{QString::fromLatin1(c), QStringLiteral("varchar(10)"), true};
+      chiave << QString::fromLatin1(c);
+    }
+    colonne << Colonna{QStringLiteral("fs_stm_cam_s"), QStringLiteral("varchar(255)")};
+    t << Tabella{QString::fromLatin1(nome), colonne, chiave};
+  }
+
   // The liquidation code of each withholding of a monthly pay summary.
   t << Tabella{"tb_sti_rsp_irit",
                {{"fs_rpir_dip_id", "varchar(6)", true},
