@@ -20,7 +20,7 @@ QString Importo_Cud_Inpdap(platform::Ambiente& ambiente, double importo) {
 }
 
 void Aggiorna_Cud_Da_DMA(platform::Ambiente& ambiente, const Contesto_Cud& contesto, QString& Mese_Cud,
-                         const QString& Dip_id, Totali_DM10& Totali) {
+                         const QString& Dip_id, Tabella_Totali_DM10& Totali) {
   if (!contesto.Ok_Cud || Dip_id.isEmpty()) return;
   try {
     Mese_Cud = Mese_Cud.trimmed();

@@ -12,10 +12,10 @@ class Ambiente;
 
 namespace returns::monthly {
 
-// The DMA totals of an employee: rows 0 quadro E0, 1 quadro V1 of the year, 2 and 3 of the year
+// Totali_DM10, the DMA totals of an employee: rows 0 quadro E0, 1 quadro V1 of the year, 2 and 3 of the year
 // before and of two years before, 4 and 5 the pension-fund quadro; columns 1 to 6 the fields 32,
 // 33, 37, 38, 39 and 40, 7 the fund contributions of code 1.
-using Totali_DM10 = std::array<std::array<double, 13>, 6>;
+using Tabella_Totali_DM10 = std::array<std::array<double, 13>, 6>;
 
 // What the section takes of the window.
 struct Contesto_Cud {
@@ -34,6 +34,6 @@ QString Importo_Cud_Inpdap(platform::Ambiente& ambiente, double importo);
 // amounts sum to 0. `Mese_Cud` is trimmed, "13" becoming "12". The section is written in one
 // scope: a failure undoes it whole, is told, and the caller goes on with the next employee.
 void Aggiorna_Cud_Da_DMA(platform::Ambiente& ambiente, const Contesto_Cud& contesto, QString& Mese_Cud,
-                         const QString& Dip_id, Totali_DM10& Totali);
+                         const QString& Dip_id, Tabella_Totali_DM10& Totali);
 
 }  // namespace returns::monthly

@@ -64,7 +64,7 @@ class CudInpdap : public support::TestConAmbiente {
   void aggiorna(const QString& dip) { Aggiorna_Cud_Da_DMA(ambiente(), contesto, mese, dip, totali); }
 
   Contesto_Cud contesto;
-  Totali_DM10 totali{};
+  Tabella_Totali_DM10 totali{};
   QString mese = QStringLiteral(" 13 ");
 };
 
