@@ -19,10 +19,10 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
                 {"fs_rtpe_strl_id", "varchar(4)", true},
                 {"fs_rtpe_per_id", "varchar(4)", true},
                 {"fs_rtpe_ass_id", "varchar(4)"},
-                {"fi_rtpe_gg", "integer"},           // days of the period in the month
-                {"fdc_rtpe_ore", "numeric(6,2)"},    // hours served
-                {"fdc_rtpe_su_ore", "numeric(6,2)"}, // hours of the full post
-                {"fs_rtpe_liv_id", "varchar(4)"}},   // pay level
+                {"fi_rtpe_gg", "integer"},            // days of the period in the month
+                {"fdc_rtpe_ore", "numeric(6,2)"},     // hours served
+                {"fdc_rtpe_su_ore", "numeric(6,2)"},  // hours of the full post
+                {"fs_rtpe_liv_id", "varchar(4)"}},    // pay level
                {"fs_rtpe_dip_id", "fs_rtpe_anno", "fs_rtpe_mese", "fs_rtpe_strl_id", "fs_rtpe_per_id"}};
 
   // Payroll notes: single amounts of a monthly pay summary, each of a note type.
@@ -37,9 +37,10 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
                {"fi_rpno_id"}};
 
   // Note types, each with the pay item it stands for.
-  t << Tabella{"tb_sti_note",
-               {{"fs_not_id", "varchar(4)", true}, {"fs_not_des", "varchar(60)"}, {"fs_not_rit_idv", "varchar(4)"}},
-               {"fs_not_id"}};
+  t << Tabella{
+      "tb_sti_note",
+      {{"fs_not_id", "varchar(4)", true}, {"fs_not_des", "varchar(60)"}, {"fs_not_rit_idv", "varchar(4)"}},
+      {"fs_not_id"}};
 
   // The withholdings that apply to a pay item, by year, month and staff category.
   t << Tabella{"tb_sti_ivr",
@@ -77,9 +78,9 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
   for (const char* nome : {"tb_sti_st_mod", "tb_sti_st_mod_eme"}) {
     QList<Colonna> colonne;
     QStringList chiave;
-    for (const char* c : {"fs_stm_dip_id", "fs_stm_key", "fs_stm_anno", "fs_stm_anno_sel", "fs_stm_mese",
-                          "fs_stm_key1", "fs_stm_key2", "fs_stm_stbst_id", "fs_stm_gru", "fs_stm_stbcam_id",
-                          "fs_stm_scam"}) {
+    for (const char* c :
+         {"fs_stm_dip_id", "fs_stm_key", "fs_stm_anno", "fs_stm_anno_sel", "fs_stm_mese", "fs_stm_key1",
+          "fs_stm_key2", "fs_stm_stbst_id", "fs_stm_gru", "fs_stm_stbcam_id", "fs_stm_scam"}) {
       colonne << Colonna{QString::fromLatin1(c), QStringLiteral("varchar(10)"), true};
       chiave << QString::fromLatin1(c);
     }

@@ -27,7 +27,8 @@ void Leggi_Giorni_Festivi(platform::Ambiente& ambiente, QList<Festivo>& Festivi)
   Festivi.clear();
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_hday_id, fs_hday_giorno, fs_hday_mese FROM tb_usr_holiday ORDER BY fs_hday_id"),
+        QStringLiteral(
+            "SELECT fs_hday_id, fs_hday_giorno, fs_hday_mese FROM tb_usr_holiday ORDER BY fs_hday_id"),
         {});
     for (; !rs.eof(); rs.moveNext()) {
       // "25" and "1" alike: the day and the month are numbers, however VOVED wrote them.
@@ -62,9 +63,9 @@ void Imposta_Giorni_Mese(int Mese, const QString& Anno, int& Giorni_Mese) {
   }
 }
 
-void Calcola_Giorni_Lavorativi_nel_Mese(platform::Ambiente& ambiente, int m, const QString& Anno, int Giorni_Mese,
-                                        const QList<Festivo>& Festivi, QString& Giorni_Settimana_Mese,
-                                        QString& Festivi_Mese) {
+void Calcola_Giorni_Lavorativi_nel_Mese(platform::Ambiente& ambiente, int m, const QString& Anno,
+                                        int Giorni_Mese, const QList<Festivo>& Festivi,
+                                        QString& Giorni_Settimana_Mese, QString& Festivi_Mese) {
   const int n = qMax(0, Giorni_Mese);
   Giorni_Settimana_Mese = QString(n, QLatin1Char('0'));
   Festivi_Mese = QString(n, QLatin1Char('0'));

@@ -30,8 +30,8 @@ void Imposta_Giorni_Mese(int Mese, const QString& Anno, int& Giorni_Mese);
 // Sunday) in `Giorni_Settimana_Mese`, "1" in `Festivi_Mese` when a holiday falls on it ("0"
 // otherwise). A day that is no date (a bad year, or more days than the month has) is told once
 // and keeps its "0".
-void Calcola_Giorni_Lavorativi_nel_Mese(platform::Ambiente& ambiente, int m, const QString& Anno, int Giorni_Mese,
-                                        const QList<Festivo>& Festivi, QString& Giorni_Settimana_Mese,
-                                        QString& Festivi_Mese);
+void Calcola_Giorni_Lavorativi_nel_Mese(platform::Ambiente& ambiente, int m, const QString& Anno,
+                                        int Giorni_Mese, const QList<Festivo>& Festivi,
+                                        QString& Giorni_Settimana_Mese, QString& Festivi_Mese);
 
 }  // namespace returns::monthly

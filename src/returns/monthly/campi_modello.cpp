@@ -14,12 +14,15 @@ namespace returns::monthly {
 namespace {
 
 const QString kUndici = QStringLiteral(
-    "fs_stm_dip_id = ? AND fs_stm_key = ? AND fs_stm_anno = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND "
-    "fs_stm_key1 = ? AND fs_stm_key2 = ? AND fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ? AND "
+    "fs_stm_dip_id = ? AND fs_stm_key = ? AND fs_stm_anno = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? "
+    "AND "
+    "fs_stm_key1 = ? AND fs_stm_key2 = ? AND fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ? "
+    "AND "
     "fs_stm_scam = ?");
 const QString kDieci = QStringLiteral(
     "fs_stm_dip_id = ? AND fs_stm_key = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND "
-    "fs_stm_key1 = ? AND fs_stm_key2 = ? AND fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ? AND "
+    "fs_stm_key1 = ? AND fs_stm_key2 = ? AND fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ? "
+    "AND "
     "fs_stm_scam = ?");
 
 QVariantList undici(const Chiave_Modello& k) {
@@ -30,21 +33,24 @@ QVariantList dieci(const Chiave_Modello& k) {
   return {k.Dipendente, k.Key, k.Anno_Sel, k.Mese, k.Key1, k.Key2, k.Stbst, k.Gru, k.Stbcam, k.Scam};
 }
 
-void inserisci(platform::Ambiente& ambiente, const QString& tabella, const Chiave_Modello& k, const QString& valore) {
+void inserisci(platform::Ambiente& ambiente, const QString& tabella, const Chiave_Modello& k,
+               const QString& valore) {
   QVariantList v = undici(k);
   v << valore;
-  ambiente.connessione().execute(QStringLiteral("INSERT INTO ") + tabella +
-                                     QStringLiteral(" (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
-                                                    "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
-                                                    "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
-                                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                                 v);
+  ambiente.connessione().execute(
+      QStringLiteral("INSERT INTO ") + tabella +
+          QStringLiteral(" (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
+                         "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
+                         "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      v);
 }
 
 }  // namespace
 
-void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno, const QString& Titolo, int& Salta,
-                              const QString& Id_Campo, const Chiave_Modello& chiave, QString& campo) {
+void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno, const QString& Titolo,
+                              int& Salta, const QString& Id_Campo, const Chiave_Modello& chiave,
+                              QString& campo) {
   const QString nome = QStringLiteral("Agg_Campo_Cud_Dipendente");
   Salta = 0;
   bool trovata = false;
@@ -60,7 +66,8 @@ void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno,
     try {
       QVariantList v{campo};
       v << undici(chiave);
-      ambiente.connessione().execute(QStringLiteral("UPDATE tb_sti_st_mod SET fs_stm_cam_s = ? WHERE ") + kUndici, v);
+      ambiente.connessione().execute(
+          QStringLiteral("UPDATE tb_sti_st_mod SET fs_stm_cam_s = ? WHERE ") + kUndici, v);
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, nome, e);
     }
@@ -69,10 +76,10 @@ void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno,
   if (Id_Campo.left(4) == QLatin1String("DATI")) {
     QString id = chiave.Dipendente;
     Leggi_Id_Dipendente(ambiente, id, campo, 0);
-    ambiente.host().messageBox(QStringLiteral("Non esiste il Cud ") + Anno + QStringLiteral(" per il dipendente ") +
-                                   campo + QStringLiteral(". Impossibile aggiornare il quadro <") + Id_Campo +
-                                   QLatin1Char('>'),
-                               platform::mb::Information, Titolo);
+    ambiente.host().messageBox(
+        QStringLiteral("Non esiste il Cud ") + Anno + QStringLiteral(" per il dipendente ") + campo +
+            QStringLiteral(". Impossibile aggiornare il quadro <") + Id_Campo + QLatin1Char('>'),
+        platform::mb::Information, Titolo);
   } else {
     inserisci(ambiente, QStringLiteral("tb_sti_st_mod"), chiave, campo);
   }
@@ -100,8 +107,8 @@ void Agg_Campo_UniEmens_Dipendente(platform::Ambiente& ambiente, int Modo, const
     try {
       QVariantList v{valore};
       v << dieci(chiave);
-      ambiente.connessione().execute(QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci,
-                                     v);
+      ambiente.connessione().execute(
+          QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, nome, e);
     }

@@ -32,8 +32,9 @@ struct Chiave_Modello {
 // nothing is inserted and `campo` gets the employee's name; any other label is inserted. `Salta`
 // is then 1. A fault of the lookup or of the update is told and the call goes on; a fault of the
 // insert or of the message reaches the caller.
-void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno, const QString& Titolo, int& Salta,
-                              const QString& Id_Campo, const Chiave_Modello& chiave, QString& campo);
+void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno, const QString& Titolo,
+                              int& Salta, const QString& Id_Campo, const Chiave_Modello& chiave,
+                              QString& campo);
 
 // Writes (`Modo` 0) or reads back (any other mode) UniEmens field `valore`, found by ten key
 // columns (not fs_stm_anno). Found with a value: mode 0 updates it, a read gives the stored value.

@@ -16,7 +16,8 @@ QString Importo_Cud_Inpdap(platform::Ambiente& ambiente, double importo) {
   const QString testo = QString::number(importo, 'f', 2);
   const QString cella = output::FormattaStringa(ambiente, testo, output::Tipi_FormattaStringa::Numero, 8);
   if (!cella.contains(QLatin1Char('*'))) return cella;
-  return QString::number(shell::Arrotonda_Due_Decimali(importo), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+  return QString::number(shell::Arrotonda_Due_Decimali(importo), 'f', 2)
+      .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 void Aggiorna_Cud_Da_DMA(platform::Ambiente& ambiente, const Contesto_Cud& contesto, QString& Mese_Cud,
@@ -38,8 +39,8 @@ void Aggiorna_Cud_Da_DMA(platform::Ambiente& ambiente, const Contesto_Cud& conte
 
     platform::db::TransactionScope sezione(ambiente.connessione());
     int salta = 0;
-    const auto scrivi = [&](const QString& key2, const QString& gru, const QString& stbcam, const QString& scam,
-                            const QString& etichetta, QString valore) {
+    const auto scrivi = [&](const QString& key2, const QString& gru, const QString& stbcam,
+                            const QString& scam, const QString& etichetta, QString valore) {
       Chiave_Modello c = k;
       c.Key2 = key2;
       c.Gru = gru;

@@ -19,10 +19,10 @@ using Tabella_Totali_DM10 = std::array<std::array<double, 13>, 6>;
 
 // What the section takes of the window.
 struct Contesto_Cud {
-  bool Ok_Cud = false;            // "Aggiorna CUD Dipendenti"
-  QString Anno_Sel;               // the window's year
-  QString Parametri_Generali;     // the general parameter string: institute code (4), institute id (10)
-  QString Titolo;                 // the window's caption, for the message of a missing section
+  bool Ok_Cud = false;         // "Aggiorna CUD Dipendenti"
+  QString Anno_Sel;            // the window's year
+  QString Parametri_Generali;  // the general parameter string: institute code (4), institute id (10)
+  QString Titolo;              // the window's caption, for the message of a missing section
 };
 
 // An amount of the section: eight characters, two decimals, thousands points where they fit; an

@@ -74,8 +74,8 @@ int cifreTipoN(const QString& tipo) {
 
 }  // namespace
 
-QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza, int& Decimali,
-                     QString& Continua) {
+QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza,
+                     int& Decimali, QString& Continua) {
   Continua.clear();
   QString v = Valore.trimmed().toUpper();
   QString risultato;
@@ -191,8 +191,8 @@ QString Codice_Campo(const QString& Quadro, int Modulo, int Campo) {
          QStringLiteral("%1").arg(Campo, 3, 10, QLatin1Char('0'));
 }
 
-Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Quadro, int Modulo, int Campo,
-                           const QString& Valore, const QString& Tipo, bool Vuoto_Se_Blank) {
+Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Quadro, int Modulo,
+                           int Campo, const QString& Valore, const QString& Tipo, bool Vuoto_Se_Blank) {
   QString Continua;
   int Lunghezza = 0;
   int Decimali = 0;

@@ -27,22 +27,23 @@ inline constexpr int Larghezza_Campo_Non_Posizionale = 24;
 // An unknown type gives the trimmed, upper-case value unchanged, width untouched.
 // A value the type cannot take (a "NU" that is no number) is told with the critical icon; the value
 // and the result are then empty, so that the field is left out.
-QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza, int& Decimali,
-                     QString& Continua);
+QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza,
+                     int& Decimali, QString& Continua);
 
 // What Aggiungi_Campo did.
 enum class Esito_Campo {
-  Saltato,    // empty value (or empty once formatted): nothing written
-  Scritto,    // one field, or a text with its continuation, written whole
-  Troncato,   // a text longer than 31 characters: its characters after the 31st are not written
+  Saltato,   // empty value (or empty once formatted): nothing written
+  Scritto,   // one field, or a text with its continuation, written whole
+  Troncato,  // a text longer than 31 characters: its characters after the 31st are not written
 };
 
 // Appends `Valore` of type `Tipo` to `Record` as code-and-value fields under the code made of
 // `Quadro`, `Modulo` and `Campo` (three digits each, zeros in front). A text longer than 16
 // characters continues in one more field of the same code ("+" and characters 17 to 31).
 // `Vuoto_Se_Blank`: a value of blanks only counts as empty (the pension-fund quadro's rule).
-Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Quadro, int Modulo, int Campo,
-                           const QString& Valore, const QString& Tipo, bool Vuoto_Se_Blank = false);
+Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Quadro, int Modulo,
+                           int Campo, const QString& Valore, const QString& Tipo,
+                           bool Vuoto_Se_Blank = false);
 
 // The 8-character code of field `Campo` of module `Modulo` of `Quadro` ("D0001005").
 QString Codice_Campo(const QString& Quadro, int Modulo, int Campo);

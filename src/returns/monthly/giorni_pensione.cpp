@@ -36,13 +36,13 @@ const QString kPeriodoN = QStringLiteral(") Periodo n.");
 QString Riga_Servizio(const QString& inizio, const QString& fine, int giorni, double ore, double suOre,
                       const QString& livello, const QString& flag, const QString& codice) {
   return inizio + fine + dueCifre(giorni) + (QStringLiteral("0000") + testoOre(ore)).right(5) +
-         (QStringLiteral("0000") + testoOre(suOre)).right(5) + (livello + QStringLiteral("    ")).left(4) + flag +
-         codice;
+         (QStringLiteral("0000") + testoOre(suOre)).right(5) + (livello + QStringLiteral("    ")).left(4) +
+         flag + codice;
 }
 
-void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Letture& stato, const Riga_Cedolino& riga,
-                                int& Det_sn, Importi_Riga& Pro, QString& Serv, QString& Mese_Pr,
-                                Scambio_Cococo& scambio, const Mostra_Cococo& cococo) {
+void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Letture& stato,
+                                const Riga_Cedolino& riga, int& Det_sn, Importi_Riga& Pro, QString& Serv,
+                                QString& Mese_Pr, Scambio_Cococo& scambio, const Mostra_Cococo& cococo) {
   Serv.clear();
   scambio.Periodo.clear();
   int supplenze = 0;
@@ -67,8 +67,8 @@ void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Lettur
           QString struttura;
           Leggi_Id_Dipendente(ambiente, id, nome, 0);
           Leggi_Id_Strutt_Retr(ambiente, riga.Struttura, struttura);
-          scambio.Titolo = riga.Dipendente + QLatin1Char('-') + nome + QLatin1Char('|') + QStringLiteral(" (") +
-                           struttura + kPeriodoN + QString::number(contatore);
+          scambio.Titolo = riga.Dipendente + QLatin1Char('-') + nome + QLatin1Char('|') +
+                           QStringLiteral(" (") + struttura + kPeriodoN + QString::number(contatore);
         } else {
           const qsizetype p = scambio.Titolo.lastIndexOf(kPeriodoN);
           scambio.Titolo = (p >= 0 ? scambio.Titolo.left(p + kPeriodoN.size()) : scambio.Titolo + kPeriodoN) +
@@ -78,7 +78,8 @@ void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Lettur
         QString fine;
         if (!stato.Riepilogo) {
           const QString primo = QStringLiteral("01/") + stato.Mese_Ril + QLatin1Char('/') + stato.Anno_Ril;
-          scambio.Periodo = QLatin1Char(' ') + dueCifre(giorni) + QStringLiteral("    ") + primo + fineDa(primo, giorni);
+          scambio.Periodo =
+              QLatin1Char(' ') + dueCifre(giorni) + QStringLiteral("    ") + primo + fineDa(primo, giorni);
           if (cococo) cococo(2, scambio);
           inizio = scambio.Periodo.mid(7, 10);
           fine = scambio.Periodo.mid(17, 10);
@@ -87,10 +88,10 @@ void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Lettur
                    rs.text(QStringLiteral("fs_rtpe_anno"));
           fine = fineDa(inizio, giorni);
         }
-        const QString linea = Riga_Servizio(inizio, fine, giorni, rs.value(QStringLiteral("fdc_rtpe_ore")).toDouble(),
-                                            rs.value(QStringLiteral("fdc_rtpe_su_ore")).toDouble(),
-                                            rs.text(QStringLiteral("fs_rtpe_liv_id")), QStringLiteral("S"),
-                                            QStringLiteral("04"));
+        const QString linea = Riga_Servizio(
+            inizio, fine, giorni, rs.value(QStringLiteral("fdc_rtpe_ore")).toDouble(),
+            rs.value(QStringLiteral("fdc_rtpe_su_ore")).toDouble(), rs.text(QStringLiteral("fs_rtpe_liv_id")),
+            QStringLiteral("S"), QStringLiteral("04"));
         // A period the person dated in an earlier month (and, in a whole-year summary, the first
         // one) is the earlier month's line.
         if (scambio.Periodo.mid(10, 2) < stato.Mese_Ril && Mese_Pr.isEmpty())
@@ -115,8 +116,8 @@ void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Lettur
       QString nome;
       Leggi_Id_Dipendente(ambiente, id, nome, 0);
       ambiente.host().messageBox(QStringLiteral("I giorni retribuiti al dipendente <") + nome +
-                                     QStringLiteral("> risultano <") + testoOre(Pro[0]) + QStringLiteral(">.") +
-                                     shell::ACapo +
+                                     QStringLiteral("> risultano <") + testoOre(Pro[0]) +
+                                     QStringLiteral(">.") + shell::ACapo +
                                      QStringLiteral("Per evitare  lo scarto  da parte di <Entratel> verrano "
                                                     "forzati a <30>."),
                                  platform::mb::Information);

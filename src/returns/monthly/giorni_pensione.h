@@ -36,8 +36,8 @@ QString Riga_Servizio(const QString& inizio, const QString& fine, int giorni, do
 // goes to `Mese_Pr` when that is empty, the others to `Serv`. Supply days stand in for the pension
 // days when there are none (`Det_sn` 1). More than 30 days are cut to 30, told unless the run is a
 // whole-year summary or reads the payroll notes.
-void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Letture& stato, const Riga_Cedolino& riga,
-                                int& Det_sn, Importi_Riga& Pro, QString& Serv, QString& Mese_Pr,
-                                Scambio_Cococo& scambio, const Mostra_Cococo& cococo);
+void Leggi_Giorni_Fini_Pensione(platform::Ambiente& ambiente, const Stato_Letture& stato,
+                                const Riga_Cedolino& riga, int& Det_sn, Importi_Riga& Pro, QString& Serv,
+                                QString& Mese_Pr, Scambio_Cococo& scambio, const Mostra_Cococo& cococo);
 
 }  // namespace returns::monthly

@@ -46,7 +46,8 @@ QVariantList chiave(const Riga_Cedolino& r) {
 
 // Adds the other data of one side: `codici` the codes counted, each into its element of `Pro`.
 void altriDati(platform::Ambiente& ambiente, const char* nome, const QString& sql, const Stato_Letture& stato,
-               const Riga_Cedolino& riga, Importi_Riga& Pro, const std::initializer_list<std::pair<int, int>>& codici) {
+               const Riga_Cedolino& riga, Importi_Riga& Pro,
+               const std::initializer_list<std::pair<int, int>>& codici) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(sql, {riga.Dipendente});
     for (; !rs.eof(); rs.moveNext()) {
@@ -76,9 +77,10 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
     QVariantList parametri = chiave(riga);
     parametri << id;
     const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_rpir_liq_id FROM tb_sti_rsp_irit WHERE fs_rpir_dip_id = ? AND fs_rpir_anno = ? "
-                       "AND fs_rpir_mese = ? AND fs_rpir_ist_liq = ? AND fs_rpir_strl_id = ? AND fs_rpir_rit_id = ? "
-                       "ORDER BY fs_rpir_liq_id"),
+        QStringLiteral(
+            "SELECT fs_rpir_liq_id FROM tb_sti_rsp_irit WHERE fs_rpir_dip_id = ? AND fs_rpir_anno = ? "
+            "AND fs_rpir_mese = ? AND fs_rpir_ist_liq = ? AND fs_rpir_strl_id = ? AND fs_rpir_rit_id = ? "
+            "ORDER BY fs_rpir_liq_id"),
         parametri);
     if (!rs.eof()) Cod_Liq = rs.text(QStringLiteral("fs_rpir_liq_id"));
   } catch (const std::exception& e) {
@@ -92,7 +94,8 @@ void Leggi_Ritenute(platform::Ambiente& ambiente, const Stato_Letture& stato, co
   // The pension-fund codes; a blank place matches no withholding.
   std::array<int, 3> espero{-1, -1, -1};
   for (std::size_t i = 0; i < 3; ++i)
-    if (!stato.Codici_Ritenute_Espero[i].trimmed().isEmpty()) espero[i] = codice(stato.Codici_Ritenute_Espero[i]);
+    if (!stato.Codici_Ritenute_Espero[i].trimmed().isEmpty())
+      espero[i] = codice(stato.Codici_Ritenute_Espero[i]);
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
@@ -177,11 +180,28 @@ int Gruppo_Voce(const Stato_Letture& stato, int codiceVoce, int* codiceFinale) {
   if (!stato.Voci_Fisse.isEmpty() && c != 9999 && inElenco(stato.Voci_Fisse, c)) c = 1;
   if (codiceFinale != nullptr) *codiceFinale = c;
   switch (c) {
-    case 1: case 3: case 4: case 5: case 17: case 20: case 22: return 4;
-    case 2: case 18: case 21: return 5;
-    case 35: case 36: case 37: return 13;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 17:
+    case 20:
+    case 22: return 4;
+    case 2:
+    case 18:
+    case 21: return 5;
+    case 35:
+    case 36:
+    case 37: return 13;
     case 15: return 6;
-    case 16: case 19: case 27: case 31: case 32: case 33: case 34: case 55: return 0;
+    case 16:
+    case 19:
+    case 27:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 55: return 0;
     case 38: return 29;
     default: return 3;
   }
@@ -191,9 +211,10 @@ void Leggi_Retribuzione_Da_Voci(platform::Ambiente& ambiente, const Stato_Lettur
                                 const Riga_Cedolino& riga, Importi_Riga& Pro) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_rpvo_voce_id, fdc_rpvo_imp, fdc_rpvo_imp_rid FROM tb_sti_rsp_voci "
-                       "WHERE fs_rpvo_dip_id = ? AND fs_rpvo_anno = ? AND fs_rpvo_mese = ? AND fs_rpvo_strl_id = ? "
-                       "ORDER BY fi_rpvo_id"),
+        QStringLiteral(
+            "SELECT fs_rpvo_voce_id, fdc_rpvo_imp, fdc_rpvo_imp_rid FROM tb_sti_rsp_voci "
+            "WHERE fs_rpvo_dip_id = ? AND fs_rpvo_anno = ? AND fs_rpvo_mese = ? AND fs_rpvo_strl_id = ? "
+            "ORDER BY fi_rpvo_id"),
         {riga.Dipendente, riga.Anno, riga.Mese, riga.Struttura});
     for (; !rs.eof(); rs.moveNext()) {
       try {
@@ -222,7 +243,8 @@ void Leggi_IIS_Teorica(platform::Ambiente& ambiente, const Stato_Letture& stato,
     const double annoSel = shell::Valore_Iniziale(stato.Anno_Sel);
     long migliore = 0;
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_iis_anno, fdc_iis_att FROM tb_sti_iis WHERE fs_iis_liv_id = ? ORDER BY fi_iis_id"),
+        QStringLiteral(
+            "SELECT fs_iis_anno, fdc_iis_att FROM tb_sti_iis WHERE fs_iis_liv_id = ? ORDER BY fi_iis_id"),
         {Qualifica});
     for (; !rs.eof(); rs.moveNext()) {
       const double anno = shell::Valore_Iniziale(rs.text(QStringLiteral("fs_iis_anno")));
@@ -248,7 +270,8 @@ void Leggi_Sti_Teorico(platform::Ambiente& ambiente, const Stato_Letture& stato,
                        "fi_stip_pos = 1"),
         {Qualifica});
     for (; !rs.eof(); rs.moveNext()) {
-      const QString data = shell::RovesciaData(shell::Data_Da_Valore(rs.value(QStringLiteral("fd_stip_dec"))));
+      const QString data =
+          shell::RovesciaData(shell::Data_Da_Valore(rs.value(QStringLiteral("fd_stip_dec"))));
       if (data <= riferimento && data > ultima) {
         ultima = data;
         mensile = importo(rs, "fdc_stip_imp") / 12.0;

@@ -19,28 +19,28 @@ using Importi_Riga = std::array<double, 47>;
 
 // The payroll row being examined (tb_sti_rst_mas): its key and qualification.
 struct Riga_Cedolino {
-  QString Dipendente;  // fs_rst_dip_id
-  QString Anno;        // fs_rst_anno
-  QString Mese;        // fs_rst_mese, "01" to "12"
-  QString Istituto;    // fs_rst_istl_id, the paying institute
-  QString Struttura;   // fs_rst_strl_id
-  QString Qualifica;   // fs_rst_qual_id
-  QString Categoria;   // fs_rst_cat, the staff category
+  QString Dipendente;              // fs_rst_dip_id
+  QString Anno;                    // fs_rst_anno
+  QString Mese;                    // fs_rst_mese, "01" to "12"
+  QString Istituto;                // fs_rst_istl_id, the paying institute
+  QString Struttura;               // fs_rst_strl_id
+  QString Qualifica;               // fs_rst_qual_id
+  QString Categoria;               // fs_rst_cat, the staff category
   QString Categoria_Contributiva;  // fs_rst_cat_con
 };
 
 // What the readers take of the window: the run, the period reported and the year's parameters.
 struct Stato_Letture {
-  bool Dma1 = false;                                  // a DMA run: the other-data readers run too
-  QString Anno_Ril;                                   // year reported, four digits
-  QString Mese_Ril;                                   // month reported, two digits
-  QString Anno_Sel;                                   // the window's year
-  std::array<QString, 3> Codici_Ritenute_Espero{};    // fixed, variable and one-off contributions
-  QString Voci_Acces;                                 // accessory pay items, four digits each
-  QString Voci_Fisse;                                 // fixed pay items, four digits each
-  QString Dt_Rif_Esterna;                             // "yyyymmdd" or empty
-  bool Riepilogo = false;                             // a whole-year summary
-  int Ril_Da_Note = 0;                                // not 0: the pay comes from payroll notes
+  bool Dma1 = false;                                // a DMA run: the other-data readers run too
+  QString Anno_Ril;                                 // year reported, four digits
+  QString Mese_Ril;                                 // month reported, two digits
+  QString Anno_Sel;                                 // the window's year
+  std::array<QString, 3> Codici_Ritenute_Espero{};  // fixed, variable and one-off contributions
+  QString Voci_Acces;                               // accessory pay items, four digits each
+  QString Voci_Fisse;                               // fixed pay items, four digits each
+  QString Dt_Rif_Esterna;                           // "yyyymmdd" or empty
+  bool Riepilogo = false;                           // a whole-year summary
+  int Ril_Da_Note = 0;                              // not 0: the pay comes from payroll notes
 };
 
 // The withholdings of `riga` into `Pro` (7-19, 32-35, 37-38, 44-46), by withholding code and then

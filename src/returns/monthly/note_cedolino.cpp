@@ -23,12 +23,29 @@ int valore(const QString& testo) {
 // The pay index of a note's item code; 0 for an item that is not counted.
 int indiceVoce(int c) {
   switch (c) {
-    case 1: case 3: case 4: case 5: case 17: case 20: case 22: return 4;
-    case 2: case 18: case 21: return 5;
-    case 35: case 36: case 37: return 13;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 17:
+    case 20:
+    case 22: return 4;
+    case 2:
+    case 18:
+    case 21: return 5;
+    case 35:
+    case 36:
+    case 37: return 13;
     case 15: return 6;
     case 38: return 29;
-    case 16: case 19: case 27: case 31: case 32: case 33: case 34: case 55: return 0;
+    case 16:
+    case 19:
+    case 27:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 55: return 0;
     default: return 3;
   }
 }
@@ -36,12 +53,17 @@ int indiceVoce(int c) {
 // The taxable index of a withholding code; 0 for a code that is passed over.
 int indiceRitenuta(int c) {
   switch (c) {
-    case 1: case 10: return 7;
-    case 6: case 20: return 11;
+    case 1:
+    case 10: return 7;
+    case 6:
+    case 20: return 11;
     case 2: return 14;
     case 3: return 16;
-    case 5: case 22: return 9;
-    case 16: case 17: case 19: return 18;
+    case 5:
+    case 22: return 9;
+    case 16:
+    case 17:
+    case 19: return 18;
     default: return 0;
   }
 }
@@ -66,8 +88,9 @@ void Leggi_Retribuzione_Da_Note(platform::Ambiente& ambiente, const Riga_Cedolin
                                 Importi_Riga& P_n) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_rpno_nota_id, fdc_rpno_imp FROM tb_sti_rsp_note WHERE fs_rpno_dip_id = ? AND "
-                       "fs_rpno_anno = ? AND fs_rpno_mese = ? AND fs_rpno_strl_id = ? ORDER BY fi_rpno_id"),
+        QStringLiteral(
+            "SELECT fs_rpno_nota_id, fdc_rpno_imp FROM tb_sti_rsp_note WHERE fs_rpno_dip_id = ? AND "
+            "fs_rpno_anno = ? AND fs_rpno_mese = ? AND fs_rpno_strl_id = ? ORDER BY fi_rpno_id"),
         {riga.Dipendente, riga.Anno, riga.Mese, riga.Struttura});
     for (; !rs.eof(); rs.moveNext()) {
       try {
@@ -101,7 +124,8 @@ void Calcola_Ritenute_su_Note_Retribuzione(platform::Ambiente& ambiente, const R
     const QString sql = QStringLiteral(
         "SELECT fs_ivr_cod_rit, fdc_ivr_perc_imp FROM tb_sti_ivr WHERE fs_ivr_id = ? AND fs_ivr_anno = ? AND "
         "fs_ivr_mese = ? AND fs_ivr_cat = ? ORDER BY fs_ivr_cod_rit");
-    platform::db::Recordset rs = ambiente.connessione().query(sql, {Cod_Voce, riga.Anno, riga.Mese, riga.Categoria});
+    platform::db::Recordset rs =
+        ambiente.connessione().query(sql, {Cod_Voce, riga.Anno, riga.Mese, riga.Categoria});
     if (rs.eof() && riga.Mese != kGennaio)
       rs = ambiente.connessione().query(sql, {Cod_Voce, riga.Anno, kGennaio, riga.Categoria});
     for (; !rs.eof(); rs.moveNext()) {
@@ -130,15 +154,17 @@ void Leggi_Perc_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga
   Perc_Rit = 0;
   Perc_Imp = 0;
   const QString sql = QStringLiteral(
-      "SELECT fdc_r_per_pe_dip, fdc_r_per_pe_dat, fdc_r_per_pe_imp FROM tb_sti_rit_perc WHERE fs_r_per_id = ? AND "
+      "SELECT fdc_r_per_pe_dip, fdc_r_per_pe_dat, fdc_r_per_pe_imp FROM tb_sti_rit_perc WHERE fs_r_per_id = "
+      "? AND "
       "fs_r_per_anno = ? AND fs_r_per_mese = ? AND fs_r_per_cat = ? AND fs_r_per_cat_con = ? AND "
       "fdc_r_per_imp_da = 0");
   platform::db::Recordset rs;
   try {
-    rs = ambiente.connessione().query(sql, {id, riga.Anno, riga.Mese, riga.Categoria, riga.Categoria_Contributiva});
+    rs = ambiente.connessione().query(
+        sql, {id, riga.Anno, riga.Mese, riga.Categoria, riga.Categoria_Contributiva});
     if (rs.eof() && riga.Mese != kGennaio)
-      rs = ambiente.connessione().query(sql,
-                                        {id, riga.Anno, kGennaio, riga.Categoria, riga.Categoria_Contributiva});
+      rs = ambiente.connessione().query(
+          sql, {id, riga.Anno, kGennaio, riga.Categoria, riga.Categoria_Contributiva});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Perc_Ritenuta"), e);
     return;
@@ -166,11 +192,12 @@ void Leggi_Id_Scuola_Servizio(platform::Ambiente& ambiente, const QString& id, Q
         QStringLiteral("SELECT fs_scuole_ordine FROM tb_usr_scuole WHERE fs_scuole_id = ?"), {id});
     if (rs.eof()) {
       if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Scuola_Servizio:") + id))
-        ambiente.host().messageBox(QStringLiteral("Attenzione la Scuola di Servizio <") + id +
-                                       QStringLiteral("> indicata sul dip.in esame non è presente nella tabella "
-                                                      "<tb_ust_scuole> Si assume per convenzione Ordine Scuola = "
-                                                      "<MM>. Controllare"),
-                                   platform::mb::Critical);
+        ambiente.host().messageBox(
+            QStringLiteral("Attenzione la Scuola di Servizio <") + id +
+                QStringLiteral("> indicata sul dip.in esame non è presente nella tabella "
+                               "<tb_ust_scuole> Si assume per convenzione Ordine Scuola = "
+                               "<MM>. Controllare"),
+            platform::mb::Critical);
       return;
     }
     Descr = rs.text(QStringLiteral("fs_scuole_ordine"));
@@ -179,7 +206,8 @@ void Leggi_Id_Scuola_Servizio(platform::Ambiente& ambiente, const QString& id, Q
   }
 }
 
-void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, const QString& Ord_Sc, double& Descr) {
+void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, const QString& Ord_Sc,
+                           double& Descr) {
   Descr = 0;
   try {
     const platform::db::Recordset rs = ambiente.connessione().query(
@@ -189,14 +217,15 @@ void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, con
     if (rs.eof()) throw platform::Errore(codici::NessunRecordCorrente);
     Descr = rs.value(QStringLiteral("fdc_oreserv_ore")).toDouble();
   } catch (const platform::Errore& e) {
-    if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Ore_Servizio:") + Liv + QLatin1Char('|') +
-                                                  Ord_Sc))
+    if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Ore_Servizio:") + Liv +
+                                                  QLatin1Char('|') + Ord_Sc))
       ambiente.host().messageBox(
           QStringLiteral("Per la qualifica <") + Liv +
               QStringLiteral("> del dipendente sotto indicato non è stato trovato l'orario settimanale per "
                              "l'0rdine scuola <") +
               Ord_Sc +
-              QStringLiteral(">. Controllare su Voved in File, Tabelle, Qualifiche Retributive/Ore Servizio.") +
+              QStringLiteral(
+                  ">. Controllare su Voved in File, Tabelle, Qualifiche Retributive/Ore Servizio.") +
               shell::ACapo + QStringLiteral("Errone nella sub ") + QStringLiteral("Leggi_Id_Ore_Servizio") +
               QString::number(e.numero()) + QStringLiteral(" - ") + e.descrizione(),
           platform::mb::Critical);

@@ -36,6 +36,7 @@ void Leggi_Perc_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga
 void Leggi_Id_Scuola_Servizio(platform::Ambiente& ambiente, const QString& id, QString& Descr);
 
 // The weekly hours of qualification `Liv` in school order `Ord_Sc`; 0, told once a run, when none.
-void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, const QString& Ord_Sc, double& Descr);
+void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, const QString& Ord_Sc,
+                           double& Descr);
 
 }  // namespace returns::monthly

@@ -113,8 +113,8 @@ void Leggi_Id_Qualifica(platform::Ambiente& ambiente, const QString& Qualifica, 
           shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Qualifica"), e);
           ordine.clear();
         }
-        const bool primaria = ordine == QLatin1String("IC") || ordine == QLatin1String("EE") ||
-                              ordine == QLatin1String("AA");
+        const bool primaria =
+            ordine == QLatin1String("IC") || ordine == QLatin1String("EE") || ordine == QLatin1String("AA");
         Codici = primaria ? K4_24 : K4_30;
       }
     }

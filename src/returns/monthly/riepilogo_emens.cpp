@@ -23,12 +23,13 @@ const char* const kEtichette[] = {"Full Time", "Part Time", "Comp.Acc.", "Estr.A
 
 // Overwrites the characters of `riga` from column `colonna` (from 1) with `testo`, never past its end.
 void sovrascrivi(QString& riga, int colonna, const QString& testo) {
-  for (qsizetype i = 0; i < testo.size() && colonna - 1 + i < riga.size(); ++i) riga[colonna - 1 + i] = testo[i];
+  for (qsizetype i = 0; i < testo.size() && colonna - 1 + i < riga.size(); ++i)
+    riga[colonna - 1 + i] = testo[i];
 }
 
 QString importo(platform::Ambiente& ambiente, double valore, int larghezza) {
-  return output::FormattaStringa(ambiente, QString::number(valore, 'f', 2), output::Tipi_FormattaStringa::Numero,
-                                 larghezza);
+  return output::FormattaStringa(ambiente, QString::number(valore, 'f', 2),
+                                 output::Tipi_FormattaStringa::Numero, larghezza);
 }
 
 QString numero(double valore) {
@@ -82,7 +83,8 @@ QString File_Riepilogo_Emens(platform::Ambiente& ambiente, const Contesto_Riepil
                                       contesto.Cud.Anno_Sel + QStringLiteral(".txt"));
 }
 
-QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Stato_Elenco& stato, const Vettori_Emens& v, int k) {
+QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Stato_Elenco& stato, const Vettori_Emens& v,
+                             int k) {
   QString riga = stato.Righe_Intestazione[8];
   const auto kk = std::size_t(k);
   sovrascrivi(riga, 7, QStringLiteral("Totale Retribuzione ") + QString::fromLatin1(kEtichette[k]));
@@ -94,8 +96,8 @@ QString Riga_Riepilogo_Emens(platform::Ambiente& ambiente, const Stato_Elenco& s
 }
 
 bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Stato_Elenco& stato,
-                            const Contesto_Riepilogo_Emens& contesto, QString& Mese_Cud, const QString& Dip_id,
-                            Vettori_Emens& v) {
+                            const Contesto_Riepilogo_Emens& contesto, QString& Mese_Cud,
+                            const QString& Dip_id, Vettori_Emens& v) {
   QString linea;
   bool stampate = false;
   for (int k = 0; k < 4; ++k) {
@@ -107,8 +109,8 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
     }
     QString riga = Riga_Riepilogo_Emens(ambiente, stato, v, k);
     Stampa_Riga(ambiente, scelte, stato, riga);
-    linea += QString::number(k) + riga.mid(71, 10) + QStringLiteral("  ") + riga.mid(88, 8) + QStringLiteral("  ") +
-             riga.mid(98, 8) + riga.mid(43, 12);
+    linea += QString::number(k) + riga.mid(71, 10) + QStringLiteral("  ") + riga.mid(88, 8) +
+             QStringLiteral("  ") + riga.mid(98, 8) + riga.mid(43, 12);
   }
   if (!stampate) return true;
   QString regola = stato.Righe_Intestazione[5];
@@ -120,16 +122,19 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
   const bool scritto = output::Scrivi_Con_Riprova(ambiente.host(), contesto.Cud.Titolo, {}, [&] {
     const QString cartella = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(cartella))
-      throw platform::Errore(platform::codici::PercorsoNonTrovato, QStringLiteral("Impossibile creare la cartella <%1>")
-                                                                        .arg(QDir::toNativeSeparators(cartella)));
+      throw platform::Errore(
+          platform::codici::PercorsoNonTrovato,
+          QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
     QFile f(file);
     if (!f.open(QIODevice::Append))
-      throw platform::Errore(platform::codici::PermessoNegato,
-                             QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(file)));
+      throw platform::Errore(
+          platform::codici::PermessoNegato,
+          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(file)));
     const QByteArray byte = linea.toLatin1();
     if (f.write(byte) != byte.size() || !f.flush())
-      throw platform::Errore(platform::codici::DiscoPieno,
-                             QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(file)));
+      throw platform::Errore(
+          platform::codici::DiscoPieno,
+          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(file)));
   });
   if (!scritto) return false;
 
@@ -151,13 +156,14 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
     k.Stbst = QStringLiteral("0002");
     int salta = 0;
     platform::db::TransactionScope sezione(ambiente.connessione());
-    const auto scrivi = [&](const QString& gru, const QString& stbcam, const QString& scam, const QString& etichetta,
-                            QString valore) {
+    const auto scrivi = [&](const QString& gru, const QString& stbcam, const QString& scam,
+                            const QString& etichetta, QString valore) {
       Chiave_Modello c = k;
       c.Gru = gru;
       c.Stbcam = stbcam;
       c.Scam = scam;
-      Agg_Campo_Cud_Dipendente(ambiente, contesto.Cud.Anno_Sel, contesto.Cud.Titolo, salta, etichetta, c, valore);
+      Agg_Campo_Cud_Dipendente(ambiente, contesto.Cud.Anno_Sel, contesto.Cud.Titolo, salta, etichetta, c,
+                               valore);
     };
     scrivi(QStringLiteral("0001"), QStringLiteral("0000"), QStringLiteral("0016"),
            QStringLiteral("DATI PREVIDENZIALI ED ASSISTENZIALI INPS") +
@@ -173,7 +179,8 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
     }
     const auto campo = [&](const char* stbcam, const QString& valore, const char* etichetta,
                            const QString& scam = QStringLiteral("0001")) {
-      scrivi(QStringLiteral("0002"), QString::fromLatin1(stbcam), scam, QString::fromLatin1(etichetta), valore);
+      scrivi(QStringLiteral("0002"), QString::fromLatin1(stbcam), scam, QString::fromLatin1(etichetta),
+             valore);
     };
     const auto mesi = [&](std::size_t kk, const char* anno, const char* mese) {
       if (M[kk] == QString(12, QLatin1Char('1'))) {
@@ -182,8 +189,8 @@ bool Stampa_Riepilogo_Emens(platform::Ambiente& ambiente, const Scelte_Elenco& s
           campo(mese, QStringLiteral("0"), "11", QStringLiteral("%1").arg(m, 4, 10, QLatin1Char('0')));
       } else {
         for (int m = 1; m <= 12; ++m)
-          campo(mese, M[kk].mid(m - 1, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"), "8",
-                QStringLiteral("%1").arg(m, 4, 10, QLatin1Char('0')));
+          campo(mese, M[kk].mid(m - 1, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"),
+                "8", QStringLiteral("%1").arg(m, 4, 10, QLatin1Char('0')));
       }
     };
     if (I[2] != 0) {

@@ -23,7 +23,8 @@ class Calendario : public support::TestConAmbiente {
   void esegui(const char* sql) { esegui(QString::fromUtf8(sql)); }
   void festivo(const QString& id, const QString& giorno, const QString& mese) {
     ambiente().connessione().execute(
-        QStringLiteral("INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES (?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES (?, ?, ?)"),
         {id, giorno, mese});
   }
   // The month as the run sees it.
@@ -31,7 +32,8 @@ class Calendario : public support::TestConAmbiente {
     QList<Festivo> elenco;
     Leggi_Giorni_Festivi(ambiente(), elenco);
     Imposta_Giorni_Mese(m, QString::number(anno), giorni);
-    Calcola_Giorni_Lavorativi_nel_Mese(ambiente(), m, QString::number(anno), giorni, elenco, settimana, festivi);
+    Calcola_Giorni_Lavorativi_nel_Mese(ambiente(), m, QString::number(anno), giorni, elenco, settimana,
+                                       festivi);
   }
 };
 
@@ -41,7 +43,7 @@ TEST_F(Calendario, GiorniDelMese) {
     const char* anno;
     int giorni;
   };
-  const Caso casi[] = {{2, "2024", 29}, {2, "2023", 28}, {2, "1900", 28}, {2, "2000", 29}, {1, "2023", 31},
+  const Caso casi[] = {{2, "2024", 29}, {2, "2023", 28}, {2, "1900", 28}, {2, "2000", 29},  {1, "2023", 31},
                        {4, "2023", 30}, {6, "x", 30},    {9, "2023", 30}, {11, "2023", 30}, {12, "2023", 31}};
   for (const Caso& c : casi) {
     int g = -1;
@@ -60,7 +62,8 @@ TEST_F(Calendario, GiorniDelMese) {
 
 TEST_F(Calendario, SettimaneEFestivi) {
   festivo(QStringLiteral("0001"), QStringLiteral("25"), QStringLiteral("12"));
-  festivo(QStringLiteral("0002"), QStringLiteral("1"), QStringLiteral("5"));  // one digit: still the 1st of May
+  festivo(QStringLiteral("0002"), QStringLiteral("1"),
+          QStringLiteral("5"));  // one digit: still the 1st of May
   festivo(QStringLiteral("0003"), QStringLiteral("01"), QStringLiteral("01"));
   // January 2024 begins on a Monday.
   int giorni = 0;
@@ -95,7 +98,8 @@ TEST_F(Calendario, SessantaFestiviTuttiLetti) {
   int n = 0;
   for (int m = 1; m <= 12; ++m)
     for (int g = 1; g <= 5; ++g)
-      festivo(QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0')), QStringLiteral("%1").arg(g * 5, 2, 10, QLatin1Char('0')),
+      festivo(QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0')),
+              QStringLiteral("%1").arg(g * 5, 2, 10, QLatin1Char('0')),
               QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
   QList<Festivo> elenco;
   Leggi_Giorni_Festivi(ambiente(), elenco);

@@ -60,20 +60,20 @@ TEST(Formatta770, OgniTipo) {
       {"DT", "5/3/2005", 0, destra("05032005", 16, ' '), 16},
       {"DT", "5/3/2005", 3, "05032005", 8},
       {"DN", "05/03/2005", 8, "05032005", 8},
-      {"DT", "2005-03-05", 0, destra("05032005", 16, ' '), 16},          // a date value of the database
+      {"DT", "2005-03-05", 0, destra("05032005", 16, ' '), 16},  // a date value of the database
       {"DT", "2005-03-05T00:00:00", 8, "05032005", 8},
       {"DT", "", 10, "00000000", 8},
-      {"DT", "31/02/2005", 8, "31022005", 8},                             // no date: taken by position
+      {"DT", "31/02/2005", 8, "31022005", 8},  // no date: taken by position
       {"DA", "0305", 6, destra("0305", 6, ' '), 6},
       {"D6", "032005", 0, destra("032005", 16, ' '), 16},
       // Rates: three decimals when there is a ",".
       {"PC", "6,91", 0, destra("6,910", 16, ' '), 16},
       {"PC", "5", 0, destra("5", 16, ' '), 16},
       {"QU", ".5", 6, destra("0,500", 6, ' '), 6},
-      {"PC", "8.8.8", 8, destra("8,8.8", 8, ' '), 8},                     // only the first "." turns
+      {"PC", "8.8.8", 8, destra("8,8.8", 8, ' '), 8},  // only the first "." turns
       // Whole numbers.
       {"NU", "12,7", 4, "0012", 4},
-      {"NU", "-1,5", 0, destra("-2", 16, ' '), 16},                       // toward minus infinity
+      {"NU", "-1,5", 0, destra("-2", 16, ' '), 16},  // toward minus infinity
       {"NU", "-3", 0, destra("-3", 16, ' '), 16},
       {"NU", "", 3, "000", 3},
       {"NU", "123456789012345", 0, destra("123456789012345", 16, ' '), 16},
@@ -88,7 +88,7 @@ TEST(Formatta770, OgniTipo) {
       {"VP", "", 0, destra("0,00", 16, ' '), 16},
       {"VP", "1,239", 0, destra("1,23", 16, ' '), 16},
       {"VN", "-12,5", 10, "0000-12,50", 10},
-      {"VP", "1234567,891", 9, destra("1234567,89", 9, '0'), 9},          // too long: the front is lost
+      {"VP", "1234567,891", 9, destra("1234567,89", 9, '0'), 9},  // too long: the front is lost
       // Digits of a given count.
       {"N5", "123", 0, destra("00123", 16, ' '), 16},
       {"N5", "1234567", 0, destra("34567", 16, ' '), 16},
@@ -106,8 +106,7 @@ TEST(Formatta770, OgniTipo) {
     int larghezza = c.larghezza;
     int decimali = -7;
     QString continua = QStringLiteral("vecchia");
-    const QString r =
-        Formatta_770(host, valore, QString::fromLatin1(c.tipo), larghezza, decimali, continua);
+    const QString r = Formatta_770(host, valore, QString::fromLatin1(c.tipo), larghezza, decimali, continua);
     const QString atteso = QString::fromStdString(c.atteso);
     EXPECT_EQ(r, atteso) << c.tipo << " <" << c.valore << "> " << c.larghezza;
     EXPECT_EQ(valore, atteso) << c.tipo << " " << c.valore;  // the value holds the result too
@@ -124,7 +123,8 @@ TEST(Formatta770, DecimaliSoloPerImportiEPercentuali) {
     const char* valore;
     int decimali;
   };
-  const D casi[] = {{"VP", "1.239", 2}, {"VN", ",5", 1}, {"PC", "12,5", 3}, {"QU", "7", 0}, {"NU", "1,5", -7}};
+  const D casi[] = {
+      {"VP", "1.239", 2}, {"VN", ",5", 1}, {"PC", "12,5", 3}, {"QU", "7", 0}, {"NU", "1,5", -7}};
   for (const D& c : casi) {
     QString v = QString::fromLatin1(c.valore), cont;
     int w = 0, d = -7;
@@ -145,9 +145,9 @@ TEST(Formatta770, UnNumeroCheNonELoDice) {
     ASSERT_EQ(host.messages().size(), 1u) << testo;
     const auto& m = host.messages().front();
     EXPECT_TRUE(m.style & mb::Critical);
-    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Si è verificato un errore nella Sub Formatta_770 Sul valore<") +
-                                  QString::fromLatin1(testo).toUpper() +
-                                  QStringLiteral(">\n\r")))
+    EXPECT_TRUE(
+        m.text.startsWith(QStringLiteral("Si è verificato un errore nella Sub Formatta_770 Sul valore<") +
+                          QString::fromLatin1(testo).toUpper() + QStringLiteral(">\n\r")))
         << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QStringLiteral(" - "))) << m.text.toStdString();
   }
@@ -180,20 +180,24 @@ TEST(CampiNonPosizionali, CampiSaltati) {
   QString record;
   EXPECT_EQ(Aggiungi_Campo(host, record, QStringLiteral("E1"), 1, 1, QString(), QStringLiteral("VP")),
             Esito_Campo::Saltato);
-  EXPECT_EQ(Aggiungi_Campo(host, record, QStringLiteral("E1"), 1, 2, QStringLiteral("0"), QStringLiteral("CB")),
-            Esito_Campo::Saltato);
+  EXPECT_EQ(
+      Aggiungi_Campo(host, record, QStringLiteral("E1"), 1, 2, QStringLiteral("0"), QStringLiteral("CB")),
+      Esito_Campo::Saltato);
   // Blanks: a field of blanks for the others, nothing for the pension-fund quadro.
-  EXPECT_EQ(Aggiungi_Campo(host, record, QStringLiteral("E1"), 1, 3, QStringLiteral("  "), QStringLiteral("VP"), true),
+  EXPECT_EQ(Aggiungi_Campo(host, record, QStringLiteral("E1"), 1, 3, QStringLiteral("  "),
+                           QStringLiteral("VP"), true),
             Esito_Campo::Saltato);
   EXPECT_TRUE(record.isEmpty());
-  EXPECT_EQ(Aggiungi_Campo(host, record, QStringLiteral("E0"), 1, 3, QStringLiteral("  "), QStringLiteral("VP")),
-            Esito_Campo::Scritto);
+  EXPECT_EQ(
+      Aggiungi_Campo(host, record, QStringLiteral("E0"), 1, 3, QStringLiteral("  "), QStringLiteral("VP")),
+      Esito_Campo::Scritto);
   EXPECT_EQ(record, QStringLiteral("E0001003") + QString(12, QLatin1Char(' ')) + QStringLiteral("0,00"));
   // A value the type refuses is told and left out.
   host.answerMessage(mb::Ok, QStringLiteral("Formatta_770"));
   QString r2;
-  EXPECT_EQ(Aggiungi_Campo(host, r2, QStringLiteral("E0"), 1, 4, QStringLiteral("dieci"), QStringLiteral("NU")),
-            Esito_Campo::Saltato);
+  EXPECT_EQ(
+      Aggiungi_Campo(host, r2, QStringLiteral("E0"), 1, 4, QStringLiteral("dieci"), QStringLiteral("NU")),
+      Esito_Campo::Saltato);
   EXPECT_TRUE(r2.isEmpty());
 }
 
@@ -206,7 +210,8 @@ TEST(CampiNonPosizionali, LetturaDelValore) {
   Ricerca_Valore_Campo(QStringLiteral("Z2001009"), campo1 + altro, v);
   EXPECT_EQ(v, QString());
   // Two continuations: 16 + 15 + 15 characters, blanks as stored.
-  Ricerca_Valore_Campo(QStringLiteral("Z2001003"), QStringLiteral("XX") + campo1 + altro + campo2 + campo3, v);
+  Ricerca_Valore_Campo(QStringLiteral("Z2001003"), QStringLiteral("XX") + campo1 + altro + campo2 + campo3,
+                       v);
   EXPECT_EQ(v, QStringLiteral("PRIMA PARTE 1234SECONDA PARTE12TERZA    PARTE "));
   Ricerca_Valore_Campo(QStringLiteral("Z2001004"), campo1 + altro, v);
   EXPECT_EQ(v, QStringLiteral("             100"));

@@ -20,7 +20,8 @@ using namespace returns::monthly;
 class GiorniPensione : public support::TestConAmbiente {
  protected:
   void SetUp() override {
-    esegui("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', 'MARIO')");
+    esegui(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', 'MARIO')");
     esegui("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('T901', 'Supplenze brevi')");
     stato.Anno_Ril = QStringLiteral("2024");
     stato.Mese_Ril = QStringLiteral("03");
@@ -35,14 +36,15 @@ class GiorniPensione : public support::TestConAmbiente {
          QString::fromLatin1(livello)});
   }
   void leggi(const char* mese = "03") {
-    const Riga_Cedolino riga{QStringLiteral("990001"), QStringLiteral("2024"), QString::fromLatin1(mese),
+    const Riga_Cedolino riga{QStringLiteral("990001"),     QStringLiteral("2024"), QString::fromLatin1(mese),
                              QStringLiteral("PGIC00100X"), QStringLiteral("T901"), QStringLiteral("K1")};
     Leggi_Giorni_Fini_Pensione(ambiente(), stato, riga, det, pro, serv, mesePr, scambio,
                                [this](int modo, Scambio_Cococo& s) {
                                  modi << modo;
                                  titoli << s.Titolo;
                                  periodi << s.Periodo;
-                                 if (!risposte.isEmpty()) s.Periodo = s.Periodo.left(7) + risposte.takeFirst();
+                                 if (!risposte.isEmpty())
+                                   s.Periodo = s.Periodo.left(7) + risposte.takeFirst();
                                });
   }
 
@@ -118,8 +120,9 @@ TEST_F(GiorniPensione, SoloSupplenze) {
   EXPECT_EQ(mesePr, QString());
   EXPECT_EQ(serv, QStringLiteral("01/03/202410/03/2024") + QStringLiteral("10") + QStringLiteral("00018") +
                       QStringLiteral("00018") + QStringLiteral("K1  ") + QStringLiteral("S04") +
-                      QStringLiteral("01/03/202405/03/2024") + QStringLiteral("05") + QStringLiteral("009.5") +
-                      QStringLiteral("00018") + QStringLiteral("X123") + QStringLiteral("S04"));
+                      QStringLiteral("01/03/202405/03/2024") + QStringLiteral("05") +
+                      QStringLiteral("009.5") + QStringLiteral("00018") + QStringLiteral("X123") +
+                      QStringLiteral("S04"));
   EXPECT_EQ(serv.size(), 78);
   EXPECT_TRUE(host().messages().empty());
 }

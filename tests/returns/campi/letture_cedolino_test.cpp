@@ -29,15 +29,20 @@ class LettureCedolino : public support::TestConAmbiente {
   void esegui(const QString& sql, const QVariantList& p = {}) { ambiente().connessione().execute(sql, p); }
 
   Riga_Cedolino riga(const char* mese = "03") const {
-    return {kDip, QStringLiteral("2024"), QString::fromLatin1(mese), QStringLiteral("PGIC00100X"), QStringLiteral("0001"),
+    return {kDip,
+            QStringLiteral("2024"),
+            QString::fromLatin1(mese),
+            QStringLiteral("PGIC00100X"),
+            QStringLiteral("0001"),
             QStringLiteral("K1")};
   }
   void ritenuta(const char* mese, const char* codice, double impo, double dip, double dat, double perDip = 0,
                 double perDat = 0) {
-    esegui(QStringLiteral("INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
-                          "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat, "
-                          "fdc_rtir_per_dip, fdc_rtir_per_dat) VALUES (?, '2024', ?, 'PGIC00100X', '0001', ?, ?, ?, "
-                          "?, ?, ?)"),
+    esegui(QStringLiteral(
+               "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+               "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat, "
+               "fdc_rtir_per_dip, fdc_rtir_per_dat) VALUES (?, '2024', ?, 'PGIC00100X', '0001', ?, ?, ?, "
+               "?, ?, ?)"),
            {kDip, QString::fromLatin1(mese), QString::fromLatin1(codice), impo, dip, dat, perDip, perDat});
   }
   void liquidazione(const char* mese, const char* codice, const char* liq) {
@@ -74,7 +79,7 @@ TEST_F(LettureCedolino, RitenutePerCodice) {
   liquidazione("03", "0002", "L2");
   liquidazione("03", "0002", "L1");
   QString liq = QStringLiteral("vecchio");
-  const std::map<int, double> atteso{{7, 50},   {8, 2},   {9, 30},   {10, 3},  {11, 600}, {12, 28},
+  const std::map<int, double> atteso{{7, 50},    {8, 2},    {9, 30},  {10, 3}, {11, 600}, {12, 28},
                                      {14, 2000}, {15, 184}, {16, 40}, {17, 2}, {18, 20},  {19, 1}};
   EXPECT_EQ(ritenute("03", liq), atteso);
   // The lowest of the two liquidation rows, also outside a DMA run.
@@ -104,15 +109,9 @@ TEST_F(LettureCedolino, Espero) {
   ritenuta("03", "0024", 0, 50, 0, 2.5, 0);
   ritenuta("03", "0025", 0, 7, 8, 0, 0);
   QString liq;
-  EXPECT_EQ(ritenute("03", liq), (std::map<int, double>{{32, 2000},
-                                                          {33, 20},
-                                                          {34, 20},
-                                                          {35, 50},
-                                                          {37, 7},
-                                                          {38, 8},
-                                                          {44, 1},
-                                                          {45, 2.5},
-                                                          {46, 1}}));
+  EXPECT_EQ(ritenute("03", liq),
+            (std::map<int, double>{
+                {32, 2000}, {33, 20}, {34, 20}, {35, 50}, {37, 7}, {38, 8}, {44, 1}, {45, 2.5}, {46, 1}}));
   // Shares both 0: still counted, the rates overwritten.
   ritenuta("04", "0023", 1000, 0, 0, 1.5, 1.25);
   EXPECT_EQ(ritenute("04", liq), (std::map<int, double>{{32, 1000}, {44, 1.5}, {46, 1.25}}));
@@ -127,8 +126,9 @@ TEST_F(LettureCedolino, AltriDatiDelMese) {
       "INSERT INTO tb_sti_vara_rdip VALUES (1, '990001', '0024', '2024-03-15', 30), (2, '990001', '0024', "
       "'2024-04-01', 100), (3, '990001', '0024', NULL, 100), (4, '990001', '0023', '2024-03-01', 11), "
       "(5, '990001', '0025', '2024-03-01', 100), (6, '990002', '0023', '2024-03-01', 100)"));
-  esegui(QStringLiteral("INSERT INTO tb_sti_vara_rdat VALUES (1, '990001', '0023', '2024-03-31', 12), "
-                        "(2, '990001', '0024', '2024-03-31', 100)"));
+  esegui(
+      QStringLiteral("INSERT INTO tb_sti_vara_rdat VALUES (1, '990001', '0023', '2024-03-31', 12), "
+                     "(2, '990001', '0024', '2024-03-31', 100)"));
   QString liq;
   // Outside a DMA run they are not read.
   EXPECT_TRUE(ritenute("03", liq).empty());
@@ -151,9 +151,10 @@ class VociCedolino : public LettureCedolino {
     esegui(QStringLiteral("DELETE FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ?"), {kDip});
     int id = 0;
     for (const Voce& v : elenco)
-      esegui(QStringLiteral("INSERT INTO tb_sti_rsp_voci (fi_rpvo_id, fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese, "
-                            "fs_rpvo_ist_liq, fs_rpvo_strl_id, fs_rpvo_voce_id, fdc_rpvo_imp, fdc_rpvo_imp_rid) "
-                            "VALUES (?, ?, '2024', '03', 'PGIC00100X', '0001', ?, ?, ?)"),
+      esegui(QStringLiteral(
+                 "INSERT INTO tb_sti_rsp_voci (fi_rpvo_id, fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese, "
+                 "fs_rpvo_ist_liq, fs_rpvo_strl_id, fs_rpvo_voce_id, fdc_rpvo_imp, fdc_rpvo_imp_rid) "
+                 "VALUES (?, ?, '2024', '03', 'PGIC00100X', '0001', ?, ?, ?)"),
              {++id, kDip, QString::fromLatin1(v.codice), v.imp, v.rid});
     Importi_Riga pro{};
     Leggi_Retribuzione_Da_Voci(ambiente(), stato, riga(), pro);
@@ -185,11 +186,10 @@ TEST_F(VociCedolino, ElenchiInPezziDiQuattro) {
     int gruppo;
   };
   const Caso casi[] = {
-      {"", 2, 5},          {"0002", 2, 3},
-      {"000102", 2, 3},    // 6 characters: two pieces, the second "02"
-      {"00012", 2, 5},     // 5 characters: one piece
-      {"02", 2, 5},        // 2 characters: no piece
-      {"0001002", 2, 3},   // 7 characters: two pieces, the second "002"
+      {"", 2, 5},        {"0002", 2, 3}, {"000102", 2, 3},  // 6 characters: two pieces, the second "02"
+      {"00012", 2, 5},                                      // 5 characters: one piece
+      {"02", 2, 5},                                         // 2 characters: no piece
+      {"0001002", 2, 3},                                    // 7 characters: two pieces, the second "002"
   };
   for (const Caso& c : casi) {
     Stato_Letture s;
@@ -209,10 +209,12 @@ TEST_F(VociCedolino, ElenchiInPezziDiQuattro) {
 class Teorico : public LettureCedolino {
  protected:
   void iis(int id, const char* anno, double imp) {
-    esegui(QStringLiteral("INSERT INTO tb_sti_iis VALUES (?, 'K1', ?, ?)"), {id, QString::fromLatin1(anno), imp});
+    esegui(QStringLiteral("INSERT INTO tb_sti_iis VALUES (?, 'K1', ?, ?)"),
+           {id, QString::fromLatin1(anno), imp});
   }
   void stip(const char* data, int pos, double imp) {
-    esegui(QStringLiteral("INSERT INTO tb_sti_stip VALUES ('K1', ?, ?, ?)"), {QString::fromLatin1(data), pos, imp});
+    esegui(QStringLiteral("INSERT INTO tb_sti_stip VALUES ('K1', ?, ?, ?)"),
+           {QString::fromLatin1(data), pos, imp});
   }
   double stipendio(const char* mese) {
     double v = 0;

@@ -47,7 +47,7 @@ class NoteCedolino : public support::TestConAmbiente {
            {QString::fromLatin1(rit), QString::fromLatin1(mese), da, dip, dat, imp});
   }
   Riga_Cedolino riga(const char* mese) const {
-    Riga_Cedolino r{QStringLiteral("990001"), QStringLiteral("2024"), QString::fromLatin1(mese),
+    Riga_Cedolino r{QStringLiteral("990001"),     QStringLiteral("2024"), QString::fromLatin1(mese),
                     QStringLiteral("PGIC00100X"), QStringLiteral("0001"), QStringLiteral("K1")};
     r.Categoria = QStringLiteral("T1");
     r.Categoria_Contributiva = QStringLiteral("C1");
@@ -148,8 +148,9 @@ TEST_F(NoteCedolino, TipoSenzaRigaEAliquotaMancante) {
 }
 
 TEST_F(NoteCedolino, ScuolaEOreDiServizio) {
-  esegui(QStringLiteral("INSERT INTO tb_usr_scuole (fs_scuole_id, fs_scuole_desc, fs_scuole_ordine) VALUES "
-                        "('PGEE99901X', 'PRIMARIA', 'EE')"));
+  esegui(
+      QStringLiteral("INSERT INTO tb_usr_scuole (fs_scuole_id, fs_scuole_desc, fs_scuole_ordine) VALUES "
+                     "('PGEE99901X', 'PRIMARIA', 'EE')"));
   esegui(QStringLiteral("INSERT INTO tb_sti_oreserv VALUES ('K4', 'MM', 18), ('K4', 'EE', 24)"));
   QString ordine = QStringLiteral("x");
   Leggi_Id_Scuola_Servizio(ambiente(), QStringLiteral("PGEE99901X"), ordine);
@@ -163,18 +164,19 @@ TEST_F(NoteCedolino, ScuolaEOreDiServizio) {
   Leggi_Id_Scuola_Servizio(ambiente(), QStringLiteral("NESSUNA"), ordine);
   EXPECT_EQ(ordine, QString());
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages().back().text,
-            QStringLiteral("Attenzione la Scuola di Servizio <NESSUNA> indicata sul dip.in esame non è presente "
-                           "nella tabella <tb_ust_scuole> Si assume per convenzione Ordine Scuola = <MM>. "
-                           "Controllare"));
+  EXPECT_EQ(
+      host().messages().back().text,
+      QStringLiteral("Attenzione la Scuola di Servizio <NESSUNA> indicata sul dip.in esame non è presente "
+                     "nella tabella <tb_ust_scuole> Si assume per convenzione Ordine Scuola = <MM>. "
+                     "Controllare"));
   host().answerMessage(mb::Ok);
   Leggi_Id_Ore_Servizio(ambiente(), QStringLiteral("K4"), QStringLiteral("AA"), ore);
   EXPECT_EQ(ore, 0);
   ASSERT_EQ(host().messages().size(), 2u);
-  EXPECT_TRUE(host().messages().back().text.startsWith(
-      QStringLiteral("Per la qualifica <K4> del dipendente sotto indicato non è stato trovato l'orario settimanale "
-                     "per l'0rdine scuola <AA>. Controllare su Voved in File, Tabelle, Qualifiche Retributive/Ore "
-                     "Servizio.\n\rErrone nella sub Leggi_Id_Ore_Servizio3021 - ")))
+  EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral(
+      "Per la qualifica <K4> del dipendente sotto indicato non è stato trovato l'orario settimanale "
+      "per l'0rdine scuola <AA>. Controllare su Voved in File, Tabelle, Qualifiche Retributive/Ore "
+      "Servizio.\n\rErrone nella sub Leggi_Id_Ore_Servizio3021 - ")))
       << host().messages().back().text.toStdString();
 }
 

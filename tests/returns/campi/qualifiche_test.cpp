@@ -19,15 +19,19 @@ using returns::monthly::Leggi_Parametri_Stipendi;
 class Qualifiche : public support::TestConAmbiente {
  protected:
   void SetUp() override {
-    esegui("INSERT INTO tb_usr_user (fs_user_id, fs_user_nome, fs_user_ordine) VALUES ('9901', 'PRIMARIA', 'EE'), "
-           "('9902', 'MEDIA', 'MM'), ('9903', 'SENZA ORDINE', NULL)");
-    esegui("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_inps) VALUES "
-           "('990001', 'CON', 'CODICE', '4321'), ('990002', 'SENZA', 'CODICE', NULL), "
-           "('990003', 'ZERO', 'CODICE', '0000'), ('990004', 'LUNGO', 'CODICE', '12345678')");
-    esegui("INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_matr_inps, fs_pist_cod_att, fs_pist_inpdap) "
-           "VALUES ('A1', '7012345678', 'ATT01', ' 12345 '), ('A2', NULL, NULL, '   '), "
-           "('A3', 'M', 'X', '0'), ('A4', 'M', 'X', '1234567'), ('A5', 'M', 'X', NULL), "
-           "('A6', 'M', 'X', 'ABC12'), ('A7', 'M', 'X', '00042')");
+    esegui(
+        "INSERT INTO tb_usr_user (fs_user_id, fs_user_nome, fs_user_ordine) VALUES ('9901', 'PRIMARIA', "
+        "'EE'), "
+        "('9902', 'MEDIA', 'MM'), ('9903', 'SENZA ORDINE', NULL)");
+    esegui(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_inps) VALUES "
+        "('990001', 'CON', 'CODICE', '4321'), ('990002', 'SENZA', 'CODICE', NULL), "
+        "('990003', 'ZERO', 'CODICE', '0000'), ('990004', 'LUNGO', 'CODICE', '12345678')");
+    esegui(
+        "INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_matr_inps, fs_pist_cod_att, fs_pist_inpdap) "
+        "VALUES ('A1', '7012345678', 'ATT01', ' 12345 '), ('A2', NULL, NULL, '   '), "
+        "('A3', 'M', 'X', '0'), ('A4', 'M', 'X', '1234567'), ('A5', 'M', 'X', NULL), "
+        "('A6', 'M', 'X', 'ABC12'), ('A7', 'M', 'X', '00042')");
   }
   void esegui(const char* sql) { ambiente().connessione().execute(QString::fromUtf8(sql)); }
 };
@@ -97,13 +101,12 @@ TEST_F(Qualifiche, ParametriDellIstituto) {
   const Caso casi[] = {
       {"A1", 0, "7012345678"}, {"A1", 1, "ATT01"}, {"A1", 2, "12345"},
       {"A2", 1, ""},           {"A2", 2, "00000"},  // blanks
-      {"A3", 2, "00000"},                            // "0"
-      {"A4", 2, "12345"},                            // seven characters: the first five
-      {"A5", 2, ""},                                 // Null
-      {"A6", 2, "00000"},                            // no number
-      {"A7", 2, "00042"},
-      {"A1", 3, ""},           {"A1", -1, ""},
-      {"NESSUNO", 2, ""},                            // no row: nothing, and not a word
+      {"A3", 2, "00000"},                           // "0"
+      {"A4", 2, "12345"},                           // seven characters: the first five
+      {"A5", 2, ""},                                // Null
+      {"A6", 2, "00000"},                           // no number
+      {"A7", 2, "00042"},      {"A1", 3, ""},      {"A1", -1, ""},
+      {"NESSUNO", 2, ""},  // no row: nothing, and not a word
   };
   for (const Caso& c : casi) {
     QString r = QStringLiteral("prima");

@@ -35,15 +35,18 @@ class RiepilogoEmens : public TestElenco {
  protected:
   void SetUp() override {
     TestElenco::SetUp();
-    esegui(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', "
-                          "'MARIO'), ('990002', 'BIANCHI', 'ANNA'), ('990003', 'VERDI', 'LUCA')"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', "
+        "'MARIO'), ('990002', 'BIANCHI', 'ANNA'), ('990003', 'VERDI', 'LUCA')"));
     for (const char* dip : {"990001", "990003"})
-      esegui(QStringLiteral("INSERT INTO tb_sti_st_mod VALUES ('%1', '9901', '2023', '2023', '12', '9999', '0001', "
-                            "'0002', '0001', '0000', '0016', 'DATI PREVIDENZIALI ED ASSISTENZIALI INPS')")
+      esegui(QStringLiteral(
+                 "INSERT INTO tb_sti_st_mod VALUES ('%1', '9901', '2023', '2023', '12', '9999', '0001', "
+                 "'0002', '0001', '0000', '0016', 'DATI PREVIDENZIALI ED ASSISTENZIALI INPS')")
                  .arg(QString::fromLatin1(dip)));
     // A row of someone else, which must not move.
-    esegui(QStringLiteral("INSERT INTO tb_sti_st_mod VALUES ('990009', '9901', '2023', '2023', '12', '9999', '0001', "
-                          "'0002', '0002', '0159', '0001', '5')"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_sti_st_mod VALUES ('990009', '9901', '2023', '2023', '12', '9999', '0001', "
+        "'0002', '0002', '0159', '0001', '5')"));
     scelte.Tipo_Rilevazione = returns::Rilevazione_Emens;
     scelte.Riepilogo = true;
     scelte.Anno_Ril = QStringLiteral("2023");
@@ -95,13 +98,15 @@ class RiepilogoEmens : public TestElenco {
   QStringList cud(const char* dip) {
     QStringList r;
     platform::db::Recordset rs = ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_st_mod WHERE fs_stm_dip_id = ? ORDER BY fs_stm_gru, fs_stm_stbcam_id, "
-                       "fs_stm_scam"),
+        QStringLiteral(
+            "SELECT * FROM tb_sti_st_mod WHERE fs_stm_dip_id = ? ORDER BY fs_stm_gru, fs_stm_stbcam_id, "
+            "fs_stm_scam"),
         {QString::fromLatin1(dip)});
     for (; !rs.eof(); rs.moveNext())
       r << rs.text(QStringLiteral("fs_stm_mese")) + QLatin1Char(',') + rs.text(QStringLiteral("fs_stm_gru")) +
                QLatin1Char(',') + rs.text(QStringLiteral("fs_stm_stbcam_id")) + QLatin1Char(',') +
-               rs.text(QStringLiteral("fs_stm_scam")) + QLatin1Char('=') + rs.text(QStringLiteral("fs_stm_cam_s"));
+               rs.text(QStringLiteral("fs_stm_scam")) + QLatin1Char('=') +
+               rs.text(QStringLiteral("fs_stm_cam_s"));
     return r;
   }
   QStringList tutte() {
@@ -184,8 +189,10 @@ TEST_F(RiepilogoEmens, TreDipendentiSuElencoFileECud) {
   EXPECT_EQ(cud("990001"), attesi) << cud("990001").join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(cud("990002").isEmpty());
   QStringList outsider{QStringLiteral("12,0001,0000,0016=DATI PREVIDENZIALI ED ASSISTENZIALI INPS"),
-                       QStringLiteral("12,0002,0059,0001=1500"), QStringLiteral("12,0002,0060,0001=492"),
-                       QStringLiteral("12,0002,0061,0001=138"), QStringLiteral("12,0002,0062,0001=492"),
+                       QStringLiteral("12,0002,0059,0001=1500"),
+                       QStringLiteral("12,0002,0060,0001=492"),
+                       QStringLiteral("12,0002,0061,0001=138"),
+                       QStringLiteral("12,0002,0062,0001=492"),
                        QStringLiteral("12,0002,0159,0001=0")};
   outsider << mesiCud("0161", "011011011111");
   EXPECT_EQ(cud("990003"), outsider) << cud("990003").join(QLatin1Char('\n')).toStdString();
@@ -209,7 +216,8 @@ TEST_F(RiepilogoEmens, UnMeseMancanteENessunaRetribuzione) {
   const QStringList prima = tutte();
   Vettori_Emens vuoto;
   Erase_Vettori(vuoto);
-  EXPECT_TRUE(Stampa_Riepilogo_Emens(ambiente(), scelte, stato, contesto, mese, QStringLiteral("990003"), vuoto));
+  EXPECT_TRUE(
+      Stampa_Riepilogo_Emens(ambiente(), scelte, stato, contesto, mese, QStringLiteral("990003"), vuoto));
   EXPECT_EQ(tutte(), prima);
   EXPECT_EQ(leggiFile(contesto.Path_Files + QStringLiteral("EMENS/RIEPIL_EMENS_2023.txt")).count('\n'), 1);
 }
@@ -218,8 +226,9 @@ TEST_F(RiepilogoEmens, UnInserimentoCheFallisceAnnullaLaSezione) {
   apri(output::Dispositivo_File, cartella(QStringLiteral("e")) + QStringLiteral("e.txt"));
   returns::PreparaIntestazione(ambiente(), scelte, stato);
   QSqlQuery q(ambiente().connessione().database());
-  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON tb_sti_st_mod WHEN "
-                                    "NEW.fs_stm_stbcam_id = '0159' BEGIN SELECT RAISE(ABORT, 'guasto'); END")))
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON tb_sti_st_mod WHEN "
+                            "NEW.fs_stm_stbcam_id = '0159' BEGIN SELECT RAISE(ABORT, 'guasto'); END")))
       << q.lastError().text().toStdString();
   const QStringList prima = tutte();
   host().answerMessage(mb::Ok, QStringLiteral("Stampa_Riepilogo_Emens"));
