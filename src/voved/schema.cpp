@@ -23,6 +23,7 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabelleMagazzino(t);
     schema::aggiungiTabelleStipendi(t);
     schema::aggiungiTabelleGraduatorie(t);
+    schema::aggiungiTabelleDenunce(t);
     return t;
   }();
   return elenco;

@@ -79,6 +79,7 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_rst_netto", "numeric(12,2)"},
                 {"fdc_rst_rs_tot", "numeric(12,2)"},  // charges of the employer
                 {"fs_rst_cat_con", "varchar(2)"},     // contribution category
+                {"fs_rst_os", "varchar(2)"},          // school order of the service
                 {"fs_rst_note", "varchar(60)"}},
                {"fs_rst_dip_id", "fs_rst_anno", "fs_rst_mese", "fs_rst_istl_id", "fs_rst_strl_id"}};
   // Withholding rows of the monthly pay summaries: one per summary and withholding.

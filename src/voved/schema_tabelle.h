@@ -14,5 +14,6 @@ void aggiungiTabelleBilancio(QList<Tabella>& tabelle);      // tb_cnt_*: budget
 void aggiungiTabelleMagazzino(QList<Tabella>& tabelle);     // tb_mag_*: warehouse, creditors and debtors
 void aggiungiTabelleStipendi(QList<Tabella>& tabelle);      // tb_sti_*: payroll
 void aggiungiTabelleGraduatorie(QList<Tabella>& tabelle);   // tb_gra_*: posts and profiles
+void aggiungiTabelleDenunce(QList<Tabella>& tabelle);       // tb_sti_*: what the monthly returns read
 
 }  // namespace voved::schema

@@ -35,7 +35,9 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
 
   // Every school a service can name, the institute's own and the others, by mechanographic code.
   t << Tabella{"tb_usr_scuole",
-               {{"fs_scuole_id", "varchar(10)", true}, {"fs_scuole_desc", "varchar(80)"}},
+               {{"fs_scuole_id", "varchar(10)", true},
+                {"fs_scuole_desc", "varchar(80)"},
+                {"fs_scuole_ordine", "varchar(2)"}},  // school order: "EE", "MM", ...
                {"fs_scuole_id"}};
 
   // The signatures that documents print: "0001" the head of the school, "0002" the head of

@@ -96,6 +96,7 @@ void QVSTDM10::onLoad() {
     Leggi_Scuole_Istituto();
     Leggi_Strutture_Ret();
     Leggi_Tipi_Nomine();
+    Leggi_Giorni_Festivi(ambiente_, Festivi);
     Tp_st(Lavoro_UniEmens_Dma2).setValue(true);
     Tipo_Rilevazione = Lavoro_UniEmens_Dma2;
 

@@ -2,6 +2,11 @@
 
 #include "output/array_stampa.h"
 #include "platform/forms/form.h"
+#include "returns/monthly/calendario_mese.h"
+#include "returns/monthly/cud_inpdap.h"
+#include "returns/monthly/giorni_pensione.h"
+#include "returns/monthly/letture_cedolino.h"
+#include "returns/monthly/riepilogo_emens.h"
 #include "returns/monthly/variabili_anno.h"
 #include "returns/parametri_anno.h"
 
@@ -380,6 +385,23 @@ class QVSTDM10 : public platform::Form {
   QString Campo_RsvS;
   QString Cf_Brondal;
   QString Pi_Brondal;
+
+  // The amounts of the payroll row being examined (its own, those already given to earlier service
+  // rows, those paid through notes), the employee's INPS figures by service kind and DMA totals.
+  Importi_Riga Pro{};
+  Importi_Riga Pru{};
+  Importi_Riga P_n{};
+  Vettori_Emens Emens;
+  Tabella_Totali_DM10 Totali_DM10{};
+  // Shows the supply-period dialog with a caller code; none: the proposed dates stand.
+  Mostra_Cococo Mostra_Dialogo_Cococo;
+
+  // The holidays, read at the load; the calendar of the month of a monthly run: its days, the
+  // weekday digit of each day ("1" Monday to "7" Sunday) and its holiday flag ("1" or "0").
+  QList<Festivo> Festivi;
+  int Giorni_Mese = 0;
+  QString Giorni_Settimana_Mese;
+  QString Festivi_Mese;
 
   // The institutes' 10-character mechanographic codes, for the collaborators' dialog.
   QString Valore_Lista;

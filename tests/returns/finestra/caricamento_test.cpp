@@ -2,6 +2,7 @@
 
 #include "prova_finestra.h"
 
+#include "platform/db/connessione.h"
 #include "shell/fine_programma.h"
 
 namespace prova_finestra {
@@ -211,6 +212,21 @@ TEST_F(Caricamento, IstitutiLista10CaratteriEScuolaPrincipale) {
   EXPECT_EQ(g.Cod_Fis_Scuola, QStringLiteral("94000010548"));
   EXPECT_EQ(g.Cod_Mec_Scuola, QStringLiteral("PGIC0010 - IC"));
   EXPECT_EQ(shell::globali(ambiente()).Cod_Fis_Scuola, cfAvvio);
+}
+
+TEST_F(Caricamento, LeggeIFestivi) {
+  ambiente().connessione().execute(QStringLiteral("DELETE FROM tb_usr_holiday"));
+  ambiente().connessione().execute(QStringLiteral(
+      "INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES ('0002', '25', '12'), "
+      "('0001', '1', '5')"));
+  QVSTDM10& f = apriConParametri();
+  ASSERT_TRUE(f.isLoaded());
+  ASSERT_EQ(f.Festivi.size(), 2);
+  EXPECT_EQ(f.Festivi[0].Id, QStringLiteral("0001"));
+  EXPECT_EQ(f.Festivi[0].Giorno, 1);
+  EXPECT_EQ(f.Festivi[0].Mese, 5);
+  EXPECT_EQ(f.Festivi[1].Giorno, 25);
+  EXPECT_EQ(f.Festivi[1].Mese, 12);
 }
 
 }  // namespace prova_finestra

@@ -1,0 +1,143 @@
+#include "returns/monthly/campi_modello.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "returns/letture_invii.h"
+#include "shell/messaggi.h"
+
+#include <QVariant>
+
+namespace returns::monthly {
+
+namespace {
+
+const QString kUndici = QStringLiteral(
+    "fs_stm_dip_id = ? AND fs_stm_key = ? AND fs_stm_anno = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? "
+    "AND "
+    "fs_stm_key1 = ? AND fs_stm_key2 = ? AND fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ? "
+    "AND "
+    "fs_stm_scam = ?");
+const QString kDieci = QStringLiteral(
+    "fs_stm_dip_id = ? AND fs_stm_key = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND "
+    "fs_stm_key1 = ? AND fs_stm_key2 = ? AND fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ? "
+    "AND "
+    "fs_stm_scam = ?");
+
+QVariantList undici(const Chiave_Modello& k) {
+  return {k.Dipendente, k.Key, k.Anno, k.Anno_Sel, k.Mese, k.Key1, k.Key2, k.Stbst, k.Gru, k.Stbcam, k.Scam};
+}
+
+QVariantList dieci(const Chiave_Modello& k) {
+  return {k.Dipendente, k.Key, k.Anno_Sel, k.Mese, k.Key1, k.Key2, k.Stbst, k.Gru, k.Stbcam, k.Scam};
+}
+
+void inserisci(platform::Ambiente& ambiente, const QString& tabella, const Chiave_Modello& k,
+               const QString& valore) {
+  QVariantList v = undici(k);
+  v << valore;
+  ambiente.connessione().execute(
+      QStringLiteral("INSERT INTO ") + tabella +
+          QStringLiteral(" (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
+                         "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
+                         "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      v);
+}
+
+}  // namespace
+
+void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno, const QString& Titolo,
+                              int& Salta, const QString& Id_Campo, const Chiave_Modello& chiave,
+                              QString& campo) {
+  const QString nome = QStringLiteral("Agg_Campo_Cud_Dipendente");
+  Salta = 0;
+  bool trovata = false;
+  try {
+    const platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_stm_cam_s FROM tb_sti_st_mod WHERE ") + kUndici, undici(chiave));
+    trovata = !rs.eof();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nome, e);
+  }
+  if (trovata) {
+    if (campo.isEmpty()) return;  // an empty value never replaces a stored one
+    try {
+      QVariantList v{campo};
+      v << undici(chiave);
+      ambiente.connessione().execute(
+          QStringLiteral("UPDATE tb_sti_st_mod SET fs_stm_cam_s = ? WHERE ") + kUndici, v);
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nome, e);
+    }
+    return;
+  }
+  if (Id_Campo.left(4) == QLatin1String("DATI")) {
+    QString id = chiave.Dipendente;
+    Leggi_Id_Dipendente(ambiente, id, campo, 0);
+    ambiente.host().messageBox(
+        QStringLiteral("Non esiste il Cud ") + Anno + QStringLiteral(" per il dipendente ") + campo +
+            QStringLiteral(". Impossibile aggiornare il quadro <") + Id_Campo + QLatin1Char('>'),
+        platform::mb::Information, Titolo);
+  } else {
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod"), chiave, campo);
+  }
+  Salta = 1;
+}
+
+void Agg_Campo_UniEmens_Dipendente(platform::Ambiente& ambiente, int Modo, const Chiave_Modello& chiave,
+                                   QString& valore) {
+  const QString nome = QStringLiteral("Agg_Campo_UniEmens_Dipendente");
+  bool trovata = false;
+  try {
+    const platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_stm_cam_s FROM tb_sti_st_mod_eme WHERE ") + kDieci, dieci(chiave));
+    trovata = !rs.eof();
+    if (trovata && !valore.isEmpty() && Modo != 0) {
+      if (rs.value(QStringLiteral("fs_stm_cam_s")).isNull())
+        throw platform::Errore(platform::codici::UsoNonValidoNull);
+      valore = rs.text(QStringLiteral("fs_stm_cam_s"));
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nome, e);
+  }
+  if (trovata) {
+    if (valore.isEmpty() || Modo != 0) return;
+    try {
+      QVariantList v{valore};
+      v << dieci(chiave);
+      ambiente.connessione().execute(
+          QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nome, e);
+    }
+    return;
+  }
+  inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
+}
+
+void Aggiorna_Giorni_su_Uniemens(platform::Ambiente& ambiente, int Progr, const QString& Anno_Sel,
+                                 const QString& Istituto, const QString& Dip_id, const QString& M_Eme,
+                                 const QString& G_Eme, const QString& C_Eme, QString& Val_Campo) {
+  try {
+    Chiave_Modello k;
+    k.Dipendente = Dip_id;
+    k.Key = Istituto.left(4);
+    k.Anno = Anno_Sel;
+    k.Anno_Sel = Anno_Sel;
+    k.Mese = (QStringLiteral("0") + M_Eme).right(2);
+    k.Key1 = QStringLiteral("9999");
+    k.Key2 = (QStringLiteral("0000") + G_Eme).right(4);
+    k.Stbst = QStringLiteral("0011");
+    k.Gru = QStringLiteral("0015");
+    k.Stbcam = QStringLiteral("0000");
+    k.Scam = (QStringLiteral("0000") + C_Eme).right(4);
+    Agg_Campo_UniEmens_Dipendente(ambiente, Progr, k, Val_Campo);
+  } catch (const std::exception& e) {
+    ambiente.host().beep();
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Aggiorna_Giorni_su_Uniemens"), e);
+  }
+}
+
+}  // namespace returns::monthly

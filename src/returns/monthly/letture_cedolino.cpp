@@ -1,0 +1,286 @@
+#include "returns/monthly/letture_cedolino.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "shell/date.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace returns::monthly {
+
+namespace {
+
+double importo(const platform::db::Recordset& rs, const char* colonna) {
+  return rs.value(QString::fromLatin1(colonna)).toDouble();
+}
+
+// A code held as text, by its numeric value, rounded to an integer (a half to the even one).
+int codice(const QString& testo) {
+  return static_cast<int>(std::nearbyint(shell::Valore_Iniziale(testo)));
+}
+
+// How many four-character pieces a list is tried as: its length divided by 4, rounded to the
+// nearest integer, a half to the even one (6 characters are two pieces, 5 one, 2 none).
+int pezzi(const QString& elenco) {
+  return static_cast<int>(std::nearbyint(static_cast<double>(elenco.size()) / 4.0));
+}
+
+bool inElenco(const QString& elenco, int codiceVoce) {
+  const int n = pezzi(elenco);
+  for (int i = 0; i < n; ++i)
+    if (codice(elenco.mid(i * 4, 4)) == codiceVoce) return true;
+  return false;
+}
+
+void errore(platform::Ambiente& ambiente, const char* nome, const std::exception& e) {
+  shell::Mostra_Errore_Sub(ambiente, QString::fromLatin1(nome), e);
+}
+
+QVariantList chiave(const Riga_Cedolino& r) {
+  return {r.Dipendente, r.Anno, r.Mese, r.Istituto, r.Struttura};
+}
+
+// Adds the other data of one side: `codici` the codes counted, each into its element of `Pro`.
+void altriDati(platform::Ambiente& ambiente, const char* nome, const QString& sql, const Stato_Letture& stato,
+               const Riga_Cedolino& riga, Importi_Riga& Pro,
+               const std::initializer_list<std::pair<int, int>>& codici) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(sql, {riga.Dipendente});
+    for (; !rs.eof(); rs.moveNext()) {
+      try {
+        const int c = codice(rs.text(QStringLiteral("rit")));
+        const QVariant scadenza = rs.value(QStringLiteral("scad"));
+        if (scadenza.isNull()) continue;
+        if (!shell::RovesciaData(shell::Data_Da_Valore(scadenza)).startsWith(stato.Anno_Ril + stato.Mese_Ril))
+          continue;
+        for (const auto& [cod, indice] : codici)
+          if (c == cod) Pro[std::size_t(indice)] += importo(rs, "imp");
+      } catch (const std::exception& e) {
+        errore(ambiente, nome, e);
+      }
+    }
+  } catch (const std::exception& e) {
+    errore(ambiente, nome, e);
+  }
+}
+
+}  // namespace
+
+void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga, const QString& id,
+                        QString& Cod_Liq) {
+  Cod_Liq.clear();
+  try {
+    QVariantList parametri = chiave(riga);
+    parametri << id;
+    const platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT fs_rpir_liq_id FROM tb_sti_rsp_irit WHERE fs_rpir_dip_id = ? AND fs_rpir_anno = ? "
+            "AND fs_rpir_mese = ? AND fs_rpir_ist_liq = ? AND fs_rpir_strl_id = ? AND fs_rpir_rit_id = ? "
+            "ORDER BY fs_rpir_liq_id"),
+        parametri);
+    if (!rs.eof()) Cod_Liq = rs.text(QStringLiteral("fs_rpir_liq_id"));
+  } catch (const std::exception& e) {
+    errore(ambiente, "Leggi_Cod_Liq_Inps", e);
+  }
+}
+
+void Leggi_Ritenute(platform::Ambiente& ambiente, const Stato_Letture& stato, const Riga_Cedolino& riga,
+                    Importi_Riga& Pro, QString& Cod_Liq) {
+  Cod_Liq.clear();
+  // The pension-fund codes; a blank place matches no withholding.
+  std::array<int, 3> espero{-1, -1, -1};
+  for (std::size_t i = 0; i < 3; ++i)
+    if (!stato.Codici_Ritenute_Espero[i].trimmed().isEmpty())
+      espero[i] = codice(stato.Codici_Ritenute_Espero[i]);
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                       "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? "
+                       "ORDER BY CAST(fs_rtir_rit_id AS INTEGER), fs_rtir_rit_id"),
+        chiave(riga));
+    for (; !rs.eof(); rs.moveNext()) {
+      try {
+        const QString id = rs.text(QStringLiteral("fs_rtir_rit_id"));
+        const int c = codice(id);
+        const double imponibile = importo(rs, "fdc_rtir_impo");
+        const double dip = importo(rs, "fdc_rtir_rit_dip");
+        const double dat = importo(rs, "fdc_rtir_rit_dat");
+        int posto = 0;
+        if (c == 1 || c == 10) {
+          posto = 7;
+        } else if (c == 6 || c == 20) {
+          posto = 11;
+        } else if (c == 2) {
+          posto = 14;
+          if (Cod_Liq.isEmpty()) Leggi_Cod_Liq_Inps(ambiente, riga, id, Cod_Liq);
+        } else if (c == 3) {
+          posto = 16;
+        } else if (c == 5 || c == 22) {
+          posto = 9;
+        } else if (c == 16 || c == 17 || c == 19) {
+          posto = 18;
+        } else if (c == espero[0]) {
+          Pro[32] += imponibile;
+          Pro[33] += dip;
+          Pro[44] = importo(rs, "fdc_rtir_per_dip");
+          Pro[34] += dat;
+          Pro[46] = importo(rs, "fdc_rtir_per_dat");
+          continue;
+        } else if (c == espero[1]) {
+          Pro[35] += dip;
+          Pro[45] = importo(rs, "fdc_rtir_per_dip");
+          continue;
+        } else if (c == espero[2]) {
+          Pro[37] += dip;
+          Pro[38] += dat;
+          continue;
+        } else {
+          continue;
+        }
+        if (dip + dat != 0) {
+          Pro[std::size_t(posto)] += imponibile;
+          Pro[std::size_t(posto) + 1] += dip + dat;
+        }
+      } catch (const std::exception& e) {
+        errore(ambiente, "Leggi_Ritenute", e);
+      }
+    }
+  } catch (const std::exception& e) {
+    errore(ambiente, "Leggi_Ritenute", e);
+  }
+  if (stato.Dma1) {
+    Leggi_Ritenute_Espero_Altri_Dati_Car_Dip(ambiente, stato, riga, Pro);
+    Leggi_Ritenute_Espero_Altri_Dati_Car_Sta(ambiente, stato, riga, Pro);
+  }
+}
+
+void Leggi_Ritenute_Espero_Altri_Dati_Car_Dip(platform::Ambiente& ambiente, const Stato_Letture& stato,
+                                              const Riga_Cedolino& riga, Importi_Riga& Pro) {
+  altriDati(ambiente, "Leggi_Ritenute_Espero_Altri_Dati_Car_Dip",
+            QStringLiteral("SELECT fs_vard_rit_id AS rit, fd_vard_scad AS scad, fdc_vard_imp AS imp "
+                           "FROM tb_sti_vara_rdip WHERE fs_vard_dip_id = ? ORDER BY fi_vard_id"),
+            stato, riga, Pro, {{23, 41}, {24, 42}});
+}
+
+void Leggi_Ritenute_Espero_Altri_Dati_Car_Sta(platform::Ambiente& ambiente, const Stato_Letture& stato,
+                                              const Riga_Cedolino& riga, Importi_Riga& Pro) {
+  altriDati(ambiente, "Leggi_Ritenute_Espero_Altri_Dati_Car_Sta",
+            QStringLiteral("SELECT fs_vars_rit_id AS rit, fd_vars_scad AS scad, fdc_vars_imp AS imp "
+                           "FROM tb_sti_vara_rdat WHERE fs_vars_dip_id = ? ORDER BY fi_vars_id"),
+            stato, riga, Pro, {{23, 43}});
+}
+
+int Gruppo_Voce(const Stato_Letture& stato, int codiceVoce, int* codiceFinale) {
+  int c = codiceVoce;
+  if (!stato.Voci_Acces.isEmpty() && inElenco(stato.Voci_Acces, c)) c = 9999;
+  if (!stato.Voci_Fisse.isEmpty() && c != 9999 && inElenco(stato.Voci_Fisse, c)) c = 1;
+  if (codiceFinale != nullptr) *codiceFinale = c;
+  switch (c) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 17:
+    case 20:
+    case 22: return 4;
+    case 2:
+    case 18:
+    case 21: return 5;
+    case 35:
+    case 36:
+    case 37: return 13;
+    case 15: return 6;
+    case 16:
+    case 19:
+    case 27:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 55: return 0;
+    case 38: return 29;
+    default: return 3;
+  }
+}
+
+void Leggi_Retribuzione_Da_Voci(platform::Ambiente& ambiente, const Stato_Letture& stato,
+                                const Riga_Cedolino& riga, Importi_Riga& Pro) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT fs_rpvo_voce_id, fdc_rpvo_imp, fdc_rpvo_imp_rid FROM tb_sti_rsp_voci "
+            "WHERE fs_rpvo_dip_id = ? AND fs_rpvo_anno = ? AND fs_rpvo_mese = ? AND fs_rpvo_strl_id = ? "
+            "ORDER BY fi_rpvo_id"),
+        {riga.Dipendente, riga.Anno, riga.Mese, riga.Struttura});
+    for (; !rs.eof(); rs.moveNext()) {
+      try {
+        int c = 0;
+        const int gruppo = Gruppo_Voce(stato, codice(rs.text(QStringLiteral("fs_rpvo_voce_id"))), &c);
+        if (gruppo == 0) continue;
+        const double imp = importo(rs, "fdc_rpvo_imp");
+        const double rid = importo(rs, "fdc_rpvo_imp_rid");
+        Pro[std::size_t(gruppo)] += imp;
+        if ((gruppo == 4 && c != 5) || gruppo == 5 || gruppo == 13) Pro[31] += imp + rid;
+        if (gruppo != 29) Pro[std::size_t(gruppo)] += rid;
+        if (gruppo == 4 || gruppo == 5) Pro[2] += imp + rid;
+      } catch (const std::exception& e) {
+        errore(ambiente, "Leggi_Retribuzione_Da_Voci", e);
+      }
+    }
+  } catch (const std::exception& e) {
+    errore(ambiente, "Leggi_Retribuzione_Da_Voci", e);
+  }
+}
+
+void Leggi_IIS_Teorica(platform::Ambiente& ambiente, const Stato_Letture& stato, const QString& Qualifica,
+                       double& Importo) {
+  Importo = 0;
+  try {
+    const double annoSel = shell::Valore_Iniziale(stato.Anno_Sel);
+    long migliore = 0;
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT fs_iis_anno, fdc_iis_att FROM tb_sti_iis WHERE fs_iis_liv_id = ? ORDER BY fi_iis_id"),
+        {Qualifica});
+    for (; !rs.eof(); rs.moveNext()) {
+      const double anno = shell::Valore_Iniziale(rs.text(QStringLiteral("fs_iis_anno")));
+      if (annoSel >= anno && std::lround(anno) > migliore) {
+        migliore = std::lround(anno);
+        Importo = importo(rs, "fdc_iis_att");
+      }
+    }
+  } catch (const std::exception& e) {
+    errore(ambiente, "Leggi_IIS_Teorica", e);
+  }
+}
+
+void Leggi_Sti_Teorico(platform::Ambiente& ambiente, const Stato_Letture& stato, const QString& Mese,
+                       const QString& Qualifica, double& Impo_St) {
+  double mensile = 0;
+  try {
+    const QString riferimento =
+        stato.Dt_Rif_Esterna.isEmpty() ? stato.Anno_Sel + Mese + QStringLiteral("01") : stato.Dt_Rif_Esterna;
+    QString ultima;
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fd_stip_dec, fdc_stip_imp FROM tb_sti_stip WHERE fs_stip_liv_id = ? AND "
+                       "fi_stip_pos = 1"),
+        {Qualifica});
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString data =
+          shell::RovesciaData(shell::Data_Da_Valore(rs.value(QStringLiteral("fd_stip_dec"))));
+      if (data <= riferimento && data > ultima) {
+        ultima = data;
+        mensile = importo(rs, "fdc_stip_imp") / 12.0;
+      }
+    }
+  } catch (const std::exception& e) {
+    errore(ambiente, "Leggi_Sti_Teorico", e);
+  }
+  Impo_St += mensile;
+}
+
+}  // namespace returns::monthly
