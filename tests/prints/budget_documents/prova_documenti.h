@@ -10,6 +10,10 @@
 #include <QStringList>
 
 #include <map>
+#include <ostream>
+
+// Texts shown as text when a test fails.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace prova_documenti {
 
