@@ -1,6 +1,8 @@
+#include "documents/fusione.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "prints/budget_documents/campi_documento.h"
+#include "prints/budget_documents/codici_bilancio.h"
 #include "prints/budget_documents/corsa_bilancio.h"
 #include "prints/budget_documents/personale_documenti.h"
 #include "prova_documenti.h"
@@ -174,6 +176,26 @@ TEST_F(ModelliBilancio, APaymentSlipOfThreeOrdersHandedOutOneByOne) {
                                          QStringLiteral("    4"), QStringLiteral("    4"), QStringLiteral("    4"),
                                          QStringLiteral("    9"), QStringLiteral("    9"), QStringLiteral("    9"),
                                          QStringLiteral("    9"), QStringLiteral("    9"), QStringLiteral("    9")}));
+}
+
+TEST(ModelliForniti, EveryFieldNamesACodeOfTheTableAndOnlyTheSlipsHandOutOrders) {
+  const QStringList modelli = QDir(Modelli).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+  EXPECT_EQ(modelli, (QStringList{QStringLiteral("AnalisiProgrammaAnnuale.rtf"), QStringLiteral("CH8Bis.rtf"),
+                                  QStringLiteral("CH8Bis1.rtf"), QStringLiteral("CH8Ter.rtf"),
+                                  QStringLiteral("Dec_Acq_No_Consip.rtf"), QStringLiteral("ParStMan.rtf")}));
+  for (const QString& nome : modelli) {
+    const QByteArray dati = leggi(Modelli + nome);
+    EXPECT_EQ(dati.count("\r\n"), dati.count('\n')) << nome.toStdString();
+    int campi = 0;
+    for (const QString& riga : documents::Righe_Modello(Modelli + nome))
+      for (const documents::Campo& c : documents::Campi_Riga(riga)) {
+        ++campi;
+        EXPECT_GE(Riga_Del_Codice(c.codice), 0) << nome.toStdString() << ": " << riga.toStdString();
+      }
+    EXPECT_GT(campi, 0) << nome.toStdString();
+    const bool consegna = nome.startsWith(QLatin1String("CH8Bis"));
+    EXPECT_EQ(Ricerca_Car_Spec_Su_File(Modelli + nome, {QStringLiteral("    1")}) == 1, consegna) << nome.toStdString();
+  }
 }
 
 }  // namespace
