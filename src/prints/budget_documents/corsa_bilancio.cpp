@@ -62,6 +62,12 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
   const bool modoM = r.Modo == QLatin1String("M");
   if (!modoM) risolutore.Mandati_Per_Documento = 0;
 
+  // A template name with a path would read (and name a document) outside the folders.
+  if (!documents::Nome_Modello_Valido(r.Modello)) {
+    host.messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"), platform::mb::Exclamation,
+                    r.Titolo);
+    return esito;
+  }
   QString modello = r.Modello;
   QString nome = Nome_Documento_Bilancio(r.Modo, r.Data_Stampa, r.Salva_File, r.Ordine_Corrente, modello);
   if (modoM && r.Ordini_Scelti.size() > 10) {

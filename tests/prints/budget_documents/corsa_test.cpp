@@ -287,6 +287,19 @@ TEST_F(Corsa, ASchoolFolderThatCannotBeMadeEndsTheRun) {
   EXPECT_EQ(host().documentsOpened().size(), 1);
 }
 
+TEST_F(Corsa, ATemplateNameWithAPathIsRefused) {
+  modello(QStringLiteral("AnalisiProgrammaAnnuale.rtf"), "x\r\n");
+  for (const char* nome : {"../testi/AnalisiProgrammaAnnuale.rtf", "..", "C:AnalisiProgrammaAnnuale.rtf"}) {
+    richiesta.Modello = QString::fromLatin1(nome);
+    host().answerMessage(mb::Ok, QStringLiteral("percorsi"));
+    EXPECT_FALSE(esegui().fatto) << nome;
+  }
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Il nome del file non deve contenere percorsi"));
+  EXPECT_EQ(host().messages().back().style, mb::Exclamation);
+  EXPECT_EQ(host().messages().back().title, richiesta.Titolo);
+  EXPECT_FALSE(QDir(richiesta.Cartella_Documenti).exists());
+}
+
 TEST_F(Corsa, ADesktopThatCannotOpenTheDocumentNamesTheEditor) {
   modello(QStringLiteral("AnalisiProgrammaAnnuale.rtf"), "x\r\n");
   richiesta.Modello = QStringLiteral("AnalisiProgrammaAnnuale.rtf");
