@@ -1,6 +1,10 @@
 #include "prints/budget_documents/campi_documento.h"
 
+#include "output/array_stampa.h"
+#include "output/input_va.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/forms/host.h"
+#include "shell/globali.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "prints/students/letture_scuola.h"
@@ -33,6 +37,24 @@ bool numeroItaliano(QString t, double& valore) {
 }
 
 }  // namespace
+
+Chiedi_Valore Chiedi_Con_Input_Va(platform::Ambiente& ambiente, output::Array_Stampa& array) {
+  return [&ambiente, &array](const QString& richiesta, int larghezza, int inizio) {
+    auto& pf = array.Parametri_Form;
+    pf[0] = richiesta;
+    pf[4] = QString::number(inizio);
+    pf[1] = QString::number(larghezza);
+    pf[3].clear();
+    // The dialog asks a value in every run mode but its list modes.
+    QString& modo = shell::globali(ambiente).Modo_Esecuzione;
+    const QString prima = modo;
+    modo = QStringLiteral("D");
+    output::Input_Va dialogo(ambiente, array);
+    ambiente.host().showModal(dialogo);
+    modo = prima;
+    return dialogo.confermato() ? pf[0] : QString();
+  };
+}
 
 void Leggi_Mese(int mese, QString& testoMese) {
   static const char* const mesi[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",

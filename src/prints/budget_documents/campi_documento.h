@@ -8,6 +8,10 @@
 #include <functional>
 #include <optional>
 
+namespace output {
+struct Array_Stampa;
+}
+
 namespace platform {
 class Ambiente;
 namespace db {
@@ -50,6 +54,11 @@ class Ordini_Documento {
 // `larghezza` the most characters, `inizio` where the field begins in the prompt. "" when the
 // person closed the dialog without confirming.
 using Chiedi_Valore = std::function<QString(const QString& richiesta, int larghezza, int inizio)>;
+
+// The free-value dialog of the suite (output::Input_Va) over the calling window's `array`: the prompt
+// in Parametri_Form 0, the width in 1, 3 emptied, where the field begins in 4; its box "don't ask
+// again" (2) is left as the person set it. "" when it is closed without "&Ok".
+Chiedi_Valore Chiedi_Con_Input_Va(platform::Ambiente& ambiente, output::Array_Stampa& array);
 
 // The Italian month of `mese` in capitals; any other number leaves `testo` as it was.
 void Leggi_Mese(int mese, QString& testo);

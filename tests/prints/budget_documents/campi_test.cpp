@@ -1,4 +1,7 @@
 #include "documents/fusione.h"
+#include "output/array_stampa.h"
+#include "output/input_va.h"
+#include "shell/globali.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/budget_documents/campi_documento.h"
 #include "prints/students/letture_scuola.h"
@@ -179,6 +182,30 @@ TEST_F(Campi, WithoutReplacingOrWithAnEmptyAnswerAFreeValueIsALineToFillIn) {
   risposte = {QString(), QStringLiteral("Verdi")};
   EXPECT_EQ(fondi(QStringLiteral("85#### 85#### 85####")), QStringLiteral("______ Verdi  Verdi "));
   EXPECT_EQ(richieste.size(), 2);
+}
+
+TEST_F(Campi, TheFreeValueDialogOfTheSuite) {
+  output::Array_Stampa array;
+  array.Parametri_Form[2] = QStringLiteral("1");
+  shell::globali(ambiente()).Cod_Area = QStringLiteral("CNT");
+  shell::globali(ambiente()).Modo_Esecuzione = QStringLiteral("M");
+  const Chiedi_Valore chiedi = Chiedi_Con_Input_Va(ambiente(), array);
+  QString didascalia;
+  QString richiesta;
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [&](output::Input_Va& d) {
+    didascalia = d.caption();
+    richiesta = d.Testo_Pre1.caption();
+    EXPECT_EQ(d.Modifica.value(), 1);
+    d.Testo_Input.setText(QStringLiteral("Rossi"));
+    d.CmdOk.click();
+  });
+  EXPECT_EQ(chiedi(QStringLiteral("Firma: 85####"), 6, 7).trimmed(), QStringLiteral("Rossi"));
+  EXPECT_EQ(didascalia, QStringLiteral("Sostituzione Parametri Variabili"));
+  EXPECT_EQ(richiesta, QStringLiteral("Firma: 85####"));
+  EXPECT_EQ(shell::globali(ambiente()).Modo_Esecuzione, QStringLiteral("M"));
+  // Closed without "&Ok": nothing.
+  host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [](output::Input_Va& d) { d.clickCloseBox(); });
+  EXPECT_EQ(chiedi(QStringLiteral("85####"), 6, 0), QString());
 }
 
 TEST(ImportoItaliano, FixedFormWhateverTheSystem) {
