@@ -172,8 +172,17 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_classi_id", "varchar(10)", true},
                 {"fi_classi_a_cso", "integer"},
                 {"fs_classi_Sez", "varchar(4)"},
-                {"fs_classi_cso_id", "varchar(4)"}},
+                {"fs_classi_cso_id", "varchar(4)"},
+                {"fs_classi_Tf_id", "varchar(4)"}},  // time frame, in tb_alu_tf of the school order
                {"fs_classi_sc_id", "fs_classi_as", "fs_classi_id"}};
+
+  // Time frames of each school order; the last two letters of the description are the class type
+  // ("ON"/"OR" infant, "OB"/"OF"/"MD" primary and middle, "CD"/"CS" secondary).
+  t << Tabella{"tb_alu_tf",
+               {{"fs_tf_os", "varchar(2)", true},
+                {"fs_tf_id", "varchar(4)", true},
+                {"fs_tf_desc", "varchar(60)"}},
+               {"fs_tf_os", "fs_tf_id"}};
 
   // Subjects a teacher teaches in a class, with the weekly hours; tied to the teacher's service by
   // school year and start date.

@@ -183,6 +183,14 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fs_ris_TpFin", "varchar(2)"},
                 {"fs_ris_prog_id", "varchar(3)"}},
                {"fs_ris_sc", "fs_ris_anno", "fi_ris_num", "fi_ris_nacc", "fi_ris_prgcnt", "fs_ris_annoc"}};
+
+  // The signatories of the budget documents of a school: "0001" to "0003", with their title.
+  t << Tabella{"tb_cnt_firme",
+               {{"fs_firme_sc", "varchar(4)", true},
+                {"fs_firme_id", "varchar(4)", true},
+                {"fs_firme_nome", "varchar(100)"},
+                {"fs_firme_desc", "varchar(100)"}},
+               {"fs_firme_sc", "fs_firme_id"}};
 }
 
 }  // namespace voved::schema
