@@ -1,6 +1,7 @@
 // The run of a student print: the checks of OK, the device, the record loop over the students and
 // the end of the run.
 
+#include "documents/nomi.h"
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
@@ -98,6 +99,13 @@ void QVALSTAL::Tasto_CmdOk() {
       if (!Arrays.Campi_In_Stampa[0].isEmpty()) modello = Arrays.Campi_In_Stampa[0];
       if (modello.contains(QLatin1Char(' '))) {
         info(QStringLiteral("Non sono ammessi spazi nei nomi dei file immagine"));
+        Lista_Img.setFocus();
+        ferma = true;
+        return;
+      }
+      // A template is a file of the templates folder: a name with a path could read any file.
+      if (!modello.isEmpty() && !documents::Nome_Modello_Valido(modello)) {
+        info(QStringLiteral("Il nome del file non deve contenere percorsi"));
         Lista_Img.setFocus();
         ferma = true;
         return;

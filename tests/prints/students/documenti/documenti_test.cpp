@@ -128,8 +128,8 @@ class DocumentiScolastici : public ProvaAlunni {
     const int i = f.Lista_Img.findItem(modello);
     EXPECT_GT(i, 0) << modello.toStdString();
     EXPECT_TRUE(f.Lista_Img.choose(i));
-    for (int i = 0; i < f.Lista_Fraz_Temp.listCount(); ++i)
-      if (f.Lista_Fraz_Temp.list(i).startsWith(QLatin1String("1 -"))) f.Lista_Fraz_Temp.setListIndex(i);
+    for (int k = 0; k < f.Lista_Fraz_Temp.listCount(); ++k)
+      if (f.Lista_Fraz_Temp.list(k).startsWith(QLatin1String("1 -"))) f.Lista_Fraz_Temp.setListIndex(k);
     EXPECT_TRUE(f.Lista_Fraz_Temp.text().startsWith(QLatin1String("1 -")));
     return f;
   }
@@ -421,6 +421,16 @@ TEST_F(DocumentiScolastici, VariaIlTestoCreaUnModelloNuovoELoElenca) {
   ASSERT_TRUE(f.Cmd_Edit.click());
   EXPECT_EQ(f.Lista_Img.findItem(QStringLiteral("pagella.rtf")), -1);
   EXPECT_LE(f.Lista_Img.listIndex(), 0);
+}
+
+TEST_F(DocumentiScolastici, UnModelloConUnPercorsoERifiutato) {
+  QVALSTAL& f = apriClasse(QStringLiteral("pagella.rtf"));
+  for (const char* nome : {"../pagella.rtf", "sub/pagella.rtf", "C:pagella.rtf", "..\\pagella.rtf"}) {
+    f.Arrays.Campi_In_Stampa[0] = QString::fromLatin1(nome);
+    host().answerMessage(mb::Ok, QStringLiteral("Il nome del file non deve contenere percorsi"));
+    ASSERT_TRUE(f.CmdOk.click());
+  }
+  EXPECT_FALSE(QDir(cartellaClasse()).exists());
 }
 
 TEST(CartelleDocumenti, IlNomeDiUnaScuolaODiUnaClasseDiventaUnaCartella) {
