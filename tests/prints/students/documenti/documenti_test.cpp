@@ -330,6 +330,66 @@ TEST_F(DocumentiScolastici, ICodiciDeiCampiPerIntervallo) {
   EXPECT_EQ(Prepara_Riga_Documenti(f, 269, 6, QString()), QStringLiteral("  0,00"));
 }
 
+TEST_F(DocumentiScolastici, ILettoriDeiCurricoliEDellePaginaDelPiano) {
+  QVALSTAL& f = apriClasse(QStringLiteral("pagella.rtf"));
+  auto& d = f.Documento;
+  // Twelve situations at the chosen school: the first ten years; none: -1.
+  for (int anno = 2010; anno < 2022; ++anno)
+    esegui(QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_alu_id, fs_sit_progr, fs_sit_sc_id, fs_sit_as, fs_sit_flg_act) "
+                          "VALUES ('00000013', ?, '0001', ?, '1')"),
+           {QStringLiteral("%1").arg(anno - 2000, 4, 10, QLatin1Char('0')), QString::number(anno)});
+  prints::students::Leggi_Id_Curricoli(f, QStringLiteral("00000013"), d.Lista_Curricoli);
+  EXPECT_EQ(d.Ncur, 10);
+  EXPECT_EQ(d.Lista_Curricoli[1], QStringLiteral("20100010"));
+  EXPECT_EQ(d.Lista_Curricoli[10], QStringLiteral("20190019"));
+  EXPECT_TRUE(d.Lista_Curricoli[0].isEmpty());
+  prints::students::Leggi_Id_Curricoli(f, QStringLiteral("99999999"), d.Lista_Curricoli);
+  EXPECT_EQ(d.Ncur, -1);
+
+  // A plan of 25 subjects: 20 rows. Kind 3: only the subjects of kind 3, 62 characters each.
+  for (int m = 0; m < 25; ++m) {
+    const QString id = QStringLiteral("M%1").arg(m, 2, 10, QLatin1Char('0'));
+    esegui(QStringLiteral("INSERT OR REPLACE INTO tb_alu_mat (fs_mat_id, fs_mat_desc, fs_mat_flg_ce, fs_mat_flg_tm) "
+                          "VALUES (?, ?, '1', ?)"),
+           {id, QStringLiteral("MATERIA ") + id, m % 5 == 0 ? QStringLiteral("3") : QStringLiteral("1")});
+    esegui(QStringLiteral("INSERT INTO tb_alu_pmat (fs_pmat_id, fs_pmat_mat_id, fi_pmat_prg_pag, fi_pmat_h_sett) "
+                          "VALUES ('P2', ?, ?, 2)"),
+           {id, m});
+  }
+  f.Alu = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = '00000011'"));
+  std::array<QString, 21> righe{};
+  int quante = 0;
+  prints::students::Leggi_Id_Materie_Piano_Studi(f, QStringLiteral("P2"), righe, 1, quante);
+  EXPECT_EQ(quante, 20);
+  EXPECT_EQ(righe[20].mid(50, 10).trimmed(), QStringLiteral("M19"));
+  EXPECT_EQ(righe[1].size(), 78);
+  righe.fill(QString());
+  prints::students::Leggi_Id_Materie_Piano_Studi(f, QStringLiteral("P2"), righe, 3, quante);
+  EXPECT_EQ(quante, 5);
+  EXPECT_EQ(righe[2], QStringLiteral("MATERIA M05").leftJustified(50) + QStringLiteral("M05       2 "));
+  // A plan without rows leaves the list and its count as they were.
+  prints::students::Leggi_Id_Materie_Piano_Studi(f, QStringLiteral("NONE"), righe, 1, quante);
+  EXPECT_EQ(quante, 5);
+
+  // The average: 6, 7, 8 give " 7"; 6 and 7 give " 6.5"; no marks leave the text as it was.
+  const auto riga = [](const char* materia, const char* voti) {
+    return QString(50, QLatin1Char(' ')) + QString::fromLatin1(materia).leftJustified(10) + QStringLiteral("2 ") +
+           QString::fromLatin1(voti);
+  };
+  d.Materie_Piano[1] = riga("ITA", "6  7  8        0");
+  d.Ok_Pstu = 1;
+  QString media = QStringLiteral("x");
+  prints::students::Calcolo_Media_Voti(f, media);
+  EXPECT_EQ(media, QStringLiteral(" 7"));
+  d.Materie_Piano[1] = riga("ITA", "6  7           0");
+  prints::students::Calcolo_Media_Voti(f, media);
+  EXPECT_EQ(media, QStringLiteral(" 6.5"));
+  d.Materie_Piano[1] = riga("REL", "8              0");
+  media = QStringLiteral("x");
+  prints::students::Calcolo_Media_Voti(f, media);
+  EXPECT_EQ(media, QStringLiteral("x"));
+}
+
 TEST_F(DocumentiScolastici, IlMessaggioFinaleContaIDocumentiScrittiEQuelliMancati) {
   // A document held open ends the run at "Annulla": the students after it are not taken.
   {
