@@ -443,6 +443,33 @@ TEST_F(DocumentiScolastici, UnModelloDiTestoSulVideo) {
   EXPECT_EQ(f.Xa, 12);
 }
 
+TEST_F(DocumentiScolastici, UnModelloDiTestoSullaStampante) {
+  QVALSTAL& f = apriClasse(QStringLiteral("etichetta.txt"));
+  ASSERT_TRUE(f.dstampa(0).click());
+  // "&01" and "& 1" ask for a new sheet on the printer, counted for every student anew.
+  for (const char* alunno : {"DE LA CRUZ RAMIREZ ANNA MARIA", "ROSSI MARIO {JR}", "VERDI LUCA"})
+    for (const char* foglio : {"1", "2"})
+      host().answerMessage(mb::Ok, QStringLiteral("Alunno in Esame:") + QString::fromUtf8(alunno) +
+                                       QStringLiteral("\n\rINSERIRE IL ") + QString::fromLatin1(foglio) +
+                                       QStringLiteral("° FOGLIO E CONFERMARE LA STAMPA CON <OK>"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const auto& documenti = host().recordingPrinter().documents();
+  ASSERT_EQ(documenti.size(), 1);
+  // "\P2": a new page after every second document.
+  ASSERT_EQ(documenti.front().pages.size(), 2);
+  const auto stampata = [&](int pagina, const QString& testo) {
+    for (const QString& t : documenti.front().texts(pagina))
+      if (t.trimmed() == testo) return true;
+    return false;
+  };
+  EXPECT_TRUE(stampata(1, QStringLiteral("Alunna : DE LA CRUZ RA")));
+  EXPECT_TRUE(stampata(1, QStringLiteral("Alunno : ROSSI")));
+  EXPECT_TRUE(stampata(2, QStringLiteral("ultima il  & b")));
+  EXPECT_TRUE(stampata(2, QStringLiteral("Alunno : VERDI")));
+  EXPECT_FALSE(stampata(1, QStringLiteral("Alunno : VERDI")));
+}
+
 TEST_F(DocumentiScolastici, VariaIlTestoCreaUnModelloNuovoELoElenca) {
   QVALSTAL& f = apriClasse(QStringLiteral("pagella.rtf"));
   // A name of blanks is refused.
