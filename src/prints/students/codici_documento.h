@@ -19,7 +19,7 @@ void Select_Da_Anagrafe_Scuola(QVALSTAL& f, int codice, QString& valore, int& ti
 // even ones the role. A missing signature is said and leaves the value empty.
 void Leggi_Id_Firme(QVALSTAL& f, const QString& id, QString& valore, int codice);
 
-// The piece of the training credit `testo` that the code-212 field of `larghezza` starting at
+// The part of the training credit `testo` that the code-212 field of `larghezza` starting at
 // `Punt_212` takes: cut after its last "." or blank, when it holds one; Punt_212 moves past it.
 // Empty once the text is used up.
 QString Parte_Credito(const QString& testo, int larghezza, int& Punt_212);

@@ -260,7 +260,7 @@ TEST_F(DocumentiScolastici, IlCreditoSiDivideTraICampiAlPuntoOAlloSpazio) {
   host().answerMessage(mb::Ok, QStringLiteral("Sono stati Generati n. 3"));
   ASSERT_TRUE(f.CmdOk.click());
   const QList<QByteArray> righe = leggi(cartellaClasse() + QStringLiteral("DE_LA_CRUZ_ANNA_MARIA_credito.rtf")).split('\n');
-  // "CORSO DI NUOTO E TEATRO." in fields of 15: cut after the last blank or full stop of each piece;
+  // "CORSO DI NUOTO E TEATRO." in fields of 17: each cut after the last blank or full stop it holds;
   // once used up the fields are blank.
   const QByteArray vuoto(17, ' ');
   EXPECT_EQ(righe.at(1), QByteArray("Credito ") + "CORSO DI NUOTO E " + " " + QByteArray("TEATRO.").leftJustified(17) +
