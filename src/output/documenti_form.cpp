@@ -49,19 +49,24 @@ bool Documenti_Form::Stampa_File_Rtf(const QString& cartella, const QString& nom
 
 bool Documenti_Form::Apri_Modello(const QString& cartella, const QString& nome, const QString& editor) {
   const QString percorso = unisci(cartella, nome);
+  // A text template (any name not ending in ".rtf") starts as an empty file.
+  const bool rtf = nome.right(4).toUpper() == QLatin1String(".RTF");
+  const QByteArray vuoto = rtf ? QByteArray(Rtf_Vuoto, sizeof(Rtf_Vuoto) - 1) : QByteArray();
   if (!QFileInfo::exists(percorso)) {
     platform::text::checkFileName(percorso);
     QFile nuovo(percorso);
     if (!nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw platform::text::openFailure(percorso, true);
-    const qint64 scritti = nuovo.write(Rtf_Vuoto, sizeof(Rtf_Vuoto) - 1);
-    if (scritti != static_cast<qint64>(sizeof(Rtf_Vuoto) - 1) || !nuovo.flush()) {
+    const qint64 scritti = nuovo.write(vuoto);
+    if (scritti != vuoto.size() || !nuovo.flush()) {
       nuovo.close();
       QFile::remove(percorso);
       throw platform::text::fileError(platform::codici::DiscoPieno, percorso);
     }
   }
   if (host_.openDocument(percorso)) return true;
-  host_.messageBox(editoreMancante(QStringLiteral("L'editor del documento non è stato trovato."), editor),
+  host_.messageBox(editoreMancante(rtf ? QStringLiteral("L'editor del documento non è stato trovato.")
+                                       : QStringLiteral("L'editor di testo non è stato trovato."),
+                                   editor),
                    platform::mb::Information, titolo_);
   return false;
 }

@@ -25,7 +25,8 @@ class Documenti_Form {
   bool Stampa_File_Rtf(const QString& cartella, const QString& nome, const QString& editor);
 
   // "Varia il Testo": opens the template `nome` of `cartella` with the desktop's program, creating
-  // it first as an empty RTF when it is not there. When it cannot be opened, tells the person where
+  // it first when it is not there: an empty RTF for a ".rtf" name, an empty file for a text
+  // template (whose editor, `editor`, is then "Editor_Testi"). When it cannot be opened, tells the person where
   // to correct the editor and gives false (the window then shows its settings).
   bool Apri_Modello(const QString& cartella, const QString& nome, const QString& editor);
 

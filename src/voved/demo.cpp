@@ -71,6 +71,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaCodiciAlunni(c);
     demo::generaFamiliari(c);
     demo::generaCurricoli(c);
+    demo::generaPianiDiStudio(c);
     demo::generaMagazzino(c);
     demo::generaStipendi(c);
     demo::generaInventario(c);

@@ -135,6 +135,14 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_vad_rec_dfmt", "varchar(1)"}},
                {"fs_vad_alu_id", "fs_vad_as", "fs_vad_ft_id", "fs_vad_mat_id"}};
 
+  // The subjects of a study plan, in the order of the report card, with their weekly hours.
+  t << Tabella{"tb_alu_pmat",
+               {{"fs_pmat_id", "varchar(4)", true},
+                {"fs_pmat_mat_id", "varchar(10)", true},
+                {"fi_pmat_prg_pag", "integer"},
+                {"fi_pmat_h_sett", "integer"}},
+               {"fs_pmat_id", "fs_pmat_mat_id"}};
+
   // Disabilities of students, with their grade.
   t << Tabella{"tb_alu_shd",
                {{"fs_shd_alu_id", "varchar(8)", true},

@@ -1,6 +1,7 @@
 #include "prints/students/estensioni_alunni.h"
 
 #include "prints/students/definizioni_alunni.h"
+#include "prints/students/documenti_alunni.h"
 #include "prints/students/eventi_alunni.h"
 #include "prints/students/filtro_alunni.h"
 #include "prints/students/fine_pagina_alunni.h"
@@ -64,6 +65,10 @@ Estensioni_QVALSTAL Estensioni_Predefinite() {
     Leggi_Id_Val_3_Area(f.ambiente(), f.Alu.text(QStringLiteral("fs_alu_id")), scuola, anno, frazione,
                         valori);
   };
+  // The school documents of mode "D".
+  e.Prepara_Documenti = Prepara_Documenti;
+  e.Documento_Alunno = Documento_Alunno;
+  e.Cmd_Edit = Cmd_Edit;
   return e;
 }
 

@@ -1,5 +1,7 @@
 #include "prints/students/qvalstal.h"
 
+#include "documents/modelli.h"
+#include "documents/nomi.h"
 #include "output/definizioni.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
@@ -11,6 +13,8 @@
 #include "shell/impostazioni.h"
 #include "shell/messaggi.h"
 #include "shell/parametri.h"
+
+#include <QDir>
 
 namespace prints::students {
 
@@ -110,6 +114,7 @@ void QVALSTAL::onLoad() {
     if (Modo_Esecuzione == Modo_Documenti) {
       Anno_Deb1.setEnabled(false);
       Anno_Deb2.setEnabled(false);
+      Copia_Modelli_Alunni();
       Leggi_Lista_Testi();
     }
     if (estensioni_.Leggi_Campi_Liberi) estensioni_.Leggi_Campi_Liberi(*this);
@@ -224,18 +229,35 @@ void QVALSTAL::Leggi_Par_Fl_Prg_D() {
 }
 
 void QVALSTAL::Leggi_Lista_Testi() {
-  const int scelta = Lista_Img.listIndex();
+  // The entry chosen before is chosen again by its name: a run never takes another template
+  // because the list moved.
+  const QString scelta = Lista_Img.listIndex() > 0 ? Lista_Img.text() : QString();
   try {
     Lista_Img.clear();
     Lista_Img.addItem(QString());
     const QString cartella = shell::Cartella_Nativa(ambiente_, Path_Testi);
     if (!cartella.isEmpty())
-      for (const QString& nome : platform::paths::listWildcard(cartella, QStringLiteral("*.*")))
-        Lista_Img.addItem(nome);
+      for (const QString& nome : documents::Lista_Modelli(cartella, false)) Lista_Img.addItem(nome);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Testi"), e);
   }
-  if (scelta != -1 && scelta < Lista_Img.listCount()) Lista_Img.setListIndex(scelta);
+  if (scelta.isEmpty()) return;
+  for (int i = 1; i < Lista_Img.listCount(); ++i)
+    if (Lista_Img.list(i) == scelta) {
+      Lista_Img.setListIndex(i);
+      return;
+    }
+}
+
+void QVALSTAL::Copia_Modelli_Alunni() {
+  // The templates the suite ships, each only where the school has none of that name.
+  try {
+    const QString origine = ambiente_.cartelle().dataDir + QStringLiteral("/modelli/alunni");
+    const QString cartella = shell::Cartella_Nativa(ambiente_, Path_Testi);
+    if (QDir(origine).exists() && !cartella.isEmpty()) documents::Copia_Modelli_Mancanti(origine, cartella);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Testi"), e);
+  }
 }
 
 }  // namespace prints::students

@@ -8,6 +8,7 @@
 #include "prints/students/campi_liberi.h"
 #include "prints/students/codici_alunni.h"
 #include "prints/students/estensioni_alunni.h"
+#include "prints/students/stato_documento.h"
 
 #include <QString>
 #include <QStringList>
@@ -572,6 +573,10 @@ class QVALSTAL : public platform::Form {
   // The folders of the documents of an RTF run, below Path_File_Rtf.
   QString Path_Sc;
   QString Path_Cl;
+  // The merge state of the school documents, and the values typed for the free fields 80 to 99,
+  // kept for the whole run.
+  Stato_Documento Documento;
+  std::array<QString, 20> Valori_Campi_Variabili{};
 
   // The students of a run or of the third-area list, their school situation, enrolment, tutors,
   // family rows and free fields; Eso the stored third-area row being saved.
@@ -603,6 +608,7 @@ class QVALSTAL : public platform::Form {
   void Personalizza_Form();
   void Leggi_Par_Fl_Prg_D();
   void Leggi_Lista_Testi();
+  void Copia_Modelli_Alunni();
 
   // Saved definitions.
   void Riempi_Stampa_Sel();

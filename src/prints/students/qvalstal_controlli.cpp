@@ -76,6 +76,9 @@ void QVALSTAL::collegaControlli() {
   Lista_Img.onGotFocus = [this] { scegliTesto(); };
   Nome_Testo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 9); };
   Nome_Testo.onLostFocus = [this] { lasciaNomeTesto(); };
+  Cmd_Edit.onClick = [this] {
+    if (estensioni_.Cmd_Edit) estensioni_.Cmd_Edit(*this);
+  };
 }
 
 void QVALSTAL::cliccaAnagrafico(int indice) {

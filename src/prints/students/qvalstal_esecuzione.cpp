@@ -1,6 +1,7 @@
 // The run of a student print: the checks of OK, the device, the record loop over the students and
 // the end of the run.
 
+#include "documents/nomi.h"
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
@@ -102,6 +103,13 @@ void QVALSTAL::Tasto_CmdOk() {
         ferma = true;
         return;
       }
+      // A template is a file of the templates folder: a name with a path could read any file.
+      if (!modello.isEmpty() && !documents::Nome_Modello_Valido(modello)) {
+        info(QStringLiteral("Il nome del file non deve contenere percorsi"));
+        Lista_Img.setFocus();
+        ferma = true;
+        return;
+      }
       // Only a file is a template: a missing name leaves the bare folder, which is none.
       const QString percorso =
           platform::paths::findCaseInsensitive(shell::Cartella_Nativa(ambiente_, Path_Testi) + modello);
@@ -149,7 +157,8 @@ void QVALSTAL::Tasto_CmdOk() {
   // The hourglass of a run: the person waits from the start of the loop to the end of the run.
   const platform::WorkScope attesa(host(), caption());
   passo([this] { Esamina_Record(); });
-  if (PrRiga == 0) {
+  // A document run the person gave up before its first student says nothing more.
+  if (PrRiga == 0 && !(Modo_Esecuzione == Modo_Documenti && Documento.Fine)) {
     host().beep();
     info(QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   }
@@ -191,13 +200,21 @@ void QVALSTAL::Esamina_Record() {
   Arrays.Parametri_Form.fill(QString());
   // What the run reads once is kept for this run only: a change made between two runs is seen.
   output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+  if (documenti) {
+    // The values typed for the free fields last for one run.
+    Documento.Nuova_Corsa();
+    Valori_Campi_Variabili.fill(QString());
+  }
   if (documenti && Rtf == 1 && estensioni_.Prepara_Documenti) {
     try {
       estensioni_.Prepara_Documenti(*this);
-    } catch (const std::exception&) {
-      // The preparation of the document folders reports what needs the person itself.
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+      Documento.Fine = true;
     }
   }
+  // No folder for the documents: the run ends before its first student.
+  if (documenti && Documento.Fine) return;
 
   try {
     const bool consenso = Autorizzazione_Sel.listIndex() >= 0;
@@ -306,6 +323,8 @@ void QVALSTAL::Esamina_Record() {
 
     if (documenti) {
       if (estensioni_.Documento_Alunno) passo([this] { estensioni_.Documento_Alunno(*this); });
+      // A document that could not be written, or the person who stopped: the run ends here.
+      if (Documento.Fine) break;
     } else {
       const auto& inStampa = Arrays.Campi_In_Stampa;
       if (!inStampa[Area_Anagrafico].isEmpty() && estensioni_.RigaDiStampa_da_Anagrafe)
@@ -365,12 +384,25 @@ void QVALSTAL::Chiudi_dispositivo() {
   // An output that failed, already reported, gets no end message.
   const bool completa = Rtf != 0 || output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
-    host().beep();
-    host().messageBox(Rtf == 1 ? QStringLiteral("Sono stati Generati n.") + shell::Str(PrRiga) +
-                                     QStringLiteral(" documenti nella cartella ") + Path_File_Rtf + Path_Sc +
-                                     Path_Cl
-                               : QStringLiteral("Elaborazione terminata"),
-                      platform::mb::Information, caption());
+    if (Rtf != 1) {
+      host().beep();
+      host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    } else if (Documento.Scritti > 0 || Documento.Falliti > 0) {
+      // The documents put in place, apart from the students that got none.
+      host().beep();
+      QString testo;
+      int icona = platform::mb::Information;
+      if (Documento.Scritti > 0)
+        testo = QStringLiteral("Sono stati Generati n.") + shell::Str(Documento.Scritti) +
+                QStringLiteral(" documenti nella cartella ") + Path_File_Rtf + Path_Sc + Path_Cl;
+      if (Documento.Falliti > 0) {
+        icona = platform::mb::Exclamation;
+        testo += Documento.Scritti > 0 ? QStringLiteral("\r\nNon è stato possibile generare n.") +
+                                             shell::Str(Documento.Falliti) + QStringLiteral(" documenti.")
+                                       : QStringLiteral("Nessun documento è stato generato.");
+      }
+      host().messageBox(testo, icona, caption());
+    }
   }
   setStatusText(QString());
 }

@@ -337,7 +337,10 @@ class DocumentiAlunni : public EsecuzioneAlunni {
   QVALSTAL& apriDocumenti() {
     Estensioni_QVALSTAL e = sostituti();
     e.Prepara_Documenti = [this](QVALSTAL&) { ++preparazioni; };
-    e.Documento_Alunno = [this](QVALSTAL& f) { documenti << f.Alu.text(QStringLiteral("fs_alu_cogn")); };
+    e.Documento_Alunno = [this](QVALSTAL& f) {
+      documenti << f.Alu.text(QStringLiteral("fs_alu_cogn"));
+      ++f.Documento.Scritti;
+    };
     return apri(QStringLiteral("D"), e);
   }
   QString cartella;
