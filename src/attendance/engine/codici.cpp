@@ -1,0 +1,108 @@
+#include "attendance/engine/codici.h"
+
+#include "attendance/engine/testi.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "shell/messaggi.h"
+
+namespace attendance::engine {
+
+namespace {
+
+// A column that must hold a value: Null is error 94, as a text variable cannot take it.
+QString testoNonNullo(const platform::db::Recordset& rs, const char* nome) {
+  if (rs.isNull(QString::fromLatin1(nome))) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  return rs.text(QString::fromLatin1(nome));
+}
+
+}  // namespace
+
+void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc, int& ok,
+                       QString& descrizione) {
+  descrizione.clear();
+  ok = 0;
+  QString durata = QStringLiteral("00.00");
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_assb_recupero, ft_assb_max, fs_assb_tp_riga, fs_assb_desc FROM tb_peo_assb WHERE "
+                       "fs_assb_id = ? AND fs_assb_doc_ata = ? AND fs_assb_os = ?"),
+        {id.trimmed(), s.Cod_Doc_Ata, s.Cod_Ordine_Scuola});
+    if (rs.eof()) {
+      ok = 1;
+      if (nc == 0) descrizione = durata;
+      return;
+    }
+    if (nc == 0) {
+      try {
+        descrizione = testoNonNullo(rs, "fs_assb_recupero");
+      } catch (const std::exception& e) {
+        ok = 1;
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Reg"), e);
+      }
+      const QString massimo = Orologio_Memorizzato(rs.value(QStringLiteral("ft_assb_max")));
+      if (!massimo.isEmpty()) durata = massimo.left(5);
+      descrizione += durata;
+    } else if (nc == 1) {
+      descrizione = testoNonNullo(rs, "fs_assb_tp_riga");
+    } else if (nc == 2) {
+      descrizione = testoNonNullo(rs, "fs_assb_desc");
+    }
+  } catch (const std::exception& e) {
+    ok = 1;
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Reg"), e);
+  }
+}
+
+void Leggi_Id_Tipo_Assenza(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& id,
+                           QString& descrizione, QString& cod_tot) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_assen_desc, fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = ?"), {id});
+    if (rs.eof()) {
+      if (s.Segnalati.insert(QStringLiteral("assenza|") + id).second)
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Assenza"),
+                                 platform::Errore(platform::codici::NessunRecordCorrente));
+      return;
+    }
+    descrizione = testoNonNullo(rs, "fs_assen_desc");
+    cod_tot = testoNonNullo(rs, "fs_assen_c_tot");
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Assenza"), e);
+  }
+}
+
+void Leggi_Id_Giorno_Festivo(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& id,
+                             QString& descrizione) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_hday_desc FROM tb_usr_holiday WHERE fs_hday_id = ?"), {id});
+    if (rs.eof()) {
+      if (s.Segnalati.insert(QStringLiteral("festivo|") + id).second)
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Giorno_Festivo"),
+                                 platform::Errore(platform::codici::NessunRecordCorrente));
+      return;
+    }
+    descrizione = testoNonNullo(rs, "fs_hday_desc");
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Giorno_Festivo"), e);
+  }
+}
+
+void Leggi_Id_Totali_Assenze(platform::Ambiente& ambiente, const QString& id, const QString& cod_ass,
+                             QString& descrizione) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_total_fest FROM tb_per_total WHERE fs_total_id = ? AND fs_total_cod = ?"),
+        {cod_ass, id});
+    if (rs.eof()) {
+      descrizione = QStringLiteral("0");
+      return;
+    }
+    descrizione = testoNonNullo(rs, "fs_total_fest");
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Totali_Assenze"), e);
+  }
+}
+
+}  // namespace attendance::engine
