@@ -4,6 +4,7 @@
 #include "attendance/engine/caricamento.h"
 #include "attendance/engine/codici.h"
 #include "attendance/engine/conteggio.h"
+#include "attendance/engine/letture.h"
 #include "attendance/engine/moduli.h"
 #include "attendance/engine/testi.h"
 #include "attendance/ora_del_giorno.h"
@@ -83,10 +84,17 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
                        QString& assenza) {
   assenza.clear();
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip WHERE "
-                       "fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_end DESC"),
-        {dipendente});
+    auto memoria = Righe_Della_Corsa(
+        ambiente,
+        QStringLiteral("SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
+                       "ORDER BY fs_assdip_dip_id, fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
+        1, {dipendente});
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente.connessione().query(
+                      QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
+                                     "WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
+                      {dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       const QString inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_ini")));
       const QString fine = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_end")));

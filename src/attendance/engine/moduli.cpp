@@ -1,5 +1,6 @@
 #include "attendance/engine/moduli.h"
 
+#include "attendance/engine/letture.h"
 #include "attendance/engine/testi.h"
 #include "attendance/ora_del_giorno.h"
 #include "platform/ambiente/ambiente.h"
@@ -23,6 +24,13 @@ int minuti(const platform::db::Recordset& rs, const char* nome) {
 }
 
 platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno) {
+  if (auto righe = Righe_Della_Corsa(
+          ambiente,
+          QStringLiteral("SELECT fs_orario_sc, fi_orario_id, fi_orario_day, fi_orario_day AS giorno, ft_orario_e, "
+                         "ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario ORDER BY fs_orario_sc, "
+                         "fi_orario_id, fi_orario_day"),
+          3, {sede, modulo, giorno}))
+    return std::move(*righe);
   return ambiente.connessione().query(
       QStringLiteral("SELECT ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario WHERE "
                      "fs_orario_sc = ? AND fi_orario_id = ? AND fi_orario_day = ?"),
@@ -34,10 +42,17 @@ platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& 
 void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipendente, const QString& sede,
                              const QString& data, int& modulo) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND fs_dipor_sc = ? "
-                       "ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
-        {dipendente, sede});
+    auto memoria = Righe_Della_Corsa(
+        ambiente,
+        QStringLiteral("SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
+                       "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
+        2, {dipendente, sede});
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente.connessione().query(
+                      QStringLiteral("SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
+                                     "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
+                      {dipendente, sede});
     if (rs.eof()) {
       modulo = 1;
       return;
@@ -90,9 +105,18 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   blocco_e = 0;
   blocco_u = 0;
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND fi_orariom_id = ?"),
-        {sede, static_cast<int>(Val(id))});
+    const int numero = static_cast<int>(Val(id));
+    auto memoria = Righe_Della_Corsa(ambiente,
+                                     QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
+                                                    "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
+                                                    "fi_orariom_id"),
+                                     2, {sede, numero});
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente.connessione().query(
+                      QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND "
+                                     "fi_orariom_id = ?"),
+                      {sede, numero});
     if (rs.eof()) {
       ok = 1;
       const QString chiave = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));

@@ -4,6 +4,8 @@
 
 #include "prova_motore.h"
 
+#include "output/memo_letture.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -175,6 +177,12 @@ TEST_F(MesiOro, ModuloFissoConTolleranza) {
   lavora("910001", 10, true);
   EXPECT_EQ(host().messages().size(), 1u);
   confronta("fisso_ottobre");
+
+  // Inside a print run, with the lookups served by the run's memory: the same tables.
+  output::Memo_Letture::Corsa corsa(ambiente());
+  lavora("910001", 10, true);
+  confronta("fisso_ottobre");
+  EXPECT_EQ(host().messages().size(), 1u);
 }
 
 TEST_F(MesiOro, ModuloFlessibile) {
@@ -212,6 +220,11 @@ TEST_F(MesiOro, ModuloFlessibile) {
   lavora("910002", 11, true);
   EXPECT_EQ(host().messages().size(), 1u);
   confronta("flessibile_novembre");
+
+  output::Memo_Letture::Corsa corsa(ambiente());
+  lavora("910002", 11, true);
+  confronta("flessibile_novembre");
+  EXPECT_EQ(host().messages().size(), 1u);
 }
 
 }  // namespace
