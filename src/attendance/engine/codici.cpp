@@ -1,6 +1,7 @@
 #include "attendance/engine/codici.h"
 
 #include "attendance/engine/testi.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -24,29 +25,33 @@ void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, co
   ok = 0;
   QString durata = QStringLiteral("00.00");
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_assb_recupero, ft_assb_max, fs_assb_tp_riga, fs_assb_desc FROM tb_peo_assb WHERE "
-                       "fs_assb_id = ? AND fs_assb_doc_ata = ? AND fs_assb_os = ?"),
-        {id.trimmed(), s.Cod_Doc_Ata, s.Cod_Ordine_Scuola});
-    if (rs.eof()) {
+    // Inside a print run the answer is kept for the run, a missing code too (it is told nothing).
+    const output::Lettura_Codice letta = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_peo_assb"),
+        {QStringLiteral("fs_assb_id"), QStringLiteral("fs_assb_doc_ata"), QStringLiteral("fs_assb_os")},
+        {id.trimmed(), s.Cod_Doc_Ata, s.Cod_Ordine_Scuola},
+        {QStringLiteral("fs_assb_recupero"), QStringLiteral("ft_assb_max"), QStringLiteral("fs_assb_tp_riga"),
+         QStringLiteral("fs_assb_desc")},
+        true, true);
+    if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       ok = 1;
       if (nc == 0) descrizione = durata;
       return;
     }
     if (nc == 0) {
       try {
-        descrizione = testoNonNullo(rs, "fs_assb_recupero");
+        descrizione = letta.testoNonNullo(0);
       } catch (const std::exception& e) {
         ok = 1;
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Reg"), e);
       }
-      const QString massimo = Orologio_Memorizzato(rs.value(QStringLiteral("ft_assb_max")));
+      const QString massimo = Orologio_Memorizzato(letta.valore(1));
       if (!massimo.isEmpty()) durata = massimo.left(5);
       descrizione += durata;
     } else if (nc == 1) {
-      descrizione = testoNonNullo(rs, "fs_assb_tp_riga");
+      descrizione = letta.testoNonNullo(2);
     } else if (nc == 2) {
-      descrizione = testoNonNullo(rs, "fs_assb_desc");
+      descrizione = letta.testoNonNullo(3);
     }
   } catch (const std::exception& e) {
     ok = 1;
