@@ -32,46 +32,53 @@ QString dip(int i) {
 // typed punches, corrections and notes among them), absences, and credit and debit entries.
 void genera(platform::db::Connessione& c) {
   platform::db::TransactionScope t(c);
-  c.execute(QStringLiteral("INSERT INTO tb_peo_orariom VALUES (?, ?, ?)"),
-            {Sede, Modulo, QStringLiteral("Banco sei ore").leftJustified(36) + QStringLiteral("000nssssss2160")});
+  c.execute(
+      QStringLiteral("INSERT INTO tb_peo_orariom VALUES (?, ?, ?)"),
+      {Sede, Modulo, QStringLiteral("Banco sei ore").leftJustified(36) + QStringLiteral("000nssssss2160")});
   for (int g = 1; g <= 7; ++g)
     c.execute(QStringLiteral("INSERT INTO tb_peo_orario VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {Sede, Modulo, g, g == 1 ? QVariant() : ora(8, 0), g == 1 ? QVariant() : ora(14, 0), QVariant(),
                QVariant()});
-  for (const auto& [id, tipo, rec] : {std::tuple{"BPE", "P", "1"}, std::tuple{"BST", "T", "0"},
-                                      std::tuple{"BPN", "P", "0"}})
-    c.execute(QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_id, fs_assb_doc_ata, fs_assb_os, fs_assb_tp_riga, "
-                             "fs_assb_recupero, ft_assb_max) VALUES (?, '1', 'SS', ?, ?, ?)"),
-              {QString::fromLatin1(id), QString::fromLatin1(tipo), QString::fromLatin1(rec), ora(1, 0)});
-  c.execute(QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES ('BFER', "
-                           "'Ferie', 'CO')"));
+  for (const auto& [id, tipo, rec] :
+       {std::tuple{"BPE", "P", "1"}, std::tuple{"BST", "T", "0"}, std::tuple{"BPN", "P", "0"}})
+    c.execute(
+        QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_id, fs_assb_doc_ata, fs_assb_os, fs_assb_tp_riga, "
+                       "fs_assb_recupero, ft_assb_max) VALUES (?, '1', 'SS', ?, ?, ?)"),
+        {QString::fromLatin1(id), QString::fromLatin1(tipo), QString::fromLatin1(rec), ora(1, 0)});
+  c.execute(
+      QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES ('BFER', "
+                     "'Ferie', 'CO')"));
   const QString punch = QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, ?)");
   for (int i = 1; i <= Dipendenti; ++i) {
     const QString d = dip(i);
-    c.execute(QStringLiteral("INSERT INTO tb_peo_dipor VALUES (?, ?, ?, 1, ?, NULL)"), {d, Sede, Modulo,
-                                                                                         QDate(2024, 9, 1)});
+    c.execute(QStringLiteral("INSERT INTO tb_peo_dipor VALUES (?, ?, ?, 1, ?, NULL)"),
+              {d, Sede, Modulo, QDate(2024, 9, 1)});
     int n = 0;
     for (QDate g(2024, 9, 1); g <= QDate(2025, 8, 31); g = g.addDays(1)) {
       if (g.dayOfWeek() == 7) continue;
       ++n;
       const int ritardo = (i + n) % 13;
-      c.execute(punch, {d, g, ora(7, 50 + ritardo % 10), n % 17 == 0 ? QStringLiteral("1*") : QStringLiteral("1"),
-                        QStringLiteral("0000")});
-      c.execute(punch, {d, g, ora(11, 0), QStringLiteral("0"), n % 9 == 0 ? QStringLiteral("BPE") : QStringLiteral("0000")});
+      c.execute(punch, {d, g, ora(7, 50 + ritardo % 10),
+                        n % 17 == 0 ? QStringLiteral("1*") : QStringLiteral("1"), QStringLiteral("0000")});
+      c.execute(punch, {d, g, ora(11, 0), QStringLiteral("0"),
+                        n % 9 == 0 ? QStringLiteral("BPE") : QStringLiteral("0000")});
       c.execute(punch, {d, g, ora(11, 30), QStringLiteral("1"), QStringLiteral("0000")});
       c.execute(punch, {d, g, ora(14, ritardo), n % 23 == 0 ? QStringLiteral("0*") : QStringLiteral("0"),
                         n % 11 == 0 ? QStringLiteral("BST") : QStringLiteral("0000")});
       if (n % 31 == 0) c.execute(punch, {d, g, ora(9, 0), QStringLiteral("2"), QStringLiteral("0000")});
       if (n % 37 == 0) c.execute(punch, {d, g, ora(10, 0), QStringLiteral("3"), QStringLiteral("0000")});
     }
-    c.execute(QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
-                             "fs_assdip_assen, fs_assdip_tot_ass) VALUES (?, ?, ?, 'BFER', 'CO')"),
-              {d, QDate(2025, 7, 1 + i % 20), QDate(2025, 7, 3 + i % 20)});
+    c.execute(
+        QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
+                       "fs_assdip_assen, fs_assdip_tot_ass) VALUES (?, ?, ?, 'BFER', 'CO')"),
+        {d, QDate(2025, 7, 1 + i % 20), QDate(2025, 7, 3 + i % 20)});
     for (int k = 1; k <= 5; ++k)
-      c.execute(QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
-                               "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?)"),
-                {d, QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0')), QDate(2024, 9 + k, 10), ora(1, 30),
-                 k % 2 ? QStringLiteral("BPE") : QStringLiteral("BST"), k % 2 ? QStringLiteral("P") : QStringLiteral("T")});
+      c.execute(
+          QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
+                         "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?)"),
+          {d, QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0')), QDate(2024, 9 + k, 10), ora(1, 30),
+           k % 2 ? QStringLiteral("BPE") : QStringLiteral("BST"),
+           k % 2 ? QStringLiteral("P") : QStringLiteral("T")});
   }
   t.commit();
 }
@@ -103,8 +110,9 @@ void MesePresenze(benchmark::State& state) {
     QElapsedTimer t;
     t.start();
     righe = bench::Lettura_Semplice(
-        c, QStringLiteral("SELECT * FROM tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? ORDER BY "
-                          "fs_bdgdef_dip, fd_bdgdef_day"),
+        c,
+        QStringLiteral("SELECT * FROM tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? ORDER BY "
+                       "fs_bdgdef_dip, fd_bdgdef_day"),
         {QDate(2024, 9, 1), QDate(2025, 8, 31)});
     msLettura += t.nsecsElapsed() / 1e6;
     t.restart();
@@ -122,9 +130,10 @@ void MesePresenze(benchmark::State& state) {
   state.counters["lettura_ms"] = msLettura / n;
   state.counters["motore_ms"] = msMotore / n;
   state.counters["rapporto"] = msMotore / msLettura;
-  std::printf("Mese presenze di %d dipendenti (%lld timbrature): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
-              "(obiettivo: tutto sotto 1 s)\n",
-              Dipendenti, righe, msMotore / n, msLettura / n, msMotore / msLettura);
+  std::printf(
+      "Mese presenze di %d dipendenti (%lld timbrature): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
+      "(obiettivo: tutto sotto 1 s)\n",
+      Dipendenti, righe, msMotore / n, msLettura / n, msMotore / msLettura);
   if (!host.messages().empty())
     std::printf("Messaggi del motore: %zu, il primo: %s\n", host.messages().size(),
                 qPrintable(host.messages().front().text));

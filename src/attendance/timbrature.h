@@ -41,20 +41,23 @@ QString Testo_Timbratura_Non_Presente(const QString& data, const QString& ora);
 // written. A punch to change that is no longer stored is reported and nothing is written; any other
 // failure shows the error message naming Scrive_su_tb_peo_bdgdef.
 bool Scrive_su_tb_peo_bdgdef(platform::Ambiente& ambiente, int variazione, const QString& dipendente,
-                             const QString& data, const QString& ora, const QString& lettera, const QString& codice);
+                             const QString& data, const QString& ora, const QString& lettera,
+                             const QString& codice);
 
 // Adds an acquired punch (day yyyy-mm-dd, time "hh:mm:ss", kind and code as read) and its note, in
 // one transaction, a savepoint inside the caller's. When either fails neither is kept: the error
 // message naming the writer that failed is shown and the answer is false.
 bool Scrive_su_tb_peo_bdgdef_da_Acquisizione(platform::Ambiente& ambiente, const QString& dipendente,
-                                             const QString& inserita_da, const QString& giorno, const QString& ora,
-                                             const QString& tipo, const QString& codice, const QString& nota);
+                                             const QString& inserita_da, const QString& giorno,
+                                             const QString& ora, const QString& tipo, const QString& codice,
+                                             const QString& nota);
 
 // Adds the note of a punch (nothing for a note "0" or empty): characters 1 to 210 trimmed as the
 // text, character 211 as the taken-in-charge mark, character 210 as the mobile mark of a phone call
 // (kind "4"). The kind is stored by its first character. Failures throw platform::Errore.
-void Scrivi_Nota_Timbratura(platform::Ambiente& ambiente, const QString& dipendente, const QString& inserita_da,
-                            const QString& giorno, const QString& ora, const QString& tipo, const QString& nota);
+void Scrivi_Nota_Timbratura(platform::Ambiente& ambiente, const QString& dipendente,
+                            const QString& inserita_da, const QString& giorno, const QString& ora,
+                            const QString& tipo, const QString& nota);
 // The same, showing the error message naming Scrive_su_tb_peo_note_brondal on a failure; true when
 // nothing failed.
 bool Scrive_su_tb_peo_note_brondal(platform::Ambiente& ambiente, const QString& dipendente,

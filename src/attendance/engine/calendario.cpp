@@ -28,16 +28,19 @@ QString dueCifre(int n) {
 void Crea_Tot_Giorni_Mesi(Stato_QVORSTFP& s) {
   const int a = anno(s);
   for (int m = 1; m <= 12; ++m) {
-    if (m == 2) s.Giorni_Mesi[m] = QString::number(QDate(a, 2, 1).daysTo(QDate(a, 3, 1)));
-    else if (m == 4 || m == 6 || m == 9 || m == 11) s.Giorni_Mesi[m] = QStringLiteral("30");
-    else s.Giorni_Mesi[m] = QStringLiteral("31");
+    if (m == 2)
+      s.Giorni_Mesi[m] = QString::number(QDate(a, 2, 1).daysTo(QDate(a, 3, 1)));
+    else if (m == 4 || m == 6 || m == 9 || m == 11)
+      s.Giorni_Mesi[m] = QStringLiteral("30");
+    else
+      s.Giorni_Mesi[m] = QStringLiteral("31");
   }
 }
 
 void Leggi_Giorni_Festivi(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_hday_id, fs_hday_giorno, fs_hday_mese FROM tb_usr_holiday ORDER BY fs_hday_id"));
+    platform::db::Recordset rs = ambiente.connessione().query(QStringLiteral(
+        "SELECT fs_hday_id, fs_hday_giorno, fs_hday_mese FROM tb_usr_holiday ORDER BY fs_hday_id"));
     s.Elenco_Festivi.clear();
     for (; !rs.eof(); rs.moveNext())
       s.Elenco_Festivi << rs.text(QStringLiteral("fs_hday_giorno")) + QLatin1Char('/') +
@@ -68,8 +71,8 @@ void Crea_Giorni_Mese(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
     for (int d = 1; d <= giorni && d <= 31; ++d) {
       const QDate data(a, m, d);
       s.Calendario_Mese[d].giorno_settimana = data.dayOfWeek() % 7 + 1;
-      s.Calendario_Mese[d].festivo = Verifica_Se_Festivo(s, dueCifre(d) + QLatin1Char('/') + s.Mese +
-                                                                QLatin1Char('/') + annoTesto);
+      s.Calendario_Mese[d].festivo =
+          Verifica_Se_Festivo(s, dueCifre(d) + QLatin1Char('/') + s.Mese + QLatin1Char('/') + annoTesto);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Crea_Giorni_Mese"), e);

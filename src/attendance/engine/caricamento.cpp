@@ -22,7 +22,8 @@ namespace {
 void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nome + shell::ACapo +
-                                 QString::number(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+                                 QString::number(errore ? errore->numero() : shell::Errore_Interno) +
+                                 QLatin1Char('-') +
                                  (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
                              platform::mb::Critical);
 }
@@ -67,10 +68,14 @@ void Filtra_X_Data(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int tipo, co
       const QString& p2 = s.Data_Fi_Lett;
       if (riposoCompensativo(s, riga.assenza) && p1 <= p2) {
         QString da, a2;
-        if (a < p1 && z >= p2) da = p1, a2 = p2;
-        else if (a <= p1 && z < p2) da = p1, a2 = z;
-        else if (a >= p1 && a <= p2 && z >= p2) da = a, a2 = p2;
-        else if (a > p1 && z < p2) da = a, a2 = z;
+        if (a < p1 && z >= p2)
+          da = p1, a2 = p2;
+        else if (a <= p1 && z < p2)
+          da = p1, a2 = z;
+        else if (a >= p1 && a <= p2 && z >= p2)
+          da = a, a2 = p2;
+        else if (a > p1 && z < p2)
+          da = a, a2 = z;
         if (!da.isEmpty()) Conta_Riposo_Prima(ambiente, s, da, a2);
       }
       if (z >= s.Dt_In_R && a <= s.Dt_Fi_R) {
@@ -138,11 +143,12 @@ void Leggi_Moduli_Orario_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
   int salta = 0;
   const auto righe = Leggi_Tutti_Moduli_Orario(ambiente, s.fs_dip_id, salta);
   if (salta == 1) {
-    ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente ") + s.fs_dip_id + QStringLiteral(" - ") +
-                                   s.fs_dip_cogn + QLatin1Char(' ') + s.fs_dip_nome +
-                                   QStringLiteral(" non ha un modulo orario attivo nel mese selezionato. Si assume "
-                                                  "per default il modulo 1"),
-                               platform::mb::Critical);
+    ambiente.host().messageBox(
+        QStringLiteral("Attenzione, il dipendente ") + s.fs_dip_id + QStringLiteral(" - ") + s.fs_dip_cogn +
+            QLatin1Char(' ') + s.fs_dip_nome +
+            QStringLiteral(" non ha un modulo orario attivo nel mese selezionato. Si assume "
+                           "per default il modulo 1"),
+        platform::mb::Critical);
     for (int d = 1; d <= lunghezzaMese(s) && d <= 31; ++d) s.Modulo_Giorno[d] = 1;
     return;
   }
@@ -165,8 +171,9 @@ void Leggi_Moduli_Orario_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
 void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fd_assbdip_data, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp FROM tb_peo_assbdip "
-                       "WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
+        QStringLiteral(
+            "SELECT fd_assbdip_data, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp FROM tb_peo_assbdip "
+            "WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
         {s.fs_dip_id});
     for (; !rs.eof(); rs.moveNext()) {
       Riga_Filtro riga;
@@ -182,8 +189,8 @@ void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s
       if (verdetto == Filtro_Fine) break;
       if (riga.codass.isNull() || riga.tp.isNull()) continue;
       int totale = 0;
-      Conta_Scrittura(ambiente, s, 0, giornoDi(primo), riga.codass.toString(), riga.tp.toString(), riga.durata,
-                      totale);
+      Conta_Scrittura(ambiente, s, 0, giornoDi(primo), riga.codass.toString(), riga.tp.toString(),
+                      riga.durata, totale);
     }
   } catch (const std::exception& e) {
     mostraErrore(ambiente, QStringLiteral("Leggi_Permessi_Recuperi_Dip"), e);
@@ -199,28 +206,35 @@ void Leggi_Ferie_Anni_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const
   };
   const QString limite = data(y, "") + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')) +
                          (m >= 1 && m <= 12 ? s.Giorni_Mesi[m] : QString());
-  Leggi_Ferie_Festivita_Dip(ambiente, s, 0, dipendente, data(primoAnno, "0901"), data(primoAnno + 1, "0831"), limite);
+  Leggi_Ferie_Festivita_Dip(ambiente, s, 0, dipendente, data(primoAnno, "0901"), data(primoAnno + 1, "0831"),
+                            limite);
   Leggi_Ferie_Festivita_Dip(ambiente, s, 3, dipendente, data(primoAnno - 1, "0901"), data(primoAnno, "0831"),
                             data(primoAnno, "0831"));
 }
 
-void Leggi_Ferie_Festivita_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int scarto, const QString& dipendente,
-                               const QString& inizio_anno, const QString& fine_anno, const QString& limite) {
+void Leggi_Ferie_Festivita_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int scarto,
+                               const QString& dipendente, const QString& inizio_anno,
+                               const QString& fine_anno, const QString& limite) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM tb_per_assdip WHERE "
-                       "fs_assdip_dip_id = ? AND fd_assdip_dt_ini >= ? AND fd_assdip_dt_end <= ? ORDER BY "
-                       "fd_assdip_dt_ini"),
+        QStringLiteral(
+            "SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM tb_per_assdip WHERE "
+            "fs_assdip_dip_id = ? AND fd_assdip_dt_ini >= ? AND fd_assdip_dt_end <= ? ORDER BY "
+            "fd_assdip_dt_ini"),
         {dipendente, Data_Da_Otto_Cifre(inizio_anno), Data_Da_Otto_Cifre(fine_anno)});
     QStringList festivi;
     for (const QString& f : s.Elenco_Festivi) festivi << f.left(6);
     for (; !rs.eof(); rs.moveNext()) {
       const QString totale = rs.text(QStringLiteral("fs_assdip_tot_ass"));
       int k = 0;
-      if (totale == QStringLiteral("CO")) k = 1;
-      else if (totale == QStringLiteral("COAP")) k = 2;
-      else if (totale == QStringLiteral("RFS")) k = 3;
-      else continue;
+      if (totale == QStringLiteral("CO"))
+        k = 1;
+      else if (totale == QStringLiteral("COAP"))
+        k = 2;
+      else if (totale == QStringLiteral("RFS"))
+        k = 3;
+      else
+        continue;
       const QString inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_ini")));
       QString fine = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_end")));
       if (inizio.isEmpty() || fine.isEmpty() || inizio > limite) continue;

@@ -17,10 +17,10 @@ enum Verdetto_Filtro : int { Filtro_Usa = 0, Filtro_Salta = 1, Filtro_Fine = 2 }
 
 // What the date filter needs of the row it judges besides its days.
 struct Riga_Filtro {
-  QString assenza;    // an absence's code
-  QVariant codass;    // an entry's justification code (Null allowed)
-  QVariant tp;        // an entry's kind letter (Null allowed)
-  QString durata;     // an entry's duration text
+  QString assenza;  // an absence's code
+  QVariant codass;  // an entry's justification code (Null allowed)
+  QVariant tp;      // an entry's kind letter (Null allowed)
+  QString durata;   // an entry's duration text
 };
 
 // Decides whether a row concerns the month (0, with its days "dd/mm/yyyy" clipped to the month),
@@ -42,7 +42,8 @@ void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s
 // Contatori_Totali 1-3 (current school year up to the month's end) and 4-6 (previous school year):
 // days of "CO", "COAP" and "RFS" that are neither Sundays nor holidays.
 void Leggi_Ferie_Anni_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& dipendente);
-void Leggi_Ferie_Festivita_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int scarto, const QString& dipendente,
-                               const QString& inizio_anno, const QString& fine_anno, const QString& limite);
+void Leggi_Ferie_Festivita_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int scarto,
+                               const QString& dipendente, const QString& inizio_anno,
+                               const QString& fine_anno, const QString& limite);
 
 }  // namespace attendance::engine

@@ -19,8 +19,8 @@ QString testoNonNullo(const platform::db::Recordset& rs, const char* nome) {
 
 }  // namespace
 
-void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc, int& ok,
-                       QString& descrizione) {
+void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc,
+                       int& ok, QString& descrizione) {
   descrizione.clear();
   ok = 0;
   QString durata = QStringLiteral("00.00");
@@ -63,7 +63,8 @@ void Leggi_Id_Tipo_Assenza(platform::Ambiente& ambiente, Stato_QVORSTFP& s, cons
                            QString& descrizione, QString& cod_tot) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_assen_desc, fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = ?"), {id});
+        QStringLiteral("SELECT fs_assen_desc, fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = ?"),
+        {id});
     if (rs.eof()) {
       if (s.Segnalati.insert(QStringLiteral("assenza|") + id).second)
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Assenza"),

@@ -14,8 +14,8 @@ namespace attendance::engine {
 // flag followed by the maximum duration "hh.mm" ("00.00" none); 1: the kind letter; 2: the
 // description; other: "". `ok` 1 when the code is missing (no message; "00.00" for mode 0) or a
 // failure was shown.
-void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc, int& ok,
-                       QString& descrizione);
+void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc,
+                       int& ok, QString& descrizione);
 // An absence type's description and totals group. A missing type is reported once per code and run
 // and leaves both as they were.
 void Leggi_Id_Tipo_Assenza(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& id,

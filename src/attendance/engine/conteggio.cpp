@@ -74,8 +74,8 @@ void conta(Stato_QVORSTFP& s, int solo_tot, int gg, const QString& cod_as, int c
 
 }  // namespace
 
-void Conta_Scrittura(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int solo_tot, int gg, const QString& cod_as,
-                     const QString& tp_as, const QString& durata, int& tot_ser_gg) {
+void Conta_Scrittura(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int solo_tot, int gg,
+                     const QString& cod_as, const QString& tp_as, const QString& durata, int& tot_ser_gg) {
   try {
     int colonna = Colonna_Tipo(tp_as);
     QString massimo;
@@ -99,19 +99,21 @@ void Conta_Scrittura(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int solo_t
         minuti = limite;
       }
     }
-    const bool servizio = colonna != Col_Recuperi && colonna != Col_Straordinari && colonna != Col_Altra_Attivita;
+    const bool servizio =
+        colonna != Col_Recuperi && colonna != Col_Straordinari && colonna != Col_Altra_Attivita;
     if (servizio) tot_ser_gg += minuti;
     conta(s, solo_tot, gg, cod_as, colonna, minuti);
     if (solo_tot == 1 || eccesso == 0) return;
     tot_ser_gg += eccesso;
     conta(s, solo_tot, gg, cod_as, Col_Permessi_Da_Recuperare, eccesso);
   } catch (const platform::Errore& e) {
-    ambiente.host().messageBox(shell::Testo_Errore_Sub(QStringLiteral("Conta_Scrittura"), e.numero(), e.descrizione()) +
-                                   durata + QStringLiteral(" 0"),
-                               platform::mb::Critical);
+    ambiente.host().messageBox(
+        shell::Testo_Errore_Sub(QStringLiteral("Conta_Scrittura"), e.numero(), e.descrizione()) + durata +
+            QStringLiteral(" 0"),
+        platform::mb::Critical);
   } catch (const std::exception& e) {
-    ambiente.host().messageBox(shell::Testo_Errore_Sub(QStringLiteral("Conta_Scrittura"), shell::Errore_Interno,
-                                                       QString::fromUtf8(e.what())) +
+    ambiente.host().messageBox(shell::Testo_Errore_Sub(QStringLiteral("Conta_Scrittura"),
+                                                       shell::Errore_Interno, QString::fromUtf8(e.what())) +
                                    durata + QStringLiteral(" 0"),
                                platform::mb::Critical);
   }

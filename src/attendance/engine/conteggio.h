@@ -18,8 +18,8 @@ int Colonna_Tipo(const QString& tipo);
 // column 2. Entries under the balance and deduction codes (compared only when configured) go to
 // Progressivi_Mese, the deduction code also to Minuti_Detratti. `tot_ser_gg` grows by everything
 // but recoveries, overtime and other activity.
-void Conta_Scrittura(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int solo_tot, int gg, const QString& cod_as,
-                     const QString& tp_as, const QString& durata, int& tot_ser_gg);
+void Conta_Scrittura(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int solo_tot, int gg,
+                     const QString& cod_as, const QString& tp_as, const QString& durata, int& tot_ser_gg);
 
 // The duration between two clock texts as hours (with their sign, at least two digits), "." and
 // two digits of minutes: 08.15.00 to 12.05.30 is "03.50", 12.00.00 to 11.30.00 is "-1.30".

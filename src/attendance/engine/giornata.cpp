@@ -29,7 +29,8 @@ inline constexpr long DivisionePerZero = 11;
 void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nome + shell::ACapo +
-                                 QString::number(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+                                 QString::number(errore ? errore->numero() : shell::Errore_Interno) +
+                                 QLatin1Char('-') +
                                  (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
                              platform::mb::Critical);
 }
@@ -48,7 +49,8 @@ double numero(const QString& orologio) {
 }
 
 // Reads the module into Desc_Modulo_Orario, keeping its tail.
-void leggiCoda(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int modulo, int* be = nullptr, int* bu = nullptr) {
+void leggiCoda(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int modulo, int* be = nullptr,
+               int* bu = nullptr) {
   QString id = QString::number(modulo);
   int ok = 0, e = 0, u = 0;
   QString descrizione = s.Desc_Modulo_Orario;
@@ -67,9 +69,11 @@ bool tipoDiPeriodo(const QString& tipo) {
          tipo == QStringLiteral("X");
 }
 
-void messaggioCodice(platform::Ambiente& ambiente, const QString& codice, const QString& data, const QString& nome) {
-  ambiente.host().messageBox(QStringLiteral("Il codice <") + codice + QStringLiteral("> sulla uscita del giorno <") +
-                                 data + QStringLiteral("> di <") + nome + QStringLiteral("> Non Esiste.") +
+void messaggioCodice(platform::Ambiente& ambiente, const QString& codice, const QString& data,
+                     const QString& nome) {
+  ambiente.host().messageBox(QStringLiteral("Il codice <") + codice +
+                                 QStringLiteral("> sulla uscita del giorno <") + data +
+                                 QStringLiteral("> di <") + nome + QStringLiteral("> Non Esiste.") +
                                  shell::ACapo + QStringLiteral("Controllare da Gestione Timbrature"),
                              platform::mb::Information, Titolo_Stampa_Fogli_Presenza);
 }
@@ -86,14 +90,16 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
   try {
     auto memoria = Righe_Della_Corsa(
         ambiente,
-        QStringLiteral("SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
-                       "ORDER BY fs_assdip_dip_id, fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
+        QStringLiteral(
+            "SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
+            "ORDER BY fs_assdip_dip_id, fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
         1, {dipendente});
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
                 : ambiente.connessione().query(
-                      QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
-                                     "WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
+                      QStringLiteral(
+                          "SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
+                          "WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
                       {dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       const QString inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_ini")));
@@ -109,9 +115,9 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
   }
 }
 
-void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modulo, int giorno_settimana, int punt,
-                      int n_ro, QString& timbr_e, QString& timbr_u, const QString& tp_uscita, int blocco_e,
-                      int blocco_u) {
+void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modulo, int giorno_settimana,
+                      int punt, int n_ro, QString& timbr_e, QString& timbr_u, const QString& tp_uscita,
+                      int blocco_e, int blocco_u) {
   try {
     bool entrata = punt == 1;
     QString giudicato = entrata ? timbr_e : timbr_u;
@@ -123,14 +129,18 @@ void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modu
       if (!flex) {
         int salta = 0;
         Leggi_Id_tb_peo_orario(ambiente, s.Cod_Sede_Orari, modulo, giorno_settimana,
-                               entrata ? QStringLiteral("E") : QStringLiteral("U"), giudicato, salta, riferimento);
+                               entrata ? QStringLiteral("E") : QStringLiteral("U"), giudicato, salta,
+                               riferimento);
       } else {
         if (punt != 1 && punt != n_ro - 1) return;
         const int m = static_cast<int>(Val(giudicato.mid(3, 2)));
         const int h = static_cast<int>(Val(giudicato.left(2)));
-        if (m >= 45) riferimento = QStringLiteral("%1.00.00").arg(h + 1, 2, 10, QLatin1Char('0'));
-        else if (m <= 15) riferimento = QStringLiteral("%1.00.00").arg(h, 2, 10, QLatin1Char('0'));
-        else riferimento = giudicato;
+        if (m >= 45)
+          riferimento = QStringLiteral("%1.00.00").arg(h + 1, 2, 10, QLatin1Char('0'));
+        else if (m <= 15)
+          riferimento = QStringLiteral("%1.00.00").arg(h, 2, 10, QLatin1Char('0'));
+        else
+          riferimento = giudicato;
       }
       // Without a scheduled time for this side the judged time stays as it is.
       if (!riferimento.isEmpty()) {
@@ -150,8 +160,10 @@ void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modu
           if (blocco_u == 1) {
             if (numero(timbr_e) < numero(riferimento) && mt > mr) timbr_u = riferimento;
           } else if (s.Min_Comporto > 0) {
-            if (std::abs(mr - mt) <= s.Min_Comporto && mt < mr) timbr_u = riferimento;
-            else if (mt - mr > 0 && mt - mr <= 15) timbr_u = riferimento;
+            if (std::abs(mr - mt) <= s.Min_Comporto && mt < mr)
+              timbr_u = riferimento;
+            else if (mt - mr > 0 && mt - mr <= 15)
+              timbr_u = riferimento;
           }
         }
       }
@@ -212,11 +224,15 @@ void Calcola_Scostamento(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int gg
     }
     if (tp_agg == 0) {
       s.Minuti_Giorno[gg][Col_Scostamento] = scostamento;
-      if (flex) s.Minuti_Giorno[gg][Col_Recuperi] += scostamento;
-      else s.Minuti_Giorno[gg][Col_Permessi_Da_Recuperare] += -scostamento;
+      if (flex)
+        s.Minuti_Giorno[gg][Col_Recuperi] += scostamento;
+      else
+        s.Minuti_Giorno[gg][Col_Permessi_Da_Recuperare] += -scostamento;
     } else {
-      if (flex) s.Progressivi_Mese[Col_Recuperi] += scostamento;
-      else s.Progressivi_Mese[Col_Permessi_Da_Recuperare] += -scostamento;
+      if (flex)
+        s.Progressivi_Mese[Col_Recuperi] += scostamento;
+      else
+        s.Progressivi_Mese[Col_Permessi_Da_Recuperare] += -scostamento;
     }
   } catch (const std::exception& e) {
     mostraErrore(ambiente, QStringLiteral("Calcola_Scostamento"), e);
@@ -249,8 +265,10 @@ void Controllo_x_Orario_Flessibile(platform::Ambiente& ambiente, Stato_QVORSTFP&
       if (!assenza.isEmpty() || festivo != 0) continue;
       // The day's own module decides whether the day is a working one.
       int modulo = 0;
-      if (prima) Leggi_Modulo_Orario_Dip(ambiente, s.fs_dip_id, s.Cod_Sede_Orari, otto, modulo);
-      else modulo = s.Modulo_Giorno[i];
+      if (prima)
+        Leggi_Modulo_Orario_Dip(ambiente, s.fs_dip_id, s.Cod_Sede_Orari, otto, modulo);
+      else
+        modulo = s.Modulo_Giorno[i];
       leggiCoda(ambiente, s, modulo);
       if (s.Desc_Modulo_Orario.isEmpty()) return;
       if (s.Desc_Modulo_Orario.mid(giornoSettimana, 1) == QStringLiteral("n")) continue;
@@ -261,8 +279,10 @@ void Controllo_x_Orario_Flessibile(platform::Ambiente& ambiente, Stato_QVORSTFP&
                                    platform::Errore(DivisionePerZero));
         continue;
       }
-      if (prima) s.Progressivi_Mese[Col_Recuperi] -= minuti;
-      else s.Minuti_Giorno[i][Col_Recuperi] -= minuti;
+      if (prima)
+        s.Progressivi_Mese[Col_Recuperi] -= minuti;
+      else
+        s.Minuti_Giorno[i][Col_Recuperi] -= minuti;
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Controllo_x_Orario_Flessibile"), e);
     }
@@ -278,12 +298,12 @@ void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, st
     const int gg = data.left(2).toInt();
     if (n % 2 == 1) {
       if (!s.Incoerenze)
-        ambiente.host().messageBox(QStringLiteral("Il numero di timbrature del giorno <") + data +
-                                       QStringLiteral("> di <") + nome + QStringLiteral("> è incoerente.") +
-                                       shell::ACapo +
-                                       QStringLiteral("Il giorno non verrà elaborato; Controllare da Gestione "
-                                                      "Timbrature"),
-                                   platform::mb::Information, Titolo_Stampa_Fogli_Presenza);
+        ambiente.host().messageBox(
+            QStringLiteral("Il numero di timbrature del giorno <") + data + QStringLiteral("> di <") + nome +
+                QStringLiteral("> è incoerente.") + shell::ACapo +
+                QStringLiteral("Il giorno non verrà elaborato; Controllare da Gestione "
+                               "Timbrature"),
+            platform::mb::Information, Titolo_Stampa_Fogli_Presenza);
       ok = 1;
       return;
     }
@@ -387,8 +407,8 @@ void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, st
             const QString ultima = lt[n - 1].left(8);
             QString uscitaPrevista;
             int salta = 0;
-            Leggi_Id_tb_peo_orario(ambiente, s.Cod_Sede_Orari, modulo, giornoSettimana, QStringLiteral("U"), ultima,
-                                   salta, uscitaPrevista);
+            Leggi_Id_tb_peo_orario(ambiente, s.Cod_Sede_Orari, modulo, giornoSettimana, QStringLiteral("U"),
+                                   ultima, salta, uscitaPrevista);
             // Without a scheduled exit there is no permit to measure.
             if (!uscitaPrevista.isEmpty())
               Conta_Scrittura(ambiente, s, soloTot, gg, codice, tipo, Calcola_Durata(ultima, uscitaPrevista),
@@ -411,8 +431,8 @@ void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, st
   }
 }
 
-void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& fine, const QString& dipendente,
-                          const QString& nome) {
+void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& fine,
+                          const QString& dipendente, const QString& nome) {
   fine = 0;
   struct Timbratura {
     QDate giorno;
@@ -422,26 +442,29 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
   std::vector<Timbratura> timbrature;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE "
-                       "fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, "
-                       "1) IN ('1', '0')"),
+        QStringLiteral(
+            "SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE "
+            "fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, "
+            "1) IN ('1', '0')"),
         {dipendente, Data_Da_Otto_Cifre(s.Data_In_Lett), Data_Da_Otto_Cifre(s.Dt_Fi_R)});
     for (; !rs.eof(); rs.moveNext()) {
       const QString otto = Data_Otto_Cifre(rs.value(QStringLiteral("fd_bdgdef_day")));
       if (otto.isEmpty()) continue;
       const auto ora = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour")));
       const QTime t = ora ? *ora : QTime(0, 0);
-      const QString fn = rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_fn"));
+      const QString fn =
+          rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_fn"));
       timbrature.push_back({QDate::fromString(otto, QStringLiteral("yyyyMMdd")), t,
                             Riga_Timbratura(Testo_Orologio(t), rs.text(QStringLiteral("fs_bdgdef_eu")), fn)});
     }
   } catch (const std::exception& e) {
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-    ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo  0 della Sub Leggi_Timbrature_Dip. "
-                                              "L'elaboraz.ne riprende dal campo successivo:") +
-                                   shell::ACapo + QString::number(errore ? errore->numero() : shell::Errore_Interno) +
-                                   QLatin1Char('-') + (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
-                               platform::mb::Critical);
+    ambiente.host().messageBox(
+        QStringLiteral("Si è verificato un errore sul campo  0 della Sub Leggi_Timbrature_Dip. "
+                       "L'elaboraz.ne riprende dal campo successivo:") +
+            shell::ACapo + QString::number(errore ? errore->numero() : shell::Errore_Interno) +
+            QLatin1Char('-') + (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
+        platform::mb::Critical);
     return;
   }
   if (timbrature.empty()) {
@@ -469,13 +492,16 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       lt.push_back(t.riga);
     } else if (d != precedente) {
       Elabora_giorno(ambiente, s, ok, lt, dataVideo(precedente), nome);
-      if (precedente.day() - d.day() > 1 && precedente.month() == d.month() && precedente.year() == d.year()) {
+      if (precedente.day() - d.day() > 1 && precedente.month() == d.month() &&
+          precedente.year() == d.year()) {
         Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideo(precedente), dataVideo(d));
-      } else if ((d.year() < precedente.year() || (d.year() == precedente.year() && d.month() < precedente.month())) &&
+      } else if ((d.year() < precedente.year() ||
+                  (d.year() == precedente.year() && d.month() < precedente.month())) &&
                  d.day() < d.daysInMonth()) {
         leggiCoda(ambiente, s, s.Modulo_Giorno[precedente.day()]);
         if (flessibile(s))
-          Controllo_x_Orario_Flessibile(ambiente, s, 0, 0, dataVideo(ultimoDelMese(d)), dataVideo(d.addDays(1)));
+          Controllo_x_Orario_Flessibile(ambiente, s, 0, 0, dataVideo(ultimoDelMese(d)),
+                                        dataVideo(d.addDays(1)));
       }
       lt.assign(1, t.riga);
     } else {

@@ -24,17 +24,17 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
 // Reads the employee's entry and exit punches from Data_In_Lett to the month's end and works out
 // every day, from the latest; between punch days it charges the working days without punches.
 // `fine` 1 when there is no punch at all.
-void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& fine, const QString& dipendente,
-                          const QString& nome);
+void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& fine,
+                          const QString& dipendente, const QString& nome);
 
 // Works out one day ("dd/mm/yyyy") of punches `lt` (in time order). `ok` 1 when the day was skipped.
 void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, std::vector<QString> lt,
                     const QString& data, const QString& nome);
 
 // Moves the pair's times onto the schedule within the tolerance, or back to it on a blocked module.
-void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modulo, int giorno_settimana, int punt,
-                      int n_ro, QString& timbr_e, QString& timbr_u, const QString& tp_uscita, int blocco_e,
-                      int blocco_u);
+void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modulo, int giorno_settimana,
+                      int punt, int n_ro, QString& timbr_e, QString& timbr_u, const QString& tp_uscita,
+                      int blocco_e, int blocco_u);
 
 // Books the day's deviation (service minus schedule): credit to recoveries, shortfall to permits to
 // be made up (fixed module) or less recoveries (flexible module); before the month into the totals.

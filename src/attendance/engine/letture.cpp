@@ -5,8 +5,8 @@
 
 namespace attendance::engine {
 
-std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& ambiente, const QString& sql, int chiavi,
-                                                         const QVariantList& chiave) {
+std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
+                                                         int chiavi, const QVariantList& chiave) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   if (!memo.attivo()) return std::nullopt;
   const output::Righe_Per_Chiave* righe = memo.righe(ambiente.connessione(), sql, {}, 0, chiavi);

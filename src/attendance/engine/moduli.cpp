@@ -23,12 +23,14 @@ int minuti(const platform::db::Recordset& rs, const char* nome) {
   return t.isEmpty() ? 0 : Minuti_Orologio(t);
 }
 
-platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno) {
+platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                                   int giorno) {
   if (auto righe = Righe_Della_Corsa(
           ambiente,
-          QStringLiteral("SELECT fs_orario_sc, fi_orario_id, fi_orario_day, fi_orario_day AS giorno, ft_orario_e, "
-                         "ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario ORDER BY fs_orario_sc, "
-                         "fi_orario_id, fi_orario_day"),
+          QStringLiteral(
+              "SELECT fs_orario_sc, fi_orario_id, fi_orario_day, fi_orario_day AS giorno, ft_orario_e, "
+              "ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario ORDER BY fs_orario_sc, "
+              "fi_orario_id, fi_orario_day"),
           3, {sede, modulo, giorno}))
     return std::move(*righe);
   return ambiente.connessione().query(
@@ -44,14 +46,16 @@ void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipend
   try {
     auto memoria = Righe_Della_Corsa(
         ambiente,
-        QStringLiteral("SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
-                       "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
+        QStringLiteral(
+            "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
+            "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
         2, {dipendente, sede});
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
                 : ambiente.connessione().query(
-                      QStringLiteral("SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
-                                     "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
+                      QStringLiteral(
+                          "SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
+                          "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
                       {dipendente, sede});
     if (rs.eof()) {
       modulo = 1;
@@ -66,10 +70,11 @@ void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipend
     }
   } catch (const std::exception& e) {
     const platform::Errore* errore = dynamic_cast<const platform::Errore*>(&e);
-    ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Leggi_Modulo_Orario_Dip") +
-                                   shell::ACapo + QString::number(errore ? errore->numero() : shell::Errore_Interno) +
-                                   QLatin1Char('-') + (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
-                               platform::mb::Critical);
+    ambiente.host().messageBox(
+        QStringLiteral("Si è verificato un errore nella Sub Leggi_Modulo_Orario_Dip") + shell::ACapo +
+            QString::number(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+            (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
+        platform::mb::Critical);
   }
 }
 
@@ -78,13 +83,15 @@ std::vector<Assegnazione> Leggi_Tutti_Moduli_Orario(platform::Ambiente& ambiente
   std::vector<Assegnazione> righe;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_dipor_sc, fi_dipor_id, fi_dipor_prog, fd_dipor_ini, fd_dipor_end FROM tb_peo_dipor "
-                       "WHERE fs_dipor_dip = ? ORDER BY fd_dipor_ini, fi_dipor_prog"),
+        QStringLiteral(
+            "SELECT fs_dipor_sc, fi_dipor_id, fi_dipor_prog, fd_dipor_ini, fd_dipor_end FROM tb_peo_dipor "
+            "WHERE fs_dipor_dip = ? ORDER BY fd_dipor_ini, fi_dipor_prog"),
         {dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       Assegnazione a;
       a.sede = rs.text(QStringLiteral("fs_dipor_sc"));
-      if (!rs.isNull(QStringLiteral("fi_dipor_id"))) a.modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
+      if (!rs.isNull(QStringLiteral("fi_dipor_id")))
+        a.modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
       a.progressivo = rs.value(QStringLiteral("fi_dipor_prog")).toInt();
       a.inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
       a.fine = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_end")));
@@ -106,11 +113,12 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   blocco_u = 0;
   try {
     const int numero = static_cast<int>(Val(id));
-    auto memoria = Righe_Della_Corsa(ambiente,
-                                     QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
-                                                    "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
-                                                    "fi_orariom_id"),
-                                     2, {sede, numero});
+    auto memoria =
+        Righe_Della_Corsa(ambiente,
+                          QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
+                                         "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
+                                         "fi_orariom_id"),
+                          2, {sede, numero});
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
                 : ambiente.connessione().query(
@@ -121,9 +129,10 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
       ok = 1;
       const QString chiave = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));
       if (s.Segnalati.insert(chiave).second)
-        ambiente.host().messageBox(QStringLiteral("Il codice modulo orario <") + id +
-                                       QStringLiteral("> indicato non Esiste - Errore nella Sub Leggi_Id_Modulo_Orario"),
-                                   platform::mb::Critical);
+        ambiente.host().messageBox(
+            QStringLiteral("Il codice modulo orario <") + id +
+                QStringLiteral("> indicato non Esiste - Errore nella Sub Leggi_Id_Modulo_Orario"),
+            platform::mb::Critical);
     } else {
       descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
     }
@@ -135,11 +144,13 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   blocco_u = static_cast<int>(Val(descrizione.mid(37, 1)));
 }
 
-void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede, int modulo) {
+void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede,
+                              int modulo) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fi_orario_day, ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario "
-                       "WHERE fs_orario_sc = ? AND fi_orario_id = ?"),
+        QStringLiteral(
+            "SELECT fi_orario_day, ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario "
+            "WHERE fs_orario_sc = ? AND fi_orario_id = ?"),
         {sede, modulo});
     for (; !rs.eof(); rs.moveNext()) {
       QStringList pezzi;
@@ -155,15 +166,16 @@ void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, c
                                  platform::Errore(platform::codici::IndiceFuoriIntervallo));
         continue;
       }
-      s.Orario_Settimana[giorno] = pezzi.join(QLatin1Char('-')) + QString::number(totale).rightJustified(3).right(3);
+      s.Orario_Settimana[giorno] =
+          pezzi.join(QLatin1Char('-')) + QString::number(totale).rightJustified(3).right(3);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Orario_Settimanale"), e);
   }
 }
 
-void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno_settimana,
-                              const QString& prima_entrata, int& ora_rif) {
+void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                              int giorno_settimana, const QString& prima_entrata, int& ora_rif) {
   try {
     const int t1 = prima_entrata.isEmpty() ? 0 : Minuti_Orologio(prima_entrata);
     platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
@@ -181,8 +193,9 @@ void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede,
   }
 }
 
-void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno_settimana,
-                            const QString& e_u, const QString& ora_timbr, int& salta, QString& orario) {
+void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                            int giorno_settimana, const QString& e_u, const QString& ora_timbr, int& salta,
+                            QString& orario) {
   salta = 0;
   try {
     platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);

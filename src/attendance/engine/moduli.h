@@ -28,8 +28,8 @@ struct Assegnazione {
   QString sede;
   std::optional<int> modulo;  // Null: none
   int progressivo = 0;
-  QString inizio;             // yyyymmdd, "" for Null
-  QString fine;               // yyyymmdd, "" for Null
+  QString inizio;  // yyyymmdd, "" for Null
+  QString fine;    // yyyymmdd, "" for Null
 };
 // Every assignment of the employee, by start, then progressive. `salta` becomes 1 when there is
 // none. Failures are shown (an empty list).
@@ -44,17 +44,19 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
 
 // The module's week into Orario_Settimana: "hh.mm-hh.mm-hh.mm-hh.mm" and the day's minutes in
 // three characters. A weekday without a row keeps its entry.
-void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede, int modulo);
+void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede,
+                              int modulo);
 
 // The scheduled minutes of a weekday; two shifts of more than 540 minutes are alternatives chosen
 // by the first entry punch (clock text, or "").
-void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno_settimana,
-                              const QString& prima_entrata, int& ora_rif);
+void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                              int giorno_settimana, const QString& prima_entrata, int& ora_rif);
 
 // The scheduled time (hh.mm.ss, or "0") a punch is measured against; `salta` 1 when the module has
 // no row for the weekday. `orario` is left as it is when nothing applies.
-void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno_settimana,
-                            const QString& e_u, const QString& ora_timbr, int& salta, QString& orario);
+void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                            int giorno_settimana, const QString& e_u, const QString& ora_timbr, int& salta,
+                            QString& orario);
 
 // The average day of a flexible module from its 12-character tail. False, with nothing changed,
 // when the tail marks no working day.

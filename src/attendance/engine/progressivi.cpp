@@ -27,12 +27,14 @@ inline constexpr long Massimo_Numero = 999999;
 }  // namespace
 
 void Leggi_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, int& non_trovato, QString& dipendente,
-                                     const QString& mese, const QString& anno, std::array<int, 16>& progressivi) {
+                                     const QString& mese, const QString& anno,
+                                     std::array<int, 16>& progressivi) {
   non_trovato = 0;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_peo_pro_dip_brondal WHERE fs_pro_cod_dip = ? AND fs_pro_mese = ? AND "
-                       "fs_pro_anno = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_peo_pro_dip_brondal WHERE fs_pro_cod_dip = ? AND fs_pro_mese = ? AND "
+            "fs_pro_anno = ?"),
         {dipendente, mese, anno});
     if (rs.eof()) {
       non_trovato = 1;
@@ -57,22 +59,25 @@ void Leggi_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, int& non_trov
   }
 }
 
-void Scrive_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, const QString& dipendente, const QString& mese,
-                                      const QString& anno, const std::array<int, 16>& progressivi) {
-  QStringList colonne{QStringLiteral("fs_pro_cod_dip"), QStringLiteral("fs_pro_mese"), QStringLiteral("fs_pro_anno")};
+void Scrive_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, const QString& dipendente,
+                                      const QString& mese, const QString& anno,
+                                      const std::array<int, 16>& progressivi) {
+  QStringList colonne{QStringLiteral("fs_pro_cod_dip"), QStringLiteral("fs_pro_mese"),
+                      QStringLiteral("fs_pro_anno")};
   QVariantList valori{dipendente, mese, anno};
   for (int i = 1; i <= 15; ++i) {
     colonne << colonna(i);
     valori << QString::number(progressivi[i]);
   }
-  ambiente.connessione().execute(QStringLiteral("INSERT INTO tb_peo_pro_dip_brondal (") +
-                                     colonne.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                                     QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                                     QLatin1Char(')'),
-                                 valori);
+  ambiente.connessione().execute(
+      QStringLiteral("INSERT INTO tb_peo_pro_dip_brondal (") + colonne.join(QStringLiteral(", ")) +
+          QStringLiteral(") VALUES (") +
+          QStringList(colonne.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+      valori);
 }
 
-void Leggi_Progressivi_Mese_Precedente(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& dipendente) {
+void Leggi_Progressivi_Mese_Precedente(platform::Ambiente& ambiente, Stato_QVORSTFP& s,
+                                       const QString& dipendente) {
   const int m = s.Mese_Sel + 1;
   QString mese, anno;
   if (m == 1) {
@@ -92,9 +97,10 @@ bool Salva_Progressivi_Mese(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   QString passo = QStringLiteral("Salva_Progressivi_Mese");
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
-    ambiente.connessione().execute(QStringLiteral("DELETE FROM tb_peo_pro_dip_brondal WHERE fs_pro_cod_dip = ? AND "
-                                                  "fs_pro_mese = ? AND fs_pro_anno = ?"),
-                                   {dipendente, mese, s.Anno_Sel});
+    ambiente.connessione().execute(
+        QStringLiteral("DELETE FROM tb_peo_pro_dip_brondal WHERE fs_pro_cod_dip = ? AND "
+                       "fs_pro_mese = ? AND fs_pro_anno = ?"),
+        {dipendente, mese, s.Anno_Sel});
     passo = QStringLiteral("Scrive_su_tb_peo_pro_dip_brondal");
     Scrive_su_tb_peo_pro_dip_brondal(ambiente, dipendente, mese, s.Anno_Sel, s.Progressivi_Mese);
     transazione.commit();
@@ -107,7 +113,8 @@ bool Salva_Progressivi_Mese(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
 
 QString Leggi_Ultimo_su_tb_peo_assbdip(platform::Ambiente& ambiente, const QString& dipendente) {
   platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT fs_assbdip_id FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
+      QStringLiteral(
+          "SELECT fs_assbdip_id FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
       {dipendente});
   if (rs.eof()) return QStringLiteral("0");
   long long massimo = 0;
@@ -123,7 +130,8 @@ QString Leggi_Ultimo_su_tb_peo_assbdip(platform::Ambiente& ambiente, const QStri
 
 QString Testo_Numeri_Esauriti(const QString& dipendente) {
   return QStringLiteral("Il dipendente <") + dipendente +
-         QStringLiteral("> ha raggiunto il numero massimo di scritture (999999). Impossibile registrarne altre.");
+         QStringLiteral(
+             "> ha raggiunto il numero massimo di scritture (999999). Impossibile registrarne altre.");
 }
 
 bool Prossimo_Numero_Scrittura(platform::Ambiente& ambiente, const QString& dipendente, QString& numero) {
@@ -143,9 +151,11 @@ bool Scrive_su_tb_peo_assbdip(platform::Ambiente& ambiente, const QString& dipen
   try {
     platform::db::TransactionScope transazione(ambiente.connessione());
     ambiente.connessione().execute(
-        QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, ft_assbdip_h_ini, "
-                       "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_desc, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?, "
-                       "?, ?)"),
+        QStringLiteral(
+            "INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
+            "ft_assbdip_h_ini, "
+            "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_desc, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?, "
+            "?, ?)"),
         {dipendente, numero, Valore_Data(data), ora(ora_inizio), ora(durata), codice, descrizione, tipo});
     transazione.commit();
     return true;

@@ -16,12 +16,15 @@ namespace attendance::engine {
 // becomes 0). Without a row `non_trovato` is 1 and the totals stay as they are. A stored value that
 // is no number is reported and leaves its entry at 0.
 void Leggi_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, int& non_trovato, QString& dipendente,
-                                     const QString& mese, const QString& anno, std::array<int, 16>& progressivi);
+                                     const QString& mese, const QString& anno,
+                                     std::array<int, 16>& progressivi);
 // Inserts the row of entries 1 to 15 as decimal texts. Failures throw platform::Errore.
-void Scrive_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, const QString& dipendente, const QString& mese,
-                                      const QString& anno, const std::array<int, 16>& progressivi);
+void Scrive_su_tb_peo_pro_dip_brondal(platform::Ambiente& ambiente, const QString& dipendente,
+                                      const QString& mese, const QString& anno,
+                                      const std::array<int, 16>& progressivi);
 // The row of the month before the selected one, into Progressivi_Mese (January: December before).
-void Leggi_Progressivi_Mese_Precedente(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& dipendente);
+void Leggi_Progressivi_Mese_Precedente(platform::Ambiente& ambiente, Stato_QVORSTFP& s,
+                                       const QString& dipendente);
 // Replaces the selected month's row with Progressivi_Mese, in one transaction (a savepoint inside
 // the caller's): when the new row cannot be written the earlier one stays. False after a failure,
 // which is shown.

@@ -17,10 +17,11 @@ namespace {
 inline constexpr long DivisionePerZero = 11;
 
 void mostraErrore(platform::Ambiente& ambiente, const platform::Errore& e) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Conta_Riposo_Prima.L'elaboraz.ne "
-                                            "riprende dal campo successivo:") +
-                                 shell::ACapo + QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
-                             platform::mb::Critical);
+  ambiente.host().messageBox(
+      QStringLiteral("Si è verificato un errore nella Sub Conta_Riposo_Prima.L'elaboraz.ne "
+                     "riprende dal campo successivo:") +
+          shell::ACapo + QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
+      platform::mb::Critical);
 }
 
 QString coda(const QString& descrizione) {
@@ -29,16 +30,18 @@ QString coda(const QString& descrizione) {
 
 }  // namespace
 
-void Leggi_Id_Tim_E_su_tb_peo_bdgdef(platform::Ambiente& ambiente, int& non_trovato, const QString& dipendente,
-                                     const QString& giorno, const QString& tipo, QString& codice) {
+void Leggi_Id_Tim_E_su_tb_peo_bdgdef(platform::Ambiente& ambiente, int& non_trovato,
+                                     const QString& dipendente, const QString& giorno, const QString& tipo,
+                                     QString& codice) {
   non_trovato = 0;
   codice.clear();
   try {
     const QDate d = QDate::fromString(giorno, QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_bdgdef_fn FROM tb_peo_bdgdef WHERE fd_bdgdef_day = ? AND substr(fs_bdgdef_eu, 1, 1) "
-                       "= ? AND fs_bdgdef_dip = ? ORDER BY ft_bdgdef_hour"),
+        QStringLiteral(
+            "SELECT fs_bdgdef_fn FROM tb_peo_bdgdef WHERE fd_bdgdef_day = ? AND substr(fs_bdgdef_eu, 1, 1) "
+            "= ? AND fs_bdgdef_dip = ? ORDER BY ft_bdgdef_hour"),
         {d, tipo, dipendente});
     if (rs.eof()) {
       non_trovato = 1;
@@ -52,7 +55,8 @@ void Leggi_Id_Tim_E_su_tb_peo_bdgdef(platform::Ambiente& ambiente, int& non_trov
   }
 }
 
-void Conta_Riposo_Prima(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& dti, const QString& dtf) {
+void Conta_Riposo_Prima(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& dti,
+                        const QString& dtf) {
   const QDate inizio = QDate::fromString(dti, QStringLiteral("yyyyMMdd"));
   const QDate fine = QDate::fromString(dtf, QStringLiteral("yyyyMMdd"));
   if (!inizio.isValid() || !fine.isValid()) {
@@ -85,11 +89,12 @@ void Conta_Riposo_Prima(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const Q
   // Within one month, a flexible module gives way to the module typed with the last coded entry
   // punch earlier in that month.
   if (parti.size() == 1 && t.startsWith(QLatin1Char('1'))) {
-    for (QDate d = inizio.addDays(-1); d.month() == inizio.month() && d.year() == inizio.year(); d = d.addDays(-1)) {
+    for (QDate d = inizio.addDays(-1); d.month() == inizio.month() && d.year() == inizio.year();
+         d = d.addDays(-1)) {
       int nonTrovato = 0;
       QString codice;
-      Leggi_Id_Tim_E_su_tb_peo_bdgdef(ambiente, nonTrovato, s.fs_dip_id, d.toString(QStringLiteral("yyyy-MM-dd")),
-                                      QStringLiteral("1"), codice);
+      Leggi_Id_Tim_E_su_tb_peo_bdgdef(ambiente, nonTrovato, s.fs_dip_id,
+                                      d.toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("1"), codice);
       if (nonTrovato == 1 || codice.isEmpty()) continue;
       QString nuovo;
       QString idCodice = codice;
@@ -122,7 +127,8 @@ void Conta_Riposo_Prima(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const Q
         minuti = s.Min_Rip_Com;
       } else {
         const QDate giorno = p.da.addDays(i);
-        Leggi_Orario_Giornaliero(ambiente, s.Cod_Sede_Orari, modulo, giorno.dayOfWeek() % 7 + 1, QString(), minuti);
+        Leggi_Orario_Giornaliero(ambiente, s.Cod_Sede_Orari, modulo, giorno.dayOfWeek() % 7 + 1, QString(),
+                                 minuti);
       }
       s.Progressivi_Mese[Col_Riposo_Compensativo] += minuti;
     }

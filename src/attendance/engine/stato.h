@@ -35,20 +35,20 @@ struct Giorno_Calendario {
 
 struct Stato_QVORSTFP {
   // The window's selections, as plain values.
-  QString Anno_Sel;          // the year's text
-  int Mese_Sel = 0;          // position in the month list, 0 January
-  QString Data_Stampa;       // "dd/mm/yyyy"
+  QString Anno_Sel;     // the year's text
+  int Mese_Sel = 0;     // position in the month list, 0 January
+  QString Data_Stampa;  // "dd/mm/yyyy"
   bool Conta_Timb = false;
-  bool Incoerenze = false;   // "Salta Timbrature incoerenti"
+  bool Incoerenze = false;  // "Salta Timbrature incoerenti"
   bool Ok_Da_Contatori = false;
   bool Rip_Saldo = false;
   bool Stampa_Riepilogo_Ferie = false;
   bool St_Note = false;
 
   // The parameters the window reads at its load.
-  QString Data_In_Lett;      // first day read, yyyymmdd
-  int Min_Comporto = 0;      // tolerance minutes
-  QString Cod_Rip_Com;       // absence code of compensatory rest
+  QString Data_In_Lett;  // first day read, yyyymmdd
+  int Min_Comporto = 0;  // tolerance minutes
+  QString Cod_Rip_Com;   // absence code of compensatory rest
   int Min_Rip_Com = 0;
   QString Cod_Saldo_Crediti;
   QString Cod_Saldo_Debiti;
@@ -58,7 +58,7 @@ struct Stato_QVORSTFP {
   QString Permessi_Da_Ignorare;
   QString Totali_Assenze_da_Conteggiare;
   QString Fine_gg_Stampa;
-  QString Cod_Doc_Ata = QStringLiteral("1");        // the staff-kind filter of the codes
+  QString Cod_Doc_Ata = QStringLiteral("1");         // the staff-kind filter of the codes
   QString Cod_Ordine_Scuola = QStringLiteral("SS");  // the school-order filter of the codes
 
   // The month (built once per run).

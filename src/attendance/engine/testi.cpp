@@ -12,11 +12,13 @@ double Val(const QString& testo) {
   int i = 0;
   while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t'))) ++i;
   QString numero;
-  if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+'))) numero += testo[i++];
+  if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+')))
+    numero += testo[i++];
   bool punto = false;
   for (; i < testo.size(); ++i) {
     const QChar c = testo[i];
-    if (c.isDigit()) numero += c;
+    if (c.isDigit())
+      numero += c;
     else if (c == QLatin1Char('.') && !punto) {
       punto = true;
       numero += c;
@@ -48,9 +50,12 @@ QString Data_Dritta(const QString& data) {
 QString Data_Otto_Cifre(const QVariant& valore) {
   if (!valore.isValid() || valore.isNull()) return {};
   QDate d;
-  if (valore.typeId() == QMetaType::QDateTime) d = valore.toDateTime().date();
-  else if (valore.typeId() == QMetaType::QDate) d = valore.toDate();
-  else d = QDate::fromString(valore.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+  if (valore.typeId() == QMetaType::QDateTime)
+    d = valore.toDateTime().date();
+  else if (valore.typeId() == QMetaType::QDate)
+    d = valore.toDate();
+  else
+    d = QDate::fromString(valore.toString().left(10), QStringLiteral("yyyy-MM-dd"));
   return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 

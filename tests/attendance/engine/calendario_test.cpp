@@ -71,12 +71,14 @@ TEST_F(Motore, IFestiviDellaTabellaEDelMese) {
   db().execute(QStringLiteral("DELETE FROM tb_usr_holiday"));
   // More holidays than any fixed list would hold, and two on Christmas day.
   for (int i = 10; i < 70; ++i)
-    db().execute(QStringLiteral("INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES (?, ?, "
-                                "'07')"),
-                 {QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("%1").arg(i % 28 + 1, 2, 10,
-                                                                                               QLatin1Char('0'))});
-  db().execute(QStringLiteral("INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES "
-                              "('0009', '25', '12'), ('0005', '25', '12'), ('0000', '08', '12'), ('0099', '31', '12')"));
+    db().execute(
+        QStringLiteral("INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES (?, ?, "
+                       "'07')"),
+        {QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')),
+         QStringLiteral("%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))});
+  db().execute(QStringLiteral(
+      "INSERT INTO tb_usr_holiday (fs_hday_id, fs_hday_giorno, fs_hday_mese) VALUES "
+      "('0009', '25', '12'), ('0005', '25', '12'), ('0000', '08', '12'), ('0099', '31', '12')"));
   Leggi_Giorni_Festivi(ambiente(), s);
   ASSERT_EQ(s.Elenco_Festivi.size(), 64);
   EXPECT_EQ(s.Elenco_Festivi.front(), QStringLiteral("08/12/0000"));
@@ -85,8 +87,8 @@ TEST_F(Motore, IFestiviDellaTabellaEDelMese) {
 
   mese(s, "2024", 12);
   Crea_Giorni_Mese(ambiente(), s);
-  EXPECT_EQ(s.Calendario_Mese[25].festivo, 5);  // the lower id wins
-  EXPECT_EQ(s.Calendario_Mese[8].festivo, 0);   // id 0 is no holiday
+  EXPECT_EQ(s.Calendario_Mese[25].festivo, 5);   // the lower id wins
+  EXPECT_EQ(s.Calendario_Mese[8].festivo, 0);    // id 0 is no holiday
   EXPECT_EQ(s.Calendario_Mese[31].festivo, 99);  // found past any fixed capacity
   EXPECT_EQ(s.Calendario_Mese[24].festivo, 0);
   EXPECT_EQ(Verifica_Se_Festivo(s, QStringLiteral("25/12/1999")), 5);

@@ -1,5 +1,5 @@
-#include "attendance/engine/calendario.h"
 #include "attendance/engine/caricamento.h"
+#include "attendance/engine/calendario.h"
 #include "attendance/engine/conteggio.h"
 
 #include "prova_motore.h"
@@ -31,14 +31,18 @@ class Caricamento : public Motore {
     Azzera_Tabelle_Dipendente(s);
   }
   void assenza(const QDate& da, const QDate& a, const char* codice, const char* totale = "") {
-    db().execute(QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
-                                "fs_assdip_assen, fs_assdip_tot_ass) VALUES ('900001', ?, ?, ?, ?)"),
-                 {da, a, QString::fromLatin1(codice), QString::fromLatin1(totale)});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
+                       "fs_assdip_assen, fs_assdip_tot_ass) VALUES ('900001', ?, ?, ?, ?)"),
+        {da, a, QString::fromLatin1(codice), QString::fromLatin1(totale)});
   }
-  void scrittura(const char* id, const QDate& data, const char* durata, const char* codice, const char* tipo) {
-    db().execute(QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
-                                "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES ('900001', ?, ?, ?, ?, ?)"),
-                 {QString::fromLatin1(id), data, ora(durata), QString::fromLatin1(codice), QString::fromLatin1(tipo)});
+  void scrittura(const char* id, const QDate& data, const char* durata, const char* codice,
+                 const char* tipo) {
+    db().execute(
+        QStringLiteral(
+            "INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
+            "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES ('900001', ?, ?, ?, ?, ?)"),
+        {QString::fromLatin1(id), data, ora(durata), QString::fromLatin1(codice), QString::fromLatin1(tipo)});
   }
   QString giorni(const std::array<QString, 32>& t, int n) {
     QStringList l;
@@ -86,9 +90,10 @@ TEST_F(Caricamento, IModuliDelMese) {
   host().answerMessage(platform::mb::Ok, QStringLiteral("non ha un modulo orario attivo"));
   Leggi_Moduli_Orario_Dip(ambiente(), s);
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Attenzione, il dipendente 900001 - ROSSI ANNA non ha un modulo orario attivo nel mese "
-                           "selezionato. Si assume per default il modulo 1"));
+  EXPECT_EQ(
+      host().messages()[0].text,
+      QStringLiteral("Attenzione, il dipendente 900001 - ROSSI ANNA non ha un modulo orario attivo nel mese "
+                     "selezionato. Si assume per default il modulo 1"));
   for (int d = 1; d <= 31; ++d) EXPECT_EQ(s.Modulo_Giorno[d], 1) << d;
 
   assegna("900001", 2, 1, QDate(2024, 9, 1), QDate(2025, 2, 28));
@@ -129,9 +134,10 @@ TEST_F(Caricamento, LeScrittureDelMeseEPrecedenti) {
   EXPECT_TRUE(host().messages().empty());
 
   // An entry before the month without a kind is reported and not counted.
-  db().execute(QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
-                              "ft_assbdip_durata, fs_assbdip_codass) VALUES ('900001', '000006', '2025-01-15', "
-                              "'1900-01-01 01:00:00', 'REC')"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
+                     "ft_assbdip_durata, fs_assbdip_codass) VALUES ('900001', '000006', '2025-01-15', "
+                     "'1900-01-01 01:00:00', 'REC')"));
   Azzera_Tabelle_Dipendente(s);
   host().answerMessage(platform::mb::Ok, QStringLiteral("Filtra_X_data"));
   Leggi_Permessi_Recuperi_Dip(ambiente(), s);

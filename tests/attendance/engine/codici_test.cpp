@@ -13,17 +13,18 @@ TEST_F(Motore, IlCodiceDiGiustificazioneNeiQuattroModi) {
   codice("TR1", "P", "1", "00.00", "Da recuperare");
   codice("TN1", "P", "0", "01.30", "Non da recuperare");
   // The same code for another staff kind is not seen.
-  db().execute(QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_id, fs_assb_doc_ata, fs_assb_os, fs_assb_tp_riga, "
-                              "fs_assb_recupero) VALUES ('TX1', '2', 'SS', 'U', '1')"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_id, fs_assb_doc_ata, fs_assb_os, fs_assb_tp_riga, "
+                     "fs_assb_recupero) VALUES ('TX1', '2', 'SS', 'U', '1')"));
   const struct {
     const char* id;
     int nc;
     int ok;
     const char* descr;
   } casi[] = {
-      {"TR1", 0, 0, "100.00"}, {"TR1  ", 1, 0, "P"},    {"TR1", 2, 0, "Da recuperare"}, {"TR1", 3, 0, ""},
-      {"TN1", 0, 0, "001.30"}, {"ZZZ", 0, 1, "00.00"},  {"ZZZ", 1, 1, ""},              {"ZZZ", 2, 1, ""},
-      {"TX1", 1, 1, ""},
+      {"TR1", 0, 0, "100.00"}, {"TR1  ", 1, 0, "P"},    {"TR1", 2, 0, "Da recuperare"},
+      {"TR1", 3, 0, ""},       {"TN1", 0, 0, "001.30"}, {"ZZZ", 0, 1, "00.00"},
+      {"ZZZ", 1, 1, ""},       {"ZZZ", 2, 1, ""},       {"TX1", 1, 1, ""},
   };
   for (const auto& c : casi) {
     int ok = -1;
@@ -46,8 +47,9 @@ TEST_F(Motore, IlCodiceDiGiustificazioneNeiQuattroModi) {
 }
 
 TEST_F(Motore, AssenzeFestiviETotaliMancantiSiSegnalanoUnaVolta) {
-  db().execute(QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
-                              "('TAS1', 'Ferie di prova', 'CO')"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
+                     "('TAS1', 'Ferie di prova', 'CO')"));
   db().execute(QStringLiteral("INSERT INTO tb_usr_holiday VALUES ('0077', '02', '11', 'Commemorazione')"));
   QString descr = QStringLiteral("a"), tot = QStringLiteral("b");
   Leggi_Id_Tipo_Assenza(ambiente(), s, QStringLiteral("TAS1"), descr, tot);
@@ -75,8 +77,9 @@ TEST_F(Motore, AssenzeFestiviETotaliMancantiSiSegnalanoUnaVolta) {
 TEST_F(Motore, IlFlagDeiTotaliAssenze) {
   db().execute(QStringLiteral("ALTER TABLE tb_per_total ADD COLUMN fs_total_id varchar(10)"));
   db().execute(QStringLiteral("ALTER TABLE tb_per_total ADD COLUMN fs_total_fest varchar(1)"));
-  db().execute(QStringLiteral("INSERT INTO tb_per_total (fs_total_cod, fs_total_desc, fs_total_id, fs_total_fest) "
-                              "VALUES ('TTT1', 'Totale di prova', '10', '1')"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_per_total (fs_total_cod, fs_total_desc, fs_total_id, fs_total_fest) "
+                     "VALUES ('TTT1', 'Totale di prova', '10', '1')"));
   QString descr;
   Leggi_Id_Totali_Assenze(ambiente(), QStringLiteral("TTT1"), QStringLiteral("10"), descr);
   EXPECT_EQ(descr, QStringLiteral("1"));

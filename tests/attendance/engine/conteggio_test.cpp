@@ -30,11 +30,13 @@ TEST_F(Conteggio, OgniTipoNellaSuaColonna) {
     int minuti;
     bool servizio;
   } casi[] = {
-      {"", "", "10.05", 0, 605, true},     {"X1", "R", "00.45", 1, 45, true},  {"X1", "U", "1.30.00", 3, 90, false},
-      {"X1", "T", "02.00", 4, 120, false}, {"X1", "Z", "01.00", 5, 60, true},  {"X1", "A", "01.00", 6, 60, true},
-      {"X1", "S", "01.00", 7, 60, true},   {"X1", "L", "01.00", 9, 60, true},  {"X1", "X", "01.00", 10, 60, false},
-      {"PR", "P", "01.30", 2, 90, true},   {"NOC", "P", "01.30", 2, 90, true}, {"PNZ", "P", "03.00", 8, 180, true},
-      {"X1", "r", "01.00", 0, 60, true},   {"", "", "-1.30", 0, -30, true},
+      {"", "", "10.05", 0, 605, true},      {"X1", "R", "00.45", 1, 45, true},
+      {"X1", "U", "1.30.00", 3, 90, false}, {"X1", "T", "02.00", 4, 120, false},
+      {"X1", "Z", "01.00", 5, 60, true},    {"X1", "A", "01.00", 6, 60, true},
+      {"X1", "S", "01.00", 7, 60, true},    {"X1", "L", "01.00", 9, 60, true},
+      {"X1", "X", "01.00", 10, 60, false},  {"PR", "P", "01.30", 2, 90, true},
+      {"NOC", "P", "01.30", 2, 90, true},   {"PNZ", "P", "03.00", 8, 180, true},
+      {"X1", "r", "01.00", 0, 60, true},    {"", "", "-1.30", 0, -30, true},
   };
   for (const auto& c : casi) {
     Azzera_Tabelle_Dipendente(s);
@@ -42,7 +44,8 @@ TEST_F(Conteggio, OgniTipoNellaSuaColonna) {
     Conta_Scrittura(ambiente(), s, 0, 5, QString::fromLatin1(c.codice), QString::fromLatin1(c.tipo),
                     QString::fromLatin1(c.durata), totale);
     for (int col = 0; col < 12; ++col)
-      EXPECT_EQ(s.Minuti_Giorno[5][col], col == c.colonna ? c.minuti : 0) << c.tipo << c.durata << " col " << col;
+      EXPECT_EQ(s.Minuti_Giorno[5][col], col == c.colonna ? c.minuti : 0)
+          << c.tipo << c.durata << " col " << col;
     EXPECT_EQ(totale, 10 + (c.servizio ? c.minuti : 0)) << c.tipo << c.durata;
     EXPECT_EQ(s.Progressivi_Mese, (std::array<int, 16>{})) << c.tipo;
   }
@@ -51,13 +54,15 @@ TEST_F(Conteggio, OgniTipoNellaSuaColonna) {
 
 TEST_F(Conteggio, IlPermessoOltreIlMassimo) {
   int totale = 0;
-  Conta_Scrittura(ambiente(), s, 0, 3, QStringLiteral("PNR"), QStringLiteral("P"), QStringLiteral("01.30"), totale);
+  Conta_Scrittura(ambiente(), s, 0, 3, QStringLiteral("PNR"), QStringLiteral("P"), QStringLiteral("01.30"),
+                  totale);
   EXPECT_EQ(s.Minuti_Giorno[3][8], 60);
   EXPECT_EQ(s.Minuti_Giorno[3][2], 30);
   EXPECT_EQ(totale, 90);
   // Before the month: the maximum only, to entry 8; the excess is not counted.
   totale = 0;
-  Conta_Scrittura(ambiente(), s, 1, 0, QStringLiteral("PNR"), QStringLiteral("P"), QStringLiteral("01.30"), totale);
+  Conta_Scrittura(ambiente(), s, 1, 0, QStringLiteral("PNR"), QStringLiteral("P"), QStringLiteral("01.30"),
+                  totale);
   EXPECT_EQ(s.Progressivi_Mese[8], 60);
   EXPECT_EQ(s.Progressivi_Mese[2], 0);
   EXPECT_EQ(totale, 60);
@@ -65,9 +70,12 @@ TEST_F(Conteggio, IlPermessoOltreIlMassimo) {
 
 TEST_F(Conteggio, SaldiEDetrazioni) {
   int totale = 0;
-  Conta_Scrittura(ambiente(), s, 0, 4, QStringLiteral("SCR"), QStringLiteral("U"), QStringLiteral("05.00"), totale);
-  Conta_Scrittura(ambiente(), s, 0, 4, QStringLiteral("SDB"), QStringLiteral("P"), QStringLiteral("02.00"), totale);
-  Conta_Scrittura(ambiente(), s, 0, 4, QStringLiteral("DET"), QStringLiteral("T"), QStringLiteral("03.00"), totale);
+  Conta_Scrittura(ambiente(), s, 0, 4, QStringLiteral("SCR"), QStringLiteral("U"), QStringLiteral("05.00"),
+                  totale);
+  Conta_Scrittura(ambiente(), s, 0, 4, QStringLiteral("SDB"), QStringLiteral("P"), QStringLiteral("02.00"),
+                  totale);
+  Conta_Scrittura(ambiente(), s, 0, 4, QStringLiteral("DET"), QStringLiteral("T"), QStringLiteral("03.00"),
+                  totale);
   EXPECT_EQ(s.Progressivi_Mese[3], 300);
   EXPECT_EQ(s.Progressivi_Mese[2], 120);  // a code not in the table: to be made up
   EXPECT_EQ(s.Progressivi_Mese[4], 180);
@@ -103,7 +111,7 @@ TEST(Durata, DaUnOrarioAllAltro) {
     const char* durata;
     int minuti;
   } casi[] = {
-      {"08.15.00", "12.05.30", "03.50", 230}, {"12.00.00", "11.30.00", "-1.30", -30},
+      {"08.15.00", "12.05.30", "03.50", 230},   {"12.00.00", "11.30.00", "-1.30", -30},
       {"17.30.00", "08.00.00", "-10.30", -570}, {"08.00.00", "08.00.00", "00.00", 0},
       {"00.10.00", "23.50.00", "23.40", 1420},
   };

@@ -1,6 +1,6 @@
+#include "attendance/engine/giornata.h"
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/conteggio.h"
-#include "attendance/engine/giornata.h"
 #include "attendance/engine/testi.h"
 
 #include "prova_motore.h"
@@ -116,17 +116,17 @@ TEST_F(Giornata, LoScostamento) {
     int festivo;
     int col11, col2, col3, prog2, prog3;
   } casi[] = {
-      {false, 0, 480, "", 0, 120, 0, 120, 0, 0},  {false, 0, 300, "", 0, -60, 60, 0, 0, 0},
-      {true, 0, 300, "", 0, -60, 0, -60, 0, 0},   {false, 0, 200, "", 1, 200, 0, 200, 0, 0},
+      {false, 0, 480, "", 0, 120, 0, 120, 0, 0},    {false, 0, 300, "", 0, -60, 60, 0, 0, 0},
+      {true, 0, 300, "", 0, -60, 0, -60, 0, 0},     {false, 0, 200, "", 1, 200, 0, 200, 0, 0},
       {false, 0, 200, "MAL", 0, 200, 0, 200, 0, 0}, {false, 1, 330, "", 0, 0, 0, 0, 30, 0},
-      {true, 1, 330, "", 0, 0, 0, 0, 0, -30},     {false, 0, 0, "", 0, 0, 0, 0, 0, 0},
+      {true, 1, 330, "", 0, 0, 0, 0, 0, -30},       {false, 0, 0, "", 0, 0, 0, 0, 0, 0},
   };
   for (const auto& c : casi) {
     Azzera_Tabelle_Dipendente(s);
     s.Desc_Modulo_Orario = c.flessibile ? QStringLiteral("1nssssss2160") : QStringLiteral("0nssssss2160");
     int modulo = 1;
-    Calcola_Scostamento(ambiente(), s, 8, modulo, c.prima, c.servizio, 3, QString::fromLatin1(c.assenza), c.festivo,
-                        QStringLiteral("08.00.00"));
+    Calcola_Scostamento(ambiente(), s, 8, modulo, c.prima, c.servizio, 3, QString::fromLatin1(c.assenza),
+                        c.festivo, QStringLiteral("08.00.00"));
     EXPECT_EQ(giorno(8)[11], c.col11) << c.servizio << c.flessibile;
     EXPECT_EQ(giorno(8)[2], c.col2) << c.servizio << c.flessibile;
     EXPECT_EQ(giorno(8)[3], c.col3) << c.servizio << c.flessibile;
@@ -176,8 +176,9 @@ TEST_F(Giornata, PermessiSulleInterruzioniESullUltimaUscita) {
   elabora(17, 1, lista({{"08.00", "0000"}, {"14.00", "ZZZ9"}}));
   EXPECT_EQ(giorno(17)[0], 360);
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il codice <ZZZ9> sulla uscita del giorno <17/10/2024> di <ROSSI "
-                                                      "ANNA> Non Esiste.\n\rControllare da Gestione Timbrature"));
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Il codice <ZZZ9> sulla uscita del giorno <17/10/2024> di <ROSSI "
+                           "ANNA> Non Esiste.\n\rControllare da Gestione Timbrature"));
   EXPECT_EQ(host().messages()[0].title, QStringLiteral("STAMPA FOGLI PRESENZA"));
 }
 
@@ -185,17 +186,19 @@ TEST_F(Giornata, GiorniDispariEGiorniDiAssenza) {
   host().answerMessage(platform::mb::Ok, QStringLiteral("incoerente"));
   elabora(8, 1, lista({{"08.00", "0000"}, {"12.00", "0000"}, {"13.00", "0000"}}));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il numero di timbrature del giorno <08/10/2024> di <ROSSI ANNA> "
-                                                      "è incoerente.\n\rIl giorno non verrà elaborato; Controllare da "
-                                                      "Gestione Timbrature"));
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Il numero di timbrature del giorno <08/10/2024> di <ROSSI ANNA> "
+                           "è incoerente.\n\rIl giorno non verrà elaborato; Controllare da "
+                           "Gestione Timbrature"));
   s.Incoerenze = true;
   elabora(9, 1, lista({{"08.00", "0000"}, {"12.00", "0000"}, {"13.00", "0000"}}));
   EXPECT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(giorno(8), (std::array<int, 12>{}));
   EXPECT_EQ(giorno(9), (std::array<int, 12>{}));
 
-  db().execute(QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
-                              "('TFER', 'Ferie', 'CO'), ('TMAL', 'Malattia', 'MAL')"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
+                     "('TFER', 'Ferie', 'CO'), ('TMAL', 'Malattia', 'MAL')"));
   s.Totali_Assenze_da_Conteggiare = QStringLiteral("CO   COAP RCO  RFS  CHI  ");
   s.Assenza_Giorno[10] = QStringLiteral("TMAL");
   elabora(10, 1, lista({{"08.00", "0000"}, {"10.00", "TST"}}));
@@ -213,9 +216,10 @@ class MeseConTimbrature : public Giornata {
  protected:
   void timbra(const QDate& d, const char* ora, const char* tipo, const char* codice = "0000",
               const QDate& data_ora = QDate(1900, 1, 1)) {
-    db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES ('900001', ?, ?, ?, ?)"),
-                 {d, QDateTime(data_ora, QTime::fromString(QString::fromLatin1(ora), QStringLiteral("hh.mm"))),
-                  QString::fromLatin1(tipo), QString::fromLatin1(codice)});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES ('900001', ?, ?, ?, ?)"),
+        {d, QDateTime(data_ora, QTime::fromString(QString::fromLatin1(ora), QStringLiteral("hh.mm"))),
+         QString::fromLatin1(tipo), QString::fromLatin1(codice)});
   }
   void coppia(const QDate& d, const char* e, const char* u) {
     timbra(d, e, "1");

@@ -31,8 +31,9 @@ class MesiOro : public Motore {
     codice("TST", "T", "0", "00.00");  // overtime
     codice("TIG", "P", "1", "00.00");  // a permit the office ignores on gaps
     codice("TL4", "L", "0", "00.00");  // Law 104 permit, keypad code 99
-    db().execute(QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
-                                "('TRIP', 'Riposo compensativo', 'RCO'), ('TFER', 'Ferie', 'CO')"));
+    db().execute(
+        QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
+                       "('TRIP', 'Riposo compensativo', 'RCO'), ('TFER', 'Ferie', 'CO')"));
     s.Cod_Rip_Com = QStringLiteral("TRIP");
     s.Permessi_Da_Ignorare = QStringLiteral("TIG ");
     s.Totali_Assenze_da_Conteggiare = QStringLiteral("RFS  ");
@@ -42,16 +43,19 @@ class MesiOro : public Motore {
     Crea_Tot_Giorni_Mesi(s);
     Leggi_Giorni_Festivi(ambiente(), s);
   }
-  void timbra(const char* dip, const QDate& d, const char* ora, const char* tipo, const char* codice = "0000") {
+  void timbra(const char* dip, const QDate& d, const char* ora, const char* tipo,
+              const char* codice = "0000") {
     db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, ?)"),
                  {QString::fromLatin1(dip), d,
-                  QDateTime(QDate(1900, 1, 1), QTime::fromString(QString::fromLatin1(ora), QStringLiteral("hh.mm.ss"))),
+                  QDateTime(QDate(1900, 1, 1),
+                            QTime::fromString(QString::fromLatin1(ora), QStringLiteral("hh.mm.ss"))),
                   QString::fromLatin1(tipo), QString::fromLatin1(codice)});
   }
   void assenza(const char* dip, const QDate& da, const QDate& a, const char* codice) {
-    db().execute(QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
-                                "fs_assdip_assen) VALUES (?, ?, ?, ?)"),
-                 {QString::fromLatin1(dip), da, a, QString::fromLatin1(codice)});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
+                       "fs_assdip_assen) VALUES (?, ?, ?, ?)"),
+        {QString::fromLatin1(dip), da, a, QString::fromLatin1(codice)});
   }
 
   QString csv() const {
@@ -106,8 +110,9 @@ class MesiOro : public Motore {
     std::map<int, std::vector<QTime>> ore;
     std::map<int, bool> conCodice;
     platform::db::Recordset rs = db().query(
-        QStringLiteral("SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE "
-                       "fs_bdgdef_dip = ?"),
+        QStringLiteral(
+            "SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE "
+            "fs_bdgdef_dip = ?"),
         {QString::fromLatin1(dip)});
     for (; !rs.eof(); rs.moveNext()) {
       const QDate d = rs.value(QStringLiteral("fd_bdgdef_day")).toDate();

@@ -50,7 +50,8 @@ TEST_F(Motore, IlModuloInVigore) {
 }
 
 TEST_F(Motore, LaTestataDelModulo) {
-  testata(1, QStringLiteral("Modulo uno").leftJustified(36) + QStringLiteral("10") + QStringLiteral("1nssssss2160"));
+  testata(1, QStringLiteral("Modulo uno").leftJustified(36) + QStringLiteral("10") +
+                 QStringLiteral("1nssssss2160"));
   testata(2, QStringLiteral("Corto"));
   QString id = QStringLiteral("   ");
   int ok = -1, be = -1, bu = -1;
@@ -80,8 +81,9 @@ TEST_F(Motore, LaTestataDelModulo) {
     EXPECT_EQ(bu, 1);
   }
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il codice modulo orario <42> indicato non Esiste - Errore nella "
-                                                      "Sub Leggi_Id_Modulo_Orario"));
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Il codice modulo orario <42> indicato non Esiste - Errore nella "
+                           "Sub Leggi_Id_Modulo_Orario"));
   // The next run reports it again.
   s.Segnalati.clear();
   host().answerMessage(platform::mb::Ok);
@@ -108,9 +110,9 @@ TEST_F(Motore, LaSettimanaEIMinutiDelGiorno) {
     const char* prima;
     int atteso;
   } casi[] = {
-      {1, 2, "", 360},         {1, 3, "", 480},         {1, 4, "", 540},         {1, 1, "", 0},
-      {1, 5, "", 0},           {2, 2, "13.50.00", 360}, {2, 2, "07.05.00", 420}, {2, 2, "", 420},
-      {2, 2, "10.30.00", 360},
+      {1, 2, "", 360},         {1, 3, "", 480}, {1, 4, "", 540},
+      {1, 1, "", 0},           {1, 5, "", 0},   {2, 2, "13.50.00", 360},
+      {2, 2, "07.05.00", 420}, {2, 2, "", 420}, {2, 2, "10.30.00", 360},
   };
   for (const auto& c : casi) {
     int rif = -1;
@@ -122,10 +124,10 @@ TEST_F(Motore, LaSettimanaEIMinutiDelGiorno) {
 
 TEST_F(Motore, LOrarioDiRiferimentoDellaTimbratura) {
   giorno(1, 2, "08.00", "14.00", "15.00", "18.00");
-  giorno(1, 3, "00.00", "14.00", "15.00", "18.00");   // first entry at midnight: the second's
-  giorno(1, 4, "00.00", "14.00", "00.00", "18.00");   // both at midnight: "0"
-  giorno(1, 5, "00.00", "14.00", nullptr, "18.00");   // second Null: "0"
-  giorno(1, 6, nullptr, "14.00", "15.00", "18.00");   // first Null: unchanged
+  giorno(1, 3, "00.00", "14.00", "15.00", "18.00");  // first entry at midnight: the second's
+  giorno(1, 4, "00.00", "14.00", "00.00", "18.00");  // both at midnight: "0"
+  giorno(1, 5, "00.00", "14.00", nullptr, "18.00");  // second Null: "0"
+  giorno(1, 6, nullptr, "14.00", "15.00", "18.00");  // first Null: unchanged
   const struct {
     int giorno;
     const char* e_u;
@@ -133,16 +135,17 @@ TEST_F(Motore, LOrarioDiRiferimentoDellaTimbratura) {
     const char* atteso;
     int salta;
   } casi[] = {
-      {2, "E", "13.00.00", "08.00.00", 0}, {2, "E", "13.01.00", "15.00.00", 0}, {2, "U", "14.10.00", "14.00.00", 0},
-      {2, "U", "14.11.00", "18.00.00", 0}, {3, "E", "08.00.00", "15.00.00", 0}, {4, "E", "08.00.00", "0", 0},
-      {5, "E", "08.00.00", "0", 0},        {6, "E", "08.00.00", "prima", 0},   {7, "E", "08.00.00", "prima", 1},
-      {2, "X", "08.00.00", "prima", 0},
+      {2, "E", "13.00.00", "08.00.00", 0}, {2, "E", "13.01.00", "15.00.00", 0},
+      {2, "U", "14.10.00", "14.00.00", 0}, {2, "U", "14.11.00", "18.00.00", 0},
+      {3, "E", "08.00.00", "15.00.00", 0}, {4, "E", "08.00.00", "0", 0},
+      {5, "E", "08.00.00", "0", 0},        {6, "E", "08.00.00", "prima", 0},
+      {7, "E", "08.00.00", "prima", 1},    {2, "X", "08.00.00", "prima", 0},
   };
   for (const auto& c : casi) {
     int salta = -1;
     QString orario = QStringLiteral("prima");
-    Leggi_Id_tb_peo_orario(ambiente(), Sede, 1, c.giorno, QString::fromLatin1(c.e_u), QString::fromLatin1(c.ora),
-                           salta, orario);
+    Leggi_Id_tb_peo_orario(ambiente(), Sede, 1, c.giorno, QString::fromLatin1(c.e_u),
+                           QString::fromLatin1(c.ora), salta, orario);
     EXPECT_EQ(orario, QString::fromLatin1(c.atteso)) << c.giorno << c.e_u << c.ora;
     EXPECT_EQ(salta, c.salta) << c.giorno << c.e_u << c.ora;
   }
@@ -160,7 +163,8 @@ TEST(OrarioMedio, IGiorniLavorativiDelModuloFlessibile) {
   };
   for (const auto& c : casi) {
     int media = -1, minuti = -1;
-    ASSERT_TRUE(Calcola_Orario_Medio_Giornaliero(c.giorno, QString::fromLatin1(c.coda), media, minuti)) << c.coda;
+    ASSERT_TRUE(Calcola_Orario_Medio_Giornaliero(c.giorno, QString::fromLatin1(c.coda), media, minuti))
+        << c.coda;
     EXPECT_EQ(media, c.media) << c.coda;
     EXPECT_EQ(minuti, c.minuti) << c.coda << c.giorno;
   }

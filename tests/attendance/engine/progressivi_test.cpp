@@ -60,18 +60,20 @@ TEST_F(Progressivi, LaRigaDelMeseAndataERitorno) {
   s.Progressivi_Mese.fill(3);
   ASSERT_TRUE(Salva_Progressivi_Mese(ambiente(), s, QStringLiteral("900001")));
   ASSERT_TRUE(Salva_Progressivi_Mese(ambiente(), s, QStringLiteral("900001")));
-  EXPECT_EQ(db().query(QStringLiteral("SELECT * FROM tb_peo_pro_dip_brondal WHERE fs_pro_cod_dip = '900001' AND "
-                                      "fs_pro_mese = '01'"))
-                .recordCount(),
-            1);
+  EXPECT_EQ(
+      db().query(QStringLiteral("SELECT * FROM tb_peo_pro_dip_brondal WHERE fs_pro_cod_dip = '900001' AND "
+                                "fs_pro_mese = '01'"))
+          .recordCount(),
+      1);
 }
 
 TEST_F(Progressivi, UnaScritturaFallitaLasciaLaRigaPrecedente) {
   s.Progressivi_Mese = esempio();
   ASSERT_TRUE(Salva_Progressivi_Mese(ambiente(), s, QStringLiteral("900001")));
   QSqlQuery q(db().database());
-  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON tb_peo_pro_dip_brondal WHEN NEW.fi_pro1 = "
-                                    "'999' BEGIN SELECT RAISE(ABORT, 'rifiutata'); END")));
+  ASSERT_TRUE(q.exec(
+      QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON tb_peo_pro_dip_brondal WHEN NEW.fi_pro1 = "
+                     "'999' BEGIN SELECT RAISE(ABORT, 'rifiutata'); END")));
   s.Progressivi_Mese[1] = 999;
   host().answerMessage(platform::mb::Ok, QStringLiteral("Scrive_su_tb_peo_pro_dip_brondal"));
   EXPECT_FALSE(Salva_Progressivi_Mese(ambiente(), s, QStringLiteral("900001")));
@@ -87,7 +89,8 @@ TEST_F(Progressivi, UnaScritturaFallitaLasciaLaRigaPrecedente) {
 TEST_F(Progressivi, UnValoreNonNumericoSiSegnalaEVale0) {
   s.Progressivi_Mese = esempio();
   ASSERT_TRUE(Salva_Progressivi_Mese(ambiente(), s, QStringLiteral("900001")));
-  db().execute(QStringLiteral("UPDATE tb_peo_pro_dip_brondal SET fi_pro3 = 'abc' WHERE fs_pro_cod_dip = '900001'"));
+  db().execute(
+      QStringLiteral("UPDATE tb_peo_pro_dip_brondal SET fi_pro3 = 'abc' WHERE fs_pro_cod_dip = '900001'"));
   host().answerMessage(platform::mb::Ok, QStringLiteral("Leggi_su_tb_peo_pro_dip_brondal"));
   int nt = -1;
   QString dip = QStringLiteral("900001");
@@ -107,19 +110,21 @@ TEST_F(Progressivi, LaNumerazioneDelleScritture) {
   EXPECT_EQ(numero, QStringLiteral("000001"));
   EXPECT_EQ(Leggi_Ultimo_su_tb_peo_assbdip(ambiente(), QStringLiteral("900001")), QStringLiteral("0"));
   for (const char* id : {"41", "000040", "ABC", "9X"})
-    db().execute(QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id) VALUES ('900001', ?)"),
-                 {QString::fromLatin1(id)});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id) VALUES ('900001', ?)"),
+        {QString::fromLatin1(id)});
   ASSERT_TRUE(Prossimo_Numero_Scrittura(ambiente(), QStringLiteral("900001"), numero));
   EXPECT_EQ(numero, QStringLiteral("000042"));  // as text "ABC" and "9X" would win, and "000041" clash
   db().beginTrans();
   ASSERT_TRUE(Scrive_su_tb_peo_assbdip(ambiente(), QStringLiteral("900001"), QStringLiteral("01/09/2025"),
-                                       QStringLiteral("00:01"), QStringLiteral("23:00"), QStringLiteral("SCR"),
-                                       QStringLiteral("T"), QStringLiteral("Saldo Iniziale"), numero));
+                                       QStringLiteral("00:01"), QStringLiteral("23:00"),
+                                       QStringLiteral("SCR"), QStringLiteral("T"),
+                                       QStringLiteral("Saldo Iniziale"), numero));
   ASSERT_TRUE(Prossimo_Numero_Scrittura(ambiente(), QStringLiteral("900001"), numero));
   EXPECT_EQ(numero, QStringLiteral("000043"));
   db().commitTrans();
-  platform::db::Recordset rs = db().query(
-      QStringLiteral("SELECT * FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = '900001' AND fs_assbdip_id = '000042'"));
+  platform::db::Recordset rs = db().query(QStringLiteral(
+      "SELECT * FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = '900001' AND fs_assbdip_id = '000042'"));
   ASSERT_EQ(rs.recordCount(), 1);
   EXPECT_EQ(rs.value(QStringLiteral("fd_assbdip_data")).toDate(), QDate(2025, 9, 1));
   EXPECT_EQ(rs.value(QStringLiteral("ft_assbdip_h_ini")).toDateTime().time(), QTime(0, 1));
@@ -131,15 +136,17 @@ TEST_F(Progressivi, LaNumerazioneDelleScritture) {
   EXPECT_TRUE(host().messages().empty());
 
   // The last number taken: refused, nothing written.
-  db().execute(QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id) VALUES ('900001', "
-                              "'999999')"));
+  db().execute(
+      QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id) VALUES ('900001', "
+                     "'999999')"));
   host().answerMessage(platform::mb::Ok);
   numero = QStringLiteral("prima");
   EXPECT_FALSE(Prossimo_Numero_Scrittura(ambiente(), QStringLiteral("900001"), numero));
   EXPECT_EQ(numero, QStringLiteral("prima"));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il dipendente <900001> ha raggiunto il numero massimo di "
-                                                      "scritture (999999). Impossibile registrarne altre."));
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Il dipendente <900001> ha raggiunto il numero massimo di "
+                           "scritture (999999). Impossibile registrarne altre."));
   EXPECT_EQ(host().messages()[0].style & 0x70, platform::mb::Information);
 }
 

@@ -30,9 +30,10 @@ class Riposi : public Motore {
     return s.Progressivi_Mese[1];
   }
   void entrata(const char* giorno, const char* codice) {
-    db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES ('900001', ?, '1900-01-01 08:00:00', '1', ?)"),
-                 {QDate::fromString(QString::fromLatin1(giorno), QStringLiteral("yyyy-MM-dd")),
-                  QString::fromLatin1(codice)});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES ('900001', ?, '1900-01-01 08:00:00', '1', ?)"),
+        {QDate::fromString(QString::fromLatin1(giorno), QStringLiteral("yyyy-MM-dd")),
+         QString::fromLatin1(codice)});
   }
 };
 
@@ -41,8 +42,8 @@ TEST_F(Riposi, ModuloFisso) {
   s.Min_Rip_Com = 400;
   EXPECT_EQ(conta("20241004", "20241006"), 1200);  // Sunday included
   s.Min_Rip_Com = 0;
-  EXPECT_EQ(conta("20241004", "20241007"), 720);   // Fri 360, Sat and Sun 0, Mon 360
-  EXPECT_EQ(conta("20241007", "20241004"), 0);     // ends before it starts
+  EXPECT_EQ(conta("20241004", "20241007"), 720);  // Fri 360, Sat and Sun 0, Mon 360
+  EXPECT_EQ(conta("20241007", "20241004"), 0);    // ends before it starts
   EXPECT_TRUE(host().messages().empty());
 }
 
@@ -54,11 +55,10 @@ TEST_F(Riposi, IlPeriodoSiTagliaPerMesiDiCalendario) {
     const char* dtf;
     int atteso;
   } casi[] = {
-      {"20240130", "20240202", 400},  // four days
-      {"20240228", "20240301", 300},  // 28, 29 February, 1 March
-      {"20230228", "20230301", 200},
-      {"20241230", "20250102", 400},  // across the year end
-      {"20240130", "20240402", 6400},  // four months
+      {"20240130", "20240202", 400},                                  // four days
+      {"20240228", "20240301", 300},                                  // 28, 29 February, 1 March
+      {"20230228", "20230301", 200},  {"20241230", "20250102", 400},  // across the year end
+      {"20240130", "20240402", 6400},                                 // four months
   };
   for (const auto& c : casi) EXPECT_EQ(conta(c.dti, c.dtf), c.atteso) << c.dti << "-" << c.dtf;
 }
@@ -92,9 +92,9 @@ TEST_F(Riposi, ModuloFlessibile) {
   EXPECT_EQ(conta("20241005", "20241006"), 720);
   EXPECT_EQ(conta("20241005", "20241006"), 720);
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_TRUE(host().messages()[0].text.startsWith(
-      QStringLiteral("Si è verificato un errore nella Sub Conta_Riposo_Prima.L'elaboraz.ne riprende dal campo "
-                     "successivo:")));
+  EXPECT_TRUE(host().messages()[0].text.startsWith(QStringLiteral(
+      "Si è verificato un errore nella Sub Conta_Riposo_Prima.L'elaboraz.ne riprende dal campo "
+      "successivo:")));
 }
 
 TEST_F(Riposi, IlCodiceDellEntrata) {
@@ -105,7 +105,9 @@ TEST_F(Riposi, IlCodiceDellEntrata) {
     const char* tipo;
     int non_trovato;
     const char* codice;
-  } casi[] = {{"2024-10-02", "1", 0, "5"}, {"2024-10-03", "1", 0, ""}, {"2024-10-04", "1", 1, ""},
+  } casi[] = {{"2024-10-02", "1", 0, "5"},
+              {"2024-10-03", "1", 0, ""},
+              {"2024-10-04", "1", 1, ""},
               {"2024-10-02", "0", 1, ""}};
   for (const auto& c : casi) {
     int nt = -1;
