@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
     voved::OpzioniDemo demo;
     demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
     demo.personaleDocumenti = true;
+    demo.timbrature = true;
+    demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {
     host.messageBox(QStringLiteral("Impossibile preparare l'ambiente dimostrativo:\n") + e.descrizione(),

@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 8;
+inline constexpr int Versione_Generatore_Demo = 9;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -27,6 +27,12 @@ struct OpzioniDemo {
   // demo has them; the tests ask for them where they need them, so that what every other print
   // lists stays as it is.
   bool personaleDocumenti = false;
+  // The staff's punches, their notes and their credit and debit entries, from the start of the
+  // attendance reading period to the day before `giornoCreazione` (15 January of the school year's
+  // second calendar year when not given). The program's demo has them; the tests that work out
+  // attendance ask for them, so that what the attendance windows and prints find stays as it is.
+  bool timbrature = false;
+  QDate giornoCreazione;
 };
 
 // First calendar year of the school year that contains `giorno` (a school year starts on 1 September).

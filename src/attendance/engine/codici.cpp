@@ -9,16 +9,6 @@
 
 namespace attendance::engine {
 
-namespace {
-
-// A column that must hold a value: Null is error 94, as a text variable cannot take it.
-QString testoNonNullo(const platform::db::Recordset& rs, const char* nome) {
-  if (rs.isNull(QString::fromLatin1(nome))) throw platform::Errore(platform::codici::UsoNonValidoNull);
-  return rs.text(QString::fromLatin1(nome));
-}
-
-}  // namespace
-
 void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc,
                        int& ok, QString& descrizione) {
   descrizione.clear();
@@ -62,17 +52,18 @@ void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, co
 void Leggi_Id_Tipo_Assenza(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& id,
                            QString& descrizione, QString& cod_tot) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_assen_desc, fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = ?"),
-        {id});
-    if (rs.eof()) {
+    // Inside a print run a type found is kept for the run; a missing one is read again, and told once.
+    const output::Lettura_Codice letta = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_per_assen"), {QStringLiteral("fs_assen_cod")}, {id},
+        {QStringLiteral("fs_assen_desc"), QStringLiteral("fs_assen_c_tot")});
+    if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       if (s.Segnalati.insert(QStringLiteral("assenza|") + id).second)
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Assenza"),
                                  platform::Errore(platform::codici::NessunRecordCorrente));
       return;
     }
-    descrizione = testoNonNullo(rs, "fs_assen_desc");
-    cod_tot = testoNonNullo(rs, "fs_assen_c_tot");
+    descrizione = letta.testoNonNullo(0);
+    cod_tot = letta.testoNonNullo(1);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Assenza"), e);
   }
@@ -81,15 +72,16 @@ void Leggi_Id_Tipo_Assenza(platform::Ambiente& ambiente, Stato_QVORSTFP& s, cons
 void Leggi_Id_Giorno_Festivo(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& id,
                              QString& descrizione) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_hday_desc FROM tb_usr_holiday WHERE fs_hday_id = ?"), {id});
-    if (rs.eof()) {
+    const output::Lettura_Codice letta = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_usr_holiday"), {QStringLiteral("fs_hday_id")}, {id},
+        {QStringLiteral("fs_hday_desc")});
+    if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       if (s.Segnalati.insert(QStringLiteral("festivo|") + id).second)
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Giorno_Festivo"),
                                  platform::Errore(platform::codici::NessunRecordCorrente));
       return;
     }
-    descrizione = testoNonNullo(rs, "fs_hday_desc");
+    descrizione = letta.testoNonNullo(0);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Giorno_Festivo"), e);
   }
@@ -98,14 +90,16 @@ void Leggi_Id_Giorno_Festivo(platform::Ambiente& ambiente, Stato_QVORSTFP& s, co
 void Leggi_Id_Totali_Assenze(platform::Ambiente& ambiente, const QString& id, const QString& cod_ass,
                              QString& descrizione) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_total_fest FROM tb_per_total WHERE fs_total_id = ? AND fs_total_cod = ?"),
-        {cod_ass, id});
-    if (rs.eof()) {
+    // A group without the row gives "0" and tells nothing: inside a run that answer is kept too.
+    const output::Lettura_Codice letta =
+        output::memo_letture(ambiente).leggi(ambiente.connessione(), QStringLiteral("tb_per_total"),
+                                             {QStringLiteral("fs_total_id"), QStringLiteral("fs_total_cod")},
+                                             {cod_ass, id}, {QStringLiteral("fs_total_fest")}, true, true);
+    if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       descrizione = QStringLiteral("0");
       return;
     }
-    descrizione = testoNonNullo(rs, "fs_total_fest");
+    descrizione = letta.testoNonNullo(0);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Totali_Assenze"), e);
   }

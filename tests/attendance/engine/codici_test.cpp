@@ -2,6 +2,10 @@
 
 #include "prova_motore.h"
 
+#include "output/memo_letture.h"
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,8 +79,6 @@ TEST_F(Motore, AssenzeFestiviETotaliMancantiSiSegnalanoUnaVolta) {
 }
 
 TEST_F(Motore, IlFlagDeiTotaliAssenze) {
-  db().execute(QStringLiteral("ALTER TABLE tb_per_total ADD COLUMN fs_total_id varchar(10)"));
-  db().execute(QStringLiteral("ALTER TABLE tb_per_total ADD COLUMN fs_total_fest varchar(1)"));
   db().execute(
       QStringLiteral("INSERT INTO tb_per_total (fs_total_cod, fs_total_desc, fs_total_id, fs_total_fest) "
                      "VALUES ('TTT1', 'Totale di prova', '10', '1')"));
@@ -88,6 +90,56 @@ TEST_F(Motore, IlFlagDeiTotaliAssenze) {
   Leggi_Id_Totali_Assenze(ambiente(), QStringLiteral("NONE"), QStringLiteral("10"), descr);
   EXPECT_EQ(descr, QStringLiteral("0"));
   EXPECT_TRUE(host().messages().empty());
+}
+
+// The demo's own rows: every totals group has its row of id "10", and the holidays their names.
+TEST_F(Motore, IlDemoDaIFlagDeiTotaliEINomiDeiFestivi) {
+  QString descr;
+  for (const auto& [gruppo, flag] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"FE", "1"}, {"PR", "1"}, {"RC", "1"}, {"MA", "0"}, {"SC", "0"}}) {
+    Leggi_Id_Totali_Assenze(ambiente(), QString::fromLatin1(gruppo), QStringLiteral("10"), descr);
+    EXPECT_EQ(descr, QString::fromLatin1(flag)) << gruppo;
+  }
+  Leggi_Id_Giorno_Festivo(ambiente(), s, QStringLiteral("0010"), descr);
+  EXPECT_EQ(descr, QStringLiteral("Natale"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a print run the absence types, the totals flags and the holidays found are read once; a
+// missing absence type is read again each time and still told once.
+TEST_F(Motore, NellaCorsaTipiTotaliEFestiviSiLeggonoUnaVolta) {
+  output::Memo_Letture::Corsa corsa(ambiente());
+  const output::Memo_Letture& memo = output::memo_letture(ambiente());
+  QString descr, tot;
+  const auto letture = [&](const std::function<void()>& f) {
+    const int prima = memo.queryEseguite();
+    f();
+    return memo.queryEseguite() - prima;
+  };
+  EXPECT_EQ(letture([&] { Leggi_Id_Tipo_Assenza(ambiente(), s, QStringLiteral("MA"), descr, tot); }), 1);
+  EXPECT_EQ(letture([&] { Leggi_Id_Tipo_Assenza(ambiente(), s, QStringLiteral("MA"), descr, tot); }), 0);
+  EXPECT_EQ(tot, QStringLiteral("MA"));
+  EXPECT_EQ(letture([&] {
+              Leggi_Id_Totali_Assenze(ambiente(), QStringLiteral("ZZ"), QStringLiteral("10"), descr);
+            }),
+            1);
+  EXPECT_EQ(letture([&] {
+              Leggi_Id_Totali_Assenze(ambiente(), QStringLiteral("ZZ"), QStringLiteral("10"), descr);
+            }),
+            0);
+  EXPECT_EQ(descr, QStringLiteral("0"));
+  EXPECT_EQ(letture([&] { Leggi_Id_Giorno_Festivo(ambiente(), s, QStringLiteral("0010"), descr); }), 1);
+  EXPECT_EQ(letture([&] { Leggi_Id_Giorno_Festivo(ambiente(), s, QStringLiteral("0010"), descr); }), 0);
+  EXPECT_EQ(descr, QStringLiteral("Natale"));
+
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Leggi_Id_Tipo_Assenza"));
+  EXPECT_EQ(letture([&] { Leggi_Id_Tipo_Assenza(ambiente(), s, QStringLiteral("NONC"), descr, tot); }), 1);
+  EXPECT_EQ(letture([&] { Leggi_Id_Tipo_Assenza(ambiente(), s, QStringLiteral("NONC"), descr, tot); }), 1);
+  EXPECT_EQ(host().messages().size(), 1u);
 }
 
 }  // namespace

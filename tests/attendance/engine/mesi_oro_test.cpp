@@ -177,7 +177,9 @@ TEST_F(MesiOro, ModuloFissoConTolleranza) {
   EXPECT_EQ(host().messages().size(), 1u);
   confronta("fisso_ottobre");
   for (const auto& [giorno, minuti] : coppieSemplici("910001", 10))
-    if (giorno != 1 && giorno != 2) EXPECT_EQ(s.Minuti_Giorno[giorno][0], minuti) << giorno;
+    if (giorno != 1 && giorno != 2) {
+      EXPECT_EQ(s.Minuti_Giorno[giorno][0], minuti) << giorno;
+    }
 
   lavora("910001", 10, true);
   EXPECT_EQ(host().messages().size(), 1u);

@@ -17,10 +17,7 @@ inline const QString Sede = QStringLiteral("T001");
 
 class Motore : public support::TestConAmbiente {
  protected:
-  Motore() {
-    s.Cod_Sede_Orari = Sede;
-    db().execute(QStringLiteral("ALTER TABLE tb_usr_holiday ADD COLUMN fs_hday_desc varchar(60)"));
-  }
+  Motore() { s.Cod_Sede_Orari = Sede; }
   platform::db::Connessione& db() { return ambiente().connessione(); }
 
   static QVariant ora(const char* testo) {
