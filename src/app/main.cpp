@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
     demo.personaleDocumenti = true;
     demo.denunceMensili = true;
+    demo.timbrature = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

@@ -134,6 +134,15 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("File_Data_Base"), demo.fileDatabase);
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Path_Voved"), demo.cartellaVoved);
     scriviParametriInviiDemo(localIni, opzioni);
+    if (opzioni.timbrature) {
+      // The attendance sheets count the service given on a permit day and ignore the gaps under
+      // "Altra attività".
+      const QString sezione = QStringLiteral("PARAMETRI STAMPA FOGLI PRESENZA");
+      platform::ini::writeString(localIni, sezione, QStringLiteral("Permessi_Da_Ignorare"),
+                                 QStringLiteral("ALTR"));
+      platform::ini::writeString(localIni, sezione, QStringLiteral("Totali_Assenze_da_Conteggiare"),
+                                 QStringLiteral("PR   "));
+    }
   }
   return demo;
 }

@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 9;
+inline constexpr int Versione_Generatore_Demo = 12;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -30,8 +30,13 @@ struct OpzioniDemo {
   // The rows that the monthly returns need beyond the payroll (see generaInvii): the program's
   // demo has them, the tests ask for them where they need them.
   bool denunceMensili = false;
+  // The staff's punches, their notes and their credit and debit entries, from the start of the
+  // attendance reading period to the day before `giornoCreazione`. The program's demo has them; the
+  // tests that work out attendance ask for them, so that what the attendance windows and prints find
+  // stays as it is.
+  bool timbrature = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
-  // the monthly returns open on the month before it.
+  // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;
 };
 

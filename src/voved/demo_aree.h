@@ -102,6 +102,9 @@ void generaStipendi(Contesto& c);
 void generaPersonaleDocumenti(Contesto& c);
 // The subjects of each study plan (tb_alu_pmat), from the evaluations the students' area wrote.
 void generaPianiDiStudio(Contesto& c);
+// The staff's punches, their notes and their credit and debit entries, from a stream of their own;
+// only when the options ask for them (OpzioniDemo::timbrature).
+void generaTimbratureDemo(Contesto& c);
 // The check digits of an Italian IBAN whose account part (CIN, ABI, CAB, account) is `bban`.
 QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a

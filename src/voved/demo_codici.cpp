@@ -20,15 +20,26 @@ void inserisciCodici(Contesto& c, const char* tabella, const char* chiave, const
 }  // namespace
 
 void generaCodiciPersonale(Contesto& c) {
-  // Totals groups of the absence types (tb_per_assen.fs_assen_c_tot).
-  inserisciCodici(c, "tb_per_total", "fs_total_cod", "fs_total_desc",
-                  {{"FE", "Ferie e festività soppresse"},
-                   {"MA", "Malattia e infortunio"},
-                   {"MT", "Maternità e congedi parentali"},
-                   {"PR", "Permessi retribuiti"},
-                   {"RC", "Riposi compensativi"},
-                   {"SC", "Scioperi"},
-                   {"AS", "Aspettative"}});
+  // Totals groups of the absence types (tb_per_assen.fs_assen_c_tot), each with its row of id "10"
+  // for the attendance sheet: "1" where a Sunday or holiday inside an absence of the group is no
+  // day of absence (leave, permits, compensatory rest).
+  struct Totale {
+    const char* codice;
+    const char* descrizione;
+    const char* festivi;
+  };
+  static const Totale totali[] = {{"FE", "Ferie e festività soppresse", "1"},
+                                  {"MA", "Malattia e infortunio", "0"},
+                                  {"MT", "Maternità e congedi parentali", "0"},
+                                  {"PR", "Permessi retribuiti", "1"},
+                                  {"RC", "Riposi compensativi", "1"},
+                                  {"SC", "Scioperi", "0"},
+                                  {"AS", "Aspettative", "0"}};
+  for (const Totale& t : totali)
+    c.inserisci("tb_per_total", {{"fs_total_cod", t.codice},
+                                 {"fs_total_desc", t.descrizione},
+                                 {"fs_total_id", "10"},
+                                 {"fs_total_fest", t.festivi}});
 
   // Pay qualifications, with the arrears levels the print leaves out of its list and one level
   // that was never described.

@@ -58,13 +58,15 @@ void generaUtenti(Contesto& c) {
   for (const dati::ScuolaServizio& s : dati::scuoleDiServizio())
     c.inserisci("tb_usr_scuole", {{"fs_scuole_id", s.codice}, {"fs_scuole_desc", s.descrizione}});
 
-  c.inserisci("tb_alu_firme",
-              {{"fs_firme_id", "0001"}, {"fs_firme_desc", "IL DIRIGENTE SCOLASTICO"}, {"fs_firme_nome", "Prof.ssa Anna Maria Bellucci"}});
+  c.inserisci("tb_alu_firme", {{"fs_firme_id", "0001"},
+                               {"fs_firme_desc", "IL DIRIGENTE SCOLASTICO"},
+                               {"fs_firme_nome", "Prof.ssa Anna Maria Bellucci"}});
   c.inserisci("tb_alu_firme", {{"fs_firme_id", "0002"},
                                {"fs_firme_desc", "IL DIRETTORE DEI SERVIZI GEN. E AMM.VI"},
                                {"fs_firme_nome", "Dott. Marco Ceccarelli"}});
-  c.inserisci("tb_alu_firme",
-              {{"fs_firme_id", "0003"}, {"fs_firme_desc", "IL COLLABORATORE VICARIO"}, {"fs_firme_nome", "Prof. Luigi Pieroni"}});
+  c.inserisci("tb_alu_firme", {{"fs_firme_id", "0003"},
+                               {"fs_firme_desc", "IL COLLABORATORE VICARIO"},
+                               {"fs_firme_nome", "Prof. Luigi Pieroni"}});
 
   struct Ente {
     const char* id;
@@ -81,14 +83,28 @@ void generaUtenti(Contesto& c) {
 
   // The national holidays that fall on the same day every year, and the feast of the city's patron
   // saint (29 January in Perugia).
-  static const int festivi[][2] = {{1, 1},  {6, 1},  {29, 1}, {25, 4},  {1, 5},  {2, 6},
-                                   {15, 8}, {1, 11}, {8, 12}, {25, 12}, {26, 12}};
+  struct Festivo {
+    int giorno, mese;
+    const char* descrizione;
+  };
+  static const Festivo festivi[] = {{1, 1, "Capodanno"},
+                                    {6, 1, "Epifania"},
+                                    {29, 1, "San Costanzo, patrono di Perugia"},
+                                    {25, 4, "Festa della Liberazione"},
+                                    {1, 5, "Festa del Lavoro"},
+                                    {2, 6, "Festa della Repubblica"},
+                                    {15, 8, "Assunzione di Maria"},
+                                    {1, 11, "Ognissanti"},
+                                    {8, 12, "Immacolata Concezione"},
+                                    {25, 12, "Natale"},
+                                    {26, 12, "Santo Stefano"}};
   int n = 0;
-  for (const auto& f : festivi)
+  for (const Festivo& f : festivi)
     c.inserisci("tb_usr_holiday",
                 {{"fs_hday_id", QStringLiteral("%1").arg(++n, 4, 10, QLatin1Char('0'))},
-                 {"fs_hday_giorno", QStringLiteral("%1").arg(f[0], 2, 10, QLatin1Char('0'))},
-                 {"fs_hday_mese", QStringLiteral("%1").arg(f[1], 2, 10, QLatin1Char('0'))}});
+                 {"fs_hday_giorno", QStringLiteral("%1").arg(f.giorno, 2, 10, QLatin1Char('0'))},
+                 {"fs_hday_mese", QStringLiteral("%1").arg(f.mese, 2, 10, QLatin1Char('0'))},
+                 {"fs_hday_desc", f.descrizione}});
 }
 
 }  // namespace voved::demo

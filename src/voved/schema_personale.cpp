@@ -154,7 +154,14 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fdc_perc_quota_f", "numeric(7,3)"}},
                {"fi_fondo_id", "fd_data_ini_val"}};
 
-  t << tabellaCodici("tb_per_total", "fs_total_cod", "varchar(10)", "fs_total_desc");
+  // Totals groups of the absence types. The attendance sheet asks for the row of id "10" and reads
+  // its flag: "1" leaves a Sunday or holiday of an absence of the group out of the sheet's reasons.
+  t << Tabella{"tb_per_total",
+               {{"fs_total_cod", "varchar(10)", true},
+                {"fs_total_desc", "varchar(80)"},
+                {"fs_total_id", "varchar(10)"},
+                {"fs_total_fest", "varchar(1)"}},
+               {"fs_total_cod"}};
   t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
   t << tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");   // appointment types
   t << tabellaCodici("tb_per_autn", "fs_autn_id", "varchar(6)", "fs_autn_desc");   // appointing authorities

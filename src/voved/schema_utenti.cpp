@@ -43,7 +43,9 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
   // The signatures that documents print: "0001" the head of the school, "0002" the head of
   // administration, "0003" a deputy; the role and the person's name.
   t << Tabella{"tb_alu_firme",
-               {{"fs_firme_id", "varchar(4)", true}, {"fs_firme_desc", "varchar(60)"}, {"fs_firme_nome", "varchar(60)"}},
+               {{"fs_firme_id", "varchar(4)", true},
+                {"fs_firme_desc", "varchar(60)"},
+                {"fs_firme_nome", "varchar(60)"}},
                {"fs_firme_id"}};
 
   // Paying bodies of the services.
@@ -51,10 +53,12 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
       "tb_usr_enti", {{"fs_enti_id", "varchar(5)", true}, {"fs_enti_desc", "varchar(80)"}}, {"fs_enti_id"}};
 
   // Holidays by day and month, the same in every year; day and month are two-digit texts.
-  t << Tabella{
-      "tb_usr_holiday",
-      {{"fs_hday_id", "varchar(4)", true}, {"fs_hday_giorno", "varchar(2)"}, {"fs_hday_mese", "varchar(2)"}},
-      {"fs_hday_id"}};
+  t << Tabella{"tb_usr_holiday",
+               {{"fs_hday_id", "varchar(4)", true},
+                {"fs_hday_giorno", "varchar(2)"},
+                {"fs_hday_mese", "varchar(2)"},
+                {"fs_hday_desc", "varchar(60)"}},
+               {"fs_hday_id"}};
 }
 
 }  // namespace voved::schema

@@ -1,0 +1,242 @@
+#include "attendance/engine/moduli.h"
+
+#include "attendance/engine/letture.h"
+#include "attendance/engine/testi.h"
+#include "attendance/ora_del_giorno.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "shell/messaggi.h"
+
+namespace attendance::engine {
+
+namespace {
+
+// A schedule column's time as hh.mm.ss, "" when not set.
+QString colonna(const platform::db::Recordset& rs, const char* nome) {
+  return Orologio_Memorizzato(rs.value(QString::fromLatin1(nome)));
+}
+
+int minuti(const platform::db::Recordset& rs, const char* nome) {
+  const QString t = colonna(rs, nome);
+  return t.isEmpty() ? 0 : Minuti_Orologio(t);
+}
+
+platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                                   int giorno) {
+  if (auto righe = Righe_Della_Corsa(
+          ambiente,
+          QStringLiteral(
+              "SELECT fs_orario_sc, fi_orario_id, fi_orario_day, fi_orario_day AS giorno, ft_orario_e, "
+              "ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario ORDER BY fs_orario_sc, "
+              "fi_orario_id, fi_orario_day"),
+          3, {sede, modulo, giorno}))
+    return std::move(*righe);
+  return ambiente.connessione().query(
+      QStringLiteral("SELECT ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario WHERE "
+                     "fs_orario_sc = ? AND fi_orario_id = ? AND fi_orario_day = ?"),
+      {sede, modulo, giorno});
+}
+
+}  // namespace
+
+void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipendente, const QString& sede,
+                             const QString& data, int& modulo) {
+  try {
+    auto memoria = Righe_Della_Corsa(
+        ambiente,
+        QStringLiteral(
+            "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
+            "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
+        2, {dipendente, sede});
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente.connessione().query(
+                      QStringLiteral(
+                          "SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
+                          "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
+                      {dipendente, sede});
+    if (rs.eof()) {
+      modulo = 1;
+      return;
+    }
+    QString inizio;
+    for (; !rs.eof(); rs.moveNext()) {
+      if (!rs.isNull(QStringLiteral("fi_dipor_id"))) modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
+      const QString letto = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
+      if (!letto.isEmpty()) inizio = letto;
+      if (data >= inizio) break;
+    }
+  } catch (const std::exception& e) {
+    const platform::Errore* errore = dynamic_cast<const platform::Errore*>(&e);
+    ambiente.host().messageBox(
+        QStringLiteral("Si è verificato un errore nella Sub Leggi_Modulo_Orario_Dip") + shell::ACapo +
+            QString::number(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+            (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
+        platform::mb::Critical);
+  }
+}
+
+std::vector<Assegnazione> Leggi_Tutti_Moduli_Orario(platform::Ambiente& ambiente, const QString& dipendente,
+                                                    int& salta) {
+  std::vector<Assegnazione> righe;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT fs_dipor_sc, fi_dipor_id, fi_dipor_prog, fd_dipor_ini, fd_dipor_end FROM tb_peo_dipor "
+            "WHERE fs_dipor_dip = ? ORDER BY fd_dipor_ini, fi_dipor_prog"),
+        {dipendente});
+    for (; !rs.eof(); rs.moveNext()) {
+      Assegnazione a;
+      a.sede = rs.text(QStringLiteral("fs_dipor_sc"));
+      if (!rs.isNull(QStringLiteral("fi_dipor_id")))
+        a.modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
+      a.progressivo = rs.value(QStringLiteral("fi_dipor_prog")).toInt();
+      a.inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
+      a.fine = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_end")));
+      righe.push_back(a);
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Tutti_Moduli_Orario"), e);
+    righe.clear();
+  }
+  if (righe.empty()) salta = 1;
+  return righe;
+}
+
+void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede, QString& id,
+                            int& ok, QString& descrizione, int& blocco_e, int& blocco_u) {
+  ok = 0;
+  if (id.trimmed().isEmpty()) id = QStringLiteral("1");
+  blocco_e = 0;
+  blocco_u = 0;
+  try {
+    const int numero = static_cast<int>(Val(id));
+    auto memoria =
+        Righe_Della_Corsa(ambiente,
+                          QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
+                                         "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
+                                         "fi_orariom_id"),
+                          2, {sede, numero});
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente.connessione().query(
+                      QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND "
+                                     "fi_orariom_id = ?"),
+                      {sede, numero});
+    if (rs.eof()) {
+      ok = 1;
+      const QString chiave = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));
+      if (s.Segnalati.insert(chiave).second)
+        ambiente.host().messageBox(
+            QStringLiteral("Il codice modulo orario <") + id +
+                QStringLiteral("> indicato non Esiste - Errore nella Sub Leggi_Id_Modulo_Orario"),
+            platform::mb::Critical);
+    } else {
+      descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
+    }
+  } catch (const std::exception& e) {
+    ok = 1;
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Modulo_Orario"), e);
+  }
+  blocco_e = static_cast<int>(Val(descrizione.mid(36, 1)));
+  blocco_u = static_cast<int>(Val(descrizione.mid(37, 1)));
+}
+
+void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede,
+                              int modulo) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT fi_orario_day, ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario "
+            "WHERE fs_orario_sc = ? AND fi_orario_id = ?"),
+        {sede, modulo});
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList pezzi;
+      for (const char* c : {"ft_orario_e", "ft_orario_u", "ft_orario_er", "ft_orario_ur"}) {
+        const QString t = colonna(rs, c);
+        pezzi << (t.isEmpty() ? QStringLiteral("00.00") : t.left(5));
+      }
+      const int totale = (minuti(rs, "ft_orario_u") - minuti(rs, "ft_orario_e")) +
+                         (minuti(rs, "ft_orario_ur") - minuti(rs, "ft_orario_er"));
+      const int giorno = rs.value(QStringLiteral("fi_orario_day")).toInt();
+      if (giorno < 0 || giorno > 7) {
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Orario_Settimanale"),
+                                 platform::Errore(platform::codici::IndiceFuoriIntervallo));
+        continue;
+      }
+      s.Orario_Settimana[giorno] =
+          pezzi.join(QLatin1Char('-')) + QString::number(totale).rightJustified(3).right(3);
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Orario_Settimanale"), e);
+  }
+}
+
+void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                              int giorno_settimana, const QString& prima_entrata, int& ora_rif) {
+  try {
+    const int t1 = prima_entrata.isEmpty() ? 0 : Minuti_Orologio(prima_entrata);
+    platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
+    if (rs.eof()) {
+      ora_rif = 0;
+      return;
+    }
+    const int e1 = minuti(rs, "ft_orario_e"), u1 = minuti(rs, "ft_orario_u");
+    const int e2 = minuti(rs, "ft_orario_er"), u2 = minuti(rs, "ft_orario_ur");
+    const int d1 = u1 - e1, d2 = u2 - e2;
+    ora_rif = d1 + d2;
+    if (d1 + d2 > 540) ora_rif = std::abs(e1 - t1) < std::abs(e2 - t1) ? d1 : d2;
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Orario_Giornaliero"), e);
+  }
+}
+
+void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                            int giorno_settimana, const QString& e_u, const QString& ora_timbr, int& salta,
+                            QString& orario) {
+  salta = 0;
+  try {
+    platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
+    const double h = Val(ora_timbr.left(8));
+    const char* primaria = nullptr;
+    const char* riserva = nullptr;
+    if (e_u == QStringLiteral("E")) {
+      primaria = h <= 13 ? "ft_orario_e" : "ft_orario_er";
+      riserva = h <= 13 ? "ft_orario_er" : "ft_orario_e";
+    } else if (e_u == QStringLiteral("U")) {
+      primaria = h <= 14.1 ? "ft_orario_u" : "ft_orario_ur";
+      riserva = h <= 14.1 ? "ft_orario_ur" : "ft_orario_u";
+    } else {
+      return;
+    }
+    if (rs.eof()) {
+      salta = 1;
+      return;
+    }
+    if (rs.isNull(QString::fromLatin1(primaria))) return;
+    const QString p = colonna(rs, primaria);
+    if (!p.isEmpty()) {
+      orario = p;
+      return;
+    }
+    const QString r = colonna(rs, riserva);
+    orario = r.isEmpty() ? QStringLiteral("0") : r;
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_tb_peo_orario"), e);
+  }
+}
+
+bool Calcola_Orario_Medio_Giornaliero(int giorno_settimana, const QString& tp_orario, int& media_gio,
+                                      int& minuti_gio) {
+  int lavorativi = 0;
+  for (int i = 1; i <= 7; ++i)
+    if (tp_orario.mid(i, 1) == QStringLiteral("s")) ++lavorativi;
+  if (lavorativi == 0) return false;
+  media_gio = static_cast<int>(Val(tp_orario.mid(8, 4)) / lavorativi);
+  minuti_gio = tp_orario.mid(giorno_settimana, 1) == QStringLiteral("s") ? media_gio : 0;
+  return true;
+}
+
+}  // namespace attendance::engine
