@@ -76,6 +76,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaInventario(c);
     demo::generaDettagliStipendi(c);
     demo::generaPersonaleDocumenti(c);
+    demo::generaPeriodiStipendi(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

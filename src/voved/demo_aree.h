@@ -105,5 +105,8 @@ QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
 // stream of their own.
 void generaDettagliStipendi(Contesto& c);
+// The pay summaries' service periods and TFR details, with the absences that cut the pay and the
+// codes of the built-in arrears parameters, from a stream of their own.
+void generaPeriodiStipendi(Contesto& c);
 
 }  // namespace voved::demo

@@ -34,36 +34,36 @@ class Dialogo_ParCnl03 : public platform::Form {
       [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 1, .width = 5}; });
   platform::ControlArray<platform::Label> Des_Voved = addArray<platform::Label>(
       {.name = QStringLiteral("Des_Voved")}, 0, 9, [](platform::ControlSpec& spec) {
-        spec.grid = {.row = spec.index + 1, .column = 2, .columnSpan = 3, .width = 40};
+        spec.grid = {.row = spec.index + 1, .column = 2, .width = 30};
       });
 
   platform::Label& Intesta_Qualifiche = add<platform::Label>(
       {.name = QStringLiteral("Intesta_Qualifiche"),
        .caption = QStringLiteral(
            "Qualifica retributiva        Codice   Descrizione qualifica      dal 01-01-04 01-02-05"),
-       .grid = {.row = 11, .column = 0, .columnSpan = 5}});
+       .grid = {.row = 0, .column = 3, .columnSpan = 5}});
   platform::ControlArray<platform::Label> Des_Qual = addArray<platform::Label>(
       {.name = QStringLiteral("Des_Qual")}, 0, 8, [](platform::ControlSpec& spec) {
         static const char* const testi[] = {"Coll. Scolastico",      "Coll. Scol.Istruttore", "Assistente Amm.vo",
                                             "Coord. Amministrativo", "Direttore S.G.A.",      "Doc. Scuola Mat./Ele",
                                             "Doc. Dipl. II Grado",   "Doc. Scuola Media",     "Doc.Laureato II Grad"};
         spec.caption = QString::fromUtf8(testi[spec.index]);
-        spec.grid = {.row = spec.index + 12, .column = 0, .width = 22};
+        spec.grid = {.row = spec.index + 1, .column = 3, .width = 22};
       });
   platform::ControlArray<platform::TextBox> Cod_Qual = addArray<platform::TextBox>(
       {.name = QStringLiteral("Cod_Qual")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 1, .width = 5}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 4, .width = 5}; });
   platform::ControlArray<platform::Label> Des_Q_Voved = addArray<platform::Label>(
       {.name = QStringLiteral("Des_Q_Voved")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 2, .width = 26}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 5, .width = 26}; });
   platform::ControlArray<platform::TextBox> Apm_2002 = addArray<platform::TextBox>(
       {.name = QStringLiteral("Apm_2002")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 3, .width = 7}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 6, .width = 7}; });
   platform::ControlArray<platform::TextBox> Apm_2003 = addArray<platform::TextBox>(
       {.name = QStringLiteral("Apm_2003")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 4, .width = 7}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 7, .width = 7}; });
   platform::Button& CmdOk = add<platform::Button>(
-      {.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok"), .grid = {.row = 21, .column = 4}});
+      {.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok"), .grid = {.row = 10, .column = 7}});
 
   // The descriptions of a salary item and of a qualification; "" with "Il codice indicato non
   // Esiste" when the code is not there.

@@ -18,6 +18,7 @@ class ConguaglioStipendi : public ProvaStipendi {
       p[3] = QStringLiteral("K1  KC  K2  KD  KB  K4  K5  K6  K7");  // padded by the reader
       p[4] = QStringLiteral("020,00023,51025,68029,36033,95032,50033,64036,51036,51");
       p[5] = QStringLiteral("010,00030,39033,19037,95043,88000,00039,58042,96042,96");
+      esegui(QStringLiteral("DELETE FROM tb_sti_ass"));
       esegui(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50), "
                             "('A000', 'ASPETTATIVA', 0), ('9999', 'MATERNITA', 80)"));
     }
@@ -176,6 +177,48 @@ TEST_F(ConguaglioStipendi, TredicesimaContaOgniMeseUnaVolta) {
   prints::payroll::Azzera_Totali_Dettagli(finestra());
   attesi(calcola("T008", "2005", "12", "0035"), 360, 30, 0);
   EXPECT_TRUE(host().messages().empty());
+}
+
+}  // namespace prova_stipendi
+
+namespace prova_stipendi {
+
+// The salary items with "Conguaglio CCNL" on the demo's periods: the arrears columns and their
+// per-item totals, as a liquidation table of March and as the register of three employees.
+class ConguaglioStampa : public ProvaStipendi {};
+
+TEST_F(ConguaglioStampa, TabellaERegistroConArretrati) {
+  {
+    QVSTSTST& f = apri();
+    ASSERT_TRUE(f.Stampa_Sel.choose(3));
+    ASSERT_TRUE(f.dstampa(1).click());
+    f.Conguaglio.setValue(1);
+    f.Da_Mese_Sel.setListIndex(2);
+    f.A_Mese_Sel.setListIndex(2);
+    f.Cod_In.setText(QStringLiteral("B"));
+    f.Cod_Fi.setText(QStringLiteral("D"));
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(host().messages().empty());
+    const QStringList r = righe(pagineVideo());
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_TRUE(r.join(QLatin1Char('\n')).contains(QStringLiteral("Arretrati")));
+    confrontaOro(QStringLiteral("liquidazione_voci_arretrati"), QStringLiteral("video.txt"), r);
+    host().closeForm(f);
+  }
+  esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id NOT IN ('0004', '0005', '0006')"));
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.Stampa_Sel.choose(9));
+  ASSERT_TRUE(f.Tipo_Reg(1).value());
+  ASSERT_TRUE(f.dstampa(1).click());
+  f.Conguaglio.setValue(1);
+  f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+  f.Da_Mese_Sel.setListIndex(0);
+  f.A_Mese_Sel.setListIndex(2);
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(host().messages().empty());
+  const QStringList r = righe(pagineVideo());
+  ASSERT_FALSE(r.isEmpty());
+  confrontaOro(QStringLiteral("registro_voci_arretrati"), QStringLiteral("video.txt"), r);
 }
 
 }  // namespace prova_stipendi

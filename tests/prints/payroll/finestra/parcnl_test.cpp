@@ -9,14 +9,6 @@ using prints::payroll::Dialogo_ParCnl03;
 
 class ParametriCcnl : public ProvaStipendi {
  protected:
-  // The catalogues hold every built-in item and qualification.
-  void catalogoCompleto() {
-    esegui(QStringLiteral("INSERT INTO tb_sti_voci_retr VALUES ('0035', 'TREDICESIMA SU STIPENDIO'), "
-                          "('0015', 'FERIE NON GODUTE'), ('0037', 'TREDICESIMA ORE ECCEDENTI'), "
-                          "('0038', 'INDENNITA MATERNITA')"));
-    esegui(QStringLiteral("INSERT INTO tb_cnl_cod_liv VALUES ('KC', 'Collaboratore scolastico istruttore'), "
-                          "('KD', 'Coordinatore amministrativo'), ('KB', 'Direttore SGA')"));
-  }
   QString chiave(const char* nome) {
     return platform::ini::readString(fileIniCondiviso(), prints::payroll::Sezione_Arretrati, QString::fromLatin1(nome),
                                      QStringLiteral("assente"));
@@ -24,7 +16,6 @@ class ParametriCcnl : public ProvaStipendi {
 };
 
 TEST_F(ParametriCcnl, CodiciCompletatiERifiutati) {
-  catalogoCompleto();
   QVSTSTST& f = apri();
   EXPECT_TRUE(f.Par_Cnl.enabled());
   host().onModal<Dialogo_ParCnl03>(QStringLiteral("ParCnl03"), [this](Dialogo_ParCnl03& d) {

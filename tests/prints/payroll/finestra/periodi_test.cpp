@@ -34,7 +34,10 @@ TEST(FiltroPeriodi, CasiDelFiltro) {
 
 class PeriodiStipendi : public ProvaStipendi {
  protected:
+  // The tables hold only what each test puts there.
   void assenze() {
+    esegui(QStringLiteral("DELETE FROM tb_sti_ass"));
+    esegui(QStringLiteral("DELETE FROM tb_sti_rst_per"));
     esegui(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50), "
                           "('0005', 'FERIE', 100)"));
   }

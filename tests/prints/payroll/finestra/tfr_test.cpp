@@ -49,7 +49,10 @@ TEST(FiltroTfr, CasiDelFiltro) {
 
 class TfrStipendi : public ProvaStipendi {
  protected:
+  // The tables hold only what each test puts there.
   void cataloghi() {
+    for (const char* tabella : {"tb_sti_ass", "tb_sti_tfr_assm", "tb_sti_tfr_triv"})
+      esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
     esegui(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50)"));
     esegui(QStringLiteral("INSERT INTO tb_per_assen VALUES ('TFRX', 'ASPETTATIVA PER MOTIVI DI FAMIGLIA', NULL)"));
     esegui(QStringLiteral("INSERT INTO tb_sti_tfr_assm VALUES ('2024', '01', 'A01', 'ASSENZA NON UTILE AL TFR')"));
