@@ -17,15 +17,29 @@ class Dialogo_ParCnl03 : public platform::Form {
  public:
   Dialogo_ParCnl03(platform::Ambiente& ambiente, output::Array_Stampa& arrays);
 
-  platform::Label& Intesta_Voci =
-      add<platform::Label>({.name = QStringLiteral("Intesta_Voci"),
-                            .caption = QStringLiteral("Voce retributiva             Codice   Descrizione"),
-                            .grid = {.row = 0, .column = 0, .columnSpan = 3}});
-  platform::ControlArray<platform::Label> Des_Comp = addArray<platform::Label>(
-      {.name = QStringLiteral("Des_Comp")}, 0, 9, [](platform::ControlSpec& spec) {
-        static const char* const testi[] = {"0 - Stipendio", "1 - 13^ su Stipendio", "2 - Ferie",
-                                            "3 - Ore Eccedenti", "4 - 13^ su Ore Ecced.", "5 - Ore Supplenza",
-                                            "6 - Ind. di Maternità", "7 - ", "8 - ", "9 - "};
+  // The salary items above, the qualifications below: one column each for the captions, the codes,
+  // the descriptions (a qualification's may be long) and the two increases.
+  platform::Label& Intesta_Voci = add<platform::Label>({.name = QStringLiteral("Intesta_Voci"),
+                                                        .caption = QStringLiteral("Voce retributiva"),
+                                                        .grid = {.row = 0}});
+  platform::Label& Intesta_Cod_Voci = add<platform::Label>({.name = QStringLiteral("Intesta_Cod_Voci"),
+                                                            .caption = QStringLiteral("Codice"),
+                                                            .grid = {.row = 0, .column = 1}});
+  platform::Label& Intesta_Des_Voci = add<platform::Label>({.name = QStringLiteral("Intesta_Des_Voci"),
+                                                            .caption = QStringLiteral("Descrizione"),
+                                                            .grid = {.row = 0, .column = 2}});
+  platform::ControlArray<platform::Label> Des_Comp =
+      addArray<platform::Label>({.name = QStringLiteral("Des_Comp")}, 0, 9, [](platform::ControlSpec& spec) {
+        static const char* const testi[] = {"0 - Stipendio",
+                                            "1 - 13^ su Stipendio",
+                                            "2 - Ferie",
+                                            "3 - Ore Eccedenti",
+                                            "4 - 13^ su Ore Ecced.",
+                                            "5 - Ore Supplenza",
+                                            "6 - Ind. di Maternità",
+                                            "7 - ",
+                                            "8 - ",
+                                            "9 - "};
         spec.caption = QString::fromUtf8(testi[spec.index]);
         spec.grid = {.row = spec.index + 1, .column = 0, .width = 22};
       });
@@ -33,37 +47,49 @@ class Dialogo_ParCnl03 : public platform::Form {
       {.name = QStringLiteral("Cod_Comp")}, 0, 9,
       [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 1, .width = 5}; });
   platform::ControlArray<platform::Label> Des_Voved = addArray<platform::Label>(
-      {.name = QStringLiteral("Des_Voved")}, 0, 9, [](platform::ControlSpec& spec) {
-        spec.grid = {.row = spec.index + 1, .column = 2, .width = 30};
-      });
+      {.name = QStringLiteral("Des_Voved")}, 0, 9,
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 2, .width = 30}; });
 
-  platform::Label& Intesta_Qualifiche = add<platform::Label>(
-      {.name = QStringLiteral("Intesta_Qualifiche"),
-       .caption = QStringLiteral(
-           "Qualifica retributiva        Codice   Descrizione qualifica      dal 01-01-04 01-02-05"),
-       .grid = {.row = 0, .column = 3, .columnSpan = 5}});
-  platform::ControlArray<platform::Label> Des_Qual = addArray<platform::Label>(
-      {.name = QStringLiteral("Des_Qual")}, 0, 8, [](platform::ControlSpec& spec) {
-        static const char* const testi[] = {"Coll. Scolastico",      "Coll. Scol.Istruttore", "Assistente Amm.vo",
-                                            "Coord. Amministrativo", "Direttore S.G.A.",      "Doc. Scuola Mat./Ele",
-                                            "Doc. Dipl. II Grado",   "Doc. Scuola Media",     "Doc.Laureato II Grad"};
+  platform::Label& Intesta_Qualifiche =
+      add<platform::Label>({.name = QStringLiteral("Intesta_Qualifiche"),
+                            .caption = QStringLiteral("Qualifica retributiva"),
+                            .grid = {.row = 11}});
+  platform::Label& Intesta_Cod_Qual = add<platform::Label>({.name = QStringLiteral("Intesta_Cod_Qual"),
+                                                            .caption = QStringLiteral("Codice"),
+                                                            .grid = {.row = 11, .column = 1}});
+  platform::Label& Intesta_Des_Qual =
+      add<platform::Label>({.name = QStringLiteral("Intesta_Des_Qual"),
+                            .caption = QStringLiteral("Descrizione qualifica"),
+                            .grid = {.row = 11, .column = 2}});
+  platform::Label& Intesta_Aum_2002 = add<platform::Label>({.name = QStringLiteral("Intesta_Aum_2002"),
+                                                            .caption = QStringLiteral("dal 01-01-04"),
+                                                            .grid = {.row = 11, .column = 3}});
+  platform::Label& Intesta_Aum_2003 = add<platform::Label>({.name = QStringLiteral("Intesta_Aum_2003"),
+                                                            .caption = QStringLiteral("01-02-05"),
+                                                            .grid = {.row = 11, .column = 4}});
+  platform::ControlArray<platform::Label> Des_Qual =
+      addArray<platform::Label>({.name = QStringLiteral("Des_Qual")}, 0, 8, [](platform::ControlSpec& spec) {
+        static const char* const testi[] = {
+            "Coll. Scolastico",      "Coll. Scol.Istruttore", "Assistente Amm.vo",
+            "Coord. Amministrativo", "Direttore S.G.A.",      "Doc. Scuola Mat./Ele",
+            "Doc. Dipl. II Grado",   "Doc. Scuola Media",     "Doc.Laureato II Grad"};
         spec.caption = QString::fromUtf8(testi[spec.index]);
-        spec.grid = {.row = spec.index + 1, .column = 3, .width = 22};
+        spec.grid = {.row = spec.index + 12, .column = 0, .width = 22};
       });
   platform::ControlArray<platform::TextBox> Cod_Qual = addArray<platform::TextBox>(
       {.name = QStringLiteral("Cod_Qual")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 4, .width = 5}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 1, .width = 5}; });
   platform::ControlArray<platform::Label> Des_Q_Voved = addArray<platform::Label>(
       {.name = QStringLiteral("Des_Q_Voved")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 5, .width = 26}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 2, .width = 30}; });
   platform::ControlArray<platform::TextBox> Apm_2002 = addArray<platform::TextBox>(
       {.name = QStringLiteral("Apm_2002")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 6, .width = 7}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 3, .width = 7}; });
   platform::ControlArray<platform::TextBox> Apm_2003 = addArray<platform::TextBox>(
       {.name = QStringLiteral("Apm_2003")}, 0, 8,
-      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 1, .column = 7, .width = 7}; });
+      [](platform::ControlSpec& spec) { spec.grid = {.row = spec.index + 12, .column = 4, .width = 7}; });
   platform::Button& CmdOk = add<platform::Button>(
-      {.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok"), .grid = {.row = 10, .column = 7}});
+      {.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok"), .grid = {.row = 21, .column = 4}});
 
   // The descriptions of a salary item and of a qualification; "" with "Il codice indicato non
   // Esiste" when the code is not there.
