@@ -557,6 +557,63 @@ TEST_P(SuiteOnScreen, ThePayrollRegisterOnThePdfPrinterWritesItsHeading) {
   d().waitForWindow(kPayroll);
 }
 
+// The register of the service periods paid (the built-in 012) of the year on the PDF printer: the
+// file holds, under each pay summary, its periods with their days, hours and absences.
+TEST_P(SuiteOnScreen, ThePayrollPeriodsRegisterOnThePdfPrinterWritesThePeriods) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
+                  kPayroll);
+  // The built-in is picked in the list of prints, from the first one down.
+  QString first;
+  d().waitUntil(QStringLiteral("the list of prints"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(kPayroll), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QLatin1String("001 - "))) {
+        first = now.nodes()[std::size_t(box)].name;
+        return true;
+      }
+    return false;
+  });
+  d().click(kPayroll, {QStringLiteral("combo box")}, first);
+  d().key(QStringLiteral("Home"));
+  for (int i = 0; i < 11; ++i) d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  const QString periods = QStringLiteral("012 - REGISTRO STIPENDI PERIODI SERVIZIO LIQUIDATI");
+  d().waitUntil(QStringLiteral("\"%1\" chosen").arg(periods), [&](const Tree& now) {
+    return now.messageBox() < 0 && now.find(now.window(kPayroll), {QStringLiteral("combo box")}, periods) >= 0;
+  });
+  // The whole year, so the run does not depend on today's month.
+  choose(kPayroll, QStringLiteral("Tabella di liquidazione"));
+  choose(kPayroll, QStringLiteral("Registro Stipendi"));
+  choose(kPayroll, QStringLiteral("Stampa"));
+  d().click(kPayroll, kButton, QStringLiteral("OK"));
+  // A register wider than the portrait sheet asks for the landscape one first.
+  const Tree next = d().waitUntil(QStringLiteral("the question on the width or the save dialog"), [](const Tree& now) {
+    if (now.messageBox() >= 0) return true;
+    for (const Node& n : now.nodes())
+      if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+          n.name != kPrinterChoice)
+        return true;
+    return false;
+  });
+  if (next.messageBox() >= 0) {
+    const QString question = QStringLiteral("Attenzione!");
+    EXPECT_TRUE(next.labels(next.messageBox()).contains(QStringLiteral("superiore a 132 caratteri")))
+        << next.labels(next.messageBox()).toStdString();
+    d().click(question, kButton, QStringLiteral("Sì"));
+    d().waitForWindowGone(question);
+  }
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("registro-periodi.pdf"));
+  const QString content = saveThePdf(pdf);
+  EXPECT_TRUE(content.contains(QStringLiteral("Registro dei compensi liquidati"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Assenza/Presenza"))) << content.toStdString();
+  // A full period of the demo, and a period cut by an absence at half pay.
+  EXPECT_TRUE(content.contains(QStringLiteral("18/18"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("MALATTIA RIDOTTA"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Tipo Stampa: REGISTRO STIPENDI PERIODI SERVIZIO LIQUIDATI")))
+      << content.toStdString();
+  d().waitForWindow(kPayroll);
+}
+
 // The budget window of the expense side: its first built-in lists the demo's commitments of the
 // school and year of the work area (the seat 0005), the first of them on the first page.
 TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
