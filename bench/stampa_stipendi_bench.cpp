@@ -28,7 +28,7 @@ constexpr int kAnni = 10;
 // salary items each.
 void generaStipendiGrandi(platform::db::Connessione& c, int ultimoAnno) {
   c.beginTrans();
-  for (const char* tabella : {"tb_sti_rst_mas", "tb_sti_rst_irit", "tb_sti_rsp_voci", "tb_sti_rsp_mas"})
+  for (const char* tabella : {"tb_sti_rst_mas", "tb_sti_rst_irit", "tb_sti_rsp_voci", "tb_sti_rsp_mas", "tb_sti_rst_per"})
     c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
   const QString numeri = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
   c.execute(numeri.arg(kDipendenti) +
@@ -56,13 +56,22 @@ void generaStipendiGrandi(platform::db::Connessione& c, int ultimoAnno) {
                              "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, substr('000' || ?, -4), 100 + ?, 30, "
                              "?, NULL FROM tb_sti_rst_mas"),
               {voce, voce % 7 + 1, voce, voce % 3 == 0 ? 5.0 : 0.0});
+  // Two service periods per summary: a part-time one and one of an absence paid at 50%.
+  c.execute(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50)"));
+  c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2, fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
+                           "fs_rst_istl_id, fs_rst_strl_id, 20, 12, 18, 'N', NULL, NULL, 'K5', 'PGIC81200X' "
+                           "FROM tb_sti_rst_mas"));
+  c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2 + 1, fs_rst_dip_id, fs_rst_anno, "
+                           "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, 10, 18, 18, 'S', 'A050', NULL, 'K5', "
+                           "'PGIC81200X' FROM tb_sti_rst_mas"));
   c.commitTrans();
 }
 
 // One of the built-in liquidation tables of the whole year to the preview, against a plain read
 // of the year's pay summaries and of their `dettagli` rows, in the same process. The ratio is
 // printed; the aim is below 5.
-void stampaTabella(benchmark::State& state, int definizione, const QString& dettagli, const QString& colonnaAnno) {
+void stampaTabella(benchmark::State& state, int definizione, const QList<std::pair<QString, QString>>& dettagli,
+                   bool conguaglio = false) {
   HostSilenzioso host;
   bench::BancoStampa banco(host, 10);
   platform::Ambiente& ambiente = banco.ambiente;
@@ -80,17 +89,20 @@ void stampaTabella(benchmark::State& state, int definizione, const QString& dett
   form.Da_Mese_Sel.setListIndex(0);
   form.A_Mese_Sel.setListIndex(11);
   form.dstampa(1).click();
+  if (conguaglio) form.Conguaglio.setValue(1);
   state.counters["riepiloghi"] = double(
       c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}).value(0).toLongLong());
 
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host,
       [&] {
-        benchmark::DoNotOptimize(
-            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}) +
-            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM ") + dettagli + QStringLiteral(" WHERE ") +
-                                           colonnaAnno + QStringLiteral(" = ?"),
-                                    {anno}));
+        auto letti =
+            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno});
+        for (const auto& [tabella, colonnaAnno] : dettagli)
+          letti += bench::Lettura_Semplice(
+              c, QStringLiteral("SELECT * FROM ") + tabella + QStringLiteral(" WHERE ") + colonnaAnno + QStringLiteral(" = ?"),
+              {anno});
+        benchmark::DoNotOptimize(letti);
       },
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
@@ -102,14 +114,30 @@ void stampaTabella(benchmark::State& state, int definizione, const QString& dett
 // "TABELLA DI LIQUIDAZIONE - RITENUTE CARICO DIPENDENTE (OP FG Add.Re Add.Co)": general columns and
 // five withholdings of three fields.
 void StampaStipendiRitenute(benchmark::State& state) {
-  stampaTabella(state, 1, QStringLiteral("tb_sti_rst_irit"), QStringLiteral("fs_rtir_anno"));
+  stampaTabella(state, 1, {{QStringLiteral("tb_sti_rst_irit"), QStringLiteral("fs_rtir_anno")}});
 }
 BENCHMARK(StampaStipendiRitenute)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // "TABELLA DI LIQUIDAZIONE PARZIALI - DETTAGLIO VOCI RETRIBUTIVE".
 void StampaStipendiVoci(benchmark::State& state) {
-  stampaTabella(state, 3, QStringLiteral("tb_sti_rsp_voci"), QStringLiteral("fs_rpvo_anno"));
+  stampaTabella(state, 3, {{QStringLiteral("tb_sti_rsp_voci"), QStringLiteral("fs_rpvo_anno")}});
 }
 BENCHMARK(StampaStipendiVoci)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// "TABELLA DI LIQUIDAZIONE PERIODI SERVIZIO LIQUIDATI".
+void StampaStipendiPeriodi(benchmark::State& state) {
+  stampaTabella(state, 5, {{QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno")}});
+}
+BENCHMARK(StampaStipendiPeriodi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// "TABELLA DI LIQUIDAZIONE PARZIALI - DETTAGLIO VOCI RETRIBUTIVE" with "Conguaglio CCNL": the salary
+// items with their arrears, computed on the periods.
+void StampaStipendiConguaglio(benchmark::State& state) {
+  stampaTabella(state, 3,
+                {{QStringLiteral("tb_sti_rsp_voci"), QStringLiteral("fs_rpvo_anno")},
+                 {QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno")}},
+                true);
+}
+BENCHMARK(StampaStipendiConguaglio)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

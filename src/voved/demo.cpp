@@ -77,6 +77,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaInventario(c);
     demo::generaDettagliStipendi(c);
     demo::generaPersonaleDocumenti(c);
+    demo::generaPeriodiStipendi(c);
     demo::generaInvii(c);
     demo::generaTimbratureDemo(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +

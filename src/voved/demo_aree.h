@@ -110,6 +110,9 @@ QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
 // stream of their own.
 void generaDettagliStipendi(Contesto& c);
+// The pay summaries' service periods and TFR details, with the absences that cut the pay and the
+// codes of the built-in arrears parameters, from a stream of their own.
+void generaPeriodiStipendi(Contesto& c);
 // One monthly pay summary of `d` (`fs_rst_dip_id` is `d.id`), drawn from `x`.
 void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, int mese, const QString& scuola,
                       const QString& struttura, double lordo);

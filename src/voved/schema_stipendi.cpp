@@ -60,6 +60,7 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_rst_d_ir_s", "numeric(12,2)"},
                 {"fdc_rst_d_ir_x", "numeric(12,2)"},
                 {"fdc_rst_d_ir_m", "numeric(12,2)"},
+                {"fdc_rst_dof_s", "numeric(12,2)"},  // the second deduction field of the first part
                 {"fdc_rst_i_irp_s", "numeric(12,2)"},
                 {"fdc_rst_i_irp_x", "numeric(12,2)"},
                 {"fdc_rst_i_irp_m", "numeric(12,2)"},
@@ -100,6 +101,72 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rtir_anno_rif", "varchar(4)"}},      // year of reference
                {"fs_rtir_dip_id", "fs_rtir_anno", "fs_rtir_mese", "fs_rtir_ist_liq", "fs_rtir_strl_id",
                 "fs_rtir_rit_id"}};
+
+  // The absences that cut the pay, with the share of pay kept during them (100 no cut).
+  t << Tabella{"tb_sti_ass",
+               {{"fs_ass_id", "varchar(4)", true}, {"fs_ass_des", "varchar(60)"}, {"fdc_ass_perc", "numeric(6,2)"}},
+               {"fs_ass_id"}};
+
+  // The service periods paid in a monthly pay summary. The key columns other than the employee
+  // may be Null in older archives.
+  t << Tabella{"tb_sti_rst_per",
+               {{"fs_rtpe_per_id", "integer", true},
+                {"fs_rtpe_dip_id", "varchar(6)", true},
+                {"fs_rtpe_anno", "varchar(4)"},
+                {"fs_rtpe_mese", "varchar(2)"},
+                {"fs_rtpe_ist_liq", "varchar(10)"},  // paying school
+                {"fs_rtpe_strl_id", "varchar(4)"},   // pay structure
+                {"fi_rtpe_gg", "integer"},           // days paid
+                {"fdc_rtpe_ore", "numeric(6,2)"},    // hours of service
+                {"fdc_rtpe_su_ore", "numeric(6,2)"}, // out of the hours of a full post
+                {"fs_rtpe_cat", "varchar(2)"},       // full post, "S"/"N"
+                {"fs_rtpe_ass_id", "varchar(4)"},    // absence (tb_sti_ass)
+                {"fs_rtpe_nota", "varchar(60)"},
+                {"fs_rtpe_liv_id", "varchar(4)"},    // pay level (tb_cnl_cod_liv)
+                {"fs_rtpe_sc_id", "varchar(10)"}},   // school of service
+               // Keyed on the employee first: the print reads one employee's periods at a time.
+               {"fs_rtpe_dip_id", "fs_rtpe_per_id"}};
+
+  // The severance-pay (TFR) details of the monthly pay: the stretches of service behind each pay
+  // summary, with their pay, as the TFR program keeps them. Inserted by the payroll ("R") or by the
+  // user ("U").
+  t << Tabella{"tb_sti_tfr_triv",
+               {{"fi_triv_id", "integer", true},
+                {"fs_triv_cnl_idk", "varchar(6)", true},  // employee
+                {"fs_triv_annok", "varchar(4)"},           // year and month of the pay
+                {"fs_triv_mesek", "varchar(2)"},
+                {"fs_triv_istl_k", "varchar(10)"},         // paying school
+                {"fs_triv_strl", "varchar(4)"},            // pay structure
+                {"fs_triv_row_i", "varchar(1)"},           // "R" payroll, "U" user
+                {"fd_triv_ini", "datetime"},
+                {"fd_triv_end", "datetime"},
+                {"fi_triv_gg", "integer"},                 // days treated
+                {"fi_triv_sgg", "integer"},                // total days
+                {"fdc_triv_ore", "numeric(6,2)"},
+                {"fdc_triv_sore", "numeric(8,2)"},
+                {"fs_triv_ass", "varchar(4)"},             // payroll absence (tb_sti_ass)
+                {"fs_triv_ASS_WA", "varchar(10)"},         // staff absence (tb_per_assen)
+                {"fs_triv_ass_tfr", "varchar(4)"},         // TFR absence (tb_sti_tfr_assm)
+                {"fs_triv_anno", "varchar(4)"},
+                {"fs_triv_mese", "varchar(2)"},
+                {"fs_triv_liv_id", "varchar(4)"},          // pay level (tb_cnl_cod_liv)
+                {"fs_triv_sc_id", "varchar(10)"},          // school of service
+                {"fdc_triv_sti", "numeric(12,2)"},         // salary
+                {"fdc_triv_iis", "numeric(12,2)"},         // special supplement
+                {"fdc_triv_t_sti", "numeric(12,2)"},       // their 13th-month shares
+                {"fdc_triv_t_iis", "numeric(12,2)"},
+                {"fdc_triv_altro", "numeric(12,2)"},
+                {"fs_triv_ser_utl", "varchar(1)"},         // "S": counts for TFR
+                {"fs_triv_inter", "varchar(1)"}},          // interruption
+               {"fs_triv_cnl_idk", "fi_triv_id"}};
+
+  // The TFR program's absences, described by year and month.
+  t << Tabella{"tb_sti_tfr_assm",
+               {{"fs_tass_anno", "varchar(4)", true},
+                {"fs_tass_mese", "varchar(2)", true},
+                {"fs_tass_id_tfr", "varchar(4)", true},
+                {"fs_tass_des", "varchar(60)"}},
+               {"fs_tass_anno", "fs_tass_mese", "fs_tass_id_tfr"}};
 
   // The salary-item catalogue (codes of four digits).
   t << Tabella{"tb_sti_voci_retr",

@@ -319,6 +319,8 @@ class SuiteFixture : public ::testing::Test {
 
   // The first print of the list "Tipo Stampa" of the budget window, picked again from its drop-down
   // list with the keyboard. The list bears the name of the print it shows.
+  QString payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file);
+
   void chooseTheFirstBudgetPrint() {
     const QString first = QStringLiteral("001 - ELENCO IMPEGNI");
     d().click(kBudget, {QStringLiteral("combo box")}, first);
@@ -555,6 +557,86 @@ TEST_P(SuiteOnScreen, ThePayrollRegisterOnThePdfPrinterWritesItsHeading) {
   EXPECT_TRUE(content.contains(QStringLiteral("Registro dei compensi liquidati"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("Foglio n. 0001"))) << content.toStdString();
   d().waitForWindow(kPayroll);
+}
+
+// A built-in print of the payroll window as the register of the whole year on the PDF printer:
+// picked in the list of prints (the first is at position 1), the text of the file written.
+QString SuiteFixture::payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file) {
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
+                  kPayroll);
+  QString first;
+  d().waitUntil(QStringLiteral("the list of prints"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(kPayroll), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QLatin1String("001 - "))) {
+        first = now.nodes()[std::size_t(box)].name;
+        return true;
+      }
+    return false;
+  });
+  d().click(kPayroll, {QStringLiteral("combo box")}, first);
+  d().key(QStringLiteral("Home"));
+  for (int i = 1; i < position; ++i) d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("\"%1\" chosen").arg(print), [&](const Tree& now) {
+    return now.messageBox() < 0 && now.find(now.window(kPayroll), {QStringLiteral("combo box")}, print) >= 0;
+  });
+  // The whole year, so the run does not depend on today's month.
+  choose(kPayroll, QStringLiteral("Tabella di liquidazione"));
+  choose(kPayroll, QStringLiteral("Registro Stipendi"));
+  choose(kPayroll, QStringLiteral("Stampa"));
+  d().click(kPayroll, kButton, QStringLiteral("OK"));
+  // A register wider than the portrait sheet asks for the landscape one first.
+  const Tree next =
+      d().waitUntil(QStringLiteral("the question on the width or the save dialog"), [](const Tree& now) {
+        if (now.messageBox() >= 0) return true;
+        for (const Node& n : now.nodes())
+          if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+              n.name != kPrinterChoice)
+            return true;
+        return false;
+      });
+  if (next.messageBox() >= 0) {
+    const QString question = QStringLiteral("Attenzione!");
+    EXPECT_TRUE(next.labels(next.messageBox()).contains(QStringLiteral("superiore a 132 caratteri")))
+        << next.labels(next.messageBox()).toStdString();
+    d().click(question, kButton, QStringLiteral("Sì"));
+    d().waitForWindowGone(question);
+  }
+  const QString content = saveThePdf(QDir(d().home()).filePath(file));
+  d().waitForWindow(kPayroll);
+  return content;
+}
+
+// The register of the service periods paid (the built-in 012): under each pay summary, its
+// periods with their days, hours and absences.
+TEST_P(SuiteOnScreen, ThePayrollPeriodsRegisterOnThePdfPrinterWritesThePeriods) {
+  startAndSetPassword();
+  const QString content = payrollRegisterOnThePdfPrinter(
+      12, QStringLiteral("012 - REGISTRO STIPENDI PERIODI SERVIZIO LIQUIDATI"), QStringLiteral("registro-periodi.pdf"));
+  EXPECT_TRUE(content.contains(QStringLiteral("Registro dei compensi liquidati"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Assenza/Presenza"))) << content.toStdString();
+  // A full period of the demo, and a period cut by an absence at half pay.
+  EXPECT_TRUE(content.contains(QStringLiteral("18/18"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("MALATTIA RIDOTTA"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Tipo Stampa: REGISTRO STIPENDI PERIODI SERVIZIO LIQUIDATI")))
+      << content.toStdString();
+}
+
+// The built-in 015 as a register: under each pay summary its TFR rows, those of the payroll and
+// those a user put in, with their dates.
+TEST_P(SuiteOnScreen, ThePayrollTfrRegisterOnThePdfPrinterWritesTheTfrRows) {
+  startAndSetPassword();
+  const QString content = payrollRegisterOnThePdfPrinter(
+      15, QStringLiteral("015 - PROSPETTO RITENUTE E DETTAGLI TFR PER CONTROLLO CUD"),
+      QStringLiteral("registro-tfr.pdf"));
+  EXPECT_TRUE(content.contains(QStringLiteral("DT Inizio"))) << content.toStdString();
+  // A row of each kind, its start and end dates as "dd/mm/yyyy".
+  for (const QString& kind : {QStringLiteral("Retribuzio"), QStringLiteral("Utente")}) {
+    const QRegularExpression row(kind + QStringLiteral(R"(\s*\|\s*\d\d/\d\d/\d{4}\s*\|\s*\d\d/\d\d/\d{4}\s*\|)"));
+    EXPECT_TRUE(content.contains(row)) << kind.toStdString() << "\n" << content.toStdString();
+  }
+  EXPECT_TRUE(content.contains(QStringLiteral("PROSPETTO RITENUTE E DETTAGLI TFR PER CONTROLLO CUD")))
+      << content.toStdString();
 }
 
 // The budget window of the expense side: its first built-in lists the demo's commitments of the

@@ -70,7 +70,38 @@ const Caso presenti[] = {
      "fs_rsp_istl_id, fs_rsp_strl_id HAVING COUNT(*) > 1"},
     {"catalogo delle voci", "SELECT * FROM tb_sti_voci_retr"},
     {"catalogo delle liquidazioni", "SELECT * FROM tb_sti_liq"},
+    {"periodo part time", "SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_cat = 'N' AND fdc_rtpe_ore < fdc_rtpe_su_ore"},
+    {"ore eccedenti", "SELECT * FROM tb_sti_rst_per WHERE fdc_rtpe_ore > fdc_rtpe_su_ore"},
+    {"assenza pagata al 50%",
+     "SELECT * FROM tb_sti_rst_per p JOIN tb_sti_ass a ON a.fs_ass_id = p.fs_rtpe_ass_id WHERE a.fdc_ass_perc = 50"},
+    {"assenza 9999 con la sua riga",
+     "SELECT * FROM tb_sti_rst_per p JOIN tb_sti_ass a ON a.fs_ass_id = p.fs_rtpe_ass_id WHERE p.fs_rtpe_ass_id = "
+     "'9999'"},
+    {"dettagli TFR delle retribuzioni", "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_row_i = 'R'"},
+    {"dettagli TFR dell'utente", "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_row_i = 'U'"},
+    {"servizio TFR non utile", "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_ser_utl = 'N'"},
+    {"servizio TFR fuori dall'istituto",
+     "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_sc_id NOT IN (SELECT fs_rst_istl_id FROM tb_sti_rst_mas)"},
+    {"assenze del personale e del TFR descritte",
+     "SELECT * FROM tb_sti_tfr_triv t JOIN tb_per_assen a ON a.fs_assen_cod = t.fs_triv_ASS_WA JOIN "
+     "tb_sti_tfr_assm m ON m.fs_tass_id_tfr = t.fs_triv_ass_tfr AND m.fs_tass_anno = t.fs_triv_anno AND "
+     "m.fs_tass_mese = '01'"},
 };
+
+// Every pay summary has its service periods; every salary item and qualification of the built-in
+// arrears parameters is in its catalogue.
+TEST_F(DatiStipendi, PeriodiECodiciDegliArretrati) {
+  EXPECT_EQ(righe("SELECT * FROM tb_sti_rst_mas r WHERE NOT EXISTS (SELECT 1 FROM tb_sti_rst_per p WHERE "
+                  "p.fs_rtpe_dip_id = r.fs_rst_dip_id AND p.fs_rtpe_anno = r.fs_rst_anno AND p.fs_rtpe_mese = "
+                  "r.fs_rst_mese AND p.fs_rtpe_ist_liq = r.fs_rst_istl_id AND p.fs_rtpe_strl_id = r.fs_rst_strl_id)"),
+            0);
+  EXPECT_EQ(righe("SELECT * FROM tb_sti_voci_retr WHERE fs_vret_id IN ('0001', '0035', '0015', '0005', '0037', "
+                  "'0006', '0038')"),
+            7);
+  EXPECT_EQ(righe("SELECT * FROM tb_cnl_cod_liv WHERE fs_liv_id IN ('K1', 'KC', 'K2', 'KD', 'KB', 'K4', 'K5', "
+                  "'K6', 'K7')"),
+            9);
+}
 
 TEST_F(DatiStipendi, OgniCasoDellaStampaHaQualcosaDaMostrare) {
   for (const Caso& caso : presenti) EXPECT_GT(righe(caso.sql), 0) << caso.cosa;

@@ -231,6 +231,7 @@ void QVSTSTST::Par_St_Std() {
   Frame4.setEnabled(libero);
   Intesta_Stampa.setEnabled(libero);
   Conguaglio.setEnabled(libero);
+  Par_Cnl.setEnabled(libero && bool(estensioni_.ParCnl03));
   Altri_Dati1.setEnabled(libero && bool(estensioni_.Ritenute));
   Altri_Dati2.setEnabled(libero && bool(estensioni_.VociRetr));
   Altri_Dati3.setEnabled(libero && bool(estensioni_.Periodi));

@@ -361,6 +361,8 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
       }
+      // The corrected values shown on the line of an updated summary were written already.
+      if (Aggiorna == 1) Gen.cancelUpdate();
       host().doEvents();
     }
     Gen.close();

@@ -17,6 +17,8 @@ struct Estensioni_QVSTSTST {
   std::function<void(QVSTSTST&)> Periodi;
   std::function<void(QVSTSTST&)> DetTfr;
   std::function<void(QVSTSTST&)> ParStSt;
+  // The contract-arrears parameters.
+  std::function<void(QVSTSTST&)> ParCnl03;
 
   // The builders of the withholding and detail sections of one pay summary: each appends its cells
   // to the line (the detail sections print the summary's rows themselves, the first beginning with

@@ -97,6 +97,7 @@ QVSTSTST::QVSTSTST(platform::Ambiente& ambiente, Estensioni_QVSTSTST estensioni)
   Altri_Dati3.setEnabled(bool(estensioni_.Periodi));
   Altri_Dati4.setEnabled(bool(estensioni_.DetTfr));
   Altre_Sel4.setEnabled(bool(estensioni_.ParStSt));
+  Par_Cnl.setEnabled(bool(estensioni_.ParCnl03));
 
   collegaEventi();
   collegaCampi();
@@ -130,6 +131,9 @@ void QVSTSTST::collegaEventi() {
   St_Std.onClick = [this] { Par_St_Std(); };
   St_Std.onLostFocus = [this] { Par_St_Std(); };
   for (const int i : Stampa1.indexes()) Stampa1(i).onClick = [this, i] { cliccaGenerale(i); };
+  Par_Cnl.onClick = [this] {
+    if (estensioni_.ParCnl03) estensioni_.ParCnl03(*this);
+  };
   Altri_Dati1.onClick = [this] { apriSezione(1); };
   Altri_Dati2.onClick = [this] { apriSezione(2); };
   Altri_Dati3.onClick = [this] { apriSezione(3); };

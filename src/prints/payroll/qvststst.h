@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -160,6 +161,13 @@ class QVSTSTST : public platform::Form {
        .caption = QStringLiteral("Stampa Solo i Totali"),
        .hint = QStringLiteral("Se attivo stampa solo i totali finali della tabella o del registro"),
        .grid = {.row = 2, .column = 0}});
+
+  platform::Button& Par_Cnl =
+      add<platform::Button>({.name = QStringLiteral("Par_Cnl"),
+                             .frame = &Frm_Altre_Sel,
+                             .caption = QStringLiteral("Parametri CCNL"),
+                             .hint = QStringLiteral("Parametri per il calcolo degli arretrati C.C.N.L. 2005"),
+                             .grid = {.row = 2, .column = 1}});
 
   platform::Frame& Frm_Direzione = add<platform::Frame>({.name = QStringLiteral("Frm_Direzione"),
                                                          .caption = QStringLiteral("Direzione Stampa"),
@@ -350,6 +358,11 @@ class QVSTSTST : public platform::Form {
     std::vector<bool> letti;
   };
   std::array<Dettagli_Dipendente, 2> Dettagli_Corsa;
+
+  // The months already counted by the cumulative arrears (13th month, holidays, 13th month on
+  // extra hours: characters "0"/"1" for January to December) of each employee, paying school and
+  // structure in the pass.
+  std::map<QString, std::array<QString, 3>> Mesi_Liquidati;
 
   // The withholdings by their number, and the codes that could not be numbered.
   Elenco_Ritenute Lista_Ritenute{};

@@ -5,12 +5,19 @@
 // error message.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <exception>
+#include <map>
+#include <vector>
 
 namespace platform {
 class Ambiente;
+namespace db {
+class Recordset;
+}
 }
 
 namespace prints::payroll {
@@ -66,5 +73,73 @@ bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo)
 // procedure's message when the code is not in its catalogue.
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice);
 QString Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& codice);
+
+
+// ---- Service periods (section 4) ---------------------------------------------------------------
+
+// The description (Tp 0) or the percentage of pay kept (any other Tp) of an absence, and the
+// description of a pay level, kept for the run; `Descr` stays as it came, with the procedure's
+// message, when the code is not in its catalogue.
+void Leggi_Id_Assenza(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr);
+void Leggi_Id_Livello(platform::Ambiente& ambiente, const QString& id, QString& Descr);
+// The key columns of a period row; a Null value is a null QVariant and never leaves the row out.
+struct Chiave_Periodo {
+  QVariant anno, mese, scuola, struttura;
+};
+Chiave_Periodo Chiave_Della_Riga_Periodo(const platform::db::Recordset& rs);
+// Whether a period row belongs to another pay summary: another year or month, paying school or
+// structure.
+bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riepilogo);
+// The periods of the current pay summary, printed by the section itself, their days added to the
+// days total; an empty line back when none was printed (the summary then takes its count back).
+void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga);
+
+// ---- Severance-pay details (section 5) --------------------------------------------------------------
+
+// The descriptions of a staff absence and of a TFR absence of a year and month, kept for the run;
+// `testo` stays as it came, with the procedure's message, when the code is not there.
+void Leggi_Id_Assenza_Personale(platform::Ambiente& ambiente, const QString& codice, QString& testo);
+void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& id, const QString& anno, const QString& mese,
+                          QString& testo);
+// What the filter reads of a TFR detail row; a Null value is a null QVariant.
+struct Riga_Tfr {
+  QVariant anno, mese, scuola, struttura, inserita, utile, sede;
+};
+Riga_Tfr Riga_Tfr_Da(const platform::db::Recordset& rs);
+// Whether a TFR row is left out under the pay summary: another year or month; inserted by the
+// payroll ("R") for another paying school or structure; with "Solo Servizi Utili" not useful
+// service; with "Solo Serv. su Scuole Dipendenti" a school of service that is not among `scuole`
+// (the last ten characters of each). A Null value is no difference.
+bool Tfr_Escluso(const Riga_Tfr& riga, const Chiave_Riepilogo& riepilogo, bool soloUtili, bool soloScuole,
+                 const QStringList& scuole);
+// The TFR rows of the current pay summary, printed by the section itself, their days and amounts
+// added to the totals; an empty line back when none was printed.
+void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga);
+// The totals cells of the section: days and amounts under their columns, blanks elsewhere.
+void Totali_da_TFR(QVSTSTST& f, QString& Riga);
+
+// ---- Contract arrears of the salary-item rows ------------------------------------------------------
+
+// One paid service period as the arrears read it.
+struct Periodo_Servizio {
+  double giorni = 0.0;
+  double ore = 0.0;
+  double riferimento = 0.0;  // the hours of a full post
+  QString cattedra;          // "N": not on a full post
+  QString assenza;           // four characters, "0000" when none
+};
+// The periods of the current pay summary (TpLet 0: its month) or of its year up to its month not
+// yet counted for the cumulative kind TpLet (1 to 3), which are then marked as counted for the
+// summary's employee, school and structure.
+std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet);
+// The arrears of the current salary-item row (`voci`) of the pay summary `Gen`.
+void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot_Rid);
+// Empties the month marks of the arrears at the start of a pass.
+void Azzera_Totali_Dettagli(QVSTSTST& f);
+
+// ---- 2007 correction ------------------------------------------------------------------------------
+
+// Rewrites the five tax fields of the current pay summary, all or none.
+void Aggiorna_Detrazioni_2007(QVSTSTST& f);
 
 }  // namespace prints::payroll

@@ -334,6 +334,28 @@ TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
   }
 }
 
+TEST_F(WindowFitTest, TheArrearsParametersDialogOpensWholeOnTheScreen) {
+  showMainWindow();
+  prints::payroll::QVSTSTST& payroll = open<prints::payroll::QVSTSTST>();
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    auto* scroll = modal->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+    ASSERT_NE(view, nullptr);
+    guiwin::settle();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+    expectNothingClipped(*view, scroll->viewport());
+    screenshot(modal, QStringLiteral("payroll_arrears_dialog"));
+    modal->close();  // its close box
+  });
+  guiwin::click(host.viewOf(payroll)->widgetOf(payroll.Par_Cnl));
+  EXPECT_TRUE(looked);
+}
+
 TEST_F(WindowFitTest, AWindowLargerThanTheAreaKeepsItsTopLeftInViewAndScrollsInside) {
   window.showNormal();
   window.resize(900, 560);

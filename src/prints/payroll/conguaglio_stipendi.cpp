@@ -1,0 +1,240 @@
+// The arrears of the 2005 national contract on the salary-item rows of the payroll print: the
+// monthly increments of the pay qualification applied to the days and hours of the paid service
+// periods behind the row, cut by the absences that cut the pay.
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/text/value.h"
+#include "prints/payroll/qvststst.h"
+#include "prints/payroll/sezioni_stipendi.h"
+#include "shell/messaggi.h"
+
+namespace prints::payroll {
+
+namespace {
+
+const QString kCalcola = QStringLiteral("Calcola_Conguaglio");
+const QString kLeggi = QStringLiteral("Leggi_Periodi_Servizio");
+
+// A month "01" to "12" (or any whole number) as a number; 13 when it is not one.
+int numeroMese(const QString& testo, bool& ok) {
+  return testo.trimmed().toInt(&ok);
+}
+
+// A number written with "," as the decimal mark; 13 when it is not one.
+double numero(const QString& testo) {
+  QString t = testo.trimmed();
+  t.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double v = t.toDouble(&ok);
+  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  return v;
+}
+
+double numeroColonna(const platform::db::Recordset& rs, const char* colonna) {
+  const QVariant v = rs.value(QString::fromLatin1(colonna));
+  if (v.isNull()) return 0.0;
+  bool ok = false;
+  const double d = v.toDouble(&ok);
+  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  return d;
+}
+
+// The number of slots of an entry: its length divided by 4, halves to the even number.
+int quantiPosti(const QString& voce) {
+  const int n = int(voce.size());
+  const int q = n / 4;
+  const int resto = n % 4;
+  if (resto > 2 || (resto == 2 && q % 2 == 1)) return q + 1;
+  return q;
+}
+
+// The marks of the summary's employee, school and structure.
+std::array<QString, 3>& segni(QVSTSTST& f) {
+  const QString chiave = f.Gen.text(QStringLiteral("fs_rst_dip_id")) + QLatin1Char('\x1f') +
+                         f.Gen.text(QStringLiteral("fs_rst_istl_id")) + QLatin1Char('\x1f') +
+                         f.Gen.text(QStringLiteral("fs_rst_strl_id"));
+  auto [it, nuovo] = f.Mesi_Liquidati.try_emplace(chiave);
+  if (nuovo) it->second.fill(QString(12, QLatin1Char('0')));
+  return it->second;
+}
+
+}  // namespace
+
+void Azzera_Totali_Dettagli(QVSTSTST& f) {
+  f.Mesi_Liquidati.clear();
+}
+
+std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
+  platform::Ambiente& ambiente = f.ambiente();
+  std::vector<Periodo_Servizio> periodi;
+  int meseRiepilogo = 0;
+  try {
+    bool ok = false;
+    meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
+    if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+    std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f) : nullptr;
+    platform::db::Recordset Serv = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND fs_rtpe_anno = ? AND "
+                       "fs_rtpe_ist_liq = ? AND fs_rtpe_strl_id = ? ORDER BY fs_rtpe_per_id"),
+        {f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
+         f.Gen.value(QStringLiteral("fs_rst_istl_id")), f.Gen.value(QStringLiteral("fs_rst_strl_id"))});
+    for (; !Serv.eof(); Serv.moveNext()) {
+      try {
+        bool okMese = false;
+        const int mese = numeroMese(Serv.text(QStringLiteral("fs_rtpe_mese")), okMese);
+        if (!okMese) continue;
+        if (TpLet == 0) {
+          if (mese != meseRiepilogo) continue;
+        } else {
+          if (mese > meseRiepilogo || mese < 1 || mese > 12) continue;
+          if (mesi != nullptr && (*mesi)[std::size_t(TpLet - 1)].at(mese - 1) != QLatin1Char('0')) continue;
+        }
+        Periodo_Servizio p;
+        p.giorni = numeroColonna(Serv, "fi_rtpe_gg");
+        p.ore = numeroColonna(Serv, "fdc_rtpe_ore");
+        p.riferimento = numeroColonna(Serv, "fdc_rtpe_su_ore");
+        const QString cattedra = Serv.text(QStringLiteral("fs_rtpe_cat"));
+        p.cattedra = cattedra.isEmpty() ? QStringLiteral(" ") : cattedra.right(1);
+        p.assenza = (QStringLiteral("0000") + Serv.text(QStringLiteral("fs_rtpe_ass_id")).trimmed()).right(4);
+        periodi.push_back(p);
+      } catch (const platform::Errore& e) {
+        shell::Mostra_Errore_Sub(ambiente, kLeggi, e);
+      }
+    }
+    Serv.close();
+    if (mesi != nullptr)
+      for (int m = 1; m <= std::min(meseRiepilogo, 12); ++m)
+        (*mesi)[std::size_t(TpLet - 1)][m - 1] = QLatin1Char('1');
+  } catch (const platform::Errore& e) {
+    // A read that fails gives no periods.
+    shell::Mostra_Errore_Sub(ambiente, kLeggi, e);
+    periodi.clear();
+  }
+  return periodi;
+}
+
+void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot_Rid) {
+  platform::Ambiente& ambiente = f.ambiente();
+  const auto& P = f.Arrays.Parametri_Form;
+  try {
+    // The increments from 01-01-04 alone up to January 2005, both tables after it.
+    bool dopo = false;
+    try {
+      bool okAnno = false;
+      bool okMese = false;
+      const int anno = f.Gen.text(QStringLiteral("fs_rst_anno")).trimmed().toInt(&okAnno);
+      const int mese = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), okMese);
+      if (!okAnno || !okMese) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+      dopo = anno * 100 + mese > 200501;
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+    }
+
+    const QString voce = f.voci.text(QStringLiteral("fs_rpvo_voce_id"));
+    int posto = -1;
+    for (int k = 0; k < quantiPosti(P[2]); ++k)
+      if (P[2].mid(k * 4, 4) == voce) {
+        posto = k;
+        break;
+      }
+    if (posto < 0) return;
+
+    const QString qualifica = f.Gen.text(QStringLiteral("fs_rst_qual_id"));
+    QString qualifiche = P[3] + QString(36, QLatin1Char(' '));
+    qualifiche.truncate(36);
+    int q = -1;
+    for (int j = 0; j < quantiPosti(qualifiche); ++j)
+      if (qualifiche.mid(j * 4, 4).trimmed() == qualifica) {
+        q = j;
+        break;
+      }
+    if (q < 0) return;
+
+    double I = 0.0;
+    try {
+      I = numero(P[4].mid(q * 6, 6));
+      if (dopo) I += numero(P[5].mid(q * 6, 6));
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+    }
+
+    if (posto > 6) return;
+    if (posto == 5) {
+      // Substitute hours: the row's own hours.
+      const double ore = numeroColonna(f.voci, "fdc_rpvo_gg_ore");
+      if (ore == 0.0) return;
+      Tot_Gg = 0.0f;
+      Tot_Arr = 0.0;
+      Tot_Rid = 0.0;
+      Tot_Arr += I / 65.0 * ore;
+      return;
+    }
+
+    static constexpr int kLettura[] = {0, 1, 2, 0, 3, -1, 0};
+    const std::vector<Periodo_Servizio> periodi = Leggi_Periodi_Servizio(f, kLettura[posto]);
+    if (periodi.empty()) return;
+    Tot_Gg = 0.0f;
+    Tot_Arr = 0.0;
+    Tot_Rid = 0.0;
+    const QString maternita = QStringLiteral("9999");
+    for (const Periodo_Servizio& p : periodi) {
+      if (posto == 6 ? p.assenza != maternita : p.assenza == maternita) continue;
+      double perc = 100.0;
+      if (posto != 2 && p.assenza != QLatin1String("0000")) {
+        QString testo;
+        Leggi_Id_Assenza(ambiente, p.assenza, 1, testo);
+        // An absence not in the catalogue cuts nothing (its message has been shown).
+        if (!testo.isEmpty()) {
+          try {
+            perc = numero(testo);
+          } catch (const platform::Errore& e) {
+            shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+          }
+        }
+      }
+      const double d = p.giorni, h = p.ore, r = p.riferimento;
+      const bool ridotta = p.cattedra == QLatin1String("N");
+      double A = 0.0;
+      float giorni = float(d);
+      switch (posto) {
+        case 0:
+        case 6:
+          A = d * I / 30.0;
+          if (ridotta && h < r && r != 0.0) A = h * A / r;
+          break;
+        case 1:
+          A = d * I / 360.0;
+          if (ridotta && h < r && r != 0.0) A = h * A / r;
+          break;
+        case 2: {
+          const float ferie = float(d * 2.5 / 30.0);
+          A = I / 30.0 * double(ferie);
+          if (ridotta && h != r && r != 0.0) A = h * A / r;
+          giorni = ferie;
+          break;
+        }
+        case 3:
+          if (h > r && r != 0.0) A = I / r * (d / 30.0) * (h - r);
+          break;
+        case 4:
+          A = d * I / 360.0;
+          if (h > r && r != 0.0) A = I / r * (d / 360.0) * (h - r);
+          break;
+        default: break;
+      }
+      double C = 0.0;
+      if (perc != 100.0) {
+        C = (100.0 - perc) * A / 100.0;
+        A -= C;
+      }
+      Tot_Arr += A;
+      Tot_Rid += C;
+      Tot_Gg += giorni;
+    }
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+  }
+}
+
+}  // namespace prints::payroll

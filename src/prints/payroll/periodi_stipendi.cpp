@@ -1,0 +1,160 @@
+// The service-period section of the payroll print: the paid service periods of each pay summary,
+// the first on the summary's line, the others on lines of their own under it, with their days
+// summed for the totals block; and the absence and level lookups that it shares with the arrears.
+
+#include "output/formatta.h"
+#include "output/memo_letture.h"
+#include "output/scelta_campi.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/text/value.h"
+#include "prints/payroll/letture_stipendi.h"
+#include "prints/payroll/qvststst.h"
+#include "prints/payroll/sezioni_stipendi.h"
+#include "shell/messaggi.h"
+
+namespace prints::payroll {
+
+namespace {
+
+bool diverso(const QVariant& riga, const QString& riepilogo) {
+  return !riga.isNull() && platform::text::valueToText(riga) != riepilogo;
+}
+
+// The description or percentage of a catalogue code through the run's memory; `testo` stays as
+// it came, with the procedure's message, when the code is not there.
+void leggiCodice(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
+                 const QString& colonna, const QString& codice, const QString& nomeSub, QString& testo) {
+  try {
+    const output::Lettura_Codice lettura =
+        output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {codice}, {colonna});
+    testo = lettura.testo(0);
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
+  }
+}
+
+}  // namespace
+
+void Leggi_Id_Assenza(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr) {
+  leggiCodice(ambiente, QStringLiteral("tb_sti_ass"), QStringLiteral("fs_ass_id"),
+              Tp == 0 ? QStringLiteral("fs_ass_des") : QStringLiteral("fdc_ass_perc"), id,
+              QStringLiteral("Leggi_Id_Assenza"), Descr);
+}
+
+void Leggi_Id_Livello(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
+  leggiCodice(ambiente, QStringLiteral("tb_cnl_cod_liv"), QStringLiteral("fs_liv_id"),
+              QStringLiteral("fs_liv_desc"), id, QStringLiteral("Leggi_Id_Livello"), Descr);
+}
+
+bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riepilogo) {
+  if (diverso(periodo.anno, riepilogo.anno) || diverso(periodo.mese, riepilogo.mese)) return true;
+  if (diverso(periodo.scuola, riepilogo.scuola)) return true;
+  if (diverso(periodo.struttura, riepilogo.struttura)) return true;
+  return false;
+}
+
+Chiave_Periodo Chiave_Della_Riga_Periodo(const platform::db::Recordset& rs) {
+  return {rs.value(QStringLiteral("fs_rtpe_anno")), rs.value(QStringLiteral("fs_rtpe_mese")),
+          rs.value(QStringLiteral("fs_rtpe_ist_liq")), rs.value(QStringLiteral("fs_rtpe_strl_id"))};
+}
+
+void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
+  platform::Ambiente& ambiente = f.ambiente();
+  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_4;
+  const auto larghezza = [&l](int codice) {
+    return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
+  };
+  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Periodi]);
+  const qsizetype L = Riga.size();
+  int i = 0;
+
+  platform::db::Recordset Serv;
+  Chiave_Riepilogo riepilogo;
+  try {
+    riepilogo = {f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
+                 f.Gen.text(QStringLiteral("fs_rst_istl_id")), f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+    // Only the rows that can pass the filter: those of the summary's year, month, school and
+    // structure, and those that leave one of them Null.
+    Serv = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND (fs_rtpe_anno = ? OR "
+                       "fs_rtpe_anno IS NULL) AND (fs_rtpe_mese = ? OR fs_rtpe_mese IS NULL) AND "
+                       "(fs_rtpe_ist_liq = ? OR fs_rtpe_ist_liq IS NULL) AND (fs_rtpe_strl_id = ? OR "
+                       "fs_rtpe_strl_id IS NULL) ORDER BY fs_rtpe_per_id"),
+        {f.Gen.value(QStringLiteral("fs_rst_dip_id")), riepilogo.anno, riepilogo.mese, riepilogo.scuola,
+         riepilogo.struttura});
+  } catch (const platform::Errore& e) {
+    // Rows that cannot be read count as none.
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Tutti_Periodi_Servizio"), e);
+    if (Serv.isOpen()) Serv.close();
+  }
+
+  if (Serv.isOpen()) {
+    for (; !Serv.eof(); Serv.moveNext()) {
+      bool escluso = true;
+      try {
+        escluso = Periodo_Escluso(Chiave_Della_Riga_Periodo(Serv), riepilogo);
+      } catch (const platform::Errore& e) {
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("filtra_Serv_Retrib"), e);
+      }
+      if (escluso) continue;
+
+      ++i;
+      if (i > 1) Riga = f.Intestazione[8].left(L);
+      for (const int codice : codici) {
+        QString valore;
+        int tipo = 0;
+        try {
+          switch (codice) {
+            case 0: {
+              tipo = 1;
+              const QVariant giorni = Serv.value(QStringLiteral("fi_rtpe_gg"));
+              valore = platform::text::valueToText(giorni);
+              if (giorni.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+              bool ok = false;
+              const double numero = giorni.toDouble(&ok);
+              if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+              f.Totali_Generale[0] += numero;
+              break;
+            }
+            case 1:
+              valore = Serv.text(QStringLiteral("fdc_rtpe_ore")) + QStringLiteral("/") +
+                       Serv.text(QStringLiteral("fdc_rtpe_su_ore"));
+              break;
+            case 2: Leggi_Si_No(Serv.text(QStringLiteral("fs_rtpe_cat")), valore); break;
+            case 3: {
+              const QVariant assenza = Serv.value(QStringLiteral("fs_rtpe_ass_id"));
+              if (!assenza.isNull()) Leggi_Id_Assenza(ambiente, platform::text::valueToText(assenza), 0, valore);
+              break;
+            }
+            case 4: valore = Serv.text(QStringLiteral("fs_rtpe_nota")); break;
+            case 5: {
+              const QVariant livello = Serv.value(QStringLiteral("fs_rtpe_liv_id"));
+              if (!livello.isNull()) Leggi_Id_Livello(ambiente, platform::text::valueToText(livello), valore);
+              break;
+            }
+            case 6: valore = Serv.text(QStringLiteral("fs_rtpe_sc_id")); break;
+            default: break;
+          }
+        } catch (const std::exception& e) {
+          valore.clear();
+          Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Periodi"), e, true);
+        }
+        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+      }
+      try {
+        f.Stampa_Ordina(i, Riga);
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("RigaDiStampa_da_Periodi"), e);
+      }
+    }
+    Serv.close();
+  }
+  if (i == 0) {
+    // Nothing of the summary printed: the next summary takes its number, and no rule follows.
+    --f.PrRiga;
+    Riga.clear();
+  }
+}
+
+}  // namespace prints::payroll
