@@ -24,7 +24,7 @@ const QString Codice_Completo = QStringLiteral("009999");
 
 void generaInvii(Contesto& c) {
   if (!c.opzioni.denunceMensili) return;
-  Casuale x = c.flusso(403);
+  Casuale x = c.flusso(405);
   const int anno = c.opzioni.annoScolastico;
 
   // The pay structures that the DMA treats apart: the past periods' declarations (V1).

@@ -11,20 +11,6 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
                 {"fs_pist_inpdap", "varchar(10)"}},    // INPDAP code
                {"fs_pist_user_id"}};
 
-  // The service periods of a monthly pay summary; absence "9999" marks a supply period.
-  t << Tabella{"tb_sti_rst_per",
-               {{"fs_rtpe_dip_id", "varchar(6)", true},
-                {"fs_rtpe_anno", "varchar(4)", true},
-                {"fs_rtpe_mese", "varchar(2)", true},
-                {"fs_rtpe_strl_id", "varchar(4)", true},
-                {"fs_rtpe_per_id", "varchar(4)", true},
-                {"fs_rtpe_ass_id", "varchar(4)"},
-                {"fi_rtpe_gg", "integer"},            // days of the period in the month
-                {"fdc_rtpe_ore", "numeric(6,2)"},     // hours served
-                {"fdc_rtpe_su_ore", "numeric(6,2)"},  // hours of the full post
-                {"fs_rtpe_liv_id", "varchar(4)"}},    // pay level
-               {"fs_rtpe_dip_id", "fs_rtpe_anno", "fs_rtpe_mese", "fs_rtpe_strl_id", "fs_rtpe_per_id"}};
-
   // Payroll notes: single amounts of a monthly pay summary, each of a note type.
   t << Tabella{"tb_sti_rsp_note",
                {{"fi_rpno_id", "integer", true},
