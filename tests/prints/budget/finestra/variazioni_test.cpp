@@ -402,4 +402,71 @@ TEST_F(StampaVariazioni, LeCaselleDelLivello) {
   }
 }
 
+// The totals line: the title under header column 01, the amount under row column 01, each at its
+// width; the account of the key with its description; the layout of the pass's own side.
+TEST_F(StampaVariazioni, LeRigheDeiTotali) {
+  preparaVariazioni();
+  struct Caso {
+    const char* nome;
+    const char* modo;
+    const char* testate;
+    const char* entrate;
+    const char* uscite;
+    int inc;
+    const char* conto;
+    const char* lato;
+    QString attesa;
+  };
+  const std::vector<Caso> casi = {
+      {"generale", "E", "0001", "0001", "", 0, "", "E",
+       celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">60,00", 10}})},
+      {"senza colonna 01 delle testate", "E", "0006", "0100", "", 0, "", "E",
+       celle({{"", 6}, {"", 2}, {">60,00", 10}, {"", 7}})},
+      {"senza colonna 01 delle righe", "E", "0001", "0002", "", 0, "", "E",
+       celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {"", 30}})},
+      {"conto della voce", "E", "01", "01", "", 4, "0102000", "E",
+       celle({{"TOTALE CONTO 0102-Vincolato", 60}, {">7,00", 10}})},
+      {"conto della sottovoce", "E", "01", "01", "", 4, "0102003", "E",
+       celle({{"TOTALE CONTO 0102003-Vincolato-Sotto tre", 60}, {">7,00", 10}})},
+      {"conto dell'aggregato", "E", "01", "01", "", 4, "0300000", "E",
+       celle({{"TOTALE CONTO 0300-Altri finanziamenti", 60}, {">7,00", 10}})},
+      {"conto sconosciuto", "E", "01", "01", "", 4, "0900000", "E", celle({{"TOTALE CONTO 0900-", 60}, {">7,00", 10}})},
+      // Mode "U": the expense pass lays out the expense rows, the income pass the income rows.
+      {"spese dei progetti", "U", "01", "03", "0100", 0, "", "U",
+       celle({{"TOTALE GENERALE", 60}, {">60,00", 10}, {"", 7}})},
+      {"entrate dei progetti", "U", "01", "03", "0100", 0, "", "E", celle({{"TOTALE GENERALE", 60}, {"", 4}})},
+      {"conto di spesa", "U", "01", "", "01", 4, "0201004", "U",
+       celle({{"TOTALE CONTO 0201004-Beni di consumo-Carta", 60}, {">7,00", 10}})},
+  };
+  for (const Caso& c : casi) {
+    QVBISTMA& f = apriVariazioni(QString::fromLatin1(c.modo), QString::fromLatin1(c.testate),
+                                 QString::fromLatin1(c.entrate), QString::fromLatin1(c.uscite));
+    for (int i = 0; i < f.Scuola_Sel.listCount(); ++i)
+      if (f.Scuola_Sel.list(i).startsWith(QStringLiteral("0001"))) f.Scuola_Sel.setListIndex(i);
+    f.PreparaIntestazione_Variazioni(QString::fromLatin1(c.lato));
+    f.Totali.fill(0);
+    f.Totali[0] = 60;
+    f.Totali[4] = 7;
+    QString riga;
+    f.Totali_Da_Variazioni(riga, c.inc, QString::fromLatin1(c.conto), QString::fromLatin1(c.lato));
+    EXPECT_EQ(riga, c.attesa) << c.nome;
+    EXPECT_TRUE(host().messages().empty()) << c.nome;
+    host().closeForm(f);
+  }
+}
+
+// Cancel at the first question: nothing printed, and the window says that nothing was found.
+TEST_F(StampaVariazioni, AnnullataAllaPrimaDomandaNonStampaNulla) {
+  preparaVariazioni();
+  QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("0001"), QStringLiteral("0001"));
+  f.Pilota.setValue(1);
+  host().answerMessage(mb::Cancel,
+                       QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  EXPECT_TRUE(f.dstampa(1).click());
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(f.PrRiga, 0);
+}
+
 }  // namespace prova_bilancio
