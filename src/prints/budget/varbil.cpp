@@ -14,15 +14,17 @@ namespace prints::budget {
 
 namespace {
 
-const char* const kTestate[Colonne_Testate] = {"Progressivo",     "Descrizione",    "Numero proposta",
+const char* const kTestate[Colonne_Testate] = {"Progressivo",     "Descrizione",     "Numero proposta",
                                                "Data Proposta",   "Numero Approvaz", "Data Approvaz.",
                                                "Tipo Variazione", "Libero 1",        "Libero 2"};
-const char* const kProgramma[Colonne_Righe] = {"Aggregato/Voce/Sot.", "Importo Variazione", "Descrizione Variaz.",
-                                               "Libero 1",            "Libero 2",           "Libero 3"};
-const char* const kEntrate[Colonne_Righe] = {"Aggregato/Voce/Sot.", "Importo Variazione", "Descrizione Variaz",
-                                             "Progetto/Attività",   "Libero 1",           "Libero 2"};
-const char* const kUscite[Colonne_Righe] = {"Aggregato/Voce/Sot.", "Importo Variazione", "Descrizione Variaz.",
-                                            "Progetto/Attività.",  "Libero 1",           "Libero 2"};
+const char* const kProgramma[Colonne_Righe] = {
+    "Aggregato/Voce/Sot.", "Importo Variazione", "Descrizione Variaz.", "Libero 1", "Libero 2", "Libero 3"};
+const char* const kEntrate[Colonne_Righe] = {
+    "Aggregato/Voce/Sot.", "Importo Variazione", "Descrizione Variaz",
+    "Progetto/Attività",   "Libero 1",           "Libero 2"};
+const char* const kUscite[Colonne_Righe] = {
+    "Aggregato/Voce/Sot.", "Importo Variazione", "Descrizione Variaz.",
+    "Progetto/Attività.",  "Libero 1",           "Libero 2"};
 
 // Whether a text is one "0"/"1" flag per box of a group.
 bool sonoSpunte(const QString& testo, int caselle) {
@@ -63,8 +65,9 @@ VarBil::VarBil(QVBISTMA& finestra)
     };
   }
   Lc_A_Ok.onClick = [this] {
-    Applica_Predefinite(Lunghezze_Predefinite(Area_Testate, finestra_.Test_E_U), Lc_A,
-                        std::span<int>(finestra_.Arrays.Lunghezze.Lunghezze_Area_3).first(Caselle_Variazioni));
+    Applica_Predefinite(
+        Lunghezze_Predefinite(Area_Testate, finestra_.Test_E_U), Lc_A,
+        std::span<int>(finestra_.Arrays.Lunghezze.Lunghezze_Area_3).first(Caselle_Variazioni));
     OkVrCam = 1;
   };
   CmdOk.onClick = [this] { ok(); };
@@ -128,7 +131,8 @@ void VarBil::clic(int g, int n) {
 QString VarBil::flag(int g) {
   auto& caselle = gruppo(g);
   QString spunte;
-  for (const int n : caselle.indexes()) spunte += caselle(n).value() == 1 ? QLatin1Char('1') : QLatin1Char('0');
+  for (const int n : caselle.indexes())
+    spunte += caselle(n).value() == 1 ? QLatin1Char('1') : QLatin1Char('0');
   return spunte;
 }
 

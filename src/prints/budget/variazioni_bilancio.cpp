@@ -20,10 +20,10 @@ namespace {
 
 namespace Tipo = output::Tipi_FormattaStringa;
 
-const char* const kTitoliTestate[Colonne_Testate] = {"N.ro",       "Descrizione della Variazione",
-                                                     "N.Pro.",     "Data Prop.",
-                                                     "N.Appr.",    "Data Appr.",
-                                                     "Tp",         "Libero 1",
+const char* const kTitoliTestate[Colonne_Testate] = {"N.ro",    "Descrizione della Variazione",
+                                                     "N.Pro.",  "Data Prop.",
+                                                     "N.Appr.", "Data Appr.",
+                                                     "Tp",      "Libero 1",
                                                      "Libero 2"};
 
 QString titoloRiga(int codice, int sezione) {
@@ -56,8 +56,8 @@ QString cifre(const QVariant& valore, int quante) {
 // The account of a row: the aggregate in two digits, the item in two when it is not 0, the sub-item
 // in three when it is not 0 ("01", "0102", "0102003").
 QString codiceConto(const QVariant& aggr, const QVariant& voce, const QVariant& svoce) {
-  QString testo =
-      aggr.isNull() ? QStringLiteral("0") : (QStringLiteral("0") + QString::number(aggr.toLongLong())).right(2);
+  QString testo = aggr.isNull() ? QStringLiteral("0")
+                                : (QStringLiteral("0") + QString::number(aggr.toLongLong())).right(2);
   if (!voce.isNull() && voce.toLongLong() != 0)
     testo += (QStringLiteral("0") + QString::number(voce.toLongLong())).right(2);
   if (!svoce.isNull() && svoce.toLongLong() != 0)
@@ -69,7 +69,8 @@ QString codiceConto(const QVariant& aggr, const QVariant& voce, const QVariant& 
 struct Colonne_Riga {
   QString prefisso;
   QString colonna(const char* tipo, const char* nome) const {
-    return QString::fromLatin1(tipo) + QLatin1Char('_') + prefisso + QLatin1Char('_') + QString::fromLatin1(nome);
+    return QString::fromLatin1(tipo) + QLatin1Char('_') + prefisso + QLatin1Char('_') +
+           QString::fromLatin1(nome);
   }
 };
 
@@ -191,7 +192,8 @@ void QVBISTMA::PreparaIntestazione_Variazioni(const QString& tipo) {
   QString titolo = Test_E_U == Modo_Uscite ? QStringLiteral("Variazioni Progetti/Attività")
                                            : QStringLiteral("Variazioni Programma Annuale");
   titolo += QStringLiteral(" Anno: ") + Anno_Sel.text();
-  titolo += Test_E_U == Modo_Uscite && tipo == Modo_Uscite ? QStringLiteral(" Uscite") : QStringLiteral(" Entrate");
+  titolo +=
+      Test_E_U == Modo_Uscite && tipo == Modo_Uscite ? QStringLiteral(" Uscite") : QStringLiteral(" Entrate");
   if (!DtIn().isEmpty()) titolo += QStringLiteral(" Dal: ") + DtIn();
   if (!DtFi().isEmpty()) titolo += QStringLiteral(" Al: ") + DtFi();
   if (!Progetto_Sel.text().isEmpty()) titolo += QStringLiteral(" Progetto/Attività:") + Progetto_Sel.text();
@@ -242,10 +244,11 @@ void QVBISTMA::Esamina_Rec_Var_Bil(const QString& tipo) {
         Filtra_Dett_Var_Entrate(salta);
       if (salta == 1) continue;
       if (Pilota.value() == 1) {
-        const int risposta = host().messageBox(
-            QStringLiteral("Vuoi stampare la variazionione n.") + Gen.text(QStringLiteral("fi_var_num")) +
-                QStringLiteral(" con oggetto:") + Gen.text(QStringLiteral("fs_var_desc")) + QStringLiteral(" ?"),
-            platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+        const int risposta =
+            host().messageBox(QStringLiteral("Vuoi stampare la variazionione n.") +
+                                  Gen.text(QStringLiteral("fi_var_num")) + QStringLiteral(" con oggetto:") +
+                                  Gen.text(QStringLiteral("fs_var_desc")) + QStringLiteral(" ?"),
+                              platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
         if (risposta == platform::mb::No) break;
         if (risposta == platform::mb::Cancel) {
           fermo = true;
@@ -305,8 +308,9 @@ void QVBISTMA::Filtra_Testate_Variazioni(int& salta) {
     if (!scuola.isEmpty() && !sc.isNull() && sc.toString() != scuola.left(4)) return;
     if (!DtIn().isEmpty() || !DtFi().isEmpty()) {
       const QString tipo = Gen.text(QStringLiteral("fs_var_tp"));
-      const QString colonna = tipo == QLatin1String("E") || tipo == QLatin1String("F") ? QStringLiteral("fd_var_prv")
-                                                                                         : QStringLiteral("fd_var_pro");
+      const QString colonna = tipo == QLatin1String("E") || tipo == QLatin1String("F")
+                                  ? QStringLiteral("fd_var_prv")
+                                  : QStringLiteral("fd_var_pro");
       QString data;
       try {
         data = Gen.text(colonna);
@@ -322,7 +326,8 @@ void QVBISTMA::Filtra_Testate_Variazioni(int& salta) {
     // The word is looked for in the description whether or not its column is printed.
     const QString parola = Filtro_Su_Descr.text();
     const QVariant descrizione = Gen.value(QStringLiteral("fs_var_desc"));
-    if (!parola.isEmpty() && !descrizione.isNull() && !descrizione.toString().toUpper().contains(parola.toUpper()))
+    if (!parola.isEmpty() && !descrizione.isNull() &&
+        !descrizione.toString().toUpper().contains(parola.toUpper()))
       return;
     salta = 0;
   } catch (const std::exception& e) {
@@ -334,22 +339,24 @@ void QVBISTMA::Leggi_Dettaglio_Variazioni(int& salta, const QString& tipo) {
   salta = 0;
   Det = platform::db::Recordset();
   try {
-    const QVariantList chiave = {Gen.value(QStringLiteral("fs_var_sc")), Gen.value(QStringLiteral("fs_var_anno")),
-                                 Gen.value(QStringLiteral("fi_var_num")),
-                                 Gen.value(QStringLiteral("fi_var_prgcnt"))};
+    const QVariantList chiave = {
+        Gen.value(QStringLiteral("fs_var_sc")), Gen.value(QStringLiteral("fs_var_anno")),
+        Gen.value(QStringLiteral("fi_var_num")), Gen.value(QStringLiteral("fi_var_prgcnt"))};
     if (Test_E_U == Modo_Uscite) {
       QVariantList valori = chiave;
       valori << tipo;
       Det = ambiente_.connessione().query(
-          QStringLiteral("SELECT * FROM tb_cnt_vars WHERE fs_vars_sc = ? AND fs_vars_anno = ? AND fi_vars_num = ? "
-                         "AND fi_vars_prgcnt = ? AND fs_vars_eu = ? ORDER BY fi_vars_aggr, fi_vars_voce, "
-                         "fi_vars_svoce, fs_vars_aggr_id, fi_vars_prg_id"),
+          QStringLiteral(
+              "SELECT * FROM tb_cnt_vars WHERE fs_vars_sc = ? AND fs_vars_anno = ? AND fi_vars_num = ? "
+              "AND fi_vars_prgcnt = ? AND fs_vars_eu = ? ORDER BY fi_vars_aggr, fi_vars_voce, "
+              "fi_vars_svoce, fs_vars_aggr_id, fi_vars_prg_id"),
           valori);
     } else {
       Det = ambiente_.connessione().query(
-          QStringLiteral("SELECT * FROM tb_cnt_varp WHERE fs_varp_sc = ? AND fs_varp_anno = ? AND fi_varp_num = ? "
-                         "AND fi_varp_prgcnt = ? ORDER BY fi_varp_aggr, fi_varp_voce, fi_varp_svoce, "
-                         "fs_varp_aggr_id, fi_varp_prg_id"),
+          QStringLiteral(
+              "SELECT * FROM tb_cnt_varp WHERE fs_varp_sc = ? AND fs_varp_anno = ? AND fi_varp_num = ? "
+              "AND fi_varp_prgcnt = ? ORDER BY fi_varp_aggr, fi_varp_voce, fi_varp_svoce, "
+              "fs_varp_aggr_id, fi_varp_prg_id"),
           chiave);
     }
     if (Det.eof()) {
@@ -367,7 +374,8 @@ void QVBISTMA::Leggi_Dettaglio_Variazioni(int& salta, const QString& tipo) {
 void QVBISTMA::Filtra_Dett_Var_Spese(int& salta, const QString& tipo) {
   salta = 1;
   try {
-    const int livello = int(std::llround(shell::Valore_Iniziale(Vis_Sel(tipo == Modo_Uscite ? 3 : 2).text())));
+    const int livello =
+        int(std::llround(shell::Valore_Iniziale(Vis_Sel(tipo == Modo_Uscite ? 3 : 2).text())));
     if (passaRiga(*this, Det, kProgetti, livello)) salta = 0;
   } catch (const std::exception& e) {
     if (!nessunRecord(e)) errore(ambiente_, QStringLiteral("Filtra_Dett_Var_Spese"), e);
@@ -430,9 +438,10 @@ void QVBISTMA::RigaDiStampa_Da_Testata(QString& riga) {
   // (school, year, number and progressive) shows blanks there, unless the output is sorted.
   QString variazione;
   try {
-    variazione = QStringList{Gen.text(QStringLiteral("fs_var_sc")), Gen.text(QStringLiteral("fs_var_anno")),
-                             Gen.text(QStringLiteral("fi_var_num")), Gen.text(QStringLiteral("fi_var_prgcnt"))}
-                     .join(QLatin1Char('|'));
+    variazione =
+        QStringList{Gen.text(QStringLiteral("fs_var_sc")), Gen.text(QStringLiteral("fs_var_anno")),
+                    Gen.text(QStringLiteral("fi_var_num")), Gen.text(QStringLiteral("fi_var_prgcnt"))}
+            .join(QLatin1Char('|'));
   } catch (const std::exception& e) {
     Errore_Campo(0, nomeSub, e);
   }
@@ -502,7 +511,8 @@ double QVBISTMA::Riga_Di_Stampa_Da_Var_Programma(QString& riga) {
 double QVBISTMA::Riga_Di_Stampa_Da_Var_Progetto(const QString& sez, QString& riga) {
   const bool uscite = sez == Modo_Uscite;
   return colonneRiga(*this, riga, Arrays.Campi_In_Stampa[uscite ? Area_Uscite : Area_Entrate],
-                     Lunghezze_Campi_Var[uscite ? 2 : 1], kProgetti, QStringLiteral("Riga_Di_Stampa_Da_Var_Progetto"));
+                     Lunghezze_Campi_Var[uscite ? 2 : 1], kProgetti,
+                     QStringLiteral("Riga_Di_Stampa_Da_Var_Progetto"));
 }
 
 QString QVBISTMA::Chiave_Conto_Variazione() const {
@@ -527,13 +537,15 @@ void QVBISTMA::Totali_Da_Variazioni(QString& riga, int inc, QString conto, const
         } else {
           QString descrizione;
           QString lato = tipo;
-          Leggi_Id_Conto(*this, int(shell::Valore_Iniziale(conto.mid(0, 2))), int(shell::Valore_Iniziale(conto.mid(2, 2))),
+          Leggi_Id_Conto(*this, int(shell::Valore_Iniziale(conto.mid(0, 2))),
+                         int(shell::Valore_Iniziale(conto.mid(2, 2))),
                          int(shell::Valore_Iniziale(conto.mid(4, 3))), lato, descrizione);
           valore = QStringLiteral("TOTALE CONTO ") + conto + QStringLiteral("-") + descrizione;
         }
       }
-      const int larghezza =
-          codice >= 0 && codice < Colonne_Testate ? Arrays.Lunghezze.Lunghezze_Area_3[std::size_t(codice)] : 0;
+      const int larghezza = codice >= 0 && codice < Colonne_Testate
+                                ? Arrays.Lunghezze.Lunghezze_Area_3[std::size_t(codice)]
+                                : 0;
       riga += output::FormattaStringa(ambiente_, valore, Tipo::Testo_Sinistra, larghezza) + Br;
     } catch (const std::exception& e) {
       Errore_Campo(codice, nomeSub, e);
@@ -544,11 +556,12 @@ void QVBISTMA::Totali_Da_Variazioni(QString& riga, int inc, QString conto, const
   for (qsizetype p = 0; p + 1 < righe.size(); p += 2) {
     const int codice = righe.mid(p, 2).toInt();
     try {
-      const int larghezza =
-          codice >= 0 && codice < Colonne_Righe ? Lunghezze_Campi_Var[std::size_t(sezione)][std::size_t(codice)] : 0;
+      const int larghezza = codice >= 0 && codice < Colonne_Righe
+                                ? Lunghezze_Campi_Var[std::size_t(sezione)][std::size_t(codice)]
+                                : 0;
       if (codice == 1)
-        riga += output::FormattaStringa(ambiente_, QString::number(Totali[std::size_t(inc)], 'f', 2), Tipo::Numero,
-                                        larghezza) +
+        riga += output::FormattaStringa(ambiente_, QString::number(Totali[std::size_t(inc)], 'f', 2),
+                                        Tipo::Numero, larghezza) +
                 Br;
       else
         riga += output::FormattaStringa(ambiente_, QString(), Tipo::Testo_Sinistra, larghezza) + Br;

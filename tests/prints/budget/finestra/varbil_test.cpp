@@ -12,7 +12,9 @@ using prints::budget::VarBil;
 
 class DialogoVariazioni : public ProvaBilancio {
  protected:
-  QVBISTMA& apriConVariazioni(const QString& modo) { return apri(modo, prints::budget::Estensioni_Predefinite()); }
+  QVBISTMA& apriConVariazioni(const QString& modo) {
+    return apri(modo, prints::budget::Estensioni_Predefinite());
+  }
 
   QString larghezzeSalvate() {
     return platform::ini::readString(fileIniCondiviso(), prints::budget::Sezione_Lunghezze_Bilancio(),
@@ -130,9 +132,11 @@ TEST_F(DialogoVariazioni, UnaSelezioneRichiamataSpuntaLeSueColonne) {
     });
     ASSERT_TRUE(f.Altri_Dati2.click());
     EXPECT_EQ(f.Arrays.Campi_Selezionati[2], QStringLiteral("111111100"));
-    EXPECT_EQ(f.Arrays.Campi_Selezionati[3], c.entrate == 3 ? QStringLiteral("110100") : QStringLiteral("110000"));
+    EXPECT_EQ(f.Arrays.Campi_Selezionati[3],
+              c.entrate == 3 ? QStringLiteral("110100") : QStringLiteral("110000"));
     // The print order stays the recalled one.
-    EXPECT_EQ(f.Arrays.Campi_In_Stampa[3], c.entrate == 3 ? QStringLiteral("030001") : QStringLiteral("0001"));
+    EXPECT_EQ(f.Arrays.Campi_In_Stampa[3],
+              c.entrate == 3 ? QStringLiteral("030001") : QStringLiteral("0001"));
     host().closeForm(f);
   }
 }
@@ -167,7 +171,8 @@ TEST_F(DialogoVariazioni, LeLarghezzeDelleVariazioni) {
   ASSERT_TRUE(f.Altri_Dati2.click());
   const QString salvate = larghezzeSalvate();
   EXPECT_EQ(salvate.size(), 54);
-  EXPECT_EQ(salvate, prints::budget::Lunghezze_Predefinite(prints::budget::Area_Testate, QStringLiteral("U")));
+  EXPECT_EQ(salvate,
+            prints::budget::Lunghezze_Predefinite(prints::budget::Area_Testate, QStringLiteral("U")));
   EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_3[1], 60);
   EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_3[23], 30);
 }

@@ -41,9 +41,11 @@ class StampaVariazioni : public ProvaBilancio {
     const QString prima = QString::number(a.toInt() - 1);
     const QString var = QStringLiteral(
         "INSERT INTO tb_cnt_var (fs_var_sc, fs_var_anno, fi_var_num, fi_var_prgcnt, fs_var_desc, fs_var_tp, "
-        "fi_var_pro, fd_var_pro, fi_var_appr_num, fd_var_del, fd_var_prv) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?)");
+        "fi_var_pro, fd_var_pro, fi_var_appr_num, fd_var_del, fd_var_prv) VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, "
+        "?, ?)");
     const QVariant nulla;
-    esegui(var, {"0001", a, 1, "Viaggio di istruzione", "C", 10, QDate(2024, 2, 1), 11, QDate(2024, 2, 10), nulla});
+    esegui(var, {"0001", a, 1, "Viaggio di istruzione", "C", 10, QDate(2024, 2, 1), 11, QDate(2024, 2, 10),
+                 nulla});
     esegui(var, {"0005", a, 1, "ALTRA SCUOLA", "F", nulla, nulla, nulla, nulla, QDate(2024, 3, 1)});
     esegui(var, {"0001", a, 2, "ENTRATE FINALIZZATE", "E", 12, QDate(2023, 12, 31), nulla, nulla, nulla});
     esegui(var, {"0001", a, 3, "SENZA RIGHE", "C", 13, QDate(2024, 4, 1), nulla, nulla, nulla});
@@ -61,14 +63,16 @@ class StampaVariazioni : public ProvaBilancio {
     esegui(varp, {"0001", prima, 1, "A", 1, 1, 0, 0, 999.0, ""});
     const QString vars = QStringLiteral(
         "INSERT INTO tb_cnt_vars (fs_vars_sc, fs_vars_anno, fi_vars_num, fi_vars_prgcnt, fs_vars_eu, "
-        "fs_vars_aggr_id, fi_vars_prg_id, fi_vars_aggr, fi_vars_voce, fi_vars_svoce, fdc_vars_imp, fs_vars_note) "
+        "fs_vars_aggr_id, fi_vars_prg_id, fi_vars_aggr, fi_vars_voce, fi_vars_svoce, fdc_vars_imp, "
+        "fs_vars_note) "
         "VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?)");
     esegui(vars, {"0001", a, 1, "E", "A", 1, 1, 0, 0, 300.0, "entrata"});
     esegui(vars, {"0001", a, 1, "E", "P", 3, 5, 1, 0, 20.0, "entrata due"});
     esegui(vars, {"0001", a, 1, "U", "A", 1, 2, 1, 0, 60.0, "spesa"});
     esegui(vars, {"0001", a, 1, "U", "P", 3, 2, 1, 4, 15.5, "spesa due"});
     const QString pcon = QStringLiteral(
-        "INSERT INTO tb_cnt_pcon (fs_pcon_anno, fs_pcon_sc, fs_pcon_eu, fi_pcon_aggr, fi_pcon_voce, fi_pcon_svoce, "
+        "INSERT INTO tb_cnt_pcon (fs_pcon_anno, fs_pcon_sc, fs_pcon_eu, fi_pcon_aggr, fi_pcon_voce, "
+        "fi_pcon_svoce, "
         "fs_pcon_desc) VALUES (?, '0001', ?, ?, ?, ?, ?)");
     esegui(pcon, {a, "E", 1, 0, 0, "Avanzo"});
     esegui(pcon, {a, "E", 1, 2, 0, "Vincolato"});
@@ -124,12 +128,16 @@ TEST_F(StampaVariazioni, InEntrateLeVariazioniDelProgrammaConLeRighe) {
       << righe.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(righe.filter(QStringLiteral("SENZA RIGHE")).isEmpty());
   EXPECT_TRUE(righe.filter(QStringLiteral("ANNO PRIMA")).isEmpty());
-  EXPECT_EQ(righe.filter(QStringLiteral("Variazioni Programma Annuale Anno: ") + anno() + QStringLiteral(" Entrate"))
-                .size(),
-            1);
+  EXPECT_EQ(
+      righe
+          .filter(QStringLiteral("Variazioni Programma Annuale Anno: ") + anno() + QStringLiteral(" Entrate"))
+          .size(),
+      1);
   EXPECT_EQ(righe.filter(QStringLiteral("Rubrica: <Pr/A>=Prog./Attività")).size(), 1);
   EXPECT_TRUE(righe.contains(
-      piena(celle({{"N.ro", 6}, {"Descrizione della Variazione", 60}, {"AgVoSo", 7}, {"Importo", 10}, {"Li", 2}}))
+      piena(
+          celle(
+              {{"N.ro", 6}, {"Descrizione della Variazione", 60}, {"AgVoSo", 7}, {"Importo", 10}, {"Li", 2}}))
           .replace(QStringLiteral("AgVoSo "), QStringLiteral("AgVoSot"))));
 }
 
@@ -150,12 +158,16 @@ TEST_F(StampaVariazioni, OrdinataPerContoConITotaliDiOgniConto) {
   EXPECT_EQ(totali.at(1), celle({{"", 6}, {"TOTALE CONTO 0102-Vincolato", 60}, {"", 7}, {">50,00", 10}}));
   EXPECT_EQ(totali.at(2),
             celle({{"", 6}, {"TOTALE CONTO 0102003-Vincolato-Sotto tre", 60}, {"", 7}, {">25,00", 10}}));
-  EXPECT_EQ(totali.at(3), celle({{"", 6}, {"TOTALE CONTO 0300-Altri finanziamenti", 60}, {"", 7}, {">40,00", 10}}));
+  EXPECT_EQ(totali.at(3),
+            celle({{"", 6}, {"TOTALE CONTO 0300-Altri finanziamenti", 60}, {"", 7}, {">40,00", 10}}));
   EXPECT_EQ(totali.at(4), celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">215,00", 10}}));
   // Every row carries its full header.
   for (const char* conto : {"01", "0102", "0102003"})
-    EXPECT_EQ(righe.filter(QStringLiteral("|Viaggio di istruzione")).filter(QString::fromLatin1(conto)).size(),
-              conto == QLatin1String("01") ? 3 : conto == QLatin1String("0102") ? 2 : 1)
+    EXPECT_EQ(
+        righe.filter(QStringLiteral("|Viaggio di istruzione")).filter(QString::fromLatin1(conto)).size(),
+        conto == QLatin1String("01")     ? 3
+        : conto == QLatin1String("0102") ? 2
+                                         : 1)
         << conto;
   EXPECT_TRUE(righe.filter(QStringLiteral("ALTRA SCUOLA")).isEmpty());
 }
@@ -168,21 +180,26 @@ TEST_F(StampaVariazioni, InUsciteDuePassateConLePagineCheProseguono) {
                                QStringLiteral("0001"));
   const QStringList righe = stampaVideo(f);
   const QString testo = righe.join(QLatin1Char('\n'));
-  const qsizetype entrate =
-      righe.indexOf(righe.filter(QStringLiteral("Variazioni Progetti/Attività Anno: ") + anno() + QStringLiteral(" Entrate")).value(0));
-  const qsizetype uscite =
-      righe.indexOf(righe.filter(QStringLiteral("Variazioni Progetti/Attività Anno: ") + anno() + QStringLiteral(" Uscite")).value(0));
+  const qsizetype entrate = righe.indexOf(
+      righe
+          .filter(QStringLiteral("Variazioni Progetti/Attività Anno: ") + anno() + QStringLiteral(" Entrate"))
+          .value(0));
+  const qsizetype uscite = righe.indexOf(
+      righe.filter(QStringLiteral("Variazioni Progetti/Attività Anno: ") + anno() + QStringLiteral(" Uscite"))
+          .value(0));
   ASSERT_GE(entrate, 0) << testo.toStdString();
   ASSERT_GT(uscite, entrate) << testo.toStdString();
   EXPECT_TRUE(righe.at(entrate - 2).contains(QStringLiteral("Foglio n. 0001"))) << testo.toStdString();
   EXPECT_TRUE(righe.at(uscite - 2).contains(QStringLiteral("Foglio n. 0002"))) << testo.toStdString();
   const QStringList prima = righe.mid(entrate, uscite - entrate);
   const QStringList seconda = righe.mid(uscite);
-  EXPECT_TRUE(prima.contains(piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"A1", 4}, {"01", 7}, {">300,00", 10}}))));
+  EXPECT_TRUE(prima.contains(
+      piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"A1", 4}, {"01", 7}, {">300,00", 10}}))));
   EXPECT_TRUE(prima.contains(piena(celle({{"", 6}, {"", 60}, {"P3", 4}, {"0501", 7}, {">20,00", 10}}))));
   EXPECT_TRUE(prima.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 4}, {"", 7}, {">320,00", 10}})));
   // The expense pass starts with the full header again, and its total under its own layout.
-  EXPECT_TRUE(seconda.contains(piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"0201", 7}, {">60,00", 10}}))));
+  EXPECT_TRUE(seconda.contains(
+      piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"0201", 7}, {">60,00", 10}}))));
   EXPECT_TRUE(seconda.contains(piena(celle({{"", 6}, {"", 60}, {"0201004", 7}, {">15,50", 10}}))));
   EXPECT_TRUE(seconda.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">75,50", 10}})));
   EXPECT_EQ(prima.filter(QStringLiteral("Data di Stampa:")).size(), 1);
@@ -208,11 +225,14 @@ TEST_F(StampaVariazioni, IlFiltroDelleTestate) {
        {"0005/1"}},
       // From 01/01/2024: 2 is of type "E" with no date of its kind and passes; 1 (proposed 01/02),
       // 0005/1 (type "F", 01/03) and 3 (01/04) pass.
-      {"dal 2024", [](QVBISTMA& f) { f.Periodo->Data_Iniziale = QStringLiteral("20240101"); },
+      {"dal 2024",
+       [](QVBISTMA& f) { f.Periodo->Data_Iniziale = QStringLiteral("20240101"); },
        {"0001/1", "0005/1", "0001/2", "0001/3"}},
-      {"dal 15/02/2024", [](QVBISTMA& f) { f.Periodo->Data_Iniziale = QStringLiteral("20240215"); },
+      {"dal 15/02/2024",
+       [](QVBISTMA& f) { f.Periodo->Data_Iniziale = QStringLiteral("20240215"); },
        {"0005/1", "0001/2", "0001/3"}},
-      {"fino al 01/03/2024", [](QVBISTMA& f) { f.Periodo->Data_Finale = QStringLiteral("20240301"); },
+      {"fino al 01/03/2024",
+       [](QVBISTMA& f) { f.Periodo->Data_Finale = QStringLiteral("20240301"); },
        {"0001/1", "0005/1", "0001/2"}},
       {"parola", [](QVBISTMA& f) { f.Filtro_Su_Descr.setText(QStringLiteral("viaggio")); }, {"0001/1"}},
   };
@@ -225,7 +245,9 @@ TEST_F(StampaVariazioni, IlFiltroDelleTestate) {
     for (; !f.Gen.eof(); f.Gen.moveNext()) {
       int salta = -1;
       f.Filtra_Testate_Variazioni(salta);
-      if (salta == 0) passano << f.Gen.text(QStringLiteral("fs_var_sc")) + QLatin1Char('/') + f.Gen.text(QStringLiteral("fi_var_num"));
+      if (salta == 0)
+        passano << f.Gen.text(QStringLiteral("fs_var_sc")) + QLatin1Char('/') +
+                       f.Gen.text(QStringLiteral("fi_var_num"));
     }
     EXPECT_EQ(passano, c.passano) << c.nome;
     host().closeForm(f);
@@ -273,20 +295,23 @@ TEST_F(StampaVariazioni, IFiltriDelleRighe) {
     int casella;  // the level box the pass reads
     const char* lato;
   };
-  for (const Tavola t : {Tavola{"E", "tb_cnt_varp", "varp", 2, "E"}, Tavola{"U", "tb_cnt_vars", "vars", 3, "U"},
-                         Tavola{"U", "tb_cnt_vars", "vars", 2, "E"}}) {
+  for (const Tavola t :
+       {Tavola{"E", "tb_cnt_varp", "varp", 2, "E"}, Tavola{"U", "tb_cnt_vars", "vars", 3, "U"},
+        Tavola{"U", "tb_cnt_vars", "vars", 2, "E"}}) {
     QVBISTMA& f = apriVariazioni(QString::fromLatin1(t.modo), QStringLiteral("00"), QStringLiteral("01"));
     QStringList selezioni;
     for (const Riga& r : righe)
-      selezioni << QStringLiteral("SELECT '%1' AS fs_%7_aggr_id, %2 AS fi_%7_prg_id, %3 AS fi_%7_aggr, %4 AS fi_%7_voce, "
-                                  "%5 AS fi_%7_svoce, %6 AS fdc_%7_imp")
-                       .arg(QString::fromLatin1(r.id))
-                       .arg(r.prg)
-                       .arg(r.aggr)
-                       .arg(r.voce)
-                       .arg(r.svoce)
-                       .arg(r.importo)
-                       .arg(QString::fromLatin1(t.prefisso));
+      selezioni
+          << QStringLiteral(
+                 "SELECT '%1' AS fs_%7_aggr_id, %2 AS fi_%7_prg_id, %3 AS fi_%7_aggr, %4 AS fi_%7_voce, "
+                 "%5 AS fi_%7_svoce, %6 AS fdc_%7_imp")
+                 .arg(QString::fromLatin1(r.id))
+                 .arg(r.prg)
+                 .arg(r.aggr)
+                 .arg(r.voce)
+                 .arg(r.svoce)
+                 .arg(r.importo)
+                 .arg(QString::fromLatin1(t.prefisso));
     for (const Caso& c : casi) {
       f.Progetto_Sel.clear();
       f.Progetto_Sel.addItem(QString::fromUtf8(c.progetto));
@@ -326,7 +351,8 @@ TEST_F(StampaVariazioni, IFiltriDelleRighe) {
 // The account code and the project key of a row, and the header columns with Null numbers and dates.
 TEST_F(StampaVariazioni, LeColonneDelleRighe) {
   preparaVariazioni();
-  QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("0002030405060708"), QStringLiteral("0003"));
+  QVBISTMA& f =
+      apriVariazioni(QStringLiteral("E"), QStringLiteral("0002030405060708"), QStringLiteral("0003"));
   f.Ordina.setValue(1);
   f.PreparaIntestazione_Variazioni(QStringLiteral("E"));
   f.Gen = ambiente().connessione().query(
@@ -335,11 +361,19 @@ TEST_F(StampaVariazioni, LeColonneDelleRighe) {
   f.RigaDiStampa_Da_Testata(riga);
   EXPECT_EQ(riga, celle({{">1", 6}, {">0", 6}, {"", 10}, {">0", 6}, {"", 10}, {"F", 2}, {"", 2}, {"", 2}}));
   f.Gen = ambiente().connessione().query(
-      QStringLiteral("SELECT * FROM tb_cnt_var WHERE fs_var_sc = '0001' AND fi_var_num = 1 AND fs_var_anno = ?"),
+      QStringLiteral(
+          "SELECT * FROM tb_cnt_var WHERE fs_var_sc = '0001' AND fi_var_num = 1 AND fs_var_anno = ?"),
       {anno()});
   riga.clear();
   f.RigaDiStampa_Da_Testata(riga);
-  EXPECT_EQ(riga, celle({{">1", 6}, {">10", 6}, {"01/02/2024", 10}, {">11", 6}, {"10/02/2024", 10}, {"C", 2}, {"", 2}, {"", 2}}));
+  EXPECT_EQ(riga, celle({{">1", 6},
+                         {">10", 6},
+                         {"01/02/2024", 10},
+                         {">11", 6},
+                         {"10/02/2024", 10},
+                         {"C", 2},
+                         {"", 2},
+                         {"", 2}}));
 
   struct Caso {
     int aggr, voce, svoce;
@@ -349,8 +383,9 @@ TEST_F(StampaVariazioni, LeColonneDelleRighe) {
   for (const Caso c : {Caso{1, 0, 0, "01", "0100000"}, Caso{1, 2, 0, "0102", "0102000"},
                        Caso{1, 2, 3, "0102003", "0102003"}, Caso{12, 0, 7, "12007", "1200007"}}) {
     f.Det = ambiente().connessione().query(
-        QStringLiteral("SELECT 'P' AS fs_varp_aggr_id, 3 AS fi_varp_prg_id, ? AS fi_varp_aggr, ? AS fi_varp_voce, "
-                       "? AS fi_varp_svoce, 5 AS fdc_varp_imp"),
+        QStringLiteral(
+            "SELECT 'P' AS fs_varp_aggr_id, 3 AS fi_varp_prg_id, ? AS fi_varp_aggr, ? AS fi_varp_voce, "
+            "? AS fi_varp_svoce, 5 AS fdc_varp_imp"),
         {c.aggr, c.voce, c.svoce});
     riga.clear();
     EXPECT_EQ(f.Riga_Di_Stampa_Da_Var_Programma(riga), 0.0);
@@ -365,18 +400,23 @@ TEST_F(StampaVariazioni, LaStampaPilotata) {
   preparaVariazioni();
   QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("0001"), QStringLiteral("0001"));
   f.Pilota.setValue(1);
-  const QString domanda1 = QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?");
+  const QString domanda1 =
+      QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?");
   host().answerMessage(mb::Yes, domanda1);
   host().answerMessage(mb::No, domanda1);
-  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:ALTRA SCUOLA ?"));
-  host().answerMessage(mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n.2 con oggetto:ENTRATE FINALIZZATE ?"));
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:ALTRA SCUOLA ?"));
+  host().answerMessage(
+      mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n.2 con oggetto:ENTRATE FINALIZZATE ?"));
   const QStringList righe = stampaVideo(f);
   const QString testo = righe.join(QLatin1Char('\n'));
   EXPECT_EQ(host().messages().size(), 4u) << testo.toStdString();
   EXPECT_EQ(host().messages().front().title, QStringLiteral("Stampa Pilotata"));
-  EXPECT_TRUE(righe.contains(piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"01", 7}, {">100,00", 10}}))));
+  EXPECT_TRUE(
+      righe.contains(piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"01", 7}, {">100,00", 10}}))));
   EXPECT_TRUE(righe.filter(QStringLiteral("0102003")).isEmpty());
-  EXPECT_TRUE(righe.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">170,00", 10}}))) << testo.toStdString();
+  EXPECT_TRUE(righe.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">170,00", 10}})))
+      << testo.toStdString();
 }
 
 // The level boxes take digits only; an empty box is accepted, a level outside 1 to 3 keeps the focus.
@@ -430,11 +470,13 @@ TEST_F(StampaVariazioni, LeRigheDeiTotali) {
        celle({{"TOTALE CONTO 0102003-Vincolato-Sotto tre", 60}, {">7,00", 10}})},
       {"conto dell'aggregato", "E", "01", "01", "", 4, "0300000", "E",
        celle({{"TOTALE CONTO 0300-Altri finanziamenti", 60}, {">7,00", 10}})},
-      {"conto sconosciuto", "E", "01", "01", "", 4, "0900000", "E", celle({{"TOTALE CONTO 0900-", 60}, {">7,00", 10}})},
+      {"conto sconosciuto", "E", "01", "01", "", 4, "0900000", "E",
+       celle({{"TOTALE CONTO 0900-", 60}, {">7,00", 10}})},
       // Mode "U": the expense pass lays out the expense rows, the income pass the income rows.
       {"spese dei progetti", "U", "01", "03", "0100", 0, "", "U",
        celle({{"TOTALE GENERALE", 60}, {">60,00", 10}, {"", 7}})},
-      {"entrate dei progetti", "U", "01", "03", "0100", 0, "", "E", celle({{"TOTALE GENERALE", 60}, {"", 4}})},
+      {"entrate dei progetti", "U", "01", "03", "0100", 0, "", "E",
+       celle({{"TOTALE GENERALE", 60}, {"", 4}})},
       {"conto di spesa", "U", "01", "", "01", 4, "0201004", "U",
        celle({{"TOTALE CONTO 0201004-Beni di consumo-Carta", 60}, {">7,00", 10}})},
   };
@@ -460,9 +502,10 @@ TEST_F(StampaVariazioni, AnnullataAllaPrimaDomandaNonStampaNulla) {
   preparaVariazioni();
   QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("0001"), QStringLiteral("0001"));
   f.Pilota.setValue(1);
-  host().answerMessage(mb::Cancel,
-                       QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  host().answerMessage(
+      mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   EXPECT_TRUE(f.dstampa(1).click());
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().size(), 2u);
