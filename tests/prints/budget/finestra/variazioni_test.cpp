@@ -512,4 +512,36 @@ TEST_F(StampaVariazioni, AnnullataAllaPrimaDomandaNonStampaNulla) {
   EXPECT_EQ(f.PrRiga, 0);
 }
 
+// On the printer a short line asks for the 80 columns before each pass; Yes gives lines of 80
+// characters between separators, and the expense pass starts on the next sheet.
+TEST_F(StampaVariazioni, SullaStampanteOgniPassataChiedeLe80Colonne) {
+  preparaVariazioni();
+  QVBISTMA& f =
+      apriVariazioni(QStringLiteral("U"), QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("01"));
+  EXPECT_TRUE(f.dstampa(0).click());
+  const qsizetype documenti = host().recordingPrinter().documents().size();
+  const QString domanda = QStringLiteral(
+      "La Riga di Stampa è di  19 caratteri . Vuoi stampare con carattere normale su 80 colonne ?");
+  host().answerMessage(mb::Yes, domanda);
+  host().answerMessage(mb::Yes, domanda);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts().filter(domanda).size(), 2);
+  ASSERT_EQ(host().recordingPrinter().documents().size(), documenti + 1);
+  const auto& documento = host().recordingPrinter().documents().last();
+  ASSERT_EQ(documento.pages.size(), 2);
+  const QStringList prima = documento.texts(1);
+  const QStringList seconda = documento.texts(2);
+  EXPECT_FALSE(prima.filter(QStringLiteral("Foglio n. 0001 ===")).isEmpty());
+  EXPECT_FALSE(seconda.filter(QStringLiteral("Foglio n. 0002 ===")).isEmpty());
+  const auto riga = [](const char* numero, const char* importo) {
+    return (QStringLiteral("|") + celle({{numero, 6}, {importo, 10}})).leftJustified(79, QLatin1Char(' ')) +
+           QLatin1Char('|');
+  };
+  EXPECT_TRUE(prima.contains(riga(">1", ">300,00"))) << prima.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(prima.contains(riga("", ">20,00"))) << prima.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(seconda.contains(riga(">1", ">60,00"))) << seconda.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(seconda.contains(riga("", ">15,50"))) << seconda.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace prova_bilancio
