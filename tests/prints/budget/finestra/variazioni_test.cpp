@@ -544,4 +544,21 @@ TEST_F(StampaVariazioni, SullaStampanteOgniPassataChiedeLe80Colonne) {
   EXPECT_TRUE(seconda.contains(riga("", ">15,50"))) << seconda.join(QLatin1Char('\n')).toStdString();
 }
 
+// Without the number column the later rows of a variation are still told by the variation itself.
+TEST_F(StampaVariazioni, SenzaIlNumeroLeRigheSeguentiRestanoSenzaTestata) {
+  preparaVariazioni();
+  QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("01"), QStringLiteral("01"));
+  const QStringList righe = stampaVideo(f);
+  const QStringList attese = {
+      piena(celle({{"Viaggio di istruzione", 60}, {">100,00", 10}})),
+      piena(celle({{"", 60}, {">50,00", 10}})),
+      piena(celle({{"", 60}, {">25,00", 10}})),
+      piena(celle({{"ALTRA SCUOLA", 60}, {">70,00", 10}})),
+      piena(celle({{"ENTRATE FINALIZZATE", 60}, {">40,00", 10}})),
+  };
+  const qsizetype da = righe.indexOf(attese.front());
+  ASSERT_GE(da, 0) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righe.mid(da, attese.size()), attese) << righe.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace prova_bilancio
