@@ -177,4 +177,44 @@ TEST_F(DialogoVariazioni, LeLarghezzeDelleVariazioni) {
   EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_3[23], 30);
 }
 
+// A new selection made in the dialog is saved with its three lists, and recalled it ticks the dialog
+// and prints.
+TEST_F(DialogoVariazioni, UnaNuovaSelezioneSiSalvaESiRichiama) {
+  QVBISTMA& f = apriConVariazioni(QStringLiteral("E"));
+  scegliColonne(f, {});
+  host().onModal<VarBil>(QStringLiteral("VarBil"), [](VarBil& d) {
+    ASSERT_TRUE(d.Stampa1(1).click());
+    ASSERT_TRUE(d.Stampa1(0).click());
+    ASSERT_TRUE(d.Stampa2(1).click());
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati2.click());
+  ASSERT_TRUE(f.Intesta_Stampa.edit(QStringLiteral("VARIAZIONI BREVI")));
+  host().answerMessage(mb::Yes, QStringLiteral("E' stata impostata una nuova struttura. Vuoi Salvarla ?"));
+  ASSERT_TRUE(f.Salva_Stampa.click());
+  const QString sezione = prints::budget::Sezione_Selezioni_Bilancio(QStringLiteral("E"));
+  EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), sezione, QStringLiteral("Selezione004")),
+            QStringLiteral("|VARIAZIONI BREVI|||0100|01||0|0|"));
+  ASSERT_EQ(f.Stampa_Sel.listCount(), 5);
+
+  ASSERT_TRUE(f.Stampa_Sel.choose(0));
+  EXPECT_TRUE(f.Arrays.Campi_In_Stampa[2].isEmpty());
+  ASSERT_TRUE(f.Stampa_Sel.choose(4));
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[2], QStringLiteral("0100"));
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[3], QStringLiteral("01"));
+  EXPECT_EQ(f.Vis_Sel(1).text(), QStringLiteral("Si"));
+  host().onModal<VarBil>(QStringLiteral("VarBil"), [](VarBil& d) {
+    for (int n = 0; n < 9; ++n) EXPECT_EQ(d.Stampa1(n).value(), n <= 1 ? 1 : 0) << n;
+    for (int n = 0; n < 6; ++n) EXPECT_EQ(d.Stampa2(n).value(), n == 1 ? 1 : 0) << n;
+    ASSERT_TRUE(d.CmdOk.click());
+  });
+  ASSERT_TRUE(f.Altri_Dati2.click());
+  EXPECT_EQ(f.Arrays.Campi_Selezionati[2], QStringLiteral("110000000"));
+  EXPECT_EQ(f.Arrays.Campi_In_Stampa[2], QStringLiteral("0100"));
+  const QStringList righe = stampaVideo(f);
+  EXPECT_FALSE(righe.filter(QStringLiteral("Variazioni Programma Annuale")).isEmpty());
+  EXPECT_FALSE(righe.filter(QStringLiteral("Tipo Stampa: 005 - VARIAZIONI BREVI")).isEmpty())
+      << righe.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace prova_bilancio
