@@ -84,6 +84,8 @@ void generaServizi(Contesto& c);
 void generaAssenze(Contesto& c);
 void generaPresenze(Contesto& c);
 void generaBilancio(Contesto& c);
+// The budget variations with their programme and project rows (called by generaBilancio).
+void generaVariazioni(Contesto& c);
 // The students' side: code tables, family members and school situations with their enrolments,
 // evaluations, disabilities and additional fields. Each draws from a stream of its own.
 void generaCodiciAlunni(Contesto& c);

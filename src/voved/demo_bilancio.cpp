@@ -179,6 +179,7 @@ void generaBilancio(Contesto& c) {
                                   {"fd_prgatt_end", fine}});
   }
   generaContabilita(c);
+  generaVariazioni(c);
 }
 
 namespace {

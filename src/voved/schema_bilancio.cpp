@@ -89,6 +89,56 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                {{"fs_tpfin_id", "varchar(2)", true}, {"fs_tpfin_desc", "varchar(60)"}},
                {"fs_tpfin_id"}};
 
+  // Budget variations: one header per variation of a school and year (type "C" with a resolution,
+  // "F" from the reserve fund, "E" earmarked income), with its proposal and approval.
+  t << Tabella{"tb_cnt_var",
+               {{"fs_var_sc", "varchar(4)", true},
+                {"fs_var_anno", "varchar(4)", true},
+                {"fi_var_num", "integer", true},
+                {"fi_var_prgcnt", "integer", true},
+                {"fs_var_desc", "varchar(250)"},
+                {"fs_var_tp", "varchar(1)"},
+                {"fi_var_pro", "integer"},
+                {"fd_var_pro", "datetime"},
+                {"fi_var_appr_num", "integer"},
+                {"fd_var_del", "datetime"},
+                {"fd_var_prv", "datetime"}},
+               {"fs_var_sc", "fs_var_anno", "fi_var_num", "fi_var_prgcnt"}};
+
+  // The rows of a variation of the annual programme: the income account, the project or activity,
+  // the amount and a note.
+  t << Tabella{"tb_cnt_varp",
+               {{"fs_varp_sc", "varchar(4)", true},
+                {"fs_varp_anno", "varchar(4)", true},
+                {"fi_varp_num", "integer", true},
+                {"fi_varp_prgcnt", "integer", true},
+                {"fs_varp_aggr_id", "varchar(1)", true},
+                {"fi_varp_prg_id", "integer", true},
+                {"fi_varp_aggr", "integer", true},
+                {"fi_varp_voce", "integer", true},
+                {"fi_varp_svoce", "integer", true},
+                {"fdc_varp_imp", "numeric(15,2)"},
+                {"fs_varp_note", "varchar(250)"}},
+               {"fs_varp_sc", "fs_varp_anno", "fi_varp_num", "fi_varp_prgcnt", "fs_varp_aggr_id", "fi_varp_prg_id",
+                "fi_varp_aggr", "fi_varp_voce", "fi_varp_svoce"}};
+
+  // The rows of a variation of the projects and activities, income ("E") or expense ("U").
+  t << Tabella{"tb_cnt_vars",
+               {{"fs_vars_sc", "varchar(4)", true},
+                {"fs_vars_anno", "varchar(4)", true},
+                {"fi_vars_num", "integer", true},
+                {"fi_vars_prgcnt", "integer", true},
+                {"fs_vars_eu", "varchar(1)", true},
+                {"fs_vars_aggr_id", "varchar(1)", true},
+                {"fi_vars_prg_id", "integer", true},
+                {"fi_vars_aggr", "integer", true},
+                {"fi_vars_voce", "integer", true},
+                {"fi_vars_svoce", "integer", true},
+                {"fdc_vars_imp", "numeric(15,2)"},
+                {"fs_vars_note", "varchar(250)"}},
+               {"fs_vars_sc", "fs_vars_anno", "fi_vars_num", "fi_vars_prgcnt", "fs_vars_eu", "fs_vars_aggr_id",
+                "fi_vars_prg_id", "fi_vars_aggr", "fi_vars_voce", "fi_vars_svoce"}};
+
   // Residue variations of the assessments: several may change one assessment.
   t << Tabella{
       "tb_cnt_varac",

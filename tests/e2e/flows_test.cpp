@@ -648,6 +648,22 @@ TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheCommitments) {
   previewToTheLastPage(kBudget, QStringLiteral("Acquisto carta per il plesso"));
 }
 
+// The fourth built-in of the expense side, the budget variations of the projects and activities:
+// the preview shows the income pass of the seat's variation on its first page and the expense pass
+// on the next.
+TEST_P(SuiteOnScreen, TheBudgetPrintPreviewsTheVariations) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Stampe Parametriche da Uscite di Bilancio"), kBudget);
+  const QString variations = QStringLiteral("004 - ELENCO VARIAZIONI DI BILANCIO SU PROGETTI/ATTIVITA'");
+  d().click(kBudget, {QStringLiteral("combo box")}, QStringLiteral("001 - ELENCO IMPEGNI"));
+  d().key(QStringLiteral("End"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("\"%1\" chosen").arg(variations), [&](const Tree& now) {
+    return now.messageBox() < 0 && now.find(now.window(kBudget), {QStringLiteral("combo box")}, variations) >= 0;
+  });
+  previewToTheLastPage(kBudget, QStringLiteral("Variazione del plesso per materiale didattico"));
+}
+
 // The first built-in of the expense side on the PDF printer: its lines are 132 characters wide, so
 // no question on the width comes; the file holds the page heading, the sheet number, the seat's
 // first commitment, the general totals and the closing line.

@@ -99,6 +99,39 @@ const CasoDemo presenti[] = {
     {"due scuole, stesso numero e data",
      "SELECT * FROM tb_cnt_imp a JOIN tb_cnt_imp b ON a.fi_imp_num = b.fi_imp_num AND a.fd_imp_data = "
      "b.fd_imp_data AND a.fs_imp_anno = b.fs_imp_anno AND a.fs_imp_sc < b.fs_imp_sc"},
+    // The budget variations.
+    {"variazioni delle due scuole nei due anni",
+     "SELECT fs_var_sc, fs_var_anno FROM tb_cnt_var GROUP BY fs_var_sc, fs_var_anno HAVING "
+     "(SELECT COUNT(DISTINCT fs_var_sc || fs_var_anno) FROM tb_cnt_var) = 4"},
+    {"variazione con delibera", "SELECT * FROM tb_cnt_var WHERE fs_var_tp = 'C'"},
+    {"variazione dal fondo di riserva", "SELECT * FROM tb_cnt_var WHERE fs_var_tp = 'F' AND fd_var_prv IS NOT NULL"},
+    {"entrata finalizzata", "SELECT * FROM tb_cnt_var WHERE fs_var_tp = 'E' AND fd_var_prv IS NOT NULL"},
+    {"entrata finalizzata senza data prevista", "SELECT * FROM tb_cnt_var WHERE fs_var_tp = 'E' AND fd_var_prv IS NULL"},
+    {"proposta e approvazione con le date",
+     "SELECT * FROM tb_cnt_var WHERE fi_var_pro IS NOT NULL AND fd_var_pro IS NOT NULL AND fi_var_appr_num IS NOT "
+     "NULL AND fd_var_del IS NOT NULL"},
+    {"variazione non approvata", "SELECT * FROM tb_cnt_var WHERE fi_var_appr_num IS NULL AND fd_var_del IS NULL"},
+    {"variazione senza proposta", "SELECT * FROM tb_cnt_var WHERE fi_var_pro IS NULL AND fd_var_pro IS NULL"},
+    {"variazione senza righe",
+     "SELECT * FROM tb_cnt_var v WHERE NOT EXISTS (SELECT * FROM tb_cnt_varp p WHERE p.fs_varp_sc = v.fs_var_sc AND "
+     "p.fs_varp_anno = v.fs_var_anno AND p.fi_varp_num = v.fi_var_num) AND NOT EXISTS (SELECT * FROM tb_cnt_vars s "
+     "WHERE s.fs_vars_sc = v.fs_var_sc AND s.fs_vars_anno = v.fs_var_anno AND s.fi_vars_num = v.fi_var_num)"},
+    {"due scuole, stesso numero di variazione",
+     "SELECT * FROM tb_cnt_var a JOIN tb_cnt_var b ON a.fi_var_num = b.fi_var_num AND a.fs_var_anno = "
+     "b.fs_var_anno AND a.fs_var_sc < b.fs_var_sc"},
+    {"righe del programma per aggregato, voce e sottovoce",
+     "SELECT 1 WHERE EXISTS (SELECT * FROM tb_cnt_varp WHERE fi_varp_voce = 0) AND EXISTS (SELECT * FROM "
+     "tb_cnt_varp WHERE fi_varp_voce > 0 AND fi_varp_svoce = 0) AND EXISTS (SELECT * FROM tb_cnt_varp WHERE "
+     "fi_varp_svoce > 0)"},
+    {"righe di progetto in entrata e in spesa per livello",
+     "SELECT fs_vars_eu FROM tb_cnt_vars GROUP BY fs_vars_eu HAVING SUM(fi_vars_voce = 0) > 0 AND "
+     "SUM(fi_vars_voce > 0 AND fi_vars_svoce = 0) > 0 AND SUM(fi_vars_svoce > 0) > 0 AND "
+     "(SELECT COUNT(DISTINCT fs_vars_eu) FROM tb_cnt_vars) = 2"},
+    {"righe su attività e progetti",
+     "SELECT 1 WHERE EXISTS (SELECT * FROM tb_cnt_vars WHERE fs_vars_aggr_id = 'A') AND EXISTS (SELECT * FROM "
+     "tb_cnt_vars WHERE fs_vars_aggr_id = 'P')"},
+    {"riga di variazione con importo zero", "SELECT * FROM tb_cnt_varp WHERE fdc_varp_imp = 0"},
+    {"riga di variazione con nota", "SELECT * FROM tb_cnt_vars WHERE fs_vars_note <> ''"},
 };
 
 TEST_F(DatiBilancio, OgniCasoDellaStampaHaQualcosaDaMostrare) {
@@ -131,6 +164,16 @@ const CasoDemo orfani[] = {
      "SELECT * FROM tb_cnt_ipc r WHERE NOT EXISTS (SELECT * FROM tb_cnt_pcon k WHERE k.fs_pcon_sc = r.fs_ipc_sc "
      "AND k.fs_pcon_anno = r.fs_ipc_anno AND k.fs_pcon_eu = 'U' AND k.fi_pcon_aggr = r.fi_ipc_aggr AND "
      "k.fi_pcon_voce = r.fi_ipc_voce AND k.fi_pcon_svoce = r.fi_ipc_svoce)"},
+    {"righe del programma senza variazione",
+     "SELECT * FROM tb_cnt_varp r WHERE NOT EXISTS (SELECT * FROM tb_cnt_var v WHERE v.fs_var_sc = r.fs_varp_sc "
+     "AND v.fs_var_anno = r.fs_varp_anno AND v.fi_var_num = r.fi_varp_num AND v.fi_var_prgcnt = r.fi_varp_prgcnt)"},
+    {"righe dei progetti senza variazione",
+     "SELECT * FROM tb_cnt_vars r WHERE NOT EXISTS (SELECT * FROM tb_cnt_var v WHERE v.fs_var_sc = r.fs_vars_sc "
+     "AND v.fs_var_anno = r.fs_vars_anno AND v.fi_var_num = r.fi_vars_num AND v.fi_var_prgcnt = r.fi_vars_prgcnt)"},
+    {"conti sconosciuti delle variazioni",
+     "SELECT * FROM tb_cnt_vars r WHERE NOT EXISTS (SELECT * FROM tb_cnt_pcon k WHERE k.fs_pcon_sc = r.fs_vars_sc "
+     "AND k.fs_pcon_anno = r.fs_vars_anno AND k.fs_pcon_eu = r.fs_vars_eu AND k.fi_pcon_aggr = r.fi_vars_aggr AND "
+     "k.fi_pcon_voce = r.fi_vars_voce AND k.fi_pcon_svoce = r.fi_vars_svoce)"},
 };
 
 TEST_F(DatiBilancio, OgniRigaHaIlSuoDocumentoEISuoiCodici) {

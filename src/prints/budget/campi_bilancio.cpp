@@ -1,4 +1,5 @@
 #include "output/dispositivo.h"
+#include "output/scelta_campi.h"
 #include "output/separatore.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/budget/ordcon.h"
@@ -59,6 +60,19 @@ void QVBISTMA::collegaCampi() {
     Filtro_Su_Descr.setText(Filtro_Su_Descr.text().trimmed());
     setStatusText(QString());
   };
+
+  // The account levels of the variation rows (income, expense): 1, 2 or 3, or empty for every level.
+  for (const int i : {2, 3}) {
+    Vis_Sel(i).onGotFocus = [this, i] { Vis_Sel(i).selectAll(); };
+    Vis_Sel(i).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+    Vis_Sel(i).onLostFocus = [this, i] {
+      setStatusText(QString());
+      const QString testo = Vis_Sel(i).text().trimmed();
+      if (testo.isEmpty()) return;
+      const double livello = shell::Valore_Iniziale(testo);
+      if (livello < 1 || livello > 3) Vis_Sel(i).setFocus();
+    };
+  }
 
   for (const int i : dstampa.indexes()) dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
   Sep_Campo.onLostFocus = [this] {
@@ -130,13 +144,13 @@ void QVBISTMA::apriVariazioni() {
   }
   if (!estensioni_.VarBil) return;
   estensioni_.VarBil(*this);
-  Vis_Sel(1).setText(QStringLiteral("No"));
+  output::Mostra_Indicatore(Vis_Sel(1), false);
   Vis_Sel(2).setVisible(false);
   Vis_Sel(3).setVisible(false);
   Livello.setVisible(false);
   const QString t = Arrays.Campi_Selezionati[2] + Arrays.Campi_Selezionati[3] + Arrays.Campi_Selezionati[4];
   if (!t.isEmpty() && t.left(21) != QString(t.left(21).size(), QLatin1Char('0'))) {
-    Vis_Sel(1).setText(QStringLiteral("Si"));
+    output::Mostra_Indicatore(Vis_Sel(1), true);
     Livello.setVisible(true);
     if (shell::Valore_Iniziale(Arrays.Campi_Selezionati[3]) != 0) Vis_Sel(2).setVisible(true);
     if (shell::Valore_Iniziale(Arrays.Campi_Selezionati[4]) != 0) Vis_Sel(3).setVisible(true);

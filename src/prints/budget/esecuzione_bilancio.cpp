@@ -101,14 +101,6 @@ void QVBISTMA::Tasto_CmdOk() {
   }
   const QString nessunDato =
       QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire");
-  // The variation print comes with its own builders; until then such a selection is refused as one
-  // with nothing to print.
-  if (Stampa_Variazioni == 1) {
-    host().beep();
-    info(nessunDato);
-    Anno_Sel.setFocus();
-    return;
-  }
   if (OkVrCam == 1) {
     passo(ambiente_, kNomeOk, [this] { Salva_Len_Campi(*this); });
     OkVrCam = 0;
@@ -126,7 +118,14 @@ void QVBISTMA::Tasto_CmdOk() {
     finestra.Nome_File_Proposto = output::Nome_File_Stampa_Data(QStringLiteral("Stampa_Bilancio"), data, Br);
   }
 
-  passo(ambiente_, kNomeOk, [this] { PreparaIntestazione(*this); });
+  // The variation print: the income side first, or the expense side alone in mode "U" without
+  // income columns.
+  QString lato = Modo_Entrate;
+  if (Test_E_U == Modo_Uscite && campi[3].isEmpty()) lato = Modo_Uscite;
+  if (Stampa_Variazioni == 1)
+    passo(ambiente_, kNomeOk, [&] { PreparaIntestazione_Variazioni(lato); });
+  else
+    passo(ambiente_, kNomeOk, [this] { PreparaIntestazione(*this); });
   if (Intestazione[5] == QLatin1String("|") || Intestazione[5].isEmpty()) {
     host().beep();
     info(nessunDato);
@@ -145,7 +144,22 @@ void QVBISTMA::Tasto_CmdOk() {
     // The code tables a run looks up line by line are read once for the run.
     const output::Memo_Letture::Corsa memoria(ambiente_);
     npag = 0;
-    passo(ambiente_, kNomeOk, [this] { Esamina_Rec_Ord_Con(); });
+    if (Stampa_Variazioni == 0) {
+      passo(ambiente_, kNomeOk, [this] { Esamina_Rec_Ord_Con(); });
+    } else {
+      passo(ambiente_, kNomeOk, [&] { Esamina_Rec_Var_Bil(lato); });
+      // The lines of both passes tell whether anything was found.
+      int trovate = PrRiga;
+      if (Test_E_U == Modo_Uscite && lato == Modo_Entrate && !campi[4].isEmpty()) {
+        lato = Modo_Uscite;
+        passo(ambiente_, kNomeOk, [&] { PreparaIntestazione_Variazioni(lato); });
+        // In a file the expense lines get their own column titles.
+        if (d.Tipo_Dispositivo == output::Dispositivo_File) Primst = 0;
+        passo(ambiente_, kNomeOk, [&] { Esamina_Rec_Var_Bil(lato); });
+        trovate += PrRiga;
+      }
+      PrRiga = trovate;
+    }
     setStatusText(QString());
     if (PrRiga == 0) {
       host().beep();
@@ -580,6 +594,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
 void QVBISTMA::Stampa_da_Ordinamento() {
   Cr = 0;
   ImpegnoPre.clear();
+  RigaPre.clear();
   Totali.fill(0);
   for (auto& [chiave, righe] : Ord_Righe) {
     for (Riga_Ordinata& r : righe) {
@@ -610,6 +625,8 @@ void QVBISTMA::Stampa_Totali() {
   QString riga = Inizio_Riga();
   if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 0, QString());
   if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) Totali_da_Mandati(riga, 2, QString());
+  // The variation totals follow the row layout of the pass's own side.
+  if (!Arrays.Campi_In_Stampa[2].isEmpty()) Totali_Da_Variazioni(riga, 0, QString(), Lato_Variazioni);
   --Cr;
   if (Cr < 0 && !file) {
     StampaIntestazione();
@@ -638,6 +655,7 @@ void QVBISTMA::Stampa_Totali_Conto(const QString& chiave) {
   passo(ambiente_, nomeSub, [&] {
     if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 4, chiave);
     if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) Totali_da_Mandati(riga, 6, chiave);
+    if (!Arrays.Campi_In_Stampa[2].isEmpty()) Totali_Da_Variazioni(riga, 4, chiave, Lato_Variazioni);
   });
   passo(ambiente_, nomeSub, [&] {
     --Cr;

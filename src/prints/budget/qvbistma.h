@@ -461,6 +461,44 @@ class QVBISTMA : public platform::Form {
   void Stampa_Fine_Pagina();
   QString Inizio_Riga() const;
 
+  // ---- The budget-variation print -----------------------------------------------------------------
+  // A run prints the variation headers of tb_cnt_var with their rows: in mode "E" the rows of the
+  // annual programme (tb_cnt_varp) in one pass, in mode "U" the rows of the projects and activities
+  // (tb_cnt_vars), the income side ("E") and the expense side ("U") each in a pass of its own.
+
+  // The row sections: programme income, project income, project expense; the width and start of each
+  // row column by section and code.
+  std::array<std::array<int, 6>, 3> Lunghezze_Campi_Var{};
+  std::array<std::array<int, 6>, 3> Pos_Campi_Var{};
+  // The side of the running pass, and the variation (school, year, number, progressive) of the line
+  // before, whose header columns the next line of the same variation leaves blank.
+  QString Lato_Variazioni;
+  QString RigaPre;
+
+  // The row section of a side ("E" or "U") in the window's run mode.
+  int Sezione_Variazioni(const QString& tipo) const;
+  // The heading lines, column positions and width of the pass of side `tipo`.
+  void PreparaIntestazione_Variazioni(const QString& tipo);
+  // One pass: headers, their rows, lines, then the sorted output, totals and footer.
+  void Esamina_Rec_Var_Bil(const QString& tipo);
+  void Filtra_Testate_Variazioni(int& salta);
+  void Leggi_Dettaglio_Variazioni(int& salta, const QString& tipo);
+  // The row filters of the projects' rows (with the side of the pass) and of the programme's rows.
+  void Filtra_Dett_Var_Spese(int& salta, const QString& tipo);
+  void Filtra_Dett_Var_Entrate(int& salta);
+  // Appends the header columns of the current variation, blanking them on a later row of the same
+  // variation when the output is not sorted.
+  void RigaDiStampa_Da_Testata(QString& riga);
+  // Append the row columns of the current row; give the amount the line carries (0 without the
+  // amount column).
+  double Riga_Di_Stampa_Da_Var_Programma(QString& riga);
+  double Riga_Di_Stampa_Da_Var_Progetto(const QString& sez, QString& riga);
+  // The account key of the current row: aggregate, item and sub-item in 2, 2 and 3 digits.
+  QString Chiave_Conto_Variazione() const;
+  // The totals cells of the variation print: `inc` 0 the whole pass, 4 the account `conto` of side
+  // `tipo`.
+  void Totali_Da_Variazioni(QString& riga, int inc, QString conto, const QString& tipo);
+
  protected:
   void onLoad() override;
 

@@ -17,6 +17,7 @@
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
+#include "prints/budget/varbil.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
 #include "prints/payroll/par_st_st.h"
@@ -539,6 +540,18 @@ TEST_F(WindowFitTest, TheBudgetWindowsAndTheirOrderDialogFitWithoutScrolling) {
     });
     host.showModal(dialogo);
     EXPECT_TRUE(looked);
+    prints::budget::VarBil variazioni(bilancio);
+    bool lookedVariations = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      lookedVariations = true;
+      gui::FormView& view = *host.viewOf(variazioni);
+      expectNothingClipped(view, modal);
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+      screenshot(modal, QStringLiteral("budget_variations_dialog_") + modo);
+      guiwin::click(view.widgetOf(variazioni.CmdOk));
+    });
+    host.showModal(variazioni);
+    EXPECT_TRUE(lookedVariations);
     host.closeForm(bilancio);
     guiwin::settle();
   }

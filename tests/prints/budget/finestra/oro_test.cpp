@@ -3,6 +3,8 @@
 #include "output/dispositivo.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QXmlStreamReader>
 
 namespace prova_bilancio {
 
@@ -50,7 +52,7 @@ class OroBilancio : public ProvaBilancio {
 
 TEST_F(OroBilancio, LeStampePredefiniteSulVideo) {
   for (const QString modo : {QStringLiteral("U"), QStringLiteral("E")})
-    for (int stampa = 0; stampa < 3; ++stampa)
+    for (int stampa = 0; stampa < 4; ++stampa)
       for (const bool ordinata : {false, true}) {
         const QString nome = modo + QStringLiteral("_00") + QString::number(stampa + 1) +
                              (ordinata ? QStringLiteral("_ordinata") : QStringLiteral("")) +
@@ -115,6 +117,112 @@ TEST_F(OroBilancio, IlFileDelimitato) {
   const qsizetype colonne = (f.Arrays.Campi_In_Stampa[0].size() + f.Arrays.Campi_In_Stampa[1].size()) / 2;
   for (const QString& r : righe) EXPECT_EQ(r.count(QLatin1Char('|')), colonne) << r.toStdString();
   confrontaOro(QStringLiteral("U_003_file.txt"), righe);
+}
+
+namespace {
+
+// A member of an .xlsx workbook, as unzip gives it.
+QByteArray membro(const QString& cartella, const QString& nome) {
+  QProcess unzip;
+  unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), cartella, nome});
+  unzip.waitForFinished();
+  return unzip.readAllStandardOutput();
+}
+
+// The first sheet of a workbook as rows of cell texts (shared strings resolved, numbers as written).
+QList<QStringList> righeCartella(const QString& cartella) {
+  QStringList condivise;
+  {
+    QXmlStreamReader xml(membro(cartella, QStringLiteral("xl/sharedStrings.xml")));
+    QString corrente;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isStartElement() && xml.name() == QLatin1String("si")) corrente.clear();
+      if (xml.isStartElement() && xml.name() == QLatin1String("t")) corrente += xml.readElementText();
+      if (xml.isEndElement() && xml.name() == QLatin1String("si")) condivise << corrente;
+    }
+  }
+  QList<QStringList> righe;
+  QXmlStreamReader xml(membro(cartella, QStringLiteral("xl/worksheets/sheet1.xml")));
+  bool condivisa = false;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QLatin1String("row")) righe.append(QStringList());
+    if (xml.isStartElement() && xml.name() == QLatin1String("c"))
+      condivisa = xml.attributes().value(QLatin1String("t")) == QLatin1String("s");
+    if (xml.isStartElement() && xml.name() == QLatin1String("v") && !righe.isEmpty()) {
+      const QString v = xml.readElementText();
+      righe.last() << (condivisa ? condivise.value(v.toInt()) : v);
+    }
+  }
+  return righe;
+}
+
+}  // namespace
+
+// The built-in 004 of mode "U" on every level, not sorted: the general total of each pass is the
+// sum the database gives for the rows of that side.
+TEST_F(OroBilancio, ITotaliDelleVariazioniSonoQuelliDelDatabase) {
+  QVBISTMA& f = apri(QStringLiteral("U"), prints::budget::Estensioni_Predefinite());
+  ASSERT_TRUE(f.Stampa_Sel.choose(3));
+  f.Ordina.setValue(0);
+  f.Vis_Sel(2).setText(QString());
+  f.Vis_Sel(3).setText(QString());
+  const QString scuola = f.Scuola_Sel.text().left(4);
+  const QStringList righe = recordVideo(f);
+  const QStringList totali = righe.filter(QStringLiteral("TOTALE GENERALE"));
+  ASSERT_EQ(totali.size(), 2) << righe.join(QLatin1Char('\n')).toStdString();
+  // Both sides print 03, 00, 01 at the same default widths: the amount stands at the same place.
+  const int posizione = f.Pos_Campi_Var[2][1];
+  const int larghezza = f.Lunghezze_Campi_Var[2][1];
+  ASSERT_GT(posizione, 0);
+  ASSERT_EQ(f.Lunghezze_Campi_Var[1], f.Lunghezze_Campi_Var[2]);
+  for (const auto& [lato, totale] : {std::pair{"E", totali.at(0)}, std::pair{"U", totali.at(1)}}) {
+    auto rs = ambiente().connessione().query(
+        QStringLiteral("SELECT SUM(fdc_vars_imp) FROM tb_cnt_vars WHERE fs_vars_anno = ? AND fs_vars_sc = ? AND "
+                       "fs_vars_eu = ?"),
+        {anno(), scuola, QString::fromLatin1(lato)});
+    const double somma = rs.value(0).toDouble();
+    EXPECT_GT(somma, 0) << lato;
+    EXPECT_EQ(totale.mid(posizione - 1, larghezza).trimmed(), QLocale(QLocale::Italian).toString(somma, 'f', 2))
+        << lato;
+  }
+}
+
+// The built-in 004 of mode "U" to a TAB file: the workbook holds the titles (cut to their widths) of
+// the income pass, its lines, then the titles of the expense pass and its lines; no rule, no totals.
+TEST_F(OroBilancio, LeVariazioniInUnaCartellaDiLavoro) {
+  QVBISTMA& f = apri(QStringLiteral("U"), prints::budget::Estensioni_Predefinite());
+  ASSERT_TRUE(f.Stampa_Sel.choose(3));
+  f.Ordina.setValue(0);
+  ASSERT_TRUE(f.dstampa(2).click());
+  ASSERT_EQ(f.Br, QStringLiteral("\t"));
+  const QString percorso = prova.cartella() + QStringLiteral("/variazioni.xlsx");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_TRUE(QFileInfo::exists(percorso));
+  const QList<QStringList> righe = righeCartella(percorso);
+  ASSERT_GT(righe.size(), 3);
+  QStringList testo;
+  for (const QStringList& r : righe) testo << r.join(QLatin1Char('|'));
+  const QStringList titoli = {QStringLiteral("N.ro"), QStringLiteral("Descrizione della Variazione"),
+                              QStringLiteral("N.Pro."), QStringLiteral("Data Prop."), QStringLiteral("N.Appr"),
+                              QStringLiteral("Data Appr."), QStringLiteral("Tp"), QStringLiteral("Pr/A"),
+                              QStringLiteral("AgVoSot"), QStringLiteral("Importo")};
+  QList<qsizetype> righeTitoli;
+  for (qsizetype i = 0; i < righe.size(); ++i) {
+    QStringList pulite;
+    for (const QString& c : righe.at(i)) pulite << c.trimmed();
+    if (pulite == titoli) righeTitoli << i;
+  }
+  ASSERT_EQ(righeTitoli.size(), 2) << testo.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righeTitoli.at(0), 0);
+  EXPECT_GT(righeTitoli.at(1), 1);
+  EXPECT_LT(righeTitoli.at(1), righe.size() - 1);
+  EXPECT_TRUE(testo.filter(QStringLiteral("TOTALE")).isEmpty());
+  EXPECT_TRUE(testo.filter(QStringLiteral("-----")).isEmpty());
+  confrontaOro(QStringLiteral("U_004_cartella.txt"), testo);
 }
 
 }  // namespace prova_bilancio

@@ -265,8 +265,6 @@ TEST_F(StampaBilancio, IControlliDiOk) {
     std::function<void(QVBISTMA&)> imposta;
     QString messaggio;
   };
-  const QString nessunDato =
-      QStringLiteral("Non è stato selezionato nessun dato da stampare. Impossibile proseguire");
   const std::vector<Caso> casi = {
       {"U", [](QVBISTMA& f) { f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00"); },
        QStringLiteral(
@@ -278,13 +276,6 @@ TEST_F(StampaBilancio, IControlliDiOk) {
        QStringLiteral(
            "Per la stampa è necessario selezionare obbligatoriamente il numero e la data del documento. "
            "Impossibile proseguire")},
-      // Variation columns alone (the built-in 004) wait for the variation print.
-      {"U",
-       [](QVBISTMA& f) {
-         ASSERT_TRUE(f.Cmd_Ann.click());
-         f.Arrays.Campi_In_Stampa[2] = QStringLiteral("00");
-       },
-       nessunDato},
   };
   for (const Caso& c : casi) {
     QVBISTMA& f = apri(QString::fromLatin1(c.modo));
