@@ -31,7 +31,9 @@ class GiorniPensione : public support::TestConAmbiente {
   void periodo(const char* id, const char* assenza, int giorni, double ore = 18, double suOre = 18,
                const char* livello = "K1", const char* mese = "03") {
     ambiente().connessione().execute(
-        QStringLiteral("INSERT INTO tb_sti_rst_per VALUES ('990001', '2024', ?, 'T901', ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral("INSERT INTO tb_sti_rst_per (fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, fs_rtpe_strl_id, "
+        "fs_rtpe_per_id, fs_rtpe_ass_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_liv_id) "
+        "VALUES ('990001', '2024', ?, 'T901', ?, ?, ?, ?, ?, ?)"),
         {QString::fromLatin1(mese), QString::fromLatin1(id), QString::fromLatin1(assenza), giorni, ore, suOre,
          QString::fromLatin1(livello)});
   }
