@@ -88,6 +88,23 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
   }
 }
 
+int Indice_Ritenuta(int c) {
+  switch (c) {
+    case 1:
+    case 10: return 7;
+    case 6:
+    case 20: return 11;
+    case 2: return 14;
+    case 3: return 16;
+    case 5:
+    case 22: return 9;
+    case 16:
+    case 17:
+    case 19: return 18;
+    default: return 0;
+  }
+}
+
 void Leggi_Ritenute(platform::Ambiente& ambiente, const Stato_Letture& stato, const Riga_Cedolino& riga,
                     Importi_Riga& Pro, QString& Cod_Liq) {
   Cod_Liq.clear();
@@ -109,36 +126,23 @@ void Leggi_Ritenute(platform::Ambiente& ambiente, const Stato_Letture& stato, co
         const double imponibile = importo(rs, "fdc_rtir_impo");
         const double dip = importo(rs, "fdc_rtir_rit_dip");
         const double dat = importo(rs, "fdc_rtir_rit_dat");
-        int posto = 0;
-        if (c == 1 || c == 10) {
-          posto = 7;
-        } else if (c == 6 || c == 20) {
-          posto = 11;
-        } else if (c == 2) {
-          posto = 14;
-          if (Cod_Liq.isEmpty()) Leggi_Cod_Liq_Inps(ambiente, riga, id, Cod_Liq);
-        } else if (c == 3) {
-          posto = 16;
-        } else if (c == 5 || c == 22) {
-          posto = 9;
-        } else if (c == 16 || c == 17 || c == 19) {
-          posto = 18;
-        } else if (c == espero[0]) {
-          Pro[32] += imponibile;
-          Pro[33] += dip;
-          Pro[44] = importo(rs, "fdc_rtir_per_dip");
-          Pro[34] += dat;
-          Pro[46] = importo(rs, "fdc_rtir_per_dat");
-          continue;
-        } else if (c == espero[1]) {
-          Pro[35] += dip;
-          Pro[45] = importo(rs, "fdc_rtir_per_dip");
-          continue;
-        } else if (c == espero[2]) {
-          Pro[37] += dip;
-          Pro[38] += dat;
-          continue;
-        } else {
+        const int posto = Indice_Ritenuta(c);
+        if (c == 2 && Cod_Liq.isEmpty()) Leggi_Cod_Liq_Inps(ambiente, riga, id, Cod_Liq);
+        if (posto == 0) {
+          // The pension fund's withholdings; any other code is passed over.
+          if (c == espero[0]) {
+            Pro[32] += imponibile;
+            Pro[33] += dip;
+            Pro[44] = importo(rs, "fdc_rtir_per_dip");
+            Pro[34] += dat;
+            Pro[46] = importo(rs, "fdc_rtir_per_dat");
+          } else if (c == espero[1]) {
+            Pro[35] += dip;
+            Pro[45] = importo(rs, "fdc_rtir_per_dip");
+          } else if (c == espero[2]) {
+            Pro[37] += dip;
+            Pro[38] += dat;
+          }
           continue;
         }
         if (dip + dat != 0) {
@@ -174,11 +178,7 @@ void Leggi_Ritenute_Espero_Altri_Dati_Car_Sta(platform::Ambiente& ambiente, cons
             stato, riga, Pro, {{23, 43}});
 }
 
-int Gruppo_Voce(const Stato_Letture& stato, int codiceVoce, int* codiceFinale) {
-  int c = codiceVoce;
-  if (!stato.Voci_Acces.isEmpty() && inElenco(stato.Voci_Acces, c)) c = 9999;
-  if (!stato.Voci_Fisse.isEmpty() && c != 9999 && inElenco(stato.Voci_Fisse, c)) c = 1;
-  if (codiceFinale != nullptr) *codiceFinale = c;
+int Indice_Voce(int c) {
   switch (c) {
     case 1:
     case 3:
@@ -205,6 +205,14 @@ int Gruppo_Voce(const Stato_Letture& stato, int codiceVoce, int* codiceFinale) {
     case 38: return 29;
     default: return 3;
   }
+}
+
+int Gruppo_Voce(const Stato_Letture& stato, int codiceVoce, int* codiceFinale) {
+  int c = codiceVoce;
+  if (!stato.Voci_Acces.isEmpty() && inElenco(stato.Voci_Acces, c)) c = 9999;
+  if (!stato.Voci_Fisse.isEmpty() && c != 9999 && inElenco(stato.Voci_Fisse, c)) c = 1;
+  if (codiceFinale != nullptr) *codiceFinale = c;
+  return Indice_Voce(c);
 }
 
 void Leggi_Retribuzione_Da_Voci(platform::Ambiente& ambiente, const Stato_Letture& stato,

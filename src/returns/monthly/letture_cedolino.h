@@ -67,6 +67,12 @@ void Leggi_Retribuzione_Da_Voci(platform::Ambiente& ambiente, const Stato_Lettur
 // The group of pay item `codice` once the accessory and fixed lists have had their say; 0 for an
 // item that is not counted.
 int Gruppo_Voce(const Stato_Letture& stato, int codice, int* codiceFinale = nullptr);
+// The index of `Pro` that a pay item's code adds to (after the lists of Gruppo_Voce); 0 for an item that is
+// not counted. The payroll notes use the same grouping.
+int Indice_Voce(int codice);
+// The index of `Pro` that a withholding code's taxable amount adds to (the withholding at the next one); 0
+// for a code that is passed over. The withholdings computed on the payroll notes use the same places.
+int Indice_Ritenuta(int codice);
 
 // The special supplementary allowance of `Qualifica` of the latest year not after the window's year
 // (the first by key among rows of that year); 0 when none applies.

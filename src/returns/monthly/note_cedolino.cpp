@@ -1,5 +1,7 @@
 #include "returns/monthly/note_cedolino.h"
 
+#include "returns/monthly/letture_cedolino.h"
+
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -18,54 +20,6 @@ namespace codici = platform::codici;
 
 int valore(const QString& testo) {
   return static_cast<int>(shell::Valore_Iniziale(testo));
-}
-
-// The pay index of a note's item code; 0 for an item that is not counted.
-int indiceVoce(int c) {
-  switch (c) {
-    case 1:
-    case 3:
-    case 4:
-    case 5:
-    case 17:
-    case 20:
-    case 22: return 4;
-    case 2:
-    case 18:
-    case 21: return 5;
-    case 35:
-    case 36:
-    case 37: return 13;
-    case 15: return 6;
-    case 38: return 29;
-    case 16:
-    case 19:
-    case 27:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 55: return 0;
-    default: return 3;
-  }
-}
-
-// The taxable index of a withholding code; 0 for a code that is passed over.
-int indiceRitenuta(int c) {
-  switch (c) {
-    case 1:
-    case 10: return 7;
-    case 6:
-    case 20: return 11;
-    case 2: return 14;
-    case 3: return 16;
-    case 5:
-    case 22: return 9;
-    case 16:
-    case 17:
-    case 19: return 18;
-    default: return 0;
-  }
 }
 
 const QString kGennaio = QStringLiteral("01");
@@ -98,7 +52,7 @@ void Leggi_Retribuzione_Da_Note(platform::Ambiente& ambiente, const Riga_Cedolin
         Leggi_Id_Nota(ambiente, rs.text(QStringLiteral("fs_rpno_nota_id")), voce);
         if (voce.isEmpty()) continue;
         const int c = valore(voce);
-        const int i = indiceVoce(c);
+        const int i = Indice_Voce(c);
         if (i == 0) continue;
         const double imp = rs.value(QStringLiteral("fdc_rpno_imp")).toDouble();
         const auto aggiungi = [&](int indice) {
@@ -131,7 +85,7 @@ void Calcola_Ritenute_su_Note_Retribuzione(platform::Ambiente& ambiente, const R
     for (; !rs.eof(); rs.moveNext()) {
       try {
         const QString codice = rs.text(QStringLiteral("fs_ivr_cod_rit"));
-        const int i = indiceRitenuta(valore(codice));
+        const int i = Indice_Ritenuta(valore(codice));
         if (i == 0) continue;
         double percRit = 0;
         double percImp = 0;
