@@ -448,13 +448,17 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
             "1) IN ('1', '0')"),
         {dipendente, Data_Da_Otto_Cifre(s.Data_In_Lett), Data_Da_Otto_Cifre(s.Dt_Fi_R)});
     for (; !rs.eof(); rs.moveNext()) {
-      const QString otto = Data_Otto_Cifre(rs.value(QStringLiteral("fd_bdgdef_day")));
+      const QVariant giorno = rs.value(QStringLiteral("fd_bdgdef_day"));
+      const QString otto = Data_Otto_Cifre(giorno);
       if (otto.isEmpty()) continue;
       const auto ora = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour")));
       const QTime t = ora ? *ora : QTime(0, 0);
       const QString fn =
           rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_fn"));
-      timbrature.push_back({QDate::fromString(otto, QStringLiteral("yyyyMMdd")), t,
+      const QDate data = giorno.typeId() == QMetaType::QDateTime ? giorno.toDateTime().date()
+                         : giorno.typeId() == QMetaType::QDate   ? giorno.toDate()
+                                                                 : QDate::fromString(otto, QStringLiteral("yyyyMMdd"));
+      timbrature.push_back({data, t,
                             Riga_Timbratura(Testo_Orologio(t), rs.text(QStringLiteral("fs_bdgdef_eu")), fn)});
     }
   } catch (const std::exception& e) {

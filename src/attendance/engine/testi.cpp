@@ -6,32 +6,45 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <charconv>
+#include <string>
+
 namespace attendance::engine {
 
 double Val(const QString& testo) {
+  // Read straight off the text: the engine reads every punch's clock through here.
   int i = 0;
   while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t'))) ++i;
-  QString numero;
+  bool negativo = false;
   if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+')))
-    numero += testo[i++];
+    negativo = testo[i++] == QLatin1Char('-');
+  std::string numero;
   bool punto = false;
   for (; i < testo.size(); ++i) {
     const QChar c = testo[i];
-    if (c.isDigit())
-      numero += c;
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+      numero += char(c.unicode());
+    else if (c.isDigit())
+      return 0.0;  // a digit of another script: not a number at all
     else if (c == QLatin1Char('.') && !punto) {
       punto = true;
-      numero += c;
+      numero += '.';
     } else
       break;
   }
-  bool ok = false;
-  const double v = numero.toDouble(&ok);
-  return ok ? v : 0.0;
+  double v = 0;
+  const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
+  if (errore != std::errc() || fine != numero.data() + numero.size()) return 0.0;
+  return negativo ? -v : v;
 }
 
 QString Testo_Orologio(const QTime& ora) {
-  return ora.toString(QStringLiteral("hh.mm.ss"));
+  if (!ora.isValid()) return {};
+  const int h = ora.hour(), m = ora.minute(), sec = ora.second();
+  const char16_t testo[8] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u'.',
+                             char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'.',
+                             char16_t(u'0' + sec / 10), char16_t(u'0' + sec % 10)};
+  return QString(reinterpret_cast<const QChar*>(testo), 8);
 }
 
 QString Orologio_Memorizzato(const QVariant& valore) {
@@ -56,7 +69,14 @@ QString Data_Otto_Cifre(const QVariant& valore) {
     d = valore.toDate();
   else
     d = QDate::fromString(valore.toString().left(10), QStringLiteral("yyyy-MM-dd"));
-  return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
+  if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
+  int y = 0, m = 0, g = 0;
+  d.getDate(&y, &m, &g);
+  const char16_t testo[8] = {char16_t(u'0' + y / 1000),    char16_t(u'0' + y / 100 % 10),
+                             char16_t(u'0' + y / 10 % 10),  char16_t(u'0' + y % 10),
+                             char16_t(u'0' + m / 10),       char16_t(u'0' + m % 10),
+                             char16_t(u'0' + g / 10),       char16_t(u'0' + g % 10)};
+  return QString(reinterpret_cast<const QChar*>(testo), 8);
 }
 
 QVariant Data_Da_Otto_Cifre(const QString& data) {

@@ -108,10 +108,14 @@ std::optional<double> parseNumber(QStringView text) {
 
 QString formatDate(const QDate& date) {
   if (!writable(date)) return QString();
-  return QStringLiteral("%1/%2/%3")
-      .arg(date.day(), 2, 10, QLatin1Char('0'))
-      .arg(date.month(), 2, 10, QLatin1Char('0'))
-      .arg(date.year(), 4, 10, QLatin1Char('0'));
+  // By hand: dates are written for every cell of every listing.
+  int y = 0, m = 0, d = 0;
+  date.getDate(&y, &m, &d);
+  const char16_t text[10] = {char16_t(u'0' + d / 10),        char16_t(u'0' + d % 10),        u'/',
+                             char16_t(u'0' + m / 10),        char16_t(u'0' + m % 10),        u'/',
+                             char16_t(u'0' + y / 1000),      char16_t(u'0' + y / 100 % 10),
+                             char16_t(u'0' + y / 10 % 10),   char16_t(u'0' + y % 10)};
+  return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 std::optional<QDate> parseDate(QStringView text) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QMetaType>
+#include <QTime>
 
 #include <cmath>
 
@@ -20,6 +21,16 @@ QString numberText(double v, int significant) {
   return detail::plainText(detail::decimalOf(v, significant), -1, QLatin1Char(','));
 }
 
+// hh:mm:ss by hand: times are written for every punch of the attendance listings.
+QString timeText(const QTime& t) {
+  if (!t.isValid()) return QString();
+  const int h = t.hour(), m = t.minute(), s = t.second();
+  const char16_t text[8] = {char16_t(u'0' + h / 10), char16_t(u'0' + h % 10), u':',
+                            char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u':',
+                            char16_t(u'0' + s / 10), char16_t(u'0' + s % 10)};
+  return QString(reinterpret_cast<const QChar*>(text), 8);
+}
+
 }  // namespace
 
 QString valueToText(const QVariant& value) {
@@ -29,9 +40,9 @@ QString valueToText(const QVariant& value) {
     case QMetaType::QDateTime: {
       const QDateTime dt = value.toDateTime();
       if (dt.time() == QTime(0, 0)) return formatDate(dt.date());
-      return formatDate(dt.date()) + dt.time().toString(QStringLiteral(" hh:mm:ss"));
+      return formatDate(dt.date()) + QLatin1Char(' ') + timeText(dt.time());
     }
-    case QMetaType::QTime: return value.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::QTime: return timeText(value.toTime());
     case QMetaType::Double: return numberText(value.toDouble(), 15);
     case QMetaType::Float: return numberText(value.toDouble(), 7);
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("Vero") : QStringLiteral("Falso");

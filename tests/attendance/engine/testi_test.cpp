@@ -1,0 +1,40 @@
+#include "attendance/engine/testi.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace attendance::engine;
+
+TEST(TestiMotore, ValLeggeIlNumeroInTestaAlTesto) {
+  const struct {
+    const char* testo;
+    double valore;
+  } casi[] = {{"", 0},        {"  12", 12},     {"\t7.5x", 7.5}, {"-3", -3},      {"+4", 4},
+              {"08.30", 8.3}, {"1.2.3", 1.2},   {".5", 0.5},     {"5.", 5},       {".", 0},
+              {"-", 0},       {"abc", 0},       {"00", 0},       {" - 2", 0},     {"12:45", 12}};
+  for (const auto& c : casi) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.testo)), c.valore) << c.testo;
+  // A digit of another script makes the whole text no number, as before.
+  EXPECT_EQ(Val(QStringLiteral("1\u0663")), 0.0);
+}
+
+TEST(TestiMotore, OrologioEMinuti) {
+  EXPECT_EQ(Testo_Orologio(QTime(7, 5, 9)), u"07.05.09");
+  EXPECT_EQ(Testo_Orologio(QTime(23, 59, 0)), u"23.59.00");
+  EXPECT_EQ(Testo_Orologio(QTime()), u"");
+  EXPECT_EQ(Minuti_Orologio(QStringLiteral("07.05.09")), 425);
+  EXPECT_EQ(Minuti_Orologio(QString()), 0);
+}
+
+TEST(TestiMotore, DataOttoCifre) {
+  EXPECT_EQ(Data_Otto_Cifre(QDateTime(QDate(2024, 9, 1), QTime(0, 0))), u"20240901");
+  EXPECT_EQ(Data_Otto_Cifre(QDate(5, 12, 31)), u"00051231");
+  EXPECT_EQ(Data_Otto_Cifre(QStringLiteral("2025-08-31 00:00:00")), u"20250831");
+  EXPECT_EQ(Data_Otto_Cifre(QVariant()), u"");
+  EXPECT_EQ(Data_Otto_Cifre(QStringLiteral("non una data")), u"");
+}
+
+}  // namespace
