@@ -839,6 +839,10 @@ TEST_P(SuiteOnScreen, TheBudgetPaymentSlipWritesThePickedOrders) {
   d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
   d().key(QStringLiteral("ctrl+a"));
   d().type(documents);
+  // The budget's page proposes no word processor.
+  d().click(kDocumentSettings, kText, QStringLiteral("Editor per Files RTF:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("lowriter"));
   d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(kDocumentSettings);
   d().waitForWindow(kPrinterChoice);
@@ -895,8 +899,10 @@ TEST_P(SuiteOnScreen, TheBudgetPaymentSlipWritesThePickedOrders) {
   EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
   EXPECT_TRUE(bytes.endsWith("}\r\n"));
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
-  for (const char* text : {"Abbonamento riviste didattiche", "Acquisto materiale igienico-sanitario",
-                           "Assistenza informatica", "IT"})
+  // The seat's signatories, the creditor of the commitment the orders pay, the orders of the day
+  // with their bank coordinates (the descriptions cut to their fields' width).
+  for (const char* text : {"Abbonamento riviste didattiche", "Acquisto materiale igienico", "Assistenza informatica",
+                           "Il Dirigente Scolastico", "CARTOLERIA UMBRA", " IT"})
     EXPECT_TRUE(bytes.contains(text)) << text << "\n" << bytes.constData();
   EXPECT_FALSE(bytes.contains("52####")) << bytes.constData();
   EXPECT_FALSE(bytes.contains("Sub ")) << bytes.constData();

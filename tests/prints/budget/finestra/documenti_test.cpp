@@ -403,6 +403,17 @@ TEST_F(DocumentiBilancio, IDocumentiDaBilancioConIlLoroRegistro) {
   EXPECT_EQ(host().documentsOpened(), QStringList{cartella + QStringLiteral("01_09_2022_AnalisiProgrammaAnnuale.rtf")});
 }
 
+TEST_F(DocumentiBilancio, SenzaScuolaNessunDocumento) {
+  QVBISTMA& f = apri(QStringLiteral("D"));
+  // The empty entry at the end of the school list.
+  ASSERT_TRUE(f.Scuola_Sel.choose(f.Scuola_Sel.listCount() - 1));
+  host().answerMessage(mb::Ok, QStringLiteral("La Scuola è obbligatoria "));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().title, f.caption());
+  EXPECT_TRUE(f.Anno_Sel.hasFocus());
+  EXPECT_TRUE(QDir(documenti).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
 TEST_F(DocumentiBilancio, UnaSelezioneSalvataSiRitrovaAllaRiapertura) {
   {
     QVBISTMA& f = apri(QStringLiteral("D"));
