@@ -597,9 +597,9 @@ void QVBISTMA::Tasto_CmdOk_Documenti() {
       return;
     }
     ordine = Lista_Ord.text();
+    // The order stays current for a template that does not hand out the picked orders.
     int salta = 0;
     Leggi_Mandati(salta, Numero_Ordine(ordine));
-    Man = platform::db::Recordset();
     if (salta == 1) {
       info(QStringLiteral("Il Mandato selezionato non è stato trovato. Impossibile proseguire"));
       Lista_Ord.setFocus();

@@ -1,6 +1,7 @@
 #include "../prova_bilancio.h"
 
 #include "output/documenti_form.h"
+#include "output/input_va.h"
 #include "prints/budget/documenti_bilancio.h"
 
 #include <QFile>
@@ -56,7 +57,7 @@ class DocumentiBilancio : public ProvaBilancio {
                                QStringLiteral("lowriter"));
     esegui(QStringLiteral("DELETE FROM tb_cnt_firme"));
     esegui(QStringLiteral("INSERT INTO tb_cnt_firme VALUES ('0001', '0001', 'MARIA BIANCHI', 'Il Dirigente Scolastico'), "
-                          "('0001', '0002', 'LUCA NERI', 'Il Direttore S.G.A.')"));
+                          "('0001', '0002', 'LUCA NERI', 'Il Direttore S.G.A.'), ('0001', '0003', 'SARA VERDI', 'Il Presidente del Consiglio')"));
   }
 
   // Payment orders of school 0001: 1, 3 and 5 on account 02 01 (sub-items 005, 003, 005), 2 on
@@ -344,6 +345,40 @@ TEST_F(DocumentiBilancio, LaDistintaDiTreMandatiNellaCartellaDellaScuola) {
   EXPECT_EQ(f.Lb_Man.listCount(), 0);
   EXPECT_EQ(f.Somma_boll.text(), QString());
   EXPECT_EQ(f.N_ro.caption(), QString());
+}
+
+// The list of the codes 1 to 99 on the current order of the list, its free values typed in the
+// dialog that asks them one by one: the document byte for byte.
+TEST_F(DocumentiBilancio, IlDocumentoDeiCodiciSulMandatoCorrente) {
+  preparaOrdini();
+  QVBISTMA& f = apri(QStringLiteral("M"));
+  tutteLeDate(f);
+  scegliModello(f, QStringLiteral("ParStMan.rtf"));
+  for (int i : {0, 2}) ASSERT_TRUE(f.Lista_Ord.choose(i));
+  ASSERT_EQ(f.Lista_Ord.listIndex(), 2);
+  QStringList richieste;
+  for (int n = 1; n <= 20; ++n)
+    host().onModal<output::Input_Va>(QStringLiteral("Input_Va"), [&richieste, n](output::Input_Va& d) {
+      richieste << d.Testo_Pre1.caption();
+      d.Testo_Input.setText(n == 3 ? QStringLiteral("{graffa}") : QStringLiteral("Libero %1").arg(n));
+      d.CmdOk.click();
+    });
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(richieste.size(), 20);
+  EXPECT_TRUE(richieste.first().contains(QStringLiteral("80"))) << richieste.first().toStdString();
+  const QString percorso = documenti + QStringLiteral("0001/ParStMan.rtf");
+  const QString oro = QStringLiteral(BRONDAL_TEST_DATA "/documenti_bilancio/finestra_ParStMan.rtf");
+  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+    QFile::remove(oro);
+    ASSERT_TRUE(QFile::copy(percorso, oro));
+  }
+  const QByteArray dati = leggi(percorso);
+  EXPECT_EQ(dati, leggi(oro));
+  // The current order (3) and the total of the two picked ones; the brace of a free value escaped.
+  for (const char* atteso : {"MANUTENZIONE \\{CALDAIA\\}", "CARTOLERIA ROSSI", "1134,6", "\\{graffa\\}",
+                             "Libero 20", "MARIA BIANCHI", "15/01/2025"})
+    EXPECT_TRUE(dati.contains(atteso)) << atteso;
+  EXPECT_EQ(dati.count("\r\n"), dati.count('\n'));
 }
 
 TEST_F(DocumentiBilancio, UnModelloConLeTildeSenzaMandatiSceltiNonFaNulla) {
