@@ -10,8 +10,8 @@ const char* const kNomiFirmatari[] = {"ANNA MARIA ROSSI", "GIUSEPPE BIANCHI", "L
                                       "MARCO ESPOSITO",   "CHIARA ROMANO",    "PAOLO COLOMBO"};
 const char* const kRuoli[] = {"Il Dirigente Scolastico", "Il Direttore dei Servizi Generali e Amministrativi",
                               "Il Presidente del Consiglio d'Istituto"};
-const char* const kDescrizioni[] = {"Acquisto materiale di cancelleria", "Manutenzione fotocopiatrice",
-                                    "Rimborso spese viaggio d'istruzione", "Abbonamento riviste didattiche",
+const char* const kDescrizioni[] = {"Acquisto materiale di cancelleria",     "Manutenzione fotocopiatrice",
+                                    "Rimborso spese viaggio d'istruzione",   "Abbonamento riviste didattiche",
                                     "Acquisto materiale igienico-sanitario", "Assistenza informatica"};
 
 }  // namespace
@@ -24,8 +24,7 @@ void generaDocumentiBilancio(Contesto& c) {
   if (!c.opzioni.documentiBilancio) return;
   Casuale x = c.flusso(410);
   const int anno = c.opzioni.annoScolastico;
-  const QDate oggi =
-      c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione : QDate(anno + 1, 1, 15);
+  const QDate oggi = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione : QDate(anno + 1, 1, 15);
   int nome = 0;
   for (const QString& scuola : {c.scuole.value(0), Scuola_Demo_Selezionata}) {
     if (scuola.isEmpty()) continue;
@@ -40,8 +39,9 @@ void generaDocumentiBilancio(Contesto& c) {
   const QString scuola = Scuola_Demo_Selezionata;
   const QString esercizio = QString::number(anno);
   platform::db::Recordset impegno = c.connessione.query(
-      QStringLiteral("SELECT fi_imp_num, fs_imp_annoc FROM tb_cnt_imp WHERE fs_imp_sc = ? AND fs_imp_anno = ? "
-                     "ORDER BY fi_imp_num"),
+      QStringLiteral(
+          "SELECT fi_imp_num, fs_imp_annoc FROM tb_cnt_imp WHERE fs_imp_sc = ? AND fs_imp_anno = ? "
+          "ORDER BY fi_imp_num"),
       {scuola, esercizio});
   if (impegno.eof()) return;
   const QVariant numeroImpegno = impegno.value(QStringLiteral("fi_imp_num"));
@@ -52,37 +52,39 @@ void generaDocumentiBilancio(Contesto& c) {
       {scuola, esercizio, numeroImpegno});
   if (riga.eof()) return;
   platform::db::Recordset ultimo = c.connessione.query(
-      QStringLiteral("SELECT MAX(fi_pag_num) AS n FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ?"),
+      QStringLiteral(
+          "SELECT MAX(fi_pag_num) AS n FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ?"),
       {scuola, esercizio});
-  int numero = ultimo.eof() || ultimo.isNull(QStringLiteral("n")) ? 0 : ultimo.value(QStringLiteral("n")).toInt();
+  int numero =
+      ultimo.eof() || ultimo.isNull(QStringLiteral("n")) ? 0 : ultimo.value(QStringLiteral("n")).toInt();
   for (int k = 0; k < 12; ++k) {
     ++numero;
     const QDate data = k >= 9 ? oggi : QDate(anno, 2 + k, 1 + x.intero(0, 26));
     const double importo = x.intero(2000, 150000) / 100.0;
     const QString abi = QStringLiteral("%1").arg(x.intero(1000, 9999), 5, 10, QLatin1Char('0'));
     const QString cab = QStringLiteral("%1").arg(x.intero(10000, 99999), 5, 10, QLatin1Char('0'));
-    const QString conto = QStringLiteral("%1").arg(x.intero(100000, 999999) * 1000 + k, 12, 10, QLatin1Char('0'));
+    const QString conto =
+        QStringLiteral("%1").arg(x.intero(100000, 999999) * 1000 + k, 12, 10, QLatin1Char('0'));
     const QString cin = QString(QChar(u'A' + x.intero(0, 25)));
     const bool senzaConto = k == 2;
-    c.inserisci("tb_cnt_ord_pag",
-                {{"fs_pag_sc", scuola},
-                 {"fs_pag_anno", esercizio},
-                 {"fi_pag_num", numero},
-                 {"fi_pag_nimp", numeroImpegno},
-                 {"fi_pag_prgcnt", 1},
-                 {"fs_pag_annoc", competenza},
-                 {"fd_pag_Data", data},
-                 {"fs_pag_desc", QString::fromUtf8(kDescrizioni[k % 6])},
-                 {"fdc_pag_imp", importo},
-                 {"fs_pag_stato", QStringLiteral("0")},
-                 {"fs_pag_mod", QStringLiteral("1")},
-                 {"fs_pag_prog_id", QStringLiteral("001")},
-                 {"fs_pag_paese", QStringLiteral("IT")},
-                 {"fs_pag_cin1", cifreControlloIban(cin + abi + cab + conto)},
-                 {"fs_pag_cin2", cin},
-                 {"fs_pag_abi", abi},
-                 {"fs_pag_cab", cab},
-                 {"fs_pag_nccb", senzaConto ? QVariant() : QVariant(conto)}});
+    c.inserisci("tb_cnt_ord_pag", {{"fs_pag_sc", scuola},
+                                   {"fs_pag_anno", esercizio},
+                                   {"fi_pag_num", numero},
+                                   {"fi_pag_nimp", numeroImpegno},
+                                   {"fi_pag_prgcnt", 1},
+                                   {"fs_pag_annoc", competenza},
+                                   {"fd_pag_Data", data},
+                                   {"fs_pag_desc", QString::fromUtf8(kDescrizioni[k % 6])},
+                                   {"fdc_pag_imp", importo},
+                                   {"fs_pag_stato", QStringLiteral("0")},
+                                   {"fs_pag_mod", QStringLiteral("1")},
+                                   {"fs_pag_prog_id", QStringLiteral("001")},
+                                   {"fs_pag_paese", QStringLiteral("IT")},
+                                   {"fs_pag_cin1", cifreControlloIban(cin + abi + cab + conto)},
+                                   {"fs_pag_cin2", cin},
+                                   {"fs_pag_abi", abi},
+                                   {"fs_pag_cab", cab},
+                                   {"fs_pag_nccb", senzaConto ? QVariant() : QVariant(conto)}});
     if (k == 4) continue;  // an order without account rows: never listed to pick
     c.inserisci("tb_cnt_pcp", {{"fs_pcp_sc", scuola},
                                {"fs_pcp_anno", esercizio},

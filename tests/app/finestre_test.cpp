@@ -142,7 +142,8 @@ TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteEIDocumenti) {
   // The document settings, so that the document windows do not ask for them.
   const QString condiviso = shell::File_Ini_Condiviso(ambiente());
   for (const char* chiave : {"Path_Img_Bil", "Path_File_Bil"}) {
-    const QString cartella = prova.cartella() + QLatin1Char('/') + QString::fromLatin1(chiave) + QLatin1Char('/');
+    const QString cartella =
+        prova.cartella() + QLatin1Char('/') + QString::fromLatin1(chiave) + QLatin1Char('/');
     QDir().mkpath(cartella);
     platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QString::fromLatin1(chiave), cartella);
   }

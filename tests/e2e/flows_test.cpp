@@ -179,7 +179,8 @@ class SuiteFixture : public ::testing::Test {
       EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("editor")))
           << after.labels(after.messageBox()).toStdString();
       d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+      d().waitUntil(QStringLiteral("the message closed"),
+                    [](const Tree& now) { return now.messageBox() < 0; });
     }
     d().waitForWindow(window);
   }
@@ -917,8 +918,8 @@ TEST_P(SuiteOnScreen, TheBudgetPaymentSlipWritesThePickedOrders) {
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
   // The seat's signatories, the creditor of the commitment the orders pay, the orders of the day
   // with their bank coordinates (the descriptions cut to their fields' width).
-  for (const char* text : {"Abbonamento riviste didattiche", "Acquisto materiale igienico", "Assistenza informatica",
-                           "Il Dirigente Scolastico", "CARTOLERIA UMBRA", " IT"})
+  for (const char* text : {"Abbonamento riviste didattiche", "Acquisto materiale igienico",
+                           "Assistenza informatica", "Il Dirigente Scolastico", "CARTOLERIA UMBRA", " IT"})
     EXPECT_TRUE(bytes.contains(text)) << text << "\n" << bytes.constData();
   EXPECT_FALSE(bytes.contains("52####")) << bytes.constData();
   EXPECT_FALSE(bytes.contains("Sub ")) << bytes.constData();
@@ -936,11 +937,12 @@ TEST_P(SuiteOnScreen, TheBudgetDocumentWritesTheAnalysisAndItsLog) {
   d().screenshot(QStringLiteral("budget-documents-window"));
   d().click(kBudgetDocuments, kButton, QStringLiteral("OK"));
   const QString folder = documents + QStringLiteral("0005/");
-  const QString analysis =
-      folder + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy_")) + QStringLiteral("AnalisiProgrammaAnnuale.rtf");
+  const QString analysis = folder + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy_")) +
+                           QStringLiteral("AnalisiProgrammaAnnuale.rtf");
   waitForTheDocument(kBudgetDocuments, analysis);
   QFile document(analysis);
-  ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly))
+      << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
   const QByteArray bytes = document.readAll();
   EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));

@@ -467,21 +467,25 @@ TEST(Demo, IDocumentiDelBilancioHannoFirmatariEMandatiConIbanValidi) {
   opzioni.giornoCreazione = QDate(2025, 1, 15);
   voved::creaDatabaseDemo(con, opzioni);
   EXPECT_EQ(base.query(QStringLiteral("SELECT * FROM tb_cnt_firme")).recordCount(), 0);
-  EXPECT_EQ(con.query(QStringLiteral("SELECT * FROM tb_cnt_firme WHERE fs_firme_sc = '0005'")).recordCount(), 3);
+  EXPECT_EQ(con.query(QStringLiteral("SELECT * FROM tb_cnt_firme WHERE fs_firme_sc = '0005'")).recordCount(),
+            3);
   const int prima = base.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag")).recordCount();
-  const int ultimo = base.query(QStringLiteral("SELECT MAX(fi_pag_num) AS n FROM tb_cnt_ord_pag WHERE fs_pag_sc = "
-                                               "'0005' AND fs_pag_anno = '2024'"))
-                         .value(QStringLiteral("n"))
-                         .toInt();
-  auto rs = con.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = '0005' AND fs_pag_anno = '2024' "
-                                     "AND fi_pag_num > ? ORDER BY fi_pag_num"),
-                      {ultimo});
+  const int ultimo =
+      base.query(QStringLiteral("SELECT MAX(fi_pag_num) AS n FROM tb_cnt_ord_pag WHERE fs_pag_sc = "
+                                "'0005' AND fs_pag_anno = '2024'"))
+          .value(QStringLiteral("n"))
+          .toInt();
+  auto rs = con.query(
+      QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = '0005' AND fs_pag_anno = '2024' "
+                     "AND fi_pag_num > ? ORDER BY fi_pag_num"),
+      {ultimo});
   int nuovi = 0, senzaConto = 0, oggi = 0, senzaRighe = 0;
   for (; !rs.eof(); rs.moveNext()) {
     ++nuovi;
     if (rs.value(QStringLiteral("fd_pag_Data")).toDate() == QDate(2025, 1, 15)) ++oggi;
-    if (con.query(QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = '0005' AND fs_pcp_anno = '2024' AND "
-                                 "fi_pcp_num = ?"),
+    if (con.query(QStringLiteral(
+                      "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = '0005' AND fs_pcp_anno = '2024' AND "
+                      "fi_pcp_num = ?"),
                   {rs.value(QStringLiteral("fi_pag_num"))})
             .eof())
       ++senzaRighe;

@@ -61,12 +61,14 @@ QString Riga_Lista_Ordini(const QVariant& numero, const QVariant& data, const QV
   const QString i = importo.isNull() ? QString() : bd::Importo_Italiano(importo.toDouble());
   const QString d = descrizione.isNull() ? QString() : descrizione.toString();
   return n.rightJustified(5, QLatin1Char(' ')) + QLatin1Char('|') + dataTesto(data) + QLatin1Char('|') +
-         i.rightJustified(10, QLatin1Char(' ')) + QLatin1Char('|') + d.leftJustified(54, QLatin1Char(' '), true);
+         i.rightJustified(10, QLatin1Char(' ')) + QLatin1Char('|') +
+         d.leftJustified(54, QLatin1Char(' '), true);
 }
 
 QString Voce_Ordine_Scelto(const QString& riga) {
   // Number, date and amount, then the first 42 characters of the description.
-  const qsizetype terza = riga.indexOf(QLatin1Char('|'), riga.indexOf(QLatin1Char('|'), riga.indexOf(QLatin1Char('|')) + 1) + 1);
+  const qsizetype terza =
+      riga.indexOf(QLatin1Char('|'), riga.indexOf(QLatin1Char('|'), riga.indexOf(QLatin1Char('|')) + 1) + 1);
   if (terza < 0) return riga.left(70);
   return riga.left(terza + 1 + 42);
 }
@@ -93,12 +95,13 @@ struct QVBISTMA::Documenti final : bd::Finestra_Documenti, bd::Ordini_Documento 
       : f(form),
         risolutore(form.ambiente(), *this),
         campi(
-            form.ambiente(), [this] { return valori(); }, *this, bd::Chiedi_Con_Input_Va(form.ambiente(), form.Arrays),
-            risolutore.Mandati_Per_Documento),
+            form.ambiente(), [this] { return valori(); }, *this,
+            bd::Chiedi_Con_Input_Va(form.ambiente(), form.Arrays), risolutore.Mandati_Per_Documento),
         personale(
             form.ambiente(), risolutore, [this] { return dataRiferimento(); }, [this] { return scuole(); }),
         alunni(
-            form.ambiente(), risolutore, [this] { return f.Anno_Sc1.text(); }, [this] { return dataRiferimento(); }) {
+            form.ambiente(), risolutore, [this] { return f.Anno_Sc1.text(); },
+            [this] { return dataRiferimento(); }) {
     campi.Collega(risolutore.rami());
     personale.Collega(risolutore.rami());
     alunni.Collega(risolutore.rami());
@@ -183,7 +186,8 @@ void QVBISTMA::Leggi_Mandati(int& salta, const QString& N_Man) {
   try {
     if (N_Man.isEmpty()) {
       Man = ambiente_.connessione().query(
-          QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? ORDER BY fi_pag_num"),
+          QStringLiteral(
+              "SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? ORDER BY fi_pag_num"),
           {Scuola_Scelta(), Anno_Sel.text()});
     } else {
       bool numero = false;
@@ -193,7 +197,8 @@ void QVBISTMA::Leggi_Mandati(int& salta, const QString& N_Man) {
         return;
       }
       Man = ambiente_.connessione().query(
-          QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_num = ?"),
+          QStringLiteral(
+              "SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_num = ?"),
           {Scuola_Scelta(), Anno_Sel.text(), n});
     }
     if (!Man.eof()) salta = 0;
@@ -222,8 +227,9 @@ QString QVBISTMA::Valore_Colonna_Mandato(int codice, const QString& creditore, i
   try {
     if (!Man.isOpen() || Man.eof()) return {};
     Dtm = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
-                       "fi_pcp_prgcnt = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
+            "fi_pcp_prgcnt = ?"),
         {Man.value(QStringLiteral("fs_pag_sc")), Man.value(QStringLiteral("fs_pag_anno")),
          Man.value(QStringLiteral("fi_pag_num")), Man.value(QStringLiteral("fi_pag_prgcnt"))});
     if (Dtm.eof()) {
@@ -277,9 +283,10 @@ void QVBISTMA::Leggi_Lista_Mandati() {
       const QDate data = Man.value(QStringLiteral("fd_pag_Data")).toDate();
       const QString d = data.isValid() ? data.toString(QStringLiteral("yyyyMMdd")) : QString();
       Dtm = ambiente_.connessione().query(
-          QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? "
-                         "AND fi_pcp_prgcnt = ? ORDER BY fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, "
-                         "fi_pcp_voce, fi_pcp_svoce"),
+          QStringLiteral(
+              "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? "
+              "AND fi_pcp_prgcnt = ? ORDER BY fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, "
+              "fi_pcp_voce, fi_pcp_svoce"),
           {Man.value(QStringLiteral("fs_pag_sc")), Man.value(QStringLiteral("fs_pag_anno")),
            Man.value(QStringLiteral("fi_pag_num")), Man.value(QStringLiteral("fi_pag_prgcnt"))});
       if (Dtm.eof()) continue;
@@ -287,7 +294,8 @@ void QVBISTMA::Leggi_Lista_Mandati() {
       if (!dtFi.isEmpty() && d > dtFi) continue;
       if (!progetto.isEmpty()) {
         if (Dtm.text(QStringLiteral("fs_pcp_aggr_id")) != progetto.left(1) ||
-            Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt() != int(shell::Valore_Iniziale(progetto.mid(2))))
+            Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt() !=
+                int(shell::Valore_Iniziale(progetto.mid(2))))
           continue;
       }
       if (!conto.isEmpty()) {
@@ -302,15 +310,15 @@ void QVBISTMA::Leggi_Lista_Mandati() {
       static const char* const colonneLivello[] = {"fi_pcp_aggr", "fi_pcp_voce", "fi_pcp_svoce"};
       bool fuori = false;
       for (std::size_t i = 0; i < 3; ++i)
-        if (livelli[i] > 0 && Dtm.value(QString::fromLatin1(colonneLivello[i])).toInt() != livelli[i]) fuori = true;
+        if (livelli[i] > 0 && Dtm.value(QString::fromLatin1(colonneLivello[i])).toInt() != livelli[i])
+          fuori = true;
       if (fuori) continue;
       int escluso = 0;
       Filtra_Mandati(escluso);
       if (escluso == 1) continue;
-      Lista_Ord.addItem(Riga_Lista_Ordini(Man.value(QStringLiteral("fi_pag_num")),
-                                          Man.value(QStringLiteral("fd_pag_Data")),
-                                          Man.value(QStringLiteral("fdc_pag_imp")),
-                                          Man.value(QStringLiteral("fs_pag_desc"))));
+      Lista_Ord.addItem(Riga_Lista_Ordini(
+          Man.value(QStringLiteral("fi_pag_num")), Man.value(QStringLiteral("fd_pag_Data")),
+          Man.value(QStringLiteral("fdc_pag_imp")), Man.value(QStringLiteral("fs_pag_desc"))));
       ++righe;
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Lista_Mandati"), e);
@@ -504,8 +512,8 @@ void QVBISTMA::tastoVariaTesto() {
     return;
   }
   if (!documents::Nome_Modello_Valido(nome)) {
-    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"), platform::mb::Exclamation,
-                      caption());
+    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"),
+                      platform::mb::Exclamation, caption());
     Nome_Testo.setFocus();
     return;
   }
@@ -551,14 +559,16 @@ void QVBISTMA::sceltaMandato() {
   const QString riga = Lista_Ord.text();
   const QString voce = Voce_Ordine_Scelto(riga);
   if (!Importo_Ammesso(Somma_boll.text().trimmed())) {
-    host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation, QStringLiteral("Errore"));
+    host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation,
+                      QStringLiteral("Errore"));
     Somma_boll.setFocus();
     return;
   }
   const double totale = Valore_Importo(Somma_boll.text());
   if (Lb_Man.findItem(voce) >= 0) {
-    host().messageBox(QStringLiteral("Il Mandato selezionato è già presente nella lista. Impossibile aggiungerlo"),
-                      platform::mb::Information, caption());
+    host().messageBox(
+        QStringLiteral("Il Mandato selezionato è già presente nella lista. Impossibile aggiungerlo"),
+        platform::mb::Information, caption());
     Lista_Ord.setFocus();
     return;
   }
@@ -579,15 +589,19 @@ void QVBISTMA::lasciaSommaBoll() {
   }
   // A total that is no number would reach the documents as their amount.
   if (!Importo_Ammesso(testo)) {
-    host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation, QStringLiteral("Errore"));
+    host().messageBox(QStringLiteral("Valore non ammesso."), platform::mb::Exclamation,
+                      QStringLiteral("Errore"));
     Somma_boll.setFocus();
   }
 }
 
-// ---- OK ----------------------------------------------------------------------------------------------------
+// ---- OK
+// ----------------------------------------------------------------------------------------------------
 
 void QVBISTMA::Tasto_CmdOk_Documenti() {
-  const auto info = [this](const QString& testo) { host().messageBox(testo, platform::mb::Information, caption()); };
+  const auto info = [this](const QString& testo) {
+    host().messageBox(testo, platform::mb::Information, caption());
+  };
   const bool mandati = Test_E_U == Modo_Mandati;
   QString ordine;
   if (mandati) {
@@ -616,8 +630,8 @@ void QVBISTMA::Tasto_CmdOk_Documenti() {
     }
   }
   if (!modello.isEmpty() && !documents::Nome_Modello_Valido(modello)) {
-    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"), platform::mb::Exclamation,
-                      caption());
+    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"),
+                      platform::mb::Exclamation, caption());
     Nome_Testo.setFocus();
     return;
   }

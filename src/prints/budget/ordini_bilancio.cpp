@@ -298,7 +298,8 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
       break;
     case 10: valore = m("fs_pag_stato"); break;
     case 11:
-      valore = m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
+      valore =
+          m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
       break;
     case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
     case 13:

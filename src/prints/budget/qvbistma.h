@@ -373,8 +373,9 @@ class QVBISTMA : public platform::Form {
       {.name = QStringLiteral("Data_Riferimento"),
        .frame = &Edit_Testo,
        .label = QStringLiteral("Data di riferimento"),
-       .hint = QStringLiteral("Data di riferimento per la rilevazione (Es.15 Ottobre x Programma Annuale - 15 "
-                              "Marzo x Conto Consuntivo"),
+       .hint =
+           QStringLiteral("Data di riferimento per la rilevazione (Es.15 Ottobre x Programma Annuale - 15 "
+                          "Marzo x Conto Consuntivo"),
        .statusHint = QStringLiteral("Data di riferimento per alunni frequentanti e personale in servizio."),
        .grid = {.row = 3, .column = 0}});
   platform::CheckBox& Salva_File = add<platform::CheckBox>(
@@ -419,8 +420,8 @@ class QVBISTMA : public platform::Form {
                               .hint = QStringLiteral("Somma Complessiva dei Mandati Selezionati"),
                               .statusHint = QString(),
                               .grid = {.row = 0, .column = 0, .width = 14}});
-  platform::Label& N_ro =
-      add<platform::Label>({.name = QStringLiteral("N_ro"), .frame = &Frm_Imp, .grid = {.row = 0, .column = 1}});
+  platform::Label& N_ro = add<platform::Label>(
+      {.name = QStringLiteral("N_ro"), .frame = &Frm_Imp, .grid = {.row = 0, .column = 1}});
   platform::Frame& Frm_Man = add<platform::Frame>({.name = QStringLiteral("Frm_Man"),
                                                    .caption = QStringLiteral("Lista dei Mandati Selezionati"),
                                                    .grid = {.row = 5, .column = 1}});

@@ -44,7 +44,8 @@ void segnaIndicatori(QVBISTMA& f) {
 }  // namespace
 
 QString Sezione_Selezioni_Bilancio(const QString& modo) {
-  if (modo == Modo_Documenti_Bilancio || modo == Modo_Mandati) return budget_documents::Sezione_Selezioni(modo);
+  if (modo == Modo_Documenti_Bilancio || modo == Modo_Mandati)
+    return budget_documents::Sezione_Selezioni(modo);
   return output::Sezione_Selezioni(modo == Modo_Uscite ? QStringLiteral("BILANCIO SPESE")
                                                        : QStringLiteral("BILANCIO ENTRATE"));
 }
@@ -127,9 +128,9 @@ void Salva_New_Stampa(QVBISTMA& f, int& Annullato) {
   bool piena = f.Modo_Documenti();
   for (int area = 0; area < kAree; ++area)
     if (!f.Arrays.Campi_In_Stampa[std::size_t(area)].trimmed().isEmpty()) piena = true;
-  const QString testo = f.Modo_Documenti()
-                            ? budget_documents::Valore_Selezione(f.Intesta_Stampa.text(), f.Arrays.Campi_In_Stampa[0])
-                            : Definizione_Corrente(f);
+  const QString testo = f.Modo_Documenti() ? budget_documents::Valore_Selezione(f.Intesta_Stampa.text(),
+                                                                                f.Arrays.Campi_In_Stampa[0])
+                                           : Definizione_Corrente(f);
   output::Verifica_Stampa_esistente(f.ambiente(), Annullato, piena ? 1 : 0, testo, f.Archivio, f.Paragrafo);
   if (Annullato == 1) f.Intesta_Stampa.setFocus();
 }

@@ -50,14 +50,17 @@ class DocumentiBilancio : public ProvaBilancio {
     documenti = prova.cartella() + QStringLiteral("/documenti/");
     QDir().mkpath(modelli);
     QDir().mkpath(documenti);
-    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_Img_Bil"), modelli);
-    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_File_Bil"),
-                               documenti);
+    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_Img_Bil"),
+                               modelli);
+    platform::ini::writeString(fileIniCondiviso(), QStringLiteral("AMBIENTE"),
+                               QStringLiteral("Path_File_Bil"), documenti);
     platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
                                QStringLiteral("lowriter"));
     esegui(QStringLiteral("DELETE FROM tb_cnt_firme"));
-    esegui(QStringLiteral("INSERT INTO tb_cnt_firme VALUES ('0001', '0001', 'MARIA BIANCHI', 'Il Dirigente Scolastico'), "
-                          "('0001', '0002', 'LUCA NERI', 'Il Direttore S.G.A.'), ('0001', '0003', 'SARA VERDI', 'Il Presidente del Consiglio')"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_cnt_firme VALUES ('0001', '0001', 'MARIA BIANCHI', 'Il Dirigente Scolastico'), "
+        "('0001', '0002', 'LUCA NERI', 'Il Direttore S.G.A.'), ('0001', '0003', 'SARA VERDI', 'Il Presidente "
+        "del Consiglio')"));
   }
 
   // Payment orders of school 0001: 1, 3 and 5 on account 02 01 (sub-items 005, 003, 005), 2 on
@@ -67,16 +70,19 @@ class DocumentiBilancio : public ProvaBilancio {
     preparaImpegni();
     const QString a = anno();
     esegui(QStringLiteral("DELETE FROM tb_mag_fornit WHERE fs_fornit_id = '000042'"));
-    esegui(QStringLiteral("INSERT INTO tb_mag_fornit (fs_fornit_id, fs_fornit_tipo, fs_fornit_ragsoc) VALUES "
-                          "('000042', 'C', 'CARTOLERIA ROSSI')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_mag_fornit (fs_fornit_id, fs_fornit_tipo, fs_fornit_ragsoc) VALUES "
+                       "('000042', 'C', 'CARTOLERIA ROSSI')"));
     const QString pag = QStringLiteral(
         "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
         "fs_pag_annoc, fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_stato, fs_pag_paese, fs_pag_cin1, "
-        "fs_pag_cin2, fs_pag_abi, fs_pag_cab, fs_pag_nccb) VALUES ('0001', ?, ?, ?, 1, ?, ?, ?, ?, '0', 'IT', "
+        "fs_pag_cin2, fs_pag_abi, fs_pag_cab, fs_pag_nccb) VALUES ('0001', ?, ?, ?, 1, ?, ?, ?, ?, '0', "
+        "'IT', "
         "'60', 'X', '05428', '11101', ?)");
     const QString pcp = QStringLiteral(
         "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
-        "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, ?, ?, "
+        "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, ?, "
+        "?, "
         "?, ?, ?, ?)");
     const QVariant nulla;
     esegui(pag, {a, 1, 1, a, QDate(2024, 3, 1), "CARTA PER FOTOCOPIE", 100.5, "000000123456"});
@@ -123,7 +129,8 @@ TEST(RigheMandati, LeColonneFisseDellaListaEDeiMandatiScelti) {
   };
   const QString lunga(60, QLatin1Char('D'));
   const Caso casi[] = {
-      {3, QDate(2024, 3, 1), 120.5, QStringLiteral("Cancelleria"), "    3|01/03/2024|     120,5|Cancelleria", 82},
+      {3, QDate(2024, 3, 1), 120.5, QStringLiteral("Cancelleria"), "    3|01/03/2024|     120,5|Cancelleria",
+       82},
       {12, QDate(2024, 12, 31), 1034.0, QVariant(), "   12|31/12/2024|      1034|", 82},
       // Too long for their places: written whole, the row grows.
       {123456, QDate(2024, 1, 2), 12345678.25, QStringLiteral("X"), "123456|02/01/2024|12345678,25|X", 84},
@@ -142,8 +149,10 @@ TEST(RigheMandati, LeColonneFisseDellaListaEDeiMandatiScelti) {
 }
 
 TEST(RigheMandati, IlTotaleDeiMandatiSceltiEUnNumeroConAlPiuUnaVirgola) {
-  for (const char* buono : {"", "12", "12,5", ",5", "12,"}) EXPECT_TRUE(Importo_Ammesso(QString::fromUtf8(buono))) << buono;
-  for (const char* cattivo : {"1,2,3", "+3", "1.5", "abc", ","}) EXPECT_FALSE(Importo_Ammesso(QString::fromUtf8(cattivo))) << cattivo;
+  for (const char* buono : {"", "12", "12,5", ",5", "12,"})
+    EXPECT_TRUE(Importo_Ammesso(QString::fromUtf8(buono))) << buono;
+  for (const char* cattivo : {"1,2,3", "+3", "1.5", "abc", ","})
+    EXPECT_FALSE(Importo_Ammesso(QString::fromUtf8(cattivo))) << cattivo;
   EXPECT_DOUBLE_EQ(prints::budget::Valore_Importo(QStringLiteral("1234,5")), 1234.5);
   EXPECT_DOUBLE_EQ(prints::budget::Valore_Importo(QString()), 0.0);
 }
@@ -248,13 +257,14 @@ TEST_F(DocumentiBilancio, LaSceltaDeiMandatiELaLoroSomma) {
   for (int i : {0, 1, 2}) ASSERT_TRUE(f.Lista_Ord.choose(i));
   EXPECT_EQ(f.N_ro.caption(), QStringLiteral("03"));
   EXPECT_EQ(f.Somma_boll.text(), QStringLiteral("1384,6"));
-  EXPECT_EQ(righe(f.Lb_Man), (QStringList{Voce_Ordine_Scelto(f.Lista_Ord.list(0)),
-                                          Voce_Ordine_Scelto(f.Lista_Ord.list(1)),
-                                          Voce_Ordine_Scelto(f.Lista_Ord.list(2))}));
+  EXPECT_EQ(righe(f.Lb_Man),
+            (QStringList{Voce_Ordine_Scelto(f.Lista_Ord.list(0)), Voce_Ordine_Scelto(f.Lista_Ord.list(1)),
+                         Voce_Ordine_Scelto(f.Lista_Ord.list(2))}));
   EXPECT_EQ(f.Lb_Man.listIndex(), 2);
 
   // The same order twice is refused; nothing changes.
-  host().answerMessage(mb::Ok, QStringLiteral("Il Mandato selezionato è già presente nella lista. Impossibile aggiungerlo"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Il Mandato selezionato è già presente nella lista. Impossibile aggiungerlo"));
   ASSERT_TRUE(f.Lista_Ord.choose(1));
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_EQ(f.N_ro.caption(), QStringLiteral("03"));
@@ -304,7 +314,8 @@ TEST_F(DocumentiBilancio, IControlliDiOkPrimaDellaDistinta) {
   // An order the school no longer has.
   f.Lista_Ord.addItem(Riga_Lista_Ordini(99, QDate(2024, 3, 1), 1.0, QStringLiteral("SPARITO")));
   f.Lista_Ord.setListIndex(0);
-  host().answerMessage(mb::Ok, QStringLiteral("Il Mandato selezionato non è stato trovato. Impossibile proseguire"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Il Mandato selezionato non è stato trovato. Impossibile proseguire"));
   ASSERT_TRUE(f.CmdOk.click());
 
   tutteLeDate(f);
@@ -335,7 +346,8 @@ TEST_F(DocumentiBilancio, LaDistintaDiTreMandatiNellaCartellaDellaScuola) {
   ASSERT_TRUE(f.CmdOk.click());
   const QString percorso = documenti + QStringLiteral("0001/00003_CH8Bis.rtf");
   const QByteArray dati = leggi(percorso);
-  ASSERT_FALSE(dati.isEmpty()) << QDir(documenti + QStringLiteral("0001")).entryList().join(QLatin1Char(' ')).toStdString();
+  ASSERT_FALSE(dati.isEmpty())
+      << QDir(documenti + QStringLiteral("0001")).entryList().join(QLatin1Char(' ')).toStdString();
   for (const char* atteso : {"CARTA PER FOTOCOPIE", "MANUTENZIONE \\{CALDAIA\\}", "CARTOLERIA ROSSI", "TONER",
                              "IT60X0542811101000000123456", "IT60X0542811101------------"})
     EXPECT_TRUE(dati.contains(atteso)) << atteso;
@@ -385,7 +397,8 @@ TEST_F(DocumentiBilancio, UnModelloConLeTildeSenzaMandatiSceltiNonFaNulla) {
   preparaOrdini();
   QVBISTMA& f = apri(QStringLiteral("M"));
   scegliModello(f, QStringLiteral("CH8Bis.rtf"));
-  host().answerMessage(mb::Ok, QStringLiteral("Occorre aver inserito nella lista almeno un Mandato. Impossibile proseguire"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Occorre aver inserito nella lista almeno un Mandato. Impossibile proseguire"));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(f.Lista_Ord.hasFocus());
   EXPECT_FALSE(QFile::exists(documenti + QStringLiteral("0001/CH8Bis.rtf")));
@@ -410,7 +423,8 @@ TEST_F(DocumentiBilancio, IlDocumentoApertoSiAttendeOSiRinuncia) {
   EXPECT_TRUE(host().documentsOpened().isEmpty());
 }
 
-// ---- Mode "D" ----------------------------------------------------------------------------------------------
+// ---- Mode "D"
+// ----------------------------------------------------------------------------------------------
 
 TEST_F(DocumentiBilancio, IDocumentiDaBilancioConIlLoroRegistro) {
   QVBISTMA& f = apri(QStringLiteral("D"));
@@ -435,7 +449,8 @@ TEST_F(DocumentiBilancio, IDocumentiDaBilancioConIlLoroRegistro) {
   ASSERT_FALSE(documento.isEmpty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(documento.contains("01/09/2022"));
   EXPECT_TRUE(QFile::exists(cartella + QStringLiteral("AnalisiProgrammaAnnuale.TXT")));
-  EXPECT_EQ(host().documentsOpened(), QStringList{cartella + QStringLiteral("01_09_2022_AnalisiProgrammaAnnuale.rtf")});
+  EXPECT_EQ(host().documentsOpened(),
+            QStringList{cartella + QStringLiteral("01_09_2022_AnalisiProgrammaAnnuale.rtf")});
 }
 
 TEST_F(DocumentiBilancio, SenzaScuolaNessunDocumento) {
@@ -460,9 +475,10 @@ TEST_F(DocumentiBilancio, UnaSelezioneSalvataSiRitrovaAllaRiapertura) {
     EXPECT_EQ(f.Stampa_Sel.list(4), QStringLiteral("005 - Analisi di prova"));
     host().closeForm(f);
   }
-  EXPECT_EQ(platform::ini::readString(fileIniCondiviso(), QStringLiteral("SELEZIONI SU STAMPE DOCUMENTI BILANCIO"),
-                                      QStringLiteral("Selezione004"), QString()),
-            QStringLiteral("|Analisi di prova|ParStMan.rtf|||||0|"));
+  EXPECT_EQ(
+      platform::ini::readString(fileIniCondiviso(), QStringLiteral("SELEZIONI SU STAMPE DOCUMENTI BILANCIO"),
+                                QStringLiteral("Selezione004"), QString()),
+      QStringLiteral("|Analisi di prova|ParStMan.rtf|||||0|"));
   QVBISTMA& g = apri(QStringLiteral("D"));
   ASSERT_EQ(g.Stampa_Sel.listCount(), 5);
   ASSERT_TRUE(g.Stampa_Sel.choose(4));
