@@ -82,8 +82,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                        return std::make_unique<returns::monthly::QVSTDM10>(ambiente);
                      });
   // The budget window prints the control listings of the assessments ("E") and the commitments
-  // ("U"); the budget documents ("D", "M") are not among its runs.
-  menu.Registra_Form(QStringLiteral("QVBISTMA"), {prints::budget::Modo_Entrate, prints::budget::Modo_Uscite},
+  // ("U"), and makes the documents on the budget ("D") and on the picked payment orders ("M").
+  menu.Registra_Form(QStringLiteral("QVBISTMA"),
+                     {prints::budget::Modo_Entrate, prints::budget::Modo_Uscite,
+                      prints::budget::Modo_Documenti_Bilancio, prints::budget::Modo_Mandati},
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<prints::budget::QVBISTMA>(
                            ambiente, modo, prints::budget::Estensioni_Predefinite());

@@ -125,9 +125,9 @@ TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
   EXPECT_TRUE(host().openForms().empty());
 }
 
-// The budget window serves the control prints of the income and expense side, each entry opening
-// its own window in its own mode; the budget documents stay off.
-TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteENonIDocumenti) {
+// The budget window serves the control prints of the income and expense side and the two kinds
+// of budget documents, each entry opening its own window in its own mode.
+TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteEIDocumenti) {
   struct Caso {
     const char* voce;
     const char* modo;  // nullptr: the entry stays disabled
@@ -136,9 +136,19 @@ TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteENonIDocumenti) {
   const Caso casi[] = {
       {"Stampe Parametriche da &Entrate di Bilancio", "E", "STAMPE DI CONTROLLO SU ENTRATE DI BILANCIO"},
       {"Stampe Parametriche da &Uscite di Bilancio", "U", "STAMPE DI CONTROLLO SU USCITE DI BILANCIO"},
-      {"Stampa &Documenti da Bilancio", nullptr, nullptr},
-      {"Stampa Distinte di versamento e altri Documenti", nullptr, nullptr},
+      {"Stampa &Documenti da Bilancio", "D", "STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO"},
+      {"Stampa Distinte di versamento e altri Documenti", "M", "STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO"},
   };
+  // The document settings, so that the document windows do not ask for them.
+  const QString condiviso = shell::File_Ini_Condiviso(ambiente());
+  for (const char* chiave : {"Path_Img_Bil", "Path_File_Bil"}) {
+    const QString cartella =
+        prova.cartella() + QLatin1Char('/') + QString::fromLatin1(chiave) + QLatin1Char('/');
+    QDir().mkpath(cartella);
+    platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QString::fromLatin1(chiave), cartella);
+  }
+  platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
+                             QStringLiteral("lowriter"));
   std::size_t aperte = 0;
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.voce);

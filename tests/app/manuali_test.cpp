@@ -59,6 +59,9 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const attendance::QVORSEDI sedi(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
+      // The document modes take their captions at their load.
+      {QStringLiteral("QVBISTDO.PDF"), QStringLiteral("STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO")},
+      {QStringLiteral("QVBISTCC.PDF"), QStringLiteral("STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO")},
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},

@@ -41,6 +41,8 @@ const QString kBudget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCI
 const QString kDocuments = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
 const QString kReturns = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
 const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei Documenti");
+const QString kSlips = QStringLiteral("STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO");
+const QString kBudgetDocuments = QStringLiteral("STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO");
 const QString kValue = QStringLiteral("Sostituzione Parametri Dipendente");
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
@@ -137,6 +139,50 @@ class SuiteFixture : public ::testing::Test {
     d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
     d().waitForWindowGone(kPrinterChoice);
     d().waitForWindow(title);
+  }
+
+  // A budget document window from the menu: a fresh home has no document settings, so the window
+  // asks for its folders and its word processor first, then for the printer. Gives the documents
+  // folder.
+  QString openBudgetDocuments(const QString& entry) {
+    d().chooseMenu(QStringLiteral("BILANCIO"), entry);
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(kDocumentSettings);
+    const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
+    const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
+    d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(templates);
+    d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(documents);
+    // The budget's page proposes no word processor.
+    d().click(kDocumentSettings, kText, QStringLiteral("Editor per Files RTF:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QStringLiteral("lowriter"));
+    d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
+    d().waitForWindowGone(kDocumentSettings);
+    d().waitForWindow(kPrinterChoice);
+    d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+    d().waitForWindowGone(kPrinterChoice);
+    return documents;
+  }
+
+  // After OK of a document window: the document written and, as no word processor is installed,
+  // the message that says so closed; any other message fails the test.
+  void waitForTheDocument(const QString& window, const QString& document) {
+    const Tree after = d().waitUntil(QStringLiteral("the document written"), [&](const Tree& now) {
+      return now.messageBox() >= 0 || QFileInfo(document).isFile();
+    });
+    if (after.messageBox() >= 0) {
+      EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("editor")))
+          << after.labels(after.messageBox()).toStdString();
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"),
+                    [](const Tree& now) { return now.messageBox() < 0; });
+    }
+    d().waitForWindow(window);
   }
 
   void openStaffWindow() {
@@ -818,6 +864,94 @@ TEST_P(SuiteOnScreen, TheStaffDocumentsWriteTheChosenEmployeesDocument) {
   EXPECT_TRUE(bytes.contains("Val1")) << bytes.constData();
   EXPECT_TRUE(bytes.contains("Val20")) << bytes.constData();
   EXPECT_FALSE(bytes.contains("103###")) << bytes.constData();
+}
+
+// The payment slip of three orders: the demo's orders of the day are listed to pick, three are
+// picked (their count and total shown), the slip is merged into the seat's folder with the orders,
+// their creditor, their IBAN and the seat's signatories.
+TEST_P(SuiteOnScreen, TheBudgetPaymentSlipWritesThePickedOrders) {
+  startAndSetPassword();
+  const QString documents =
+      openBudgetDocuments(QStringLiteral("Stampa Distinte di versamento e altri Documenti"));
+  const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
+  d().waitForWindow(kSlips);
+  d().screenshot(QStringLiteral("slips-window"));
+  EXPECT_TRUE(QFileInfo(templates + QStringLiteral("CH8Bis.rtf")).isFile());
+
+  // The list of the orders to pick: its text is the chosen row, "number|date|amount|description".
+  const QRegularExpression row(QStringLiteral("^\\s*\\d+\\|\\d\\d/\\d\\d/\\d{4}\\|"));
+  const auto orders = [&](const Tree& t, int window) {
+    for (const int combo : t.all(window, QStringLiteral("combo box")))
+      if (t.nodes()[std::size_t(combo)].showing && row.match(t.nodes()[std::size_t(combo)].name).hasMatch())
+        return combo;
+    return -1;
+  };
+  const auto count = [&](const QString& n) {
+    d().waitUntil(QStringLiteral("%1 orders picked").arg(n), [&](const Tree& now) {
+      return now.messageBox() < 0 && now.find(now.window(kSlips), kLabel, n) >= 0;
+    });
+  };
+  // The first row is chosen by the window, not picked: each pick is a choice in the list.
+  d().click(kSlips, orders, QStringLiteral("the list of the orders"));
+  d().key(QStringLiteral("Return"));
+  count(QStringLiteral("01"));
+  d().click(kSlips, orders, QStringLiteral("the list of the orders"));
+  d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  count(QStringLiteral("02"));
+  d().click(kSlips, orders, QStringLiteral("the list of the orders"));
+  d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  count(QStringLiteral("03"));
+  d().screenshot(QStringLiteral("slips-picked"));
+
+  // The first built-in selection, the slip CH8Bis.rtf, is the template.
+  d().click(kSlips, kButton, QStringLiteral("OK"));
+  const QString slip = documents + QStringLiteral("0005/CH8Bis.rtf");
+  // The slip is opened with the desktop's program; without one the suite says so.
+  waitForTheDocument(kSlips, slip);
+  QFile document(slip);
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly)) << slip.toStdString();
+  const QByteArray bytes = document.readAll();
+  EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+  EXPECT_TRUE(bytes.endsWith("}\r\n"));
+  EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+  // The seat's signatories, the creditor of the commitment the orders pay, the orders of the day
+  // with their bank coordinates (the descriptions cut to their fields' width).
+  for (const char* text : {"Abbonamento riviste didattiche", "Acquisto materiale igienico",
+                           "Assistenza informatica", "Il Dirigente Scolastico", "CARTOLERIA UMBRA", " IT"})
+    EXPECT_TRUE(bytes.contains(text)) << text << "\n" << bytes.constData();
+  EXPECT_FALSE(bytes.contains("52####")) << bytes.constData();
+  EXPECT_FALSE(bytes.contains("Sub ")) << bytes.constData();
+  // The picked orders are cleared after the run.
+  const Tree end = d().tree();
+  EXPECT_LT(end.find(end.window(kSlips), kLabel, QStringLiteral("03")), 0);
+}
+
+// The analysis of the annual programme on the demo: the first built-in selection, merged into the
+// seat's folder under the print date, with its log of the pupils and staff counted beside it.
+TEST_P(SuiteOnScreen, TheBudgetDocumentWritesTheAnalysisAndItsLog) {
+  startAndSetPassword();
+  const QString documents = openBudgetDocuments(QStringLiteral("Stampa Documenti da Bilancio"));
+  d().waitForWindow(kBudgetDocuments);
+  d().screenshot(QStringLiteral("budget-documents-window"));
+  d().click(kBudgetDocuments, kButton, QStringLiteral("OK"));
+  const QString folder = documents + QStringLiteral("0005/");
+  const QString analysis = folder + QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy_")) +
+                           QStringLiteral("AnalisiProgrammaAnnuale.rtf");
+  waitForTheDocument(kBudgetDocuments, analysis);
+  QFile document(analysis);
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly))
+      << QDir(folder).entryList().join(QLatin1Char(' ')).toStdString();
+  const QByteArray bytes = document.readAll();
+  EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+  EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+  EXPECT_TRUE(bytes.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()));
+  EXPECT_FALSE(bytes.contains("Sub ")) << bytes.constData();
+  QFile log(folder + QStringLiteral("AnalisiProgrammaAnnuale.TXT"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QByteArray lines = log.readAll();
+  EXPECT_EQ(lines.count("\r\n"), lines.count('\n'));
 }
 
 // The monthly returns window on the year's parameters: the month before the current one proposed,

@@ -440,3 +440,70 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
 }
 
 }  // namespace
+
+namespace {
+
+// The IBAN of a payment order as the budget documents write it, checked by its mod-97 rule.
+bool ibanValido(const QString& iban) {
+  const QString riordinato = iban.mid(4) + iban.left(4);
+  int resto = 0;
+  for (const QChar ch : riordinato) {
+    const QString cifre = ch.isDigit() ? QString(ch) : QString::number(ch.toUpper().unicode() - u'A' + 10);
+    for (const QChar d : cifre) resto = (resto * 10 + d.digitValue()) % 97;
+  }
+  return resto == 1;
+}
+
+// The budget documents' rows come only with their option: signatories for the institute and the
+// seat, and the seat's payment orders with valid bank coordinates, one without its account number,
+// one without account rows, three of the day the demo is made.
+TEST(Demo, IDocumentiDelBilancioHannoFirmatariEMandatiConIbanValidi) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.documentiBilancio = true;
+  opzioni.giornoCreazione = QDate(2025, 1, 15);
+  voved::creaDatabaseDemo(con, opzioni);
+  EXPECT_EQ(base.query(QStringLiteral("SELECT * FROM tb_cnt_firme")).recordCount(), 0);
+  EXPECT_EQ(con.query(QStringLiteral("SELECT * FROM tb_cnt_firme WHERE fs_firme_sc = '0005'")).recordCount(),
+            3);
+  const int prima = base.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag")).recordCount();
+  const int ultimo =
+      base.query(QStringLiteral("SELECT MAX(fi_pag_num) AS n FROM tb_cnt_ord_pag WHERE fs_pag_sc = "
+                                "'0005' AND fs_pag_anno = '2024'"))
+          .value(QStringLiteral("n"))
+          .toInt();
+  auto rs = con.query(
+      QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = '0005' AND fs_pag_anno = '2024' "
+                     "AND fi_pag_num > ? ORDER BY fi_pag_num"),
+      {ultimo});
+  int nuovi = 0, senzaConto = 0, oggi = 0, senzaRighe = 0;
+  for (; !rs.eof(); rs.moveNext()) {
+    ++nuovi;
+    if (rs.value(QStringLiteral("fd_pag_Data")).toDate() == QDate(2025, 1, 15)) ++oggi;
+    if (con.query(QStringLiteral(
+                      "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = '0005' AND fs_pcp_anno = '2024' AND "
+                      "fi_pcp_num = ?"),
+                  {rs.value(QStringLiteral("fi_pag_num"))})
+            .eof())
+      ++senzaRighe;
+    if (rs.isNull(QStringLiteral("fs_pag_nccb"))) {
+      ++senzaConto;
+      continue;
+    }
+    const QString iban = rs.text(QStringLiteral("fs_pag_paese")) + rs.text(QStringLiteral("fs_pag_cin1")) +
+                         rs.text(QStringLiteral("fs_pag_cin2")) + rs.text(QStringLiteral("fs_pag_abi")) +
+                         rs.text(QStringLiteral("fs_pag_cab")) + rs.text(QStringLiteral("fs_pag_nccb"));
+    EXPECT_EQ(iban.size(), 27) << iban.toStdString();
+    EXPECT_TRUE(ibanValido(iban)) << iban.toStdString();
+  }
+  EXPECT_EQ(nuovi, 12);
+  EXPECT_EQ(oggi, 3);
+  EXPECT_EQ(senzaRighe, 1);
+  EXPECT_EQ(senzaConto, 1);
+  EXPECT_EQ(con.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag")).recordCount(), prima + 12);
+}
+
+}  // namespace

@@ -78,6 +78,10 @@ void QVBISTMA::Tasto_CmdOk() {
   setStatusText(QString());
   Primst = 0;
   Stampa_Variazioni = 0;
+  if (Modo_Documenti()) {
+    Tasto_CmdOk_Documenti();
+    return;
+  }
 
   const auto& campi = Arrays.Campi_In_Stampa;
   if (!(campi[2] + campi[3] + campi[4]).isEmpty()) Stampa_Variazioni = 1;

@@ -125,6 +125,8 @@ void QVBISTMA::Leggi_Reversali(int& salta) {
 // The word of the free filter is tested on an order only when the order's description is printed
 // and the record's is not; otherwise the record's own filter has tested it.
 bool QVBISTMA::Parola_Su_Ordini() const {
+  // The orders to pick of mode "M" are always tested on their own description.
+  if (Test_E_U == Modo_Mandati) return true;
   return Pos_Campi_Area_2[2] != 0 && Pos_Campi_Area_1[2] == 0;
 }
 
@@ -262,6 +264,88 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
   return stampata;
 }
 
+QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
+                                std::array<double, 2>& importi) {
+  const auto m = [this](const char* colonna) { return Man.text(QString::fromLatin1(colonna)); };
+  const auto d = [this](const char* colonna) { return Dtm.text(QString::fromLatin1(colonna)); };
+  // The lookups of a document have no commitment in Gen: the order names its school.
+  const auto scuola = [&] { return documento ? m("fs_pag_sc") : Gen.text(QStringLiteral("fs_imp_sc")); };
+  tipo = Tipo::Testo_Sinistra;
+  QString valore;
+  switch (codice) {
+    case 0:
+      valore = m("fi_pag_num");
+      tipo = Tipo::Testo_Destra;
+      break;
+    case 1: valore = m("fd_pag_Data"); break;
+    case 2: valore = m("fs_pag_desc"); break;
+    case 3:
+      valore = creditore;
+      if (!documento) tipo = Tipo::Testo_Destra;
+      break;
+    case 4: valore = m("fs_pag_del"); break;
+    case 5: valore = m("fd_pag_del"); break;
+    case 6: valore = m("fs_pag_orgd_id"); break;
+    case 7:
+      importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
+      valore = importoTesto(importi[0]);
+      tipo = Tipo::Numero;
+      break;
+    case 8: valore = m("fs_pag_annoc"); break;
+    case 9:
+      valore = m("fi_pag_prgcnt");
+      tipo = Tipo::Testo_Destra;
+      break;
+    case 10: valore = m("fs_pag_stato"); break;
+    case 11:
+      valore =
+          m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
+      break;
+    case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
+    case 13:
+      // A document field is one cell: its parts are joined by blanks.
+      if (documento)
+        valore = d("fi_pcp_aggr").rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d("fi_pcp_voce").rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d("fi_pcp_svoce").rightJustified(3, QLatin1Char(' '));
+      else
+        valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce"));
+      break;
+    case 14: valore = d("fs_pcp_note"); break;
+    case 15:
+      importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
+      valore = importoTesto(importi[1]);
+      tipo = Tipo::Numero;
+      break;
+    case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
+    case 17:
+      Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0,
+                        valore, scuola());
+      break;
+    case 18: {
+      QString lato;
+      Leggi_Id_Conto(*this, Dtm.value(QStringLiteral("fi_pcp_aggr")).toInt(),
+                     Dtm.value(QStringLiteral("fi_pcp_voce")).toInt(),
+                     Dtm.value(QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore, scuola());
+      break;
+    }
+    case 19: valore = m("fs_pag_mod"); break;
+    case 20: valore = m("fs_pag_nota"); break;
+    case 21:
+      valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT") : m("fs_pag_paese")) +
+               (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--") : m("fs_pag_cin1")) +
+               (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-") : m("fs_pag_cin2")) +
+               parteBanca(Man, "fs_pag_abi", 5, QLatin1Char('-')) +
+               parteBanca(Man, "fs_pag_cab", 5, QLatin1Char('-')) +
+               parteBanca(Man, "fs_pag_nccb", 12, QLatin1Char('-'));
+      break;
+    case 22: valore = m("fs_pag_TpFin"); break;
+    case 23: valore = m("fs_pag_prog_id"); break;
+    default: break;
+  }
+  return valore;
+}
+
 std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
   std::array<double, 2> importi{};
@@ -270,73 +354,7 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
     QString valore;
     int tipo = Tipo::Testo_Sinistra;
     try {
-      const auto m = [this](const char* colonna) { return Man.text(QString::fromLatin1(colonna)); };
-      const auto d = [this](const char* colonna) { return Dtm.text(QString::fromLatin1(colonna)); };
-      const QString creditore = Gen.text(QStringLiteral("fs_imp_debcre"));
-      switch (codice) {
-        case 0:
-          valore = m("fi_pag_num");
-          tipo = Tipo::Testo_Destra;
-          break;
-        case 1: valore = m("fd_pag_Data"); break;
-        case 2: valore = m("fs_pag_desc"); break;
-        case 3:
-          valore = creditore;
-          tipo = Tipo::Testo_Destra;
-          break;
-        case 4: valore = m("fs_pag_del"); break;
-        case 5: valore = m("fd_pag_del"); break;
-        case 6: valore = m("fs_pag_orgd_id"); break;
-        case 7:
-          importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
-          valore = importoTesto(importi[0]);
-          tipo = Tipo::Numero;
-          break;
-        case 8: valore = m("fs_pag_annoc"); break;
-        case 9:
-          valore = m("fi_pag_prgcnt");
-          tipo = Tipo::Testo_Destra;
-          break;
-        case 10: valore = m("fs_pag_stato"); break;
-        case 11:
-          valore = m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") +
-                   m("fs_pag_cin2");
-          break;
-        case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
-        case 13: valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce")); break;
-        case 14: valore = d("fs_pcp_note"); break;
-        case 15:
-          importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
-          valore = importoTesto(importi[1]);
-          tipo = Tipo::Numero;
-          break;
-        case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
-        case 17:
-          Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(),
-                            0, valore, Gen.text(QStringLiteral("fs_imp_sc")));
-          break;
-        case 18: {
-          QString lato;
-          Leggi_Id_Conto(*this, Dtm.value(QStringLiteral("fi_pcp_aggr")).toInt(),
-                         Dtm.value(QStringLiteral("fi_pcp_voce")).toInt(),
-                         Dtm.value(QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore,
-                         Gen.text(QStringLiteral("fs_imp_sc")));
-          break;
-        }
-        case 19: valore = m("fs_pag_mod"); break;
-        case 20: valore = m("fs_pag_nota"); break;
-        case 21:
-          valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT") : m("fs_pag_paese")) +
-                   (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--") : m("fs_pag_cin1")) +
-                   (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-") : m("fs_pag_cin2")) +
-                   parteBanca(Man, "fs_pag_abi", 5, QLatin1Char('-')) +
-                   parteBanca(Man, "fs_pag_cab", 5, QLatin1Char('-')) +
-                   parteBanca(Man, "fs_pag_nccb", 12, QLatin1Char('-'));
-          break;
-        case 22: valore = m("fs_pag_TpFin"); break;
-        case 23: valore = m("fs_pag_prog_id"); break;
-        default: break;
-      }
+      valore = Cella_Mandato(codice, Gen.text(QStringLiteral("fs_imp_debcre")), false, tipo, importi);
     } catch (const std::exception& e) {
       valore.clear();
       Errore_Campo(codice, QStringLiteral("RigaDiStampa_da_Mandati"), e);

@@ -111,9 +111,8 @@ QVBISTMA::QVBISTMA(platform::Ambiente& ambiente, const QString& modo, Estensioni
           .nessunaDataVuota = true});
   collegaEventi();
   collegaCampi();
+  collegaDocumenti();
 }
-
-QVBISTMA::~QVBISTMA() = default;
 
 QString QVBISTMA::DtIn() const {
   return Periodo->Data_Iniziale;
@@ -145,9 +144,28 @@ void QVBISTMA::onLoad() {
     g.Modo_Esecuzione = Test_E_U;
     g.Cod_Area = QStringLiteral("CNT");
     g.Cod_Programma = kCodiceProgramma;
+    if (Test_E_U == Modo_Documenti_Bilancio) {
+      // The pupils' selected school year, from the pupils' work area.
+      g.Cod_Area = QStringLiteral("ALU");
+      shell::leggi_Parametri_Generali(ambiente_);
+      Anno_Sc1.setText(g.Anno_Scol_Selezionato);
+      bool numero = false;
+      const int anno = g.Anno_Scol_Selezionato.trimmed().toInt(&numero);
+      Anno_Sc2.setText(numero ? QString::number(anno + 1) : QString());
+      Data_Riferimento.setText(QStringLiteral("01/09/") + g.Anno_Scol_Selezionato);
+      g.Cod_Area = QStringLiteral("CNT");
+    }
     if (g.Da_Menu == 0) shell::Imposta_Versione(ambiente_);
     shell::leggi_Parametri_Generali(ambiente_);
     leggi_Parametri_Area(*this);
+    if (Modo_Documenti()) {
+      preparaDocumenti();
+      // Without the document settings no document can be made: the person gave up, the window closes.
+      if (!Leggi_Parametri_Documenti()) {
+        unload();
+        return;
+      }
+    }
     Periodo->Svuota();
     Arrays.Parametri_Form[0] = QString(180, QLatin1Char('0'));
     Arrays.Parametri_Form[1] = QString(180, QLatin1Char('0'));
@@ -173,6 +191,17 @@ void QVBISTMA::onLoad() {
     Leggi_Lista_Progetti();
     Leggi_Piano_Conti();
     Arrays.Caricamento_In_Corso = 0;
+    if (Test_E_U == Modo_Mandati) {
+      // The orders of the day.
+      const QDate oggi = ambiente_.oggi();
+      Da_Data.setText(oggi.toString(QStringLiteral("dd/MM/yyyy")));
+      A_Data.setText(oggi.toString(QStringLiteral("dd/MM/yyyy")));
+      Periodo->Data_Iniziale = oggi.toString(QStringLiteral("yyyyMMdd"));
+      Periodo->Data_Finale = Periodo->Data_Iniziale;
+      Arrays.Caricamento_In_Corso = 1;
+      Leggi_Lista_Mandati();
+    }
+    if (Modo_Documenti()) Leggi_Lista_Testi();
   } catch (const std::exception& e) {
     Arrays.Caricamento_In_Corso = 0;
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
@@ -199,8 +228,8 @@ void QVBISTMA::onLoad() {
   QString descrizione;
   output::Imposta_Stampante(ambiente_, descrizione);
   Nome_Stampante.setCaption(descrizione);
-  // The date boxes show "00/00/0000": no bound.
-  Periodo->Svuota();
+  // The date boxes show "00/00/0000": no bound; mode "M" keeps the day of its orders.
+  if (Test_E_U != Modo_Mandati) Periodo->Svuota();
 }
 
 void QVBISTMA::applicaLunghezze() {
@@ -215,6 +244,10 @@ void QVBISTMA::applicaLunghezze() {
 
 void QVBISTMA::Personalizza_Form() {
   Altre_Sel4.setVisible(false);
+  if (Modo_Documenti()) {
+    Personalizza_Documenti();
+    return;
+  }
   if (Test_E_U != Modo_Entrate) return;
   setCaption(QStringLiteral("STAMPE DI CONTROLLO SU ENTRATE DI BILANCIO"));
   Altri_Dati1.setCaption(QStringLiteral("Reversali"));

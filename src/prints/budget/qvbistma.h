@@ -25,6 +25,8 @@ namespace prints::budget {
 // Run modes of the control prints handed over by the menu.
 inline const QString Modo_Entrate = QStringLiteral("E");
 inline const QString Modo_Uscite = QStringLiteral("U");
+inline const QString Modo_Documenti_Bilancio = QStringLiteral("D");
+inline const QString Modo_Mandati = QStringLiteral("M");
 
 // Data areas of the budget print, by their index in Campi_In_Stampa.
 inline constexpr int Area_Principale = 0;
@@ -330,6 +332,102 @@ class QVBISTMA : public platform::Form {
                                                      .caption = QStringLiteral("&Fine"),
                                                      .statusHint = QString(),
                                                      .grid = {.row = 0, .column = 4}});
+  // ---- The documents (run modes "D" and "M"; hidden in the other modes) --------------------------
+
+  platform::Frame& Edit_Testo =
+      add<platform::Frame>({.name = QStringLiteral("Edit_Testo"),
+                            .caption = QStringLiteral("Scelta del file Immagine della stampa"),
+                            .grid = {.row = 3, .column = 1}});
+  platform::ComboBox& Lista_Img =
+      add<platform::ComboBox>({.name = QStringLiteral("Lista_Img"),
+                               .frame = &Edit_Testo,
+                               .hint = QStringLiteral("Lista file immagini presenti in archivio"),
+                               .statusHint = QString(),
+                               .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 40}});
+  platform::TextBox& Nome_Testo =
+      add<platform::TextBox>({.name = QStringLiteral("Nome_Testo"),
+                              .frame = &Edit_Testo,
+                              .hint = QStringLiteral("Nome del file da modificare/creare"),
+                              .statusHint = QStringLiteral("Nome del file immagine della stampa"),
+                              .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 30}});
+  platform::Button& Cmd_Edit = add<platform::Button>(
+      {.name = QStringLiteral("Cmd_Edit"),
+       .frame = &Edit_Testo,
+       .caption = QStringLiteral("Varia il Testo"),
+       .hint = QStringLiteral("Consente di aprire il file matrice indicato a fianco per eventuali modifiche"),
+       .statusHint = QString(),
+       .grid = {.row = 1, .column = 2}});
+  platform::TextBox& Anno_Sc1 = add<platform::TextBox>(
+      {.name = QStringLiteral("Anno_Sc1"),
+       .frame = &Edit_Testo,
+       .label = QStringLiteral("Anno Scolastico"),
+       .hint = QStringLiteral("Anno Scolastico di Frequenza o di Iscrizione degli allievi"),
+       .statusHint =
+           QStringLiteral("Anno Scolastico di riferimento per il curricolo o l'iscrizione degli alunni"),
+       .grid = {.row = 2, .column = 0, .width = 4}});
+  platform::TextBox& Anno_Sc2 = add<platform::TextBox>({.name = QStringLiteral("Anno_Sc2"),
+                                                        .frame = &Edit_Testo,
+                                                        .statusHint = QString(),
+                                                        .grid = {.row = 2, .column = 1, .width = 4}});
+  platform::DateBox& Data_Riferimento = add<platform::DateBox>(
+      {.name = QStringLiteral("Data_Riferimento"),
+       .frame = &Edit_Testo,
+       .label = QStringLiteral("Data di riferimento"),
+       .hint =
+           QStringLiteral("Data di riferimento per la rilevazione (Es.15 Ottobre x Programma Annuale - 15 "
+                          "Marzo x Conto Consuntivo"),
+       .statusHint = QStringLiteral("Data di riferimento per alunni frequentanti e personale in servizio."),
+       .grid = {.row = 3, .column = 0}});
+  platform::CheckBox& Salva_File = add<platform::CheckBox>(
+      {.name = QStringLiteral("Salva_File"),
+       .frame = &Edit_Testo,
+       .caption = QStringLiteral("Salva Documenti"),
+       .hint = QStringLiteral("Salva i documenti generati con il numero dell'ultimo Mandato selezionato"),
+       .statusHint = QString(),
+       .grid = {.row = 4, .column = 0}});
+  platform::CheckBox& Sostituisci = add<platform::CheckBox>(
+      {.name = QStringLiteral("Sostituisci"),
+       .frame = &Edit_Testo,
+       .caption = QStringLiteral("Richiedi la sostituzionie delle variabili libere"),
+       .hint = QStringLiteral(
+           "Se attivo richiede a video la sostituzione delle variabili libere presenti nel testo."),
+       .statusHint = QString(),
+       .grid = {.row = 4, .column = 1, .columnSpan = 2}});
+  platform::Label& Lb_Lista_Ord =
+      add<platform::Label>({.name = QStringLiteral("Lb_Lista_Ord"),
+                            .frame = &Edit_Testo,
+                            .caption = QStringLiteral("|n.man|data man. |importo   |descrizione"),
+                            .grid = {.row = 5, .column = 0, .columnSpan = 3}});
+  // The payment orders to pick from, one fixed-column row each (Riga_Lista_Ordini).
+  platform::ComboBox& Lista_Ord =
+      add<platform::ComboBox>({.name = QStringLiteral("Lista_Ord"),
+                               .frame = &Edit_Testo,
+                               .statusHint = QString(),
+                               .grid = {.row = 6, .column = 0, .columnSpan = 3, .width = 60}});
+  platform::Button& Cmd_Azz =
+      add<platform::Button>({.name = QStringLiteral("Cmd_Azz"),
+                             .frame = &Edit_Testo,
+                             .caption = QStringLiteral("&Cancella"),
+                             .hint = QStringLiteral("Consenti di azzerare la lista dei mandati selezionati"),
+                             .statusHint = QString(),
+                             .grid = {.row = 7, .column = 0}});
+  platform::Frame& Frm_Imp = add<platform::Frame>({.name = QStringLiteral("Frm_Imp"),
+                                                   .caption = QStringLiteral("Importo Mandati Sel."),
+                                                   .grid = {.row = 4, .column = 1}});
+  platform::TextBox& Somma_boll =
+      add<platform::TextBox>({.name = QStringLiteral("Somma_boll"),
+                              .frame = &Frm_Imp,
+                              .hint = QStringLiteral("Somma Complessiva dei Mandati Selezionati"),
+                              .statusHint = QString(),
+                              .grid = {.row = 0, .column = 0, .width = 14}});
+  platform::Label& N_ro = add<platform::Label>(
+      {.name = QStringLiteral("N_ro"), .frame = &Frm_Imp, .grid = {.row = 0, .column = 1}});
+  platform::Frame& Frm_Man = add<platform::Frame>({.name = QStringLiteral("Frm_Man"),
+                                                   .caption = QStringLiteral("Lista dei Mandati Selezionati"),
+                                                   .grid = {.row = 5, .column = 1}});
+  platform::ListBox& Lb_Man = add<platform::ListBox>(
+      {.name = QStringLiteral("Lb_Man"), .frame = &Frm_Man, .grid = {.row = 0, .column = 0, .width = 60}});
+
   platform::StatusPanel& pannello =
       add<platform::StatusPanel>({.name = QStringLiteral("pannello"), .grid = {.row = 7, .column = 0}});
 
@@ -380,6 +478,40 @@ class QVBISTMA : public platform::Form {
   platform::db::Recordset Man;
   platform::db::Recordset Dtm;
   platform::db::Recordset Rev;
+
+  // ---- The documents (run modes "D" and "M") -----------------------------------------------------
+
+  // The highest position, from 0, of the picked orders that a mode-"M" template serves; with more
+  // the run takes the template's "1" variant.
+  int Max_Indice_Mandati = 9;
+  // The document settings: the templates folder, the documents folder, the RTF editor, the
+  // territorial area with its three representatives.
+  QString Path_Testi;
+  QString Path_File_Rtf;
+  QString Editor_Rtf;
+  std::array<QString, 4> Vet_Ambito;
+
+  // Mode "M": opens Man on order `N_Man` of the chosen school and year, or on all of them by
+  // number when `N_Man` is empty; Salta 1 when none is found.
+  void Leggi_Mandati(int& salta, const QString& N_Man);
+  // The creditor of the commitment that the current order of Man pays; unchanged when there is none.
+  void Leggi_Impegno(QString& Creditore);
+  // Mode "M": column `codice` (0 to 23) of the current order of Man, unformatted, with its kind;
+  // "" and `tipo` unchanged when the order has no account rows.
+  QString Valore_Colonna_Mandato(int codice, const QString& creditore, int& tipo);
+  // Mode "M": the orders to pick from that pass the window's filters, into Lista_Ord.
+  void Leggi_Lista_Mandati();
+  // Empties the picked orders, their total and their count.
+  void Azzera_Lista_Mandati();
+  // The ".rtf" files of the templates folder into Lista_Img, the chosen one kept by its name.
+  void Leggi_Lista_Testi();
+  // The document settings, then the templates the suite ships where the folder lacks them. False
+  // when the person gave up completing the settings.
+  bool Leggi_Parametri_Documenti();
+  // OK in modes "D" and "M": the checks, then the document run.
+  void Tasto_CmdOk_Documenti();
+  // Whether the window runs in a document mode.
+  bool Modo_Documenti() const;
 
   QString DtIn() const;
   QString DtFi() const;
@@ -443,6 +575,11 @@ class QVBISTMA : public platform::Form {
   bool Stampa_Ordini(QString& riga, const std::array<double, 2>& importi, const QString& chiave);
   // Appends the order columns of the current order; gives the amounts of its columns 07 and 15.
   std::array<double, 2> Colonne_Mandato(QString& riga);
+  // One order column of the current order (Man, its account row in Dtm): the unformatted value,
+  // its kind and, for columns 07 and 15, its amount. `documento`: the value of a document field
+  // (column 03 left-aligned, column 13 joined by blanks, the lookups on the order's school).
+  QString Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
+                        std::array<double, 2>& importi);
   std::array<double, 2> Colonne_Reversale(QString& riga);
   // Prints a finished line and adds its amounts to the totals, or queues both for the output sorted
   // by account.
@@ -513,8 +650,24 @@ class QVBISTMA : public platform::Form {
   void lasciaLarghezza(int n);
   void apriVariazioni();
 
+  void collegaDocumenti();
+  void preparaDocumenti();
+  void Personalizza_Documenti();
+  void sceltaModello();
+  void lasciaNomeTesto();
+  void tastoVariaTesto();
+  void tastoParametri();
+  void sceltaMandato();
+  void lasciaSommaBoll();
+
   platform::Ambiente& ambiente_;
   Estensioni_QVBISTMA estensioni_;
+  // The document run and the sources of its fields, made when a document mode loads.
+  struct Documenti;
+  struct Elimina_Documenti {
+    void operator()(Documenti* d) const;
+  };
+  std::unique_ptr<Documenti, Elimina_Documenti> documenti_;
 };
 
 }  // namespace prints::budget

@@ -5,6 +5,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/qvbistma.h"
+#include "prints/budget_documents/impostazioni_documenti.h"
 #include "shell/codici_campo.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -43,6 +44,8 @@ void segnaIndicatori(QVBISTMA& f) {
 }  // namespace
 
 QString Sezione_Selezioni_Bilancio(const QString& modo) {
+  if (modo == Modo_Documenti_Bilancio || modo == Modo_Mandati)
+    return budget_documents::Sezione_Selezioni(modo);
   return output::Sezione_Selezioni(modo == Modo_Uscite ? QStringLiteral("BILANCIO SPESE")
                                                        : QStringLiteral("BILANCIO ENTRATE"));
 }
@@ -77,6 +80,11 @@ void leggi_Parametri_Area(QVBISTMA& f) {
   const QString file = shell::File_Ini_Condiviso(ambiente);
   const QString sezione = Sezione_Selezioni_Bilancio(f.Test_E_U);
   try {
+    if (f.Modo_Documenti()) {
+      // The document modes keep a template per selection and no widths.
+      budget_documents::Leggi_Selezioni_Documenti(ambiente, file, f.Test_E_U, f.Arrays.Stampe_Salvate);
+      return;
+    }
     const int letti = output::Leggi_Stampe_Salvate(file, sezione, f.Arrays.Stampe_Salvate);
     // An empty section gets the built-ins; one holding exactly three (the built-ins of an older
     // version) gets the fourth, beside the three the person may have changed. Tried once: when the
@@ -117,11 +125,13 @@ void Salva_New_Stampa(QVBISTMA& f, int& Annullato) {
   Annullato = 0;
   f.Archivio = shell::File_Ini_Condiviso(f.ambiente());
   f.Paragrafo = Sezione_Selezioni_Bilancio(f.Test_E_U);
-  bool piena = false;
+  bool piena = f.Modo_Documenti();
   for (int area = 0; area < kAree; ++area)
     if (!f.Arrays.Campi_In_Stampa[std::size_t(area)].trimmed().isEmpty()) piena = true;
-  output::Verifica_Stampa_esistente(f.ambiente(), Annullato, piena ? 1 : 0, Definizione_Corrente(f),
-                                    f.Archivio, f.Paragrafo);
+  const QString testo = f.Modo_Documenti() ? budget_documents::Valore_Selezione(f.Intesta_Stampa.text(),
+                                                                                f.Arrays.Campi_In_Stampa[0])
+                                           : Definizione_Corrente(f);
+  output::Verifica_Stampa_esistente(f.ambiente(), Annullato, piena ? 1 : 0, testo, f.Archivio, f.Paragrafo);
   if (Annullato == 1) f.Intesta_Stampa.setFocus();
 }
 
@@ -158,6 +168,20 @@ void Passa_A_Form_La_Selezione(QVBISTMA& f, int posto) {
     fine = resto.indexOf(QLatin1Char('|'));
     a.Campi_Selezionati[std::size_t(area)] = fine <= 0 ? QString() : resto.left(fine).trimmed();
     if (fine >= 0) resto = resto.mid(fine + 1);
+  }
+  if (f.Modo_Documenti()) {
+    // The template of the selection, when the templates folder holds it.
+    const QString& modello = a.Campi_Selezionati[0];
+    for (int i = 1; i < f.Lista_Img.listCount(); ++i)
+      if (f.Lista_Img.list(i).compare(modello, Qt::CaseInsensitive) == 0) {
+        f.Lista_Img.setListIndex(i);
+        f.Nome_Testo.setText(f.Lista_Img.list(i));
+        a.Campi_In_Stampa[0] = f.Lista_Img.list(i);
+        f.Nome_Testo.setText(modello);
+        break;
+      }
+    a.Caricamento_In_Corso = 0;
+    return;
   }
   f.Riga_Sep.setValue(int(shell::Valore_Iniziale(resto.left(1))));
   const QString competenza = resto.mid(2, 1);

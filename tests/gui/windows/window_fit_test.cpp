@@ -557,6 +557,31 @@ TEST_F(WindowFitTest, TheBudgetWindowsAndTheirOrderDialogFitWithoutScrolling) {
   }
 }
 
+TEST_F(WindowFitTest, TheBudgetDocumentWindowsFitWithoutScrolling) {
+  // The document settings, so that the window does not ask for them at its load.
+  const QString cartella = prova.cartella();
+  QDir().mkpath(cartella + QStringLiteral("/modelli"));
+  QDir().mkpath(cartella + QStringLiteral("/documenti"));
+  const QString condiviso = shell::File_Ini_Condiviso(prova.ambiente());
+  platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QStringLiteral("Path_Img_Bil"),
+                             cartella + QStringLiteral("/modelli/"));
+  platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QStringLiteral("Path_File_Bil"),
+                             cartella + QStringLiteral("/documenti/"));
+  platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
+                             QStringLiteral("lowriter"));
+  showMainWindow();
+  for (const QString& modo : {prints::budget::Modo_Documenti_Bilancio, prints::budget::Modo_Mandati}) {
+    prints::budget::QVBISTMA& bilancio = open<prints::budget::QVBISTMA>(modo);
+    {
+      SCOPED_TRACE(("budget document window " + modo).toStdString());
+      expectFitsWithoutScrolling(bilancio);
+    }
+    screenshot(&window, QStringLiteral("budget_window_") + modo);
+    host.closeForm(bilancio);
+    guiwin::settle();
+  }
+}
+
 TEST_F(WindowFitTest, TheInventoryWindowFitsTheAreaWithoutScrolling) {
   showMainWindow();
   prints::inventory::QVMASTIN& inventario = open<prints::inventory::QVMASTIN>();
