@@ -1,10 +1,15 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "prints/budget_documents/cifre_bilancio.h"
+#include "prints/budget_documents/corsa_bilancio.h"
 #include "prova_documenti.h"
 #include "support/ambiente_prova.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +131,73 @@ class CifreBilancio : public support::TestConAmbiente {
            {QString::fromLatin1(eu), QString::fromLatin1(id), ini, var});
   }
   QStringList messaggi() { return prova.host().messageTexts(); }
+
+  // A budget with a row in every source.
+  void bilancioDiProva() {
+    pcon("E", 1, 0, 1500);
+    pcon("E", 2, 0, 12000.40);
+    pcon("E", 5, 0, 800);
+    pcon("E", 99, 0, 250);
+    schfin("E", "A", 1, 1, 1, 0, 600);
+    schfin("E", "A", 2, 1, 2, 0, 400);
+    schfin("E", "P", 1, 1, 1, 0, 300);
+    schfin("E", "G", 1, 1, 2, 0, 200);
+    schfin("U", "A", 1, 2, 0, 0, 5000);
+    schfin("U", "A", 2, 2, 0, 0, 3000);
+    schfin("U", "P", 1, 3, 0, 0, 2500);
+    schfin("U", "P", 2, 3, 0, 0, 1000);
+    schfin("U", "G", 1, 2, 0, 0, 800);
+    schfin("U", "R", 1, 2, 0, 0, 500);
+    schfin("U", "A", 1, 99, 0, 0, 250);
+    varp(1, 2, 0, 1000);
+    varp(2, 5, 0, -200);
+    vars(1, "A", 1, 2, 0, 700);
+    vars(2, "P", 1, 3, 0, -100);
+    vars(3, "Z", 1, 2, 0, 50);
+    acc(1, "2024", 2, 12500.40);
+    acc(2, "2024", 5, 600);
+    acc(3, "2023", 2, 900);
+    acc(4, "2024", 99, 250);
+    varac(1, 150);
+    varac(2, -60);
+    progetto(1, "PSD Sicurezza");
+    progetto(2, "POF Laboratori");
+    imp(1, "2024");
+    ipc(1, "2024", "A", 1, 2, 0, 4200.25);
+    ipc(1, "2024", "A", 1, 3, 0, 300);
+    ipc(1, "2024", "A", 2, 2, 0, 2500);
+    ipc(1, "2024", "P", 1, 3, 0, 2000);
+    ipc(1, "2024", "P", 2, 1, 0, 900);
+    ipc(1, "2024", "G", 1, 2, 0, 650);
+    ipc(1, "2024", "A", 1, 99, 0, 250);
+    imp(2, "2023");
+    ipc(2, "2023", "A", 1, 2, 0, 1200);
+    varimp(1, 100);
+    varimp(2, -40);
+    esegui(QStringLiteral("INSERT INTO tb_cnt_prog VALUES ('0001', '2024', 25000)"));
+    ris(1, "2024", "2024", 1, QDate(2024, 2, 1), 9000);
+    ris(2, "2024", "2023", 3, QDate(2024, 3, 5), 900);
+    ris(3, "2024", "2024", 4, QDate(2024, 4, 5), 250);
+    ris(4, "2024", "2024", 2, QDate(2024, 5, 20), 600);
+    mandato(1, "2024", "2024", QDate(2024, 2, 10));
+    pcp(1, "2024", 2, 3800);
+    pcp(1, "2024", 99, 250, 2);
+    mandato(2, "2024", "2023", QDate(2024, 3, 10));
+    pcp(2, "2024", 2, 1000);
+    mandato(3, "2024", "2024", QDate(2024, 6, 12));
+    pcp(3, "2024", 3, 1750.5);
+    spe(1, "A", QDate(2024, 1, 15), 500);
+    spe(2, "S", QDate(2024, 2, 20), 123.45);
+    spe(3, "S", QDate(2024, 5, 3), 80);
+    spe(4, "R", QDate(2024, 5, 10), 203.45);
+    esegui(QStringLiteral("INSERT INTO tb_cnt_sitamm VALUES ('0001', '2024', 20000, 5000, 1000, 4000, 800, 700, 300, 600, "
+                          "200, 1500, 1200, 50, 30)"));
+    cpatri("A", "A", 48000, 2500);
+    cpatri("A", "B", 1200, -300);
+    cpatri("A", "C", 25000, 3200);
+    cpatri("P", "A", 900, 100);
+    cpatri("P", "B", 0, 0);
+  }
 
   FinestraProva finestra;
   Valori_Finestra_Bilancio valori;
@@ -511,6 +583,53 @@ TEST_F(CifreBilancio, ABadRowShowsItsMessageAndTheOthersCount) {
   ASSERT_EQ(messaggi().size(), 1);
   EXPECT_TRUE(messaggi()[0].startsWith(Errore_Sub + QStringLiteral("Select_Da_Accertamenti :\n\r 94-")));
   EXPECT_EQ(prova.host().messages()[0].style, platform::mb::Critical);
+}
+
+const QString Oro = QStringLiteral(BRONDAL_TEST_DATA "/documenti_bilancio/");
+
+QByteArray leggiFile(const QString& percorso) {
+  QFile f(percorso);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+}
+
+// The document of a template holding every code of the figures, on a budget with a row in every
+// source: byte for byte, every line ending with CR LF, and read by an RTF reader.
+TEST_F(CifreBilancio, EveryFigureOfATemplateByteForByte) {
+  bilancioDiProva();
+  Richiesta_Documento richiesta;
+  richiesta.Modo = QStringLiteral("D");
+  richiesta.Modello = QStringLiteral("CifreBilancio.rtf");
+  richiesta.Data_Stampa = valori.Data_Stampa;
+  richiesta.Scuola = QStringLiteral("0001 - ISTITUTO");
+  richiesta.Cartella_Testi = Oro + QStringLiteral("modelli/");
+  richiesta.Cartella_Documenti = prova.cartella() + QStringLiteral("/documenti/");
+  richiesta.Titolo = QStringLiteral("STAMPA DOCUMENTI DA BILANCIO");
+  nuovaCorsa();
+  const Esito_Documento esito = Esamina_Record(ambiente(), richiesta, risolutore);
+  ASSERT_TRUE(esito.fatto);
+  const QString oro = Oro + QStringLiteral("30_06_2024_CifreBilancio.rtf");
+  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+    QFile f(oro);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(leggiFile(esito.documento));
+  }
+  const QByteArray dati = leggiFile(esito.documento);
+  EXPECT_EQ(dati, leggiFile(oro));
+  EXPECT_EQ(dati.count("\r\n"), dati.count('\n'));
+  EXPECT_EQ(dati.count("\r\n"), dati.count('\r'));
+  EXPECT_FALSE(dati.contains('#'));
+  EXPECT_TRUE(messaggi().isEmpty()) << messaggi().join(QLatin1Char('\n')).toStdString();
+  const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+  if (unrtf.isEmpty()) return;
+  QProcess p;
+  p.start(unrtf, {QStringLiteral("--text"), esito.documento});
+  ASSERT_TRUE(p.waitForFinished());
+  EXPECT_EQ(p.exitCode(), 0);
+  const QString testo = QString::fromLatin1(p.readAllStandardOutput());
+  // The reader shows a run of blanks as one.
+  for (const char* atteso : {"500= 1.500,00", "529= 21.720,00", "607= 28.949,50", "625=10/05/2024", "754=avanzo",
+                             "760= 48.000,00", "796= 27.280,15", "808= 4.500,25", "909= 81,82", "933= 40,00"})
+    EXPECT_TRUE(testo.contains(QString::fromLatin1(atteso))) << atteso;
 }
 
 }  // namespace
