@@ -20,6 +20,8 @@ void Cifre_Bilancio::Select_Da_Previsione_Entrate(int tipo) {
     scorri(nome, sit, [&] {
       if (sit.text(QStringLiteral("fs_pcon_eu")) != QLatin1String("E")) return;
       if (intero(sit, QStringLiteral("fi_pcon_voce")) != 0) return;
+      // An account without a forecast (Null) has none to add, as one of 0.
+      if (sit.isNull(QStringLiteral("fdc_pcon_prev"))) return;
       const double previsione = importo(sit, QStringLiteral("fdc_pcon_prev"));
       if (previsione == 0) return;
       const int aggregato = intero(sit, QStringLiteral("fi_pcon_aggr"));

@@ -228,6 +228,8 @@ TEST_F(CifreBilancio, IncomeForecastAndTheUseOfTheSurplus) {
   pcon("E", 99, 0, 50);    // apart
   pcon("U", 4, 0, 60);     // expense side
   pcon("E", 5, 0, 80, "2023");
+  pcon("E", 4, 0, 1);
+  esegui(QStringLiteral("UPDATE tb_cnt_pcon SET fdc_pcon_prev = NULL WHERE fi_pcon_aggr = 4"));  // no forecast
   schfin("E", "A", 1, 1, 1, 0, 10);
   schfin("E", "A", 1, 1, 2, 0, 20);
   schfin("E", "A", 6, 1, 2, 0, 1);  // activity 6 shares the projects' row
@@ -241,7 +243,7 @@ TEST_F(CifreBilancio, IncomeForecastAndTheUseOfTheSurplus) {
   const struct {
     int codice;
     const char* atteso;
-  } casi[] = {{500, "100,00"}, {501, "200,50"}, {502, "0,00"}, {504, "0,00"}, {507, "0,00"}, {508, "300,50"},
+  } casi[] = {{500, "100,00"}, {501, "200,50"}, {502, "0,00"}, {503, "0,00"}, {504, "0,00"}, {507, "0,00"}, {508, "300,50"},
               {530, "20,00"},  {531, "0,00"},   {535, "31,00"}, {536, "0,00"}, {549, "51,00"}, {550, "10,00"},
               {555, "0,00"},   {556, "5,00"},   {569, "15,00"}, {537, ""},     {568, ""}};
   for (const auto& c : casi) EXPECT_EQ(cifra(c.codice), QString::fromLatin1(c.atteso)) << c.codice;
