@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 13;
+inline constexpr int Versione_Generatore_Demo = 14;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -35,6 +35,11 @@ struct OpzioniDemo {
   // tests that work out attendance ask for them, so that what the attendance windows and prints find
   // stays as it is.
   bool timbrature = false;
+  // The institute's budget of the demo's year with every source the budget documents read filled
+  // (forecast, financing sheets, variations, assessments, commitments, cash, petty cash, presumed
+  // situation, asset account). The program's demo has it; the tests ask for it where they need it,
+  // so that what the budget prints list stays as it is.
+  bool cifreBilancio = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

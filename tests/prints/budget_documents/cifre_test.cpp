@@ -562,7 +562,9 @@ TEST_F(CifreBilancio, EachGroupReadsItsTablesOncePerRun) {
         if (codice != 529) f << campo(codice, 12);
       }
     }
-    if (giro == 1) EXPECT_EQ(f, figure);
+    if (giro == 1) {
+      EXPECT_EQ(f, figure);
+    }
     figure = f;
     const QMap<QString, int> attese = {
         {QStringLiteral("tb_cnt_pcon"), 2},  {QStringLiteral("tb_cnt_schfin"), 3}, {QStringLiteral("tb_cnt_varp"), 1},
@@ -585,6 +587,46 @@ TEST_F(CifreBilancio, ABadRowShowsItsMessageAndTheOthersCount) {
   ASSERT_EQ(messaggi().size(), 1);
   EXPECT_TRUE(messaggi()[0].startsWith(Errore_Sub + QStringLiteral("Select_Da_Accertamenti :\n\r 94-")));
   EXPECT_EQ(prova.host().messages()[0].style, platform::mb::Critical);
+}
+
+// The demo's budget of the institute, with the rows the program's demo adds for the documents.
+class CifreDemo : public support::TestConAmbiente {
+ protected:
+  static voved::OpzioniDemo opzioni() {
+    voved::OpzioniDemo o;
+    o.cifreBilancio = true;
+    return o;
+  }
+  CifreDemo() : support::TestConAmbiente(opzioni()) {
+    valori.Scuola = QStringLiteral("0001");
+    valori.Anno_Sel = QString::number(opzioni().annoScolastico);
+    valori.Data_Stampa = QStringLiteral("31/12/") + valori.Anno_Sel;
+    cifre.Collega(risolutore.rami());
+    risolutore.Azzera_Vettori_Documenti();
+    cifre.Azzera();
+  }
+  QString cifra(int codice) { return risolutore.Prepara_Riga_Documenti(codice, 14, {}).trimmed(); }
+
+  FinestraProva finestra;
+  Valori_Finestra_Bilancio valori;
+  Risolutore_Bilancio risolutore{ambiente(), finestra};
+  Cifre_Bilancio cifre{ambiente(), risolutore, finestra, [this] { return valori; }};
+};
+
+TEST_F(CifreDemo, EverySourceOfTheDemoBudgetGivesItsFigures) {
+  for (int codice = 500; codice <= 933; ++codice) risolutore.Prepara_Riga_Documenti(codice, 14, {});
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(cifra(529), QStringLiteral("25.050,00"));
+  EXPECT_EQ(cifra(760), QStringLiteral("48.000,00"));
+  EXPECT_EQ(cifra(600), QStringLiteral("30.000,00"));
+  EXPECT_EQ(cifra(709), QStringLiteral("2.800,00"));
+  for (int codice : {500, 501, 508, 510, 515, 531, 550, 601, 602, 603, 604, 729, 739, 620, 621, 622, 623, 711, 728, 740,
+                     741, 742, 743, 738, 807, 808, 858, 868, 878, 888, 898, 930, 931, 932, 933, 790, 793})
+    EXPECT_NE(cifra(codice), QStringLiteral("0,00")) << codice;
+  EXPECT_FALSE(cifra(610).isEmpty());
+  EXPECT_FALSE(cifra(625).isEmpty());
+  EXPECT_TRUE(QStringList({QStringLiteral("avanzo"), QStringLiteral("pareggio"), QStringLiteral("disavanzo")})
+                  .contains(cifra(754)));
 }
 
 const QString Oro = QStringLiteral(BRONDAL_TEST_DATA "/documenti_bilancio/");
