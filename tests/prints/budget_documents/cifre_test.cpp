@@ -264,6 +264,19 @@ TEST_F(CifreBilancio, ARowOutsideItsArrayShowsTheMessageAndAddsNothing) {
   ASSERT_EQ(messaggi().size(), 2);
   EXPECT_TRUE(messaggi()[0].startsWith(Errore_Sub + QStringLiteral("Select_Da_Previsione_Entrate :\n\r 9-")));
   EXPECT_TRUE(messaggi()[1].startsWith(Errore_Sub + QStringLiteral("Select_Da_Entrate_Sch_Finanz :\n\r 9-")));
+  // An activity numbered 11: no element of the forecast, no row of the summary; the programming of
+  // the activities still takes it.
+  schfin("U", "A", 11, 2, 0, 0, 5);
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Select_Da_Previsione_Uscite"));
+  // The final programming reads the forecast again: its aggregate 0 is told once more.
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Select_Da_Previsione_Entrate"));
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Programmazione_Definitiva_x_Tipo_Progetto"));
+  EXPECT_EQ(cifra(518), QStringLiteral("0,00"));
+  EXPECT_EQ(cifra(730), QStringLiteral("5,00"));
+  EXPECT_EQ(cifra(907), QStringLiteral("0,00"));
+  ASSERT_EQ(messaggi().size(), 5);
+  EXPECT_TRUE(messaggi()[2].startsWith(Errore_Sub + QStringLiteral("Select_Da_Previsione_Uscite :\n\r 9-")));
+  EXPECT_TRUE(messaggi()[4].startsWith(Errore_Sub + QStringLiteral("Programmazione_Definitiva_x_Tipo_Progetto :\n\r 9-")));
 }
 
 TEST_F(CifreBilancio, ExpenseForecastAndTheBalanceWithTheIncome) {
