@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     demo.denunceMensili = true;
     demo.timbrature = true;
     demo.documentiBilancio = true;
+    demo.cifreBilancio = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

@@ -39,6 +39,11 @@ struct OpzioniDemo {
   // pick for the payment slips. The program's demo has them; the tests that need them ask for them,
   // so that what the budget prints list stays as it is.
   bool documentiBilancio = false;
+  // The institute's budget of the demo's year with every source the budget documents read filled
+  // (forecast, financing sheets, variations, assessments, commitments, cash, petty cash, presumed
+  // situation, asset account). The program's demo has it; the tests ask for it where they need it,
+  // so that what the budget prints list stays as it is.
+  bool cifreBilancio = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

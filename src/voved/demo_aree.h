@@ -126,5 +126,8 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
 // without its cadastral code and an employee stored with a zero-padded code; from a stream of its
 // own, only when the options ask for them (OpzioniDemo::denunceMensili).
 void generaInvii(Contesto& c);
+// The institute's budget of the demo's year as the budget documents read it, from a stream of its
+// own; only when the options ask for it (OpzioniDemo::cifreBilancio).
+void generaCifreBilancio(Contesto& c);
 
 }  // namespace voved::demo

@@ -12,7 +12,8 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fi_pcon_aggr", "integer", true},
                 {"fi_pcon_voce", "integer", true},
                 {"fi_pcon_svoce", "integer", true},
-                {"fs_pcon_desc", "varchar(100)"}},
+                {"fs_pcon_desc", "varchar(100)"},
+                {"fdc_pcon_prev", "numeric(15,2)"}},
                {"fs_pcon_anno", "fs_pcon_sc", "fs_pcon_eu", "fi_pcon_aggr", "fi_pcon_voce", "fi_pcon_svoce"}};
 
   // Assessments of the budget, the twins of the commitments on the income side: cancelled 1, kind 1
@@ -118,7 +119,8 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fi_varp_voce", "integer", true},
                 {"fi_varp_svoce", "integer", true},
                 {"fdc_varp_imp", "numeric(15,2)"},
-                {"fs_varp_note", "varchar(250)"}},
+                {"fs_varp_note", "varchar(250)"},
+                {"fs_varp_eu", "varchar(1)"}},
                {"fs_varp_sc", "fs_varp_anno", "fi_varp_num", "fi_varp_prgcnt", "fs_varp_aggr_id", "fi_varp_prg_id",
                 "fi_varp_aggr", "fi_varp_voce", "fi_varp_svoce"}};
 
@@ -241,6 +243,68 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fs_firme_nome", "varchar(100)"},
                 {"fs_firme_desc", "varchar(100)"}},
                {"fs_firme_sc", "fs_firme_id"}};
+  // Financing sheets: which income account finances which activity or project ("E"), and the
+  // forecast of each activity or project by expense account ("U"); destination letter and number.
+  t << Tabella{"tb_cnt_schfin",
+               {{"fs_schfin_sc", "varchar(4)", true},
+                {"fs_schfin_anno", "varchar(4)", true},
+                {"fs_schfin_eu", "varchar(1)", true},
+                {"fs_schfin_aggr_id", "varchar(1)", true},
+                {"fi_schfin_prgatt", "integer", true},
+                {"fi_schfin_aggr_id", "integer", true},
+                {"fi_schfin_voce_id", "integer", true},
+                {"fi_schfin_svoce_id", "integer", true},
+                {"fdc_schfin_imp", "numeric(15,2)"}},
+               {"fs_schfin_sc", "fs_schfin_anno", "fs_schfin_eu", "fs_schfin_aggr_id", "fi_schfin_prgatt",
+                "fi_schfin_aggr_id", "fi_schfin_voce_id", "fi_schfin_svoce_id"}};
+
+  // The opening cash balance of a school's year.
+  t << Tabella{"tb_cnt_prog",
+               {{"fs_prog_sc", "varchar(4)", true},
+                {"fs_prog_anno", "varchar(4)", true},
+                {"fdc_prog_ini", "numeric(15,2)"}},
+               {"fs_prog_sc", "fs_prog_anno"}};
+
+  // Petty-cash movements: type "A" advance, "S" expense, "R" refund, "C" closing; registration date.
+  t << Tabella{"tb_cnt_spe",
+               {{"fs_spe_sc", "varchar(4)", true},
+                {"fs_spe_anno", "varchar(4)", true},
+                {"fi_spe_num", "integer", true},
+                {"fs_spe_tpmov", "varchar(1)"},
+                {"fd_spe_regis", "datetime"},
+                {"fs_spe_desc", "varchar(250)"},
+                {"fdc_spe_imp", "numeric(15,2)"}},
+               {"fs_spe_sc", "fs_spe_anno", "fi_spe_num"}};
+
+  // The presumed administrative situation of a school's year, made with the annual programme.
+  t << Tabella{"tb_cnt_sitamm",
+               {{"fs_sitamm_sc", "varchar(4)", true},
+                {"fs_sitamm_anno", "varchar(4)", true},
+                {"fdc_sitamm_fdoc", "numeric(15,2)"},
+                {"fdc_sitamm_risc_c", "numeric(15,2)"},
+                {"fdc_sitamm_risc_r", "numeric(15,2)"},
+                {"fdc_sitamm_pag_c", "numeric(15,2)"},
+                {"fdc_sitamm_pag_r", "numeric(15,2)"},
+                {"fdc_sitamm_ra_es", "numeric(15,2)"},
+                {"fdc_sitamm_ra_ap", "numeric(15,2)"},
+                {"fdc_sitamm_rp_es", "numeric(15,2)"},
+                {"fdc_sitamm_rp_ap", "numeric(15,2)"},
+                {"fdc_sitamm_risc_p", "numeric(15,2)"},
+                {"fdc_sitamm_pag_p", "numeric(15,2)"},
+                {"fdc_sitamm_vra", "numeric(15,2)"},
+                {"fdc_sitamm_vrp", "numeric(15,2)"}},
+               {"fs_sitamm_sc", "fs_sitamm_anno"}};
+
+  // The asset account of a school's year: side "A" assets, "P" liabilities; item letter; opening
+  // amount and variation of the year.
+  t << Tabella{"tb_cnt_cpatri",
+               {{"fs_cpatri_sc", "varchar(4)", true},
+                {"fs_cpatri_anno", "varchar(4)", true},
+                {"fs_cpatri_eu", "varchar(1)", true},
+                {"fs_cpatri_id", "varchar(1)", true},
+                {"fdc_cpatri_ini", "numeric(15,2)"},
+                {"fdc_cpatri_var", "numeric(15,2)"}},
+               {"fs_cpatri_sc", "fs_cpatri_anno", "fs_cpatri_eu", "fs_cpatri_id"}};
 }
 
 }  // namespace voved::schema

@@ -439,6 +439,43 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
   }
 }
 
+// The budget of the documents only adds rows (and the forecast of the institute's chart): every row
+// of the budget tables the demo has without it is still there, the same.
+TEST(Demo, IlBilancioDeiDocumentiAggiungeSoloLeSueRighe) {
+  platform::db::Connessione base, con;
+  base.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.cifreBilancio = true;
+  opzioni.personaleDocumenti = true;
+  opzioni.denunceMensili = true;
+  voved::creaDatabaseDemo(con, opzioni);
+  const auto righe = [](platform::db::Connessione& c, const QString& tabella, const QStringList& tolte) {
+    QStringList r;
+    for (auto rs = c.query(QStringLiteral("SELECT * FROM ") + tabella); !rs.eof(); rs.moveNext()) {
+      QStringList v;
+      for (int i = 0; i < rs.fieldCount(); ++i)
+        if (!tolte.contains(rs.fieldName(i))) v << rs.text(rs.fieldName(i));
+      r << v.join(QLatin1Char('|'));
+    }
+    return r;
+  };
+  for (const char* t : {"tb_cnt_pcon", "tb_cnt_prgatt", "tb_cnt_var", "tb_cnt_varp", "tb_cnt_vars", "tb_cnt_acc",
+                        "tb_cnt_varac", "tb_cnt_imp", "tb_cnt_ipc", "tb_cnt_varimp", "tb_cnt_ris", "tb_cnt_ord_pag",
+                        "tb_cnt_pcp"}) {
+    const QString tabella = QString::fromLatin1(t);
+    const QStringList prima = righe(base, tabella, {QStringLiteral("fdc_pcon_prev")});
+    const QStringList dopo = righe(con, tabella, {QStringLiteral("fdc_pcon_prev")});
+    EXPECT_GT(dopo.size(), prima.size()) << t;
+    for (const QString& r : prima) EXPECT_TRUE(dopo.contains(r)) << t << ": " << r.toStdString();
+  }
+  for (const char* t : {"tb_cnt_schfin", "tb_cnt_prog", "tb_cnt_spe", "tb_cnt_sitamm", "tb_cnt_cpatri"}) {
+    EXPECT_TRUE(righe(base, QString::fromLatin1(t), {}).isEmpty()) << t;
+    EXPECT_FALSE(righe(con, QString::fromLatin1(t), {}).isEmpty()) << t;
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -33,6 +33,21 @@ void Risolutore_Bilancio::Aggiungi_Riga_Log(const QString& riga) {
   ordRighe_.insert(dopo, riga);
 }
 
+void Risolutore_Bilancio::Calcola_Gruppo(int riga) {
+  if (riga < 0 || riga >= Righe_Codici) return;
+  const Riga_Codici& descrizione = Codici_Documento_Bilancio()[std::size_t(riga)];
+  if (descrizione.gruppo < 0 || Vet_Calcolati[std::size_t(descrizione.gruppo)] != 0) return;
+  if (!descrizione.progresso.isEmpty()) finestra_.Pannello(descrizione.progresso);
+  try {
+    const Ramo_Riga& ramo = rami_[std::size_t(riga)];
+    if (ramo.sorgenti) ramo.sorgenti();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
+  }
+  // A group whose sources failed is still computed: the run does not try it again.
+  Vet_Calcolati[std::size_t(descrizione.gruppo)] = 1;
+}
+
 QString Risolutore_Bilancio::Prepara_Riga_Documenti(int codice, int larghezza, const QString& contesto) {
   // Repeat step: in a template that hands out the picked orders one by one, the k-th field of an
   // order code shows the k-th picked order, and fields beyond the last order are blank.
@@ -52,19 +67,9 @@ QString Risolutore_Bilancio::Prepara_Riga_Documenti(int codice, int larghezza, c
 
   const int riga = Riga_Del_Codice(codice);
   if (riga < 0) return {};
-  const Riga_Codici& descrizione = Codici_Documento_Bilancio()[std::size_t(riga)];
   Ramo_Riga& ramo = rami_[std::size_t(riga)];
 
-  if (descrizione.gruppo >= 0 && Vet_Calcolati[std::size_t(descrizione.gruppo)] == 0) {
-    if (!descrizione.progresso.isEmpty()) finestra_.Pannello(descrizione.progresso);
-    try {
-      if (ramo.sorgenti) ramo.sorgenti();
-    } catch (const std::exception& e) {
-      shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);
-    }
-    // A group whose sources failed is still computed: the run does not try it again.
-    Vet_Calcolati[std::size_t(descrizione.gruppo)] = 1;
-  }
+  Calcola_Gruppo(riga);
   if (!ramo.valore) return {};
 
   try {

@@ -62,6 +62,11 @@ class Risolutore_Bilancio {
   // merged line so far): formatted to the width, or "" when the code has no value.
   QString Prepara_Riga_Documenti(int codice, int larghezza, const QString& contesto);
 
+  // Runs the sources of the group of the code table's row `riga` (0 to 17) when they have not run
+  // yet in this document, with the group's panel text, and marks the group computed. A figure that
+  // reads another group's data calls it first. Nothing for a row without a group.
+  void Calcola_Gruppo(int riga);
+
   // A row of the run's log, kept in text order.
   void Aggiungi_Riga_Log(const QString& riga);
   const QStringList& Ord_Righe() const { return ordRighe_; }

@@ -2,6 +2,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "prints/budget_documents/campi_documento.h"
+#include "prints/budget_documents/cifre_bilancio.h"
 #include "prints/budget_documents/codici_bilancio.h"
 #include "prints/budget_documents/corsa_bilancio.h"
 #include "prints/budget_documents/personale_documenti.h"
@@ -82,6 +83,7 @@ class ModelliBilancio : public support::TestConAmbiente {
     valori.Data_Riferimento = richiesta.Data_Stampa;
     campi.Collega(risolutore.rami());
     personale.Collega(risolutore.rami());
+    cifre.Collega(risolutore.rami());
     esegui(QStringLiteral("INSERT INTO tb_cnt_firme VALUES ('0001', '0001', 'MARIA BIANCHI', 'Il Dirigente Scolastico'),"
                           " ('0001', '0002', 'LUCA NERI', 'Il Direttore S.G.A.')"));
     // The school's own data, fixed so that the goldens do not follow the demo generator.
@@ -93,6 +95,7 @@ class ModelliBilancio : public support::TestConAmbiente {
     risolutore.Azzera_Vettori_Documenti();
     campi.Azzera();
     personale.Azzera();
+    cifre.Azzera();
     return Esamina_Record(ambiente(), richiesta, risolutore);
   }
 
@@ -107,6 +110,7 @@ class ModelliBilancio : public support::TestConAmbiente {
   QStringList scuole{QStringLiteral("0001 - IC - ISTITUTO - PGIC000001 - PGEE000001")};
   Personale_Documenti personale{ambiente(), risolutore, [this] { return valori.Data_Riferimento; },
                                 [this] { return scuole; }};
+  Cifre_Bilancio cifre{ambiente(), risolutore, finestra, [this] { return valori; }};
 };
 
 TEST_F(ModelliBilancio, TheAnnualProgrammeAnalysisWithItsStaffAndLog) {
@@ -124,6 +128,22 @@ TEST_F(ModelliBilancio, TheAnnualProgrammeAnalysisWithItsStaffAndLog) {
                     QStringLiteral("1"), QStringLiteral("R01"), 35, QStringLiteral("AA")});
   esegui(servizio, {QStringLiteral("900003"), QStringLiteral("1"), QDate(2022, 9, 1), QDate(2023, 6, 30),
                     QStringLiteral("PGEE000001"), QStringLiteral("0"), QStringLiteral("N11"), 18, QVariant()});
+  // The programme's figures from rows of its own, whatever the demo holds.
+  for (const char* t : {"tb_cnt_pcon", "tb_cnt_schfin", "tb_cnt_sitamm"})
+    esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+  const QString conto = QStringLiteral(
+      "INSERT INTO tb_cnt_pcon (fs_pcon_anno, fs_pcon_sc, fs_pcon_eu, fi_pcon_aggr, fi_pcon_voce, fi_pcon_svoce, "
+      "fdc_pcon_prev) VALUES ('2022', '0001', 'E', ?, 0, 0, ?)");
+  esegui(conto, {1, 1500});
+  esegui(conto, {2, 14250.75});
+  const QString scheda = QStringLiteral(
+      "INSERT INTO tb_cnt_schfin (fs_schfin_sc, fs_schfin_anno, fs_schfin_eu, fs_schfin_aggr_id, fi_schfin_prgatt, "
+      "fi_schfin_aggr_id, fi_schfin_voce_id, fi_schfin_svoce_id, fdc_schfin_imp) VALUES ('0001', '2022', ?, ?, ?, ?, ?, 0, ?)");
+  esegui(scheda, {QStringLiteral("E"), QStringLiteral("A"), 1, 1, 1, 1000});
+  esegui(scheda, {QStringLiteral("E"), QStringLiteral("P"), 1, 1, 2, 500});
+  esegui(scheda, {QStringLiteral("U"), QStringLiteral("A"), 1, 2, 0, 9000});
+  esegui(scheda, {QStringLiteral("U"), QStringLiteral("P"), 1, 3, 0, 6000.75});
+  esegui(QStringLiteral("INSERT INTO tb_cnt_sitamm VALUES ('0001', '2022', 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"));
   richiesta.Modo = QStringLiteral("D");
   richiesta.Modello = QStringLiteral("AnalisiProgrammaAnnuale.rtf");
   const Esito_Documento esito = corri();
@@ -132,7 +152,7 @@ TEST_F(ModelliBilancio, TheAnnualProgrammeAnalysisWithItsStaffAndLog) {
   confronta(esito.documento, QStringLiteral("01_09_2022_AnalisiProgrammaAnnuale.rtf"));
   confronta(esito.log, QStringLiteral("AnalisiProgrammaAnnuale.TXT"));
   verifica(esito.documento, {QStringLiteral("ISTITUTO COMPRENSIVO {PROVA}"), QStringLiteral("MARIA BIANCHI"),
-                             QStringLiteral("01/09/2022")});
+                             QStringLiteral("01/09/2022"), QStringLiteral("15.750,75"), QStringLiteral("20.000,00")});
   const QList<QByteArray> log = leggi(esito.log).split('\n');
   EXPECT_TRUE(log.first().startsWith("00##########"));
   for (qsizetype i = 2; i + 1 < log.size(); ++i) EXPECT_LE(log[i - 1], log[i]);
@@ -178,11 +198,29 @@ TEST_F(ModelliBilancio, APaymentSlipOfThreeOrdersHandedOutOneByOne) {
                                          QStringLiteral("    9"), QStringLiteral("    9"), QStringLiteral("    9")}));
 }
 
+// The built-ins of the budget's figures fill every field on the demo budget of school 0001.
+TEST_F(ModelliBilancio, TheBudgetBuiltInsFillEveryField) {
+  valori.Anno_Sel = QStringLiteral("2024");
+  valori.Data_Stampa = richiesta.Data_Stampa = QStringLiteral("31/12/2024");
+  richiesta.Modo = QStringLiteral("D");
+  for (const char* nome : {"VerificadiCassa.rtf", "VerificaAmministrativo-Contabile.rtf", "AnalisiContoConsuntivo.rtf"}) {
+    richiesta.Modello = QString::fromLatin1(nome);
+    const Esito_Documento esito = corri();
+    ASSERT_TRUE(esito.fatto) << nome;
+    const QByteArray dati = leggi(esito.documento);
+    EXPECT_FALSE(dati.contains('#')) << nome;
+    verifica(esito.documento, {QStringLiteral("MARIA BIANCHI"), QStringLiteral(",00")});
+  }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(ModelliForniti, EveryFieldNamesACodeOfTheTableAndOnlyTheSlipsHandOutOrders) {
   const QStringList modelli = QDir(Modelli).entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
-  EXPECT_EQ(modelli, (QStringList{QStringLiteral("AnalisiProgrammaAnnuale.rtf"), QStringLiteral("CH8Bis.rtf"),
-                                  QStringLiteral("CH8Bis1.rtf"), QStringLiteral("CH8Ter.rtf"),
-                                  QStringLiteral("Dec_Acq_No_Consip.rtf"), QStringLiteral("ParStMan.rtf")}));
+  EXPECT_EQ(modelli, (QStringList{QStringLiteral("AnalisiContoConsuntivo.rtf"), QStringLiteral("AnalisiProgrammaAnnuale.rtf"),
+                                  QStringLiteral("CH8Bis.rtf"), QStringLiteral("CH8Bis1.rtf"), QStringLiteral("CH8Ter.rtf"),
+                                  QStringLiteral("Dec_Acq_No_Consip.rtf"), QStringLiteral("ParStMan.rtf"),
+                                  QStringLiteral("VerificaAmministrativo-Contabile.rtf"),
+                                  QStringLiteral("VerificadiCassa.rtf")}));
   for (const QString& nome : modelli) {
     const QByteArray dati = leggi(Modelli + nome);
     EXPECT_EQ(dati.count("\r\n"), dati.count('\n')) << nome.toStdString();
