@@ -1,0 +1,400 @@
+#include "attendance/punches/qvorgelb.h"
+
+#include "attendance/finestre/parstfp.h"
+#include "attendance/parametri_presenze.h"
+#include "attendance/punches/cartelle.h"
+#include "attendance/sedi.h"
+#include "attendance/tabelle_orario.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "shell/date.h"
+#include "shell/fine_programma.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/manuali.h"
+#include "shell/messaggi.h"
+#include "shell/parametri.h"
+#include "shell/tasti.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace attendance::gestione {
+
+namespace {
+
+// Switches an option on and runs its Click also when it was on already.
+void scegli(platform::OptionButton& opzione, const std::function<void()>& click) {
+  if (opzione.value())
+    click();
+  else
+    opzione.setValue(true);
+}
+
+QDate dataDi(const QString& testo) {
+  return QDate::fromString(testo.trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+QVORGELB::QVORGELB(platform::Ambiente& ambiente)
+    : Form(ambiente.host(), QStringLiteral("QVORGELB"), QStringLiteral("GESTIONE TIMBRATURE")), ambiente_(ambiente) {
+  Dt.add(Dt0);
+  Anno_Sel.setMaxLength(4);
+  Cod_In.setMaxLength(20);
+  Cod_Fi.setMaxLength(20);
+  Mese_File.setMaxLength(20);
+  Ora(0).setMaxLength(8);
+  Ora(1).setMaxLength(1);
+  Ora(2).setMaxLength(1);
+  Id_Op.setMaxLength(4);
+  Lista_Dip.setFixedPitch(true);
+  Testata_Dip.setFixedPitch(true);
+  List_Cred.setFixedPitch(true);
+  Ora(2).setVisible(false);
+  collegaEventi();
+}
+
+QVORGELB::~QVORGELB() = default;
+
+void QVORGELB::info(const QString& testo) {
+  host().messageBox(testo, platform::mb::Information, caption());
+}
+
+void QVORGELB::collegaEventi() {
+  Anno_Sel.onGotFocus = [this] { Anno_Sel.selectAll(); };
+  Anno_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+  Anno_Sel.onLostFocus = [this] { lasciaAnno(); };
+  for (const int i : Dt.indexes()) {
+    Dt(i).onGotFocus = [this, i] {
+      Caricamento_In_Corso = 0;
+      Dt(i).selectAll();
+    };
+    shell::Tasti_Data(ambiente_, Dt(i));
+    Dt(i).onLostFocus = [this, i] { lasciaData(i); };
+  }
+  shell::Casella_Cognome(Cod_In);
+  shell::Casella_Cognome(Cod_Fi);
+  for (const int i : Tp_Lav.indexes()) Tp_Lav(i).onClick = [this, i] { sceltaLavoro(i); };
+  for (const int i : Tp_st.indexes()) Tp_st(i).onClick = [this, i] { Tipo_Personale = i + 1; };
+  Ricerca.onClick = [this] { cliccaRicerca(); };
+  Mese_File.onGotFocus = [this] { Mese_File.selectAll(); };
+  Mese_File.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Mese_File.onLostFocus = [this] { lasciaMeseFile(); };
+  Importa_tutti.onClick = [this] { Lista_File.setEnabled(!Importa_tutti.isTicked()); };
+  Altre_Sel4.onClick = [this] { mostraParametri(); };
+  Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, Manuale); };
+  CmdExit.onClick = [this] { unload(); };
+}
+
+// ---- Load -----------------------------------------------------------------------------------------
+
+void QVORGELB::onLoad() {
+  shell::Globali& g = shell::globali(ambiente_);
+  int passo = 0;
+  try {
+    g.Path_Programma = shell::Leggi_Path_Programma(ambiente_);
+    g.Cod_Area = Cod_Area_Presenze;
+    g.Cod_Programma = Cod_Programma_Presenze;
+    passo = 1;
+    Crea_Tabelle_Orario(ambiente_);
+    Inserisci_Parametri_Presenze_Default(ambiente_);
+    shell::leggi_Parametri_Generali(ambiente_);
+    Leggi_Scuole_Istituto();
+    Caricamento_In_Corso = 1;
+    for (int i = 0; i < 10; ++i) Nomi_Rilevatori[static_cast<std::size_t>(i)] = Nome_Rilevatore(i);
+    Cod_Os_Assb = QStringLiteral("SS");
+    Cod_Doc_Ata_Assb = QStringLiteral("1");
+    Sospesi.setValue(1);
+    Anno_Sel.setText(g.Anno_Selezionato);
+    leggi_tb_peo_parm();
+    scegli(Tp_st(0), [this] { Tipo_Personale = 1; });
+    Crea_Tot_Giorni_Mesi();
+    const int mese = ambiente_.oggi().month();
+    const QString mm = QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0'));
+    Dt(1).setText(QStringLiteral("01/") + mm + QLatin1Char('/') + Anno_Sel.text());
+    Dt(2).setText(QStringLiteral("%1").arg(Giorni_Mesi[static_cast<std::size_t>(mese)], 2, 10, QLatin1Char('0')) +
+                  QLatin1Char('/') + mm + QLatin1Char('/') + Anno_Sel.text());
+    Dt_In_R = shell::RovesciaData(Dt(1).text());
+    Dt_Fi_R = shell::RovesciaData(Dt(2).text());
+    // The employee list of the first work is read with the period in place.
+    scegli(Tp_Lav(0), [this] { sceltaLavoro(0); });
+    Caricamento_In_Corso = 0;
+    leggi_Parametri_Area();
+    scegli(Tp_st(Categoria_Proposta), [this] { Tipo_Personale = Categoria_Proposta + 1; });
+  } catch (const shell::Fine_Programma&) {
+    throw;
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    if (passo == 1)
+      host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
+    else
+      host().messageBox(shell::Testo_Errore_Lettura_Form(errore != nullptr ? errore->numero() : shell::Errore_Interno,
+                                                         errore != nullptr ? errore->descrizione()
+                                                                           : QString::fromUtf8(e.what())),
+                        platform::mb::Critical);
+    throw shell::Fine_Programma();
+  }
+}
+
+void QVORGELB::leggi_tb_peo_parm() {
+  int lettore = 0;
+  bool trovata = false;
+  try {
+    trovata = Leggi_Parametri_Timbrature(ambiente_, Parametri, lettore);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_tb_peo_parm"), e);
+    return;
+  }
+  if (!trovata) return;
+  if (!Parametri.Data_Ult_Acq.isEmpty()) Ultima_Acq.setCaption(Parametri.Data_Ult_Acq);
+  if (lettore == 0) {
+    Tp_Lav(1).setEnabled(false);
+    Tp_Lettore.setCaption(QStringLiteral("No Rilevatore"));
+  } else {
+    Tp_Lav(1).setEnabled(true);
+    const int r = Parametri.Rilevatore;
+    Tp_Lettore.setCaption(r >= 0 && r <= 9 ? Nomi_Rilevatori[static_cast<std::size_t>(r)] : QString());
+  }
+}
+
+void QVORGELB::Crea_Tot_Giorni_Mesi() {
+  const int anno = Anno_Sel.text().trimmed().toInt();
+  for (int m = 1; m <= 12; ++m)
+    Giorni_Mesi[static_cast<std::size_t>(m)] = QDate(anno > 0 ? anno : 2000, m, 1).daysInMonth();
+}
+
+void QVORGELB::Leggi_Scuole_Istituto() {
+  Scuola_Sel.clear();
+  const Scuole_Istituto scuole = attendance::Leggi_Scuole_Istituto(ambiente_, Parametri.Cod_Sede_Orari);
+  for (const QString& riga : scuole.righe) Scuola_Sel.addItem(riga);
+  Scuola_Sel.addItem(QString());
+  if (scuole.indice >= 0) Scuola_Sel.setListIndex(scuole.indice);
+}
+
+void QVORGELB::leggi_Parametri_Area() {
+  Categoria_Proposta = Leggi_Proponi_Ata_Docenti(ambiente_);
+}
+
+int QVORGELB::Lavoro() const {
+  for (const int i : Tp_Lav.indexes())
+    if (Tp_Lav(i).value()) return i;
+  return -1;
+}
+
+// ---- Work modes -----------------------------------------------------------------------------------
+
+void QVORGELB::Azzera_Campi() {
+  Dt(0).setText(platform::DateBox::kEmptyText);
+  Ora(0).setText(QString());
+  Ora(1).setText(QString());
+  Id_Op.setText(QString());
+  Des_Op.setCaption(QString());
+  Tipo_Da_Rimuovere.clear();
+}
+
+void QVORGELB::sceltaLavoro(int indice) {
+  Azzera_Campi();
+  List_Cred.clear();
+  Lista_Dip.clear();
+  Id_Lista_Dip.clear();
+  Nome_Dip.setCaption(QString());
+  for (platform::CheckBox* c : {&Escludi_Rett, &Escludi_Note}) {
+    c->setValue(0);
+    c->setEnabled(false);
+  }
+  Ora(2).setVisible(false);
+  Ora(2).setText(QString());
+  Tipo_Da_Rimuovere.clear();
+
+  Frm_Timbra.setEnabled(indice == 1);
+  Cmd_Acq.setEnabled(indice == 1);
+  Frm_Sel.setEnabled(indice != 1);
+  if (indice == 0) Lista_Pers.setEnabled(true);
+  if (indice >= 2) Lista_Pers.setEnabled(false);
+  if (indice != 2) Lista_Scr.setEnabled(false);
+  if (indice != 3) {
+    Escludi_Rett.setEnabled(true);
+    Escludi_Note.setEnabled(true);
+    Escludi_Note.setValue(1);
+  }
+  switch (indice) {
+    case 0:
+      Ricerca.setCaption(QStringLiteral("&Ricerca"));
+      Ricerca.setHint(QStringLiteral("Consente di Ricercare i dipendenti secondo le selezioni impostate"));
+      EsaminaRecord();
+      break;
+    case 1: {
+      const auto proposta = Proposta_Mese_File(Parametri.Rilevatore, Dt_In_R);
+      Mese_File.setText(proposta.value_or(QString()));
+      int fine = 0;
+      Leggi_Lista_File(fine);
+      if (fine == 1) {
+        ParStFp dialogo(ambiente_);
+        host().showModal(dialogo);
+        leggi_tb_peo_parm();
+        Tp_Lav(0).setFocus();
+      } else if (!Parametri.Data_Ult_Acq.isEmpty()) {
+        Ultima_Acq.setCaption(Parametri.Data_Ult_Acq);
+      }
+      break;
+    }
+    case 2:
+      Ricerca.setCaption(QStringLiteral("&Verifica Timbrature"));
+      Ricerca.setHint(QStringLiteral("Consente di verificare la coerenza delle timbrature del periodo selezionato"));
+      break;
+    case 3:
+      Ricerca.setCaption(QStringLiteral("&Cancellazione Timbrature"));
+      Ricerca.setHint(QStringLiteral("Consente di rimuovere dall'archivio le timbrature del periodo selezionato"));
+      Ora(2).setVisible(true);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- Period ---------------------------------------------------------------------------------------
+
+void QVORGELB::lasciaAnno() {
+  const QString anno = Anno_Sel.text().trimmed();
+  static const QRegularExpression quattroCifre(QStringLiteral("^[0-9]{4}$"));
+  if (!quattroCifre.match(anno).hasMatch() || anno.toInt() < 1) {
+    info(Testo_Anno_Non_Valido);
+    Anno_Sel.setFocus();
+    return;
+  }
+  const int a = anno.toInt();
+  for (const int i : {1, 2}) {
+    const QString testo = Dt(i).text();
+    if (Dt(i).isEmpty()) continue;
+    const int giorno = testo.left(2).toInt();
+    const int mese = testo.mid(3, 2).toInt();
+    if (mese < 1 || mese > 12) continue;
+    const QDate data(a, mese, std::min(giorno, QDate(a, mese, 1).daysInMonth()));
+    Dt(i).setText(data.toString(QStringLiteral("dd/MM/yyyy")));
+  }
+  Dt_In_R = shell::RovesciaData(Dt(1).text());
+  Dt_Fi_R = shell::RovesciaData(Dt(2).text());
+}
+
+void QVORGELB::lasciaData(int indice) {
+  platform::DateBox& campo = Dt(indice);
+  const QDate d = dataDi(campo.text());
+  if (d.isValid()) campo.setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+  if (indice == 1) {
+    Dt_In_R = shell::RovesciaData(Dt(1).text());
+    return;
+  }
+  if (indice != 2) return;
+  if (!Dt(1).isEmpty() && !Dt(2).isEmpty()) {
+    Dt_In_R = shell::RovesciaData(Dt(1).text());
+    Dt_Fi_R = shell::RovesciaData(Dt(2).text());
+    if (Dt_Fi_R < Dt_In_R) {
+      host().beep();
+      info(Testo_Fine_Prima_Inizio);
+      Dt(1).setFocus();
+      return;
+    }
+  }
+  if (Lavoro() == 1) {
+    if (const auto proposta = Proposta_Mese_File(Parametri.Rilevatore, Dt_In_R)) Mese_File.setText(*proposta);
+    int fine = 0;
+    Leggi_Lista_File(fine);
+  }
+}
+
+bool QVORGELB::Periodo_Valido() {
+  const QDate inizio = dataDi(Dt(1).text());
+  const QDate fine = dataDi(Dt(2).text());
+  if (!inizio.isValid() || !fine.isValid() || fine < inizio) {
+    info(Testo_Periodo_Non_Valido);
+    Dt(1).setFocus();
+    return false;
+  }
+  return true;
+}
+
+// ---- Employees ------------------------------------------------------------------------------------
+
+Selezioni_Dipendenti QVORGELB::Selezioni() const {
+  Selezioni_Dipendenti s;
+  s.cognome_iniziale = Cod_In.text();
+  s.cognome_finale = Cod_Fi.text();
+  s.tipo_personale = Tipo_Personale;
+  s.escludi_sospesi = Sospesi.isTicked();
+  return s;
+}
+
+void QVORGELB::EsaminaRecord() {
+  Lista_Dip.clear();
+  Id_Lista_Dip.clear();
+  StampatoQualcosa = 0;
+  try {
+    Scansione_Dipendenti(ambiente_, Selezioni(), [this](const Dipendente_Filtro& d) {
+      setStatusText(QStringLiteral("Esame del Dipendente ") + d.cognome.toString().trimmed() + QLatin1Char(' ') +
+                    d.nome.toString().trimmed());
+      Lista_Dip.addItem(Riga_Lista_Dipendente(d));
+      Id_Lista_Dip << d.id;
+      StampatoQualcosa = 1;
+      return true;
+    });
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
+  }
+  if (Lavoro() == 0 && Lista_Dip.listCount() > 0) {
+    const int prima = Caricamento_In_Corso;
+    Caricamento_In_Corso = 1;
+    Lista_Dip.setListIndex(0);
+    Caricamento_In_Corso = prima;
+  }
+  setStatusText(QString());
+}
+
+void QVORGELB::cliccaRicerca() {
+  List_Cred.clear();
+  setStatusText(QString());
+  if (Cod_Fi.text().isEmpty() && !Cod_In.text().isEmpty()) Cod_Fi.setText(Cod_In.text());
+  if (!Cognomi_In_Ordine(Cod_In.text(), Cod_Fi.text())) {
+    info(Testo_Cognomi);
+    Cod_In.setFocus();
+    return;
+  }
+  const int lavoro = Lavoro();
+  if ((lavoro == 2 || lavoro == 3) && !Periodo_Valido()) return;
+  StampatoQualcosa = 0;
+  Caricamento_In_Corso = 1;
+  if (lavoro == 0) {
+    EsaminaRecord();
+    if (StampatoQualcosa == 0) info(Testo_Nessun_Dipendente);
+  }
+  Caricamento_In_Corso = 0;
+  setStatusText(QString());
+}
+
+// ---- Punch files ----------------------------------------------------------------------------------
+
+void QVORGELB::Leggi_Lista_File(int& fine) {
+  Lista_File.clear();
+  const QStringList nomi = gestione::Leggi_Lista_File(ambiente_, caption(), Parametri.Path_File, Mese_File.text(),
+                                                      Parametri.Est_File, fine);
+  for (const QString& nome : nomi) Lista_File.addItem(nome);
+}
+
+void QVORGELB::lasciaMeseFile() {
+  if (!Nome_Cartella_Valido(Mese_File.text())) {
+    info(Testo_Cartella_Non_Valida);
+    Mese_File.setFocus();
+    return;
+  }
+  Mese_File.setText(Mese_File_Digitato(Mese_File.text()));
+  int fine = 0;
+  Leggi_Lista_File(fine);
+}
+
+void QVORGELB::mostraParametri() {
+  ParStFp dialogo(ambiente_);
+  host().showModal(dialogo);
+  leggi_tb_peo_parm();
+}
+
+}  // namespace attendance::gestione
