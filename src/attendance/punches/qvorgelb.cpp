@@ -2,11 +2,13 @@
 
 #include "attendance/finestre/parstfp.h"
 #include "attendance/parametri_presenze.h"
+#include "attendance/punches/acquisizione.h"
 #include "attendance/punches/cartelle.h"
 #include "attendance/sedi.h"
 #include "attendance/tabelle_orario.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/paths/paths.h"
 #include "shell/date.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -17,6 +19,9 @@
 #include "shell/tasti.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace attendance::gestione {
@@ -82,6 +87,7 @@ void QVORGELB::collegaEventi() {
   Mese_File.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Mese_File.onLostFocus = [this] { lasciaMeseFile(); };
   Importa_tutti.onClick = [this] { Lista_File.setEnabled(!Importa_tutti.isTicked()); };
+  Cmd_Acq.onClick = [this] { Acquisisci(); };
   Altre_Sel4.onClick = [this] { mostraParametri(); };
   Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, Manuale); };
   CmdExit.onClick = [this] { unload(); };
@@ -395,6 +401,111 @@ void QVORGELB::mostraParametri() {
   ParStFp dialogo(ambiente_);
   host().showModal(dialogo);
   leggi_tb_peo_parm();
+}
+
+// ---- Acquisition ----------------------------------------------------------------------------------
+
+QString QVORGELB::Percorso_File(const QString& nome) const {
+  QString cartella = shell::Cartella_Nativa(ambiente_, Parametri.Path_File);
+  cartella = platform::paths::findCaseInsensitive(QDir::cleanPath(cartella));
+  if (!Mese_File.text().isEmpty())
+    cartella = platform::paths::findCaseInsensitive(cartella + QLatin1Char('/') + Mese_File.text());
+  return cartella + QLatin1Char('/') + nome;
+}
+
+void QVORGELB::Acquisisci() {
+  if (!Periodo_Valido()) return;
+  if (Dt_In_R.left(6) != Dt_Fi_R.left(6)) {
+    info(QStringLiteral("Il periodo da acquisire deve essere compreso nello stesso mese. Impossibile proseguire"));
+    Dt(1).setFocus();
+    return;
+  }
+  QStringList file;
+  const bool tutti = Importa_tutti.isTicked();
+  if (!tutti) {
+    const int scelto = Lista_File.listIndex();
+    const QString nome = scelto >= 0 ? Lista_File.list(scelto).trimmed() : QString();
+    if (nome.isEmpty()) {
+      info(QStringLiteral("Occorre scegliere il file da acquisire. Impossibile proseguire"));
+      Lista_File.setFocus();
+      return;
+    }
+    if (File_Di_Log(nome)) {
+      info(QStringLiteral("Il file selezionato non è un file timbrature. Impossibile proseguire"));
+      Lista_File.setFocus();
+      return;
+    }
+    QString sede;
+    try {
+      const Riga_Memorizzata riga = Leggi_Riga_Sede(ambiente_, nome.right(3));
+      if (riga.trovata) sede = riga.valore(QStringLiteral("fs_sedi_desc")).toString();
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_tb_peo_sedi_brondal"), e);
+    }
+    if (host().messageBox(QStringLiteral("La Funzione scelta consente di Acquisire le Timbrature dal ") + Dt(1).text() +
+                              QStringLiteral(" al ") + Dt(2).text() + QStringLiteral(" dal file <") + nome +
+                              QStringLiteral(">") + shell::ACapo + QStringLiteral("della sede di <") + sede +
+                              QStringLiteral(">.") + shell::ACapo + QStringLiteral("Prosegui ?"),
+                          platform::mb::YesNo, Titolo_Acquisizione) != platform::mb::Yes) {
+      Tp_Lav(1).setFocus();
+      return;
+    }
+    if (!Verifica_Esistenza_file(ambiente_, caption(), Percorso_File(nome), nome)) {
+      Lista_File.setFocus();
+      return;
+    }
+    file << nome;
+  } else {
+    for (int i = 0; i < Lista_File.listCount(); ++i)
+      if (!File_Di_Log(Lista_File.list(i))) file << Lista_File.list(i);
+  }
+
+  Contesto_Acquisizione contesto;
+  contesto.Rilevatore = Parametri.Rilevatore;
+  contesto.Dt_In_R = Dt_In_R;
+  contesto.Dt_Fi_R = Dt_Fi_R;
+  contesto.Cod_Sede_Orari = Parametri.Cod_Sede_Orari;
+  contesto.Ata = Cod_Doc_Ata_Assb;
+  contesto.Ord_S = Cod_Os_Assb;
+  contesto.Titolo = caption();
+  contesto.Path_File = Parametri.Path_File;
+  contesto.Stato = [this](const QString& testo) { setStatusText(testo); };
+  Corsa_Acquisizione corsa;
+  for (const QString& nome : file) Importa_Timbrature(ambiente_, contesto, Percorso_File(nome), nome, corsa);
+  setStatusText(QString());
+
+  if (corsa.N_Ril < 1) {
+    info(QStringLiteral("Non Sono state acquisite timbrature"));
+    return;
+  }
+  // The date of the last acquisition only moves forward.
+  const QString mostrata = Parametri.Data_Ult_Acq.isEmpty() ? QString() : shell::RovesciaData(Parametri.Data_Ult_Acq);
+  if (corsa.Ult_Dt_R > mostrata && Scrivi_Ultima_Acquisizione(ambiente_, corsa.Ult_Dt_R, corsa.Ult_Dip)) {
+    Parametri.Data_Ult_Acq = QDate::fromString(corsa.Ult_Dt_R, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd/MM/yyyy"));
+    Ultima_Acq.setCaption(Parametri.Data_Ult_Acq);
+  }
+  info(QStringLiteral("Sono state acquisite n. <") + shell::Str(corsa.N_Ril) + QStringLiteral("> timbrature"));
+  if (Mese_File.text().isEmpty() && !tutti) offriRinomina(file.first());
+}
+
+void QVORGELB::offriRinomina(const QString& nome) {
+  const QString vecchio = Parametri.Path_File + nome;
+  const QString nuovo = Parametri.Path_File + Nome_Rinominato(nome, Dt_Fi_R);
+  if (host().messageBox(QStringLiteral("Vuoi rinominare il file presenze appena elaborato ?") + shell::ACapo +
+                            QStringLiteral("(da <") + vecchio + QStringLiteral("> a <") + nuovo + QStringLiteral(">)"),
+                        platform::mb::YesNo, Titolo_Acquisizione) != platform::mb::Yes)
+    return;
+  const QString da = Percorso_File(nome);
+  const QString a = QFileInfo(da).absolutePath() + QLatin1Char('/') + Nome_Rinominato(nome, Dt_Fi_R);
+  const QString inizio = QStringLiteral("Impossibile rinominare il file <") + vecchio + QStringLiteral("> in <") + nuovo +
+                         QStringLiteral(">");
+  // A file of the new name is never replaced.
+  if (QFileInfo::exists(a) || QFileInfo::exists(platform::paths::findCaseInsensitive(a))) {
+    info(inizio + QStringLiteral(": esiste già un file con questo nome."));
+    return;
+  }
+  QFile file(da);
+  if (!file.rename(a)) info(inizio + QStringLiteral(": ") + file.errorString());
 }
 
 }  // namespace attendance::gestione

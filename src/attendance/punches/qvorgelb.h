@@ -310,6 +310,10 @@ class QVORGELB : public platform::Form {
   // False, after telling the person, when a date of the period is empty or the end is before the start.
   bool Periodo_Valido();
   void Azzera_Campi();
+  // "&Acquisisci le Timbrature": reads the chosen file, or every file of the list.
+  void Acquisisci();
+  // The native path of a punch file of the list.
+  QString Percorso_File(const QString& nome) const;
 
  protected:
   void onLoad() override;
@@ -323,6 +327,7 @@ class QVORGELB : public platform::Form {
   void lasciaMeseFile();
   void mostraParametri();
   void info(const QString& testo);
+  void offriRinomina(const QString& nome);
 
   platform::Ambiente& ambiente_;
   bool anno_rifiutato_ = false;

@@ -265,3 +265,117 @@ TEST_F(FinestraTimbrature, UnErroreDelDataBaseAlCaricamentoNonApreLaFinestra) {
 }
 
 }  // namespace prova_timbrature
+
+namespace prova_timbrature {
+
+class AcquisizioneFinestra : public FinestraTimbrature {
+ protected:
+  void SetUp() override {
+    FinestraTimbrature::SetUp();
+    dipendente(QStringLiteral("900001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("00001"));
+    db().execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_est_file = '*.*', fs_parm_ult_dt = ?"),
+                 {QDate(2024, 11, 5)});
+  }
+  static QByteArray riga(const char* data, const char* ora, const char* dir) {
+    return QByteArray(data) + ' ' + ora + dir + " 0000000001" + "0000    99000000\r\n";
+  }
+  // The window in acquisition on November 2024, the files in `mese` (empty: the exchange folder).
+  QVORGELB& apriNovembre(const QString& mese, const std::vector<std::pair<QString, QByteArray>>& file) {
+    const QString c = cartella(QStringLiteral("C/PRESENZE") + (mese.isEmpty() ? QString() : QLatin1Char('/') + mese));
+    for (const auto& [nome, testo] : file) scrivi(c + QLatin1Char('/') + nome, testo);
+    QVORGELB& f = apri();
+    f.Dt(1).setText(QStringLiteral("01/11/2024"));
+    f.Dt(2).setText(QStringLiteral("30/11/2024"));
+    f.Dt_In_R = QStringLiteral("20241101");
+    f.Dt_Fi_R = QStringLiteral("20241130");
+    if (mese.isEmpty()) host().answerMessage(mb::Ok, QStringLiteral("La cartella <2024-11> è vuota"));
+    if (!f.Tp_Lav(1).click()) ADD_FAILURE();
+    if (mese.isEmpty()) {
+      f.Mese_File.setText(QString());
+      int fine = 0;
+      f.Leggi_Lista_File(fine);
+    }
+    return f;
+  }
+  int punches() { return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001'")); }
+};
+
+TEST_F(AcquisizioneFinestra, UnFileConfermatoContatoERinominato) {
+  QVORGELB& f = apriNovembre({}, {{QStringLiteral("TIMB.001"), riga("20241104", "080000", "0") + riga("20241106", "140000", "1")},
+                                  {QStringLiteral("TIMB_20241130.001"), riga("20241104", "090000", "0")}});
+  ASSERT_EQ(f.Lista_File.listCount(), 2);
+  f.Lista_File.setListIndex(0);
+  host().answerMessage(mb::Yes, QStringLiteral("dal file <TIMB.001>\n\rdella sede di <"));
+  host().answerMessage(mb::Ok, QStringLiteral("Sono state acquisite n. < 2> timbrature"));
+  host().answerMessage(mb::Yes, QStringLiteral("(da <C:\\PRESENZE\\TIMB.001> a <C:\\PRESENZE\\TIMB_20241130.001>)"));
+  host().answerMessage(mb::Ok, QStringLiteral("esiste già un file con questo nome."));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  EXPECT_EQ(punches(), 2);
+  EXPECT_EQ(f.Ultima_Acq.caption(), QStringLiteral("06/11/2024"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dip FROM tb_peo_parm_brondal")).toString(), QStringLiteral("900001"));
+  EXPECT_TRUE(QFileInfo::exists(prova.cartella() + QStringLiteral("/C/PRESENZE/TIMB.001")));
+  // The target gone, the rename is done.
+  QFile::remove(prova.cartella() + QStringLiteral("/C/PRESENZE/TIMB_20241130.001"));
+  db().execute(QStringLiteral("DELETE FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001'"));
+  host().answerMessage(mb::Yes, QStringLiteral("dal file <TIMB.001>"));
+  host().answerMessage(mb::Ok, QStringLiteral("Sono state acquisite n. < 2> timbrature"));
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi rinominare il file presenze appena elaborato ?"));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  EXPECT_TRUE(QFileInfo::exists(prova.cartella() + QStringLiteral("/C/PRESENZE/TIMB_20241130.001")));
+  EXPECT_FALSE(QFileInfo::exists(prova.cartella() + QStringLiteral("/C/PRESENZE/TIMB.001")));
+}
+
+TEST_F(AcquisizioneFinestra, RifiutiPrimaDiLeggere) {
+  QVORGELB& f = apriNovembre(QStringLiteral("2024-11"), {{QStringLiteral("Errori.LOG"), riga("20241104", "080000", "0")},
+                                                         {QStringLiteral("VUOTO.001"), QByteArray("\r\n")}});
+  // Nothing chosen.
+  host().answerMessage(mb::Ok, QStringLiteral("Occorre scegliere il file da acquisire. Impossibile proseguire"));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  EXPECT_TRUE(f.Lista_File.hasFocus());
+  // A log.
+  f.Lista_File.setListIndex(0);
+  host().answerMessage(mb::Ok, QStringLiteral("Il file selezionato non è un file timbrature. Impossibile proseguire"));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  // A file of one empty line; a No to the confirmation.
+  f.Lista_File.setListIndex(1);
+  host().answerMessage(mb::Yes, QStringLiteral("dal file <VUOTO.001>"));
+  host().answerMessage(mb::Ok, QStringLiteral("Il file <VUOTO.001> è vuoto. Impossibile proseguire"));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  host().answerMessage(mb::No, QStringLiteral("dal file <VUOTO.001>"));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  EXPECT_TRUE(f.Tp_Lav(1).hasFocus());
+  // A period across two months.
+  f.Dt(2).setText(QStringLiteral("05/12/2024"));
+  f.Dt_Fi_R = QStringLiteral("20241205");
+  host().answerMessage(mb::Ok, QStringLiteral("Il periodo da acquisire deve essere compreso nello stesso mese."));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  EXPECT_TRUE(f.Dt(1).hasFocus());
+  EXPECT_EQ(punches(), 0);
+}
+
+TEST_F(AcquisizioneFinestra, TuttiIFileUnoFermatoLaDataNonTornaIndietro) {
+  QVORGELB& f = apriNovembre(QStringLiteral("2024-11"),
+                             {{QStringLiteral("A.001"), riga("20241103", "080000", "0") + riga("20241104", "080000", "7")},
+                              {QStringLiteral("B.002"), riga("20241102", "080000", "0")},
+                              {QStringLiteral("c.log"), riga("20241120", "080000", "0")}});
+  ASSERT_EQ(f.Lista_File.listCount(), 3);
+  ASSERT_TRUE(f.Importa_tutti.click());
+  host().answerMessage(mb::No, QStringLiteral("La rilevazione del Badge <0000000001> non è una scrittura valida."));
+  host().answerMessage(mb::Ok, QStringLiteral("Il file <A.001> non è stato acquisito"));
+  host().answerMessage(mb::Ok, QStringLiteral("Sono state acquisite n. < 1> timbrature"));
+  ASSERT_TRUE(f.Cmd_Acq.click());
+  // A.001 wholly left out, B.002 read, the log passed over; 02/11 is before the date shown.
+  EXPECT_EQ(punches(), 1);
+  EXPECT_EQ(f.Ultima_Acq.caption(), QStringLiteral("05/11/2024"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dt FROM tb_peo_parm_brondal")).toDate(), QDate(2024, 11, 5));
+  // Read again: only duplicates, nothing stored.
+  host().answerMessage(mb::Yes, QStringLiteral("La timbratura tipo <E> del <2024-11-03> ora <08:00:00>"));
+  host().answerMessage(mb::Yes, QStringLiteral("La rilevazione del Badge"));
+  host().answerMessage(mb::Yes, QStringLiteral("La timbratura tipo <E> del <2024-11-02>"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non Sono state acquisite timbrature"));
+  db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES ('900001', ?, ?, '1', '0000')"),
+               {QDate(2024, 11, 3), QDateTime(QDate(1900, 1, 1), QTime(8, 0))});
+  ASSERT_TRUE(f.Cmd_Acq.click());
+}
+
+}  // namespace prova_timbrature
