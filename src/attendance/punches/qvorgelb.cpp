@@ -4,6 +4,8 @@
 #include "attendance/parametri_presenze.h"
 #include "attendance/punches/acquisizione.h"
 #include "attendance/punches/cartelle.h"
+#include "attendance/punches/lista_timbrature.h"
+#include "attendance/punches/ricerche.h"
 #include "attendance/sedi.h"
 #include "attendance/tabelle_orario.h"
 #include "platform/ambiente/ambiente.h"
@@ -57,6 +59,9 @@ QVORGELB::QVORGELB(platform::Ambiente& ambiente)
   Testata_Dip.setFixedPitch(true);
   List_Cred.setFixedPitch(true);
   Ora(2).setVisible(false);
+  // Saving and deleting a punch by hand are not offered yet.
+  Salva.setEnabled(false);
+  Rimuovi.setEnabled(false);
   collegaEventi();
 }
 
@@ -88,6 +93,12 @@ void QVORGELB::collegaEventi() {
   Mese_File.onLostFocus = [this] { lasciaMeseFile(); };
   Importa_tutti.onClick = [this] { Lista_File.setEnabled(!Importa_tutti.isTicked()); };
   Cmd_Acq.onClick = [this] { Acquisisci(); };
+  Lista_Dip.onClick = [this] { cliccaDipendente(); };
+  List_Cred.onClick = [this] { cliccaTimbratura(); };
+  Nuovo.onClick = [this] {
+    Prepara_X_Nuovo_Rec();
+    Dt(0).setFocus();
+  };
   Altre_Sel4.onClick = [this] { mostraParametri(); };
   Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, Manuale); };
   CmdExit.onClick = [this] { unload(); };
@@ -401,6 +412,77 @@ void QVORGELB::mostraParametri() {
   ParStFp dialogo(ambiente_);
   host().showModal(dialogo);
   leggi_tb_peo_parm();
+}
+
+// ---- Punch list ---------------------------------------------------------------------------------
+
+int QVORGELB::Carica_Lista_Operazioni(const QString& dipendente) {
+  List_Cred.clear();
+  Ultima_Timbratura_Incoerente.clear();
+  int ok = 0;
+  QString nome;
+  Leggi_Id_Dip_su_tb_cnl_dip(ambiente_, dipendente, ok, nome);
+  Nome_Dip.setCaption(ok == 0 ? nome : QString());
+  Lista_Operazioni lista;
+  try {
+    lista = Leggi_Lista_Operazioni(ambiente_, dipendente, Dt_In_R, Dt_Fi_R, Lavoro() == 2, Escludi_Rett.isTicked(),
+                                   Escludi_Note.isTicked(), {Parametri.Cod_Sede_Orari, Cod_Doc_Ata_Assb, Cod_Os_Assb});
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Carica_Lista_Operazioni"), e);
+    return 0;
+  }
+  for (const QString& riga : lista.righe) List_Cred.addItem(riga);
+  Ultima_Timbratura_Incoerente = lista.Dati_Incoerenza;
+  if (lista.Fine_R == 1) {
+    Prepara_X_Nuovo_Rec();
+    const QDate giorno = QDate::fromString(lista.giorno_dispari, QStringLiteral("yyyyMMdd"));
+    Dt(0).setText(giorno.toString(QStringLiteral("dd/MM/yyyy")));
+    info(QStringLiteral("Il numero di timbrature del giorno <") + Dt(0).text() + QStringLiteral("> di <") +
+         Nome_Dip.caption() + QStringLiteral("> è incoerente.") + shell::ACapo +
+         QStringLiteral("Integrare la scrittura mancante"));
+    Lista_Scr.setEnabled(true);
+  }
+  return lista.Fine_R;
+}
+
+void QVORGELB::Prepara_X_Nuovo_Rec() {
+  Azzera_Campi();
+  In_Variazione = 0;
+  Dt(0).setEnabled(true);
+  Ora(0).setEnabled(true);
+}
+
+void QVORGELB::Carica_Orario_Su_Form() {
+  const int i = List_Cred.listIndex();
+  if (i < 0) return;
+  const QString riga = List_Cred.list(i);
+  Azzera_Campi();
+  Id_Op.setText(riga.right(4).trimmed());
+  if (!riga.mid(1, 10).trimmed().isEmpty()) Dt(0).setText(riga.mid(1, 10));
+  Ora(0).setText(riga.mid(12, 8).trimmed());
+  Ora(1).setText(riga.mid(21, 1).trimmed());
+  Des_Op.setCaption(riga.mid(25, 22).trimmed());
+  In_Variazione = 1;
+}
+
+void QVORGELB::cliccaDipendente() {
+  if (Caricamento_In_Corso == 1) return;
+  const int i = Lista_Dip.listIndex();
+  if (i < 0 || i >= Id_Lista_Dip.size()) return;
+  if (!Periodo_Valido()) return;
+  Cod_Dip = Id_Lista_Dip.at(i);
+  Carica_Lista_Operazioni(Cod_Dip);
+  Lista_Scr.setEnabled(true);
+}
+
+void QVORGELB::cliccaTimbratura() {
+  if (Caricamento_In_Corso == 1) return;
+  const int i = List_Cred.listIndex();
+  if (i < 0 || List_Cred.list(i).startsWith(QStringLiteral("|--"))) return;
+  Dt(0).setEnabled(false);
+  Ora(0).setEnabled(false);
+  Carica_Orario_Su_Form();
+  Ora(1).setFocus();
 }
 
 // ---- Acquisition ----------------------------------------------------------------------------------

@@ -288,6 +288,7 @@ class QVORGELB : public platform::Form {
   QString Cod_Dip;          // the employee whose punches are listed
   QStringList Id_Lista_Dip; // the ids of Lista_Dip, in list order
   int In_Variazione = 0;
+  QString Ultima_Timbratura_Incoerente;
   QString Tipo_Da_Rimuovere;
   std::array<int, 13> Giorni_Mesi{};
   int Caricamento_In_Corso = 0;
@@ -310,6 +311,11 @@ class QVORGELB : public platform::Form {
   // False, after telling the person, when a date of the period is empty or the end is before the start.
   bool Periodo_Valido();
   void Azzera_Campi();
+  // The punch list of the employee: returns the stop flag of the coherence check (1 at a day with
+  // an odd count, which it reports and prepares for a new punch).
+  int Carica_Lista_Operazioni(const QString& dipendente);
+  void Carica_Orario_Su_Form();
+  void Prepara_X_Nuovo_Rec();
   // "&Acquisisci le Timbrature": reads the chosen file, or every file of the list.
   void Acquisisci();
   // The native path of a punch file of the list.
@@ -328,6 +334,8 @@ class QVORGELB : public platform::Form {
   void mostraParametri();
   void info(const QString& testo);
   void offriRinomina(const QString& nome);
+  void cliccaDipendente();
+  void cliccaTimbratura();
 
   platform::Ambiente& ambiente_;
   bool anno_rifiutato_ = false;
