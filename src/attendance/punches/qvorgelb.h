@@ -195,7 +195,7 @@ class QVORGELB : public platform::Form {
                                                          .statusHint = QString(),
                                                          .grid = {.row = 1, .column = 0, .width = 54}});
   platform::Frame& Frame2 = add<platform::Frame>(
-      {.name = QStringLiteral("Frame2"), .frame = &Lista_Scr, .grid = {.row = 1, .column = 1}});
+      {.name = QStringLiteral("Frame2"), .frame = &Lista_Scr, .grid = {.row = 1, .column = 1, .columnSpan = 4}});
   platform::DateBox& Dt0 = add<platform::DateBox>({.name = QStringLiteral("Dt"),
                                                    .index = 0,
                                                    .frame = &Frame2,
@@ -231,18 +231,18 @@ class QVORGELB : public platform::Form {
                                                    .frame = &Lista_Scr,
                                                    .caption = QStringLiteral("&Salva"),
                                                    .statusHint = QString(),
-                                                   .grid = {.row = 3, .column = 1}});
+                                                   .grid = {.row = 2, .column = 2}});
   platform::Button& Rimuovi = add<platform::Button>({.name = QStringLiteral("Rimuovi"),
                                                      .frame = &Lista_Scr,
                                                      .caption = QStringLiteral("&Cancella"),
                                                      .statusHint = QString(),
-                                                     .grid = {.row = 4, .column = 1}});
+                                                     .grid = {.row = 2, .column = 3}});
   platform::Button& Cmd_Ret = add<platform::Button>({.name = QStringLiteral("Cmd_Ret"),
                                                      .frame = &Lista_Scr,
                                                      .caption = QStringLiteral("&Visualizza Rettifiche"),
                                                      .hint = QStringLiteral("Visualizza le rettifiche del dipendente in esame"),
                                                      .statusHint = QString(),
-                                                     .grid = {.row = 5, .column = 1}});
+                                                     .grid = {.row = 2, .column = 4}});
 
   platform::Frame& Frm_Comandi =
       add<platform::Frame>({.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 3, .column = 0, .columnSpan = 3}});
