@@ -1379,8 +1379,9 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   d().click(
       punches,
       [](const Tree& t, int window) {
-        for (const int box : t.all(window, QStringLiteral("radio button")))
-          if (t.nodes()[std::size_t(box)].name.trimmed() == QLatin1String("Acquisizione")) return box;
+        for (const QString& role : kBox)
+          for (const int box : t.all(window, role))
+            if (t.nodes()[std::size_t(box)].name.trimmed() == QLatin1String("Acquisizione")) return box;
         return -1;
       },
       QStringLiteral("the work \"Acquisizione\""));
@@ -1393,17 +1394,21 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   d().screenshot(QStringLiteral("punches-acquisition"));
   d().click(punches, kButton, QStringLiteral("Acquisisci le Timbrature"));
   // Every question answered with its default, Yes; the count closes the run.
+  // One question follows the other at once: each is told from the one before by its text.
   QString last;
   for (int i = 0; i < 20; ++i) {
-    d().waitUntil(QStringLiteral("a message of the acquisition"), [&](const Tree& t) {
+    const QString before = last;
+    d().waitUntil(QStringLiteral("a new message of the acquisition"), [&](const Tree& t) {
       if (t.messageBox() < 0) return false;
-      last = t.labels(t.messageBox());
+      const QString now = t.labels(t.messageBox());
+      if (now == before) return false;
+      last = now;
       return true;
     });
     d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
     if (last.contains(QLatin1String("Sono state acquisite"))) break;
   }
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
   EXPECT_TRUE(last.contains(QLatin1String("Sono state acquisite n. <"))) << last.toStdString();
 
   const QVariantList counted = waitForStored(
