@@ -4,9 +4,11 @@
 #include "attendance/parametri_presenze.h"
 #include "attendance/punches/acquisizione.h"
 #include "attendance/punches/cartelle.h"
+#include "attendance/punches/digitazione_timbrature.h"
 #include "attendance/punches/lista_timbrature.h"
 #include "attendance/punches/ricerche.h"
 #include "attendance/sedi.h"
+#include "attendance/timbrature.h"
 #include "attendance/tabelle_orario.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
@@ -59,9 +61,6 @@ QVORGELB::QVORGELB(platform::Ambiente& ambiente)
   Testata_Dip.setFixedPitch(true);
   List_Cred.setFixedPitch(true);
   Ora(2).setVisible(false);
-  // Saving and deleting a punch by hand are not offered yet.
-  Salva.setEnabled(false);
-  Rimuovi.setEnabled(false);
   collegaEventi();
 }
 
@@ -95,6 +94,41 @@ void QVORGELB::collegaEventi() {
   Cmd_Acq.onClick = [this] { Acquisisci(); };
   Lista_Dip.onClick = [this] { cliccaDipendente(); };
   List_Cred.onClick = [this] { cliccaTimbratura(); };
+  List_Cred.onDblClick = [this] { notaTimbratura(); };
+  Ora(0).onGotFocus = [this] {
+    QString t = Ora(0).text();
+    const qsizetype due = t.indexOf(QLatin1Char(':'));
+    if (due >= 0) t.remove(due, 1);
+    Ora(0).setText(t);
+    setStatusText(QStringLiteral("Ora della rilevazione nel formato hhmm"));
+    Ora(0).selectAll();
+  };
+  Ora(0).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 3); };
+  Ora(0).onLostFocus = [this] { lasciaOra(); };
+  Ora(1).onGotFocus = [this] {
+    setStatusText(QStringLiteral("Digitare <E>ntrata o <U>scita o <N>ota o <R>ettifica"));
+    Ora(1).selectAll();
+  };
+  Ora(1).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Ora(1).onLostFocus = [this] { lasciaTipo(); };
+  Ora(2).onGotFocus = [this] {
+    setStatusText(QStringLiteral("<>=Rimuove tutte le scritture se <N>ota o <R>ettifica o <T>elefonate per rimozione parziale"));
+    Ora(2).selectAll();
+  };
+  Ora(2).onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Ora(2).onLostFocus = [this] { lasciaTipoDaRimuovere(); };
+  Id_Op.onGotFocus = [this] {
+    const QString tipo = Ora(1).text().trimmed();
+    if (tipo == QStringLiteral("U"))
+      setStatusText(QStringLiteral("Indicare il codice della operazione da Registrare. <F6>=Lista Codici"));
+    else if (tipo == QStringLiteral("E"))
+      setStatusText(QStringLiteral("Indicare il codice del Modulo Orario applicato. <F6>=Lista Codici"));
+    Id_Op.selectAll();
+  };
+  Id_Op.onKeyPress = [this](int& tasto) { shell::Controlla_Tasto(tasto, Ora(1).text().trimmed() == QStringLiteral("E") ? 3 : 0); };
+  Id_Op.onLostFocus = [this] { lasciaCodice(); };
+  Salva.onClick = [this] { cliccaSalva(); };
+  Rimuovi.onClick = [this] { cliccaRimuovi(); };
   Nuovo.onClick = [this] {
     Prepara_X_Nuovo_Rec();
     Dt(0).setFocus();
@@ -483,6 +517,197 @@ void QVORGELB::cliccaTimbratura() {
   Ora(0).setEnabled(false);
   Carica_Orario_Su_Form();
   Ora(1).setFocus();
+}
+
+// ---- Manual entry -------------------------------------------------------------------------------
+
+void QVORGELB::lasciaOra() {
+  setStatusText(QString());
+  Ora(0).setText(Ora_Digitata(Ora(0).text()));
+}
+
+void QVORGELB::lasciaTipo() {
+  setStatusText(QString());
+  const QString tipo = Ora(1).text().trimmed().toUpper();
+  Ora(1).setText(tipo);
+  if (tipo == QStringLiteral("U")) {
+    Id_Op.setEnabled(true);
+    Id_Op.setHint(QStringLiteral("Codice del tipo di Permesso/Prestazione"));
+  } else if (tipo == QStringLiteral("E")) {
+    Id_Op.setEnabled(true);
+    Id_Op.setHint(QStringLiteral("Codice del modulo Orario da applicare"));
+  } else if (tipo == QStringLiteral("N") || tipo == QStringLiteral("R")) {
+    Id_Op.setText(Nessun_Codice_Timbratura);
+    Id_Op.setEnabled(false);
+  } else {
+    Ora(1).setText(QString());
+    Ora(1).setFocus();
+  }
+}
+
+void QVORGELB::lasciaCodice() {
+  if (Caricamento_In_Corso == 1) return;
+  const QString codice = Id_Op.text().trimmed();
+  Id_Op.setText(codice);
+  setStatusText(QString());
+  const QString tipo = Ora(1).text().trimmed();
+  if (tipo.isEmpty() || codice.isEmpty() || codice == QStringLiteral("0000") || codice == QStringLiteral("00")) return;
+  int ok = 0;
+  if (tipo == QStringLiteral("U")) {
+    if (codice == Parametri.Cod_Saldo_Crediti || codice == Parametri.Cod_Saldo_Debiti ||
+        codice == Parametri.Cod_Crediti_Detr) {
+      info(QStringLiteral("Il tipo di operazione selezionata non è ammessa sulla lettura dei Badge."));
+      Id_Op.setText(QString());
+      Des_Op.setCaption(QString());
+      Ora(1).setFocus();
+      return;
+    }
+    Giustificativo_Trovato g;
+    Leggi_Id_tb_peo_assb(ambiente_, codice, Cod_Os_Assb, Cod_Doc_Ata_Assb, ok, g);
+    if (ok == 0) Des_Op.setCaption(g.descrizione);
+  } else {
+    int id = codice.toInt();
+    QString descrizione;
+    Leggi_Id_Modulo_Orario(ambiente_, Parametri.Cod_Sede_Orari, id, ok, descrizione);
+    if (ok == 0) Des_Op.setCaption(descrizione.left(38));
+  }
+  if (ok != 0) {
+    Id_Op.setText(QString());
+    Des_Op.setCaption(QString());
+  }
+}
+
+void QVORGELB::lasciaTipoDaRimuovere() {
+  setStatusText(QString());
+  Tipo_Da_Rimuovere.clear();
+  const QString tipo = Ora(2).text().trimmed().toUpper();
+  Ora(2).setText(tipo);
+  if (tipo == QStringLiteral("T") || tipo == QStringLiteral("N") || tipo == QStringLiteral("R")) {
+    Tipo_Da_Rimuovere = Codifica_Tipo_Timbratura(tipo);
+  } else if (!tipo.isEmpty()) {
+    Ora(2).setText(QString());
+    Ora(2).setFocus();
+  }
+}
+
+int QVORGELB::Verifica_E_Salva_Timbratura() {
+  if (Dt(0).isEmpty()) {
+    info(QStringLiteral("La Data della Operazione non può essere nulla"));
+    return 1;
+  }
+  const QString ora = Ora(0).text();
+  if (ora.left(2).toInt() + ora.mid(3, 2).toInt() == 0) {
+    info(QStringLiteral("L'Ora di timbratura non può essere nulla"));
+    return 2;
+  }
+  const QString tipo = Ora(1).text().trimmed();
+  if (tipo != QStringLiteral("E") && tipo != QStringLiteral("U") && tipo != QStringLiteral("N") &&
+      tipo != QStringLiteral("R")) {
+    info(QStringLiteral("Indicare se si tratta di <E>ntrata o <U>scita o <N>ota o <R>ettifica"));
+    return 3;
+  }
+  const QDate giorno = dataDi(Dt(0).text());
+  if (!giorno.isValid()) {
+    info(QStringLiteral("La Data della Operazione non può essere nulla"));
+    return 1;
+  }
+  const QString iso = giorno.toString(QStringLiteral("yyyy-MM-dd"));
+  if (In_Variazione == 0) {
+    if (Lavoro() == 2) {
+      std::optional<QString> libero;
+      try {
+        libero = Secondo_Libero(ambiente_, Cod_Dip, iso, ora);
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Verifica_E_Salva_Timbratura"), e);
+        return 4;
+      }
+      if (!libero) {
+        info(QStringLiteral("Impossibile inserire la timbratura: i secondi del minuto <") + ora.left(5) +
+             QStringLiteral("> sono tutti occupati."));
+        return 4;
+      }
+      Ora(0).setText(*libero);
+    } else {
+      int ok = 0;
+      QString eu;
+      QString segno;
+      Leggi_Id_su_tb_peo_bdgdef(ambiente_, Cod_Dip, iso, ora, ok, eu, segno);
+      if (ok == 0) {
+        info(QStringLiteral("La lettura del <") + Dt(0).text() + QStringLiteral("> ora <") + ora +
+             QStringLiteral("> è già presente in archivio. Impossibile inserirla di nuovo."));
+        return 4;
+      }
+    }
+  }
+  if (!Scrive_su_tb_peo_bdgdef(ambiente_, In_Variazione, Cod_Dip, Dt(0).text(), Ora(0).text(), tipo, Id_Op.text()))
+    return 5;
+  Azzera_Campi();
+  return 0;
+}
+
+void QVORGELB::cliccaSalva() {
+  const int esito = Verifica_E_Salva_Timbratura();
+  Id_Op.setEnabled(true);
+  switch (esito) {
+    case 0:
+      Carica_Lista_Operazioni(Cod_Dip);
+      if (In_Variazione == 1)
+        Nuovo.setFocus();
+      else
+        Dt(0).setFocus();
+      break;
+    case 1:
+    case 4:
+      if (In_Variazione == 1)
+        Nuovo.setFocus();
+      else
+        Dt(0).setFocus();
+      break;
+    case 2: Ora(0).setFocus(); break;
+    case 3: Ora(1).setFocus(); break;
+    default: break;  // a write refused: the fields stay as they are
+  }
+}
+
+void QVORGELB::cliccaRimuovi() {
+  const QDate giorno = dataDi(Dt(0).text());
+  const QString ora = Ora(0).text().trimmed();
+  auto fuoco = [this] {
+    if (In_Variazione == 1)
+      Rimuovi.setFocus();
+    else
+      Dt(0).setFocus();
+  };
+  if (!giorno.isValid() || ora.isEmpty()) {
+    fuoco();
+    return;
+  }
+  if (host().messageBox(QStringLiteral("Confermi la cancellazione del Record ? "), platform::mb::YesNo, caption()) !=
+      platform::mb::Yes)
+    return;
+  if (Delete_Su_tb_peo_bdgedef(ambiente_, Cod_Dip, giorno.toString(QStringLiteral("yyyy-MM-dd")), ora)) {
+    Azzera_Campi();
+    Carica_Lista_Operazioni(Cod_Dip);
+  }
+  fuoco();
+}
+
+void QVORGELB::notaTimbratura() {
+  const int i = List_Cred.listIndex();
+  if (i < 0) return;
+  const QString riga = List_Cred.list(i);
+  const QString lettera = riga.mid(21, 1);
+  if (lettera != QStringLiteral("R") && lettera != QStringLiteral("N") &&
+      !(lettera == QStringLiteral("U") && !riga.mid(25, 22).trimmed().isEmpty()))
+    return;
+  const QDate giorno = dataDi(riga.mid(1, 10));
+  int ok = 0;
+  QString nota;
+  QString vista;
+  Leggi_Id_su_tb_peo_note_brondal(ambiente_, Cod_Dip, giorno.toString(QStringLiteral("yyyy-MM-dd")),
+                                  riga.mid(12, 8).trimmed() + QStringLiteral(".000"), ok, nota, vista);
+  if (nota.isEmpty()) return;
+  info(vista == QStringLiteral("1") ? QStringLiteral("V - ") + nota : nota);
 }
 
 // ---- Acquisition ----------------------------------------------------------------------------------

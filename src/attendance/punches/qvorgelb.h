@@ -316,6 +316,9 @@ class QVORGELB : public platform::Form {
   int Carica_Lista_Operazioni(const QString& dipendente);
   void Carica_Orario_Su_Form();
   void Prepara_X_Nuovo_Rec();
+  // Checks the entry fields and saves the punch: 0 saved, 1 no date, 2 no time, 3 no valid kind,
+  // 4 already stored (or, in the coherence check, every second of the minute taken).
+  int Verifica_E_Salva_Timbratura();
   // "&Acquisisci le Timbrature": reads the chosen file, or every file of the list.
   void Acquisisci();
   // The native path of a punch file of the list.
@@ -336,6 +339,13 @@ class QVORGELB : public platform::Form {
   void offriRinomina(const QString& nome);
   void cliccaDipendente();
   void cliccaTimbratura();
+  void lasciaOra();
+  void lasciaTipo();
+  void lasciaCodice();
+  void lasciaTipoDaRimuovere();
+  void cliccaSalva();
+  void cliccaRimuovi();
+  void notaTimbratura();
 
   platform::Ambiente& ambiente_;
   bool anno_rifiutato_ = false;
