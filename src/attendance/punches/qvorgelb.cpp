@@ -7,6 +7,7 @@
 #include "attendance/punches/digitazione_timbrature.h"
 #include "attendance/punches/lista_timbrature.h"
 #include "attendance/punches/ricerche.h"
+#include "attendance/punches/rimozione.h"
 #include "attendance/sedi.h"
 #include "attendance/timbrature.h"
 #include "attendance/tabelle_orario.h"
@@ -418,6 +419,7 @@ void QVORGELB::cliccaRicerca() {
     EsaminaRecord();
     if (StampatoQualcosa == 0) info(Testo_Nessun_Dipendente);
   }
+  if (lavoro == 3) rimuovi();
   Caricamento_In_Corso = 0;
   setStatusText(QString());
 }
@@ -708,6 +710,45 @@ void QVORGELB::notaTimbratura() {
                                   riga.mid(12, 8).trimmed() + QStringLiteral(".000"), ok, nota, vista);
   if (nota.isEmpty()) return;
   info(vista == QStringLiteral("1") ? QStringLiteral("V - ") + nota : nota);
+}
+
+// ---- Removal ----------------------------------------------------------------------------------------
+
+void QVORGELB::rimuovi() {
+  if (host().messageBox(QStringLiteral("La Funzione scelta consente di rimuovere le Timbrature dal ") + Dt(1).text() +
+                            QStringLiteral(" al ") + Dt(2).text() + QStringLiteral(" per i dipendenti selezionati.") +
+                            shell::ACapo + QStringLiteral("Prosegui ?"),
+                        platform::mb::YesNo, QStringLiteral("Rimozione Timbrature")) != platform::mb::Yes) {
+    Caricamento_In_Corso = 0;
+    if (Tp_Lav(1).enabled())
+      Tp_Lav(1).setFocus();
+    else
+      Tp_Lav(0).setFocus();
+    return;
+  }
+  long falliti = 0;
+  bool completa = true;
+  try {
+    completa = Scansione_Dipendenti(ambiente_, Selezioni(), [&](const Dipendente_Filtro& d) {
+      if (!Rimozione_Scritture(ambiente_, d.id, Dt_In_R, Dt_Fi_R, Tipo_Da_Rimuovere)) ++falliti;
+      return true;
+    });
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_x_Rimozione"), e);
+    completa = false;
+  }
+  Caricamento_In_Corso = 0;
+  if (falliti == 0 && completa) {
+    info(QStringLiteral("La rimozione è avvenuta regolarmente"));
+    return;
+  }
+  QStringList righe;
+  if (falliti > 0)
+    righe << QStringLiteral("La rimozione non è riuscita per n. <") + shell::Str(falliti) +
+                 QStringLiteral("> dipendenti: le loro timbrature sono rimaste in archivio.");
+  if (!completa)
+    righe << QStringLiteral("La rimozione è stata interrotta: i dipendenti non ancora esaminati non sono stati trattati.");
+  info(righe.join(shell::ACapo));
 }
 
 // ---- Acquisition ----------------------------------------------------------------------------------

@@ -346,6 +346,7 @@ class QVORGELB : public platform::Form {
   void cliccaSalva();
   void cliccaRimuovi();
   void notaTimbratura();
+  void rimuovi();
 
   platform::Ambiente& ambiente_;
   bool anno_rifiutato_ = false;
