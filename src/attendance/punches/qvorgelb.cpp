@@ -6,6 +6,7 @@
 #include "attendance/punches/cartelle.h"
 #include "attendance/punches/digitazione_timbrature.h"
 #include "attendance/punches/lista_timbrature.h"
+#include "attendance/punches/revisione.h"
 #include "attendance/punches/ricerche.h"
 #include "attendance/punches/rimozione.h"
 #include "attendance/sedi.h"
@@ -14,6 +15,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
+#include "platform/text/textfile.h"
 #include "shell/date.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -130,6 +132,11 @@ void QVORGELB::collegaEventi() {
   Id_Op.onLostFocus = [this] { lasciaCodice(); };
   Salva.onClick = [this] { cliccaSalva(); };
   Rimuovi.onClick = [this] { cliccaRimuovi(); };
+  Cmd_Ret.onClick = [this] {
+    auto iso = [](const QString& d) { return d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2); };
+    Esamina_Rettifiche(0, Cod_Dip, iso(Dt_In_R), iso(Dt_Fi_R), QString());
+    if (Dt(0).enabled()) Dt(0).setFocus();
+  };
   Nuovo.onClick = [this] {
     Prepara_X_Nuovo_Rec();
     Dt(0).setFocus();
@@ -710,6 +717,49 @@ void QVORGELB::notaTimbratura() {
                                   riga.mid(12, 8).trimmed() + QStringLiteral(".000"), ok, nota, vista);
   if (nota.isEmpty()) return;
   info(vista == QStringLiteral("1") ? QStringLiteral("V - ") + nota : nota);
+}
+
+// ---- Corrections review ------------------------------------------------------------------------------
+
+QString QVORGELB::percorsoLog(const QString& nome) const {
+  const QString cartella =
+      platform::paths::findCaseInsensitive(QDir::cleanPath(shell::Cartella_Nativa(ambiente_, Parametri.Path_File)));
+  return platform::paths::findCaseInsensitive(cartella + QLatin1Char('/') + nome);
+}
+
+bool QVORGELB::apriLog(const QString& percorso) {
+  QString motivo;
+  if (host().openDocument(percorso, &motivo)) return true;
+  info(QStringLiteral("Il file <") + QDir::toNativeSeparators(percorso) +
+       QStringLiteral("> è stato salvato, ma non è stato possibile aprirlo: ") + motivo);
+  return false;
+}
+
+void QVORGELB::Esamina_Rettifiche(int tp_vis, const QString& dipendente, const QString& dt_i, const QString& dt_f,
+                                  const QString& nome) {
+  if (tp_vis == 1 && Dip_Rettifiche.contains(dipendente)) return;
+  int elencate = 0;
+  const QString percorso = percorsoLog(File_Vista_Rettifiche);
+  try {
+    const QStringList righe = Righe_Vista_Rettifiche(ambiente_, dipendente, dt_i, dt_f, Escludi_Rett.isTicked(),
+                                                     Escludi_Note.isTicked(), elencate);
+    platform::text::writeLines(percorso, righe);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_Rettifiche"), e);
+    return;
+  }
+  if (elencate == 0) return;
+  if (tp_vis == 1) {
+    Dip_Rettifiche << dipendente;
+    if (host().messageBox(QStringLiteral("Il dipendente <") + nome + QStringLiteral("> ha delle rettifiche in linea.") +
+                              shell::ACapo + QStringLiteral("Vuoi Vederle ?"),
+                          platform::mb::YesNo, QStringLiteral("Vista Rettifiche")) != platform::mb::Yes)
+      return;
+    apriLog(percorso);
+    info(QStringLiteral("Digitare il tasto Ok per proseguire"));
+    return;
+  }
+  apriLog(percorso);
 }
 
 // ---- Removal ----------------------------------------------------------------------------------------

@@ -319,6 +319,12 @@ class QVORGELB : public platform::Form {
   // Checks the entry fields and saves the punch: 0 saved, 1 no date, 2 no time, 3 no valid kind,
   // 4 already stored (or, in the coherence check, every second of the minute taken).
   int Verifica_E_Salva_Timbratura();
+  // Writes "Vista_Ret.log" with the employee's corrections and notes of the period (days
+  // yyyy-mm-dd); `tp_vis` 0 opens it at once, 1 (the coherence check) asks first, once an employee
+  // per check.
+  void Esamina_Rettifiche(int tp_vis, const QString& dipendente, const QString& dt_i, const QString& dt_f,
+                          const QString& nome);
+  QStringList Dip_Rettifiche;  // the employees already offered their corrections during a check
   // "&Acquisisci le Timbrature": reads the chosen file, or every file of the list.
   void Acquisisci();
   // The native path of a punch file of the list.
@@ -347,6 +353,8 @@ class QVORGELB : public platform::Form {
   void cliccaRimuovi();
   void notaTimbratura();
   void rimuovi();
+  bool apriLog(const QString& percorso);
+  QString percorsoLog(const QString& nome) const;
 
   platform::Ambiente& ambiente_;
   bool anno_rifiutato_ = false;
