@@ -4,6 +4,7 @@
 #include "attendance/parametri_presenze.h"
 #include "attendance/punches/acquisizione.h"
 #include "attendance/punches/cartelle.h"
+#include "attendance/punches/coerenza.h"
 #include "attendance/punches/digitazione_timbrature.h"
 #include "attendance/punches/lista_timbrature.h"
 #include "attendance/punches/revisione.h"
@@ -13,6 +14,8 @@
 #include "attendance/timbrature.h"
 #include "attendance/tabelle_orario.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
 #include "platform/text/textfile.h"
@@ -427,6 +430,11 @@ void QVORGELB::cliccaRicerca() {
     if (StampatoQualcosa == 0) info(Testo_Nessun_Dipendente);
   }
   if (lavoro == 3) rimuovi();
+  if (lavoro == 2) {
+    Dip_Rettifiche.clear();
+    dopoCoerenza(Ciclo_x_Verifica_Coerenza());
+    return;
+  }
   Caricamento_In_Corso = 0;
   setStatusText(QString());
 }
@@ -659,6 +667,10 @@ void QVORGELB::cliccaSalva() {
   Id_Op.setEnabled(true);
   switch (esito) {
     case 0:
+      if (Lavoro() == 2) {
+        dopoCoerenza(Ciclo_x_Verifica_Coerenza());
+        break;
+      }
       Carica_Lista_Operazioni(Cod_Dip);
       if (In_Variazione == 1)
         Nuovo.setFocus();
@@ -694,10 +706,13 @@ void QVORGELB::cliccaRimuovi() {
   if (host().messageBox(QStringLiteral("Confermi la cancellazione del Record ? "), platform::mb::YesNo, caption()) !=
       platform::mb::Yes)
     return;
-  if (Delete_Su_tb_peo_bdgedef(ambiente_, Cod_Dip, giorno.toString(QStringLiteral("yyyy-MM-dd")), ora)) {
-    Azzera_Campi();
-    Carica_Lista_Operazioni(Cod_Dip);
+  const bool cancellata = Delete_Su_tb_peo_bdgedef(ambiente_, Cod_Dip, giorno.toString(QStringLiteral("yyyy-MM-dd")), ora);
+  if (cancellata) Azzera_Campi();
+  if (Lavoro() == 2) {
+    dopoCoerenza(Ciclo_x_Verifica_Coerenza());
+    return;
   }
+  if (cancellata) Carica_Lista_Operazioni(Cod_Dip);
   fuoco();
 }
 
@@ -760,6 +775,141 @@ void QVORGELB::Esamina_Rettifiche(int tp_vis, const QString& dipendente, const Q
     return;
   }
   apriLog(percorso);
+}
+
+// ---- Coherence check ---------------------------------------------------------------------------------
+
+void QVORGELB::dopoCoerenza(int fine) {
+  if (fine == 1) {
+    if (List_Cred.listCount() > 0) {
+      const int prima = Caricamento_In_Corso;
+      Caricamento_In_Corso = 1;
+      List_Cred.setListIndex(List_Cred.listCount() - 1);
+      Caricamento_In_Corso = prima;
+    }
+    Dt(0).setFocus();
+    return;
+  }
+  Caricamento_In_Corso = 0;
+  setStatusText(QString());
+}
+
+int QVORGELB::Ciclo_x_Verifica_Coerenza() {
+  const int fine = Esamina_X_Controllo();
+  if (fine != 1) Esamina_x_T_EU();
+  return fine;
+}
+
+bool QVORGELB::offriTurnoNotturno() {
+  const QString dati = Ultima_Timbratura_Incoerente;
+  if (!Turno_Notturno(dati, Dt(0).text(), Parametri.Modulo_Notturno)) return false;
+  if (List_Cred.listCount() > 0) {
+    const int prima = Caricamento_In_Corso;
+    Caricamento_In_Corso = 1;
+    List_Cred.setListIndex(List_Cred.listCount() - 1);
+    Caricamento_In_Corso = prima;
+  }
+  const QString dispari = Dt(0).text();
+  const QString dopo = dati.left(10);
+  if (host().messageBox(QStringLiteral("Si presume che si tratti di turno notturno.") + shell::ACapo +
+                            QStringLiteral("Vuoi creare l'uscita alle ore <23,59> del giorno <") + dispari +
+                            QStringLiteral("> e l'entrata alle ore <00,01> del giorno <") + dopo + QStringLiteral("> ?"),
+                        platform::mb::YesNo, QStringLiteral("Creazione Timbrature")) != platform::mb::Yes)
+    return false;
+  // Both punches or neither.
+  try {
+    platform::db::TransactionScope transazione(ambiente_.connessione());
+    Ora(0).setText(QStringLiteral("23:59"));
+    Ora(1).setText(QStringLiteral("U"));
+    Id_Op.setText(QStringLiteral("0000"));
+    const int uscita = Verifica_E_Salva_Timbratura();
+    Dt(0).setText(dopo);
+    Ora(0).setText(QStringLiteral("00:01"));
+    Ora(1).setText(QStringLiteral("E"));
+    Id_Op.setText(dati.mid(26, 4));
+    const int entrata = uscita == 0 ? Verifica_E_Salva_Timbratura() : uscita;
+    if (uscita != 0 || entrata != 0) {
+      transazione.rollback();
+      return false;
+    }
+    transazione.commit();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_X_Controllo"), e);
+    return false;
+  }
+  return true;
+}
+
+int QVORGELB::Esamina_X_Controllo() {
+  int fine = 0;
+  Caricamento_In_Corso = 1;
+  Lista_Dip.clear();
+  Id_Lista_Dip.clear();
+  auto iso = [](const QString& d) { return d.left(4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2); };
+  try {
+    Scansione_Dipendenti(ambiente_, Selezioni(), [&](const Dipendente_Filtro& d) {
+      const QString nome = d.cognome.toString().trimmed() + QLatin1Char(' ') + d.nome.toString().trimmed();
+      setStatusText(QStringLiteral("Esame del Dipendente ") + nome);
+      Esamina_Rettifiche(1, d.id, iso(Dt_In_R), iso(Dt_Fi_R), nome);
+      Lista_Dip.addItem(Riga_Lista_Dipendente(d));
+      Id_Lista_Dip << d.id;
+      Lista_Dip.setListIndex(Lista_Dip.listCount() - 1);
+      Cod_Dip = d.id;
+      for (;;) {
+        fine = Carica_Lista_Operazioni(d.id);
+        if (fine == 0) return true;
+        if (!offriTurnoNotturno()) return false;
+      }
+    });
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_X_Controllo"), e);
+  }
+  if (fine == 0) setStatusText(QString());
+  return fine;
+}
+
+void QVORGELB::Esamina_x_T_EU() {
+  // The log is made before any punch is touched: without it nothing is renumbered.
+  const QString percorso = percorsoLog(File_Errori);
+  platform::text::TextFileWriter log;
+  try {
+    log.open(percorso);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_x_T_EU"), e);
+    Caricamento_In_Corso = 0;
+    return;
+  }
+  bool scritto = false;
+  try {
+    Scansione_Dipendenti(ambiente_, Selezioni(), [&](const Dipendente_Filtro& d) {
+      Esito_Test_EU esito;
+      try {
+        esito = Verifica_Test_EU(ambiente_, d.id, Dt_In_R, Dt_Fi_R, Cod_Doc_Ata_Assb, Cod_Os_Assb);
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Verifica_Test_EU"), e);
+        return true;
+      }
+      if (esito.dispari) info(esito.messaggio);
+      for (const QString& riga : esito.righe) {
+        info(riga);
+        log.writeLine(riga);
+        scritto = true;
+      }
+      return true;
+    });
+    log.close();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esamina_x_T_EU"), e);
+  }
+  if (scritto) {
+    info(QStringLiteral("Controllare le incoerenze nella maschera che segue"));
+    apriLog(percorso);
+  } else {
+    info(QStringLiteral("Non Ci Sono Incorenze nel numero delle Timbrature del periodo dal ") + Dt(1).text() +
+         QStringLiteral(" al ") + Dt(2).text());
+    scegli(Tp_Lav(0), [this] { sceltaLavoro(0); });
+  }
+  Caricamento_In_Corso = 0;
 }
 
 // ---- Removal ----------------------------------------------------------------------------------------

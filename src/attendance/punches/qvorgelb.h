@@ -324,7 +324,11 @@ class QVORGELB : public platform::Form {
   // per check.
   void Esamina_Rettifiche(int tp_vis, const QString& dipendente, const QString& dt_i, const QString& dt_f,
                           const QString& nome);
-  QStringList Dip_Rettifiche;  // the employees already offered their corrections during a check
+  QStringList Dip_Rettifiche;
+  // The coherence check: the first pass stops at an odd day (1), else the second pass renumbers.
+  int Ciclo_x_Verifica_Coerenza();
+  int Esamina_X_Controllo();
+  void Esamina_x_T_EU();  // the employees already offered their corrections during a check
   // "&Acquisisci le Timbrature": reads the chosen file, or every file of the list.
   void Acquisisci();
   // The native path of a punch file of the list.
@@ -353,6 +357,8 @@ class QVORGELB : public platform::Form {
   void cliccaRimuovi();
   void notaTimbratura();
   void rimuovi();
+  bool offriTurnoNotturno();
+  void dopoCoerenza(int fine);
   bool apriLog(const QString& percorso);
   QString percorsoLog(const QString& nome) const;
 
