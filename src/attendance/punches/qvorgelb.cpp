@@ -12,6 +12,7 @@
 #include "attendance/punches/rimozione.h"
 #include "attendance/sedi.h"
 #include "attendance/timbrature.h"
+#include "output/list_rec.h"
 #include "attendance/tabelle_orario.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -133,6 +134,9 @@ void QVORGELB::collegaEventi() {
   };
   Id_Op.onKeyPress = [this](int& tasto) { shell::Controlla_Tasto(tasto, Ora(1).text().trimmed() == QStringLiteral("E") ? 3 : 0); };
   Id_Op.onLostFocus = [this] { lasciaCodice(); };
+  Id_Op.onKeyDown = [this](int& codice, int) {
+    if (codice == 117) listaCodici();  // F6
+  };
   Salva.onClick = [this] { cliccaSalva(); };
   Rimuovi.onClick = [this] { cliccaRimuovi(); };
   Cmd_Ret.onClick = [this] {
@@ -775,6 +779,35 @@ void QVORGELB::Esamina_Rettifiche(int tp_vis, const QString& dipendente, const Q
     return;
   }
   apriLog(percorso);
+}
+
+void QVORGELB::listaCodici() {
+  const QString tipo = Ora(1).text().trimmed();
+  if (tipo != QStringLiteral("E") && tipo != QStringLiteral("U")) return;
+  shell::Globali& g = shell::globali(ambiente_);
+  const auto dieci = [](const QString& t) { return t.leftJustified(10, QLatin1Char(' '), true); };
+  Caricamento_In_Corso = 1;
+  if (tipo == QStringLiteral("U")) {
+    if (Id_Op.text() == Nessun_Codice_Timbratura) Id_Op.setText(QString());
+    g.Modo_Chiamata = QStringLiteral("1");
+    g.Valore_Lista = dieci(Cod_Doc_Ata_Assb) + dieci(Cod_Os_Assb) + dieci(Id_Op.text());
+  } else {
+    g.Modo_Chiamata = QStringLiteral("2");
+    g.Valore_Lista = dieci(Parametri.Cod_Sede_Orari);
+  }
+  {
+    output::List_Rec lista(ambiente_);
+    host().showModal(lista);
+  }
+  Caricamento_In_Corso = 0;
+  if (g.Valore_Lista.isEmpty()) return;
+  const QString riga = g.Valore_Lista;
+  const qsizetype barra = riga.indexOf(QLatin1Char('|'));
+  const QString prima = barra < 0 ? riga : riga.left(barra);
+  Id_Op.setText(prima.left(std::max<qsizetype>(0, prima.size() - 1)).trimmed());
+  Des_Op.setCaption(barra < 0 ? QString() : riga.mid(barra + 2, 35).trimmed());
+  // The code chosen is checked as when the field is left.
+  if (Id_Op.hasFocus()) tab();
 }
 
 // ---- Coherence check ---------------------------------------------------------------------------------

@@ -359,6 +359,7 @@ class QVORGELB : public platform::Form {
   void rimuovi();
   bool offriTurnoNotturno();
   void dopoCoerenza(int fine);
+  void listaCodici();
   bool apriLog(const QString& percorso);
   QString percorsoLog(const QString& nome) const;
 

@@ -3,6 +3,8 @@
 
 #include "attendance/punches/digitazione_timbrature.h"
 #include "attendance/punches/qvorgelb.h"
+#include "output/list_rec.h"
+#include "shell/globali.h"
 
 #include "prova_timbrature.h"
 
@@ -169,6 +171,40 @@ TEST_F(Digitazione, TipoDaRimuovere) {
     EXPECT_EQ(f->Tipo_Da_Rimuovere, QString::fromLatin1(c.tipo)) << c.testo;
     EXPECT_EQ(f->Ora(2).hasFocus(), c.fuoco) << c.testo;
   }
+}
+
+}  // namespace prova_timbrature
+
+namespace prova_timbrature {
+
+TEST_F(Digitazione, ListaDeiCodiciConF6) {
+  ASSERT_TRUE(f->Nuovo.click());
+  digita(f->Ora(1), QStringLiteral("U"), f->Id_Op);
+  QString modo;
+  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [&](output::List_Rec& l) {
+    modo = shell::globali(ambiente()).Modo_Chiamata;
+    for (int i = 0; i < l.Lista.listCount(); ++i)
+      if (l.Lista.list(i).startsWith(QStringLiteral("STR "))) {
+        l.Lista.choose(i);
+        break;
+      }
+    l.CmdOk.click();
+  });
+  ASSERT_TRUE(f->Id_Op.focus());
+  f->Id_Op.pressKeyDown(117);
+  EXPECT_EQ(modo, QStringLiteral("1"));
+  EXPECT_EQ(f->Id_Op.text(), QStringLiteral("STR"));
+  EXPECT_FALSE(f->Des_Op.caption().isEmpty());
+  EXPECT_FALSE(f->Id_Op.hasFocus());
+  // An entry lists the modules of the site (kind 2).
+  digita(f->Ora(1), QStringLiteral("E"), f->Id_Op);
+  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [&](output::List_Rec& l) {
+    modo = shell::globali(ambiente()).Modo_Chiamata;
+    l.CmdAnnulla.click();
+  });
+  ASSERT_TRUE(f->Id_Op.focus());
+  f->Id_Op.pressKeyDown(117);
+  EXPECT_EQ(modo, QStringLiteral("2"));
 }
 
 }  // namespace prova_timbrature
