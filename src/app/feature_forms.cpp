@@ -4,6 +4,7 @@
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
+#include "attendance/punches/qvorgelb.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
 #include "prints/budget/estensioni_bilancio.h"
@@ -50,6 +51,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVORSEDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<attendance::QVORSEDI>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORGELB"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::gestione::QVORGELB>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

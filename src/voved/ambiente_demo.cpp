@@ -3,8 +3,10 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
+#include "voved/demo_aree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -27,7 +29,26 @@ int versioneFile(const QString& file) {
   }
 }
 
-void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
+// The time-clock files go into the exchange folder of the attendance parameters ("C:\\PRESENZE\\" of
+// the drive the settings map), only while it holds no file of its own.
+void scriviFileTimbrature(const QString& localIni, const QString& cartellaDati,
+                          const QList<QPair<QString, QByteArray>>& file) {
+  if (file.isEmpty()) return;
+  QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
+  if (unita.isEmpty()) unita = QDir(cartellaDati).filePath(QStringLiteral("C"));
+  const QString scambio = QDir(unita).filePath(QStringLiteral("PRESENZE"));
+  QDirIterator esistenti(scambio, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  if (esistenti.hasNext()) return;
+  for (const auto& [nome, testo] : file) {
+    const QString percorso = QDir(scambio).filePath(nome);
+    QDir().mkpath(QFileInfo(percorso).absolutePath());
+    QFile f(percorso);
+    if (f.open(QIODevice::WriteOnly)) f.write(testo);
+  }
+}
+
+QList<QPair<QString, QByteArray>> creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
+  QList<QPair<QString, QByteArray>> timbrature;
   // Built under a temporary name and put in place at the end, so an interrupted run never leaves
   // half a database behind.
   const QString temporaneo = file + QStringLiteral(".nuovo");
@@ -36,6 +57,7 @@ void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
     platform::db::Connessione connessione;
     connessione.open({platform::db::Backend::Sqlite, temporaneo, {}, {}, {}});
     creaDatabaseDemo(connessione, opzioni);
+    timbrature = demo::fileTimbratureDemo(connessione, opzioni);
     connessione.close();
   }
   if ((QFileInfo::exists(file) && !QFile::remove(file)) || !QFile::rename(temporaneo, file)) {
@@ -43,6 +65,7 @@ void creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
     throw platform::Errore(platform::codici::ErroreAccessoPercorso,
                            QStringLiteral("Impossibile creare il Data Base dimostrativo <%1>").arg(file));
   }
+  return timbrature;
 }
 
 // The monthly returns' parameters of the year before the demo's, as their dialog writes them, so
@@ -118,7 +141,7 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
     throw platform::Errore(platform::codici::PercorsoNonTrovato,
                            QStringLiteral("Impossibile creare la cartella <%1>").arg(demo.cartellaVoved));
   if (!QFileInfo::exists(demo.fileDatabase) || versioneFile(demo.fileDatabase) < Versione_Generatore_Demo) {
-    creaDatabase(demo.fileDatabase, opzioni);
+    scriviFileTimbrature(localIni, cartellaDati, creaDatabase(demo.fileDatabase, opzioni));
     demo.creato = true;
   }
   for (const char* area : {"ALU", "LTS", "PER", "CNT", "RET", "MAG"}) {

@@ -110,6 +110,11 @@ void generaTimbratureDemo(Contesto& c);
 // The signatories and the payment orders of the budget documents, from a stream of their own;
 // only when the options ask for them (OpzioniDemo::documentiBilancio).
 void generaDocumentiBilancio(Contesto& c);
+// Under OpzioniDemo::timbrature: five-digit badges for the staff of the modules' site, and the
+// time-clock files of November of the school year before (relative path "yyyy-mm/name", bytes),
+// which the demo set-up writes into the exchange folder.
+void generaBadgePresenze(Contesto& c);
+QList<QPair<QString, QByteArray>> fileTimbratureDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
 // The check digits of an Italian IBAN whose account part (CIN, ABI, CAB, account) is `bban`.
 QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a

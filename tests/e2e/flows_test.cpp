@@ -1491,6 +1491,79 @@ TEST_P(SuiteOnScreen, TheAttendanceParametersDialogSeedsANewSiteAndSavesTheFolde
   waitForMainWindow();
 }
 
+// The punch window reads the demo's time-clock files of November: the period typed, the work
+// "Acquisizione " chosen (its month folder proposed and listed), every file of the list taken, the
+// questions of the special lines answered Yes (skip, or keep without the code), the count read;
+// then the punches are in the database, the keypad-99 entry with its added pair.
+TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
+  startAndSetPassword();
+  const QString punches = QStringLiteral("GESTIONE TIMBRATURE");
+  openAttendanceWindow(QStringLiteral("Gestione Timbrature"), punches, false);
+  d().screenshot(QStringLiteral("punches-window"));
+  // November of the school year before the demo's.
+  const QDate today = QDate::currentDate();
+  const int year = (today.month() >= 9 ? today.year() : today.year() - 1) - 1;
+  const QString y = QString::number(year);
+  d().click(punches, kText, QStringLiteral("Da Data "));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("0111") + y);
+  d().click(punches, kText, QStringLiteral("A Data"));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("3011") + y);
+  d().click(
+      punches,
+      [](const Tree& t, int window) {
+        for (const QString& role : kBox)
+          for (const int box : t.all(window, role))
+            if (t.nodes()[std::size_t(box)].name.trimmed() == QLatin1String("Acquisizione")) return box;
+        return -1;
+      },
+      QStringLiteral("the work \"Acquisizione\""));
+  d().waitUntil(QStringLiteral("the month folder proposed"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(punches), QStringLiteral("text")))
+      if (t.nodes()[std::size_t(box)].text == y + QStringLiteral("-11")) return true;
+    return false;
+  });
+  choose(punches, QStringLiteral("Importa tutti i file della lista"));
+  d().screenshot(QStringLiteral("punches-acquisition"));
+  d().click(punches, kButton, QStringLiteral("Acquisisci le Timbrature"));
+  // Every question answered with its default, Yes; the count closes the run.
+  // One question follows the other at once: each is told from the one before by its text.
+  QString last;
+  for (int i = 0; i < 20; ++i) {
+    const QString before = last;
+    d().waitUntil(QStringLiteral("a new message of the acquisition"), [&](const Tree& t) {
+      if (t.messageBox() < 0) return false;
+      const QString now = t.labels(t.messageBox());
+      if (now == before) return false;
+      last = now;
+      return true;
+    });
+    d().key(QStringLiteral("Return"));
+    if (last.contains(QLatin1String("Sono state acquisite"))) break;
+  }
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  EXPECT_TRUE(last.contains(QLatin1String("Sono state acquisite n. <"))) << last.toStdString();
+
+  const QVariantList counted = waitForStored(
+      QStringLiteral("the punches of November"),
+      QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN fs_bdgdef_fn = '104' AND fs_bdgdef_eu = '0*' THEN 1 ELSE 0 END), "
+                     "SUM(CASE WHEN fs_bdgdef_fn = 'STR' THEN 1 ELSE 0 END) FROM tb_peo_bdgdef WHERE fd_bdgdef_day >= ? "
+                     "AND fd_bdgdef_day < ?"),
+      {QDate(year, 11, 1), QDate(year, 12, 1)}, [](const QVariantList& r) { return r[0].toInt() > 0; });
+  ASSERT_EQ(counted.size(), 3);
+  EXPECT_TRUE(last.contains(QStringLiteral("Sono state acquisite n. < %1> timbrature").arg(counted[0].toInt())))
+      << last.toStdString();
+  EXPECT_EQ(counted[1].toInt(), 1);
+  EXPECT_EQ(counted[2].toInt(), 1);
+  const QVariantList notes = waitForStored(
+      QStringLiteral("the notes of the punches"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_peo_note_brondal WHERE fs_ora_data LIKE ?"),
+      {y + QStringLiteral("-11-%")}, [](const QVariantList& r) { return r[0].toInt() > 0; });
+  EXPECT_EQ(notes[0].toInt(), 3);
+  d().waitForWindow(punches);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

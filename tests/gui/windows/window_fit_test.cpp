@@ -10,6 +10,7 @@
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
+#include "attendance/punches/qvorgelb.h"
 #include "gui/form_view.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -640,6 +641,12 @@ TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
     attendance::QVORSEDI& sedi = open<attendance::QVORSEDI>();
     expectFitsWithoutScrolling(sedi);
     screenshot(&window, QStringLiteral("attendance_sites"));
+  }
+  {
+    SCOPED_TRACE("punches");
+    attendance::gestione::QVORGELB& timbrature = open<attendance::gestione::QVORGELB>();
+    expectFitsWithoutScrolling(timbrature);
+    screenshot(&window, QStringLiteral("attendance_punches"));
   }
 }
 

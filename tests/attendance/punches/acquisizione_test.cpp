@@ -1,0 +1,277 @@
+// The acquisition of the punch files: every layout against the rows it leaves, the questions on
+// each punch it cannot take as it is, the code-99 entry, and a file kept whole or not at all.
+
+#include "attendance/punches/acquisizione.h"
+
+#include "prova_timbrature.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace prova_timbrature {
+
+using namespace attendance::gestione;
+
+class Acquisizione : public ProvaTimbrature {
+ protected:
+  void SetUp() override {
+    dipendente(QStringLiteral("900001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("00001"));
+    dipendente(QStringLiteral("900002"), QStringLiteral("BIANCHI"), QStringLiteral("ANNA"), QStringLiteral("00002"));
+    dipendente(QStringLiteral("900003"), QStringLiteral("VERDI"), QStringLiteral("LUCA"), QStringLiteral("00003"));
+    dipendente(QStringLiteral("900004"), QStringLiteral("NERI"), QStringLiteral("ADA"), QStringLiteral("0000004711"));
+    dipendente(QStringLiteral("900005"), QStringLiteral("GIALLI"), QStringLiteral("UGO"), QStringLiteral("4711"));
+    dipendente(QStringLiteral("900006"), QStringLiteral("BRUNI"), QStringLiteral("EVA"), QStringLiteral("0000004712"));
+    // Module 1 of the demo's site: Monday 08:00-14:00.
+    db().execute(QStringLiteral("INSERT INTO tb_peo_dipor VALUES ('900003', '0001', 1, 1, ?, NULL)"),
+                 {QDate(2024, 9, 1)});
+    contesto.Dt_In_R = QStringLiteral("20241101");
+    contesto.Dt_Fi_R = QStringLiteral("20241130");
+    contesto.Cod_Sede_Orari = QStringLiteral("0001");
+    contesto.Titolo = QStringLiteral("GESTIONE TIMBRATURE");
+  }
+  static QString fixture(const QString& nome) {
+    return QStringLiteral(BRONDAL_TEST_DATA "/attendance/timbrature/") + nome;
+  }
+  Esito_File importa(const QString& percorso) {
+    return Importa_Timbrature(ambiente(), contesto, percorso, QFileInfo(percorso).fileName(), corsa);
+  }
+  // A file of the test's own, "\r\n" after each line.
+  QString file(const QString& nome, const QStringList& righe) {
+    const QString percorso = cartella(QStringLiteral("file")) + QLatin1Char('/') + nome;
+    scrivi(percorso, (righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    return percorso;
+  }
+  static QString som(const char* data, const char* ora, const char* dir, const char* badge,
+                     const char* term = "0000", const char* testo = "") {
+    return QString::fromLatin1(data) + QLatin1Char(' ') + QString::fromLatin1(ora) + QString::fromLatin1(dir) +
+           QLatin1Char(' ') + QString::fromLatin1(badge).leftJustified(10) + QString::fromLatin1(term).leftJustified(4) +
+           QStringLiteral("    99000000") + QString::fromLatin1(testo);
+  }
+  // The rows of the fixture employees as stored, in csv.
+  QByteArray dump() {
+    QByteArray csv;
+    auto tabella = [&](const QString& sql) {
+      QSqlQuery q(db().database());
+      EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+      while (q.next()) {
+        QStringList campi;
+        for (int i = 0; i < q.record().count(); ++i) {
+          QString v = q.value(i).isNull() ? QString() : q.value(i).toString();
+          if (v.contains(QLatin1Char(',')) || v.contains(QLatin1Char('"')))
+            v = QLatin1Char('"') + v.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+          campi << v;
+        }
+        csv += campi.join(QLatin1Char(',')).toUtf8() + "\n";
+      }
+    };
+    tabella(QStringLiteral("SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+                           "tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%' ORDER BY 1, 2, 3"));
+    csv += "--\n";
+    tabella(QStringLiteral("SELECT fs_ora_dip_id, fs_ora_data, fs_ora_ora, fs_ora_nota, fs_ora_vist, fs_ora_id_dip_man, "
+                           "fs_ora_flg2, fs_ora_flg3 FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%' "
+                           "ORDER BY 1, 2, 3"));
+    return csv;
+  }
+  static void confrontaOro(const QString& caso, const QByteArray& ottenuto) {
+    const QString percorso = fixture(caso);
+    if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+      QFile out(percorso);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(ottenuto);
+      return;
+    }
+    QFile in(percorso);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    EXPECT_EQ(in.readAll().toStdString(), ottenuto.toStdString()) << caso.toStdString();
+  }
+  int punches() { return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%'")); }
+  int notes() { return conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%'")); }
+
+  Contesto_Acquisizione contesto;
+  Corsa_Acquisizione corsa;
+};
+
+TEST_F(Acquisizione, OgniTracciatoControIlSuoOro) {
+  struct Caso {
+    const char* cartella;
+    int modello;
+    std::vector<const char*> file;
+    long memorizzate;
+    const char* ultimo_giorno;
+    const char* ultimo_dip;
+  };
+  const std::vector<Caso> casi = {
+      {"sometime", 0, {"TIMB.001", "TIMB.002"}, 11, "20241106", "900001"},
+      {"com302", 1, {"PRES.001"}, 3, "20241104", "900004"},
+      {"zucchetti", 2, {"ZUC.001"}, 3, "20241104", "900004"},
+      {"gong", 3, {"GONG.001"}, 2, "20241104", "900005"},
+      {"cardolite", 4, {"CARD.001", "ALTRO.001"}, 2, "20241104", "900001"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.cartella);
+    db().execute(QStringLiteral("DELETE FROM tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%'"));
+    db().execute(QStringLiteral("DELETE FROM tb_peo_note_brondal WHERE fs_ora_dip_id LIKE '9%'"));
+    corsa = Corsa_Acquisizione();
+    contesto.Rilevatore = c.modello;
+    if (c.modello == 4)
+      host().answerMessage(mb::Ok, QStringLiteral("Il file <ALTRO.001> non è nel formato previsto per il rilevatore. "
+                                                  "Impossibile acquisirlo"));
+    for (const char* nome : c.file) {
+      const Esito_File atteso = QByteArray(nome) == "ALTRO.001" ? Esito_File::Non_Riconosciuto : Esito_File::Acquisito;
+      EXPECT_EQ(importa(fixture(QString::fromLatin1(c.cartella) + QLatin1Char('/') + QString::fromLatin1(nome))), atteso)
+          << nome;
+    }
+    EXPECT_EQ(corsa.N_Ril, c.memorizzate);
+    EXPECT_EQ(corsa.Ult_Dt_R, QString::fromLatin1(c.ultimo_giorno));
+    EXPECT_EQ(corsa.Ult_Dip, QString::fromLatin1(c.ultimo_dip));
+    // Independent count: the rows stored equal the punches counted.
+    EXPECT_EQ(punches(), c.memorizzate);
+    confrontaOro(QString::fromLatin1(c.cartella) + QStringLiteral("/oro.csv"), dump());
+  }
+}
+
+TEST_F(Acquisizione, LeCinqueDomandeConSiEConNo) {
+  struct Caso {
+    const char* nome;
+    QString riga;
+    const char* domanda;
+    int ferma_righe;  // rows kept after Yes (the line itself, plus the next one)
+  };
+  const QString dopo = som("20241104", "150000", "1", "0000000001");
+  const std::vector<Caso> casi = {
+      {"direzione", som("20241104", "080000", "7", "0000000001"), "La rilevazione del Badge <0000000001> non è una "
+                                                                   "scrittura valida.", 1},
+      {"badge", som("20241104", "080000", "0", "0000000099"), "Il Codice Badge <00099> sul rilevatore non ha riscontro "
+                                                               "nella tabella <tb_cnl_dip>.", 1},
+      {"doppia", som("20241104", "150000", "0", "0000000001"), "La timbratura tipo <U> del <2024-11-04> ora <15:00:00> "
+                                                                "di <ROSSI MARIO> è già presente in archivio;", 1},
+      {"modulo", som("20241104", "080000", "0", "0000000001", "0042"), "Il Modulo Orario <42> digitato sul "
+                                                                        "rilevatore non ha riscontro nella tabella "
+                                                                        "<tb_peo_orariom>;", 2},
+      {"causale", som("20241104", "140000", "1", "0000000001", "0077"), "La causale <77> digitato sul rilevatore non "
+                                                                         "ha riscontro nella tabella <tb_peo_assb>;", 2},
+  };
+  for (const Caso& c : casi) {
+    for (const bool si : {true, false}) {
+      SCOPED_TRACE(std::string(c.nome) + (si ? " Sì" : " No"));
+      db().execute(QStringLiteral("DELETE FROM tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%'"));
+      corsa = Corsa_Acquisizione();
+      const QString percorso = file(QStringLiteral("Q.001"), {dopo, c.riga});
+      host().answerMessage(si ? mb::Yes : mb::No, QString::fromUtf8(c.domanda));
+      if (!si)
+        host().answerMessage(mb::Ok, QStringLiteral("Il file <Q.001> non è stato acquisito: nessuna timbratura del "
+                                                    "file è stata registrata."));
+      EXPECT_EQ(importa(percorso), si ? Esito_File::Acquisito : Esito_File::Non_Acquisito);
+      EXPECT_EQ(host().messages().back().title, si ? Titolo_Acquisizione : QStringLiteral("GESTIONE TIMBRATURE"));
+      EXPECT_EQ(punches(), si ? c.ferma_righe : 0);
+      EXPECT_EQ(corsa.N_Ril, si ? c.ferma_righe : 0);
+      if (si && c.ferma_righe == 2)
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001' AND "
+                                       "fs_bdgdef_fn = '0000'")),
+                  2);
+    }
+  }
+  EXPECT_EQ(host().messages().front().style, mb::YesNo);
+}
+
+TEST_F(Acquisizione, RigaIlleggibileEPeriodo) {
+  const QString percorso = file(QStringLiteral("R.001"), {som("20241104", "080000", "0", "0000000001"),
+                                                          QStringLiteral("20241304 0800000 0000000001"),
+                                                          som("20241201", "080000", "0", "0000000001"),
+                                                          som("20241031", "080000", "0", "0000000001"),
+                                                          som("20241130", "235959", "1", "0000000001")});
+  host().answerMessage(mb::Yes, QStringLiteral("non contiene una timbratura leggibile"));
+  EXPECT_EQ(importa(percorso), Esito_File::Acquisito);
+  EXPECT_EQ(host().messages().front().text,
+            Testo_Riga_Illeggibile(2, QStringLiteral("R.001"), QStringLiteral("20241304 0800000 0000000001")));
+  EXPECT_TRUE(host().messages().front().text.startsWith(QStringLiteral("La riga < 2> del file <R.001>")));
+  // The first and the last day of the period are in it; the days around are not.
+  EXPECT_EQ(punches(), 2);
+  EXPECT_EQ(corsa.Ult_Dt_R, QStringLiteral("20241130"));
+
+  db().execute(QStringLiteral("DELETE FROM tb_peo_bdgdef WHERE fs_bdgdef_dip LIKE '9%'"));
+  host().answerMessage(mb::No, QStringLiteral("non contiene una timbratura leggibile"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato acquisito"));
+  EXPECT_EQ(importa(percorso), Esito_File::Non_Acquisito);
+  EXPECT_EQ(punches(), 0);
+}
+
+TEST_F(Acquisizione, IlCodice99ESueRiduzioni) {
+  // Monday 04/11/2024, module 1 from 08:00: entry 08:00:00 "1*", exit 08:00:01 "0*" "104", the real entry.
+  EXPECT_EQ(importa(file(QStringLiteral("A.001"), {som("20241104", "081730", "0", "0000000003", "0099")})),
+            Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 3);
+  QStringList righe;
+  platform::db::Recordset rs = db().query(QStringLiteral(
+      "SELECT ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900003' "
+      "ORDER BY ft_bdgdef_hour"));
+  for (; !rs.eof(); rs.moveNext())
+    righe << rs.value(0).toDateTime().time().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_bdgdef_eu")) +
+                 QLatin1Char(' ') + rs.text(QStringLiteral("fs_bdgdef_fn"));
+  EXPECT_EQ(righe, (QStringList{QStringLiteral("08:00:00 1* 0000"), QStringLiteral("08:00:01 0* 104"),
+                                QStringLiteral("08:17:30 1 0000")}));
+  // Sunday: module 1 has no entry time, only the real entry.
+  corsa = Corsa_Acquisizione();
+  EXPECT_EQ(importa(file(QStringLiteral("B.001"), {som("20241103", "091500", "0", "0000000003", "0099")})),
+            Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 1);
+  // The scheduled second already taken (a typed punch at 08:00:01): only the real entry.
+  timbratura(QStringLiteral("900003"), QDate(2024, 11, 5), ora(QStringLiteral("08:00:01")), QStringLiteral("0*"));
+  corsa = Corsa_Acquisizione();
+  EXPECT_EQ(importa(file(QStringLiteral("C.001"), {som("20241105", "081000", "0", "0000000003", "0099")})),
+            Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 1);
+  // An entry at the scheduled time itself: no added pair, no clash.
+  corsa = Corsa_Acquisizione();
+  EXPECT_EQ(importa(file(QStringLiteral("D.001"), {som("20241106", "080000", "0", "0000000003", "0099")})),
+            Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 1);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(Acquisizione, UnErroreDelDataBaseNonLasciaNullaDelFile) {
+  QSqlQuery q(db().database());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER blocca BEFORE INSERT ON tb_peo_bdgdef WHEN NEW.fs_bdgdef_dip = "
+                                    "'900002' BEGIN SELECT RAISE(ABORT, 'bloccata'); END")))
+      << q.lastError().text().toStdString();
+  const QString percorso = file(QStringLiteral("E.001"), {som("20241104", "080000", "0", "0000000001", "0000", "nota"),
+                                                          som("20241104", "081000", "0", "0000000002")});
+  host().answerMessage(mb::Ok, QStringLiteral("Scrive_su_tb_peo_bdgdef_da_Acquisizione"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato acquisito"));
+  EXPECT_EQ(importa(percorso), Esito_File::Non_Acquisito);
+  EXPECT_EQ(punches(), 0);
+  EXPECT_EQ(notes(), 0);
+  EXPECT_EQ(corsa.N_Ril, 0);
+  EXPECT_EQ(corsa.Ult_Dt_R, QString());
+}
+
+TEST_F(Acquisizione, FileVuotiENomi) {
+  EXPECT_EQ(importa(file(QStringLiteral("V.001"), {})), Esito_File::Acquisito);
+  EXPECT_EQ(corsa.N_Ril, 0);
+  const QString vuoto = cartella(QStringLiteral("file")) + QStringLiteral("/N.001");
+  scrivi(vuoto);
+  host().answerMessage(mb::Ok, QStringLiteral("Il file <N.001> è vuoto. Impossibile proseguire"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto, QStringLiteral("N.001")));
+  host().answerMessage(mb::Ok, QStringLiteral("Il file <V.001> è vuoto. Impossibile proseguire"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), file(QStringLiteral("V.001"), {}),
+                                       QStringLiteral("V.001")));
+  host().answerMessage(mb::Ok, QStringLiteral("Non esiste il file X.001. Impossibile proseguire"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto + QStringLiteral("x"),
+                                       QStringLiteral("X.001")));
+  EXPECT_TRUE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"),
+                                      file(QStringLiteral("P.001"), {QStringLiteral("x")}), QStringLiteral("P.001")));
+  EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB.001"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130.001"));
+  EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130"));
+  EXPECT_EQ(Nome_Rinominato(QStringLiteral("a.b.c"), QStringLiteral("20241130")), QStringLiteral("a_20241130.b.c"));
+}
+
+TEST_F(Acquisizione, UltimaAcquisizione) {
+  EXPECT_TRUE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dip FROM tb_peo_parm_brondal")).toString(), QStringLiteral("900001"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_parm_ult_dt FROM tb_peo_parm_brondal")).toDate(), QDate(2024, 11, 30));
+  db().execute(QStringLiteral("DELETE FROM tb_peo_parm_brondal"));
+  EXPECT_FALSE(Scrivi_Ultima_Acquisizione(ambiente(), QStringLiteral("20241130"), QStringLiteral("900001")));
+}
+
+}  // namespace prova_timbrature
