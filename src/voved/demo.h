@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 13;
+inline constexpr int Versione_Generatore_Demo = 14;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -35,6 +35,12 @@ struct OpzioniDemo {
   // tests that work out attendance ask for them, so that what the attendance windows and prints find
   // stays as it is.
   bool timbrature = false;
+  // The cases of the students' school documents: the first class of the secondary school with a
+  // long surname, a brace in a name, a credit of 30 characters, eleven school situations, a study
+  // plan of 21 subjects and a transfer; the third-area evaluations; the hours multipliers 33 and
+  // 0. The program's demo has them; the tests ask for them where they need them, so that what
+  // every other print lists stays as it is.
+  bool documentiAlunni = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -107,6 +107,9 @@ void generaPianiDiStudio(Contesto& c);
 // The staff's punches, their notes and their credit and debit entries, from a stream of their own;
 // only when the options ask for them (OpzioniDemo::timbrature).
 void generaTimbratureDemo(Contesto& c);
+// The cases of the students' school documents (see demo_documenti_alunni.cpp), from a stream of
+// their own; only when the options ask for them (OpzioniDemo::documentiAlunni).
+void generaDocumentiAlunni(Contesto& c);
 // The check digits of an Italian IBAN whose account part (CIN, ABI, CAB, account) is `bban`.
 QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a
