@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     demo.timbrature = true;
     demo.documentiBilancio = true;
     demo.cifreBilancio = true;
+    demo.documentiAlunni = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

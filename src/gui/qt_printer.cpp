@@ -135,6 +135,12 @@ void QtPrinter::setFont(const QString& family, double pointSize, bool bold) {
   font_ = font;
 }
 
+void QtPrinter::setFontStyle(bool italic, bool underline, bool strikeOut) {
+  font_.setItalic(italic);
+  font_.setUnderline(underline);
+  font_.setStrikeOut(strikeOut);
+}
+
 double QtPrinter::textWidth(const QString& text) const {
   return QFontMetricsF(font_, printer_.get()).horizontalAdvance(text) / printer_->logicalDpiX();
 }

@@ -39,9 +39,15 @@ class QtPrinter : public platform::Printer {
   QString outputFile() const override { return outputFile_; }
 
   void setFont(const QString& family, double pointSize, bool bold) override;
+  void setFontStyle(bool italic, bool underline, bool strikeOut) override;
   QString fontFamily() const override { return family_; }
   double fontSize() const override { return font_.pointSizeF(); }
   bool fontBold() const override { return font_.bold(); }
+  bool fontItalic() const override { return font_.italic(); }
+  bool fontUnderline() const override { return font_.underline(); }
+  bool fontStrikeOut() const override { return font_.strikeOut(); }
+  void setScaleMode(int mode) override { scaleMode_ = mode; }
+  int scaleMode() const override { return scaleMode_; }
   double textWidth(const QString& text) const override;
   double lineHeight() const override;
   double pageWidth() const override;
@@ -82,6 +88,7 @@ class QtPrinter : public platform::Printer {
   QString outputFile_;
   QString family_;
   QFont font_;
+  int scaleMode_ = 1;
 
   bool started_ = false;
   platform::PrinterInfo document_;  // the printer the document in progress began on

@@ -327,8 +327,17 @@ int apriFile(platform::Ambiente& env) {
   return 0;
 }
 
-// The pages of the run go to the printer in a font that fits their widest line.
-bool chiudiStampante(platform::Ambiente& env) {
+// The font of a line: the run's own (fitted to the widest line) with what the line asks over it.
+void applicaCarattere(platform::Printer& stampante, const QString& famiglia, double punti, bool grassetto,
+                      const Carattere_Riga& c) {
+  stampante.setFont(famiglia, c.Punti > 0 ? c.Punti : punti, c.Grassetto.value_or(grassetto));
+  if (c.Corsivo || c.Sottolineato || c.Barrato) stampante.setFontStyle(c.Corsivo, c.Sottolineato, c.Barrato);
+}
+
+// The pages written so far go to the printer in a font that fits their widest line, and the job
+// ends. False when the person stopped a job too wide for the sheet; errors go to the caller, the
+// job dropped.
+bool stampaLavoro(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   platform::Printer& stampante = env.host().printer();
   const QList<QList<Riga_Stampante_Run>> pagine = std::exchange(s.Pagine_Stampante, {});
@@ -339,23 +348,47 @@ bool chiudiStampante(platform::Ambiente& env) {
   for (const auto& pagina : pagine)
     for (const Riga_Stampante_Run& r : pagina)
       larghezza = std::max(larghezza, Larghezza_Riga(r.Colonna, r.Testo));
-  bool completa = false;
   try {
     if (!Adatta_Carattere_Stampante(env, larghezza, titolo(env))) {
       stampante.killDoc();
-    } else {
-      const double colonna = stampante.textWidth(QStringLiteral(" "));
-      for (qsizetype p = 0; p < pagine.size(); ++p) {
-        if (p > 0) stampante.newPage();
-        // Six lines to the inch from the top of the printable area.
-        for (const Riga_Stampante_Run& r : pagine.at(p))
-          stampante.textAt((r.Colonna - 1) * colonna, r.Riga / 6.0, r.Testo);
-      }
-      stampante.endDoc();
-      completa = true;
+      return false;
     }
-  } catch (const std::exception& e) {
+    const double colonna = stampante.textWidth(QStringLiteral(" "));
+    const QString famiglia = stampante.fontFamily();
+    const double punti = stampante.fontSize();
+    const bool grassetto = stampante.fontBold();
+    Carattere_Riga inUso;
+    for (qsizetype p = 0; p < pagine.size(); ++p) {
+      if (p > 0) stampante.newPage();
+      // Six lines to the inch from the top of the printable area.
+      for (const Riga_Stampante_Run& r : pagine.at(p)) {
+        if (!(r.Carattere == inUso)) {
+          applicaCarattere(stampante, famiglia, punti, grassetto, r.Carattere);
+          inUso = r.Carattere;
+        }
+        stampante.textAt((r.Colonna - 1) * colonna, r.Riga / 6.0, r.Testo);
+      }
+    }
+    stampante.endDoc();
+  } catch (...) {
     if (stampante.documentStarted()) stampante.killDoc();
+    throw;
+  }
+  return true;
+}
+
+bool chiudiStampante(platform::Ambiente& env) {
+  Stato_Dispositivo& s = dispositivo(env);
+  platform::Printer& stampante = env.host().printer();
+  if (!stampante.documentStarted()) {
+    s.Pagine_Stampante.clear();
+    s.Riga_Stampante = 0;
+    return true;
+  }
+  bool completa = false;
+  try {
+    completa = stampaLavoro(env);
+  } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
   }
   // The kind's own size for whatever is printed next.
@@ -424,6 +457,7 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
   s.Finestra = Finestra;
   s.Righe_Pagina = Righe_Pagina_Video;
   s.Larghezza_Stampa = s.Tipo_Carattere_Richiesto == QLatin1String("n") ? 80 : std::max(132, LunghezzaRiga);
+  s.Carattere_Righe = {};
   scartaAperti(env);
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: return apriStampante(env, LunghezzaRiga, Risposta);
@@ -443,7 +477,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       platform::Printer& stampante = env.host().printer();
       if (!stampante.documentStarted()) stampante.startDoc();
       if (s.Pagine_Stampante.isEmpty()) s.Pagine_Stampante.append(QList<Riga_Stampante_Run>());
-      s.Pagine_Stampante.last().append(Riga_Stampante_Run{Colonna, s.Riga_Stampante, Riga});
+      s.Pagine_Stampante.last().append(Riga_Stampante_Run{Colonna, s.Riga_Stampante, Riga, s.Carattere_Righe});
       ++s.Riga_Stampante;
       break;
     }
@@ -497,6 +531,26 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
     }
     default: break;
   }
+}
+
+bool Fine_Lavoro_Dispositivo(platform::Ambiente& env) {
+  Stato_Dispositivo& s = dispositivo(env);
+  if (s.Tipo_Dispositivo != Dispositivo_Stampante) return true;
+  if (!s.Nome_File_Pdf.isEmpty()) {
+    // One file, one job: what follows goes on the next page of the same PDF.
+    Nuova_Pagina_Dispositivo(env);
+    return true;
+  }
+  bool inviato = false;
+  try {
+    inviato = stampaLavoro(env);
+  } catch (...) {
+    Imposta_Font_Stampante(env, s.Tipo_Carattere);
+    throw;
+  }
+  // The next job is fitted to its own lines, from the kind's own size.
+  Imposta_Font_Stampante(env, s.Tipo_Carattere);
+  return inviato;
 }
 
 bool Chiudi_Disp_Stampa(platform::Ambiente& env, const QString& Separatore) {

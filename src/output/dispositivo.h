@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Ambiente;
@@ -43,11 +44,26 @@ struct Stampa_Finestra {
   bool Solo_Testo = false;
 };
 
-// A line of the printer's run, kept until the close lays the pages out.
+// The font of the printer's lines over the run's own, as a text template's commands set it: a size
+// in points (0: the run's, fitted to its widest line), bold (unset: the run's), italic, underline,
+// strike-out. Columns and lines keep the run's measures whatever the font.
+struct Carattere_Riga {
+  double Punti = 0;
+  std::optional<bool> Grassetto;
+  bool Corsivo = false;
+  bool Sottolineato = false;
+  bool Barrato = false;
+
+  bool operator==(const Carattere_Riga&) const = default;
+};
+
+// A line of the printer's run, kept until the close lays the pages out, in the font it was
+// written in.
 struct Riga_Stampante_Run {
   int Colonna = 1;
   int Riga = 0;
   QString Testo;
+  Carattere_Riga Carattere{};
 };
 
 // The output device of the running report and the printer set-up, one per program (the device
@@ -106,6 +122,8 @@ struct Stato_Dispositivo {
   int Riga_Stampante = 0;
   // The printer's pages of the run: the font is sized to the widest line before the first page.
   QList<QList<Riga_Stampante_Run>> Pagine_Stampante;
+  // The font of the printer's next lines; every run begins in its own font.
+  Carattere_Riga Carattere_Righe;
 };
 
 Stato_Dispositivo& dispositivo(platform::Ambiente& env);
@@ -130,6 +148,13 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore,
 // Every page a report starts: a new sheet on the printer, blank records up to the next 66-record
 // page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env);
+
+// Ends the printer's print job here: the pages written so far are laid out (as at the close) and
+// sent, and the next line begins a new job. A PDF file holds one job, so on the PDF printer the
+// next line begins a new page of the same file instead. Nothing happens on the preview, on a file,
+// or before the first line of a job. False when the person stopped a job too wide for the sheet
+// (the job is dropped). On an error the job is dropped and the error goes to the caller.
+bool Fine_Lavoro_Dispositivo(platform::Ambiente& env);
 
 // Lays the printer's pages out and ends its document, shows the preview, or closes the file and
 // turns a TAB file into a workbook. Errors are shown and the closing goes on. True when the output

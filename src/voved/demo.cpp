@@ -72,6 +72,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaFamiliari(c);
     demo::generaCurricoli(c);
     demo::generaPianiDiStudio(c);
+    demo::generaDocumentiAlunni(c);
     demo::generaMagazzino(c);
     demo::generaStipendi(c);
     demo::generaInventario(c);

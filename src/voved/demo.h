@@ -44,6 +44,12 @@ struct OpzioniDemo {
   // situation, asset account). The program's demo has it; the tests ask for it where they need it,
   // so that what the budget prints list stays as it is.
   bool cifreBilancio = false;
+  // The cases of the students' school documents: the first class of the secondary school with a
+  // long surname, a brace in a name, a credit of 30 characters, eleven school situations, a study
+  // plan of 21 subjects and a transfer; the third-area evaluations; the hours multipliers 33 and
+  // 0. The program's demo has them; the tests ask for them where they need them, so that what
+  // every other print lists stays as it is.
+  bool documentiAlunni = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

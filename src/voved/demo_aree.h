@@ -115,6 +115,9 @@ void generaDocumentiBilancio(Contesto& c);
 // which the demo set-up writes into the exchange folder.
 void generaBadgePresenze(Contesto& c);
 QList<QPair<QString, QByteArray>> fileTimbratureDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
+// The cases of the students' school documents (see demo_documenti_alunni.cpp), from a stream of
+// their own; only when the options ask for them (OpzioniDemo::documentiAlunni).
+void generaDocumentiAlunni(Contesto& c);
 // The check digits of an Italian IBAN whose account part (CIN, ABI, CAB, account) is `bban`.
 QString cifreControlloIban(const QString& bban);
 // The pay summaries' withholding rows, salary items and settlements, with their catalogues, from a

@@ -39,6 +39,7 @@ const QString kStudents = QStringLiteral("STAMPE PARAMETRICHE ALUNNI-TUTORI-CURR
 const QString kPayroll = QStringLiteral("STAMPE PARAMETRICHE DA AREA RETRIBUZIONI");
 const QString kBudget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCIO");
 const QString kDocuments = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
+const QString kSchoolDocuments = QStringLiteral("STAMPE PARAMETRICHE DOCUMENTI SCOLASTICI");
 const QString kReturns = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
 const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei Documenti");
 const QString kSlips = QStringLiteral("STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO");
@@ -952,6 +953,145 @@ TEST_P(SuiteOnScreen, TheBudgetDocumentWritesTheAnalysisAndItsLog) {
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QByteArray lines = log.readAll();
   EXPECT_EQ(lines.count("\r\n"), lines.count('\n'));
+}
+
+// The school documents of the student window: the first class of the school proposed, the report
+// card "MOD_C_A4.rtf", the free value typed once for the whole run; one RTF per student in the
+// class's folder under the documents' folder, each a whole RTF with the student's data, the typed
+// value and the marks of the subject table.
+TEST_P(SuiteOnScreen, TheSchoolDocumentsWriteAReportCardForEveryStudentOfTheClass) {
+  startAndSetPassword();
+  d().chooseMenu(QStringLiteral("ALUNNI"), QStringLiteral("Stampa Documenti Scolastici"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  // A fresh home has no document settings: the window asks for its folders first.
+  d().waitForWindow(kDocumentSettings);
+  const QString templates = QDir(d().home()).filePath(QStringLiteral("modelli")) + QLatin1Char('/');
+  const QString documents = QDir(d().home()).filePath(QStringLiteral("documenti")) + QLatin1Char('/');
+  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Immagine:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(templates);
+  d().click(kDocumentSettings, kText, QStringLiteral("Path dei Files Generati:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(documents);
+  // The student documents also take text templates, each with its editor.
+  const std::pair<const char*, const char*> others[] = {{"Estensione dei Files testo", ".TXT"},
+                                                        {"Editor per Files di Testo:", "gedit"},
+                                                        {"Editor per Files RTF:", "libreoffice"}};
+  for (const auto& [field, value] : others) {
+    d().click(kDocumentSettings, kText, QString::fromUtf8(field));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QString::fromUtf8(value));
+  }
+  d().click(kDocumentSettings, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(kDocumentSettings);
+  d().waitForWindow(kPrinterChoice);
+  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(kPrinterChoice);
+  d().waitForWindow(kSchoolDocuments);
+  d().screenshot(QStringLiteral("school-documents-window"));
+  // The shipped templates are in the templates folder.
+  EXPECT_TRUE(QFileInfo(templates + QStringLiteral("MOD_C_A4.rtf")).isFile());
+
+  // The template, picked in its list from the keyboard.
+  const QString frame = QStringLiteral("Scelta del file Immagine della stampa");
+  const auto templateList = [&frame](const Tree& t, int w) {
+    int panel = -1;
+    for (std::size_t i = 0; i < t.nodes().size(); ++i)
+      if (t.nodes()[i].showing && t.nodes()[i].role == QLatin1String("panel") && t.nodes()[i].name == frame &&
+          t.inside(int(i), w))
+        panel = int(i);
+    if (panel < 0) return -1;
+    for (const int box : t.all(w, QStringLiteral("combo box")))
+      if (t.inside(box, panel)) return box;
+    return -1;
+  };
+  d().click(kSchoolDocuments, templateList, QStringLiteral("the list of the templates"));
+  d().type(QStringLiteral("MOD_C_A4"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("\"MOD_C_A4.rtf\" chosen"), [&](const Tree& now) {
+    const int w = now.window(kSchoolDocuments);
+    const int list = templateList(now, w);
+    return now.messageBox() < 0 && list >= 0 && now.nodes()[std::size_t(list)].name == QLatin1String("MOD_C_A4.rtf");
+  });
+  d().screenshot(QStringLiteral("school-documents-chosen"));
+  d().click(kSchoolDocuments, kButton, QStringLiteral("OK"));
+
+  // The free value of the report card, asked once: the first dialog's box keeps it for the run.
+  QString title;
+  d().waitUntil(QStringLiteral("the value dialog of code 80"), [&](const Tree& now) {
+    for (const Node& node : now.nodes())
+      if (node.showing && node.name.startsWith(QLatin1String("Sostituzione Parametri Alunno"))) {
+        title = node.name;
+        return true;
+      }
+    return false;
+  });
+  d().type(QStringLiteral("Giudizio scritto nella prova"));
+  d().click(title, kBox,
+            QStringLiteral("Non richiedere la sostituzione dei campi per i documenti successivi al primo."));
+  d().click(title, kButton, QStringLiteral("Ok"));
+
+  // The end of the run tells how many documents it wrote, and where.
+  const Tree end = d().waitUntil(QStringLiteral("the message that ends the run"), [](const Tree& now) {
+    return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("Sono stati Generati n."));
+  });
+  const QString message = end.labels(end.messageBox());
+  const QRegularExpressionMatch said =
+      QRegularExpression(QStringLiteral("Generati n\\.\\s*(\\d+) documenti")).match(message);
+  ASSERT_TRUE(said.hasMatch()) << message.toStdString();
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+  d().waitForWindow(kSchoolDocuments);
+
+  // One folder for the school, one for the class inside it, the documents there.
+  QStringList written;
+  QString classFolder;
+  for (const QString& school : QDir(documents).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& klass : QDir(documents + school).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      classFolder = documents + school + QLatin1Char('/') + klass + QLatin1Char('/');
+      written = QDir(classFolder).entryList({QStringLiteral("*_MOD_C_A4.rtf")}, QDir::Files);
+    }
+  ASSERT_FALSE(written.isEmpty()) << message.toStdString();
+  EXPECT_EQ(QString::number(written.size()), said.captured(1)) << message.toStdString();
+  EXPECT_EQ(QDir(classFolder).entryList(QDir::Files).size(), written.size()) << "a temporary file was left";
+
+  int marks = 0;
+  QString tables;  // the subject tables, for a failure message
+  for (const QString& name : written) {
+    SCOPED_TRACE(name.toStdString());
+    QFile document(classFolder + name);
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    const QByteArray bytes = document.readAll();
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+    EXPECT_TRUE(bytes.endsWith("}\r\n"));
+    EXPECT_FALSE(bytes.contains("###")) << bytes.constData();
+    QProcess unrtf;
+    unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), classFolder + name});
+    ASSERT_TRUE(unrtf.waitForFinished(60000));
+    EXPECT_EQ(unrtf.exitCode(), 0);
+    const QString text = QString::fromLatin1(unrtf.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Giudizio: Giudizio scritto nella prova"))) << text.toStdString();
+    // The document is named after its student, whose surname it holds.
+    EXPECT_TRUE(text.contains(name.section(QLatin1Char('_'), 0, 0))) << text.toStdString();
+    // The rows of the subject table: the subject, then its marks, absences, hours and share of
+    // absences, blank where there are none; a row with its mark ends with four numbers, or three
+    // when there are no absences (a share of 0,00).
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const qsizetype heading = lines.indexOf(QRegularExpression(QStringLiteral("^Disciplina\\s.*")));
+    EXPECT_GE(heading, 0) << text.toStdString();
+    const QRegularExpression number(QStringLiteral("^\\d+([.,]\\d+)?\\*?$"));
+    for (qsizetype i = heading + 1; heading >= 0 && i < lines.size() && !lines.at(i).trimmed().isEmpty(); ++i) {
+      const QStringList words = lines.at(i).simplified().split(QLatin1Char(' '));
+      int numbers = 0;
+      for (qsizetype w = words.size() - 1; w >= 0 && number.match(words.at(w)).hasMatch(); --w) ++numbers;
+      if (numbers >= 4 || (numbers == 3 && words.last() == QLatin1String("0,00"))) ++marks;
+      tables += name + QStringLiteral(": ") + lines.at(i) + QLatin1Char('\n');
+    }
+  }
+  // The student of the class whose study plan has 21 subjects has marks in every term: the table's
+  // ten rows are filled.
+  EXPECT_GE(marks, 10) << "too few subject rows with a mark in the report cards:\n" << tables.toStdString();
 }
 
 // The monthly returns window on the year's parameters: the month before the current one proposed,

@@ -87,6 +87,23 @@ void RecordingPrinter::setFont(const QString& family, double pointSize, bool bol
   family_ = family;
   size_ = pointSize;
   bold_ = bold;
+  italic_ = underline_ = strikeOut_ = false;
+}
+
+void RecordingPrinter::setFontStyle(bool italic, bool underline, bool strikeOut) {
+  QString stile;
+  if (italic) stile += QStringLiteral(" italic");
+  if (underline) stile += QStringLiteral(" underline");
+  if (strikeOut) stile += QStringLiteral(" strikeOut");
+  calls_.append(QStringLiteral("setFontStyle") + (stile.isEmpty() ? QStringLiteral(" plain") : stile));
+  italic_ = italic;
+  underline_ = underline;
+  strikeOut_ = strikeOut;
+}
+
+void RecordingPrinter::setScaleMode(int mode) {
+  calls_.append(QStringLiteral("setScaleMode %1").arg(mode));
+  scaleMode_ = mode;
 }
 
 double RecordingPrinter::textWidth(const QString& text) const {
@@ -115,7 +132,7 @@ void RecordingPrinter::startDoc() {
 void RecordingPrinter::textAt(double xInches, double yInches, const QString& text) {
   calls_.append(QStringLiteral("textAt %1 %2 %3").arg(number(xInches), number(yInches), text));
   if (!started_) beginDocument();
-  documents_.last().pages.last().append(Text{xInches, yInches, text, family_, size_, bold_});
+  documents_.last().pages.last().append(Text{xInches, yInches, text, family_, size_, bold_, italic_, underline_, strikeOut_});
 }
 
 void RecordingPrinter::newPage() {

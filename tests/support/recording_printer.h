@@ -24,6 +24,9 @@ class RecordingPrinter : public platform::Printer {
     QString family;
     double size = 0;
     bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
   };
   struct Document {
     platform::PrinterInfo printer;
@@ -41,6 +44,7 @@ class RecordingPrinter : public platform::Printer {
   // Every document begun, in order; the one in progress, if any, is the last.
   const QList<Document>& documents() const { return documents_; }
   // Every call that changes the printer, one line each, e.g. "setFont Courier New 7 bold",
+  // "setFontStyle italic underline" ("setFontStyle plain" for none), "setScaleMode 5",
   // "textAt 0 0.166667 text", "newPage", "endDoc".
   const QStringList& calls() const { return calls_; }
   // The next document fails to begin with this error (482 printer error, 484 not available).
@@ -60,6 +64,12 @@ class RecordingPrinter : public platform::Printer {
   QString fontFamily() const override { return family_; }
   double fontSize() const override { return size_; }
   bool fontBold() const override { return bold_; }
+  void setFontStyle(bool italic, bool underline, bool strikeOut) override;
+  bool fontItalic() const override { return italic_; }
+  bool fontUnderline() const override { return underline_; }
+  bool fontStrikeOut() const override { return strikeOut_; }
+  void setScaleMode(int mode) override;
+  int scaleMode() const override { return scaleMode_; }
   double textWidth(const QString& text) const override;
   double lineHeight() const override;
   double pageWidth() const override;
@@ -86,6 +96,10 @@ class RecordingPrinter : public platform::Printer {
   QString family_ = QStringLiteral("Courier New");
   double size_ = 10;
   bool bold_ = false;
+  bool italic_ = false;
+  bool underline_ = false;
+  bool strikeOut_ = false;
+  int scaleMode_ = 1;
 
   bool started_ = false;
   std::optional<long> failure_;

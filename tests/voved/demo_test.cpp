@@ -1,5 +1,6 @@
 #include "voved/demo.h"
 #include "platform/db/connessione.h"
+#include "platform/db/tabelle.h"
 #include "voved/ambiente_demo.h"
 #include "voved/schema.h"
 
@@ -541,6 +542,63 @@ TEST(Demo, IDocumentiDelBilancioHannoFirmatariEMandatiConIbanValidi) {
   EXPECT_EQ(senzaRighe, 1);
   EXPECT_EQ(senzaConto, 1);
   EXPECT_EQ(con.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag")).recordCount(), prima + 12);
+}
+
+}  // namespace
+
+namespace {
+
+// The cases of the students' school documents: each on the first class of the secondary school,
+// the third-area table filled, the multipliers; without the option none of it is there.
+TEST(Demo, IDocumentiDegliAlunniHannoITuttiCasi) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.documentiAlunni = true;
+  voved::creaDatabaseDemo(con, opzioni);
+  const auto uno = [&con](const QString& sql) {
+    auto rs = con.query(sql);
+    return rs.eof() ? QString() : rs.value(0).toString();
+  };
+  const QString primaA = QStringLiteral(
+      "SELECT fs_sit_alu_id FROM tb_alu_sit WHERE fs_sit_sc_id = '0005' AND fs_sit_as = '2024' AND "
+      "fi_sit_cso_anno = 1 AND fs_sit_sez = 'A'");
+
+  EXPECT_EQ(uno(QStringLiteral("SELECT fi_parm_ft_molt FROM tb_alu_parm WHERE fs_parm_sc_id = '0005'")),
+            QStringLiteral("33"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT fi_parm_ft_molt FROM tb_alu_parm WHERE fs_parm_sc_id = '0002'")),
+            QStringLiteral("0"));
+  EXPECT_GT(uno(QStringLiteral("SELECT COUNT(*) FROM tb_alu_vd3_brondal WHERE fs_vd3_sc_id = '0005' AND "
+                               "fs_vd3_as = '2024'")).toInt(),
+            10);
+  // A long surname with a brace in the name, in the class.
+  EXPECT_EQ(uno(QStringLiteral("SELECT fs_alu_nome FROM tb_alu_alunni WHERE fs_alu_cogn = 'DELLA GHERARDESCA' "
+                               "AND fs_alu_id IN (") + primaA + QLatin1Char(')')),
+            QStringLiteral("MARIA {MIA}"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT fs_sit_cr_fmt FROM tb_alu_sit WHERE fs_sit_cr_fmt IS NOT NULL AND "
+                               "fs_sit_alu_id IN (") + primaA + QLatin1Char(')')).size(),
+            30);
+  // Eleven situations at the school for one student of the class.
+  EXPECT_EQ(uno(QStringLiteral("SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM tb_alu_sit WHERE fs_sit_sc_id = "
+                               "'0005' AND fs_sit_alu_id IN (") + primaA + QStringLiteral(") GROUP BY fs_sit_alu_id)")),
+            QStringLiteral("11"));
+  // A plan of 21 subjects, each marked in both terms for its student.
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_alu_pmat WHERE fs_pmat_id = 'PD21'")), QStringLiteral("21"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_alu_vad v JOIN tb_alu_sit s ON s.fs_sit_alu_id = "
+                               "v.fs_vad_alu_id AND s.fs_sit_as = v.fs_vad_as WHERE s.fs_sit_pstd_id = 'PD21' "
+                               "AND v.fs_vad_vt_1_id IS NOT NULL AND v.fi_vad_ass_h IS NOT NULL")),
+            QStringLiteral("42"));
+  // One of the first classes transferred this year.
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_alu_sit WHERE fs_sit_sc_id = '0005' AND fs_sit_as = '2024' "
+                               "AND fi_sit_cso_anno = 1 AND fs_sit_flg_act = '0' AND fs_sit_flg_trasf = '1' AND "
+                               "fs_sit_sc_trasf = 'PGMM80401B'")),
+            QStringLiteral("1"));
+
+  EXPECT_FALSE(platform::db::tabellaPresente(base, QStringLiteral("tb_alu_vd3_brondal")));
+  EXPECT_EQ(base.query(QStringLiteral("SELECT COUNT(*) FROM tb_alu_pmat WHERE fs_pmat_id = 'PD21'")).value(0).toString(),
+            QStringLiteral("0"));
 }
 
 }  // namespace

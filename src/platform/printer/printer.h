@@ -36,10 +36,20 @@ class Printer {
   virtual void setOutputFile(const QString& path) = 0;
   virtual QString outputFile() const = 0;
 
+  // A plain font: setFont clears italic, underline and strike-out, which setFontStyle then adds.
   virtual void setFont(const QString& family, double pointSize, bool bold) = 0;
+  virtual void setFontStyle(bool italic, bool underline, bool strikeOut) = 0;
   virtual QString fontFamily() const = 0;
   virtual double fontSize() const = 0;
   virtual bool fontBold() const = 0;
+  virtual bool fontItalic() const = 0;
+  virtual bool fontUnderline() const = 0;
+  virtual bool fontStrikeOut() const = 0;
+  // The unit of measure a caller chose (0 user-defined, 1 twips, 2 points, 3 pixels, 4 characters,
+  // 5 inches, 6 millimetres, 7 centimetres). It is only kept: every coordinate of this interface
+  // stays in inches.
+  virtual void setScaleMode(int mode) = 0;
+  virtual int scaleMode() const = 0;
   // Width of a text and height of a line in the current font, in inches.
   virtual double textWidth(const QString& text) const = 0;
   virtual double lineHeight() const = 0;

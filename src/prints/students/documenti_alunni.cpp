@@ -15,6 +15,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/paths/paths.h"
+#include "platform/printer/printer.h"
 #include "prints/students/codici_documento.h"
 #include "prints/students/letture_documento.h"
 #include "prints/students/qvalstal.h"
@@ -299,8 +300,11 @@ void Comandi_X_Stampante(QVALSTAL& f, QString& riga) {
     }
     return;
   }
+  // The font commands change the printer's next lines; the device's job starts every run in the
+  // run's own font.
+  output::Carattere_Riga& carattere = output::dispositivo(f.ambiente()).Carattere_Righe;
   if (primo == QLatin1String("F") && n > 0) {
-    if (stampante) f.Documento.Carattere.dimensione = n;
+    if (stampante) carattere.Punti = n;
     return;
   }
   const QString due = comando.left(2);
@@ -308,11 +312,12 @@ void Comandi_X_Stampante(QVALSTAL& f, QString& riga) {
   if (due == QLatin1String("FB") || due == QLatin1String("FI") || due == QLatin1String("FU") ||
       due == QLatin1String("FS")) {
     if (!stampante) return;
-    Carattere_Documento& c = f.Documento.Carattere;
-    (due == QLatin1String("FB")   ? c.grassetto
-     : due == QLatin1String("FI") ? c.corsivo
-     : due == QLatin1String("FU") ? c.sottolineato
-                                  : c.barrato) = acceso;
+    if (due == QLatin1String("FB"))
+      carattere.Grassetto = acceso;
+    else
+      (due == QLatin1String("FI") ? carattere.Corsivo
+       : due == QLatin1String("FU") ? carattere.Sottolineato
+                                    : carattere.Barrato) = acceso;
     return;
   }
   if (primo == QLatin1String("P")) {
@@ -322,11 +327,11 @@ void Comandi_X_Stampante(QVALSTAL& f, QString& riga) {
     return;
   }
   if (comando == QLatin1String("SPE")) {
-    if (stampante) output::Nuova_Pagina_Dispositivo(f.ambiente());
+    if (stampante) output::Fine_Lavoro_Dispositivo(f.ambiente());
     return;
   }
   if (due == QLatin1String("SM")) {
-    if (stampante) f.Documento.Carattere.scala = int(shell::Valore_Iniziale(comando.mid(2, 1)));
+    if (stampante) f.host().printer().setScaleMode(int(shell::Valore_Iniziale(comando.mid(2, 1))));
     return;
   }
 }

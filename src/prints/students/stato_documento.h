@@ -6,17 +6,6 @@
 
 namespace prints::students {
 
-// The printer font a text template's commands ask for: size in points (0: the device's), bold,
-// italic, underline, strike-through, and the unit of measure of "\SM".
-struct Carattere_Documento {
-  int dimensione = 0;
-  bool grassetto = false;
-  bool corsivo = false;
-  bool sottolineato = false;
-  bool barrato = false;
-  int scala = 0;
-};
-
 // What the school documents of mode "D" keep while they merge: the lists of the current student
 // (his school situations, the subjects of a study plan and where the document stands in them) and
 // the run's own (the values typed once, the previous document, what was written).
@@ -49,8 +38,6 @@ struct Stato_Documento {
   bool Fine = false;
   // Whether the run has already logged a printer escape command it cannot send.
   bool Escape_Segnalato = false;
-  // Kept on the window's printer from run to run, as the printer keeps its font.
-  Carattere_Documento Carattere;
 
   void Nuovo_Alunno() {
     Lista_Curricoli.fill(QString());

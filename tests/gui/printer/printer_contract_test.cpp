@@ -75,6 +75,37 @@ TYPED_TEST(PrinterContractTest, TheDocumentBeginsAtTheFirstTextAndCountsItsPages
   p.killDoc();
 }
 
+// Italic, underline and strike-out ride on the font set; a new font is a plain one. The unit of
+// measure is only kept: measures stay in inches.
+TYPED_TEST(PrinterContractTest, TheStyleOfTheFontIsKeptUntilTheNextFont) {
+  auto& p = this->printer_;
+  p.setFont(QStringLiteral("Courier New"), 7, false);
+  const double larga = p.textWidth(QStringLiteral("0123456789"));
+  EXPECT_FALSE(p.fontItalic() || p.fontUnderline() || p.fontStrikeOut());
+  p.setFontStyle(true, false, true);
+  EXPECT_TRUE(p.fontItalic());
+  EXPECT_FALSE(p.fontUnderline());
+  EXPECT_TRUE(p.fontStrikeOut());
+  EXPECT_EQ(p.fontSize(), 7);
+  EXPECT_FALSE(p.fontBold());
+  p.setFontStyle(false, true, false);
+  EXPECT_FALSE(p.fontItalic());
+  EXPECT_TRUE(p.fontUnderline());
+  EXPECT_FALSE(p.fontStrikeOut());
+  p.setFont(QStringLiteral("Courier New"), 7, true);
+  EXPECT_FALSE(p.fontItalic() || p.fontUnderline() || p.fontStrikeOut());
+  EXPECT_TRUE(p.fontBold());
+
+  const double pagina = p.pageWidth();
+  p.setScaleMode(5);
+  EXPECT_EQ(p.scaleMode(), 5);
+  p.setScaleMode(0);
+  EXPECT_EQ(p.scaleMode(), 0);
+  p.setFont(QStringLiteral("Courier New"), 7, false);
+  EXPECT_DOUBLE_EQ(p.pageWidth(), pagina);
+  EXPECT_NEAR(p.textWidth(QStringLiteral("0123456789")), larga, 1e-9);
+}
+
 TYPED_TEST(PrinterContractTest, PageAndFontMeasuresAgree) {
   auto& p = this->printer_;
   p.setFont(QStringLiteral("Courier New"), 7, false);

@@ -451,3 +451,177 @@ TEST_F(TestDispositivo, StoppingAtTheWarningPrintsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace output;
+using support::RecordingPrinter;
+
+class CaratteriRighe : public prova::TestDispositivo {
+ protected:
+  RecordingPrinter& stampante() { return host().recordingPrinter(); }
+  void apri() {
+    impostaStampante(QStringLiteral("Segreteria,CUPS,Segreteria"));
+    QString descrizione;
+    Imposta_Stampante(ambiente(), descrizione);
+    stato().Tipo_Dispositivo = Dispositivo_Stampante;
+    int risposta = 0;
+    ASSERT_EQ(Init_Dispositivo(ambiente(), 60, risposta, {QString(), QStringLiteral("Stampa di prova")}), 0);
+  }
+  void scrivi(const QString& riga, int colonna = 1) {
+    Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"), riga);
+  }
+};
+
+// Each line is printed in the font in force when it was written: the run's own where nothing is
+// asked, the size and styles asked over it otherwise; the columns stay those of the run's font.
+TEST_F(CaratteriRighe, EachLineKeepsTheFontItWasWrittenIn) {
+  apri();
+  scrivi(QStringLiteral("normale"));
+  stato().Carattere_Righe.Grassetto = true;
+  scrivi(QStringLiteral("grassetto"));
+  stato().Carattere_Righe.Punti = 12;
+  stato().Carattere_Righe.Corsivo = true;
+  stato().Carattere_Righe.Sottolineato = true;
+  stato().Carattere_Righe.Barrato = true;
+  scrivi(QStringLiteral("tutto"), 11);
+  stato().Carattere_Righe.Grassetto = false;
+  stato().Carattere_Righe.Corsivo = false;
+  scrivi(QStringLiteral("sottolineato"));
+  stato().Carattere_Righe = {};
+  scrivi(QStringLiteral("di nuovo normale"));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+
+  ASSERT_EQ(stampante().documents().size(), 1);
+  const auto& testi = stampante().documents().front().pages.front();
+  ASSERT_EQ(testi.size(), 5);
+  const struct {
+    const char* testo;
+    double punti;
+    bool grassetto, corsivo, sottolineato, barrato;
+  } attesi[] = {{"normale", 7, false, false, false, false},
+                {"grassetto", 7, true, false, false, false},
+                {"tutto", 12, true, true, true, true},
+                {"sottolineato", 12, false, false, true, true},
+                {"di nuovo normale", 7, false, false, false, false}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(attesi[i].testo);
+    const RecordingPrinter::Text& t = testi.at(i);
+    EXPECT_EQ(t.text, QString::fromLatin1(attesi[i].testo));
+    EXPECT_EQ(t.family, QStringLiteral("Courier New"));
+    EXPECT_EQ(t.size, attesi[i].punti);
+    EXPECT_EQ(t.bold, attesi[i].grassetto);
+    EXPECT_EQ(t.italic, attesi[i].corsivo);
+    EXPECT_EQ(t.underline, attesi[i].sottolineato);
+    EXPECT_EQ(t.strikeOut, attesi[i].barrato);
+    EXPECT_DOUBLE_EQ(t.y, i / 6.0);
+  }
+  // Column 11 in the run's 7-point characters, whatever the line's size.
+  EXPECT_DOUBLE_EQ(testi.at(2).x, 10 * 0.6 * 7 / 72);
+  // The kind's own font for what is printed next.
+  EXPECT_EQ(stampante().calls().last(), QStringLiteral("setFont Courier New 7"));
+
+  // The next run begins in its own font.
+  apri();
+  scrivi(QStringLiteral("nuova corsa"));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  const RecordingPrinter::Text& t = stampante().documents().last().pages.front().front();
+  EXPECT_EQ(t.size, 7);
+  EXPECT_FALSE(t.bold || t.italic || t.underline || t.strikeOut);
+}
+
+// Bold turned off by a line prints plain even where the printer's settings ask for bold.
+TEST_F(CaratteriRighe, BoldOffOverridesTheSettings) {
+  apri();
+  stato().Grassetto = true;
+  Imposta_Font_Stampante(ambiente(), stato().Tipo_Carattere);
+  scrivi(QStringLiteral("dalle impostazioni"));
+  stato().Carattere_Righe.Grassetto = false;
+  scrivi(QStringLiteral("senza grassetto"));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  const auto& testi = stampante().documents().front().pages.front();
+  ASSERT_EQ(testi.size(), 2);
+  EXPECT_TRUE(testi.at(0).bold);
+  EXPECT_FALSE(testi.at(1).bold);
+}
+
+// A report that asks for no font prints as it always did: one font for the whole run.
+TEST_F(CaratteriRighe, AReportWithoutFontsSetsItsFontOnce) {
+  apri();
+  const qsizetype prima = stampante().calls().size();
+  for (int i = 0; i < 3; ++i) scrivi(QStringLiteral("riga %1").arg(i));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  QStringList caratteri;
+  for (const QString& c : stampante().calls().mid(prima))
+    if (c.startsWith(QLatin1String("setFont"))) caratteri << c;
+  EXPECT_EQ(caratteri, QStringList{QStringLiteral("setFont Courier New 7")});
+}
+
+// The end of a print job: the lines so far go as one job, fitted to their own widest line, and the
+// next line begins another job, in the font the lines had asked for.
+TEST_F(CaratteriRighe, AJobEndsWhereAskedAndTheNextLineBeginsAnother) {
+  apri();
+  EXPECT_TRUE(Fine_Lavoro_Dispositivo(ambiente()));  // nothing written: no job
+  EXPECT_TRUE(stampante().documents().isEmpty());
+  const QString lunga(150, QLatin1Char('x'));
+  scrivi(QStringLiteral("primo lavoro"));
+  scrivi(lunga);
+  stato().Carattere_Righe.Grassetto = true;
+  EXPECT_TRUE(Fine_Lavoro_Dispositivo(ambiente()));
+  EXPECT_TRUE(Fine_Lavoro_Dispositivo(ambiente()));  // no empty job in between
+  ASSERT_EQ(stampante().documents().size(), 1);
+  EXPECT_TRUE(stampante().documents().front().ended);
+  EXPECT_EQ(stampante().documents().front().texts(1), (QStringList{QStringLiteral("primo lavoro"), lunga}));
+  EXPECT_LT(stampante().documents().front().pages.front().front().size, 7);
+
+  scrivi(QStringLiteral("secondo lavoro"));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  ASSERT_EQ(stampante().documents().size(), 2);
+  const RecordingPrinter::Document& secondo = stampante().documents().last();
+  EXPECT_TRUE(secondo.ended);
+  ASSERT_EQ(secondo.pages.size(), 1);
+  EXPECT_EQ(secondo.texts(1), QStringList{QStringLiteral("secondo lavoro")});
+  // At the top of its sheet, in its own run's size, bold as asked before the job ended.
+  EXPECT_DOUBLE_EQ(secondo.pages.front().front().y, 0);
+  EXPECT_EQ(secondo.pages.front().front().size, 7);
+  EXPECT_TRUE(secondo.pages.front().front().bold);
+}
+
+// A PDF file is one job: on the PDF printer the end of a job starts a new page of the same file.
+TEST_F(CaratteriRighe, OnThePdfPrinterTheEndOfAJobStartsANewPage) {
+  impostaStampante(QStringLiteral("PDF,PDF,FILE"));
+  QString descrizione;
+  Imposta_Stampante(ambiente(), descrizione);
+  stato().Tipo_Dispositivo = Dispositivo_Stampante;
+  const QString pdf = creaCartella(QStringLiteral("pdf")) + QStringLiteral("diplomi.pdf");
+  host().answerSaveFile(pdf);
+  int risposta = 0;
+  ASSERT_EQ(Init_Dispositivo(ambiente(), 60, risposta, {QString(), QStringLiteral("Stampa di prova")}), 0);
+  scrivi(QStringLiteral("primo"));
+  EXPECT_TRUE(Fine_Lavoro_Dispositivo(ambiente()));
+  scrivi(QStringLiteral("secondo"));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  ASSERT_EQ(stampante().documents().size(), 1);
+  const RecordingPrinter::Document& doc = stampante().documents().front();
+  EXPECT_EQ(doc.outputFile, pdf);
+  ASSERT_EQ(doc.pages.size(), 2);
+  EXPECT_EQ(doc.texts(1), QStringList{QStringLiteral("primo")});
+  EXPECT_EQ(doc.texts(2), QStringList{QStringLiteral("secondo")});
+  EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
+}
+
+// On the preview and on a file there is no job to end.
+TEST_F(CaratteriRighe, ThePreviewHasNoJobToEnd) {
+  impostaTemp(creaCartella(QStringLiteral("temp")));
+  stato().Tipo_Dispositivo = Dispositivo_Video;
+  int risposta = 0;
+  ASSERT_EQ(Init_Dispositivo(ambiente(), 60, risposta), 0);
+  scrivi(QStringLiteral("prima"));
+  EXPECT_TRUE(Fine_Lavoro_Dispositivo(ambiente()));
+  scrivi(QStringLiteral("dopo"));
+  EXPECT_EQ(stato().Record_Video, 2);
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+  EXPECT_TRUE(stampante().documents().isEmpty());
+}
+
+}  // namespace

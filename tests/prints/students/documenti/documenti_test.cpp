@@ -5,6 +5,7 @@
 #include "../prova_alunni.h"
 
 #include "documents/fusione.h"
+#include "gui/qt_printer.h"
 #include "documents/nomi.h"
 #include "output/input_va.h"
 #include "prints/students/codici_documento.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace prova_alunni {
 
@@ -41,7 +44,7 @@ class DocumentiScolastici : public ProvaAlunni {
     cartellaTesti = preparaDocumenti();
     platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
                                QStringLiteral("word"));
-    for (const char* nome : {"pagella.rtf", "credito.rtf", "etichetta.txt"})
+    for (const char* nome : {"pagella.rtf", "credito.rtf", "etichetta.txt", "diploma.txt"})
       QFile::copy(Dati + QString::fromLatin1(nome), cartellaTesti + QString::fromLatin1(nome));
     preparaClasse();
   }
@@ -191,6 +194,8 @@ class DocumentiScolastici : public ProvaAlunni {
 
   QString cartellaTesti;
   QStringList richieste;
+  // The real printer of the tests that print a PDF; it outlives the window's closing.
+  std::unique_ptr<gui::QtPrinter> stampantePdf;
 };
 
 // ---- The documents of a class -------------------------------------------------------------------
@@ -468,6 +473,106 @@ TEST_F(DocumentiScolastici, UnModelloDiTestoSullaStampante) {
   EXPECT_TRUE(stampata(2, QStringLiteral("ultima il  & b")));
   EXPECT_TRUE(stampata(2, QStringLiteral("Alunno : VERDI")));
   EXPECT_FALSE(stampata(1, QStringLiteral("Alunno : VERDI")));
+}
+
+// The font commands reach the paper, line by line; "\SPE" ends the print job of each student, so
+// each student's sheet is a job of its own that starts in the font the commands left.
+TEST_F(DocumentiScolastici, ICaratteriDiUnModelloDiTestoArrivanoSullaCarta) {
+  QVALSTAL& f = apriClasse(QStringLiteral("diploma.txt"));
+  ASSERT_TRUE(f.dstampa(0).click());
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const auto& documenti = host().recordingPrinter().documents();
+  ASSERT_EQ(documenti.size(), 3);
+  const struct {
+    const char* alunno;
+    const char* articolo;
+  } alunni[] = {{"Alunna : DE LA CRUZ RA", "la"}, {"Alunno : ROSSI", "il"}, {"Alunno : VERDI", "il"}};
+  for (int d = 0; d < 3; ++d) {
+    SCOPED_TRACE(d);
+    const auto& doc = documenti.at(d);
+    EXPECT_TRUE(doc.ended);
+    ASSERT_EQ(doc.pages.size(), 1);
+    const auto& testi = doc.pages.front();
+    ASSERT_EQ(testi.size(), 5);
+    const struct {
+      QString testo;
+      double punti;
+      bool grassetto, corsivo, sottolineato, barrato;
+    } attesi[] = {{QStringLiteral("DIPLOMA"), 14, true, false, false, false},
+                  {QString::fromLatin1(alunni[d].alunno), 10, false, true, false, false},
+                  {QStringLiteral("sottolineata"), 10, false, false, true, false},
+                  {QStringLiteral("barrata"), 10, false, false, false, true},
+                  {QStringLiteral("fine ") + QString::fromLatin1(alunni[d].articolo), 10, true, false, false, false}};
+    for (int i = 0; i < 5; ++i) {
+      const auto& t = testi.at(i);
+      EXPECT_EQ(t.text.trimmed(), attesi[i].testo);
+      EXPECT_EQ(t.size, attesi[i].punti) << t.text.toStdString();
+      EXPECT_EQ(t.bold, attesi[i].grassetto) << t.text.toStdString();
+      EXPECT_EQ(t.italic, attesi[i].corsivo) << t.text.toStdString();
+      EXPECT_EQ(t.underline, attesi[i].sottolineato) << t.text.toStdString();
+      EXPECT_EQ(t.strikeOut, attesi[i].barrato) << t.text.toStdString();
+      EXPECT_DOUBLE_EQ(t.y, i / 6.0);
+    }
+  }
+  // "\SM5": inches, kept on the printer; the measures stay as they were.
+  EXPECT_EQ(host().recordingPrinter().scaleMode(), 5);
+  EXPECT_TRUE(host().recordingPrinter().calls().contains(QStringLiteral("setScaleMode 5")));
+}
+
+// The same template on the preview: the font commands and the end of the job do nothing there.
+TEST_F(DocumentiScolastici, IlModelloDiTestoSulVideoComeAtteso) {
+  QVALSTAL& f = apriClasse(QStringLiteral("diploma.txt"));
+  ASSERT_TRUE(f.dstampa(1).click());
+  ASSERT_TRUE(f.CmdOk.click());
+  confrontaOro(QStringLiteral("diploma_video.txt"), chiudiVideo().join(QLatin1Char('\n')).toUtf8() + '\n');
+  EXPECT_TRUE(host().recordingPrinter().documents().isEmpty());
+}
+
+// On the PDF printer, with the real printer: one file, a page for each student, the lines read back
+// by pdftotext and the fonts the commands asked for in the file.
+TEST_F(DocumentiScolastici, IlModelloDiTestoSullaStampantePdf) {
+  for (const char* programma : {"pdftotext", "pdffonts"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(programma)).isEmpty())
+      GTEST_SKIP() << programma << " mancante";
+  stampantePdf = std::make_unique<gui::QtPrinter>();
+  host().setPrinter(*stampantePdf);
+  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                             QStringLiteral("PDF,PDF,FILE"));
+  QVALSTAL& f = apriClasse(QStringLiteral("diploma.txt"));
+  ASSERT_TRUE(f.dstampa(0).click());
+  const QString pdf = prova.cartella() + QStringLiteral("/diplomi.pdf");
+  host().answerSaveFile(pdf);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().documentsOpened(), QStringList{pdf});
+
+  const auto esegui = [](const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(programma, argomenti);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << programma.toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  // Every page's lines without their outer blanks, a line "--" between pages.
+  QStringList righe;
+  const QStringList pagine =
+      esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(QLatin1Char('\f'));
+  for (const QString& pagina : pagine) {
+    if (pagina.trimmed().isEmpty()) continue;
+    if (!righe.isEmpty()) righe << QStringLiteral("--");
+    for (const QString& riga : pagina.split(QLatin1Char('\n')))
+      if (!riga.trimmed().isEmpty()) righe << riga.trimmed();
+  }
+  confrontaOro(QStringLiteral("diploma_pdf.txt"), righe.join(QLatin1Char('\n')).toUtf8() + '\n');
+
+  const QString caratteri = esegui(QStringLiteral("pdffonts"), {pdf});
+  for (const char* nome : {"LiberationMono-Bold ", "LiberationMono-Italic ", "LiberationMono "}) {
+    bool trovato = false;
+    for (const QString& riga : caratteri.split(QLatin1Char('\n')))
+      trovato = trovato || riga.section(QLatin1Char('+'), -1).startsWith(QString::fromLatin1(nome));
+    EXPECT_TRUE(trovato) << nome << "\n" << caratteri.toStdString();
+  }
 }
 
 TEST_F(DocumentiScolastici, VariaIlTestoCreaUnModelloNuovoELoElenca) {
