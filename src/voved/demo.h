@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 13;
+inline constexpr int Versione_Generatore_Demo = 14;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.

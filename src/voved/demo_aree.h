@@ -123,5 +123,12 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
 // without its cadastral code and an employee stored with a zero-padded code; from a stream of its
 // own, only when the options ask for them (OpzioniDemo::denunceMensili).
 void generaInvii(Contesto& c);
+// The rows behind the amounts of the monthly returns (called by generaInvii, drawing from its
+// stream after its own rows): withholdings of every code the returns count with their liquidation
+// codes, the pension fund's contributions and other data, pay items of every group, payroll notes
+// with their withholding tables, supply periods in months without fixed pay, the levels'
+// theoretical pay and weekly hours, the institute's parameters, the holidays of every month and
+// the title rows of last year's CUDs. `scuola` is the institute's paying code.
+void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola);
 
 }  // namespace voved::demo

@@ -399,7 +399,19 @@ TEST(Demo, LeDenunceMensiliAggiungonoSoloLeLoroRighe) {
         "DELETE FROM tb_usr_comuni WHERE fs_comuni_codcat IS NULL", "DELETE FROM tb_per_fondo",
         "DELETE FROM tb_per_quo_fdl", "DELETE FROM tb_per_isc_fon", "DELETE FROM tb_cnl_dip WHERE fs_dip_id = '009999'",
         "DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '9999'",
-        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999'"})
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999'",
+        // The rows behind the returns' amounts.
+        "DELETE FROM tb_sti_voci_retr WHERE fs_vret_id IN ('0016', '0040')", "DELETE FROM tb_sti_par_ist",
+        "UPDATE tb_usr_scuole SET fs_scuole_ordine = NULL", "DELETE FROM tb_sti_oreserv", "DELETE FROM tb_sti_iis",
+        "DELETE FROM tb_sti_stip", "DELETE FROM tb_usr_holiday WHERE fs_hday_id > '0011'",
+        "DELETE FROM tb_sti_rst_mas WHERE fs_rst_strl_id = '3'", "DELETE FROM tb_sti_rst_per WHERE fs_rtpe_strl_id = '3'",
+        "DELETE FROM tb_sti_rsp_voci WHERE fs_rpvo_strl_id = '3' OR fs_rpvo_voce_id IN ('0015', '0016', '0035', "
+        "'0038', '0040')",
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_strl_id = '3' OR fs_rtir_rit_id IN ('0006', '0016', '0017', "
+        "'0019', '0020', '0022', '0023', '0024', '0025')",
+        "DELETE FROM tb_sti_vara_rdip", "DELETE FROM tb_sti_vara_rdat", "DELETE FROM tb_sti_rsp_irit",
+        "DELETE FROM tb_sti_note", "DELETE FROM tb_sti_ivr", "DELETE FROM tb_sti_rit_perc", "DELETE FROM tb_sti_rsp_note",
+        "DELETE FROM tb_sti_st_mod"})
     con.execute(QString::fromLatin1(sql));
   EXPECT_EQ(impronta(con), impronta(base));
 }
