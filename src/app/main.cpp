@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     demo.personaleDocumenti = true;
     demo.denunceMensili = true;
     demo.timbrature = true;
+    demo.stipendiStorici = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

@@ -79,6 +79,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaPersonaleDocumenti(c);
     demo::generaPeriodiStipendi(c);
     demo::generaInvii(c);
+    demo::generaStipendiStorici(c);
     demo::generaTimbratureDemo(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));

@@ -35,6 +35,11 @@ struct OpzioniDemo {
   // tests that work out attendance ask for them, so that what the attendance windows and prints find
   // stays as it is.
   bool timbrature = false;
+  // The pay summaries of 2004, 2005 and 2007 with their salary items and service periods, which the
+  // contract arrears of the 2002-2005 contract and the correction of the 2007 tax fields work on.
+  // The program's demo has them; the tests ask for them where they need them, so that what the
+  // payroll prints list stays as it is.
+  bool stipendiStorici = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -130,5 +130,10 @@ void generaInvii(Contesto& c);
 // theoretical pay and weekly hours, the institute's parameters, the holidays of every month and
 // the title rows of last year's CUDs. `scuola` is the institute's paying code.
 void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola);
+// The pay summaries of 2004, 2005 and 2007 of some of the staff with their withholdings, salary
+// items, settlements and service periods, which the contract arrears and the 2007 tax correction
+// work on; from a stream of their own, only when the options ask for them
+// (OpzioniDemo::stipendiStorici).
+void generaStipendiStorici(Contesto& c);
 
 }  // namespace voved::demo

@@ -18,10 +18,10 @@ namespace {
 // every test, which is much faster than generating it each time.
 QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
   static QTemporaryDir cartella;
-  static QMap<std::tuple<int, quint64, bool, bool, bool, qint64>, QString> modelli;
+  static QMap<std::tuple<int, quint64, bool, bool, bool, bool, qint64>, QString> modelli;
   const auto chiave = std::make_tuple(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico),
                                       opzioni.personaleDocumenti, opzioni.denunceMensili, opzioni.timbrature,
-                                      opzioni.giornoCreazione.toJulianDay());
+                                      opzioni.stipendiStorici, opzioni.giornoCreazione.toJulianDay());
   if (!modelli.contains(chiave)) {
     const QString file = cartella.filePath(QStringLiteral("modello_%1.db").arg(modelli.size()));
     platform::db::Connessione c;

@@ -452,3 +452,77 @@ TEST(AmbienteDemo, IParametriDelleDenunceSonoDellAnnoPrimaDiQuelloDellaFinestra)
 }
 
 }  // namespace
+
+namespace {
+
+int conta(Connessione& con, const QString& sql) {
+  return con.query(sql).value(0).toInt();
+}
+
+// The pay summaries of 2004, 2005 and 2007: every month of each year, salary items of every slot
+// of the built-in arrears parameters, the periods they are worked out on, the levels of the
+// parameters, the tax fields the 2007 correction reads; and nothing else.
+TEST(Demo, IRiepiloghiStoriciAggiungonoSoloLeLoroRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.stipendiStorici = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  EXPECT_EQ(conta(base, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno < '2020'")), 0);
+  for (const char* anno : {"2004", "2005", "2007"}) {
+    const QString a = QString::fromLatin1(anno);
+    EXPECT_EQ(
+        conta(con, QStringLiteral(
+                       "SELECT COUNT(DISTINCT fs_rst_mese) FROM tb_sti_rst_mas WHERE fs_rst_anno = '%1'")
+                       .arg(a)),
+        12)
+        << anno;
+    // Every summary has its periods and its basic pay.
+    EXPECT_EQ(conta(con, QStringLiteral(
+                             "SELECT COUNT(*) FROM tb_sti_rst_mas r WHERE fs_rst_anno = '%1' AND NOT EXISTS "
+                             "(SELECT 1 FROM tb_sti_rst_per p WHERE p.fs_rtpe_dip_id = r.fs_rst_dip_id AND "
+                             "p.fs_rtpe_anno = r.fs_rst_anno AND p.fs_rtpe_mese = r.fs_rst_mese AND "
+                             "p.fs_rtpe_strl_id = r.fs_rst_strl_id)")
+                             .arg(a)),
+              0)
+        << anno;
+  }
+  for (const char* voce : {"0001", "0035", "0015", "0005", "0037", "0006", "0038"})
+    EXPECT_GT(conta(con, QStringLiteral(
+                             "SELECT COUNT(*) FROM tb_sti_rsp_voci WHERE fs_rpvo_anno IN ('2004', '2005') "
+                             "AND fs_rpvo_voce_id = '%1'")
+                             .arg(QLatin1String(voce))),
+              0)
+        << voce;
+  for (const char* livello : {"K1", "KC", "K2", "KD", "KB", "K4", "K5", "K6", "K7"})
+    EXPECT_GT(conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2005' AND "
+                                        "fs_rst_qual_id = '%1'")
+                             .arg(QLatin1String(livello))),
+              0)
+        << livello;
+  for (const char* periodo : {"fs_rtpe_cat = 'N'", "fs_rtpe_ass_id = 'A050'", "fs_rtpe_ass_id = '9999'",
+                              "fdc_rtpe_ore > fdc_rtpe_su_ore"})
+    EXPECT_GT(
+        conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_per WHERE fs_rtpe_anno = '2005' AND ") +
+                       QLatin1String(periodo)),
+        0)
+        << periodo;
+  EXPECT_EQ(conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2007' AND "
+                                      "(fdc_rst_il_ir_s IS NULL OR fdc_rst_n_irp_s IS NULL)")),
+            0);
+  EXPECT_GT(conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2007' AND "
+                                      "fdc_rst_d_ir_s > 0")),
+            0);
+
+  for (const char* tabella : {"tb_sti_rst_mas WHERE fs_rst_anno", "tb_sti_rst_per WHERE fs_rtpe_anno",
+                              "tb_sti_rsp_voci WHERE fs_rpvo_anno", "tb_sti_rst_irit WHERE fs_rtir_anno",
+                              "tb_sti_rsp_mas WHERE fs_rsp_anno"})
+    con.execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabella) +
+                QStringLiteral(" IN ('2004', '2005', '2007')"));
+  EXPECT_EQ(impronta(con), impronta(base));
+}
+
+}  // namespace
