@@ -323,6 +323,26 @@ class SuiteFixture : public ::testing::Test {
   QString payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file,
                                          const std::function<void()>& before = {});
 
+  // The last entry of "Ist. Liquidatore" of the payroll window: every paying school.
+  void chooseEveryPayingSchool() {
+    const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+    QString current;
+    d().waitUntil(QStringLiteral("the list of the paying schools"), [&](const Tree& now) {
+      for (const int box : now.all(now.window(kPayroll), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.contains(school)) {
+          current = now.nodes()[std::size_t(box)].name;
+          return true;
+        }
+      return false;
+    });
+    d().click(kPayroll, {QStringLiteral("combo box")}, current);
+    d().key(QStringLiteral("End"));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("every paying school chosen"), [&](const Tree& now) {
+      return now.messageBox() < 0 && now.find(now.window(kPayroll), {QStringLiteral("combo box")}, current) < 0;
+    });
+  }
+
   void chooseTheFirstBudgetPrint() {
     const QString first = QStringLiteral("001 - ELENCO IMPEGNI");
     d().click(kBudget, {QStringLiteral("combo box")}, first);
@@ -636,6 +656,7 @@ TEST_P(SuiteOnScreen, ThePayrollArrearsOf2005OnThePdfPrinterWriteTheArrearsColum
         d().click(kPayroll, kText, QStringLiteral("Anno:"));
         d().key(QStringLiteral("ctrl+a"));
         d().type(QStringLiteral("2005"));
+        chooseEveryPayingSchool();
         choose(kPayroll, QStringLiteral("Conguaglio CCNL"));
       });
   EXPECT_TRUE(content.contains(QStringLiteral("Registro dei compensi liquidati. Anno: 2005"))) << content.toStdString();
@@ -667,6 +688,7 @@ TEST_P(SuiteOnScreen, TheCorrectionOf2007RewritesTheTaxFieldsOfThatYear) {
   d().click(kPayroll, kText, QStringLiteral("Anno:"));
   d().key(QStringLiteral("ctrl+a"));
   d().type(QStringLiteral("2007"));
+  chooseEveryPayingSchool();
   // The whole year.
   choose(kPayroll, QStringLiteral("Tabella di liquidazione"));
   choose(kPayroll, QStringLiteral("Registro Stipendi"));
