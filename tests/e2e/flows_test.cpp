@@ -339,7 +339,8 @@ class SuiteFixture : public ::testing::Test {
     d().key(QStringLiteral("End"));
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("every paying school chosen"), [&](const Tree& now) {
-      return now.messageBox() < 0 && now.find(now.window(kPayroll), {QStringLiteral("combo box")}, current) < 0;
+      return now.messageBox() < 0 &&
+             now.find(now.window(kPayroll), {QStringLiteral("combo box")}, current) < 0;
     });
   }
 
