@@ -57,6 +57,7 @@ void generaStipendiGrandi(platform::db::Connessione& c, int ultimoAnno) {
                              "?, NULL FROM tb_sti_rst_mas"),
               {voce, voce % 7 + 1, voce, voce % 3 == 0 ? 5.0 : 0.0});
   // Two service periods per summary: a part-time one and one of an absence paid at 50%.
+  c.execute(QStringLiteral("DELETE FROM tb_sti_ass WHERE fs_ass_id = 'A050'"));
   c.execute(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50)"));
   c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2, fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
                            "fs_rst_istl_id, fs_rst_strl_id, 20, 12, 18, 'N', NULL, NULL, 'K5', 'PGIC81200X' "

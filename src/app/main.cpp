@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     demo.documentiBilancio = true;
     demo.cifreBilancio = true;
     demo.documentiAlunni = true;
+    demo.stipendiStorici = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 14;
+inline constexpr int Versione_Generatore_Demo = 15;
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -50,6 +50,11 @@ struct OpzioniDemo {
   // 0. The program's demo has them; the tests ask for them where they need them, so that what
   // every other print lists stays as it is.
   bool documentiAlunni = false;
+  // The pay summaries of 2004, 2005 and 2007 with their salary items and service periods, which the
+  // contract arrears of the 2002-2005 contract and the correction of the 2007 tax fields work on.
+  // The program's demo has them; the tests ask for them where they need them, so that what the
+  // payroll prints list stays as it is.
+  bool stipendiStorici = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -137,5 +137,17 @@ void generaInvii(Contesto& c);
 // The institute's budget of the demo's year as the budget documents read it, from a stream of its
 // own; only when the options ask for it (OpzioniDemo::cifreBilancio).
 void generaCifreBilancio(Contesto& c);
+// The rows behind the amounts of the monthly returns (called by generaInvii, drawing from its
+// stream after its own rows): withholdings of every code the returns count with their liquidation
+// codes, the pension fund's contributions and other data, pay items of every group, payroll notes
+// with their withholding tables, supply periods in months without fixed pay, the levels'
+// theoretical pay and weekly hours, the institute's parameters, the holidays of every month and
+// the title rows of last year's CUDs. `scuola` is the institute's paying code.
+void generaValoriInvii(Contesto& c, Casuale& x, const QString& scuola);
+// The pay summaries of 2004, 2005 and 2007 of some of the staff with their withholdings, salary
+// items, settlements and service periods, which the contract arrears and the 2007 tax correction
+// work on; from a stream of their own, only when the options ask for them
+// (OpzioniDemo::stipendiStorici).
+void generaStipendiStorici(Contesto& c);
 
 }  // namespace voved::demo

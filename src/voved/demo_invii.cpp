@@ -158,6 +158,8 @@ void generaInvii(Contesto& c) {
                    {QStringLiteral("fs_rtir_anno_rif"), QString::number(a)}});
     }
   }
+
+  generaValoriInvii(c, x, scuola);
 }
 
 }  // namespace voved::demo

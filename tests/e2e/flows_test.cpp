@@ -366,7 +366,30 @@ class SuiteFixture : public ::testing::Test {
 
   // The first print of the list "Tipo Stampa" of the budget window, picked again from its drop-down
   // list with the keyboard. The list bears the name of the print it shows.
-  QString payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file);
+  // `before` sets what else the run needs, just before "OK".
+  QString payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file,
+                                         const std::function<void()>& before = {});
+
+  // The last entry of "Ist. Liquidatore" of the payroll window: every paying school.
+  void chooseEveryPayingSchool() {
+    const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+    QString current;
+    d().waitUntil(QStringLiteral("the list of the paying schools"), [&](const Tree& now) {
+      for (const int box : now.all(now.window(kPayroll), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.contains(school)) {
+          current = now.nodes()[std::size_t(box)].name;
+          return true;
+        }
+      return false;
+    });
+    d().click(kPayroll, {QStringLiteral("combo box")}, current);
+    d().key(QStringLiteral("End"));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("every paying school chosen"), [&](const Tree& now) {
+      return now.messageBox() < 0 &&
+             now.find(now.window(kPayroll), {QStringLiteral("combo box")}, current) < 0;
+    });
+  }
 
   void chooseTheFirstBudgetPrint() {
     const QString first = QStringLiteral("001 - ELENCO IMPEGNI");
@@ -608,7 +631,8 @@ TEST_P(SuiteOnScreen, ThePayrollRegisterOnThePdfPrinterWritesItsHeading) {
 
 // A built-in print of the payroll window as the register of the whole year on the PDF printer:
 // picked in the list of prints (the first is at position 1), the text of the file written.
-QString SuiteFixture::payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file) {
+QString SuiteFixture::payrollRegisterOnThePdfPrinter(int position, const QString& print, const QString& file,
+                                                     const std::function<void()>& before) {
   openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
                   kPayroll);
   QString first;
@@ -631,6 +655,7 @@ QString SuiteFixture::payrollRegisterOnThePdfPrinter(int position, const QString
   choose(kPayroll, QStringLiteral("Tabella di liquidazione"));
   choose(kPayroll, QStringLiteral("Registro Stipendi"));
   choose(kPayroll, QStringLiteral("Stampa"));
+  if (before) before();
   d().click(kPayroll, kButton, QStringLiteral("OK"));
   // A register wider than the portrait sheet asks for the landscape one first.
   const Tree next =
@@ -667,6 +692,72 @@ TEST_P(SuiteOnScreen, ThePayrollPeriodsRegisterOnThePdfPrinterWritesThePeriods) 
   EXPECT_TRUE(content.contains(QStringLiteral("MALATTIA RIDOTTA"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("Tipo Stampa: REGISTRO STIPENDI PERIODI SERVIZIO LIQUIDATI")))
       << content.toStdString();
+}
+
+// The register of the salary items of 2005 with "Conguaglio CCNL": the arrears of the 2002-2005
+// contract worked out on the demo's periods of that year, beside each item.
+TEST_P(SuiteOnScreen, ThePayrollArrearsOf2005OnThePdfPrinterWriteTheArrearsColumns) {
+  startAndSetPassword();
+  const QString content = payrollRegisterOnThePdfPrinter(
+      10, QStringLiteral("010 - REGISTRO STIPENDI  PARZIALI - DETTAGLIO VOCI RETRIBUTIVE"),
+      QStringLiteral("registro-arretrati-2005.pdf"), [this] {
+        d().click(kPayroll, kText, QStringLiteral("Anno:"));
+        d().key(QStringLiteral("ctrl+a"));
+        d().type(QStringLiteral("2005"));
+        chooseEveryPayingSchool();
+        choose(kPayroll, QStringLiteral("Conguaglio CCNL"));
+      });
+  EXPECT_TRUE(content.contains(QStringLiteral("Registro dei compensi liquidati. Anno: 2005"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("Arretrati"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("STIPENDIO TABELLARE"))) << content.toStdString();
+  // Days or hours, arrears that are not nothing, their reduction.
+  const QRegularExpression arrears(QStringLiteral(R"(\|\s*\d+,\d\d\|\s*[1-9][\d.]*,\d\d\|\s*\d[\d.]*,\d\d\|)"));
+  EXPECT_TRUE(content.contains(arrears)) << content.toStdString();
+}
+
+// The correction of the 2007 tax fields, switched on in the settings: a run over the whole of 2007
+// gives every pay summary of that year its gross tax at 23% of the taxable income and no
+// deductions, and leaves the other years as they were.
+TEST_P(SuiteOnScreen, TheCorrectionOf2007RewritesTheTaxFieldsOfThatYear) {
+  startAndSetPassword();
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    QByteArray text = settings.readAll();
+    settings.close();
+    const qsizetype section = text.indexOf("[AMBIENTE]");
+    ASSERT_GE(section, 0);
+    text.insert(text.indexOf('\n', section) + 1, "Aggiorna_Campi_Su_Stipendi_2007=1\r\n");
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    settings.write(text);
+  }
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampe Parametriche Area Retribuzioni"),
+                  kPayroll);
+  d().click(kPayroll, kText, QStringLiteral("Anno:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("2007"));
+  chooseEveryPayingSchool();
+  // The whole year.
+  choose(kPayroll, QStringLiteral("Tabella di liquidazione"));
+  choose(kPayroll, QStringLiteral("Registro Stipendi"));
+  d().click(kPayroll, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Confermi l 'Operazione ?"));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+
+  const QVariantList corrected = waitForStored(
+      QStringLiteral("every summary of 2007 corrected"),
+      QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN fdc_rst_d_ir_s = 0 AND fdc_rst_dof_s = 0 AND fdc_rst_i_irp_s = "
+                     "fdc_rst_il_ir_s AND abs(fdc_rst_l_irp_s - round(fdc_rst_il_ir_s * 0.23, 2)) < 0.006 AND "
+                     "abs(fdc_rst_de_ts - (fdc_rst_l_irp_s - fdc_rst_n_irp_s)) < 0.006 THEN 1 ELSE 0 END) FROM "
+                     "tb_sti_rst_mas WHERE fs_rst_anno = '2007'"),
+      {}, [](const QVariantList& row) { return row.value(0).toInt() > 0 && row.value(0) == row.value(1); });
+  EXPECT_GT(corrected.value(0).toInt(), 0);
+  // The deductions of 2005 are still there.
+  const QVariantList untouched = waitForStored(
+      QStringLiteral("the deductions of 2005"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2005' AND fdc_rst_d_ir_s > 0"), {},
+      [](const QVariantList& row) { return row.value(0).toInt() > 0; });
+  EXPECT_GT(untouched.value(0).toInt(), 0);
 }
 
 // The built-in 015 as a register: under each pay summary its TFR rows, those of the payroll and

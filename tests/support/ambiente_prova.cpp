@@ -18,11 +18,15 @@ namespace {
 // every test, which is much faster than generating it each time.
 QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
   static QTemporaryDir cartella;
-  static QMap<std::tuple<int, quint64, bool, bool, bool, bool, qint64>, QString> modelli;
+  // Every option that adds rows is part of the key: a test asking for one must not get a database
+  // made without it.
+  const quint32 aree = (opzioni.personaleDocumenti ? 1u : 0u) | (opzioni.denunceMensili ? 2u : 0u) |
+                       (opzioni.timbrature ? 4u : 0u) | (opzioni.documentiBilancio ? 8u : 0u) |
+                       (opzioni.cifreBilancio ? 16u : 0u) | (opzioni.documentiAlunni ? 32u : 0u) |
+                       (opzioni.stipendiStorici ? 64u : 0u);
+  static QMap<std::tuple<int, quint64, quint32, qint64>, QString> modelli;
   const auto chiave = std::make_tuple(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico),
-                                      opzioni.personaleDocumenti, opzioni.denunceMensili, opzioni.timbrature,
-                                      opzioni.cifreBilancio,
-                                      opzioni.giornoCreazione.toJulianDay());
+                                      aree, opzioni.giornoCreazione.toJulianDay());
   if (!modelli.contains(chiave)) {
     const QString file = cartella.filePath(QStringLiteral("modello_%1.db").arg(modelli.size()));
     platform::db::Connessione c;

@@ -400,7 +400,19 @@ TEST(Demo, LeDenunceMensiliAggiungonoSoloLeLoroRighe) {
         "DELETE FROM tb_usr_comuni WHERE fs_comuni_codcat IS NULL", "DELETE FROM tb_per_fondo",
         "DELETE FROM tb_per_quo_fdl", "DELETE FROM tb_per_isc_fon", "DELETE FROM tb_cnl_dip WHERE fs_dip_id = '009999'",
         "DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '9999'",
-        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999'"})
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999'",
+        // The rows behind the returns' amounts.
+        "DELETE FROM tb_sti_voci_retr WHERE fs_vret_id IN ('0016', '0040')", "DELETE FROM tb_sti_par_ist",
+        "UPDATE tb_usr_scuole SET fs_scuole_ordine = NULL", "DELETE FROM tb_sti_oreserv", "DELETE FROM tb_sti_iis",
+        "DELETE FROM tb_sti_stip", "DELETE FROM tb_usr_holiday WHERE fs_hday_id > '0011'",
+        "DELETE FROM tb_sti_rst_mas WHERE fs_rst_strl_id = '3'", "DELETE FROM tb_sti_rst_per WHERE fs_rtpe_strl_id = '3'",
+        "DELETE FROM tb_sti_rsp_voci WHERE fs_rpvo_strl_id = '3' OR fs_rpvo_voce_id IN ('0015', '0016', '0035', "
+        "'0038', '0040')",
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_strl_id = '3' OR fs_rtir_rit_id IN ('0006', '0016', '0017', "
+        "'0019', '0020', '0022', '0023', '0024', '0025')",
+        "DELETE FROM tb_sti_vara_rdip", "DELETE FROM tb_sti_vara_rdat", "DELETE FROM tb_sti_rsp_irit",
+        "DELETE FROM tb_sti_note", "DELETE FROM tb_sti_ivr", "DELETE FROM tb_sti_rit_perc", "DELETE FROM tb_sti_rsp_note",
+        "DELETE FROM tb_sti_st_mod"})
     con.execute(QString::fromLatin1(sql));
   EXPECT_EQ(impronta(con), impronta(base));
 }
@@ -599,6 +611,80 @@ TEST(Demo, IDocumentiDegliAlunniHannoITuttiCasi) {
   EXPECT_FALSE(platform::db::tabellaPresente(base, QStringLiteral("tb_alu_vd3_brondal")));
   EXPECT_EQ(base.query(QStringLiteral("SELECT COUNT(*) FROM tb_alu_pmat WHERE fs_pmat_id = 'PD21'")).value(0).toString(),
             QStringLiteral("0"));
+}
+
+}  // namespace
+
+namespace {
+
+int conta(Connessione& con, const QString& sql) {
+  return con.query(sql).value(0).toInt();
+}
+
+// The pay summaries of 2004, 2005 and 2007: every month of each year, salary items of every slot
+// of the built-in arrears parameters, the periods they are worked out on, the levels of the
+// parameters, the tax fields the 2007 correction reads; and nothing else.
+TEST(Demo, IRiepiloghiStoriciAggiungonoSoloLeLoroRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(base);
+  voved::OpzioniDemo opzioni;
+  opzioni.stipendiStorici = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  EXPECT_EQ(conta(base, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno < '2020'")), 0);
+  for (const char* anno : {"2004", "2005", "2007"}) {
+    const QString a = QString::fromLatin1(anno);
+    EXPECT_EQ(
+        conta(con, QStringLiteral(
+                       "SELECT COUNT(DISTINCT fs_rst_mese) FROM tb_sti_rst_mas WHERE fs_rst_anno = '%1'")
+                       .arg(a)),
+        12)
+        << anno;
+    // Every summary has its periods and its basic pay.
+    EXPECT_EQ(conta(con, QStringLiteral(
+                             "SELECT COUNT(*) FROM tb_sti_rst_mas r WHERE fs_rst_anno = '%1' AND NOT EXISTS "
+                             "(SELECT 1 FROM tb_sti_rst_per p WHERE p.fs_rtpe_dip_id = r.fs_rst_dip_id AND "
+                             "p.fs_rtpe_anno = r.fs_rst_anno AND p.fs_rtpe_mese = r.fs_rst_mese AND "
+                             "p.fs_rtpe_strl_id = r.fs_rst_strl_id)")
+                             .arg(a)),
+              0)
+        << anno;
+  }
+  for (const char* voce : {"0001", "0035", "0015", "0005", "0037", "0006", "0038"})
+    EXPECT_GT(conta(con, QStringLiteral(
+                             "SELECT COUNT(*) FROM tb_sti_rsp_voci WHERE fs_rpvo_anno IN ('2004', '2005') "
+                             "AND fs_rpvo_voce_id = '%1'")
+                             .arg(QLatin1String(voce))),
+              0)
+        << voce;
+  for (const char* livello : {"K1", "KC", "K2", "KD", "KB", "K4", "K5", "K6", "K7"})
+    EXPECT_GT(conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2005' AND "
+                                        "fs_rst_qual_id = '%1'")
+                             .arg(QLatin1String(livello))),
+              0)
+        << livello;
+  for (const char* periodo : {"fs_rtpe_cat = 'N'", "fs_rtpe_ass_id = 'A050'", "fs_rtpe_ass_id = '9999'",
+                              "fdc_rtpe_ore > fdc_rtpe_su_ore"})
+    EXPECT_GT(
+        conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_per WHERE fs_rtpe_anno = '2005' AND ") +
+                       QLatin1String(periodo)),
+        0)
+        << periodo;
+  EXPECT_EQ(conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2007' AND "
+                                      "(fdc_rst_il_ir_s IS NULL OR fdc_rst_n_irp_s IS NULL)")),
+            0);
+  EXPECT_GT(conta(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = '2007' AND "
+                                      "fdc_rst_d_ir_s > 0")),
+            0);
+
+  for (const char* tabella : {"tb_sti_rst_mas WHERE fs_rst_anno", "tb_sti_rst_per WHERE fs_rtpe_anno",
+                              "tb_sti_rsp_voci WHERE fs_rpvo_anno", "tb_sti_rst_irit WHERE fs_rtir_anno",
+                              "tb_sti_rsp_mas WHERE fs_rsp_anno"})
+    con.execute(QStringLiteral("DELETE FROM ") + QLatin1String(tabella) +
+                QStringLiteral(" IN ('2004', '2005', '2007')"));
+  EXPECT_EQ(impronta(con), impronta(base));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ using prints::payroll::QVSTSTST;
 
 class ProvaStipendi : public support::TestConAmbiente {
  protected:
+  ProvaStipendi() = default;
+  explicit ProvaStipendi(const voved::OpzioniDemo& opzioni) : support::TestConAmbiente(opzioni) {}
+
   void SetUp() override {
     // The printer of the local settings, so the window does not ask for one at its load.
     platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
