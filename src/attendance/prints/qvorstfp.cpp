@@ -1,0 +1,572 @@
+#include "attendance/prints/qvorstfp.h"
+
+#include "attendance/engine/calendario.h"
+#include "attendance/finestre/parstfp.h"
+#include "attendance/parametri_presenze.h"
+#include "attendance/prints/pagina.h"
+#include "attendance/prints/parametri_area.h"
+#include "attendance/prints/selezioni.h"
+#include "attendance/sedi.h"
+#include "attendance/tabelle_orario.h"
+#include "output/list_rec.h"
+#include "output/separatore.h"
+#include "output/stampante.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "shell/avvio.h"
+#include "shell/date.h"
+#include "shell/fine_programma.h"
+#include "shell/globali.h"
+#include "shell/manuali.h"
+#include "shell/messaggi.h"
+#include "shell/parametri.h"
+#include "shell/tasti.h"
+
+#include <QDate>
+
+namespace attendance::prints {
+
+namespace {
+
+constexpr int Tasto_F6 = 117;
+
+const QString Vuota_Data = QStringLiteral("  /  /    ");
+
+}  // namespace
+
+QVORSTFP::QVORSTFP(platform::Ambiente& ambiente)
+    : Form(ambiente.host(), QStringLiteral("QVORSTFP"), Titolo), ambiente_(ambiente) {
+  Anno_Sel.setMaxLength(4);
+  Cod_In.setMaxLength(30);
+  Cod_Fi.setMaxLength(20);
+  Id_Op.setMaxLength(4);
+  Segno.setMaxLength(2);
+  Id_Ora.setMaxLength(5);
+  T_EU.setMaxLength(2);
+  Filtro_su_Nota.setMaxLength(200);
+  Sep_Campo.setMaxLength(3);
+  collegaEventi();
+}
+
+QVORSTFP::~QVORSTFP() = default;
+
+void QVORSTFP::collegaEventi() {
+  for (const int i : Sce_St.indexes()) Sce_St(i).onClick = [this] { Scelta_Tipo_Stampa(); };
+  for (const int i : Tp_st.indexes()) Tp_st(i).onClick = [this, i] { Stato.Scelta_P = i + 1; };
+  Anno_Sel.onGotFocus = [this] { Anno_Sel.selectAll(); };
+  Anno_Sel.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+  Anno_Sel.onLostFocus = [this] { lasciaAnno(); };
+  Mese_Sel.onClick = [this] {
+    if (Caricamento_In_Corso == 1) return;
+    Setta_Da_A_Data();
+  };
+  Data_Stampa.onGotFocus = [this] {
+    Data_Stampa.selectAll();
+    setStatusText(Rip_Saldo.isTicked()
+                      ? QStringLiteral("Data di registrazione delle scritture di ripresa saldi")
+                      : QStringLiteral("Data di Stampa"));
+  };
+  shell::Tasti_Data(ambiente_, Data_Stampa);
+  Data_Stampa.onLostFocus = [this] {
+    Data_Stampa.setText(Testo_Data_Normalizzato(Data_Stampa.text()));
+    setStatusText(QString());
+  };
+  Cod_In.onGotFocus = [this] { Cod_In.selectAll(); };
+  Cod_In.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Cod_In.onLostFocus = [this] { lasciaCognome(); };
+  Cod_Fi.onGotFocus = [this] { Cod_Fi.selectAll(); };
+  Cod_Fi.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Cod_Fi.onLostFocus = [this] {
+    setStatusText(QString());
+    QString t = Cod_Fi.text().toUpper();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    Cod_Fi.setText(t);
+  };
+  for (const int i : dstampa.indexes()) {
+    dstampa(i).onClick = [this, i] { sceltaDispositivo(i); };
+    dstampa(i).onGotFocus = [this] { setStatusText(QString()); };
+  }
+  Sep_Campo.onGotFocus = [this] { Sep_Campo.selectAll(); };
+  Sep_Campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 3); };
+  Sep_Campo.onLostFocus = [this] { lasciaSeparatore(); };
+  scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
+  Altre_Sel4.onClick = [this] { tastoParametri(); };
+  Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, Manuale); };
+  CmdExit.onClick = [this] { host().closeForm(*this); };
+  Rip_Saldo.onClick = [this] { sceltaRipresaSaldi(); };
+
+  for (const int i : Dt.indexes()) {
+    Dt(i).onGotFocus = [this, i] { Dt(i).selectAll(); };
+    shell::Tasti_Data(ambiente_, Dt(i));
+    Dt(i).onLostFocus = [this, i] { lasciaData(i); };
+  }
+  Id_Op.onGotFocus = [this] { Id_Op.selectAll(); };
+  Id_Op.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Id_Op.onKeyDown = [this](int& codice, int) {
+    if (codice == Tasto_F6) listaCodici(false);
+  };
+  Id_Op.onLostFocus = [this] { lasciaCodice(); };
+  Cod_Op.onClick = [this] { listaCodici(true); };
+  Segno.onGotFocus = [this] { Segno.selectAll(); };
+  Segno.onLostFocus = [this] { lasciaSegno(); };
+  Id_Ora.onGotFocus = [this] { Id_Ora.selectAll(); };
+  Id_Ora.onLostFocus = [this] { lasciaOra(); };
+  T_EU.onGotFocus = [this] {
+    T_EU.selectAll();
+    setStatusText(
+        Sce_St(Note_Rettifiche).value()
+            ? QStringLiteral("Tipo Timbratura: <U>=Uscite <N>=Segnalazioni <R>=Rettifiche <T>=Telefonate "
+                             "<>=Tutte, escluso le Tel.")
+            : QStringLiteral("Tipo Timbratura: <E>=Entrate <U>=Uscite <>=Tutte"));
+  };
+  T_EU.onLostFocus = [this] { lasciaTipoTimbratura(); };
+  Filtro_su_Nota.onGotFocus = [this] { Filtro_su_Nota.selectAll(); };
+  Filtro_su_Nota.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Filtro_su_Nota.onLostFocus = [this] {
+    setStatusText(QString());
+    QString t = Filtro_su_Nota.text();
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    Filtro_su_Nota.setText(t.toUpper());
+  };
+  Conta_Timb.onClick = [this] { sceltaContaTimb(); };
+}
+
+// ---- Load ---------------------------------------------------------------------------------------
+
+void QVORSTFP::onLoad() {
+  shell::Globali& g = shell::globali(ambiente_);
+  int passo = 0;
+  try {
+    g.Path_Programma = shell::Leggi_Path_Programma(ambiente_);
+    g.Cod_Area = QStringLiteral("PER");
+    g.Cod_Programma = QStringLiteral("202");
+    passo = 1;
+    // The attendance tables and the parameter rows, once: a failure is a load error.
+    if (Crea_Tabelle_Orario(ambiente_) != 0 || Crea_Tabelle_Progressivi_Presenze(ambiente_) != 0)
+      throw platform::Errore(shell::Errore_Interno,
+                             QStringLiteral("Creazione delle tabelle delle presenze non riuscita"));
+    Inserisci_Parametri_Presenze_Default(ambiente_);
+    shell::leggi_Parametri_Generali(ambiente_);
+    passo = 2;
+    caricamento();
+    const Esito_Parametri esito = leggi_Parametri_Area(ambiente_, Stato, Id_Firma_Fogli);
+    applicaParametri(esito.Lettore_Attivo.has_value(), esito.Lettore_Attivo.value_or(false));
+    Tp_st(Stato.Proponi_Ata_Docenti).setValue(true);
+    Stato.Scelta_P = Stato.Proponi_Ata_Docenti + 1;
+    if (Stato.m.Cod_Saldo_Crediti.isEmpty() && Stato.m.Cod_Saldo_Debiti.isEmpty() &&
+        Stato.m.Cod_Crediti_Detr.isEmpty()) {
+      ParStFp parametri(ambiente_);
+      host().showModal(parametri);
+    }
+    Leggi_Scuole_Istituto();
+    Leggi_Qual_Retrib();
+    Leggi_Tipi_Nomine();
+    engine::Leggi_Giorni_Festivi(ambiente_, Stato.m);
+    QString descrizione;
+    output::Imposta_Stampante(ambiente_, descrizione);
+    Nome_Stampante.setCaption(descrizione);
+  } catch (const shell::Fine_Programma&) {
+    throw;
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    if (passo == 1)
+      host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
+    else
+      host().messageBox(shell::Testo_Errore_Lettura_Form(
+                            errore != nullptr ? errore->numero() : shell::Errore_Interno,
+                            errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
+                        platform::mb::Critical);
+    throw shell::Fine_Programma();
+  }
+}
+
+void QVORSTFP::caricamento() {
+  shell::Globali& g = shell::globali(ambiente_);
+  Caricamento_In_Corso = 1;
+  Anno_Sel.setText(g.Anno_Selezionato);
+  Stato.m.Anno_Sel = g.Anno_Selezionato;
+  QString nome;
+  Leggi_Mesi(0, nome);
+  try {
+    engine::Crea_Tot_Giorni_Mesi(Stato.m);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Crea_Tot_Giorni_Mesi"), e);
+  }
+  Stato.m.Cod_Ordine_Scuola = QStringLiteral("SS");
+  Stato.m.Cod_Doc_Ata = QStringLiteral("1");
+  Conta_Timb.setValue(1);
+  dstampa(0).setValue(true);
+  Tp_st(0).setValue(true);
+  Sce_St(0).setValue(true);
+  Stato.Scelta_P = 1;
+  Data_Stampa.setText(ambiente_.oggi().toString(QStringLiteral("dd/MM/yyyy")));
+  Setta_Da_A_Data();
+  Sep_Campo.setText(QStringLiteral("124"));
+  Stato.Br = QStringLiteral("|");
+  Sep_Campo.setEnabled(false);
+  Sospesi.setValue(1);
+  St_Note.setValue(1);
+  Caricamento_In_Corso = 0;
+}
+
+void QVORSTFP::applicaParametri(bool conLettore, bool lettoreAttivo) {
+  if (!conLettore) return;
+  if (lettoreAttivo) {
+    Frm_Timbra.setEnabled(true);
+    Conta_Timb.setEnabled(true);
+    Conta_Timb.setValue(1);
+  } else {
+    Conta_Timb.setValue(0);
+    Conta_Timb.setEnabled(false);
+    Solo_Da_Utente.setEnabled(false);
+  }
+}
+
+void QVORSTFP::tastoParametri() {
+  {
+    ParStFp parametri(ambiente_);
+    host().showModal(parametri);
+  }
+  const Esito_Parametri esito = leggi_Parametri_Area(ambiente_, Stato, Id_Firma_Fogli);
+  applicaParametri(esito.Lettore_Attivo.has_value(), esito.Lettore_Attivo.value_or(false));
+}
+
+// ---- Lists --------------------------------------------------------------------------------------
+
+void QVORSTFP::Leggi_Mesi(int numero, QString& nome) {
+  try {
+    if (numero == 0) {
+      Mese_Sel.clear();
+      for (const QString& m : Nomi_Mesi()) Mese_Sel.addItem(m);
+      if (Mese_Sel.listIndex() < 0) Mese_Sel.setListIndex(ambiente_.oggi().month() - 1);
+      return;
+    }
+    if (numero >= 1 && numero <= 12) nome = Nomi_Mesi().at(numero - 1);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Mesi"), e);
+  }
+}
+
+void QVORSTFP::Leggi_Scuole_Istituto() {
+  shell::Globali& g = shell::globali(ambiente_);
+  Scuola_Sel.clear();
+  Scuola_Sel.addItem(QString());
+  try {
+    const Scuole_Istituto scuole = attendance::Leggi_Scuole_Istituto(ambiente_, QString());
+    for (const QString& riga : scuole.righe) Scuola_Sel.addItem(riga);
+    // A window started on its own has no school of the start-up: the first school gives it.
+    if (g.Cod_Fis_Scuola.isEmpty()) {
+      const Scuola_Principale prima = Leggi_Scuola_Principale(ambiente_);
+      if (prima.trovata) {
+        g.Cod_Fis_Scuola = prima.cod_fis;
+        if (g.Cod_Mec_Scuola.isEmpty()) g.Cod_Mec_Scuola = prima.cod_mec;
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Scuole_Istituto"), e);
+  }
+  Scuola_Sel.setListIndex(0);
+}
+
+void QVORSTFP::Leggi_Qual_Retrib() {
+  Qualifica_Sel.clear();
+  Qualifica_Sel.addItem(QString());
+  try {
+    for (const QString& riga : Righe_Qualifiche(ambiente_)) Qualifica_Sel.addItem(riga);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Qual_Retrib"), e);
+  }
+  Qualifica_Sel.setListIndex(0);
+}
+
+void QVORSTFP::Leggi_Tipi_Nomine() {
+  Tipo_Nomina_Sel.clear();
+  Tipo_Nomina_Sel.addItem(QString());
+  try {
+    for (const QString& riga : Righe_Tipi_Nomina(ambiente_)) Tipo_Nomina_Sel.addItem(riga);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Tipi_Nomine"), e);
+  }
+  Tipo_Nomina_Sel.setListIndex(0);
+}
+
+// ---- Year, month, period ------------------------------------------------------------------------
+
+void QVORSTFP::Setta_Da_A_Data() {
+  Stato.m.Anno_Sel = Anno_Sel.text();
+  const Periodo p = Periodo_Del_Mese(Mese_Sel.listIndex(), Anno_Sel.text(), Stato.m.Giorni_Mesi);
+  Dt(0).setText(p.da);
+  Dt(1).setText(p.a);
+  Stato.Dt_In_T = shell::RovesciaData(Dt(0).text());
+  Stato.Dt_Fi_T = shell::RovesciaData(Dt(1).text());
+}
+
+void QVORSTFP::lasciaAnno() {
+  setStatusText(QString());
+  Stato.m.Anno_Sel = Anno_Sel.text();
+  try {
+    engine::Crea_Tot_Giorni_Mesi(Stato.m);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Crea_Tot_Giorni_Mesi"), e);
+  }
+}
+
+void QVORSTFP::lasciaCognome() {
+  setStatusText(QString());
+  QString t = Cod_In.text().toUpper();
+  while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+  Cod_In.setText(t);
+  if (!t.isEmpty()) return;
+  Cod_Fi.setText(QString());
+  Mese_Sel.setFocus();
+}
+
+// ---- Print kind ---------------------------------------------------------------------------------
+
+int QVORSTFP::Tipo_Scelto() const {
+  for (const int i : Sce_St.indexes())
+    if (Sce_St(i).value()) return i;
+  return -1;
+}
+
+void QVORSTFP::Scelta_Tipo_Stampa() {
+  const int tipo = Tipo_Scelto();
+  Pilota.setEnabled(true);
+  Lb_Dt.setCaption(QStringLiteral("Data di Stampa"));
+  Lb_Tp_T.setVisible(false);
+  T_EU.setVisible(false);
+  Filtro_su_Nota.setEnabled(false);
+  Stampa_Tutto.setEnabled(false);
+  Stampa_Riepilogo_Ferie.setValue(0);
+  Stampa_Riepilogo_Ferie.setEnabled(false);
+  if (tipo < 0) return;
+
+  const bool timbrature = tipo >= Timbrature_Per_Dipendente;
+  if (tipo == 0) {
+    Stampa_Riepilogo_Ferie.setEnabled(true);
+    Stampa_Riepilogo_Ferie.setValue(1);
+  }
+  if (tipo <= 1) Stampa_Tutto.setValue(0);
+  if (tipo == 2 || tipo == 3) Stampa_Tutto.setEnabled(true);
+  for (platform::TextBox* campo : {&Id_Op, &Id_Ora, &Segno, &T_EU}) {
+    if (!timbrature) campo->setText(QString());
+    campo->setEnabled(timbrature);
+  }
+  if (!timbrature) Des_Op.setCaption(QString());
+  Cod_Op.setEnabled(timbrature);
+  if (timbrature) {
+    T_EU.setVisible(true);
+    Lb_Tp_T.setVisible(true);
+    Lb_Tp_T.setCaption(tipo == Note_Rettifiche ? QStringLiteral("Scelta Tipo Rilevazione(U-R-N-T)")
+                                               : QStringLiteral("Scelta Tipo Timbrature (E-U)"));
+  }
+  Filtro_su_Nota.setEnabled(tipo == Note_Rettifiche);
+  Dt(0).setEnabled(timbrature);
+  Dt(1).setEnabled(timbrature);
+  Conta_Timb.setEnabled(!timbrature);
+  if (!timbrature) Solo_Da_Utente.setValue(0);
+  Solo_Da_Utente.setEnabled(timbrature);
+  St_Note.setValue(tipo == 0 ? 1 : 0);
+  St_Note.setEnabled(tipo == 0);
+  // Unticking the carry-over runs its own click, which gives the locked fields back.
+  Rip_Saldo.setValue(0);
+  Rip_Saldo.setEnabled(tipo == 1);
+  if (tipo == 0) Incoerenze.setValue(0);
+  if (tipo == 1) Incoerenze.setValue(1);
+  if (tipo >= Timbrature_Per_Giorno) {
+    Pilota.setValue(0);
+    Pilota.setEnabled(false);
+  }
+}
+
+// ---- Device -------------------------------------------------------------------------------------
+
+void QVORSTFP::sceltaDispositivo(int indice) {
+  if (Caricamento_In_Corso == 1) return;
+  scegli.setEnabled(indice == 0);
+  Sep_Campo.setEnabled(indice == 2);
+}
+
+void QVORSTFP::lasciaSeparatore() {
+  setStatusText(QString());
+  if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Stato.Br = *separatore;
+}
+
+// ---- Punch selections ---------------------------------------------------------------------------
+
+void QVORSTFP::lasciaData(int indice) {
+  Dt(indice).setText(Testo_Data_Normalizzato(Dt(indice).text()));
+  setStatusText(QString());
+  if (Dt(0).text() == Vuota_Data || Dt(1).text() == Vuota_Data) return;
+  if (indice == 0) {
+    Stato.Dt_In_T = shell::RovesciaData(Dt(0).text());
+    return;
+  }
+  Stato.Dt_Fi_T = shell::RovesciaData(Dt(1).text());
+  if (Stato.Dt_Fi_T < Stato.Dt_In_T) {
+    host().beep();
+    host().messageBox(Testo_Periodo_Errato, platform::mb::Information, caption());
+    Dt(0).setFocus();
+  }
+}
+
+void QVORSTFP::lasciaCodice() {
+  if (Caricamento_In_Corso == 1) return;
+  Id_Op.setText(Id_Op.text().trimmed());
+  setStatusText(QString());
+  const std::optional<QString> descrizione =
+      Leggi_Id_tb_peo_assb(ambiente_, Id_Op.text(), Stato.m.Cod_Ordine_Scuola, Stato.m.Cod_Doc_Ata);
+  if (!descrizione) {
+    Id_Op.setText(QString());
+    Des_Op.setCaption(QString());
+    return;
+  }
+  Des_Op.setCaption(*descrizione);
+}
+
+void QVORSTFP::listaCodici(bool daEtichetta) {
+  shell::Globali& g = shell::globali(ambiente_);
+  Caricamento_In_Corso = 1;
+  g.Modo_Chiamata = QStringLiteral("1");
+  g.Valore_Lista =
+      Stato.m.Cod_Doc_Ata.leftJustified(10, QLatin1Char(' '), true) +
+      Stato.m.Cod_Ordine_Scuola.leftJustified(10, QLatin1Char(' '), true) +
+      (daEtichetta ? QString(10, QLatin1Char(' ')) : Id_Op.text().leftJustified(10, QLatin1Char(' '), true));
+  {
+    output::List_Rec lista(ambiente_);
+    host().showModal(lista);
+  }
+  const QString valore = g.Valore_Lista;
+  if (!valore.isEmpty()) {
+    const qsizetype barra = valore.indexOf(QLatin1Char('|'));
+    const QString prima = barra < 0 ? valore : valore.left(barra);
+    Id_Op.setText(prima.left(std::max<qsizetype>(0, prima.size() - 1)).trimmed());
+    Des_Op.setCaption(barra < 0 ? QString() : valore.mid(barra + 2, 22).trimmed());
+    Caricamento_In_Corso = 0;
+    tab();
+    return;
+  }
+  Caricamento_In_Corso = 0;
+}
+
+void QVORSTFP::lasciaSegno() {
+  Segno.setText(Segno.text().trimmed());
+  if (!Segno_Ammesso(Segno.text())) {
+    Segno.setFocus();
+    return;
+  }
+  if (Segno.text().isEmpty()) {
+    Id_Ora.setText(QString());
+    Id_Ora.setEnabled(false);
+  } else {
+    Id_Ora.setEnabled(true);
+  }
+  setStatusText(QString());
+}
+
+void QVORSTFP::lasciaOra() {
+  Id_Ora.setText(Id_Ora.text().trimmed());
+  setStatusText(QString());
+  if (!Id_Ora.text().isEmpty()) {
+    // The hour selection compares texts: only "hh:mm" compares as time.
+    const std::optional<QString> ora = Ora_Normalizzata(Id_Ora.text());
+    if (!ora) {
+      host().messageBox(Testo_Ora_Errata, platform::mb::Information, caption());
+      Id_Ora.setFocus();
+      return;
+    }
+    Id_Ora.setText(*ora);
+  }
+  if (Segno.text().isEmpty() != Id_Ora.text().isEmpty()) Segno.setFocus();
+}
+
+void QVORSTFP::lasciaTipoTimbratura() {
+  T_EU.setText(T_EU.text().toUpper().trimmed());
+  Solo_Da_Utente.setCaption(Didascalia_Solo_Utente);
+  Solo_Da_Utente.setHint(Suggerimento_Solo_Utente);
+  const QString lettera = T_EU.text();
+  if (lettera.isEmpty()) {
+    setStatusText(QString());
+    return;
+  }
+  if (Sce_St(Note_Rettifiche).value()) {
+    No_Prese_In_Carico.setValue(0);
+    No_Prese_In_Carico.setEnabled(false);
+    if (lettera != QLatin1String("T") && lettera != QLatin1String("U") && lettera != QLatin1String("R") &&
+        lettera != QLatin1String("N")) {
+      T_EU.setText(QString());
+      T_EU.setFocus();
+      return;
+    }
+    if (lettera == QLatin1String("N") && Cod_In.text().isEmpty()) No_Prese_In_Carico.setEnabled(true);
+    if (lettera == QLatin1String("T")) {
+      Solo_Da_Utente.setCaption(Didascalia_Cellulari);
+      Solo_Da_Utente.setHint(Suggerimento_Cellulari);
+    }
+  } else if (lettera != QLatin1String("U") && lettera != QLatin1String("E")) {
+    T_EU.setText(QString());
+    T_EU.setFocus();
+    return;
+  }
+  setStatusText(QString());
+}
+
+void QVORSTFP::sceltaContaTimb() {
+  const bool attivo = Conta_Timb.isTicked();
+  Sce_St(Timbrature_Per_Dipendente).setEnabled(attivo);
+  Sce_St(Timbrature_Per_Giorno).setEnabled(attivo);
+  Id_Op.setEnabled(attivo);
+  Dt(0).setEnabled(attivo);
+  Dt(1).setEnabled(attivo);
+}
+
+bool QVORSTFP::Passa_Ora(const QString& ora) const {
+  return Filtra_Per_Ora(Segno.text(), Id_Ora.text(), ora) == 0;
+}
+
+// ---- Carry-over ---------------------------------------------------------------------------------
+
+void QVORSTFP::sceltaRipresaSaldi() {
+  const bool attiva = Rip_Saldo.isTicked();
+  if (attiva == ripresaAttiva_) return;
+  ripresaAttiva_ = attiva;
+  if (attiva) {
+    Lb_Dt.setCaption(QStringLiteral("Data Ripresa Saldi"));
+    Data_Stampa.setHint(QStringLiteral("Data di registrazione delle scritture di ripresa saldi."));
+    Cod_In.setText(QString());
+    Cod_Fi.setText(QString());
+    Cod_In.setEnabled(false);
+    Cod_Fi.setEnabled(false);
+    // A carry-over covers every employee the selections let through: none may be skipped.
+    pilotaPrima_ = Pilota.value();
+    Pilota.setValue(0);
+    Pilota.setEnabled(false);
+    const Proposta_Ripresa p = Proponi_Ripresa(Stato.m.Data_In_Lett);
+    Data_Stampa.setText(p.data);
+    Anno_Sel.setText(p.anno);
+    Anno_Sel.setEnabled(false);
+    Data_Stampa.setEnabled(false);
+    Stato.m.Anno_Sel = p.anno;
+    try {
+      engine::Crea_Tot_Giorni_Mesi(Stato.m);
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Crea_Tot_Giorni_Mesi"), e);
+    }
+    Mese_Sel.setListIndex(p.mese);
+    Setta_Da_A_Data();
+    Mese_Sel.setEnabled(false);
+    return;
+  }
+  Lb_Dt.setCaption(QStringLiteral("Data Di Stampa"));
+  Data_Stampa.setHint(QStringLiteral("Data di Stampa . Verrà stampata in calce al documento."));
+  Cod_In.setEnabled(true);
+  Cod_Fi.setEnabled(true);
+  Pilota.setEnabled(true);
+  Pilota.setValue(pilotaPrima_);
+  Data_Stampa.setText(ambiente_.oggi().toString(QStringLiteral("dd/MM/yyyy")));
+  Anno_Sel.setEnabled(true);
+  Data_Stampa.setEnabled(true);
+  Mese_Sel.setEnabled(true);
+}
+
+}  // namespace attendance::prints
