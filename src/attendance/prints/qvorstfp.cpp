@@ -1,17 +1,23 @@
 #include "attendance/prints/qvorstfp.h"
 
 #include "attendance/engine/calendario.h"
+#include "attendance/engine/giornata.h"
 #include "attendance/finestre/parstfp.h"
 #include "attendance/parametri_presenze.h"
+#include "attendance/prints/filtro.h"
+#include "attendance/prints/foglio.h"
 #include "attendance/prints/pagina.h"
 #include "attendance/prints/parametri_area.h"
 #include "attendance/prints/selezioni.h"
 #include "attendance/sedi.h"
 #include "attendance/tabelle_orario.h"
+#include "output/dispositivo.h"
 #include "output/list_rec.h"
+#include "output/memo_letture.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "shell/avvio.h"
 #include "shell/date.h"
@@ -129,6 +135,7 @@ void QVORSTFP::collegaEventi() {
     Filtro_su_Nota.setText(t.toUpper());
   };
   Conta_Timb.onClick = [this] { sceltaContaTimb(); };
+  CmdOk.onClick = [this] { Tasto_CmdOk(); };
 }
 
 // ---- Load ---------------------------------------------------------------------------------------
@@ -567,6 +574,182 @@ void QVORSTFP::sceltaRipresaSaldi() {
   Anno_Sel.setEnabled(true);
   Data_Stampa.setEnabled(true);
   Mese_Sel.setEnabled(true);
+}
+
+// ---- The run ------------------------------------------------------------------------------------
+
+int QVORSTFP::tipoDispositivo() const {
+  if (dstampa(0).value()) return output::Dispositivo_Stampante;
+  if (dstampa(1).value()) return output::Dispositivo_Video;
+  return output::Dispositivo_File;
+}
+
+void QVORSTFP::statoDaControlli() {
+  engine::Stato_QVORSTFP& m = Stato.m;
+  m.Anno_Sel = Anno_Sel.text();
+  m.Mese_Sel = Mese_Sel.listIndex();
+  m.Data_Stampa = Data_Stampa.text();
+  m.Conta_Timb = Conta_Timb.isTicked();
+  m.Incoerenze = Incoerenze.isTicked();
+  m.Ok_Da_Contatori = Ok_Da_Contatori.isTicked();
+  m.Rip_Saldo = Rip_Saldo.isTicked();
+  m.Stampa_Riepilogo_Ferie = Stampa_Riepilogo_Ferie.isTicked();
+  m.St_Note = St_Note.isTicked();
+}
+
+void QVORSTFP::Tasto_CmdOk() {
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
+  const QString nome = QStringLiteral("Tasto_CmdOk");
+  d.Tipo_Carattere_Richiesto.clear();
+  setStatusText(QString());
+  if ((!Cod_In.text().isEmpty() && Cod_In.text().contains(QLatin1Char('\''))) ||
+      (!Cod_Fi.text().isEmpty() && Cod_Fi.text().contains(QLatin1Char('\'')))) {
+    host().messageBox(Testo_Apostrofo, platform::mb::Information, caption());
+    Cod_In.setFocus();
+    return;
+  }
+  const int tipo = Tipo_Scelto();
+  if (tipo < 0) return;
+  statoDaControlli();
+  try {
+    d.Tipo_Dispositivo = tipoDispositivo();
+    d.Separatore = Stato.Br;
+    // The width of the chosen print's rule line decides the printer's orientation question.
+    static constexpr int larghezze[] = {132, 132, 80, 80, 127};
+    int risposta = 0;
+    const output::Stampa_Finestra finestra{
+        .Nome_File_Proposto = Nome_File_Stampa, .Titolo = caption(), .Solo_Testo = true};
+    if (output::Init_Dispositivo(ambiente_, larghezze[tipo], risposta, finestra) == -1 || risposta == 2)
+      return;
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nome, e);
+    return;
+  }
+  Stato.StampatoQualcosa = 0;
+  Stato.Primst = 0;
+  Uscita_Dispositivo uscita(ambiente_);
+  try {
+    platform::WorkScope lavoro(host(), caption());
+    EsaminaRecord(uscita);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nome, e);
+  }
+  if (Stato.StampatoQualcosa == 0) {
+    host().beep();
+    host().messageBox(Testo_Nessun_Elemento, platform::mb::Information, caption());
+  }
+  Chiudi_dispositivo();
+  setStatusText(QString());
+  Stato.PrRiga = 0;
+  try {
+    output::Ripristina_Carattere(ambiente_);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, nome, e);
+  }
+}
+
+void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
+  engine::Stato_QVORSTFP& m = Stato.m;
+  const int tipo = Tipo_Scelto();
+  Stato.PrRiga = 0;
+  Stato.npag = 0;
+  Stato.Cr = 0;
+  // Lookups kept for this run only.
+  output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+  engine::Crea_Giorni_Mese(ambiente_, m);
+
+  struct Riga_Dipendente {
+    Dipendente_Filtro filtro;
+    QString cogn, nome;
+  };
+  std::vector<Riga_Dipendente> dipendenti;
+  try {
+    QString sql = QStringLiteral(
+        "SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm, fs_dip_sosp FROM "
+        "tb_cnl_dip");
+    QVariantList valori;
+    if (!Cod_In.text().isEmpty()) {
+      sql += QStringLiteral(" WHERE fs_dip_cogn = ?");
+      valori << Cod_In.text();
+      if (!Cod_Fi.text().isEmpty()) {
+        sql += QStringLiteral(" AND fs_dip_nome = ?");
+        valori << Cod_Fi.text();
+      }
+    }
+    sql += QStringLiteral(" ORDER BY fs_dip_cogn, fs_dip_nome, fs_dip_id");
+    platform::db::Recordset rs = ambiente_.connessione().query(sql, valori);
+    for (; !rs.eof(); rs.moveNext()) {
+      Riga_Dipendente r;
+      r.filtro.fs_dip_id = rs.text(QStringLiteral("fs_dip_id"));
+      r.filtro.fs_dip_doc_ata = rs.value(QStringLiteral("fs_dip_doc_ata"));
+      r.filtro.fs_dip_estr_amm = rs.value(QStringLiteral("fs_dip_estr_amm"));
+      r.filtro.fs_dip_sosp = rs.value(QStringLiteral("fs_dip_sosp"));
+      r.cogn = rs.text(QStringLiteral("fs_dip_cogn"));
+      r.nome = rs.text(QStringLiteral("fs_dip_nome"));
+      dipendenti.push_back(std::move(r));
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
+    return;
+  }
+
+  Selezioni_Filtro sel;
+  sel.Scelta_P = Stato.Scelta_P;
+  sel.Sospesi = Sospesi.isTicked();
+  sel.Anno_Sel = Anno_Sel.text();
+  sel.Scuola = Scuola_Sel.text();
+  sel.Qualifica = Qualifica_Sel.text();
+  sel.Tipo_Nomina = Tipo_Nomina_Sel.text();
+  sel.Dt_In_R = m.Dt_In_R;
+  sel.Dt_Fi_R = m.Dt_Fi_R;
+  const int giorniMese =
+      m.Mese.toInt() >= 1 && m.Mese.toInt() <= 12 ? m.Giorni_Mesi[size_t(m.Mese.toInt())].toInt() : 0;
+
+  int fatti = 0;
+  for (const Riga_Dipendente& dip : dipendenti) {
+    host().progress(fatti++, int(dipendenti.size()));
+    Stato.Fine_gg_Stampa = giorniMese;
+    const int salta = Filtra_Selezioni(ambiente_, dip.filtro, sel, Stato.Fine_gg_Stampa);
+    if (salta == 1) continue;
+    if (salta == 2) break;
+    setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + dip.cogn.trimmed() +
+                  QLatin1Char(' ') + dip.nome.trimmed());
+    if (Pilota.isTicked()) {
+      const int risposta = host().messageBox(
+          QStringLiteral("Il Dipendente ") + dip.cogn + QLatin1Char(' ') + dip.nome +
+              QStringLiteral(" soddisfa le selezioni impostate. ") + QStringLiteral(" Vuoi Trattarlo ?"),
+          platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+      if (risposta == platform::mb::No) continue;
+      if (risposta == platform::mb::Cancel) break;
+    }
+    m.fs_dip_id = dip.filtro.fs_dip_id;
+    m.fs_dip_cogn = dip.cogn;
+    m.fs_dip_nome = dip.nome;
+    m.Fine_gg_Stampa = QString::number(Stato.Fine_gg_Stampa);
+    try {
+      if (tipo == Fogli_Presenza) {
+        engine::Prepara_Mese_Dipendente(ambiente_, m, engine::Tipo_Stampa::Foglio_Presenza);
+        int flag = 0;
+        Stampa_Foglio_Presenza(ambiente_, Stato, uscita, flag);
+        if (flag != 1) Stato.StampatoQualcosa = 1;
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
+    }
+  }
+}
+
+void QVORSTFP::Chiudi_dispositivo() {
+  try {
+    const int tipo = tipoDispositivo();
+    const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Stato.Br);
+    if (completa && Stato.StampatoQualcosa == 1 && tipo != output::Dispositivo_Video) {
+      host().beep();
+      host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
+  }
 }
 
 }  // namespace attendance::prints

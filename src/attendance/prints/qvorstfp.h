@@ -1,5 +1,6 @@
 #pragma once
 
+#include "attendance/prints/pagina.h"
 #include "attendance/prints/stato_stampa.h"
 #include "platform/forms/form.h"
 
@@ -340,6 +341,21 @@ class QVORSTFP : public platform::Form {
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
 
+  // The run behind "&OK": checks, output device, the employee loop, the close.
+  void Tasto_CmdOk();
+  // The employees of the selections, each through the filter and the chosen print.
+  void EsaminaRecord(Uscita_Stampa& uscita);
+  // Closes the output: "Elaborazione terminata" after a printed or filed run.
+  void Chiudi_dispositivo();
+
+  static inline const QString Testo_Apostrofo =
+      QStringLiteral("Non è consentito richiamare dipendenti con il caratte <'> nel Cognome o Nome");
+  static inline const QString Testo_Nessun_Elemento =
+      QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate.");
+  static inline const QString Testo_Stesso_Mese =
+      QStringLiteral("Attenzione, il periodo richiesto deve essere riferito allo stesso mese");
+  static inline const QString Nome_File_Stampa = QStringLiteral("Stampa_Fogli_Presenza.txt");
+
  protected:
   void onLoad() override;
 
@@ -360,6 +376,9 @@ class QVORSTFP : public platform::Form {
   void sceltaContaTimb();
   void sceltaRipresaSaldi();
   void tastoParametri();
+  // The window's selections into the engine's state, before a run.
+  void statoDaControlli();
+  int tipoDispositivo() const;
 
   platform::Ambiente& ambiente_;
   // Rip_Saldo's state as its last click left it, so that unticking runs its steps only once.

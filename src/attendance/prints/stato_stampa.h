@@ -35,6 +35,8 @@ struct Stato_Stampa {
   int Primst = 0;
   int StampatoQualcosa = 0;
   int PrRiga = 0;
+  // The last day printed for the current employee (his service may end within the month).
+  int Fine_gg_Stampa = 31;
 };
 
 }  // namespace attendance::prints
