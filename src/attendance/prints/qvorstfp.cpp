@@ -172,6 +172,8 @@ void QVORSTFP::onLoad() {
     QString descrizione;
     output::Imposta_Stampante(ambiente_, descrizione);
     Nome_Stampante.setCaption(descrizione);
+    for (const int i : Sce_St.indexes())
+      if (!Tipo_Disponibile(i)) Sce_St(i).setEnabled(false);
   } catch (const shell::Fine_Programma&) {
     throw;
   } catch (const std::exception& e) {
@@ -520,8 +522,8 @@ void QVORSTFP::lasciaTipoTimbratura() {
 
 void QVORSTFP::sceltaContaTimb() {
   const bool attivo = Conta_Timb.isTicked();
-  Sce_St(Timbrature_Per_Dipendente).setEnabled(attivo);
-  Sce_St(Timbrature_Per_Giorno).setEnabled(attivo);
+  Sce_St(Timbrature_Per_Dipendente).setEnabled(attivo && Tipo_Disponibile(Timbrature_Per_Dipendente));
+  Sce_St(Timbrature_Per_Giorno).setEnabled(attivo && Tipo_Disponibile(Timbrature_Per_Giorno));
   Id_Op.setEnabled(attivo);
   Dt(0).setEnabled(attivo);
   Dt(1).setEnabled(attivo);

@@ -338,6 +338,8 @@ class QVORSTFP : public platform::Form {
   void Scelta_Tipo_Stampa();
   // The index of the chosen print kind; -1 when none.
   int Tipo_Scelto() const;
+  // The print kinds this version prints: the others stay closed in the window.
+  static bool Tipo_Disponibile(int tipo) { return tipo == Fogli_Presenza; }
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
 

@@ -22,6 +22,12 @@ class FinestraStampaPresenze : public prova_presenze::ProvaFinestre {
     platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()),
                                attendance::prints::Sezione_Parametri_Stampa, chiave, valore);
   }
+  // Chooses a print kind as the person does; the kinds this version does not print yet are opened
+  // first, so that the switch of every kind is tried.
+  static void scegliTipo(QVORSTFP& f, int tipo) {
+    f.Sce_St(tipo).setEnabled(true);
+    ASSERT_TRUE(f.Sce_St(tipo).click());
+  }
   // Types the text over the field's own (an empty text clears it) and leaves it.
   static void scrivi(platform::TextField& campo, const QString& testo, platform::Control& dopo) {
     ASSERT_TRUE(campo.focus());
@@ -41,6 +47,7 @@ TEST_F(FinestraStampaPresenze, AllAperturaMostraIFogliDelMeseCorrente) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Area, QStringLiteral("PER"));
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("202"));
   EXPECT_TRUE(f.Sce_St(0).value());
+  for (int tipo = 1; tipo <= 4; ++tipo) EXPECT_FALSE(f.Sce_St(tipo).enabled()) << tipo;
   EXPECT_EQ(f.Anno_Sel.text(), shell::globali(ambiente()).Anno_Selezionato);
   EXPECT_EQ(f.Mese_Sel.listCount(), 12);
   EXPECT_EQ(f.Mese_Sel.text(), QStringLiteral("GENNAIO"));  // the tests' clock: 15/01/2025
@@ -201,7 +208,7 @@ TEST_F(FinestraStampaPresenze, IlCambioDelTipoDiStampa) {
        "Scelta Tipo Rilevazione(U-R-N-T)"},
   };
   for (const int tipo : {2, 0, 4, 1, 3, 0}) {
-    f.Sce_St(tipo).click();
+    scegliTipo(f, tipo);
     const Atteso& a = attesi[tipo];
     SCOPED_TRACE(tipo);
     EXPECT_EQ(f.Stampa_Riepilogo_Ferie.isTicked(), a.ferieTick);
@@ -231,7 +238,7 @@ TEST_F(FinestraStampaPresenze, IlCambioDelTipoDiStampa) {
 
 TEST_F(FinestraStampaPresenze, ICampiDelleTimbratureSiSvuotanoTornandoAiFogli) {
   QVORSTFP& f = apriStampa();
-  f.Sce_St(2).click();
+  scegliTipo(f, 2);
   f.Stampa_Tutto.tick();
   scrivi(f.Segno, QStringLiteral("=<"), f.Id_Ora);
   scrivi(f.Id_Ora, QStringLiteral("830"), f.T_EU);
@@ -241,29 +248,29 @@ TEST_F(FinestraStampaPresenze, ICampiDelleTimbratureSiSvuotanoTornandoAiFogli) {
                                     : static_cast<platform::Control&>(f.Dt(0)));
   EXPECT_EQ(f.T_EU.text(), QStringLiteral("U"));
   // To kind 4 the "no checks" box stays ticked but closed.
-  f.Sce_St(4).click();
+  scegliTipo(f, 4);
   EXPECT_TRUE(f.Stampa_Tutto.isTicked());
   EXPECT_FALSE(f.Stampa_Tutto.enabled());
   EXPECT_EQ(f.Segno.text(), QStringLiteral("=<"));
-  f.Sce_St(0).click();
+  scegliTipo(f, 0);
   EXPECT_TRUE(f.Segno.text().isEmpty());
   EXPECT_TRUE(f.Id_Ora.text().isEmpty());
   EXPECT_TRUE(f.T_EU.text().isEmpty());
   EXPECT_FALSE(f.Stampa_Tutto.isTicked());
-  f.Sce_St(2).click();
+  scegliTipo(f, 2);
   EXPECT_TRUE(f.Segno.text().isEmpty());
   // Kind 3 unticks the confirmation box; back on kind 2 it is open again, unticked.
   f.Pilota.tick();
-  f.Sce_St(3).click();
+  scegliTipo(f, 3);
   EXPECT_FALSE(f.Pilota.isTicked());
-  f.Sce_St(2).click();
+  scegliTipo(f, 2);
   EXPECT_TRUE(f.Pilota.enabled());
   EXPECT_FALSE(f.Pilota.isTicked());
 }
 
 TEST_F(FinestraStampaPresenze, LOraSiScriveHhMmOSiRifiuta) {
   QVORSTFP& f = apriStampa();
-  f.Sce_St(2).click();
+  scegliTipo(f, 2);
   scrivi(f.Segno, QStringLiteral("<>"), f.Id_Ora);
   EXPECT_TRUE(f.Id_Ora.enabled());
   scrivi(f.Id_Ora, QStringLiteral("8:30"), f.T_EU);
@@ -291,11 +298,11 @@ TEST_F(FinestraStampaPresenze, LOraSiScriveHhMmOSiRifiuta) {
 
 TEST_F(FinestraStampaPresenze, LaLetteraDelTipoDiTimbratura) {
   QVORSTFP& f = apriStampa();
-  f.Sce_St(2).click();
+  scegliTipo(f, 2);
   scrivi(f.T_EU, QStringLiteral("N"), f.Dt(0));
   EXPECT_TRUE(f.T_EU.text().isEmpty());
   EXPECT_TRUE(f.T_EU.hasFocus());
-  f.Sce_St(4).click();
+  scegliTipo(f, 4);
   scrivi(f.T_EU, QStringLiteral("E"), f.Dt(0));
   EXPECT_TRUE(f.T_EU.text().isEmpty());
   scrivi(f.T_EU, QStringLiteral("n"), f.Dt(0));
@@ -326,7 +333,7 @@ TEST_F(FinestraStampaPresenze, IlMeseEIlPeriodo) {
   f.Mese_Sel.choose(1);
   EXPECT_EQ(f.Dt(1).text(), QStringLiteral("28/02/2023"));
   // Typed dates: the end before the start is told; the period keeps the new end.
-  f.Sce_St(2).click();
+  scegliTipo(f, 2);
   scrivi(f.Dt(0), QStringLiteral("15/02/2023"), f.Dt(1));
   host().answerMessage(mb::Ok, QStringLiteral("La Data di Fine del periodo"));
   scrivi(f.Dt(1), QStringLiteral("10/02/2023"), f.Id_Op);
@@ -388,7 +395,7 @@ TEST_F(FinestraStampaPresenze, LaRipresaSaldiProponeLaDataEBloccaICampi) {
   db().execute(QStringLiteral("UPDATE tb_peo_parm SET fd_parm_ini_per = '2023-09-01 00:00:00'"));
   QVORSTFP& f = apriStampa();
   EXPECT_EQ(f.Stato.m.Data_In_Lett, QStringLiteral("20230901"));
-  f.Sce_St(1).click();
+  scegliTipo(f, 1);
   scrivi(f.Cod_In, QStringLiteral("ROSSI"), f.Cod_Fi);
   f.Pilota.tick();
   f.Rip_Saldo.tick();
@@ -415,7 +422,7 @@ TEST_F(FinestraStampaPresenze, LaRipresaSaldiProponeLaDataEBloccaICampi) {
   EXPECT_TRUE(f.Pilota.isTicked());
   // Any print kind unticks it and gives the fields back.
   f.Rip_Saldo.tick();
-  f.Sce_St(1).click();
+  scegliTipo(f, 1);
   EXPECT_FALSE(f.Rip_Saldo.isTicked());
   EXPECT_TRUE(f.Mese_Sel.enabled());
   EXPECT_EQ(f.Data_Stampa.text(), QStringLiteral("15/01/2025"));
@@ -424,7 +431,7 @@ TEST_F(FinestraStampaPresenze, LaRipresaSaldiProponeLaDataEBloccaICampi) {
 TEST_F(FinestraStampaPresenze, LaRipresaSaldiDiGennaioProponeDicembreDellAnnoPrima) {
   db().execute(QStringLiteral("UPDATE tb_peo_parm SET fd_parm_ini_per = '2024-01-01 00:00:00'"));
   QVORSTFP& f = apriStampa();
-  f.Sce_St(1).click();
+  scegliTipo(f, 1);
   f.Rip_Saldo.tick();
   EXPECT_EQ(f.Data_Stampa.text(), QStringLiteral("01/01/2025"));
   EXPECT_EQ(f.Anno_Sel.text(), QStringLiteral("2024"));
