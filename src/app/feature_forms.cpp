@@ -4,6 +4,7 @@
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
+#include "attendance/prints/qvorstfp.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
 #include "prints/budget/estensioni_bilancio.h"
@@ -46,6 +47,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVORTPRE"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<attendance::QVORTPRE>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORSTFP"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::prints::QVORSTFP>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVORSEDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

@@ -3,6 +3,7 @@
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
+#include "attendance/prints/qvorstfp.h"
 #include "platform/paths/paths.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
@@ -57,6 +58,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const attendance::QVOrTpOr moduli(ambiente());
   const attendance::QVORTPRE giustificativi(ambiente());
   const attendance::QVORSEDI sedi(ambiente());
+  const attendance::prints::QVORSTFP fogli(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
@@ -67,6 +69,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVOrTpOr.PDF"), moduli.caption()},
       {QStringLiteral("QVORTPRE.PDF"), giustificativi.caption()},
       {QStringLiteral("QVORSEDI.PDF"), sedi.caption()},
+      {QStringLiteral("QVORSTFP.PDF"), fogli.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

@@ -163,17 +163,17 @@ class QVORSTFP : public platform::Form {
        .label = QStringLiteral("Ora delle Timbrature"),
        .hint = QStringLiteral("Segni Ammessi: =;<;>;<>;=>;=<"),
        .statusHint = QStringLiteral("Segni Ammessi sulla selezione dell'ora: (=)-(<)-(>)-(<>)-(=>)-(=<)"),
-       .grid = {.row = 3, .column = 0, .width = 3}});
+       .grid = {.row = 2, .column = 0, .width = 3}});
   platform::TextBox& Id_Ora = add<platform::TextBox>(
       {.name = QStringLiteral("Id_Ora"),
        .frame = &Frm_Timbra,
        .hint = QStringLiteral("Orario di riferimento per le timbrature da stampare nel formato hh:mm"),
        .statusHint = QStringLiteral("Indicare l'ora di riferimento nel formato hh:mm"),
-       .grid = {.row = 3, .column = 1, .width = 6}});
+       .grid = {.row = 2, .column = 1, .width = 6}});
   platform::Label& Lb_Tp_T = add<platform::Label>({.name = QStringLiteral("Lb_Tp_T"),
                                                    .frame = &Frm_Timbra,
                                                    .caption = QStringLiteral("Scelta Tipo Timbrature (E-U)"),
-                                                   .grid = {.row = 4, .column = 0}});
+                                                   .grid = {.row = 3, .column = 0}});
   platform::TextBox& T_EU = add<platform::TextBox>(
       {.name = QStringLiteral("T_EU"),
        .frame = &Frm_Timbra,
@@ -181,47 +181,46 @@ class QVORSTFP : public platform::Form {
            QStringLiteral("Solo Tipo timbrature: <E>= Entrate <U>= Uscite <N>= Note  <R>= Retifiche   <T>= "
                           "Telefonate <>= Tutte  escluse le telefonate"),
        .statusHint = QString(),
-       .grid = {.row = 4, .column = 1, .width = 3}});
-  platform::CheckBox& Solo_Da_Utente =
-      add<platform::CheckBox>({.name = QStringLiteral("Solo_Da_Utente"),
-                               .frame = &Frm_Timbra,
-                               .caption = Didascalia_Solo_Utente,
-                               .hint = Suggerimento_Solo_Utente,
-                               .statusHint = QString(),
-                               .grid = {.row = 5, .column = 0, .columnSpan = 2}});
+       .grid = {.row = 3, .column = 1, .width = 3}});
+  platform::CheckBox& Solo_Da_Utente = add<platform::CheckBox>({.name = QStringLiteral("Solo_Da_Utente"),
+                                                                .frame = &Frm_Timbra,
+                                                                .caption = Didascalia_Solo_Utente,
+                                                                .hint = Suggerimento_Solo_Utente,
+                                                                .statusHint = QString(),
+                                                                .grid = {.row = 4, .column = 0}});
   platform::CheckBox& No_Prese_In_Carico = add<platform::CheckBox>(
       {.name = QStringLiteral("No_Prese_In_Carico"),
        .frame = &Frm_Timbra,
        .caption = QStringLiteral("Solo Segnalazioni non prese in carico"),
        .hint = QStringLiteral("Se attivo limita la stampa alle Segnalazioni non prese in carico da nessuno"),
        .statusHint = QString(),
-       .grid = {.row = 6, .column = 0, .columnSpan = 2}});
+       .grid = {.row = 4, .column = 1, .columnSpan = 2}});
   platform::TextBox& Filtro_su_Nota =
       add<platform::TextBox>({.name = QStringLiteral("Filtro_su_Nota"),
                               .frame = &Frm_Timbra,
                               .label = QStringLiteral("Testo da Ricercare sulle Scritture"),
                               .hint = QStringLiteral("indicare il testo da ricercare nelle scritture"),
                               .statusHint = QStringLiteral("Indicare il testo da ricercare nelle note"),
-                              .grid = {.row = 7, .column = 0, .columnSpan = 2, .width = 30}});
+                              .grid = {.row = 5, .column = 0, .columnSpan = 3, .width = 30}});
   platform::CheckBox& Conta_Timb = add<platform::CheckBox>(
       {.name = QStringLiteral("Conta_Timb"),
        .frame = &Frm_Timbra,
        .caption = QStringLiteral("Conta Le Timbrature "),
        .hint = QStringLiteral("Se attivo la procedura esamina anche le timbrature del mese"),
        .statusHint = QString(),
-       .grid = {.row = 8, .column = 0}});
+       .grid = {.row = 6, .column = 0}});
   platform::CheckBox& Ok_Da_Contatori =
       add<platform::CheckBox>({.name = QStringLiteral("Ok_Da_Contatori"),
                                .frame = &Frm_Timbra,
                                .caption = QStringLiteral("Salva Progressivi Mensili"),
                                .statusHint = QString(),
-                               .grid = {.row = 8, .column = 1}});
+                               .grid = {.row = 6, .column = 1, .columnSpan = 2}});
   platform::CheckBox& Incoerenze =
       add<platform::CheckBox>({.name = QStringLiteral("Incoerenze"),
                                .frame = &Frm_Timbra,
                                .caption = QStringLiteral("Salta Timbrature incoerenti"),
                                .statusHint = QString(),
-                               .grid = {.row = 9, .column = 0}});
+                               .grid = {.row = 7, .column = 0}});
 
   platform::Frame& Frm_Altre = add<platform::Frame>({.name = QStringLiteral("Frm_Altre"),
                                                      .caption = QStringLiteral("Altre Selezioni"),
@@ -280,8 +279,12 @@ class QVORSTFP : public platform::Form {
                                                       .caption = QStringLiteral("Direzione Stampa"),
                                                       .grid = {.row = 2, .column = 0}});
   platform::ControlArray<platform::OptionButton> dstampa = addArray<platform::OptionButton>(
-      {.name = QStringLiteral("dstampa"), .frame = &Frm_Dir_St, .statusHint = QString()},
-      QStringList{QStringLiteral("Stampa"), QStringLiteral("Video"), QStringLiteral("File")});
+      {.name = QStringLiteral("dstampa"), .frame = &Frm_Dir_St, .statusHint = QString()}, 0, 2,
+      [](platform::ControlSpec& spec) {
+        static const char* const captions[] = {"Stampa", "Video", "File"};
+        spec.caption = QString::fromUtf8(captions[spec.index]);
+        spec.grid = {.row = 0, .column = spec.index};
+      });
   platform::TextBox& Sep_Campo = add<platform::TextBox>(
       {.name = QStringLiteral("Sep_Campo"),
        .frame = &Frm_Dir_St,
