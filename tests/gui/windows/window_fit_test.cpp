@@ -18,8 +18,8 @@
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
-#include "prints/budget/qvbistma.h"
 #include "prints/budget/varbil.h"
+#include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
@@ -27,8 +27,8 @@
 #include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
-#include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
+#include "returns/monthly/qvstdm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
 #include "shell/login.h"
@@ -292,8 +292,7 @@ TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
 // A click on the past periods' box reaches it after the click on the job kind, and opens them.
 TEST_F(WindowFitTest, TheMonthlyReturnsPastPeriodsOpenOnAClick) {
   platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
-                             returns::Chiave_Parametri,
-                             QStringLiteral("0001      000123    0002      000456"));
+                             returns::Chiave_Parametri, QStringLiteral("0001      000123    0002      000456"));
   showMainWindow();
   returns::monthly::QVSTDM10& f = open<returns::monthly::QVSTDM10>();
   gui::FormView* v = host.viewOf(f);
@@ -311,11 +310,10 @@ TEST_F(WindowFitTest, TheMonthlyReturnsPastPeriodsOpenOnAClick) {
 TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
   showMainWindow();
   prints::payroll::QVSTSTST& payroll = open<prints::payroll::QVSTSTST>();
-  const std::pair<platform::Button*, const char*> pulsanti[] = {
-      {&payroll.Altri_Dati1, "payroll_withholdings_dialog"},
-      {&payroll.Altri_Dati2, "payroll_items_dialog"},
-      {&payroll.Altri_Dati3, "payroll_periods_dialog"},
-      {&payroll.Altri_Dati4, "payroll_tfr_dialog"}};
+  const std::pair<platform::Button*, const char*> pulsanti[] = {{&payroll.Altri_Dati1, "payroll_withholdings_dialog"},
+                                                                {&payroll.Altri_Dati2, "payroll_items_dialog"},
+                                                                {&payroll.Altri_Dati3, "payroll_periods_dialog"},
+                                                                {&payroll.Altri_Dati4, "payroll_tfr_dialog"}};
   for (const auto& [pulsante, nome] : pulsanti) {
     SCOPED_TRACE(nome);
     bool looked = false;
