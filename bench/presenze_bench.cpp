@@ -194,7 +194,8 @@ void FogliPresenze(benchmark::State& state) {
       output::Stato_Dispositivo& d = output::dispositivo(ambiente);
       d.Tipo_Dispositivo = output::Dispositivo_Video;
       int risposta = 0;
-      output::Init_Dispositivo(ambiente, 132, risposta, {.Nome_File_Proposto = {}, .Titolo = QStringLiteral("banco")});
+      output::Init_Dispositivo(ambiente, 132, risposta,
+                               {.Nome_File_Proposto = {}, .Titolo = QStringLiteral("banco")});
       attendance::prints::Uscita_Dispositivo uscita(ambiente);
       output::Memo_Letture::Corsa corsa(ambiente);
       Crea_Giorni_Mese(ambiente, s);
@@ -218,11 +219,13 @@ void FogliPresenze(benchmark::State& state) {
   state.counters["motore_ms"] = msMotore / n;
   state.counters["fogli_ms"] = msFogli / n;
   std::printf(
-      "Fogli di presenza di %d dipendenti in anteprima: %.0f ms; motore da solo: %.0f ms; lettura semplice: %.0f "
+      "Fogli di presenza di %d dipendenti in anteprima: %.0f ms; motore da solo: %.0f ms; lettura semplice: "
+      "%.0f "
       "ms; fogli/motore %.2f, motore/lettura %.2f\n",
       Dipendenti, msFogli / n, msMotore / n, msLettura / n, msFogli / msMotore, msMotore / msLettura);
   if (!host.messages().empty())
-    std::printf("Messaggi: %zu, il primo: %s\n", host.messages().size(), qPrintable(host.messages().front().text));
+    std::printf("Messaggi: %zu, il primo: %s\n", host.messages().size(),
+                qPrintable(host.messages().front().text));
 }
 BENCHMARK(FogliPresenze)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
