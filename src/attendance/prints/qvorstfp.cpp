@@ -2,10 +2,13 @@
 
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/giornata.h"
+#include "attendance/engine/progressivi.h"
 #include "attendance/finestre/parstfp.h"
+#include "attendance/ora_del_giorno.h"
 #include "attendance/parametri_presenze.h"
 #include "attendance/prints/filtro.h"
 #include "attendance/prints/foglio.h"
+#include "attendance/prints/intestazioni.h"
 #include "attendance/prints/pagina.h"
 #include "attendance/prints/parametri_area.h"
 #include "attendance/prints/selezioni.h"
@@ -18,6 +21,7 @@
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "shell/avvio.h"
 #include "shell/date.h"
@@ -629,6 +633,52 @@ void QVORSTFP::Tasto_CmdOk() {
   }
   Stato.StampatoQualcosa = 0;
   Stato.Primst = 0;
+  Scritture_Ripresa.clear();
+  Interrotta = 0;
+  const bool ripresa = tipo == Riepilogo_Mensile && Rip_Saldo.isTicked();
+  if (ripresa) {
+    auto annulla = [&] {
+      Chiudi_dispositivo();
+      Rip_Saldo.setFocus();
+    };
+    if (shell::RovesciaData(Data_Stampa.text()) <= Stato.m.Data_In_Lett) {
+      host().messageBox(
+          QStringLiteral("La Data Ripresa Saldi deve essere successiva alla data di inizio lettura delle "
+                         "scritture (") +
+              shell::RaddrizzaData(Stato.m.Data_In_Lett) + QStringLiteral(")."),
+          platform::mb::Information, caption());
+      annulla();
+      return;
+    }
+    if (host().messageBox(
+            QStringLiteral("Con la scelta <Ripresa Saldi> la procedura genera per ogni dipendente il saldo "
+                           "dei debiti/crediti alla data del <") +
+                Data_Stampa.text() + QStringLiteral(">. Vuoi Eseguire l'operazione ?"),
+            platform::mb::YesNo, Titolo_Ripresa) != platform::mb::Yes) {
+      annulla();
+      return;
+    }
+    try {
+      platform::db::Recordset rs = ambiente_.connessione().query(
+          QStringLiteral(
+              "SELECT COUNT(DISTINCT fs_assbdip_dip_id) FROM tb_peo_assbdip WHERE fd_assbdip_data = ? AND "
+              "fs_assbdip_desc = 'Saldo Iniziale'"),
+          {Valore_Data(Data_Stampa.text())});
+      const long gia = rs.eof() ? 0 : rs.value(0).toInt();
+      if (gia > 0 &&
+          host().messageBox(QStringLiteral("Alla data del <") + Data_Stampa.text() +
+                                QStringLiteral("> esistono già scritture di <Saldo Iniziale> per n. <") +
+                                shell::Str(gia) + QStringLiteral("> dipendenti. Vuoi aggiungerne altre ?"),
+                            platform::mb::YesNo, Titolo_Ripresa) != platform::mb::Yes) {
+        annulla();
+        return;
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, nome, e);
+      annulla();
+      return;
+    }
+  }
   Uscita_Dispositivo uscita(ambiente_);
   try {
     platform::WorkScope lavoro(host(), caption());
@@ -643,6 +693,13 @@ void QVORSTFP::Tasto_CmdOk() {
   Chiudi_dispositivo();
   setStatusText(QString());
   Stato.PrRiga = 0;
+  if (ripresa) {
+    // The start date is one for every employee: it moves only with every balance written.
+    if (Interrotta == 1)
+      host().messageBox(Testo_Ripresa_Interrotta, platform::mb::Information, caption());
+    else if (Stato.StampatoQualcosa == 1 && Registra_Ripresa_Saldi())
+      Stato.m.Data_In_Lett = shell::RovesciaData(Testo_Data_Normalizzato(Data_Stampa.text()));
+  }
   try {
     output::Ripristina_Carattere(ambiente_);
   } catch (const std::exception& e) {
@@ -662,12 +719,13 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
 
   struct Riga_Dipendente {
     Dipendente_Filtro filtro;
-    QString cogn, nome;
+    QString cogn, nome, badge;
   };
   std::vector<Riga_Dipendente> dipendenti;
   try {
     QString sql = QStringLiteral(
-        "SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm, fs_dip_sosp FROM "
+        "SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_st, fs_dip_doc_ata, fs_dip_estr_amm, "
+        "fs_dip_sosp FROM "
         "tb_cnl_dip");
     QVariantList valori;
     if (!Cod_In.text().isEmpty()) {
@@ -688,6 +746,7 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
       r.filtro.fs_dip_sosp = rs.value(QStringLiteral("fs_dip_sosp"));
       r.cogn = rs.text(QStringLiteral("fs_dip_cogn"));
       r.nome = rs.text(QStringLiteral("fs_dip_nome"));
+      r.badge = rs.text(QStringLiteral("fs_dip_cod_st"));
       dipendenti.push_back(std::move(r));
     }
   } catch (const std::exception& e) {
@@ -713,7 +772,10 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
     Stato.Fine_gg_Stampa = giorniMese;
     const int salta = Filtra_Selezioni(ambiente_, dip.filtro, sel, Stato.Fine_gg_Stampa);
     if (salta == 1) continue;
-    if (salta == 2) break;
+    if (salta == 2) {
+      Interrotta = 1;
+      break;
+    }
     setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + dip.cogn.trimmed() +
                   QLatin1Char(' ') + dip.nome.trimmed());
     if (Pilota.isTicked()) {
@@ -722,7 +784,10 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
               QStringLiteral(" soddisfa le selezioni impostate. ") + QStringLiteral(" Vuoi Trattarlo ?"),
           platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta == platform::mb::No) continue;
-      if (risposta == platform::mb::Cancel) break;
+      if (risposta == platform::mb::Cancel) {
+        Interrotta = 1;
+        break;
+      }
     }
     m.fs_dip_id = dip.filtro.fs_dip_id;
     m.fs_dip_cogn = dip.cogn;
@@ -734,6 +799,14 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
         int flag = 0;
         Stampa_Foglio_Presenza(ambiente_, Stato, uscita, flag);
         if (flag != 1) Stato.StampatoQualcosa = 1;
+      }
+      if (tipo == Riepilogo_Mensile) {
+        engine::Prepara_Mese_Dipendente(ambiente_, m, engine::Tipo_Stampa::Riepilogo_Mensile);
+        m.fs_dip_cod_st = dip.badge;
+        Premessa_Intestazione(ambiente_, Stato, selezioniIntestazione(), QString());
+        Esito_Riepilogo esito = Stampa_Riepilogo(ambiente_, Stato, uscita);
+        if (!esito.scritture.empty()) Scritture_Ripresa.emplace_back(m.fs_dip_id, std::move(esito.scritture));
+        Stato.StampatoQualcosa = 1;
       }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
@@ -751,6 +824,61 @@ void QVORSTFP::Chiudi_dispositivo() {
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
+  }
+}
+
+Selezioni_Intestazione QVORSTFP::selezioniIntestazione() const {
+  Selezioni_Intestazione sel;
+  sel.Sce_St = Tipo_Scelto();
+  sel.Mese = Mese_Sel.text();
+  sel.Anno = Anno_Sel.text();
+  sel.Cod_In = Cod_In.text();
+  sel.Cod_Fi = Cod_Fi.text();
+  for (const int i : Tp_st.indexes())
+    if (Tp_st(i).value()) sel.Tp_st = i;
+  sel.Sede_Scelta = !Scuola_Sel.text().isEmpty();
+  sel.Dt_Da = Dt(0).text();
+  sel.Dt_A = Dt(1).text();
+  sel.Id_Op = Id_Op.text();
+  sel.Segno = Segno.text();
+  sel.Id_Ora = Id_Ora.text();
+  sel.T_EU = T_EU.text();
+  sel.No_Prese_In_Carico = No_Prese_In_Carico.isTicked();
+  sel.Solo_Da_Utente = Solo_Da_Utente.isTicked();
+  sel.Stampa_Tutto = Stampa_Tutto.isTicked();
+  sel.fs_dip_cogn = Stato.m.fs_dip_cogn;
+  sel.fs_dip_nome = Stato.m.fs_dip_nome;
+  if (!Stato.m.fs_dip_cod_st.isEmpty()) sel.fs_dip_cod_st = Stato.m.fs_dip_cod_st;
+  return sel;
+}
+
+bool QVORSTFP::Registra_Ripresa_Saldi() {
+  const QString data = Testo_Data_Normalizzato(Data_Stampa.text());
+  try {
+    platform::db::TransactionScope transazione(ambiente_.connessione());
+    for (const auto& [dipendente, scritture] : Scritture_Ripresa)
+      for (const Scrittura_Saldo& w : scritture) {
+        QString numero;
+        if (!engine::Prossimo_Numero_Scrittura(ambiente_, dipendente, numero))
+          throw platform::Errore(shell::Errore_Interno, engine::Testo_Numeri_Esauriti(dipendente));
+        if (!engine::Scrive_su_tb_peo_assbdip(ambiente_, dipendente, data, QStringLiteral("00:01"), w.durata,
+                                              w.codice, w.tipo, QStringLiteral("Saldo Iniziale"), numero))
+          throw platform::Errore(shell::Errore_Interno,
+                                 QStringLiteral("scrittura del saldo iniziale del dipendente ") + dipendente +
+                                     QStringLiteral(" non riuscita"));
+      }
+    ambiente_.connessione().execute(
+        QStringLiteral("UPDATE tb_peo_parm SET fd_parm_ini_per = ? WHERE fs_parm_id = ?"),
+        {Valore_Data(data), Id_Parametri});
+    transazione.commit();
+    return true;
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    host().messageBox(QStringLiteral("La Ripresa Saldi non è stata registrata: ") +
+                          (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())) +
+                          QStringLiteral("."),
+                      platform::mb::Critical, caption());
+    return false;
   }
 }
 

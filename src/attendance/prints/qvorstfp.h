@@ -1,11 +1,16 @@
 #pragma once
 
+#include "attendance/prints/intestazioni.h"
 #include "attendance/prints/pagina.h"
+#include "attendance/prints/riepilogo.h"
 #include "attendance/prints/stato_stampa.h"
 #include "platform/forms/form.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -342,7 +347,7 @@ class QVORSTFP : public platform::Form {
   // The index of the chosen print kind; -1 when none.
   int Tipo_Scelto() const;
   // The print kinds this version prints: the others stay closed in the window.
-  static bool Tipo_Disponibile(int tipo) { return tipo == Fogli_Presenza; }
+  static bool Tipo_Disponibile(int tipo) { return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile; }
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
 
@@ -360,6 +365,17 @@ class QVORSTFP : public platform::Form {
   static inline const QString Testo_Stesso_Mese =
       QStringLiteral("Attenzione, il periodo richiesto deve essere riferito allo stesso mese");
   static inline const QString Nome_File_Stampa = QStringLiteral("Stampa_Fogli_Presenza.txt");
+  static inline const QString Titolo_Ripresa = QStringLiteral("Ripresa Saldi");
+  static inline const QString Testo_Ripresa_Interrotta = QStringLiteral(
+      "Ripresa Saldi non eseguita: l'elaborazione è stata interrotta prima dell'ultimo dipendente.");
+
+  // The carry-over's opening-balance entries of the run, by employee, written at its end.
+  std::vector<std::pair<QString, std::vector<Scrittura_Saldo>>> Scritture_Ripresa;
+  // 1 when the employee loop stopped before the last employee.
+  int Interrotta = 0;
+  // Writes the carry-over's entries and the new start of the period in one transaction; false
+  // (nothing written, the message shown) after a failure.
+  bool Registra_Ripresa_Saldi();
 
  protected:
   void onLoad() override;
@@ -383,6 +399,7 @@ class QVORSTFP : public platform::Form {
   void tastoParametri();
   // The window's selections into the engine's state, before a run.
   void statoDaControlli();
+  Selezioni_Intestazione selezioniIntestazione() const;
   int tipoDispositivo() const;
 
   platform::Ambiente& ambiente_;
