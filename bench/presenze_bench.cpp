@@ -2,6 +2,8 @@
 
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/giornata.h"
+#include "attendance/prints/foglio.h"
+#include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/db/transaction_scope.h"
 
@@ -139,5 +141,92 @@ void MesePresenze(benchmark::State& state) {
                 qPrintable(host.messages().front().text));
 }
 BENCHMARK(MesePresenze)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The sheets of August for every employee to the preview, as the print window's run writes them,
+// against the engine's recomputation alone and a plain read of the same punch rows, in one process:
+// what the sheets add to the engine should be the writing of their lines, not more reads.
+void FogliPresenze(benchmark::State& state) {
+  support::ScriptedHost host;
+  bench::BancoStampa banco(host, 1);
+  platform::Ambiente& ambiente = banco.ambiente;
+  auto& c = ambiente.connessione();
+  genera(c);
+
+  attendance::prints::Stato_Stampa st;
+  Stato_QVORSTFP& s = st.m;
+  s.Anno_Sel = QStringLiteral("2025");
+  s.Mese_Sel = 7;
+  s.Data_In_Lett = QStringLiteral("20240901");
+  s.Data_Stampa = QStringLiteral("05/09/2025");
+  s.Cod_Sede_Orari = Sede;
+  s.Min_Comporto = 10;
+  s.Conta_Timb = true;
+  s.Incoerenze = true;
+  s.Stampa_Riepilogo_Ferie = true;
+  Crea_Tot_Giorni_Mesi(s);
+  Leggi_Giorni_Festivi(ambiente, s);
+
+  double msLettura = 0, msMotore = 0, msFogli = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    bench::Lettura_Semplice(
+        c,
+        QStringLiteral("SELECT * FROM tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? ORDER BY "
+                       "fs_bdgdef_dip, fd_bdgdef_day"),
+        {QDate(2024, 9, 1), QDate(2025, 8, 31)});
+    msLettura += t.nsecsElapsed() / 1e6;
+
+    t.restart();
+    {
+      output::Memo_Letture::Corsa corsa(ambiente);
+      Crea_Giorni_Mese(ambiente, s);
+      for (int i = 1; i <= Dipendenti; ++i) {
+        s.fs_dip_id = dip(i);
+        Prepara_Mese_Dipendente(ambiente, s, Tipo_Stampa::Foglio_Presenza);
+        benchmark::DoNotOptimize(s.Minuti_Giorno);
+      }
+    }
+    msMotore += t.nsecsElapsed() / 1e6;
+
+    t.restart();
+    {
+      output::Stato_Dispositivo& d = output::dispositivo(ambiente);
+      d.Tipo_Dispositivo = output::Dispositivo_Video;
+      int risposta = 0;
+      output::Init_Dispositivo(ambiente, 132, risposta,
+                               {.Nome_File_Proposto = {}, .Titolo = QStringLiteral("banco")});
+      attendance::prints::Uscita_Dispositivo uscita(ambiente);
+      output::Memo_Letture::Corsa corsa(ambiente);
+      Crea_Giorni_Mese(ambiente, s);
+      st.Primst = 0;
+      for (int i = 1; i <= Dipendenti; ++i) {
+        s.fs_dip_id = dip(i);
+        s.fs_dip_cogn = QStringLiteral("BANCO");
+        s.fs_dip_nome = dip(i);
+        st.Fine_gg_Stampa = 31;
+        Prepara_Mese_Dipendente(ambiente, s, Tipo_Stampa::Foglio_Presenza);
+        int flag = 0;
+        attendance::prints::Stampa_Foglio_Presenza(ambiente, st, uscita, flag);
+      }
+      output::Chiudi_Disp_Stampa(ambiente, QStringLiteral("|"));
+    }
+    msFogli += t.nsecsElapsed() / 1e6;
+    for (platform::Form* f : host.openForms()) host.closeForm(*f);
+  }
+  const double n = double(state.iterations());
+  state.counters["lettura_ms"] = msLettura / n;
+  state.counters["motore_ms"] = msMotore / n;
+  state.counters["fogli_ms"] = msFogli / n;
+  std::printf(
+      "Fogli di presenza di %d dipendenti in anteprima: %.0f ms; motore da solo: %.0f ms; lettura semplice: "
+      "%.0f "
+      "ms; fogli/motore %.2f, motore/lettura %.2f\n",
+      Dipendenti, msFogli / n, msMotore / n, msLettura / n, msFogli / msMotore, msMotore / msLettura);
+  if (!host.messages().empty())
+    std::printf("Messaggi: %zu, il primo: %s\n", host.messages().size(),
+                qPrintable(host.messages().front().text));
+}
+BENCHMARK(FogliPresenze)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

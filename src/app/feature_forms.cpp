@@ -5,6 +5,7 @@
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
 #include "attendance/punches/qvorgelb.h"
+#include "attendance/prints/qvorstfp.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
 #include "prints/budget/estensioni_bilancio.h"
@@ -47,6 +48,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVORTPRE"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<attendance::QVORTPRE>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORSTFP"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::prints::QVORSTFP>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVORSEDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

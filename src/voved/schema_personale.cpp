@@ -170,6 +170,14 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
   t << tabellaCodici("tb_per_clcon", "fs_clcon_id", "varchar(6)", "fs_clcon_desc");  // competition classes
   t << tabellaCodici("tb_per_prev", "fs_prev_id", "varchar(2)", "fs_prev_desc");     // pension situations
   t << tabellaCodici("tb_per_usl", "fs_usl_id", "varchar(6)", "fs_usl_desc");        // health authorities
+
+  // The signers of the school's documents: title and name, by an id of the document kind ("0002"
+  // the head of the administrative services, who signs the attendance sheets).
+  t << Tabella{"tb_per_firme",
+               {{"fs_firme_id", "varchar(4)", true},
+                {"fs_firme_desc", "varchar(80)"},
+                {"fs_firme_nome", "varchar(80)"}},
+               {"fs_firme_id"}};
 }
 
 }  // namespace voved::schema

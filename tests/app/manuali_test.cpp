@@ -4,6 +4,7 @@
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
 #include "attendance/punches/qvorgelb.h"
+#include "attendance/prints/qvorstfp.h"
 #include "platform/paths/paths.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
@@ -59,6 +60,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const attendance::QVORTPRE giustificativi(ambiente());
   const attendance::QVORSEDI sedi(ambiente());
   const attendance::gestione::QVORGELB timbrature(ambiente());
+  const attendance::prints::QVORSTFP fogli(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       // The document modes take their captions at their load.
@@ -73,6 +75,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVORTPRE.PDF"), giustificativi.caption()},
       {QStringLiteral("QVORSEDI.PDF"), sedi.caption()},
       {QStringLiteral("QVORGELB.PDF"), timbrature.caption()},
+      {QStringLiteral("QVORSTFP.PDF"), fogli.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

@@ -1655,6 +1655,88 @@ TEST_P(SuiteOnScreen, TheJustificationCodesWindowListsTheCodesInATabFile) {
   d().waitForWindow(codes);
 }
 
+// The attendance office prints the monthly sheets of the ATA staff for October to a text file:
+// a file of text (a workbook's name ends in ".txt"), every line closed by CR LF, Windows-1252, one
+// sheet for each employee with his days and the signature lines.
+TEST_P(SuiteOnScreen, TheAttendanceSheetsOfAMonthGoToATextFile) {
+  startAndSetPassword();
+  const QString sheets = QStringLiteral("STAMPA FOGLI PRESENZA");
+  openAttendanceWindow(QStringLiteral("Stampa Fogli di Presenza del Personale"), sheets, true);
+  d().screenshot(QStringLiteral("attendance-sheets"));
+  static const QStringList months{
+      QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+      QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+      QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+      QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+  QString month;
+  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
+      if (months.contains(now.nodes()[std::size_t(box)].name)) {
+        month = now.nodes()[std::size_t(box)].name;
+        return true;
+      }
+    return false;
+  });
+  d().click(sheets, {QStringLiteral("combo box")}, month);
+  d().key(QStringLiteral("Home"));
+  for (int i = 0; i < 9; ++i) d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("OTTOBRE chosen"), [&](const Tree& now) {
+    return now.messageBox() < 0 &&
+           now.find(now.window(sheets), {QStringLiteral("combo box")}, QStringLiteral("OTTOBRE")) >= 0;
+  });
+  // The demo's clocks leave days with an odd number of punches: they are skipped without a word.
+  choose(sheets, QStringLiteral("Salta Timbrature incoerenti"));
+  choose(sheets, QStringLiteral("File"));
+  d().click(sheets, kButton, QStringLiteral("OK"));
+  const QString asked = QDir(d().home()).filePath(QStringLiteral("fogli_ottobre.xls"));
+  ASSERT_TRUE(typeInTheSaveDialog(asked));
+  // An employee without a module in the month is told about on the way; the run ends with its
+  // end message.
+  QStringList seen;
+  for (int shown = 0; shown < 60; ++shown) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString text = t.labels(t.messageBox());
+    seen << text;
+    const bool end = text.contains(QStringLiteral("Elaborazione terminata"));
+    d().key(QStringLiteral("Return"));
+    // The next message may follow at once: the one answered is gone when another text shows.
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
+    });
+    if (end) break;
+  }
+  ASSERT_TRUE(!seen.isEmpty() && seen.last().contains(QStringLiteral("Elaborazione terminata")))
+      << seen.join(QStringLiteral(" | ")).toStdString();
+  for (qsizetype i = 0; i + 1 < seen.size(); ++i)
+    EXPECT_TRUE(seen[i].contains(QStringLiteral("modulo orario"))) << seen[i].toStdString();
+
+  EXPECT_FALSE(QFileInfo::exists(asked));
+  const QString written = QDir(d().home()).filePath(QStringLiteral("fogli_ottobre.txt"));
+  QFile file(written);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
+  const QByteArray bytes = file.readAll();
+  ASSERT_TRUE(bytes.endsWith("\r\n"));
+  QProcess iconv;
+  iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"),
+                                        QStringLiteral("-t"), QStringLiteral("UTF-8"), written});
+  ASSERT_TRUE(iconv.waitForFinished(60000));
+  EXPECT_EQ(iconv.exitCode(), 0);
+  const QStringList lines = QString::fromUtf8(iconv.readAllStandardOutput()).split(QStringLiteral("\r\n"));
+  const int started = int(lines.filter(QStringLiteral("  FOGLIO DI PRESENZA DEL MESE DI OTTOBRE ")).size());
+  const int whole = int(lines.filter(QStringLiteral("PER PRESA VISIONE")).size());
+  EXPECT_GT(whole, 0);
+  EXPECT_GE(started, whole);
+  int days = 0;
+  for (const QString& line : lines)
+    if (line.size() == 132 && line.mid(5, 4).endsWith(QLatin1Char('.')) && line.at(2) != QLatin1Char('*'))
+      ++days;
+  EXPECT_EQ(days, whole * 31);
+  EXPECT_EQ(lines.filter(QStringLiteral("  GIORNO  MOTIVO ASSENZA      SERVIZ.")).size(), whole);
+  d().waitForWindow(sheets);
+}
+
 // The attendance office moves the schedule modules to site 5, which gets the standard modules,
 // and changes the exchange folder of the time clocks: "&Ok" first asks for the date of the last
 // reading, then saves the folder with its final "\" and closes.

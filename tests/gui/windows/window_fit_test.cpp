@@ -11,6 +11,7 @@
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
 #include "attendance/punches/qvorgelb.h"
+#include "attendance/prints/qvorstfp.h"
 #include "gui/form_view.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -647,6 +648,16 @@ TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
     attendance::gestione::QVORGELB& timbrature = open<attendance::gestione::QVORGELB>();
     expectFitsWithoutScrolling(timbrature);
     screenshot(&window, QStringLiteral("attendance_punches"));
+  }
+  {
+    SCOPED_TRACE("attendance prints");
+    attendance::prints::QVORSTFP& stampa = open<attendance::prints::QVORSTFP>();
+    expectFitsWithoutScrolling(stampa);
+    screenshot(&window, QStringLiteral("attendance_prints"));
+    // The punch selections shown, as the listings show them.
+    stampa.Sce_St(4).setEnabled(true);
+    stampa.Sce_St(4).click();
+    expectFitsWithoutScrolling(stampa);
   }
 }
 
