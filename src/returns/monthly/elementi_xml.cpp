@@ -63,7 +63,8 @@ void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString&
 
 QString File_Elementi(platform::Ambiente& ambiente) {
   const QString cartella = shell::globali(ambiente).Path_Programma;
-  return platform::paths::findCaseInsensitive(QDir(cartella).filePath(QString::fromLatin1(Nome_File_Elementi)));
+  return platform::paths::findCaseInsensitive(
+      QDir(cartella).filePath(QString::fromLatin1(Nome_File_Elementi)));
 }
 
 void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
@@ -72,14 +73,15 @@ void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QStr
   const QString nome = vocabolario.Nome(Tp_Tb, Cod_El);
   if (nome.isEmpty()) return;
   const auto attributo = [&](const char* chiave, const QString& valore) {
-    return QLatin1Char('<') + nome + QLatin1Char(' ') + QLatin1String(chiave) + QStringLiteral("=\"") + valore +
-           QStringLiteral("\">");
+    return QLatin1Char('<') + nome + QLatin1Char(' ') + QLatin1String(chiave) + QStringLiteral("=\"") +
+           valore + QStringLiteral("\">");
   };
   QString tag;
   switch (Tp_El) {
     case Tag_Apertura: tag = QLatin1Char('<') + nome + QLatin1Char('>'); break;
     case Tag_Valore:
-      tag = QLatin1Char('<') + nome + QLatin1Char('>') + Val_El + QStringLiteral("</") + nome + QLatin1Char('>');
+      tag = QLatin1Char('<') + nome + QLatin1Char('>') + Val_El + QStringLiteral("</") + nome +
+            QLatin1Char('>');
       break;
     case Tag_Chiusura: tag = QStringLiteral("</") + nome + QLatin1Char('>'); break;
     case Tag_Elimina: tag = attributo("Elimina", QStringLiteral("S")); break;

@@ -41,23 +41,26 @@ void Prepara_Nome_File_Xml(const Scelte_File_Xml& scelte, int TpSer, QString& Ca
                   tipo + mese + QLatin1Char('_') + scelte.Anno_Sel + QStringLiteral(".xml");
 }
 
-QString File_Temporaneo(const QString& Nome_File_Xml) { return Nome_File_Xml + QStringLiteral(".tmp"); }
+QString File_Temporaneo(const QString& Nome_File_Xml) {
+  return Nome_File_Xml + QStringLiteral(".tmp");
+}
 
 void Metti_A_Posto(const QString& temporaneo, const QString& finale) {
   if (QFileInfo::exists(finale)) QFile::setPermissions(temporaneo, QFile::permissions(finale));
   if (std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(finale).constData()) != 0) {
     const int e = errno;
-    const long numero = (e == ENOSPC) ? platform::codici::DiscoPieno
+    const long numero = (e == ENOSPC)                               ? platform::codici::DiscoPieno
                         : (e == EACCES || e == EPERM || e == EROFS) ? platform::codici::PermessoNegato
-                        : (e == ENOENT) ? platform::codici::PercorsoNonTrovato
-                                        : platform::codici::ErroreAccessoPercorso;
-    throw platform::Errore(numero, QStringLiteral("Impossibile scrivere il file <%1>")
-                                       .arg(QDir::toNativeSeparators(finale)));
+                        : (e == ENOENT)                             ? platform::codici::PercorsoNonTrovato
+                                                                    : platform::codici::ErroreAccessoPercorso;
+    throw platform::Errore(
+        numero, QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(finale)));
   }
 }
 
 QString Messaggio_File_Non_Scritto(const QString& Nome_File_Xml) {
-  return QStringLiteral("Il file <") + Nome_File_Xml + QStringLiteral("> non è stato scritto. Elaborazione interrotta.");
+  return QStringLiteral("Il file <") + Nome_File_Xml +
+         QStringLiteral("> non è stato scritto. Elaborazione interrotta.");
 }
 
 void Rinomina_File_INPS(const Contesto_File_Xml& contesto, const QString& Nome_File_Xml, int& Esito) {
@@ -69,7 +72,8 @@ void Rinomina_File_INPS(const Contesto_File_Xml& contesto, const QString& Nome_F
   };
   const QString finale = contesto.ambiente.percorsi().toNative(Nome_File_Xml);
   if (!QFileInfo(finale).isFile()) {
-    informa(QStringLiteral("Il file <") + Nome_File_Xml + QStringLiteral("> non Esiste.Impossibile continuare."));
+    informa(QStringLiteral("Il file <") + Nome_File_Xml +
+            QStringLiteral("> non Esiste.Impossibile continuare."));
     return;
   }
   QStringList righe;

@@ -23,13 +23,13 @@ inline constexpr int Servizio_Esterni = 3;
 
 // What the names read of the window.
 struct Scelte_File_Xml {
-  int Tipo_Lavoro = 4;          // 1 EMENS, 4 UniEMens (also the INPS part of a UniEMens-Dma2 run)
-  bool UniEmens_Ind = false;    // "UniEMens Individuale"
+  int Tipo_Lavoro = 4;            // 1 EMENS, 4 UniEMens (also the INPS part of a UniEMens-Dma2 run)
+  bool UniEmens_Ind = false;      // "UniEMens Individuale"
   QString Composizione_Denuncia;  // "CP", "FP", "FC"
-  QString Path_Files;           // the output folder as the settings keep it ("C:\EXPORT\")
-  int Mese_Indice = 0;          // list index of the month (0 January)
-  QString Anno_Sel;             // the year as typed
-  QString Matricola_Accessorie;  // the accessory-pay INPS position's matricola, as stored
+  QString Path_Files;             // the output folder as the settings keep it ("C:\EXPORT\")
+  int Mese_Indice = 0;            // list index of the month (0 January)
+  QString Anno_Sel;               // the year as typed
+  QString Matricola_Accessorie;   // the accessory-pay INPS position's matricola, as stored
 };
 
 // Whether a call of service kind `TpSer` belongs to the accessory-pay position's own sequence:

@@ -24,7 +24,9 @@ constexpr int Seq_Ordinaria = 0;
 constexpr int Seq_Esterni = 1;
 constexpr int Seq_Accessoria = 2;
 
-QString numero(double valore) { return platform::text::valueToText(QVariant(valore)).trimmed(); }
+QString numero(double valore) {
+  return platform::text::valueToText(QVariant(valore)).trimmed();
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ Scrittore_Emens::Scrittore_Emens(platform::Ambiente& ambiente, const Vocabolario
   scelte_.Matricola_Accessorie = scelte_.Posizioni_Inps[1][0];
 }
 
-Scrittore_Emens::~Scrittore_Emens() { Scarta_Temporanei(); }
+Scrittore_Emens::~Scrittore_Emens() {
+  Scarta_Temporanei();
+}
 
 void Scrittore_Emens::Scarta_Temporanei() {
   for (Sequenza& s : sequenze_) {
@@ -71,7 +75,8 @@ const Dati_Istituto& Scrittore_Emens::Istituto() {
   Leggi_Id_Dipendente(ambiente_, mittente, istituto_.Cf_Mittente, 1);
   QString comune;
   Leggi_Id_Scuola_Istituto(ambiente_, scelte_.Istituto, comune, 3);
-  if (!comune.trimmed().isEmpty()) Leggi_Id_Comune(ambiente_, comune, Comune_Codice_Catastale, istituto_.Codice_Catastale);
+  if (!comune.trimmed().isEmpty())
+    Leggi_Id_Comune(ambiente_, comune, Comune_Codice_Catastale, istituto_.Codice_Catastale);
   return istituto_;
 }
 
@@ -82,15 +87,17 @@ Scrittore_Emens::Sequenza& Scrittore_Emens::sequenza(int TpSer) {
 }
 
 QString Scrittore_Emens::radice() const {
-  return (scelte_.Tipo_Lavoro == 1 || (scelte_.Tipo_Lavoro == 4 && !scelte_.UniEmens_Ind)) ? QStringLiteral("053")
-                                                                                            : QStringLiteral("147");
+  return (scelte_.Tipo_Lavoro == 1 || (scelte_.Tipo_Lavoro == 4 && !scelte_.UniEmens_Ind))
+             ? QStringLiteral("053")
+             : QStringLiteral("147");
 }
 
 void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
   ambiente_.host().beep();
-  ambiente_.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub Scrivi_Files_Emens :\n\r") +
-                                  QString::number(numero) + QLatin1Char('-') + descrizione,
-                              platform::mb::Critical);
+  ambiente_.host().messageBox(
+      QStringLiteral("Si è verificato il seguente errore nella Sub Scrivi_Files_Emens :\n\r") +
+          QString::number(numero) + QLatin1Char('-') + descrizione,
+      platform::mb::Critical);
 }
 
 bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) {
@@ -100,16 +107,20 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) 
   const auto scrivi = [&] {
     const QString cartella = QFileInfo(s.temporaneo).absolutePath();
     if (!QDir().mkpath(cartella))
-      throw platform::Errore(platform::codici::PercorsoNonTrovato,
-                             QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
+      throw platform::Errore(
+          platform::codici::PercorsoNonTrovato,
+          QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
     QFile f(s.temporaneo);
-    if (!f.open(nuovo ? (QIODevice::WriteOnly | QIODevice::Truncate) : (QIODevice::WriteOnly | QIODevice::Append)))
-      throw platform::Errore(platform::codici::PermessoNegato,
-                             QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
+    if (!f.open(nuovo ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                      : (QIODevice::WriteOnly | QIODevice::Append)))
+      throw platform::Errore(
+          platform::codici::PermessoNegato,
+          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
     prima = nuovo ? 0 : f.size();
     if (f.write(byte) != byte.size() || !f.flush())
-      throw platform::Errore(platform::codici::DiscoPieno,
-                             QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
+      throw platform::Errore(
+          platform::codici::DiscoPieno,
+          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
   };
   // A failed attempt leaves no half line behind: the file goes back to what it held.
   const auto ripristina = [&] {

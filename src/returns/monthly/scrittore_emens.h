@@ -32,9 +32,9 @@ struct Scelte_Emens : Scelte_File_Xml {
   // 0 a run of one return; 1 the INPS part of a "UniEMens-Dma2" run (its employees' file waits for
   // the DMA list); 2 its DMA part.
   int Fase_UniEmens_Dma = 0;
-  bool Elimina = false;  // "Elimina Denuncia"
-  QString Istituto;      // the principal institute (general code 0)
-  QString Mittente;      // the employee who sends the return (general code 3)
+  bool Elimina = false;   // "Elimina Denuncia"
+  QString Istituto;       // the principal institute (general code 0)
+  QString Mittente;       // the employee who sends the return (general code 3)
   QString Capo_Istituto;  // the head of institute (general code 1)
   // [0] ordinary pay, [1] accessory pay: matricola, office, CSC, CA, full-time and part-time codes.
   std::array<std::array<QString, 6>, 2> Posizioni_Inps{};
@@ -66,13 +66,13 @@ class Righe_Xml {
 class Scrittore_Emens;
 
 // The declaration of one employee or collaborator inside the open company block.
-using Scrivi_Denuncia = std::function<void(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip,
-                                           Righe_Xml& righe)>;
+using Scrivi_Denuncia =
+    std::function<void(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, Righe_Xml& righe)>;
 
 // The run's lookups of the institute and the sender, read at their first use and kept for the run.
 struct Dati_Istituto {
   bool letti = false;
-  QString Denominazione;    // first 50 characters, escaped
+  QString Denominazione;  // first 50 characters, escaped
   QString Codice_Fiscale;
   QString Cap;
   QString Cf_Mittente;

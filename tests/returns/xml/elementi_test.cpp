@@ -18,7 +18,9 @@ namespace {
 
 using namespace returns::monthly;
 
-QString fileConsegnato() { return QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"); }
+QString fileConsegnato() {
+  return QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt");
+}
 
 struct CasoRiga {
   int tabella;
@@ -39,33 +41,33 @@ TEST_P(CreaRigaEmens, Riga) {
   v.Imposta(Tabella_Dma, QStringLiteral("022"), QStringLiteral("Beta"));
   const CasoRiga& c = GetParam();
   QString riga = QStringLiteral("resto di prima");
-  Crea_Riga_Emens(v, c.tabella, QString::fromLatin1(c.codice), c.tipo, c.livello, QString::fromLatin1(c.valore),
-                  riga, QStringLiteral("FP"));
+  Crea_Riga_Emens(v, c.tabella, QString::fromLatin1(c.codice), c.tipo, c.livello,
+                  QString::fromLatin1(c.valore), riga, QStringLiteral("FP"));
   EXPECT_EQ(riga, QString::fromLatin1(c.attesa));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tipi, CreaRigaEmens,
-    ::testing::Values(CasoRiga{Tabella_Emens, "022", Tag_Valore, 4, "ABC", "\t\t\t\t<Alfa>ABC</Alfa>"},
-                      CasoRiga{Tabella_Emens, "022", Tag_Apertura, 0, "ABC", "<Alfa>"},
-                      CasoRiga{Tabella_Emens, "022", Tag_Chiusura, 1, "", "\t</Alfa>"},
-                      CasoRiga{Tabella_Emens, "022", Tag_Elimina, 2, "", "\t\t<Alfa Elimina=\"S\">"},
-                      CasoRiga{Tabella_Emens, "022", Tag_Tipo, 1, "x", "\t<Alfa Tipo=\"1\">"},
-                      CasoRiga{Tabella_Emens, "148", Tag_Composizione, 2, "", "\t\t<Pos Composizione=\"FP\">"},
-                      CasoRiga{Tabella_Emens, "022", Tag_Giorno, 3, "7", "\t\t\t<Alfa GG=\"7\">"},
-                      CasoRiga{Tabella_Dma, "022", Tag_Causale, 3, "6", "\t\t\t<Beta CausaleVariazione=\"6\">"},
-                      // Values reach the line as handed in.
-                      CasoRiga{Tabella_Emens, "022", Tag_Valore, 0, "A<B&C", "<Alfa>A<B&C</Alfa>"},
-                      // Any other section number is the DMA's.
-                      CasoRiga{7, "022", Tag_Apertura, 0, "", "<Beta>"},
-                      // No name: an empty line, indentation included, opening and closing alike.
-                      CasoRiga{Tabella_Emens, "055", Tag_Apertura, 3, "", ""},
-                      CasoRiga{Tabella_Emens, "055", Tag_Chiusura, 3, "", ""},
-                      CasoRiga{Tabella_Emens, "099", Tag_Valore, 2, "V", ""},
-                      CasoRiga{Tabella_Dma, "148", Tag_Apertura, 0, "", ""},
-                      // A kind that builds no element: the indentation alone.
-                      CasoRiga{Tabella_Emens, "022", 9, 2, "V", "\t\t"},
-                      CasoRiga{Tabella_Emens, "022", -1, 0, "V", ""}));
+    ::testing::Values(
+        CasoRiga{Tabella_Emens, "022", Tag_Valore, 4, "ABC", "\t\t\t\t<Alfa>ABC</Alfa>"},
+        CasoRiga{Tabella_Emens, "022", Tag_Apertura, 0, "ABC", "<Alfa>"},
+        CasoRiga{Tabella_Emens, "022", Tag_Chiusura, 1, "", "\t</Alfa>"},
+        CasoRiga{Tabella_Emens, "022", Tag_Elimina, 2, "", "\t\t<Alfa Elimina=\"S\">"},
+        CasoRiga{Tabella_Emens, "022", Tag_Tipo, 1, "x", "\t<Alfa Tipo=\"1\">"},
+        CasoRiga{Tabella_Emens, "148", Tag_Composizione, 2, "", "\t\t<Pos Composizione=\"FP\">"},
+        CasoRiga{Tabella_Emens, "022", Tag_Giorno, 3, "7", "\t\t\t<Alfa GG=\"7\">"},
+        CasoRiga{Tabella_Dma, "022", Tag_Causale, 3, "6", "\t\t\t<Beta CausaleVariazione=\"6\">"},
+        // Values reach the line as handed in.
+        CasoRiga{Tabella_Emens, "022", Tag_Valore, 0, "A<B&C", "<Alfa>A<B&C</Alfa>"},
+        // Any other section number is the DMA's.
+        CasoRiga{7, "022", Tag_Apertura, 0, "", "<Beta>"},
+        // No name: an empty line, indentation included, opening and closing alike.
+        CasoRiga{Tabella_Emens, "055", Tag_Apertura, 3, "", ""},
+        CasoRiga{Tabella_Emens, "055", Tag_Chiusura, 3, "", ""},
+        CasoRiga{Tabella_Emens, "099", Tag_Valore, 2, "V", ""},
+        CasoRiga{Tabella_Dma, "148", Tag_Apertura, 0, "", ""},
+        // A kind that builds no element: the indentation alone.
+        CasoRiga{Tabella_Emens, "022", 9, 2, "V", "\t\t"}, CasoRiga{Tabella_Emens, "022", -1, 0, "V", ""}));
 
 class VocabolarioFile : public support::TestConAmbiente {
  protected:
@@ -105,7 +107,8 @@ TEST_F(VocabolarioFile, UnaModificaValeDallaLetturaSuccessiva) {
   platform::ini::writeString(file, QStringLiteral("TABELLA ELEMENTI EMENS"), QStringLiteral("022"),
                              QStringLiteral("Nuovo"));
   EXPECT_EQ(prima.Nome(Tabella_Emens, QStringLiteral("022")), QStringLiteral("Vecchio"));
-  EXPECT_EQ(Vocabolario_Emens::Leggi(file).Nome(Tabella_Emens, QStringLiteral("022")), QStringLiteral("Nuovo"));
+  EXPECT_EQ(Vocabolario_Emens::Leggi(file).Nome(Tabella_Emens, QStringLiteral("022")),
+            QStringLiteral("Nuovo"));
 }
 
 // The vocabulary delivered with the program names every code the monthly returns and the
@@ -113,9 +116,11 @@ TEST_F(VocabolarioFile, UnaModificaValeDallaLetturaSuccessiva) {
 TEST(VocabolarioConsegnato, NominaOgniCodice) {
   const Vocabolario_Emens v = Vocabolario_Emens::Leggi(fileConsegnato());
   const QStringList emens = QStringLiteral(
-      "053 147 047 024 112 023 025 121 013 008 020 111 090 017 085 091 148 093 036 021 035 098 031 139 030 "
-      "081 003 004 045 002 054 022 107 108 109 133 166 149 032 167 143 144 165 145 049 150 146 123 078 135 "
-      "163 164 072 151 152 153 154 156 157 158 159 160 161 162")
+                                "053 147 047 024 112 023 025 121 013 008 020 111 090 017 085 091 148 093 036 "
+                                "021 035 098 031 139 030 "
+                                "081 003 004 045 002 054 022 107 108 109 133 166 149 032 167 143 144 165 145 "
+                                "049 150 146 123 078 135 "
+                                "163 164 072 151 152 153 154 156 157 158 159 160 161 162")
                                 .split(QLatin1Char(' '));
   QStringList dma;
   const auto intervallo = [&dma](int da, int a) {

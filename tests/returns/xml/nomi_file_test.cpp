@@ -57,8 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The individual box counts on UniEMens only.
         CasoNome{1, true, "CP", 2, "2009", 1, "", "EMENS\\", "C:\\EXPORT\\EMENS\\CO_03_2009.xml"},
         CasoNome{1, false, "CP", 2, "2009", 3, "", "EMENS\\", "C:\\EXPORT\\EMENS\\CE_03_2009.xml"},
-        CasoNome{4, false, "CP", 2, "2009", 3, "", "UniEMens\\", "C:\\EXPORT\\UniEMens\\EMENS_CE_03_2009.xml"},
-        CasoNome{4, false, "FP", 2, "2009", 0, "", "UniEMens\\", "C:\\EXPORT\\UniEMens\\EMENS_CO_03_2009.xml"},
+        CasoNome{4, false, "CP", 2, "2009", 3, "", "UniEMens\\",
+                 "C:\\EXPORT\\UniEMens\\EMENS_CE_03_2009.xml"},
+        CasoNome{4, false, "FP", 2, "2009", 0, "", "UniEMens\\",
+                 "C:\\EXPORT\\UniEMens\\EMENS_CO_03_2009.xml"},
         CasoNome{4, true, "CP", 2, "2009", 0, "", "UniEMensInd\\",
                  "C:\\EXPORT\\UniEMensInd\\UniEmensInd_CP_CO_03_2009.xml"},
         CasoNome{4, true, "FP", 2, "2009", 3, "", "UniEMensInd\\",

@@ -24,7 +24,8 @@ inline returns::monthly::Vocabolario_Emens Vocabolario(const QStringList& senzaN
     const QString c = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
     if (senzaNome.contains(c)) continue;
     v.Imposta(Tabella_Emens, c, QStringLiteral("E") + c);
-    v.Imposta(Tabella_Dma, c, c == QLatin1String("001") ? QStringLiteral("ListaPosPA") : QStringLiteral("D") + c);
+    v.Imposta(Tabella_Dma, c,
+              c == QLatin1String("001") ? QStringLiteral("ListaPosPA") : QStringLiteral("D") + c);
   }
   return v;
 }
@@ -51,7 +52,8 @@ inline void ControllaStruttura(const QByteArray& byte, bool vuote = false) {
     } else if (c == '\r') {
       ASSERT_TRUE(i + 1 < byte.size() && byte[i + 1] == '\n') << "CR senza LF al byte " << i;
     } else {
-      ASSERT_TRUE(c == '\t' || (c >= 0x20 && c < 0x7f)) << "byte " << int(static_cast<unsigned char>(c)) << " al " << i;
+      ASSERT_TRUE(c == '\t' || (c >= 0x20 && c < 0x7f))
+          << "byte " << int(static_cast<unsigned char>(c)) << " al " << i;
     }
   }
   static const QRegularExpression riga(QStringLiteral(

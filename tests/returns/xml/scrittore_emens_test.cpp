@@ -33,16 +33,19 @@ struct Chiamata {
 class ScrittoreEmens : public support::TestConAmbiente {
  protected:
   ScrittoreEmens() {
-    esegui("INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, fs_user_com_id, "
-           "fs_user_cod_fis, fs_user_cap) VALUES ('IST901', 'PGIC90100X', 'ISTITUTO COMPRENSIVO D''ARTE & "
-           "MESTIERI DI SANT''ANNA DEL BOSCO NELLA VALLE', '', 'C901', '90000000001', '06100')");
-    esegui("INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) VALUES "
-           "('C901', 'PERUGIA', 'PG', 'G478')");
-    esegui("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
-           "('00000901', 'SEGRETI', 'SARA', 'SGRSRA70A41G478K'), "
-           "('00000911', 'VERDI', 'LUCA', 'VRDLCU80A01G478Z'), "
-           "('00000912', 'NERI', 'ANNA', 'NRENNA81B41G478Y'), "
-           "('00000913', 'BLU', 'PIO', 'BLUPIO75C01G478X')");
+    esegui(
+        "INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, fs_user_com_id, "
+        "fs_user_cod_fis, fs_user_cap) VALUES ('IST901', 'PGIC90100X', 'ISTITUTO COMPRENSIVO D''ARTE & "
+        "MESTIERI DI SANT''ANNA DEL BOSCO NELLA VALLE', '', 'C901', '90000000001', '06100')");
+    esegui(
+        "INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) VALUES "
+        "('C901', 'PERUGIA', 'PG', 'G478')");
+    esegui(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
+        "('00000901', 'SEGRETI', 'SARA', 'SGRSRA70A41G478K'), "
+        "('00000911', 'VERDI', 'LUCA', 'VRDLCU80A01G478Z'), "
+        "('00000912', 'NERI', 'ANNA', 'NRENNA81B41G478Y'), "
+        "('00000913', 'BLU', 'PIO', 'BLUPIO75C01G478X')");
     s.Tipo_Lavoro = 4;
     s.UniEmens_Ind = true;
     s.Composizione_Denuncia = QStringLiteral("CP");
@@ -51,8 +54,12 @@ class ScrittoreEmens : public support::TestConAmbiente {
     s.Anno_Sel = QStringLiteral("2009");
     s.Istituto = QStringLiteral("IST901");
     s.Mittente = QStringLiteral("901");
-    s.Posizioni_Inps[0] = {QStringLiteral("5401234567"), QStringLiteral("5400"), QStringLiteral("11801"),
-                           QString(), QString(), QString()};
+    s.Posizioni_Inps[0] = {QStringLiteral("5401234567"),
+                           QStringLiteral("5400"),
+                           QStringLiteral("11801"),
+                           QString(),
+                           QString(),
+                           QString()};
     s.Posizioni_Inps[1] = {QString(), QStringLiteral("5500"), QString(), QString(), QString(), QString()};
     s.Codice_Ateco = QStringLiteral("852000");
     s.Tipo_Contribuzione = QStringLiteral("71");
@@ -130,8 +137,10 @@ TEST_F(ScrittoreEmens, EmensEUniEmensNonIndividualeUgualiNelContenuto) {
     Scrittore_Emens w(ambiente(), vocabolario, s, totali);
     ASSERT_TRUE(corsa(w, kChiamate));
   }
-  EXPECT_EQ(QString::fromLatin1(prova_xml::Leggi(file("UniEMens/EMENS_CO_03_2009.xml"))).toStdString(), QString::fromLatin1(prova_xml::Leggi(file("EMENS/CO_03_2009.xml"))).toStdString());
-  EXPECT_EQ(prova_xml::Leggi(file("UniEMens/EMENS_CE_03_2009.xml")), prova_xml::Leggi(file("EMENS/CE_03_2009.xml")));
+  EXPECT_EQ(QString::fromLatin1(prova_xml::Leggi(file("UniEMens/EMENS_CO_03_2009.xml"))).toStdString(),
+            QString::fromLatin1(prova_xml::Leggi(file("EMENS/CO_03_2009.xml"))).toStdString());
+  EXPECT_EQ(prova_xml::Leggi(file("UniEMens/EMENS_CE_03_2009.xml")),
+            prova_xml::Leggi(file("EMENS/CE_03_2009.xml")));
   EXPECT_TRUE(temporanei().isEmpty());
   EXPECT_TRUE(host().messages().empty());
 }
@@ -215,7 +224,8 @@ TEST_F(ScrittoreEmens, EliminaDenuncia) {
   }
   const QByteArray co = prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"));
   EXPECT_TRUE(co.contains("\t\t\t<E054 Elimina=\"S\">\r\n"));
-  EXPECT_TRUE(prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CE_03_2009.xml")).contains("\t\t\t<E036 Elimina=\"S\">\r\n"));
+  EXPECT_TRUE(prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CE_03_2009.xml"))
+                  .contains("\t\t\t<E036 Elimina=\"S\">\r\n"));
 }
 
 TEST_F(ScrittoreEmens, DipendenteSenzaAnagraficaEscluso) {
@@ -278,9 +288,11 @@ TEST_F(ScrittoreEmens, DiscoPienoAnnullatoLasciaIlFileDiPrima) {
   EXPECT_EQ(prova_xml::Leggi(co), QByteArray("denuncia di prima\r\n"));
   EXPECT_TRUE(temporanei().isEmpty());
   ASSERT_EQ(host().messages().size(), 2u);
-  EXPECT_EQ(host().messages()[1].text,
-            QStringLiteral("Il file <") + s.Path_Files +
-                QStringLiteral("UniEMensInd\\UniEmensInd_CP_CO_03_2009.xml> non è stato scritto. Elaborazione interrotta."));
+  EXPECT_EQ(
+      host().messages()[1].text,
+      QStringLiteral("Il file <") + s.Path_Files +
+          QStringLiteral(
+              "UniEMensInd\\UniEmensInd_CP_CO_03_2009.xml> non è stato scritto. Elaborazione interrotta."));
   EXPECT_EQ(host().messages()[1].title, s.Titolo);
 }
 
