@@ -27,6 +27,7 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/par_dm10.h"
+#include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
@@ -637,6 +638,39 @@ TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
       expectNothingClipped(*host.viewOf(dialogo), modal);
       screenshot(modal, QStringLiteral("returns_parameters_dialog_%1").arg(modo));
       modal->close();  // its close box: nothing is written
+    });
+    host.showModal(dialogo);
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(dialogo.confermato());
+  }
+}
+
+TEST_F(WindowFitTest, TheAdditionalInformationDialogOpensWholeForEachCaller) {
+  showMainWindow();
+  struct Caso {
+    int modo;
+    const char* testo;
+  };
+  for (const Caso& c : {Caso{returns::monthly::Cococo_Collaboratore, "1105   01/03/200931/03/20093372"},
+                        Caso{returns::monthly::Cococo_Supplente, "426    01/03/200931/03/2009"},
+                        Caso{returns::monthly::Cococo_Maternita_Dma, " 10    01/03/200910/03/2009"}}) {
+    SCOPED_TRACE(c.modo);
+    returns::monthly::Cococo dialogo(
+        prova.ambiente(), c.modo,
+        {QStringLiteral("00000911-VERDI LUCA| (SUPPLENZE) Periodo n.1"), QString::fromLatin1(c.testo), 2009});
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      guiwin::settle();
+      if (auto* scroll = modal->findChild<QScrollArea*>()) {
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      }
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+          << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+      expectNothingClipped(*host.viewOf(dialogo), modal);
+      screenshot(modal, QStringLiteral("returns_additional_information_%1").arg(c.modo));
+      modal->close();
     });
     host.showModal(dialogo);
     EXPECT_TRUE(looked);

@@ -1,0 +1,310 @@
+#include "returns/monthly/cococo.h"
+
+#include <algorithm>
+#include "platform/ambiente/ambiente.h"
+#include "platform/forms/host.h"
+#include "returns/parametri_anno.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/tasti.h"
+
+#include <QDate>
+
+namespace returns::monthly {
+
+namespace {
+
+QString parte(const QString& testo, int da, int lunghezza) {
+  return testo.mid(da - 1, lunghezza);
+}
+
+// A date as typed: "dd/mm/yyyy", or d/m/yy and the like; invalid when it names no day.
+QDate leggiData(const QString& testo) {
+  const QStringList parti = testo.trimmed().split(QLatin1Char('/'));
+  if (parti.size() != 3) return {};
+  bool ok1 = false;
+  bool ok2 = false;
+  bool ok3 = false;
+  const int g = parti[0].trimmed().toInt(&ok1);
+  const int m = parti[1].trimmed().toInt(&ok2);
+  int a = parti[2].trimmed().toInt(&ok3);
+  if (!ok1 || !ok2 || !ok3) return {};
+  if (parti[2].trimmed().size() <= 2) a += a < 30 ? 2000 : 1900;
+  return QDate(a, m, g);
+}
+
+QString destra(const QString& testo, int larghezza) {
+  return QString(qMax(0, larghezza - int(testo.size())), QLatin1Char(' ')) + testo.right(larghezza);
+}
+
+}  // namespace
+
+Cococo::Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, const Scambio_Dialogo_Cococo& scambio)
+    : Form(ambiente.host(), QStringLiteral("Cococo"), Titolo),
+      ambiente_(ambiente),
+      modo_(Modo_Chiamata),
+      scambio_(scambio) {
+  for (const int i : Dt.indexes()) {
+    platform::TextBox& campo = Dt(i);
+    campo.setMaxLength(10);
+    campo.setHighlightsFocus(true);
+    campo.onGotFocus = [&campo] { campo.selectAll(); };
+    campo.onKeyPress = [this, &campo](int& tasto) {
+      QString oggi;
+      shell::Controlla_Tasto_Data(ambiente_, tasto, oggi);
+      if (!oggi.isEmpty()) campo.setText(oggi);
+    };
+    campo.onLostFocus = [this, i] { lasciaData(i); };
+  }
+  for (const int i : Co_Not.indexes()) {
+    platform::TextBox& campo = Co_Not(i);
+    campo.setMaxLength(lunghezze_[std::size_t(i)]);
+    campo.setHighlightsFocus(true);
+    campo.onGotFocus = [&campo] { campo.selectAll(); };
+    campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+    campo.onLostFocus = [this, i] { lasciaCoNot(i); };
+  }
+  CmdOK.onClick = [this] { ok(); };
+}
+
+int Cococo::Lunghezza_Co_Not(int i) const {
+  return lunghezze_[std::size_t(i)];
+}
+
+QString Cococo::data(int i) const {
+  const QString t = Dt(i).text();
+  return t.trimmed().isEmpty() || t == Data_Vuota ? Data_Vuota : t;
+}
+
+void Cococo::informa(const QString& testo) {
+  ambiente_.host().messageBox(testo, platform::mb::Information, caption());
+}
+
+void Cococo::onLoad() {
+  Frm_Per_V1.setVisible(false);
+  Frm_GG.setVisible(false);
+  const QString& etichetta = scambio_.Etichetta;
+  if (modo_ != Cococo_Maternita_Dma && modo_ != Cococo_Periodo_V1) {
+    Nome_Coll.setCaption(etichetta);
+  } else {
+    const qsizetype barra = etichetta.indexOf(QLatin1Char('|'));
+    Nome_Coll.setCaption(barra < 0 ? etichetta : etichetta.left(barra));
+    Lb_Periodo.setCaption(barra < 0 ? QString() : etichetta.mid(barra + 1));
+    Cod_Dip = etichetta.section(QLatin1Char('-'), 0, 0).trimmed();
+  }
+  if (scambio_.Testo.size() > 7) {
+    Dt(0).setText(parte(scambio_.Testo, 8, 10));
+    Dt(1).setText(parte(scambio_.Testo, 18, 10));
+  }
+  switch (modo_) {
+    case Cococo_Collaboratore:
+      setCaption(caption() + QStringLiteral(" Den.EMens Estranei Amm.ne"));
+      caricaCollaboratore();
+      break;
+    case Cococo_Supplente:
+      setCaption(caption() + QStringLiteral(" Den.EMens Supplenti"));
+      caricaSupplente();
+      break;
+    case Cococo_Maternita_Dma:
+      setCaption(caption() + QStringLiteral(" Den. DMA Supplenti"));
+      caricaMaternita();
+      break;
+    case Cococo_Periodo_V1: setCaption(caption() + QStringLiteral(" Den. DMA Supplenti")); break;
+    default: break;
+  }
+}
+
+void Cococo::caricaCollaboratore() {
+  Frm_D.setEnabled(false);
+  const QString& t = scambio_.Testo;
+  Co_Not(0).setText(parte(t, 1, 2).trimmed());
+  Co_Not(1).setText(parte(t, 3, 2).trimmed());
+  Co_Not(3).setText(parte(t, 5, 3).trimmed());
+  Co_Not(2).setText(parte(t, 28, 4));
+  // The stored rates of the year, else the built-in row of that year.
+  const QString memorizzate =
+      shell::Leggi_Ini(Chiave_Aliquote_Cococo(scambio_.Anno), QString(), Sezione_Dm10(scambio_.Anno),
+                       shell::File_Ini_Condiviso(ambiente_));
+  const QString aliquote = Aliquote_Anno(memorizzate, scambio_.Anno);
+  QString suggerimento = QStringLiteral("Aliquote ammesse:");
+  for (int i = 0; i < 8; ++i) {
+    aliquote_[std::size_t(i)] = aliquote.mid(4 * i, 4);
+    suggerimento += aliquote_[std::size_t(i)] + QLatin1Char('-');
+  }
+  Co_Not(2).setHint(suggerimento);
+  decidiAltraAssicurazione();
+}
+
+void Cococo::decidiAltraAssicurazione() {
+  const QString aliquota = Co_Not(2).text();
+  if (aliquota != aliquote_[0] && aliquota != aliquote_[1]) {
+    Co_Not(3).setText(QStringLiteral("   "));
+    Co_Not(3).setEnabled(false);
+  } else {
+    Co_Not(3).setEnabled(true);
+  }
+}
+
+void Cococo::caricaSupplente() {
+  Frm_C.setEnabled(false);
+  if (data(0) != Data_Vuota && data(1) != Data_Vuota) {
+    Frm_G.setEnabled(false);
+    servizioNonRilevato_ = 0;
+  } else {
+    servizioNonRilevato_ = 1;
+    const QString a_capo = QStringLiteral("\n\r");
+    informa(QStringLiteral("Non è stato rilevato il servizio sulla liquidazione di ") + scambio_.Etichetta +
+            QStringLiteral(". Le possibili cause sono le seguenti:") + a_capo +
+            QStringLiteral(
+                "- Si tratta di un Compenso accessorio o Arretrati Stipendio o Ind. di maternità fuori "
+                "nomina.") +
+            a_capo + QStringLiteral("  Per questi non vanno indicati i Giorni INPS sulla liquidazione.") +
+            a_capo +
+            QStringLiteral(
+                "- E' uno stipendio per il quale non sono presenti servizi generati da Retribuzioni su "
+                "TFR.") +
+            a_capo +
+            QStringLiteral("  Indicare il periodo di lavoro corrispondente ai giorni INPS dichiarati nella "
+                           "maschera che segue."));
+  }
+  Co_Not(4).setText(parte(scambio_.Testo, 1, 1).trimmed());
+  Co_Not(4).setEnabled(false);
+  lunghezze_[5] = 2;
+  Co_Not(5).setMaxLength(2);
+  Co_Not(5).setText(parte(scambio_.Testo, 2, 2).trimmed());
+}
+
+void Cococo::caricaMaternita() {
+  Frm_G.setEnabled(true);
+  Frm_C.setVisible(false);
+  Co_Not(4).setEnabled(false);
+  Co_Not(5).setText(parte(scambio_.Testo, 2, 2).trimmed());
+  Co_Not(5).setEnabled(false);
+  Label6.setCaption(QStringLiteral("Data Inizio Ind. Maternità"));
+  Label5.setCaption(QStringLiteral("Data Fine   Ind. Maternità"));
+  Label7.setCaption(QStringLiteral("Giorni Utili ai fini pensionistici"));
+}
+
+void Cococo::lasciaCoNot(int i) {
+  QString t = Co_Not(i).text().trimmed();
+  if (!t.isEmpty() && modo_ != Cococo_Periodo_V1)
+    t = (QStringLiteral("000") + t).right(lunghezze_[std::size_t(i)]);
+  Co_Not(i).setText(t);
+  if (i == 2 && modo_ == Cococo_Collaboratore) decidiAltraAssicurazione();
+}
+
+void Cococo::lasciaData(int i) {
+  const QString t = Dt(i).text();
+  if (t.trimmed().isEmpty() || t == Data_Vuota) return;
+  const QDate d = leggiData(t);
+  if (!d.isValid()) {
+    ambiente_.host().messageBox(QStringLiteral("Errore nel formato della Data"), platform::mb::Critical);
+    Dt(i).setText(ambiente_.oggi().toString(QStringLiteral("dd/MM/yyyy")));
+    return;
+  }
+  Dt(i).setText(d.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+bool Cococo::okCollaboratore() {
+  const QString aliquota = Co_Not(2).text();
+  if (std::find(aliquote_.begin(), aliquote_.end(), aliquota) == aliquote_.end()) {
+    informa(QStringLiteral("L'aliquota contributiva indicata non è ammessa"));
+    Co_Not(2).setFocus();
+    return false;
+  }
+  if ((aliquota == aliquote_[0] || aliquota == aliquote_[1]) && Co_Not(3).text().trimmed().toInt() == 0) {
+    informa(QStringLiteral("E' obbligatorio indicare il codice dell'altra Assicurazione"));
+    Co_Not(3).setFocus();
+    return false;
+  }
+  risposta_ = destra(Co_Not(0).text(), 2) + destra(Co_Not(1).text(), 2) +
+              destra(Co_Not(3).text().trimmed(), 3) + data(0) + data(1) + destra(aliquota, 4);
+  return true;
+}
+
+bool Cococo::okSupplente() {
+  QString risposta = (QStringLiteral("0") + Co_Not(5).text().trimmed()).right(2);
+  if (data(0) != Data_Vuota && servizioNonRilevato_ == 1) {
+    if (data(1) == Data_Vuota) {
+      informa(QStringLiteral("La data finale del servizio non può essere nulla. Impossibile proseguire"));
+      Dt(1).setFocus();
+      return false;
+    }
+    if (data(0).mid(3, 2) != data(1).mid(3, 2)) {
+      informa(QStringLiteral(
+          "Non è consentito rilevare un periodo a cavallo di due mesi. Impossibile proseguire"));
+      Dt(0).setFocus();
+      return false;
+    }
+    risposta += data(0) + data(1);
+  }
+  risposta_ = risposta;
+  return true;
+}
+
+bool Cococo::okMaternita() {
+  if (data(0) == Data_Vuota) {
+    informa(QStringLiteral("La data di inizio servizio non può essere nulla. Impossibile proseguire"));
+    Dt(0).setFocus();
+    return false;
+  }
+  if (data(1) == Data_Vuota) {
+    informa(QStringLiteral("La data di fine servizio non può essere nulla. Impossibile proseguire"));
+    Dt(1).setFocus();
+    return false;
+  }
+  const QDate inizio = leggiData(data(0));
+  const QDate fine = leggiData(data(1));
+  const qint64 giorni = inizio.daysTo(fine) + 1;
+  bool domandato = false;
+  if (giorni != Co_Not(5).text().trimmed().toInt()) {
+    domandato = true;
+    if (ambiente_.host().messageBox(
+            QStringLiteral(
+                "I giorni del periodo indicato sono diversi dai giorni retribuiti. Confermi Ugualmente ?"),
+            platform::mb::YesNo, QStringLiteral("Attenzione")) != platform::mb::Yes) {
+      Dt(0).setFocus();
+      return false;
+    }
+  }
+  if (data(0).mid(3, 2) != data(1).mid(3, 2)) {
+    informa(domandato
+                ? QStringLiteral("Non è comunque consentito rilevare un periodo a cavallo di due mesi. "
+                                 "Impossibile proseguire")
+                : QStringLiteral("Non è consentito rilevare un periodo a cavallo di due mesi. Impossibile "
+                                 "proseguire"));
+    Dt(0).setFocus();
+    return false;
+  }
+  risposta_ = scambio_.Testo.left(7) + data(0) + data(1);
+  return true;
+}
+
+void Cococo::ok() {
+  bool fatto = false;
+  switch (modo_) {
+    case Cococo_Collaboratore: fatto = okCollaboratore(); break;
+    case Cococo_Supplente: fatto = okSupplente(); break;
+    case Cococo_Maternita_Dma: fatto = okMaternita(); break;
+    default:
+      risposta_ = scambio_.Testo;
+      fatto = true;
+      break;
+  }
+  if (!fatto) return;
+  confermato_ = true;
+  unload();
+}
+
+void Apri_Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, Scambio_Dialogo_Cococo& scambio) {
+  Cococo dialogo(ambiente, Modo_Chiamata, scambio);
+  ambiente.host().showModal(dialogo);
+  if (dialogo.confermato()) {
+    scambio.Testo = dialogo.risposta();
+  } else if (Modo_Chiamata == Cococo_Supplente) {
+    // Closed without "&Ok": the days handed in, as "&Ok" without a period would give them.
+    scambio.Testo = (QStringLiteral("0") + parte(scambio.Testo, 2, 2).trimmed()).right(2);
+  }
+}
+
+}  // namespace returns::monthly

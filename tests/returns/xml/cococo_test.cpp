@@ -1,0 +1,217 @@
+// The additional-information dialog, driven as a person would for each caller code.
+
+#include "returns/monthly/cococo.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+#include "returns/parametri_anno.h"
+#include "shell/globali.h"
+#include "support/ambiente_prova.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace returns::monthly;
+namespace mb = platform::mb;
+
+class DialogoCococo : public support::TestConAmbiente {
+ protected:
+  // Shows the dialog with `modo`, label and text; `script` plays the person.
+  QString apri(int modo, const QString& testo, const std::function<void(Cococo&)>& script,
+               const QString& etichetta = QStringLiteral("00000911-VERDI LUCA"), int anno = 2009) {
+    Scambio_Dialogo_Cococo s{etichetta, testo, anno};
+    host().onModal<Cococo>(QStringLiteral("Cococo"), [&](Cococo& d) {
+      ultimaCaption = d.caption();
+      script(d);
+    });
+    Apri_Cococo(ambiente(), modo, s);
+    return s.Testo;
+  }
+  // The person types `testo` over the field and leaves it for `dopo`.
+  static void scrivi(platform::TextBox& campo, const QString& testo, platform::Control& dopo) {
+    ASSERT_TRUE(campo.focus());
+    campo.edit(testo);
+    dopo.focus();
+  }
+  void aliquote(int anno, const QString& valore) {
+    platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_Dm10(anno),
+                               returns::Chiave_Aliquote_Cococo(anno), valore);
+  }
+  QString ultimaCaption;
+};
+
+const QString kRecord27 = QStringLiteral("1105   01/03/200931/03/2009");
+
+TEST_F(DialogoCococo, CollaboratoreSenzaAliquoteDellAnnoUsaQuelleDellAnno) {
+  host().answerMessage(mb::Ok, QStringLiteral("L'aliquota contributiva indicata non è ammessa"));
+  const QString r = apri(Cococo_Collaboratore, kRecord27, [](Cococo& d) {
+    EXPECT_EQ(d.caption(), QStringLiteral("Integrazione Notizie Den.EMens Estranei Amm.ne"));
+    EXPECT_EQ(d.Co_Not(0).text(), QStringLiteral("11"));
+    EXPECT_EQ(d.Co_Not(1).text(), QStringLiteral("05"));
+    EXPECT_EQ(d.Dt(0).text(), QStringLiteral("01/03/2009"));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("31/03/2009"));
+    EXPECT_FALSE(d.Frm_D.enabled());
+    EXPECT_EQ(d.Co_Not(2).hint(),
+              QStringLiteral("Aliquote ammesse:") +
+                  returns::Aliquote_Predefinite(2009).left(32).replace(
+                      QRegularExpression(QStringLiteral("(\\d{4})")), QStringLiteral("\\1-")));
+    scrivi(d.Co_Not(2), QStringLiteral("9999"), d.Co_Not(0));
+    EXPECT_FALSE(d.confermato());
+    d.CmdOK.click();
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_TRUE(d.Co_Not(2).hasFocus());
+    scrivi(d.Co_Not(2), returns::Aliquote_Predefinite(2009).mid(8, 4), d.Co_Not(0));
+    EXPECT_FALSE(d.Co_Not(3).enabled());
+    d.CmdOK.click();
+  });
+  EXPECT_EQ(r, QStringLiteral("1105   01/03/200931/03/2009") + returns::Aliquote_Predefinite(2009).mid(8, 4));
+  EXPECT_EQ(r.size(), 31);
+}
+
+TEST_F(DialogoCococo, CollaboratoreAliquoteMemorizzateEAltraAssicurazione) {
+  aliquote(2009, QStringLiteral("240024003372337233723372337233722009"));
+  host().answerMessage(mb::Ok, QStringLiteral("E' obbligatorio indicare il codice dell'altra Assicurazione"));
+  const QString r = apri(Cococo_Collaboratore, kRecord27 + QStringLiteral("2400"), [this](Cococo& d) {
+    EXPECT_TRUE(d.Co_Not(3).enabled());
+    d.CmdOK.click();
+    EXPECT_TRUE(d.Co_Not(3).hasFocus());
+    scrivi(d.Co_Not(3), QStringLiteral("2"), d.Co_Not(0));
+    EXPECT_EQ(d.Co_Not(3).text(), QStringLiteral("002"));
+    scrivi(d.Co_Not(1), QStringLiteral("5"), d.Co_Not(0));
+    d.CmdOK.click();
+  });
+  EXPECT_EQ(r, QStringLiteral("1105002") + QStringLiteral("01/03/200931/03/2009") + QStringLiteral("2400"));
+  // Rates of another year stored under the key: the built-in rates of the return's year stand, and
+  // a rate of the stored row is refused; the close box leaves the record as handed in.
+  aliquote(2010, QStringLiteral("111122223333444455556666777788882009"));
+  host().answerMessage(mb::Ok, QStringLiteral("L'aliquota contributiva indicata non è ammessa"));
+  const QString r2 = apri(
+      Cococo_Collaboratore, kRecord27 + QStringLiteral("1111"),
+      [](Cococo& d) {
+        EXPECT_EQ(d.Aliquote_Ammesse()[0], returns::Aliquote_Predefinite(2010).left(4));
+        d.CmdOK.click();
+        EXPECT_TRUE(d.isLoaded());
+        d.clickCloseBox();
+      },
+      QStringLiteral("00000911-VERDI LUCA"), 2010);
+  EXPECT_EQ(r2, kRecord27 + QStringLiteral("1111"));
+}
+
+TEST_F(DialogoCococo, SupplenteConServizioTrovato) {
+  const QString r = apri(Cococo_Supplente, QStringLiteral("426    01/03/200931/03/2009"), [](Cococo& d) {
+    EXPECT_EQ(d.caption(), QStringLiteral("Integrazione Notizie Den.EMens Supplenti"));
+    EXPECT_FALSE(d.Frm_G.enabled());
+    EXPECT_FALSE(d.Frm_C.enabled());
+    EXPECT_FALSE(d.Co_Not(4).enabled());
+    EXPECT_EQ(d.Co_Not(4).text(), QStringLiteral("4"));
+    EXPECT_EQ(d.Co_Not(5).text(), QStringLiteral("26"));
+    EXPECT_EQ(d.Servizio_Non_Rilevato(), 0);
+    d.CmdOK.click();
+  });
+  EXPECT_EQ(r, QStringLiteral("26"));
+}
+
+TEST_F(DialogoCococo, SupplenteSenzaServizio) {
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Non è stato rilevato il servizio sulla liquidazione di 00000911-VERDI LUCA"));
+  host().answerMessage(mb::Ok, QStringLiteral("a cavallo di due mesi"));
+  host().answerMessage(mb::Ok, QStringLiteral("La data finale del servizio non può essere nulla"));
+  const QString r = apri(Cococo_Supplente, QStringLiteral("405    "), [](Cococo& d) {
+    EXPECT_EQ(d.Servizio_Non_Rilevato(), 1);
+    EXPECT_TRUE(d.Frm_G.enabled());
+    EXPECT_EQ(d.Dt(0).text(), QString());
+    scrivi(d.Dt(0), QStringLiteral("25/03/2009"), d.Dt(1));
+    scrivi(d.Dt(1), QStringLiteral("05/04/2009"), d.Co_Not(5));
+    d.CmdOK.click();
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_TRUE(d.Dt(0).hasFocus());
+    scrivi(d.Dt(0), QStringLiteral("10/03/2009"), d.Dt(1));
+    scrivi(d.Dt(1), QString(), d.Co_Not(5));
+    d.CmdOK.click();
+    EXPECT_TRUE(d.Dt(1).hasFocus());
+    scrivi(d.Dt(1), QStringLiteral("20/03/2009"), d.Co_Not(5));
+    d.CmdOK.click();
+  });
+  EXPECT_EQ(r, QStringLiteral("0510/03/200920/03/2009"));
+}
+
+TEST_F(DialogoCococo, SupplenteChiusoSenzaOkDaIGiorniRicevuti) {
+  host().answerMessage(mb::Ok, QStringLiteral("Non è stato rilevato"));
+  const QString r = apri(Cococo_Supplente, QStringLiteral("4 7    "), [](Cococo& d) {
+    scrivi(d.Co_Not(5), QStringLiteral("12"), d.Dt(0));
+    d.clickCloseBox();
+  });
+  EXPECT_EQ(r, QStringLiteral("07"));
+}
+
+TEST_F(DialogoCococo, MaternitaDma) {
+  host().answerMessage(
+      mb::Yes,
+      QStringLiteral(
+          "I giorni del periodo indicato sono diversi dai giorni retribuiti. Confermi Ugualmente ?"));
+  const QString r = apri(
+      Cococo_Maternita_Dma, QStringLiteral(" 10    01/03/200910/03/2009"),
+      [](Cococo& d) {
+        EXPECT_EQ(d.Nome_Coll.caption(), QStringLiteral("00000911-VERDI LUCA"));
+        EXPECT_EQ(d.Lb_Periodo.caption(), QStringLiteral(" (SUPPLENZE) Periodo n.1"));
+        EXPECT_FALSE(d.Frm_C.visible());
+        EXPECT_EQ(d.Label6.caption(), QStringLiteral("Data Inizio Ind. Maternità"));
+        EXPECT_EQ(d.Co_Not(5).text(), QStringLiteral("10"));
+        scrivi(d.Dt(1), QStringLiteral("12/03/2009"), d.Dt(0));
+        d.CmdOK.click();
+      },
+      QStringLiteral("00000911-VERDI LUCA| (SUPPLENZE) Periodo n.1"));
+  EXPECT_EQ(r, QStringLiteral(" 10    01/03/200912/03/2009"));
+}
+
+TEST_F(DialogoCococo, MaternitaDmaRifiuti) {
+  host().answerMessage(
+      mb::Ok, QStringLiteral("La data di fine servizio non può essere nulla. Impossibile proseguire"));
+  host().answerMessage(mb::No, QStringLiteral("Confermi Ugualmente"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non è consentito rilevare un periodo a cavallo di due mesi"));
+  const QString r = apri(
+      Cococo_Maternita_Dma, QStringLiteral(" 07    01/03/200907/03/2009"),
+      [](Cococo& d) {
+        scrivi(d.Dt(1), QString(), d.Dt(0));
+        d.CmdOK.click();
+        EXPECT_TRUE(d.Dt(1).hasFocus());
+        scrivi(d.Dt(1), QStringLiteral("08/03/2009"), d.Dt(0));
+        d.CmdOK.click();  // the question, answered No
+        EXPECT_TRUE(d.Dt(0).hasFocus());
+        scrivi(d.Dt(0), QStringLiteral("28/12/2009"), d.Dt(1));
+        scrivi(d.Dt(1), QStringLiteral("03/01/2010"), d.Dt(0));
+        d.CmdOK.click();
+        EXPECT_TRUE(d.isLoaded());
+        d.clickCloseBox();
+      },
+      QStringLiteral("00000911-VERDI LUCA|X"));
+  EXPECT_EQ(r, QStringLiteral(" 07    01/03/200907/03/2009"));
+}
+
+TEST_F(DialogoCococo, DateCampiComuni) {
+  host().answerMessage(mb::Ok, QStringLiteral("Non è stato rilevato"));
+  host().answerMessage(mb::Ok, QStringLiteral("Errore nel formato della Data"));
+  apri(Cococo_Supplente, QStringLiteral("4 7"), [](Cococo& d) {
+    EXPECT_EQ(d.Dt(0).text(), QString());
+    ASSERT_TRUE(d.Dt(0).focus());
+    d.Dt(0).typeKey(QLatin1Char('d'));
+    EXPECT_EQ(d.Dt(0).text(), QStringLiteral("15/01/2025"));
+    scrivi(d.Dt(1), QStringLiteral("31/02/2009"), d.Dt(0));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("15/01/2025"));
+    scrivi(d.Dt(1), QStringLiteral("1/3/2009"), d.Dt(0));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("01/03/2009"));
+    d.clickCloseBox();
+  });
+  host().answerMessage(mb::Ok, QStringLiteral("Non è stato rilevato"));
+  // A second showing starts from the plain caption again.
+  apri(Cococo_Supplente, QStringLiteral("4 7"), [](Cococo& d) { d.clickCloseBox(); });
+  EXPECT_EQ(ultimaCaption, QStringLiteral("Integrazione Notizie Den.EMens Supplenti"));
+}
+
+}  // namespace
