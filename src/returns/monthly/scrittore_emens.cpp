@@ -280,4 +280,78 @@ bool Scrittore_Emens::Chiudi_Documento_Inps() {
   return metti(s);
 }
 
+void Scrittore_Emens::Prepara_Da_File_Precedente(int& Esito) {
+  QString cartella;
+  QString prefisso;
+  Prepara_Nome_File_Xml(scelte_, Servizio_Part_Time, cartella, prefisso, nomeFileXml_);
+  Rinomina_File_INPS(Contesto_File_Xml{ambiente_, vocabolario_, scelte_.Titolo}, nomeFileXml_, Esito);
+  if (Esito != 0) return;
+  Sequenza& s = sequenze_[Seq_Ordinaria];
+  s = Sequenza{};
+  s.nome = nomeFileXml_;
+  s.finale = ambiente_.percorsi().toNative(nomeFileXml_);
+  s.temporaneo = File_Temporaneo(s.finale);
+  s.aperta = true;
+  s.inAttesaDma = true;
+}
+
+bool Scrittore_Emens::Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_dip, const QString& R_Dma) {
+  // The list goes into the ordinary employees' file, whatever sequence the scan closed last.
+  QString cartella;
+  QString prefisso;
+  Prepara_Nome_File_Xml(scelte_, Servizio_Tempo_Pieno, cartella, prefisso, nomeFileXml_);
+  Sequenza& s = sequenze_[Seq_Ordinaria];
+  if (!s.aperta || !s.inAttesaDma) return true;
+  Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
+  const auto dma = [&righe](const char* codice, int tipo, int livello, const QString& valore = {}) {
+    righe.Aggiungi(Tabella_Dma, QString::fromLatin1(codice), tipo, livello, valore);
+  };
+  switch (TpRecord) {
+    case 1: {
+      QString capo = scelte_.Capo_Istituto;
+      QString cf;
+      Leggi_Id_Dipendente(ambiente_, capo, cf, 1);
+      dma("001", Tag_Apertura, 1);
+      dma("002", Tag_Valore, 1, QStringLiteral("00000"));
+      dma("003", Tag_Valore, 1, cf);
+      dma("004", Tag_Valore, 1, scelte_.Codice_Ateco);
+      dma("005", Tag_Valore, 1, QStringLiteral("2610"));
+      dma("006", Tag_Apertura, 1);
+      return accoda(s, righe.righe(), false);
+    }
+    case 2: {
+      QString cf;
+      QString cognome;
+      QString nome;
+      Leggi_Id_Dipendente(ambiente_, cod_dip, cf, 1);
+      Leggi_Id_Dipendente(ambiente_, cod_dip, cognome, 4);
+      Leggi_Id_Dipendente(ambiente_, cod_dip, nome, 5);
+      Elimina_Car(cognome, Testo_Xml);
+      Elimina_Car(nome, Testo_Xml);
+      const Dati_Istituto& ist = Istituto();
+      dma("007", scelte_.Elimina ? Tag_Elimina : Tag_Apertura, 2);
+      dma("008", Tag_Valore, 3, cf);
+      dma("009", Tag_Valore, 3, cognome);
+      dma("010", Tag_Valore, 3, nome);
+      dma("011", Tag_Apertura, 3);
+      dma("012", Tag_Valore, 4, ist.Codice_Catastale);
+      dma("013", Tag_Valore, 4, ist.Cap);
+      dma("011", Tag_Chiusura, 3);
+      if (!scelte_.Elimina && ramoDma_ != nullptr)
+        ramoDma_->Scrivi_Files_DMA_Periodi_Nel_Mese(cod_dip, R_Dma, righe);
+      dma("007", Tag_Chiusura, 2);
+      return accoda(s, righe.righe(), false);
+    }
+    case 3: {
+      dma("006", Tag_Chiusura, 1);
+      dma("001", Tag_Chiusura, 1);
+      righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
+      righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
+      if (!accoda(s, righe.righe(), false)) return false;
+      return metti(s);
+    }
+    default: return true;
+  }
+}
+
 }  // namespace returns::monthly

@@ -65,6 +65,16 @@ class Righe_Xml {
 
 class Scrittore_Emens;
 
+// The DMA branch of the window: how a run reaches the DMA path. Its first operation writes an
+// employee's period elements of the DMA list into the UniEmens file being written (`file`), between
+// the employee's identity elements and the closing of his block.
+class Ramo_DMA {
+ public:
+  virtual ~Ramo_DMA() = default;
+  virtual void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
+                                                 Righe_Xml& file) = 0;
+};
+
 // The declaration of one employee or collaborator inside the open company block.
 using Scrivi_Denuncia =
     std::function<void(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, Righe_Xml& righe)>;
@@ -97,6 +107,18 @@ class Scrittore_Emens {
   // Ends the INPS part of a "UniEMens-Dma2" run that gets no DMA list after all: closes the
   // container "013" and the root "147" of the employees' file and puts it in place.
   bool Chiudi_Documento_Inps();
+
+  // The DMA list of a "UniEMens-Dma2" run in the ordinary employees' file: kind 1 its head, 2 one
+  // employee (`cod_dip`, his DMA record `R_Dma` handed to the DMA branch for his periods), 3 its
+  // tail, which ends the document and puts the file in place. Any other kind writes nothing. False
+  // when the person gave up writing the file.
+  bool Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_dip, const QString& R_Dma);
+
+  // A past-period run writes no INPS part: the employees' file of the month is prepared from the
+  // earlier one (Rinomina_File_INPS) to receive the new list. `Esito` as there.
+  void Prepara_Da_File_Precedente(int& Esito);
+
+  void Imposta_Ramo_DMA(Ramo_DMA* ramo) { ramoDma_ = ramo; }
 
   // Removes every temporary file of the run that is not in place (a run that stops).
   void Scarta_Temporanei();
@@ -138,6 +160,7 @@ class Scrittore_Emens {
   Scelte_Emens scelte_;
   const Tabella_Totali_DM10& totali_;
   Scrivi_Denuncia scriviDenuncia_;
+  Ramo_DMA* ramoDma_ = nullptr;
   std::array<Sequenza, 3> sequenze_{};
   Dati_Istituto istituto_;
   int nrDenunce_ = 0;

@@ -374,3 +374,134 @@ TEST_F(ScrittoreEmens, ConIlVocabolarioConsegnatoXmlBenFormato) {
 }
 
 }  // namespace
+
+namespace {
+
+// The test's DMA branch: two period elements per employee.
+class RamoDiProva : public Ramo_DMA {
+ public:
+  void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
+                                         Righe_Xml& file) override {
+    file.Aggiungi(Tabella_Dma, QStringLiteral("015"), Tag_Apertura, 3);
+    file.Aggiungi(Tabella_Dma, QStringLiteral("016"), Tag_Valore, 4, R_Dma);
+    file.Aggiungi(Tabella_Dma, QStringLiteral("017"), Tag_Valore, 4, cod_dip);
+    file.Aggiungi(Tabella_Dma, QStringLiteral("015"), Tag_Chiusura, 3);
+    ++chiamate;
+  }
+  int chiamate = 0;
+};
+
+class ListaDma : public ScrittoreEmens {
+ protected:
+  ListaDma() {
+    esegui(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
+        "('00000902', 'D''ANGELO', 'NICOLÒ', 'DNGNCL60A01G478W')");
+    s.Fase_UniEmens_Dma = 1;
+    s.Capo_Istituto = QStringLiteral("902");
+  }
+  bool lista(Scrittore_Emens& w) {
+    w.Imposta_Ramo_DMA(&ramo);
+    QString vuoto;
+    QString a = QStringLiteral("911");
+    QString b = QStringLiteral("902");
+    return w.Scrivi_Files_DMA_su_UniEmens(1, vuoto, {}) &&
+           w.Scrivi_Files_DMA_su_UniEmens(2, a, QStringLiteral("2009-03-01")) &&
+           w.Scrivi_Files_DMA_su_UniEmens(2, b, QStringLiteral("2009-03-15")) &&
+           w.Scrivi_Files_DMA_su_UniEmens(3, vuoto, {});
+  }
+  RamoDiProva ramo;
+};
+
+TEST_F(ListaDma, ParteInpsPoiLista) {
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, kChiamate));
+    ASSERT_TRUE(lista(w));
+  }
+  confronta("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml", "dma2_CP_CO_03_2009.xml");
+  EXPECT_EQ(ramo.chiamate, 2);
+  EXPECT_TRUE(temporanei().isEmpty());
+}
+
+TEST_F(ListaDma, EliminaDenunciaSenzaPeriodi) {
+  s.Elimina = true;
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, {{0, "911"}}));
+    ASSERT_TRUE(lista(w));
+  }
+  const QByteArray co = prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"));
+  prova_xml::ControllaStruttura(co);
+  EXPECT_EQ(co.count("\t\t<D007 Elimina=\"S\">\r\n"), 2);
+  EXPECT_FALSE(co.contains("D015"));
+  EXPECT_EQ(ramo.chiamate, 0);
+}
+
+// The list goes into the ordinary employees' file even when the scan closed the accessory
+// position's file last.
+TEST_F(ListaDma, ConPosizioneAccessoriaLaListaVaNelFileOrdinario) {
+  s.Posizioni_Inps[1][0] = QStringLiteral("5409999999");
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, {{0, "911"}, {2, "911"}}));
+    ASSERT_TRUE(lista(w));
+  }
+  EXPECT_TRUE(prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml")).contains("<ListaPosPA>"));
+  const QByteArray ca = prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CA_03_2009.xml"));
+  prova_xml::ControllaStruttura(ca);
+  EXPECT_FALSE(ca.contains("ListaPosPA"));
+}
+
+TEST_F(ListaDma, PeriodiPregressiSostituisconoLaListaPrecedente) {
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, kChiamate));
+    ASSERT_TRUE(lista(w));
+  }
+  const QByteArray prima = prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"));
+  const qsizetype lista = prima.indexOf("\t<ListaPosPA>");
+  ASSERT_GT(lista, 0);
+  // A past-period run: no INPS part, the earlier file cut before its list and a new list written.
+  s.Fase_UniEmens_Dma = 2;
+  ramo.chiamate = 0;
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    int esito = -1;
+    w.Prepara_Da_File_Precedente(esito);
+    ASSERT_EQ(esito, 0);
+    w.Imposta_Ramo_DMA(&ramo);
+    QString vuoto;
+    QString a = QStringLiteral("902");
+    ASSERT_TRUE(w.Scrivi_Files_DMA_su_UniEmens(1, vuoto, {}));
+    ASSERT_TRUE(w.Scrivi_Files_DMA_su_UniEmens(2, a, QStringLiteral("V1")));
+    ASSERT_TRUE(w.Scrivi_Files_DMA_su_UniEmens(3, vuoto, {}));
+  }
+  const QByteArray dopo = prova_xml::Leggi(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"));
+  prova_xml::ControllaStruttura(dopo);
+  EXPECT_EQ(dopo.left(lista), prima.left(lista));
+  EXPECT_EQ(dopo.count("<D007>"), 1);
+  EXPECT_TRUE(temporanei().isEmpty());
+}
+
+TEST_F(ListaDma, SenzaListaIlDocumentoVieneChiuso) {
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, kChiamate));
+    ASSERT_TRUE(w.Chiudi_Documento_Inps());
+  }
+  confronta("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml", "ind_CP_CO_03_2009.xml");
+}
+
+TEST_F(ListaDma, ConIlVocabolarioConsegnatoXmlBenFormato) {
+  const Vocabolario_Emens consegnato =
+      Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"));
+  {
+    Scrittore_Emens w(ambiente(), consegnato, s, totali);
+    ASSERT_TRUE(corsa(w, kChiamate));
+    ASSERT_TRUE(lista(w));
+  }
+  EXPECT_TRUE(prova_xml::XmlBenFormato(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml")));
+}
+
+}  // namespace
