@@ -64,6 +64,39 @@ Cococo::Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, const Scambio_Di
     campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
     campo.onLostFocus = [this, i] { lasciaCoNot(i); };
   }
+  for (const int d : GG_M.indexes()) {
+    platform::TextBox& campo = GG_M(d);
+    campo.setMaxLength(1);
+    campo.setHighlightsFocus(true);
+    campo.onGotFocus = [&campo] { campo.selectAll(); };
+    campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+    campo.onLostFocus = [&campo] {
+      const QString t = campo.text().toUpper();
+      campo.setText(t == QLatin1String("A") || t == QLatin1String("N") || t == QLatin1String("S")
+                        ? t
+                        : QStringLiteral("N"));
+    };
+  }
+  for (const int c : GG_S.indexes()) {
+    platform::TextBox& campo = GG_S(c);
+    campo.setMaxLength(1);
+    campo.setHighlightsFocus(true);
+    campo.onGotFocus = [&campo] {
+      campo.setText(campo.text().trimmed());
+      campo.selectAll();
+    };
+    campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+    campo.onLostFocus = [this, &campo, c] {
+      const QString t = campo.text().toUpper();
+      if (c == 0) {
+        campo.setText(QStringLiteral("MVPF").contains(t) && t.size() == 1 ? t : QStringLiteral("F"));
+        return;
+      }
+      campo.setText(t == QLatin1String("X") ? t : QStringLiteral(" "));
+      Applica_Giorno_Settimana(c);
+    };
+  }
+  Cmd_Ripri.onClick = [this] { Carica_Giorni_Lavorati(); };
   CmdOK.onClick = [this] { ok(); };
 }
 
@@ -110,7 +143,72 @@ void Cococo::onLoad() {
       caricaMaternita();
       break;
     case Cococo_Periodo_V1: setCaption(caption() + QStringLiteral(" Den. DMA Supplenti")); break;
+    case Cococo_Giorni_Lavorati: caricaCalendario(); break;
     default: break;
+  }
+}
+
+void Cococo::caricaCalendario() {
+  Frm_GG.setVisible(true);
+  Frm_GG.setEnabled(true);
+  Frm_G.setEnabled(false);
+  Frm_Per_V1.setVisible(false);
+  Frm_D.setVisible(false);
+  Frm_C.setVisible(false);
+  Lb_Mese.setCaption(QStringLiteral("Mese di ") + scambio_.Nome_Mese);
+  Carica_Giorni_Lavorati();
+}
+
+void Cococo::Carica_Giorni_Lavorati() {
+  No_anzianita_al_31121995.setValue(scambio_.No_Anzianita_1995 == 1 ? 1 : 0);
+  const QString& cal = scambio_.Calendario_Dip;
+  for (const int d : GG_M.indexes()) {
+    platform::TextBox& campo = GG_M(d);
+    if (d > cal.size()) {
+      campo.setVisible(false);
+      continue;
+    }
+    campo.setVisible(true);
+    const QChar c = cal[d - 1];
+    if (c != QLatin1Char('X')) {
+      campo.setEnabled(true);
+      campo.setText(QString(c));
+    } else {
+      campo.setText(QStringLiteral(" "));
+      campo.setEnabled(false);
+    }
+  }
+  for (const int c : GG_S.indexes()) {
+    GG_S(c).setText(scambio_.Settimana_Dip.mid(c, 1));
+    if (c >= 1) Applica_Giorno_Settimana(c);
+  }
+  GG_S(0).setEnabled(GG_S(0).text() != QLatin1String("F"));
+}
+
+void Cococo::Applica_Giorno_Settimana(int w) {
+  const QString& settimana = scambio_.Giorni_Settimana_Mese;
+  for (const int d : GG_M.indexes()) {
+    platform::TextBox& campo = GG_M(d);
+    if (!campo.enabled() || !campo.visible() || campo.text() == QLatin1String("A")) continue;
+    if (d > settimana.size() || settimana.mid(d - 1, 1) != QString::number(w)) continue;
+    // A holiday of the month stays not worked; the person may still type "S" into its box.
+    const bool festivo = scambio_.Festivi_Mese.mid(d - 1, 1) == QLatin1String("1");
+    campo.setText(GG_S(w).text() == QLatin1String("X") && !festivo ? QStringLiteral("S")
+                                                                   : QStringLiteral("N"));
+  }
+}
+
+void Cococo::okCalendario() {
+  scambio_.No_Anzianita_1995 = No_anzianita_al_31121995.value() == 1 ? 1 : 0;
+  QString& cal = scambio_.Calendario_Dip;
+  for (int d = 1; d <= cal.size() && d <= 31; ++d) {
+    const QString t = GG_M(d).text();
+    if (t != QLatin1String(" ") && !t.isEmpty()) cal[d - 1] = t[0];
+  }
+  QString& settimana = scambio_.Settimana_Dip;
+  for (int i = 0; i < settimana.size() && i <= 7; ++i) {
+    const QString t = GG_S(i).text();
+    settimana[i] = t.isEmpty() ? QLatin1Char(' ') : t[0];
   }
 }
 
@@ -286,6 +384,11 @@ void Cococo::ok() {
     case Cococo_Collaboratore: fatto = okCollaboratore(); break;
     case Cococo_Supplente: fatto = okSupplente(); break;
     case Cococo_Maternita_Dma: fatto = okMaternita(); break;
+    case Cococo_Giorni_Lavorati:
+      okCalendario();
+      risposta_ = scambio_.Testo;
+      fatto = true;
+      break;
     default:
       risposta_ = scambio_.Testo;
       fatto = true;
@@ -301,6 +404,11 @@ void Apri_Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, Scambio_Dialog
   ambiente.host().showModal(dialogo);
   if (dialogo.confermato()) {
     scambio.Testo = dialogo.risposta();
+    if (Modo_Chiamata == Cococo_Giorni_Lavorati) {
+      scambio.Calendario_Dip = dialogo.calendario().Calendario_Dip;
+      scambio.Settimana_Dip = dialogo.calendario().Settimana_Dip;
+      scambio.No_Anzianita_1995 = dialogo.calendario().No_Anzianita_1995;
+    }
   } else if (Modo_Chiamata == Cococo_Supplente) {
     // Closed without "&Ok": the days handed in, as "&Ok" without a period would give them.
     scambio.Testo = (QStringLiteral("0") + parte(scambio.Testo, 2, 2).trimmed()).right(2);

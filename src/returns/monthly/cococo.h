@@ -33,6 +33,16 @@ struct Scambio_Dialogo_Cococo {
   QString Testo;
   // The year of the return (Par_Dialogo).
   int Anno = 0;
+  // Code 5: the month's name, the employee's days ("X" out of service, "S" worked, "N" not worked,
+  // "A" absent), his week (qualification letter and Monday to Sunday, "X" worked), the flag of no
+  // contribution seniority at 31 December 1995 (in and out); the weekday digit of each day of the
+  // month ("1" Monday to "7" Sunday) and its holiday flag ("1" a holiday).
+  QString Nome_Mese;
+  QString Calendario_Dip;
+  QString Settimana_Dip;
+  int No_Anzianita_1995 = 0;
+  QString Giorni_Settimana_Mese;
+  QString Festivi_Mese;
 };
 
 class Cococo : public platform::Form {
@@ -120,6 +130,56 @@ class Cococo : public platform::Form {
       add<platform::Frame>({.name = QStringLiteral("Frm_GG"),
                             .caption = QStringLiteral("Informazioni relative ai giorni Lavorati"),
                             .grid = {.row = 0, .column = 1}});
+  platform::Label& Lb_Mese = add<platform::Label>({.name = QStringLiteral("Lb_Mese"),
+                                                   .frame = &Frm_GG,
+                                                   .grid = {.row = 0, .column = 0, .columnSpan = 8}});
+  // The days of the month, in two rows: 1-15 and 16-31.
+  platform::ControlArray<platform::TextBox> GG_M = addArray<platform::TextBox>(
+      {.name = QStringLiteral("GG_M"), .frame = &Frm_GG, .hint = QStringLiteral("Giorno del Mese")}, 1, 31,
+      [](platform::ControlSpec& spec) {
+        spec.label = QStringLiteral("%1").arg(spec.index, 2, 10, QLatin1Char('0'));
+        spec.grid = {.row = spec.index <= 15 ? 1 : 2,
+                     .column = spec.index <= 15 ? spec.index - 1 : spec.index - 16,
+                     .width = 2};
+      });
+  // 0 the qualification, 1-7 Monday to Sunday.
+  platform::ControlArray<platform::TextBox> GG_S = addArray<platform::TextBox>(
+      {.name = QStringLiteral("GG_S"), .frame = &Frm_GG}, 0, 7, [](platform::ControlSpec& spec) {
+        static const char* const giorni[] = {"", "L", "M", "M", "G", "V", "S", "D"};
+        static const char* const suggerimenti[] = {
+            "Qualifia:<F>=Tempo Pieno <P>=Parziale Orizzontale <V>=Verticale (serv.solo alcuni Giorni) "
+            "<M>=Parziale "
+            "Misto",
+            "Giorno della Settimana",
+            "Giorno della Settimana:Martedi",
+            "Giorno della Settimana:Mercoledi",
+            "Giorno della Settimana:Giovedi",
+            "Giorno della Settimana:Venerdi",
+            "Giorno della Settimana:Sabato",
+            "Giorno della Settimana:Domenica"};
+        spec.label = spec.index == 0 ? QStringLiteral("Qualifica") : QString::fromLatin1(giorni[spec.index]);
+        spec.hint = QString::fromLatin1(suggerimenti[spec.index]);
+        spec.grid = {.row = 3, .column = spec.index, .width = 2};
+      });
+  platform::Label& Lb_Qualifiche = add<platform::Label>(
+      {.name = QStringLiteral("Lb_Qualifiche"),
+       .frame = &Frm_GG,
+       .caption = QStringLiteral("Qualifiche:<F>=Tempo Pieno   <P>=Parziale Orzzontale   <M>=Parziale Misto  "
+                                 "<V>=Parziale Verticale"),
+       .grid = {.row = 4, .column = 0, .columnSpan = 15}});
+  platform::CheckBox& No_anzianita_al_31121995 = add<platform::CheckBox>(
+      {.name = QStringLiteral("No_anzianita_al_31121995"),
+       .frame = &Frm_GG,
+       .caption = QStringLiteral("Lavoratore privo di anzianità contrib.  obblig.al 31.12.1995"),
+       .hint = QStringLiteral("spuntare se il lavoratore è privo di anzianità contributiva in gestioni "
+                              "pensionistiche obbligatorie al 31.12.1995"),
+       .grid = {.row = 5, .column = 0, .columnSpan = 12}});
+  platform::Button& Cmd_Ripri =
+      add<platform::Button>({.name = QStringLiteral("Cmd_Ripri"),
+                             .frame = &Frm_GG,
+                             .caption = QStringLiteral("Ripristina"),
+                             .hint = QStringLiteral("Riporta i giorni Lavorati ai valori iniziali"),
+                             .grid = {.row = 5, .column = 12, .columnSpan = 4}});
 
   platform::Button& CmdOK = add<platform::Button>(
       {.name = QStringLiteral("CmdOK"),
@@ -129,6 +189,12 @@ class Cococo : public platform::Form {
 
   // The maximum length of each Co_Not field.
   int Lunghezza_Co_Not(int i) const;
+  // Code 5: fills the calendar frame from the values handed in (the load and "Ripristina"), and
+  // applies weekday `w` (1 Monday to 7 Sunday) of the pattern to the days of the month.
+  void Carica_Giorni_Lavorati();
+  void Applica_Giorno_Settimana(int w);
+  // Code 5 after "&Ok": the days, week and flag as the person left them.
+  const Scambio_Dialogo_Cococo& calendario() const { return scambio_; }
 
  protected:
   void onLoad() override;
@@ -141,6 +207,8 @@ class Cococo : public platform::Form {
   bool okCollaboratore();
   bool okSupplente();
   bool okMaternita();
+  void okCalendario();
+  void caricaCalendario();
   void lasciaCoNot(int i);
   void lasciaData(int i);
   void decidiAltraAssicurazione();

@@ -9,6 +9,7 @@
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -212,6 +213,115 @@ TEST_F(DialogoCococo, DateCampiComuni) {
   // A second showing starts from the plain caption again.
   apri(Cococo_Supplente, QStringLiteral("4 7"), [](Cococo& d) { d.clickCloseBox(); });
   EXPECT_EQ(ultimaCaption, QStringLiteral("Integrazione Notizie Den.EMens Supplenti"));
+}
+
+}  // namespace
+
+namespace {
+
+// The weekday digits of the days of a month ("1" Monday to "7" Sunday).
+QString settimanaDelMese(int anno, int mese) {
+  QString s;
+  for (QDate d(anno, mese, 1); d.month() == mese; d = d.addDays(1)) s += QString::number(d.dayOfWeek());
+  return s;
+}
+
+class CalendarioCococo : public DialogoCococo {
+ protected:
+  // Shows code 5 for April 2009 (30 days; Wednesday 1st) and gives back what the dialog returned.
+  Scambio_Dialogo_Cococo mostra(const QString& calendario, const QString& settimana,
+                                const std::function<void(Cococo&)>& script, const QString& festivi = {}) {
+    Scambio_Dialogo_Cococo s{QStringLiteral("00000911-VERDI LUCA"), QString(), 2009};
+    s.Nome_Mese = QStringLiteral("APRILE");
+    s.Calendario_Dip = calendario;
+    s.Settimana_Dip = settimana;
+    s.No_Anzianita_1995 = 1;
+    s.Giorni_Settimana_Mese = settimanaDelMese(2009, 4);
+    s.Festivi_Mese = festivi.isEmpty() ? QString(30, QLatin1Char('0')) : festivi;
+    host().onModal<Cococo>(QStringLiteral("Cococo"), [&](Cococo& d) { script(d); });
+    Apri_Cococo(ambiente(), Cococo_Giorni_Lavorati, s);
+    return s;
+  }
+};
+
+// Days 1-2 out of service, day 15 absent.
+const QString kAprile = QStringLiteral("XXSSNSSSSSSNSSASSSNSSSSSSNSSSS");
+
+TEST_F(CalendarioCococo, CaricaAccettaERipristina) {
+  const Scambio_Dialogo_Cococo r = mostra(kAprile, QStringLiteral("PXXXXXX"), [](Cococo& d) {
+    EXPECT_EQ(d.caption(), QStringLiteral("Integrazione Notizie"));
+    EXPECT_TRUE(d.Frm_GG.visible());
+    EXPECT_FALSE(d.Frm_G.enabled());
+    EXPECT_FALSE(d.Frm_C.visible());
+    EXPECT_EQ(d.Lb_Mese.caption(), QStringLiteral("Mese di APRILE"));
+    EXPECT_FALSE(d.GG_M(31).visible());
+    EXPECT_TRUE(d.GG_M(30).visible());
+    EXPECT_FALSE(d.GG_M(1).enabled());
+    EXPECT_EQ(d.GG_M(1).text(), QStringLiteral(" "));
+    EXPECT_EQ(d.GG_M(15).text(), QStringLiteral("A"));
+    EXPECT_EQ(d.GG_S(7).text(), QString());            // no Sunday handed in
+    EXPECT_EQ(d.GG_M(5).text(), QStringLiteral("N"));  // Sunday 5 April
+    EXPECT_TRUE(d.GG_S(0).enabled());
+    EXPECT_TRUE(d.No_anzianita_al_31121995.isTicked());
+    // Saturday cleared: every Saturday but the absent one not worked; set again: worked.
+    scrivi(d.GG_S(6), QString(), d.GG_S(1));
+    EXPECT_EQ(d.GG_S(6).text(), QStringLiteral(" "));
+    EXPECT_EQ(d.GG_M(4).text(), QStringLiteral("N"));
+    EXPECT_EQ(d.GG_M(11).text(), QStringLiteral("N"));
+    scrivi(d.GG_S(6), QStringLiteral("x"), d.GG_S(1));
+    EXPECT_EQ(d.GG_M(4).text(), QStringLiteral("S"));
+    // Typing in the days: "s" is "S", "x" is "N"; "A" can be changed by hand.
+    scrivi(d.GG_M(3), QStringLiteral("x"), d.GG_M(4));
+    EXPECT_EQ(d.GG_M(3).text(), QStringLiteral("N"));
+    scrivi(d.GG_M(15), QStringLiteral("s"), d.GG_M(4));
+    EXPECT_EQ(d.GG_M(15).text(), QStringLiteral("S"));
+    // "Ripristina" goes back to what was handed in.
+    d.No_anzianita_al_31121995.click();
+    d.Cmd_Ripri.click();
+    EXPECT_EQ(d.GG_M(3).text(), QStringLiteral("S"));
+    EXPECT_EQ(d.GG_M(15).text(), QStringLiteral("A"));
+    EXPECT_TRUE(d.No_anzianita_al_31121995.isTicked());
+    scrivi(d.GG_S(0), QStringLiteral("v"), d.GG_S(1));
+    scrivi(d.GG_M(3), QStringLiteral("n"), d.GG_M(4));
+    d.No_anzianita_al_31121995.click();
+    d.CmdOK.click();
+  });
+  QString atteso = kAprile;
+  atteso[2] = QLatin1Char('N');
+  EXPECT_EQ(r.Calendario_Dip, atteso);
+  EXPECT_EQ(r.Settimana_Dip, QStringLiteral("VXXXXXX"));
+  EXPECT_EQ(r.No_Anzianita_1995, 0);
+}
+
+TEST_F(CalendarioCococo, TempoPienoEFestivi) {
+  QString festivi(30, QLatin1Char('0'));
+  festivi[12] = QLatin1Char('1');  // Monday 13 April 2009
+  const Scambio_Dialogo_Cococo r = mostra(
+      QStringLiteral("SSSSNSSSSSSNSSSSSSNSSSSSSNSSSS"), QStringLiteral("FXXXXXX "),
+      [](Cococo& d) {
+        EXPECT_FALSE(d.GG_S(0).enabled());
+        EXPECT_EQ(d.GG_M(13).text(), QStringLiteral("N"));
+        // Changing Monday keeps the holiday not worked.
+        scrivi(d.GG_S(1), QString(), d.GG_S(2));
+        scrivi(d.GG_S(1), QStringLiteral("X"), d.GG_S(2));
+        EXPECT_EQ(d.GG_M(13).text(), QStringLiteral("N"));
+        EXPECT_EQ(d.GG_M(6).text(), QStringLiteral("S"));
+        // The person may still mark it worked.
+        scrivi(d.GG_M(13), QStringLiteral("S"), d.GG_M(14));
+        d.CmdOK.click();
+      },
+      festivi);
+  EXPECT_EQ(r.Calendario_Dip.mid(12, 1), QStringLiteral("S"));
+  EXPECT_EQ(r.Settimana_Dip, QStringLiteral("FXXXXXX "));
+}
+
+TEST_F(CalendarioCococo, ChiusoSenzaOkLasciaIValori) {
+  const Scambio_Dialogo_Cococo r = mostra(kAprile, QStringLiteral("PXXXXXX"), [](Cococo& d) {
+    scrivi(d.GG_M(3), QStringLiteral("N"), d.GG_M(4));
+    d.clickCloseBox();
+  });
+  EXPECT_EQ(r.Calendario_Dip, kAprile);
+  EXPECT_EQ(r.No_Anzianita_1995, 1);
 }
 
 }  // namespace
