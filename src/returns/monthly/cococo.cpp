@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/ini/ini.h"
 #include "returns/parametri_anno.h"
+#include "shell/date.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
+#include "shell/messaggi.h"
 #include "shell/tasti.h"
 
 #include <QDate>
+
+#include <cmath>
 
 namespace returns::monthly {
 
@@ -97,6 +104,32 @@ Cococo::Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, const Scambio_Di
     };
   }
   Cmd_Ripri.onClick = [this] { Carica_Giorni_Lavorati(); };
+  Anno.setMaxLength(4);
+  Anno.setHighlightsFocus(true);
+  Anno.onGotFocus = [this] { Anno.selectAll(); };
+  Anno.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+  Anno.onLostFocus = [this] { Anno.setText(Anno.text().trimmed()); };
+  Cat.setMaxLength(4);
+  Cat.setHighlightsFocus(true);
+  Cat.onGotFocus = [this] { Cat.selectAll(); };
+  Cat.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
+  Cat.onLostFocus = [this] { Cat.setText(Cat.text().trimmed().toUpper()); };
+  for (const int i : Mese.indexes()) {
+    platform::TextBox& campo = Mese(i);
+    campo.setMaxLength(2);
+    campo.setHighlightsFocus(true);
+    campo.onGotFocus = [&campo] { campo.selectAll(); };
+    campo.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+    campo.onLostFocus = [this, &campo, i] {
+      campo.setText((QStringLiteral("0") + campo.text().trimmed()).right(2));
+      const int m = campo.text().toInt();
+      if (m < 1 || m > 12)
+        Mese(0).setFocus();
+      else if (i == 1 && Mese(0).text().toInt() > Mese(1).text().toInt())
+        Mese(1).setFocus();
+    };
+  }
+  Cmd_Sc_Per.onClick = [this] { cercaServizi(); };
   CmdOK.onClick = [this] { ok(); };
 }
 
@@ -142,7 +175,10 @@ void Cococo::onLoad() {
       setCaption(caption() + QStringLiteral(" Den. DMA Supplenti"));
       caricaMaternita();
       break;
-    case Cococo_Periodo_V1: setCaption(caption() + QStringLiteral(" Den. DMA Supplenti")); break;
+    case Cococo_Periodo_V1:
+      setCaption(caption() + QStringLiteral(" Den. DMA Supplenti"));
+      caricaPeriodoV1();
+      break;
     case Cococo_Giorni_Lavorati: caricaCalendario(); break;
     default: break;
   }
@@ -210,6 +246,187 @@ void Cococo::okCalendario() {
     const QString t = GG_S(i).text();
     settimana[i] = t.isEmpty() ? QLatin1Char(' ') : t[0];
   }
+}
+
+void Cococo::caricaPeriodoV1() {
+  Frm_G.setEnabled(true);
+  Cat.setText(QStringLiteral("N01"));
+  Frm_C.setVisible(false);
+  Frm_Per_V1.setVisible(true);
+  Co_Not(4).setEnabled(false);
+  Co_Not(5).setText(QString());
+  Co_Not(5).setEnabled(true);
+  Label6.setCaption(QStringLiteral("Data Inizio Periodo Pregresso"));
+  Label5.setCaption(QStringLiteral("Data Fine   Periodo Pregresso"));
+  Label7.setCaption(QStringLiteral("Giorni Utili ai fini pensionistici"));
+  // The period each pay structure of quadro V1 pays arrears for.
+  struct Periodo_Struttura {
+    const char* codice;
+    const char* anno;
+    const char* da;
+    const char* a;
+  };
+  static constexpr Periodo_Struttura kStrutture[] = {
+      {"9001", "2006", "01", "12"}, {"9007", "2006", "01", "12"}, {"9002", "2007", "01", "01"},
+      {"9003", "2007", "02", "12"}, {"9004", "2008", "01", "01"}, {"9006", "2008", "01", "01"},
+      {"9005", "2008", "02", "02"}, {"9008", "2007", "01", "12"}, {"9301", "2008", "04", "06"},
+      {"9302", "2008", "07", "12"}};
+  const QString struttura = Lb_Periodo.caption().left(4);
+  bool trovata = false;
+  for (const Periodo_Struttura& p : kStrutture) {
+    if (struttura != QLatin1String(p.codice)) continue;
+    Anno.setText(QString::fromLatin1(p.anno));
+    Mese(0).setText(QString::fromLatin1(p.da));
+    Mese(1).setText(QString::fromLatin1(p.a));
+    trovata = true;
+  }
+  if (!trovata && struttura >= QLatin1String("9303") && struttura <= QLatin1String("9307") &&
+      struttura.size() == 4) {
+    const QString m = QStringLiteral("%1").arg(struttura.mid(2, 2).toInt() - 2, 2, 10, QLatin1Char('0'));
+    Anno.setText(QStringLiteral("2009"));
+    Mese(0).setText(m);
+    Mese(1).setText(m);
+    trovata = true;
+  }
+  if (!trovata)
+    Anno.setText(shell::Leggi_Ini(QStringLiteral("Periodo_Su_V1"), QString(), Sezione_Dm10(scambio_.Anno),
+                                  shell::File_Ini_Condiviso(ambiente_)));
+  if (!Anno.text().isEmpty() && !Mese(0).text().isEmpty() && !Mese(1).text().isEmpty()) {
+    int fine = 0;
+    Calcola_Giorni_Servizio(fine);
+  }
+}
+
+void Cococo::cercaServizi() {
+  Dt(0).setText(QString());
+  Dt(1).setText(QString());
+  if (!Mese(0).text().isEmpty() && !Mese(1).text().isEmpty()) {
+    int fine = 0;
+    Calcola_Giorni_Servizio(fine);
+    Dt(0).setFocus();
+  } else {
+    informa(QStringLiteral("Occorre selezionare il periodo (da mese a mese) di riferimento"));
+    Anno.setFocus();
+  }
+}
+
+void Cococo::Calcola_Giorni_Servizio(int& fine) {
+  fine = 0;
+  Co_Not(5).setText(QString());
+  const int anno = Anno.text().trimmed().toInt();
+  const int meseFine = Mese(1).text().trimmed().toInt();
+  int ultimo = 0;
+  if (meseFine >= 1 && meseFine <= 12) ultimo = anno > 0 ? QDate(anno, meseFine, 1).daysInMonth() : 0;
+  if (meseFine == 2 && anno > 0) ultimo = int(QDate(anno, 2, 1).daysTo(QDate(anno, 3, 1)));
+  const QString dt_in_r = Anno.text() + Mese(0).text() + QStringLiteral("01");
+  const QString dt_fi_r = Anno.text() + Mese(1).text() + QString::number(ultimo);
+  if (anno <= 1900) return;
+  QString campo;
+  QString ggs;
+  Leggi_Servizi_Anno(campo, ggs, anno, Cat.text(), Cod_Dip, dt_in_r, dt_fi_r);
+  if (!campo.isEmpty()) {
+    Dt(0).setText(campo.left(10));
+    Dt(1).setText(campo.mid(10, 10));
+    Co_Not(5).setText(ggs);
+  } else {
+    informa(QStringLiteral("Non ci sono servizi nel Periodo selezionato"));
+    fine = 1;
+  }
+}
+
+void Cococo::Leggi_Servizi_Anno(QString& campo, QString& ggs, int anno, const QString& categ,
+                                const QString& cod_dip, const QString& dt_in_r, const QString& dt_fi_r) {
+  QStringList scuole;
+  const int voci = int(std::lround(double(scambio_.Valore_Lista.size()) / 10.0));
+  for (int i = 0; i < voci; ++i) scuole << scambio_.Valore_Lista.mid(i * 10, 10).trimmed();
+  const QString annoTesto = QString::number(anno);
+  QString primo;
+  QString ultimo;
+  qint64 giorni = 0;
+  bool trovato = false;
+  try {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral("SELECT fs_scol_cat, fs_scol_sc_serv, fd_scol_ini, fd_scol_end FROM tb_per_scol "
+                       "WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini, fs_scol_prog"),
+        {cod_dip});
+    for (; !rs.eof(); rs.moveNext()) {
+      const QVariant categoria = rs.value(QStringLiteral("fs_scol_cat"));
+      if (!categ.isEmpty() && !categoria.isNull() && categoria.toString().trimmed() != categ) continue;
+      if (!scuole.contains(rs.text(QStringLiteral("fs_scol_sc_serv")).trimmed())) continue;
+      const QVariant ini = rs.value(QStringLiteral("fd_scol_ini"));
+      if (ini.isNull()) continue;
+      QString inizio = shell::Data_Da_Valore(ini);
+      const QVariant end = rs.value(QStringLiteral("fd_scol_end"));
+      QString fineServ = end.isNull() ? QString() : shell::Data_Da_Valore(end);
+      if (fineServ.isEmpty() || fineServ.mid(6, 4).toInt() > anno)
+        fineServ = QStringLiteral("31/12/") + inizio.mid(6, 4);
+      if (inizio.mid(6, 4).toInt() < anno && fineServ.mid(6, 4).toInt() >= anno)
+        inizio = QStringLiteral("01/01/") + annoTesto;
+      if (shell::RovesciaData(fineServ) < dt_in_r || shell::RovesciaData(inizio) > dt_fi_r) continue;
+      if (inizio.mid(6, 4) != annoTesto && fineServ.mid(6, 4) != annoTesto) continue;
+      if (shell::RovesciaData(fineServ) > dt_fi_r)
+        fineServ = dt_fi_r.right(2) + QLatin1Char('/') + Mese(1).text() + QLatin1Char('/') + annoTesto;
+      if (shell::RovesciaData(inizio) < dt_in_r)
+        inizio = QStringLiteral("01/") + Mese(0).text() + QLatin1Char('/') + annoTesto;
+      trovato = true;
+      if (shell::RovesciaData(inizio) >= dt_in_r && shell::RovesciaData(fineServ) <= dt_fi_r) {
+        if (primo.isEmpty()) primo = inizio;
+        ultimo = fineServ;
+        giorni += QDate::fromString(inizio, QStringLiteral("dd/MM/yyyy"))
+                      .daysTo(QDate::fromString(fineServ, QStringLiteral("dd/MM/yyyy"))) +
+                  1;
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Servizi_Anno"), e);
+  }
+  if (trovato && !primo.isEmpty()) {
+    campo = primo + ultimo;
+    ggs = QString::number(giorni);
+  }
+}
+
+bool Cococo::okPeriodoV1() {
+  if (data(0) == Data_Vuota) {
+    informa(QStringLiteral("La data di inizio servizio non può essere nulla. Impossibile proseguire"));
+    Dt(0).setFocus();
+    return false;
+  }
+  if (data(1) == Data_Vuota) {
+    informa(QStringLiteral("La data di fine servizio non può essere nulla. Impossibile proseguire"));
+    Dt(1).setFocus();
+    return false;
+  }
+  if (shell::RovesciaData(data(1)) < shell::RovesciaData(data(0))) {
+    informa(
+        QStringLiteral("La data finale del periodo non può essere precedente alla data iniziale. Impossibile "
+                       "proseguire"));
+    Dt(1).setFocus();
+    return false;
+  }
+  if (data(1).mid(3, 7) == scambio_.Testo.left(7)) {
+    informa(
+        QStringLiteral("Non è consentito rilevare un periodo relativo allo stesso mese di liquidazione. "
+                       "Impossibile proseguire"));
+    Dt(0).setFocus();
+    return false;
+  }
+  if (Co_Not(5).text().trimmed().toInt() > 360) {
+    informa(
+        QStringLiteral("I giorni utili ai fini pensionistici non possono essere superiori a 360. Impossibile "
+                       "proseguire"));
+    Co_Not(5).setFocus();
+    return false;
+  }
+  risposta_ =
+      scambio_.Testo.left(7) + data(0) + data(1) + (QStringLiteral("   ") + Co_Not(5).text()).right(3);
+  try {
+    platform::ini::writeString(shell::File_Ini_Condiviso(ambiente_), Sezione_Dm10(scambio_.Anno),
+                               QStringLiteral("Periodo_Su_V1"), Anno.text());
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("CmdOk_Su_Cococo"), e);
+  }
+  return true;
 }
 
 void Cococo::caricaCollaboratore() {
@@ -384,6 +601,7 @@ void Cococo::ok() {
     case Cococo_Collaboratore: fatto = okCollaboratore(); break;
     case Cococo_Supplente: fatto = okSupplente(); break;
     case Cococo_Maternita_Dma: fatto = okMaternita(); break;
+    case Cococo_Periodo_V1: fatto = okPeriodoV1(); break;
     case Cococo_Giorni_Lavorati:
       okCalendario();
       risposta_ = scambio_.Testo;

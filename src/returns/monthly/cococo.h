@@ -43,6 +43,8 @@ struct Scambio_Dialogo_Cococo {
   int No_Anzianita_1995 = 0;
   QString Giorni_Settimana_Mese;
   QString Festivi_Mese;
+  // Code 4: the mechanographic codes of the institute's schools, 10 characters each.
+  QString Valore_Lista;
 };
 
 class Cococo : public platform::Form {
@@ -92,6 +94,31 @@ class Cococo : public platform::Form {
       add<platform::Frame>({.name = QStringLiteral("Frm_Per_V1"),
                             .caption = QStringLiteral("Scelta Periodo da Situazione Scolastica "),
                             .grid = {.row = 1, .column = 0}});
+  platform::TextBox& Anno =
+      add<platform::TextBox>({.name = QStringLiteral("Anno"),
+                              .frame = &Frm_Per_V1,
+                              .label = QStringLiteral("Anno arretr."),
+                              .hint = QStringLiteral("Anno solare dei servizi da trattare"),
+                              .grid = {.row = 0, .column = 0, .width = 5}});
+  platform::ControlArray<platform::TextBox> Mese = addArray<platform::TextBox>(
+      {.name = QStringLiteral("Mese"), .frame = &Frm_Per_V1}, 0, 1, [](platform::ControlSpec& spec) {
+        spec.label = spec.index == 0 ? QStringLiteral("Da Mese ") : QStringLiteral("A Mese ");
+        spec.hint = spec.index == 0 ? QStringLiteral("Mese iniziale dei servizi da trattare")
+                                    : QStringLiteral("Mese finale dei serevizi da trattare");
+        spec.grid = {.row = 0, .column = 1 + spec.index, .width = 3};
+      });
+  platform::TextBox& Cat = add<platform::TextBox>(
+      {.name = QStringLiteral("Cat"),
+       .frame = &Frm_Per_V1,
+       .label = QStringLiteral("Codice Tipo Nomina (N01=Suppl.Breve) "),
+       .hint = QStringLiteral("Tipo nomina. Se Vuoto considera tutti i tipi di servizio"),
+       .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 5}});
+  platform::Button& Cmd_Sc_Per =
+      add<platform::Button>({.name = QStringLiteral("Cmd_Sc_Per"),
+                             .frame = &Frm_Per_V1,
+                             .caption = QStringLiteral("&Ricerca Servizi"),
+                             .hint = QStringLiteral("Conferma la ricerca dei servizi dell'anno selezionato"),
+                             .grid = {.row = 1, .column = 2}});
   platform::Frame& Frm_D =
       add<platform::Frame>({.name = QStringLiteral("Frm_D"),
                             .caption = QStringLiteral("Informazioni relative ai supplenti"),
@@ -193,6 +220,14 @@ class Cococo : public platform::Form {
   // applies weekday `w` (1 Monday to 7 Sunday) of the pattern to the days of the month.
   void Carica_Giorni_Lavorati();
   void Applica_Giorno_Settimana(int w);
+  // Code 4: the past period of the year and months chosen, from the employee's services; `fine` 1
+  // when none was found (told).
+  void Calcola_Giorni_Servizio(int& fine);
+  // Code 4: the first start and last end ("dd/mm/yyyy" each) and the days of the services of
+  // `cod_dip` between `dt_in_r` and `dt_fi_r` (yyyymmdd) in year `anno`, of appointment type `categ`
+  // (any when empty), in the institute's schools; both left as they were when none counts.
+  void Leggi_Servizi_Anno(QString& campo, QString& ggs, int anno, const QString& categ,
+                          const QString& cod_dip, const QString& dt_in_r, const QString& dt_fi_r);
   // Code 5 after "&Ok": the days, week and flag as the person left them.
   const Scambio_Dialogo_Cococo& calendario() const { return scambio_; }
 
@@ -208,6 +243,9 @@ class Cococo : public platform::Form {
   bool okSupplente();
   bool okMaternita();
   void okCalendario();
+  bool okPeriodoV1();
+  void caricaPeriodoV1();
+  void cercaServizi();
   void caricaCalendario();
   void lasciaCoNot(int i);
   void lasciaData(int i);

@@ -3,6 +3,7 @@
 #include "returns/monthly/cococo.h"
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "returns/parametri_anno.h"
@@ -322,6 +323,123 @@ TEST_F(CalendarioCococo, ChiusoSenzaOkLasciaIValori) {
   });
   EXPECT_EQ(r.Calendario_Dip, kAprile);
   EXPECT_EQ(r.No_Anzianita_1995, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class PeriodoV1 : public DialogoCococo {
+ protected:
+  void servizio(const char* prog, const char* da, const char* a, const char* scuola = "PGIC90100X",
+                const char* cat = "N01") {
+    ambiente().connessione().execute(
+        QStringLiteral("INSERT INTO tb_per_scol (fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, "
+                       "fs_scol_sc_serv, fs_scol_cat) VALUES ('00000911', ?, ?, ?, ?, ?)"),
+        {QString::fromLatin1(prog), QString::fromLatin1(da),
+         a ? QVariant(QString::fromLatin1(a)) : QVariant(), QString::fromLatin1(scuola),
+         cat ? QVariant(QString::fromLatin1(cat)) : QVariant()});
+  }
+  QString mostra(const char* struttura, const std::function<void(Cococo&)>& script) {
+    Scambio_Dialogo_Cococo s{QStringLiteral("00000911-VERDI LUCA - QUADRO V1|") +
+                                 QString::fromLatin1(struttura) + QStringLiteral("-ARRETRATI"),
+                             QStringLiteral("03/2010  /  /      /  /    "), 2010};
+    s.Valore_Lista = QStringLiteral("PGIC90100XPGEE90101Q");
+    host().onModal<Cococo>(QStringLiteral("Cococo"), [&](Cococo& d) { script(d); });
+    Apri_Cococo(ambiente(), Cococo_Periodo_V1, s);
+    return s.Testo;
+  }
+  QString periodoSalvato() {
+    return platform::ini::readString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_Dm10(2010),
+                                     QStringLiteral("Periodo_Su_V1"));
+  }
+};
+
+TEST_F(PeriodoV1, StruttureDellaTabella) {
+  servizio("000001", "2006-02-01", "2006-03-31");
+  const QString r = mostra("9001", [](Cococo& d) {
+    EXPECT_EQ(d.Anno.text(), QStringLiteral("2006"));
+    EXPECT_EQ(d.Mese(0).text(), QStringLiteral("01"));
+    EXPECT_EQ(d.Mese(1).text(), QStringLiteral("12"));
+    EXPECT_TRUE(d.Frm_Per_V1.visible());
+    EXPECT_FALSE(d.Frm_C.visible());
+    EXPECT_EQ(d.Lb_Periodo.caption(), QStringLiteral("9001-ARRETRATI"));
+    EXPECT_EQ(d.Dt(0).text(), QStringLiteral("01/02/2006"));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("31/03/2006"));
+    EXPECT_EQ(d.Co_Not(5).text(), QStringLiteral("59"));
+    d.CmdOK.click();
+  });
+  EXPECT_EQ(r, QStringLiteral("03/201001/02/200631/03/2006 59"));
+  EXPECT_EQ(r.size(), 30);
+  EXPECT_EQ(periodoSalvato(), QStringLiteral("2006"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non ci sono servizi nel Periodo selezionato"));
+  mostra("9305", [](Cococo& d) {
+    EXPECT_EQ(d.Anno.text(), QStringLiteral("2009"));
+    EXPECT_EQ(d.Mese(0).text(), QStringLiteral("03"));
+    EXPECT_EQ(d.Mese(1).text(), QStringLiteral("03"));
+    EXPECT_EQ(d.Dt(0).text(), Cococo::Data_Vuota);
+    d.clickCloseBox();
+  });
+}
+
+TEST_F(PeriodoV1, AltraStrutturaConRicercaERifiuti) {
+  servizio("000001", "2008-09-01", "2009-06-30");
+  servizio("000002", "2009-02-01", "2009-02-10", "RMIC00000X");
+  servizio("000003", "2009-03-01", "2009-03-05", "PGIC90100X", "N05");
+  host().answerMessage(mb::Ok, QStringLiteral("non possono essere superiori a 360"));
+  host().answerMessage(mb::Ok, QStringLiteral("relativo allo stesso mese di liquidazione"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("La data finale del periodo non può essere precedente alla data iniziale"));
+  const QString r = mostra("1234", [](Cococo& d) {
+    EXPECT_EQ(d.Anno.text(), QString());
+    scrivi(d.Anno, QStringLiteral("2009"), d.Mese(0));
+    scrivi(d.Mese(0), QStringLiteral("1"), d.Mese(1));
+    scrivi(d.Mese(1), QStringLiteral("5"), d.Cat);
+    EXPECT_EQ(d.Mese(0).text(), QStringLiteral("01"));
+    d.Cmd_Sc_Per.click();
+    EXPECT_EQ(d.Dt(0).text(), QStringLiteral("01/01/2009"));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("31/05/2009"));
+    EXPECT_EQ(d.Co_Not(5).text(), QStringLiteral("151"));
+    scrivi(d.Co_Not(5), QStringLiteral("361"), d.Dt(0));
+    d.CmdOK.click();
+    EXPECT_TRUE(d.Co_Not(5).hasFocus());
+    scrivi(d.Co_Not(5), QStringLiteral("20"), d.Dt(0));
+    scrivi(d.Dt(1), QStringLiteral("10/03/2010"), d.Dt(0));
+    d.CmdOK.click();
+    EXPECT_TRUE(d.Dt(0).hasFocus());
+    scrivi(d.Dt(1), QStringLiteral("01/12/2008"), d.Dt(0));
+    d.CmdOK.click();
+    EXPECT_TRUE(d.Dt(1).hasFocus());
+    scrivi(d.Dt(1), QStringLiteral("31/01/2009"), d.Dt(0));
+    d.CmdOK.click();
+  });
+  EXPECT_EQ(r, QStringLiteral("03/201001/01/200931/01/2009 20"));
+  EXPECT_EQ(periodoSalvato(), QStringLiteral("2009"));
+  // The next employee of a structure outside the table gets the year confirmed; with every type of
+  // appointment the services of the other types count too.
+  mostra("1234", [](Cococo& d) {
+    EXPECT_EQ(d.Anno.text(), QStringLiteral("2009"));
+    scrivi(d.Cat, QString(), d.Mese(0));
+    scrivi(d.Mese(0), QStringLiteral("03"), d.Mese(1));
+    scrivi(d.Mese(1), QStringLiteral("03"), d.Anno);
+    d.Cmd_Sc_Per.click();
+    EXPECT_EQ(d.Co_Not(5).text(), QStringLiteral("36"));
+    d.clickCloseBox();
+  });
+}
+
+TEST_F(PeriodoV1, ServizioSenzaFine) {
+  servizio("000001", "2008-10-10", nullptr);
+  servizio("000002", "2009-03-15", nullptr, "PGEE90101Q", nullptr);
+  mostra("1234", [](Cococo& d) {
+    scrivi(d.Anno, QStringLiteral("2009"), d.Mese(0));
+    scrivi(d.Mese(0), QStringLiteral("01"), d.Mese(1));
+    scrivi(d.Mese(1), QStringLiteral("12"), d.Cat);
+    d.Cmd_Sc_Per.click();
+    EXPECT_EQ(d.Dt(0).text(), QStringLiteral("15/03/2009"));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("31/12/2009"));
+    d.clickCloseBox();
+  });
 }
 
 }  // namespace
