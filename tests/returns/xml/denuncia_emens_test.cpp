@@ -313,3 +313,20 @@ TEST(NumeroSettimana, DomenicheDal2Gennaio) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two periods within one week write that week once; the days paid agree with it.
+TEST_F(DenunceEmens, DuePeriodiNellaStessaSettimana) {
+  s.UniEmens_Ind = false;
+  tfr("00000914", "2009-03-02", "2009-03-03", 2);
+  tfr("00000914", "2009-03-05", "2009-03-06", 2);
+  ASSERT_TRUE(corsa({{0, "914", 300, 70, 4, 0, 0, 0}}));
+  const QByteArray co = file("UniEMens/EMENS_CO_03_2009.xml");
+  EXPECT_EQ(co.count("<E078>"), 1);
+  EXPECT_TRUE(co.contains("<E078>10</E078>"));
+  EXPECT_TRUE(co.contains("<E072>4</E072>"));
+  EXPECT_TRUE(dialoghi.isEmpty());
+}
+
+}  // namespace
