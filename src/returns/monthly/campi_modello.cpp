@@ -174,4 +174,28 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
   if (cambiate == 0) inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
 }
 
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
+                           bool presente) {
+  if (!presente) {
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
+    return;
+  }
+  QVariantList v{valore};
+  v << dieci(chiave);
+  ambiente.connessione().execute(
+      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
+}
+
+QStringList Campi_UniEmens_Presenti(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
+  QStringList presenti;
+  platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = ? AND "
+                     "fs_stm_key = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND "
+                     "fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
+      {mese.Dipendente, mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
+  for (; !rs.eof(); rs.moveNext())
+    presenti << rs.text(QStringLiteral("fs_stm_key2")) + rs.text(QStringLiteral("fs_stm_scam"));
+  return presenti;
+}
+
 }  // namespace returns::monthly

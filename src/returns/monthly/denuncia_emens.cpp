@@ -330,14 +330,16 @@ void Denunce_Emens::salvaGiorni(Scrittore_Emens& scrittore, const QString& cod_d
                             Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, QStringLiteral("99"),
                                                    QStringLiteral("99"), QStringLiteral("1")),
                             Settimana_Dip);
+    // One reading of the month's stored fields, then one statement per field.
+    const QStringList presenti = Campi_UniEmens_Presenti(
+        ambiente_, Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, QString(), QString()));
     for (const auto& [d, valore] : giorni) {
       const QString giorno = QString::number(d);
-      Scrivi_Campo_UniEmens(
-          ambiente_,
-          Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, giorno, QStringLiteral("1")), giorno);
-      Scrivi_Campo_UniEmens(
-          ambiente_,
-          Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, giorno, QStringLiteral("2")), valore);
+      for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
+                                         std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
+        const Chiave_Modello k = Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, giorno, campo);
+        Scrivi_Campo_UniEmens(ambiente_, k, testo, presenti.contains(k.Key2 + k.Scam));
+      }
     }
     scope.commit();
   } catch (const std::exception& e) {

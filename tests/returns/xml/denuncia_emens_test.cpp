@@ -193,6 +193,15 @@ TEST_F(DenunceEmens, IndividualeCompleta) {
   // With the vocabulary delivered with the program, the files are well-formed XML.
   vocabolario = Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"));
   ASSERT_TRUE(corsa(kMese));
+  // The second run of the month updates the stored days: one row per field.
+  EXPECT_EQ(
+      ambiente()
+          .connessione()
+          .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
+                                "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
+          .value(0)
+          .toInt(),
+      2);
   EXPECT_TRUE(prova_xml::XmlBenFormato(prova.cartella() +
                                        QStringLiteral("/EXPORT/UniEMensInd/UniEmensInd_CP_CO_03_2009.xml")));
   EXPECT_TRUE(prova_xml::XmlBenFormato(prova.cartella() +
