@@ -11,6 +11,7 @@
 #include "support/ambiente_prova.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -133,7 +134,8 @@ class DenunceEmens : public support::TestConAmbiente {
     const QByteArray scritto = file(nome);
     const QByteArray atteso = prova_xml::Golden(QString::fromLatin1(golden));
     if (scritto != atteso) {
-      QFile f(QStringLiteral("/tmp/ret3_") + QString::fromLatin1(golden));
+      // What was written, beside the system's temporary files, to compare by hand.
+      QFile f(QDir::temp().filePath(QStringLiteral("uniemens_scritto_") + QString::fromLatin1(golden)));
       if (f.open(QIODevice::WriteOnly)) f.write(scritto);
     }
     EXPECT_EQ(scritto, atteso) << golden;

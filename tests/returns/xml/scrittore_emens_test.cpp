@@ -103,7 +103,8 @@ class ScrittoreEmens : public support::TestConAmbiente {
     const QByteArray scritto = prova_xml::Leggi(file(relativo));
     const QByteArray atteso = prova_xml::Golden(QString::fromLatin1(golden));
     if (scritto != atteso) {
-      QFile f(QStringLiteral("/tmp/ret3_") + QString::fromLatin1(golden));
+      // What was written, beside the system's temporary files, to compare by hand.
+      QFile f(QDir::temp().filePath(QStringLiteral("uniemens_scritto_") + QString::fromLatin1(golden)));
       if (f.open(QIODevice::WriteOnly)) f.write(scritto);
     }
     EXPECT_EQ(scritto, atteso) << golden;
