@@ -137,6 +137,7 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_triv_mesek", "varchar(2)"},
                 {"fs_triv_istl_k", "varchar(10)"},         // paying school
                 {"fs_triv_strl", "varchar(4)"},            // pay structure
+                {"fs_triv_liq", "varchar(4)"},             // liquidation code
                 {"fs_triv_row_i", "varchar(1)"},           // "R" payroll, "U" user
                 {"fd_triv_ini", "datetime"},
                 {"fd_triv_end", "datetime"},

@@ -140,4 +140,62 @@ void Aggiorna_Giorni_su_Uniemens(platform::Ambiente& ambiente, int Progr, const 
   }
 }
 
+Chiave_Modello Chiave_Giorni_Uniemens(const QString& Anno_Sel, const QString& Istituto, const QString& Dip_id,
+                                      const QString& M_Eme, const QString& G_Eme, const QString& C_Eme) {
+  Chiave_Modello k;
+  k.Dipendente = Dip_id;
+  k.Key = Istituto.left(4);
+  k.Anno = Anno_Sel;
+  k.Anno_Sel = Anno_Sel;
+  k.Mese = (QStringLiteral("0") + M_Eme).right(2);
+  k.Key1 = QStringLiteral("9999");
+  k.Key2 = (QStringLiteral("0000") + G_Eme).right(4);
+  k.Stbst = QStringLiteral("0011");
+  k.Gru = QStringLiteral("0015");
+  k.Stbcam = QStringLiteral("0000");
+  k.Scam = (QStringLiteral("0000") + C_Eme).right(4);
+  return k;
+}
+
+bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, QString& valore) {
+  const platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT fs_stm_cam_s FROM tb_sti_st_mod_eme WHERE ") + kDieci, dieci(chiave));
+  if (rs.eof()) return false;
+  valore = rs.text(QStringLiteral("fs_stm_cam_s"));
+  return true;
+}
+
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
+                           const QString& valore) {
+  QVariantList v{valore};
+  v << dieci(chiave);
+  const qint64 cambiate = ambiente.connessione().execute(
+      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
+  if (cambiate == 0) inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
+}
+
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
+                           bool presente) {
+  if (!presente) {
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
+    return;
+  }
+  QVariantList v{valore};
+  v << dieci(chiave);
+  ambiente.connessione().execute(
+      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
+}
+
+QStringList Campi_UniEmens_Presenti(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
+  QStringList presenti;
+  platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = ? AND "
+                     "fs_stm_key = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND "
+                     "fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
+      {mese.Dipendente, mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
+  for (; !rs.eof(); rs.moveNext())
+    presenti << rs.text(QStringLiteral("fs_stm_key2")) + rs.text(QStringLiteral("fs_stm_scam"));
+  return presenti;
+}
+
 }  // namespace returns::monthly

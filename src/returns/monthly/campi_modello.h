@@ -42,6 +42,22 @@ void Agg_Campo_Cud_Dipendente(platform::Ambiente& ambiente, const QString& Anno,
 void Agg_Campo_UniEmens_Dipendente(platform::Ambiente& ambiente, int Modo, const Chiave_Modello& chiave,
                                    QString& valore);
 
+// The key of a UniEmens day field, as Aggiorna_Giorni_su_Uniemens builds it.
+Chiave_Modello Chiave_Giorni_Uniemens(const QString& Anno_Sel, const QString& Istituto, const QString& Dip_id,
+                                      const QString& M_Eme, const QString& G_Eme, const QString& C_Eme);
+// The stored value of a UniEmens field; false, without a word, when there is none. Throws
+// platform::Errore when the table cannot be read.
+bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, QString& valore);
+// Stores a UniEmens field (updated when there, inserted when not). Throws platform::Errore when the
+// write fails, so that a caller's transaction scope can undo the rest.
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore);
+// The same, when the caller knows whether the field is stored (`presente`): one statement.
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
+                           bool presente);
+// The day and field numbers ("dddd" + "ffff") of the UniEmens fields stored for one employee and
+// month (Chiave_Giorni_Uniemens with that month). Throws platform::Errore when the table cannot be read.
+QStringList Campi_UniEmens_Presenti(platform::Ambiente& ambiente, const Chiave_Modello& mese);
+
 // The UniEmens day field of employee `Dip_id`: month `M_Eme` (two characters), day `G_Eme` (four)
 // and sub-field `C_Eme` (four) of the year `Anno_Sel` and institute `Istituto` (its first four
 // characters), model "0011", group "0015", section "0000".

@@ -5,6 +5,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "returns/monthly/cococo.h"
 #include "returns/par_dm10.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -53,6 +54,12 @@ QVSTDM10::QVSTDM10(platform::Ambiente& ambiente, Mostra_ParDm10 mostraParametri,
       ambiente_(ambiente),
       mostraParametri_(std::move(mostraParametri)),
       esecuzioni_(std::move(esecuzioni)) {
+  // The additional-information dialog, for the year of the returns.
+  Mostra_Dialogo_Cococo = [this](int modo, Scambio_Cococo& scambio) {
+    Scambio_Dialogo_Cococo dialogo{scambio.Titolo, scambio.Periodo, Anno_Sel.text().trimmed().toInt()};
+    Apri_Cococo(ambiente_, modo, dialogo);
+    scambio.Periodo = dialogo.Testo;
+  };
   Anno_Sel.setMaxLength(4);
   Anno_Pre.setMaxLength(4);
   Cod_In.setMaxLength(20);

@@ -19,8 +19,8 @@
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
-#include "prints/budget/varbil.h"
 #include "prints/budget/qvbistma.h"
+#include "prints/budget/varbil.h"
 #include "prints/inventory/qvmastin.h"
 #include "prints/payroll/par_st_st.h"
 #include "prints/payroll/qvststst.h"
@@ -28,8 +28,9 @@
 #include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
-#include "returns/par_dm10.h"
+#include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
+#include "returns/par_dm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
 #include "shell/login.h"
@@ -40,6 +41,7 @@
 #include "support/recording_printer.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -293,7 +295,8 @@ TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
 // A click on the past periods' box reaches it after the click on the job kind, and opens them.
 TEST_F(WindowFitTest, TheMonthlyReturnsPastPeriodsOpenOnAClick) {
   platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
-                             returns::Chiave_Parametri, QStringLiteral("0001      000123    0002      000456"));
+                             returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
   showMainWindow();
   returns::monthly::QVSTDM10& f = open<returns::monthly::QVSTDM10>();
   gui::FormView* v = host.viewOf(f);
@@ -311,10 +314,11 @@ TEST_F(WindowFitTest, TheMonthlyReturnsPastPeriodsOpenOnAClick) {
 TEST_F(WindowFitTest, ThePayrollSectionDialogsOpenWholeOnTheScreen) {
   showMainWindow();
   prints::payroll::QVSTSTST& payroll = open<prints::payroll::QVSTSTST>();
-  const std::pair<platform::Button*, const char*> pulsanti[] = {{&payroll.Altri_Dati1, "payroll_withholdings_dialog"},
-                                                                {&payroll.Altri_Dati2, "payroll_items_dialog"},
-                                                                {&payroll.Altri_Dati3, "payroll_periods_dialog"},
-                                                                {&payroll.Altri_Dati4, "payroll_tfr_dialog"}};
+  const std::pair<platform::Button*, const char*> pulsanti[] = {
+      {&payroll.Altri_Dati1, "payroll_withholdings_dialog"},
+      {&payroll.Altri_Dati2, "payroll_items_dialog"},
+      {&payroll.Altri_Dati3, "payroll_periods_dialog"},
+      {&payroll.Altri_Dati4, "payroll_tfr_dialog"}};
   for (const auto& [pulsante, nome] : pulsanti) {
     SCOPED_TRACE(nome);
     bool looked = false;
@@ -680,6 +684,47 @@ TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
       expectNothingClipped(*host.viewOf(dialogo), modal);
       screenshot(modal, QStringLiteral("returns_parameters_dialog_%1").arg(modo));
       modal->close();  // its close box: nothing is written
+    });
+    host.showModal(dialogo);
+    EXPECT_TRUE(looked);
+    EXPECT_FALSE(dialogo.confermato());
+  }
+}
+
+TEST_F(WindowFitTest, TheAdditionalInformationDialogOpensWholeForEachCaller) {
+  showMainWindow();
+  struct Caso {
+    int modo;
+    const char* testo;
+  };
+  for (const Caso& c : {Caso{returns::monthly::Cococo_Collaboratore, "1105   01/03/200931/03/20093372"},
+                        Caso{returns::monthly::Cococo_Supplente, "426    01/03/200931/03/2009"},
+                        Caso{returns::monthly::Cococo_Maternita_Dma, " 10    01/03/200910/03/2009"},
+                        Caso{returns::monthly::Cococo_Periodo_V1, "03/2010  /  /      /  /    "},
+                        Caso{returns::monthly::Cococo_Giorni_Lavorati, ""}}) {
+    SCOPED_TRACE(c.modo);
+    returns::monthly::Scambio_Dialogo_Cococo scambio{QStringLiteral("00000911-VERDI LUCA|1234-ARRETRATI"),
+                                                     QString::fromLatin1(c.testo), 2009};
+    scambio.Nome_Mese = QStringLiteral("MARZO");
+    scambio.Calendario_Dip = QStringLiteral("XXSSSSSNSSSSSSNSSSSSSNSSSSSSNSS");
+    scambio.Settimana_Dip = QStringLiteral("PXXXXXX");
+    for (QDate g(2009, 3, 1); g.month() == 3; g = g.addDays(1))
+      scambio.Giorni_Settimana_Mese += QString::number(g.dayOfWeek());
+    scambio.Festivi_Mese = QString(31, QLatin1Char('0'));
+    returns::monthly::Cococo dialogo(prova.ambiente(), c.modo, scambio);
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      guiwin::settle();
+      if (auto* scroll = modal->findChild<QScrollArea*>()) {
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      }
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+          << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+      expectNothingClipped(*host.viewOf(dialogo), modal);
+      screenshot(modal, QStringLiteral("returns_additional_information_%1").arg(c.modo));
+      modal->close();
     });
     host.showModal(dialogo);
     EXPECT_TRUE(looked);

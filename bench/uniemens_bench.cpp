@@ -1,0 +1,150 @@
+#include "banco_stampa.h"
+
+#include "returns/monthly/denuncia_emens.h"
+#include "returns/monthly/scrittore_emens.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+class HostSilenzioso : public support::ScriptedHost {
+ public:
+  int messageBox(const QString&, int, const QString&) override {
+    ++messaggi;
+    return platform::mb::Ok;
+  }
+  int messaggi = 0;
+};
+
+constexpr int kDipendenti = 300;
+
+// March 2009 for 300 employees: a payroll summary, two withholdings, the TFR details (two rows that
+// continue each other; every third employee part time with a row of its own) and an absence.
+void generaMese(platform::db::Connessione& c) {
+  c.beginTrans();
+  const QString numeri =
+      QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
+          .arg(kDipendenti);
+  c.execute(
+      QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, "
+                     "fs_user_cod_fis, fs_user_cap) VALUES ('IST901', 'PGIC90100X', 'ISTITUTO', '', "
+                     "'90000000001', '06100')"));
+  c.execute(numeri +
+            QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) "
+                           "SELECT 'U' || substr('0000000' || i, -7), 'COGNOME' || i, 'NOME' || i, "
+                           "'CF' || i FROM n"));
+  c.execute(numeri + QStringLiteral(
+                         "INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
+                         "fs_rst_istl_id, fs_rst_strl_id, fdc_rst_lordo) SELECT 'U' || "
+                         "substr('0000000' || i, -7), '2009', '03', 'PGIC90100X', '0001', 2000 + i FROM n"));
+  for (const char* ritenuta : {"0002", "0005"})
+    c.execute(QStringLiteral(
+                  "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, "
+                  "fs_rtir_ist_liq, fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo) SELECT fs_rst_dip_id, "
+                  "fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, ?, fdc_rst_lordo FROM "
+                  "tb_sti_rst_mas WHERE fs_rst_anno = '2009'"),
+              {QString::fromLatin1(ritenuta)});
+  c.execute(numeri +
+            QStringLiteral(
+                "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+                "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, "
+                "fdc_triv_ore, fdc_triv_sti) SELECT 900000 + i * 2, 'U' || substr('0000000' || i, -7), "
+                "'2009', '03', '0001', '0001', 'R', '2009-03-01', '2009-03-15', 15, 18, 1000 FROM n"));
+  c.execute(numeri +
+            QStringLiteral(
+                "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+                "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, "
+                "fdc_triv_ore, fdc_triv_sti) SELECT 900001 + i * 2, 'U' || substr('0000000' || i, -7), "
+                "'2009', '03', '0001', '0001', 'R', CASE WHEN i % 3 = 0 THEN '2009-03-18' ELSE "
+                "'2009-03-16' END, '2009-03-31', 16, 18, 1000 FROM n"));
+  c.execute(numeri +
+            QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, "
+                           "fd_assdip_dt_end, fs_assdip_tot_ass) SELECT 'U' || substr('0000000' || i, "
+                           "-7), '2009-03-10', '2009-03-11', 'MAL' FROM n"));
+  c.commitTrans();
+}
+
+// The individual UniEmens file (composition "CP") of 300 employees for March 2009: the writer's
+// three phases as the scan calls them, the employees' figures set as the listing lines would, the
+// periods, absences and theoretical pay read for each, the day fields stored and the file put in
+// place; against a plain read of the month's payroll, withholding, TFR-detail and absence rows.
+void UniEmensIndividuale(benchmark::State& state) {
+  HostSilenzioso host;
+  bench::BancoStampa banco(host, 1);
+  platform::Ambiente& ambiente = banco.ambiente;
+  auto& c = ambiente.connessione();
+  generaMese(c);
+  returns::monthly::Scelte_Emens s;
+  s.Tipo_Lavoro = 4;
+  s.UniEmens_Ind = true;
+  s.Composizione_Denuncia = QStringLiteral("CP");
+  s.Path_Files = banco.dir.path() + QStringLiteral("/EXPORT\\");
+  s.Mese_Indice = 2;
+  s.Anno_Sel = QStringLiteral("2009");
+  s.Istituto = QStringLiteral("IST901");
+  s.Mittente = QStringLiteral("U0000001");
+  s.Titolo = QStringLiteral("UniEmens");
+  returns::monthly::Dati_Denunce d;
+  d.Giorni_Mese = 31;
+  for (QDate g(2009, 3, 1); g.month() == 3; g = g.addDays(1))
+    d.Giorni_Settimana_Mese += QString::number(g.dayOfWeek());
+  d.Festivi_Mese = QString(31, QLatin1Char('0'));
+  d.Anno_Ril = QStringLiteral("2009");
+  d.Mese_Ril = QStringLiteral("03");
+  d.Letture.Anno_Sel = QStringLiteral("2009");
+  const auto vocabolario =
+      returns::monthly::Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"));
+  double scrittura = 0;
+  double lettura = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    qint64 letti = 0;
+    for (const char* sql :
+         {"SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2009' AND fs_rst_mese = '03'",
+          "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_anno = '2009' AND fs_rtir_mese = '03'",
+          "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_annok = '2009' AND fs_triv_mesek = '03'",
+          "SELECT * FROM tb_per_assdip WHERE fd_assdip_dt_ini <= '2009-03-31' AND fd_assdip_dt_end >= "
+          "'2009-03-01'"})
+      letti += bench::Lettura_Semplice(c, QString::fromLatin1(sql));
+    benchmark::DoNotOptimize(letti);
+    lettura = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    returns::monthly::Tabella_Totali_DM10 totali{};
+    returns::monthly::Scrittore_Emens w(ambiente, vocabolario, s, totali);
+    returns::monthly::Denunce_Emens denunce(ambiente, d,
+                                            [](int, returns::monthly::Scambio_Dialogo_Cococo&) {});
+    w.Imposta_Denuncia([&denunce](returns::monthly::Scrittore_Emens& sw, int TpSer, const QString& dip,
+                                  returns::monthly::Righe_Xml& r) { denunce(sw, TpSer, dip, r); });
+    w.Scrivi_Files_Emens(returns::monthly::Record_Apertura, 0, {});
+    for (int i = 1; i <= kDipendenti; ++i) {
+      const bool part = i % 3 == 0;
+      returns::monthly::Erase_Vettori(denunce.Emens);
+      denunce.Emens.Imponibili_Emens[part ? 1 : 0] = 2000 + i;
+      denunce.Emens.Contributi_Emens[part ? 1 : 0] = 480;
+      denunce.Emens.Orario_Emens = {part ? 0.0 : 26.0, part ? 20.0 : 0.0, part ? 80.0 : 0.0, 36,
+                                    part ? 5000.0 : 0.0};
+      denunce.Emens.Qualifica_Dip = QStringLiteral("K1");
+      totali[4][5] += 480;
+      w.Scrivi_Files_Emens(returns::monthly::Record_Denuncia, part ? 1 : 0,
+                           QStringLiteral("U%1").arg(i, 7, 10, QLatin1Char('0')));
+    }
+    w.Scrivi_Files_Emens(returns::monthly::Record_Chiusura, 0, {});
+    scrittura = double(t.nsecsElapsed()) / 1e6;
+  }
+  state.counters["lettura_ms"] = lettura;
+  state.counters["scrittura_ms"] = scrittura;
+  state.counters["rapporto"] = lettura > 0 ? scrittura / lettura : 0;
+  std::printf(
+      "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
+      "< 200 ms); messaggi: %d\n",
+      kDipendenti, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi);
+}
+BENCHMARK(UniEmensIndividuale)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

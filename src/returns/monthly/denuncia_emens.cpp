@@ -1,0 +1,351 @@
+#include "returns/monthly/denuncia_emens.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/forms/host.h"
+#include "platform/text/value.h"
+#include "returns/letture_invii.h"
+#include "returns/monthly/campi_modello.h"
+#include "returns/monthly/periodi_tfr.h"
+#include "returns/valori_dma.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QDate>
+
+#include <cmath>
+
+namespace returns::monthly {
+
+namespace {
+
+QString numero(double valore) {
+  return platform::text::valueToText(QVariant(valore)).trimmed();
+}
+
+// Whole hours or days as the return counts them, on 32 bits.
+qint32 intero(double valore) {
+  return static_cast<qint32>(std::lround(valore));
+}
+
+QString parte(const QString& testo, int da, int lunghezza) {
+  return testo.mid(da - 1, lunghezza);
+}
+
+// "dd/mm/yyyy" as year, month and day joined by "-"; the text is not checked.
+QString dataXml(const QString& testo) {
+  const QString t = testo.trimmed();
+  return t.mid(6, 4) + QLatin1Char('-') + t.mid(3, 2) + QLatin1Char('-') + t.left(2);
+}
+
+QDate comeData(const QString& ggmmaaaa) {
+  return QDate::fromString(ggmmaaaa, QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
+int Numero_Settimana(const QDate& giorno) {
+  const QDate due(giorno.year(), 1, 2);
+  if (giorno < due) return 1;
+  // The first Sunday on or after 2 January.
+  const QDate domenica = due.addDays((7 - due.dayOfWeek()) % 7);
+  if (giorno < domenica) return 1;
+  return 1 + 1 + int(domenica.daysTo(giorno) / 7);
+}
+
+Denunce_Emens::Denunce_Emens(platform::Ambiente& ambiente, Dati_Denunce dati, Mostra_Dialogo_Cococo dialogo)
+    : ambiente_(ambiente), dati_(std::move(dati)), dialogo_(std::move(dialogo)) {
+  if (!dialogo_) dialogo_ = [this](int modo, Scambio_Dialogo_Cococo& s) { Apri_Cococo(ambiente_, modo, s); };
+  Erase_Vettori(Emens);
+}
+
+void Denunce_Emens::operator()(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip,
+                               Righe_Xml& righe) {
+  if (TpSer == Servizio_Esterni)
+    collaboratore(scrittore, cod_dip, righe);
+  else
+    dipendente(scrittore, TpSer, cod_dip, righe);
+}
+
+void Denunce_Emens::collaboratore(Scrittore_Emens& scrittore, const QString& cod_dip, Righe_Xml& righe) {
+  const Scelte_Emens& s = scrittore.scelte();
+  QString id = cod_dip;
+  QString cf;
+  QString cognome;
+  QString nome;
+  Leggi_Id_Dipendente(ambiente_, id, cf, 1);
+  Leggi_Id_Dipendente(ambiente_, id, cognome, 4);
+  Leggi_Id_Dipendente(ambiente_, id, nome, 5);
+  Elimina_Car(cognome, Testo_Xml);
+  nome = nome.left(20);
+  Elimina_Car(nome, Testo_Xml);
+  const QString& r = Record_Collaboratore;
+  const QString rapporto = parte(r, 1, 2).trimmed();
+  QString attivita = parte(r, 3, 2).trimmed();
+  if (attivita.isEmpty()) attivita = QStringLiteral("05");
+  const QString altra = parte(r, 5, 3).trimmed();
+  righe.Emens(QStringLiteral("036"), s.Elimina ? Tag_Elimina : Tag_Apertura, 3);
+  righe.Emens(QStringLiteral("021"), Tag_Valore, 4, cf);
+  righe.Emens(QStringLiteral("035"), Tag_Valore, 4, cognome);
+  righe.Emens(QStringLiteral("098"), Tag_Valore, 4, nome);
+  righe.Emens(QStringLiteral("031"), Tag_Valore, 4, scrittore.Istituto().Codice_Catastale);
+  righe.Emens(QStringLiteral("139"), Tag_Valore, 4, rapporto);
+  righe.Emens(QStringLiteral("030"), Tag_Valore, 4,
+              rapporto == QLatin1String("11") || rapporto == QLatin1String("09") ? rapporto : attivita);
+  righe.Emens(QStringLiteral("081"), Tag_Valore, 4, numero(Emens.Imponibili_Emens[3]));
+  righe.Emens(QStringLiteral("003"), Tag_Valore, 4, parte(r, 28, 4).trimmed());
+  if (altra.toInt() != 0) righe.Emens(QStringLiteral("004"), Tag_Valore, 4, altra);
+  righe.Emens(QStringLiteral("045"), Tag_Valore, 4, dataXml(parte(r, 8, 10)));
+  righe.Emens(QStringLiteral("002"), Tag_Valore, 4, dataXml(parte(r, 18, 10)));
+  righe.Emens(QStringLiteral("036"), Tag_Chiusura, 3);
+}
+
+void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip,
+                               Righe_Xml& righe) {
+  const Scelte_Emens& s = scrittore.scelte();
+  const bool individuale = scrittore.Individuale();
+  const bool accessoria = TpSer == Servizio_Accessorio;
+  const bool partTime = TpSer == Servizio_Part_Time;
+  const auto& ore = Emens.Orario_Emens;
+
+  // 1-3: the week, the periods and the calendar.
+  Settimana_Dip = intero(ore[4]) != 0 ? QStringLiteral("PXXXXXX") : QStringLiteral("FXXXXXX");
+  int Salta = 1;
+  QStringList Serv;
+  QList<double> Serv_Ret;
+  QList<std::pair<int, QString>> giorni;
+  bool settimanaDaSalvare = false;
+  if (!accessoria) {
+    Scelte_Periodi_Tfr sp;
+    sp.Tipo_Lavoro = s.Tipo_Lavoro;
+    sp.Anno_Ril = dati_.Anno_Ril;
+    sp.Mese_Ril = dati_.Mese_Ril;
+    sp.Serv_Utente = dati_.Serv_Utente;
+    Leggi_Dettagli_TFR(ambiente_, sp, Salta, Serv, Serv_Ret, cod_dip);
+    Calendario_Dip = QString(dati_.Giorni_Mese, QLatin1Char('X'));
+    No_Anzianita_1995 = 1;
+    if (individuale) {
+      // 4: the days of the periods, and the absences that cut them.
+      if (Salta == 0) {
+        for (const QString& periodo : Serv) {
+          const int da = periodo.left(2).toInt();
+          const int a = periodo.mid(10, 2).toInt();
+          for (int d = da; d <= a && d <= Calendario_Dip.size(); ++d) {
+            if (d < 1) continue;
+            const bool lavorativo = dati_.Festivi_Mese.mid(d - 1, 1) != QLatin1String("1") &&
+                                    dati_.Giorni_Settimana_Mese.mid(d - 1, 1) != QLatin1String("7");
+            Calendario_Dip[d - 1] = lavorativo ? QLatin1Char('S') : QLatin1Char('N');
+          }
+          Tratta_Assenze_Dip(ambiente_, cod_dip, periodo.left(10), periodo.mid(10, 10), Calendario_Dip);
+        }
+      }
+      // 5: the week kept for a part-time employee (only read here: it is written with the days).
+      if (partTime) {
+        try {
+          QString memorizzata;
+          const Chiave_Modello k =
+              Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, QStringLiteral("99"),
+                                     QStringLiteral("99"), QStringLiteral("1"));
+          if (Leggi_Campo_UniEmens(ambiente_, k, memorizzata) && !memorizzata.isEmpty())
+            Settimana_Dip = memorizzata;
+          else
+            settimanaDaSalvare = true;
+        } catch (const std::exception& e) {
+          shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Aggiorna_Giorni_su_Uniemens"), e);
+        }
+        if (Settimana_Dip.startsWith(QLatin1Char('F'))) Settimana_Dip[0] = QLatin1Char('P');
+      }
+      // 6: the calendar the person may correct.
+      if (dati_.Chiedi_GG_Lavorati) {
+        QString etichetta;
+        QString id = cod_dip;
+        Leggi_Id_Dipendente(ambiente_, id, etichetta, 0);
+        Scambio_Dialogo_Cococo sc{cod_dip + QLatin1Char('-') + etichetta, QString(), s.Anno_Sel.toInt()};
+        sc.Nome_Mese = dati_.Nome_Mese;
+        sc.Calendario_Dip = Calendario_Dip;
+        sc.Settimana_Dip = Settimana_Dip;
+        sc.No_Anzianita_1995 = No_Anzianita_1995;
+        sc.Giorni_Settimana_Mese = dati_.Giorni_Settimana_Mese;
+        sc.Festivi_Mese = dati_.Festivi_Mese;
+        dialogo_(Cococo_Giorni_Lavorati, sc);
+        Calendario_Dip = sc.Calendario_Dip;
+        Settimana_Dip = sc.Settimana_Dip;
+        No_Anzianita_1995 = sc.No_Anzianita_1995;
+        if (partTime) settimanaDaSalvare = true;
+      }
+      Elenco_Righe << Riga_Elenco_UniEmens{
+          QString(), QString::number(No_Anzianita_1995) + cod_dip,
+          (Settimana_Dip + QStringLiteral("        ")).left(8) + Calendario_Dip};
+    }
+  }
+
+  // The declaration.
+  QString id = cod_dip;
+  QString cf;
+  QString cognome;
+  QString nome;
+  Leggi_Id_Dipendente(ambiente_, id, cf, 1);
+  Leggi_Id_Dipendente(ambiente_, id, cognome, 4);
+  Leggi_Id_Dipendente(ambiente_, id, nome, 5);
+  Elimina_Car(cognome, Testo_Xml);
+  nome = nome.left(20);
+  Elimina_Car(nome, Testo_Xml);
+  const int mese = s.Mese_Indice + 1;
+  const int annoMese = s.Anno_Sel.toInt() * 100 + mese;
+  const bool cpub = annoMese >= 202202;
+  righe.Emens(QStringLiteral("054"), s.Elimina ? Tag_Elimina : Tag_Apertura, 3);
+  righe.Emens(QStringLiteral("022"), Tag_Valore, 4, cf);
+  righe.Emens(QStringLiteral("035"), Tag_Valore, 4, cognome);
+  righe.Emens(QStringLiteral("098"), Tag_Valore, 4, nome);
+  righe.Emens(QStringLiteral("107"), Tag_Valore, 4, QStringLiteral("2"));
+  righe.Emens(QStringLiteral("108"), Tag_Valore, 4, Settimana_Dip.left(1));
+  righe.Emens(QStringLiteral("109"), Tag_Valore, 4, QStringLiteral("D"));
+  if (!s.Tipo_Contribuzione.isEmpty())
+    righe.Emens(QStringLiteral("133"), Tag_Valore, 4, s.Tipo_Contribuzione);
+  if (s.Anno_Sel.toInt() > 2014)
+    righe.Emens(QStringLiteral("166"), Tag_Valore, 3,
+                No_Anzianita_1995 == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+  if (individuale) righe.Emens(QStringLiteral("149"), Tag_Valore, 4, QStringLiteral("000"));
+  righe.Emens(QStringLiteral("031"), Tag_Valore, 4, scrittore.Istituto().Codice_Catastale);
+  righe.Emens(QStringLiteral("032"), Tag_Valore, 4, cpub ? QStringLiteral("CPUB") : QStringLiteral("EP"));
+  if (cpub) righe.Emens(QStringLiteral("167"), Tag_Valore, 4, QStringLiteral("02"));
+  righe.Emens(QStringLiteral("143"), Tag_Valore, 4, QString::number(intero(ore[3]) * 100));
+  const qint32 percentuale = intero(ore[4]);
+  if (percentuale != 0 && partTime) {
+    righe.Emens(QStringLiteral("144"), Tag_Valore, 4, QString::number(percentuale));
+    if (Settimana_Dip.startsWith(QLatin1Char('V')) && annoMese > 201205)
+      righe.Emens(QStringLiteral("165"), Tag_Valore, 4, QString::number(percentuale));
+  }
+  righe.Emens(QStringLiteral("145"), Tag_Valore, 4, QStringLiteral("13000"));
+  righe.Emens(QStringLiteral("049"), Tag_Apertura, 4);
+  const auto& imp = Emens.Imponibili_Emens;
+  const auto& con = Emens.Contributi_Emens;
+  righe.Emens(QStringLiteral("081"), Tag_Valore, 5, numero(accessoria ? imp[2] : imp[0] + imp[1]));
+  if (individuale)
+    righe.Emens(QStringLiteral("150"), Tag_Valore, 5,
+                numero(shell::Arrotonda_Due_Decimali(accessoria ? con[2] : con[0] + con[1])));
+  QString teorica = QStringLiteral("0");
+  if (!Emens.Qualifica_Dip.isEmpty() && !accessoria) {
+    double importo = 0;
+    Leggi_IIS_Teorica(ambiente_, dati_.Letture, Emens.Qualifica_Dip, importo);
+    Leggi_Sti_Teorico(ambiente_, dati_.Letture, (QStringLiteral("0") + QString::number(mese)).right(2),
+                      Emens.Qualifica_Dip, importo);
+    teorica = QString::number(static_cast<qint64>(std::trunc(importo)));
+  }
+  righe.Emens(QStringLiteral("146"), Tag_Valore, 5, teorica);
+
+  // 7: the weeks worked.
+  int settimane = 0;
+  int piuAlta = 0;
+  QString primo;
+  QString ultimo;
+  if (Salta == 0) {
+    for (qsizetype i = 0; i < Serv.size(); ++i) {
+      const QString& periodo = Serv[i];
+      if (i == 0) primo = periodo.left(10);
+      ultimo = periodo.mid(10, 10);
+      const QDate fine = comeData(periodo.mid(10, 10));
+      for (QDate g = comeData(periodo.left(10)); g.isValid() && g <= fine; g = g.addDays(1)) {
+        const int n = Numero_Settimana(g);
+        if (n <= piuAlta) continue;
+        piuAlta = n;
+        ++settimane;
+        righe.Emens(QStringLiteral("123"), Tag_Apertura, 5);
+        righe.Emens(QStringLiteral("078"), Tag_Valore, 6, QString::number(n));
+        righe.Emens(QStringLiteral("135"), Tag_Valore, 6, QStringLiteral("X"));
+        righe.Emens(QStringLiteral("123"), Tag_Chiusura, 5);
+      }
+    }
+  }
+  // 8: the days of the month.
+  if (individuale && Salta == 0) {
+    for (int d = 1; d <= Calendario_Dip.size(); ++d) {
+      const QChar c = Calendario_Dip[d - 1];
+      if (c == QLatin1Char('X')) continue;
+      const QString valore = c == QLatin1Char('A') ? QStringLiteral("N") : QString(c);
+      righe.Emens(QStringLiteral("163"), Tag_Giorno, 5, QString::number(d));
+      righe.Emens(QStringLiteral("164"), Tag_Valore, 6, valore);
+      righe.Emens(QStringLiteral("163"), Tag_Chiusura, 5);
+      giorni << std::pair<int, QString>{d, valore};
+    }
+  }
+  // 9: the days paid, corrected with the person when they do not agree with the weeks.
+  QString pagati = QStringLiteral("0");
+  if (!accessoria) {
+    int gg = intero(ore[0]) + intero(ore[1]);
+    if (gg == 0 || gg < settimane || (gg > 0 && settimane == 0)) {
+      QString testo = QString::number(settimane).right(1) +
+                      (QStringLiteral("0") + QString::number(gg)).right(2) + QStringLiteral("    ") + primo +
+                      ultimo;
+      const QString messaggio =
+          gg == 0
+              ? QStringLiteral("I <giorni inps> risultano uguali a Zero. Correggere nella videata che segue.")
+          : gg < settimane
+              ? QStringLiteral(
+                    "I giorni retribuiti risultano minori delle settimane lavorate. Correggere nella "
+                    "videata che segue.")
+              : QStringLiteral(
+                    "Risultano giorni retribuiti in assenza di settimane lavorate. Correggere nella "
+                    "videata che segue.");
+      ambiente_.host().messageBox(messaggio, platform::mb::Information, s.Titolo);
+      QString etichetta;
+      QString idEt = cod_dip;
+      Leggi_Id_Dipendente(ambiente_, idEt, etichetta, 0);
+      Scambio_Dialogo_Cococo sc{cod_dip + QLatin1Char('-') + etichetta, testo, s.Anno_Sel.toInt()};
+      dialogo_(Cococo_Supplente, sc);
+      testo = sc.Testo;
+      // The two-digit days the dialog gives back; a period typed after them is not used here.
+      const QString cifre = testo.left(2);
+      qsizetype n = 0;
+      while (n < cifre.size() && cifre[n].isDigit()) ++n;
+      gg = cifre.left(n).toInt();
+    }
+    pagati = QString::number(gg);
+  }
+  righe.Emens(QStringLiteral("072"), Tag_Valore, 5, pagati);
+  if (individuale) {
+    if (TpSer == Servizio_Tempo_Pieno || accessoria) {
+      righe.Emens(QStringLiteral("151"), Tag_Valore, 5, QString::number(intero(ore[0])));
+      righe.Emens(QStringLiteral("153"), Tag_Valore, 5, QStringLiteral("S"));
+    } else {
+      righe.Emens(QStringLiteral("152"), Tag_Valore, 5, QString::number(intero(ore[2]) * 100));
+      righe.Emens(QStringLiteral("153"), Tag_Valore, 5, QStringLiteral("N"));
+    }
+  }
+  righe.Emens(QStringLiteral("049"), Tag_Chiusura, 4);
+  righe.Emens(QStringLiteral("054"), Tag_Chiusura, 3);
+
+  if (individuale && !accessoria && (!giorni.isEmpty() || (partTime && settimanaDaSalvare)))
+    salvaGiorni(scrittore, cod_dip, partTime && settimanaDaSalvare, giorni);
+}
+
+void Denunce_Emens::salvaGiorni(Scrittore_Emens& scrittore, const QString& cod_dip, bool settimana,
+                                const QList<std::pair<int, QString>>& giorni) {
+  const Scelte_Emens& s = scrittore.scelte();
+  const QString mese = QString::number(s.Mese_Indice + 1);
+  try {
+    platform::db::TransactionScope scope(ambiente_.connessione());
+    if (settimana)
+      Scrivi_Campo_UniEmens(ambiente_,
+                            Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, QStringLiteral("99"),
+                                                   QStringLiteral("99"), QStringLiteral("1")),
+                            Settimana_Dip);
+    // One reading of the month's stored fields, then one statement per field.
+    const QStringList presenti = Campi_UniEmens_Presenti(
+        ambiente_, Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, QString(), QString()));
+    for (const auto& [d, valore] : giorni) {
+      const QString giorno = QString::number(d);
+      for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
+                                         std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
+        const Chiave_Modello k = Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, giorno, campo);
+        Scrivi_Campo_UniEmens(ambiente_, k, testo, presenti.contains(k.Key2 + k.Scam));
+      }
+    }
+    scope.commit();
+  } catch (const std::exception& e) {
+    ambiente_.host().beep();
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Aggiorna_Giorni_su_Uniemens"), e);
+  }
+}
+
+}  // namespace returns::monthly

@@ -1,0 +1,66 @@
+#pragma once
+
+// The element vocabulary of the XML returns (Elementi.txt in the program's folder) and the line
+// builder of the monthly returns: an element code, a tag kind, a level and a value give one line
+// of the file, named by the vocabulary.
+
+#include <QHash>
+#include <QString>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace returns::monthly {
+
+// The sections of the vocabulary that the monthly returns read (`Tp_Tb`).
+inline constexpr int Tabella_Emens = 0;  // "TABELLA ELEMENTI EMENS"; any other value the DMA's
+inline constexpr int Tabella_Dma = 1;    // "TABELLA ELEMENTI DMA"
+
+// Tag kinds (`Codice_Tag_Emens`).
+inline constexpr int Tag_Apertura = 0;      // <N>
+inline constexpr int Tag_Valore = 1;        // <N>V</N>
+inline constexpr int Tag_Chiusura = 2;      // </N>
+inline constexpr int Tag_Elimina = 3;       // <N Elimina="S">
+inline constexpr int Tag_Tipo = 4;          // <N Tipo="1">
+inline constexpr int Tag_Composizione = 5;  // <N Composizione="C">
+inline constexpr int Tag_Giorno = 6;        // <N GG="V">
+inline constexpr int Tag_Causale = 7;       // <N CausaleVariazione="V">
+
+// The file name the vocabulary is delivered with.
+inline constexpr char Nome_File_Elementi[] = "Elementi.txt";
+
+// The names of the elements, by code, of the two sections. Read once when a run starts and kept
+// for that run: a change of the file is seen by the next run.
+class Vocabolario_Emens {
+ public:
+  Vocabolario_Emens() = default;
+
+  // Reads both sections of `file` (Windows-1252, INI form). A missing file gives an empty
+  // vocabulary, whose every line is empty; the run's own check tells the person beforehand.
+  static Vocabolario_Emens Leggi(const QString& file);
+  // The vocabulary of the install: Elementi.txt in the program's folder, whatever the case of its
+  // name. A file that cannot be read is told ("Si è verificato l'errore" + number + "Prepara_File")
+  // and gives an empty vocabulary.
+  static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente);
+
+  // The element name of `codice` in the section `Tp_Tb`; empty when it has none.
+  QString Nome(int Tp_Tb, const QString& codice) const;
+  void Imposta(int Tp_Tb, const QString& codice, const QString& nome);
+
+ private:
+  QHash<QString, QString> emens_;
+  QHash<QString, QString> dma_;
+};
+
+// The full name of the installed vocabulary (the name as found in the folder, else as delivered).
+QString File_Elementi(platform::Ambiente& ambiente);
+
+// One line of an XML return: `Ind_El` TABs and the tag of kind `Tp_El` for the element that
+// `Cod_El` names in section `Tp_Tb`; `Val_El` is the value of kinds 1, 6 and 7 and `Composizione`
+// the attribute of kind 5. Values are written as handed in (the writers escape them). An element
+// without a name gives an empty line; a kind outside 0 to 7 gives the indentation alone.
+void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
+                     int Ind_El, const QString& Val_El, QString& Riga_El, const QString& Composizione = {});
+
+}  // namespace returns::monthly

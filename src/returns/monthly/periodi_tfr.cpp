@@ -1,0 +1,195 @@
+#include "returns/monthly/periodi_tfr.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "shell/date.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+
+namespace returns::monthly {
+
+namespace {
+
+QDate comeData(const QString& ggmmaaaa) {
+  return QDate::fromString(ggmmaaaa, QStringLiteral("dd/MM/yyyy"));
+}
+
+// A number as decimal text with a point and no blanks, with "0000" in front, its last five
+// characters (18 gives 00018, 18.5 gives 018.5).
+QString ore(const QVariant& valore) {
+  if (valore.isNull()) return QStringLiteral("00000");
+  QString t = QString::number(valore.toDouble(), 'f', 2);
+  while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+    t.chop(1);
+  return (QStringLiteral("0000") + t).right(5);
+}
+
+QString giorni(long long n) {
+  return (QStringLiteral("0") + QString::number(n)).right(2);
+}
+
+double paga(const platform::db::Recordset& rs) {
+  double somma = 0;
+  for (const char* c : {"fdc_triv_sti", "fdc_triv_iis", "fdc_triv_t_sti", "fdc_triv_t_iis"})
+    somma += rs.value(QString::fromLatin1(c)).toDouble();
+  return somma;
+}
+
+}  // namespace
+
+QString Codice_Servizio_Tfr(const QString& assenzaPersonale, const QString& assenzaStipendi) {
+  if (assenzaPersonale == QLatin1String("ASTFPP1") && assenzaStipendi == QLatin1String("0008"))
+    return QStringLiteral("09");
+  if (assenzaPersonale == QLatin1String("ASTFMB1") && assenzaStipendi == QLatin1String("0006"))
+    return QStringLiteral("14");
+  if (assenzaPersonale == QLatin1String("ASTFMB2") && assenzaStipendi == QLatin1String("0006"))
+    return QStringLiteral("10");
+  return QStringLiteral("04");
+}
+
+void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& scelte, int& Salta,
+                        QStringList& Serv, QList<double>& Serv_Ret, const QString& cod_dip) {
+  Salta = 0;
+  const bool dma = scelte.Tipo_Lavoro == 2;
+  QString sql = QStringLiteral(
+      "SELECT fd_triv_ini, fd_triv_end, fi_triv_gg, fdc_triv_ore, fdc_triv_sore, fs_triv_liv_id, "
+      "fs_triv_inter, "
+      "fs_triv_ass, fs_triv_ASS_WA, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis "
+      "FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND fs_triv_mesek = ?");
+  QVariantList parametri;
+  if (dma) {
+    parametri = {scelte.Dip_Riga, scelte.Anno_Riga, scelte.Mese_Riga};
+    if (!scelte.Serv_Utente) {
+      sql += QStringLiteral(" AND fs_triv_strl = ? AND fs_triv_row_i = 'R'");
+      parametri << scelte.Strl_Riga;
+    }
+  } else {
+    parametri = {cod_dip, scelte.Anno_Ril, scelte.Mese_Ril};
+    if (!scelte.Serv_Utente) sql += QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
+  }
+  sql += QStringLiteral(" ORDER BY fd_triv_ini, fi_triv_id");
+  const QString nome = QStringLiteral("Leggi_Dettagli_TFR");
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(sql, parametri);
+    if (rs.eof()) {
+      Salta = 1;
+      return;
+    }
+    qsizetype periodo = -1;  // the element of Serv of the period being built by this call
+    bool prima = true;
+    for (; !rs.eof(); rs.moveNext()) {
+      try {
+        const QString inizio = shell::Data_Da_Valore(rs.value(QStringLiteral("fd_triv_ini")));
+        const QString fine = shell::Data_Da_Valore(rs.value(QStringLiteral("fd_triv_end")));
+        const QString assenza = rs.text(QStringLiteral("fs_triv_ass")).trimmed();
+        const QString codice =
+            Codice_Servizio_Tfr(rs.text(QStringLiteral("fs_triv_ASS_WA")).trimmed(), assenza);
+        const QVariant oreServizio = rs.value(QStringLiteral("fdc_triv_ore"));
+        const QString livello = rs.text(QStringLiteral("fs_triv_liv_id"));
+        const QString inter = (rs.text(QStringLiteral("fs_triv_inter")) + QLatin1Char(' ')).left(1);
+        const long long gg = rs.value(QStringLiteral("fi_triv_gg")).toLongLong();
+        if (!prima) {
+          if (dma && assenza == QLatin1String("9999")) continue;
+          QString& riga = Serv[periodo];
+          const QDate dopo = comeData(riga.mid(10, 10)).addDays(1);
+          bool unisce = dopo.isValid() && comeData(inizio) == dopo;
+          if (dma && unisce)
+            unisce = ore(oreServizio).toDouble() == riga.mid(22, 5).toDouble() &&
+                     livello.trimmed() == riga.mid(32, 4).trimmed() && codice == riga.mid(37, 2);
+          if (unisce) {
+            riga.replace(10, 10, fine);
+            if (dma) {
+              riga.replace(20, 2, giorni(riga.mid(20, 2).toLongLong() + gg));
+              riga.replace(36, 1, inter);
+              Serv_Ret[periodo] += paga(rs);
+            }
+            continue;
+          }
+        }
+        prima = false;
+        QString riga = inizio + fine;
+        if (dma) {
+          riga += giorni(gg) + ore(oreServizio) + ore(rs.value(QStringLiteral("fdc_triv_sore"))) +
+                  (livello + QStringLiteral("    ")).left(4) + inter + codice;
+        }
+        Serv << riga;
+        while (Serv_Ret.size() < Serv.size()) Serv_Ret << 0.0;
+        periodo = Serv.size() - 1;
+        if (dma) Serv_Ret[periodo] += paga(rs);
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente, nome, e);
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nome, e);
+  }
+}
+
+void Filtra_X_Data(int& Salta, const QString& Dt_InS, const QString& Dt_FiS, QString& Dt_In, QString& Dt_Fi) {
+  Salta = 0;
+  const QString a = shell::RovesciaData(Dt_InS);
+  const QString b = shell::RovesciaData(Dt_FiS);
+  const QString c = shell::RovesciaData(Dt_In);
+  const QString d = shell::RovesciaData(Dt_Fi);
+  if (d < a || c > b) {
+    Salta = 1;
+    return;
+  }
+  QString primo;
+  QString ultimo;
+  if (c < a && d >= b) {
+    primo = a;
+    ultimo = b;
+  } else if (c <= a && d < b) {
+    primo = a;
+    ultimo = d;
+  } else if (c >= a && d >= b) {
+    primo = c;
+    ultimo = b;
+  } else if (c > a && d < b) {
+    primo = c;
+    ultimo = d;
+  }
+  if (primo.isEmpty() && ultimo.isEmpty()) {
+    Salta = 1;
+    return;
+  }
+  Dt_In = shell::RaddrizzaData(primo);
+  Dt_Fi = shell::RaddrizzaData(ultimo);
+}
+
+void Tratta_Assenze_Dip(platform::Ambiente& ambiente, const QString& Dipendente, const QString& Dt_InSer,
+                        const QString& Dt_FiSer, QString& Calendario_Dip) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM tb_per_assdip "
+                       "WHERE fs_assdip_dip_id = ?"),
+        {Dipendente});
+    for (; !rs.eof(); rs.moveNext()) {
+      try {
+        const QVariant da = rs.value(QStringLiteral("fd_assdip_dt_ini"));
+        const QVariant a = rs.value(QStringLiteral("fd_assdip_dt_end"));
+        if (da.isNull() || a.isNull()) continue;
+        QString inizio = shell::Data_Da_Valore(da);
+        QString fine = shell::Data_Da_Valore(a);
+        int salta = 0;
+        Filtra_X_Data(salta, Dt_InSer, Dt_FiSer, inizio, fine);
+        if (salta == 1) continue;
+        const QString tipo = rs.text(QStringLiteral("fs_assdip_tot_ass")).trimmed();
+        if (tipo == QLatin1String("RFS") || tipo == QLatin1String("CO") || tipo == QLatin1String("COAP") ||
+            tipo == QLatin1String("CRCO"))
+          continue;
+        for (int g = inizio.left(2).toInt(); g <= fine.left(2).toInt(); ++g)
+          if (g >= 1 && g <= Calendario_Dip.size() && Calendario_Dip[g - 1] == QLatin1Char('S'))
+            Calendario_Dip[g - 1] = QLatin1Char('A');
+      } catch (const std::exception& e) {
+        shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Tratta_Assenze_Dip"), e);
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Tratta_Assenze_Dip"), e);
+  }
+}
+
+}  // namespace returns::monthly

@@ -1,0 +1,357 @@
+#include "returns/monthly/scrittore_emens.h"
+
+#include "output/riprova_disco.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/codec.h"
+#include "platform/text/value.h"
+#include "returns/letture_invii.h"
+#include "returns/valori_dma.h"
+#include "shell/numeri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace returns::monthly {
+
+namespace {
+
+constexpr int Seq_Ordinaria = 0;
+constexpr int Seq_Esterni = 1;
+constexpr int Seq_Accessoria = 2;
+
+QString numero(double valore) {
+  return platform::text::valueToText(QVariant(valore)).trimmed();
+}
+
+}  // namespace
+
+void Righe_Xml::Aggiungi(int Tp_Tb, const QString& codice, int tipo, int livello, const QString& valore) {
+  QString riga;
+  Crea_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, riga, composizione_);
+  righe_ << riga;
+}
+
+QString Contributi_Dovuti_Emens(const Tabella_Totali_DM10& Totali_DM10) {
+  double importo = Totali_DM10[4][5] - Totali_DM10[3][5];
+  const double intero = std::floor(importo);
+  importo = (importo - intero > 0.499) ? intero + 1 : intero;
+  return numero(shell::Arrotonda_Due_Decimali(importo));
+}
+
+Scrittore_Emens::Scrittore_Emens(platform::Ambiente& ambiente, const Vocabolario_Emens& vocabolario,
+                                 Scelte_Emens scelte, const Tabella_Totali_DM10& Totali_DM10)
+    : ambiente_(ambiente), vocabolario_(vocabolario), scelte_(std::move(scelte)), totali_(Totali_DM10) {
+  scelte_.Matricola_Accessorie = scelte_.Posizioni_Inps[1][0];
+}
+
+Scrittore_Emens::~Scrittore_Emens() {
+  Scarta_Temporanei();
+}
+
+void Scrittore_Emens::Scarta_Temporanei() {
+  for (Sequenza& s : sequenze_) {
+    if (!s.temporaneo.isEmpty() && QFileInfo::exists(s.temporaneo)) QFile::remove(s.temporaneo);
+    s.aperta = false;
+    s.inAttesaDma = false;
+  }
+}
+
+const Dati_Istituto& Scrittore_Emens::Istituto() {
+  if (istituto_.letti) return istituto_;
+  istituto_.letti = true;
+  QString testo;
+  Leggi_Id_Scuola_Istituto(ambiente_, scelte_.Istituto, testo, 1);
+  testo = testo.left(50);
+  Elimina_Car(testo, Testo_Xml);
+  istituto_.Denominazione = testo;
+  Leggi_Id_Scuola_Istituto(ambiente_, scelte_.Istituto, istituto_.Codice_Fiscale, 2);
+  Leggi_Id_Scuola_Istituto(ambiente_, scelte_.Istituto, istituto_.Cap, 8);
+  QString mittente = scelte_.Mittente;
+  Leggi_Id_Dipendente(ambiente_, mittente, istituto_.Cf_Mittente, 1);
+  QString comune;
+  Leggi_Id_Scuola_Istituto(ambiente_, scelte_.Istituto, comune, 3);
+  if (!comune.trimmed().isEmpty())
+    Leggi_Id_Comune(ambiente_, comune, Comune_Codice_Catastale, istituto_.Codice_Catastale);
+  return istituto_;
+}
+
+Scrittore_Emens::Sequenza& Scrittore_Emens::sequenza(int TpSer) {
+  if (TpSer == Servizio_Esterni) return sequenze_[Seq_Esterni];
+  if (Sequenza_Accessoria(scelte_, TpSer)) return sequenze_[Seq_Accessoria];
+  return sequenze_[Seq_Ordinaria];
+}
+
+QString Scrittore_Emens::radice() const {
+  return (scelte_.Tipo_Lavoro == 1 || (scelte_.Tipo_Lavoro == 4 && !scelte_.UniEmens_Ind))
+             ? QStringLiteral("053")
+             : QStringLiteral("147");
+}
+
+void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
+  ambiente_.host().beep();
+  ambiente_.host().messageBox(
+      QStringLiteral("Si è verificato il seguente errore nella Sub Scrivi_Files_Emens :\n\r") +
+          QString::number(numero) + QLatin1Char('-') + descrizione,
+      platform::mb::Critical);
+}
+
+bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) {
+  QByteArray byte;
+  for (const QString& r : righe) byte += platform::text::toWindows1252(r) + "\r\n";
+  qint64 prima = 0;
+  const auto scrivi = [&] {
+    const QString cartella = QFileInfo(s.temporaneo).absolutePath();
+    if (!QDir().mkpath(cartella))
+      throw platform::Errore(
+          platform::codici::PercorsoNonTrovato,
+          QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
+    QFile f(s.temporaneo);
+    if (!f.open(nuovo ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                      : (QIODevice::WriteOnly | QIODevice::Append)))
+      throw platform::Errore(
+          platform::codici::PermessoNegato,
+          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
+    prima = nuovo ? 0 : f.size();
+    if (f.write(byte) != byte.size() || !f.flush())
+      throw platform::Errore(
+          platform::codici::DiscoPieno,
+          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
+  };
+  // A failed attempt leaves no half line behind: the file goes back to what it held.
+  const auto ripristina = [&] {
+    if (QFileInfo::exists(s.temporaneo)) QFile::resize(s.temporaneo, prima);
+  };
+  try {
+    if (output::Scrivi_Con_Riprova(ambiente_.host(), scelte_.Titolo, {}, scrivi, ripristina)) return true;
+  } catch (const platform::Errore& e) {
+    segnalaErrore(e.descrizione(), e.numero());
+    s.guasta = true;
+    return true;
+  }
+  return rinuncia(s);
+}
+
+bool Scrittore_Emens::rinuncia(Sequenza& s) {
+  const QString nome = s.nome;
+  Scarta_Temporanei();
+  ambiente_.host().messageBox(Messaggio_File_Non_Scritto(nome), platform::mb::Information, scelte_.Titolo);
+  return false;
+}
+
+bool Scrittore_Emens::metti(Sequenza& s) {
+  if (s.guasta) {
+    QFile::remove(s.temporaneo);
+    s.aperta = false;
+    return rinuncia(s);
+  }
+  const auto scrivi = [&] { Metti_A_Posto(s.temporaneo, s.finale); };
+  bool fatto = false;
+  try {
+    fatto = output::Scrivi_Con_Riprova(ambiente_.host(), scelte_.Titolo, {}, scrivi);
+  } catch (const platform::Errore& e) {
+    segnalaErrore(e.descrizione(), e.numero());
+  }
+  if (!fatto) return rinuncia(s);
+  s.aperta = false;
+  s.inAttesaDma = false;
+  return true;
+}
+
+bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString& cod_dip) {
+  QString cartella;
+  QString prefisso;
+  Prepara_Nome_File_Xml(scelte_, TpSer, cartella, prefisso, nomeFileXml_);
+  const auto& percorsi = ambiente_.percorsi();
+  QDir().mkpath(percorsi.toNative(scelte_.Path_Files));
+  QDir().mkpath(percorsi.toNative(scelte_.Path_Files + cartella));
+  const int k = Sequenza_Accessoria(scelte_, TpSer) ? 1 : 0;
+  // "Solo Denuncia Aziendale (FC)" is a choice of the individual return: elsewhere the option may
+  // stand at its last value, and the declarations it would leave without their block are written.
+  const bool fc = Individuale() && scelte_.Composizione_Denuncia == QLatin1String("FC");
+  Sequenza& s = sequenza(TpSer);
+  Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
+
+  switch (TpRecord) {
+    case Record_Apertura: {
+      s = Sequenza{};
+      s.nome = nomeFileXml_;
+      s.finale = percorsi.toNative(nomeFileXml_);
+      s.temporaneo = File_Temporaneo(s.finale);
+      s.aperta = true;
+      const Dati_Istituto& ist = Istituto();
+      const QString root = radice();
+      righe.Emens(root, Tag_Apertura, 0);
+      righe.Emens(QStringLiteral("047"), root == QLatin1String("147") ? Tag_Tipo : Tag_Apertura, 1);
+      righe.Emens(QStringLiteral("024"), Tag_Valore, 2, ist.Cf_Mittente);
+      righe.Emens(QStringLiteral("112"), Tag_Valore, 2, ist.Denominazione);
+      righe.Emens(QStringLiteral("023"), Tag_Valore, 2, ist.Codice_Fiscale);
+      righe.Emens(QStringLiteral("025"), Tag_Valore, 2, scelte_.Cf_Brondal);
+      righe.Emens(QStringLiteral("121"), Tag_Valore, 2, scelte_.Posizioni_Inps[std::size_t(k)][1]);
+      righe.Emens(QStringLiteral("047"), Tag_Chiusura, 1);
+      righe.Emens(QStringLiteral("013"), Tag_Apertura, 1);
+      righe.Emens(QStringLiteral("008"), Tag_Valore, 2,
+                  scelte_.Anno_Sel + QLatin1Char('-') +
+                      (QStringLiteral("0") + QString::number(scelte_.Mese_Indice + 1)).right(2));
+      righe.Emens(QStringLiteral("020"), Tag_Valore, 2, scelte_.Cod_Fis_Scuola);
+      righe.Emens(QStringLiteral("111"), Tag_Valore, 2, ist.Denominazione);
+      if (TpSer == Servizio_Esterni) {
+        if (!fc) {
+          righe.Emens(QStringLiteral("090"), Tag_Apertura, 2);
+          righe.Emens(QStringLiteral("017"), Tag_Valore, 3, ist.Cap);
+          righe.Emens(QStringLiteral("085"), Tag_Valore, 3, scelte_.Codice_Ateco);
+        }
+      } else {
+        // The individual box counts on a UniEMens run only: an EMENS run keeps its company block
+        // whatever the box was left at.
+        righe.Emens(Individuale() ? QStringLiteral("148") : QStringLiteral("091"),
+                    Individuale() ? Tag_Composizione : Tag_Apertura, 2);
+        righe.Emens(QStringLiteral("093"), Tag_Valore, 3, scelte_.Posizioni_Inps[std::size_t(k)][0]);
+      }
+      return accoda(s, righe.righe(), true);
+    }
+    case Record_Denuncia: {
+      // A worker without a staff row gets no declaration and is not counted; the lookup has
+      // already named him.
+      QString id = cod_dip;
+      QString codiceFiscale;
+      Leggi_Id_Dipendente(ambiente_, id, codiceFiscale, 1);
+      if (codiceFiscale == QLatin1String("ERRORE")) return true;
+      if (TpSer != Servizio_Esterni) ++nrDenunce_;
+      if (fc) return true;
+      if (!s.aperta) return true;
+      if (scriviDenuncia_) scriviDenuncia_(*this, TpSer, id, righe);
+      if (righe.righe().isEmpty()) return true;
+      return accoda(s, righe.righe(), false);
+    }
+    case Record_Chiusura: {
+      bool attesaDma = false;
+      if (TpSer == Servizio_Esterni) {
+        if (!fc) righe.Emens(QStringLiteral("090"), Tag_Chiusura, 2);
+      } else if (!Individuale()) {
+        righe.Emens(QStringLiteral("091"), Tag_Chiusura, 2);
+      } else {
+        {
+          if (scelte_.Composizione_Denuncia == QLatin1String("CP") || fc) {
+            const QString n = QString::number(nrDenunce_);
+            righe.Emens(QStringLiteral("154"), Tag_Apertura, 3);
+            righe.Emens(QStringLiteral("156"), Tag_Valore, 4, QStringLiteral("N"));
+            righe.Emens(QStringLiteral("157"), Tag_Valore, 4, n);
+            righe.Emens(QStringLiteral("158"), Tag_Valore, 4, n);
+            righe.Emens(QStringLiteral("159"), Tag_Apertura, 4);
+            righe.Emens(QStringLiteral("160"), Tag_Valore, 5, n);
+            righe.Emens(QStringLiteral("161"), Tag_Valore, 5, Contributi_Dovuti_Emens(totali_));
+            righe.Emens(QStringLiteral("162"), Tag_Valore, 5, QStringLiteral("0"));
+            righe.Emens(QStringLiteral("159"), Tag_Chiusura, 4);
+            righe.Emens(QStringLiteral("154"), Tag_Chiusura, 3);
+          }
+          righe.Emens(QStringLiteral("148"), Tag_Chiusura, 2);
+        }
+        // Only the ordinary employees' file carries the DMA list of the run.
+        attesaDma = scelte_.Fase_UniEmens_Dma != 0 && &s == &sequenze_[Seq_Ordinaria];
+      }
+      if (!attesaDma) {
+        righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
+        righe.Emens(radice(), Tag_Chiusura, 0);
+      }
+      if (!s.aperta) return true;
+      if (!accoda(s, righe.righe(), false)) return false;
+      if (attesaDma) {
+        s.inAttesaDma = true;
+        return true;
+      }
+      return metti(s);
+    }
+    default: return true;
+  }
+}
+
+bool Scrittore_Emens::Chiudi_Documento_Inps() {
+  Sequenza& s = sequenze_[Seq_Ordinaria];
+  if (!s.inAttesaDma) return true;
+  Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
+  righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
+  righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
+  if (!accoda(s, righe.righe(), false)) return false;
+  return metti(s);
+}
+
+void Scrittore_Emens::Prepara_Da_File_Precedente(int& Esito) {
+  QString cartella;
+  QString prefisso;
+  Prepara_Nome_File_Xml(scelte_, Servizio_Part_Time, cartella, prefisso, nomeFileXml_);
+  Rinomina_File_INPS(Contesto_File_Xml{ambiente_, vocabolario_, scelte_.Titolo}, nomeFileXml_, Esito);
+  if (Esito != 0) return;
+  Sequenza& s = sequenze_[Seq_Ordinaria];
+  s = Sequenza{};
+  s.nome = nomeFileXml_;
+  s.finale = ambiente_.percorsi().toNative(nomeFileXml_);
+  s.temporaneo = File_Temporaneo(s.finale);
+  s.aperta = true;
+  s.inAttesaDma = true;
+}
+
+bool Scrittore_Emens::Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_dip, const QString& R_Dma) {
+  // The list goes into the ordinary employees' file, whatever sequence the scan closed last.
+  QString cartella;
+  QString prefisso;
+  Prepara_Nome_File_Xml(scelte_, Servizio_Tempo_Pieno, cartella, prefisso, nomeFileXml_);
+  Sequenza& s = sequenze_[Seq_Ordinaria];
+  if (!s.aperta || !s.inAttesaDma) return true;
+  Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
+  const auto dma = [&righe](const char* codice, int tipo, int livello, const QString& valore = {}) {
+    righe.Aggiungi(Tabella_Dma, QString::fromLatin1(codice), tipo, livello, valore);
+  };
+  switch (TpRecord) {
+    case 1: {
+      QString capo = scelte_.Capo_Istituto;
+      QString cf;
+      Leggi_Id_Dipendente(ambiente_, capo, cf, 1);
+      dma("001", Tag_Apertura, 1);
+      dma("002", Tag_Valore, 1, QStringLiteral("00000"));
+      dma("003", Tag_Valore, 1, cf);
+      dma("004", Tag_Valore, 1, scelte_.Codice_Ateco);
+      dma("005", Tag_Valore, 1, QStringLiteral("2610"));
+      dma("006", Tag_Apertura, 1);
+      return accoda(s, righe.righe(), false);
+    }
+    case 2: {
+      QString cf;
+      QString cognome;
+      QString nome;
+      Leggi_Id_Dipendente(ambiente_, cod_dip, cf, 1);
+      Leggi_Id_Dipendente(ambiente_, cod_dip, cognome, 4);
+      Leggi_Id_Dipendente(ambiente_, cod_dip, nome, 5);
+      Elimina_Car(cognome, Testo_Xml);
+      Elimina_Car(nome, Testo_Xml);
+      const Dati_Istituto& ist = Istituto();
+      dma("007", scelte_.Elimina ? Tag_Elimina : Tag_Apertura, 2);
+      dma("008", Tag_Valore, 3, cf);
+      dma("009", Tag_Valore, 3, cognome);
+      dma("010", Tag_Valore, 3, nome);
+      dma("011", Tag_Apertura, 3);
+      dma("012", Tag_Valore, 4, ist.Codice_Catastale);
+      dma("013", Tag_Valore, 4, ist.Cap);
+      dma("011", Tag_Chiusura, 3);
+      if (!scelte_.Elimina && ramoDma_ != nullptr)
+        ramoDma_->Scrivi_Files_DMA_Periodi_Nel_Mese(cod_dip, R_Dma, righe);
+      dma("007", Tag_Chiusura, 2);
+      return accoda(s, righe.righe(), false);
+    }
+    case 3: {
+      dma("006", Tag_Chiusura, 1);
+      dma("001", Tag_Chiusura, 1);
+      righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
+      righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
+      if (!accoda(s, righe.righe(), false)) return false;
+      return metti(s);
+    }
+    default: return true;
+  }
+}
+
+}  // namespace returns::monthly

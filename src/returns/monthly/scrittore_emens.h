@@ -1,0 +1,174 @@
+#pragma once
+
+// The INPS returns of a month as XML files (EMENS, UniEmens, individual UniEmens and the INPS part
+// of a "UniEMens-Dma2" run), written by the payroll scan through one writer per run: a call opens
+// each file sequence, one writes each declaration, one closes each sequence. Each sequence is
+// written under a temporary name beside its file and put in place, replacing an earlier file, only
+// when it is complete; what a run leaves unfinished is removed with the writer.
+
+#include "returns/monthly/cud_inpdap.h"
+#include "returns/monthly/elementi_xml.h"
+#include "returns/monthly/file_xml.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace returns::monthly {
+
+// `TpRecord` of Scrivi_Files_Emens.
+inline constexpr int Record_Apertura = 1;
+inline constexpr int Record_Denuncia = 2;
+inline constexpr int Record_Chiusura = 3;
+
+// What the writer reads of the window for a run.
+struct Scelte_Emens : Scelte_File_Xml {
+  // 0 a run of one return; 1 the INPS part of a "UniEMens-Dma2" run (its employees' file waits for
+  // the DMA list); 2 its DMA part.
+  int Fase_UniEmens_Dma = 0;
+  bool Elimina = false;   // "Elimina Denuncia"
+  QString Istituto;       // the principal institute (general code 0)
+  QString Mittente;       // the employee who sends the return (general code 3)
+  QString Capo_Istituto;  // the head of institute (general code 1)
+  // [0] ordinary pay, [1] accessory pay: matricola, office, CSC, CA, full-time and part-time codes.
+  std::array<std::array<QString, 6>, 2> Posizioni_Inps{};
+  QString Codice_Ateco;
+  QString Tipo_Contribuzione;
+  QString Cf_Brondal;
+  QString Cod_Fis_Scuola;
+  QString Titolo;  // the window's caption, the title of its messages
+};
+
+// The lines of one call, built over the run's vocabulary.
+class Righe_Xml {
+ public:
+  Righe_Xml(const Vocabolario_Emens& vocabolario, QString composizione)
+      : vocabolario_(vocabolario), composizione_(std::move(composizione)) {}
+  // One line (an empty one for an element without a name).
+  void Aggiungi(int Tp_Tb, const QString& codice, int tipo, int livello, const QString& valore = {});
+  void Emens(const QString& codice, int tipo, int livello, const QString& valore = {}) {
+    Aggiungi(Tabella_Emens, codice, tipo, livello, valore);
+  }
+  const QStringList& righe() const { return righe_; }
+
+ private:
+  const Vocabolario_Emens& vocabolario_;
+  QString composizione_;
+  QStringList righe_;
+};
+
+class Scrittore_Emens;
+
+// The DMA branch of the window: how a run reaches the DMA path. Its first operation writes an
+// employee's period elements of the DMA list into the UniEmens file being written (`file`), between
+// the employee's identity elements and the closing of his block.
+class Ramo_DMA {
+ public:
+  virtual ~Ramo_DMA() = default;
+  virtual void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
+                                                 Righe_Xml& file) = 0;
+};
+
+// The declaration of one employee or collaborator inside the open company block.
+using Scrivi_Denuncia =
+    std::function<void(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, Righe_Xml& righe)>;
+
+// The run's lookups of the institute and the sender, read at their first use and kept for the run.
+struct Dati_Istituto {
+  bool letti = false;
+  QString Denominazione;  // first 50 characters, escaped
+  QString Codice_Fiscale;
+  QString Cap;
+  QString Cf_Mittente;
+  QString Codice_Catastale;  // of the institute's municipality
+};
+
+class Scrittore_Emens {
+ public:
+  Scrittore_Emens(platform::Ambiente& ambiente, const Vocabolario_Emens& vocabolario, Scelte_Emens scelte,
+                  const Tabella_Totali_DM10& Totali_DM10);
+  // Removes the temporary files of the sequences that were not put in place.
+  ~Scrittore_Emens();
+  Scrittore_Emens(const Scrittore_Emens&) = delete;
+  Scrittore_Emens& operator=(const Scrittore_Emens&) = delete;
+
+  // One call of the scan: `TpRecord` 1 starts the file of service kind `TpSer` with its sender and
+  // company sections, 2 writes the declaration of `cod_dip`, 3 closes the file (and puts it in
+  // place); any other value only makes the folders. False when the person gave up writing the file
+  // (told with Messaggio_File_Non_Scritto): the run stops and none of its files is put in place.
+  bool Scrivi_Files_Emens(int TpRecord, int TpSer, const QString& cod_dip);
+
+  // Ends the INPS part of a "UniEMens-Dma2" run that gets no DMA list after all: closes the
+  // container "013" and the root "147" of the employees' file and puts it in place.
+  bool Chiudi_Documento_Inps();
+
+  // The DMA list of a "UniEMens-Dma2" run in the ordinary employees' file: kind 1 its head, 2 one
+  // employee (`cod_dip`, his DMA record `R_Dma` handed to the DMA branch for his periods), 3 its
+  // tail, which ends the document and puts the file in place. Any other kind writes nothing. False
+  // when the person gave up writing the file.
+  bool Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_dip, const QString& R_Dma);
+
+  // A past-period run writes no INPS part: the employees' file of the month is prepared from the
+  // earlier one (Rinomina_File_INPS) to receive the new list. `Esito` as there.
+  void Prepara_Da_File_Precedente(int& Esito);
+
+  void Imposta_Ramo_DMA(Ramo_DMA* ramo) { ramoDma_ = ramo; }
+
+  // Removes every temporary file of the run that is not in place (a run that stops).
+  void Scarta_Temporanei();
+
+  void Imposta_Denuncia(Scrivi_Denuncia scrivi) { scriviDenuncia_ = std::move(scrivi); }
+
+  // The declaration calls for employees (outside staff not counted) since the run started.
+  int Nr_Denunce_Emens() const { return nrDenunce_; }
+  // The file of the last call.
+  const QString& Nome_File_Xml() const { return nomeFileXml_; }
+  const Scelte_Emens& scelte() const { return scelte_; }
+  platform::Ambiente& ambiente() const { return ambiente_; }
+  const Vocabolario_Emens& vocabolario() const { return vocabolario_; }
+  // "Individual": the box ticked on a UniEMens run.
+  bool Individuale() const { return scelte_.UniEmens_Ind && scelte_.Tipo_Lavoro == 4; }
+  const Dati_Istituto& Istituto();
+
+ protected:
+  // A sequence of the run: its file, its temporary file and how far it got.
+  struct Sequenza {
+    QString nome;         // as the settings name it (for messages)
+    QString finale;       // native
+    QString temporaneo;   // native
+    bool aperta = false;  // started and not yet put in place
+    bool inAttesaDma = false;
+    bool guasta = false;  // a line could not be written: the file is not put in place
+  };
+  Sequenza& sequenza(int TpSer);
+  // Appends `righe` to the sequence's temporary file (created anew when `nuovo`). False when the
+  // person gave up.
+  bool accoda(Sequenza& s, const QStringList& righe, bool nuovo);
+  bool metti(Sequenza& s);
+  bool rinuncia(Sequenza& s);
+  void segnalaErrore(const QString& descrizione, long numero);
+  QString radice() const;
+
+  platform::Ambiente& ambiente_;
+  const Vocabolario_Emens& vocabolario_;
+  Scelte_Emens scelte_;
+  const Tabella_Totali_DM10& totali_;
+  Scrivi_Denuncia scriviDenuncia_;
+  Ramo_DMA* ramoDma_ = nullptr;
+  std::array<Sequenza, 3> sequenze_{};
+  Dati_Istituto istituto_;
+  int nrDenunce_ = 0;
+  QString nomeFileXml_;
+};
+
+// The contributions due of element "161": all kinds less outside staff, made whole above a fraction
+// of 0.499, as text.
+QString Contributi_Dovuti_Emens(const Tabella_Totali_DM10& Totali_DM10);
+
+}  // namespace returns::monthly

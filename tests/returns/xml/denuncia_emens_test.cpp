@@ -1,0 +1,343 @@
+// The declarations of the EMENS and UniEmens files: weeks, days, days paid and their check, the
+// collaborators' record, and the days kept in VOVED.
+
+#include "returns/monthly/denuncia_emens.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/forms/host.h"
+#include "prova_xml.h"
+#include "returns/monthly/campi_modello.h"
+#include "support/ambiente_prova.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace returns::monthly;
+namespace mb = platform::mb;
+
+QString settimanaDelMese(int anno, int mese) {
+  QString s;
+  for (QDate d(anno, mese, 1); d.month() == mese; d = d.addDays(1)) s += QString::number(d.dayOfWeek());
+  return s;
+}
+
+struct Denuncia {
+  int TpSer;
+  const char* dip;
+  double imponibile;
+  double contributi;
+  double giorniPieno;
+  double giorniPart;
+  double ore;
+  double percentuale;
+};
+
+class DenunceEmens : public support::TestConAmbiente {
+ protected:
+  DenunceEmens() {
+    esegui(
+        "INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, fs_user_com_id, "
+        "fs_user_cod_fis, fs_user_cap) VALUES ('IST901', 'PGIC90100X', 'ISTITUTO COMPRENSIVO', '', 'C901', "
+        "'90000000001', '06100')");
+    esegui(
+        "INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) VALUES "
+        "('C901', 'PERUGIA', 'PG', 'G478')");
+    esegui(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
+        "('00000901', 'SEGRETI', 'SARA', 'SGRSRA70A41G478K'), "
+        "('00000911', 'VERDI', 'LUCA', 'VRDLCU80A01G478Z'), "
+        "('00000912', 'DELL''ORTO', 'ANNA MARIA GIOVANNA BEATRICE', 'DLLNNM81B41G478Y'), "
+        "('00000913', 'BLU', 'PIO', 'BLUPIO75C01G478X'), "
+        "('00000914', 'ROSA', 'RITA', 'RSORTI70A41G478Q')");
+    tfr("00000911", "2009-03-01", "2009-03-31", 31);
+    tfr("00000912", "2009-03-05", "2009-03-06", 2);
+    tfr("00000912", "2009-03-09", "2009-03-13", 5);
+    esegui(
+        "INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass) "
+        "VALUES ('00000911', '2009-03-10', '2009-03-10', 'MAL')");
+    s.Tipo_Lavoro = 4;
+    s.UniEmens_Ind = true;
+    s.Composizione_Denuncia = QStringLiteral("CP");
+    s.Path_Files = prova.cartella() + QStringLiteral("/EXPORT\\");
+    s.Mese_Indice = 2;
+    s.Anno_Sel = QStringLiteral("2009");
+    s.Istituto = QStringLiteral("IST901");
+    s.Mittente = QStringLiteral("901");
+    s.Posizioni_Inps[0] = {
+        QStringLiteral("5401234567"), QStringLiteral("5400"), QString(), QString(), QString(), QString()};
+    s.Tipo_Contribuzione = QStringLiteral("71");
+    s.Cf_Brondal = QStringLiteral("01234567897");
+    s.Cod_Fis_Scuola = QStringLiteral("80000000002");
+    s.Titolo = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI");
+    d.Giorni_Mese = 31;
+    d.Giorni_Settimana_Mese = settimanaDelMese(2009, 3);
+    d.Festivi_Mese = QString(31, QLatin1Char('0'));
+    d.Nome_Mese = QStringLiteral("MARZO");
+    d.Anno_Ril = QStringLiteral("2009");
+    d.Mese_Ril = QStringLiteral("03");
+    d.Letture.Anno_Sel = QStringLiteral("2009");
+    d.Letture.Anno_Ril = QStringLiteral("2009");
+    d.Letture.Mese_Ril = QStringLiteral("03");
+    totali[4][5] = 500;
+  }
+  void esegui(const char* sql) { ambiente().connessione().execute(QString::fromUtf8(sql)); }
+  void tfr(const char* dip, const char* da, const char* a, int gg) {
+    ambiente().connessione().execute(
+        QStringLiteral(
+            "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+            "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg) VALUES "
+            "(?, ?, '2009', '03', '0001', '0001', 'R', ?, ?, ?)"),
+        {++id, QString::fromLatin1(dip), QString::fromLatin1(da), QString::fromLatin1(a), gg});
+  }
+  // The scan: the sequences opened at their first call, each declaration with the employee's
+  // figures as the listing lines left them, then the sequences closed.
+  bool corsa(const QList<Denuncia>& denunce) {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    Denunce_Emens dichiarazioni(ambiente(), d, [this](int modo, Scambio_Dialogo_Cococo& sc) {
+      dialoghi << modo;
+      testi << sc.Testo;
+      if (!risposte.isEmpty()) sc.Testo = risposte.takeFirst();
+    });
+    dichiarazioni.Record_Collaboratore = record;
+    w.Imposta_Denuncia([&dichiarazioni](Scrittore_Emens& sw, int TpSer, const QString& dip, Righe_Xml& r) {
+      dichiarazioni(sw, TpSer, dip, r);
+    });
+    bool co = false;
+    bool ce = false;
+    for (const Denuncia& x : denunce) {
+      bool& aperta = x.TpSer == 3 ? ce : co;
+      if (!aperta && !w.Scrivi_Files_Emens(Record_Apertura, x.TpSer, {})) return false;
+      aperta = true;
+      Erase_Vettori(dichiarazioni.Emens);
+      dichiarazioni.Emens.Imponibili_Emens[std::size_t(x.TpSer)] = x.imponibile;
+      dichiarazioni.Emens.Contributi_Emens[std::size_t(x.TpSer)] = x.contributi;
+      dichiarazioni.Emens.Orario_Emens = {x.giorniPieno, x.giorniPart, x.ore, 36, x.percentuale};
+      if (!w.Scrivi_Files_Emens(Record_Denuncia, x.TpSer, QString::fromLatin1(x.dip))) return false;
+    }
+    if (ce && !w.Scrivi_Files_Emens(Record_Chiusura, 3, {})) return false;
+    if (co && !w.Scrivi_Files_Emens(Record_Chiusura, 0, {})) return false;
+    elenco = dichiarazioni.Elenco_Righe;
+    return true;
+  }
+  QByteArray file(const char* nome) const {
+    return prova_xml::Leggi(prova.cartella() + QStringLiteral("/EXPORT/") + QString::fromLatin1(nome));
+  }
+  void confronta(const char* nome, const char* golden) {
+    const QByteArray scritto = file(nome);
+    const QByteArray atteso = prova_xml::Golden(QString::fromLatin1(golden));
+    if (scritto != atteso) {
+      // What was written, beside the system's temporary files, to compare by hand.
+      QFile f(QDir::temp().filePath(QStringLiteral("uniemens_scritto_") + QString::fromLatin1(golden)));
+      if (f.open(QIODevice::WriteOnly)) f.write(scritto);
+    }
+    EXPECT_EQ(scritto, atteso) << golden;
+    prova_xml::ControllaStruttura(scritto);
+  }
+  QString giornoMemorizzato(const char* dip, int giorno, int campo) {
+    QString v;
+    const bool c = Leggi_Campo_UniEmens(
+        ambiente(),
+        Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QString::fromLatin1(dip),
+                               QStringLiteral("3"), QString::number(giorno), QString::number(campo)),
+        v);
+    return c ? v : QStringLiteral("<nessuno>");
+  }
+
+  int id = 910000;
+  Scelte_Emens s;
+  Dati_Denunce d;
+  Tabella_Totali_DM10 totali{};
+  Vocabolario_Emens vocabolario = prova_xml::Vocabolario();
+  QString record = QStringLiteral("1105   01/03/200931/03/20093372");
+  QList<int> dialoghi;
+  QStringList testi;
+  QStringList risposte;
+  QList<Riga_Elenco_UniEmens> elenco;
+};
+
+const QList<Denuncia> kMese = {{0, "911", 2000.5, 480.25, 26, 0, 0, 0},
+                               {1, "912", 700, 168.1, 0, 7, 80, 5000},
+                               {3, "913", 1000, 0, 0, 0, 0, 0}};
+
+TEST_F(DenunceEmens, IndividualeCompleta) {
+  ASSERT_TRUE(corsa(kMese));
+  confronta("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml", "den_CP_CO_03_2009.xml");
+  confronta("UniEMensInd/UniEmensInd_CE_03_2009.xml", "den_CP_CE_03_2009.xml");
+  EXPECT_TRUE(dialoghi.isEmpty());
+  // Every day element stands for a day of service of the employee's calendar; the absence of the
+  // 10th is written "N" and kept so.
+  ASSERT_EQ(elenco.size(), 2);
+  EXPECT_EQ(elenco[0][1], QStringLiteral("100000911"));
+  const QString calendario = elenco[0][2].mid(8);
+  EXPECT_EQ(calendario, QStringLiteral("NSSSSSSNSASSSSNSSSSSSNSSSSSSNSS"));
+  const QByteArray co = file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml");
+  EXPECT_EQ(co.count("<E163 GG="), 31 + 7);
+  EXPECT_EQ(elenco[1][2], QStringLiteral("PXXXXXX XXXXSSXXSSSSSXXXXXXXXXXXXXXXXXX"));
+  EXPECT_EQ(giornoMemorizzato("00000911", 10, 1), QStringLiteral("10"));
+  EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
+  EXPECT_EQ(giornoMemorizzato("00000911", 11, 2), QStringLiteral("S"));
+  EXPECT_EQ(giornoMemorizzato("00000912", 4, 2), QStringLiteral("<nessuno>"));
+  QString settimana;
+  EXPECT_TRUE(Leggi_Campo_UniEmens(
+      ambiente(),
+      Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
+                             QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
+      settimana));
+  EXPECT_EQ(settimana, QStringLiteral("PXXXXXX"));
+  // With the vocabulary delivered with the program, the files are well-formed XML.
+  vocabolario = Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"));
+  ASSERT_TRUE(corsa(kMese));
+  // The second run of the month updates the stored days: one row per field.
+  EXPECT_EQ(
+      ambiente()
+          .connessione()
+          .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
+                                "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
+          .value(0)
+          .toInt(),
+      2);
+  EXPECT_TRUE(prova_xml::XmlBenFormato(prova.cartella() +
+                                       QStringLiteral("/EXPORT/UniEMensInd/UniEmensInd_CP_CO_03_2009.xml")));
+  EXPECT_TRUE(prova_xml::XmlBenFormato(prova.cartella() +
+                                       QStringLiteral("/EXPORT/UniEMensInd/UniEmensInd_CE_03_2009.xml")));
+}
+
+TEST_F(DenunceEmens, EmensSettimaneSenzaGiorni) {
+  s.Tipo_Lavoro = 1;
+  ASSERT_TRUE(corsa({{0, "911", 2000, 480, 26, 0, 0, 0}, {2, "911", 100, 24, 0, 0, 0, 0}}));
+  const QByteArray co = file("EMENS/CO_03_2009.xml");
+  prova_xml::ControllaStruttura(co);
+  EXPECT_EQ(co.count("<E078>"), 5);
+  for (const char* n : {"10", "11", "12", "13", "14"})
+    EXPECT_TRUE(co.contains(QByteArray("<E078>") + n + "</E078>"));
+  EXPECT_FALSE(co.contains("E163"));
+  EXPECT_FALSE(co.contains("E151"));
+  EXPECT_FALSE(co.contains("E150"));
+  // Accessory pay: no weeks, days paid and theoretical pay 0.
+  const qsizetype accessoria = co.lastIndexOf("<E054>");
+  EXPECT_FALSE(co.mid(accessoria).contains("E078"));
+  EXPECT_TRUE(co.mid(accessoria).contains("<E072>0</E072>"));
+  EXPECT_TRUE(co.mid(accessoria).contains("<E146>0</E146>"));
+  EXPECT_TRUE(elenco.isEmpty());
+}
+
+TEST_F(DenunceEmens, GiorniPagatiControllatiConLeSettimane) {
+  s.UniEmens_Ind = false;
+  risposte = {QStringLiteral("12"), QStringLiteral("04"), QStringLiteral("0310/03/200920/03/2009")};
+  host().answerMessage(
+      mb::Ok, QStringLiteral("I <giorni inps> risultano uguali a Zero. Correggere nella videata che segue."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("I giorni retribuiti risultano minori delle settimane lavorate."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Risultano giorni retribuiti in assenza di settimane lavorate."));
+  ASSERT_TRUE(corsa({{0, "911", 2000, 480, 0, 0, 0, 0},
+                     {0, "911", 2000, 480, 3, 0, 0, 0},
+                     {0, "914", 100, 24, 5, 0, 0, 0},
+                     {0, "911", 2000, 480, 10, 0, 0, 0}}));
+  EXPECT_EQ(dialoghi, (QList<int>{Cococo_Supplente, Cococo_Supplente, Cococo_Supplente}));
+  EXPECT_EQ(testi, (QStringList{QStringLiteral("500    01/03/200931/03/2009"),
+                                QStringLiteral("503    01/03/200931/03/2009"), QStringLiteral("005    ")}));
+  const QByteArray co = file("UniEMens/EMENS_CO_03_2009.xml");
+  EXPECT_TRUE(co.contains("<E072>12</E072>"));
+  EXPECT_TRUE(co.contains("<E072>4</E072>"));
+  EXPECT_TRUE(co.contains("<E072>3</E072>"));
+  EXPECT_TRUE(co.contains("<E072>10</E072>"));
+}
+
+TEST_F(DenunceEmens, Collaboratori) {
+  s.UniEmens_Ind = false;
+  ASSERT_TRUE(corsa({{3, "913", 1000, 0, 0, 0, 0, 0}}));
+  QByteArray ce = file("UniEMens/EMENS_CE_03_2009.xml");
+  EXPECT_TRUE(ce.contains("<E139>11</E139>"));
+  EXPECT_TRUE(ce.contains("<E030>11</E030>"));
+  EXPECT_FALSE(ce.contains("E004"));
+  EXPECT_TRUE(ce.contains("<E045>2009-03-01</E045>"));
+  record = QStringLiteral("08  002                    2400");
+  ASSERT_TRUE(corsa({{3, "913", 1000, 0, 0, 0, 0, 0}}));
+  ce = file("UniEMens/EMENS_CE_03_2009.xml");
+  EXPECT_TRUE(ce.contains("<E030>05</E030>"));
+  EXPECT_TRUE(ce.contains("<E004>002</E004>"));
+  EXPECT_TRUE(ce.contains("<E045>--</E045>"));
+  EXPECT_TRUE(ce.contains("<E002>--</E002>"));
+  prova_xml::ControllaStruttura(ce);
+}
+
+TEST_F(DenunceEmens, AnniEMesiDegliElementi) {
+  s.UniEmens_Ind = false;
+  s.Anno_Sel = QStringLiteral("2022");
+  s.Mese_Indice = 0;
+  d.Anno_Ril = QStringLiteral("2022");
+  d.Mese_Ril = QStringLiteral("01");
+  host().answerMessage(mb::Ok, QStringLiteral("in assenza di settimane lavorate"));
+  ASSERT_TRUE(corsa({{1, "912", 700, 168, 0, 7, 80, 5000}}));
+  QByteArray co = file("UniEMens/EMENS_CO_01_2022.xml");
+  EXPECT_TRUE(co.contains("<E032>EP</E032>"));
+  EXPECT_FALSE(co.contains("E167"));
+  EXPECT_TRUE(co.contains("\t\t\t<E166>S</E166>"));
+  EXPECT_TRUE(co.contains("<E144>5000</E144>"));
+  EXPECT_TRUE(co.contains("<E143>3600</E143>"));
+  EXPECT_TRUE(co.contains("<E098>ANNA MARIA GIOVANNA </E098>") ||
+              co.contains("<E098>ANNA MARIA GIOVANNA</E098>"));
+  EXPECT_TRUE(co.contains("<E035>DELL&apos;ORTO</E035>"));
+  s.Mese_Indice = 1;
+  host().answerMessage(mb::Ok, QStringLiteral("in assenza di settimane lavorate"));
+  ASSERT_TRUE(corsa({{1, "912", 700, 168, 0, 7, 80, 5000}}));
+  co = file("UniEMens/EMENS_CO_02_2022.xml");
+  EXPECT_TRUE(co.contains("<E032>CPUB</E032>"));
+  EXPECT_TRUE(co.contains("<E167>02</E167>"));
+}
+
+TEST_F(DenunceEmens, UnInserimentoFallitoAnnullaIGiorniDelDipendente) {
+  QSqlQuery q(ambiente().connessione().database());
+  ASSERT_TRUE(
+      q.exec(QStringLiteral("CREATE TRIGGER rifiuta_20 BEFORE INSERT ON tb_sti_st_mod_eme WHEN "
+                            "NEW.fs_stm_dip_id = '00000911' AND NEW.fs_stm_key2 = '0020' BEGIN SELECT "
+                            "RAISE(ABORT, 'disco guasto'); END")))
+      << q.lastError().text().toStdString();
+  host().answerMessage(mb::Ok, QStringLiteral("Aggiorna_Giorni_su_Uniemens"));
+  ASSERT_TRUE(corsa(kMese));
+  EXPECT_EQ(giornoMemorizzato("00000911", 1, 1), QStringLiteral("<nessuno>"));
+  EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("S"));
+  // The declaration is still written.
+  EXPECT_EQ(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml").count("<E054>"), 2);
+}
+
+struct CasoSettimana {
+  int anno, mese, giorno, numero;
+};
+
+TEST(NumeroSettimana, DomenicheDal2Gennaio) {
+  for (const CasoSettimana& c :
+       {CasoSettimana{2009, 3, 1, 10}, CasoSettimana{2009, 3, 7, 10}, CasoSettimana{2009, 3, 31, 14},
+        CasoSettimana{2009, 1, 1, 1}, CasoSettimana{2009, 1, 4, 2}, CasoSettimana{2017, 1, 1, 1},
+        CasoSettimana{2017, 1, 8, 2}, CasoSettimana{2012, 12, 31, 53}})
+    EXPECT_EQ(Numero_Settimana(QDate(c.anno, c.mese, c.giorno)), c.numero)
+        << c.anno << "-" << c.mese << "-" << c.giorno;
+}
+
+}  // namespace
+
+namespace {
+
+// Two periods within one week write that week once; the days paid agree with it.
+TEST_F(DenunceEmens, DuePeriodiNellaStessaSettimana) {
+  s.UniEmens_Ind = false;
+  tfr("00000914", "2009-03-02", "2009-03-03", 2);
+  tfr("00000914", "2009-03-05", "2009-03-06", 2);
+  ASSERT_TRUE(corsa({{0, "914", 300, 70, 4, 0, 0, 0}}));
+  const QByteArray co = file("UniEMens/EMENS_CO_03_2009.xml");
+  EXPECT_EQ(co.count("<E078>"), 1);
+  EXPECT_TRUE(co.contains("<E078>10</E078>"));
+  EXPECT_TRUE(co.contains("<E072>4</E072>"));
+  EXPECT_TRUE(dialoghi.isEmpty());
+}
+
+}  // namespace

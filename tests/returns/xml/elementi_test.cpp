@@ -1,0 +1,160 @@
+// The element vocabulary and the XML line builder of the monthly returns.
+
+#include "returns/monthly/elementi_xml.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/ini/ini.h"
+#include "shell/globali.h"
+#include "support/ambiente_prova.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace returns::monthly;
+
+QString fileConsegnato() {
+  return QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt");
+}
+
+struct CasoRiga {
+  int tabella;
+  const char* codice;
+  int tipo;
+  int livello;
+  const char* valore;
+  const char* attesa;
+};
+
+class CreaRigaEmens : public ::testing::TestWithParam<CasoRiga> {};
+
+TEST_P(CreaRigaEmens, Riga) {
+  Vocabolario_Emens v;
+  v.Imposta(Tabella_Emens, QStringLiteral("022"), QStringLiteral("Alfa"));
+  v.Imposta(Tabella_Emens, QStringLiteral("148"), QStringLiteral("Pos"));
+  v.Imposta(Tabella_Emens, QStringLiteral("099"), QString());
+  v.Imposta(Tabella_Dma, QStringLiteral("022"), QStringLiteral("Beta"));
+  const CasoRiga& c = GetParam();
+  QString riga = QStringLiteral("resto di prima");
+  Crea_Riga_Emens(v, c.tabella, QString::fromLatin1(c.codice), c.tipo, c.livello,
+                  QString::fromLatin1(c.valore), riga, QStringLiteral("FP"));
+  EXPECT_EQ(riga, QString::fromLatin1(c.attesa));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipi, CreaRigaEmens,
+    ::testing::Values(
+        CasoRiga{Tabella_Emens, "022", Tag_Valore, 4, "ABC", "\t\t\t\t<Alfa>ABC</Alfa>"},
+        CasoRiga{Tabella_Emens, "022", Tag_Apertura, 0, "ABC", "<Alfa>"},
+        CasoRiga{Tabella_Emens, "022", Tag_Chiusura, 1, "", "\t</Alfa>"},
+        CasoRiga{Tabella_Emens, "022", Tag_Elimina, 2, "", "\t\t<Alfa Elimina=\"S\">"},
+        CasoRiga{Tabella_Emens, "022", Tag_Tipo, 1, "x", "\t<Alfa Tipo=\"1\">"},
+        CasoRiga{Tabella_Emens, "148", Tag_Composizione, 2, "", "\t\t<Pos Composizione=\"FP\">"},
+        CasoRiga{Tabella_Emens, "022", Tag_Giorno, 3, "7", "\t\t\t<Alfa GG=\"7\">"},
+        CasoRiga{Tabella_Dma, "022", Tag_Causale, 3, "6", "\t\t\t<Beta CausaleVariazione=\"6\">"},
+        // Values reach the line as handed in.
+        CasoRiga{Tabella_Emens, "022", Tag_Valore, 0, "A<B&C", "<Alfa>A<B&C</Alfa>"},
+        // Any other section number is the DMA's.
+        CasoRiga{7, "022", Tag_Apertura, 0, "", "<Beta>"},
+        // No name: an empty line, indentation included, opening and closing alike.
+        CasoRiga{Tabella_Emens, "055", Tag_Apertura, 3, "", ""},
+        CasoRiga{Tabella_Emens, "055", Tag_Chiusura, 3, "", ""},
+        CasoRiga{Tabella_Emens, "099", Tag_Valore, 2, "V", ""},
+        CasoRiga{Tabella_Dma, "148", Tag_Apertura, 0, "", ""},
+        // A kind that builds no element: the indentation alone.
+        CasoRiga{Tabella_Emens, "022", 9, 2, "V", "\t\t"}, CasoRiga{Tabella_Emens, "022", -1, 0, "V", ""}));
+
+class VocabolarioFile : public support::TestConAmbiente {
+ protected:
+  void scrivi(const QString& nome, const QByteArray& byte) {
+    QFile f(QDir(prova.cartella()).filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(byte);
+  }
+};
+
+TEST_F(VocabolarioFile, LettoDallaCartellaDelProgrammaInQualsiasiMaiuscola) {
+  shell::globali(ambiente()).Path_Programma = prova.cartella();
+  scrivi(QStringLiteral("ELEMENTI.TXT"),
+         QByteArray("[Tabella Elementi Emens]\r\n; commento\r\n022=CFLavoratore\r\n021=\r\n"
+                    "[TABELLA ELEMENTI DMA]\r\n001=ListaPosPA\r\n022=Qualifica\r\nA37=Importo\xe0\r\n"));
+  const Vocabolario_Emens v = Vocabolario_Emens::Leggi_Installazione(ambiente());
+  EXPECT_EQ(v.Nome(Tabella_Emens, QStringLiteral("022")), QStringLiteral("CFLavoratore"));
+  EXPECT_EQ(v.Nome(Tabella_Emens, QStringLiteral("021")), QString());
+  EXPECT_EQ(v.Nome(Tabella_Emens, QStringLiteral("001")), QString());
+  EXPECT_EQ(v.Nome(Tabella_Dma, QStringLiteral("022")), QStringLiteral("Qualifica"));
+  EXPECT_EQ(v.Nome(Tabella_Dma, QStringLiteral("A37")), QStringLiteral("Importoà"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(VocabolarioFile, SenzaFileOgniRigaVuota) {
+  shell::globali(ambiente()).Path_Programma = prova.cartella();
+  const Vocabolario_Emens v = Vocabolario_Emens::Leggi_Installazione(ambiente());
+  QString riga = QStringLiteral("x");
+  Crea_Riga_Emens(v, Tabella_Emens, QStringLiteral("022"), Tag_Valore, 2, QStringLiteral("A"), riga);
+  EXPECT_EQ(riga, QString());
+}
+
+TEST_F(VocabolarioFile, UnaModificaValeDallaLetturaSuccessiva) {
+  const QString file = QDir(prova.cartella()).filePath(QStringLiteral("Elementi.txt"));
+  scrivi(QStringLiteral("Elementi.txt"), QByteArray("[TABELLA ELEMENTI EMENS]\r\n022=Vecchio\r\n"));
+  const Vocabolario_Emens prima = Vocabolario_Emens::Leggi(file);
+  platform::ini::writeString(file, QStringLiteral("TABELLA ELEMENTI EMENS"), QStringLiteral("022"),
+                             QStringLiteral("Nuovo"));
+  EXPECT_EQ(prima.Nome(Tabella_Emens, QStringLiteral("022")), QStringLiteral("Vecchio"));
+  EXPECT_EQ(Vocabolario_Emens::Leggi(file).Nome(Tabella_Emens, QStringLiteral("022")),
+            QStringLiteral("Nuovo"));
+}
+
+// The vocabulary delivered with the program names every code the monthly returns and the
+// accessory-pay DMA write, with names that XML accepts.
+TEST(VocabolarioConsegnato, NominaOgniCodice) {
+  const Vocabolario_Emens v = Vocabolario_Emens::Leggi(fileConsegnato());
+  const QStringList emens = QStringLiteral(
+                                "053 147 047 024 112 023 025 121 013 008 020 111 090 017 085 091 148 093 036 "
+                                "021 035 098 031 139 030 "
+                                "081 003 004 045 002 054 022 107 108 109 133 166 149 032 167 143 144 165 145 "
+                                "049 150 146 123 078 135 "
+                                "163 164 072 151 152 153 154 156 157 158 159 160 161 162")
+                                .split(QLatin1Char(' '));
+  QStringList dma;
+  const auto intervallo = [&dma](int da, int a) {
+    for (int n = da; n <= a; ++n) dma << QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+  };
+  intervallo(1, 25);
+  intervallo(27, 35);
+  intervallo(37, 56);
+  intervallo(58, 64);
+  dma << QStringLiteral("066") << QStringLiteral("068") << QStringLiteral("069");
+  const QRegularExpression nomeXml(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+  for (const QString& c : emens) {
+    EXPECT_TRUE(nomeXml.match(v.Nome(Tabella_Emens, c)).hasMatch()) << "EMENS " << c.toStdString();
+  }
+  for (const QString& c : dma) {
+    EXPECT_TRUE(nomeXml.match(v.Nome(Tabella_Dma, c)).hasMatch()) << "DMA " << c.toStdString();
+  }
+  EXPECT_EQ(v.Nome(Tabella_Dma, QStringLiteral("001")), QStringLiteral("ListaPosPA"));
+}
+
+TEST(VocabolarioConsegnato, RigheChiuseDaCrLfSoloAscii) {
+  QFile f(fileConsegnato());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray byte = f.readAll();
+  ASSERT_TRUE(byte.endsWith("\r\n"));
+  for (qsizetype i = 0; i < byte.size(); ++i) {
+    const char c = byte[i];
+    if (c == '\n') {
+      ASSERT_GT(i, 0);
+      EXPECT_EQ(byte[i - 1], '\r') << "byte " << i;
+    } else if (c != '\r') {
+      EXPECT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << i;
+    }
+  }
+}
+
+}  // namespace
