@@ -17,6 +17,7 @@
 #include "prints/budget/qvbistma.h"
 #include "prints/budget_documents/alunni_documenti.h"
 #include "prints/budget_documents/campi_documento.h"
+#include "prints/budget_documents/cifre_bilancio.h"
 #include "prints/budget_documents/corsa_bilancio.h"
 #include "prints/budget_documents/impostazioni_documenti.h"
 #include "prints/budget_documents/personale_documenti.h"
@@ -101,10 +102,12 @@ struct QVBISTMA::Documenti final : bd::Finestra_Documenti, bd::Ordini_Documento 
             form.ambiente(), risolutore, [this] { return dataRiferimento(); }, [this] { return scuole(); }),
         alunni(
             form.ambiente(), risolutore, [this] { return f.Anno_Sc1.text(); },
-            [this] { return dataRiferimento(); }) {
+            [this] { return dataRiferimento(); }),
+        cifre(form.ambiente(), risolutore, *this, [this] { return valori(); }) {
     campi.Collega(risolutore.rami());
     personale.Collega(risolutore.rami());
     alunni.Collega(risolutore.rami());
+    cifre.Collega(risolutore.rami());
   }
 
   // Finestra_Documenti
@@ -166,6 +169,7 @@ struct QVBISTMA::Documenti final : bd::Finestra_Documenti, bd::Ordini_Documento 
     campi.Azzera();
     personale.Azzera();
     alunni.Azzera();
+    cifre.Azzera();
   }
 
   QVBISTMA& f;
@@ -173,6 +177,7 @@ struct QVBISTMA::Documenti final : bd::Finestra_Documenti, bd::Ordini_Documento 
   bd::Campi_Documento campi;
   bd::Personale_Documenti personale;
   bd::Alunni_Documenti alunni;
+  bd::Cifre_Bilancio cifre;
 };
 
 bool QVBISTMA::Modo_Documenti() const {

@@ -5,6 +5,7 @@
 #include "prints/budget/documenti_bilancio.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace prova_bilancio {
 
@@ -448,6 +449,13 @@ TEST_F(DocumentiBilancio, IDocumentiDaBilancioConIlLoroRegistro) {
   const QByteArray documento = leggi(cartella + QStringLiteral("01_09_2022_AnalisiProgrammaAnnuale.rtf"));
   ASSERT_FALSE(documento.isEmpty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(documento.contains("01/09/2022"));
+  // The budget figures reach the window's documents: the forecast of each aggregate is a figure
+  // (zero where the year has none), not a removed field.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("Aggregato 1 +[0-9.]+,[0-9][0-9]"))
+                  .match(QString::fromLatin1(documento))
+                  .hasMatch())
+      << documento.constData();
+  EXPECT_FALSE(documento.contains("500#"));
   EXPECT_TRUE(QFile::exists(cartella + QStringLiteral("AnalisiProgrammaAnnuale.TXT")));
   EXPECT_EQ(host().documentsOpened(),
             QStringList{cartella + QStringLiteral("01_09_2022_AnalisiProgrammaAnnuale.rtf")});
@@ -479,16 +487,18 @@ TEST_F(DocumentiBilancio, UnaSelezioneSalvataSiRitrovaAllaRiapertura) {
       platform::ini::readString(fileIniCondiviso(), QStringLiteral("SELEZIONI SU STAMPE DOCUMENTI BILANCIO"),
                                 QStringLiteral("Selezione004"), QString()),
       QStringLiteral("|Analisi di prova|ParStMan.rtf|||||0|"));
+  // A selection saved with a template that is no longer in the folder (nor among those shipped).
+  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("SELEZIONI SU STAMPE DOCUMENTI BILANCIO"),
+                             QStringLiteral("Selezione005"), QStringLiteral("|Senza modello|NonCEPiu.rtf|||||0|"));
   QVBISTMA& g = apri(QStringLiteral("D"));
-  ASSERT_EQ(g.Stampa_Sel.listCount(), 5);
+  ASSERT_EQ(g.Stampa_Sel.listCount(), 6);
   ASSERT_TRUE(g.Stampa_Sel.choose(4));
   EXPECT_EQ(g.Intesta_Stampa.text(), QStringLiteral("Analisi di prova"));
   EXPECT_EQ(g.Nome_Testo.text(), QStringLiteral("ParStMan.rtf"));
   EXPECT_EQ(g.Arrays.Campi_In_Stampa[0], QStringLiteral("ParStMan.rtf"));
   // A selection whose template is not in the folder loads its description only.
-  QFile::remove(modelli + QStringLiteral("VerificadiCassa.rtf"));
-  ASSERT_TRUE(g.Stampa_Sel.choose(1));
-  EXPECT_EQ(g.Intesta_Stampa.text(), QStringLiteral("Verifica di Cassa"));
+  ASSERT_TRUE(g.Stampa_Sel.choose(5));
+  EXPECT_EQ(g.Intesta_Stampa.text(), QStringLiteral("Senza modello"));
   EXPECT_EQ(g.Nome_Testo.text(), QStringLiteral("ParStMan.rtf"));
 }
 
