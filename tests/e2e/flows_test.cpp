@@ -1040,6 +1040,12 @@ TEST_P(SuiteOnScreen, TheBudgetDocumentWritesTheAnalysisAndItsLog) {
   EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
   EXPECT_TRUE(bytes.contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toLatin1()));
   EXPECT_FALSE(bytes.contains("Sub ")) << bytes.constData();
+  // The programme's figures are merged: each aggregate's forecast is an amount, no field code is left.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("Aggregato 1 +[0-9.]+,[0-9][0-9]"))
+                  .match(QString::fromLatin1(bytes))
+                  .hasMatch())
+      << bytes.constData();
+  EXPECT_FALSE(bytes.contains("500#"));
   QFile log(folder + QStringLiteral("AnalisiProgrammaAnnuale.TXT"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QByteArray lines = log.readAll();

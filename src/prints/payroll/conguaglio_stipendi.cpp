@@ -2,12 +2,15 @@
 // monthly increments of the pay qualification applied to the days and hours of the paid service
 // periods behind the row, cut by the absences that cut the pay.
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
+
+#include <algorithm>
 
 namespace prints::payroll {
 
@@ -49,6 +52,33 @@ int quantiPosti(const QString& voce) {
   return q;
 }
 
+const QString kPeriodiRiepilogo = QStringLiteral(
+    "SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND fs_rtpe_anno = ? AND fs_rtpe_ist_liq = ? AND "
+    "fs_rtpe_strl_id = ? ORDER BY fs_rtpe_per_id");
+// Every period of a year, grouped by the pay summary it belongs to, in the order of the summary's
+// own read.
+const QString kPeriodiAnno = QStringLiteral(
+    "SELECT fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_ist_liq, fs_rtpe_strl_id, * FROM tb_sti_rst_per WHERE "
+    "fs_rtpe_anno = ? ORDER BY fs_rtpe_dip_id, fs_rtpe_ist_liq, fs_rtpe_strl_id, fs_rtpe_per_id");
+
+// The service periods of the current pay summary. The arrears ask for them on every salary-item
+// row of the summary: inside a run they come from the year's periods, read once for the run.
+platform::db::Recordset periodiDelRiepilogo(QVSTSTST& f) {
+  const QVariantList chiave{f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
+                            f.Gen.value(QStringLiteral("fs_rst_istl_id")),
+                            f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  platform::db::Connessione& connessione = f.ambiente().connessione();
+  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
+  // A Null part of the key matches no period in the database: the run's grouping would match it to "".
+  const bool completa = std::none_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); });
+  if (memo.attivo() && completa)
+    if (const output::Righe_Per_Chiave* tutte = memo.righe(connessione, kPeriodiAnno, {chiave[1]}, 0, 4)) {
+      const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
+      if (tutte->conosce(nome) || !tutte->divise()) return tutte->righe(nome);
+    }
+  return connessione.query(kPeriodiRiepilogo, chiave);
+}
+
 // The marks of the summary's employee, school and structure.
 std::array<QString, 3>& segni(QVSTSTST& f) {
   const QString chiave = f.Gen.text(QStringLiteral("fs_rst_dip_id")) + QLatin1Char('\x1f') +
@@ -74,11 +104,7 @@ std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
     meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
     if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
     std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f) : nullptr;
-    platform::db::Recordset Serv = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND fs_rtpe_anno = ? AND "
-                       "fs_rtpe_ist_liq = ? AND fs_rtpe_strl_id = ? ORDER BY fs_rtpe_per_id"),
-        {f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
-         f.Gen.value(QStringLiteral("fs_rst_istl_id")), f.Gen.value(QStringLiteral("fs_rst_strl_id"))});
+    platform::db::Recordset Serv = periodiDelRiepilogo(f);
     for (; !Serv.eof(); Serv.moveNext()) {
       try {
         bool okMese = false;

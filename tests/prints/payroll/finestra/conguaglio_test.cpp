@@ -1,6 +1,9 @@
 #include "../prova_stipendi.h"
 
+#include "output/memo_letture.h"
 #include "prints/payroll/sezioni_stipendi.h"
+
+#include <vector>
 
 namespace prova_stipendi {
 
@@ -88,6 +91,36 @@ TEST_F(ConguaglioStipendi, EsempioStipendioEOreEccedenti) {
   // Holidays: 2,5 days a month, proportioned by 12 out of 18 for (a), never cut by the absence.
   const double ferieA = double(float(20 * 2.5 / 30)), ferieB = double(float(10 * 2.5 / 30));
   attesi(calcola("T001", "2005", "03", "0015"), ferieA + ferieB, 12.0 * (30.0 / 30 * ferieA) / 18 + ferieB, 0);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// The arrears read the summary's periods on each of its salary-item rows: inside a print the year's
+// periods are read once and give each summary the same periods as its own read.
+TEST_F(ConguaglioStipendi, InUnaStampaIPeriodiDellAnnoSiLeggonoUnaVolta) {
+  riepilogo("T020", "2005", "03");
+  periodo("T020", "2005", "03", 20, 12, 18, "N");
+  periodo("T020", "2005", "03", 10, 18, 18, "S", QStringLiteral("A050"));
+  riepilogo("T021", "2005", "03");
+  periodo("T021", "2005", "03", 30, 18, 18, "S");
+  periodo("T021", "2005", "03", 5, 18, 18, "S", QVariant(), "0002");  // another structure
+  riepilogo("T022", "2005", "03");                                    // no periods
+  const char* dipendenti[] = {"T020", "T021", "T022"};
+  std::vector<Risultato> fuori;
+  for (const char* d : dipendenti) fuori.push_back(calcola(d, "2005", "03", "0001"));
+  attesi(fuori[0], 30, 20.0 * 12 / 18 + 5, 5);
+  attesi(fuori[1], 30, 30, 0);
+  attesi(fuori[2], 7, 8, 9);
+
+  output::Memo_Letture& memo = output::memo_letture(ambiente());
+  output::Memo_Letture::Corsa corsa(ambiente());
+  attesi(calcola("T020", "2005", "03", "0001"), fuori[0].gg, fuori[0].arr, fuori[0].rid);
+  const int dopoIlPrimo = memo.queryEseguite();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(dipendenti[i]);
+    attesi(calcola(dipendenti[i], "2005", "03", "0001"), fuori[std::size_t(i)].gg, fuori[std::size_t(i)].arr,
+           fuori[std::size_t(i)].rid);
+  }
+  EXPECT_EQ(memo.queryEseguite(), dopoIlPrimo);
   EXPECT_TRUE(host().messages().empty());
 }
 
