@@ -808,6 +808,18 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
         if (!esito.scritture.empty()) Scritture_Ripresa.emplace_back(m.fs_dip_id, std::move(esito.scritture));
         Stato.StampatoQualcosa = 1;
       }
+      if (tipo == Timbrature_Per_Dipendente) {
+        m.fs_dip_cod_st = dip.badge;
+        const Selezioni_Intestazione intestazione = selezioniIntestazione();
+        Prepara_Intestazione_X_St_02(Stato, intestazione);
+        // Each employee's listing starts on a page of its own.
+        Stato.Cr = 0;
+        Premessa_Intestazione(ambiente_, Stato, intestazione, QString());
+        if (Esamina_Presenze_x_Stampa_2(ambiente_, Stato, uscita, selezioniTimbrature(), m.fs_dip_id) == 0) {
+          Stampa_Riga(ambiente_, Stato, uscita, tipo, QString::fromUtf8(Legenda_Timbrature));
+          Stato.StampatoQualcosa = 1;
+        }
+      }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     }
@@ -825,6 +837,17 @@ void QVORSTFP::Chiudi_dispositivo() {
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
+}
+
+Selezioni_Timbrature QVORSTFP::selezioniTimbrature() const {
+  Selezioni_Timbrature sel;
+  sel.Solo_Da_Utente = Solo_Da_Utente.enabled() && Solo_Da_Utente.isTicked();
+  sel.Stampa_Tutto = Stampa_Tutto.enabled() && Stampa_Tutto.isTicked();
+  sel.T_EU = T_EU.text();
+  sel.Segno = Segno.text();
+  sel.Id_Ora = Id_Ora.text();
+  sel.Id_Op = Id_Op.text();
+  return sel;
 }
 
 Selezioni_Intestazione QVORSTFP::selezioniIntestazione() const {

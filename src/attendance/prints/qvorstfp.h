@@ -4,6 +4,7 @@
 #include "attendance/prints/pagina.h"
 #include "attendance/prints/riepilogo.h"
 #include "attendance/prints/stato_stampa.h"
+#include "attendance/prints/timbrature.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -347,7 +348,9 @@ class QVORSTFP : public platform::Form {
   // The index of the chosen print kind; -1 when none.
   int Tipo_Scelto() const;
   // The print kinds this version prints: the others stay closed in the window.
-  static bool Tipo_Disponibile(int tipo) { return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile; }
+  static bool Tipo_Disponibile(int tipo) {
+    return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile || tipo == Timbrature_Per_Dipendente;
+  }
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
 
@@ -400,6 +403,8 @@ class QVORSTFP : public platform::Form {
   // The window's selections into the engine's state, before a run.
   void statoDaControlli();
   Selezioni_Intestazione selezioniIntestazione() const;
+  // The punch selections of the listings.
+  Selezioni_Timbrature selezioniTimbrature() const;
   int tipoDispositivo() const;
 
   platform::Ambiente& ambiente_;

@@ -9,11 +9,20 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QDateTime>
+#include <QTime>
 
 namespace {
 
 using attendance::prints::QVORSTFP;
 namespace mb = platform::mb;
+
+// The hours between two times of one day, "hh.mm", worked out here from the times alone.
+QString durataAttesa(const QString& da, const QString& a) {
+  const int m = QTime::fromString(a, QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() / 60000 -
+                QTime::fromString(da, QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() / 60000;
+  return QStringLiteral("%1.%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
 
 const QString Titolo_Foglio = QStringLiteral("  FOGLIO DI PRESENZA DEL MESE DI ");
 
@@ -140,6 +149,62 @@ TEST_F(EsecuzioneStampaPresenze, LaConfermaPerOgniDipendente) {
   EXPECT_EQ(host().messages()[0].title, QStringLiteral("Stampa Pilotata"));
   const QStringList righe = chiudiVideo();
   EXPECT_EQ(righe.filter(Titolo_Foglio).size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EsecuzioneStampaPresenze, LeTimbratureDelMesePerDipendenteSuFile) {
+  QVORSTFP& f = apriStampa();
+  // Two days of punches of one ATA employee with a module (the tests' demo has none of its own):
+  // a pair by the clock, and a pair whose exit was entered by hand.
+  const QString dip = valore(QStringLiteral(
+      "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 FROM tb_peo_dipor o "
+      "WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_cogn, d.fs_dip_nome, d.fs_dip_id")).toString();
+  ASSERT_FALSE(dip.isEmpty());
+  const QDate primo = QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"));
+  ASSERT_EQ(primo.month(), 10);
+  const struct {
+    int giorno, ora, minuti;
+    const char* eu;
+  } punches[] = {{2, 7, 58, "1"}, {2, 14, 3, "0"}, {3, 8, 0, "1"}, {3, 13, 30, "0*"}};
+  for (const auto& p : punches)
+    db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, '')"),
+                 {dip, QDateTime(primo.addDays(p.giorno - 1), QTime(0, 0)),
+                  QDateTime(QDate(1900, 1, 1), QTime(p.ora, p.minuti)), QString::fromLatin1(p.eu)});
+  ASSERT_TRUE(f.Conta_Timb.isTicked());
+  ASSERT_TRUE(f.Sce_St(2).enabled());
+  ASSERT_TRUE(f.Sce_St(2).click());
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerSaveFile(fileUscita(QStringLiteral("timbrature.txt")));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"))
+      << host().messageTexts().join(QLatin1Char('|')).toStdString();
+  const QByteArray bytes = leggi(fileUscita(QStringLiteral("timbrature.txt")));
+  ASSERT_FALSE(bytes.isEmpty());
+  const QStringList righe = platform::text::fromWindows1252(bytes).split(QStringLiteral("\r\n"));
+  const int legende = int(righe.filter(QStringLiteral("(*)=Scritture inserite manualmente dall'utente")).size());
+  const int titoli = int(righe.filter(QStringLiteral("TIMBRATURE dal 01/10/")).size());
+  EXPECT_EQ(legende, 1);
+  EXPECT_EQ(titoli, 1);
+  const QString anno = QString::number(primo.year());
+  EXPECT_TRUE(righe.contains(QStringLiteral("|02/10/") + anno +
+                             QStringLiteral("|07:58:00| |14:03:00| |06.05|     |               |    |            |")));
+  EXPECT_TRUE(righe.contains(QStringLiteral("|03/10/") + anno +
+                             QStringLiteral("|08:00:00| |13:30:00|*|05.30|     |               |    |            |")));
+  int coppie = 0;
+  for (const QString& r : righe)
+    if (r.startsWith(QLatin1Char('|'))) {
+      EXPECT_EQ(r.size(), 80) << r.toStdString();
+      // A complete pair: entry, exit and the hours between them.
+      if (r.mid(12, 8).contains(QLatin1Char(':')) && r.mid(23, 8).contains(QLatin1Char(':'))) {
+        ++coppie;
+        EXPECT_EQ(r.mid(34, 5), durataAttesa(r.mid(12, 8), r.mid(23, 8))) << r.toStdString();
+      }
+    }
+  EXPECT_GT(coppie, 0);
 }
 
 }  // namespace
