@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 namespace platform {
 class Ambiente;
 }
@@ -35,6 +38,28 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
 // then prints the legend line).
 int Esamina_Presenze_x_Stampa_2(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
                                 const Selezioni_Timbrature& sel, const QString& cod_dip);
+
+// The employee check of the listing by day: 0 list his punches, 1 skip them, 2 end the day.
+using Verifica_Dipendente = std::function<int(const QString& fs_dip_id)>;
+
+// "surname name" of an employee; nothing when the staff table has no such id. Failures are shown
+// naming Leggi_Id_Dipendente (nothing).
+std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& fs_dip_id);
+
+// Lists the punches of one day (yyyymmdd) of every employee the check lets through, employee after
+// employee (`Esamina_Presenze_x_Stampa_3`); gives the punches counted. Each employee starts with no
+// pending row. The punches of an id missing from the staff table are listed under a blank name,
+// with one message for the day.
+int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                                const Selezioni_Timbrature& sel, const QString& giorno,
+                                const Verifica_Dipendente& verifica);
+
+// The listing by day over Dt_In_T .. Dt_Fi_T (one month) (`Stampa_Timbrature_x_Giorno`): each day
+// on a new page headed with its weekday and date, the legend under a day with punches counted.
+// `titolo` gives the heading lines 1 to 4 for a day's text.
+void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                                const Selezioni_Timbrature& sel, const std::function<void(const QString&)>& titolo,
+                                const Verifica_Dipendente& verifica);
 
 // The legend under an employee's punches.
 inline constexpr const char* Legenda_Timbrature = "(*)=Scritture inserite manualmente dall'utente";

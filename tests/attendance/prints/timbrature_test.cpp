@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,112 @@ TEST_F(TimbratureDipendente, UnDipendenteSenzaTimbratureNonHaRighe) {
   EXPECT_EQ(elenca({}, "930099"), 1);
   // No page, no heading, no legend.
   EXPECT_TRUE(u.righe.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// The punch listing by day: every employee of the day under his name, each day on its own page.
+class TimbratureGiorno : public TimbratureDipendente {
+ protected:
+  QString a, b;
+  void SetUp() override {
+    db().execute(QStringLiteral("INSERT INTO tb_peo_orariom VALUES ('T001', 1, ?)"),
+                 {QStringLiteral("Fisso sei ore").leftJustified(36) + QStringLiteral("000nssssss2160")});
+    shell::globali(ambiente()).Cod_Mec_Scuola = QStringLiteral("RMIC00100A - IC");
+    s.m.Cod_Sede_Orari = QStringLiteral("T001");
+    s.Dt_In_T = QStringLiteral("20240304");
+    s.Dt_Fi_T = QStringLiteral("20240306");
+    platform::db::Recordset rs =
+        db().query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip ORDER BY fs_dip_id LIMIT 2"));
+    a = rs.text(QStringLiteral("fs_dip_id"));
+    rs.moveNext();
+    b = rs.text(QStringLiteral("fs_dip_id"));
+    const auto timbraId = [&](const QString& id, int giorno, const char* ora, const char* eu) {
+      timbra(id.toLatin1().constData(), QDate(2024, 3, giorno), ora, eu, "");
+    };
+    // The 4th: the second employee's exit never closes the first one's open entry; an id the
+    // staff table lacks. The 6th: only a correction.
+    timbraId(b, 4, "08:00", "1*");
+    timbraId(b, 4, "12:30", "0");
+    timbraId(a, 4, "07:00", "1");
+    timbraId(a, 4, "13:00", "0");
+    timbraId(a, 4, "14:00", "1");
+    timbraId(QStringLiteral("999999"), 4, "09:00", "0");
+    timbraId(a, 6, "10:00", "2");
+  }
+  void elencaGiorni(const Selezioni_Timbrature& t, const Verifica_Dipendente& verifica) {
+    Selezioni_Intestazione sel = intestazione(t);
+    sel.Sce_St = Timbrature_Per_Giorno;
+    sel.Dt_Da = QStringLiteral("04/03/2024");
+    sel.Dt_A = QStringLiteral("06/03/2024");
+    Prepara_Intestazione_X_St_03(s, sel);
+    Stampa_Timbrature_x_Giorno(
+        ambiente(), s, u, t, [&](const QString& testo) { Premessa_Intestazione(ambiente(), s, sel, testo); },
+        verifica);
+  }
+  QString nome(const QString& id) { return *Leggi_Id_Dipendente(ambiente(), id); }
+  // The rows of the days (the frame and the day's title left out).
+  QStringList righeGiorni() const { return corpo().filter(QRegularExpression(QStringLiteral("^\\|"))); }
+};
+
+TEST_F(TimbratureGiorno, IGiorniDelPeriodoComeLiStampa) {
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("Il dipendente <999999> non esiste in anagrafica: le sue timbrature del "
+                                      "04/03/2024 sono stampate senza nome."));
+  QStringList verificati;
+  elencaGiorni({}, [&](const QString& id) {
+    verificati << id;
+    return 0;
+  });
+  EXPECT_EQ(verificati, (QStringList{a, b, a}));
+  const QStringList c = righeGiorni();
+  ASSERT_EQ(c.size(), 3) << c.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(c[0], QStringLiteral("|") + nome(a).leftJustified(23, QLatin1Char(' '), true) +
+                      QStringLiteral("|07:00:00| |13:00:00| |06.00|     |               |    |"));
+  EXPECT_EQ(c[1], QStringLiteral("|") + nome(b).leftJustified(23, QLatin1Char(' '), true) +
+                      QStringLiteral("|08:00:00|*|12:30:00| |04.30|     |               |    |"));
+  EXPECT_EQ(c[2], QStringLiteral("|                       |        | |09:00:00| |     |     |               |    |"));
+  for (const QString& r : c) EXPECT_EQ(r.size(), 80);
+  // Two days with something counted, each on its own page and under its own weekday.
+  EXPECT_EQ(u.righe.filter(QLatin1String(Legenda_Timbrature)).size(), 2);
+  EXPECT_EQ(u.righe.filter(QStringLiteral("TIMBRATURE del  giorno LUN. 04/03/2024")).size(), 1);
+  EXPECT_EQ(u.righe.filter(QStringLiteral("TIMBRATURE del  giorno MER. 06/03/2024")).size(), 1);
+  EXPECT_EQ(u.righe.filter(QStringLiteral("05/03/2024")).size(), 0);
+  EXPECT_EQ(u.righe.count(QStringLiteral("<<PAGINA>>")), 1);
+  EXPECT_EQ(s.StampatoQualcosa, 1);
+
+  QByteArray ottenuto;
+  // As a text file holds them: a new page writes nothing there.
+  for (const QString& r : u.righe)
+    if (r != QLatin1String("<<PAGINA>>")) ottenuto += platform::text::toWindows1252(r) + "\r\n";
+  const QString percorso = QStringLiteral(BRONDAL_TEST_DATA "/attendance/fogli/timbrature_giorno.txt");
+  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+    QFile out(percorso);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(ottenuto);
+    return;
+  }
+  QFile in(percorso);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
+  EXPECT_EQ(in.readAll().toStdString(), ottenuto.toStdString());
+}
+
+TEST_F(TimbratureGiorno, IlControlloDelDipendente) {
+  host().answerMessage(platform::mb::Ok, QStringLiteral("<999999>"));
+  // The second employee is left out; a stop on the first ends his day only.
+  elencaGiorni({.T_EU = QStringLiteral("U")}, [&](const QString& id) { return id == b ? 1 : 0; });
+  QStringList c = righeGiorni();
+  ASSERT_EQ(c.size(), 2) << c.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(c[0].startsWith(QStringLiteral("|") + nome(a).leftJustified(23, QLatin1Char(' '), true) +
+                              QStringLiteral("|        | |13:00:00|")));
+  EXPECT_TRUE(c[1].startsWith(QStringLiteral("|                       |        | |09:00:00|")));
+
+  // The day ends at the first employee: the punches after his are never reached.
+  u.righe.clear();
+  elencaGiorni({}, [&](const QString& id) { return id == a ? 2 : 0; });
+  EXPECT_TRUE(righeGiorni().isEmpty()) << righeGiorni().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
