@@ -349,7 +349,8 @@ class QVORSTFP : public platform::Form {
   int Tipo_Scelto() const;
   // The print kinds this version prints: the others stay closed in the window.
   static bool Tipo_Disponibile(int tipo) {
-    return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile || tipo == Timbrature_Per_Dipendente;
+    return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile || tipo == Timbrature_Per_Dipendente ||
+           tipo == Timbrature_Per_Giorno;
   }
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
@@ -358,6 +359,8 @@ class QVORSTFP : public platform::Form {
   void Tasto_CmdOk();
   // The employees of the selections, each through the filter and the chosen print.
   void EsaminaRecord(Uscita_Stampa& uscita);
+  // The punches of the period day by day, every employee the selections let through.
+  void Stampa_Per_Giorno(Uscita_Stampa& uscita);
   // Closes the output: "Elaborazione terminata" after a printed or filed run.
   void Chiudi_dispositivo();
 

@@ -467,8 +467,11 @@ void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, U
       QString settimana;
       engine::Leggi_Giorno(data.dayOfWeek() % 7 + 1, settimana);
       titolo(settimana + QLatin1Char(' ') + data.toString(QStringLiteral("dd/MM/yyyy")));
-      if (Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica) != 0)
+      if (Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica) != 0) {
         Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, QString::fromUtf8(Legenda_Timbrature));
+        // A page with the legend alone is printed too: the run must end its document.
+        s.StampatoQualcosa = 1;
+      }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Stampa_Timbrature_x_Giorno"), e);
     }

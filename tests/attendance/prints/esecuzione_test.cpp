@@ -12,6 +12,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include <utility>
+
 namespace {
 
 using attendance::prints::QVORSTFP;
@@ -205,6 +207,67 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureDelMesePerDipendenteSuFile) {
       }
     }
   EXPECT_GT(coppie, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSuFile) {
+  QVORSTFP& f = apriStampa();
+  const QDate primo = QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"));
+  // The first two ATA employees with a module punch on the 2nd; a teacher too, whom the proposed
+  // category leaves out.
+  QStringList ata;
+  for (platform::db::Recordset rs = db().query(QStringLiteral(
+           "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 FROM "
+           "tb_peo_dipor o WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_id LIMIT 2"));
+       !rs.eof(); rs.moveNext())
+    ata << rs.text(QStringLiteral("fs_dip_id"));
+  ASSERT_EQ(ata.size(), 2);
+  const QString docente =
+      valore(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_doc_ata = 'D' ORDER BY fs_dip_id")).toString();
+  ASSERT_FALSE(docente.isEmpty());
+  ASSERT_TRUE(f.Tp_st(0).value());
+  for (const QString& id : {ata[0], ata[1], docente})
+    for (const auto& [ora, eu] : {std::pair{QTime(8, 0), "1"}, std::pair{QTime(14, 0), "0"}})
+      db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, '')"),
+                   {id, QDateTime(primo.addDays(1), QTime(0, 0)), QDateTime(QDate(1900, 1, 1), ora),
+                    QString::fromLatin1(eu)});
+  ASSERT_TRUE(f.Sce_St(3).enabled());
+  ASSERT_TRUE(f.Sce_St(3).click());
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerSaveFile(fileUscita(QStringLiteral("giorni.txt")));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QStringList righe =
+      platform::text::fromWindows1252(leggi(fileUscita(QStringLiteral("giorni.txt")))).split(QStringLiteral("\r\n"));
+  // One day with punches: one page, two employees under their names, the teacher left out.
+  EXPECT_EQ(righe.filter(QStringLiteral("TIMBRATURE del  giorno ")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("TIMBRATURE del  giorno ")).value(0).right(10),
+            primo.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+  const QStringList coppie = righe.filter(QStringLiteral("|08:00:00| |14:00:00| |06.00|"));
+  EXPECT_EQ(coppie.size(), 2) << righe.join(QLatin1Char('\n')).toStdString();
+  for (const QString& r : coppie) {
+    EXPECT_EQ(r.size(), 80);
+    EXPECT_NE(r.mid(1, 23).trimmed(), QString());
+  }
+}
+
+TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSoloDentroUnMese) {
+  QVORSTFP& f = apriStampa();
+  ASSERT_TRUE(f.Sce_St(3).click());
+  ASSERT_TRUE(f.Dt(1).focus());
+  f.Dt(1).selectAll();
+  f.Dt(1).type(QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy")).addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
+  ASSERT_TRUE(f.Dt(0).focus());
+  ASSERT_TRUE(f.dstampa(1).click());
+  host().answerMessage(mb::Ok, QStringLiteral("stesso mese"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList{QVORSTFP::Testo_Stesso_Mese});
+  EXPECT_TRUE(f.Dt(0).hasFocus());
+  // Nothing was printed: no preview.
+  EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
 }
 
 }  // namespace
