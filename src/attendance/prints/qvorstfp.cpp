@@ -884,7 +884,8 @@ void QVORSTFP::Stampa_Per_Giorno(Uscita_Stampa& uscita) {
   Prepara_Intestazione_X_St_03(Stato, intestazione);
   Stampa_Timbrature_x_Giorno(
       ambiente_, Stato, uscita, selezioniTimbrature(),
-      [&](const QString& giorno) { Premessa_Intestazione(ambiente_, Stato, intestazione, giorno); }, verifica);
+      [&](const QString& giorno) { Premessa_Intestazione(ambiente_, Stato, intestazione, giorno); },
+      verifica);
 }
 
 void QVORSTFP::Chiudi_dispositivo() {

@@ -33,9 +33,9 @@ bool Codice_Vuoto(const QString& valore) {
 
 struct Timbratura {
   QDate giorno;
-  QString ora;   // hh:mm:ss
-  QString tipo;  // first character of the kind
-  QString segno;  // "*" for a punch entered by hand, else " "
+  QString ora;     // hh:mm:ss
+  QString tipo;    // first character of the kind
+  QString segno;   // "*" for a punch entered by hand, else " "
   QString codice;  // terminal code, trimmed
 };
 
@@ -55,9 +55,7 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
   try {
     switch (codice) {
       case 5:
-      case 7:
-        contenuto = Codice_Vuoto(Vl_Campo) ? QString() : Vl_Campo;
-        break;
+      case 7: contenuto = Codice_Vuoto(Vl_Campo) ? QString() : Vl_Campo; break;
       case 6:
         if (!Codice_Vuoto(Vl_Campo)) {
           contenuto = Stelle;
@@ -80,9 +78,7 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
           if (manca == 0) contenuto = descrizione;
         }
         break;
-      default:
-        contenuto = Vl_Campo;
-        break;
+      default: contenuto = Vl_Campo; break;
     }
   } catch (const std::exception& e) {
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
@@ -94,7 +90,8 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
               QLatin1Char('-') + (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
           platform::mb::Critical);
   }
-  riga += output::FormattaStringa(ambiente, contenuto, output::Tipi_FormattaStringa::Testo_Sinistra, larghezza);
+  riga +=
+      output::FormattaStringa(ambiente, contenuto, output::Tipi_FormattaStringa::Testo_Sinistra, larghezza);
   riga += s.Br;
 }
 
@@ -118,8 +115,9 @@ int Esamina_Presenze_x_Stampa_2(platform::Ambiente& ambiente, Stato_Stampa& s, U
           rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
       t.tipo = eu.left(1);
       t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
-      t.codice =
-          rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
+      t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn"))
+                     ? QString()
+                     : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
       timbrature.push_back(std::move(t));
     }
   } catch (const std::exception& e) {
@@ -284,8 +282,9 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
           rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
       g.t.tipo = eu.left(1);
       g.t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
-      g.t.codice =
-          rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
+      g.t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn"))
+                       ? QString()
+                       : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
       timbrature.push_back(std::move(g));
     }
   } catch (const std::exception& e) {
@@ -293,10 +292,11 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
     return 0;
   }
   // By employee id, then by time of day.
-  std::stable_sort(timbrature.begin(), timbrature.end(), [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
-    if (a.dip != b.dip) return a.dip < b.dip;
-    return a.t.ora < b.t.ora;
-  });
+  std::stable_sort(timbrature.begin(), timbrature.end(),
+                   [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
+                     if (a.dip != b.dip) return a.dip < b.dip;
+                     return a.t.ora < b.t.ora;
+                   });
 
   int conta = 0;
   // The check and the name of each employee of the day, once.
@@ -367,7 +367,7 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
         continue;
       }
       const QString& eu = sel.T_EU;
-      const bool passa = eu.isEmpty()                 ? true
+      const bool passa = eu.isEmpty()               ? true
                          : eu == QLatin1String("E") ? t.tipo == QLatin1String("1")
                          : eu == QLatin1String("U") ? t.tipo == QLatin1String("0")
                          : eu == QLatin1String("R") ? t.tipo == QLatin1String("2")
@@ -452,7 +452,8 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
 }
 
 void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
-                                const Selezioni_Timbrature& sel, const std::function<void(const QString&)>& titolo,
+                                const Selezioni_Timbrature& sel,
+                                const std::function<void(const QString&)>& titolo,
                                 const Verifica_Dipendente& verifica) {
   s.npag = 0;
   const int primo = s.Dt_In_T.right(2).toInt();

@@ -58,7 +58,8 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
 // on a new page headed with its weekday and date, the legend under a day with punches counted.
 // `titolo` gives the heading lines 1 to 4 for a day's text.
 void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
-                                const Selezioni_Timbrature& sel, const std::function<void(const QString&)>& titolo,
+                                const Selezioni_Timbrature& sel,
+                                const std::function<void(const QString&)>& titolo,
                                 const Verifica_Dipendente& verifica);
 
 // The legend under an employee's punches.

@@ -7,9 +7,9 @@
 #include "../finestre/prova_finestre.h"
 #include "platform/text/codec.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QDateTime>
 #include <QTime>
 
 #include <utility>
@@ -161,9 +161,12 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureDelMesePerDipendenteSuFile) {
   QVORSTFP& f = apriStampa();
   // Two days of punches of one ATA employee with a module (the tests' demo has none of its own):
   // a pair by the clock, and a pair whose exit was entered by hand.
-  const QString dip = valore(QStringLiteral(
-      "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 FROM tb_peo_dipor o "
-      "WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_cogn, d.fs_dip_nome, d.fs_dip_id")).toString();
+  const QString dip =
+      valore(QStringLiteral(
+                 "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 "
+                 "FROM tb_peo_dipor o "
+                 "WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_cogn, d.fs_dip_nome, d.fs_dip_id"))
+          .toString();
   ASSERT_FALSE(dip.isEmpty());
   const QDate primo = QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"));
   ASSERT_EQ(primo.month(), 10);
@@ -187,15 +190,18 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureDelMesePerDipendenteSuFile) {
   const QByteArray bytes = leggi(fileUscita(QStringLiteral("timbrature.txt")));
   ASSERT_FALSE(bytes.isEmpty());
   const QStringList righe = platform::text::fromWindows1252(bytes).split(QStringLiteral("\r\n"));
-  const int legende = int(righe.filter(QStringLiteral("(*)=Scritture inserite manualmente dall'utente")).size());
+  const int legende =
+      int(righe.filter(QStringLiteral("(*)=Scritture inserite manualmente dall'utente")).size());
   const int titoli = int(righe.filter(QStringLiteral("TIMBRATURE dal 01/10/")).size());
   EXPECT_EQ(legende, 1);
   EXPECT_EQ(titoli, 1);
   const QString anno = QString::number(primo.year());
-  EXPECT_TRUE(righe.contains(QStringLiteral("|02/10/") + anno +
-                             QStringLiteral("|07:58:00| |14:03:00| |06.05|     |               |    |            |")));
-  EXPECT_TRUE(righe.contains(QStringLiteral("|03/10/") + anno +
-                             QStringLiteral("|08:00:00| |13:30:00|*|05.30|     |               |    |            |")));
+  EXPECT_TRUE(righe.contains(
+      QStringLiteral("|02/10/") + anno +
+      QStringLiteral("|07:58:00| |14:03:00| |06.05|     |               |    |            |")));
+  EXPECT_TRUE(righe.contains(
+      QStringLiteral("|03/10/") + anno +
+      QStringLiteral("|08:00:00| |13:30:00|*|05.30|     |               |    |            |")));
   int coppie = 0;
   for (const QString& r : righe)
     if (r.startsWith(QLatin1Char('|'))) {
@@ -226,7 +232,8 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSuFile) {
     ata << rs.text(QStringLiteral("fs_dip_id"));
   ASSERT_EQ(ata.size(), 2);
   const QString docente =
-      valore(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_doc_ata = 'D' ORDER BY fs_dip_id")).toString();
+      valore(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_doc_ata = 'D' ORDER BY fs_dip_id"))
+          .toString();
   ASSERT_FALSE(docente.isEmpty());
   ASSERT_TRUE(f.Tp_st(0).value());
   for (const QString& id : {ata[0], ata[1], docente})
@@ -240,8 +247,8 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSuFile) {
   host().answerSaveFile(fileUscita(QStringLiteral("giorni.txt")));
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  const QStringList righe =
-      platform::text::fromWindows1252(leggi(fileUscita(QStringLiteral("giorni.txt")))).split(QStringLiteral("\r\n"));
+  const QStringList righe = platform::text::fromWindows1252(leggi(fileUscita(QStringLiteral("giorni.txt"))))
+                                .split(QStringLiteral("\r\n"));
   // One day with punches: one page, two employees under their names, the teacher left out.
   EXPECT_EQ(righe.filter(QStringLiteral("TIMBRATURE del  giorno ")).size(), 1);
   EXPECT_EQ(righe.filter(QStringLiteral("TIMBRATURE del  giorno ")).value(0).right(10),
@@ -259,7 +266,9 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSoloDentroUnMese) {
   ASSERT_TRUE(f.Sce_St(3).click());
   ASSERT_TRUE(f.Dt(1).focus());
   f.Dt(1).selectAll();
-  f.Dt(1).type(QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy")).addMonths(1).toString(QStringLiteral("dd/MM/yyyy")));
+  f.Dt(1).type(QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"))
+                   .addMonths(1)
+                   .toString(QStringLiteral("dd/MM/yyyy")));
   ASSERT_TRUE(f.Dt(0).focus());
   ASSERT_TRUE(f.dstampa(1).click());
   host().answerMessage(mb::Ok, QStringLiteral("stesso mese"));

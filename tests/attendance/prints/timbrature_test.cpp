@@ -41,8 +41,9 @@ class TimbratureDipendente : public support::TestConAmbiente {
   void SetUp() override {
     db().execute(QStringLiteral("INSERT INTO tb_peo_orariom VALUES ('T001', 1, ?)"),
                  {QStringLiteral("Fisso sei ore").leftJustified(36) + QStringLiteral("000nssssss2160")});
-    db().execute(QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_doc_ata, fs_assb_os, fs_assb_id, fs_assb_desc, "
-                                "fs_assb_tp_riga) VALUES ('1', 'SS', 'PB', 'Permesso Breve Personale', 'P')"));
+    db().execute(
+        QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_doc_ata, fs_assb_os, fs_assb_id, fs_assb_desc, "
+                       "fs_assb_tp_riga) VALUES ('1', 'SS', 'PB', 'Permesso Breve Personale', 'P')"));
     shell::globali(ambiente()).Cod_Mec_Scuola = QStringLiteral("RMIC00100A - IC");
     s.m.Cod_Sede_Orari = QStringLiteral("T001");
     s.Dt_In_T = QStringLiteral("20240301");
@@ -66,10 +67,11 @@ class TimbratureDipendente : public support::TestConAmbiente {
     timbra("930001", QDate(2024, 4, 2), "08:00", "1", "");
   }
   void timbra(const char* id, const QDate& giorno, const char* ora, const char* eu, const char* fn) {
-    db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, ?)"),
-                 {QString::fromLatin1(id), QDateTime(giorno, QTime(0, 0)),
-                  QDateTime(QDate(1900, 1, 1), QTime::fromString(QString::fromLatin1(ora), QStringLiteral("HH:mm"))),
-                  QString::fromLatin1(eu), QString::fromLatin1(fn)});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, ?)"),
+        {QString::fromLatin1(id), QDateTime(giorno, QTime(0, 0)),
+         QDateTime(QDate(1900, 1, 1), QTime::fromString(QString::fromLatin1(ora), QStringLiteral("HH:mm"))),
+         QString::fromLatin1(eu), QString::fromLatin1(fn)});
   }
   Selezioni_Intestazione intestazione(const Selezioni_Timbrature& t) const {
     Selezioni_Intestazione sel;
@@ -95,15 +97,17 @@ class TimbratureDipendente : public support::TestConAmbiente {
     s.Cr = 0;
     Premessa_Intestazione(ambiente(), s, intestazione(t), QString());
     const int No_Tim = Esamina_Presenze_x_Stampa_2(ambiente(), s, u, t, QString::fromLatin1(id));
-    if (No_Tim == 0) Stampa_Riga(ambiente(), s, u, Timbrature_Per_Dipendente, QString::fromUtf8(Legenda_Timbrature));
+    if (No_Tim == 0)
+      Stampa_Riga(ambiente(), s, u, Timbrature_Per_Dipendente, QString::fromUtf8(Legenda_Timbrature));
     return No_Tim;
   }
   // The body rows only (heading lines and the legend left out).
   QStringList corpo() const {
     QStringList r;
     for (const QString& riga : u.righe)
-      if (std::find(s.Righe_Intestazione.begin(), s.Righe_Intestazione.end(), riga) == s.Righe_Intestazione.end() && riga != QLatin1String(Legenda_Timbrature) &&
-          riga != QLatin1String("<<PAGINA>>"))
+      if (std::find(s.Righe_Intestazione.begin(), s.Righe_Intestazione.end(), riga) ==
+              s.Righe_Intestazione.end() &&
+          riga != QLatin1String(Legenda_Timbrature) && riga != QLatin1String("<<PAGINA>>"))
         r << riga;
     return r;
   }
@@ -116,8 +120,8 @@ TEST_F(TimbratureDipendente, IlListatoDelMeseComeLoStampa) {
   EXPECT_TRUE(host().messages()[0].text.contains(QStringLiteral("<9>")));
   const QStringList c = corpo();
   // The pair of the 5th as it must read, 80 characters.
-  ASSERT_TRUE(c.contains(QStringLiteral(
-      "|05/03/2024|08:00:00| |12:30:00| |04.30|     |               |    |            |")));
+  ASSERT_TRUE(c.contains(
+      QStringLiteral("|05/03/2024|08:00:00| |12:30:00| |04.30|     |               |    |            |")));
   for (const QString& riga : c) EXPECT_EQ(riga.size(), 80) << riga.toStdString();
   EXPECT_EQ(u.righe.last(), QLatin1String(Legenda_Timbrature));
 
@@ -172,9 +176,11 @@ TEST_F(TimbratureDipendente, LeSelezioni) {
     u.righe.clear();
     s.npag = 0;
     EXPECT_EQ(elenca(c.sel), c.No_Tim) << c.caso;
-    EXPECT_EQ(corpo().join(QLatin1Char('\n')).toStdString(), c.righe.join(QLatin1Char('\n')).toStdString()) << c.caso;
+    EXPECT_EQ(corpo().join(QLatin1Char('\n')).toStdString(), c.righe.join(QLatin1Char('\n')).toStdString())
+        << c.caso;
     // The legend follows whenever a punch was counted.
-    EXPECT_EQ(!u.righe.isEmpty() && u.righe.last() == QLatin1String(Legenda_Timbrature), c.No_Tim == 0) << c.caso;
+    EXPECT_EQ(!u.righe.isEmpty() && u.righe.last() == QLatin1String(Legenda_Timbrature), c.No_Tim == 0)
+        << c.caso;
   }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('|')).toStdString();
 }
@@ -190,9 +196,10 @@ TEST_F(TimbratureDipendente, SenzaControlliOgniTimbraturaHaIlSuoGiorno) {
   s.Dt_Fi_T = QStringLiteral("20240304");
   s.StampatoQualcosa = 0;
   EXPECT_EQ(elenca(sel), 1);
-  EXPECT_EQ(corpo(), (QStringList{QStringLiteral("|04/03/2024|07:50:00| |"), QStringLiteral("|04/03/2024|08:00:00|*|"),
-                                  QStringLiteral("|04/03/2024|11:00:00| |"), QStringLiteral("|04/03/2024|11:45:00| |"),
-                                  QStringLiteral("|04/03/2024|14:00:00| |")}));
+  EXPECT_EQ(corpo(),
+            (QStringList{QStringLiteral("|04/03/2024|07:50:00| |"), QStringLiteral("|04/03/2024|08:00:00|*|"),
+                         QStringLiteral("|04/03/2024|11:00:00| |"), QStringLiteral("|04/03/2024|11:45:00| |"),
+                         QStringLiteral("|04/03/2024|14:00:00| |")}));
   EXPECT_EQ(s.StampatoQualcosa, 1);
   EXPECT_NE(u.righe.last(), QLatin1String(Legenda_Timbrature));
 }
@@ -252,9 +259,10 @@ class TimbratureGiorno : public TimbratureDipendente {
 };
 
 TEST_F(TimbratureGiorno, IGiorniDelPeriodoComeLiStampa) {
-  host().answerMessage(platform::mb::Ok,
-                       QStringLiteral("Il dipendente <999999> non esiste in anagrafica: le sue timbrature del "
-                                      "04/03/2024 sono stampate senza nome."));
+  host().answerMessage(
+      platform::mb::Ok,
+      QStringLiteral("Il dipendente <999999> non esiste in anagrafica: le sue timbrature del "
+                     "04/03/2024 sono stampate senza nome."));
   QStringList verificati;
   elencaGiorni({}, [&](const QString& id) {
     verificati << id;
@@ -267,7 +275,8 @@ TEST_F(TimbratureGiorno, IGiorniDelPeriodoComeLiStampa) {
                       QStringLiteral("|07:00:00| |13:00:00| |06.00|     |               |    |"));
   EXPECT_EQ(c[1], QStringLiteral("|") + nome(b).leftJustified(23, QLatin1Char(' '), true) +
                       QStringLiteral("|08:00:00|*|12:30:00| |04.30|     |               |    |"));
-  EXPECT_EQ(c[2], QStringLiteral("|                       |        | |09:00:00| |     |     |               |    |"));
+  EXPECT_EQ(c[2], QStringLiteral(
+                      "|                       |        | |09:00:00| |     |     |               |    |"));
   for (const QString& r : c) EXPECT_EQ(r.size(), 80);
   // Two days with something counted, each on its own page and under its own weekday.
   EXPECT_EQ(u.righe.filter(QLatin1String(Legenda_Timbrature)).size(), 2);
