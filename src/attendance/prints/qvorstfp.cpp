@@ -679,10 +679,19 @@ void QVORSTFP::Tasto_CmdOk() {
       return;
     }
   }
+  if (tipo == Timbrature_Per_Giorno && Stato.Dt_In_T.left(6) != Stato.Dt_Fi_T.left(6)) {
+    host().messageBox(Testo_Stesso_Mese, platform::mb::Information, caption());
+    Chiudi_dispositivo();
+    Dt(0).setFocus();
+    return;
+  }
   Uscita_Dispositivo uscita(ambiente_);
   try {
     platform::WorkScope lavoro(host(), caption());
-    EsaminaRecord(uscita);
+    if (tipo == Timbrature_Per_Giorno)
+      Stampa_Per_Giorno(uscita);
+    else
+      EsaminaRecord(uscita);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nome, e);
   }
@@ -808,10 +817,75 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
         if (!esito.scritture.empty()) Scritture_Ripresa.emplace_back(m.fs_dip_id, std::move(esito.scritture));
         Stato.StampatoQualcosa = 1;
       }
+      if (tipo == Timbrature_Per_Dipendente) {
+        m.fs_dip_cod_st = dip.badge;
+        const Selezioni_Intestazione intestazione = selezioniIntestazione();
+        Prepara_Intestazione_X_St_02(Stato, intestazione);
+        // Each employee's listing starts on a page of its own.
+        Stato.Cr = 0;
+        Premessa_Intestazione(ambiente_, Stato, intestazione, QString());
+        if (Esamina_Presenze_x_Stampa_2(ambiente_, Stato, uscita, selezioniTimbrature(), m.fs_dip_id) == 0) {
+          Stampa_Riga(ambiente_, Stato, uscita, tipo, QString::fromUtf8(Legenda_Timbrature));
+          Stato.StampatoQualcosa = 1;
+        }
+      }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     }
   }
+}
+
+void QVORSTFP::Stampa_Per_Giorno(Uscita_Stampa& uscita) {
+  engine::Stato_QVORSTFP& m = Stato.m;
+  Stato.PrRiga = 0;
+  Stato.Cr = 0;
+  output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+  try {
+    engine::Crea_Giorni_Mese(ambiente_, m);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Timbrature_x_Giorno"), e);
+  }
+  Selezioni_Filtro filtro;
+  filtro.Scelta_P = Stato.Scelta_P;
+  filtro.Sospesi = Sospesi.isTicked();
+  filtro.Anno_Sel = Anno_Sel.text();
+  filtro.Scuola = Scuola_Sel.text();
+  filtro.Qualifica = Qualifica_Sel.text();
+  filtro.Tipo_Nomina = Tipo_Nomina_Sel.text();
+  filtro.Dt_In_R = m.Dt_In_R;
+  filtro.Dt_Fi_R = m.Dt_Fi_R;
+  const int giorniMese =
+      m.Mese.toInt() >= 1 && m.Mese.toInt() <= 12 ? m.Giorni_Mesi[size_t(m.Mese.toInt())].toInt() : 0;
+  // The employee check: the main selections on his staff row.
+  const Verifica_Dipendente verifica = [&](const QString& id) {
+    Dipendente_Filtro dip;
+    QString nome;
+    try {
+      platform::db::Recordset rs = ambiente_.connessione().query(
+          QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm, fs_dip_sosp FROM "
+                         "tb_cnl_dip WHERE fs_dip_id = ?"),
+          {id});
+      if (rs.eof()) return 1;
+      dip.fs_dip_id = id;
+      dip.fs_dip_doc_ata = rs.value(QStringLiteral("fs_dip_doc_ata"));
+      dip.fs_dip_estr_amm = rs.value(QStringLiteral("fs_dip_estr_amm"));
+      dip.fs_dip_sosp = rs.value(QStringLiteral("fs_dip_sosp"));
+      nome = rs.text(QStringLiteral("fs_dip_cogn")).trimmed() + QLatin1Char(' ') +
+             rs.text(QStringLiteral("fs_dip_nome")).trimmed();
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Dipendente"), e);
+      return 1;
+    }
+    setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + nome);
+    Stato.Fine_gg_Stampa = giorniMese;
+    return Filtra_Selezioni(ambiente_, dip, filtro, Stato.Fine_gg_Stampa);
+  };
+  Selezioni_Intestazione intestazione = selezioniIntestazione();
+  Prepara_Intestazione_X_St_03(Stato, intestazione);
+  Stampa_Timbrature_x_Giorno(
+      ambiente_, Stato, uscita, selezioniTimbrature(),
+      [&](const QString& giorno) { Premessa_Intestazione(ambiente_, Stato, intestazione, giorno); },
+      verifica);
 }
 
 void QVORSTFP::Chiudi_dispositivo() {
@@ -825,6 +899,17 @@ void QVORSTFP::Chiudi_dispositivo() {
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
+}
+
+Selezioni_Timbrature QVORSTFP::selezioniTimbrature() const {
+  Selezioni_Timbrature sel;
+  sel.Solo_Da_Utente = Solo_Da_Utente.enabled() && Solo_Da_Utente.isTicked();
+  sel.Stampa_Tutto = Stampa_Tutto.enabled() && Stampa_Tutto.isTicked();
+  sel.T_EU = T_EU.text();
+  sel.Segno = Segno.text();
+  sel.Id_Ora = Id_Ora.text();
+  sel.Id_Op = Id_Op.text();
+  return sel;
 }
 
 Selezioni_Intestazione QVORSTFP::selezioniIntestazione() const {

@@ -4,6 +4,7 @@
 #include "attendance/prints/pagina.h"
 #include "attendance/prints/riepilogo.h"
 #include "attendance/prints/stato_stampa.h"
+#include "attendance/prints/timbrature.h"
 #include "platform/forms/form.h"
 
 #include <QString>
@@ -347,7 +348,10 @@ class QVORSTFP : public platform::Form {
   // The index of the chosen print kind; -1 when none.
   int Tipo_Scelto() const;
   // The print kinds this version prints: the others stay closed in the window.
-  static bool Tipo_Disponibile(int tipo) { return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile; }
+  static bool Tipo_Disponibile(int tipo) {
+    return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile || tipo == Timbrature_Per_Dipendente ||
+           tipo == Timbrature_Per_Giorno;
+  }
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
 
@@ -355,6 +359,8 @@ class QVORSTFP : public platform::Form {
   void Tasto_CmdOk();
   // The employees of the selections, each through the filter and the chosen print.
   void EsaminaRecord(Uscita_Stampa& uscita);
+  // The punches of the period day by day, every employee the selections let through.
+  void Stampa_Per_Giorno(Uscita_Stampa& uscita);
   // Closes the output: "Elaborazione terminata" after a printed or filed run.
   void Chiudi_dispositivo();
 
@@ -400,6 +406,8 @@ class QVORSTFP : public platform::Form {
   // The window's selections into the engine's state, before a run.
   void statoDaControlli();
   Selezioni_Intestazione selezioniIntestazione() const;
+  // The punch selections of the listings.
+  Selezioni_Timbrature selezioniTimbrature() const;
   int tipoDispositivo() const;
 
   platform::Ambiente& ambiente_;

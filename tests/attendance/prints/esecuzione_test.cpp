@@ -7,13 +7,24 @@
 #include "../finestre/prova_finestre.h"
 #include "platform/text/codec.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTime>
+
+#include <utility>
 
 namespace {
 
 using attendance::prints::QVORSTFP;
 namespace mb = platform::mb;
+
+// The hours between two times of one day, "hh.mm", worked out here from the times alone.
+QString durataAttesa(const QString& da, const QString& a) {
+  const int m = QTime::fromString(a, QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() / 60000 -
+                QTime::fromString(da, QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() / 60000;
+  return QStringLiteral("%1.%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+}
 
 const QString Titolo_Foglio = QStringLiteral("  FOGLIO DI PRESENZA DEL MESE DI ");
 
@@ -140,6 +151,132 @@ TEST_F(EsecuzioneStampaPresenze, LaConfermaPerOgniDipendente) {
   EXPECT_EQ(host().messages()[0].title, QStringLiteral("Stampa Pilotata"));
   const QStringList righe = chiudiVideo();
   EXPECT_EQ(righe.filter(Titolo_Foglio).size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EsecuzioneStampaPresenze, LeTimbratureDelMesePerDipendenteSuFile) {
+  QVORSTFP& f = apriStampa();
+  // Two days of punches of one ATA employee with a module (the tests' demo has none of its own):
+  // a pair by the clock, and a pair whose exit was entered by hand.
+  const QString dip =
+      valore(QStringLiteral(
+                 "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 "
+                 "FROM tb_peo_dipor o "
+                 "WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_cogn, d.fs_dip_nome, d.fs_dip_id"))
+          .toString();
+  ASSERT_FALSE(dip.isEmpty());
+  const QDate primo = QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"));
+  ASSERT_EQ(primo.month(), 10);
+  const struct {
+    int giorno, ora, minuti;
+    const char* eu;
+  } punches[] = {{2, 7, 58, "1"}, {2, 14, 3, "0"}, {3, 8, 0, "1"}, {3, 13, 30, "0*"}};
+  for (const auto& p : punches)
+    db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, '')"),
+                 {dip, QDateTime(primo.addDays(p.giorno - 1), QTime(0, 0)),
+                  QDateTime(QDate(1900, 1, 1), QTime(p.ora, p.minuti)), QString::fromLatin1(p.eu)});
+  ASSERT_TRUE(f.Conta_Timb.isTicked());
+  ASSERT_TRUE(f.Sce_St(2).enabled());
+  ASSERT_TRUE(f.Sce_St(2).click());
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerSaveFile(fileUscita(QStringLiteral("timbrature.txt")));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"))
+      << host().messageTexts().join(QLatin1Char('|')).toStdString();
+  const QByteArray bytes = leggi(fileUscita(QStringLiteral("timbrature.txt")));
+  ASSERT_FALSE(bytes.isEmpty());
+  const QStringList righe = platform::text::fromWindows1252(bytes).split(QStringLiteral("\r\n"));
+  const int legende =
+      int(righe.filter(QStringLiteral("(*)=Scritture inserite manualmente dall'utente")).size());
+  const int titoli = int(righe.filter(QStringLiteral("TIMBRATURE dal 01/10/")).size());
+  EXPECT_EQ(legende, 1);
+  EXPECT_EQ(titoli, 1);
+  const QString anno = QString::number(primo.year());
+  EXPECT_TRUE(righe.contains(
+      QStringLiteral("|02/10/") + anno +
+      QStringLiteral("|07:58:00| |14:03:00| |06.05|     |               |    |            |")));
+  EXPECT_TRUE(righe.contains(
+      QStringLiteral("|03/10/") + anno +
+      QStringLiteral("|08:00:00| |13:30:00|*|05.30|     |               |    |            |")));
+  int coppie = 0;
+  for (const QString& r : righe)
+    if (r.startsWith(QLatin1Char('|'))) {
+      EXPECT_EQ(r.size(), 80) << r.toStdString();
+      // A complete pair: entry, exit and the hours between them.
+      if (r.mid(12, 8).contains(QLatin1Char(':')) && r.mid(23, 8).contains(QLatin1Char(':'))) {
+        ++coppie;
+        EXPECT_EQ(r.mid(34, 5), durataAttesa(r.mid(12, 8), r.mid(23, 8))) << r.toStdString();
+      }
+    }
+  EXPECT_GT(coppie, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSuFile) {
+  QVORSTFP& f = apriStampa();
+  const QDate primo = QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"));
+  // The first two ATA employees with a module punch on the 2nd; a teacher too, whom the proposed
+  // category leaves out.
+  QStringList ata;
+  for (platform::db::Recordset rs = db().query(QStringLiteral(
+           "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 FROM "
+           "tb_peo_dipor o WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_id LIMIT 2"));
+       !rs.eof(); rs.moveNext())
+    ata << rs.text(QStringLiteral("fs_dip_id"));
+  ASSERT_EQ(ata.size(), 2);
+  const QString docente =
+      valore(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_doc_ata = 'D' ORDER BY fs_dip_id"))
+          .toString();
+  ASSERT_FALSE(docente.isEmpty());
+  ASSERT_TRUE(f.Tp_st(0).value());
+  for (const QString& id : {ata[0], ata[1], docente})
+    for (const auto& [ora, eu] : {std::pair{QTime(8, 0), "1"}, std::pair{QTime(14, 0), "0"}})
+      db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, '')"),
+                   {id, QDateTime(primo.addDays(1), QTime(0, 0)), QDateTime(QDate(1900, 1, 1), ora),
+                    QString::fromLatin1(eu)});
+  ASSERT_TRUE(f.Sce_St(3).enabled());
+  ASSERT_TRUE(f.Sce_St(3).click());
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerSaveFile(fileUscita(QStringLiteral("giorni.txt")));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QStringList righe = platform::text::fromWindows1252(leggi(fileUscita(QStringLiteral("giorni.txt"))))
+                                .split(QStringLiteral("\r\n"));
+  // One day with punches: one page, two employees under their names, the teacher left out.
+  EXPECT_EQ(righe.filter(QStringLiteral("TIMBRATURE del  giorno ")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("TIMBRATURE del  giorno ")).value(0).right(10),
+            primo.addDays(1).toString(QStringLiteral("dd/MM/yyyy")));
+  const QStringList coppie = righe.filter(QStringLiteral("|08:00:00| |14:00:00| |06.00|"));
+  EXPECT_EQ(coppie.size(), 2) << righe.join(QLatin1Char('\n')).toStdString();
+  for (const QString& r : coppie) {
+    EXPECT_EQ(r.size(), 80);
+    EXPECT_NE(r.mid(1, 23).trimmed(), QString());
+  }
+}
+
+TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSoloDentroUnMese) {
+  QVORSTFP& f = apriStampa();
+  ASSERT_TRUE(f.Sce_St(3).click());
+  ASSERT_TRUE(f.Dt(1).focus());
+  f.Dt(1).selectAll();
+  f.Dt(1).type(QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"))
+                   .addMonths(1)
+                   .toString(QStringLiteral("dd/MM/yyyy")));
+  ASSERT_TRUE(f.Dt(0).focus());
+  ASSERT_TRUE(f.dstampa(1).click());
+  host().answerMessage(mb::Ok, QStringLiteral("stesso mese"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList{QVORSTFP::Testo_Stesso_Mese});
+  EXPECT_TRUE(f.Dt(0).hasFocus());
+  // Nothing was printed: no preview.
+  EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
 }
 
 }  // namespace

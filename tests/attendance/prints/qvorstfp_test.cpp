@@ -48,7 +48,11 @@ TEST_F(FinestraStampaPresenze, AllAperturaMostraIFogliDelMeseCorrente) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("202"));
   EXPECT_TRUE(f.Sce_St(0).value());
   EXPECT_TRUE(f.Sce_St(1).enabled());
-  for (int tipo = 2; tipo <= 4; ++tipo) EXPECT_FALSE(f.Sce_St(tipo).enabled()) << tipo;
+  // The punch listings open with the punch count; the notes listing is not printed yet.
+  EXPECT_TRUE(f.Conta_Timb.isTicked());
+  EXPECT_TRUE(f.Sce_St(2).enabled());
+  EXPECT_TRUE(f.Sce_St(3).enabled());
+  EXPECT_FALSE(f.Sce_St(4).enabled());
   EXPECT_EQ(f.Anno_Sel.text(), shell::globali(ambiente()).Anno_Selezionato);
   EXPECT_EQ(f.Mese_Sel.listCount(), 12);
   EXPECT_EQ(f.Mese_Sel.text(), QStringLiteral("GENNAIO"));  // the tests' clock: 15/01/2025

@@ -1,0 +1,482 @@
+#include "attendance/prints/timbrature.h"
+
+#include "attendance/engine/calendario.h"
+#include "attendance/engine/codici.h"
+#include "attendance/engine/conteggio.h"
+#include "attendance/engine/moduli.h"
+#include "attendance/engine/testi.h"
+#include "attendance/ora_del_giorno.h"
+#include "attendance/prints/selezioni.h"
+#include "output/formatta.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace attendance::prints {
+
+namespace {
+
+const QString Stelle = QString(15, QLatin1Char('*'));
+
+bool Codice_Vuoto(const QString& valore) {
+  const QString v = valore.trimmed();
+  return v.isEmpty() || v == QLatin1String("00") || v == QLatin1String("0000");
+}
+
+struct Timbratura {
+  QDate giorno;
+  QString ora;     // hh:mm:ss
+  QString tipo;    // first character of the kind
+  QString segno;   // "*" for a punch entered by hand, else " "
+  QString codice;  // terminal code, trimmed
+};
+
+// A row waiting for its day cell: the day is shown only on the first row printed for it.
+struct Riga_Listato {
+  QDate giorno;
+  QString resto;  // the cells after the day
+};
+
+}  // namespace
+
+void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elenco, int codice,
+                         const QString& Vl_Campo, QString& riga) {
+  const QString& larghezze = s.Lunghezze_Timbrature[size_t(elenco == 0 ? 0 : 1)];
+  const int larghezza = larghezze.mid(2 * codice - 2, 2).toInt();
+  QString contenuto;
+  try {
+    switch (codice) {
+      case 5:
+      case 7: contenuto = Codice_Vuoto(Vl_Campo) ? QString() : Vl_Campo; break;
+      case 6:
+        if (!Codice_Vuoto(Vl_Campo)) {
+          contenuto = Stelle;
+          int manca = 0;
+          QString descrizione;
+          engine::Leggi_Id_Tipo_Reg(ambiente, s.m, Vl_Campo.trimmed(), 2, manca, descrizione);
+          if (manca == 0) contenuto = descrizione;
+        }
+        break;
+      case 8:
+        if (!Codice_Vuoto(Vl_Campo)) {
+          contenuto = Stelle;
+          QString id = QString::number(static_cast<long long>(engine::Val(Vl_Campo)));
+          int manca = 0;
+          QString descrizione;
+          int blocco_e = 0;
+          int blocco_u = 0;
+          engine::Leggi_Id_Modulo_Orario(ambiente, s.m, s.m.Cod_Sede_Orari, id, manca, descrizione, blocco_e,
+                                         blocco_u);
+          if (manca == 0) contenuto = descrizione;
+        }
+        break;
+      default: contenuto = Vl_Campo; break;
+    }
+  } catch (const std::exception& e) {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    if (errore == nullptr || errore->numero() != 94)
+      ambiente.host().messageBox(
+          QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
+              QStringLiteral(" della Sub Prepara_Riga_St_2_3.L'elaboraz.ne riprende dal campo successivo:") +
+              shell::ACapo + QString::number(errore != nullptr ? errore->numero() : shell::Errore_Interno) +
+              QLatin1Char('-') + (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
+          platform::mb::Critical);
+  }
+  riga +=
+      output::FormattaStringa(ambiente, contenuto, output::Tipi_FormattaStringa::Testo_Sinistra, larghezza);
+  riga += s.Br;
+}
+
+int Esamina_Presenze_x_Stampa_2(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                                const Selezioni_Timbrature& sel, const QString& cod_dip) {
+  const QString nome = QStringLiteral("Esamina_Presenze_x_Stampa_2");
+  std::vector<Timbratura> timbrature;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef "
+                       "WHERE fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND fd_bdgdef_day <= ?"),
+        {cod_dip, engine::Data_Da_Otto_Cifre(s.Dt_In_T), engine::Data_Da_Otto_Cifre(s.Dt_Fi_T)});
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString otto = engine::Data_Otto_Cifre(rs.value(QStringLiteral("fd_bdgdef_day")));
+      if (otto.isEmpty()) continue;
+      Timbratura t;
+      t.giorno = QDate::fromString(otto, QStringLiteral("yyyyMMdd"));
+      const std::optional<QTime> ora = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour")));
+      t.ora = (ora ? *ora : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
+      const QString eu =
+          rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
+      t.tipo = eu.left(1);
+      t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
+      t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn"))
+                     ? QString()
+                     : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
+      timbrature.push_back(std::move(t));
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nome, e);
+    return 1;
+  }
+  if (timbrature.empty()) return 1;
+  // By day, then by time of day.
+  std::stable_sort(timbrature.begin(), timbrature.end(), [](const Timbratura& a, const Timbratura& b) {
+    if (a.giorno != b.giorno) return a.giorno < b.giorno;
+    return a.ora < b.ora;
+  });
+
+  int conta = 0;
+  QDate ultimoMostrato;
+  const auto cella = [&](int codice, const QString& valore, QString& riga) {
+    Prepara_Riga_St_2_3(ambiente, s, 0, codice, valore, riga);
+  };
+  const auto stampa = [&](const Riga_Listato& r, bool sempreGiorno) {
+    QString riga = s.Br;
+    QString giorno;
+    if (sempreGiorno || r.giorno != ultimoMostrato) {
+      giorno = r.giorno.toString(QStringLiteral("dd/MM/yyyy"));
+      ultimoMostrato = r.giorno;
+    }
+    cella(1, giorno, riga);
+    Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Dipendente, riga + r.resto);
+  };
+
+  std::optional<Riga_Listato> inSospeso;
+  QString oraEntrata, codiceEntrata, oraUscita, codiceUscita;
+  bool attesaRientro = false;
+  const bool giustificativo = !sel.Id_Op.trimmed().isEmpty();
+
+  for (const Timbratura& t : timbrature) {
+    try {
+      if (sel.Solo_Da_Utente && t.segno != QLatin1String("*")) continue;
+      if (sel.Stampa_Tutto) {
+        Riga_Listato r{t.giorno, {}};
+        cella(2, t.ora, r.resto);
+        cella(9, t.segno, r.resto);
+        stampa(r, true);
+        s.StampatoQualcosa = 1;
+        continue;
+      }
+      const QString& eu = sel.T_EU;
+      const bool passa = eu.isEmpty() ? (t.tipo == QLatin1String("1") || t.tipo == QLatin1String("0"))
+                         : eu == QLatin1String("E") ? t.tipo == QLatin1String("1")
+                         : eu == QLatin1String("U") ? t.tipo == QLatin1String("0")
+                         : eu == QLatin1String("R") ? t.tipo == QLatin1String("2")
+                         : eu == QLatin1String("N") ? t.tipo == QLatin1String("3")
+                                                    : false;
+      if (!passa) continue;
+      if (!sel.Segno.isEmpty() && Filtra_Per_Ora(sel.Segno, sel.Id_Ora, t.ora.left(5)) == 1) continue;
+
+      if (!giustificativo) {
+        ++conta;
+        if (t.tipo == QLatin1String("1")) {
+          inSospeso = Riga_Listato{t.giorno, {}};
+          cella(2, t.ora, inSospeso->resto);
+          cella(9, t.segno, inSospeso->resto);
+          oraEntrata = t.ora;
+          codiceEntrata = t.codice;
+          if (eu == QLatin1String("E")) {
+            stampa(*inSospeso, false);
+            s.StampatoQualcosa = 1;
+            inSospeso.reset();
+          }
+        } else if (t.tipo == QLatin1String("0")) {
+          // An entry of an earlier day is never closed by this exit: it is dropped like any entry
+          // left without exit, and the exit stands on a row of its own.
+          if (inSospeso && inSospeso->giorno != t.giorno) inSospeso.reset();
+          QString durata, entrata;
+          if (inSospeso) {
+            durata = engine::Calcola_Durata(oraEntrata, t.ora);
+            entrata = codiceEntrata;
+          } else {
+            inSospeso = Riga_Listato{t.giorno, {}};
+            cella(2, QString(8, QLatin1Char(' ')), inSospeso->resto);
+            cella(9, QStringLiteral(" "), inSospeso->resto);
+          }
+          QString& r = inSospeso->resto;
+          cella(3, t.ora, r);
+          cella(9, t.segno, r);
+          cella(4, durata, r);
+          cella(5, t.codice, r);
+          cella(6, t.codice, r);
+          cella(7, entrata, r);
+          cella(8, entrata, r);
+          stampa(*inSospeso, false);
+          inSospeso.reset();
+        }
+        continue;
+      }
+
+      if (t.tipo == QLatin1String("0") && t.codice == sel.Id_Op.trimmed()) {
+        ++conta;
+        oraUscita = t.ora;
+        codiceUscita = t.codice;
+        attesaRientro = true;
+        inSospeso = Riga_Listato{t.giorno, {}};
+        cella(2, t.ora, inSospeso->resto);
+        cella(9, t.segno, inSospeso->resto);
+      } else if (t.tipo == QLatin1String("1") && attesaRientro && inSospeso) {
+        attesaRientro = false;
+        ++conta;
+        oraEntrata = t.ora;
+        codiceEntrata = t.codice;
+        QString& r = inSospeso->resto;
+        cella(3, t.ora, r);
+        cella(9, t.segno, r);
+        // A return earlier in the day than the exit came on a later day.
+        cella(4, t.ora < oraUscita ? QStringLiteral("Fine") : engine::Calcola_Durata(oraUscita, t.ora), r);
+        cella(5, codiceUscita, r);
+        cella(6, codiceUscita, r);
+        cella(7, codiceEntrata, r);
+        cella(8, codiceEntrata, r);
+        stampa(*inSospeso, false);
+        inSospeso.reset();
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nome, e);
+    }
+  }
+  return conta == 0 ? 1 : 0;
+}
+
+std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& fs_dip_id) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id = ?"), {fs_dip_id});
+    if (rs.eof()) return std::nullopt;
+    return rs.text(QStringLiteral("fs_dip_cogn")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome"));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
+    return std::nullopt;
+  }
+}
+
+int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                                const Selezioni_Timbrature& sel, const QString& giorno,
+                                const Verifica_Dipendente& verifica) {
+  const QString nome = QStringLiteral("Esamina_Presenze_x_Stampa_3");
+  struct Timbratura_Giorno {
+    QString dip;
+    Timbratura t;
+  };
+  std::vector<Timbratura_Giorno> timbrature;
+  const QDate data = QDate::fromString(giorno, QStringLiteral("yyyyMMdd"));
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_bdgdef_dip, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef "
+                       "WHERE fd_bdgdef_day = ?"),
+        {engine::Data_Da_Otto_Cifre(giorno)});
+    for (; !rs.eof(); rs.moveNext()) {
+      Timbratura_Giorno g;
+      g.dip = rs.text(QStringLiteral("fs_bdgdef_dip"));
+      g.t.giorno = data;
+      const std::optional<QTime> ora = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour")));
+      g.t.ora = (ora ? *ora : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
+      const QString eu =
+          rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
+      g.t.tipo = eu.left(1);
+      g.t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
+      g.t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn"))
+                       ? QString()
+                       : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
+      timbrature.push_back(std::move(g));
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nome, e);
+    return 0;
+  }
+  // By employee id, then by time of day.
+  std::stable_sort(timbrature.begin(), timbrature.end(),
+                   [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
+                     if (a.dip != b.dip) return a.dip < b.dip;
+                     return a.t.ora < b.t.ora;
+                   });
+
+  int conta = 0;
+  // The check and the name of each employee of the day, once.
+  std::map<QString, int> esiti;
+  std::map<QString, QString> nomi;
+  bool fermo = false;
+  const auto controlla = [&](const QString& dip) {
+    if (auto it = esiti.find(dip); it != esiti.end()) return it->second;
+    const std::optional<QString> n = Leggi_Id_Dipendente(ambiente, dip);
+    int esito = 0;
+    if (!n) {
+      // No row to test: listed under a blank name, told once for the day.
+      ambiente.host().messageBox(QStringLiteral("Il dipendente <") + dip +
+                                     QStringLiteral("> non esiste in anagrafica: le sue timbrature del ") +
+                                     data.toString(QStringLiteral("dd/MM/yyyy")) +
+                                     QStringLiteral(" sono stampate senza nome."),
+                                 platform::mb::Information);
+      nomi[dip] = QString();
+    } else {
+      nomi[dip] = *n;
+      esito = verifica ? verifica(dip) : 0;
+    }
+    esiti[dip] = esito;
+    return esito;
+  };
+
+  const auto cella = [&](int codice, const QString& valore, QString& riga) {
+    Prepara_Riga_St_2_3(ambiente, s, 1, codice, valore, riga);
+  };
+  QString ultimoMostrato;
+  bool mostrato = false;
+  const auto stampa = [&](const QString& dip, const QString& resto) {
+    QString riga = s.Br;
+    QString testo;
+    if (!mostrato || dip != ultimoMostrato) {
+      testo = nomi[dip];
+      ultimoMostrato = dip;
+      mostrato = true;
+    }
+    cella(1, testo, riga);
+    Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, riga + resto);
+    s.StampatoQualcosa = 1;
+  };
+
+  std::optional<QString> inSospeso;
+  QString dipSospeso;
+  QString oraEntrata, codiceEntrata, oraUscita, codiceUscita;
+  bool attesaRientro = false;
+  QString dipCorrente;
+  const bool giustificativo = !sel.Id_Op.trimmed().isEmpty();
+
+  for (const Timbratura_Giorno& g : timbrature) {
+    if (fermo) break;
+    const Timbratura& t = g.t;
+    try {
+      if (sel.Solo_Da_Utente && t.segno != QLatin1String("*")) continue;
+      if (sel.Stampa_Tutto) {
+        const int esito = controlla(g.dip);
+        if (esito == 2) {
+          fermo = true;
+          continue;
+        }
+        if (esito == 1) continue;
+        QString resto;
+        cella(2, t.ora, resto);
+        cella(9, t.segno, resto);
+        stampa(g.dip, resto);
+        continue;
+      }
+      const QString& eu = sel.T_EU;
+      const bool passa = eu.isEmpty()               ? true
+                         : eu == QLatin1String("E") ? t.tipo == QLatin1String("1")
+                         : eu == QLatin1String("U") ? t.tipo == QLatin1String("0")
+                         : eu == QLatin1String("R") ? t.tipo == QLatin1String("2")
+                         : eu == QLatin1String("N") ? t.tipo == QLatin1String("3")
+                                                    : false;
+      if (!passa) continue;
+      if (!sel.Segno.isEmpty() && Filtra_Per_Ora(sel.Segno, sel.Id_Ora, t.ora.left(5)) == 1) continue;
+      const int esito = controlla(g.dip);
+      if (esito == 2) {
+        fermo = true;
+        continue;
+      }
+      if (esito == 1) continue;
+      // Each employee starts afresh: nobody's entry is closed by another one's exit.
+      if (g.dip != dipCorrente) {
+        dipCorrente = g.dip;
+        inSospeso.reset();
+        attesaRientro = false;
+      }
+
+      if (!giustificativo) {
+        ++conta;
+        if (t.tipo == QLatin1String("1")) {
+          inSospeso = QString();
+          cella(2, t.ora, *inSospeso);
+          cella(9, t.segno, *inSospeso);
+          oraEntrata = t.ora;
+          codiceEntrata = t.codice;
+          if (eu == QLatin1String("E")) {
+            stampa(g.dip, *inSospeso);
+            inSospeso.reset();
+          }
+        } else if (t.tipo == QLatin1String("0")) {
+          QString durata, entrata;
+          if (inSospeso) {
+            durata = engine::Calcola_Durata(oraEntrata, t.ora);
+            entrata = codiceEntrata;
+          } else {
+            inSospeso = QString();
+            cella(2, QString(8, QLatin1Char(' ')), *inSospeso);
+            cella(9, QStringLiteral(" "), *inSospeso);
+          }
+          QString& r = *inSospeso;
+          cella(3, t.ora, r);
+          cella(9, t.segno, r);
+          cella(4, durata, r);
+          cella(5, t.codice, r);
+          cella(6, t.codice, r);
+          cella(7, entrata, r);
+          stampa(g.dip, r);
+          inSospeso.reset();
+        }
+        continue;
+      }
+
+      if (t.tipo == QLatin1String("0") && t.codice == sel.Id_Op.trimmed()) {
+        ++conta;
+        oraUscita = t.ora;
+        codiceUscita = t.codice;
+        attesaRientro = true;
+        inSospeso = QString();
+        cella(2, t.ora, *inSospeso);
+        cella(9, t.segno, *inSospeso);
+      } else if (t.tipo == QLatin1String("1") && attesaRientro && inSospeso) {
+        attesaRientro = false;
+        ++conta;
+        QString& r = *inSospeso;
+        cella(3, t.ora, r);
+        cella(9, t.segno, r);
+        cella(4, engine::Calcola_Durata(oraUscita, t.ora), r);
+        cella(5, codiceUscita, r);
+        cella(6, codiceUscita, r);
+        cella(7, t.codice, r);
+        stampa(g.dip, r);
+        inSospeso.reset();
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nome, e);
+    }
+  }
+  return conta;
+}
+
+void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                                const Selezioni_Timbrature& sel,
+                                const std::function<void(const QString&)>& titolo,
+                                const Verifica_Dipendente& verifica) {
+  s.npag = 0;
+  const int primo = s.Dt_In_T.right(2).toInt();
+  const int ultimo = s.Dt_Fi_T.right(2).toInt();
+  for (int d = primo; d <= ultimo; ++d) {
+    try {
+      s.Cr = 0;
+      const QString giorno = s.Dt_In_T.left(6) + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+      const QDate data = QDate::fromString(giorno, QStringLiteral("yyyyMMdd"));
+      if (!data.isValid()) continue;
+      // The weekday of the day's own date (1 Sunday .. 7 Saturday).
+      QString settimana;
+      engine::Leggi_Giorno(data.dayOfWeek() % 7 + 1, settimana);
+      titolo(settimana + QLatin1Char(' ') + data.toString(QStringLiteral("dd/MM/yyyy")));
+      if (Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica) != 0) {
+        Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, QString::fromUtf8(Legenda_Timbrature));
+        // A page with the legend alone is printed too: the run must end its document.
+        s.StampatoQualcosa = 1;
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Stampa_Timbrature_x_Giorno"), e);
+    }
+  }
+}
+
+}  // namespace attendance::prints
