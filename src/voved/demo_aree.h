@@ -123,5 +123,8 @@ void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, in
 // without its cadastral code and an employee stored with a zero-padded code; from a stream of its
 // own, only when the options ask for them (OpzioniDemo::denunceMensili).
 void generaInvii(Contesto& c);
+// What the EMENS and UniEmens files read beyond that, for the month before the demo's day: called
+// by generaInvii.
+void generaInviiXml(Contesto& c);
 
 }  // namespace voved::demo

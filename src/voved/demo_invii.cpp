@@ -158,6 +158,7 @@ void generaInvii(Contesto& c) {
                    {QStringLiteral("fs_rtir_anno_rif"), QString::number(a)}});
     }
   }
+  generaInviiXml(c);
 }
 
 }  // namespace voved::demo
