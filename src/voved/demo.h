@@ -16,7 +16,7 @@ namespace voved {
 inline constexpr int Versione_Generatore_Demo = 14;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
-// and UniEmens files: full time over the whole year, horizontal and vertical part time, a
+// and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
 // substitute paid without TFR periods, one with no INPS days, an outside collaborator with a
 // seven-character INPS code and one without it.
 inline constexpr const char* kDemoXmlPieno = "009901";
@@ -26,6 +26,7 @@ inline constexpr const char* kDemoXmlSupplente = "009904";
 inline constexpr const char* kDemoXmlSenzaGiorni = "009905";
 inline constexpr const char* kDemoXmlCollaboratore = "009906";
 inline constexpr const char* kDemoXmlCollaboratoreSenzaInps = "009907";
+inline constexpr const char* kDemoXmlMisto = "009908";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.

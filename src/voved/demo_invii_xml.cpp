@@ -1,5 +1,5 @@
 // The demo rows that the EMENS and UniEmens files read beyond the pay summaries: a few employees of
-// their own with the TFR details of the month before the demo's day (and of its whole year for one
+// their own (full time, horizontal, vertical and mixed part time) with the TFR details of the month before the demo's day (and of its whole year for one
 // of them), their staff absences, a substitute paid without TFR periods, an employee with no INPS
 // days, two outside collaborators and past services of the V1 structures. From a stream of their own.
 
@@ -69,6 +69,7 @@ void generaInviiXml(Contesto& c) {
   dipendente(c, x, QString::fromLatin1(kDemoXmlSenzaGiorni), "A", false, QStringLiteral("5%1").arg(x.intero(100000000, 999999999)));
   dipendente(c, x, QString::fromLatin1(kDemoXmlCollaboratore), "A", true, QString::number(x.intero(1000000, 9999999)));
   dipendente(c, x, QString::fromLatin1(kDemoXmlCollaboratoreSenzaInps), "A", true, nulla);
+  dipendente(c, x, QString::fromLatin1(kDemoXmlMisto), "D", false, QStringLiteral("5%1").arg(x.intero(100000000, 999999999)));
 
   // TFR detail rows: user rows ("U") of another liquidation, and rows with the absence codes that
   // give the services "09", "14" and "10".
@@ -128,6 +129,9 @@ void generaInviiXml(Contesto& c) {
   tfr(QString::fromLatin1(kDemoXmlVerticale), mese, 1, 12, 9.0, "R", "0001", scuola, "ASTFMB1", "0006", "D1");
   tfr(QString::fromLatin1(kDemoXmlVerticale), mese, 13, 20, 9.0, "R", "0001", scuola, "ASTFMB2", "0006", "D1");
   tfr(QString::fromLatin1(kDemoXmlVerticale), mese, 21, fine, 12.0, "R", "0001", scuola, nullptr, nullptr, "D1");
+  // Mixed part time: the hours change in the middle of the month, the days go on.
+  tfr(QString::fromLatin1(kDemoXmlMisto), mese, 1, 15, 12.0, "R", "0001", scuola, nullptr, nullptr, "D1");
+  tfr(QString::fromLatin1(kDemoXmlMisto), mese, 16, fine, 9.0, "R", "0001", scuola, nullptr, nullptr, "D1");
   // The employee with no INPS days in the month's figures: a month of service all the same.
   tfr(QString::fromLatin1(kDemoXmlSenzaGiorni), mese, 1, fine, 18.0, "R", "0001", scuola, nullptr, nullptr, "A1");
 
@@ -184,7 +188,7 @@ void generaInviiXml(Contesto& c) {
   };
   servizio(kDemoXmlPieno, "001", scuola, QDate(mese.year() - 3, 9, 1), QDate(mese.year() - 2, 6, 30));
   servizio(kDemoXmlPieno, "001", altraScuola, QDate(mese.year() - 2, 9, 1), QDate(mese.year() - 1, 6, 30));
-  servizio(kDemoXmlPieno, "001", scuola, QDate(mese.year() - 1, 9, 1), nulla);
+  servizio(kDemoXmlPieno, "001", scuola, QDate(mese.year() - 1, 9, 1), QDate(mese.year(), 6, 30));
   servizio(kDemoXmlSupplente, "009", scuola, mese.addDays(2), mese.addDays(11));
 }
 

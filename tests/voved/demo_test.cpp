@@ -400,11 +400,11 @@ TEST(Demo, LeDenunceMensiliAggiungonoSoloLeLoroRighe) {
         "DELETE FROM tb_per_quo_fdl", "DELETE FROM tb_per_isc_fon", "DELETE FROM tb_cnl_dip WHERE fs_dip_id = '009999'",
         "DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '9999'",
         "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = '9999'",
-        "DELETE FROM tb_cnl_dip WHERE fs_dip_id BETWEEN '009901' AND '009907'",
-        "DELETE FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk BETWEEN '009901' AND '009907'",
-        "DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id BETWEEN '009901' AND '009907'",
-        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id BETWEEN '009901' AND '009907'",
-        "DELETE FROM tb_per_scol WHERE fs_scol_dip_id BETWEEN '009901' AND '009907'"})
+        "DELETE FROM tb_cnl_dip WHERE fs_dip_id BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_per_scol WHERE fs_scol_dip_id BETWEEN '009901' AND '009908'"})
     con.execute(QString::fromLatin1(sql));
   EXPECT_EQ(impronta(con), impronta(base));
 }

@@ -82,6 +82,9 @@ TEST_F(DemoXml, IPeriodiDelMeseDalleRigheTfr) {
   EXPECT_TRUE(verticale[1].endsWith(QStringLiteral("10"))) << verticale[1].toStdString();
   EXPECT_TRUE(verticale[2].endsWith(QStringLiteral("04"))) << verticale[2].toStdString();
   for (const QString& p : orizzontale + verticale) EXPECT_EQ(p.size(), 39) << p.toStdString();
+  // Mixed part time: one period on the short form, two on the long one (the hours change).
+  EXPECT_EQ(periodi(voved::kDemoXmlMisto, 4), QStringList{QStringLiteral("01/12/202431/12/2024")});
+  EXPECT_EQ(periodi(voved::kDemoXmlMisto, 2).size(), 2);
   // The substitute paid without TFR periods has none.
   EXPECT_TRUE(periodi(voved::kDemoXmlSupplente, 4).isEmpty());
   EXPECT_EQ(salta, 1);
@@ -154,6 +157,7 @@ TEST_F(DemoXml, IFileIndividualiDelMeseSonoBenFormatiEDichiaranoOgniDipendente) 
   const Denuncia denunce[] = {{0, voved::kDemoXmlPieno, 26, 0, 0, 0},
                               {1, voved::kDemoXmlOrizzontale, 0, 24, 66, 6667},
                               {1, voved::kDemoXmlVerticale, 0, 26, 70, 5000},
+                              {1, voved::kDemoXmlMisto, 0, 26, 64, 5833},
                               {0, voved::kDemoXmlSupplente, 8, 0, 0, 0},
                               {0, voved::kDemoXmlSenzaGiorni, 0, 0, 0, 0},
                               {3, voved::kDemoXmlCollaboratore, 0, 0, 0, 0},
@@ -199,9 +203,9 @@ TEST_F(DemoXml, IFileIndividualiDelMeseSonoBenFormatiEDichiaranoOgniDipendente) 
   }
   const QByteArray co = prova_xml::Leggi(fileCo);
   const QByteArray ce = prova_xml::Leggi(fileCe);
-  EXPECT_EQ(co.count("<DenunciaIndividuale>"), 5);
+  EXPECT_EQ(co.count("<DenunciaIndividuale>"), 6);
   for (const char* dip : {voved::kDemoXmlPieno, voved::kDemoXmlOrizzontale, voved::kDemoXmlVerticale,
-                          voved::kDemoXmlSupplente, voved::kDemoXmlSenzaGiorni}) {
+                          voved::kDemoXmlMisto, voved::kDemoXmlSupplente, voved::kDemoXmlSenzaGiorni}) {
     const QString cf = codiceFiscale(dip);
     ASSERT_EQ(cf.size(), 16) << dip;
     EXPECT_EQ(co.count(QStringLiteral("<CFLavoratore>%1</CFLavoratore>").arg(cf).toLatin1()), 1) << dip;
