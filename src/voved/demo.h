@@ -13,7 +13,20 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 15;
+inline constexpr int Versione_Generatore_Demo = 16;
+
+// The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
+// and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
+// substitute paid without TFR periods, one with no INPS days, an outside collaborator with a
+// seven-character INPS code and one without it.
+inline constexpr const char* kDemoXmlPieno = "009901";
+inline constexpr const char* kDemoXmlOrizzontale = "009902";
+inline constexpr const char* kDemoXmlVerticale = "009903";
+inline constexpr const char* kDemoXmlSupplente = "009904";
+inline constexpr const char* kDemoXmlSenzaGiorni = "009905";
+inline constexpr const char* kDemoXmlCollaboratore = "009906";
+inline constexpr const char* kDemoXmlCollaboratoreSenzaInps = "009907";
+inline constexpr const char* kDemoXmlMisto = "009908";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.

@@ -160,6 +160,7 @@ void generaInvii(Contesto& c) {
   }
 
   generaValoriInvii(c, x, scuola);
+  generaInviiXml(c);
 }
 
 }  // namespace voved::demo

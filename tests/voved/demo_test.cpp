@@ -412,7 +412,12 @@ TEST(Demo, LeDenunceMensiliAggiungonoSoloLeLoroRighe) {
         "'0019', '0020', '0022', '0023', '0024', '0025')",
         "DELETE FROM tb_sti_vara_rdip", "DELETE FROM tb_sti_vara_rdat", "DELETE FROM tb_sti_rsp_irit",
         "DELETE FROM tb_sti_note", "DELETE FROM tb_sti_ivr", "DELETE FROM tb_sti_rit_perc", "DELETE FROM tb_sti_rsp_note",
-        "DELETE FROM tb_sti_st_mod"})
+        "DELETE FROM tb_sti_st_mod",
+        "DELETE FROM tb_cnl_dip WHERE fs_dip_id BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_sti_rst_irit WHERE fs_rtir_dip_id BETWEEN '009901' AND '009908'",
+        "DELETE FROM tb_per_scol WHERE fs_scol_dip_id BETWEEN '009901' AND '009908'"})
     con.execute(QString::fromLatin1(sql));
   EXPECT_EQ(impronta(con), impronta(base));
 }
