@@ -2,6 +2,8 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "shell/fine_programma.h"
 
 namespace shell {
 
@@ -23,6 +25,18 @@ QString Testo_Errore_Sub(const QString& nomeSub, long numero, const QString& des
 QString Testo_Errore_Lettura_Form(long numero, const QString& descrizione) {
   return QStringLiteral("Si è verificato il seguente errore nella lettura del form:") + ACapo + Str(numero) +
          QLatin1Char('-') + descrizione;
+}
+
+void Errore_Caricamento_Form(platform::Host& host, bool apertura, const std::exception& e) {
+  if (apertura) {
+    host.messageBox(Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
+  } else {
+    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+    host.messageBox(Testo_Errore_Lettura_Form(errore != nullptr ? errore->numero() : Errore_Interno,
+                                              errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
+                    platform::mb::Critical);
+  }
+  throw Fine_Programma();
 }
 
 QString Testo_Errore_Chiusura_Form(long numero) {

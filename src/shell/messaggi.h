@@ -7,6 +7,7 @@
 namespace platform {
 class Ambiente;
 class Errore;
+class Host;
 }  // namespace platform
 
 namespace shell {
@@ -42,6 +43,10 @@ inline const QString Messaggio_Errore_Apertura_Data_Base =
 // Any other load error: "Si è verificato il seguente errore nella lettura del form:" LF CR
 // " <numero>-<descrizione>"; critical icon.
 QString Testo_Errore_Lettura_Form(long numero, const QString& descrizione);
+// A window's load that failed: the database message when it failed from the opening of the
+// database onward (`apertura`), else the load error with the error's number and description; then
+// the window stays closed (Fine_Programma is thrown).
+[[noreturn]] void Errore_Caricamento_Form(platform::Host& host, bool apertura, const std::exception& errore);
 // An unload error: "Si è verificato l'errore <numero> nella chiusura del Form principale"; OK
 // button, and the unload goes on.
 QString Testo_Errore_Chiusura_Form(long numero);

@@ -109,15 +109,7 @@ void QVORTPRE::onLoad() {
   } catch (const shell::Fine_Programma&) {
     throw;
   } catch (const std::exception& e) {
-    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-    if (passo == 1)
-      host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
-    else
-      host().messageBox(shell::Testo_Errore_Lettura_Form(errore != nullptr ? errore->numero() : shell::Errore_Interno,
-                                                         errore != nullptr ? errore->descrizione()
-                                                                           : QString::fromUtf8(e.what())),
-                        platform::mb::Critical);
-    throw shell::Fine_Programma();
+    shell::Errore_Caricamento_Form(host(), passo == 1, e);
   }
 }
 

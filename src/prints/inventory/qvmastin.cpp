@@ -281,12 +281,7 @@ void QVMASTIN::onLoad() {
     throw;
   } catch (const std::exception& e) {
     Caricamento_In_Corso = 0;
-    if (passo == 1)
-      host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
-    else
-      host().messageBox(shell::Testo_Errore_Lettura_Form(numeroDi(e), descrizioneDi(e)),
-                        platform::mb::Critical);
-    throw shell::Fine_Programma();
+    shell::Errore_Caricamento_Form(host(), passo == 1, e);
   }
 }
 

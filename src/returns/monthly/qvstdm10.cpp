@@ -113,14 +113,7 @@ void QVSTDM10::onLoad() {
   } catch (const shell::Fine_Programma&) {
     throw;
   } catch (const std::exception& e) {
-    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-    const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
-    const QString descrizione = errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
-    if (database)
-      host().messageBox(shell::Messaggio_Errore_Apertura_Data_Base, platform::mb::OkOnly);
-    else
-      host().messageBox(shell::Testo_Errore_Lettura_Form(numero, descrizione), platform::mb::Critical);
-    throw shell::Fine_Programma();
+    shell::Errore_Caricamento_Form(host(), database, e);
   }
 }
 
