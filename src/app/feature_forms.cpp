@@ -1,5 +1,6 @@
 #include "app/feature_forms.h"
 
+#include "attendance/credits/qvorgecd.h"
 #include "attendance/finestre/parstfp.h"
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
@@ -60,6 +61,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVORGELB"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<attendance::gestione::QVORGELB>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORGECD"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<attendance::crediti::QVORGECD>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVDISTDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
