@@ -1,4 +1,5 @@
 #include "app/feature_forms.h"
+#include "attendance/credits/qvorgecd.h"
 #include "attendance/finestre/parstfp.h"
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
@@ -61,6 +62,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const attendance::QVORSEDI sedi(ambiente());
   const attendance::gestione::QVORGELB timbrature(ambiente());
   const attendance::prints::QVORSTFP fogli(ambiente());
+  const attendance::crediti::QVORGECD crediti(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       // The document modes take their captions at their load.
@@ -76,6 +78,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVORSEDI.PDF"), sedi.caption()},
       {QStringLiteral("QVORGELB.PDF"), timbrature.caption()},
       {QStringLiteral("QVORSTFP.PDF"), fogli.caption()},
+      {QStringLiteral("QVORGECD.PDF"), crediti.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

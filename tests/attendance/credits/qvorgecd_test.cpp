@@ -4,8 +4,11 @@
 #include "attendance/credits/qvorgecd.h"
 
 #include "attendance/credits/registro.h"
+#include "output/list_rec.h"
 #include "platform/ini/ini.h"
 #include "prova_crediti.h"
+
+#include <QFile>
 #include "shell/globali.h"
 #include "shell/parametri.h"
 
@@ -394,6 +397,50 @@ TEST_F(FinestraCrediti, CancellazioneDiUnaScrittura) {
   EXPECT_EQ(f.Progr_Scrittura, QStringLiteral("000002"));
   EXPECT_EQ(f.Id_Op.text(), QStringLiteral("1"));
   EXPECT_EQ(scritture(QStringLiteral("900001")), 1);
+}
+
+TEST_F(FinestraCrediti, ListaDeiCodici) {
+  QVORGECD& f = apriConProva();
+  scegliDipendente(f, QStringLiteral("900001"));
+  ASSERT_TRUE(f.Nuovo.click());
+  // F6 with a code typed offers only that code; the one chosen is looked up on the way out.
+  int righe = -1;
+  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [&](output::List_Rec& l) {
+    righe = l.Lista.listCount();
+    EXPECT_EQ(shell::globali(ambiente()).Modo_Chiamata, QStringLiteral("1"));
+    l.Lista.choose(0);
+    l.CmdOk.click();
+  });
+  ASSERT_TRUE(f.Id_Op.focus());
+  f.Id_Op.type(QStringLiteral("STR"));
+  f.Id_Op.pressKeyDown(117);
+  EXPECT_EQ(righe, 1);
+  EXPECT_EQ(f.Id_Op.text(), QStringLiteral("STR"));
+  EXPECT_EQ(f.Des_Op.caption(), QStringLiteral("Straordinario autorizzato"));
+  EXPECT_EQ(f.Tp_Op.caption(), QStringLiteral("T"));
+  EXPECT_EQ(f.Nota.text(), QStringLiteral("Credito"));
+  EXPECT_FALSE(f.Id_Op.hasFocus());
+  // The label offers every code; Cancel changes nothing.
+  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [&](output::List_Rec& l) {
+    righe = l.Lista.listCount();
+    l.CmdAnnulla.click();
+  });
+  ASSERT_TRUE(f.Cod_Op.click());
+  EXPECT_GT(righe, 1);
+  EXPECT_EQ(f.Id_Op.text(), QStringLiteral("STR"));
+  EXPECT_EQ(f.Caricamento_In_Corso, 0);
+}
+
+TEST_F(FinestraCrediti, IlPulsanteAiutoApreIlManuale) {
+  QVORGECD& f = apri();
+  const QString cartella = shell::globali(ambiente()).Path_Programma;
+  {
+    QFile pdf(cartella + QStringLiteral("QVORGECD.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly)) << cartella.toStdString();
+    pdf.write("%PDF-1.4\n");
+  }
+  ASSERT_TRUE(f.Help.click());
+  EXPECT_EQ(host().documentsOpened(), QStringList{cartella + QStringLiteral("QVORGECD.pdf")});
 }
 
 class RimozionePeriodo : public FinestraCrediti {

@@ -6,6 +6,7 @@
 
 #include "app/feature_forms.h"
 #include "app/main_menu.h"
+#include "attendance/credits/qvorgecd.h"
 #include "attendance/finestre/parstfp.h"
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
@@ -652,6 +653,12 @@ TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
     attendance::gestione::QVORGELB& timbrature = open<attendance::gestione::QVORGELB>();
     expectFitsWithoutScrolling(timbrature);
     screenshot(&window, QStringLiteral("attendance_punches"));
+  }
+  {
+    SCOPED_TRACE("credits and debits");
+    attendance::crediti::QVORGECD& crediti = open<attendance::crediti::QVORGECD>();
+    expectFitsWithoutScrolling(crediti);
+    screenshot(&window, QStringLiteral("attendance_credits"));
   }
   {
     SCOPED_TRACE("attendance prints");
