@@ -9,7 +9,9 @@
 #include "prova_crediti.h"
 
 #include <QFile>
+#include "shell/fine_programma.h"
 #include "shell/globali.h"
+#include "shell/messaggi.h"
 #include "shell/parametri.h"
 
 namespace prova_crediti {
@@ -98,6 +100,18 @@ TEST_F(FinestraCrediti, CaricamentoConIlPersonaleAta) {
   ASSERT_GE(i, 0);
   EXPECT_EQ(f.Lista_Dip.list(i), QStringLiteral("ZZPROVA             |ANNA                |900001|00012"));
   EXPECT_EQ(f.Scuola_Sel.list(f.Scuola_Sel.listCount() - 1), QString());
+}
+
+TEST_F(FinestraCrediti, UnCaricamentoFallitoLasciaLaFinestraChiusa) {
+  trigger(QStringLiteral("DROP TABLE tb_peo_parm"));
+  host().answerMessage(mb::Ok, shell::Messaggio_Errore_Apertura_Data_Base);
+  try {
+    host().showForm(std::make_unique<QVORGECD>(ambiente()));
+  } catch (const shell::Fine_Programma&) {
+  }
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().style, mb::OkOnly);
+  EXPECT_TRUE(host().openForms().empty());
 }
 
 TEST_F(FinestraCrediti, CategoriaPropostaSenzaRifareLaLista) {
