@@ -1883,6 +1883,142 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   d().waitForWindow(punches);
 }
 
+// The register of credits and debits: an employee picked from the search, a permit typed with its
+// start and end (the duration shown), an opening credit by its duration alone, an entry changed,
+// one deleted, then the removal of the period for the employee. The year 2031 holds no demo entry.
+TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
+  startAndSetPassword();
+  const QString reg = QStringLiteral("GESTIONE DEBITI/CREDITI DI LAVORO");
+  openAttendanceWindow(QStringLiteral("Gestione Permessi e Lavoro Straordinario"), reg, false);
+  d().screenshot(QStringLiteral("credits-window"));
+  d().click(reg, kText, QStringLiteral("dal"));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("01012031"));
+  d().click(reg, kText, QStringLiteral("al"));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("31122031"));
+  d().click(reg, kButton, QStringLiteral("Ricerca"));
+  // The first employee of the list.
+  QString line;
+  const auto employee = [&line](const Tree& t, int window) {
+    for (const int item : t.all(window, QStringLiteral("list item"))) {
+      const QString name = t.nodes()[std::size_t(item)].name;
+      if (name.size() >= 49 && name.at(20) == QLatin1Char('|') && name.at(48) == QLatin1Char('|')) {
+        line = name;
+        return item;
+      }
+    }
+    return -1;
+  };
+  d().waitUntil(QStringLiteral("the staff listed"), [&](const Tree& t) { return employee(t, t.window(reg)) >= 0; });
+  d().click(reg, employee, QStringLiteral("the first employee of the list"));
+  const QString id = line.mid(42, 6).trimmed();
+  const QString surname = line.left(20).trimmed();
+  ASSERT_FALSE(id.isEmpty());
+  const auto entries = [&](const QString& condition, int expected) {
+    waitForStored(QStringLiteral("%1 entries where %2").arg(expected).arg(condition),
+                  QStringLiteral("SELECT COUNT(*) FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = ? AND fd_assbdip_data >= ? "
+                                 "AND fd_assbdip_data < ? AND ") + condition,
+                  {id, QDate(2031, 1, 1), QDate(2032, 1, 1)},
+                  [expected](const QVariantList& r) { return r[0].toInt() == expected; });
+  };
+
+  // A permit from 08:30 to 12:15.
+  d().click(reg, kButton, QStringLiteral("Nuovo  Rec."));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("15012031"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("PE08"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("830"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("1215"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the duration 03:45"), [&](const Tree& t) {
+    return textOf(t, reg, kText, QStringLiteral("Durata")) == QLatin1String("03:45");
+  });
+  d().screenshot(QStringLiteral("credits-permit"));
+  d().click(reg, kButton, QStringLiteral("Salva"));
+  entries(QStringLiteral("fs_assbdip_codass = 'PE08' AND fs_assbdip_desc = 'Servizio'"), 1);
+
+  // An opening credit by its duration: the date field has the focus again.
+  d().waitUntil(QStringLiteral("the fields emptied"), [&](const Tree& t) {
+    return textOf(t, reg, kText, QStringLiteral("Ora In")).isEmpty();
+  });
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("16012031"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("SICL"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("130"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("start 00:01 and end 01:31"), [&](const Tree& t) {
+    return textOf(t, reg, kText, QStringLiteral("Ora In")) == QLatin1String("00:01") &&
+           textOf(t, reg, kText, QStringLiteral("Ora Fi")) == QLatin1String("01:31");
+  });
+  d().click(reg, kButton, QStringLiteral("Salva"));
+  entries(QStringLiteral("fs_assbdip_codass = 'SICL' AND fs_assbdip_tp = 'T'"), 1);
+
+  // The permit changed: a note of its own.
+  const auto entryOf = [](const QString& code) {
+    return [code](const Tree& t, int window) {
+      for (const int item : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(item)].name.contains(QLatin1Char('|') + code + QLatin1Char('|'))) return item;
+      return -1;
+    };
+  };
+  d().waitUntil(QStringLiteral("both entries listed"), [&](const Tree& t) {
+    return entryOf(QStringLiteral("PE08"))(t, t.window(reg)) >= 0 && entryOf(QStringLiteral("SICL"))(t, t.window(reg)) >= 0;
+  });
+  d().click(reg, entryOf(QStringLiteral("PE08")), QStringLiteral("the permit in the list"));
+  d().waitUntil(QStringLiteral("the permit in the fields"), [&](const Tree& t) {
+    return textOf(t, reg, kText, QStringLiteral("Ora In")) == QLatin1String("08:30");
+  });
+  d().click(reg, kText, QStringLiteral("Nota su Operazione"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("Visita medica"));
+  d().click(reg, kButton, QStringLiteral("Salva"));
+  entries(QStringLiteral("fs_assbdip_codass = 'PE08' AND fs_assbdip_desc = 'Visita medica'"), 1);
+
+  // The credit deleted.
+  d().click(reg, entryOf(QStringLiteral("SICL")), QStringLiteral("the credit in the list"));
+  d().waitUntil(QStringLiteral("the credit in the fields"), [&](const Tree& t) {
+    return textOf(t, reg, kText, QStringLiteral("Durata")) == QLatin1String("01:30");
+  });
+  d().click(reg, kButton, QStringLiteral("Cancella"));
+  d().waitUntil(QStringLiteral("the question before deleting"), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Confermi la cancellazione del Record ?"));
+  });
+  d().click(
+      reg, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  entries(QStringLiteral("fs_assbdip_codass = 'SICL'"), 0);
+
+  // The removal of the year for the employee's surname.
+  choose(reg, QStringLiteral("Cancellazione Debiti/Crediti"));
+  d().click(reg, kText, QStringLiteral("Da Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(surname);
+  d().click(reg, kText, QStringLiteral("A  Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(surname);
+  d().click(reg, kButton, QStringLiteral("Cancellazione Scritture"));
+  d().waitUntil(QStringLiteral("the question before the removal"), [](const Tree& now) {
+    return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
+  });
+  d().click(
+      reg, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the removal"));
+  d().waitUntil(QStringLiteral("the removal done"), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("La rimozione è avvenuta regolarmente"));
+  });
+  d().key(QStringLiteral("Return"));
+  entries(QStringLiteral("1 = 1"), 0);
+  d().waitForWindow(reg);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -131,12 +131,14 @@ class QVORGECD : public platform::Form {
   platform::Frame& Lista_Scr = add<platform::Frame>({.name = QStringLiteral("Lista_Scr"),
                                                      .caption = QStringLiteral("Lista Scritture del Dipendente "),
                                                      .grid = {.row = 1, .column = 0, .columnSpan = 4}});
+  platform::Frame& Frm_Lista =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Lista"), .frame = &Lista_Scr, .grid = {.row = 0, .column = 0}});
   platform::Label& Label_Scritture = add<platform::Label>({.name = QStringLiteral("Label_Scritture"),
-                                                           .frame = &Lista_Scr,
+                                                           .frame = &Frm_Lista,
                                                            .caption = Intestazione_Scritture,
                                                            .grid = {.row = 0, .column = 0}});
   platform::ListBox& List_Cred = add<platform::ListBox>({.name = QStringLiteral("List_Cred"),
-                                                         .frame = &Lista_Scr,
+                                                         .frame = &Frm_Lista,
                                                          .statusHint = QString(),
                                                          .grid = {.row = 1, .column = 0, .width = 97}});
   platform::Frame& Frame2 = add<platform::Frame>(
