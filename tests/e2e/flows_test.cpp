@@ -1898,12 +1898,14 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
   d().key(QStringLiteral("Home"));
   d().type(QStringLiteral("31122031"));
   d().click(reg, kButton, QStringLiteral("Ricerca"));
-  // The first employee of the list.
+  // The second employee of the list (the first one is shown chosen already, and the list reacts to a
+  // new choice).
   QString line;
   const auto employee = [&line](const Tree& t, int window) {
+    int seen = 0;
     for (const int item : t.all(window, QStringLiteral("list item"))) {
       const QString name = t.nodes()[std::size_t(item)].name;
-      if (name.size() >= 49 && name.at(20) == QLatin1Char('|') && name.at(48) == QLatin1Char('|')) {
+      if (name.size() >= 49 && name.at(20) == QLatin1Char('|') && name.at(48) == QLatin1Char('|') && ++seen == 2) {
         line = name;
         return item;
       }
@@ -1911,7 +1913,7 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
     return -1;
   };
   d().waitUntil(QStringLiteral("the staff listed"), [&](const Tree& t) { return employee(t, t.window(reg)) >= 0; });
-  d().click(reg, employee, QStringLiteral("the first employee of the list"));
+  d().click(reg, employee, QStringLiteral("the second employee of the list"));
   const QString id = line.mid(42, 6).trimmed();
   const QString surname = line.left(20).trimmed();
   ASSERT_FALSE(id.isEmpty());
@@ -1950,6 +1952,11 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
   d().key(QStringLiteral("Tab"));
   d().type(QStringLiteral("SICL"));
   d().key(QStringLiteral("Tab"));
+  // The credit code takes the duration alone: the focus goes there.
+  d().waitUntil(QStringLiteral("the duration field in focus"), [&](const Tree& t) {
+    const int field = t.find(t.window(reg), kText, QStringLiteral("Durata"));
+    return field >= 0 && t.nodes()[std::size_t(field)].focused;
+  });
   d().type(QStringLiteral("130"));
   d().key(QStringLiteral("Tab"));
   d().waitUntil(QStringLiteral("start 00:01 and end 01:31"), [&](const Tree& t) {
