@@ -1,4 +1,5 @@
 #include "app/feature_forms.h"
+#include "attendance/credits/qvorgecd.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/qvbistma.h"
@@ -163,6 +164,22 @@ TEST_F(FinestreDalMenu, IlBilancioApreLeStampeDiEntrateEUsciteEIDocumenti) {
     EXPECT_EQ(bilancio->caption(), QString::fromUtf8(c.titolo));
   }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// The register of credits and debits opens from its entry once, whatever the number of clicks,
+// and "&Fine Lavoro" closes it.
+TEST_F(FinestreDalMenu, IlRegistroDeiCreditiSiApreDallaSuaVoceUnaVolta) {
+  const shell::Voce_Menu& v = voce(QStringLiteral("Gestione Permessi e Lavoro Straordinario"));
+  EXPECT_TRUE(menu.Abilitata(v));
+  menu.Esegui(v);
+  menu.Esegui(v);
+  ASSERT_EQ(host().openForms().size(), 1u);
+  auto* registro = dynamic_cast<attendance::crediti::QVORGECD*>(host().openForms().front());
+  ASSERT_NE(registro, nullptr);
+  EXPECT_EQ(registro->caption(), QStringLiteral("GESTIONE DEBITI/CREDITI DI LAVORO"));
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  ASSERT_TRUE(registro->CmdExit.click());
+  EXPECT_TRUE(host().openForms().empty());
 }
 
 }  // namespace
