@@ -353,6 +353,24 @@ TEST_F(FinestraCrediti, UnaScritturaFallitaTieneICampi) {
   EXPECT_EQ(scritture(QStringLiteral("900001")), 0);
 }
 
+TEST_F(FinestraCrediti, OltreIlProgressivo999999NonSiScrive) {
+  voce(QStringLiteral("900001"), QStringLiteral("999999"), QDate(2020, 1, 10), QStringLiteral("08:30"),
+       QStringLiteral("01:00"));
+  QVORGECD& f = apriConProva();
+  scegliDipendente(f, QStringLiteral("900001"));
+  ASSERT_TRUE(f.Nuovo.click());
+  f.DT(0).setText(QStringLiteral("13/01/2025"));
+  f.Id_Op.setText(QStringLiteral("1"));
+  f.Ora(0).setText(QStringLiteral("08:00"));
+  f.Ora(1).setText(QStringLiteral("09:00"));
+  f.Ora(2).setText(QStringLiteral("01:00"));
+  host().answerMessage(mb::Ok, QStringLiteral("999999"));
+  ASSERT_TRUE(f.Salva.click());
+  EXPECT_EQ(host().messages().back().title, f.caption());
+  EXPECT_EQ(f.DT(0).text(), QStringLiteral("13/01/2025"));
+  EXPECT_EQ(scritture(QStringLiteral("900001")), 1);
+}
+
 TEST_F(FinestraCrediti, UnaScritturaScomparsaNonSiSalva) {
   voce(QStringLiteral("900001"), QStringLiteral("000007"), QDate(2025, 1, 10), QStringLiteral("08:30"),
        QStringLiteral("01:00"));
