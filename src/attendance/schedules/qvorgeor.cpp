@@ -7,6 +7,7 @@
 #include "attendance/schedules/badge.h"
 #include "attendance/sedi.h"
 #include "attendance/tabelle_orario.h"
+#include "attendance/terminals/esportazione.h"
 #include "output/list_rec.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -122,6 +123,7 @@ void QVORGEOR::collegaEventi() {
     if (codice == TastoF6) Scegli_Terminale();
   };
   Lb_Terminali.onClick = [this] { Scegli_Terminale(); };
+  Esporta.onClick = [this] { cliccaEsporta(); };
 }
 
 // ---- Load and unload ------------------------------------------------------------------------------
@@ -642,6 +644,105 @@ void QVORGEOR::Scegli_Terminale() {
   if (g.Valore_Lista.isEmpty()) return;
   Terminale(0).setText(primaDellaBarra(g.Valore_Lista));
   mostraSede(Terminale(0).text(), false);
+}
+
+// ---- Export ---------------------------------------------------------------------------------------
+
+void QVORGEOR::cliccaEsporta() {
+  if (Terminale(0).text().trimmed().isEmpty()) {
+    info(QStringLiteral("Indicare il numero di terminale destinatario della lista dipendenti"));
+    Terminale(0).setFocus();
+    return;
+  }
+  if (Terminale(1).text().trimmed().isEmpty() && Terminale(2).text().trimmed().isEmpty() &&
+      Terminale(3).text().trimmed().isEmpty()) {
+    info(QStringLiteral(
+        "Indicare il codice di almeno un dipendente (identificativo su Voved) con funzioni di Amministratore"));
+    Terminale(1).setFocus();
+    return;
+  }
+  shell::Globali& g = shell::globali(ambiente_);
+  const QString anno = g.Anno_Scol_Selezionato.trimmed();
+  const QString anno_scolastico = anno + QLatin1Char('/') + QString::number(anno.toInt() + 1);
+  const QString scuola = Terminale(4).text().trimmed();
+  if (!scuola.isEmpty()) {
+    int non_trovata = 0;
+    QString descrizione;
+    try {
+      Leggi_Id_Scuola_Istituto(ambiente_, scuola, non_trovata, descrizione);
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Scuola_Istituto"), e);
+    }
+    if (host().messageBox(QStringLiteral("Confermi la creazione della Rubrica per gli Studenti e i Tutori della Scuola <") +
+                              descrizione + QStringLiteral("> Frequentanti nell' a.s. <") + anno_scolastico +
+                              QStringLiteral("> ? "),
+                          platform::mb::YesNo) != platform::mb::Yes) {
+      Terminale(4).setFocus();
+      return;
+    }
+  }
+  // The terminal's folder under the exchange folder of the parameters: never relative to whatever
+  // folder the program runs in.
+  QString cartella;
+  try {
+    cartella = Leggi_Record_Parametri(ambiente_).brondal.valore(QStringLiteral("fs_parm_path_file")).toString().trimmed();
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Esporta_Dipendenti"), e);
+    return;
+  }
+  if (cartella.isEmpty()) {
+    info(QStringLiteral("La cartella di lavoro dei terminali non è indicata in Parametri Gestione Presenze. Impossibile "
+                        "proseguire"));
+    Altre_Sel4.setFocus();
+    return;
+  }
+  if (!cartella.endsWith(QLatin1Char('\\')) && !cartella.endsWith(QLatin1Char('/'))) cartella += QLatin1Char('\\');
+  const QString terminale = Terminale(0).text().trimmed();
+  if (g.Versione_Programma.isEmpty()) shell::Imposta_Versione(ambiente_);
+
+  terminali::Dati_Esportazione dati;
+  dati.cartella_testo = cartella + terminale + QLatin1Char('\\');
+  dati.cartella = shell::Cartella_Nativa(ambiente_, dati.cartella_testo);
+  dati.terminale = terminale;
+  dati.descrizione_sede = Des_Term.caption();
+  dati.anno_scolastico = anno_scolastico;
+  dati.anno_curricoli = anno;
+  dati.versione = g.Versione_Programma;
+  dati.data_versione = g.Data_Versione;
+  dati.sede_moduli = Cod_Scuola;
+  dati.scuola_rubriche = scuola;
+  for (const int i : {1, 2, 3}) dati.referenti[static_cast<std::size_t>(i - 1)] = Terminale(i).text().trimmed();
+  dati.tutti = Tutti.isTicked();
+  dati.oggi = ambiente_.oggi();
+  for (int i = 0; i < Lista_Dip.listCount() && i < Id_Lista_Dip.size(); ++i) {
+    const QString riga = Lista_Dip.list(i);
+    dati.dipendenti.push_back({riga.section(QLatin1Char('|'), 0, 0).trimmed(), riga.section(QLatin1Char('|'), 1, 1).trimmed(),
+                               Id_Lista_Dip.at(i), riga.mid(49).trimmed()});
+  }
+
+  Caricamento_In_Corso = 1;
+  const terminali::Esito_Esportazione esito =
+      terminali::Esporta_Dipendenti(ambiente_, caption(), dati, [this](int i) { Lista_Dip.setListIndex(i); });
+  switch (esito.fine) {
+    case terminali::Fine_Esportazione::Annullata:
+    case terminali::Fine_Esportazione::Annullate_Rubriche:
+      Terminale(0).setFocus();
+      break;
+    case terminali::Fine_Esportazione::Nessun_Dipendente:
+      break;
+    case terminali::Fine_Esportazione::Completa:
+      info(esito.riepilogo);
+      if (esito.referenti == 0 && !esito.accoda)
+        info(QStringLiteral("Attenzione!! Non è stato individuato nessuno Dipendente con le funzioni di Amministratore. "
+                            "I codici digitati non sono fra i dipendenti selezionati."));
+      if (esito.dipendenti > 0 && !esito.listato.isEmpty()) {
+        QString errore;
+        if (!host().openDocument(esito.listato, &errore))
+          info(QStringLiteral("Il file <") + esito.listato + QStringLiteral("> non è stato aperto: ") + errore);
+      }
+      break;
+  }
+  Caricamento_In_Corso = 0;
 }
 
 }  // namespace attendance::orari

@@ -303,6 +303,7 @@ class QVORGEOR : public platform::Form {
   void mostraParametri();
   void lasciaTerminale(int indice);
   void Scegli_Terminale();
+  void cliccaEsporta();
   void mostraSede(const QString& codice, bool aggiornaSeManca);
   // The list line of the current employee, -1 when none.
   int rigaDipendente() const;

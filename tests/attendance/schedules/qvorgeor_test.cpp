@@ -8,6 +8,8 @@
 #include "prova_orari.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace prova_orari {
 
@@ -511,6 +513,58 @@ TEST_F(FinestraOrari, TheSitePicker) {
   EXPECT_EQ(f.Terminale(0).text(), QStringLiteral("002"));
   EXPECT_EQ(f.Des_Term.caption(), QStringLiteral("Plesso della scuola primaria"));
   EXPECT_EQ(f.Terminale(2).text(), QStringLiteral("ZZ9999"));
+}
+
+TEST_F(FinestraOrari, TheExportNeedsATerminalAReferentAndAnExchangeFolder) {
+  QVORGEOR& f = apri(QStringLiteral("1"));
+  host().answerMessage(mb::Ok, QStringLiteral("Indicare il numero di terminale destinatario della lista dipendenti"));
+  f.Esporta.click();
+  EXPECT_TRUE(f.Terminale(0).hasFocus());
+  digita(f.Terminale(0), QStringLiteral("7"), f.Terminale(1));
+  host().answerMessage(mb::Ok, QStringLiteral("Indicare il codice di almeno un dipendente (identificativo su Voved) con "
+                                              "funzioni di Amministratore"));
+  f.Esporta.click();
+  EXPECT_TRUE(f.Terminale(1).hasFocus());
+  digita(f.Terminale(1), QStringLiteral("900001"), f.Tutti);
+  db().execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_path_file = '' WHERE fs_parm_id = '0001'"));
+  host().answerMessage(mb::Ok, QStringLiteral("La cartella di lavoro dei terminali non è indicata in Parametri Gestione "
+                                              "Presenze. Impossibile proseguire"));
+  f.Esporta.click();
+  EXPECT_TRUE(f.Altre_Sel4.hasFocus());
+  EXPECT_EQ(host().messages().back().style, mb::Information);
+  // The phone books of a school are confirmed first; No stops.
+  db().execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_path_file = 'C:\\PRESENZE\\' WHERE fs_parm_id = '0001'"));
+  digita(f.Terminale(4), QStringLiteral("1"), f.Tutti);
+  ASSERT_EQ(f.Terminale(4).text(), QStringLiteral("0001"));
+  host().answerMessage(mb::No, QStringLiteral("Confermi la creazione della Rubrica per gli Studenti e i Tutori della Scuola <"));
+  f.Esporta.click();
+  EXPECT_TRUE(f.Terminale(4).hasFocus());
+}
+
+TEST_F(FinestraOrari, TheExportWritesTheTerminalsFilesIntoItsFolder) {
+  const QString unita = prova.cartella() + QStringLiteral("/C");
+  QDir().mkpath(unita);
+  platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Unita_C"), unita);
+  QVORGEOR& f = apri(QStringLiteral("1"));
+  digita(f.Terminale(0), QStringLiteral("1"), f.Tutti);
+  ASSERT_EQ(f.Des_Term.caption(), QStringLiteral("Sede centrale - ingresso"));
+  f.Tutti.tick();
+  host().answerMessage(mb::Ok, QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:"));
+  f.Esporta.click();
+  const QString cartella = unita + QStringLiteral("/PRESENZE/001/");
+  for (const char* nome : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt", "Rubri_Dip.txt",
+                           "Rubri_For.txt"})
+    EXPECT_TRUE(QFile::exists(cartella + QString::fromLatin1(nome))) << nome;
+  // One record for each listed employee with a badge, after the header.
+  int con_badge = 0;
+  for (int i = 0; i < f.Lista_Dip.listCount(); ++i) con_badge += f.Lista_Dip.list(i).mid(49).trimmed().isEmpty() ? 0 : 1;
+  EXPECT_LT(con_badge, f.Lista_Dip.listCount()) << "the employees of the test have none";
+  QFile lista(cartella + QStringLiteral("Lista_Dip.001"));
+  ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+  EXPECT_EQ(lista.size(), 256 * (1 + con_badge));
+  EXPECT_EQ(f.Caricamento_In_Corso, 0);
+  ASSERT_FALSE(host().documentsOpened().isEmpty());
+  EXPECT_EQ(host().documentsOpened().back(), cartella + QStringLiteral("Lista_Dip_001.log"));
 }
 
 }  // namespace prova_orari
