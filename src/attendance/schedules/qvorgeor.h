@@ -41,7 +41,7 @@ class QVORGEOR : public platform::Form {
                                                             .frame = &Frm_Sel,
                                                             .label = QStringLiteral("Sede"),
                                                             .statusHint = QString(),
-                                                            .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 26}});
+                                                            .grid = {.row = 0, .column = 0, .columnSpan = 4, .width = 26}});
   platform::TextBox& Cod_In = add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
                                                       .frame = &Frm_Sel,
                                                       .label = QStringLiteral("Da Cognome"),
@@ -57,7 +57,7 @@ class QVORGEOR : public platform::Form {
   platform::Frame& Frm_Dip = add<platform::Frame>({.name = QStringLiteral("Frm_Dip"),
                                                    .frame = &Frm_Sel,
                                                    .caption = QStringLiteral("Selezioni sui dipendenti"),
-                                                   .grid = {.row = 3, .column = 0, .columnSpan = 3}});
+                                                   .grid = {.row = 3, .column = 0, .columnSpan = 4}});
   platform::ControlArray<platform::OptionButton> Tp_st = addArray<platform::OptionButton>(
       {.name = QStringLiteral("Tp_st"), .frame = &Frm_Dip, .statusHint = QString()}, 0, 2,
       [](platform::ControlSpec& spec) {
@@ -77,7 +77,7 @@ class QVORGEOR : public platform::Form {
   platform::Frame& Frm_Lavoro = add<platform::Frame>({.name = QStringLiteral("Frm_Lavoro"),
                                                       .frame = &Frm_Sel,
                                                       .caption = QStringLiteral("Scelta Lavoro"),
-                                                      .grid = {.row = 4, .column = 0, .columnSpan = 3}});
+                                                      .grid = {.row = 4, .column = 0, .columnSpan = 4}});
   platform::ControlArray<platform::OptionButton> Tp_Lv = addArray<platform::OptionButton>(
       {.name = QStringLiteral("Tp_Lv"), .frame = &Frm_Lavoro, .statusHint = QString()}, 0, 1,
       [](platform::ControlSpec& spec) {
@@ -87,7 +87,7 @@ class QVORGEOR : public platform::Form {
             "Consente di esportare i dipendi e tabelle orario verso i Terminali"};
         spec.caption = QString::fromUtf8(titoli[spec.index]);
         spec.hint = QString::fromUtf8(suggerimenti[spec.index]);
-        spec.grid = {.row = spec.index, .column = 0};
+        spec.grid = {.row = 0, .column = spec.index};
       });
   platform::Button& Ricerca = add<platform::Button>(
       {.name = QStringLiteral("Ricerca"),
@@ -108,6 +108,12 @@ class QVORGEOR : public platform::Form {
                                                   .hint = QStringLiteral("Visualizza il manuale della procedura"),
                                                   .statusHint = QString(),
                                                   .grid = {.row = 5, .column = 2}});
+  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
+                                                     .frame = &Frm_Sel,
+                                                     .caption = QStringLiteral("&Fine Lavoro"),
+                                                     .hint = QStringLiteral("Chiude il programma"),
+                                                     .statusHint = QString(),
+                                                     .grid = {.row = 5, .column = 3}});
 
   platform::Frame& Frm_Lista = add<platform::Frame>({.name = QStringLiteral("Frm_Lista"),
                                                      .caption = QStringLiteral("Lista Dipendenti selezionati (da trattare)"),
@@ -147,7 +153,7 @@ class QVORGEOR : public platform::Form {
   platform::Frame& Frm_Orario = add<platform::Frame>({.name = QStringLiteral("Frm_Orario"),
                                                       .frame = &Lista_Scr,
                                                       .caption = QStringLiteral("Caricamento/Variazione Orario dei Dipendenti"),
-                                                      .grid = {.row = 2, .column = 1}});
+                                                      .grid = {.row = 1, .column = 1}});
   platform::Label& Orario = add<platform::Label>({.name = QStringLiteral("Orario"),
                                                   .frame = &Frm_Orario,
                                                   .caption = QStringLiteral("Orario"),
@@ -170,7 +176,7 @@ class QVORGEOR : public platform::Form {
         spec.grid = {.row = 2 + spec.index, .column = 0, .columnSpan = 2};
       });
   platform::Frame& Frm_Comandi_Orari = add<platform::Frame>(
-      {.name = QStringLiteral("Frm_Comandi_Orari"), .frame = &Lista_Scr, .grid = {.row = 4, .column = 0, .columnSpan = 2}});
+      {.name = QStringLiteral("Frm_Comandi_Orari"), .frame = &Lista_Scr, .grid = {.row = 2, .column = 0, .columnSpan = 2}});
   platform::Button& Nuovo = add<platform::Button>({.name = QStringLiteral("Nuovo"),
                                                    .frame = &Frm_Comandi_Orari,
                                                    .caption = QStringLiteral("&Nuovo  Rec."),
@@ -222,7 +228,7 @@ class QVORGEOR : public platform::Form {
                                                "dei Tuttori e degli Studenti")
                               : QStringLiteral("Indicare i codici dei Dipendenti referenti con mansioni di Amministratori");
         static const int colonne[] = {1, 3, 5, 7, 9};
-        spec.grid = {.row = 0, .column = colonne[spec.index], .width = spec.index == 0 ? 4 : 7};
+        spec.grid = {.row = 0, .column = colonne[spec.index], .width = spec.index == 0 ? 4 : 6};
       });
   platform::Label& Des_Term = add<platform::Label>(
       {.name = QStringLiteral("Des_Term"), .frame = &Frm_Esp, .grid = {.row = 1, .column = 0, .columnSpan = 4, .width = 30}});
@@ -241,13 +247,8 @@ class QVORGEOR : public platform::Form {
        .statusHint = QString(),
        .grid = {.row = 1, .column = 8, .columnSpan = 2}});
 
-  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
-                                                     .caption = QStringLiteral("&Fine Lavoro"),
-                                                     .hint = QStringLiteral("Chiude il programma"),
-                                                     .statusHint = QString(),
-                                                     .grid = {.row = 3, .column = 1}});
   platform::StatusPanel& pannello = add<platform::StatusPanel>(
-      {.name = QStringLiteral("pannello"), .grid = {.row = 4, .column = 0, .columnSpan = 2}});
+      {.name = QStringLiteral("pannello"), .grid = {.row = 3, .column = 0, .columnSpan = 2}});
 
   // ---- Form state -------------------------------------------------------------------------------
 

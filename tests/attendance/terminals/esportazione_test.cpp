@@ -193,7 +193,9 @@ TEST_F(Esportazione, TheLayoutsHoldWhateverTheReferenceFilesSay) {
     const QByteArray& r = lista.at(i);
     ASSERT_EQ(r.size(), 255) << "254 characters and CR";
     EXPECT_TRUE(r.endsWith('\r'));
-    if (i > 0) EXPECT_EQ(r.mid(51, 203), QByteArray(203, ' ')) << "an employee record";
+    if (i > 0) {
+      EXPECT_EQ(r.mid(51, 203), QByteArray(203, ' ')) << "an employee record";
+    }
   }
   // "ROSSI MARIO", badge 123, second referent.
   const QString rossi = shell::Cripta_Decripta(QStringLiteral("D"), QString::fromLatin1(lista.at(2).left(51)));
