@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -1912,16 +1913,24 @@ TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
   });
   choose(window, QStringLiteral("Esporta tutti i dipendenti con numero di Badge"));
   d().click(window, kButton, QStringLiteral("Esporta"));
-  answerMessage(QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:"));
-  // The listing is opened with the desktop's program; without one the suite says so.
-  const QString folder = QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/PRESENZE/001/"));
-  d().waitUntil(QStringLiteral("the listing opened or its message"), [&](const Tree& t) {
-    if (t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("non è stato aperto"))) {
-      d().key(QStringLiteral("Return"));
-      return false;
-    }
-    return t.messageBox() < 0 && QFileInfo::exists(folder + QStringLiteral("Rubri_For.txt"));
+  const QString summary = QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:");
+  d().waitUntil(QStringLiteral("the summary"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(summary);
   });
+  d().key(QStringLiteral("Return"));
+  // The listing is opened with the desktop's program at once; without one the suite says so.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the listing opened or its message"), [&](const Tree& t) {
+    if (t.messageBox() >= 0) return !t.labels(t.messageBox()).contains(summary);
+    return since.elapsed() > 3000;
+  });
+  if (after.messageBox() >= 0) {
+    EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("Lista_Dip_001.log> non è stato aperto")));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  }
+  const QString folder = QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/PRESENZE/001/"));
   for (const char* name : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt", "Rubri_Dip.txt",
                            "Rubri_For.txt"})
     EXPECT_TRUE(QFileInfo::exists(folder + QString::fromLatin1(name))) << name;
