@@ -7,6 +7,7 @@
 #include "attendance/finestre/qvortpre.h"
 #include "attendance/punches/qvorgelb.h"
 #include "attendance/prints/qvorstfp.h"
+#include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
 #include "prints/budget/estensioni_bilancio.h"
@@ -57,6 +58,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVORSEDI"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<attendance::QVORSEDI>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVORGEOR"), {QStringLiteral("0"), QStringLiteral("1")},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<attendance::orari::QVORGEOR>(ambiente, modo);
                      });
   menu.Registra_Form(QStringLiteral("QVORGELB"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

@@ -71,7 +71,9 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fs_fornit_ragsoc", "varchar(80)"},
                 {"fs_fornit_indi", "varchar(60)"},
                 {"fs_fornit_cap", "varchar(5)"},
-                {"fs_fornit_citta_id", "varchar(6)"}},
+                {"fs_fornit_citta_id", "varchar(6)"},
+                {"fs_fornit_tel", "varchar(20)"},
+                {"fs_fornit_fax", "varchar(20)"}},
                {"fs_fornit_id", "fs_fornit_tipo"}};
 
   // Macro-articles by school.

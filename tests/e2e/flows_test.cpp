@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -2024,6 +2025,71 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
   d().key(QStringLiteral("Return"));
   entries(QStringLiteral("1 = 1"), 0);
   d().waitForWindow(reg);
+}
+
+// The terminal export on the demo: terminal 1 with its referents, every employee with a badge,
+// and the terminal's files in its folder under the exchange folder of the parameters.
+TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
+  startAndSetPassword();
+  d().chooseMenu(QStringLiteral("PRESENZE"), QStringLiteral("Creazione Flusso Dati Verso i Terminali"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  // The demo selects a school that is not the site of its modules: the window says so once.
+  answerMessage(QStringLiteral("non è la sede dei moduli orari"));
+  QString window;
+  d().waitUntil(QStringLiteral("the schedules window"), [&](const Tree& t) {
+    for (const auto& n : t.nodes())
+      if (n.name.startsWith(QLatin1String("GESTIONE ORARI DIPENDENTI - Anno Sc. ")) && t.window(n.name) >= 0) {
+        window = n.name;
+        return true;
+      }
+    return false;
+  });
+  d().screenshot(QStringLiteral("schedules-export"));
+  // The terminal number is the field before the first referent.
+  d().click(window, kText, QStringLiteral("REFERENTI    1° Dip."));
+  d().key(QStringLiteral("shift+Tab"));
+  d().type(QStringLiteral("1"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the terminal's site"), [&](const Tree& t) {
+    return t.find(t.window(window), {QStringLiteral("label")}, QStringLiteral("Sede centrale - ingresso")) >= 0;
+  });
+  choose(window, QStringLiteral("Esporta tutti i dipendenti con numero di Badge"));
+  d().click(window, kButton, QStringLiteral("Esporta"));
+  const QString summary = QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:");
+  d().waitUntil(QStringLiteral("the summary"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(summary);
+  });
+  d().key(QStringLiteral("Return"));
+  // The listing is opened with the desktop's program at once; without one the suite says so.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the listing opened or its message"), [&](const Tree& t) {
+    if (t.messageBox() >= 0) return !t.labels(t.messageBox()).contains(summary);
+    return since.elapsed() > 3000;
+  });
+  if (after.messageBox() >= 0) {
+    EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("Lista_Dip_001.log> non è stato aperto")));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  }
+  const QString folder = QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/PRESENZE/001/"));
+  for (const char* name : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt", "Rubri_Dip.txt",
+                           "Rubri_For.txt"})
+    EXPECT_TRUE(QFileInfo::exists(folder + QString::fromLatin1(name))) << name;
+  QFile list(folder + QStringLiteral("Lista_Dip.001"));
+  ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+  const QByteArray bytes = list.readAll();
+  ASSERT_GT(bytes.size(), 256);
+  EXPECT_EQ(bytes.size() % 256, 0);
+  EXPECT_TRUE(bytes.startsWith("Release"));
+  QFile listing(folder + QStringLiteral("Lista_Dip_001.log"));
+  ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = listing.readAll().split('\n');
+  ASSERT_GT(lines.size(), 2);
+  EXPECT_EQ(lines[1], QByteArray("COGNOME E NOME                          |N.BADGE   |R|\r"));
+  EXPECT_EQ(qsizetype(lines.size() - 3), qsizetype(bytes.size() / 256 - 1)) << "one listing line per record";
+  d().waitForWindow(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

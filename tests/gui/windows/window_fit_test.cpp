@@ -13,6 +13,7 @@
 #include "attendance/finestre/qvortpre.h"
 #include "attendance/punches/qvorgelb.h"
 #include "attendance/prints/qvorstfp.h"
+#include "attendance/schedules/qvorgeor.h"
 #include "gui/form_view.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -669,6 +670,25 @@ TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
     stampa.Sce_St(4).setEnabled(true);
     stampa.Sce_St(4).click();
     expectFitsWithoutScrolling(stampa);
+  }
+}
+
+TEST_F(WindowFitTest, TheEmployeeSchedulesWindowFitsTheAreaInBothJobs) {
+  // The school of the modules, so that the window opens without its warning; reader model 4 shows
+  // every button.
+  platform::ini::writeString(prova.cartellaVoved() + QStringLiteral("/PER.INI"), QStringLiteral("Application"),
+                             QStringLiteral("AppSelSc"), QStringLiteral("0001"));
+  prova.ambiente().connessione().execute(
+      QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_tp_ril = '4' WHERE fs_parm_id = '0001'"));
+  showMainWindow();
+  for (const char* modo : {"0", "1"}) {
+    SCOPED_TRACE(modo);
+    attendance::orari::QVORGEOR& orari = open<attendance::orari::QVORGEOR>(QString::fromLatin1(modo));
+    EXPECT_TRUE(orari.Salva_Su_Tutti.visible());
+    expectFitsWithoutScrolling(orari);
+    screenshot(&window, QStringLiteral("attendance_schedules_") + QString::fromLatin1(modo));
+    host.closeForm(orari);
+    guiwin::settle();
   }
 }
 
