@@ -427,3 +427,30 @@ TEST_F(Esecuzione, SaltoPaginaDopo55Righe) {
 }
 
 }  // namespace prova_dma
+
+namespace prova_dma {
+
+TEST_F(Esecuzione, RigaDiSeparazioneDopoOgniGruppo) {
+  QVST_DMA& f = apri();
+  ASSERT_TRUE(f.Riga_Sep.click());
+  ASSERT_TRUE(f.dstampa(1).click());
+  host().answerMessage(mb::Ok, kV8);
+  host().answerMessage(mb::Ok, kTermina);
+  ASSERT_TRUE(f.CmdOk.click());
+  const QList<QStringList> pagine = chiudiVideo();
+  ASSERT_EQ(pagine.size(), 1);
+  const QStringList& p = pagine[0];
+  const QString regola = f.Righe_Testata[5];
+  QStringList corpo;
+  for (qsizetype i = 8; i < p.size() && !p[i].isEmpty(); ++i) corpo << p[i];
+  // Group, rule, group, rule, totals, rule: no second rule before the totals.
+  ASSERT_EQ(corpo.size(), 6) << corpo.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(corpo[0].startsWith(QStringLiteral("| 1  |")));
+  EXPECT_EQ(corpo[1], regola);
+  EXPECT_TRUE(corpo[2].startsWith(QStringLiteral("| 2  |")));
+  EXPECT_EQ(corpo[3], regola);
+  EXPECT_TRUE(corpo[4].contains(QStringLiteral("T O T A L I")));
+  EXPECT_EQ(corpo[5], regola);
+}
+
+}  // namespace prova_dma
