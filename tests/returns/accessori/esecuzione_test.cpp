@@ -454,3 +454,25 @@ TEST_F(Esecuzione, RigaDiSeparazioneDopoOgniGruppo) {
 }
 
 }  // namespace prova_dma
+
+namespace prova_dma {
+
+TEST_F(Esecuzione, NomeDellaScuolaTagliatoPrimaDellEscape) {
+  // Sixty characters with "&" among the first fifty: cut to 50, then escaped.
+  const QString tipo = QStringLiteral("ISTITUTO DI ISTRUZIONE & FORMAZIONE PROFESSIONALE DI PERUGIA");
+  esegui(QStringLiteral("UPDATE tb_usr_user SET fs_user_tipo = ? WHERE fs_user_id = '0001'"), {tipo});
+  QVST_DMA& f = apri();
+  ASSERT_TRUE(f.dstampa(1).click());
+  host().answerMessage(mb::Ok, kV8);
+  host().answerMessage(mb::Ok, kTermina);
+  ASSERT_TRUE(f.CmdOk.click());
+  chiudiVideo();
+  const QByteArray byte = leggiByte(fileXml(QStringLiteral("UniEmensInd_CA_03_2012.xml")));
+  QString atteso = tipo.left(50).trimmed();
+  atteso.replace(QStringLiteral("&"), QStringLiteral("&amp;"));
+  EXPECT_TRUE(byte.contains(("<RagSocMittente>" + atteso + "</RagSocMittente>").toLatin1()));
+  EXPECT_EQ(QString::fromLatin1(byte).count(QStringLiteral(">") + atteso + QStringLiteral("<")), 3);
+  controllaByte(byte);
+}
+
+}  // namespace prova_dma
