@@ -1269,7 +1269,11 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
     return box >= 0 && now.nodes()[std::size_t(box)].enabled && now.nodes()[std::size_t(box)].checked;
   });
   d().click(kAccessoryReturn, kButton, QStringLiteral("OK"));
-  answerMessage(QStringLiteral("sulla DMA del mese di <"));
+  // The confirmation; the run's end follows at once, so it is not waited for to close.
+  d().waitUntil(QStringLiteral("the confirmation of the past period"), [](const Tree& now) {
+    return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("sulla DMA del mese di <"));
+  });
+  d().key(QStringLiteral("Return"));
   answerMessage(QStringLiteral("Elaborazione Termina."));
   d().waitForWindow(kPreview);
   d().click(kPreview, kButton, QStringLiteral("Fine"));
