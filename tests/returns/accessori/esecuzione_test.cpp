@@ -476,3 +476,21 @@ TEST_F(Esecuzione, NomeDellaScuolaTagliatoPrimaDellEscape) {
 }
 
 }  // namespace prova_dma
+
+namespace prova_dma {
+
+TEST_F(Esecuzione, ScuolaSenzaComune) {
+  // The municipality's reading tells the Null; element 012 takes "A999".
+  esegui(QStringLiteral("UPDATE tb_usr_user SET fs_user_com_id = NULL WHERE fs_user_id = '0001'"));
+  QVST_DMA& f = apri();
+  ASSERT_TRUE(f.dstampa(1).click());
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Scuola_Istituto"));
+  host().answerMessage(mb::Ok, kV8);
+  host().answerMessage(mb::Ok, kTermina);
+  ASSERT_TRUE(f.CmdOk.click());
+  chiudiVideo();
+  const QString testo = QString::fromLatin1(leggiByte(fileXml(QStringLiteral("UniEmensInd_CA_03_2012.xml"))));
+  EXPECT_EQ(testo.count(QStringLiteral("<CodiceComune>A999</CodiceComune>")), 2);
+}
+
+}  // namespace prova_dma
