@@ -494,3 +494,18 @@ TEST_F(Esecuzione, ScuolaSenzaComune) {
 }
 
 }  // namespace prova_dma
+
+namespace prova_dma {
+
+TEST_F(Esecuzione, StampanteDueMessaggiAllaFine) {
+  // On the printer the run ends with the return's message and then "Elaborazione terminata".
+  QVST_DMA& f = apri();
+  host().answerMessage(mb::Ok, kV8);
+  host().answerMessage(mb::Ok, kTermina);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().title, f.caption());
+  EXPECT_TRUE(QFile::exists(fileXml(QStringLiteral("UniEmensInd_CA_03_2012.xml"))));
+}
+
+}  // namespace prova_dma
