@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces of the accessory-pay return that stand by themselves: the file's name, its lines,
+// What of the accessory-pay return stands by itself: the file's name, its lines,
 // the amounts as written, the withholdings and qualifications read for a liquidation, and the
 // writer that makes the file whole or not at all.
 
