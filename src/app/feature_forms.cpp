@@ -19,6 +19,7 @@
 #include "prints/students/estensioni_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
+#include "returns/accessori/qvst_dma.h"
 #include "returns/monthly/qvstdm10.h"
 #include "shell/menu.h"
 
@@ -100,6 +101,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTDM10"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<returns::monthly::QVSTDM10>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVST_DMA"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<returns::accessori::QVST_DMA>(ambiente);
                      });
   // The budget window prints the control listings of the assessments ("E") and the commitments
   // ("U"), and makes the documents on the budget ("D") and on the picked payment orders ("M").

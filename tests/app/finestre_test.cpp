@@ -5,6 +5,7 @@
 #include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
+#include "returns/accessori/qvst_dma.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
 #include "returns/parametri_anno.h"
@@ -121,6 +122,25 @@ TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("403"));
   EXPECT_FALSE(finestra->CmdOk.enabled());
   menu.Esegui(denunce);
+  EXPECT_EQ(host().openForms().size(), 1u);
+  ASSERT_TRUE(finestra->CmdExit.click());
+  EXPECT_TRUE(host().openForms().empty());
+}
+
+// The accessory-pay return opens from its entry once the year has its parameters, and only once.
+TEST_F(FinestreDalMenu, LaDmaDeiCompensiAccessoriSiApreUnaVoltaSola) {
+  const shell::Voce_Menu& dma = voce(QStringLiteral("&Generazione DMA Compensi Accessori"));
+  EXPECT_TRUE(menu.Abilitata(dma));
+  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
+  menu.Esegui(dma);
+  ASSERT_EQ(host().openForms().size(), 1u);
+  auto* finestra = dynamic_cast<returns::accessori::QVST_DMA*>(host().openForms().front());
+  ASSERT_NE(finestra, nullptr);
+  EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("403"));
+  EXPECT_TRUE(finestra->CmdOk.enabled());
+  menu.Esegui(dma);
   EXPECT_EQ(host().openForms().size(), 1u);
   ASSERT_TRUE(finestra->CmdExit.click());
   EXPECT_TRUE(host().openForms().empty());

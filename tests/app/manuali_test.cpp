@@ -11,6 +11,7 @@
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
+#include "returns/accessori/qvst_dma.h"
 #include "returns/monthly/qvstdm10.h"
 #include "shell/menu.h"
 #include "support/ambiente_prova.h"
@@ -56,6 +57,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const prints::payroll::QVSTSTST stipendi(ambiente());
   const prints::budget::QVBISTMA bilancio(ambiente(), prints::budget::Modo_Uscite);
   const returns::monthly::QVSTDM10 denunce(ambiente());
+  const returns::accessori::QVST_DMA accessori(ambiente());
   const attendance::ParStFp parametri(ambiente());
   const attendance::QVOrTpOr moduli(ambiente());
   const attendance::QVORTPRE giustificativi(ambiente());
@@ -72,6 +74,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},
       {QStringLiteral("QVSTDM10.PDF"), denunce.caption()},
+      {QStringLiteral("QVST_DMA.PDF"), accessori.caption()},
       {QStringLiteral("ParStFp.PDF"), parametri.caption()},
       {QStringLiteral("QVOrTpOr.PDF"), moduli.caption()},
       {QStringLiteral("QVORTPRE.PDF"), giustificativi.caption()},

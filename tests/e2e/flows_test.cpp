@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -42,6 +43,7 @@ const QString kBudget = QStringLiteral("STAMPE DI CONTROLLO SU USCITE DI BILANCI
 const QString kDocuments = QStringLiteral("STAMPA DOCUMENTI DA AREA PERSONALE");
 const QString kSchoolDocuments = QStringLiteral("STAMPE PARAMETRICHE DOCUMENTI SCOLASTICI");
 const QString kReturns = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
+const QString kAccessoryReturn = QStringLiteral("GENERAZIONE RILEVAZIONE DMA DA COMPENSI ACCESSORI");
 const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei Documenti");
 const QString kSlips = QStringLiteral("STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO");
 const QString kBudgetDocuments = QStringLiteral("STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO");
@@ -1194,6 +1196,100 @@ TEST_P(SuiteOnScreen, TheSchoolDocumentsWriteAReportCardForEveryStudentOfTheClas
 
 // The monthly returns window on the year's parameters: the month before the current one proposed,
 // each job kind showing its own options, "OK" off while no run is there; nothing is written.
+// The accessory-pay return of the month before the current one, to the preview: the file of the
+// return is made under the generated files' folder; then a past-period return of every month of
+// the year, confirmed.
+TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
+  startAndSetPassword();
+  // The parameters of the years the work area may select, as the parameters dialog writes them, with
+  // the generated files in a folder of the test's own.
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  QDir().mkpath(folder);
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    const int year = QDate::currentDate().year();
+    for (int y = year - 2; y <= year + 1; ++y)
+      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
+              .isEmpty())
+        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
+                                      "Parametri_=0001      0001      0002      0002      \r\n"
+                                      "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
+                                      "Path_Files=%2\r\n"
+                                      "Codice_Ateco=853100\r\n")
+                           .arg(y)
+                           .arg(folder)
+                           .toUtf8());
+  }
+  // The demo's own years keep their folder: the files are looked for under the whole home.
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Generazione DMA Compensi Accessori"),
+                  kAccessoryReturn);
+  d().screenshot(QStringLiteral("accessory-pay-return-window"));
+  static const char* const months[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
+                                       "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
+  const int monthIndex = std::max(QDate::currentDate().month() - 2, 0);
+  const QString month = QString::fromLatin1(months[monthIndex]);
+  const auto shows = [](const Tree& t, const QString& text) {
+    for (const Node& n : t.nodes())
+      if (n.showing && (n.name == text || n.text == text)) return true;
+    return false;
+  };
+  d().waitUntil(QStringLiteral("the liquidation month %1").arg(month),
+                [&](const Tree& t) { return shows(t, month); });
+  const auto found = [&](const QString& name) {
+    QStringList files;
+    for (QDirIterator it(d().home(), {name}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      files << it.next();
+    return files;
+  };
+
+  choose(kAccessoryReturn, QStringLiteral("Video"));
+  d().click(kAccessoryReturn, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Elaborazione Termina."));
+  Tree t = d().waitForWindow(kPreview);
+  d().screenshot(QStringLiteral("accessory-pay-return-preview"));
+  t = d().waitUntil(QStringLiteral("the totals in the preview"),
+                    [](const Tree& now) { return previewText(now).contains(QStringLiteral("T O T A L I")); });
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  const QString name = QStringLiteral("UniEmensInd_CA_%1_*.xml").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  QStringList files = found(name);
+  ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+  QFile xml(files.first());
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  const QByteArray bytes = xml.readAll();
+  EXPECT_TRUE(bytes.startsWith("<DenunceMensili>\r\n"));
+  EXPECT_TRUE(bytes.contains("<E0_PeriodoNelMese>"));
+  EXPECT_TRUE(bytes.endsWith("</DenunceMensili>\r\n"));
+
+  // The whole year of the work area as a past period (variation 5, every month), confirmed.
+  d().click(kAccessoryReturn, kBox, QStringLiteral("Dma da Periodi Pregressi (V1)"));
+  d().waitUntil(QStringLiteral("the past periods open"), [&](const Tree& now) {
+    const int box =
+        now.find(now.window(kAccessoryReturn), kBox, QStringLiteral("5 - Sostituzione periodi pregressi trasmessi in precedenza"));
+    return box >= 0 && now.nodes()[std::size_t(box)].enabled && now.nodes()[std::size_t(box)].checked;
+  });
+  d().click(kAccessoryReturn, kButton, QStringLiteral("OK"));
+  // The confirmation; the run's end follows at once, so it is not waited for to close.
+  d().waitUntil(QStringLiteral("the confirmation of the past period"), [](const Tree& now) {
+    return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("sulla DMA del mese di <"));
+  });
+  d().key(QStringLiteral("Return"));
+  answerMessage(QStringLiteral("Elaborazione Termina."));
+  d().waitForWindow(kPreview);
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  files = found(QStringLiteral("UniEmensInd_CA_%1_????_????.xml").arg(monthIndex + 1, 2, 10, QLatin1Char('0')));
+  ASSERT_EQ(files.size(), 1);
+  QFile past(files.first());
+  ASSERT_TRUE(past.open(QIODevice::ReadOnly));
+  const QByteArray pastBytes = past.readAll();
+  EXPECT_TRUE(pastBytes.contains("<ListaPosPA TipoListaPosPA=\"1\">"));
+  EXPECT_TRUE(pastBytes.contains("CausaleVariazione=\"5\""));
+  d().click(kAccessoryReturn, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kAccessoryReturn);
+}
+
 TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
   startAndSetPassword();
   // The parameters of the years the work area may select, as the parameters dialog writes them.

@@ -30,6 +30,7 @@
 #include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
+#include "returns/accessori/qvst_dma.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
@@ -291,6 +292,31 @@ TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
   {
     SCOPED_TRACE("monthly returns window, past periods");
     expectFitsWithoutScrolling(denunce);
+  }
+}
+
+TEST_F(WindowFitTest, TheAccessoryPayReturnWindowFitsTheAreaWithoutScrolling) {
+  platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), returns::Sezione_Dm10(2024),
+                             returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
+  showMainWindow();
+  returns::accessori::QVST_DMA& dma = open<returns::accessori::QVST_DMA>();
+  ASSERT_TRUE(dma.isLoaded());
+  {
+    SCOPED_TRACE("accessory-pay return window");
+    expectFitsWithoutScrolling(dma);
+  }
+  screenshot(&window, QStringLiteral("accessory_pay_return_window"));
+  // A click on the past periods' box opens them.
+  gui::FormView* v = host.viewOf(dma);
+  guiwin::click(v->widgetOf(dma.Dma_Pregresse));
+  guiwin::settle();
+  EXPECT_TRUE(dma.Dma_Pregresse.isTicked());
+  EXPECT_TRUE(dma.Frm_Ret.enabled());
+  EXPECT_TRUE(dma.Tp_Var(2).value());
+  {
+    SCOPED_TRACE("accessory-pay return window, past periods");
+    expectFitsWithoutScrolling(dma);
   }
 }
 
