@@ -186,15 +186,21 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
       QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
 }
 
-QStringList Campi_UniEmens_Presenti(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
-  QStringList presenti;
+QString Chiave_Campo_Presente(const QString& Dipendente, const QString& Key2, const QString& Scam) {
+  return (Dipendente + QLatin1Char('|') + Key2 + QLatin1Char('|') + Scam).toLower();
+}
+
+QSet<QString> Campi_UniEmens_Presenti_Mese(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
+  QSet<QString> presenti;
   platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = ? AND "
-                     "fs_stm_key = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND "
-                     "fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
-      {mese.Dipendente, mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
+      QStringLiteral("SELECT fs_stm_dip_id, fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_key = ? "
+                     "AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND fs_stm_stbst_id = ? AND "
+                     "fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
+      {mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
   for (; !rs.eof(); rs.moveNext())
-    presenti << rs.text(QStringLiteral("fs_stm_key2")) + rs.text(QStringLiteral("fs_stm_scam"));
+    presenti.insert(Chiave_Campo_Presente(rs.text(QStringLiteral("fs_stm_dip_id")),
+                                          rs.text(QStringLiteral("fs_stm_key2")),
+                                          rs.text(QStringLiteral("fs_stm_scam"))));
   return presenti;
 }
 
