@@ -326,9 +326,11 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
       if (!prova.isSavepoint()) tutti.reset();
     }
     // One reading of the month's stored fields of every employee, then one statement per field.
-    const QSet<QString> presenti = Campi_UniEmens_Presenti_Mese(
+    QSet<QString> presenti = Campi_UniEmens_Presenti_Mese(
         ambiente_, Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString()));
     for (const Giorni_Dipendente& g : giorni) {
+      // The fields an employee declared twice has had stored by his first declaration.
+      QSet<QString> scritti;
       try {
         platform::db::TransactionScope scope(connessione);
         if (g.Con_Settimana)
@@ -343,11 +345,13 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
                                              std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
             const Chiave_Modello k =
                 Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, mese, giorno, campo);
-            Scrivi_Campo_UniEmens(ambiente_, k, testo,
-                                  presenti.contains(Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam)));
+            const QString presente = Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam);
+            Scrivi_Campo_UniEmens(ambiente_, k, testo, presenti.contains(presente) || scritti.contains(presente));
+            scritti.insert(presente);
           }
         }
         scope.commit();
+        presenti.unite(scritti);
       } catch (const std::exception& e) {
         segnala(e);
       }

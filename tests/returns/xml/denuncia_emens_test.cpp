@@ -334,6 +334,21 @@ TEST_F(DenunceEmens, IGiorniSiMemorizzanoColFileCompleto) {
   EXPECT_EQ(settimana, QStringLiteral("PXXXXXX"));
 }
 
+// An employee declared twice in one file has his day fields stored once, the second declaration
+// updating what the first wrote.
+TEST_F(DenunceEmens, UnDipendenteDichiaratoDueVolteNellaStessaCorsa) {
+  ASSERT_TRUE(corsa({{0, "911", 2000.5, 480.25, 26, 0, 0, 0}, {0, "911", 100, 24, 26, 0, 0, 0}}));
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
+  EXPECT_EQ(ambiente()
+                .connessione()
+                .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
+                                      "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
+                .value(0)
+                .toInt(),
+            2);
+}
+
 struct CasoSettimana {
   int anno, mese, giorno, numero;
 };
