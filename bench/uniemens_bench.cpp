@@ -14,11 +14,12 @@ namespace {
 
 class HostSilenzioso : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int, const QString&) override {
-    ++messaggi;
+  int messageBox(const QString& testo, int, const QString&) override {
+    if (messaggi++ == 0) primo = testo;
     return platform::mb::Ok;
   }
   int messaggi = 0;
+  QString primo;
 };
 
 constexpr int kDipendenti = 300;
@@ -32,8 +33,8 @@ void generaMese(platform::db::Connessione& c) {
           .arg(kDipendenti);
   c.execute(
       QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, "
-                     "fs_user_cod_fis, fs_user_cap) VALUES ('IST901', 'PGIC90100X', 'ISTITUTO', '', "
-                     "'90000000001', '06100')"));
+                     "fs_user_cod_fis, fs_user_cap, fs_user_com_id) SELECT 'IST901', 'PGIC90100X', 'ISTITUTO', "
+                     "'', '90000000001', '06100', MIN(fs_user_com_id) FROM tb_usr_user"));
   c.execute(numeri +
             QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) "
                            "SELECT 'U' || substr('0000000' || i, -7), 'COGNOME' || i, 'NOME' || i, "
@@ -142,8 +143,9 @@ void UniEmensIndividuale(benchmark::State& state) {
   state.counters["rapporto"] = lettura > 0 ? scrittura / lettura : 0;
   std::printf(
       "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
-      "< 200 ms); messaggi: %d\n",
-      kDipendenti, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi);
+      "< 200 ms); messaggi: %d %s\n",
+      kDipendenti, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi,
+      qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }
 BENCHMARK(UniEmensIndividuale)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -70,6 +70,8 @@ QList<QPair<QString, QByteArray>> creaDatabase(const QString& file, const Opzion
 
 // The monthly returns' parameters of the year before the demo's, as their dialog writes them, so
 // that the dialog proposes them for the demo's year; and the producer's codes the returns carry.
+// The school has one INPS position: the accessory pay's ("Comp_Acces") is left empty, and its
+// accessory pay goes with the ordinary pay.
 void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni) {
   const QString anno = QString::number(annoParametriInviiDemo(opzioni));
   const QString dm10 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + anno;
@@ -83,8 +85,6 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
       {QStringLiteral("Parametri_"), QStringLiteral("0001      0001      0002      0002")},
       {QStringLiteral("Comp_Ordin"), QStringLiteral("5400012345540011101") +
                                          QStringLiteral("3A").leftJustified(16) + QStringLiteral("FT01PT01")},
-      {QStringLiteral("Comp_Acces"), QStringLiteral("5400012346540011101") +
-                                         QStringLiteral("3A").leftJustified(16) + QStringLiteral("AC01AC02")},
       {QStringLiteral("Path_Files"), QStringLiteral("C:\\EXPORT\\")},
       {QStringLiteral("Codice_Ateco"), QStringLiteral("853100")},
       {QStringLiteral("Tipo_Contribuzione"), QStringLiteral("71")},

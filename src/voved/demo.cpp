@@ -80,6 +80,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaPersonaleDocumenti(c);
     demo::generaPeriodiStipendi(c);
     demo::generaInvii(c);
+    demo::generaCompetenzeAccessorie(c);
     demo::generaStipendiStorici(c);
     demo::generaTimbratureDemo(c);
     demo::generaDocumentiBilancio(c);

@@ -27,6 +27,9 @@ inline constexpr const char* kDemoXmlSenzaGiorni = "009905";
 inline constexpr const char* kDemoXmlCollaboratore = "009906";
 inline constexpr const char* kDemoXmlCollaboratoreSenzaInps = "009907";
 inline constexpr const char* kDemoXmlMisto = "009908";
+// The liquidation code of the accessory pay that OpzioniDemo::competenzeAccessorie adds; the
+// returns do not count it among the codes of ordinary pay.
+inline constexpr const char* kDemoLiquidazioneAccessoria = "0030";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -43,6 +46,12 @@ struct OpzioniDemo {
   // The rows that the monthly returns need beyond the payroll (see generaInvii): the program's
   // demo has them, the tests ask for them where they need them.
   bool denunceMensili = false;
+  // With denunceMensili: the accessory pay of the month before `giornoCreazione` (pay summaries of
+  // the accessory-pay structure without INPS days, weeks or hours, liquidated under an accessory
+  // code and, for one employee, under the ordinary arrears code; one employee paid nothing else).
+  // The program's demo has it; the tests ask for it where they need it, so that what the returns
+  // and the payroll prints find stays as it is.
+  bool competenzeAccessorie = false;
   // The staff's punches, their notes and their credit and debit entries, from the start of the
   // attendance reading period to the day before `giornoCreazione`. The program's demo has them; the
   // tests that work out attendance ask for them, so that what the attendance windows and prints find

@@ -152,5 +152,7 @@ void generaStipendiStorici(Contesto& c);
 // What the EMENS and UniEmens files read beyond that, for the month before the demo's day: called
 // by generaInvii.
 void generaInviiXml(Contesto& c);
+// The accessory pay of the monthly returns (OpzioniDemo::competenzeAccessorie).
+void generaCompetenzeAccessorie(Contesto& c);
 
 }  // namespace voved::demo

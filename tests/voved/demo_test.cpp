@@ -693,3 +693,80 @@ TEST(Demo, IRiepiloghiStoriciAggiungonoSoloLeLoroRighe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The accessory pay of the returns' month only adds its rows: pay summaries of the accessory-pay
+// structure without INPS days, weeks or hours, liquidated under the accessory code and, for one
+// employee, under the ordinary arrears code; one employee has no other pay that month.
+TEST(Demo, LeCompetenzeAccessorieAggiungonoSoloLeLoroRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo opzioni;
+  opzioni.denunceMensili = true;
+  voved::creaDatabaseDemo(base, opzioni);
+  opzioni.competenzeAccessorie = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  // The demo's day is 15 January 2025: the month before is December 2024.
+  const QString accessorie = QStringLiteral(
+      "FROM tb_sti_rst_mas m WHERE m.fs_rst_strl_id = '4' AND m.fi_rst_g_inps = 0 AND m.fs_rst_anno = '2024' "
+      "AND m.fs_rst_mese = '12'");
+  auto rs = con.query(QStringLiteral("SELECT m.* ") + accessorie);
+  ASSERT_EQ(rs.recordCount(), 4);
+  int soloAccessoria = 0;
+  for (; !rs.eof(); rs.moveNext()) {
+    EXPECT_EQ(rs.value(QStringLiteral("fi_rst_s_inps")).toInt(), 0);
+    EXPECT_EQ(rs.value(QStringLiteral("fdc_rst_ore_inps")).toDouble(), 0.0);
+    EXPECT_GT(rs.value(QStringLiteral("fdc_rst_lordo")).toDouble(), 0.0);
+    const QString dip = rs.text(QStringLiteral("fs_rst_dip_id"));
+    if (con.query(QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = ? AND fs_rst_anno = '2024' "
+                                 "AND fs_rst_mese = '12'"),
+                  {dip})
+            .recordCount() == 1)
+      ++soloAccessoria;
+  }
+  EXPECT_EQ(soloAccessoria, 1);
+  QStringList liquidazioni;
+  for (auto l = con.query(QStringLiteral(
+           "SELECT p.fs_rpir_liq_id FROM tb_sti_rsp_irit p JOIN tb_sti_rst_mas m ON m.fs_rst_dip_id = "
+           "p.fs_rpir_dip_id AND m.fs_rst_anno = p.fs_rpir_anno AND m.fs_rst_mese = p.fs_rpir_mese AND "
+           "m.fs_rst_istl_id = p.fs_rpir_ist_liq AND m.fs_rst_strl_id = p.fs_rpir_strl_id WHERE "
+           "m.fs_rst_strl_id = '4' AND m.fi_rst_g_inps = 0 AND p.fs_rpir_rit_id = '0002' ORDER BY 1"));
+       !l.eof(); l.moveNext())
+    liquidazioni << l.text(QStringLiteral("fs_rpir_liq_id"));
+  EXPECT_EQ(liquidazioni, (QStringList{QStringLiteral("0005"), QString::fromLatin1(voved::kDemoLiquidazioneAccessoria),
+                                       QString::fromLatin1(voved::kDemoLiquidazioneAccessoria),
+                                       QString::fromLatin1(voved::kDemoLiquidazioneAccessoria)}));
+  rs.close();
+
+  const QString chiave = QStringLiteral(
+      " AND m.fs_rst_dip_id = %1dip_id AND m.fs_rst_anno = %1anno AND m.fs_rst_mese = %1mese AND "
+      "m.fs_rst_istl_id = %1ist_liq AND m.fs_rst_strl_id = %1strl_id)");
+  con.execute(QStringLiteral("DELETE FROM tb_sti_rst_irit WHERE EXISTS (SELECT 1 ") + accessorie +
+              chiave.arg(QStringLiteral("fs_rtir_")));
+  con.execute(QStringLiteral("DELETE FROM tb_sti_rsp_irit WHERE EXISTS (SELECT 1 ") + accessorie +
+              chiave.arg(QStringLiteral("fs_rpir_")));
+  con.execute(QStringLiteral("DELETE FROM tb_sti_rsp_voci WHERE EXISTS (SELECT 1 ") + accessorie +
+              chiave.arg(QStringLiteral("fs_rpvo_")));
+  con.execute(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_strl_id = '4' AND fi_rst_g_inps = 0 AND "
+                             "fs_rst_anno = '2024' AND fs_rst_mese = '12'"));
+  con.execute(QStringLiteral("DELETE FROM tb_sti_liq WHERE fs_liq_id = ?"),
+              {QString::fromLatin1(voved::kDemoLiquidazioneAccessoria)});
+  EXPECT_EQ(impronta(con), impronta(base));
+}
+
+// The school of the demo has one INPS position: the parameters leave the accessory pay's empty.
+TEST(AmbienteDemo, LaPosizioneInpsDelleCompetenzeAccessorieResteVuota) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+  voved::OpzioniDemo opzioni;
+  voved::preparaAmbienteDemo(ini, dir.path(), opzioni);
+  const QString sezione =
+      QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(voved::annoParametriInviiDemo(opzioni));
+  EXPECT_FALSE(platform::ini::readString(ini, sezione, QStringLiteral("Comp_Ordin")).trimmed().isEmpty());
+  EXPECT_TRUE(platform::ini::readString(ini, sezione, QStringLiteral("Comp_Acces")).trimmed().isEmpty());
+}
+
+}  // namespace

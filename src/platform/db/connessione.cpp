@@ -92,8 +92,12 @@ int Connessione::execute(const QString& sql, const QVariantList& params) {
     engine.executeDdl(sql, params);
     return 0;
   }
-  QSqlQuery query = engine.run(sql, params);
-  return std::max(0, query.numRowsAffected());
+  // The same statement run again (a row per employee, per day...) is not prepared again.
+  QSqlQuery own;
+  QSqlQuery& query = engine.runCached(*statement, sql, params, own);
+  const int righe = std::max(0, query.numRowsAffected());
+  query.finish();
+  return righe;
 }
 
 Recordset Connessione::query(const QString& sql, const QVariantList& params) {

@@ -37,13 +37,20 @@ void inserisci(platform::Ambiente& ambiente, const QString& tabella, const Chiav
                const QString& valore) {
   QVariantList v = undici(k);
   v << valore;
-  ambiente.connessione().execute(
-      QStringLiteral("INSERT INTO ") + tabella +
-          QStringLiteral(" (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
-                         "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
-                         "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-      v);
+  const auto testo = [](const char* nome) {
+    return QStringLiteral("INSERT INTO ") + QLatin1String(nome) +
+           QStringLiteral(" (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
+                          "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
+                          "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  };
+  // The statement of each table is built once: the day fields run it thousands of times.
+  static const QString modello = testo("tb_sti_st_mod");
+  static const QString uniEmens = testo("tb_sti_st_mod_eme");
+  ambiente.connessione().execute(tabella == QLatin1String("tb_sti_st_mod_eme") ? uniEmens
+                                 : tabella == QLatin1String("tb_sti_st_mod")   ? modello
+                                                                               : testo(qPrintable(tabella)),
+                                 v);
 }
 
 }  // namespace
@@ -182,19 +189,25 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
   }
   QVariantList v{valore};
   v << dieci(chiave);
-  ambiente.connessione().execute(
-      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
+  static const QString aggiorna = QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
+  ambiente.connessione().execute(aggiorna, v);
 }
 
-QStringList Campi_UniEmens_Presenti(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
-  QStringList presenti;
+QString Chiave_Campo_Presente(const QString& Dipendente, const QString& Key2, const QString& Scam) {
+  return (Dipendente + QLatin1Char('|') + Key2 + QLatin1Char('|') + Scam).toLower();
+}
+
+QSet<QString> Campi_UniEmens_Presenti_Mese(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
+  QSet<QString> presenti;
   platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = ? AND "
-                     "fs_stm_key = ? AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND "
-                     "fs_stm_stbst_id = ? AND fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
-      {mese.Dipendente, mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
+      QStringLiteral("SELECT fs_stm_dip_id, fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_key = ? "
+                     "AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND fs_stm_stbst_id = ? AND "
+                     "fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
+      {mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
   for (; !rs.eof(); rs.moveNext())
-    presenti << rs.text(QStringLiteral("fs_stm_key2")) + rs.text(QStringLiteral("fs_stm_scam"));
+    presenti.insert(Chiave_Campo_Presente(rs.text(QStringLiteral("fs_stm_dip_id")),
+                                          rs.text(QStringLiteral("fs_stm_key2")),
+                                          rs.text(QStringLiteral("fs_stm_scam"))));
   return presenti;
 }
 

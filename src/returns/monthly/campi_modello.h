@@ -3,6 +3,7 @@
 // One field of an employee's CUD (tb_sti_st_mod) or UniEmens data (tb_sti_st_mod_eme), and the
 // UniEmens day fields built on it.
 
+#include <QSet>
 #include <QString>
 
 namespace platform {
@@ -54,9 +55,11 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
 // The same, when the caller knows whether the field is stored (`presente`): one statement.
 void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
                            bool presente);
-// The day and field numbers ("dddd" + "ffff") of the UniEmens fields stored for one employee and
-// month (Chiave_Giorni_Uniemens with that month). Throws platform::Errore when the table cannot be read.
-QStringList Campi_UniEmens_Presenti(platform::Ambiente& ambiente, const Chiave_Modello& mese);
+// The UniEmens fields stored for one month of every employee (Chiave_Giorni_Uniemens with that
+// month and any employee), each as Chiave_Campo_Presente gives it. Throws platform::Errore when the
+// table cannot be read.
+QSet<QString> Campi_UniEmens_Presenti_Mese(platform::Ambiente& ambiente, const Chiave_Modello& mese);
+QString Chiave_Campo_Presente(const QString& Dipendente, const QString& Key2, const QString& Scam);
 
 // The UniEmens day field of employee `Dip_id`: month `M_Eme` (two characters), day `G_Eme` (four)
 // and sub-field `C_Eme` (four) of the year `Anno_Sel` and institute `Istituto` (its first four

@@ -1,7 +1,6 @@
 #include "returns/monthly/denuncia_emens.h"
 
 #include "platform/ambiente/ambiente.h"
-#include "platform/db/transaction_scope.h"
 #include "platform/forms/host.h"
 #include "platform/text/value.h"
 #include "returns/letture_invii.h"
@@ -146,7 +145,10 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
           const Chiave_Modello k =
               Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, QStringLiteral("99"),
                                      QStringLiteral("99"), QStringLiteral("1"));
-          if (Leggi_Campo_UniEmens(ambiente_, k, memorizzata) && !memorizzata.isEmpty())
+          // A week this run keeps and has not stored yet counts as stored.
+          if (const QString* inAttesa = scrittore.Settimana_In_Attesa(cod_dip); inAttesa != nullptr)
+            memorizzata = *inAttesa;
+          if ((!memorizzata.isEmpty() || Leggi_Campo_UniEmens(ambiente_, k, memorizzata)) && !memorizzata.isEmpty())
             Settimana_Dip = memorizzata;
           else
             settimanaDaSalvare = true;
@@ -316,36 +318,12 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
   righe.Emens(QStringLiteral("054"), Tag_Chiusura, 3);
 
   if (individuale && !accessoria && (!giorni.isEmpty() || (partTime && settimanaDaSalvare)))
-    salvaGiorni(scrittore, cod_dip, partTime && settimanaDaSalvare, giorni);
+    salvaGiorni(scrittore, TpSer, cod_dip, partTime && settimanaDaSalvare, giorni);
 }
 
-void Denunce_Emens::salvaGiorni(Scrittore_Emens& scrittore, const QString& cod_dip, bool settimana,
+void Denunce_Emens::salvaGiorni(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, bool settimana,
                                 const QList<std::pair<int, QString>>& giorni) {
-  const Scelte_Emens& s = scrittore.scelte();
-  const QString mese = QString::number(s.Mese_Indice + 1);
-  try {
-    platform::db::TransactionScope scope(ambiente_.connessione());
-    if (settimana)
-      Scrivi_Campo_UniEmens(ambiente_,
-                            Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, QStringLiteral("99"),
-                                                   QStringLiteral("99"), QStringLiteral("1")),
-                            Settimana_Dip);
-    // One reading of the month's stored fields, then one statement per field.
-    const QStringList presenti = Campi_UniEmens_Presenti(
-        ambiente_, Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, QString(), QString()));
-    for (const auto& [d, valore] : giorni) {
-      const QString giorno = QString::number(d);
-      for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
-                                         std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
-        const Chiave_Modello k = Chiave_Giorni_Uniemens(s.Anno_Sel, s.Istituto, cod_dip, mese, giorno, campo);
-        Scrivi_Campo_UniEmens(ambiente_, k, testo, presenti.contains(k.Key2 + k.Scam));
-      }
-    }
-    scope.commit();
-  } catch (const std::exception& e) {
-    ambiente_.host().beep();
-    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Aggiorna_Giorni_su_Uniemens"), e);
-  }
+  scrittore.Accoda_Giorni(TpSer, Giorni_Dipendente{cod_dip, settimana, Settimana_Dip, giorni});
 }
 
 }  // namespace returns::monthly

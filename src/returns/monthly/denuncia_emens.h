@@ -66,7 +66,8 @@ class Denunce_Emens {
  private:
   void collaboratore(Scrittore_Emens& scrittore, const QString& cod_dip, Righe_Xml& righe);
   void dipendente(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, Righe_Xml& righe);
-  void salvaGiorni(Scrittore_Emens& scrittore, const QString& cod_dip, bool partTime,
+  // Hands the employee's day fields to the writer, which stores them with his file.
+  void salvaGiorni(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, bool partTime,
                    const QList<std::pair<int, QString>>& giorni);
 
   platform::Ambiente& ambiente_;

@@ -2,12 +2,15 @@
 
 #include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
 #include "platform/text/value.h"
 #include "returns/letture_invii.h"
+#include "returns/monthly/campi_modello.h"
 #include "returns/valori_dma.h"
+#include "shell/messaggi.h"
 #include "shell/numeri.h"
 
 #include <QDir>
@@ -15,6 +18,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace returns::monthly {
 
@@ -55,7 +59,9 @@ Scrittore_Emens::~Scrittore_Emens() {
 
 void Scrittore_Emens::Scarta_Temporanei() {
   for (Sequenza& s : sequenze_) {
+    chiudi(s);
     if (!s.temporaneo.isEmpty() && QFileInfo::exists(s.temporaneo)) QFile::remove(s.temporaneo);
+    s.giorni.clear();
     s.aperta = false;
     s.inAttesaDma = false;
   }
@@ -104,27 +110,39 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) 
   QByteArray byte;
   for (const QString& r : righe) byte += platform::text::toWindows1252(r) + "\r\n";
   qint64 prima = 0;
+  if (nuovo) chiudi(s);
   const auto scrivi = [&] {
-    const QString cartella = QFileInfo(s.temporaneo).absolutePath();
-    if (!QDir().mkpath(cartella))
-      throw platform::Errore(
-          platform::codici::PercorsoNonTrovato,
-          QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
-    QFile f(s.temporaneo);
-    if (!f.open(nuovo ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                      : (QIODevice::WriteOnly | QIODevice::Append)))
-      throw platform::Errore(
-          platform::codici::PermessoNegato,
-          QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
-    prima = nuovo ? 0 : f.size();
-    if (f.write(byte) != byte.size() || !f.flush())
+    // The file stays open for the whole sequence; every call's lines go out in one write, so
+    // nothing waits in a buffer when the sequence is closed or a write fails.
+    if (!s.scrittura) {
+      const QString cartella = QFileInfo(s.temporaneo).absolutePath();
+      if (!QDir().mkpath(cartella))
+        throw platform::Errore(
+            platform::codici::PercorsoNonTrovato,
+            QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
+      auto f = std::make_shared<QFile>(s.temporaneo);
+      if (!f->open((nuovo ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                          : (QIODevice::WriteOnly | QIODevice::Append)) |
+                   QIODevice::Unbuffered))
+        throw platform::Errore(
+            platform::codici::PermessoNegato,
+            QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
+      s.scrittura = std::move(f);
+    }
+    prima = s.scrittura->size();
+    if (!s.scrittura->seek(prima) || s.scrittura->write(byte) != byte.size())
       throw platform::Errore(
           platform::codici::DiscoPieno,
           QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
   };
   // A failed attempt leaves no half line behind: the file goes back to what it held.
   const auto ripristina = [&] {
-    if (QFileInfo::exists(s.temporaneo)) QFile::resize(s.temporaneo, prima);
+    if (s.scrittura) {
+      s.scrittura->resize(prima);
+      s.scrittura->seek(prima);
+    } else if (QFileInfo::exists(s.temporaneo)) {
+      QFile::resize(s.temporaneo, prima);
+    }
   };
   try {
     if (output::Scrivi_Con_Riprova(ambiente_.host(), scelte_.Titolo, {}, scrivi, ripristina)) return true;
@@ -136,6 +154,11 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) 
   return rinuncia(s);
 }
 
+void Scrittore_Emens::chiudi(Sequenza& s) {
+  if (s.scrittura) s.scrittura->close();
+  s.scrittura.reset();
+}
+
 bool Scrittore_Emens::rinuncia(Sequenza& s) {
   const QString nome = s.nome;
   Scarta_Temporanei();
@@ -144,6 +167,7 @@ bool Scrittore_Emens::rinuncia(Sequenza& s) {
 }
 
 bool Scrittore_Emens::metti(Sequenza& s) {
+  chiudi(s);
   if (s.guasta) {
     QFile::remove(s.temporaneo);
     s.aperta = false;
@@ -260,6 +284,7 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
       }
       if (!s.aperta) return true;
       if (!accoda(s, righe.righe(), false)) return false;
+      salvaGiorni(s);
       if (attesaDma) {
         s.inAttesaDma = true;
         return true;
@@ -267,6 +292,73 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
       return metti(s);
     }
     default: return true;
+  }
+}
+
+void Scrittore_Emens::Accoda_Giorni(int TpSer, Giorni_Dipendente giorni) {
+  sequenza(TpSer).giorni << std::move(giorni);
+}
+
+const QString* Scrittore_Emens::Settimana_In_Attesa(const QString& cod_dip) const {
+  for (const Sequenza& s : sequenze_)
+    for (qsizetype i = s.giorni.size() - 1; i >= 0; --i)
+      if (s.giorni[i].Con_Settimana && s.giorni[i].Dipendente == cod_dip) return &s.giorni[i].Settimana;
+  return nullptr;
+}
+
+void Scrittore_Emens::salvaGiorni(Sequenza& s) {
+  if (s.giorni.isEmpty()) return;
+  const QList<Giorni_Dipendente> giorni = std::move(s.giorni);
+  s.giorni.clear();
+  const QString mese = QString::number(scelte_.Mese_Indice + 1);
+  const auto segnala = [this](const std::exception& e) {
+    ambiente_.host().beep();
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Aggiorna_Giorni_su_Uniemens"), e);
+  };
+  auto& connessione = ambiente_.connessione();
+  try {
+    // One transaction for the sequence, a scope of its own for each employee inside it: one commit
+    // for all. Without savepoints an employee's failure would undo the others too: then each
+    // employee gets a transaction of his own.
+    std::optional<platform::db::TransactionScope> tutti(std::in_place, connessione);
+    {
+      platform::db::TransactionScope prova(connessione);
+      if (!prova.isSavepoint()) tutti.reset();
+    }
+    // One reading of the month's stored fields of every employee, then one statement per field.
+    QSet<QString> presenti = Campi_UniEmens_Presenti_Mese(
+        ambiente_, Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString()));
+    for (const Giorni_Dipendente& g : giorni) {
+      // The fields an employee declared twice has had stored by his first declaration.
+      QSet<QString> scritti;
+      try {
+        platform::db::TransactionScope scope(connessione);
+        if (g.Con_Settimana)
+          Scrivi_Campo_UniEmens(ambiente_,
+                                Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente,
+                                                       QStringLiteral("99"), QStringLiteral("99"),
+                                                       QStringLiteral("1")),
+                                g.Settimana);
+        for (const auto& [d, valore] : g.Giorni) {
+          const QString giorno = QString::number(d);
+          for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
+                                             std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
+            const Chiave_Modello k =
+                Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, mese, giorno, campo);
+            const QString presente = Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam);
+            Scrivi_Campo_UniEmens(ambiente_, k, testo, presenti.contains(presente) || scritti.contains(presente));
+            scritti.insert(presente);
+          }
+        }
+        scope.commit();
+        presenti.unite(scritti);
+      } catch (const std::exception& e) {
+        segnala(e);
+      }
+    }
+    if (tutti) tutti->commit();
+  } catch (const std::exception& e) {
+    segnala(e);
   }
 }
 

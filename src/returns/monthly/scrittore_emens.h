@@ -10,11 +10,15 @@
 #include "returns/monthly/elementi_xml.h"
 #include "returns/monthly/file_xml.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
+#include <memory>
+
+class QFile;
 
 namespace platform {
 class Ambiente;
@@ -79,6 +83,15 @@ class Ramo_DMA {
 using Scrivi_Denuncia =
     std::function<void(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, Righe_Xml& righe)>;
 
+// The day fields that one employee's declaration leaves in VOVED for the next month: the two fields
+// of each day written (day number, "S"/"N") and, for a part-time employee, his week.
+struct Giorni_Dipendente {
+  QString Dipendente;
+  bool Con_Settimana = false;
+  QString Settimana;
+  QList<std::pair<int, QString>> Giorni;
+};
+
 // The run's lookups of the institute and the sender, read at their first use and kept for the run.
 struct Dati_Istituto {
   bool letti = false;
@@ -125,6 +138,15 @@ class Scrittore_Emens {
 
   void Imposta_Denuncia(Scrivi_Denuncia scrivi) { scriviDenuncia_ = std::move(scrivi); }
 
+  // Keeps the day fields of a declaration of service kind `TpSer` until its file is complete: when
+  // the sequence closes, every employee's fields are stored, each employee's in a transaction
+  // scope of his own inside one transaction of the sequence (a failure undoes that employee's
+  // fields only and is told). A run that stops before stores none.
+  void Accoda_Giorni(int TpSer, Giorni_Dipendente giorni);
+  // The week of a part-time employee that a declaration of this run keeps and that is not stored
+  // yet; null when there is none.
+  const QString* Settimana_In_Attesa(const QString& cod_dip) const;
+
   // The declaration calls for employees (outside staff not counted) since the run started.
   int Nr_Denunce_Emens() const { return nrDenunce_; }
   // The file of the last call.
@@ -145,12 +167,19 @@ class Scrittore_Emens {
     bool aperta = false;  // started and not yet put in place
     bool inAttesaDma = false;
     bool guasta = false;  // a line could not be written: the file is not put in place
+    // The temporary file, kept open from the sequence's first call to its last.
+    std::shared_ptr<QFile> scrittura;
+    QList<Giorni_Dipendente> giorni;  // waiting for the file to be complete
   };
   Sequenza& sequenza(int TpSer);
   // Appends `righe` to the sequence's temporary file (created anew when `nuovo`). False when the
   // person gave up.
   bool accoda(Sequenza& s, const QStringList& righe, bool nuovo);
   bool metti(Sequenza& s);
+  // Closes the sequence's temporary file, when open.
+  static void chiudi(Sequenza& s);
+  // Stores the day fields the sequence's declarations left.
+  void salvaGiorni(Sequenza& s);
   bool rinuncia(Sequenza& s);
   void segnalaErrore(const QString& descrizione, long numero);
   QString radice() const;

@@ -221,3 +221,103 @@ TEST_F(DemoXml, IFileIndividualiDelMeseSonoBenFormatiEDichiaranoOgniDipendente) 
 }
 
 }  // namespace
+
+namespace {
+
+voved::OpzioniDemo conAccessorie() {
+  voved::OpzioniDemo o = conDenunce();
+  o.competenzeAccessorie = true;
+  return o;
+}
+
+class DemoAccessorie : public support::TestConAmbiente {
+ protected:
+  DemoAccessorie() : TestConAmbiente(conAccessorie()) {}
+};
+
+// The demo's accessory pay: rows without INPS days and weeks, so of service kind 2 unless their INPS
+// liquidation is one of ordinary pay (the arrears, "0005"); their declarations, written into the
+// accessory position's own file, carry no weeks and no days.
+TEST_F(DemoAccessorie, SenzaGiorniNeSettimaneInUnFileProprio) {
+  const std::array<QString, 5> ordinarie = {QStringLiteral("0001"), QStringLiteral("0005"), QStringLiteral("0009"),
+                                            QStringLiteral("0010"), QStringLiteral("0011")};
+  QStringList accessorie;
+  int ordinarieTrovate = 0;
+  platform::db::Recordset rs = ambiente().connessione().query(QStringLiteral(
+      "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_mese = '12' AND fs_rst_strl_id = '4' "
+      "AND fi_rst_g_inps + fi_rst_s_inps = 0 AND fdc_rst_ore_inps = 0 ORDER BY fs_rst_dip_id"));
+  for (; !rs.eof(); rs.moveNext()) {
+    Riga_Cedolino r{rs.text(QStringLiteral("fs_rst_dip_id")),  rs.text(QStringLiteral("fs_rst_anno")),
+                    rs.text(QStringLiteral("fs_rst_mese")),    rs.text(QStringLiteral("fs_rst_istl_id")),
+                    rs.text(QStringLiteral("fs_rst_strl_id")), rs.text(QStringLiteral("fs_rst_qual_id"))};
+    Stato_Letture stato;
+    stato.Anno_Ril = kAnno;
+    stato.Mese_Ril = kMese;
+    stato.Anno_Sel = kAnno;
+    Importi_Riga p{};
+    QString liquidazione;
+    Leggi_Ritenute(ambiente(), stato, r, p, liquidazione);
+    EXPECT_FALSE(liquidazione.isEmpty()) << r.Dipendente.toStdString();
+    if (std::find(ordinarie.begin(), ordinarie.end(), liquidazione) != ordinarie.end())
+      ++ordinarieTrovate;
+    else
+      accessorie << r.Dipendente;
+  }
+  EXPECT_EQ(ordinarieTrovate, 1);
+  ASSERT_EQ(accessorie.size(), 3);
+  EXPECT_TRUE(host().messages().empty());
+
+  QString istituto;
+  {
+    platform::db::Recordset u =
+        ambiente().connessione().query(QStringLiteral("SELECT fs_user_id FROM tb_usr_user ORDER BY fs_user_id"));
+    ASSERT_FALSE(u.eof());
+    istituto = u.text(QStringLiteral("fs_user_id"));
+  }
+  Scelte_Emens s;
+  s.Tipo_Lavoro = 4;
+  s.UniEmens_Ind = true;
+  s.Composizione_Denuncia = QStringLiteral("CP");
+  s.Path_Files = prova.cartella() + QStringLiteral("/EXPORT\\");
+  s.Mese_Indice = 11;
+  s.Anno_Sel = kAnno;
+  s.Istituto = istituto;
+  s.Mittente = accessorie.first();
+  s.Posizioni_Inps[0] = {QStringLiteral("5401234567"), QStringLiteral("5400"), QString(), QString(), QString(), QString()};
+  // The tests of the accessory file set its position; the demo leaves it empty.
+  s.Posizioni_Inps[1] = {QStringLiteral("5401234568"), QStringLiteral("5400"), QString(), QString(), QString(), QString()};
+  s.Titolo = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI");
+  Dati_Denunce d;
+  d.Giorni_Mese = 31;
+  d.Anno_Ril = kAnno;
+  d.Mese_Ril = kMese;
+  Tabella_Totali_DM10 totali{};
+  const Vocabolario_Emens vocabolario =
+      Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"));
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    Denunce_Emens dichiarazioni(ambiente(), d, [](int, Scambio_Dialogo_Cococo&) { FAIL() << "dialog"; });
+    w.Imposta_Denuncia([&dichiarazioni](Scrittore_Emens& sw, int TpSer, const QString& dip, Righe_Xml& r) {
+      dichiarazioni(sw, TpSer, dip, r);
+    });
+    ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Apertura, Servizio_Accessorio, {}));
+    for (const QString& dip : accessorie) {
+      Erase_Vettori(dichiarazioni.Emens);
+      dichiarazioni.Emens.Imponibili_Emens[Servizio_Accessorio] = 300;
+      dichiarazioni.Emens.Contributi_Emens[Servizio_Accessorio] = 7.5;
+      ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Denuncia, Servizio_Accessorio, dip));
+    }
+    ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Chiusura, Servizio_Accessorio, {}));
+  }
+  const QString file = prova.cartella() + QStringLiteral("/EXPORT/UniEMensInd/UniEmensInd_CP_CA_12_2024.xml");
+  const QByteArray ca = prova_xml::Leggi(file);
+  prova_xml::ControllaStruttura(ca);
+  EXPECT_TRUE(prova_xml::XmlBenFormato(file));
+  EXPECT_EQ(ca.count("<DenunciaIndividuale>"), 3);
+  EXPECT_EQ(ca.count("<GiorniRetribuiti>0</GiorniRetribuiti>"), 3);
+  EXPECT_FALSE(ca.contains("<Settimana>"));
+  EXPECT_FALSE(ca.contains("<Giorno "));
+  EXPECT_TRUE(ca.contains("<Matricola>5401234568</Matricola>"));
+}
+
+}  // namespace

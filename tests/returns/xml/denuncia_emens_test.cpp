@@ -98,8 +98,9 @@ class DenunceEmens : public support::TestConAmbiente {
         {++id, QString::fromLatin1(dip), QString::fromLatin1(da), QString::fromLatin1(a), gg});
   }
   // The scan: the sequences opened at their first call, each declaration with the employee's
-  // figures as the listing lines left them, then the sequences closed.
-  bool corsa(const QList<Denuncia>& denunce) {
+  // figures as the listing lines left them, then the sequences closed (unless the run stops
+  // before: `chiudi` false).
+  bool corsa(const QList<Denuncia>& denunce, bool chiudi = true) {
     Scrittore_Emens w(ambiente(), vocabolario, s, totali);
     Denunce_Emens dichiarazioni(ambiente(), d, [this](int modo, Scambio_Dialogo_Cococo& sc) {
       dialoghi << modo;
@@ -122,9 +123,10 @@ class DenunceEmens : public support::TestConAmbiente {
       dichiarazioni.Emens.Orario_Emens = {x.giorniPieno, x.giorniPart, x.ore, 36, x.percentuale};
       if (!w.Scrivi_Files_Emens(Record_Denuncia, x.TpSer, QString::fromLatin1(x.dip))) return false;
     }
+    elenco = dichiarazioni.Elenco_Righe;
+    if (!chiudi) return true;
     if (ce && !w.Scrivi_Files_Emens(Record_Chiusura, 3, {})) return false;
     if (co && !w.Scrivi_Files_Emens(Record_Chiusura, 0, {})) return false;
-    elenco = dichiarazioni.Elenco_Righe;
     return true;
   }
   QByteArray file(const char* nome) const {
@@ -308,6 +310,43 @@ TEST_F(DenunceEmens, UnInserimentoFallitoAnnullaIGiorniDelDipendente) {
   EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("S"));
   // The declaration is still written.
   EXPECT_EQ(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml").count("<E054>"), 2);
+}
+
+// The days go into VOVED with the file they belong to: a run that stops before its file is complete
+// leaves neither the file nor the days; the run that completes it stores them.
+TEST_F(DenunceEmens, IGiorniSiMemorizzanoColFileCompleto) {
+  ASSERT_TRUE(corsa(kMese, false));
+  EXPECT_EQ(elenco.size(), 2);
+  EXPECT_EQ(giornoMemorizzato("00000911", 1, 1), QStringLiteral("<nessuno>"));
+  EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
+  QString settimana;
+  const Chiave_Modello chiave =
+      Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
+                             QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1"));
+  EXPECT_FALSE(Leggi_Campo_UniEmens(ambiente(), chiave, settimana));
+  EXPECT_EQ(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"), QByteArray("<assente>"));
+
+  ASSERT_TRUE(corsa(kMese));
+  EXPECT_EQ(giornoMemorizzato("00000911", 1, 1), QStringLiteral("1"));
+  EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
+  EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("S"));
+  EXPECT_TRUE(Leggi_Campo_UniEmens(ambiente(), chiave, settimana));
+  EXPECT_EQ(settimana, QStringLiteral("PXXXXXX"));
+}
+
+// An employee declared twice in one file has his day fields stored once, the second declaration
+// updating what the first wrote.
+TEST_F(DenunceEmens, UnDipendenteDichiaratoDueVolteNellaStessaCorsa) {
+  ASSERT_TRUE(corsa({{0, "911", 2000.5, 480.25, 26, 0, 0, 0}, {0, "911", 100, 24, 26, 0, 0, 0}}));
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
+  EXPECT_EQ(ambiente()
+                .connessione()
+                .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
+                                      "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
+                .value(0)
+                .toInt(),
+            2);
 }
 
 struct CasoSettimana {
