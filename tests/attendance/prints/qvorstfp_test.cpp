@@ -446,3 +446,37 @@ TEST_F(FinestraStampaPresenze, LaRipresaSaldiDiGennaioProponeDicembreDellAnnoPri
 
 }  // namespace
 
+namespace {
+
+// The window on the program's demo (with the staff's punches): the signer of the sheets and the
+// proposed category come from the demo.
+class StampaPresenzeDelDemo : public support::TestConAmbiente {
+ protected:
+  static voved::OpzioniDemo conTimbrature() {
+    voved::OpzioniDemo o;
+    o.timbrature = true;
+    return o;
+  }
+  StampaPresenzeDelDemo() : TestConAmbiente(conTimbrature()) {}
+  void SetUp() override {
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host().printer().current()));
+  }
+};
+
+TEST_F(StampaPresenzeDelDemo, IlFirmatarioELaCategoriaProposta) {
+  EXPECT_EQ(platform::ini::readString(shell::File_Ini_Condiviso(ambiente()),
+                                      attendance::prints::Sezione_Parametri_Stampa,
+                                      QStringLiteral("Proponi_Ata_Docenti")),
+            QStringLiteral("0"));
+  auto form = std::make_unique<QVORSTFP>(ambiente());
+  QVORSTFP& f = *form;
+  host().showForm(std::move(form));
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(f.Stato.Firma_Desc, QStringLiteral("IL DIRETTORE S.G.A."));
+  EXPECT_FALSE(f.Stato.Firma_Nome.trimmed().isEmpty());
+  EXPECT_TRUE(f.Tp_st(0).value());
+  EXPECT_EQ(f.Stato.Scelta_P, 1);
+}
+
+}  // namespace
