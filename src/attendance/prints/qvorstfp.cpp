@@ -615,8 +615,11 @@ void QVORSTFP::Tasto_CmdOk() {
     // The width of the chosen print's rule line decides the printer's orientation question.
     static constexpr int larghezze[] = {132, 132, 80, 80, 127};
     int risposta = 0;
-    const output::Stampa_Finestra finestra{
-        .Nome_File_Proposto = Nome_File_Stampa, .Titolo = caption(), .Solo_Testo = true};
+    // A sheet has no page control: on the printer a sheet longer than the page goes on to the next.
+    const output::Stampa_Finestra finestra{.Nome_File_Proposto = Nome_File_Stampa,
+                                           .Titolo = caption(),
+                                           .Solo_Testo = true,
+                                           .Continua_Su_Nuova_Pagina = true};
     if (output::Init_Dispositivo(ambiente_, larghezze[tipo], risposta, finestra) == -1 || risposta == 2)
       return;
   } catch (const std::exception& e) {
