@@ -3,6 +3,8 @@
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/giornata.h"
 #include "attendance/prints/foglio.h"
+#include "attendance/prints/intestazioni.h"
+#include "attendance/prints/timbrature.h"
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/db/transaction_scope.h"
@@ -45,14 +47,18 @@ void genera(platform::db::Connessione& c) {
        {std::tuple{"BPE", "P", "1"}, std::tuple{"BST", "T", "0"}, std::tuple{"BPN", "P", "0"}})
     c.execute(
         QStringLiteral("INSERT INTO tb_peo_assb (fs_assb_id, fs_assb_doc_ata, fs_assb_os, fs_assb_tp_riga, "
-                       "fs_assb_recupero, ft_assb_max) VALUES (?, '1', 'SS', ?, ?, ?)"),
-        {QString::fromLatin1(id), QString::fromLatin1(tipo), QString::fromLatin1(rec), ora(1, 0)});
+                       "fs_assb_recupero, ft_assb_max, fs_assb_desc) VALUES (?, '1', 'SS', ?, ?, ?, ?)"),
+        {QString::fromLatin1(id), QString::fromLatin1(tipo), QString::fromLatin1(rec), ora(1, 0),
+         QStringLiteral("Banco ") + QString::fromLatin1(id)});
   c.execute(
       QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES ('BFER', "
                      "'Ferie', 'CO')"));
   const QString punch = QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, ?)");
   for (int i = 1; i <= Dipendenti; ++i) {
     const QString d = dip(i);
+    c.execute(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata) "
+                             "VALUES (?, 'BANCO', ?, 'A')"),
+              {d, d});
     c.execute(QStringLiteral("INSERT INTO tb_peo_dipor VALUES (?, ?, ?, 1, ?, NULL)"),
               {d, Sede, Modulo, QDate(2024, 9, 1)});
     int n = 0;
@@ -144,7 +150,8 @@ BENCHMARK(MesePresenze)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTi
 
 // The sheets of August for every employee to the preview, as the print window's run writes them,
 // against the engine's recomputation alone and a plain read of the same punch rows, in one process:
-// what the sheets add to the engine should be the writing of their lines, not more reads.
+// what the sheets add to the engine should be the writing of their lines, not more reads. Then the
+// punch listing of August day by day to the preview, against a plain read of the month's punches.
 void FogliPresenze(benchmark::State& state) {
   support::ScriptedHost host;
   bench::BancoStampa banco(host, 1);
@@ -166,7 +173,7 @@ void FogliPresenze(benchmark::State& state) {
   Crea_Tot_Giorni_Mesi(s);
   Leggi_Giorni_Festivi(ambiente, s);
 
-  double msLettura = 0, msMotore = 0, msFogli = 0;
+  double msLettura = 0, msMotore = 0, msFogli = 0, msLetturaMese = 0, msGiorni = 0;
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
@@ -213,16 +220,58 @@ void FogliPresenze(benchmark::State& state) {
     }
     msFogli += t.nsecsElapsed() / 1e6;
     for (platform::Form* f : host.openForms()) host.closeForm(*f);
+
+    // The punches of August, day by day, against a plain read of the same rows.
+    t.restart();
+    bench::Lettura_Semplice(
+        c,
+        QStringLiteral("SELECT * FROM tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? ORDER BY "
+                       "fd_bdgdef_day, fs_bdgdef_dip"),
+        {QDate(2025, 8, 1), QDate(2025, 8, 31)});
+    msLetturaMese += t.nsecsElapsed() / 1e6;
+
+    t.restart();
+    {
+      output::Stato_Dispositivo& d = output::dispositivo(ambiente);
+      d.Tipo_Dispositivo = output::Dispositivo_Video;
+      int risposta = 0;
+      output::Init_Dispositivo(ambiente, 80, risposta, {.Nome_File_Proposto = {}, .Titolo = QStringLiteral("banco")});
+      attendance::prints::Uscita_Dispositivo uscita(ambiente);
+      output::Memo_Letture::Corsa corsa(ambiente);
+      st.Primst = 0;
+      st.Dt_In_T = QStringLiteral("20250801");
+      st.Dt_Fi_T = QStringLiteral("20250831");
+      attendance::prints::Selezioni_Intestazione intestazione;
+      intestazione.Sce_St = attendance::prints::Timbrature_Per_Giorno;
+      intestazione.Dt_Da = QStringLiteral("01/08/2025");
+      intestazione.Dt_A = QStringLiteral("31/08/2025");
+      attendance::prints::Prepara_Intestazione_X_St_03(st, intestazione);
+      attendance::prints::Stampa_Timbrature_x_Giorno(
+          ambiente, st, uscita, {},
+          [&](const QString& giorno) {
+            attendance::prints::Premessa_Intestazione(ambiente, st, intestazione, giorno);
+          },
+          [](const QString&) { return 0; });
+      output::Chiudi_Disp_Stampa(ambiente, QStringLiteral("|"));
+    }
+    msGiorni += t.nsecsElapsed() / 1e6;
+    for (platform::Form* f : host.openForms()) host.closeForm(*f);
   }
   const double n = double(state.iterations());
   state.counters["lettura_ms"] = msLettura / n;
   state.counters["motore_ms"] = msMotore / n;
   state.counters["fogli_ms"] = msFogli / n;
+  state.counters["lettura_mese_ms"] = msLetturaMese / n;
+  state.counters["giorni_ms"] = msGiorni / n;
   std::printf(
       "Fogli di presenza di %d dipendenti in anteprima: %.0f ms; motore da solo: %.0f ms; lettura semplice: "
       "%.0f "
       "ms; fogli/motore %.2f, motore/lettura %.2f\n",
       Dipendenti, msFogli / n, msMotore / n, msLettura / n, msFogli / msMotore, msMotore / msLettura);
+  std::printf(
+      "Timbrature del mese giorno per giorno in anteprima: %.0f ms; lettura semplice del mese: %.0f ms; "
+      "giorni/lettura %.2f\n",
+      msGiorni / n, msLetturaMese / n, msGiorni / msLetturaMese);
   if (!host.messages().empty())
     std::printf("Messaggi: %zu, il primo: %s\n", host.messages().size(),
                 qPrintable(host.messages().front().text));

@@ -473,9 +473,12 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
   Stato_Dispositivo& s = dispositivo(env);
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: {
-      // Pages break only where the report starts one.
+      // Pages break only where the report starts one, or, when the run asks for it, where the sheet
+      // ends.
       platform::Printer& stampante = env.host().printer();
       if (!stampante.documentStarted()) stampante.startDoc();
+      if (s.Finestra.Continua_Su_Nuova_Pagina && s.Riga_Stampante >= Righe_Stampabili(stampante))
+        Nuova_Pagina_Dispositivo(env);
       if (s.Pagine_Stampante.isEmpty()) s.Pagine_Stampante.append(QList<Riga_Stampante_Run>());
       s.Pagine_Stampante.last().append(Riga_Stampante_Run{Colonna, s.Riga_Stampante, Riga, s.Carattere_Righe});
       ++s.Riga_Stampante;
@@ -643,6 +646,11 @@ int Larghezza_Riga(int Colonna, const QString& Riga) {
   qsizetype fine = Riga.size();
   while (fine > 0 && Riga.at(fine - 1) == QLatin1Char(' ')) --fine;
   return fine == 0 ? 0 : std::max(Colonna, 1) - 1 + int(fine);
+}
+
+int Righe_Stampabili(const platform::Printer& stampante) {
+  // A line takes a sixth of an inch from its top; a hair of tolerance for the page's rounding.
+  return std::max(1, int(std::floor(stampante.pageHeight() * 6 + 1e-6)));
 }
 
 QString Nome_Pdf_Proposto(platform::Ambiente& env, const QString& NomeProposto) {

@@ -14,6 +14,7 @@
 
 namespace platform {
 class Ambiente;
+class Printer;
 }
 
 namespace output {
@@ -42,6 +43,10 @@ struct Stampa_Finestra {
   // too), no workbook is made at the close, and a chosen workbook's name (".xls", ".xlsx", any
   // case) ends in ".txt"; any other chosen name is kept as it stands.
   bool Solo_Testo = false;
+  // On the printer, a line that would pass the printable height goes on a new page, and the lines
+  // after it follow there: for a report whose pages may run longer than the sheet (it has no page
+  // control of its own, or one counting more lines than the sheet holds).
+  bool Continua_Su_Nuova_Pagina = false;
 };
 
 // The font of the printer's lines over the run's own, as a text template's commands set it: a size
@@ -180,6 +185,9 @@ bool Adatta_Carattere_Stampante(platform::Ambiente& env, int Larghezza, const QS
 
 // The width of a line as printed: its column and its text without the blanks that close it.
 int Larghezza_Riga(int Colonna, const QString& Riga);
+
+// The lines, six to the inch, that the printable height of the printer's page holds (at least one).
+int Righe_Stampabili(const platform::Printer& stampante);
 
 // The PDF a print on the PDF printer proposes: the run's proposed name with ".pdf"
 // ("Stampa_Dipendenti_20240131.pdf"); without one, "Stampa_" and today's date.

@@ -165,6 +165,8 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
                                  QStringLiteral("ALTR"));
       platform::ini::writeString(localIni, sezione, QStringLiteral("Totali_Assenze_da_Conteggiare"),
                                  QStringLiteral("PR   "));
+      // The attendance prints propose the ATA staff, who punch.
+      platform::ini::writeString(localIni, sezione, QStringLiteral("Proponi_Ata_Docenti"), QStringLiteral("0"));
     }
   }
   return demo;

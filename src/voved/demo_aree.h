@@ -114,6 +114,8 @@ void generaDocumentiBilancio(Contesto& c);
 // time-clock files of November of the school year before (relative path "yyyy-mm/name", bytes),
 // which the demo set-up writes into the exchange folder.
 void generaBadgePresenze(Contesto& c);
+// The signer of the attendance sheets (with the staff's punches only).
+void generaFirmaPresenze(Contesto& c);
 QList<QPair<QString, QByteArray>> fileTimbratureDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
 // The cases of the students' school documents (see demo_documenti_alunni.cpp), from a stream of
 // their own; only when the options ask for them (OpzioniDemo::documentiAlunni).

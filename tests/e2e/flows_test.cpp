@@ -9,10 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -1837,6 +1839,157 @@ TEST_P(SuiteOnScreen, TheAttendanceSheetsOfAMonthGoToATextFile) {
       ++days;
   EXPECT_EQ(days, whole * 31);
   EXPECT_EQ(lines.filter(QStringLiteral("  GIORNO  MOTIVO ASSENZA      SERVIZ.")).size(), whole);
+  d().waitForWindow(sheets);
+}
+
+// The attendance office lists the punches of October to text files, employee by employee and
+// then day by day: every row of 80 characters, each complete pair with the hours between its two
+// times, and the punches of a row are those the database holds for that employee on that day.
+TEST_P(SuiteOnScreen, ThePunchListingsOfAMonthGoToTextFiles) {
+  startAndSetPassword();
+  const QString sheets = QStringLiteral("STAMPA FOGLI PRESENZA");
+  openAttendanceWindow(QStringLiteral("Stampa Fogli di Presenza del Personale"), sheets, true);
+  static const QStringList months{
+      QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+      QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+      QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+      QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+  QString month;
+  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
+      if (months.contains(now.nodes()[std::size_t(box)].name)) {
+        month = now.nodes()[std::size_t(box)].name;
+        return true;
+      }
+    return false;
+  });
+  d().click(sheets, {QStringLiteral("combo box")}, month);
+  d().key(QStringLiteral("Home"));
+  for (int i = 0; i < 9; ++i) d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("OTTOBRE chosen"), [&](const Tree& now) {
+    return now.messageBox() < 0 &&
+           now.find(now.window(sheets), {QStringLiteral("combo box")}, QStringLiteral("OTTOBRE")) >= 0;
+  });
+
+  // One listing to a text file: the messages of the run answered up to its end message, the file
+  // read back through iconv.
+  const auto list = [&](const QString& kind, const QString& name) {
+    choose(sheets, kind);
+    choose(sheets, QStringLiteral("File"));
+    d().click(sheets, kButton, QStringLiteral("OK"));
+    const QString written = QDir(d().home()).filePath(name);
+    EXPECT_TRUE(typeInTheSaveDialog(written));
+    QStringList seen;
+    for (int shown = 0; shown < 60; ++shown) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      const QString text = t.labels(t.messageBox());
+      seen << text;
+      const bool end = text.contains(QStringLiteral("Elaborazione terminata"));
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
+      });
+      if (end) break;
+    }
+    EXPECT_TRUE(!seen.isEmpty() && seen.last().contains(QStringLiteral("Elaborazione terminata")))
+        << seen.join(QStringLiteral(" | ")).toStdString();
+    d().waitForWindow(sheets);
+    QFile file(written);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << written.toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"),
+                                          QStringLiteral("-t"), QStringLiteral("UTF-8"), written});
+    EXPECT_TRUE(iconv.waitForFinished(60000));
+    EXPECT_EQ(iconv.exitCode(), 0);
+    return QString::fromUtf8(iconv.readAllStandardOutput()).split(QStringLiteral("\r\n"));
+  };
+  // The hours between two times "hh:mm:ss" of one day, "hh.mm".
+  const auto hours = [](const QString& from, const QString& to) {
+    const int m = QTime::fromString(to, QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() / 60000 -
+                  QTime::fromString(from, QStringLiteral("HH:mm:ss")).msecsSinceStartOfDay() / 60000;
+    return QStringLiteral("%1.%2").arg(m / 60, 2, 10, QLatin1Char('0')).arg(m % 60, 2, 10, QLatin1Char('0'));
+  };
+  // Whether the database holds both punches of a pair for the employee on the day (dd/mm/yyyy).
+  const auto stored = [&](const QString& what, const QString& where, const QString& who, const QString& day,
+                          const QString& in, const QString& out) {
+    waitForStored(what,
+                  QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef b JOIN tb_cnl_dip d ON d.fs_dip_id = "
+                                 "b.fs_bdgdef_dip WHERE ") +
+                      where +
+                      QStringLiteral(" = ? AND date(b.fd_bdgdef_day) = ? AND "
+                                     "strftime('%H:%M:%S', b.ft_bdgdef_hour) IN (?, ?)"),
+                  {who, QDate::fromString(day, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate), in, out},
+                  [](const QVariantList& row) { return row.value(0).toInt() == 2; });
+  };
+
+  // By employee: a page for each employee with punches, his badge in the title.
+  const QStringList byEmployee = list(QStringLiteral("Timbr. per Dipendente"), QStringLiteral("timbrature.txt"));
+  const QRegularExpression title(QStringLiteral("TIMBRATURE dal 01/10/\\d{4} al 31/10/\\d{4} di "));
+  const QRegularExpression badgeOf(QStringLiteral(" Badge:(\\S+)"));
+  QString badge;
+  QSet<QString> titles;
+  int pairs = 0;
+  bool checked = false;
+  for (const QString& line : byEmployee) {
+    if (const auto m = title.match(line); m.hasMatch()) {
+      titles.insert(line);
+      badge = badgeOf.match(line).captured(1);
+      continue;
+    }
+    if (!line.startsWith(QLatin1Char('|'))) continue;
+    EXPECT_EQ(line.size(), 80) << line.toStdString();
+    const QString in = line.mid(12, 8), out = line.mid(23, 8);
+    if (!in.contains(QLatin1Char(':')) || !out.contains(QLatin1Char(':'))) continue;
+    EXPECT_EQ(line.mid(34, 5), hours(in, out)) << line.toStdString();
+    ++pairs;
+    // The first pair whose row shows its day, of an employee with a badge, against the database.
+    if (!checked && !line.mid(1, 10).trimmed().isEmpty() && !badge.isEmpty()) {
+      stored(QStringLiteral("the first pair of the listing by employee"), QStringLiteral("d.fs_dip_cod_st"), badge,
+             line.mid(1, 10), in, out);
+      checked = true;
+    }
+  }
+  EXPECT_TRUE(checked);
+  // One legend under each employee listed.
+  EXPECT_GT(titles.size(), 0);
+  EXPECT_GT(pairs, 0);
+  EXPECT_EQ(byEmployee.filter(QStringLiteral("(*)=Scritture inserite manualmente dall'utente")).size(),
+            titles.size());
+
+  // By day: a page for each day with punches, each employee's name on his first row of the day.
+  const QStringList byDay = list(QStringLiteral("Timbr. per Giorno"), QStringLiteral("giorni.txt"));
+  const QRegularExpression dayTitle(QStringLiteral("TIMBRATURE del  giorno \\S+ (\\d\\d/10/\\d{4})"));
+  QString day, name;
+  int days = 0;
+  pairs = 0;
+  checked = false;
+  for (const QString& line : byDay) {
+    if (const auto m = dayTitle.match(line); m.hasMatch()) {
+      ++days;
+      day = m.captured(1);
+      name.clear();
+      continue;
+    }
+    if (!line.startsWith(QLatin1Char('|'))) continue;
+    EXPECT_EQ(line.size(), 80) << line.toStdString();
+    if (!line.mid(1, 23).trimmed().isEmpty()) name = line.mid(1, 23).trimmed();
+    const QString in = line.mid(25, 8), out = line.mid(36, 8);
+    if (!in.contains(QLatin1Char(':')) || !out.contains(QLatin1Char(':'))) continue;
+    EXPECT_EQ(line.mid(47, 5), hours(in, out)) << line.toStdString();
+    ++pairs;
+    if (!checked && !name.isEmpty() && name.size() < 23) {
+      stored(QStringLiteral("the first pair of the listing by day"),
+             QStringLiteral("TRIM(d.fs_dip_cogn) || ' ' || TRIM(d.fs_dip_nome)"), name, day, in, out);
+      checked = true;
+    }
+  }
+  EXPECT_TRUE(checked);
+  EXPECT_GT(days, 0);
+  EXPECT_GT(pairs, 0);
   d().waitForWindow(sheets);
 }
 

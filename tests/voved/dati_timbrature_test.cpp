@@ -37,6 +37,16 @@ TEST(DemoSenzaTimbrature, IlDemoDeiTestNonHaTimbratureNeScritture) {
   EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_peo_bdgdef")).recordCount(), 0);
   EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_peo_note_brondal")).recordCount(), 0);
   EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_peo_assbdip")).recordCount(), 0);
+  EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_per_firme")).recordCount(), 0);
+}
+
+// The attendance sheets are signed by the head of the administrative services.
+TEST_F(DatiTimbrature, IFogliPresenzaHannoIlFirmatario) {
+  auto rs = db->query(QStringLiteral("SELECT fs_firme_desc, fs_firme_nome FROM tb_per_firme WHERE fs_firme_id = '0002'"));
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.text(QStringLiteral("fs_firme_desc")), QStringLiteral("IL DIRETTORE S.G.A."));
+  const QStringList nome = rs.text(QStringLiteral("fs_firme_nome")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  EXPECT_GE(nome.size(), 2);
 }
 
 TEST_F(DatiTimbrature, OgniDipendenteConModuloTimbraNelPeriodoDiLettura) {

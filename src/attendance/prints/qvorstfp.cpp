@@ -615,8 +615,11 @@ void QVORSTFP::Tasto_CmdOk() {
     // The width of the chosen print's rule line decides the printer's orientation question.
     static constexpr int larghezze[] = {132, 132, 80, 80, 127};
     int risposta = 0;
-    const output::Stampa_Finestra finestra{
-        .Nome_File_Proposto = Nome_File_Stampa, .Titolo = caption(), .Solo_Testo = true};
+    // A sheet has no page control: on the printer a sheet longer than the page goes on to the next.
+    const output::Stampa_Finestra finestra{.Nome_File_Proposto = Nome_File_Stampa,
+                                           .Titolo = caption(),
+                                           .Solo_Testo = true,
+                                           .Continua_Su_Nuova_Pagina = true};
     if (output::Init_Dispositivo(ambiente_, larghezze[tipo], risposta, finestra) == -1 || risposta == 2)
       return;
   } catch (const std::exception& e) {
@@ -821,6 +824,24 @@ void QVORSTFP::EsaminaRecord(Uscita_Stampa& uscita) {
           Stato.StampatoQualcosa = 1;
         }
       }
+      if (tipo == Note_Rettifiche) {
+        m.fs_dip_cod_st = dip.badge;
+        // The headings open a page until the first note is printed; then the employees follow on.
+        if (Stato.PrRiga == 0) {
+          Prepara_Intestazione_X_St_04(Stato);
+          Stato.Cr = 0;
+          Premessa_Intestazione(ambiente_, Stato, selezioniIntestazione(), QString());
+        }
+        Selezioni_Note note = selezioniNote();
+        note.fs_dip_cogn = dip.cogn;
+        note.fs_dip_nome = dip.nome;
+        const auto trattini = [](const QString& giorno) {
+          return giorno.left(4) + QLatin1Char('-') + giorno.mid(4, 2) + QLatin1Char('-') + giorno.mid(6, 2);
+        };
+        Esamina_Presenze_x_Stampa_4(ambiente_, Stato, uscita, note, Stato.PrRiga, m.fs_dip_id,
+                                    trattini(Stato.Dt_In_T), trattini(Stato.Dt_Fi_T));
+        if (Stato.PrRiga > 0) Stato.StampatoQualcosa = 1;
+      }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     }
@@ -901,6 +922,15 @@ Selezioni_Timbrature QVORSTFP::selezioniTimbrature() const {
   sel.Segno = Segno.text();
   sel.Id_Ora = Id_Ora.text();
   sel.Id_Op = Id_Op.text();
+  return sel;
+}
+
+Selezioni_Note QVORSTFP::selezioniNote() const {
+  Selezioni_Note sel;
+  sel.timbrature = selezioniTimbrature();
+  sel.Cod_In = Cod_In.text();
+  sel.No_Prese_In_Carico = No_Prese_In_Carico.enabled() && No_Prese_In_Carico.isTicked();
+  sel.Filtro_su_Nota = Filtro_su_Nota.enabled() ? Filtro_su_Nota.text() : QString();
   return sel;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendance/prints/intestazioni.h"
+#include "attendance/prints/note.h"
 #include "attendance/prints/pagina.h"
 #include "attendance/prints/riepilogo.h"
 #include "attendance/prints/stato_stampa.h"
@@ -349,8 +350,7 @@ class QVORSTFP : public platform::Form {
   int Tipo_Scelto() const;
   // The print kinds this version prints: the others stay closed in the window.
   static bool Tipo_Disponibile(int tipo) {
-    return tipo == Fogli_Presenza || tipo == Riepilogo_Mensile || tipo == Timbrature_Per_Dipendente ||
-           tipo == Timbrature_Per_Giorno;
+    return tipo >= Fogli_Presenza && tipo <= Note_Rettifiche;
   }
   // Passes the hour selection (Segno with Id_Ora) on a time "hh:mm": false when it fails.
   bool Passa_Ora(const QString& ora) const;
@@ -408,6 +408,8 @@ class QVORSTFP : public platform::Form {
   Selezioni_Intestazione selezioniIntestazione() const;
   // The punch selections of the listings.
   Selezioni_Timbrature selezioniTimbrature() const;
+  // What the notes listing reads of the window (the employee is the run's).
+  Selezioni_Note selezioniNote() const;
   int tipoDispositivo() const;
 
   platform::Ambiente& ambiente_;

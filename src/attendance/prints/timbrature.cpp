@@ -8,6 +8,7 @@
 #include "attendance/ora_del_giorno.h"
 #include "attendance/prints/selezioni.h"
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -247,10 +248,12 @@ int Esamina_Presenze_x_Stampa_2(platform::Ambiente& ambiente, Stato_Stampa& s, U
 
 std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& fs_dip_id) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_id = ?"), {fs_dip_id});
-    if (rs.eof()) return std::nullopt;
-    return rs.text(QStringLiteral("fs_dip_cogn")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome"));
+    // Inside a run each employee is read once; a missing one is told by the caller, day by day.
+    const output::Lettura_Codice letta = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_cnl_dip"), {QStringLiteral("fs_dip_id")}, {fs_dip_id},
+        {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")}, true, true);
+    if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) return std::nullopt;
+    return letta.testo(0) + QLatin1Char(' ') + letta.testo(1);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
     return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTime>
 
@@ -277,6 +278,63 @@ TEST_F(EsecuzioneStampaPresenze, LeTimbratureGiornoPerGiornoSoloDentroUnMese) {
   EXPECT_TRUE(f.Dt(0).hasFocus());
   // Nothing was printed: no preview.
   EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EsecuzioneStampaPresenze, LeNoteDelMeseSuFile) {
+  QVORSTFP& f = apriStampa();
+  const QDate primo = QDate::fromString(f.Dt(0).text(), QStringLiteral("dd/MM/yyyy"));
+  // Two ATA employees with a note each on an exit, one of them long enough for two rows; a third
+  // note whose punch is missing.
+  QStringList ata;
+  for (platform::db::Recordset rs = db().query(QStringLiteral(
+           "SELECT d.fs_dip_id FROM tb_cnl_dip d WHERE d.fs_dip_doc_ata = 'A' AND EXISTS (SELECT 1 FROM "
+           "tb_peo_dipor o WHERE o.fs_dipor_dip = d.fs_dip_id) ORDER BY d.fs_dip_cogn, d.fs_dip_nome, d.fs_dip_id "
+           "LIMIT 2"));
+       !rs.eof(); rs.moveNext())
+    ata << rs.text(QStringLiteral("fs_dip_id"));
+  ASSERT_EQ(ata.size(), 2);
+  const QString lunga = QStringLiteral("Uscita anticipata autorizzata dal DSGA per accompagnare un alunno al pronto "
+                                       "soccorso dell'ospedale");
+  const struct {
+    QString dip;
+    int giorno;
+    bool timbratura;
+    QString testo;
+  } note[] = {{ata[0], 2, true, lunga}, {ata[1], 3, true, QStringLiteral("Dimenticato il badge a casa")},
+              {ata[1], 4, false, QStringLiteral("Timbratura cancellata")}};
+  for (const auto& n : note) {
+    const QDate giorno = primo.addDays(n.giorno - 1);
+    if (n.timbratura)
+      db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, '0', '0000')"),
+                   {n.dip, QDateTime(giorno, QTime(0, 0)), QDateTime(QDate(1900, 1, 1), QTime(12, 0))});
+    db().execute(QStringLiteral("INSERT INTO tb_peo_note_brondal (fs_ora_dip_id, fs_ora_data, fs_ora_ora, fs_ora_nota, "
+                                "fs_ora_vist) VALUES (?, ?, '12:00:00.000', ?, '1')"),
+                 {n.dip, giorno.toString(QStringLiteral("yyyy-MM-dd")), n.testo});
+  }
+  ASSERT_TRUE(f.Sce_St(4).enabled());
+  ASSERT_TRUE(f.Sce_St(4).click());
+  ASSERT_TRUE(f.Filtro_su_Nota.enabled());
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerSaveFile(fileUscita(QStringLiteral("note.txt")));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts(), QStringList{QStringLiteral("Elaborazione terminata")});
+  const QStringList righe = platform::text::fromWindows1252(leggi(fileUscita(QStringLiteral("note.txt"))))
+                                .split(QStringLiteral("\r\n"));
+  // One page: the employees follow each other under one heading.
+  EXPECT_EQ(righe.filter(QStringLiteral("NOTE/RETTIFICHE/SEGNALAZIONI dal 01/10/")).size(), 1);
+  const QStringList corpo = righe.filter(QRegularExpression(QStringLiteral("^\\|[URNT ]\\|[V ]\\|.{20}\\|(\\d\\d/\\d\\d/\\d{4}| {10})\\|")));
+  ASSERT_EQ(corpo.size(), 3) << righe.join(QLatin1Char('\n')).toStdString();
+  for (const QString& r : corpo) EXPECT_EQ(r.size(), 127) << r.toStdString();
+  EXPECT_EQ(corpo[0].mid(26, 19), primo.addDays(1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("|12:00:00"));
+  EXPECT_EQ(corpo[0].mid(46, 80) + corpo[1].mid(46, 80).trimmed(), lunga);
+  EXPECT_EQ(corpo[2].mid(46, 80).trimmed(), QStringLiteral("Dimenticato il badge a casa"));
+  EXPECT_FALSE(corpo[0].mid(5, 20).trimmed().isEmpty());
+  EXPECT_FALSE(corpo[2].mid(5, 20).trimmed().isEmpty());
 }
 
 }  // namespace

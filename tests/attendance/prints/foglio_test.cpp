@@ -7,7 +7,11 @@
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/conteggio.h"
 
+#include "output/dispositivo.h"
+#include "output/stampante.h"
 #include "platform/db/connessione.h"
+#include "platform/ini/ini.h"
+#include "shell/globali.h"
 #include "platform/text/codec.h"
 #include "support/ambiente_prova.h"
 
@@ -250,6 +254,66 @@ TEST_F(Foglio, UnServizioCheFinisceNelMeseFermaIGiorni) {
   Stampa_Foglio_Presenza(ambiente(), s, u, flag);
   EXPECT_TRUE(u.righe[17 + 13].startsWith(QLatin1String("  14 GIO.")));
   EXPECT_EQ(u.righe[17 + 14], QString(132, QLatin1Char('*')));
+}
+
+}  // namespace
+
+namespace {
+
+// On the printer a sheet longer than the page goes on to the next sheet of paper instead of
+// running off its foot; the lines are those of the sheet as the text file has them.
+TEST_F(Foglio, SullaStampanteIlFoglioPiuLungoDellaPaginaProsegueSulFoglioDopo) {
+  platform::ini::writeString(shell::File_Ini_Locale(ambiente()), QStringLiteral("STAMPANTE"),
+                             QStringLiteral("Printer"), QStringLiteral("Segreteria,CUPS,Segreteria"));
+  QString descrizione;
+  output::Imposta_Stampante(ambiente(), descrizione);
+  output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Stampante;
+  int risposta = 0;
+  ASSERT_EQ(output::Init_Dispositivo(ambiente(), 132, risposta,
+                                     {.Nome_File_Proposto = {},
+                                      .Titolo = QStringLiteral("STAMPA FOGLI PRESENZA"),
+                                      .Solo_Testo = true,
+                                      .Continua_Su_Nuova_Pagina = true}),
+            0);
+  s.m.Conta_Timb = true;
+  s.m.Stampa_Riepilogo_Ferie = true;
+  s.m.St_Note = true;
+  s.m.Progressivi_Mese[2] = 130;
+  s.m.Progressivi_Mese[9] = 75;
+  s.m.Minuti_Detratti = 90;
+  Uscita_Dispositivo stampante(ambiente());
+  int flag = -1;
+  Stampa_Foglio_Presenza(ambiente(), s, stampante, flag);
+  EXPECT_EQ(flag, 0);
+  output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+
+  QFile oro(QStringLiteral(BRONDAL_TEST_DATA "/attendance/fogli/foglio_timbrature.txt"));
+  ASSERT_TRUE(oro.open(QIODevice::ReadOnly));
+  QStringList attese = platform::text::fromWindows1252(oro.readAll()).split(QStringLiteral("\r\n"));
+  attese.removeLast();
+  ASSERT_GT(attese.size(), output::Righe_Stampabili(host().recordingPrinter()));
+  const auto& documenti = host().recordingPrinter().documents();
+  ASSERT_EQ(documenti.size(), 1);
+  EXPECT_TRUE(documenti.first().ended);
+  const auto& pagine = documenti.first().pages;
+  ASSERT_EQ(pagine.size(), 2);
+  QStringList stampate;
+  for (const auto& pagina : pagine)
+    for (qsizetype i = 0; i < pagina.size(); ++i) {
+      // Six lines to the inch from the top of each sheet.
+      EXPECT_NEAR(pagina.at(i).y * 6, double(i), 1e-9);
+      stampate << pagina.at(i).text;
+    }
+  // Blank lines are not drawn: compare the lines that hold something.
+  attese.removeAll(QString());
+  QStringList piene;
+  for (const QString& r : attese)
+    if (!r.trimmed().isEmpty()) piene << r;
+  QStringList stampatePiene;
+  for (const QString& r : stampate)
+    if (!r.trimmed().isEmpty()) stampatePiene << r;
+  EXPECT_EQ(stampatePiene, piene);
+  EXPECT_EQ(pagine.at(0).size(), output::Righe_Stampabili(host().recordingPrinter()));
 }
 
 }  // namespace

@@ -22,10 +22,9 @@ class FinestraStampaPresenze : public prova_presenze::ProvaFinestre {
     platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()),
                                attendance::prints::Sezione_Parametri_Stampa, chiave, valore);
   }
-  // Chooses a print kind as the person does; the kinds this version does not print yet are opened
-  // first, so that the switch of every kind is tried.
+  // Chooses a print kind as the person does.
   static void scegliTipo(QVORSTFP& f, int tipo) {
-    f.Sce_St(tipo).setEnabled(true);
+    ASSERT_TRUE(f.Sce_St(tipo).enabled()) << tipo;
     ASSERT_TRUE(f.Sce_St(tipo).click());
   }
   // Types the text over the field's own (an empty text clears it) and leaves it.
@@ -48,11 +47,11 @@ TEST_F(FinestraStampaPresenze, AllAperturaMostraIFogliDelMeseCorrente) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("202"));
   EXPECT_TRUE(f.Sce_St(0).value());
   EXPECT_TRUE(f.Sce_St(1).enabled());
-  // The punch listings open with the punch count; the notes listing is not printed yet.
+  // The punch listings open with the punch count, the notes listing always.
   EXPECT_TRUE(f.Conta_Timb.isTicked());
   EXPECT_TRUE(f.Sce_St(2).enabled());
   EXPECT_TRUE(f.Sce_St(3).enabled());
-  EXPECT_FALSE(f.Sce_St(4).enabled());
+  EXPECT_TRUE(f.Sce_St(4).enabled());
   EXPECT_EQ(f.Anno_Sel.text(), shell::globali(ambiente()).Anno_Selezionato);
   EXPECT_EQ(f.Mese_Sel.listCount(), 12);
   EXPECT_EQ(f.Mese_Sel.text(), QStringLiteral("GENNAIO"));  // the tests' clock: 15/01/2025
@@ -443,6 +442,41 @@ TEST_F(FinestraStampaPresenze, LaRipresaSaldiDiGennaioProponeDicembreDellAnnoPri
   EXPECT_EQ(f.Mese_Sel.text(), QStringLiteral("DICEMBRE"));
   EXPECT_EQ(f.Dt(0).text(), QStringLiteral("01/12/2024"));
   EXPECT_EQ(f.Dt(1).text(), QStringLiteral("31/12/2024"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window on the program's demo (with the staff's punches): the signer of the sheets and the
+// proposed category come from the demo.
+class StampaPresenzeDelDemo : public support::TestConAmbiente {
+ protected:
+  static voved::OpzioniDemo conTimbrature() {
+    voved::OpzioniDemo o;
+    o.timbrature = true;
+    return o;
+  }
+  StampaPresenzeDelDemo() : TestConAmbiente(conTimbrature()) {}
+  void SetUp() override {
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host().printer().current()));
+  }
+};
+
+TEST_F(StampaPresenzeDelDemo, IlFirmatarioELaCategoriaProposta) {
+  EXPECT_EQ(platform::ini::readString(shell::File_Ini_Condiviso(ambiente()),
+                                      attendance::prints::Sezione_Parametri_Stampa,
+                                      QStringLiteral("Proponi_Ata_Docenti")),
+            QStringLiteral("0"));
+  auto form = std::make_unique<QVORSTFP>(ambiente());
+  QVORSTFP& f = *form;
+  host().showForm(std::move(form));
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(f.Stato.Firma_Desc, QStringLiteral("IL DIRETTORE S.G.A."));
+  EXPECT_FALSE(f.Stato.Firma_Nome.trimmed().isEmpty());
+  EXPECT_TRUE(f.Tp_st(0).value());
+  EXPECT_EQ(f.Stato.Scelta_P, 1);
 }
 
 }  // namespace
