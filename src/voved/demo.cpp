@@ -81,6 +81,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaPeriodiStipendi(c);
     demo::generaInvii(c);
     demo::generaStipendiStorici(c);
+    demo::generaAssenzePresenze(c);
     demo::generaTimbratureDemo(c);
     demo::generaDocumentiBilancio(c);
     demo::generaCifreBilancio(c);
