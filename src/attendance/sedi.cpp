@@ -6,6 +6,7 @@
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
+#include "shell/globali.h"
 #include "shell/messaggi.h"
 
 namespace attendance {
@@ -100,16 +101,26 @@ void Registra_Liste_Presenze(platform::Ambiente& ambiente) {
 Scuole_Istituto Leggi_Scuole_Istituto(platform::Ambiente& ambiente, const QString& codice) {
   Scuole_Istituto s;
   platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_mec FROM tb_usr_user ORDER BY "
-                     "fs_user_id"));
+      QStringLiteral("SELECT fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_mec, fs_user_cod_fis FROM "
+                     "tb_usr_user ORDER BY fs_user_id"));
   for (; !rs.eof(); rs.moveNext()) {
     const QString id = rs.text(QStringLiteral("fs_user_id"));
     s.righe << id + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_tipo")) + QStringLiteral(" - ") +
                    rs.text(QStringLiteral("fs_user_nome")) + QStringLiteral(" - ") +
                    rs.text(QStringLiteral("fs_user_cod_mec"));
     if (s.indice < 0 && id == codice) s.indice = static_cast<int>(s.righe.size()) - 1;
+    s.codici_fiscali << rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
+    s.codici_meccanografici << rs.text(QStringLiteral("fs_user_cod_mec")) + QStringLiteral(" - ") +
+                                   rs.text(QStringLiteral("fs_user_tipo"));
   }
   return s;
+}
+
+void Imposta_Codici_Scuola(shell::Globali& globali, const Scuole_Istituto& scuole) {
+  for (qsizetype i = 0; i < scuole.codici_fiscali.size() && globali.Cod_Fis_Scuola.isEmpty(); ++i) {
+    globali.Cod_Fis_Scuola = scuole.codici_fiscali.at(i);
+    globali.Cod_Mec_Scuola = scuole.codici_meccanografici.value(i);
+  }
 }
 
 }  // namespace attendance

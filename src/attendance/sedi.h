@@ -14,6 +14,10 @@ class Ambiente;
 
 // The terminal sites of tb_peo_sedi_brondal, the employees who refer for them, and the schools of
 // the institute that the attendance windows list.
+namespace shell {
+struct Globali;
+}
+
 namespace attendance {
 
 // A typed site code without its blanks, padded on the left with "0" to three characters.
@@ -44,7 +48,16 @@ void Registra_Liste_Presenze(platform::Ambiente& ambiente);
 struct Scuole_Istituto {
   QStringList righe;
   int indice = -1;
+  // For each school, in the same order: its tax code without surrounding blanks, and its
+  // mechanographic code, " - " and its type.
+  QStringList codici_fiscali;
+  QStringList codici_meccanografici;
 };
 Scuole_Istituto Leggi_Scuole_Istituto(platform::Ambiente& ambiente, const QString& codice);
+
+// The main school's codes of the start-up, Cod_Fis_Scuola and Cod_Mec_Scuola, for a window opened
+// before the start-up set them: while the tax code is still empty each school of the list sets
+// both, so they come from the first school that has a tax code. Codes already set stay as they are.
+void Imposta_Codici_Scuola(shell::Globali& globali, const Scuole_Istituto& scuole);
 
 }  // namespace attendance

@@ -217,6 +217,7 @@ void FormView::detach() {
   detached_ = true;
   if (form_.observer() == this) form_.setObserver(nullptr);
   for (const auto& [object, control] : watched_) const_cast<QObject*>(object)->removeEventFilter(this);
+  for (const auto& [object, control] : labelOwners_) const_cast<QObject*>(object)->removeEventFilter(this);
   for (const auto& [control, widget] : widgets_) widget->disconnect(this);
 }
 
@@ -247,6 +248,8 @@ void FormView::build() {
     if (label != nullptr) {
       label->setBuddy(widget);
       labels_[control] = label;
+      labelOwners_[label] = control;
+      label->installEventFilter(this);
     }
     if (control->kind() == ControlKind::Frame) containers_[control] = widget;
     if (control->kind() == ControlKind::StatusPanel) {
@@ -561,6 +564,13 @@ void FormView::fromWidget(Control& control, const std::function<void()>& action)
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
   if (detached_) return false;
+  if (const auto owner = labelOwners_.find(watched); owner != labelOwners_.end()) {
+    Control& field = *owner->second;
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      fromWidget(field, [&field] { field.clickLabel(); });
+    return false;
+  }
   const auto it = watched_.find(watched);
   if (it == watched_.end()) return false;
   Control& control = *it->second;

@@ -92,6 +92,8 @@ class FormView : public QWidget, public platform::FormObserver {
   std::unordered_map<const platform::Control*, QWidget*> widgets_;
   std::unordered_map<const platform::Control*, QLabel*> labels_;
   std::unordered_map<const QObject*, platform::Control*> watched_;
+  // The labels drawn beside fields, and their fields: a click on one is the field's label click.
+  std::unordered_map<const QObject*, platform::Control*> labelOwners_;
   std::unordered_map<const platform::Control*, QPalette> palettes_;
   std::unordered_map<const platform::Control*, QWidget*> containers_;
   std::unordered_map<const platform::Control*, std::vector<Cell>> cells_;

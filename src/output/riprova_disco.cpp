@@ -10,19 +10,28 @@
 namespace output {
 
 QString Rimedio_Disco(long numero) {
+  return Rimedio_Disco(numero, Testi_Disco{});
+}
+
+QString Rimedio_Disco(long numero, const Testi_Disco& testi) {
   namespace codici = platform::codici;
   switch (numero) {
     case codici::ErroreAccessoPercorso:
-    case codici::PermessoNegato:
-      return QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-    case codici::PercorsoNonTrovato: return QStringLiteral("Inserire il disco per l'export nell' unità A");
-    case codici::DiscoPieno: return QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+    case codici::PermessoNegato: return testi.protetto;
+    case codici::PercorsoNonTrovato: return testi.assente;
+    case codici::DiscoPieno: return testi.pieno;
     default: return {};
   }
 }
 
 bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const QStringList& parziali,
                         const std::function<void()>& scrivi, const std::function<void()>& ripristina) {
+  return Scrivi_Con_Riprova(host, titolo, Testi_Disco{}, parziali, scrivi, ripristina);
+}
+
+bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const Testi_Disco& testi,
+                        const QStringList& parziali, const std::function<void()>& scrivi,
+                        const std::function<void()>& ripristina) {
   for (;;) {
     QString rimedio;
     try {
@@ -30,7 +39,7 @@ bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const QStri
       return true;
     } catch (const platform::Errore& e) {
       if (ripristina) ripristina();
-      rimedio = Rimedio_Disco(e.numero());
+      rimedio = Rimedio_Disco(e.numero(), testi);
       if (rimedio.isEmpty()) throw;
     } catch (...) {
       if (ripristina) ripristina();

@@ -16,6 +16,14 @@ namespace output {
 // person cannot mend by trying again.
 QString Rimedio_Disco(long numero);
 
+// The three texts, for a caller whose own wording differs from the export's.
+struct Testi_Disco {
+  QString protetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+  QString assente = QStringLiteral("Inserire il disco per l'export nell' unità A");
+  QString pieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+};
+QString Rimedio_Disco(long numero, const Testi_Disco& testi);
+
 // Writes a file for an outside body. `scrivi` runs until it succeeds; when it fails on a disk that
 // is full, protected or missing, `ripristina` takes away what the attempt left, and the person is
 // offered "Riprova" and "Annulla" (titled `titolo`). Giving up removes the files in `parziali`
@@ -23,5 +31,9 @@ QString Rimedio_Disco(long numero);
 // `ripristina` and passes on.
 bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const QStringList& parziali,
                         const std::function<void()>& scrivi, const std::function<void()>& ripristina = {});
+// The same, telling the person with the caller's texts.
+bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const Testi_Disco& testi,
+                        const QStringList& parziali, const std::function<void()>& scrivi,
+                        const std::function<void()>& ripristina = {});
 
 }  // namespace output

@@ -82,6 +82,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaInvii(c);
     demo::generaCompetenzeAccessorie(c);
     demo::generaStipendiStorici(c);
+    demo::generaAssenzePresenze(c);
     demo::generaTimbratureDemo(c);
     demo::generaDocumentiBilancio(c);
     demo::generaCifreBilancio(c);

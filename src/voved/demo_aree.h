@@ -107,6 +107,10 @@ void generaPianiDiStudio(Contesto& c);
 // The staff's punches, their notes and their credit and debit entries, from a stream of their own;
 // only when the options ask for them (OpzioniDemo::timbrature).
 void generaTimbratureDemo(Contesto& c);
+// Under OpzioniDemo::timbrature, before the punches: the leave the attendance sheets count ("CO",
+// "COAP", "RFS") and compensatory rest over a Sunday, a holiday and a month's end, from a stream of
+// their own.
+void generaAssenzePresenze(Contesto& c);
 // The signatories and the payment orders of the budget documents, from a stream of their own;
 // only when the options ask for them (OpzioniDemo::documentiBilancio).
 void generaDocumentiBilancio(Contesto& c);

@@ -38,6 +38,12 @@ TEST(DemoSenzaTimbrature, IlDemoDeiTestNonHaTimbratureNeScritture) {
   EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_peo_note_brondal")).recordCount(), 0);
   EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_peo_assbdip")).recordCount(), 0);
   EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_per_firme")).recordCount(), 0);
+  EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_tot_ass IN ('CO', 'COAP', 'RFS')"))
+                .recordCount(),
+            0);
+  EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM tb_per_assen WHERE fs_assen_cod IN ('CO', 'COAP', 'RFS')"))
+                .recordCount(),
+            0);
 }
 
 // The attendance sheets are signed by the head of the administrative services.
@@ -47,6 +53,56 @@ TEST_F(DatiTimbrature, IFogliPresenzaHannoIlFirmatario) {
   EXPECT_EQ(rs.text(QStringLiteral("fs_firme_desc")), QStringLiteral("IL DIRETTORE S.G.A."));
   const QStringList nome = rs.text(QStringLiteral("fs_firme_nome")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
   EXPECT_GE(nome.size(), 2);
+}
+
+// The absences the sheets count on their own: each on the dates of its case, given to an employee
+// of the attendance site whose assignment covers it, alone on those days, and without punches.
+TEST_F(DatiTimbrature, LeAssenzeCheIFogliPresenzaContano) {
+  struct Caso {
+    const char* cosa;
+    const char* totale;
+    QDate da, a;
+  };
+  const Caso casi[] = {
+      {"ferie dell'anno a cavallo di una domenica", "CO", QDate(2024, 10, 11), QDate(2024, 10, 15)},
+      {"ferie dell'anno prima a cavallo di fine mese", "COAP", QDate(2024, 11, 28), QDate(2024, 12, 3)},
+      {"festività soppresse dell'anno scolastico prima", "RFS", QDate(2024, 3, 18), QDate(2024, 3, 19)},
+      {"riposo su una domenica", "RC", QDate(2023, 10, 14), QDate(2023, 10, 16)},
+      {"riposo sull'8 dicembre", "RC", QDate(2023, 12, 7), QDate(2023, 12, 9)},
+      {"riposo a cavallo di fine gennaio", "RC", QDate(2024, 1, 30), QDate(2024, 2, 2)},
+      {"riposo dell'anno in corso", "RC", QDate(2024, 11, 18), QDate(2024, 11, 19)},
+  };
+  for (const Caso& k : casi) {
+    auto rs = db->query(QStringLiteral("SELECT fs_assdip_dip_id, fs_assdip_assen, fi_assdip_gg1 FROM tb_per_assdip "
+                                       "WHERE fs_assdip_tot_ass = ? AND fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
+                        {QString::fromLatin1(k.totale), k.da, k.a});
+    ASSERT_FALSE(rs.eof()) << k.cosa;
+    const QString dip = rs.text(QStringLiteral("fs_assdip_dip_id"));
+    EXPECT_EQ(rs.text(QStringLiteral("fs_assdip_assen")), QString::fromLatin1(k.totale)) << k.cosa;
+    EXPECT_EQ(rs.value(QStringLiteral("fi_assdip_gg1")).toInt(), k.da.daysTo(k.a) + 1) << k.cosa;
+    EXPECT_EQ(righe(QStringLiteral("SELECT * FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND fs_dipor_sc = '0001' AND "
+                                   "fd_dipor_ini <= ? AND (fd_dipor_end IS NULL OR fd_dipor_end >= ?)"),
+                    {dip, k.da, k.a}),
+              1)
+        << k.cosa;
+    EXPECT_EQ(righe(QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND fd_assdip_dt_ini <= ? "
+                                   "AND fd_assdip_dt_end >= ?"),
+                    {dip, k.a, k.da}),
+              1)
+        << k.cosa;
+    EXPECT_EQ(righe(QStringLiteral("SELECT * FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND "
+                                   "fd_bdgdef_day <= ?"),
+                    {dip, k.da, k.a}),
+              0)
+        << k.cosa;
+  }
+  // The leave groups have their absence types and their totals rows, a Sunday inside them no leave.
+  EXPECT_EQ(righe(QStringLiteral("SELECT * FROM tb_per_assen WHERE fs_assen_cod = fs_assen_c_tot AND fs_assen_cod "
+                                 "IN ('CO', 'COAP', 'RFS')")),
+            3);
+  EXPECT_EQ(righe(QStringLiteral("SELECT * FROM tb_per_total WHERE fs_total_id = '10' AND fs_total_fest = '1' AND "
+                                 "fs_total_cod IN ('CO', 'COAP', 'RFS')")),
+            3);
 }
 
 TEST_F(DatiTimbrature, OgniDipendenteConModuloTimbraNelPeriodoDiLettura) {

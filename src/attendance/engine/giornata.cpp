@@ -12,6 +12,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -61,7 +62,7 @@ void leggiCoda(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int modulo, int*
 }
 
 QString dataVideo(const QDate& d) {
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return Data_Video(d);
 }
 
 bool tipoDiPeriodo(const QString& tipo) {
@@ -251,7 +252,7 @@ void Controllo_x_Orario_Flessibile(platform::Ambiente& ambiente, Stato_QVORSTFP&
       int giornoSettimana = 0, festivo = 0;
       QString assenza;
       if (prima) {
-        const QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+        const QDate d = Data_Da_Video(data);
         if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
         giornoSettimana = d.dayOfWeek() % 7 + 1;
         festivo = Verifica_Se_Festivo(s, data);
@@ -312,7 +313,7 @@ void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, st
     int giornoSettimana = 0, modulo = 0, festivo = 0;
     QString assenza;
     if (soloTot == 1) {
-      const QDate d = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+      const QDate d = Data_Da_Video(data);
       giornoSettimana = d.dayOfWeek() % 7 + 1;
       Leggi_Modulo_Orario_Dip(ambiente, s.fs_dip_id, s.Cod_Sede_Orari, otto, modulo);
       Leggi_Assenza_Dip(ambiente, s.fs_dip_id, otto, assenza);
@@ -447,19 +448,19 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
             "fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, "
             "1) IN ('1', '0')"),
         {dipendente, Data_Da_Otto_Cifre(s.Data_In_Lett), Data_Da_Otto_Cifre(s.Dt_Fi_R)});
+    // The fields by their place in the select list: the rows of a year are many.
     for (; !rs.eof(); rs.moveNext()) {
-      const QVariant giorno = rs.value(QStringLiteral("fd_bdgdef_day"));
-      const QString otto = Data_Otto_Cifre(giorno);
-      if (otto.isEmpty()) continue;
-      const auto ora = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour")));
-      const QTime t = ora ? *ora : QTime(0, 0);
-      const QString fn =
-          rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_fn"));
+      const QVariant giorno = rs.value(0);
       const QDate data = giorno.typeId() == QMetaType::QDateTime ? giorno.toDateTime().date()
-                         : giorno.typeId() == QMetaType::QDate   ? giorno.toDate()
-                                                                 : QDate::fromString(otto, QStringLiteral("yyyyMMdd"));
-      timbrature.push_back({data, t,
-                            Riga_Timbratura(Testo_Orologio(t), rs.text(QStringLiteral("fs_bdgdef_eu")), fn)});
+                         : giorno.typeId() == QMetaType::QDate
+                             ? giorno.toDate()
+                             : QDate::fromString(Data_Otto_Cifre(giorno), QStringLiteral("yyyyMMdd"));
+      if (!data.isValid() && Data_Otto_Cifre(giorno).isEmpty()) continue;
+      const auto ora = Ora_Del_Giorno(rs.value(1));
+      const QTime t = ora ? *ora : QTime(0, 0);
+      const QVariant codice = rs.value(3);
+      const QString fn = codice.isNull() ? QString() : platform::text::valueToText(codice);
+      timbrature.push_back({data, t, Riga_Timbratura(Testo_Orologio(t), platform::text::valueToText(rs.value(2)), fn)});
     }
   } catch (const std::exception& e) {
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);

@@ -60,6 +60,29 @@ QString Data_Dritta(const QString& data) {
   return data.mid(6, 2) + QLatin1Char('/') + data.mid(4, 2) + QLatin1Char('/') + data.mid(0, 4);
 }
 
+QString Data_Video(const QDate& data) {
+  if (!data.isValid() || data.year() < 1 || data.year() > 9999) return data.toString(QStringLiteral("dd/MM/yyyy"));
+  const int g = data.day(), m = data.month(), a = data.year();
+  const QChar testo[10] = {QChar(u'0' + g / 10),        QChar(u'0' + g % 10),        QLatin1Char('/'),
+                           QChar(u'0' + m / 10),        QChar(u'0' + m % 10),        QLatin1Char('/'),
+                           QChar(u'0' + a / 1000),      QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10),
+                           QChar(u'0' + a % 10)};
+  return QString(testo, 10);
+}
+
+QDate Data_Da_Video(const QString& testo) {
+  if (testo.size() != 10 || testo[2] != QLatin1Char('/') || testo[5] != QLatin1Char('/')) return {};
+  int v[3] = {0, 0, 0};
+  const int inizio[3] = {0, 3, 6}, cifre[3] = {2, 2, 4};
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < cifre[k]; ++i) {
+      const QChar c = testo[inizio[k] + i];
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+      v[k] = v[k] * 10 + (c.unicode() - u'0');
+    }
+  return QDate(v[2], v[1], v[0]);
+}
+
 QString Data_Otto_Cifre(const QVariant& valore) {
   if (!valore.isValid() || valore.isNull()) return {};
   QDate d;

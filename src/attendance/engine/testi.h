@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QTime>
 #include <QVariant>
@@ -18,6 +19,10 @@ QString Orologio_Memorizzato(const QVariant& valore);
 int Minuti_Orologio(const QString& testo);
 // yyyymmdd back to "dd/mm/yyyy" (no check: "" gives "//").
 QString Data_Dritta(const QString& data);
+// A date as "dd/mm/yyyy" (the year in four digits); "" for an invalid date.
+QString Data_Video(const QDate& data);
+// "dd/mm/yyyy", exactly so, as a date; an invalid date for any other text or an impossible day.
+QDate Data_Da_Video(const QString& testo);
 // A stored date as yyyymmdd, "" for Null.
 QString Data_Otto_Cifre(const QVariant& valore);
 // yyyymmdd as a date to bind; an impossible date throws error 13.

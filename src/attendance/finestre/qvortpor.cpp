@@ -163,6 +163,7 @@ void QVOrTpOr::onLoad() {
     Crea_Tabelle_Orario(ambiente_);
     const Scuole_Istituto scuole = Leggi_Scuole_Istituto(ambiente_, g.Scuola_Selezionata);
     for (const QString& riga : scuole.righe) Scuola_Sel.addItem(riga);
+    Imposta_Codici_Scuola(g, scuole);
     if (scuole.indice >= 0) Scuola_Sel.setListIndex(scuole.indice);
     Sc = Sede_Scelta();
     Cornice.Imposta_Stampante();

@@ -338,6 +338,14 @@ QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r) {
 
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
                              const QString& nome) {
+  return Verifica_Esistenza_file(ambiente, titolo, percorso, nome, platform::text::readLines);
+}
+
+bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
+                             const QString& nome, const std::function<QStringList(const QString&)>& leggi) {
+  // The drive conditions in this check's own words.
+  output::Testi_Disco testi;
+  testi.assente = QStringLiteral("Inserire il disco nell' unità A");
   platform::Host& host = ambiente.host();
   if (!QFileInfo(percorso).isFile()) {
     host.messageBox(QStringLiteral("Non esiste il file ") + nome + QStringLiteral(". Impossibile proseguire"),
@@ -346,7 +354,7 @@ bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
   }
   QStringList righe;
   try {
-    if (!output::Scrivi_Con_Riprova(host, titolo, {}, [&] { righe = platform::text::readLines(percorso); }))
+    if (!output::Scrivi_Con_Riprova(host, titolo, testi, {}, [&] { righe = leggi(percorso); }))
       return false;
   } catch (const platform::Errore& e) {
     host.beep();

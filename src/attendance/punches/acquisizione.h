@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -77,5 +78,8 @@ QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r);
 // A disk that refuses the reading is offered "Riprova"/"Annulla"; Annulla gives false.
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
                              const QString& nome);
+// The same, the lines read by `leggi` (the text layer's reading by default).
+bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
+                             const QString& nome, const std::function<QStringList(const QString&)>& leggi);
 
 }  // namespace attendance::gestione

@@ -135,8 +135,9 @@ void QVORGELB::collegaEventi() {
   Id_Op.onKeyPress = [this](int& tasto) { shell::Controlla_Tasto(tasto, Ora(1).text().trimmed() == QStringLiteral("E") ? 3 : 0); };
   Id_Op.onLostFocus = [this] { lasciaCodice(); };
   Id_Op.onKeyDown = [this](int& codice, int) {
-    if (codice == 117) listaCodici();  // F6
+    if (codice == 117) listaCodici(false);  // F6
   };
+  Id_Op.onLabelClick = [this] { listaCodici(true); };
   Salva.onClick = [this] { cliccaSalva(); };
   Rimuovi.onClick = [this] { cliccaRimuovi(); };
   Cmd_Ret.onClick = [this] {
@@ -226,6 +227,7 @@ void QVORGELB::Leggi_Scuole_Istituto() {
   Scuola_Sel.clear();
   const Scuole_Istituto scuole = attendance::Leggi_Scuole_Istituto(ambiente_, Parametri.Cod_Sede_Orari);
   for (const QString& riga : scuole.righe) Scuola_Sel.addItem(riga);
+  Imposta_Codici_Scuola(shell::globali(ambiente_), scuole);
   Scuola_Sel.addItem(QString());
   if (scuole.indice >= 0) Scuola_Sel.setListIndex(scuole.indice);
 }
@@ -773,7 +775,7 @@ void QVORGELB::Esamina_Rettifiche(int tp_vis, const QString& dipendente, const Q
   apriLog(percorso);
 }
 
-void QVORGELB::listaCodici() {
+void QVORGELB::listaCodici(bool daEtichetta) {
   const QString tipo = Ora(1).text().trimmed();
   if (tipo != QStringLiteral("E") && tipo != QStringLiteral("U")) return;
   shell::Globali& g = shell::globali(ambiente_);
@@ -782,7 +784,8 @@ void QVORGELB::listaCodici() {
   if (tipo == QStringLiteral("U")) {
     if (Id_Op.text() == Nessun_Codice_Timbratura) Id_Op.setText(QString());
     g.Modo_Chiamata = QStringLiteral("1");
-    g.Valore_Lista = dieci(Cod_Doc_Ata_Assb) + dieci(Cod_Os_Assb) + dieci(Id_Op.text());
+    // F6 offers the code typed (every code when the field is empty); the label every code.
+    g.Valore_Lista = dieci(Cod_Doc_Ata_Assb) + dieci(Cod_Os_Assb) + dieci(daEtichetta ? QString() : Id_Op.text());
   } else {
     g.Modo_Chiamata = QStringLiteral("2");
     g.Valore_Lista = dieci(Parametri.Cod_Sede_Orari);

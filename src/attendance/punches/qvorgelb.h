@@ -359,7 +359,8 @@ class QVORGELB : public platform::Form {
   void rimuovi();
   bool offriTurnoNotturno();
   void dopoCoerenza(int fine);
-  void listaCodici();
+  // The code list of F6 in the code field, or of a click on its label "Codice".
+  void listaCodici(bool daEtichetta);
   bool apriLog(const QString& percorso);
   QString percorsoLog(const QString& nome) const;
 

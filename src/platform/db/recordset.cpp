@@ -17,9 +17,12 @@ FieldLayout::FieldLayout(QStringList fieldNames, QList<ValueKind> fieldKinds)
 }
 
 int FieldLayout::find(const QString& name) const {
-  // Features name their fields as the columns are written, mostly in lower case: no copy then.
+  // Features name their fields as the columns are written, mostly in lower case: the name as given
+  // is looked up first (the keys are lower case, so only a lower-case name can match), and only
+  // when it misses is it lowered.
+  if (const auto it = index.constFind(name); it != index.constEnd()) return it.value();
   const bool lower = std::none_of(name.begin(), name.end(), [](QChar c) { return c.isUpper(); });
-  return index.value(lower ? name : name.toLower(), -1);
+  return lower ? -1 : index.value(name.toLower(), -1);
 }
 
 std::optional<EditTarget> editTarget(Engine& engine, const QString& sql, const QList<sql::Token>& tokens,

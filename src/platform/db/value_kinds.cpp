@@ -133,7 +133,7 @@ ValueKind kindFromMetaType(QMetaType type) {
   }
 }
 
-QVariant normalizedValue(ValueKind kind, const QVariant& value) {
+QVariant normalizedValue(ValueKind kind, QVariant value) {
   if (!value.isValid() || value.isNull()) return QVariant();
   const int id = value.typeId();
   switch (kind) {

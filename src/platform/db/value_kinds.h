@@ -19,7 +19,7 @@ ValueKind kindFromMetaType(QMetaType type);
 
 // A value read from either back end in the representation of its kind. Text that does not read as
 // a date in a date column gives Null, as the ODBC driver gives it.
-QVariant normalizedValue(ValueKind kind, const QVariant& value);
+QVariant normalizedValue(ValueKind kind, QVariant value);
 
 // A value as it must be bound: on SQLite (directly or behind ODBC) dates are stored as text,
 // "yyyy-MM-dd" at midnight and "yyyy-MM-dd hh:mm:ss" otherwise, so that they compare as text.

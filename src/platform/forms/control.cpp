@@ -102,6 +102,12 @@ bool Control::click() {
   return true;
 }
 
+bool Control::clickLabel() {
+  if (label_.isEmpty() || !onLabelClick || !isAvailable()) return false;
+  fire(onLabelClick);
+  return true;
+}
+
 bool Control::dblClick() {
   if (!takeFocusForAction()) return false;
   fire(onDblClick);

@@ -125,6 +125,9 @@ class Control {
   std::function<void()> onLostFocus;
   std::function<void(int& keyAscii)> onKeyPress;
   std::function<void(int& keyCode, int shift)> onKeyDown;
+  // A click on the text shown beside the field (its `label`), for a field whose label answers a
+  // click as a caption of its own would. The label does not take the focus.
+  std::function<void()> onLabelClick;
 
   // What a person does. Nothing happens on a control that is not available, and an action that
   // needs the focus does nothing when a handler keeps the focus elsewhere: then they give false.
@@ -134,6 +137,10 @@ class Control {
   virtual bool click();
   // The person double-clicks the control.
   virtual bool dblClick();
+  // The person clicks the field's label. The label is enabled and shown with its field: nothing
+  // happens when the field is not available or its label answers no click. The focus stays where
+  // it is.
+  bool clickLabel();
   // KeyPress alone: the code the control keeps (0 when refused). The renderer then lets the widget
   // insert it.
   int pressKey(int keyAscii);

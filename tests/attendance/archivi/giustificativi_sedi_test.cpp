@@ -5,6 +5,7 @@
 #include "output/list_rec_tipi.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/host.h"
+#include "shell/globali.h"
 #include "support/ambiente_prova.h"
 
 #include <QDateTime>
@@ -215,6 +216,33 @@ TEST_F(Sedi, LeScuoleDellIstituto) {
   ASSERT_GE(s.indice, 0);
   EXPECT_TRUE(s.righe[s.indice].startsWith(QStringLiteral("0003 - ")));
   EXPECT_EQ(attendance::Leggi_Scuole_Istituto(ambiente(), QStringLiteral("9999")).indice, -1);
+}
+
+// The main school's codes come from the first school that has a tax code, only while none is set.
+TEST_F(Sedi, ICodiciDellaScuolaPrincipale) {
+  db().execute(QStringLiteral("DELETE FROM tb_usr_user"));
+  db().execute(QStringLiteral(
+      "INSERT INTO tb_usr_user (fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_mec, fs_user_cod_fis) VALUES "
+      "('0001', 'ITC', 'Sede senza codice', 'RMTD00001A', '   '), "
+      "('0002', 'LS', 'Liceo', 'RMPS00002B', ' 80012345678 '), "
+      "('0003', 'IPS', 'Professionale', 'RMRI00003C', '97000000001')"));
+  const attendance::Scuole_Istituto scuole = attendance::Leggi_Scuole_Istituto(ambiente(), QString());
+  shell::Globali vuote;
+  attendance::Imposta_Codici_Scuola(vuote, scuole);
+  EXPECT_EQ(vuote.Cod_Fis_Scuola, QStringLiteral("80012345678"));
+  EXPECT_EQ(vuote.Cod_Mec_Scuola, QStringLiteral("RMPS00002B - LS"));
+  shell::Globali impostate;
+  impostate.Cod_Fis_Scuola = QStringLiteral("11111111111");
+  impostate.Cod_Mec_Scuola = QStringLiteral("RMIS00000X - IIS");
+  attendance::Imposta_Codici_Scuola(impostate, scuole);
+  EXPECT_EQ(impostate.Cod_Fis_Scuola, QStringLiteral("11111111111"));
+  EXPECT_EQ(impostate.Cod_Mec_Scuola, QStringLiteral("RMIS00000X - IIS"));
+  // Without any tax code the last school read leaves its mechanographic code, the tax code empty.
+  db().execute(QStringLiteral("UPDATE tb_usr_user SET fs_user_cod_fis = NULL"));
+  shell::Globali senza;
+  attendance::Imposta_Codici_Scuola(senza, attendance::Leggi_Scuole_Istituto(ambiente(), QString()));
+  EXPECT_EQ(senza.Cod_Fis_Scuola, QString());
+  EXPECT_EQ(senza.Cod_Mec_Scuola, QStringLiteral("RMRI00003C - IPS"));
 }
 
 }  // namespace

@@ -67,4 +67,67 @@ TEST_F(DemoPresenze, OgniDipendenteConModuloHaIlSuoMeseSenzaMessaggi) {
   EXPECT_TRUE(host().messages().empty()) << host().messages().front().text.toStdString();
 }
 
+// The demo's leave and compensatory rest as the sheets see them: this year's leave across a Sunday
+// counts its days but the Sunday, and a rest leaves the Sunday and the holiday inside it free.
+TEST_F(DemoPresenze, FerieERiposiDelDemoNeiMesi) {
+  platform::db::Connessione& db = ambiente().connessione();
+  Stato_QVORSTFP s;
+  s.Cod_Sede_Orari = QStringLiteral("0001");
+  s.Cod_Rip_Com = QStringLiteral("RC");
+  s.Conta_Timb = true;
+  s.Incoerenze = true;
+  s.Data_In_Lett = QStringLiteral("20230901");
+  output::Memo_Letture::Corsa corsa(ambiente());
+  const auto mese = [&](int anno, int m) {
+    s.Anno_Sel = QString::number(anno);
+    s.Mese_Sel = m - 1;
+    Crea_Tot_Giorni_Mesi(s);
+    Leggi_Giorni_Festivi(ambiente(), s);
+    Crea_Giorni_Mese(ambiente(), s);
+  };
+  const auto di = [&](const char* totale, const QDate& da) {
+    auto rs = db.query(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_tot_ass = ? AND "
+                                      "fd_assdip_dt_ini = ?"),
+                       {QString::fromLatin1(totale), da});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("fs_assdip_dip_id"));
+  };
+
+  mese(2024, 10);
+  s.fs_dip_id = di("CO", QDate(2024, 10, 11));
+  ASSERT_FALSE(s.fs_dip_id.isEmpty());
+  Prepara_Mese_Dipendente(ambiente(), s, Tipo_Stampa::Foglio_Presenza);
+  int giorniFerie = 0;  // Friday 11 to Tuesday 15 October, the Sunday left out
+  for (QDate d(2024, 10, 11); d <= QDate(2024, 10, 15); d = d.addDays(1))
+    if (d.dayOfWeek() != Qt::Sunday) ++giorniFerie;
+  EXPECT_EQ(s.Contatori_Totali[1], giorniFerie);
+  EXPECT_EQ(s.Assenza_Giorno[12], QStringLiteral("CO"));
+
+  mese(2023, 10);
+  s.fs_dip_id = di("RC", QDate(2023, 10, 14));
+  ASSERT_FALSE(s.fs_dip_id.isEmpty());
+  Prepara_Mese_Dipendente(ambiente(), s, Tipo_Stampa::Riepilogo_Mensile);
+  EXPECT_EQ(s.Assenza_Giorno[14], QStringLiteral("RC"));
+  EXPECT_EQ(s.Assenza_Giorno[15], QString());  // Sunday
+  EXPECT_EQ(s.Assenza_Giorno[16], QStringLiteral("RC"));
+
+  mese(2023, 12);
+  s.fs_dip_id = di("RC", QDate(2023, 12, 7));
+  ASSERT_FALSE(s.fs_dip_id.isEmpty());
+  Prepara_Mese_Dipendente(ambiente(), s, Tipo_Stampa::Riepilogo_Mensile);
+  EXPECT_EQ(s.Assenza_Giorno[7], QStringLiteral("RC"));
+  EXPECT_EQ(s.Assenza_Giorno[8], QString());  // the holiday
+  EXPECT_EQ(s.Assenza_Giorno[9], QStringLiteral("RC"));
+
+  // The rest across the end of January: its February days in the month, its January days (and
+  // every rest since the start of the reading period) among the totals before it.
+  mese(2024, 2);
+  s.fs_dip_id = di("RC", QDate(2024, 1, 30));
+  ASSERT_FALSE(s.fs_dip_id.isEmpty());
+  Prepara_Mese_Dipendente(ambiente(), s, Tipo_Stampa::Riepilogo_Mensile);
+  EXPECT_EQ(s.Assenza_Giorno[1], QStringLiteral("RC"));
+  EXPECT_EQ(s.Assenza_Giorno[2], QStringLiteral("RC"));
+  EXPECT_GT(s.Progressivi_Mese[Col_Riposo_Compensativo], 0);
+  EXPECT_TRUE(host().messages().empty()) << host().messages().front().text.toStdString();
+}
+
 }  // namespace

@@ -30,7 +30,10 @@ class MesiOro : public Motore {
     codice("TPN", "P", "0", "01.00");  // permit not to be made up, at most an hour
     codice("TST", "T", "0", "00.00");  // overtime
     codice("TIG", "P", "1", "00.00");  // a permit the office ignores on gaps
-    codice("TL4", "L", "0", "00.00");  // Law 104 permit, keypad code 99
+    // The justification the acquisition gives the exit it adds for keypad code 99 (a Law 104 permit
+    // in this office); the fixture's own definition stands in for the demo's.
+    db().execute(QStringLiteral("DELETE FROM tb_peo_assb WHERE fs_assb_id = '104'"));
+    codice("104", "L", "0", "00.00");
     db().execute(
         QStringLiteral("INSERT INTO tb_per_assen (fs_assen_cod, fs_assen_desc, fs_assen_c_tot) VALUES "
                        "('TRIP', 'Riposo compensativo', 'RCO'), ('TFER', 'Ferie', 'CO')"));
@@ -194,22 +197,25 @@ TEST_F(MesiOro, ModuloFissoConTolleranza) {
 
 TEST_F(MesiOro, ModuloFlessibile) {
   assegna("910002", 4, 1, QDate(2024, 9, 1));
+  // The flexible module's days start at 08:00 (the acquisition reads them for keypad code 99; the
+  // engine works a flexible day out against the weekly average, not these times).
+  for (int g = 2; g <= 6; ++g) giorno(4, g, "08.00", "14.00");
   // Rest before the month (two days) and inside it, over Sunday 3 November and the holiday 1 November.
   assenza("910002", QDate(2024, 10, 24), QDate(2024, 10, 25), "TRIP");
   assenza("910002", QDate(2024, 11, 1), QDate(2024, 11, 4), "TRIP");
   timbra("910002", QDate(2024, 10, 28), "08.00.00", "1");
   timbra("910002", QDate(2024, 10, 28), "14.30.00", "0");
-  // A Sunday worked, a plain day, a day broken by a Law 104 permit from the keypad (its exit with
-  // the code, and the two punches the acquisition adds), then days without punches.
+  // A Sunday worked, a plain day, a late entry under keypad code 99, then days without punches.
   timbra("910002", QDate(2024, 11, 10), "09.00.00", "1");
   timbra("910002", QDate(2024, 11, 10), "12.00.00", "0");
   timbra("910002", QDate(2024, 11, 12), "07.45.00", "1");
   timbra("910002", QDate(2024, 11, 12), "14.20.00", "0");
-  timbra("910002", QDate(2024, 11, 14), "08.00.00", "1");
-  timbra("910002", QDate(2024, 11, 14), "10.00.00", "0", "TL4");
-  timbra("910002", QDate(2024, 11, 14), "10.00.01", "1*");
-  timbra("910002", QDate(2024, 11, 14), "12.00.00", "0*", "TL4");
-  timbra("910002", QDate(2024, 11, 14), "12.00.01", "1");
+  // Keypad 99 at 08:17:30 on Thursday, whose module starts at 08:00: the acquisition stores an
+  // entry at the scheduled start and an exit "104" one second later, both marked as added, then
+  // the real entry without the keypad code.
+  timbra("910002", QDate(2024, 11, 14), "08.00.00", "1*");
+  timbra("910002", QDate(2024, 11, 14), "08.00.01", "0*", "104");
+  timbra("910002", QDate(2024, 11, 14), "08.17.30", "1");
   timbra("910002", QDate(2024, 11, 14), "14.00.00", "0");
   timbra("910002", QDate(2024, 11, 19), "08.10.00", "1");
   timbra("910002", QDate(2024, 11, 19), "13.40.00", "0");
@@ -221,6 +227,14 @@ TEST_F(MesiOro, ModuloFlessibile) {
   lavora("910002", 11, false);
   EXPECT_EQ(host().messages().size(), 1u);
   confronta("flessibile_novembre");
+  // The keypad-99 day, worked out from its punches: the added pair lies within one minute and
+  // counts nothing; the 17 minutes from the added exit to the real entry are the "104" permit
+  // (08.00 to 08.17, seconds dropped); 08.17 to 14.00 is service; the 360 minutes of the day equal
+  // the module's daily average (1800 / 5), so there is no deviation.
+  EXPECT_EQ(s.Minuti_Giorno[14][Col_Servizio], 343);
+  EXPECT_EQ(s.Minuti_Giorno[14][Col_Permessi_104], 17);
+  EXPECT_EQ(s.Minuti_Giorno[14][Col_Scostamento], 0);
+  EXPECT_EQ(s.Minuti_Giorno[14][Col_Recuperi], 0);
   for (const auto& [giorno, minuti] : coppieSemplici("910002", 11))
     EXPECT_EQ(s.Minuti_Giorno[giorno][0], minuti) << giorno;
 

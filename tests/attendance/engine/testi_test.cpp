@@ -37,4 +37,21 @@ TEST(TestiMotore, DataOttoCifre) {
   EXPECT_EQ(Data_Otto_Cifre(QStringLiteral("non una data")), u"");
 }
 
+// The day texts "dd/mm/yyyy" the engine passes between its steps, made and read as the general
+// date formatter and parser make and read them.
+TEST(TestiMotore, DataVideoComeIlFormatoreGenerale) {
+  for (const QDate& d : {QDate(2024, 9, 1), QDate(2025, 2, 28), QDate(2024, 2, 29), QDate(1900, 12, 31),
+                         QDate(5, 1, 9), QDate(9999, 12, 31)}) {
+    const QString atteso = d.toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(Data_Video(d), atteso);
+    EXPECT_EQ(Data_Da_Video(atteso), QDate::fromString(atteso, QStringLiteral("dd/MM/yyyy"))) << atteso.toStdString();
+  }
+  EXPECT_EQ(Data_Video(QDate()), QString());
+  for (const char* testo : {"00/10/2024", "31/09/2024", "29/02/2023", "-1/10/2024", "1/10/2024", "01/10/24",
+                            "01-10-2024", "01/10/2024 ", "", "aa/bb/cccc"}) {
+    EXPECT_FALSE(Data_Da_Video(QString::fromLatin1(testo)).isValid()) << testo;
+    EXPECT_FALSE(QDate::fromString(QString::fromLatin1(testo), QStringLiteral("dd/MM/yyyy")).isValid()) << testo;
+  }
+}
+
 }  // namespace

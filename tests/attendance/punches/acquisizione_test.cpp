@@ -3,6 +3,8 @@
 
 #include "attendance/punches/acquisizione.h"
 
+#include "platform/errors/errore.h"
+#include "platform/text/textfile.h"
 #include "prova_timbrature.h"
 
 #include <QSqlError>
@@ -264,6 +266,37 @@ TEST_F(Acquisizione, FileVuotiENomi) {
   EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB.001"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130.001"));
   EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130"));
   EXPECT_EQ(Nome_Rinominato(QStringLiteral("a.b.c"), QStringLiteral("20241130")), QStringLiteral("a_20241130.b.c"));
+}
+
+// A disk that refuses the reading: the person is told in this check's words and may try again;
+// giving up leaves the file unchecked.
+TEST_F(Acquisizione, IlDiscoCheNonRispondeNellaVerificaDelFile) {
+  const QString percorso = file(QStringLiteral("D.001"), {QStringLiteral("x")});
+  const std::pair<long, QString> casi[] = {
+      {platform::codici::PercorsoNonTrovato, QStringLiteral("Inserire il disco nell' unità A")},
+      {platform::codici::PermessoNegato, QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione")},
+      {platform::codici::DiscoPieno, QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")},
+  };
+  for (const auto& [numero, testo] : casi) {
+    int letture = 0;
+    const auto leggi = [&, numero = numero](const QString& p) {
+      if (++letture == 1) throw platform::Errore(numero, p);
+      return platform::text::readLines(p);
+    };
+    host().answerMessage(mb::Retry, testo);
+    EXPECT_TRUE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), percorso, QStringLiteral("D.001"), leggi))
+        << numero;
+    EXPECT_EQ(letture, 2);
+    ASSERT_FALSE(host().messages().empty());
+    EXPECT_EQ(host().messages().back().text, testo);
+    EXPECT_EQ(host().messages().back().style, mb::RetryCancel | mb::Information);
+    EXPECT_EQ(host().messages().back().title, QStringLiteral("T"));
+  }
+  host().answerMessage(mb::Cancel, QStringLiteral("Inserire il disco nell' unità A"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), percorso, QStringLiteral("D.001"),
+                                       [](const QString& p) -> QStringList {
+                                         throw platform::Errore(platform::codici::PercorsoNonTrovato, p);
+                                       }));
 }
 
 TEST_F(Acquisizione, UltimaAcquisizione) {

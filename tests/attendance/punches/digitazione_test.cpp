@@ -207,4 +207,62 @@ TEST_F(Digitazione, ListaDeiCodiciConF6) {
   EXPECT_EQ(modo, QStringLiteral("2"));
 }
 
+// The click on the label "Codice" opens the same list as F6, but with every code whatever the
+// field holds; the code picked fills the field, and is checked as on leaving it when the field had
+// the focus.
+TEST_F(Digitazione, ListaDeiCodiciDallEtichetta) {
+  ASSERT_TRUE(f->Nuovo.click());
+  digita(f->Ora(1), QStringLiteral("U"), f->Id_Op);
+  digita(f->Id_Op, QStringLiteral("STR"), f->Id_Op);
+  QString modo;
+  int righe = 0;
+  const auto scegli = [&](const QString& codice) {
+    host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [&, codice](output::List_Rec& l) {
+      modo = shell::globali(ambiente()).Modo_Chiamata;
+      righe = l.Lista.listCount();
+      for (int i = 0; i < l.Lista.listCount(); ++i)
+        if (l.Lista.list(i).startsWith(codice + QLatin1Char(' '))) {
+          l.Lista.choose(i);
+          break;
+        }
+      l.CmdOk.click();
+    });
+  };
+  // F6 offers the code typed.
+  scegli(QStringLiteral("STR"));
+  ASSERT_TRUE(f->Id_Op.focus());
+  f->Id_Op.pressKeyDown(117);
+  EXPECT_EQ(modo, QStringLiteral("1"));
+  EXPECT_EQ(righe, 1);
+  // The label offers them all.
+  scegli(QStringLiteral("104"));
+  ASSERT_TRUE(f->Id_Op.focus());
+  ASSERT_TRUE(f->Id_Op.clickLabel());
+  EXPECT_EQ(modo, QStringLiteral("1"));
+  EXPECT_GT(righe, 1);
+  EXPECT_EQ(f->Id_Op.text(), QStringLiteral("104"));
+  EXPECT_EQ(f->Des_Op.caption(), QStringLiteral("Permesso da tastiera"));
+  EXPECT_FALSE(f->Id_Op.hasFocus());
+  // From another field the pick fills the code and the focus stays where it was.
+  ASSERT_TRUE(f->Ora(0).focus());
+  scegli(QStringLiteral("STR"));
+  ASSERT_TRUE(f->Id_Op.clickLabel());
+  EXPECT_EQ(f->Id_Op.text(), QStringLiteral("STR"));
+  EXPECT_TRUE(f->Ora(0).hasFocus());
+  // An entry lists the modules of the site.
+  digita(f->Ora(1), QStringLiteral("E"), f->Id_Op);
+  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [&](output::List_Rec& l) {
+    modo = shell::globali(ambiente()).Modo_Chiamata;
+    righe = l.Lista.listCount();
+    l.CmdAnnulla.click();
+  });
+  ASSERT_TRUE(f->Id_Op.clickLabel());
+  EXPECT_EQ(modo, QStringLiteral("2"));
+  EXPECT_GT(righe, 1);
+  // A note takes no code: the label opens nothing.
+  digita(f->Ora(1), QStringLiteral("N"), f->Dt(0));
+  EXPECT_FALSE(f->Id_Op.clickLabel());
+  EXPECT_EQ(f->Id_Op.text(), QStringLiteral("0000"));
+}
+
 }  // namespace prova_timbrature

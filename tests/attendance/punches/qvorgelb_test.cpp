@@ -79,6 +79,29 @@ TEST_F(FinestraTimbrature, CaricamentoConIParametriEIDipendenti) {
   EXPECT_EQ(f.Scuola_Sel.list(f.Scuola_Sel.listCount() - 1), QString());
 }
 
+// Opened before the start-up set the main school's codes, the window takes them from its site list:
+// the first school with a tax code gives both; opened again, the codes set stay.
+TEST_F(FinestraTimbrature, ICodiciDellaScuolaDallElencoDelleSedi) {
+  shell::Globali& g = shell::globali(ambiente());
+  g.Cod_Fis_Scuola.clear();
+  g.Cod_Mec_Scuola.clear();
+  platform::db::Recordset rs = db().query(QStringLiteral(
+      "SELECT fs_user_cod_fis, fs_user_cod_mec, fs_user_tipo FROM tb_usr_user WHERE TRIM(COALESCE(fs_user_cod_fis, "
+      "'')) <> '' ORDER BY fs_user_id"));
+  ASSERT_FALSE(rs.eof());
+  const QString fiscale = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
+  const QString meccanografico =
+      rs.text(QStringLiteral("fs_user_cod_mec")) + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_tipo"));
+  QVORGELB& f = apri();
+  EXPECT_EQ(g.Cod_Fis_Scuola, fiscale);
+  EXPECT_EQ(g.Cod_Mec_Scuola, meccanografico);
+  f.CmdExit.click();
+  g.Cod_Mec_Scuola = QStringLiteral("RMIS00000X - IIS");
+  apri();
+  EXPECT_EQ(g.Cod_Fis_Scuola, fiscale);
+  EXPECT_EQ(g.Cod_Mec_Scuola, QStringLiteral("RMIS00000X - IIS"));
+}
+
 TEST_F(FinestraTimbrature, CategoriaProposta) {
   struct Caso {
     const char* valore;

@@ -6,6 +6,7 @@
 #include "support/sample_form.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -85,6 +86,26 @@ TEST_F(InteractionTest, ClicksOnBoxesOptionsAndButtonsReachTheModel) {
   EXPECT_EQ(form->log.mid(form->log.size() - 3),
             (QStringList{"LostFocus:Tp_st(0)", "GotFocus:CmdOk", "Click:CmdOk"}));
   EXPECT_EQ(form->log.count("Click:Tp_st(0)"), 2);
+}
+
+TEST_F(InteractionTest, AClickOnAFieldsLabelReachesTheModel) {
+  QStringList clicks;
+  form->Cod_In.onLabelClick = [&] { clicks << QStringLiteral("LabelClick:Cod_In"); };
+  QLabel* label = view->labelOf(form->Cod_In);
+  ASSERT_NE(label, nullptr);
+  QWidget* note = view->widgetOf(form->Note);
+  ASSERT_NE(note, nullptr);
+  guitest::focusByMouse(note);
+  ASSERT_EQ(form->focused(), &form->Note);
+  guitest::clickWithMouse(label);
+  EXPECT_EQ(clicks, QStringList{QStringLiteral("LabelClick:Cod_In")});
+  // The label takes no focus: the field that had it keeps it.
+  EXPECT_EQ(form->focused(), &form->Note);
+  // A label without a handler, or beside a disabled field, does nothing.
+  guitest::clickWithMouse(view->labelOf(form->Da_Data));
+  form->Cod_In.setEnabled(false);
+  guitest::clickWithMouse(label);
+  EXPECT_EQ(clicks.size(), 1);
 }
 
 TEST_F(InteractionTest, ChoicesInListsReachTheModel) {

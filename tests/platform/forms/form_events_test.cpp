@@ -378,4 +378,34 @@ TEST_F(FormEventsTest, AnErrorInLoadReachesTheCaller) {
   EXPECT_TRUE(other.openForms().empty());
 }
 
+// A field's label answers a click only when the form gave it a handler, only while its field is
+// available, and the click leaves the focus where it was.
+TEST_F(FormEventsTest, TheLabelOfAFieldAnswersAClick) {
+  int clicks = 0;
+  EXPECT_FALSE(f->Cod_In.clickLabel());
+  f->Cod_In.onLabelClick = [&] { ++clicks; };
+  f->Nome_Stampante.onLabelClick = [&] { ++clicks; };
+  EXPECT_TRUE(f->Cod_In.clickLabel());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(f->focused(), &f->Cod_In);
+  ASSERT_TRUE(f->Note.focus());
+  f->log.clear();
+  EXPECT_TRUE(f->Cod_In.clickLabel());
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(f->focused(), &f->Note);
+  EXPECT_TRUE(f->log.isEmpty()) << f->log.join(QLatin1Char(' ')).toStdString();
+  // A control without a label has none to click.
+  EXPECT_FALSE(f->Nome_Stampante.clickLabel());
+  // The label goes grey with its field, and with the field's frame.
+  f->Cod_In.setEnabled(false);
+  EXPECT_FALSE(f->Cod_In.clickLabel());
+  f->Cod_In.setEnabled(true);
+  f->Frm_Sel.setEnabled(false);
+  EXPECT_FALSE(f->Cod_In.clickLabel());
+  f->Frm_Sel.setEnabled(true);
+  f->Cod_In.setVisible(false);
+  EXPECT_FALSE(f->Cod_In.clickLabel());
+  EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
