@@ -110,6 +110,13 @@ void generaTimbratureDemo(Contesto& c);
 // The signatories and the payment orders of the budget documents, from a stream of their own;
 // only when the options ask for them (OpzioniDemo::documentiBilancio).
 void generaDocumentiBilancio(Contesto& c);
+// A dozen payment orders of the demo's year for `scuola` on its first commitment of the year, drawn
+// from `x` (see demo_documenti_bilancio.cpp); `oggi` is the date of the last three.
+void inserisciMandatiDocumenti(Contesto& c, Casuale& x, const QString& scuola, const QDate& oggi);
+// The institute's payment orders, staff of every category and pupils of every year of course that
+// the budget documents count, from a stream of their own; only when the options ask for them
+// (OpzioniDemo::documentiBilancioIstituto).
+void generaDocumentiBilancioIstituto(Contesto& c);
 // Under OpzioniDemo::timbrature: five-digit badges for the staff of the modules' site, and the
 // time-clock files of November of the school year before (relative path "yyyy-mm/name", bytes),
 // which the demo set-up writes into the exchange folder.
