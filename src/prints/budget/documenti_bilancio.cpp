@@ -75,7 +75,7 @@ QString Voce_Ordine_Scelto(const QString& riga) {
 }
 
 QString Numero_Ordine(const QString& riga) {
-  return campiRiga(riga).value(0).trimmed();
+  return bd::Numero_Ordine_Scelto(riga).trimmed();
 }
 
 bool Importo_Ammesso(const QString& testo) {
