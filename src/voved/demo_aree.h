@@ -74,6 +74,11 @@ struct Contesto {
 // the students' area are then quicker to write.
 void inserisciValorizzati(Contesto& c, const QString& tabella, QList<QPair<QString, QVariant>> valori);
 
+// The pay and bank columns of the personal record of `d`, the `i`-th employee drawn (every payment
+// mode comes round in 25), drawn from `x` (see demo_personale.cpp).
+QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendente& d, bool sospeso,
+                                              const dati::Comune& residenza);
+
 void generaUtenti(Contesto& c);
 void generaPersonale(Contesto& c);
 void generaAlunni(Contesto& c);

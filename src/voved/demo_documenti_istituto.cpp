@@ -114,19 +114,36 @@ void generaDocumentiBilancioIstituto(Contesto& c) {
     const QString id = QStringLiteral("0097%1").arg(n, 2, 10, QLatin1Char('0'));
     const Persona p = nuovaPersona(x, QDate(anno - 62, 1, 1), QDate(anno - 24, 12, 31));
     const bool docente = QLatin1String(s.docAta) == QLatin1String("0");
-    c.inserisci("tb_cnl_dip", {{"fs_dip_id", id},
-                               {"fs_dip_cogn", p.cognome},
-                               {"fs_dip_nome", p.nome},
-                               {"fs_dip_sex", QString(p.sesso)},
-                               {"fd_dip_dnasc", p.nascita},
-                               {"fs_dip_cnasc_id", p.comuneNascita->id},
-                               {"fs_dip_cod_fisc", p.codiceFiscale},
-                               {"fs_dip_doc_ata", docente ? "D" : "A"},
-                               {"fs_dip_res_via", p.indirizzo},
-                               {"fs_dip_res_comune", p.comuneResidenza->id},
-                               {"fs_dip_res_cap", p.comuneResidenza->cap}});
     const QString nomina = QString::fromLatin1(s.nomina);
     const bool ruolo = nomina == QLatin1String("R01") || nomina == QLatin1String("N08");
+    // A whole personal record, as the staff prints and documents read it.
+    const Dipendente d{id, docente, false, ruolo, p.sesso, p.nascita};
+    QList<QPair<QString, QVariant>> riga = {
+        {"fs_dip_id", id},
+        {"fs_dip_npsf_dpt", QString::number(x.intero(10000000, 99999999))},
+        {"fs_dip_cogn", p.cognome},
+        {"fs_dip_nome", p.nome},
+        {"fs_dip_sex", QString(p.sesso)},
+        {"fd_dip_dnasc", p.nascita},
+        {"fs_dip_cnasc_id", p.comuneNascita->id},
+        {"fs_dip_cod_fisc", p.codiceFiscale},
+        {"fs_dip_st_civ", "1"},
+        {"fs_dip_doc_ata", docente ? "D" : "A"},
+        {"fs_dip_estr_amm", "N"},
+        {"fs_dip_sosp", "0"},
+        {"fs_dip_res_via", p.indirizzo},
+        {"fs_dip_res_comune", p.comuneResidenza->id},
+        {"fs_dip_res_cap", p.comuneResidenza->cap},
+        {"fs_dip_res_fraz", "0000"},
+        {"fs_dip_res_tel", p.telefono},
+        {"fs_dip_email", QString(p.nome.left(1) + QLatin1Char('.') + p.cognome)
+                                 .toLower()
+                                 .remove(QLatin1Char(' '))
+                                 .remove(QLatin1Char('\'')) +
+                             QStringLiteral("@scuola.it")},
+        {"fs_dip_usl", "000"}};
+    riga.append(datiContabili(x, n, d, false, *p.comuneResidenza));
+    c.inserisci("tb_cnl_dip", riga);
     // Permanent staff since a past year; yearly appointments to 31 August, the others to 30 June;
     // short supplies for a few weeks around the reference date.
     QDate inizio = ruolo ? QDate(anno - x.intero(2, 15), 9, 1) : riferimento;
