@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     demo.timbrature = true;
     demo.documentiBilancio = true;
     demo.cifreBilancio = true;
+    demo.documentiBilancioIstituto = true;
     demo.documentiAlunni = true;
     demo.stipendiStorici = true;
     demo.giornoCreazione = QDate::currentDate();

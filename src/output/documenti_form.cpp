@@ -1,6 +1,7 @@
 #include "output/documenti_form.h"
 
 #include "documents/documento_rtf.h"
+#include "documents/nomi.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/fileerror.h"
@@ -69,6 +70,42 @@ bool Documenti_Form::Apri_Modello(const QString& cartella, const QString& nome, 
                                    editor),
                    platform::mb::Information, titolo_);
   return false;
+}
+
+namespace {
+
+const QString Testo_Percorso = QStringLiteral("Il nome del file non deve contenere percorsi");
+
+}  // namespace
+
+QString Messaggio_Nome_Modello(const QString& nome, const QString& estensione) {
+  if (nome.isEmpty()) return {};
+  if (!documents::Nome_Modello_Valido(nome)) return Testo_Percorso;
+  if (nome.right(4).compare(QLatin1String(".RTF"), Qt::CaseInsensitive) != 0) return estensione;
+  if (nome.size() < 5) return QStringLiteral("Il nome del file deve essere almeno di 5 caratteri");
+  return {};
+}
+
+bool Documenti_Form::Nome_Modello_Accettato(const QString& nome, const QString& estensione) {
+  const QString messaggio = Messaggio_Nome_Modello(nome, estensione);
+  if (messaggio.isEmpty()) return true;
+  if (messaggio == Testo_Percorso)
+    host_.messageBox(messaggio, platform::mb::Exclamation, titolo_);
+  else
+    host_.messageBox(messaggio);
+  return false;
+}
+
+bool Documenti_Form::Nome_Modello_Da_Variare(const QString& nome) {
+  if (nome.isEmpty()) {
+    host_.messageBox(QStringLiteral("Occorre indicare il nome del file da modificare o creare"));
+    return false;
+  }
+  if (!documents::Nome_Modello_Valido(nome)) {
+    host_.messageBox(Testo_Percorso, platform::mb::Exclamation, titolo_);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace output

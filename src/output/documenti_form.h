@@ -30,10 +30,26 @@ class Documenti_Form {
   // to correct the editor and gives false (the window then shows its settings).
   bool Apri_Modello(const QString& cartella, const QString& nome, const QString& editor);
 
+  // The checks of a template name typed in the window, on leaving it (`nome` trimmed, not empty):
+  // shows the message of Messaggio_Nome_Modello (the path refusal with the exclamation icon and
+  // the caption, the others plain) and gives false; true when the name is accepted.
+  bool Nome_Modello_Accettato(const QString& nome, const QString& estensione);
+
+  // "Varia il Testo"'s checks before it opens the template `nome` (trimmed): a blank name ("Occorre
+  // indicare il nome del file da modificare o creare") and a name with a path (exclamation icon,
+  // the caption) are refused with their message and give false.
+  bool Nome_Modello_Da_Variare(const QString& nome);
+
  private:
   platform::Host& host_;
   QString titolo_;
 };
+
+// Why a template name typed in a document window is refused, "" when it is accepted: a name with
+// a path ("Il nome del file non deve contenere percorsi": a template is a file of the templates
+// folder), one not ending in ".rtf" in any letter case (`estensione`, the window's own text), one
+// of fewer than five characters.
+QString Messaggio_Nome_Modello(const QString& nome, const QString& estensione);
 
 // The empty RTF that "Varia il Testo" creates for a new template.
 inline constexpr char Rtf_Vuoto[] = "{\\rtf1\\ansi\\ansicpg1252 }\r\n";

@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 17;
+inline constexpr int Versione_Generatore_Demo = 18;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -66,6 +66,12 @@ struct OpzioniDemo {
   // situation, asset account). The program's demo has it; the tests ask for it where they need it,
   // so that what the budget prints list stays as it is.
   bool cifreBilancio = false;
+  // What the budget documents count for the institute: its own payment orders, the staff of every
+  // category in service on 1 September of the school year and the pupils of every school order and
+  // year of course in classes of every type, with transfers, a second curriculum and a disability.
+  // The program's demo has them; the tests ask for them where they need them, so that what the
+  // staff, student and budget prints list stays as it is.
+  bool documentiBilancioIstituto = false;
   // The cases of the students' school documents: the first class of the secondary school with a
   // long surname, a brace in a name, a credit of 30 characters, eleven school situations, a study
   // plan of 21 subjects and a transfer; the third-area evaluations; the hours multipliers 33 and

@@ -74,6 +74,11 @@ struct Contesto {
 // the students' area are then quicker to write.
 void inserisciValorizzati(Contesto& c, const QString& tabella, QList<QPair<QString, QVariant>> valori);
 
+// The pay and bank columns of the personal record of `d`, the `i`-th employee drawn (every payment
+// mode comes round in 25), drawn from `x` (see demo_personale.cpp).
+QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendente& d, bool sospeso,
+                                              const dati::Comune& residenza);
+
 void generaUtenti(Contesto& c);
 void generaPersonale(Contesto& c);
 void generaAlunni(Contesto& c);
@@ -114,6 +119,13 @@ void generaAssenzePresenze(Contesto& c);
 // The signatories and the payment orders of the budget documents, from a stream of their own;
 // only when the options ask for them (OpzioniDemo::documentiBilancio).
 void generaDocumentiBilancio(Contesto& c);
+// A dozen payment orders of the demo's year for `scuola` on its first commitment of the year, drawn
+// from `x` (see demo_documenti_bilancio.cpp); `oggi` is the date of the last three.
+void inserisciMandatiDocumenti(Contesto& c, Casuale& x, const QString& scuola, const QDate& oggi);
+// The institute's payment orders, staff of every category and pupils of every year of course that
+// the budget documents count, from a stream of their own; only when the options ask for them
+// (OpzioniDemo::documentiBilancioIstituto).
+void generaDocumentiBilancioIstituto(Contesto& c);
 // Under OpzioniDemo::timbrature: five-digit badges for the staff of the modules' site, and the
 // time-clock files of November of the school year before (relative path "yyyy-mm/name", bytes),
 // which the demo set-up writes into the exchange folder.

@@ -16,28 +16,12 @@ const char* const kDescrizioni[] = {"Acquisto materiale di cancelleria",     "Ma
 
 }  // namespace
 
-// The budget documents: the signatories of the institute and of the seat the work area selects,
-// and for the seat a dozen payment orders of the demo's year with complete bank coordinates (their
-// check digits computed), one without an account number, one without account rows, three dated on
-// the day the demo is made, so that the payment slips have orders to pick.
-void generaDocumentiBilancio(Contesto& c) {
-  if (!c.opzioni.documentiBilancio) return;
-  Casuale x = c.flusso(410);
+// A dozen payment orders of the demo's year for `scuola`, paying its first commitment of the year on
+// its first account row: complete bank coordinates (their check digits computed), the third without
+// an account number, the fifth without account rows, the last three dated `oggi`.
+void inserisciMandatiDocumenti(Contesto& c, Casuale& x, const QString& scuola, const QDate& oggi) {
+  const QString esercizio = QString::number(c.opzioni.annoScolastico);
   const int anno = c.opzioni.annoScolastico;
-  const QDate oggi = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione : QDate(anno + 1, 1, 15);
-  int nome = 0;
-  for (const QString& scuola : {c.scuole.value(0), Scuola_Demo_Selezionata}) {
-    if (scuola.isEmpty()) continue;
-    for (int i = 0; i < 3; ++i)
-      c.inserisci("tb_cnt_firme", {{"fs_firme_sc", scuola},
-                                   {"fs_firme_id", QStringLiteral("000%1").arg(i + 1)},
-                                   {"fs_firme_nome", QString::fromUtf8(kNomiFirmatari[nome++ % 6])},
-                                   {"fs_firme_desc", QString::fromUtf8(kRuoli[i])}});
-  }
-
-  // The orders pay the seat's first commitment of the year, on its first account row.
-  const QString scuola = Scuola_Demo_Selezionata;
-  const QString esercizio = QString::number(anno);
   platform::db::Recordset impegno = c.connessione.query(
       QStringLiteral(
           "SELECT fi_imp_num, fs_imp_annoc FROM tb_cnt_imp WHERE fs_imp_sc = ? AND fs_imp_anno = ? "
@@ -97,6 +81,29 @@ void generaDocumentiBilancio(Contesto& c) {
                                {"fi_pcp_svoce", riga.value(QStringLiteral("fi_ipc_svoce"))},
                                {"fdc_pcp_imp", importo}});
   }
+}
+
+// The budget documents: the signatories of the institute and of the seat the work area selects,
+// and for the seat a dozen payment orders of the demo's year with complete bank coordinates (their
+// check digits computed), one without an account number, one without account rows, three dated on
+// the day the demo is made, so that the payment slips have orders to pick.
+void generaDocumentiBilancio(Contesto& c) {
+  if (!c.opzioni.documentiBilancio) return;
+  Casuale x = c.flusso(410);
+  const int anno = c.opzioni.annoScolastico;
+  const QDate oggi = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione : QDate(anno + 1, 1, 15);
+  int nome = 0;
+  for (const QString& scuola : {c.scuole.value(0), Scuola_Demo_Selezionata}) {
+    if (scuola.isEmpty()) continue;
+    for (int i = 0; i < 3; ++i)
+      c.inserisci("tb_cnt_firme", {{"fs_firme_sc", scuola},
+                                   {"fs_firme_id", QStringLiteral("000%1").arg(i + 1)},
+                                   {"fs_firme_nome", QString::fromUtf8(kNomiFirmatari[nome++ % 6])},
+                                   {"fs_firme_desc", QString::fromUtf8(kRuoli[i])}});
+  }
+
+  // The orders pay the seat's first commitment of the year.
+  inserisciMandatiDocumenti(c, x, Scuola_Demo_Selezionata, oggi);
 }
 
 }  // namespace voved::demo

@@ -23,7 +23,8 @@ const dati::AziendaSanitaria* aziendaSanitaria(const dati::Comune& comune) {
   return nullptr;
 }
 
-// The columns of the pay and bank data of one employee.
+}  // namespace
+
 QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendente& d, bool sospeso,
                                               const dati::Comune& residenza) {
   QString liquidazione = QStringLiteral("05");
@@ -78,6 +79,8 @@ QList<QPair<QString, QVariant>> datiContabili(Casuale& x, int i, const Dipendent
           {"fs_dip_tipo_contr", d.estraneo ? QStringLiteral("99") : contratto},
           {"fs_dip_qual_assic", d.estraneo ? QVariant() : QVariant(d.docente ? "2" : "1")}};
 }
+
+namespace {
 
 QString frazione(Casuale& x, const dati::Comune& comune) {
   // Only the city has hamlets; a code of value 0 stands for none.

@@ -509,6 +509,39 @@ bool ibanValido(const QString& iban) {
   return resto == 1;
 }
 
+// What the payment orders of `scuola` numbered after `ultimo` in the demo's year are: how many,
+// how many without their account number, without account rows, dated `giorno`; each IBAN with its
+// account number is checked (27 characters, mod-97 rule).
+struct MandatiNuovi {
+  int nuovi = 0, senzaConto = 0, oggi = 0, senzaRighe = 0;
+};
+MandatiNuovi mandatiNuovi(Connessione& con, const QString& scuola, int ultimo, const QDate& giorno) {
+  MandatiNuovi m;
+  auto rs =
+      con.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = '2024' "
+                               "AND fi_pag_num > ? ORDER BY fi_pag_num"),
+                {scuola, ultimo});
+  for (; !rs.eof(); rs.moveNext()) {
+    ++m.nuovi;
+    if (rs.value(QStringLiteral("fd_pag_Data")).toDate() == giorno) ++m.oggi;
+    if (con.query(QStringLiteral("SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = '2024' AND "
+                                 "fi_pcp_num = ?"),
+                  {scuola, rs.value(QStringLiteral("fi_pag_num"))})
+            .eof())
+      ++m.senzaRighe;
+    if (rs.isNull(QStringLiteral("fs_pag_nccb"))) {
+      ++m.senzaConto;
+      continue;
+    }
+    const QString iban = rs.text(QStringLiteral("fs_pag_paese")) + rs.text(QStringLiteral("fs_pag_cin1")) +
+                         rs.text(QStringLiteral("fs_pag_cin2")) + rs.text(QStringLiteral("fs_pag_abi")) +
+                         rs.text(QStringLiteral("fs_pag_cab")) + rs.text(QStringLiteral("fs_pag_nccb"));
+    EXPECT_EQ(iban.size(), 27) << iban.toStdString();
+    EXPECT_TRUE(ibanValido(iban)) << iban.toStdString();
+  }
+  return m;
+}
+
 // The budget documents' rows come only with their option: signatories for the institute and the
 // seat, and the seat's payment orders with valid bank coordinates, one without its account number,
 // one without account rows, three of the day the demo is made.
@@ -530,35 +563,68 @@ TEST(Demo, IDocumentiDelBilancioHannoFirmatariEMandatiConIbanValidi) {
                                 "'0005' AND fs_pag_anno = '2024'"))
           .value(QStringLiteral("n"))
           .toInt();
-  auto rs = con.query(
-      QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = '0005' AND fs_pag_anno = '2024' "
-                     "AND fi_pag_num > ? ORDER BY fi_pag_num"),
-      {ultimo});
-  int nuovi = 0, senzaConto = 0, oggi = 0, senzaRighe = 0;
-  for (; !rs.eof(); rs.moveNext()) {
-    ++nuovi;
-    if (rs.value(QStringLiteral("fd_pag_Data")).toDate() == QDate(2025, 1, 15)) ++oggi;
-    if (con.query(QStringLiteral(
-                      "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = '0005' AND fs_pcp_anno = '2024' AND "
-                      "fi_pcp_num = ?"),
-                  {rs.value(QStringLiteral("fi_pag_num"))})
-            .eof())
-      ++senzaRighe;
-    if (rs.isNull(QStringLiteral("fs_pag_nccb"))) {
-      ++senzaConto;
-      continue;
-    }
-    const QString iban = rs.text(QStringLiteral("fs_pag_paese")) + rs.text(QStringLiteral("fs_pag_cin1")) +
-                         rs.text(QStringLiteral("fs_pag_cin2")) + rs.text(QStringLiteral("fs_pag_abi")) +
-                         rs.text(QStringLiteral("fs_pag_cab")) + rs.text(QStringLiteral("fs_pag_nccb"));
-    EXPECT_EQ(iban.size(), 27) << iban.toStdString();
-    EXPECT_TRUE(ibanValido(iban)) << iban.toStdString();
-  }
+  const auto [nuovi, senzaConto, oggi, senzaRighe] =
+      mandatiNuovi(con, QStringLiteral("0005"), ultimo, QDate(2025, 1, 15));
   EXPECT_EQ(nuovi, 12);
   EXPECT_EQ(oggi, 3);
   EXPECT_EQ(senzaRighe, 1);
   EXPECT_EQ(senzaConto, 1);
   EXPECT_EQ(con.query(QStringLiteral("SELECT * FROM tb_cnt_ord_pag")).recordCount(), prima + 12);
+}
+
+// The institute's own rows of the budget documents come only with their option: a dozen payment
+// orders of the institute with valid bank coordinates (one without its account number, one without
+// account rows, three of the day the demo is made), the staff of every category and the pupils of
+// every school order with their time frames; the seat's orders stay as they are.
+TEST(Demo, IDocumentiDelBilancioDellIstitutoHannoMandatiPersonaleEAlunni) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo semplici;
+  semplici.documentiBilancio = true;
+  semplici.giornoCreazione = QDate(2025, 1, 15);
+  voved::creaDatabaseDemo(base, semplici);
+  voved::OpzioniDemo opzioni = semplici;
+  opzioni.documentiBilancioIstituto = true;
+  voved::creaDatabaseDemo(con, opzioni);
+  const auto conta = [](Connessione& c, const QString& sql) { return c.query(sql).recordCount(); };
+
+  const int ultimo =
+      base.query(
+              QStringLiteral("SELECT MAX(fi_pag_num) AS n FROM tb_cnt_ord_pag WHERE fs_pag_sc = '0001' AND "
+                             "fs_pag_anno = '2024'"))
+          .value(QStringLiteral("n"))
+          .toInt();
+  const auto [nuovi, senzaConto, oggi, senzaRighe] =
+      mandatiNuovi(con, QStringLiteral("0001"), ultimo, QDate(2025, 1, 15));
+  EXPECT_EQ(nuovi, 12);
+  EXPECT_EQ(oggi, 3);
+  EXPECT_EQ(senzaRighe, 1);
+  EXPECT_EQ(senzaConto, 1);
+  // The seat's orders are those of the budget documents alone.
+  const QString seat = QStringLiteral("SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = '0005'");
+  EXPECT_EQ(conta(con, seat), conta(base, seat));
+
+  // Staff and pupils: none without the option; every employee and pupil has a personal record.
+  for (const char* sql :
+       {"SELECT * FROM tb_per_scol WHERE fs_scol_dip_id LIKE '0097%'", "SELECT * FROM tb_alu_tf",
+        "SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id LIKE '19%'"}) {
+    EXPECT_EQ(conta(base, QString::fromLatin1(sql)), 0) << sql;
+    EXPECT_GT(conta(con, QString::fromLatin1(sql)), 0) << sql;
+  }
+  EXPECT_EQ(conta(con, QStringLiteral("SELECT * FROM tb_per_scol s WHERE s.fs_scol_dip_id LIKE '0097%' AND "
+                                      "NOT EXISTS (SELECT 1 FROM tb_cnl_dip d "
+                                      "WHERE d.fs_dip_id = s.fs_scol_dip_id)")),
+            0);
+  EXPECT_EQ(conta(con, QStringLiteral("SELECT * FROM tb_alu_sit s WHERE s.fs_sit_alu_id LIKE '19%' AND NOT "
+                                      "EXISTS (SELECT 1 FROM tb_alu_alunni a "
+                                      "WHERE a.fs_alu_id = s.fs_sit_alu_id)")),
+            0);
+  // One pupil has two curricula in the year.
+  EXPECT_EQ(
+      conta(con, QStringLiteral("SELECT fs_sit_alu_id FROM tb_alu_sit WHERE fs_sit_alu_id LIKE '19%' AND "
+                                "fs_sit_as = '2024' GROUP BY fs_sit_alu_id HAVING COUNT(*) > 1")),
+      1);
 }
 
 }  // namespace

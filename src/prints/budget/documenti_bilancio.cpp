@@ -75,7 +75,7 @@ QString Voce_Ordine_Scelto(const QString& riga) {
 }
 
 QString Numero_Ordine(const QString& riga) {
-  return campiRiga(riga).value(0).trimmed();
+  return bd::Numero_Ordine_Scelto(riga).trimmed();
 }
 
 bool Importo_Ammesso(const QString& testo) {
@@ -497,11 +497,7 @@ void QVBISTMA::lasciaNomeTesto() {
     Cmd_Edit.setEnabled(false);
     return;
   }
-  const QString messaggio = bd::Controlla_Nome_Testo(nome);
-  if (!messaggio.isEmpty()) {
-    const bool percorso = !documents::Nome_Modello_Valido(nome);
-    host().messageBox(messaggio, percorso ? platform::mb::Exclamation : platform::mb::OkOnly,
-                      percorso ? caption() : QString());
+  if (!output::Documenti_Form(host(), caption()).Nome_Modello_Accettato(nome, bd::Testo_Estensione_Rtf)) {
     Nome_Testo.setFocus();
     return;
   }
@@ -511,35 +507,19 @@ void QVBISTMA::lasciaNomeTesto() {
 
 void QVBISTMA::tastoVariaTesto() {
   const QString nome = Nome_Testo.text().trimmed();
-  if (nome.isEmpty()) {
-    host().messageBox(QStringLiteral("Occorre indicare il nome del file da modificare o creare"));
-    Nome_Testo.setFocus();
-    return;
-  }
-  if (!documents::Nome_Modello_Valido(nome)) {
-    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"),
-                      platform::mb::Exclamation, caption());
-    Nome_Testo.setFocus();
-    return;
-  }
   output::Documenti_Form documenti(host(), caption());
-  if (!documenti.Apri_Modello(shell::Cartella_Nativa(ambiente_, Path_Testi), nome, Editor_Rtf)) {
-    shell::globali(ambiente_).Modo_Chiamata = QStringLiteral("0");
-    {
-      output::ParStDoc dialogo(ambiente_);
-      host().showModal(dialogo);
-    }
-    const bd::Impostazioni_Documenti p = bd::Leggi_Par_Fl_Prg_D(ambiente_);
-    Editor_Rtf = p.Editor_Rtf;
-    Path_Testi = p.Path_Testi;
-    Path_File_Rtf = p.Path_File_Rtf;
-    Vet_Ambito = p.Vet_Ambito;
+  if (!documenti.Nome_Modello_Da_Variare(nome)) {
+    Nome_Testo.setFocus();
+    return;
   }
+  // The editor was not found: the person corrects the settings.
+  if (!documenti.Apri_Modello(shell::Cartella_Nativa(ambiente_, Path_Testi), nome, Editor_Rtf))
+    Correggi_Parametri_Documenti();
   host().messageBox(QStringLiteral("Digitare Ok per proseguire."), platform::mb::Information, caption());
   Leggi_Lista_Testi();
 }
 
-void QVBISTMA::tastoParametri() {
+void QVBISTMA::Correggi_Parametri_Documenti() {
   shell::globali(ambiente_).Modo_Chiamata = QStringLiteral("0");
   {
     output::ParStDoc dialogo(ambiente_);
@@ -550,6 +530,10 @@ void QVBISTMA::tastoParametri() {
   Path_Testi = p.Path_Testi;
   Path_File_Rtf = p.Path_File_Rtf;
   Vet_Ambito = p.Vet_Ambito;
+}
+
+void QVBISTMA::tastoParametri() {
+  Correggi_Parametri_Documenti();
   Leggi_Lista_Testi();
 }
 

@@ -657,6 +657,8 @@ class QVBISTMA : public platform::Form {
   void lasciaNomeTesto();
   void tastoVariaTesto();
   void tastoParametri();
+  // The document settings dialog, then the settings read again.
+  void Correggi_Parametri_Documenti();
   void sceltaMandato();
   void lasciaSommaBoll();
 

@@ -33,9 +33,10 @@ QString Nome_Documento_Bilancio(const QString& modo, const QString& dataStampa, 
            QLatin1Char('_') + modello;
   }
   if (!salva) return modello;
-  QString numero = ordine.left(5);
+  // Five digits at least, zeros in front; a longer number whole, so that the name is its order's.
+  QString numero = Numero_Ordine_Scelto(ordine);
   numero.remove(QLatin1Char(' '));
-  numero = (QStringLiteral("00000") + numero).right(5);
+  numero = numero.rightJustified(5, QLatin1Char('0'));
   return numero + QLatin1Char('_') + modello;
 }
 

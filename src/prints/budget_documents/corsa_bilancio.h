@@ -35,8 +35,8 @@ struct Esito_Documento {
 };
 
 // The document's file name: mode "D" the print date's day, month and year each followed by "_",
-// then the template; mode "M" with `salva` the order number (five digits, zeros in front) and "_"
-// before the template; otherwise the template's name.
+// then the template; mode "M" with `salva` the number of the picked entry `ordine` (at least five
+// digits, zeros in front) and "_" before the template; otherwise the template's name.
 QString Nome_Documento_Bilancio(const QString& modo, const QString& dataStampa, bool salva, const QString& ordine,
                                 const QString& modello);
 

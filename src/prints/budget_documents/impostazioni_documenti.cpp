@@ -1,6 +1,7 @@
 #include "prints/budget_documents/impostazioni_documenti.h"
 
 #include "documents/nomi.h"
+#include "output/documenti_form.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
@@ -98,12 +99,7 @@ int Leggi_Selezioni_Documenti(platform::Ambiente& ambiente, const QString& fileI
 }
 
 QString Controlla_Nome_Testo(const QString& nome) {
-  if (nome.isEmpty()) return {};
-  if (!documents::Nome_Modello_Valido(nome)) return QStringLiteral("Il nome del file non deve contenere percorsi");
-  if (nome.right(4).compare(QLatin1String(".RTF"), Qt::CaseInsensitive) != 0)
-    return QStringLiteral("Il nome del file deve avere l'estensione .RTF");
-  if (nome.size() < 5) return QStringLiteral("Il nome del file deve essere almeno di 5 caratteri");
-  return {};
+  return output::Messaggio_Nome_Modello(nome, Testo_Estensione_Rtf);
 }
 
 }  // namespace prints::budget_documents

@@ -47,6 +47,9 @@ int Leggi_Selezioni_Documenti(platform::Ambiente& ambiente, const QString& fileI
 // The value saved for a selection: "|" description "|" template "|||||0|".
 QString Valore_Selezione(const QString& descrizione, const QString& modello);
 
+// The message of a typed template name that does not end in ".rtf".
+inline const QString Testo_Estensione_Rtf = QStringLiteral("Il nome del file deve avere l'estensione .RTF");
+
 // The file name of a template typed on the window, checked when the field is left: "" when it is
 // good, otherwise the message to show (the focus then goes back to the field).
 QString Controlla_Nome_Testo(const QString& nome);

@@ -48,6 +48,15 @@ void Risolutore_Bilancio::Calcola_Gruppo(int riga) {
   Vet_Calcolati[std::size_t(descrizione.gruppo)] = 1;
 }
 
+QString Numero_Ordine_Scelto(const QString& voce) {
+  const qsizetype barra = voce.indexOf(QLatin1Char('|'));
+  if (barra >= 0) return voce.left(barra);
+  qsizetype i = 0;
+  while (i < voce.size() && voce.at(i) == QLatin1Char(' ')) ++i;
+  while (i < voce.size() && voce.at(i).isDigit()) ++i;
+  return voce.left(i);
+}
+
 QString Risolutore_Bilancio::Prepara_Riga_Documenti(int codice, int larghezza, const QString& contesto) {
   // Repeat step: in a template that hands out the picked orders one by one, the k-th field of an
   // order code shows the k-th picked order, and fields beyond the last order are blank.
@@ -58,7 +67,7 @@ QString Risolutore_Bilancio::Prepara_Riga_Documenti(int codice, int larghezza, c
       conteggio = QString::number(k);
       if (k > Mandati_Per_Documento) return QString(std::max(0, larghezza), QLatin1Char(' '));
       const QStringList ordini = finestra_.Ordini_Scelti();
-      const QString numero = k - 1 < ordini.size() ? ordini.at(k - 1).left(5) : QString();
+      const QString numero = k - 1 < ordini.size() ? Numero_Ordine_Scelto(ordini.at(k - 1)) : QString();
       finestra_.Leggi_Mandati(numero);
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente_, Nome_Sub, e);

@@ -50,6 +50,11 @@ class Finestra_Documenti {
 };
 
 // The value of every field of a budget document, and the working data of one document run.
+// The number of a picked order as its entry begins: the entry's first field (up to its first "|"),
+// or, in an entry without fields, its leading blanks and digits; padded as it stands. A number of
+// any length is taken whole.
+QString Numero_Ordine_Scelto(const QString& voce);
+
 class Risolutore_Bilancio {
  public:
   Risolutore_Bilancio(platform::Ambiente& ambiente, Finestra_Documenti& finestra, Rami_Codici rami = {});

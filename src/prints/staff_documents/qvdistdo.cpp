@@ -319,20 +319,10 @@ void QVDISTDO::lasciaNomeTesto() {
     Cmd_Edit.setEnabled(false);
     return;
   }
-  if (nome.right(4).toUpper() != QLatin1String(".RTF")) {
-    host().messageBox(QStringLiteral("Il nome del file deve avere la estensione <.RTF>"));
-    Nome_Testo.setFocus();
-    return;
-  }
-  if (nome.size() < 5) {
-    host().messageBox(QStringLiteral("Il nome del file deve essere almeno di 5 caratteri"));
-    Nome_Testo.setFocus();
-    return;
-  }
   // A template is a file of the templates folder: a name never reaches another folder.
-  if (!documents::Nome_Modello_Valido(nome)) {
-    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"), platform::mb::Exclamation,
-                      caption());
+  if (!output::Documenti_Form(host(), caption())
+           .Nome_Modello_Accettato(nome,
+                                   QStringLiteral("Il nome del file deve avere la estensione <.RTF>"))) {
     Nome_Testo.setFocus();
     return;
   }
@@ -342,18 +332,11 @@ void QVDISTDO::lasciaNomeTesto() {
 
 void QVDISTDO::tastoVariaTesto() {
   const QString nome = Nome_Testo.text().trimmed();
-  if (nome.isEmpty()) {
-    host().messageBox(QStringLiteral("Occorre indicare il nome del file da modificare o creare"));
-    Nome_Testo.setFocus();
-    return;
-  }
-  if (!documents::Nome_Modello_Valido(nome)) {
-    host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"), platform::mb::Exclamation,
-                      caption());
-    Nome_Testo.setFocus();
-    return;
-  }
   output::Documenti_Form documenti(host(), caption());
+  if (!documenti.Nome_Modello_Da_Variare(nome)) {
+    Nome_Testo.setFocus();
+    return;
+  }
   if (!documenti.Apri_Modello(shell::Cartella_Nativa(ambiente_, Path_Testi), nome, Editor_Rtf)) {
     shell::globali(ambiente_).Modo_Chiamata = QStringLiteral("0");
     output::ParStDoc dialogo(ambiente_);

@@ -338,13 +338,7 @@ void Comandi_X_Stampante(QVALSTAL& f, QString& riga) {
 
 void Cmd_Edit(QVALSTAL& f) {
   const QString nome = f.Nome_Testo.text().trimmed();
-  if (nome.isEmpty()) {
-    f.host().messageBox(QStringLiteral("Occorre indicare il nome del file da modificare o creare"));
-    f.Nome_Testo.setFocus();
-    return;
-  }
-  if (!documents::Nome_Modello_Valido(nome)) {
-    f.host().messageBox(QStringLiteral("Il nome del file non deve contenere percorsi"));
+  if (!output::Documenti_Form(f.host(), f.caption()).Nome_Modello_Da_Variare(nome)) {
     f.Nome_Testo.setFocus();
     return;
   }

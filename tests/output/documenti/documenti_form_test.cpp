@@ -109,3 +109,64 @@ TEST_F(DocumentWindow, ATemplateInAMissingFolderIsAPathError) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed template name, on leaving it: a path is refused first (exclamation, the caption), then
+// a name not ending in ".rtf" in any case (the window's own text) and one too short (plain).
+TEST_F(DocumentWindow, ATypedTemplateNameIsAFileOfTheTemplatesFolderEndingInRtf) {
+  const QString estensione = QStringLiteral("Il nome del file deve avere la estensione <.RTF>");
+  const QString percorso = QStringLiteral("Il nome del file non deve contenere percorsi");
+  const struct {
+    const char* nome;
+    QString messaggio;
+  } casi[] = {
+      {"Lettera.rtf", {}},
+      {"x.RTF", {}},
+      {"Lettera.Rtf", {}},
+      {"lettera.doc", estensione},
+      {"rtf", estensione},
+      {".rtf", QStringLiteral("Il nome del file deve essere almeno di 5 caratteri")},
+      {"../x.rtf", percorso},
+      {"sub/x.rtf", percorso},
+      {"a\\b.rtf", percorso},
+      {"C:x.rtf", percorso},
+      {"sub/x.doc", percorso},
+      {"..", percorso},
+  };
+  for (const auto& c : casi) {
+    const QString nome = QString::fromLatin1(c.nome);
+    EXPECT_EQ(output::Messaggio_Nome_Modello(nome, estensione), c.messaggio) << c.nome;
+    ScriptedHost host;
+    output::Documenti_Form form(host, kTitolo);
+    if (!c.messaggio.isEmpty()) host.answerMessage(Ok, c.messaggio);
+    EXPECT_EQ(form.Nome_Modello_Accettato(nome, estensione), c.messaggio.isEmpty()) << c.nome;
+    if (c.messaggio.isEmpty()) {
+      EXPECT_TRUE(host.messages().empty()) << c.nome;
+      continue;
+    }
+    ASSERT_EQ(host.messages().size(), 1u) << c.nome;
+    const bool conPercorso = c.messaggio == percorso;
+    EXPECT_EQ(host.messages()[0].style, conPercorso ? platform::mb::Exclamation : platform::mb::OkOnly) << c.nome;
+    EXPECT_EQ(host.messages()[0].title, conPercorso ? kTitolo : QString()) << c.nome;
+  }
+  EXPECT_EQ(output::Messaggio_Nome_Modello(QString(), estensione), QString());
+}
+
+// "Varia il Testo" wants a name, and a name of the templates folder; any other name is opened
+// (a text template too).
+TEST_F(DocumentWindow, VariaIlTestoRefusesABlankNameAndAPath) {
+  host_.answerMessage(Ok, QStringLiteral("Occorre indicare il nome del file da modificare o creare"));
+  EXPECT_FALSE(form_.Nome_Modello_Da_Variare(QString()));
+  host_.answerMessage(Ok, QStringLiteral("Il nome del file non deve contenere percorsi"));
+  EXPECT_FALSE(form_.Nome_Modello_Da_Variare(QStringLiteral("../pagella.rtf")));
+  ASSERT_EQ(host_.messages().size(), 2u);
+  EXPECT_EQ(host_.messages()[0].style, platform::mb::OkOnly);
+  EXPECT_EQ(host_.messages()[1].style, platform::mb::Exclamation);
+  EXPECT_EQ(host_.messages()[1].title, kTitolo);
+  EXPECT_TRUE(form_.Nome_Modello_Da_Variare(QStringLiteral("pagella.rtf")));
+  EXPECT_TRUE(form_.Nome_Modello_Da_Variare(QStringLiteral("ATTESTATO.TXT")));
+  EXPECT_EQ(host_.messages().size(), 2u);
+}
+
+}  // namespace

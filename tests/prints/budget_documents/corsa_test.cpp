@@ -32,7 +32,10 @@ TEST(NomiDocumento, DocumentVariantAndLogNames) {
       {"D", "15/06/2022", true, "00012", "VerificadiCassa.rtf", "15_06_2022_VerificadiCassa.rtf"},
       {"M", "", true, "   12     80,00 Toner", "CH8Bis.rtf", "00012_CH8Bis.rtf"},
       {"M", "", true, "    7", "CH8Bis1.rtf", "00007_CH8Bis1.rtf"},
-      {"M", "", true, "1234567", "CH8Bis.rtf", "12345_CH8Bis.rtf"},
+      // A number longer than five digits is the order's whole number, never its first five digits.
+      {"M", "", true, "1234567", "CH8Bis.rtf", "1234567_CH8Bis.rtf"},
+      {"M", "", true, "123456|01/03/2024|    100,50|CARTA", "CH8Bis.rtf", "123456_CH8Bis.rtf"},
+      {"M", "", true, "    7|01/03/2024|     12,00|TONER", "CH8Bis.rtf", "00007_CH8Bis.rtf"},
       {"M", "", false, "    7", "CH8Bis.rtf", "CH8Bis.rtf"},
   };
   for (const Caso& c : casi)

@@ -163,6 +163,25 @@ TEST_F(Risolutore, TheRepeatStepHandsOutThePickedOrdersOneByOne) {
   EXPECT_TRUE(risolutore.Vet_Codici[10].isEmpty());
 }
 
+// The picked entries of the window ("number|date|amount|description"): an order number of six
+// digits, written whole in its entry, is read whole.
+TEST_F(Risolutore, ThePickedOrderIsReadByItsWholeNumber) {
+  EXPECT_EQ(Numero_Ordine_Scelto(QStringLiteral("123456|01/03/2024|    100,50|CARTA")), QStringLiteral("123456"));
+  EXPECT_EQ(Numero_Ordine_Scelto(QStringLiteral("    7|01/03/2024|     12,00|TONER")), QStringLiteral("    7"));
+  EXPECT_EQ(Numero_Ordine_Scelto(QStringLiteral("00003     120,00 Cancelleria")), QStringLiteral("00003"));
+  EXPECT_EQ(Numero_Ordine_Scelto(QStringLiteral("1234567")), QStringLiteral("1234567"));
+  EXPECT_EQ(Numero_Ordine_Scelto(QString()), QString());
+  risolutore.Mandati_Per_Documento = 2;
+  finestra.ordini = {QStringLiteral("123456|01/03/2024|    100,50|CARTA"),
+                     QStringLiteral("123457|02/03/2024|     80,00|TONER")};
+  risolutore.rami()[0].valore = [](int, int, const QString&) {
+    return std::optional<Valore_Campo>(Valore_Campo{QStringLiteral("X"), 0, true});
+  };
+  fondi(QStringLiteral("~1##"));
+  fondi(QStringLiteral("~1##"));
+  EXPECT_EQ(finestra.letti, (QStringList{QStringLiteral("123456"), QStringLiteral("123457")}));
+}
+
 TEST_F(Risolutore, WithoutTildeEveryOrderFieldShowsTheCurrentOrder) {
   risolutore.Mandati_Per_Documento = 0;
   finestra.ordini = {QStringLiteral("00003"), QStringLiteral("00005")};
