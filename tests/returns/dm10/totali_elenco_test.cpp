@@ -147,18 +147,20 @@ TEST_F(TotaliElenco, SulVideoLeRigheDelBloccoSono132ESullaPaginaNuova) {
   stato.npag = 1;
   QString riga;
   Stampa_Totali(ambiente(), scelte, stato, totali, azioni, QString(), riga);
-  returns::Chiudi_dispositivo(ambiente(), scelte, stato);
   const QByteArray byte = leggiFile(cartella(QStringLiteral("temp")) + QStringLiteral("videotmp.txt"));
   ASSERT_EQ(byte.size() % 132, 0);
   QStringList record;
   for (qsizetype i = 0; i < byte.size(); i += 132) record << platform::text::fromWindows1252(byte.mid(i, 132));
-  // The rule, the general total and its rule, then a new page for the next total.
+  ASSERT_EQ(record.size(), 3 + 8 + 6);
+  // The rule, the general total and its rule; then page 2 with its header and the other totals.
   EXPECT_EQ(record[0], stato.Righe_Intestazione[5]);
   EXPECT_TRUE(record[1].contains(QStringLiteral("TOTALE GENERALE")));
-  EXPECT_TRUE(record[3].startsWith(stato.Righe_Intestazione[1].left(20)));
-  EXPECT_TRUE(record.filter(QStringLiteral("Foglio n. 0002")).size() == 1);
-  EXPECT_TRUE(record.last().contains(QStringLiteral("Totale da Servizio Tempo Pieno")) ||
-              record[record.size() - 2].contains(QStringLiteral("Totale da Servizio Tempo Pieno")));
+  EXPECT_EQ(record[2], stato.Righe_Intestazione[5]);
+  EXPECT_TRUE(record[4].contains(QStringLiteral("Foglio n. 0002")));
+  EXPECT_TRUE(record[11].contains(QStringLiteral("Totale da Compensi Accessori")));
+  EXPECT_EQ(record.filter(QStringLiteral("Totale da Servizio Tempo Pieno")).size(), 1);
+  EXPECT_EQ(record.filter(QStringLiteral("Totale Estranei")).size(), 0);
+  returns::Chiudi_dispositivo(ambiente(), scelte, stato);
 }
 
 TEST_F(TotaliElenco, LaRigaDelleDenunceIndividuali) {

@@ -90,13 +90,13 @@ TEST_F(RevisioneDm10, UnTestoCheNonENumeroERifiutato) {
     SCOPED_TRACE(testo);
     host().answerMessage(mb::Ok, QStringLiteral("Valore non ammesso."));
     mostra([&](VerDm10& d) {
-      scrivi(d.DM10_F(0), QString::fromLatin1(testo), d.DM10_C(0));
-      EXPECT_EQ(d.focused(), &d.DM10_F(0));
+      scrivi(d.DM10_C(0), QString::fromLatin1(testo), d.DM10_M(0));
+      EXPECT_EQ(d.focused(), &d.DM10_C(0));
       d.clickCloseBox();
     });
     EXPECT_EQ(host().messages().back().title, QStringLiteral("Errore"));
     EXPECT_EQ(host().messages().back().style & 0xF0, mb::Exclamation);
-    EXPECT_EQ(totali.Totali_DM10[0][col::Femmine], 1);
+    EXPECT_EQ(totali.Totali_DM10[0][col::Contributi], 700.555);
     EXPECT_EQ(totali.Totali_DM10_Variati, QStringLiteral("   "));
   }
 }
