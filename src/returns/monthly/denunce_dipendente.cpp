@@ -2,13 +2,21 @@
 
 namespace returns::monthly {
 
-bool Denunce_Dipendenti::scrivi(int uscita, int TpSer, const QString& cod_dip) {
+bool Denunce_Dipendenti::Apri(int uscita, int TpSer) {
+  return apri(uscita, TpSer, QString());
+}
+
+bool Denunce_Dipendenti::apri(int uscita, int TpSer, const QString& cod_dip) {
   int& fase = fasi_[static_cast<std::size_t>(uscita)];
-  if (fase == 0) {
-    fase = 1;
-    if (!azioni_.Scrivi_Files_Emens(1, TpSer, cod_dip)) return false;
-    fase = 2;
-  }
+  if (fase != 0) return true;
+  fase = 1;
+  if (!azioni_.Scrivi_Files_Emens(1, TpSer, cod_dip)) return false;
+  fase = 2;
+  return true;
+}
+
+bool Denunce_Dipendenti::scrivi(int uscita, int TpSer, const QString& cod_dip) {
+  if (!apri(uscita, TpSer, cod_dip)) return false;
   if (TpSer == 3 && azioni_.Mostra_Cococo) azioni_.Mostra_Cococo(cod_dip);
   return azioni_.Scrivi_Files_Emens(2, TpSer, cod_dip);
 }

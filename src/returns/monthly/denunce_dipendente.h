@@ -38,6 +38,9 @@ class Denunce_Dipendenti {
   // figures cleared. False when a file could not be written and the person gave up.
   bool Completa_Dipendente(const QString& cod_dip, Vettori_Emens& Emens, int& TpSer);
 
+  // Opens output `uscita` when it is not open yet, for kind `TpSer`. False as above.
+  bool Apri(int uscita, int TpSer);
+
   // Closes the outputs that were opened: collaborators, main, second position. False as above.
   bool Chiudi_Uscite(int& TpSer);
 
@@ -45,6 +48,7 @@ class Denunce_Dipendenti {
   const std::array<int, 3>& Fasi() const { return fasi_; }
 
  private:
+  bool apri(int uscita, int TpSer, const QString& cod_dip);
   bool scrivi(int uscita, int TpSer, const QString& cod_dip);
 
   Azioni_Denunce azioni_;
