@@ -1,0 +1,46 @@
+#pragma once
+
+// The checks a monthly-returns run makes of the year's parameters and of the window's choices
+// before anything is read or written: each failing check gives the message to show, its icon and
+// title, and the control that gets the focus.
+
+#include "returns/monthly/variabili_anno.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace returns::monthly {
+
+// The title of the critical messages of the parameters' checks.
+inline const QString Titolo_Applicazione = QStringLiteral("Brondal Report");
+
+struct Rifiuto_Esecuzione {
+  QString testo;
+  int icona = 0;
+  QString titolo;
+  QString focus;  // the name of the control
+};
+
+// The surname range: an empty end takes the start; an end whose first characters (as many as the
+// start has) sort before the start is refused. `Cod_Fi` may change.
+std::optional<Rifiuto_Esecuzione> Controlla_Cognomi(const QString& Cod_In, QString& Cod_Fi, const QString& Titolo);
+
+// The output folder of the parameters: an empty one is refused.
+std::optional<Rifiuto_Esecuzione> Controlla_Cartella_Uscita(const Variabili_Anno& v, const QString& Titolo);
+
+// The institute, the head of institute, the sender, the INPS withholding and the INPDAP code (the
+// parameters' checks, critical, "Brondal Report"), then for every job but the DMA the INPS
+// position of ordinary pay (information, the window's caption).
+std::optional<Rifiuto_Esecuzione> Controlla_Parametri(platform::Ambiente& ambiente, const Variabili_Anno& v,
+                                                      const QString& Codice_Ateco, int Tipo_Rilevazione,
+                                                      const QString& Titolo);
+
+// The producer's fiscal code the XML returns carry (jobs 1, 3 and 4): 11 or 16 characters.
+std::optional<Rifiuto_Esecuzione> Controlla_Cf_Brondal(const QString& Cf_Brondal, int Tipo_Rilevazione);
+
+}  // namespace returns::monthly
