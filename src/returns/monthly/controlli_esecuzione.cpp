@@ -1,10 +1,13 @@
 #include "returns/monthly/controlli_esecuzione.h"
 
+#include "platform/ambiente/ambiente.h"
 #include "platform/forms/host.h"
 #include "returns/letture_invii.h"
 #include "returns/monthly/qualifiche_inpdap.h"
 #include "returns/monthly/scelte_elenco.h"
 #include "shell/numeri.h"
+
+#include <QDir>
 
 namespace returns::monthly {
 
@@ -106,6 +109,19 @@ std::optional<Rifiuto_Esecuzione> Controlla_Parametri(platform::Ambiente& ambien
           platform::mb::Information, Titolo, QStringLiteral("Altre_Sel4")};
   }
   return std::nullopt;
+}
+
+int Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString& Path_Files, int Tipo_Rilevazione,
+                                    const QString& Titolo, const std::function<int()>& Resto_DMA) {
+  const QString cartella = ambiente.percorsi().toNative(Path_Files);
+  if (cartella.trimmed().isEmpty() || !QDir().mkpath(cartella)) {
+    ambiente.host().messageBox(QStringLiteral("Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o "
+                                              "non esiste. Impossibile continuare."),
+                               platform::mb::Information, Titolo);
+    return 1;
+  }
+  if (Tipo_Rilevazione != Rilevazione_Dma1 && Tipo_Rilevazione != Rilevazione_UniEmens_Dma2) return 0;
+  return Resto_DMA ? Resto_DMA() : 0;
 }
 
 std::optional<Rifiuto_Esecuzione> Controlla_Cf_Brondal(const QString& Cf_Brondal, int Tipo_Rilevazione) {

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -42,5 +43,11 @@ std::optional<Rifiuto_Esecuzione> Controlla_Parametri(platform::Ambiente& ambien
 
 // The producer's fiscal code the XML returns carry (jobs 1, 3 and 4): 11 or 16 characters.
 std::optional<Rifiuto_Esecuzione> Controlla_Cf_Brondal(const QString& Cf_Brondal, int Tipo_Rilevazione);
+
+// Makes the output folder `Path_Files` (as the parameters write it). A folder that cannot be made is
+// told and gives 1; then, for the DMA jobs ("Dma1", "UniEMens-Dma2"), the DMA folders and the
+// month's log are the DMA path's (`Resto_DMA`, its result). 0 when the run may go on.
+int Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString& Path_Files, int Tipo_Rilevazione,
+                                    const QString& Titolo, const std::function<int()>& Resto_DMA = {});
 
 }  // namespace returns::monthly

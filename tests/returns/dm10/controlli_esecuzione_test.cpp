@@ -9,6 +9,9 @@
 #include "returns/monthly/scelte_elenco.h"
 #include "support/ambiente_prova.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -152,6 +155,30 @@ TEST_F(ControlliParametri, UnaCartellaDiUscitaVuotaERifiutata) {
                                      "esiste. Impossibile continuare."));
   EXPECT_EQ(r->icona, mb::Information);
   EXPECT_EQ(r->focus, QStringLiteral("Altre_Sel4"));
+}
+
+TEST_F(ControlliParametri, LaCartellaDiUscita) {
+  const QString buona = prova.cartella() + QStringLiteral("/export/nuova/");
+  int resto = 0;
+  const auto dma = [&resto] {
+    ++resto;
+    return 0;
+  };
+  EXPECT_EQ(Verifica_Esistenza_Path_Archivi(ambiente(), buona, returns::Rilevazione_DM10, QStringLiteral("T"), dma), 0);
+  EXPECT_TRUE(QDir(buona).exists());
+  EXPECT_EQ(resto, 0);
+  EXPECT_EQ(Verifica_Esistenza_Path_Archivi(ambiente(), buona, returns::Rilevazione_UniEmens_Dma2, QStringLiteral("T"), dma), 0);
+  EXPECT_EQ(resto, 1);
+  // Under a file: it cannot be made.
+  QFile file(prova.cartella() + QStringLiteral("/unfile"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  host().answerMessage(mb::Ok, QStringLiteral("Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto"));
+  EXPECT_EQ(Verifica_Esistenza_Path_Archivi(ambiente(), prova.cartella() + QStringLiteral("/unfile/sotto/"),
+                                            returns::Rilevazione_Dma1, QStringLiteral("T"), dma),
+            1);
+  EXPECT_EQ(resto, 1);
+  EXPECT_EQ(host().messages().back().title, QStringLiteral("T"));
 }
 
 }  // namespace
