@@ -99,6 +99,12 @@ void VerDm10::onLoad() {
     }
   }
   for (std::size_t k = 0; k < 4; ++k) des_Lb(int(k) + 9).setCaption(testo(totaliColonna_[k]));
+  // The pay is shown for reference: the person starts on the first contributions box he may change.
+  for (int r = 0; r < 3; ++r)
+    if (DM10_C(r).enabled()) {
+      DM10_C(r).setFocus();
+      break;
+    }
 }
 
 void VerDm10::Agg_Totali(int colonna) {
