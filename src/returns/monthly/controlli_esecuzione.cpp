@@ -134,4 +134,30 @@ std::optional<Rifiuto_Esecuzione> Controlla_Cf_Brondal(const QString& Cf_Brondal
                                 "AMBIENTE di BrondalReport.ini). Impossibile Continuare."));
 }
 
+QString Nome_File_Elenco(int Tipo_Rilevazione, bool UniEmens_Ind) {
+  switch (Tipo_Rilevazione) {
+    case Rilevazione_DM10: return QStringLiteral("Stampa_DM10_INPS.txt");
+    case Rilevazione_Emens: return QStringLiteral("Stampa_Emens_INPS.txt");
+    case Rilevazione_Dma1: return QStringLiteral("Stampa_DMA_INPDAP.txt");
+    case Rilevazione_UniEmens_Dma2: return QStringLiteral("Stampa_UniEmensInd_DmaInpdap.txt");
+    default: return UniEmens_Ind ? QStringLiteral("Stampa_UniEMensInd.txt") : QStringLiteral("Stampa_UniEMens.txt");
+  }
+}
+
+QList<Passata> Passate_Esecuzione(int Tipo_Rilevazione, bool Dma_Pregresse) {
+  if (Tipo_Rilevazione != Rilevazione_UniEmens_Dma2) return {{Tipo_Rilevazione, 0, QStringLiteral("?")}};
+  const Passata dma{Rilevazione_Dma1, 2, QStringLiteral("DMA ?")};
+  if (Dma_Pregresse) return {dma};
+  return {{Rilevazione_UniEmens, 1, QStringLiteral("UniemensInd ?")}, dma};
+}
+
+QString Tipo_Denuncia_Scelto(int indice, const QString& attuale) {
+  switch (indice) {
+    case 0: return QStringLiteral("CP");
+    case 1: return QStringLiteral("FP");
+    case 2: return QStringLiteral("FC");
+    default: return attuale;
+  }
+}
+
 }  // namespace returns::monthly

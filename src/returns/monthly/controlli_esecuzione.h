@@ -6,6 +6,7 @@
 
 #include "returns/monthly/variabili_anno.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -49,5 +50,23 @@ std::optional<Rifiuto_Esecuzione> Controlla_Cf_Brondal(const QString& Cf_Brondal
 // month's log are the DMA path's (`Resto_DMA`, its result). 0 when the run may go on.
 int Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString& Path_Files, int Tipo_Rilevazione,
                                     const QString& Titolo, const std::function<int()>& Resto_DMA = {});
+
+// The name the save dialog proposes for the listing of job `Tipo_Rilevazione`.
+QString Nome_File_Elenco(int Tipo_Rilevazione, bool UniEmens_Ind);
+
+// One pass of a run: the job the scan runs as, its pass number (0 a run of one return, 1 the
+// UniEmens pass, 2 the DMA pass of "UniEMens-Dma2") and the return named in the piloted question.
+struct Passata {
+  int Tipo_Rilevazione = 0;
+  int Fase_UniEmens_Dma2 = 0;
+  QString Denuncia_In_Corso;
+};
+
+// The passes of job `Tipo_Rilevazione`: one, or for "UniEMens-Dma2" the UniEmens pass then the DMA
+// pass (only the DMA pass with "Dma da Periodi Pregressi (V1)").
+QList<Passata> Passate_Esecuzione(int Tipo_Rilevazione, bool Dma_Pregresse);
+
+// "CP", "FP" or "FC" for the chosen composition (0-2); `attuale` for none.
+QString Tipo_Denuncia_Scelto(int indice, const QString& attuale);
 
 }  // namespace returns::monthly

@@ -10,6 +10,7 @@
 #include "support/ambiente_prova.h"
 
 #include <QDir>
+#include <QStringList>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,26 @@ TEST(ControllaCognomi, Casi) {
       EXPECT_EQ(r->focus, QStringLiteral("Cod_In"));
     }
   }
+}
+
+TEST(PassateEsecuzione, NomiEPassate) {
+  EXPECT_EQ(Nome_File_Elenco(0, true), QStringLiteral("Stampa_DM10_INPS.txt"));
+  EXPECT_EQ(Nome_File_Elenco(1, false), QStringLiteral("Stampa_Emens_INPS.txt"));
+  EXPECT_EQ(Nome_File_Elenco(2, false), QStringLiteral("Stampa_DMA_INPDAP.txt"));
+  EXPECT_EQ(Nome_File_Elenco(3, false), QStringLiteral("Stampa_UniEmensInd_DmaInpdap.txt"));
+  EXPECT_EQ(Nome_File_Elenco(4, false), QStringLiteral("Stampa_UniEMens.txt"));
+  EXPECT_EQ(Nome_File_Elenco(4, true), QStringLiteral("Stampa_UniEMensInd.txt"));
+  const auto testo = [](const QList<Passata>& p) {
+    QStringList t;
+    for (const Passata& x : p) t << QStringLiteral("%1/%2/%3").arg(x.Tipo_Rilevazione).arg(x.Fase_UniEmens_Dma2).arg(x.Denuncia_In_Corso);
+    return t;
+  };
+  EXPECT_EQ(testo(Passate_Esecuzione(0, true)), QStringList{"0/0/?"});
+  EXPECT_EQ(testo(Passate_Esecuzione(2, true)), QStringList{"2/0/?"});
+  EXPECT_EQ(testo(Passate_Esecuzione(3, false)), (QStringList{"4/1/UniemensInd ?", "2/2/DMA ?"}));
+  EXPECT_EQ(testo(Passate_Esecuzione(3, true)), QStringList{"2/2/DMA ?"});
+  EXPECT_EQ(Tipo_Denuncia_Scelto(1, QStringLiteral("CP")), QStringLiteral("FP"));
+  EXPECT_EQ(Tipo_Denuncia_Scelto(-1, QStringLiteral("FC")), QStringLiteral("FC"));
 }
 
 TEST(ControllaCfBrondal, Casi) {
