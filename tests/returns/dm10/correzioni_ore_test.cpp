@@ -2,6 +2,8 @@
 // institute's row of the same structure untouched, all or none when an update fails.
 
 #include "returns/monthly/correzioni_ore.h"
+#include "returns/monthly/domande_esecuzione.h"
+#include "returns/monthly/qvstdm10.h"
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -78,6 +80,57 @@ TEST_F(CorrezioniOre, AlPiuDieci) {
   host().answerMessage(mb::Ok);
   EXPECT_TRUE(Applica_Correzioni_Ore_Inps(ambiente(), tante, QStringLiteral("TITOLO")));
   EXPECT_EQ(ore().first(), QStringLiteral("990001/03/PGIC81200X=0"));
+}
+
+TEST_F(CorrezioniOre, OffertaRifiutataNonToccaNulla) {
+  const QStringList prima = ore();
+  host().answerMessage(mb::No, QStringLiteral("Vuoi correggere le scritture sul registro degli stipendi?"));
+  EXPECT_FALSE(Offri_Correzioni_Ore_Inps(ambiente(), {correzione(78, "990001", "PGIC81200X")}, QStringLiteral("T")));
+  EXPECT_EQ(ore(), prima);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().title, QStringLiteral("Attenzione!"));
+  EXPECT_EQ(host().messages().front().text,
+            QStringLiteral("Ci sono degli errori nelle Ore Inps calcolate(Vedi Colonna Ore Ri). Vuoi correggere le "
+                           "scritture sul registro degli stipendi?"));
+}
+
+TEST_F(CorrezioniOre, OffertaAccettataCorreggeEChiudeLaCorsa) {
+  host().answerMessage(mb::Yes, QStringLiteral("Ore Inps calcolate"));
+  host().answerMessage(mb::Ok, QStringLiteral("Eseguite le Correzione alle ore Inps."));
+  EXPECT_TRUE(Offri_Correzioni_Ore_Inps(ambiente(), {correzione(78, "990001", "PGIC81200X")}, QStringLiteral("T")));
+  EXPECT_EQ(ore().first(), QStringLiteral("990001/03/PGIC81200X=78"));
+}
+
+TEST_F(CorrezioniOre, SenzaErroriNessunaDomanda) {
+  EXPECT_FALSE(Offri_Correzioni_Ore_Inps(ambiente(), {}, QStringLiteral("T")));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST(DomandeEsecuzione, AggiornaCud) {
+  EXPECT_EQ(Testo_Aggiorna_Cud(Lavoro_UniEmens, QStringLiteral("2031"), false),
+            QStringLiteral("Attenzione,\n\rLa scelta <Aggiorna CUD> consente di aggiornare la <PARTE C> <DATI "
+                           "PREVIDENZIALI E ASSISTENZIALI INPS\n\r- SEZIONE 1 e SEZIONE 2> dell'anno 2031.\n\r"
+                           "Confermi ?"));
+  EXPECT_EQ(Testo_Aggiorna_Cud(Lavoro_Dma1, QStringLiteral("2031"), true),
+            QStringLiteral("Attenzione,\n\rLa scelta <Aggiorna CUD> consente di aggiornare la <PARTE C> <DATI "
+                           "PREVIDENZIALI E ASSISTENZIALI INPDAP>\n\rdell'anno 2031. L'aggiornamento verrà eseguito "
+                           "dalla lettura delle DMA eseguite nell'anno 2031\n\rConfermi ?"));
+  EXPECT_TRUE(Testo_Aggiorna_Cud(Lavoro_DM10, QStringLiteral("2031"), false)
+                  .contains(QStringLiteral("dalla lettura del registro degli Stipendi di Voved dell'anno 2031\n\r")));
+}
+
+class DomandeSemplici : public support::TestConAmbiente {};
+
+TEST_F(DomandeSemplici, ServiziDaUtenteEdElimina) {
+  EXPECT_TRUE(Conferma_Servizi_Utente(ambiente(), Lavoro_DM10));  // not asked
+  EXPECT_TRUE(host().messages().empty());
+  host().answerMessage(mb::No, QStringLiteral("<Servizi da Utente>"));
+  EXPECT_FALSE(Conferma_Servizi_Utente(ambiente(), Lavoro_Emens));
+  host().answerMessage(mb::Yes, QStringLiteral("<ELIMINA DENUNCIA>"));
+  EXPECT_TRUE(Conferma_Elimina_Denuncia(ambiente()));
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().messages().front().title, QStringLiteral("Attenzione"));
+  EXPECT_TRUE(host().messages().back().text.endsWith(QStringLiteral("stesso mese di trasmissione. Confermi ?")));
 }
 
 }  // namespace
