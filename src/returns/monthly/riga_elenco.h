@@ -4,6 +4,7 @@
 // the collaborator's data for the dialog, the general, withholding and period parts, the
 // collaborators' other INPS withholdings merged into it.
 
+#include "returns/monthly/file_xml.h"
 #include "returns/monthly/periodi_elenco.h"
 #include "returns/monthly/scansione.h"
 #include "returns/monthly/variabili_anno.h"
@@ -19,7 +20,7 @@ namespace returns::monthly {
 // Service kinds of a payroll row.
 inline constexpr int Servizio_Ordinario = 0;
 inline constexpr int Servizio_Ore_Inps = 1;
-inline constexpr int Servizio_Accessorio = 2;
+// Servizio_Accessorio (2) is the declarations' own kind.
 inline constexpr int Servizio_Collaboratore = 3;
 
 struct Contesto_Riga_Elenco {
