@@ -99,4 +99,15 @@ TEST_F(EsecuzioneDm10, CognomiRifiutatiNonScriveNulla) {
   EXPECT_FALSE(QDir(uscita).exists());
 }
 
+TEST_F(EsecuzioneDm10, NessunDipendenteNelleSelezioni) {
+  QVSTDM10& f = apriDm10();
+  f.Cod_In.setText(QStringLiteral("ZZZ"));
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Stampa_DM10_INPS.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(f.Cod_Fi.text(), QStringLiteral("ZZZ"));
+  EXPECT_TRUE(QDir(uscita + QStringLiteral("DM10")).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace
