@@ -14,6 +14,7 @@
 #include "returns/monthly/riga_elenco.h"
 #include "returns/monthly/scansione.h"
 #include "returns/monthly/ver_dm10.h"
+#include "shell/messaggi.h"
 
 namespace returns::monthly {
 
@@ -63,7 +64,7 @@ Scelte_Elenco Scelte_Da_Finestra(QVSTDM10& f) {
 
 }  // namespace
 
-void Esegui_Corsa_DM10(QVSTDM10& f) {
+static void Corsa_DM10(QVSTDM10& f) {
   platform::Ambiente& ambiente = f.ambiente();
   const QString titolo = f.caption();
 
@@ -157,6 +158,15 @@ void Esegui_Corsa_DM10(QVSTDM10& f) {
   if (!continua) stato.PrRiga = 0;  // a stopped run does not say it ended
   Chiudi_dispositivo(ambiente, scelte, stato);
   stato.PrRiga = 0;
+}
+
+void Esegui_Corsa_DM10(QVSTDM10& f) {
+  // The parts of the run tell their own faults; one that still reaches here is told the same way.
+  try {
+    Corsa_DM10(f);
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Tasto_CmdOk"), e);
+  }
 }
 
 }  // namespace returns::monthly
