@@ -20,7 +20,9 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
+#include "returns/monthly/esecuzione.h"
 #include "returns/monthly/qvstdm10.h"
+#include "returns/par_dm10.h"
 #include "shell/menu.h"
 
 namespace app {
@@ -100,7 +102,17 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      });
   menu.Registra_Form(QStringLiteral("QVSTDM10"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
-                       return std::make_unique<returns::monthly::QVSTDM10>(ambiente);
+                       // The jobs whose run is built; the others keep "&OK" off.
+                       returns::monthly::Esecuzioni_QVSTDM10 esecuzioni;
+                       esecuzioni.Lavori[returns::monthly::Lavoro_DM10] = [](returns::monthly::QVSTDM10& f) {
+                         returns::monthly::Esegui_Corsa_DM10(f);
+                       };
+                       return std::make_unique<returns::monthly::QVSTDM10>(
+                           ambiente,
+                           [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {
+                             return returns::Apri_ParDm10(ambiente, anno, modo, parametri);
+                           },
+                           std::move(esecuzioni));
                      });
   menu.Registra_Form(QStringLiteral("QVST_DMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

@@ -305,6 +305,20 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fdc_cpatri_ini", "numeric(15,2)"},
                 {"fdc_cpatri_var", "numeric(15,2)"}},
                {"fs_cpatri_sc", "fs_cpatri_anno", "fs_cpatri_eu", "fs_cpatri_id"}};
+
+  // The ledger liquidations of the pay: one row per employee, month of reference, paying school,
+  // pay structure, withholding (or pay item) and item kind ("RI" a withholding); its ledger flag.
+  t << Tabella{"tb_cnt_liq",
+               {{"fs_liq_dip_id", "varchar(6)", true},
+                {"fs_liq_arif", "varchar(4)", true},
+                {"fs_liq_mrif", "varchar(2)", true},
+                {"fs_liq_ist_liq", "varchar(10)", true},
+                {"fs_liq_str_ret", "varchar(4)", true},
+                {"fs_liq_codrit", "varchar(4)", true},
+                {"fs_liq_tvoc", "varchar(2)", true},
+                {"fs_liq_danliq", "varchar(1)"}},
+               {"fs_liq_dip_id", "fs_liq_arif", "fs_liq_mrif", "fs_liq_ist_liq", "fs_liq_str_ret", "fs_liq_codrit",
+                "fs_liq_tvoc"}};
 }
 
 }  // namespace voved::schema

@@ -56,6 +56,13 @@ struct Scelte_Elenco {
   // The window's caption, title of the listing's messages.
   QString Titolo;
 
+  // What the end of the listing reads: "Stampa riga separazine", "Varia Contributi Calcolati", the
+  // print date box's text ("  /  /    " or "00/00/0000": none), 1 when the listing prints totals.
+  bool Riga_Sep = false;
+  bool VerContr = false;
+  QString Data_Stampa;
+  int St_Totali = 1;
+
   // The built-in widths of the listing's areas, and the columns of the individual UniEmens listing
   // with their widths position by position.
   std::array<int, 40> Lunghezze_Area_1 =

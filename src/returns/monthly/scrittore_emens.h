@@ -77,6 +77,34 @@ class Ramo_DMA {
   virtual ~Ramo_DMA() = default;
   virtual void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
                                                  Righe_Xml& file) = 0;
+
+  // What the run's listing takes of the DMA path (the DMA items give them; without them a DMA line
+  // stays as it is and nothing is summed). The row of the totals (0 quadro E0, 1 to 3 quadro V1 by
+  // year) and the reference year of a DMA record of structure `struttura`.
+  virtual void Trova_Puntatore(int& riga, const QString& record, const QString& struttura, QString& anno) {
+    riga = 0;
+    anno.clear();
+    (void)record;
+    (void)struttura;
+  }
+  // Adds the record's amounts to the totals on `riga`.
+  virtual void Somma_Su_Progressivi(const QString& record, int riga, const QString& struttura,
+                                    Tabella_Totali_DM10& Totali) {
+    (void)record, (void)riga, (void)struttura, (void)Totali;
+  }
+  // The employee's quadro D0 fields.
+  virtual void Prepara_Record_C_Quadro_D0_DMA(const QString& cod_dip, QString& record) {
+    (void)cod_dip;
+    record.clear();
+  }
+  // Prints the record's control lines.
+  virtual void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga, const QString& anno) {
+    (void)cod_dip, (void)record, (void)riga, (void)anno;
+  }
+  // Appends the employee's DMA totals to the totals line `riga`.
+  virtual void Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QString& riga, Tabella_Totali_DM10& Totali) {
+    (void)cod_dip, (void)riga, (void)Totali;
+  }
 };
 
 // The declaration of one employee or collaborator inside the open company block.

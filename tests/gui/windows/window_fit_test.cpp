@@ -33,6 +33,7 @@
 #include "returns/accessori/qvst_dma.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
+#include "returns/monthly/ver_dm10.h"
 #include "returns/par_dm10.h"
 #include "returns/parametri_anno.h"
 #include "shell/globali.h"
@@ -742,6 +743,32 @@ TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
     EXPECT_TRUE(looked);
     EXPECT_FALSE(dialogo.confermato());
   }
+}
+
+TEST_F(WindowFitTest, TheDm10TotalsReviewOpensWhole) {
+  showMainWindow();
+  returns::monthly::Totali_Elenco totali;
+  totali.Totali_DM10[0] = {0, 440, 0, 0, 123456.78, 28765.43, 0, 0, 12, 31, 0, 0, 0};
+  totali.Totali_DM10[1] = {0, 0, 0, 520, 23456.7, 5432.1, 0, 0, 3, 9, 0, 0, 0};
+  returns::monthly::VerDm10 dialogo(prova.ambiente(), totali);
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    if (auto* scroll = modal->findChild<QScrollArea*>()) {
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+        << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+    expectNothingClipped(*host.viewOf(dialogo), modal);
+    screenshot(modal, QStringLiteral("returns_dm10_totals_review"));
+    modal->close();  // its close box: nothing is stored
+  });
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(totali.Totali_DM10[0][5], 28765.43);
+  EXPECT_EQ(totali.Totali_DM10_Variati, QStringLiteral("   "));
 }
 
 TEST_F(WindowFitTest, TheAdditionalInformationDialogOpensWholeForEachCaller) {

@@ -1,0 +1,172 @@
+#include "returns/monthly/esecuzione.h"
+
+#include "output/dispositivo.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "returns/monthly/controlli_esecuzione.h"
+#include "returns/monthly/cornice_elenco.h"
+#include "returns/monthly/domande_esecuzione.h"
+#include "returns/monthly/file_dm10.h"
+#include "returns/monthly/fine_scansione.h"
+#include "returns/monthly/mese_esecuzione.h"
+#include "returns/monthly/qvstdm10.h"
+#include "returns/monthly/riga_elenco.h"
+#include "returns/monthly/scansione.h"
+#include "returns/monthly/ver_dm10.h"
+#include "shell/messaggi.h"
+
+namespace returns::monthly {
+
+namespace {
+
+// Shows a refused check and moves the focus to its control.
+void Rifiuta(QVSTDM10& f, const Rifiuto_Esecuzione& r) {
+  f.ambiente().host().messageBox(r.testo, r.icona, r.titolo);
+  // "Tp_st(1)" names the element of a control array.
+  QString nome = r.focus;
+  int indice = -1;
+  if (const qsizetype aperta = nome.indexOf(QLatin1Char('(')); aperta > 0 && nome.endsWith(QLatin1Char(')'))) {
+    indice = nome.mid(aperta + 1, nome.size() - aperta - 2).toInt();
+    nome = nome.left(aperta);
+  }
+  if (platform::Control* c = f.findControl(nome, indice)) c->setFocus();
+}
+
+Scelte_Elenco Scelte_Da_Finestra(QVSTDM10& f) {
+  Scelte_Elenco s;
+  s.Tipo_Rilevazione = f.Tipo_Rilevazione;
+  s.Fase_UniEmens_Dma2 = f.Fase_UniEmens_Dma2;
+  s.Riepilogo = f.Riepilogo.value() != 0;
+  s.UniEmens_Ind = f.UniEmens_Ind.value() != 0;
+  s.Anno_Ril = f.Anno_Ril;
+  s.Mese_Ril = f.Mese_Ril;
+  s.Anno_Sel = f.Anno_Sel.text().trimmed();
+  s.Mese_Sel = f.Mese_Sel.text();
+  s.Scuola_Sel = f.Scuola_Sel.text();
+  s.Cod_In = f.Cod_In.text();
+  s.Cod_Fi = f.Cod_Fi.text();
+  s.Struttura_Sel = f.Struttura_Sel.text();
+  s.Tipo_Nomina_Sel = f.Tipo_Nomina_Sel.text();
+  s.Str_Su_V1 = f.Str_Su_V1;
+  s.Cod_Mec_Scuola = f.Cod_Mec_Scuola;
+  s.Cod_Fis_Scuola = f.Cod_Fis_Scuola;
+  s.Codice_Ritenuta_Inps = f.Variabili.Codici_Generali[2];
+  s.Br = f.Br;
+  s.Giorni_Mese = f.Giorni_Mese;
+  s.Titolo = f.caption();
+  s.Riga_Sep = f.Riga_Sep.value() != 0;
+  s.VerContr = f.VerContr.value() != 0;
+  s.Data_Stampa = f.Data_Stampa.text();
+  s.St_Totali = f.St_Totali;
+  return s;
+}
+
+}  // namespace
+
+static void Corsa_DM10(QVSTDM10& f) {
+  platform::Ambiente& ambiente = f.ambiente();
+  const QString titolo = f.caption();
+
+  // The run's working values start empty.
+  f.pannello.setCaption(QString());
+  f.TpV = 0;
+  f.Anno_Ril = f.Anno_Sel.text().trimmed();
+  f.Fase_UniEmens_Dma2 = 0;
+
+  const bool riepilogo = f.Riepilogo.value() != 0;
+  if (auto r = Prepara_Mese_Esecuzione(f.Mese_Sel, riepilogo, f.Mese_Cud, f.Mese_Ril, titolo)) return Rifiuta(f, *r);
+  if (riepilogo && f.Ok_Cud.value() != 0 &&
+      !Conferma_Aggiorna_Cud(ambiente, f.Tipo_Rilevazione, f.Anno_Sel.text().trimmed(), f.Da_Log.value() != 0)) {
+    f.Riepilogo.setFocus();
+    return;
+  }
+  QString fine = f.Cod_Fi.text();
+  if (auto r = Controlla_Cognomi(f.Cod_In.text(), fine, titolo)) return Rifiuta(f, *r);
+  f.Cod_Fi.setText(fine);
+  if (auto r = Controlla_Cartella_Uscita(f.Variabili, titolo)) return Rifiuta(f, *r);
+  if (Verifica_Esistenza_Path_Archivi(ambiente, f.Variabili.Codici_Generali[4], f.Tipo_Rilevazione, titolo) != 0) {
+    f.Altre_Sel4.setFocus();
+    return;
+  }
+  if (auto r = Controlla_Parametri(ambiente, f.Variabili, f.Codice_Ateco, f.Tipo_Rilevazione, titolo))
+    return Rifiuta(f, *r);
+
+  // The listing's device.
+  for (int i = 0; i < 3; ++i)
+    if (f.dstampa(i).value()) output::dispositivo(ambiente).Tipo_Dispositivo = i + 1;
+  output::dispositivo(ambiente).Separatore = f.Br;
+  Scelte_Elenco scelte = Scelte_Da_Finestra(f);
+  Stato_Elenco stato;
+  PreparaIntestazione(ambiente, scelte, stato);
+  int risposta = 0;
+  const int larghezza = stato.Righe_Intestazione[5].isEmpty() ? Larghezza_Elenco
+                                                              : int(stato.Righe_Intestazione[5].size());
+  if (output::Init_Dispositivo(ambiente, larghezza, risposta,
+                               Finestra_Elenco(Nome_File_Elenco(f.Tipo_Rilevazione, scelte.UniEmens_Ind), titolo)) ==
+          -1 ||
+      risposta == 2)
+    return;
+
+  // The scan, its listing lines and its end.
+  Totali_Elenco totali;
+  Vettori_Emens emens;
+  Erase_Vettori(emens);
+  QList<Correzione_Ore_Inps> correzioni;
+  QString record;
+  Contesto_Riga_Elenco contesto{f.Variabili, totali, emens, correzioni, record};
+  Scelte_Scansione opzioni;
+  opzioni.Pilota = f.Pilota.value() != 0;
+  opzioni.Denuncia_In_Corso = QStringLiteral("?");
+  opzioni.Letture.Anno_Ril = f.Anno_Ril;
+  opzioni.Letture.Mese_Ril = f.Mese_Ril;
+  opzioni.Letture.Anno_Sel = scelte.Anno_Sel;
+  opzioni.Letture.Codici_Ritenute_Espero = f.Codici_Ritenute_Espero;
+  opzioni.Letture.Voci_Acces = f.Voci_Acces;
+  opzioni.Letture.Voci_Fisse = f.Voci_Fisse;
+  opzioni.Letture.Dt_Rif_Esterna = f.Dt_Rif_Esterna;
+  opzioni.Letture.Riepilogo = riepilogo;
+  Rami_Scansione rami;
+  int TpSer = 0;
+  rami.Riga_Elenco = [&](Riga_Scansione& r, const QString& precedente) {
+    Prepara_Riga_Elenco(ambiente, scelte, stato, r, precedente, TpSer, contesto);
+  };
+  rami.Pannello = [&f](const QString& testo) { f.pannello.setCaption(testo); };
+  const Esito_Scansione esito = EsaminaRecord(ambiente, scelte, opzioni, stato, TpSer, rami);
+
+  bool continua = !esito.Annullata;
+  if (continua) {
+    Azioni_Fine azioni;
+    azioni.Pannello = rami.Pannello;
+    azioni.Totali.Mostra_VerDm10 = [&ambiente](Totali_Elenco& t) { Mostra_VerDm10(ambiente, t); };
+    azioni.Scrivi_Files_DM10 = [&] {
+      Scelte_File_DM10 s{f.Variabili, Lavoro_DM10, scelte.UniEmens_Ind, f.Mese_Ril, scelte.Anno_Sel,
+                         scelte.Data_Stampa, titolo};
+      return Scrivi_Files_DM10(ambiente, s, totali.Totali_DM10);
+    };
+    Dati_Fine dati{.Emens = &emens};
+    continua = Fine_Scansione(ambiente, scelte, stato, totali, esito, dati, azioni);
+  }
+  f.pannello.setCaption(QString());
+  if (continua && !riepilogo && stato.PrRiga == 0) {
+    ambiente.host().beep();
+    ambiente.host().messageBox(QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."),
+                               platform::mb::Information, titolo);
+  }
+  Ripristina_Mese_Cud(f.Mese_Sel, riepilogo, f.Mese_Cud);
+  if (continua) Offri_Correzioni_Ore_Inps(ambiente, correzioni, titolo);
+  if (!continua) stato.PrRiga = 0;  // a stopped run does not say it ended
+  Chiudi_dispositivo(ambiente, scelte, stato);
+  stato.PrRiga = 0;
+}
+
+void Esegui_Corsa_DM10(QVSTDM10& f) {
+  // The parts of the run tell their own faults; one that still reaches here is told the same way.
+  try {
+    Corsa_DM10(f);
+  } catch (const platform::Errore& e) {
+    shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Tasto_CmdOk"), e);
+  }
+}
+
+}  // namespace returns::monthly

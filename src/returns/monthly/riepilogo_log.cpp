@@ -1,0 +1,87 @@
+#include "returns/monthly/riepilogo_log.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/codec.h"
+#include "shell/messaggi.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace returns::monthly {
+
+QString File_Log_Dma(const QString& Path_Files, int mese, const QString& Anno_Sel) {
+  return Path_Files + QStringLiteral("DMA\\TMP\\DMA_") + QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')) +
+         QLatin1Char('_') + Anno_Sel + QStringLiteral(".LOG");
+}
+
+Riepilogo_Log::Riepilogo_Log(platform::Ambiente& ambiente, QString Path_Files, QString Anno_Sel, QString Titolo)
+    : ambiente_(ambiente), pathFiles_(std::move(Path_Files)), anno_(std::move(Anno_Sel)), titolo_(std::move(Titolo)) {}
+
+void Riepilogo_Log::leggi() {
+  letti_ = true;
+  for (int m = 1; m <= 12; ++m) {
+    const QString nome = File_Log_Dma(pathFiles_, m, anno_);
+    const QString percorso = ambiente_.percorsi().toNative(nome);
+    // A month without its log is passed over without a word in the summary.
+    if (!QFileInfo::exists(percorso)) continue;
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_da_File_Log"),
+                               platform::Errore(platform::codici::PermessoNegato,
+                                                QStringLiteral("Impossibile leggere il file <%1>").arg(percorso)));
+      continue;
+    }
+    const QString testo = platform::text::fromWindows1252(f.readAll());
+    QStringList righe = testo.split(QStringLiteral("\r\n"));
+    if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
+    if (righe.isEmpty() || righe.first().isEmpty()) {
+      ambiente_.host().messageBox(QStringLiteral("Non esiste il file delle retribuzioni <") + nome +
+                                      QStringLiteral(">. Impossibile proseguire"),
+                                  platform::mb::Information, titolo_);
+      continue;
+    }
+    righe_[static_cast<std::size_t>(m - 1)] = righe;
+  }
+}
+
+void Riepilogo_Log::Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco,
+                                                 Totali_Elenco& totali, Ramo_DMA& ramo, const QString& cod_dip,
+                                                 QString& Dip_stampato) {
+  if (!letti_) leggi();
+  totali.Totali_DM10 = {};
+  bool stampato = false;
+  for (const QStringList& righe : righe_) {
+    for (QString linea : righe) {
+      const qsizetype stella = linea.lastIndexOf(QLatin1Char('*'));
+      if (stella >= 0) linea.truncate(stella);
+      const QString dip = linea.left(linea.indexOf(QLatin1Char('_')));
+      if (dip != cod_dip) continue;
+      const QString struttura = linea.mid(7, 4);
+      QString record = linea.mid(15);
+      int riga = 0;
+      QString anno;
+      ramo.Trova_Puntatore(riga, record, struttura, anno);
+      ramo.Somma_Su_Progressivi(record, riga, struttura, totali.Totali_DM10);
+      QString d0;
+      ramo.Prepara_Record_C_Quadro_D0_DMA(dip, d0);
+      record = d0 + record;
+      ++elenco.PrRiga;
+      ramo.Stampa_Righe_DMA(dip, record, riga, anno);
+      stampato = true;
+      Dip_stampato = dip;
+    }
+  }
+  if (elenco.PrRiga > 0 && stampato) {
+    Azioni_Totali azioni;
+    azioni.Prepara_Riga_Totali_da_DMA = [&](const QString& dip, QString& riga) {
+      ramo.Prepara_Riga_Totali_da_DMA(dip, riga, totali.Totali_DM10);
+    };
+    QString riga;
+    Stampa_Totali(ambiente_, scelte, elenco, totali, azioni, Dip_stampato, riga);
+    totali.Totali_DM10 = {};
+  }
+}
+
+}  // namespace returns::monthly

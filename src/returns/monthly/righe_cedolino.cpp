@@ -1,0 +1,269 @@
+#include "returns/monthly/righe_cedolino.h"
+
+#include "output/formatta.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/italian.h"
+#include "platform/text/value.h"
+#include "returns/letture_invii.h"
+#include "returns/monthly/record_dm10.h"
+#include "shell/messaggi.h"
+
+#include <cmath>
+
+namespace returns::monthly {
+
+namespace {
+
+namespace tipo = output::Tipi_FormattaStringa;
+using platform::Errore;
+
+void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, long numero, const QString& descr) {
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
+                                 QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
+                                 QString::number(numero) + QStringLiteral("-") + descr,
+                             platform::mb::Critical);
+}
+
+void erroreSub(platform::Ambiente& ambiente, const char* sub, long numero, const QString& descr) {
+  ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") + QString::fromLatin1(sub) +
+                                 QStringLiteral(" :") + shell::ACapo + QString::number(numero) + QStringLiteral("-") +
+                                 descr,
+                             platform::mb::Critical);
+}
+
+// The number of a total's text; an empty text cannot be added (type mismatch).
+double perTotale(const QString& testo) {
+  if (testo.trimmed().isEmpty()) throw Errore(platform::codici::TipoNonCorrispondente);
+  return Valore_Numerico(testo);
+}
+
+// The sum of two database values; Null when either is Null.
+QVariant somma(const QVariant& a, const QVariant& b) {
+  if (a.isNull() || !a.isValid() || b.isNull() || !b.isValid()) return {};
+  return a.toDouble() + b.toDouble();
+}
+
+double numero(const QVariant& v) {
+  if (v.isNull() || !v.isValid()) throw Errore(platform::codici::UsoNonValidoNull);
+  return v.toDouble();
+}
+
+double& cella(Tabella_Totali_DM10& t, int riga, int colonna) {
+  if (riga < 0 || riga > 5) throw Errore(platform::codici::IndiceFuoriIntervallo);
+  return t[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+}
+
+bool emens(const Scelte_Elenco& scelte) {
+  return scelte.Tipo_Rilevazione == Rilevazione_Emens || scelte.Tipo_Rilevazione == Rilevazione_UniEmens;
+}
+
+}  // namespace
+
+QString Testo_Valore(const QVariant& valore) {
+  return platform::text::valueToText(valore);
+}
+
+double Valore_Numerico(const QString& testo) {
+  return platform::text::parseNumber(testo.trimmed()).value_or(0);
+}
+
+void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Riga_Cedolino& riga,
+                              const Colonne_Inps& inps, Stato_Righe& stato, QString& Riga) {
+  static const QString kCampi = QStringLiteral("0001033807080912");
+  for (qsizetype i = 0; i + 1 < kCampi.size(); i += 2) {
+    const int codice = kCampi.mid(i, 2).toInt();
+    int kind = tipo::Testo_Sinistra;
+    int totale = 0;
+    QString valore;
+    try {
+      switch (codice) {
+        case 0:
+          kind = tipo::Testo_Destra;
+          valore = QString::number(stato.PrRiga);
+          break;
+        case 1: {
+          QString id = riga.Dipendente;
+          Leggi_Id_Dipendente(ambiente, id, valore, 0);
+          break;
+        }
+        case 3: {
+          QString id = riga.Dipendente;
+          Leggi_Id_Dipendente(ambiente, id, valore, 3);
+          totale = valore == QLatin1String("M") ? Colonna_DM10::Maschi : Colonna_DM10::Femmine;
+          break;
+        }
+        case 38: Leggi_Id_Strutt_Retr(ambiente, riga.Struttura, valore); break;
+        case 7:
+          kind = tipo::Testo_Destra;
+          valore = Testo_Valore(inps.Giorni);
+          totale = Colonna_DM10::Giorni_Inps;
+          break;
+        case 8:
+          kind = tipo::Testo_Destra;
+          valore = Testo_Valore(inps.Settimane);
+          totale = Colonna_DM10::Settimane_Inps;
+          break;
+        case 9:
+          kind = tipo::Testo_Destra;
+          valore = Testo_Valore(inps.Ore);
+          totale = Colonna_DM10::Ore_Inps;
+          break;
+        case 12: Leggi_Si_No(Testo_Valore(inps.Chiuso_Rap), valore); break;
+        default: break;
+      }
+    } catch (const Errore& e) {
+      erroreCampo(ambiente, codice, "RigaDiStampa_da_Generale", e.numero(), e.descrizione());
+      valore.clear();
+      totale = 0;
+    }
+    QString cellaTesto = valore;
+    Riga += output::FormattaStringa(ambiente, cellaTesto, kind, scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]) +
+            scelte.Br;
+    if (codice == 3) valore = QStringLiteral("1");
+    // A Null value is a blank column that adds nothing.
+    if (totale == 0 || valore.isEmpty()) continue;
+    try {
+      const double n = Valore_Numerico(valore);
+      cella(*stato.Totali, stato.TpSer, totale) += n;
+      if (emens(scelte) && stato.TpSer != 2 && stato.TpSer != 3 && stato.Emens) {
+        auto& orario = stato.Emens->Orario_Emens;
+        if (totale == Colonna_DM10::Giorni_Inps)
+          orario[static_cast<std::size_t>(stato.TpSer)] = std::nearbyint(n + orario[static_cast<std::size_t>(stato.TpSer)]);
+        if (totale == Colonna_DM10::Ore_Inps) orario[2] = std::nearbyint(n + orario[2]);
+      }
+    } catch (const Errore& e) {
+      erroreCampo(ambiente, codice, "RigaDiStampa_da_Generale", e.numero(), e.descrizione());
+    }
+  }
+}
+
+std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
+                                                 const QString& Id) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                       "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
+        {riga.Dipendente, riga.Anno, riga.Mese, riga.Istituto, riga.Struttura, Id});
+    if (rs.eof()) return std::nullopt;
+    Riga_Ritenuta r;
+    r.Imponibile = rs.value(QStringLiteral("fdc_rtir_impo"));
+    r.Per_Dip = rs.value(QStringLiteral("fdc_rtir_per_dip"));
+    r.Per_Dat = rs.value(QStringLiteral("fdc_rtir_per_dat"));
+    r.Rit_Dip = rs.value(QStringLiteral("fdc_rtir_rit_dip"));
+    r.Rit_Dat = rs.value(QStringLiteral("fdc_rtir_rit_dat"));
+    r.Con_Dip = rs.value(QStringLiteral("fdc_rtir_con_dip"));
+    r.Con_Dat = rs.value(QStringLiteral("fdc_rtir_con_dat"));
+    r.Anno_Rif = rs.value(QStringLiteral("fs_rtir_anno_rif"));
+    r.Mese = rs.text(QStringLiteral("fs_rtir_mese"));
+    return r;
+  } catch (const Errore& e) {
+    if (e.numero() != platform::codici::NessunRecordCorrente)
+      erroreSub(ambiente, "Leggi_Riga_Ritenuta", e.numero(), e.descrizione());
+    return std::nullopt;
+  }
+}
+
+void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Riga_Cedolino& riga,
+                              Stato_Righe& stato, QString& Riga, const QString& Ri_id) {
+  const std::optional<Riga_Ritenuta> r = Leggi_Riga_Ritenuta(ambiente, riga, Ri_id);
+  if (!r) {
+    Riga.clear();
+    return;
+  }
+  const QVariant quattro = somma(somma(r->Con_Dat, r->Rit_Dat), somma(r->Con_Dip, r->Rit_Dip));
+  if (!quattro.isNull() && quattro.isValid() && quattro.toDouble() == 0) {
+    Riga.clear();
+    return;
+  }
+  static const QString kCampi = QStringLiteral("0003040607");
+  for (qsizetype i = 0; i + 1 < kCampi.size(); i += 2) {
+    const int codice = kCampi.mid(i, 2).toInt();
+    int kind = tipo::Testo_Sinistra;
+    int totale = 0;
+    QString valore;
+    try {
+      switch (codice) {
+        case 0:
+          kind = tipo::Numero;
+          valore = Testo_Valore(r->Imponibile);
+          totale = Colonna_DM10::Retribuzione;
+          break;
+        case 3:
+          valore = Testo_Valore(somma(r->Per_Dat, r->Per_Dip));
+          if (stato.TpSer == 3 && stato.Record_Collaboratore)
+            *stato.Record_Collaboratore += Testo_Valore(Valore_Numerico(valore) * 100).remove(QLatin1Char(' '));
+          break;
+        case 4:
+          kind = tipo::Numero;
+          valore = Testo_Valore(somma(r->Rit_Dat, r->Rit_Dip));
+          totale = Colonna_DM10::Contributi;
+          break;
+        case 6:
+          kind = tipo::Numero;
+          valore = Testo_Valore(somma(r->Con_Dat, r->Con_Dip));
+          totale = Colonna_DM10::Conguagli;
+          break;
+        case 7: valore = Testo_Valore(r->Anno_Rif); break;
+        default: break;
+      }
+      if (totale != 0) cella(*stato.Totali, stato.TpSer, totale) += perTotale(valore);
+    } catch (const Errore& e) {
+      erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
+    }
+    if (emens(scelte) && stato.Emens && totale != 0) {
+      Vettori_Emens& v = *stato.Emens;
+      const auto k = static_cast<std::size_t>(stato.TpSer);
+      try {
+        if (k > 3) throw Errore(platform::codici::IndiceFuoriIntervallo);
+        if (totale == Colonna_DM10::Retribuzione) {
+          // The month is flagged also when the pay cannot be added.
+          const int mese = r->Mese.toInt();
+          if (mese >= 1 && mese <= 12) {
+            QString& mesi = v.Mesi_Emens[k];
+            if (mesi.size() < 12) mesi = mesi.leftJustified(12, QLatin1Char('0'));
+            mesi[mese - 1] = QLatin1Char('1');
+          }
+          v.Imponibili_Emens[k] += perTotale(valore);
+        } else if (totale == Colonna_DM10::Contributi) {
+          v.Contributi_Emens[k] += numero(r->Rit_Dat) + numero(r->Con_Dat);
+        } else if (totale == Colonna_DM10::Conguagli) {
+          v.Contributi_Emens[4] += numero(r->Rit_Dip) + numero(r->Con_Dip);
+        }
+      } catch (const Errore& e) {
+        erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
+      }
+    }
+    Riga += output::FormattaStringa(ambiente, valore, kind, scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]) +
+            scelte.Br;
+  }
+}
+
+void Leggi_Riga_Liquidazione_Su_Bilancio(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
+                                         const QString& Cod_Rit, QString& Da_Ver, const QString& Tp_Car) {
+  Da_Ver = QStringLiteral("1");
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_liq_danliq FROM tb_cnt_liq WHERE fs_liq_dip_id = ? AND fs_liq_arif = ? AND "
+                       "fs_liq_mrif = ? AND fs_liq_ist_liq = ? AND fs_liq_str_ret = ? AND fs_liq_codrit = ? AND "
+                       "fs_liq_tvoc = ?"),
+        {riga.Dipendente, riga.Anno, riga.Mese, riga.Istituto, riga.Struttura, Cod_Rit, Tp_Car});
+    if (rs.eof()) {
+      Da_Ver = QStringLiteral("9");
+      return;
+    }
+    if (rs.isNull(QStringLiteral("fs_liq_danliq"))) return;
+    Da_Ver = rs.text(QStringLiteral("fs_liq_danliq"));
+  } catch (const Errore& e) {
+    if (e.numero() == platform::codici::NessunRecordCorrente) {
+      Da_Ver = QStringLiteral("9");
+      return;
+    }
+    erroreSub(ambiente, "Leggi_Riga_Liquidazione_Su_Bilancio", e.numero(), e.descrizione());
+  }
+}
+
+}  // namespace returns::monthly

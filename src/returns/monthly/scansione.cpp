@@ -1,0 +1,147 @@
+#include "returns/monthly/scansione.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "returns/letture_invii.h"
+#include "shell/messaggi.h"
+
+namespace returns::monthly {
+
+namespace {
+
+using platform::Errore;
+
+void erroreScansione(platform::Ambiente& ambiente, const Errore& e) {
+  if (e.numero() == platform::codici::PercorsoNonTrovato) {
+    ambiente.host().messageBox(QStringLiteral("Il percorso indicato in <parametri> per i files da generare non Esiste. "
+                                              "Correggere e ripetere l'elaborazione ") +
+                                   shell::ACapo + QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+                               platform::mb::Critical);
+    return;
+  }
+  ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
+                                 QStringLiteral("EsaminaRecord") + QStringLiteral(" :") + shell::ACapo +
+                                 QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+                             platform::mb::Critical);
+}
+
+Riga_Scansione leggiRiga(const platform::db::Recordset& Gen) {
+  const auto t = [&Gen](const char* c) { return Gen.text(QString::fromLatin1(c)); };
+  const auto v = [&Gen](const char* c) { return Gen.value(QString::fromLatin1(c)); };
+  Riga_Scansione r;
+  r.riga = {.Dipendente = t("fs_rst_dip_id"),
+            .Anno = t("fs_rst_anno"),
+            .Mese = t("fs_rst_mese"),
+            .Istituto = t("fs_rst_istl_id"),
+            .Struttura = t("fs_rst_strl_id"),
+            .Qualifica = t("fs_rst_qual_id"),
+            .Categoria = t("fs_rst_cat"),
+            .Categoria_Contributiva = t("fs_rst_cat_con")};
+  r.inps = {v("fi_rst_g_inps"), v("fi_rst_s_inps"), v("fdc_rst_ore_inps"), v("fi_rst_chiuso_rap")};
+  r.Ordine_Scuola = t("fs_rst_os");
+  return r;
+}
+
+// The piloted question: 6 Yes, 7 No, 2 Cancel.
+int domanda(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Scelte_Scansione& opzioni,
+            const Riga_Scansione& r) {
+  QString struttura;
+  Leggi_Id_Strutt_Retr(ambiente, r.riga.Struttura, struttura);
+  const int lavoro = scelte.Tipo_Rilevazione;
+  const bool eliminazione = opzioni.Elimina && (lavoro == Rilevazione_Emens || lavoro == Rilevazione_UniEmens ||
+                                                (lavoro == Rilevazione_Dma1 && scelte.Fase_UniEmens_Dma2 == 2));
+  const QString testo = QStringLiteral("la liquidazione <") + struttura + QStringLiteral("> del Dipendente ") +
+                        r.Etichetta + QStringLiteral(" soddisfa le selezioni impostate. ") + QStringLiteral("\n\r") +
+                        (eliminazione ? QStringLiteral(" Vuoi creare la scrittura di eliminazione sulla denuncia ")
+                                      : QStringLiteral(" Vuoi trattarlo sulla denuncia ")) +
+                        opzioni.Denuncia_In_Corso;
+  return ambiente.host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+}
+
+}  // namespace
+
+QString Ordine_Scansione(const Scelte_Elenco& scelte, const Scelte_Scansione& opzioni) {
+  if (scelte.Riepilogo)
+    return QStringLiteral("fs_rst_dip_id, fs_rst_mese, fs_rst_anno, fs_rst_istl_id, fs_rst_strl_id");
+  if (scelte.Tipo_Rilevazione == Rilevazione_DM10 || (scelte.Tipo_Rilevazione == Rilevazione_Dma1 && opzioni.Ord_x_Stru == 1))
+    return QStringLiteral("fs_rst_strl_id, fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id");
+  return QStringLiteral("fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id");
+}
+
+Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                              const Scelte_Scansione& opzioni, Stato_Elenco& elenco, int& TpSer,
+                              const Rami_Scansione& rami) {
+  Esito_Scansione esito;
+  elenco.PrRiga = 0;
+  elenco.Primst = 0;
+  elenco.Cr = 0;
+  QString& precedente = esito.Dip_Precedente;
+  QString dipLog;
+  const int lavoro = scelte.Tipo_Rilevazione;
+  const bool emens = lavoro == Rilevazione_Emens || lavoro == Rilevazione_UniEmens;
+
+  platform::db::Recordset Gen;
+  try {
+    // The rows of the year of the return (and of its month), read once in the job's order; the
+    // window's selections decide every row as before.
+    QString sql = QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
+    QVariantList valori{scelte.Anno_Ril};
+    if (!scelte.Riepilogo) {
+      sql += QStringLiteral(" AND fs_rst_mese = ?");
+      valori << scelte.Mese_Ril;
+    }
+    Gen = ambiente.connessione().query(sql + QStringLiteral(" ORDER BY ") + Ordine_Scansione(scelte, opzioni), valori);
+  } catch (const Errore& e) {
+    erroreScansione(ambiente, e);
+    return esito;
+  }
+
+  for (; !Gen.eof(); Gen.moveNext()) {
+    try {
+      int salta = 0;
+      FiltraSelezioni(ambiente, scelte, Gen, salta);
+      if (salta != 0) continue;
+      Riga_Scansione r = leggiRiga(Gen);
+      if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente)
+        rami.Fine_Dipendente(precedente);
+      QString id = r.riga.Dipendente;
+      Leggi_Id_Dipendente(ambiente, id, r.Etichetta, 0);
+      if (rami.Pannello)
+        rami.Pannello(QStringLiteral("Elaborazione in corso del Dipendente <") + r.riga.Dipendente +
+                      QLatin1Char('-') + r.Etichetta + QLatin1Char('>'));
+      if (scelte.Riepilogo && opzioni.Da_Log && lavoro == Rilevazione_Dma1) {
+        if (r.riga.Dipendente != dipLog && rami.Riepilogo_Da_Log) rami.Riepilogo_Da_Log(r, dipLog);
+        continue;
+      }
+      Leggi_Ritenute(ambiente, opzioni.Letture, r.riga, r.Pro, r.Cod_Liq);
+      if (lavoro == Rilevazione_DM10 && r.Pro[15] == 0) continue;
+      if (emens && r.Pro[15] + r.Pro[19] == 0) continue;
+      if (lavoro == Rilevazione_Dma1 && rami.Importi_DMA && !rami.Importi_DMA(r)) continue;
+      if (opzioni.Pilota) {
+        const int risposta = domanda(ambiente, scelte, opzioni, r);
+        if (risposta == platform::mb::No) continue;
+        if (risposta == platform::mb::Cancel) {
+          esito.Annullata = true;
+          break;
+        }
+      }
+      ++elenco.PrRiga;
+      TpSer = 0;
+      if (lavoro != Rilevazione_Dma1) {
+        if (rami.Riga_Elenco) rami.Riga_Elenco(r, precedente);
+        precedente = r.riga.Dipendente;
+      } else {
+        precedente = r.riga.Dipendente;
+        if (rami.Record_DMA) rami.Record_DMA(r);
+      }
+    } catch (const Errore& e) {
+      if (e.numero() == platform::codici::NessunRecordCorrente) break;
+      erroreScansione(ambiente, e);
+    }
+  }
+  return esito;
+}
+
+}  // namespace returns::monthly
