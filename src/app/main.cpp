@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
     demo.personaleDocumenti = true;
     demo.denunceMensili = true;
+    demo.compensiAccessori = true;
     demo.timbrature = true;
     demo.documentiBilancio = true;
     demo.cifreBilancio = true;

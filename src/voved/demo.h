@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 16;
+inline constexpr int Versione_Generatore_Demo = 17;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -43,6 +43,13 @@ struct OpzioniDemo {
   // The rows that the monthly returns need beyond the payroll (see generaInvii): the program's
   // demo has them, the tests ask for them where they need them.
   bool denunceMensili = false;
+  // With denunceMensili: the accessory-pay liquidations of the INPDAP return of accessory pay (two
+  // structures in one month, codes 1 and 10, credit fund only, liquidations that cancel out, a
+  // qualification without INPDAP code, surnames with an apostrophe and an accent, zero-padded
+  // codes), a structure that the year's parameters leave out of that return, and the institute's
+  // INPDAP code stored between blanks. The program's demo has them; the tests ask for them where
+  // they need them, so that what the monthly returns write stays as it is.
+  bool compensiAccessori = false;
   // The staff's punches, their notes and their credit and debit entries, from the start of the
   // attendance reading period to the day before `giornoCreazione`. The program's demo has them; the
   // tests that work out attendance ask for them, so that what the attendance windows and prints find

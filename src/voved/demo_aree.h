@@ -152,5 +152,9 @@ void generaStipendiStorici(Contesto& c);
 // What the EMENS and UniEmens files read beyond that, for the month before the demo's day: called
 // by generaInvii.
 void generaInviiXml(Contesto& c);
+// The accessory-pay liquidations of the INPDAP return of accessory pay, with their withholdings,
+// structures and employees, from a stream of their own; called by generaInvii, only when the
+// options ask for them (OpzioniDemo::compensiAccessori).
+void generaCompensiAccessori(Contesto& c);
 
 }  // namespace voved::demo
