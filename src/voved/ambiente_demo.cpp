@@ -93,6 +93,11 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   for (const auto& [chiave, valore] : valori)
     platform::ini::writeStringIfEmpty(fileIni, dm10, chiave, valore);
   platform::ini::writeStringIfEmpty(fileIni, m770, QStringLiteral("Codici_770"), codici770);
+  // Structure 4103 of the accessory-pay rows among the structures (codes 21 to 30) left out of the
+  // INPDAP returns.
+  if (opzioni.denunceMensili && opzioni.compensiAccessori)
+    platform::ini::writeStringIfEmpty(fileIni, dm10, QStringLiteral("Strutture_Su_V1"),
+                                      QString(80, QLatin1Char('0')) + QStringLiteral("4103"));
   // A demo producer whose fiscal code and VAT number have valid check digits.
   platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
                                     QStringLiteral("01234567897"));

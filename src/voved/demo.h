@@ -52,6 +52,13 @@ struct OpzioniDemo {
   // The program's demo has it; the tests ask for it where they need it, so that what the returns
   // and the payroll prints find stays as it is.
   bool competenzeAccessorie = false;
+  // With denunceMensili: the accessory-pay liquidations of the INPDAP return of accessory pay (two
+  // structures in one month, codes 1 and 10, credit fund only, liquidations that cancel out, a
+  // qualification without INPDAP code, surnames with an apostrophe and an accent, zero-padded
+  // codes), a structure that the year's parameters leave out of that return, and the institute's
+  // INPDAP code stored between blanks. The program's demo has them; the tests ask for them where
+  // they need them, so that what the monthly returns write stays as it is.
+  bool compensiAccessori = false;
   // The staff's punches, their notes and their credit and debit entries, from the start of the
   // attendance reading period to the day before `giornoCreazione`. The program's demo has them; the
   // tests that work out attendance ask for them, so that what the attendance windows and prints find

@@ -172,5 +172,9 @@ void generaStipendiStorici(Contesto& c);
 void generaInviiXml(Contesto& c);
 // The accessory pay of the monthly returns (OpzioniDemo::competenzeAccessorie).
 void generaCompetenzeAccessorie(Contesto& c);
+// The accessory-pay liquidations of the INPDAP return of accessory pay, with their withholdings,
+// structures and employees, from a stream of their own; called by generaInvii, only when the
+// options ask for them (OpzioniDemo::compensiAccessori).
+void generaCompensiAccessori(Contesto& c);
 
 }  // namespace voved::demo

@@ -161,6 +161,7 @@ void generaInvii(Contesto& c) {
 
   generaValoriInvii(c, x, scuola);
   generaInviiXml(c);
+  generaCompensiAccessori(c);
 }
 
 }  // namespace voved::demo

@@ -39,6 +39,9 @@ inline const QString kAccessori = QStringLiteral("9876543210660154321CA000000000
 
 class ProvaDma : public support::TestConAmbiente {
  protected:
+  ProvaDma() = default;
+  explicit ProvaDma(const voved::OpzioniDemo& opzioni) : support::TestConAmbiente(opzioni) {}
+
   void SetUp() override {
     platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
                                output::Sezione_Stampante(host().printer().current()));
