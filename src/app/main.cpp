@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     demo.cifreBilancio = true;
     demo.documentiAlunni = true;
     demo.stipendiStorici = true;
+    demo.rubricheTerminali = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

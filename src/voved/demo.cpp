@@ -85,6 +85,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaDocumentiBilancio(c);
     demo::generaCifreBilancio(c);
     demo::generaBadgePresenze(c);
+    demo::generaRubricheTerminali(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

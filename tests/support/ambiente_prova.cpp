@@ -23,7 +23,8 @@ QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
   const quint32 aree = (opzioni.personaleDocumenti ? 1u : 0u) | (opzioni.denunceMensili ? 2u : 0u) |
                        (opzioni.timbrature ? 4u : 0u) | (opzioni.documentiBilancio ? 8u : 0u) |
                        (opzioni.cifreBilancio ? 16u : 0u) | (opzioni.documentiAlunni ? 32u : 0u) |
-                       (opzioni.stipendiStorici ? 64u : 0u);
+                       (opzioni.stipendiStorici ? 64u : 0u) |
+                       (opzioni.rubricheTerminali ? 128u : 0u);
   static QMap<std::tuple<int, quint64, quint32, qint64>, QString> modelli;
   const auto chiave = std::make_tuple(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico),
                                       aree, opzioni.giornoCreazione.toJulianDay());
