@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     demo.documentiBilancioIstituto = true;
     demo.documentiAlunni = true;
     demo.stipendiStorici = true;
+    demo.rubricheTerminali = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

@@ -89,6 +89,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaBadgePresenze(c);
     demo::generaFirmaPresenze(c);
     demo::generaDocumentiBilancioIstituto(c);
+    demo::generaRubricheTerminali(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

@@ -90,6 +90,13 @@ struct OpzioniDemo {
   // The program's demo has them; the tests ask for them where they need them, so that what the
   // payroll prints list stays as it is.
   bool stipendiStorici = false;
+  // The cases of the attendance terminals' files: an employee without badge and one whose badge is
+  // no number, staff and supplier phone numbers (blank, empty, with blanks inside), a Null
+  // suspension, and at the school of the phone books students with and without numbers, a family
+  // of four close members and a tutor of two students. The program's demo has them; the tests ask
+  // for them where they need them, so that what the staff, student and warehouse prints list stays
+  // as it is.
+  bool rubricheTerminali = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;
