@@ -758,6 +758,46 @@ TEST(Demo, IRiepiloghiStoriciAggiungonoSoloLeLoroRighe) {
   EXPECT_EQ(impronta(con), impronta(base));
 }
 
+// The terminal files' cases, in a demo made as the program makes it (every option on): they are
+// there, the attendance readers' badges are left as they were, and without the option none of it.
+TEST(Demo, ICasiDeiTerminaliSonoNelDemoDelProgramma) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo opzioni;
+  opzioni.personaleDocumenti = opzioni.denunceMensili = opzioni.timbrature = true;
+  opzioni.documentiBilancio = opzioni.cifreBilancio = opzioni.documentiAlunni = opzioni.stipendiStorici = true;
+  opzioni.giornoCreazione = QDate(2025, 1, 15);
+  voved::creaDatabaseDemo(base, opzioni);
+  opzioni.rubricheTerminali = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  for (const char* caso :
+       {"SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_sosp = '0' AND fs_dip_cod_st IS NULL",
+        "SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_cod_st = 'A12B'",
+        "SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_sosp IS NULL",
+        "SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_sosp = '0' AND fs_dip_rec_tel LIKE '% % % %'",
+        "SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_sosp = '0' AND fs_dip_res_tel = ''",
+        "SELECT COUNT(*) FROM tb_mag_fornit WHERE fs_fornit_tel IS NOT NULL AND fs_fornit_fax IS NOT NULL",
+        "SELECT COUNT(*) FROM tb_mag_fornit WHERE fs_fornit_tel <> ' ' AND fs_fornit_fax IS NULL",
+        "SELECT COUNT(*) FROM tb_mag_fornit WHERE fs_fornit_tel = ' ' AND fs_fornit_fax <> ''",
+        "SELECT COUNT(*) FROM tb_mag_fornit WHERE fs_fornit_tel IS NULL AND fs_fornit_fax IS NULL",
+        "SELECT COUNT(*) FROM (SELECT fs_fam_alu_id FROM tb_alu_fam WHERE fi_fam_gr_par < 3 GROUP BY "
+        "fs_fam_alu_id HAVING COUNT(*) >= 4)",
+        "SELECT COUNT(*) FROM (SELECT fs_fam_tut_id FROM tb_alu_fam WHERE fi_fam_gr_par < 3 GROUP BY "
+        "fs_fam_tut_id HAVING COUNT(*) = 2)"}) {
+    EXPECT_GT(conta(con, QString::fromLatin1(caso)), 0) << caso;
+    // Suppliers without numbers and staff without badge (the monthly returns' ones) were there before.
+    if (QByteArray(caso).contains("NULL AND fs_fornit_fax IS NULL") || QByteArray(caso).contains("cod_st IS NULL"))
+      continue;
+    EXPECT_EQ(conta(base, QString::fromLatin1(caso)), 0) << caso;
+  }
+  // The badges of the staff assigned to the readers stay the same.
+  const QString badge = QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE length(fs_dip_cod_st) = 5");
+  EXPECT_GT(conta(base, badge), 0);
+  EXPECT_EQ(conta(con, badge), conta(base, badge));
+}
+
 }  // namespace
 
 namespace {
