@@ -319,6 +319,33 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindow(title);
   }
 
+  // October in the month list of the attendance print window: the list opens on the current
+  // month, so the month is found first, then the list is walked from its top.
+  void chooseOctoberInAttendancePrints(const QString& sheets) {
+    static const QStringList months{
+        QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+        QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+        QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+        QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+    QString month;
+    d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
+      for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
+        if (months.contains(now.nodes()[std::size_t(box)].name)) {
+          month = now.nodes()[std::size_t(box)].name;
+          return true;
+        }
+      return false;
+    });
+    d().click(sheets, {QStringLiteral("combo box")}, month);
+    d().key(QStringLiteral("Home"));
+    for (int i = 0; i < 9; ++i) d().key(QStringLiteral("Down"));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("OTTOBRE chosen"), [&](const Tree& now) {
+      return now.messageBox() < 0 &&
+             now.find(now.window(sheets), {QStringLiteral("combo box")}, QStringLiteral("OTTOBRE")) >= 0;
+    });
+  }
+
   // Waits until the query finds a row in the suite's database that done accepts, and gives its
   // columns (what says which row, for the failure message).
   QVariantList waitForStored(const QString& what, const QString& sql, const QVariantList& values,
@@ -1768,28 +1795,7 @@ TEST_P(SuiteOnScreen, TheAttendanceSheetsOfAMonthGoToATextFile) {
   const QString sheets = QStringLiteral("STAMPA FOGLI PRESENZA");
   openAttendanceWindow(QStringLiteral("Stampa Fogli di Presenza del Personale"), sheets, true);
   d().screenshot(QStringLiteral("attendance-sheets"));
-  static const QStringList months{
-      QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
-      QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
-      QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
-      QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
-  QString month;
-  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
-    for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
-      if (months.contains(now.nodes()[std::size_t(box)].name)) {
-        month = now.nodes()[std::size_t(box)].name;
-        return true;
-      }
-    return false;
-  });
-  d().click(sheets, {QStringLiteral("combo box")}, month);
-  d().key(QStringLiteral("Home"));
-  for (int i = 0; i < 9; ++i) d().key(QStringLiteral("Down"));
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("OTTOBRE chosen"), [&](const Tree& now) {
-    return now.messageBox() < 0 &&
-           now.find(now.window(sheets), {QStringLiteral("combo box")}, QStringLiteral("OTTOBRE")) >= 0;
-  });
+  chooseOctoberInAttendancePrints(sheets);
   // The demo's clocks leave days with an odd number of punches: they are skipped without a word.
   choose(sheets, QStringLiteral("Salta Timbrature incoerenti"));
   choose(sheets, QStringLiteral("File"));
@@ -1849,28 +1855,7 @@ TEST_P(SuiteOnScreen, ThePunchListingsOfAMonthGoToTextFiles) {
   startAndSetPassword();
   const QString sheets = QStringLiteral("STAMPA FOGLI PRESENZA");
   openAttendanceWindow(QStringLiteral("Stampa Fogli di Presenza del Personale"), sheets, true);
-  static const QStringList months{
-      QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
-      QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
-      QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
-      QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
-  QString month;
-  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
-    for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
-      if (months.contains(now.nodes()[std::size_t(box)].name)) {
-        month = now.nodes()[std::size_t(box)].name;
-        return true;
-      }
-    return false;
-  });
-  d().click(sheets, {QStringLiteral("combo box")}, month);
-  d().key(QStringLiteral("Home"));
-  for (int i = 0; i < 9; ++i) d().key(QStringLiteral("Down"));
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("OTTOBRE chosen"), [&](const Tree& now) {
-    return now.messageBox() < 0 &&
-           now.find(now.window(sheets), {QStringLiteral("combo box")}, QStringLiteral("OTTOBRE")) >= 0;
-  });
+  chooseOctoberInAttendancePrints(sheets);
 
   // One listing to a text file: the messages of the run answered up to its end message, the file
   // read back through iconv.
