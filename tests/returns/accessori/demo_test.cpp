@@ -130,8 +130,8 @@ TEST_F(DemoCompensiAccessori, IlMesePrimaDelGiornoDellaDemo) {
   // The surnames in plain ASCII.
   EXPECT_TRUE(testo.contains(QStringLiteral("<Cognome>CANTU&apos;</Cognome>")));
   EXPECT_TRUE(testo.contains(QStringLiteral("<Cognome>D&apos;AMICO</Cognome>")));
-  EXPECT_FALSE(b[codiceFiscale(QStringLiteral("004143"))].contains(QStringLiteral("<ContribPensionistica>")));
-  EXPECT_TRUE(b[codiceFiscale(QStringLiteral("004143"))].contains(QStringLiteral("<ContribCredito>")));
+  EXPECT_FALSE(b[codiceFiscale(QStringLiteral("004143"))].contains(QStringLiteral("<GestPensionistica>")));
+  EXPECT_TRUE(b[codiceFiscale(QStringLiteral("004143"))].contains(QStringLiteral("<GestCredito>")));
 }
 
 TEST_F(DemoCompensiAccessori, LAnnoPrimaComePeriodiPregressi) {

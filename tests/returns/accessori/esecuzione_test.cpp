@@ -124,10 +124,10 @@ TEST_F(Esecuzione, MeseDiLiquidazioneFileEStampaVideo) {
   const QString testo = QString::fromLatin1(byte);
   EXPECT_EQ(testo.count(QStringLiteral("<D0_DenunciaIndividuale>")), 2);
   EXPECT_EQ(testo.count(QStringLiteral("<E0_PeriodoNelMese>")), 2);
-  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("ContribPensionistica"), QStringLiteral("Imponibile"))), 1200);
-  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("ContribPensionistica"), QStringLiteral("Contributo"))), 416);
-  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("ContribCredito"), QStringLiteral("Imponibile"))), 500);
-  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("ContribCredito"), QStringLiteral("Contributo"))), 12.5);
+  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("GestPensionistica"), QStringLiteral("Imponibile"))), 1200);
+  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("GestPensionistica"), QStringLiteral("Contributo"))), 416);
+  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("GestCredito"), QStringLiteral("Imponibile"))), 500);
+  EXPECT_DOUBLE_EQ(somma(valori(testo, QStringLiteral("GestCredito"), QStringLiteral("Contributo"))), 12.5);
 
   confrontaOro(QStringLiteral("e0_03_2012_video.txt"), unisci(pagine));
   ASSERT_EQ(pagine.size(), 1);
@@ -220,7 +220,7 @@ TEST_F(Esecuzione, PassatoCausale6SoloDate) {
   confrontaOro(QStringLiteral("v1_2011_07_causale6.xml"), byte);
   const QString testo = QString::fromLatin1(byte);
   EXPECT_FALSE(testo.contains(QStringLiteral("InquadramentoLavPA")));
-  EXPECT_FALSE(testo.contains(QStringLiteral("GestPubblica")));
+  EXPECT_FALSE(testo.contains(QStringLiteral("<Gestioni>")));
   EXPECT_TRUE(testo.contains(QStringLiteral("<GiornoFine>2011-07-31</GiornoFine>")));
   ASSERT_FALSE(pagine.isEmpty());
   bool trovato = false;
