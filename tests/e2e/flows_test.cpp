@@ -1400,7 +1400,12 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
            !shows(t, QStringLiteral("Elimina Denuncia"));
   });
   d().screenshot(QStringLiteral("monthly-returns-dm10"));
-  EXPECT_FALSE(enabled(d().tree(), kButton, QStringLiteral("OK")));
+  // The run of "DM10/M" is built: its "OK" is on, while the DMA jobs keep theirs off.
+  d().waitUntil(QStringLiteral("OK on for DM10/M"),
+                [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
+  choose(kReturns, QStringLiteral("Dma1"));
+  d().waitUntil(QStringLiteral("OK off for Dma1"),
+                [&](const Tree& t) { return !enabled(t, kButton, QStringLiteral("OK")); });
 
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);
