@@ -175,4 +175,16 @@ INSTANTIATE_TEST_SUITE_P(Lavori, EsecuzioneXml,
                                            Corsa_Xml{Lavoro_UniEmens, false, "UniEMens"},
                                            Corsa_Xml{Lavoro_UniEmens, true, "UniEMensInd"}));
 
+// Without the element vocabulary of the install an XML run stops before the listing's device:
+// told, the focus on the job, no file written.
+TEST_F(EsecuzioneDm10, CorsaXmlSenzaVocabolarioNonScriveNulla) {
+  QVSTDM10& f = apriDm10(Lavoro_Emens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  host().answerMessage(mb::Ok, QStringLiteral("Non esiste il file delle voci UniEmens"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(f.Tp_st(1).hasFocus());
+  EXPECT_EQ(tutti(uscita), QString());
+}
+
 }  // namespace
