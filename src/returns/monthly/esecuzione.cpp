@@ -137,9 +137,18 @@ static void Corsa(QVSTDM10& f) {
     for (int i = 0; i < 3; ++i)
       if (f.Tp_D(i).value()) composizione = Tipo_Denuncia_Scelto(i, composizione);
     if (riepilogo) {
-      const Contesto_Riepilogo_Emens c{{}, f.Variabili.Codici_Generali[4]};
+      // The year's summary file is written anew; one that cannot be removed would get the lines
+      // twice, so the run stops.
+      Contesto_Riepilogo_Emens c;
+      c.Cud.Anno_Sel = f.Anno_Sel.text().trimmed();
+      c.Path_Files = f.Variabili.Codici_Generali[4];
       const QString vecchio = File_Riepilogo_Emens(ambiente, c);
-      if (QFile::exists(vecchio)) QFile::remove(vecchio);
+      if (QFile::exists(vecchio) && !QFile::remove(vecchio)) {
+        ambiente.host().messageBox(QStringLiteral("Impossibile eliminare il file di riepilogo <") + vecchio +
+                                       QStringLiteral(">: verificare che non sia aperto da un altro programma."),
+                                   platform::mb::Critical, titolo);
+        return;
+      }
     } else {
       const int mese = f.Mese_Sel.listIndex() + 1;
       Imposta_Giorni_Mese(mese, f.Anno_Sel.text().trimmed(), f.Giorni_Mese);

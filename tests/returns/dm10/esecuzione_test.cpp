@@ -187,4 +187,29 @@ TEST_F(EsecuzioneDm10, CorsaXmlSenzaVocabolarioNonScriveNulla) {
   EXPECT_EQ(tutti(uscita), QString());
 }
 
+// A whole-year EMENS summary: no monthly XML file, the employee's line in the year's summary file,
+// which a second summary writes anew.
+TEST_F(EsecuzioneDm10, RiepilogoEmensScriveIlFileDellAnno) {
+  const QDir programma(prova.cartella() + QStringLiteral("/installazione"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"),
+                          programma.filePath(QStringLiteral("Elementi.txt"))));
+  QVSTDM10& f = apriDm10(Lavoro_Emens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  f.Riepilogo.setValue(true);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  for (const auto& m : host().messages())
+    if (m.text != QStringLiteral("Elaborazione terminata")) ADD_FAILURE() << "message: " << m.text.toStdString();
+  EXPECT_TRUE(QDir(uscita + QStringLiteral("EMENS")).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
+  const QString riepilogo = leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt"));
+  EXPECT_TRUE(riepilogo.contains(QStringLiteral("990001"))) << tutti(uscita).toStdString() << riepilogo.toStdString();
+
+  // A second summary starts the year's file anew.
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco2.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt")).toStdString(), riepilogo.toStdString());
+}
+
 }  // namespace
