@@ -212,4 +212,29 @@ TEST_F(EsecuzioneDm10, RiepilogoEmensScriveIlFileDellAnno) {
   EXPECT_EQ(leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt")).toStdString(), riepilogo.toStdString());
 }
 
+// The questions of an XML run: a No to "Servizi da Utente" or to "Elimina Denuncia" stops it before
+// anything is written, the focus on the box.
+class DomandaXml : public EsecuzioneDm10, public ::testing::WithParamInterface<std::pair<bool, const char*>> {};
+
+TEST_P(DomandaXml, RifiutataNonScriveNulla) {
+  const auto [elimina, domanda] = GetParam();
+  const QDir programma(prova.cartella() + QStringLiteral("/installazione"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"),
+                          programma.filePath(QStringLiteral("Elementi.txt"))));
+  QVSTDM10& f = apriDm10(Lavoro_UniEmens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  platform::CheckBox& casella = elimina ? f.Elimina : f.Serv_Utente;
+  casella.setValue(true);
+  const std::size_t prima = host().messages().size();
+  host().answerMessage(mb::No, QString::fromLatin1(domanda));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), prima + 1);
+  EXPECT_TRUE(casella.hasFocus());
+  EXPECT_EQ(tutti(uscita), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Domande, DomandaXml,
+                         ::testing::Values(std::pair<bool, const char*>{false, "Servizi da Utente"},
+                                           std::pair<bool, const char*>{true, "ELIMINA DENUNCIA"}));
+
 }  // namespace
