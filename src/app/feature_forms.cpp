@@ -107,6 +107,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                        esecuzioni.Lavori[returns::monthly::Lavoro_DM10] = [](returns::monthly::QVSTDM10& f) {
                          returns::monthly::Esegui_Corsa_DM10(f);
                        };
+                       for (int lavoro : {returns::monthly::Lavoro_Emens, returns::monthly::Lavoro_UniEmens})
+                         esecuzioni.Lavori[lavoro] = [](returns::monthly::QVSTDM10& f) {
+                           returns::monthly::Esegui_Corsa_Xml(f);
+                         };
                        return std::make_unique<returns::monthly::QVSTDM10>(
                            ambiente,
                            [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {

@@ -4,7 +4,16 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "returns/monthly/calendario_mese.h"
+#include "returns/monthly/cococo.h"
 #include "returns/monthly/controlli_esecuzione.h"
+#include "returns/monthly/denuncia_emens.h"
+#include "returns/monthly/denunce_dipendente.h"
+#include "returns/monthly/elementi_xml.h"
+#include "returns/monthly/riepilogo_emens.h"
+#include "returns/monthly/scrittore_emens.h"
+#include "returns/parametri_anno.h"
+#include "returns/valori_dma.h"
 #include "returns/monthly/cornice_elenco.h"
 #include "returns/monthly/domande_esecuzione.h"
 #include "returns/monthly/file_dm10.h"
@@ -15,6 +24,9 @@
 #include "returns/monthly/scansione.h"
 #include "returns/monthly/ver_dm10.h"
 #include "shell/messaggi.h"
+
+#include <QFile>
+#include <memory>
 
 namespace returns::monthly {
 
@@ -64,9 +76,20 @@ Scelte_Elenco Scelte_Da_Finestra(QVSTDM10& f) {
 
 }  // namespace
 
-static void Corsa_DM10(QVSTDM10& f) {
+// The writer of the XML returns of an EMENS or UniEMens run, with the declarations it writes.
+struct Denunce_Corsa {
+  Vocabolario_Emens vocabolario;
+  std::unique_ptr<Scrittore_Emens> scrittore;
+  std::unique_ptr<Denunce_Emens> dichiarazioni;
+  std::unique_ptr<Denunce_Dipendenti> dipendenti;
+  bool rinuncia = false;  // the person gave up writing a file: the run stops
+};
+
+static void Corsa(QVSTDM10& f) {
   platform::Ambiente& ambiente = f.ambiente();
   const QString titolo = f.caption();
+  const int lavoro = f.Tipo_Rilevazione;
+  const bool xml = lavoro == Lavoro_Emens || lavoro == Lavoro_UniEmens;
 
   // The run's working values start empty.
   f.pannello.setCaption(QString());
@@ -81,6 +104,10 @@ static void Corsa_DM10(QVSTDM10& f) {
     f.Riepilogo.setFocus();
     return;
   }
+  if (xml && f.Serv_Utente.value() != 0 && !Conferma_Servizi_Utente(ambiente, lavoro)) {
+    f.Serv_Utente.setFocus();
+    return;
+  }
   QString fine = f.Cod_Fi.text();
   if (auto r = Controlla_Cognomi(f.Cod_In.text(), fine, titolo)) return Rifiuta(f, *r);
   f.Cod_Fi.setText(fine);
@@ -91,6 +118,44 @@ static void Corsa_DM10(QVSTDM10& f) {
   }
   if (auto r = Controlla_Parametri(ambiente, f.Variabili, f.Codice_Ateco, f.Tipo_Rilevazione, titolo))
     return Rifiuta(f, *r);
+
+  // The XML returns: the element vocabulary, the kind of return, the calendar of the month.
+  QString composizione = QStringLiteral("CP");
+  if (xml) {
+    if (auto r = Controlla_Cf_Brondal(f.Cf_Brondal, lavoro)) return Rifiuta(f, *r);
+    int manca = 0;
+    returns::Verifica_Esistenza_file(ambiente, titolo, riepilogo, returns::File_Voci_UniEmens,
+                                     File_Elementi(ambiente), manca);
+    if (manca != 0) {
+      f.Tp_st(1).setFocus();
+      return;
+    }
+    if (f.Elimina.value() != 0 && !Conferma_Elimina_Denuncia(ambiente)) {
+      f.Elimina.setFocus();
+      return;
+    }
+    for (int i = 0; i < 3; ++i)
+      if (f.Tp_D(i).value()) composizione = Tipo_Denuncia_Scelto(i, composizione);
+    if (riepilogo) {
+      // The year's summary file is written anew; one that cannot be removed would get the lines
+      // twice, so the run stops.
+      Contesto_Riepilogo_Emens c;
+      c.Cud.Anno_Sel = f.Anno_Sel.text().trimmed();
+      c.Path_Files = f.Variabili.Codici_Generali[4];
+      const QString vecchio = File_Riepilogo_Emens(ambiente, c);
+      if (QFile::exists(vecchio) && !QFile::remove(vecchio)) {
+        ambiente.host().messageBox(QStringLiteral("Impossibile eliminare il file di riepilogo <") + vecchio +
+                                       QStringLiteral(">: verificare che non sia aperto da un altro programma."),
+                                   platform::mb::Critical, titolo);
+        return;
+      }
+    } else {
+      const int mese = f.Mese_Sel.listIndex() + 1;
+      Imposta_Giorni_Mese(mese, f.Anno_Sel.text().trimmed(), f.Giorni_Mese);
+      Calcola_Giorni_Lavorativi_nel_Mese(ambiente, mese, f.Anno_Sel.text().trimmed(), f.Giorni_Mese, f.Festivi,
+                                         f.Giorni_Settimana_Mese, f.Festivi_Mese);
+    }
+  }
 
   // The listing's device.
   for (int i = 0; i < 3; ++i)
@@ -132,20 +197,78 @@ static void Corsa_DM10(QVSTDM10& f) {
     Prepara_Riga_Elenco(ambiente, scelte, stato, r, precedente, TpSer, contesto);
   };
   rami.Pannello = [&f](const QString& testo) { f.pannello.setCaption(testo); };
+
+  Denunce_Corsa d;
+  if (xml) {
+    d.vocabolario = Vocabolario_Emens::Leggi_Installazione(ambiente);
+    Scelte_Emens se;
+    se.Tipo_Lavoro = lavoro;
+    se.UniEmens_Ind = scelte.UniEmens_Ind;
+    se.Composizione_Denuncia = composizione;
+    se.Path_Files = f.Variabili.Codici_Generali[4];
+    se.Mese_Indice = f.Mese_Sel.listIndex();
+    se.Anno_Sel = scelte.Anno_Sel;
+    se.Matricola_Accessorie = f.Variabili.Posizioni_Inps[1][0];
+    se.Elimina = f.Elimina.value() != 0;
+    se.Istituto = f.Variabili.Codici_Generali[0];
+    se.Mittente = f.Variabili.Codici_Generali[3];
+    se.Capo_Istituto = f.Variabili.Codici_Generali[1];
+    se.Posizioni_Inps = f.Variabili.Posizioni_Inps;
+    se.Codice_Ateco = f.Codice_Ateco;
+    se.Tipo_Contribuzione = f.Tipo_Contribuzione;
+    se.Cf_Brondal = f.Cf_Brondal;
+    se.Cod_Fis_Scuola = f.Cod_Fis_Scuola;
+    se.Titolo = titolo;
+    d.scrittore = std::make_unique<Scrittore_Emens>(ambiente, d.vocabolario, se, totali.Totali_DM10);
+    Dati_Denunce dd;
+    dd.Giorni_Mese = f.Giorni_Mese;
+    dd.Giorni_Settimana_Mese = f.Giorni_Settimana_Mese;
+    dd.Festivi_Mese = f.Festivi_Mese;
+    dd.Chiedi_GG_Lavorati = f.Chiedi_GG_Lavorati.value() != 0;
+    dd.Serv_Utente = f.Serv_Utente.value() != 0;
+    dd.Nome_Mese = f.Mese_Sel.text();
+    dd.Anno_Ril = f.Anno_Ril;
+    dd.Mese_Ril = f.Mese_Ril;
+    dd.Letture = opzioni.Letture;
+    d.dichiarazioni = std::make_unique<Denunce_Emens>(
+        ambiente, dd, [&ambiente](int modo, Scambio_Dialogo_Cococo& sc) { Apri_Cococo(ambiente, modo, sc); });
+    d.scrittore->Imposta_Denuncia([&d, &emens](Scrittore_Emens& w, int TpSer, const QString& dip, Righe_Xml& r) {
+      d.dichiarazioni->Emens = emens;
+      (*d.dichiarazioni)(w, TpSer, dip, r);
+    });
+    Azioni_Denunce ad;
+    ad.Scrivi_Files_Emens = [&d](int TpRecord, int TpSer, const QString& dip) {
+      return d.scrittore->Scrivi_Files_Emens(TpRecord, TpSer, dip);
+    };
+    ad.Stampa_Riepilogo_Emens = [&](const QString& dip) {
+      Contesto_Riepilogo_Emens c{{f.Ok_Cud.value() != 0, scelte.Anno_Sel,
+                                  returns::Leggi_Parametri_Generali(ambiente, scelte.Anno_Sel.toInt()), titolo},
+                                 f.Variabili.Codici_Generali[4]};
+      if (!Stampa_Riepilogo_Emens(ambiente, scelte, stato, c, f.Mese_Cud, dip, emens)) d.rinuncia = true;
+    };
+    d.dipendenti = std::make_unique<Denunce_Dipendenti>(ad, f.Variabili.Posizioni_Inps[1][0], riepilogo);
+    rami.Fine_Dipendente = [&d, &emens, &TpSer](const QString& dip) {
+      if (d.rinuncia) return;
+      if (!d.dipendenti->Completa_Dipendente(dip, emens, TpSer)) d.rinuncia = true;
+    };
+    if (!riepilogo && !d.scrittore->Scrivi_Files_Emens(0, 0, QString())) d.rinuncia = true;
+  }
+
   const Esito_Scansione esito = EsaminaRecord(ambiente, scelte, opzioni, stato, TpSer, rami);
 
-  bool continua = !esito.Annullata;
+  bool continua = !esito.Annullata && !d.rinuncia;
   if (continua) {
     Azioni_Fine azioni;
     azioni.Pannello = rami.Pannello;
     azioni.Totali.Mostra_VerDm10 = [&ambiente](Totali_Elenco& t) { Mostra_VerDm10(ambiente, t); };
     azioni.Scrivi_Files_DM10 = [&] {
-      Scelte_File_DM10 s{f.Variabili, Lavoro_DM10, scelte.UniEmens_Ind, f.Mese_Ril, scelte.Anno_Sel,
+      Scelte_File_DM10 s{f.Variabili, lavoro, scelte.UniEmens_Ind, f.Mese_Ril, scelte.Anno_Sel,
                          scelte.Data_Stampa, titolo};
       return Scrivi_Files_DM10(ambiente, s, totali.Totali_DM10);
     };
-    Dati_Fine dati{.Emens = &emens};
-    continua = Fine_Scansione(ambiente, scelte, stato, totali, esito, dati, azioni);
+    Dati_Fine dati{.Denunce = d.dipendenti.get(), .Emens = &emens};
+    if (d.dichiarazioni) dati.Elenco_Righe = &d.dichiarazioni->Elenco_Righe;
+    continua = Fine_Scansione(ambiente, scelte, stato, totali, esito, dati, azioni) && !d.rinuncia;
   }
   f.pannello.setCaption(QString());
   if (continua && !riepilogo && stato.PrRiga == 0) {
@@ -160,10 +283,12 @@ static void Corsa_DM10(QVSTDM10& f) {
   stato.PrRiga = 0;
 }
 
+void Esegui_Corsa_Xml(QVSTDM10& f) { Esegui_Corsa_DM10(f); }
+
 void Esegui_Corsa_DM10(QVSTDM10& f) {
   // The parts of the run tell their own faults; one that still reaches here is told the same way.
   try {
-    Corsa_DM10(f);
+    Corsa(f);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Tasto_CmdOk"), e);
   }

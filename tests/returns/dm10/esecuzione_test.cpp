@@ -8,7 +8,9 @@
 #include "returns/finestra/prova_finestra.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -48,19 +50,35 @@ class EsecuzioneDm10 : public prova_finestra::ProvaFinestra {
   }
   void esegui(const char* sql) { ambiente().connessione().execute(QString::fromUtf8(sql)); }
 
-  QVSTDM10& apriDm10() {
+  QVSTDM10& apriDm10(int lavoro = Lavoro_DM10) {
     Esecuzioni_QVSTDM10 e;
     e.Lavori[Lavoro_DM10] = [](QVSTDM10& f) { Esegui_Corsa_DM10(f); };
+    e.Lavori[Lavoro_Emens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
+    e.Lavori[Lavoro_UniEmens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
     auto form = std::make_unique<QVSTDM10>(ambiente(), dialogo(), e);
     QVSTDM10& f = *form;
     host().showForm(std::move(form));
     EXPECT_TRUE(f.Anno_Sel.focus());
     f.Anno_Sel.setText(QStringLiteral("2031"));
     f.Cod_In.focus();
-    EXPECT_TRUE(f.Tp_st(Lavoro_DM10).click());
+    EXPECT_TRUE(f.Tp_st(lavoro).click());
     f.Mese_Sel.setListIndex(2);
     f.dstampa(2).setValue(true);
     return f;
+  }
+  static bool benFormato(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) xml.readNext();
+    return !xml.hasError();
+  }
+  // Every file under `cartella`, for a failure's message.
+  static QString tutti(const QString& cartella) {
+    QStringList files;
+    QDirIterator it(cartella, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    return files.join(QLatin1Char(' '));
   }
   static QString leggi(const QString& percorso) {
     QFile file(percorso);
@@ -109,5 +127,114 @@ TEST_F(EsecuzioneDm10, NessunDipendenteNelleSelezioni) {
   EXPECT_EQ(f.Cod_Fi.text(), QStringLiteral("ZZZ"));
   EXPECT_TRUE(QDir(uscita + QStringLiteral("DM10")).entryList(QDir::Files).isEmpty());
 }
+
+// An EMENS or UniEMens run: the listing to a file and the month's XML file of the employee, well
+// formed, in the job's folder, with no temporary file left.
+struct Corsa_Xml {
+  int lavoro;
+  bool individuale;  // "UniEMens Individuale"
+  const char* cartella;
+};
+
+class EsecuzioneXml : public EsecuzioneDm10, public ::testing::WithParamInterface<Corsa_Xml> {};
+
+TEST_P(EsecuzioneXml, ElencoEFileDelMese) {
+  const auto [lavoro, individuale, nomeCartella] = GetParam();
+  // The element vocabulary of the install (the program's folder is set when the window opens).
+  const QDir programma(prova.cartella() + QStringLiteral("/installazione"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"),
+                          programma.filePath(QStringLiteral("Elementi.txt"))));
+  // His service of the whole month.
+  esegui("INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_istl_k, "
+         "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, fdc_triv_ore, "
+         "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis) "
+         "VALUES (9900001, '990001', '2031', '03', 'PGIC81200X', '9901', '0001', 'R', '2031-03-01', '2031-03-31', 31, "
+         "31, 18, 18, 'D1', 'PGIC81200X', 1500, 45, 125, 3.75)");
+  QVSTDM10& f = apriDm10(lavoro);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  if (lavoro == Lavoro_UniEmens) f.UniEmens_Ind.setValue(individuale);
+  ASSERT_TRUE(f.CmdOk.enabled());
+  const QString elenco = prova.cartella() + QStringLiteral("/elenco.txt");
+  host().answerSaveFile(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  for (const auto& m : host().messages())
+    if (m.text != QStringLiteral("Elaborazione terminata")) ADD_FAILURE() << "message: " << m.text.toStdString();
+  EXPECT_TRUE(leggi(elenco).contains(QStringLiteral("ROSSI")));
+  const QDir cartella(uscita + QString::fromLatin1(nomeCartella));
+  const QStringList xml = cartella.entryList({QStringLiteral("*.xml")}, QDir::Files);
+  ASSERT_EQ(xml.size(), 1) << tutti(uscita).toStdString();
+  EXPECT_TRUE(xml.first().endsWith(QStringLiteral("CO_03_2031.xml"))) << xml.first().toStdString();
+  EXPECT_TRUE(benFormato(cartella.filePath(xml.first())));
+  EXPECT_TRUE(leggi(cartella.filePath(xml.first())).contains(QStringLiteral("RSSMRA70A01G478X")));
+  EXPECT_TRUE(cartella.entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lavori, EsecuzioneXml,
+                         ::testing::Values(Corsa_Xml{Lavoro_Emens, false, "EMENS"},
+                                           Corsa_Xml{Lavoro_UniEmens, false, "UniEMens"},
+                                           Corsa_Xml{Lavoro_UniEmens, true, "UniEMensInd"}));
+
+// Without the element vocabulary of the install an XML run stops before the listing's device:
+// told, the focus on the job, no file written.
+TEST_F(EsecuzioneDm10, CorsaXmlSenzaVocabolarioNonScriveNulla) {
+  QVSTDM10& f = apriDm10(Lavoro_Emens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  host().answerMessage(mb::Ok, QStringLiteral("Non esiste il file delle voci UniEmens"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(f.Tp_st(1).hasFocus());
+  EXPECT_EQ(tutti(uscita), QString());
+}
+
+// A whole-year EMENS summary: no monthly XML file, the employee's line in the year's summary file,
+// which a second summary writes anew.
+TEST_F(EsecuzioneDm10, RiepilogoEmensScriveIlFileDellAnno) {
+  const QDir programma(prova.cartella() + QStringLiteral("/installazione"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"),
+                          programma.filePath(QStringLiteral("Elementi.txt"))));
+  QVSTDM10& f = apriDm10(Lavoro_Emens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  f.Riepilogo.setValue(true);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  for (const auto& m : host().messages())
+    if (m.text != QStringLiteral("Elaborazione terminata")) ADD_FAILURE() << "message: " << m.text.toStdString();
+  EXPECT_TRUE(QDir(uscita + QStringLiteral("EMENS")).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
+  const QString riepilogo = leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt"));
+  EXPECT_TRUE(riepilogo.contains(QStringLiteral("990001"))) << tutti(uscita).toStdString() << riepilogo.toStdString();
+
+  // A second summary starts the year's file anew.
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco2.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt")).toStdString(), riepilogo.toStdString());
+}
+
+// The questions of an XML run: a No to "Servizi da Utente" or to "Elimina Denuncia" stops it before
+// anything is written, the focus on the box.
+class DomandaXml : public EsecuzioneDm10, public ::testing::WithParamInterface<std::pair<bool, const char*>> {};
+
+TEST_P(DomandaXml, RifiutataNonScriveNulla) {
+  const auto [elimina, domanda] = GetParam();
+  const QDir programma(prova.cartella() + QStringLiteral("/installazione"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"),
+                          programma.filePath(QStringLiteral("Elementi.txt"))));
+  QVSTDM10& f = apriDm10(Lavoro_UniEmens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  platform::CheckBox& casella = elimina ? f.Elimina : f.Serv_Utente;
+  casella.setValue(true);
+  const std::size_t prima = host().messages().size();
+  host().answerMessage(mb::No, QString::fromLatin1(domanda));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), prima + 1);
+  EXPECT_TRUE(casella.hasFocus());
+  EXPECT_EQ(tutti(uscita), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Domande, DomandaXml,
+                         ::testing::Values(std::pair<bool, const char*>{false, "Servizi da Utente"},
+                                           std::pair<bool, const char*>{true, "ELIMINA DENUNCIA"}));
 
 }  // namespace
