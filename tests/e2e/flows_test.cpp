@@ -346,6 +346,26 @@ class SuiteFixture : public ::testing::Test {
     });
   }
 
+  // Answers the messages of a print run with Return up to its end message "Elaborazione terminata"
+  // (sixty at the most), and gives their texts in the order they came.
+  QStringList answerTheRunsMessages() {
+    QStringList seen;
+    for (int shown = 0; shown < 60; ++shown) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      const QString text = t.labels(t.messageBox());
+      seen << text;
+      const bool end = text.contains(QStringLiteral("Elaborazione terminata"));
+      d().key(QStringLiteral("Return"));
+      // The next message may follow at once: the one answered is gone when another text shows.
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
+      });
+      if (end) break;
+    }
+    return seen;
+  }
+
   // Waits until the query finds a row in the suite's database that done accepts, and gives its
   // columns (what says which row, for the failure message).
   QVariantList waitForStored(const QString& what, const QString& sql, const QVariantList& values,
@@ -1809,20 +1829,7 @@ TEST_P(SuiteOnScreen, TheAttendanceSheetsOfAMonthGoToATextFile) {
   ASSERT_TRUE(typeInTheSaveDialog(asked));
   // An employee without a module in the month is told about on the way; the run ends with its
   // end message.
-  QStringList seen;
-  for (int shown = 0; shown < 60; ++shown) {
-    const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
-                                 [](const Tree& now) { return now.messageBox() >= 0; });
-    const QString text = t.labels(t.messageBox());
-    seen << text;
-    const bool end = text.contains(QStringLiteral("Elaborazione terminata"));
-    d().key(QStringLiteral("Return"));
-    // The next message may follow at once: the one answered is gone when another text shows.
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
-    });
-    if (end) break;
-  }
+  const QStringList seen = answerTheRunsMessages();
   ASSERT_TRUE(!seen.isEmpty() && seen.last().contains(QStringLiteral("Elaborazione terminata")))
       << seen.join(QStringLiteral(" | ")).toStdString();
   for (qsizetype i = 0; i + 1 < seen.size(); ++i)
@@ -1870,19 +1877,7 @@ TEST_P(SuiteOnScreen, ThePunchListingsOfAMonthGoToTextFiles) {
     d().click(sheets, kButton, QStringLiteral("OK"));
     const QString written = QDir(d().home()).filePath(name);
     EXPECT_TRUE(typeInTheSaveDialog(written));
-    QStringList seen;
-    for (int shown = 0; shown < 60; ++shown) {
-      const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
-                                   [](const Tree& now) { return now.messageBox() >= 0; });
-      const QString text = t.labels(t.messageBox());
-      seen << text;
-      const bool end = text.contains(QStringLiteral("Elaborazione terminata"));
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-        return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
-      });
-      if (end) break;
-    }
+    const QStringList seen = answerTheRunsMessages();
     EXPECT_TRUE(!seen.isEmpty() && seen.last().contains(QStringLiteral("Elaborazione terminata")))
         << seen.join(QStringLiteral(" | ")).toStdString();
     d().waitForWindow(sheets);
