@@ -193,19 +193,23 @@ QString Codice_Campo(const QString& Quadro, int Modulo, int Campo) {
 
 Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Quadro, int Modulo,
                            int Campo, const QString& Valore, const QString& Tipo, bool Vuoto_Se_Blank) {
+  return Aggiungi_Campo(host, Record, Codice_Campo(Quadro, Modulo, Campo), Valore, Tipo, Vuoto_Se_Blank);
+}
+
+Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Codice, const QString& Valore,
+                           const QString& Tipo, bool Vuoto_Se_Blank, bool Continua_Testo) {
   QString Continua;
   int Lunghezza = 0;
   int Decimali = 0;
   if (Valore.isEmpty() || (Vuoto_Se_Blank && Valore.trimmed().isEmpty())) return Esito_Campo::Saltato;
-  const QString codice = Codice_Campo(Quadro, Modulo, Campo);
   QString v = Valore;
   Esito_Campo esito = Esito_Campo::Saltato;
   for (int giro = 0; giro < 2; ++giro) {
     const QString risultato = Formatta_770(host, v, Tipo, Lunghezza, Decimali, Continua);
     if (risultato.isEmpty()) break;
-    Record += codice + risultato;
+    Record += Codice + risultato;
     if (esito == Esito_Campo::Saltato) esito = Esito_Campo::Scritto;
-    if (Continua.isEmpty()) break;
+    if (Continua.isEmpty() || !Continua_Testo) break;
     // The continuation is formatted once more with the width now 16: it is cut there and gives no
     // further continuation.
     if (giro == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace prova {
 
@@ -14,3 +15,27 @@ inline QString Riga(const char* inizio, const char* fine, const char* giorni, co
 }
 
 }  // namespace prova
+
+namespace prova {
+
+// One code-and-value field: the code and the value right-aligned in 16 characters.
+inline QString Campo(const char* codice, const char* valore) {
+  return QString::fromLatin1(codice) + (QString(16, QLatin1Char(' ')) + QString::fromLatin1(valore)).right(16);
+}
+
+// The fields of a record text, 24 characters each, as "code|value" with the value trimmed.
+inline QStringList Campi(const QString& testo) {
+  QStringList campi;
+  for (qsizetype i = 0; i + 24 <= testo.size(); i += 24)
+    campi << testo.mid(i, 8) + QLatin1Char('|') + testo.mid(i + 8, 16).trimmed();
+  return campi;
+}
+
+}  // namespace prova
+
+#include <ostream>
+
+// Texts shown as text in the tests' failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
