@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace prova {
@@ -39,3 +40,42 @@ inline QStringList Campi(const QString& testo) {
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
 }
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace prova {
+
+// Compares a record text with tests/data/returns/dma_quadri/<nome>, which holds its fields one per
+// line (24 characters each, the record being their concatenation); with BRONDAL_AGGIORNA_ORO set
+// the file is written instead.
+inline void ConfrontaOro(const QString& nome, const QString& record) {
+  ASSERT_EQ(record.size() % 24, 0) << nome.toStdString();
+  QByteArray byte;
+  for (qsizetype i = 0; i < record.size(); i += 24) byte += record.mid(i, 24).toUtf8() + '\n';
+  const QString percorso = QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_quadri/") + nome;
+  QFile f(percorso);
+  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(byte);
+    return;
+  }
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+  const QByteArray attesi = f.readAll();
+  const QList<QByteArray> a = attesi.split('\n');
+  const QList<QByteArray> o = byte.split('\n');
+  for (qsizetype i = 0; i < std::max(a.size(), o.size()); ++i)
+    ASSERT_EQ(a.value(i).toStdString(), o.value(i).toStdString()) << nome.toStdString() << " riga " << i + 1;
+  ASSERT_EQ(attesi, byte);
+}
+
+// Every code-and-value field of a builder has a quadro code, a module and a field part.
+inline void Codici_Validi(const QString& record) {
+  static const QRegularExpression codice(
+      QStringLiteral("^(D0|E0|V1|E1|Z1|Z2|Z3)\\d{3}(\\d{3}|A\\d{2}|[A-F]6[123])$"));
+  for (qsizetype i = 0; i < record.size(); i += 24)
+    EXPECT_TRUE(codice.match(record.mid(i, 8)).hasMatch()) << record.mid(i, 24).toStdString();
+}
+
+}  // namespace prova
