@@ -101,13 +101,11 @@ class Ramo_DMA {
   // of the month and, on request, the month started afresh. 1 stops the run.
   virtual int Verifica_Esistenza_Path_Archivi_DMA() { return 0; }
   // Prints the record's control lines.
-  virtual void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga,
-                                const QString& anno) {
+  virtual void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga, const QString& anno) {
     (void)cod_dip, (void)record, (void)riga, (void)anno;
   }
   // Appends the employee's DMA totals to the totals line `riga`.
-  virtual void Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QString& riga,
-                                          Tabella_Totali_DM10& Totali) {
+  virtual void Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QString& riga, Tabella_Totali_DM10& Totali) {
     (void)cod_dip, (void)riga, (void)Totali;
   }
 };
