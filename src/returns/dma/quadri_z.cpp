@@ -3,6 +3,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "returns/dma/progressivi.h"
 #include "returns/dma/ripartizione.h"
+#include "returns/dma/tabelle_modello.h"
 #include "returns/letture_invii.h"
 #include "returns/monthly/formatta_770.h"
 #include "returns/monthly/qualifiche_inpdap.h"
@@ -91,6 +92,43 @@ void Prepara_Record_D_Quadro_Z3(platform::Ambiente& ambiente, const Contesto_Qua
     const double v = colonna[static_cast<std::size_t>(r)];
     if (v != 0) campo(6 + r, Importo_Due_Decimali(v), "VP");
   }
+}
+
+bool Prepara_Record_D_Quadro_Z2(platform::Ambiente& ambiente, const QString& Istituto, const QString& Anno,
+                                const QString& Mese, const QString& Numero, QString& Rdma) {
+  struct Campo_Z2 {
+    const char* id;     // the field of the stored slip
+    const char* campo;  // its field in quadro Z2
+    const char* tipo;
+  };
+  static const Campo_Z2 campi[] = {
+      {"0010", "001", "NU"}, {"0020", "002", "NP"}, {"0030", "003", "NU"}, {"0040", "004", "NP"},
+      {"0050", "005", "NP"}, {"0060", "006", "AN"}, {"0070", "007", "AN"}, {"0080", "008", "VP"},
+      {"0170", "A17", "VP"}, {"0185", "018", "VP"}, {"0260", "026", "AN"}, {"0270", "027", "VP"},
+      {"0280", "028", "VP"}, {"0290", "029", "VP"}, {"0300", "030", "VP"},
+  };
+  // The section under which the slips dialog stores every field of a slip.
+  static const QString Sezione_Distinte = QStringLiteral("0001");
+  const QString prefisso = QStringLiteral("Z2") + Numero.right(3);
+  QString campiDistinta;
+  for (const Campo_Z2& c : campi) {
+    const QString id = QString::fromLatin1(c.id);
+    int Non_Trovato = 0;
+    QString valore;
+    const bool letto = Leggi_Campo_Tb_sti_st_mod_t(ambiente, Non_Trovato, Istituto, Anno, Mese, Numero, Modello_Dma,
+                                                   gruppo::Quadro_Z2, Sezione_Distinte, id, valore);
+    if (id == QLatin1String("0010") && (Non_Trovato == 1 || !letto)) return false;
+    if (!letto || valore.trimmed().isEmpty()) continue;
+    if (id == QLatin1String("0020")) {
+      valore = valore.mid(3, 2) + valore.mid(6, 4);  // 01/MM/YYYY gives MMYYYY
+    } else if (id == QLatin1String("0040")) {
+      valore = valore.mid(0, 2) + valore.mid(3, 2) + valore.mid(6, 4);  // DD/MM/YYYY gives DDMMYYYY
+    }
+    monthly::Aggiungi_Campo(ambiente.host(), campiDistinta, prefisso + QString::fromLatin1(c.campo), valore,
+                            QString::fromLatin1(c.tipo));
+  }
+  Rdma += campiDistinta;
+  return true;
 }
 
 }  // namespace returns::dma

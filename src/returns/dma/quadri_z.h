@@ -38,4 +38,11 @@ void Prepara_Record_D_Quadro_Z3(platform::Ambiente& ambiente, const Contesto_Qua
                                 const monthly::Tabella_Totali_DM10& Totali, const QString& N_Dis, QString& Rdma,
                                 int& N_Z3);
 
+// Appends the fields of payment slip `Numero` ("0001", "0002" ...) of institute `Istituto`, year
+// `Anno`, month `Mese`, as the slips dialog stored them in tb_sti_st_mod_t, coded "Z2", the last
+// three digits of the number and the field. False, with nothing appended, when the slip has no fund
+// (field "0010"): the month's slips end there.
+bool Prepara_Record_D_Quadro_Z2(platform::Ambiente& ambiente, const QString& Istituto, const QString& Anno,
+                                const QString& Mese, const QString& Numero, QString& Rdma);
+
 }  // namespace returns::dma

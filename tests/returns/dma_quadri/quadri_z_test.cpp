@@ -1,6 +1,7 @@
 // The summary quadri Z1 and Z3 of a DMA supply.
 
 #include "returns/dma/quadri_z.h"
+#include "returns/dma/tabelle_modello.h"
 
 #include "platform/db/connessione.h"
 #include "returns/parametri_anno.h"
@@ -106,6 +107,59 @@ TEST_F(QuadriZ, Z3DaColonna4) {
   EXPECT_EQ(N_Z3, 1);
   EXPECT_EQ(prova::Campi(r), (QStringList{"Z3001001|80012120547", "Z3001002|12345", "Z3001004|777",
                                           "Z3001007|120,50", "Z3001008|60,00", "Z3001013|0,30"}));
+}
+
+}  // namespace
+
+namespace {
+
+class QuadroZ2 : public support::TestConAmbiente {
+ protected:
+  void Distinta(const QString& numero, std::initializer_list<std::pair<const char*, const char*>> campi) {
+    for (const auto& [id, valore] : campi) {
+      int inserito = 0;
+      QString v = QString::fromUtf8(valore);
+      returns::dma::Scrivi_Campo_Tb_sti_st_mod_t(ambiente(), inserito, QStringLiteral("ZQ01"), QStringLiteral("2012"),
+                                                 QStringLiteral("03"), numero, returns::dma::Modello_Dma,
+                                                 returns::dma::gruppo::Quadro_Z2, QStringLiteral("0001"),
+                                                 QString::fromLatin1(id), v);
+    }
+  }
+  bool Z2(const QString& numero, QString& r, const char* mese = "03") {
+    return returns::dma::Prepara_Record_D_Quadro_Z2(ambiente(), QStringLiteral("ZQ01"), QStringLiteral("2012"),
+                                                    QString::fromLatin1(mese), numero, r);
+  }
+};
+
+TEST_F(QuadroZ2, DistinteDelMese) {
+  Distinta(QStringLiteral("0001"), {{"0010", "1"}, {"0020", "01/03/2012"}, {"0030", "31"}, {"0040", "16/04/2012"},
+                                    {"0050", "3"}, {"0060", "IT60X0542811101000000123456"}, {"0070", "RIC 0001"},
+                                    {"0080", "1.234,50"}, {"0260", "0042"}, {"0270", "0,50"}, {"0280", "0"}});
+  Distinta(QStringLiteral("0002"), {{"0010", "7"}, {"0020", "01/03/2012"}, {"0030", "31"}, {"0040", "16/04/2012"},
+                                    {"0050", "1"}, {"0170", "99"}});
+  Distinta(QStringLiteral("0004"), {{"0010", "9"}});  // after a gap: never reached
+  QString r = QStringLiteral("D");
+  ASSERT_TRUE(Z2(QStringLiteral("0001"), r));
+  ASSERT_TRUE(Z2(QStringLiteral("0002"), r));
+  EXPECT_FALSE(Z2(QStringLiteral("0003"), r));
+  EXPECT_TRUE(host().messages().empty());
+  r.remove(0, 1);
+  prova::Codici_Validi(r);
+  EXPECT_EQ(prova::Campi(r),
+            (QStringList{"Z2001001|1", "Z2001002|032012", "Z2001003|31", "Z2001004|16042012", "Z2001005|3",
+                         "Z2001006|IT60X05428111010", "Z2001006|+00000123456", "Z2001007|RIC 0001",
+                         "Z2001008|1234,50", "Z2001026|0042", "Z2001027|0,50", "Z2001028|0,00", "Z2002001|7",
+                         "Z2002002|032012", "Z2002003|31", "Z2002004|16042012", "Z2002005|1", "Z2002A17|99,00"}));
+  prova::ConfrontaOro(QStringLiteral("z2_distinte.txt"), r);
+}
+
+TEST_F(QuadroZ2, SenzaFondoNessunCampo) {
+  Distinta(QStringLiteral("0001"), {{"0020", "01/03/2012"}, {"0080", "10"}});
+  QString r;
+  EXPECT_FALSE(Z2(QStringLiteral("0001"), r));
+  EXPECT_EQ(r, QString());
+  EXPECT_FALSE(Z2(QStringLiteral("0001"), r, "04"));  // another month has none
+  EXPECT_TRUE(host().messages().empty());
 }
 
 }  // namespace
