@@ -73,6 +73,16 @@ TEST_F(QuadroE0, SenzaRigaFebbraioBisestile) {
   EXPECT_EQ(prova::Campi(Costruisci({})).value(1), QStringLiteral("E0001002|28022012"));
 }
 
+TEST_F(QuadroE0, SenzaRigaNelRiepilogoIlMeseDelCedolino) {
+  stato.Riepilogo = true;
+  stato.Mese_Ril = QStringLiteral("13");
+  stato.Gen.Mese = QStringLiteral("11");
+  Pro[1] = 30;
+  const QStringList campi = prova::Campi(Costruisci({}));
+  EXPECT_EQ(campi.mid(0, 2), (QStringList{"E0001001|01112012", "E0001002|30112012"}));
+  EXPECT_TRUE(campi.contains(QStringLiteral("E0001015|30")));
+}
+
 TEST_F(QuadroE0, DueRigheDi10e20Giorni) {
   Pro[1] = 30;
   Pro[2] = 100;

@@ -34,7 +34,7 @@ class QuadriZ : public support::TestConAmbiente {
     QString r;
     returns::dma::Prepara_Record_D_Quadro_Z1(ambiente(), contesto, Impon, Riten, Cassa, QStringLiteral("002"), Nc,
                                              Miur, r);
-    EXPECT_EQ(r.size() % 24, 0);
+    prova::Codici_Validi(r);
     return prova::Campi(r);
   }
   Contesto_Quadri_Z contesto;
@@ -105,6 +105,7 @@ TEST_F(QuadriZ, Z3DaColonna4) {
   r.clear();
   returns::dma::Prepara_Record_D_Quadro_Z3(ambiente(), contesto, t, QStringLiteral("001"), r, N_Z3);
   EXPECT_EQ(N_Z3, 1);
+  prova::Codici_Validi(r);
   EXPECT_EQ(prova::Campi(r), (QStringList{"Z3001001|80012120547", "Z3001002|12345", "Z3001004|777",
                                           "Z3001007|120,50", "Z3001008|60,00", "Z3001013|0,30"}));
 }
