@@ -59,9 +59,9 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
                 {"fdc_oreserv_ore", "numeric(6,2)"}},
                {"fs_oreserv_liv_id", "fs_oreserv_ots_id"}};
 
-  // The model tables of the CUD and of the UniEmens return: one row per field of an employee's
-  // model, eleven key columns and the value.
-  for (const char* nome : {"tb_sti_st_mod", "tb_sti_st_mod_eme"}) {
+  // The model tables of the CUD, of the UniEmens return and of the DMA's employee records: one row
+  // per field of an employee's model, eleven key columns and the value.
+  for (const char* nome : {"tb_sti_st_mod", "tb_sti_st_mod_eme", "tb_sti_st_mod_dma"}) {
     QList<Colonna> colonne;
     QStringList chiave;
     for (const char* c :
@@ -72,6 +72,21 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
     }
     colonne << Colonna{QStringLiteral("fs_stm_cam_s"), QStringLiteral("varchar(255)")};
     t << Tabella{QString::fromLatin1(nome), colonne, chiave};
+  }
+
+  // The DMA's institute-level records (head and tail of the supply, frontispiece, quadri Z1 to Z3),
+  // the same scheme with the institute in the first column.
+  {
+    QList<Colonna> colonne;
+    QStringList chiave;
+    for (const char* c :
+         {"fs_stt_id", "fs_stt_key", "fs_stt_anno", "fs_stt_anno_sel", "fs_stt_mese", "fs_stt_key1",
+          "fs_stt_key2", "fs_stt_stbst_id", "fs_stt_gru", "fs_stt_stbcam_id", "fs_stt_scam"}) {
+      colonne << Colonna{QString::fromLatin1(c), QStringLiteral("varchar(10)"), true};
+      chiave << QString::fromLatin1(c);
+    }
+    colonne << Colonna{QStringLiteral("fs_stt_cam_s"), QStringLiteral("varchar(255)")};
+    t << Tabella{QStringLiteral("tb_sti_st_mod_t"), colonne, chiave};
   }
 
   // The liquidation code of each withholding of a monthly pay summary.

@@ -97,6 +97,9 @@ class Ramo_DMA {
     (void)cod_dip;
     record.clear();
   }
+  // The DMA path's part of a run's preparation, after the output folder: the DMA folders, the log
+  // of the month and, on request, the month started afresh. 1 stops the run.
+  virtual int Verifica_Esistenza_Path_Archivi_DMA() { return 0; }
   // Prints the record's control lines.
   virtual void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga, const QString& anno) {
     (void)cod_dip, (void)record, (void)riga, (void)anno;

@@ -1,0 +1,161 @@
+// The DMA folders, the log of the month and the reset of a month before a run.
+
+#include "returns/dma/archivi_dma.h"
+
+#include "platform/forms/host.h"
+#include "returns/monthly/controlli_esecuzione.h"
+#include "returns/monthly/scelte_elenco.h"
+#include "support/ambiente_prova.h"
+#include "tabelle_prova.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace mb = platform::mb;
+using namespace returns::dma;
+using dma_prova::righe;
+
+const QString kTitolo = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
+
+class ArchiviDma : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    uscita = prova.cartella() + QStringLiteral("/export/");
+    ASSERT_TRUE(QDir().mkpath(uscita));
+  }
+  Archivi_DMA archivi(int mese, bool azzera, bool riepilogo) const {
+    return {uscita, QStringLiteral("0001"), QStringLiteral("2012"), mese, azzera, riepilogo, kTitolo};
+  }
+  QString log(const char* nome) const { return uscita + QStringLiteral("DMA/TMP/") + QLatin1String(nome); }
+  static void scrivi(const QString& file, const QByteArray& testo) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(testo);
+  }
+  static QByteArray leggi(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<manca>");
+  }
+  // Rows of institute "0001" and "0002", months 03 and 04 of 2012 and 03 of 2011, in both tables;
+  // in tb_sti_st_mod_t records A, Z1 and a payment slip.
+  void righeDelleTabelle() {
+    for (const char* ist : {"0001", "0002"})
+      for (const char* periodo : {"2012-03", "2012-04", "2011-03"}) {
+        const QString anno = QString::fromLatin1(periodo).left(4);
+        const QString mese = QString::fromLatin1(periodo).right(2);
+        for (const char* gru : {"0001", "0013", "0014"})
+          dma_prova::inserisci(
+              ambiente(), QStringLiteral("t"),
+              {ist, ist, "2005", anno, mese, "0001", "0001", "0010", gru, "0001", "0010", "X"});
+        dma_prova::inserisci(
+            ambiente(), QStringLiteral("dma"),
+            {"000123", ist, "2005", anno, mese, "0001", "0001", "0010", "0004", "0001", "0010", "Y"});
+      }
+  }
+
+  QString uscita;
+};
+
+TEST_F(ArchiviDma, CartelleELogSenzaAzzerare) {
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false)), 0);
+  EXPECT_TRUE(QDir(uscita + QStringLiteral("DMA/TMP")).exists());
+  EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray());
+  // A second run keeps the records of the log.
+  scrivi(log("DMA_03_2012.LOG"), "00123_0001_E0=E0001001...\r\n");
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false)), 0);
+  EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray("00123_0001_E0=E0001001...\r\n"));
+  EXPECT_EQ(Nome_Log_DMA(archivi(13, false, true)), uscita + QStringLiteral("DMA\\TMP\\DMA_13_2012.LOG"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(ArchiviDma, AzzeraIlMeseTenendoLeDistinte) {
+  righeDelleTabelle();
+  const QStringList primaT = righe(ambiente(), QStringLiteral("t"));
+  const QStringList primaDma = righe(ambiente(), QStringLiteral("dma"));
+  QDir().mkpath(uscita + QStringLiteral("DMA/TMP"));
+  scrivi(log("DMA_03_2012.LOG"), "vecchio");
+  scrivi(log("DMA_04_2012.LOG"), "altro mese");
+
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, true, false)), 0);
+  EXPECT_FALSE(QFile::exists(log("DMA_03_2012.LOG")));
+  EXPECT_EQ(leggi(log("DMA_04_2012.LOG")), QByteArray("altro mese"));
+  QStringList attesiT = primaT;
+  attesiT.removeOne(QStringLiteral("0001;0001;2005;2012;03;0001;0001;0010;0001;0001;0010;X"));
+  attesiT.removeOne(QStringLiteral("0001;0001;2005;2012;03;0001;0001;0010;0013;0001;0010;X"));
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), attesiT);
+  QStringList attesiDma = primaDma;
+  attesiDma.removeOne(QStringLiteral("000123;0001;2005;2012;03;0001;0001;0010;0004;0001;0010;Y"));
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")), attesiDma);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(ArchiviDma, IlRiepilogoTogliesoloIlLogDellAnno) {
+  righeDelleTabelle();
+  const QStringList primaT = righe(ambiente(), QStringLiteral("t"));
+  const QStringList primaDma = righe(ambiente(), QStringLiteral("dma"));
+  QDir().mkpath(uscita + QStringLiteral("DMA/TMP"));
+  scrivi(log("DMA_13_2012.LOG"), "anno");
+  scrivi(log("DMA_03_2012.LOG"), "marzo");
+  for (const bool azzera : {false, true}) {
+    EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(13, azzera, true)), 0);
+    EXPECT_FALSE(QFile::exists(log("DMA_13_2012.LOG")));
+    EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray("marzo"));
+    EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), primaT);
+    EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")), primaDma);
+  }
+}
+
+TEST_F(ArchiviDma, UnaCancellazioneCheFallisceLasciaTutto) {
+  righeDelleTabelle();
+  const QStringList primaT = righe(ambiente(), QStringLiteral("t"));
+  const QStringList primaDma = righe(ambiente(), QStringLiteral("dma"));
+  QDir().mkpath(uscita + QStringLiteral("DMA/TMP"));
+  scrivi(log("DMA_03_2012.LOG"), "vecchio");
+  ASSERT_TRUE(dma_prova::trigger(ambiente(), QStringLiteral("blocca"), QStringLiteral("BEFORE DELETE"),
+                                 QStringLiteral("tb_sti_st_mod_t"),
+                                 QStringLiteral("OLD.fs_stt_gru = '0013'")));
+  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato l'errore "));
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, true, false)), 1);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(host().messages().front().text.endsWith(
+      QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva")));
+  EXPECT_EQ(host().messages().front().title, kTitolo);
+  EXPECT_EQ(host().beeps(), 1);
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), primaT);
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")), primaDma);
+  EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray("vecchio"));
+}
+
+TEST_F(ArchiviDma, CartellaDiUscitaSparitaRifattaSenzaParole) {
+  // The output folder went away after the run made it: made again, and the run goes on.
+  ASSERT_TRUE(QDir(uscita).removeRecursively());
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(5, false, false)), 0);
+  EXPECT_TRUE(QFile::exists(log("DMA_05_2012.LOG")));
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(ArchiviDma, CartellaDiUscitaSenzaGenitore) {
+  // The run's preparation refuses it before the DMA path: nothing made, nothing deleted.
+  righeDelleTabelle();
+  const QStringList primaT = righe(ambiente(), QStringLiteral("t"));
+  scrivi(prova.cartella() + QStringLiteral("/unfile"), "x");
+  Archivi_DMA a = archivi(3, true, false);
+  a.Path_Files = prova.cartella() + QStringLiteral("/unfile/export/");
+  host().answerMessage(mb::Ok);
+  EXPECT_EQ(returns::monthly::Verifica_Esistenza_Path_Archivi(
+                ambiente(), a.Path_Files, returns::Rilevazione_Dma1, kTitolo,
+                [&] { return Verifica_Archivi_DMA(ambiente(), a); }),
+            1);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(
+      host().messages().front().text,
+      QStringLiteral("Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o non esiste. "
+                     "Impossibile continuare."));
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), primaT);
+}
+
+}  // namespace
