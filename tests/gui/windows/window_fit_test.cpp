@@ -31,6 +31,7 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
+#include "returns/dma/int_qua.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/monthly/ver_dm10.h"
@@ -810,4 +811,29 @@ TEST_F(WindowFitTest, TheAdditionalInformationDialogOpensWholeForEachCaller) {
     EXPECT_TRUE(looked);
     EXPECT_FALSE(dialogo.confermato());
   }
+}
+
+TEST_F(WindowFitTest, TheSupplementaryPensionPeriodsDialogOpensWhole) {
+  showMainWindow();
+  returns::dma::Int_Qua dialogo(prova.ambiente(),
+                                {QStringLiteral("00000911-VERDI LUCA"),
+                                 QStringLiteral("       100         0        50      1,15      2,25")});
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    if (auto* scroll = modal->findChild<QScrollArea*>()) {
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+        << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+    expectNothingClipped(*host.viewOf(dialogo), modal);
+    EXPECT_EQ(modal->windowTitle(), QStringLiteral("Integrazione Quadro E1 Previdenza Complementare"));
+    screenshot(modal, QStringLiteral("returns_dma_supplementary_pension"));
+    modal->close();  // its close box: no period
+  });
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(dialogo.Periodi_Accettati().isEmpty());
 }
