@@ -3,6 +3,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "returns/dma/int_qua.h"
 #include "returns/dma/ripartizione.h"
 #include "returns/letture_invii.h"
 #include "returns/monthly/formatta_770.h"

@@ -18,9 +18,6 @@ void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& 
                                     const QString& Riga_Ser, monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru,
                                     double Tot_Ore, QString& Rdma);
 
-// Length of one period record of the pension-fund dialog.
-inline constexpr int Lunghezza_Periodo_E1 = 100;
-
 // One module for each 100-character period record of the pension-fund dialog (`Periodi`, as the
 // dialog leaves them), in order: the period's amounts and rates replace Pro(32) to (46), Pru(32) to
 // (46) start at 0, and the module carries them whole. `Moduli` counts the modules of the employee

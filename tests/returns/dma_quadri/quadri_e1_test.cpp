@@ -2,6 +2,9 @@
 
 #include "returns/dma/quadri_e1.h"
 
+#include "platform/forms/text_boxes.h"
+#include "returns/dma/int_qua.h"
+
 #include "platform/db/connessione.h"
 #include "righe_prova.h"
 #include "support/ambiente_prova.h"
@@ -103,6 +106,38 @@ TEST_F(QuadroE1, PeriodiDelDialogo) {
                          "E1004005|31032012", "E1004006|0", "E1004007|0", "E1004008|6,910", "E1004009|31032012",
                          "E1004011|002", "E1004012|800,50", "E1004014|8,00"}));
   prova::ConfrontaOro(QStringLiteral("e1_periodi.txt"), r);
+}
+
+}  // namespace
+
+namespace {
+
+// The periods the person types in the pension-fund dialog become the employee's further modules.
+TEST_F(QuadroE1, PeriodiDigitatiNelDialogo) {
+  returns::dma::Scambio_Int_Qua s{QStringLiteral("ZQ0001-VERDI LUCA"),
+                                  QStringLiteral("       100         0        50      1,15      2,25")};
+  host().onModal<returns::dma::Int_Qua>(QStringLiteral("Int_Qua"), [](returns::dma::Int_Qua& d) {
+    const auto scrivi = [](platform::TextField& campo, const QString& testo) {
+      ASSERT_TRUE(campo.focus());
+      ASSERT_TRUE(campo.edit(testo));
+    };
+    scrivi(d.Dt(0), QStringLiteral("01032012"));
+    scrivi(d.Dt(1), QStringLiteral("31032012"));
+    const char* valori[] = {"1000", "60", "50", "0", "40"};
+    for (int i = 0; i < 5; ++i) scrivi(d.Txt_val(i + 2), QString::fromLatin1(valori[i]));
+    d.Fine_Servizio.click();
+    d.Cmd_New.click();  // everything reported: the dialog closes by itself
+  });
+  returns::dma::Apri_Int_Qua(ambiente(), s);
+  int moduli = 1;
+  QString r;
+  returns::dma::Moduli_E1_Da_Periodi(ambiente(), stato, s.Testo, Pro, Pru, moduli, r);
+  EXPECT_EQ(moduli, 2);
+  EXPECT_EQ(prova::Campi(r),
+            (QStringList{"E1002001|777", "E1002003|01052010", "E1002004|01032012", "E1002005|31032012",
+                         "E1002006|1,150", "E1002007|2,250", "E1002008|6,910", "E1002009|31032012", "E1002011|002",
+                         "E1002012|1000,00", "E1002014|60,00", "E1002015|50,00", "E1002018|40,00"}));
+  EXPECT_TRUE(host().messages().empty());
 }
 
 }  // namespace
