@@ -77,7 +77,8 @@ constexpr std::array<Campo_E1, 13> Campi_E1{{
 
 }  // namespace
 
-void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc, monthly::Tabella_Totali_DM10& Totali) {
+void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc,
+                          monthly::Tabella_Totali_DM10& Totali) {
   const Lettore l{host, Riga};
   if (Nc >= 0 && Nc <= 3) {
     const QString quadro = Riga.left(2);

@@ -32,6 +32,7 @@ inline constexpr int Colonna_E1_Per_Campo = 5;
 // `Totali`, and its quadro E1 amounts to columns 4 and 5. A field is found by the first occurrence
 // of its code; each field is summed over the modules 001, 002 ... up to the first module without
 // it. A value that is no number is told and not added; the summing goes on.
-void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc, monthly::Tabella_Totali_DM10& Totali);
+void Somma_Su_Progressivi(platform::Host& host, const QString& Riga, int Nc,
+                          monthly::Tabella_Totali_DM10& Totali);
 
 }  // namespace returns::dma

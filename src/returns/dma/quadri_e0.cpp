@@ -29,15 +29,17 @@ double Dividi(double a, double b) {
 }  // namespace
 
 QString Messaggio_Errore_Campo(int campo, const QString& sub, long numero, const QString& descrizione) {
-  return QStringLiteral("Si è verificato un errore sul campo ") + (campo >= 0 ? QStringLiteral(" ") : QString()) +
-         QString::number(campo) + QStringLiteral(" della Sub ") + sub +
-         QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo + QString::number(numero) +
-         QLatin1Char('-') + descrizione;
+  return QStringLiteral("Si è verificato un errore sul campo ") +
+         (campo >= 0 ? QStringLiteral(" ") : QString()) + QString::number(campo) +
+         QStringLiteral(" della Sub ") + sub +
+         QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
+         QString::number(numero) + QLatin1Char('-') + descrizione;
 }
 
 void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Quadri& stato, int Nr, int Ndet,
-                                          const QString& Riga_Ser, double Retr_Tfr, monthly::Importi_Riga& Pro,
-                                          monthly::Importi_Riga& Pru, double Tot_Ore, QString& Rdma) {
+                                          const QString& Riga_Ser, double Retr_Tfr,
+                                          monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru,
+                                          double Tot_Ore, QString& Rdma) {
   platform::Host& host = ambiente.host();
   const Peso_Servizio peso = Peso_Riga_Servizio(Riga_Ser);
   const bool conRiga = !Riga_Ser.isEmpty();
@@ -46,8 +48,8 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
 
   const auto quota = [&](int k) {
     QString campo;
-    Calcola_Campo(Nr, Ndet, Pro[static_cast<std::size_t>(k)], Pru[static_cast<std::size_t>(k)], peso.Peso, Tot_Ore,
-                  campo);
+    Calcola_Campo(Nr, Ndet, Pro[static_cast<std::size_t>(k)], Pru[static_cast<std::size_t>(k)], peso.Peso,
+                  Tot_Ore, campo);
     return campo;
   };
   const auto P = [&](int k) -> double& { return Pro[static_cast<std::size_t>(k)]; };
@@ -58,11 +60,12 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
     try {
       v = valore();
     } catch (const platform::Errore& e) {
-      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub, e.numero(), e.descrizione()), platform::mb::Critical);
+      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub, e.numero(), e.descrizione()),
+                      platform::mb::Critical);
       return;
     }
-    const QString c =
-        codice.isEmpty() ? prefisso + QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')) : prefisso + codice;
+    const QString c = codice.isEmpty() ? prefisso + QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0'))
+                                       : prefisso + codice;
     monthly::Aggiungi_Campo(host, Rdma, c, v, QString::fromLatin1(tipo));
   };
 
@@ -71,16 +74,18 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
 
   if (v1) campo(0, "NU", [&] { return QString::number(stato.TpV); });
   campo(1, "DT", [&] {
-    const QString inizio = conRiga ? Riga_Ser.mid(0, 10) : QStringLiteral("01/") + mese + QLatin1Char('/') + stato.Anno_Ril;
+    const QString inizio =
+        conRiga ? Riga_Ser.mid(0, 10) : QStringLiteral("01/") + mese + QLatin1Char('/') + stato.Anno_Ril;
     if (v1) {
       const QString anno = inizio.right(4);
       if (stato.Anno_V1.trimmed().isEmpty()) {
         stato.Anno_V1 = anno;
       } else if (!anno.trimmed().isEmpty() && anno != stato.Anno_V1) {
-        host.messageBox(QStringLiteral("Attenzione, la procedura non consente di rilevare nella stessa fornitura "
-                                       "retribuzioni su quadro V1 appartenenti a due anni diversi (") +
-                            stato.Anno_V1 + QStringLiteral(" e ") + anno + QLatin1Char(')'),
-                        platform::mb::Critical);
+        host.messageBox(
+            QStringLiteral("Attenzione, la procedura non consente di rilevare nella stessa fornitura "
+                           "retribuzioni su quadro V1 appartenenti a due anni diversi (") +
+                stato.Anno_V1 + QStringLiteral(" e ") + anno + QLatin1Char(')'),
+            platform::mb::Critical);
       }
     }
     return inizio;
@@ -89,8 +94,8 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
     if (conRiga) return Riga_Ser.mid(10, 10);
     int gg = 0;
     Tot_Giorni_Mese(stato.Anno_Sel, mese.toInt(), gg);
-    return QStringLiteral("%1").arg(gg, 2, 10, QLatin1Char('0')) + QLatin1Char('/') + mese + QLatin1Char('/') +
-           stato.Anno_Ril;
+    return QStringLiteral("%1").arg(gg, 2, 10, QLatin1Char('0')) + QLatin1Char('/') + mese +
+           QLatin1Char('/') + stato.Anno_Ril;
   });
   campo(3, "NU", [&] { return P(2) + P(3) + P(4) + P(5) + P(7) != 0 ? QStringLiteral("1") : QString(); });
   campo(4, "NU", [&] { return P(9) != 0 ? QStringLiteral("7") : QString(); });
@@ -114,7 +119,9 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
     if (cat == QLatin1String("N01")) return codici.mid(0, 6);
     return codici.mid(6, 6);
   });
-  campo(10, "NU", [&] { return Riga_Ser.mid(36, 1).toUpper() == QLatin1String("S") ? QStringLiteral("18") : QString(); });
+  campo(10, "NU", [&] {
+    return Riga_Ser.mid(36, 1).toUpper() == QLatin1String("S") ? QStringLiteral("18") : QString();
+  });
   campo(11, "NU", [&] { return peso.Part_Time ? QStringLiteral("9") : QStringLiteral("13"); });
   campo(12, "NU", [&] {
     int tipo = static_cast<int>(Numero_Iniziale(Riga_Ser.mid(37, 2)));
@@ -151,8 +158,10 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
   campo(31, "VP", [&] { return quota(6); });
   campo(32, "VP", [&] { return quota(7); });
   campo(33, "VP", [&] { return quota(8); });
-  campo(37, "VP", [&] { return quota(9); }, QStringLiteral("A37"));
-  campo(38, "VP", [&] { return quota(10); }, QStringLiteral("A38"));
+  campo(
+      37, "VP", [&] { return quota(9); }, QStringLiteral("A37"));
+  campo(
+      38, "VP", [&] { return quota(10); }, QStringLiteral("A38"));
   campo(39, "VP", [&] { return quota(11); });
   campo(40, "VP", [&] { return quota(12); });
   campo(42, "VP", [&] { return quota(13); });
@@ -171,7 +180,8 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
         Arrotonda_Due_Decimali(Dividi(P(30) / 30 * peso.Giorni * peso.Ore_Settimanali, peso.Ore_Intere)));
   });
   campo(59, "N2", [&] {
-    return peso.Part_Time ? QString::number(static_cast<long long>(std::trunc(peso.Ore_Settimanali))) : QString();
+    return peso.Part_Time ? QString::number(static_cast<long long>(std::trunc(peso.Ore_Settimanali)))
+                          : QString();
   });
 
   // The contributions the institute reports but does not pay, one group per fund.
@@ -192,11 +202,12 @@ void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Qu
       try {
         v = valore();
       } catch (const platform::Errore& e) {
-        host.messageBox(Messaggio_Errore_Campo(gruppo, Nome_Sub, e.numero(), e.descrizione()), platform::mb::Critical);
+        host.messageBox(Messaggio_Errore_Campo(gruppo, Nome_Sub, e.numero(), e.descrizione()),
+                        platform::mb::Critical);
         return;
       }
-      monthly::Aggiungi_Campo(host, Rdma, prefisso + QString::fromLatin1(lettera) + g, v, QString::fromLatin1(tipo),
-                              false, false);
+      monthly::Aggiungi_Campo(host, Rdma, prefisso + QString::fromLatin1(lettera) + g, v,
+                              QString::fromLatin1(tipo), false, false);
     };
     gcampo("A", "NU", [&] { return QString::fromLatin1(f.codice); });
     gcampo("B", "CF", [&] { return stato.Cf_Amm_ne; });

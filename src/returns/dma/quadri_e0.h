@@ -35,8 +35,9 @@ struct Stato_Quadri {
 // rows. Takes the days given to the row from Pro(1), and adds each share of an earlier row to Pru.
 // A field that cannot be computed is told and left out; the next field follows.
 void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Quadri& stato, int Nr, int Ndet,
-                                          const QString& Riga_Ser, double Retr_Tfr, monthly::Importi_Riga& Pro,
-                                          monthly::Importi_Riga& Pru, double Tot_Ore, QString& Rdma);
+                                          const QString& Riga_Ser, double Retr_Tfr,
+                                          monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru,
+                                          double Tot_Ore, QString& Rdma);
 
 // The message of a field that could not be built: `campo` its number, `sub` the builder.
 QString Messaggio_Errore_Campo(int campo, const QString& sub, long numero, const QString& descrizione);

@@ -22,8 +22,8 @@ const QString Aliquota_Fissa = QStringLiteral("6,91");
 }  // namespace
 
 void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& stato, int Nr, int Ndet,
-                                    const QString& Riga_Ser, monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru,
-                                    double Tot_Ore, QString& Rdma) {
+                                    const QString& Riga_Ser, monthly::Importi_Riga& Pro,
+                                    monthly::Importi_Riga& Pru, double Tot_Ore, QString& Rdma) {
   double somma = 0;
   for (std::size_t k = 32; k <= 40; ++k) somma += Pro[k];
   if (somma == 0) return;
@@ -42,11 +42,12 @@ void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& 
     int gg = 0;
     Tot_Giorni_Mese(stato.Anno_Sel, mese.toInt(), gg);
     inizio = QStringLiteral("01/") + mese + QLatin1Char('/') + stato.Anno_Ril;
-    fine = QStringLiteral("%1").arg(gg, 2, 10, QLatin1Char('0')) + QLatin1Char('/') + mese + QLatin1Char('/') +
-           stato.Anno_Ril;
+    fine = QStringLiteral("%1").arg(gg, 2, 10, QLatin1Char('0')) + QLatin1Char('/') + mese +
+           QLatin1Char('/') + stato.Anno_Ril;
   }
   const bool cessazione = Riga_Ser.mid(36, 1) == QLatin1String("S");
-  const QString prefisso = QStringLiteral("E1") + QStringLiteral("%1").arg(Nr, 3, 10, QLatin1Char('0')).right(3);
+  const QString prefisso =
+      QStringLiteral("E1") + QStringLiteral("%1").arg(Nr, 3, 10, QLatin1Char('0')).right(3);
 
   const auto quota = [&](std::size_t k) {
     QString campo;
@@ -58,11 +59,12 @@ void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& 
     try {
       v = valore();
     } catch (const platform::Errore& e) {
-      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub, e.numero(), e.descrizione()), platform::mb::Critical);
+      host.messageBox(Messaggio_Errore_Campo(numero, Nome_Sub, e.numero(), e.descrizione()),
+                      platform::mb::Critical);
       return;
     }
-    monthly::Aggiungi_Campo(host, Rdma, prefisso + QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')), v,
-                            QString::fromLatin1(tipo), true);
+    monthly::Aggiungi_Campo(host, Rdma, prefisso + QStringLiteral("%1").arg(numero, 3, 10, QLatin1Char('0')),
+                            v, QString::fromLatin1(tipo), true);
   };
 
   campo(1, "NU", [&] {
@@ -91,7 +93,8 @@ void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& 
 }
 
 void Moduli_E1_Da_Periodi(platform::Ambiente& ambiente, Stato_Quadri& stato, const QString& Periodi,
-                          monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru, int& Moduli, QString& Rdma) {
+                          monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru, int& Moduli,
+                          QString& Rdma) {
   const auto numero = [](const QString& testo) {
     double v = 0;
     return Leggi_Numero_Virgola(testo, v) ? v : 0.0;

@@ -15,8 +15,8 @@ namespace returns::dma {
 // 1 then. The shares of Pro(32) to (35), (37) and (38) are split by the row's weight over
 // `Tot_Ore`, the earlier rows' shares added to Pru.
 void Prepara_Record_C_Quadro_E1_DMA(platform::Ambiente& ambiente, Stato_Quadri& stato, int Nr, int Ndet,
-                                    const QString& Riga_Ser, monthly::Importi_Riga& Pro, monthly::Importi_Riga& Pru,
-                                    double Tot_Ore, QString& Rdma);
+                                    const QString& Riga_Ser, monthly::Importi_Riga& Pro,
+                                    monthly::Importi_Riga& Pru, double Tot_Ore, QString& Rdma);
 
 // One module for each 100-character period record of the pension-fund dialog (`Periodi`, as the
 // dialog leaves them), in order: the period's amounts and rates replace Pro(32) to (46), Pru(32) to

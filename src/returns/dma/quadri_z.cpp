@@ -38,7 +38,8 @@ void Prepara_Record_D_Quadro_Z1(platform::Ambiente& ambiente, Contesto_Quadri_Z&
   const auto campo = [&](const char* c, const QString& valore, const char* tipo) {
     monthly::Aggiungi_Campo(host, Rdma, prefisso + QString::fromLatin1(c), valore, QString::fromLatin1(tipo));
   };
-  campo("001", Miur.isEmpty() ? Cf_Istituto(ambiente, contesto.Istituto_Principale) : contesto.Cf_Amm_ne, "CF");
+  campo("001", Miur.isEmpty() ? Cf_Istituto(ambiente, contesto.Istituto_Principale) : contesto.Cf_Amm_ne,
+        "CF");
   campo("002", Codice_Inpdap(ambiente, contesto.Istituto_Principale), "AN");
   campo("004", QString::number(Cassa), "NU");
   QString periodo;
@@ -46,8 +47,9 @@ void Prepara_Record_D_Quadro_Z1(platform::Ambiente& ambiente, Contesto_Quadri_Z&
     periodo = contesto.Mese_Ril + contesto.Anno_Sel;
   } else {
     if (contesto.Anno_V1.isEmpty())
-      contesto.Anno_V1 = shell::Leggi_Ini(QStringLiteral("Periodo_Su_V1"), QString(),
-                                          Sezione_Dm10(contesto.Anno_Sel.toInt()), shell::File_Ini_Condiviso(ambiente));
+      contesto.Anno_V1 =
+          shell::Leggi_Ini(QStringLiteral("Periodo_Su_V1"), QString(),
+                           Sezione_Dm10(contesto.Anno_Sel.toInt()), shell::File_Ini_Condiviso(ambiente));
     periodo = contesto.Anno_V1;
   }
   campo("005", periodo, "D6");
@@ -70,8 +72,8 @@ void Prepara_Record_D_Quadro_Z1(platform::Ambiente& ambiente, Contesto_Quadri_Z&
 }
 
 void Prepara_Record_D_Quadro_Z3(platform::Ambiente& ambiente, const Contesto_Quadri_Z& contesto,
-                                const monthly::Tabella_Totali_DM10& Totali, const QString& N_Dis, QString& Rdma,
-                                int& N_Z3) {
+                                const monthly::Tabella_Totali_DM10& Totali, const QString& N_Dis,
+                                QString& Rdma, int& N_Z3) {
   const auto& colonna = Totali[Colonna_E1_Raggruppata];
   N_Z3 = 0;
   for (int r = 1; r <= 7; ++r)
@@ -80,8 +82,8 @@ void Prepara_Record_D_Quadro_Z3(platform::Ambiente& ambiente, const Contesto_Qua
   platform::Host& host = ambiente.host();
   const QString prefisso = QStringLiteral("Z3") + N_Dis;
   const auto campo = [&](int c, const QString& valore, const char* tipo) {
-    monthly::Aggiungi_Campo(host, Rdma, prefisso + QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0')), valore,
-                            QString::fromLatin1(tipo));
+    monthly::Aggiungi_Campo(host, Rdma, prefisso + QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0')),
+                            valore, QString::fromLatin1(tipo));
   };
   campo(1, Cf_Istituto(ambiente, contesto.Istituto_Principale), "CF");
   campo(2, Codice_Inpdap(ambiente, contesto.Istituto_Principale), "AN");
@@ -115,8 +117,9 @@ bool Prepara_Record_D_Quadro_Z2(platform::Ambiente& ambiente, const QString& Ist
     const QString id = QString::fromLatin1(c.id);
     int Non_Trovato = 0;
     QString valore;
-    const bool letto = Leggi_Campo_Tb_sti_st_mod_t(ambiente, Non_Trovato, Istituto, Anno, Mese, Numero, Modello_Dma,
-                                                   gruppo::Quadro_Z2, Sezione_Distinte, id, valore);
+    const bool letto =
+        Leggi_Campo_Tb_sti_st_mod_t(ambiente, Non_Trovato, Istituto, Anno, Mese, Numero, Modello_Dma,
+                                    gruppo::Quadro_Z2, Sezione_Distinte, id, valore);
     if (id == QLatin1String("0010") && (Non_Trovato == 1 || !letto)) return false;
     if (!letto || valore.trimmed().isEmpty()) continue;
     if (id == QLatin1String("0020")) {

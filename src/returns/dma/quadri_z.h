@@ -35,8 +35,8 @@ void Prepara_Record_D_Quadro_Z1(platform::Ambiente& ambiente, Contesto_Quadri_Z&
 // Appends quadro Z3 (module `N_Dis`) from column 4 of the totals; `N_Z3` 1 when written, 0 (and
 // nothing appended) when rows 1 to 7 of that column are all zero.
 void Prepara_Record_D_Quadro_Z3(platform::Ambiente& ambiente, const Contesto_Quadri_Z& contesto,
-                                const monthly::Tabella_Totali_DM10& Totali, const QString& N_Dis, QString& Rdma,
-                                int& N_Z3);
+                                const monthly::Tabella_Totali_DM10& Totali, const QString& N_Dis,
+                                QString& Rdma, int& N_Z3);
 
 // Appends the fields of payment slip `Numero` ("0001", "0002" ...) of institute `Istituto`, year
 // `Anno`, month `Mese`, as the slips dialog stored them in tb_sti_st_mod_t, coded "Z2", the last

@@ -72,7 +72,8 @@ Peso_Servizio Peso_Riga_Servizio(const QString& Riga_Ser) {
   return p;
 }
 
-void Calcola_Campo(int Nr, int Ndet, double Pro, double& Pru, double Ore_Ser, double Tot_Ore, QString& campo) {
+void Calcola_Campo(int Nr, int Ndet, double Pro, double& Pru, double Ore_Ser, double Tot_Ore,
+                   QString& campo) {
   campo.clear();
   if (Pro == 0) return;
   if (Nr == Ndet) {

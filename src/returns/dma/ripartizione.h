@@ -30,11 +30,11 @@ bool Leggi_Numero_Virgola(const QString& testo, double& valore);
 // What a service row (39 characters: dates, days at 21-22, weekly hours at 23-27, full-time hours
 // at 28-32, level, flag at 37, service kind at 38-39) weighs in the split. An empty row is all 0.
 struct Peso_Servizio {
-  double Giorni = 0;          // positions 21-22
-  double Ore_Settimanali = 0; // positions 23-27; the full-time hours when those are 0
-  int Ore_Intere = 0;         // positions 28-32 rounded; the weekly hours rounded when those are 0
-  double Peso = 0;            // days times weekly hours
-  bool Part_Time = false;     // weekly hours under the full-time hours
+  double Giorni = 0;           // positions 21-22
+  double Ore_Settimanali = 0;  // positions 23-27; the full-time hours when those are 0
+  int Ore_Intere = 0;          // positions 28-32 rounded; the weekly hours rounded when those are 0
+  double Peso = 0;             // days times weekly hours
+  bool Part_Time = false;      // weekly hours under the full-time hours
 };
 Peso_Servizio Peso_Riga_Servizio(const QString& Riga_Ser);
 

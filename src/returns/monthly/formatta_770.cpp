@@ -196,8 +196,9 @@ Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString&
   return Aggiungi_Campo(host, Record, Codice_Campo(Quadro, Modulo, Campo), Valore, Tipo, Vuoto_Se_Blank);
 }
 
-Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Codice, const QString& Valore,
-                           const QString& Tipo, bool Vuoto_Se_Blank, bool Continua_Testo) {
+Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Codice,
+                           const QString& Valore, const QString& Tipo, bool Vuoto_Se_Blank,
+                           bool Continua_Testo) {
   QString Continua;
   int Lunghezza = 0;
   int Decimali = 0;

@@ -47,8 +47,9 @@ Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString&
 
 // The same under a code given whole (8 characters: "E0001A37", "Z1002A25"). With `Continua_Testo`
 // false a remainder is not written (the field is formatted once).
-Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Codice, const QString& Valore,
-                           const QString& Tipo, bool Vuoto_Se_Blank = false, bool Continua_Testo = true);
+Esito_Campo Aggiungi_Campo(platform::Host& host, QString& Record, const QString& Codice,
+                           const QString& Valore, const QString& Tipo, bool Vuoto_Se_Blank = false,
+                           bool Continua_Testo = true);
 
 // The 8-character code of field `Campo` of module `Modulo` of `Quadro` ("D0001005").
 QString Codice_Campo(const QString& Quadro, int Modulo, int Campo);

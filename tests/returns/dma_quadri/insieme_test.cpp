@@ -53,23 +53,29 @@ TEST_F(MeseIntero, ITotaliSonoGliImportiDelMese) {
     double tot = 0;
     for (int i = 0; i < n; ++i) {
       righe << prova::Riga("01/03/2012", "31/03/2012", QByteArray::number(1 + caso.bounded(10)).constData(),
-                           QByteArray::number(caso.bounded(3) == 0 ? 0 : 12 + caso.bounded(25)).constData(), "36");
+                           QByteArray::number(caso.bounded(3) == 0 ? 0 : 12 + caso.bounded(25)).constData(),
+                           "36");
       tot += returns::dma::Peso_Riga_Servizio(righe.last()).Peso;
     }
     QString e0Testo;
     QString e1Testo;
     for (int i = 0; i < n; ++i) {
-      returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(ambiente(), stato, i + 1, n, righe[i], 0, Pro, Pru, tot,
-                                                         e0Testo);
-      returns::dma::Prepara_Record_C_Quadro_E1_DMA(ambiente(), stato, i + 1, n, righe[i], Pro, Pru, tot, e1Testo);
+      returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(ambiente(), stato, i + 1, n, righe[i], 0, Pro, Pru,
+                                                         tot, e0Testo);
+      returns::dma::Prepara_Record_C_Quadro_E1_DMA(ambiente(), stato, i + 1, n, righe[i], Pro, Pru, tot,
+                                                   e1Testo);
     }
     EXPECT_EQ(stato.Ok_Espero, 1);
     returns::dma::Somma_Su_Progressivi(host(), e0Testo + e1Testo, 0, totali);
   }
   for (int r = 1; r <= 6; ++r)
-    EXPECT_EQ(std::llround(totali[0][static_cast<std::size_t>(r)] * 100), attesi0[static_cast<std::size_t>(r)]) << r;
+    EXPECT_EQ(std::llround(totali[0][static_cast<std::size_t>(r)] * 100),
+              attesi0[static_cast<std::size_t>(r)])
+        << r;
   for (int r = 0; r <= 2; ++r)
-    EXPECT_EQ(std::llround(totali[4][static_cast<std::size_t>(r)] * 100), attesiE1[static_cast<std::size_t>(r)]) << r;
+    EXPECT_EQ(std::llround(totali[4][static_cast<std::size_t>(r)] * 100),
+              attesiE1[static_cast<std::size_t>(r)])
+        << r;
   EXPECT_TRUE(host().messages().empty());
 }
 

@@ -20,9 +20,11 @@ class QuadroE0 : public support::TestConAmbiente {
  protected:
   void SetUp() override {
     auto& c = ambiente().connessione();
-    c.execute(QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_fis) "
-                             "VALUES ('ZQ01', 'ISTITUTO', 'PROVA', '80012120547')"));
-    c.execute(QStringLiteral("INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_inpdap) VALUES ('ZQ01', '12345')"));
+    c.execute(
+        QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_fis) "
+                       "VALUES ('ZQ01', 'ISTITUTO', 'PROVA', '80012120547')"));
+    c.execute(QStringLiteral(
+        "INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_inpdap) VALUES ('ZQ01', '12345')"));
     stato.Anno_Ril = QStringLiteral("2012");
     stato.Mese_Ril = QStringLiteral("03");
     stato.Anno_Sel = QStringLiteral("2012");
@@ -42,8 +44,8 @@ class QuadroE0 : public support::TestConAmbiente {
     QString rdma;
     const int n = static_cast<int>(std::max<qsizetype>(righe.size(), 1));
     for (int i = 0; i < n; ++i)
-      returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(ambiente(), stato, i + 1, n, righe.value(i), retrTfr, Pro,
-                                                         Pru, tot, rdma);
+      returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(ambiente(), stato, i + 1, n, righe.value(i), retrTfr,
+                                                         Pro, Pru, tot, rdma);
     prova::Codici_Validi(rdma);
     return rdma;
   }
@@ -61,10 +63,10 @@ TEST_F(QuadroE0, SenzaRigaFebbraioBisestile) {
   Pro[7] = 1800;
   Pro[8] = 160.2;
   const QString r = Costruisci({});
-  EXPECT_EQ(prova::Campi(r), (QStringList{"E0001001|01022012", "E0001002|29022012", "E0001003|1", "E0001007|07",
-                                          "E0001008|01", "E0001009|011124", "E0001011|13", "E0001012|4",
-                                          "E0001015|29", "E0001026|1500,00", "E0001032|1800,00", "E0001033|160,20",
-                                          "E0001043|0,00"}));
+  EXPECT_EQ(prova::Campi(r),
+            (QStringList{"E0001001|01022012", "E0001002|29022012", "E0001003|1", "E0001007|07", "E0001008|01",
+                         "E0001009|011124", "E0001011|13", "E0001012|4", "E0001015|29", "E0001026|1500,00",
+                         "E0001032|1800,00", "E0001033|160,20", "E0001043|0,00"}));
   prova::ConfrontaOro(QStringLiteral("e0_febbraio_bisestile.txt"), r);
   // The same month of a common year, the year of the window deciding February's length.
   stato.Anno_Sel = QStringLiteral("2011");
@@ -155,9 +157,9 @@ TEST_F(QuadroE0, FondoCreditoEGruppiDaNonVersare) {
   Pro[24] = 7;
   const QString r = Costruisci({});
   campi = prova::Campi(r);
-  const QStringList coda{"E0001A61|9",        "E0001B61|97123450584", "E0001C61|12345", "E0001E61|50,00",
-                         "E0001F61|5,00",     "E0001A62|8",           "E0001B62|97123450584",
-                         "E0001C62|12345",    "E0001E62|7,00"};
+  const QStringList coda{"E0001A61|9",           "E0001B61|97123450584", "E0001C61|12345",
+                         "E0001E61|50,00",       "E0001F61|5,00",        "E0001A62|8",
+                         "E0001B62|97123450584", "E0001C62|12345",       "E0001E62|7,00"};
   EXPECT_EQ(campi.mid(campi.size() - coda.size()), coda);
   EXPECT_TRUE(campi.contains(QStringLiteral("E0001005|9")));
   EXPECT_TRUE(campi.contains(QStringLiteral("E0001039|10,00")));
@@ -167,7 +169,8 @@ TEST_F(QuadroE0, FondoCreditoEGruppiDaNonVersare) {
   // "Non rilevare contributi da non versare": nothing after field 060.
   stato.No_Ril_Con = 1;
   Pro[22] = 50;
-  for (const QString& c : prova::Campi(Costruisci({}))) EXPECT_LT(c.mid(5, 3), QStringLiteral("061")) << c.toStdString();
+  for (const QString& c : prova::Campi(Costruisci({})))
+    EXPECT_LT(c.mid(5, 3), QStringLiteral("061")) << c.toStdString();
 }
 
 TEST_F(QuadroE0, Campi43e44) {
@@ -181,10 +184,10 @@ TEST_F(QuadroE0, Campi43e44) {
   const QString piena = prova::Riga("01/03/2012", "30/03/2012", "30", "36", "36");
   const QString parziale = prova::Riga("01/03/2012", "30/03/2012", "30", "18", "36");
   const Caso casi[] = {
-      {0, 0, 0, piena, "0,00", nullptr},           // a zero amount all the same; no 044 without Pro(9)
+      {0, 0, 0, piena, "0,00", nullptr},  // a zero amount all the same; no 044 without Pro(9)
       {0, 1200, 0, piena, "1200,00", nullptr},
-      {500, 0, 0, piena, "500,00", "500,00"},      // Pro(9) both times
-      {500, 0, 321.456, piena, "500,00", "321,45"}, // the row's TFR pay, unrounded (cut to two decimals)
+      {500, 0, 0, piena, "500,00", "500,00"},        // Pro(9) both times
+      {500, 0, 321.456, piena, "500,00", "321,45"},  // the row's TFR pay, unrounded (cut to two decimals)
       {500, 1200, 0, piena, "1200,00", "1200,00"},
       {500, 1200, 0, parziale, "600,00", "600,00"},
   };
@@ -215,11 +218,13 @@ TEST_F(QuadroE0, Campo44SenzaOreEDettoELasciatoFuori) {
   Pro[9] = 500;
   Pro[30] = 1200;
   host().answerMessage(platform::mb::Ok, QStringLiteral("sul campo  44"));
-  const QStringList campi = prova::Campi(Costruisci({prova::Riga("01/03/2012", "30/03/2012", "30", "0", "0")}));
+  const QStringList campi =
+      prova::Campi(Costruisci({prova::Riga("01/03/2012", "30/03/2012", "30", "0", "0")}));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Si è verificato un errore sul campo  44 della Sub Prepara_Record_C_Quadro_E0_Sez_I_DMA."
-                           "L'elaboraz.ne riprende dal campo successivo:\n\r6-Overflow"));
+  EXPECT_EQ(
+      host().messages()[0].text,
+      QStringLiteral("Si è verificato un errore sul campo  44 della Sub Prepara_Record_C_Quadro_E0_Sez_I_DMA."
+                     "L'elaboraz.ne riprende dal campo successivo:\n\r6-Overflow"));
   EXPECT_EQ(host().messages()[0].style, platform::mb::Critical);
   for (const QString& c : campi) EXPECT_FALSE(c.startsWith(QStringLiteral("E0001044"))) << c.toStdString();
   EXPECT_TRUE(campi.contains(QStringLiteral("E0001043|500,00")));
@@ -242,8 +247,9 @@ TEST_F(QuadroE0, QuadroV1EAnnoDellaFornitura) {
   r = Costruisci({prova::Riga("01/03/2004", "30/03/2004", "30", "36", "36")});
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(host().messages()[0].text,
-            QStringLiteral("Attenzione, la procedura non consente di rilevare nella stessa fornitura retribuzioni su "
-                           "quadro V1 appartenenti a due anni diversi (2005 e 2004)"));
+            QStringLiteral(
+                "Attenzione, la procedura non consente di rilevare nella stessa fornitura retribuzioni su "
+                "quadro V1 appartenenti a due anni diversi (2005 e 2004)"));
   EXPECT_EQ(host().messages()[0].style, platform::mb::Critical);
   EXPECT_EQ(host().messages()[0].title, QString());
   EXPECT_EQ(stato.Anno_V1, QStringLiteral("2005"));
@@ -254,9 +260,9 @@ TEST_F(QuadroE0, RigaDodiciEQuotaNullaDellUltima) {
   Pro[2] = 100;
   Pru[2] = 100;  // already given in full to the earlier rows
   QString r;
-  returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(ambiente(), stato, 12, 12,
-                                                     prova::Riga("01/03/2012", "30/03/2012", "30", "36", "36"), 0,
-                                                     Pro, Pru, 1080, r);
+  returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(
+      ambiente(), stato, 12, 12, prova::Riga("01/03/2012", "30/03/2012", "30", "36", "36"), 0, Pro, Pru, 1080,
+      r);
   const QStringList campi = prova::Campi(r);
   for (const QString& c : campi) EXPECT_TRUE(c.startsWith(QStringLiteral("E0012"))) << c.toStdString();
   EXPECT_TRUE(campi.contains(QStringLiteral("E0012026|0,00")));
@@ -265,9 +271,9 @@ TEST_F(QuadroE0, RigaDodiciEQuotaNullaDellUltima) {
 TEST_F(QuadroE0, LeQuoteDiOgniImportoSommanoLImporto) {
   QRandomGenerator caso(777);
   // Field of each index split over the rows.
-  const std::vector<std::pair<int, QString>> campi{{2, "026"}, {3, "027"}, {4, "028"},  {5, "029"}, {6, "031"},
-                                                   {7, "032"}, {8, "033"}, {9, "A37"},  {10, "A38"},
-                                                   {11, "039"}, {12, "040"}, {13, "042"}};
+  const std::vector<std::pair<int, QString>> campi{{2, "026"},  {3, "027"},  {4, "028"},  {5, "029"},
+                                                   {6, "031"},  {7, "032"},  {8, "033"},  {9, "A37"},
+                                                   {10, "A38"}, {11, "039"}, {12, "040"}, {13, "042"}};
   for (int prova_n = 0; prova_n < 200; ++prova_n) {
     Pro = {};
     Pru = {};
@@ -278,7 +284,8 @@ TEST_F(QuadroE0, LeQuoteDiOgniImportoSommanoLImporto) {
       const int g = 1 + static_cast<int>(caso.bounded(10));
       giorni += g;
       const QByteArray ore = QByteArray::number(caso.bounded(4) == 0 ? 0 : 6 + caso.bounded(31));
-      righe << prova::Riga("01/03/2012", "10/03/2012", QByteArray::number(g).constData(), ore.constData(), "36");
+      righe << prova::Riga("01/03/2012", "10/03/2012", QByteArray::number(g).constData(), ore.constData(),
+                           "36");
     }
     Pro[1] = giorni;
     std::array<qint64, 47> centesimi{};

@@ -23,8 +23,9 @@ class QuadroE1 : public support::TestConAmbiente {
     c.execute(QStringLiteral("DELETE FROM tb_per_fondo WHERE fi_fondo_id = 1"));
     c.execute(QStringLiteral("INSERT INTO tb_per_fondo (fi_fondo_id, fs_codice_inpdap) VALUES (1, '777')"));
     c.execute(QStringLiteral("DELETE FROM tb_per_isc_fon WHERE fs_scol_dip_id = 'ZQ0001'"));
-    c.execute(QStringLiteral("INSERT INTO tb_per_isc_fon (fs_scol_dip_id, fi_fondo_id, fd_data_adesione) "
-                             "VALUES ('ZQ0001', 1, '2010-05-01')"));
+    c.execute(
+        QStringLiteral("INSERT INTO tb_per_isc_fon (fs_scol_dip_id, fi_fondo_id, fd_data_adesione) "
+                       "VALUES ('ZQ0001', 1, '2010-05-01')"));
     stato.Anno_Ril = QStringLiteral("2012");
     stato.Mese_Ril = QStringLiteral("03");
     stato.Anno_Sel = QStringLiteral("2012");
@@ -64,12 +65,13 @@ TEST_F(QuadroE1, DueRigheDiPeso1e3) {
   r += Modulo(2, 2, r2, 4);
   EXPECT_DOUBLE_EQ(Pru[33], 25);
   const QStringList campi = prova::Campi(r);
-  EXPECT_EQ(campi, (QStringList{"E1001001|777",     "E1001003|01052010", "E1001004|01032012", "E1001005|07032012",
-                                "E1001006|1,500",   "E1001007|0",        "E1001008|6,910",    "E1001012|250,00",
-                                "E1001014|25,00",   "E1001015|12,50",    "E1002001|777",      "E1002003|01052010",
-                                "E1002004|08032012", "E1002005|31032012", "E1002006|1,500",   "E1002007|0",
-                                "E1002008|6,910",   "E1002009|31032012", "E1002011|002",      "E1002012|750,00",
-                                "E1002014|75,00",   "E1002015|37,50"}));
+  EXPECT_EQ(campi,
+            (QStringList{"E1001001|777",      "E1001003|01052010", "E1001004|01032012", "E1001005|07032012",
+                         "E1001006|1,500",    "E1001007|0",        "E1001008|6,910",    "E1001012|250,00",
+                         "E1001014|25,00",    "E1001015|12,50",    "E1002001|777",      "E1002003|01052010",
+                         "E1002004|08032012", "E1002005|31032012", "E1002006|1,500",    "E1002007|0",
+                         "E1002008|6,910",    "E1002009|31032012", "E1002011|002",      "E1002012|750,00",
+                         "E1002014|75,00",    "E1002015|37,50"}));
   EXPECT_EQ(r.mid(6 * 24, 24), QStringLiteral("E1001008           6,910"));
   EXPECT_EQ(r.mid(5 * 24, 24), QStringLiteral("E1001007               0"));
   prova::ConfrontaOro(QStringLiteral("e1_due_righe.txt"), r);
@@ -80,12 +82,15 @@ TEST_F(QuadroE1, SenzaRigaIlMeseDelCedolino) {
   Pro[37] = 12.5;
   Pro[38] = 0.333;
   const QStringList campi = prova::Campi(Modulo(3, 3, {}, 0));
-  EXPECT_EQ(campi, (QStringList{"E1003001|777", "E1003003|01052010", "E1003004|01022012", "E1003005|29022012",
-                                "E1003006|0", "E1003007|0", "E1003008|6,910", "E1003018|12,50", "E1003019|0,33"}));
+  EXPECT_EQ(campi,
+            (QStringList{"E1003001|777", "E1003003|01052010", "E1003004|01022012", "E1003005|29022012",
+                         "E1003006|0", "E1003007|0", "E1003008|6,910", "E1003018|12,50", "E1003019|0,33"}));
 }
 
 TEST_F(QuadroE1, PeriodiDelDialogo) {
-  const auto campo = [](const char* v) { return (QString::fromLatin1(v) + QString(10, QLatin1Char(' '))).left(10); };
+  const auto campo = [](const char* v) {
+    return (QString::fromLatin1(v) + QString(10, QLatin1Char(' '))).left(10);
+  };
   const QString p1 = QStringLiteral("01/03/201215/03/2012") + campo("1,5") + campo("2") + campo("1000") +
                      campo("10") + campo("20") + campo("5") + campo("3") + QStringLiteral("         0");
   const QString p2 = QStringLiteral("16/03/201231/03/2012") + campo("0") + campo("0") + campo("800,5") +
@@ -100,11 +105,12 @@ TEST_F(QuadroE1, PeriodiDelDialogo) {
   EXPECT_EQ(stato.Ok_Espero, 1);
   prova::Codici_Validi(r);
   EXPECT_EQ(prova::Campi(r),
-            (QStringList{"E1003001|777", "E1003003|01052010", "E1003004|01032012", "E1003005|15032012", "E1003006|1,500",
-                         "E1003007|2", "E1003008|6,910", "E1003012|1000,00", "E1003014|10,00", "E1003015|20,00",
-                         "E1003016|5,00", "E1003018|3,00", "E1004001|777", "E1004003|01052010", "E1004004|16032012",
-                         "E1004005|31032012", "E1004006|0", "E1004007|0", "E1004008|6,910", "E1004009|31032012",
-                         "E1004011|002", "E1004012|800,50", "E1004014|8,00"}));
+            (QStringList{"E1003001|777",   "E1003003|01052010", "E1003004|01032012", "E1003005|15032012",
+                         "E1003006|1,500", "E1003007|2",        "E1003008|6,910",    "E1003012|1000,00",
+                         "E1003014|10,00", "E1003015|20,00",    "E1003016|5,00",     "E1003018|3,00",
+                         "E1004001|777",   "E1004003|01052010", "E1004004|16032012", "E1004005|31032012",
+                         "E1004006|0",     "E1004007|0",        "E1004008|6,910",    "E1004009|31032012",
+                         "E1004011|002",   "E1004012|800,50",   "E1004014|8,00"}));
   prova::ConfrontaOro(QStringLiteral("e1_periodi.txt"), r);
 }
 
@@ -133,10 +139,11 @@ TEST_F(QuadroE1, PeriodiDigitatiNelDialogo) {
   QString r;
   returns::dma::Moduli_E1_Da_Periodi(ambiente(), stato, s.Testo, Pro, Pru, moduli, r);
   EXPECT_EQ(moduli, 2);
-  EXPECT_EQ(prova::Campi(r),
-            (QStringList{"E1002001|777", "E1002003|01052010", "E1002004|01032012", "E1002005|31032012",
-                         "E1002006|1,150", "E1002007|2,250", "E1002008|6,910", "E1002009|31032012", "E1002011|002",
-                         "E1002012|1000,00", "E1002014|60,00", "E1002015|50,00", "E1002018|40,00"}));
+  EXPECT_EQ(
+      prova::Campi(r),
+      (QStringList{"E1002001|777", "E1002003|01052010", "E1002004|01032012", "E1002005|31032012",
+                   "E1002006|1,150", "E1002007|2,250", "E1002008|6,910", "E1002009|31032012", "E1002011|002",
+                   "E1002012|1000,00", "E1002014|60,00", "E1002015|50,00", "E1002018|40,00"}));
   EXPECT_TRUE(host().messages().empty());
 }
 

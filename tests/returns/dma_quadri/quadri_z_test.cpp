@@ -20,9 +20,11 @@ class QuadriZ : public support::TestConAmbiente {
  protected:
   void SetUp() override {
     auto& c = ambiente().connessione();
-    c.execute(QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_fis) "
-                             "VALUES ('ZQ01', 'ISTITUTO', 'PROVA', '80012120547')"));
-    c.execute(QStringLiteral("INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_inpdap) VALUES ('ZQ01', '12345')"));
+    c.execute(
+        QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_fis) "
+                       "VALUES ('ZQ01', 'ISTITUTO', 'PROVA', '80012120547')"));
+    c.execute(QStringLiteral(
+        "INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_inpdap) VALUES ('ZQ01', '12345')"));
     c.execute(QStringLiteral("DELETE FROM tb_per_fondo WHERE fi_fondo_id = 1"));
     c.execute(QStringLiteral("INSERT INTO tb_per_fondo (fi_fondo_id, fs_codice_inpdap) VALUES (1, '777')"));
     contesto.Istituto_Principale = QStringLiteral("ZQ01");
@@ -32,8 +34,8 @@ class QuadriZ : public support::TestConAmbiente {
   }
   QStringList Z1(double Impon, double Riten, int Cassa, int Nc, const QString& Miur = {}) {
     QString r;
-    returns::dma::Prepara_Record_D_Quadro_Z1(ambiente(), contesto, Impon, Riten, Cassa, QStringLiteral("002"), Nc,
-                                             Miur, r);
+    returns::dma::Prepara_Record_D_Quadro_Z1(ambiente(), contesto, Impon, Riten, Cassa, QStringLiteral("002"),
+                                             Nc, Miur, r);
     prova::Codici_Validi(r);
     return prova::Campi(r);
   }
@@ -42,11 +44,13 @@ class QuadriZ : public support::TestConAmbiente {
 
 TEST_F(QuadriZ, Z1PerFondo) {
   QString r;
-  returns::dma::Prepara_Record_D_Quadro_Z1(ambiente(), contesto, 1500.5, 0, 7, QStringLiteral("002"), 0, {}, r);
-  EXPECT_EQ(r, prova::Campo("Z1002001", "") .left(8) + QStringLiteral("80012120547     ") +
+  returns::dma::Prepara_Record_D_Quadro_Z1(ambiente(), contesto, 1500.5, 0, 7, QStringLiteral("002"), 0, {},
+                                           r);
+  EXPECT_EQ(r, prova::Campo("Z1002001", "").left(8) + QStringLiteral("80012120547     ") +
                    prova::Campo("Z1002002", "").left(8) + QStringLiteral("12345           ") +
-                   prova::Campo("Z1002004", "7") + prova::Campo("Z1002005", "032012") + prova::Campo("Z1002006", "1") +
-                   prova::Campo("Z1002A25", "1500,50") + prova::Campo("Z1002A26", "0,00"));
+                   prova::Campo("Z1002004", "7") + prova::Campo("Z1002005", "032012") +
+                   prova::Campo("Z1002006", "1") + prova::Campo("Z1002A25", "1500,50") +
+                   prova::Campo("Z1002A26", "0,00"));
   struct Caso {
     int cassa;
     const char* miur;
@@ -61,7 +65,8 @@ TEST_F(QuadriZ, Z1PerFondo) {
   for (const Caso& c : casi) {
     const QStringList campi = Z1(-10.25, 3, c.cassa, 0, QString::fromLatin1(c.miur));
     ASSERT_GE(campi.size(), 5);
-    EXPECT_EQ(campi[0], *c.miur ? QStringLiteral("Z1002001|97123450584") : QStringLiteral("Z1002001|80012120547"));
+    EXPECT_EQ(campi[0],
+              *c.miur ? QStringLiteral("Z1002001|97123450584") : QStringLiteral("Z1002001|80012120547"));
     EXPECT_EQ(campi.mid(5), c.coda) << c.cassa;
   }
 }
@@ -79,12 +84,14 @@ TEST_F(QuadriZ, Z1PeriodoPassatoDaAnnoV1OImpostazioni) {
   EXPECT_TRUE(Z1(1, 1, 1, 1).contains(QStringLiteral("Z1002005|2011")));
   // With only the year's setting: read and kept for the run.
   contesto.Anno_V1.clear();
-  shell::Scrive_Ini(ambiente(), returns::Sezione_Dm10(2012), QStringLiteral("Periodo_Su_V1"), QStringLiteral("2010"), file);
+  shell::Scrive_Ini(ambiente(), returns::Sezione_Dm10(2012), QStringLiteral("Periodo_Su_V1"),
+                    QStringLiteral("2010"), file);
   EXPECT_TRUE(Z1(1, 1, 1, 1).contains(QStringLiteral("Z1002005|2010")));
   EXPECT_EQ(contesto.Anno_V1, QStringLiteral("2010"));
   // With neither: no field 005.
   contesto.Anno_V1.clear();
-  shell::Scrive_Ini(ambiente(), returns::Sezione_Dm10(2012), QStringLiteral("Periodo_Su_V1"), QString(), file);
+  shell::Scrive_Ini(ambiente(), returns::Sezione_Dm10(2012), QStringLiteral("Periodo_Su_V1"), QString(),
+                    file);
   const QStringList campi = Z1(1, 1, 1, 1);
   for (const QString& c : campi) EXPECT_FALSE(c.startsWith(QStringLiteral("Z1002005"))) << c.toStdString();
   EXPECT_TRUE(campi.contains(QStringLiteral("Z1002006|1")));
@@ -120,24 +127,36 @@ class QuadroZ2 : public support::TestConAmbiente {
     for (const auto& [id, valore] : campi) {
       int inserito = 0;
       QString v = QString::fromUtf8(valore);
-      returns::dma::Scrivi_Campo_Tb_sti_st_mod_t(ambiente(), inserito, QStringLiteral("ZQ01"), QStringLiteral("2012"),
-                                                 QStringLiteral("03"), numero, returns::dma::Modello_Dma,
-                                                 returns::dma::gruppo::Quadro_Z2, QStringLiteral("0001"),
-                                                 QString::fromLatin1(id), v);
+      returns::dma::Scrivi_Campo_Tb_sti_st_mod_t(ambiente(), inserito, QStringLiteral("ZQ01"),
+                                                 QStringLiteral("2012"), QStringLiteral("03"), numero,
+                                                 returns::dma::Modello_Dma, returns::dma::gruppo::Quadro_Z2,
+                                                 QStringLiteral("0001"), QString::fromLatin1(id), v);
     }
   }
   bool Z2(const QString& numero, QString& r, const char* mese = "03") {
-    return returns::dma::Prepara_Record_D_Quadro_Z2(ambiente(), QStringLiteral("ZQ01"), QStringLiteral("2012"),
-                                                    QString::fromLatin1(mese), numero, r);
+    return returns::dma::Prepara_Record_D_Quadro_Z2(
+        ambiente(), QStringLiteral("ZQ01"), QStringLiteral("2012"), QString::fromLatin1(mese), numero, r);
   }
 };
 
 TEST_F(QuadroZ2, DistinteDelMese) {
-  Distinta(QStringLiteral("0001"), {{"0010", "1"}, {"0020", "01/03/2012"}, {"0030", "31"}, {"0040", "16/04/2012"},
-                                    {"0050", "3"}, {"0060", "IT60X0542811101000000123456"}, {"0070", "RIC 0001"},
-                                    {"0080", "1.234,50"}, {"0260", "0042"}, {"0270", "0,50"}, {"0280", "0"}});
-  Distinta(QStringLiteral("0002"), {{"0010", "7"}, {"0020", "01/03/2012"}, {"0030", "31"}, {"0040", "16/04/2012"},
-                                    {"0050", "1"}, {"0170", "99"}});
+  Distinta(QStringLiteral("0001"), {{"0010", "1"},
+                                    {"0020", "01/03/2012"},
+                                    {"0030", "31"},
+                                    {"0040", "16/04/2012"},
+                                    {"0050", "3"},
+                                    {"0060", "IT60X0542811101000000123456"},
+                                    {"0070", "RIC 0001"},
+                                    {"0080", "1.234,50"},
+                                    {"0260", "0042"},
+                                    {"0270", "0,50"},
+                                    {"0280", "0"}});
+  Distinta(QStringLiteral("0002"), {{"0010", "7"},
+                                    {"0020", "01/03/2012"},
+                                    {"0030", "31"},
+                                    {"0040", "16/04/2012"},
+                                    {"0050", "1"},
+                                    {"0170", "99"}});
   Distinta(QStringLiteral("0004"), {{"0010", "9"}});  // after a gap: never reached
   QString r = QStringLiteral("D");
   ASSERT_TRUE(Z2(QStringLiteral("0001"), r));
@@ -146,11 +165,12 @@ TEST_F(QuadroZ2, DistinteDelMese) {
   EXPECT_TRUE(host().messages().empty());
   r.remove(0, 1);
   prova::Codici_Validi(r);
-  EXPECT_EQ(prova::Campi(r),
-            (QStringList{"Z2001001|1", "Z2001002|032012", "Z2001003|31", "Z2001004|16042012", "Z2001005|3",
-                         "Z2001006|IT60X05428111010", "Z2001006|+00000123456", "Z2001007|RIC 0001",
-                         "Z2001008|1234,50", "Z2001026|0042", "Z2001027|0,50", "Z2001028|0,00", "Z2002001|7",
-                         "Z2002002|032012", "Z2002003|31", "Z2002004|16042012", "Z2002005|1", "Z2002A17|99,00"}));
+  EXPECT_EQ(
+      prova::Campi(r),
+      (QStringList{"Z2001001|1", "Z2001002|032012", "Z2001003|31", "Z2001004|16042012", "Z2001005|3",
+                   "Z2001006|IT60X05428111010", "Z2001006|+00000123456", "Z2001007|RIC 0001",
+                   "Z2001008|1234,50", "Z2001026|0042", "Z2001027|0,50", "Z2001028|0,00", "Z2002001|7",
+                   "Z2002002|032012", "Z2002003|31", "Z2002004|16042012", "Z2002005|1", "Z2002A17|99,00"}));
   prova::ConfrontaOro(QStringLiteral("z2_distinte.txt"), r);
 }
 

@@ -40,8 +40,8 @@ TEST(CalcolaCampo, Casi) {
       {100, {1, 3}, {"25,00", "75,00"}},
       {0.5, {1}, {"0,50"}},
       {-12, {1, 1}, {"-6,00", "-6,00"}},
-      {0, {1, 1}, {"", ""}},                      // nothing to split: the field is left out
-      {100, {0, 0, 0}, {"", "", "100,00"}},       // no hours at all: the last row takes everything
+      {0, {1, 1}, {"", ""}},                 // nothing to split: the field is left out
+      {100, {0, 0, 0}, {"", "", "100,00"}},  // no hours at all: the last row takes everything
       {1234567.89, {1, 2}, {"411522,63", "823045,26"}},
       {0.01, {1, 1, 1}, {"0,00", "0,00", "0,01"}},  // an earlier row's share rounds to zero
   };
@@ -64,7 +64,8 @@ TEST(CalcolaCampo, LeQuoteSommanoSempreLImporto) {
     const qint64 centesimi = static_cast<qint64>(caso.bounded(2000000)) - 200000;
     const int righe = 1 + static_cast<int>(caso.bounded(12));
     std::vector<double> ore;
-    for (int i = 0; i < righe; ++i) ore.push_back(caso.bounded(31) * (caso.bounded(4) == 0 ? 0 : caso.bounded(40) + 0.5));
+    for (int i = 0; i < righe; ++i)
+      ore.push_back(caso.bounded(31) * (caso.bounded(4) == 0 ? 0 : caso.bounded(40) + 0.5));
     const QStringList campi = Ripartisci(static_cast<double>(centesimi) / 100.0, ore);
     qint64 somma = 0;
     for (const QString& c : campi) {
@@ -85,9 +86,10 @@ TEST(TotGiorniMese, Casi) {
     int attesi;
   };
   const Caso casi[] = {
-      {"2008", 2, 29}, {"2007", 2, 28}, {"2000", 2, 29}, {"1900", 2, 28}, {"2012", 1, 31}, {"2012", 4, 30},
-      {"2012", 6, 30}, {"2012", 9, 30}, {"2012", 11, 30}, {"2012", 12, 31}, {"2012", 8, 31},
-      {"2012", 13, -1}, {"2012", 0, -1}, {"", 2, -1},  // no month, no year: the days stay as they were
+      {"2008", 2, 29}, {"2007", 2, 28},  {"2000", 2, 29}, {"1900", 2, 28},  {"2012", 1, 31},
+      {"2012", 4, 30}, {"2012", 6, 30},  {"2012", 9, 30}, {"2012", 11, 30}, {"2012", 12, 31},
+      {"2012", 8, 31}, {"2012", 13, -1}, {"2012", 0, -1}, {"", 2, -1},  // no month, no year: the days stay as
+                                                                        // they were
   };
   for (const Caso& c : casi) {
     int gg = -1;
@@ -103,10 +105,12 @@ TEST(TestiImporto, DueDecimaliESemplice) {
     const char* semplice;
   };
   const Caso casi[] = {
-      {33.333, "33,33", "33,333"}, {0.5, "0,50", "0,5"},      {-12, "-12,00", "-12"},
-      {1234.5, "1234,50", "1234,5"}, {1000, "1000,00", "1000"}, {0, "0,00", "0"},
-      {2.675, "2,68", "2,675"},     {-0.005, "-0,01", "-0,005"}, {0.1 + 0.2, "0,30", "0,3"},
-      {1234567.891, "1234567,89", "1234567,891"}, {-0.001, "0,00", "-0,001"},
+      {33.333, "33,33", "33,333"}, {0.5, "0,50", "0,5"},
+      {-12, "-12,00", "-12"},      {1234.5, "1234,50", "1234,5"},
+      {1000, "1000,00", "1000"},   {0, "0,00", "0"},
+      {2.675, "2,68", "2,675"},    {-0.005, "-0,01", "-0,005"},
+      {0.1 + 0.2, "0,30", "0,3"},  {1234567.891, "1234567,89", "1234567,891"},
+      {-0.001, "0,00", "-0,001"},
   };
   for (const Caso& c : casi) {
     EXPECT_EQ(Importo_Due_Decimali(c.valore), QString::fromLatin1(c.due)) << c.valore;
@@ -128,7 +132,7 @@ TEST(PesoRigaServizio, Casi) {
       {prova::Riga("01/03/2012", "10/03/2012", "10", "18,50", "36"), 10, 18, 180, 36, true},  // counts 18
       {prova::Riga("01/03/2012", "10/03/2012", "10", "18.5", "36"), 10, 18.5, 185, 36, true},
       {prova::Riga("01/03/2012", "10/03/2012", "10", "18", "35.6"), 10, 18, 180, 36, true},  // rounded
-      {prova::Riga("01/03/2012", "10/03/2012", "10", "24", "0"), 10, 24, 240, 24, false},  // no full time
+      {prova::Riga("01/03/2012", "10/03/2012", "10", "24", "0"), 10, 24, 240, 24, false},    // no full time
       {prova::Riga("01/03/2012", "10/03/2012", "10", "0", "0"), 10, 0, 0, 0, false},
       {QString(), 0, 0, 0, 0, false},
   };
