@@ -56,6 +56,97 @@ TEST_F(Prova, TreDipendentiDueAutonomi) {
   EXPECT_EQ(esito.Tot_Rec_H, 2);
   EXPECT_EQ(controlla(finale()).toStdString(), "");
   confrontaOro(QStringLiteral("Mod_770_2013.TXT"), leggi(finale()));
+  // The LOG files the file was made from, as the scans store them; the writer only reads them.
+  confrontaOro(QStringLiteral("G_770_2013.LOG"), leggi(log("G")));
+  confrontaOro(QStringLiteral("H_770_2013.LOG"), leggi(log("H")));
+}
+
+TEST_F(Prova, IlControlloScopreIFileGuasti) {
+  // The checker itself, on the file above with one fault at a time.
+  dipendenti();
+  autonomi();
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione Terminata"));
+  ASSERT_TRUE(genera().Generato);
+  const QByteArray buono = leggi(finale());
+  struct Guasto {
+    qsizetype posto;  // 0-based byte
+    QByteArray byte;
+    const char* atteso;
+  };
+  const Guasto guasti[] = {
+      {1900 + 797, "00000004", "record B: employees"},
+      {8 * 1900 + 89 + 8, "      9999999,00", "record J"},
+      {2 * 1900 + 29, "RSSMRA80A01H501X", "payee code"},
+      {9 * 1900 + 51, "000000005", "G and H counts"},
+      {3 * 1900 + 1897, "B", "does not end with A CR LF"},
+      {6 * 1900, "X", "record types"},
+      {2 * 1900 + 89 + 24, "XX001002", "field code"},
+  };
+  for (const Guasto& g : guasti) {
+    QByteArray b = buono;
+    b.replace(g.posto, g.byte.size(), g.byte);
+    const QString copia = prova.cartella() + QStringLiteral("/guasto.TXT");
+    QFile f(copia);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(b);
+    f.close();
+    EXPECT_TRUE(controlla(copia).contains(QString::fromLatin1(g.atteso))) << g.atteso << "\n"
+                                                                         << controlla(copia).toStdString();
+  }
+}
+
+TEST_F(Prova, FileLogSenzaDichiarazioni) {
+  // A LOG file of 0 bytes or of one empty line counts as missing; lines of another letter are
+  // passed over.
+  struct Caso {
+    QByteArray contenuto;
+    bool mancante;
+  };
+  const Caso casi[] = {
+      {QByteArray(), true},
+      {QByteArray("\r\n"), true},
+      {QByteArray("\r\n\r\n"), false},
+      {QByteArray("X"), false},
+  };
+  for (const Caso& c : casi) {
+    const QString file = prova.cartella() + QStringLiteral("/G_770_2013.LOG");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(c.contenuto);
+    f.close();
+    support::ScriptedHost h;
+    if (c.mancante) h.answerMessage(mb::Ok, MancanoDipendenti);
+    int fine = 0;
+    returns::m770::Verifica_Esistenza_file(h, QStringLiteral("T"), 1, file, fine);
+    EXPECT_EQ(fine, c.mancante ? 2 : 0) << c.contenuto.size();
+    fine = 0;
+    if (c.mancante) h.answerMessage(mb::Ok, MancanoDipendenti);
+    returns::m770::Verifica_Esistenza_file(h, QStringLiteral("T"), 0, file, fine);
+    EXPECT_EQ(fine, c.mancante ? 1 : 0) << c.contenuto.size();
+  }
+}
+
+TEST_F(Prova, RigheDiAltroTipoSaltate) {
+  dipendenti();
+  autonomi();
+  // A record of the self-employed kind in the employees' file, and one of the employees' kind in
+  // theirs: neither is taken.
+  {
+    QFile g(log("G"));
+    ASSERT_TRUE(g.open(QIODevice::Append));
+    g.write(returns::m770::Record_Log(QStringLiteral("H_12_______99"),
+                                      autonomo(QStringLiteral("ZZZZZZ99Z99Z999Z"), {QStringLiteral("AU001027=5,00")}))
+                .toLatin1());
+    QFile h(log("H"));
+    ASSERT_TRUE(h.open(QIODevice::Append));
+    h.write(returns::m770::Record_Log(QStringLiteral("G_12_______98"),
+                                      dipendente(QStringLiteral("ZZZZZZ99Z99Z999Z"), QStringLiteral("X"), {}))
+                .toLatin1());
+  }
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione Terminata"));
+  ASSERT_TRUE(genera().Generato);
+  EXPECT_EQ(tipi(), QStringLiteral("ABGGGGHHJZ"));
+  EXPECT_FALSE(leggi(finale()).contains("ZZZZZZ99Z99Z999Z"));
 }
 
 TEST_F(Prova, UnSoloFileDiDichiarazioni) {
