@@ -166,6 +166,10 @@ Esito_File_Definitivo Genera_File_Definitivo(platform::Ambiente& ambiente, const
     host.messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero()) + QLatin1Char(' ') +
                         e.descrizione(),
                     mb::Critical, c.Titolo);
+  } catch (const std::exception& e) {
+    host.beep();
+    host.messageBox(QStringLiteral("Si è verificato l'errore ") + QString::fromUtf8(e.what()), mb::Critical,
+                    c.Titolo);
   }
   if (!esito.Generato) {
     file.scarta();
