@@ -201,6 +201,7 @@ bool Archivio_Log::Scrive_Record_Temporanei(const QString& Id, QString& Testo) {
       return true;
     }
   } catch (const Errore& e) {
+    host_.beep();
     host_.messageBox(shell::Testo_Errore_Sub(nomeSub, e.numero(), e.descrizione()), platform::mb::Critical);
   }
   host_.messageBox(nonRegistrati(Id), platform::mb::Critical, titolo_);
