@@ -175,6 +175,21 @@ TEST_F(ArchivioLogTest, RadiceInutilizzabile) {
   EXPECT_EQ(host().messages()[0].title, QStringLiteral("Titolo"));
 }
 
+TEST_F(ArchivioLogTest, CartellaNonCreabileAnnullata) {
+  // Where the folder "770" should be stands a file: the person is asked to mend it, gives up, and
+  // the job does not start.
+  QDir().mkpath(nativo(QStringLiteral("C:\\EXPORT")));
+  QFile f(nativo(QStringLiteral("C:\\EXPORT\\770")));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.close();
+  host().answerMessage(mb::Cancel, QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione"));
+  EXPECT_EQ(prepara("G", false), 1);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages()[0].style & 0xF, mb::RetryCancel);
+  EXPECT_EQ(host().messages()[0].title, QStringLiteral("Titolo"));
+  EXPECT_FALSE(QFileInfo::exists(log("G")));
+}
+
 TEST_F(ArchivioLogTest, PersonaNonRegistrabile) {
   ASSERT_EQ(prepara("G", false), 0);
   Archivio_Log a(host(), QStringLiteral("Titolo"), log("G"), QStringLiteral("G"), QStringLiteral("01"));
