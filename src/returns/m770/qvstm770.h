@@ -83,7 +83,7 @@ class QVSTM770 : public platform::Form {
       add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
                                .frame = &Par_Generali,
                                .label = QStringLiteral("Ist. Liquidatore"),
-                               .grid = {.row = 1, .column = 0, .columnSpan = 3, .width = 44}});
+                               .grid = {.row = 1, .column = 0, .columnSpan = 3, .width = 30}});
   platform::ComboBox& Da_Mese_Sel =
       add<platform::ComboBox>({.name = QStringLiteral("Da_Mese_Sel"),
                                .frame = &Par_Generali,
@@ -93,7 +93,7 @@ class QVSTM770 : public platform::Form {
       add<platform::ComboBox>({.name = QStringLiteral("Gruppo_Sel"),
                                .frame = &Par_Generali,
                                .label = QStringLiteral("Gruppo Liquid."),
-                               .grid = {.row = 2, .column = 0, .columnSpan = 3, .width = 44}});
+                               .grid = {.row = 2, .column = 0, .columnSpan = 3, .width = 30}});
   platform::TextBox& Cod_In =
       add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
                               .frame = &Par_Generali,
@@ -106,13 +106,17 @@ class QVSTM770 : public platform::Form {
                               .label = QStringLiteral("A    Cognome"),
                               .statusHint = QStringLiteral("Cognome Finale del Dipendente"),
                               .grid = {.row = 4, .column = 0, .columnSpan = 2, .width = 20}});
+  platform::Label& Lb_Anno_Arr = add<platform::Label>({.name = QStringLiteral("Lb_Anno_Arr"),
+                                                       .frame = &Par_Generali,
+                                                       .caption = QStringLiteral("Comp.anni precedenti"),
+                                                       .grid = {.row = 5, .column = 0}});
   platform::TextBox& Anno_Arr = add<platform::TextBox>(
       {.name = QStringLiteral("Anno_Arr"),
        .frame = &Par_Generali,
-       .label = QStringLiteral("Comp.anni precedenti Riferiti all'anno:"),
+       .label = QStringLiteral("Riferiti all'anno:"),
        .hint = QStringLiteral("Anno di riferimento per i compensi soggetti a tassazione separata"),
        .statusHint = QStringLiteral("Anno di riferimento per i compensi a tassazione separata"),
-       .grid = {.row = 3, .column = 2, .width = 5}});
+       .grid = {.row = 6, .column = 0, .width = 5}});
 
   platform::Frame& Frm_Lavoro = add<platform::Frame>({.name = QStringLiteral("Frm_Lavoro"),
                                                       .caption = QStringLiteral("Scelta Lavoro"),

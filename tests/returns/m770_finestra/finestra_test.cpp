@@ -221,6 +221,31 @@ TEST_F(Finestra770, RevisoriECausale) {
   EXPECT_EQ(g.Tp_Revisore.text(), QStringLiteral("2"));
 }
 
+TEST_F(Finestra770, ScuolaDiVovedEGlobaliDellaScuola) {
+  scriviParametri(annoProposto);
+  shell::Globali& g = shell::globali(ambiente());
+  // Opened from the main menu: the school's globals are already set and stay.
+  g.Cod_Fis_Scuola = QStringLiteral("GIA");
+  g.Cod_Mec_Scuola = QStringLiteral("GIA - X");
+  QVSTM770& f = apri();
+  EXPECT_EQ(g.Cod_Fis_Scuola, QStringLiteral("GIA"));
+  EXPECT_EQ(g.Cod_Mec_Scuola, QStringLiteral("GIA - X"));
+  const QString scelta = f.Scuola_Sel.text();
+  f.unload();
+  // Empty: the first institute in code order with a fiscal code sets both.
+  g.Cod_Fis_Scuola.clear();
+  QVSTM770& h = apri();
+  EXPECT_FALSE(g.Cod_Fis_Scuola.isEmpty());
+  EXPECT_TRUE(g.Cod_Mec_Scuola.contains(QStringLiteral(" - ")));
+  EXPECT_EQ(h.Scuola_Sel.text(), scelta);
+  h.unload();
+  // A school of VOVED that is not an institute of the list: the first entry.
+  ambiente().connessione().execute(QStringLiteral("DELETE FROM tb_usr_user WHERE fs_user_id = ?"),
+                                   {g.Scuola_Selezionata});
+  QVSTM770& k = apri();
+  EXPECT_EQ(k.Scuola_Sel.listIndex(), 0);
+}
+
 TEST_F(Finestra770, IlPulsanteApreIlManuale) {
   ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVSTM770.PDF")));
   QVSTM770& f = apri2013();
