@@ -744,9 +744,10 @@ void FormView::paint(Control& control, bool focused) {
 }
 
 void FormView::syncAll(Control& control) {
-  for (const Property property : {Property::Caption, Property::Enabled, Property::Visible, Property::Hint,
-                                  Property::Locked, Property::MaxLength, Property::Items, Property::Value,
-                                  Property::Text, Property::TabStop, Property::ForeColor})
+  for (const Property property :
+       {Property::Caption, Property::Enabled, Property::Visible, Property::Hint, Property::Locked,
+        Property::MaxLength, Property::Items, Property::Value, Property::Text, Property::TabStop,
+        Property::ForeColor})
     sync(control, property);
 }
 

@@ -11,8 +11,8 @@
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
-#include "attendance/prints/qvorstfp.h"
 #include "attendance/punches/qvorgelb.h"
+#include "attendance/prints/qvorstfp.h"
 #include "attendance/schedules/qvorgeor.h"
 #include "gui/form_view.h"
 #include "gui/main_window.h"
@@ -730,9 +730,8 @@ TEST_F(WindowFitTest, TheAttendanceWindowsFitTheAreaWithoutScrolling) {
 TEST_F(WindowFitTest, TheEmployeeSchedulesWindowFitsTheAreaInBothJobs) {
   // The school of the modules, so that the window opens without its warning; reader model 4 shows
   // every button.
-  platform::ini::writeString(prova.cartellaVoved() + QStringLiteral("/PER.INI"),
-                             QStringLiteral("Application"), QStringLiteral("AppSelSc"),
-                             QStringLiteral("0001"));
+  platform::ini::writeString(prova.cartellaVoved() + QStringLiteral("/PER.INI"), QStringLiteral("Application"),
+                             QStringLiteral("AppSelSc"), QStringLiteral("0001"));
   prova.ambiente().connessione().execute(
       QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_tp_ril = '4' WHERE fs_parm_id = '0001'"));
   showMainWindow();
