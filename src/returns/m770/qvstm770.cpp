@@ -15,6 +15,8 @@
 #include "shell/parametri.h"
 #include "shell/tasti.h"
 
+#include <QRegularExpression>
+
 namespace returns::m770 {
 
 namespace {
@@ -236,6 +238,15 @@ void QVSTM770::clicFirmaRev() {
 void QVSTM770::lasciaAnnoSel() {
   Par_Dialogo = Anno_Sel.text().toInt();
   if (Caricamento_In_Corso == 1) return;
+  // Settings are kept by four-digit year: any other text would open the parameters of no year.
+  static const QRegularExpression quattroCifre(QStringLiteral("^[0-9]{4}$"));
+  if (!quattroCifre.match(Anno_Sel.text()).hasMatch()) {
+    host().messageBox(QStringLiteral("L'anno <") + Anno_Sel.text() +
+                          QStringLiteral("> non è valido: indicare l'anno con quattro cifre."),
+                      platform::mb::Information, caption());
+    Anno_Sel.setFocus();
+    return;
+  }
   Parametri_Form.fill(QString());
   // A year whose settings cannot be read closes the window.
   if (!leggi_Parametri_Area(Anno_Sel.text())) unload();

@@ -362,8 +362,14 @@ class QVSTM770 : public platform::Form {
   // The heading lines of the running print; item 5 is the rule line whose length is the print's.
   std::array<QString, 10> Righe_Intestazione{};
 
-  // The form's own shared lists (emptied at every reading of a year's settings).
+  // The form's own shared lists. The INPS positions of the employee at hand, cell (position 0-2,
+  // field 1-8); the INPS taxable pay of the ordinary (1) and of the other (2) liquidation codes.
+  std::array<std::array<QString, 51>, 3> Elenco_Righe{};
+  std::array<double, 3> Imponibili_Inps{};
+  // The caption tail handed to the INPS dialog; the draft print's columns and widths (element 0);
+  // the saved print definitions and widths are emptied at every reading of a year's settings.
   QString Valore_Lista;
+  std::array<QString, 6> Campi_In_Stampa{};
   std::array<QString, 6> Stampe_Salvate{};
   std::array<QString, 6> Lunghezze_Campi_Aree{};
 

@@ -221,6 +221,22 @@ TEST_F(Finestra770, RevisoriECausale) {
   EXPECT_EQ(g.Tp_Revisore.text(), QStringLiteral("2"));
 }
 
+TEST_F(Finestra770, AnnoNonValidoNonLeggeNulla) {
+  scriviParametri(annoProposto);
+  QVSTM770& f = apri();
+  for (const QString& anno : {QString(), QStringLiteral("13")}) {
+    SCOPED_TRACE(anno.toStdString());
+    ASSERT_TRUE(f.Anno_Sel.focus());
+    f.Anno_Sel.setText(anno);
+    host().answerMessage(mb::Ok, QStringLiteral("indicare l'anno con quattro cifre"));
+    f.Cod_In.focus();
+    EXPECT_TRUE(f.Anno_Sel.hasFocus());
+    EXPECT_EQ(host().messages().back().style, mb::Information);
+  }
+  EXPECT_TRUE(anniDialogo.isEmpty());
+  EXPECT_EQ(f.Parametri.Par_Gen_770[1], QStringLiteral("770001"));
+}
+
 TEST_F(Finestra770, ScuolaDiVovedEGlobaliDellaScuola) {
   scriviParametri(annoProposto);
   shell::Globali& g = shell::globali(ambiente());
