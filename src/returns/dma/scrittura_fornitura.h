@@ -1,6 +1,6 @@
 #pragma once
 
-// The supply's own records mirrored in tb_sti_st_mod_t: record A (head), record B (frontispiece
+// The supply's own records mirrored in tb_sti_st_mod_t: record A (head), record B (front page
 // with the counts), the header of the institute's record D and record Z (tail). Each writes its key
 // fields first; an empty value writes nothing, so a value stored by an earlier run stays. Each gives
 // false, after the field's message, when a write fails: the rest of the record is not written and the
