@@ -1,8 +1,10 @@
 #include "returns/m770/record_g_inpdap.h"
 
+#include "platform/errors/errore.h"
 #include "platform/text/italian.h"
-#include "returns/m770/servizi_record.h"
-#include "returns/m770/stampa_770.h"
+#include "returns/m770/campi_record_g.h"
+#include "returns/m770/cud_dipendente.h"
+#include "returns/m770/scansione_770.h"
 
 #include <array>
 
@@ -31,26 +33,45 @@ QString quattroCifre(int n) {
   return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
-// A field the CUD lacks counts as zero.
-bool zero(Servizi_Record& servizi, int cud) {
+const QString kGruppo = QStringLiteral("0002");
+const QString kSub = QStringLiteral("0001");
+
+// An amount of the CUD as stored ("1.234,50"); an empty text is 0, a text that is no number an
+// error.
+double importo(const QString& testo) {
+  if (testo.trimmed().isEmpty()) return 0;
+  const std::optional<double> numero = platform::text::parseNumber(testo);
+  if (!numero) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  return *numero;
+}
+
+QString leggi(platform::Ambiente& ambiente, Scansione_770& s, const QString& tipo, int cud) {
   int nonTrovato = 0;
-  const QString valore =
-      servizi.Leggi_Campo_Cud(QStringLiteral("VN"), nonTrovato, *servizi.Cod_Key2, Gruppo_Previdenziale,
-                              quattroCifre(cud), QStringLiteral("0001"));
-  return Importo_Cud(valore) == 0;
+  QString valore;
+  Leggi_Campo_Cud_Dipendente(ambiente, s.Cud, tipo, nonTrovato, s.Cud.Cod_Key2, s.Cud.Cod_Modulo, kGruppo,
+                             quattroCifre(cud), kSub, valore);
+  return valore;
+}
+
+// A field the CUD lacks counts as zero.
+bool zero(platform::Ambiente& ambiente, Scansione_770& s, int cud) {
+  return importo(leggi(ambiente, s, QStringLiteral("VN"), cud)) == 0;
 }
 
 }  // namespace
 
-void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Servizi_Record& servizi, QString& record) {
+void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Scansione_770& s,
+                                     const QString& Codice_Inpdap, QString& Riga) {
   QStringList messaggi;
   int scritte = 0;
   for (int sezione = 1; sezione <= 3; ++sezione) {
     bool zero27 = false;
     bool zero28 = false;
     bool zero30 = false;
-    if (servizi.Verifica_Se_Da_Trattare(4, sezione, sezione) != 0) continue;
-    *servizi.Cod_Key2 = QStringLiteral("000") + QString::number(sezione);
+    int salta = 0;
+    Verifica_Se_Da_Trattare(ambiente, s.Cud, 4, sezione, sezione, salta);
+    if (salta != 0) continue;
+    s.Cud.Cod_Key2 = QStringLiteral("000") + QString::number(sezione);
     ++scritte;
     const QString prefisso = QStringLiteral("DC00") + QString::number(scritte);
     auto segnala = [&](const QString& testo) {
@@ -60,19 +81,17 @@ void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Servizi_Recor
       const QString tipo = QString::fromLatin1(c.tipo);
       QString valore;
       try {
-        if (servizi.Segnala_Err && c.numero == 19 && c.meta == u'A') {
-          zero27 = zero(servizi, 174);
-          zero28 = zero(servizi, 175);
+        if (s.Segnala_Err && c.numero == 19 && c.meta == u'A') {
+          zero27 = zero(ambiente, s, 174);
+          zero28 = zero(ambiente, s, 175);
         }
-        if (servizi.Segnala_Err && c.numero == 20) zero30 = zero(servizi, 177);
-        int nonTrovato = 0;
-        valore = servizi.Leggi_Campo_Cud(tipo, nonTrovato, *servizi.Cod_Key2, Gruppo_Previdenziale,
-                                         quattroCifre(c.cud), QStringLiteral("0001"));
-        if (servizi.Segnala_Err) {
+        if (s.Segnala_Err && c.numero == 20) zero30 = zero(ambiente, s, 177);
+        valore = leggi(ambiente, s, tipo, c.cud);
+        if (s.Segnala_Err) {
           const QString meta = QString(c.meta);
           if (c.numero == 16 && (valore.trimmed() == QLatin1String("0") || valore.trimmed().isEmpty())) {
-            if (!servizi.Codice_Inpdap.isEmpty()) {
-              valore = servizi.Codice_Inpdap;
+            if (!Codice_Inpdap.isEmpty()) {
+              valore = Codice_Inpdap;
             } else {
               valore = QStringLiteral("00000");
               segnala(QStringLiteral(". Campo 16(Cod.Ident.INPDAP) è stato impostato a <00000>"));
@@ -111,18 +130,27 @@ void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Servizi_Recor
         }
         const QString codice =
             prefisso + (QStringLiteral("0") + QString(c.meta) + QString::number(c.numero)).right(3);
-        const bool importo = tipo == QLatin1String("VN");
-        Aggiungi_Formattato(servizi, record, codice, valore, tipo, [importo](const QString& v) {
-          if (v.trimmed().isEmpty()) return false;
-          return !importo || Importo_Cud(v) != 0;
-        });
+        const bool ammontare = tipo == QLatin1String("VN");
+        // A longer text continues under the same code; each piece passes the same test.
+        while (!valore.trimmed().isEmpty() && (!ammontare || importo(valore) != 0)) {
+          QString resto;
+          const QString formattato = Formatta_Campo_Non_Posizionale(ambiente, valore, tipo, resto);
+          if (formattato.isEmpty()) break;
+          Riga += codice + formattato;
+          valore = resto;
+        }
       } catch (const std::exception& e) {
-        Errore_Sul_Campo(ambiente, c.numero, kNome, e);
+        Mostra_Errore_Campo(ambiente, c.numero, kNome, e);
       }
     }
   }
-  *servizi.Cod_Key2 = Chiave_Principale;
-  if (servizi.Stampa != nullptr) servizi.Stampa->Stampa_Controlli(Etichetta_Inpdap, record, messaggi);
+  s.Cud.Cod_Key2 = QStringLiteral("0001");
+  if (messaggi.isEmpty() || !s.Operazioni.Stampa_Riga) return;
+  s.Operazioni.Stampa_Riga(s.Br + QStringLiteral("QUADRO <DATI PREV.LI E ASS.LI INPDAP>: DIPENDENTE ") +
+                           Caratteri(Riga, 9, 24) + QLatin1Char(' ') + Caratteri(Riga, 33, 48) +
+                           QLatin1Char(' ') + Caratteri(Riga, 57, 72));
+  for (const QString& messaggio : messaggi) s.Operazioni.Stampa_Riga(s.Br + messaggio);
+  s.Operazioni.Stampa_Riga(s.Riga_Chiusura);
 }
 
 }  // namespace returns::m770

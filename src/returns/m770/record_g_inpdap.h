@@ -11,12 +11,14 @@ class Ambiente;
 
 namespace returns::m770 {
 
-struct Servizi_Record;
+struct Scansione_770;
 
-// Appends to `record` the fields 15 to 32 of every INPDAP section that holds amounts, field 19 as
-// its two halves A19 and B19, under "DC00" + the ordinal of the section among those written. With
-// Segnala_Err it fills in or drops fields 16, 19, 20, 29 and 30 and prints each change. Cod_Key2 is
-// the main row again at the end.
-void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Servizi_Record& servizi, QString& record);
+// Appends to `Riga` the fields 15 to 32 of every INPDAP section that holds amounts, field 19 as its
+// two halves A19 and B19, under "DC00" + the ordinal of the section among those written. With
+// Segnala_Err it fills in or drops fields 16, 19, 20, 29 and 30 (field 16 from `Codice_Inpdap`, the
+// institute's INPDAP code, when there is one) and prints each change. The row key of the CUD is the
+// main row again at the end.
+void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Scansione_770& s,
+                                     const QString& Codice_Inpdap, QString& Riga);
 
 }  // namespace returns::m770

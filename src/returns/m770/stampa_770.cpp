@@ -11,10 +11,6 @@ namespace returns::m770 {
 
 namespace mb = platform::mb;
 
-QString Riga_Controllo(const QString& testo) {
-  return (testo + QString(Larghezza_Controllo, QLatin1Char(' '))).left(Larghezza_Controllo);
-}
-
 QString Testo_Scuola_Stampa(platform::Ambiente& ambiente, const QString& voceScuola,
                             const QString& descrizioneScuola) {
   if (!voceScuola.isEmpty()) return descrizioneScuola;
@@ -104,20 +100,6 @@ void Stampa_770::Prepara_Intestazione_Per_Errori(const QString& testoScuola, con
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Prepara_Intestazione_Per_Errori"), e);
   }
-}
-
-void Stampa_770::Stampa_Controlli(const QString& etichetta, const QString& record,
-                                  const QStringList& messaggi) {
-  if (messaggi.isEmpty()) return;
-  QString riga = Br + etichetta + record.mid(8, 16) + QLatin1Char(' ') + record.mid(32, 16) +
-                 QLatin1Char(' ') + record.mid(56, 16);
-  Stampa_Riga(riga);
-  for (const QString& messaggio : messaggi) {
-    riga = Br + messaggio;
-    Stampa_Riga(riga);
-  }
-  riga = Righe_Intestazione[5];
-  Stampa_Riga(riga);
 }
 
 }  // namespace returns::m770

@@ -1,56 +1,28 @@
-#include "cud_finto.h"
-#include "prova_stampe.h"
+#include "cud_prova_stampe.h"
 
+#include "returns/m770/campi_record_g.h"
 #include "returns/m770/record_g_inpdap.h"
-#include "returns/m770/stampa_770.h"
-
-#include <QMap>
 
 namespace {
 
 using namespace prova_m770;
+using returns::m770::Riga_Controllo;
 using returns::m770::Prepara_Record_G_Parte_C_Inpdap;
 
-// Part A of the record: fiscal code, surname, first name.
-const QString kIdentita =
-    QStringLiteral("DA001001VRDLGU70C12H501ZDA001002VERDI           DA001003LUIGI           ");
-
-class Inpdap : public ProvaStampe {
+class Inpdap : public ProvaCud {
  protected:
-  CudFinto cud{ambiente()};
-  returns::m770::Stampa_770 stampa{ambiente()};
-  QString fileStampa;
+  QString Codice_Inpdap;
 
   // One INPDAP section: CUD field number (15 to 32) -> stored value.
   void sezione(int n, const QMap<int, QString>& campi) {
     for (auto it = campi.begin(); it != campi.end(); ++it)
-      cud.previdenziale(QStringLiteral("000") + QString::number(n), it.key() + 147, it.value());
-  }
-
-  // The control print open on a "|" file.
-  void rettifica() {
-    cud.servizi.Segnala_Err = true;
-    cud.servizi.Stampa = &stampa;
-    stampa.Titolo = kTitolo;
-    stampa.Prepara_Intestazione_Per_Errori(QStringLiteral("SCUOLA"), QStringLiteral("2013"),
-                                           QStringLiteral("18/03/2014"));
-    fileStampa = prova.cartella() + QStringLiteral("/controllo.txt");
-    host().answerSaveFile(fileStampa);
-    ASSERT_TRUE(stampa.Apri_Dispositivo(2));
-  }
-  // The lines of the control print after its caption line.
-  QStringList righeStampa() {
-    stampa.Chiudi_dispositivo();
-    QStringList righe = QString::fromLatin1(leggiByte(fileStampa)).split(QStringLiteral("\r\n"));
-    if (!righe.isEmpty()) righe.removeFirst();
-    if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
-    return righe;
+      previdenziale(QStringLiteral("000") + QString::number(n), it.key() + 147, it.value());
   }
 
   QString costruisci() {
     QString record = kIdentita;
-    Prepara_Record_G_Parte_C_Inpdap(ambiente(), cud.servizi, record);
-    EXPECT_EQ(*cud.servizi.Cod_Key2, QStringLiteral("0001"));
+    Prepara_Record_G_Parte_C_Inpdap(ambiente(), s, Codice_Inpdap, record);
+    EXPECT_EQ(s.Cud.Cod_Key2, QStringLiteral("0001"));
     return record.mid(kIdentita.size());
   }
 };
@@ -86,42 +58,40 @@ TEST_F(Inpdap, TreSezioniConRettifiche) {
               {23, QStringLiteral("800")},
               {27, QStringLiteral("800")}});
   rettifica();
-  ++stampa.PrRiga;
   const QString record = costruisci();
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   const QStringList righe = righeStampa();
   confrontaOro(QStringLiteral("inpdap_tre_sezioni.txt"), PerCampo(record));
   const QStringList attese = {
       QStringLiteral("|QUADRO <DATI PREV.LI E ASS.LI INPDAP>: DIPENDENTE VRDLGU70C12H501Z VERDI            "
                      "LUIGI           "),
-      QStringLiteral("|") + returns::m770::Riga_Controllo(QStringLiteral(
-                                "Sez. 1. Campo 16(Cod.Ident.INPDAP) è stato impostato a <00000>")),
-      QStringLiteral("|") + returns::m770::Riga_Controllo(QStringLiteral(
-                                "Sez. 1. Il campo 19A (Cassa Prev.le) è stato impostato a <7>.")),
-      QStringLiteral("|") + returns::m770::Riga_Controllo(QStringLiteral(
-                                "Sez. 1. Il campo 19B (Inquadr./SottoComparto) è stato impostato a <1>.")),
-      QStringLiteral("|") + returns::m770::Riga_Controllo(QStringLiteral(
-                                "Sez. 2. Campo 16(Cod.Ident.INPDAP) è stato impostato a <00000>")),
       QStringLiteral("|") +
-          returns::m770::Riga_Controllo(
+          Riga_Controllo(QStringLiteral("Sez. 1. Campo 16(Cod.Ident.INPDAP) è stato impostato a <00000>")),
+      QStringLiteral("|") +
+          Riga_Controllo(QStringLiteral("Sez. 1. Il campo 19A (Cassa Prev.le) è stato impostato a <7>.")),
+      QStringLiteral("|") + Riga_Controllo(QStringLiteral(
+                                "Sez. 1. Il campo 19B (Inquadr./SottoComparto) è stato impostato a <1>.")),
+      QStringLiteral("|") +
+          Riga_Controllo(QStringLiteral("Sez. 2. Campo 16(Cod.Ident.INPDAP) è stato impostato a <00000>")),
+      QStringLiteral("|") +
+          Riga_Controllo(
               QStringLiteral("Sez. 2. Campo 20(Cassa Credito) rimosso per contributo su 30 uguale a Zero.")),
       QStringLiteral("|") +
-          returns::m770::Riga_Controllo(QStringLiteral(
+          Riga_Controllo(QStringLiteral(
               "Sez. 2. Campo 29(Imp.Cassa Cred.) rimosso per contributo su 30 uguale a Zero.")),
-      QStringLiteral("|") + returns::m770::Riga_Controllo(QStringLiteral(
+      QStringLiteral("|") + Riga_Controllo(QStringLiteral(
                                 "Sez. 2. Campo 30(Contr.Cassa Cred.) rimosso per valore uguale a Zero.")),
       QStringLiteral("|") +
-          returns::m770::Riga_Controllo(QStringLiteral(
+          Riga_Controllo(QStringLiteral(
               "Sez. 3. Il campo 19A (Cassa Prev.le) rimosso per imponibile su 27 uguale a Zero.")),
       QStringLiteral("|Sez. 3. Il campo 19B (Inquadr./Comparto) rimosso per imponibile su 27 uguale a Z"),
       // Section 3 has no field 30: it counts as zero.
       QStringLiteral("|") +
-          returns::m770::Riga_Controllo(
+          Riga_Controllo(
               QStringLiteral("Sez. 3. Campo 20(Cassa Credito) rimosso per contributo su 30 uguale a Zero.")),
       QStringLiteral("|") +
-          returns::m770::Riga_Controllo(QStringLiteral(
+          Riga_Controllo(QStringLiteral(
               "Sez. 3. Campo 29(Imp.Cassa Cred.) rimosso per contributo su 30 uguale a Zero.")),
-      QStringLiteral("|") + returns::m770::Riga_Controllo(QStringLiteral(
+      QStringLiteral("|") + Riga_Controllo(QStringLiteral(
                                 "Sez. 3. Campo 30(Contr.Cassa Cred.) rimosso per valore uguale a Zero.")),
       stampa.Righe_Intestazione[5],
   };
@@ -147,11 +117,13 @@ TEST_F(Inpdap, Campo16DalCodiceDellIstituto) {
               {27, QStringLiteral("100")},
               {28, QStringLiteral("10")},
               {30, QStringLiteral("1")}});
-  cud.servizi.Codice_Inpdap = QStringLiteral("654321");
+  Codice_Inpdap = QStringLiteral("654321");
   rettifica();
   const QString record = costruisci();
   EXPECT_TRUE(record.contains(QStringLiteral("DC001016654321          ")));
-  EXPECT_TRUE(righeStampa().isEmpty());
+  stampa.PrRiga = 0;
+  stampa.Chiudi_dispositivo();
+  EXPECT_EQ(leggiByte(fileStampa), QByteArray());
 }
 
 TEST_F(Inpdap, SoloLaSecondaSezione) {
@@ -161,9 +133,7 @@ TEST_F(Inpdap, SoloLaSecondaSezione) {
               {28, QStringLiteral("20")},
               {30, QStringLiteral("3")}});
   rettifica();
-  ++stampa.PrRiga;
   const QString record = costruisci();
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   const QStringList righe = righeStampa();
   EXPECT_TRUE(record.startsWith(QStringLiteral("DC00101600000           ")));
   EXPECT_FALSE(record.contains(QStringLiteral("DC002")));
@@ -189,11 +159,16 @@ TEST_F(Inpdap, SezioniSenzaImportiNonScrivonoNulla) {
   sezione(3, {{15, QStringLiteral("80078750587")}});
   rettifica();
   EXPECT_EQ(costruisci(), QString());
-  EXPECT_TRUE(righeStampa().isEmpty());
+  stampa.PrRiga = 0;
+  stampa.Chiudi_dispositivo();
+  EXPECT_EQ(leggiByte(fileStampa), QByteArray());
 }
 
 TEST_F(Inpdap, ImportoIllegibileFermaSoloIlSuoCampo) {
   sezione(1, {{23, QStringLiteral("100")}, {24, QStringLiteral("dieci")}, {25, QStringLiteral("5")}});
+  // The section test tells of it first, then the field itself is left out.
+  host().answerMessage(mb::Ok, QStringLiteral("Sub Leggi_Campo_Cud_Dipendente"));
+  host().answerMessage(mb::Ok, QStringLiteral("Sub Verifica_Campi"));
   host().answerMessage(mb::Ok,
                        QStringLiteral("Si è verificato un errore sul campo  24 della Sub "
                                       "Prepara_Record_G_Parte_C_Inpdap.L'elaboraz.ne riprende dal campo "

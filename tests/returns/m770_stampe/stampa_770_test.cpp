@@ -1,5 +1,6 @@
 #include "prova_stampe.h"
 
+#include "returns/m770/campi_record_g.h"
 #include "returns/m770/stampa_770.h"
 #include "shell/globali.h"
 #include "support/recording_printer.h"
@@ -32,17 +33,30 @@ class Stampa : public ProvaStampe {
                                       QStringLiteral("2013"), QStringLiteral("18/03/2014"));
   }
 
+  // The block of one employee's section on the control print, as the record builders print it.
+  void controlli(const QString& record, const QStringList& messaggi) {
+    QString riga = s.Br + QStringLiteral("QUADRO <DATI PREV.LI E ASS.LI INPDAP>: DIPENDENTE ") +
+                   record.mid(8, 16) + QLatin1Char(' ') + record.mid(32, 16) + QLatin1Char(' ') +
+                   record.mid(56, 16);
+    s.Stampa_Riga(riga);
+    for (const QString& m : messaggi) {
+      riga = s.Br + m;
+      s.Stampa_Riga(riga);
+    }
+    riga = s.Righe_Intestazione[5];
+    s.Stampa_Riga(riga);
+  }
+
   // `n` employees, each with an INPDAP section of two control lines.
   void dipendenti(int n) {
     for (int i = 1; i <= n; ++i) {
       ++s.PrRiga;
-      s.Stampa_Controlli(returns::m770::Etichetta_Inpdap,
-                         identita(QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("ROSSI %1").arg(i),
-                                  QStringLiteral("MARIO")),
-                         {returns::m770::Riga_Controllo(QStringLiteral(
-                              "Sez. 1. Il campo 19A (Cassa Prev.le) è stato impostato a <7>.")),
-                          returns::m770::Riga_Controllo(QStringLiteral(
-                              "Sez. 1. Il campo 19B (Inquadr./SottoComparto) è stato impostato a <1>."))});
+      controlli(identita(QStringLiteral("RSSMRA80A01H501U"), QStringLiteral("ROSSI %1").arg(i),
+                         QStringLiteral("MARIO")),
+                {returns::m770::Riga_Controllo(
+                     QStringLiteral("Sez. 1. Il campo 19A (Cassa Prev.le) è stato impostato a <7>.")),
+                 returns::m770::Riga_Controllo(QStringLiteral(
+                     "Sez. 1. Il campo 19B (Inquadr./SottoComparto) è stato impostato a <1>."))});
     }
   }
 };
@@ -66,23 +80,6 @@ TEST_F(Stampa, IntestazioneDiControllo) {
   EXPECT_EQ(returns::m770::Testo_Scuola_Stampa(ambiente(), QStringLiteral("0002 - PLESSO"),
                                                QStringLiteral("SCUOLA PRIMARIA VIA ROMA")),
             QStringLiteral("SCUOLA PRIMARIA VIA ROMA"));
-}
-
-TEST_F(Stampa, RigheDiControlloDiOttantaCaratteri) {
-  struct Caso {
-    QString testo;
-    QString attesa;
-  };
-  const QString lunga =
-      QStringLiteral("Sez. 1. Il campo 19B (Inquadr./Comparto) rimosso per imponibile su 27 uguale a Zero.");
-  const Caso casi[] = {
-      {QString(), QString(80, QLatin1Char(' '))},
-      {QStringLiteral("Sez. 2. Campo 16"),
-       QStringLiteral("Sez. 2. Campo 16") + QString(64, QLatin1Char(' '))},
-      {lunga,
-       QStringLiteral("Sez. 1. Il campo 19B (Inquadr./Comparto) rimosso per imponibile su 27 uguale a Z")},
-  };
-  for (const Caso& c : casi) EXPECT_EQ(returns::m770::Riga_Controllo(c.testo), c.attesa);
 }
 
 TEST_F(Stampa, AnteprimaConIntestazioneAOgniFoglio) {
