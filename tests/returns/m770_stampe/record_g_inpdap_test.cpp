@@ -6,8 +6,8 @@
 namespace {
 
 using namespace prova_m770;
-using returns::m770::Riga_Controllo;
 using returns::m770::Prepara_Record_G_Parte_C_Inpdap;
+using returns::m770::Riga_Controllo;
 
 class Inpdap : public ProvaCud {
  protected:
