@@ -61,10 +61,6 @@ void Mostra_Errore_Nella_Sub(platform::Ambiente& ambiente, const QString& Sub, c
                              platform::mb::Critical);
 }
 
-QString Riga_Controllo(const QString& messaggio) {
-  return messaggio.leftJustified(80, QLatin1Char(' '), true);
-}
-
 QString Caratteri(const QString& testo, int da, int a) {
   return testo.mid(da - 1, a - da + 1);
 }
