@@ -10,10 +10,8 @@ namespace returns::m770 {
 
 QString Formatta_Campo_Non_Posizionale(platform::Ambiente& ambiente, QString& Valore, const QString& Tipo,
                                        QString& Resto) {
-  // The 770 rules of the shared formatter; a length of 0 asks for the non-positional value.
-  int lunghezza = 0;
-  int decimali = 0;
-  return returns::monthly::Formatta_770(ambiente.host(), Valore, Tipo, lunghezza, decimali, Resto);
+  return returns::monthly::Formatta_770(ambiente.host(), Valore, Tipo, returns::monthly::Variante_Formato::Modello_770,
+                                        0, 0, Resto);
 }
 
 bool Aggiungi_Campo_Non_Posizionale(platform::Ambiente& ambiente, QString& Record, const QString& Codice,
@@ -59,10 +57,6 @@ void Mostra_Errore_Nella_Sub(platform::Ambiente& ambiente, const QString& Sub, c
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + Sub + kRiprende +
                                  shell::ACapo + numeroEDescrizione(errore),
                              platform::mb::Critical);
-}
-
-QString Riga_Controllo(const QString& messaggio) {
-  return messaggio.leftJustified(80, QLatin1Char(' '), true);
 }
 
 QString Caratteri(const QString& testo, int da, int a) {

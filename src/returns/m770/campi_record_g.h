@@ -32,9 +32,6 @@ void Mostra_Errore_Campo(platform::Ambiente& ambiente, int Campo, const QString&
 // The same for a procedure without a field number: "Si è verificato un errore nella Sub " + `Sub` ...
 void Mostra_Errore_Nella_Sub(platform::Ambiente& ambiente, const QString& Sub, const std::exception& errore);
 
-// A control line of the control print: the message filled with blanks and cut to 80 characters.
-QString Riga_Controllo(const QString& messaggio);
-
 // Characters `da` to `a` (from 1) of `testo`, as much of them as there is.
 QString Caratteri(const QString& testo, int da, int a);
 

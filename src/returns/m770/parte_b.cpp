@@ -5,6 +5,7 @@
 #include "platform/text/value.h"
 #include "returns/m770/campi_record_g.h"
 #include "returns/m770/scansione_770.h"
+#include "returns/m770/stampa_770.h"
 #include "shell/numeri.h"
 
 #include <QVariant>

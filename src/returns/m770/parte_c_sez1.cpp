@@ -9,6 +9,7 @@
 #include "returns/m770/campi_record_g.h"
 #include "returns/m770/inps_x770.h"
 #include "returns/m770/scansione_770.h"
+#include "returns/m770/stampa_770.h"
 #include "shell/messaggi.h"
 
 #include <QRegularExpression>
@@ -57,7 +58,7 @@ void Calcola_Inps(platform::Ambiente& ambiente, Scansione_770& s, std::array<dou
         QStringLiteral("SELECT * FROM tb_sti_rsp_irit WHERE fs_rpir_dip_id = ? AND fs_rpir_anno = ? AND "
                        "fs_rpir_rit_id = ? ORDER BY fs_rpir_mese, fs_rpir_ist_liq, fs_rpir_strl_id, "
                        "fs_rpir_liq_id"),
-        {s.Cud.Dip_Id, s.Cud.Anno_Sel, s.Codice_Ritenuta_Inps});
+        {s.Cud.Dip_Id, s.Cud.Anno_Sel, s.Parametri.Par_Gen_770[2]});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Ritenute_Inps"), e);
     return;
@@ -69,8 +70,8 @@ void Calcola_Inps(platform::Ambiente& ambiente, Scansione_770& s, std::array<dou
       if (contributo.toDouble() + ritenuta.toDouble() == 0) continue;
       const QString liquidazione = righe.text(QStringLiteral("fs_rpir_liq_id"));
       int indice = 2;
-      for (int i = 0; i <= 12 && i < s.Codici_Liquidazione.size(); ++i)
-        if (s.Codici_Liquidazione.at(i) == liquidazione) {
+      for (int i = 0; i <= 12; ++i)
+        if (s.Parametri.Codici_Liq_770[i] == liquidazione) {
           indice = 1;
           break;
         }
@@ -144,7 +145,7 @@ void Prepara_Record_G_Parte_C_Sez1(platform::Ambiente& ambiente, Scansione_770& 
   const auto aggiungi = [&messaggi](const QString& m) { messaggi += Riga_Controllo(m); };
   if (s.Segnala_Err) {
     if (Valore_Cella(celle[0][1]) == 0) {
-      celle[0][1] = s.Matricola_Ordinaria.trimmed();
+      celle[0][1] = s.Parametri.Posizioni_Inps_770[0][0].trimmed();
       aggiungi(QStringLiteral("Il campo 01 (Matricola Azienda) è stato impostato a <") + celle[0][1] +
                QLatin1Char('>'));
     }
@@ -166,8 +167,8 @@ void Prepara_Record_G_Parte_C_Sez1(platform::Ambiente& ambiente, Scansione_770& 
     }
   }
 
-  int ingresso = static_cast<int>(std::lround(Valore_Cella(s.Si_Inps)));
-  const QString accessoria = s.Matricola_Accessoria.trimmed();
+  int ingresso = static_cast<int>(std::lround(Valore_Cella(s.Parametri.Codici_Liq_770[15])));
+  const QString accessoria = s.Parametri.Posizioni_Inps_770[1][0].trimmed();
   if (!accessoria.isEmpty() && accessoria != celle[0][1].trimmed()) ingresso = 1;
 
   if (s.Integra_Inps && ingresso == 1) {
@@ -195,7 +196,7 @@ void Prepara_Record_G_Parte_C_Sez1(platform::Ambiente& ambiente, Scansione_770& 
         }
       }
       celle[0][4] = intero(a1);
-      celle[1][1] = s.Matricola_Accessoria;
+      celle[1][1] = s.Parametri.Posizioni_Inps_770[1][0];
       celle[1][2] = QStringLiteral("0");
       celle[1][3] = QStringLiteral("1");
       celle[1][4] = intero(a2);

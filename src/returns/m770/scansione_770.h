@@ -4,6 +4,7 @@
 // becomes a record G (employees) or H (self-employed) stored in the LOG file of the job.
 
 #include "returns/m770/cud_dipendente.h"
+#include "returns/m770/parametri_770.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,12 +54,9 @@ struct Scansione_770 {
   int PrRiga = 0;                    // persons treated in the run
   QString Pannello;                  // the text of the status panel
 
-  // The year's parameters that part C section 1 reads.
-  QString Matricola_Ordinaria;      // Posizioni_Inps_770(0, 0)
-  QString Matricola_Accessoria;     // Posizioni_Inps_770(1, 0)
-  QStringList Codici_Liquidazione;  // Codici_Liq_770(0) to (12): ordinary pay
-  QString Si_Inps;                  // Codici_Liq_770(15): "1" proposes the INPS dialog
-  QString Codice_Ritenuta_Inps;     // Par_Gen_770(2): the INPS contributions withholding
+  // The year's parameters (part C section 1 reads the INPS positions, the ordinary-pay liquidation
+  // codes, the flag that proposes the INPS dialog and the INPS withholding code).
+  Parametri_770 Parametri;
 
   // The window's own shared cells of part C section 1 and its dialog.
   Elenco_Righe_770 Elenco_Righe;

@@ -10,6 +10,14 @@
 
 #include <QVariant>
 
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& testo, std::ostream* os) {
+  *os << '"' << testo.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace prova770 {
 
 class CudProva : public support::TestConAmbiente {
