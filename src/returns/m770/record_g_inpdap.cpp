@@ -5,6 +5,7 @@
 #include "returns/m770/campi_record_g.h"
 #include "returns/m770/cud_dipendente.h"
 #include "returns/m770/scansione_770.h"
+#include "returns/m770/stampa_770.h"
 
 #include <array>
 
@@ -146,9 +147,8 @@ void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Scansione_770
   }
   s.Cud.Cod_Key2 = QStringLiteral("0001");
   if (messaggi.isEmpty() || !s.Operazioni.Stampa_Riga) return;
-  s.Operazioni.Stampa_Riga(s.Br + QStringLiteral("QUADRO <DATI PREV.LI E ASS.LI INPDAP>: DIPENDENTE ") +
-                           Caratteri(Riga, 9, 24) + QLatin1Char(' ') + Caratteri(Riga, 33, 48) +
-                           QLatin1Char(' ') + Caratteri(Riga, 57, 72));
+  s.Operazioni.Stampa_Riga(s.Br + Etichetta_Inpdap + Caratteri(Riga, 9, 24) + QLatin1Char(' ') +
+                           Caratteri(Riga, 33, 48) + QLatin1Char(' ') + Caratteri(Riga, 57, 72));
   for (const QString& messaggio : messaggi) s.Operazioni.Stampa_Riga(s.Br + messaggio);
   s.Operazioni.Stampa_Riga(s.Riga_Chiusura);
 }

@@ -11,6 +11,10 @@ namespace returns::m770 {
 
 namespace mb = platform::mb;
 
+QString Riga_Controllo(const QString& testo) {
+  return (testo + QString(Larghezza_Controllo, QLatin1Char(' '))).left(Larghezza_Controllo);
+}
+
 QString Testo_Scuola_Stampa(platform::Ambiente& ambiente, const QString& voceScuola,
                             const QString& descrizioneScuola) {
   if (!voceScuola.isEmpty()) return descrizioneScuola;

@@ -17,6 +17,19 @@ namespace returns::m770 {
 // The name the file device's save dialog proposes for every 770 print.
 inline const QString Nome_File_Stampa_770 = QStringLiteral("Stampa_Mod_770.txt");
 
+// The labels of the control print's sections (each followed by the employee's three identity values).
+inline const QString Etichetta_Parte_B = QStringLiteral("<PARTE B DATI FISCALI>:                DIPENDENTE ");
+inline const QString Etichetta_Inps = QStringLiteral("QUADRO <DATI PREV.LI E ASS.LI INPS>  : DIPENDENTE ");
+inline const QString Etichetta_Inpdap = QStringLiteral("QUADRO <DATI PREV.LI E ASS.LI INPDAP>: DIPENDENTE ");
+inline const QString Etichetta_Familiari =
+    QStringLiteral("QUADRO <DATI RELATIVI AL CONIUGE E AI FAMILIARI   ");
+
+// Width of a control message line.
+inline constexpr int Larghezza_Controllo = 80;
+
+// A control message as its line: padded with blanks or cut to exactly 80 characters.
+QString Riga_Controllo(const QString& testo);
+
 // The school text of the headings: with no school chosen (`voceScuola` empty) the main school's
 // mechanographic code and fiscal code ("<Cod_Mec_Scuola> - Cod.Fisc.<Cod_Fis_Scuola>"); otherwise
 // `descrizioneScuola`, the chosen school's kind and name.

@@ -1,7 +1,7 @@
 #include "cud_prova_stampe.h"
 
-#include "returns/m770/campi_record_g.h"
 #include "returns/m770/record_g_familiari.h"
+#include "returns/m770/stampa_770.h"
 
 #include <QDate>
 

@@ -1,6 +1,5 @@
 #include "prova_stampe.h"
 
-#include "returns/m770/campi_record_g.h"
 #include "returns/m770/stampa_770.h"
 #include "shell/globali.h"
 #include "support/recording_printer.h"
@@ -80,6 +79,23 @@ TEST_F(Stampa, IntestazioneDiControllo) {
   EXPECT_EQ(returns::m770::Testo_Scuola_Stampa(ambiente(), QStringLiteral("0002 - PLESSO"),
                                                QStringLiteral("SCUOLA PRIMARIA VIA ROMA")),
             QStringLiteral("SCUOLA PRIMARIA VIA ROMA"));
+}
+
+TEST_F(Stampa, RigheDiControlloDiOttantaCaratteri) {
+  struct Caso {
+    QString testo;
+    QString attesa;
+  };
+  const QString lunga =
+      QStringLiteral("Sez. 1. Il campo 19B (Inquadr./Comparto) rimosso per imponibile su 27 uguale a Zero.");
+  const Caso casi[] = {
+      {QString(), QString(80, QLatin1Char(' '))},
+      {QStringLiteral("Sez. 2. Campo 16"),
+       QStringLiteral("Sez. 2. Campo 16") + QString(64, QLatin1Char(' '))},
+      {lunga,
+       QStringLiteral("Sez. 1. Il campo 19B (Inquadr./Comparto) rimosso per imponibile su 27 uguale a Z")},
+  };
+  for (const Caso& c : casi) EXPECT_EQ(returns::m770::Riga_Controllo(c.testo), c.attesa);
 }
 
 TEST_F(Stampa, AnteprimaConIntestazioneAOgniFoglio) {
