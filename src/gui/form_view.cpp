@@ -277,11 +277,15 @@ void FormView::build() {
 QWidget* FormView::createWidget(Control& control, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (control.kind()) {
-    case ControlKind::Label:
-      widget = new QLabel(parent);
+    case ControlKind::Label: {
+      // A caption is the form's own text, shown as it stands: "<A>" is not markup.
+      auto* testo = new QLabel(parent);
+      testo->setTextFormat(Qt::PlainText);
+      widget = testo;
       if (static_cast<platform::Label&>(control).fixedPitch())
         widget->setFont(fixedPitchFont(widget->font()));
       break;
+    }
     case ControlKind::TextBox:
       if (static_cast<platform::TextBox&>(control).multiLine()) {
         QPlainTextEdit* edit = nullptr;

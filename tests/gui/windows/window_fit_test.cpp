@@ -31,6 +31,7 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
+#include "returns/m770/qvstm770.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/monthly/ver_dm10.h"
@@ -293,6 +294,32 @@ TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {
   {
     SCOPED_TRACE("monthly returns window, past periods");
     expectFitsWithoutScrolling(denunce);
+  }
+}
+
+TEST_F(WindowFitTest, TheModello770WindowFitsTheAreaWithoutScrolling) {
+  // The year the window proposes (VOVED's year less one) with its parameters, so that the
+  // parameters dialog does not open.
+  const QString file = shell::File_Ini_Condiviso(prova.ambiente());
+  platform::ini::writeString(file, returns::Sezione_Dm10(2023), returns::Chiave_Parametri,
+                             QStringLiteral("0001      000123    0002      000456"));
+  platform::ini::writeString(file, returns::Sezione_Dm10(2023), returns::Chiave_Path_Files,
+                             QStringLiteral("C:\\EXPORT\\"));
+  showMainWindow();
+  returns::m770::QVSTM770& m770 = open<returns::m770::QVSTM770>();
+  ASSERT_TRUE(m770.isLoaded());
+  {
+    SCOPED_TRACE("770 window");
+    expectFitsWithoutScrolling(m770);
+  }
+  screenshot(&window, QStringLiteral("m770_window"));
+  // The drafts with the year of the INPDAP choice on view.
+  m770.Tipo_Lav(3).setValue(true);
+  m770.St_Sce(3).setValue(true);
+  guiwin::settle();
+  {
+    SCOPED_TRACE("770 window, drafts");
+    expectFitsWithoutScrolling(m770);
   }
 }
 
