@@ -33,7 +33,7 @@ bool Stampa_770::Apri_Dispositivo(int dstampa) {
   Primst = 0;
   int risposta = 0;
   const output::Stampa_Finestra finestra{
-      .Nome_File_Proposto = Nome_File_Stampa_770, .Titolo = Titolo, .Solo_Testo = true};
+      .Nome_File_Proposto = Nome_File_Proposto, .Titolo = Titolo, .Solo_Testo = true};
   const int esito =
       output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta, finestra);
   return esito != -1 && risposta != 2;

@@ -14,9 +14,6 @@ class Ambiente;
 
 namespace returns::m770 {
 
-// The name the file device's save dialog proposes for every 770 print.
-inline const QString Nome_File_Stampa_770 = QStringLiteral("Stampa_Mod_770.txt");
-
 // The labels of the control print's sections (each followed by the employee's three identity values).
 inline const QString Etichetta_Parte_B = QStringLiteral("<PARTE B DATI FISCALI>:                DIPENDENTE ");
 inline const QString Etichetta_Inps = QStringLiteral("QUADRO <DATI PREV.LI E ASS.LI INPS>  : DIPENDENTE ");
@@ -42,6 +39,9 @@ class Stampa_770 {
  public:
   explicit Stampa_770(platform::Ambiente& ambiente) : ambiente_(ambiente) {}
 
+  // The name the file device's save dialog proposes for every 770 print.
+  static inline const QString Nome_File_Proposto = QStringLiteral("Stampa_Mod_770.txt");
+
   // Records handled by the running job (employees scanned, draft records printed); 0: nothing.
   int PrRiga = 0;
   // 0 until the first page has begun (on a file: until the caption line is written), then 1.
@@ -58,7 +58,7 @@ class Stampa_770 {
   output::Righe_Intestazione Righe_Intestazione{};
 
   // Opens the device `dstampa` chooses (0 printer, 1 preview, 2 file) for lines as long as heading
-  // line 5, proposing Nome_File_Stampa_770, after clearing npag, Cr and Primst. False when nothing
+  // line 5, proposing Nome_File_Proposto, after clearing npag, Cr and Primst. False when nothing
   // was opened (a cancelled question or dialog, a device that cannot open: the device has told).
   bool Apri_Dispositivo(int dstampa);
 
