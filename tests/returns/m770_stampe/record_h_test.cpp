@@ -1,5 +1,6 @@
 #include "cud_prova_stampe.h"
 
+#include "returns/m770/costruttori_770.h"
 #include "returns/m770/record_h.h"
 
 namespace {
@@ -165,6 +166,31 @@ TEST_F(RecordH, ViaNullaNonScritta) {
   Prepara_Record_H_Anagrafe(ambiente(), s, QVariant(), record);
   EXPECT_EQ(record, QStringLiteral("AU001001BNCGNN65M20F205Y"));
   EXPECT_EQ(host().messages().back().style, mb::Critical);
+}
+
+}  // namespace
+
+namespace {
+
+// The scan reaches the builders through its operations.
+TEST_F(RecordH, DallaScansione) {
+  importi(QStringLiteral("6000"), {}, QStringLiteral("1200"), {}, {});
+  anagrafe(QStringLiteral("0016"), QStringLiteral("BNCGNN65M20F205Y"));
+  returns::m770::Collega_Costruttori_770(
+      ambiente(), s,
+      {.Codice_Inpdap = {},
+       .Via_Residenza = [] { return QVariant(QStringLiteral("Via Roma 1")); },
+       .Causale_Pag = [] { return QStringLiteral("M"); }});
+  QString record;
+  s.Operazioni.Prepara_Record_H_Anagrafe(record);
+  s.Operazioni.Prepara_Record_H_Compensi(record);
+  EXPECT_TRUE(record.startsWith(QStringLiteral("AU001001BNCGNN65M20F205YAU001012VIA ROMA 1      AU001019A")));
+  ASSERT_TRUE(s.Operazioni.Prepara_Record_G_Parte_C_Inpdap);
+  QString g;
+  s.Operazioni.Prepara_Record_G_Parte_C_Inpdap(g);
+  s.Operazioni.Prepara_Record_G_Annotazioni(g);
+  s.Operazioni.Prepara_Record_G_Parte_C_Sez2(g);
+  EXPECT_EQ(g, QString());
 }
 
 }  // namespace
