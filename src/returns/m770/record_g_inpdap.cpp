@@ -132,7 +132,7 @@ void Prepara_Record_G_Parte_C_Inpdap(platform::Ambiente& ambiente, Scansione_770
         const QString codice =
             prefisso + (QStringLiteral("0") + QString(c.meta) + QString::number(c.numero)).right(3);
         const bool ammontare = tipo == QLatin1String("VN");
-        // A longer text continues under the same code; each piece passes the same test.
+        // A longer text continues under the same code; each continuation passes the same test.
         while (!valore.trimmed().isEmpty() && (!ammontare || importo(valore) != 0)) {
           QString resto;
           const QString formattato = Formatta_Campo_Non_Posizionale(ambiente, valore, tipo, resto);

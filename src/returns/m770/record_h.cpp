@@ -17,7 +17,8 @@ QString codice(int campo) {
   return QStringLiteral("AU001") + QStringLiteral("%1").arg(campo, 3, 10, QLatin1Char('0'));
 }
 
-// Appends the value and its continuations; `scrivibile` tells for each piece whether it goes in.
+// Appends the value and its continuations; `scrivibile` tells for the value and each continuation whether it
+// goes in.
 template <class Test>
 void scrivi(platform::Ambiente& ambiente, QString& Riga, int campo, QString valore, const QString& tipo,
             Test scrivibile) {
