@@ -46,7 +46,10 @@ class LettureCedolino : public support::TestConAmbiente {
            {kDip, QString::fromLatin1(mese), QString::fromLatin1(codice), impo, dip, dat, perDip, perDat});
   }
   void liquidazione(const char* mese, const char* codice, const char* liq) {
-    esegui(QStringLiteral("INSERT INTO tb_sti_rsp_irit VALUES (?, '2024', ?, 'PGIC00100X', '0001', ?, ?)"),
+    esegui(QStringLiteral(
+               "INSERT INTO tb_sti_rsp_irit (fs_rpir_dip_id, fs_rpir_anno, fs_rpir_mese, fs_rpir_ist_liq, "
+               "fs_rpir_strl_id, fs_rpir_rit_id, fs_rpir_liq_id) VALUES (?, '2024', ?, 'PGIC00100X', "
+               "'0001', ?, ?)"),
            {kDip, QString::fromLatin1(mese), QString::fromLatin1(codice), QString::fromLatin1(liq)});
   }
   // The elements that are not 0.
