@@ -44,6 +44,8 @@ void EsaminaRecord(platform::Ambiente& ambiente, Scansione_770& s, int& Fine) {
   Passi passo(ambiente);
   Cud_Dipendente& cud = s.Cud;
   cud.Cod_Key2 = QStringLiteral("0001");
+  // The rows are read afresh for each person examined, and kept only while the person's record is built.
+  cud.Lette = {};
 
   // A person without the fiscal code of the CUD has no CUD of the month.
   int nonTrovato = 0;

@@ -34,6 +34,8 @@
 #include "returns/dma/int_qua.h"
 #include "returns/m770/qvstm770.h"
 #include "returns/dma/vers_qz2.h"
+#include "returns/m770/inps_x770.h"
+#include "returns/m770/scansione_770.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/monthly/ver_dm10.h"
@@ -798,6 +800,35 @@ TEST_F(WindowFitTest, TheDm10TotalsReviewOpensWhole) {
   EXPECT_TRUE(looked);
   EXPECT_EQ(totali.Totali_DM10[0][5], 28765.43);
   EXPECT_EQ(totali.Totali_DM10_Variati, QStringLiteral("   "));
+}
+
+TEST_F(WindowFitTest, TheInpsDialogOfThe770OpensWholeWithItsThreePositions) {
+  showMainWindow();
+  returns::m770::Scansione_770 scansione;
+  scansione.Valore_Lista = QStringLiteral("DELLA VALLE FIORENTINI MARIA ADDOLORATA");
+  for (int p = 0; p <= 2; ++p) {
+    scansione.Elenco_Righe[p][1] = QStringLiteral("7000000001");
+    scansione.Elenco_Righe[p][4] = QStringLiteral("1234567,50");
+    scansione.Elenco_Righe[p][8] = QStringLiteral("110101111111");
+  }
+  returns::m770::InpsX770 dialogo(host, scansione);
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    if (auto* scroll = modal->findChild<QScrollArea*>()) {
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+        << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+    expectNothingClipped(*host.viewOf(dialogo), modal);
+    screenshot(modal, QStringLiteral("returns_m770_inps_dialog"));
+    modal->close();  // its close box: the rows stay as they were
+  });
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(scansione.Modo_Chiamata, 0);
 }
 
 TEST_F(WindowFitTest, TheAdditionalInformationDialogOpensWholeForEachCaller) {

@@ -19,7 +19,7 @@ class ParteB : public RecordProva {
     const auto f = [this](const char* id, const char* sub, const char* v) {
       fiscale(QString::fromLatin1(id), QString::fromLatin1(sub), QString::fromUtf8(v));
     };
-    f("0001", "0001", "25000,5");       // DB001001
+    f("0001", "0001", "25.000,5");      // DB001001, thousands grouped
     f("0005", "0001", "0");             // DB001003, a day count: its 0 is written
     f("0005", "0002", "365");           // DB001004
     f("0010", "0001", "4900");          // DB001005, the withholding

@@ -101,6 +101,17 @@ TEST_F(Scansione, AnEmployeeGoesThroughTheBuildersInOrderAndIsStored) {
   EXPECT_EQ(s.PrRiga, 2);
 }
 
+TEST_F(Scansione, APersonExaminedAgainIsReadAfresh) {
+  persona(QStringLiteral("990001"), "0001", "0001", "1000");
+  esamina(QStringLiteral("990001"));
+  ambiente().connessione().execute(
+      QStringLiteral("UPDATE tb_sti_st_mod SET fs_stm_cam_s = '2000' WHERE fs_stm_stbcam_id = '0001'"));
+  esamina(QStringLiteral("990001"));
+  ASSERT_EQ(memorizzati.size(), 2);
+  EXPECT_TRUE(campi(memorizzati[0]).contains(n("DB001001", "1000,00")));
+  EXPECT_TRUE(campi(memorizzati[1]).contains(n("DB001001", "2000,00")));
+}
+
 TEST_F(Scansione, PilotedModeAsksForEachPerson) {
   for (const char* dip : {"990001", "990002", "990003"})
     persona(QString::fromLatin1(dip), "0001", "0001", "10");
