@@ -346,4 +346,36 @@ TEST(ScriviRecordDma, UnaScritturaDelLogFallitaFermaLaRiga) {
   EXPECT_TRUE(b.log.isEmpty());
 }
 
+// Pay notes answered Yes on a row with detail periods: the month's records with the reduced
+// amounts first, then one quadro V1 with causale 1 from the notes and the period typed in the dialog.
+TEST(ScriviRecordDma, NoteConPeriodiDelTfrPrimaIlMesePoiIlV1) {
+  support::ScriptedHost host;
+  Banco b;
+  b.Periodo_Cococo = QStringLiteral("03/2011") + QStringLiteral("01/12/2010") + QStringLiteral("31/12/2010") +
+                     QStringLiteral(" 30");
+  auto r = Riga();
+  r.Pro[0] = 30;
+  r.Pro[2] = 600;
+  Stato_Riga_DMA s;
+  s.Det_sn = 0;
+  s.Serv[1] = Periodo("01/03/2011", "30/03/2011", 30);
+  s.Ril_Da_Note = 1;
+  s.P_n[2] = 400;
+  Stato_Quadri q;
+  int PrRiga = 0;
+  ASSERT_TRUE(returns::dma::Scrivi_Record_DMA(host, Mese(), b.unita(), q, r, s, PrRiga));
+  ASSERT_EQ(b.chiamate.size(), 4u);
+  EXPECT_EQ(b.chiamate[0].Tq, QStringLiteral("E0"));
+  EXPECT_DOUBLE_EQ(b.chiamate[0].Pro2, 600);
+  EXPECT_EQ(b.chiamate[2].Tq, QStringLiteral("V1"));
+  EXPECT_EQ(b.chiamate[2].TpV, 1);
+  EXPECT_DOUBLE_EQ(b.chiamate[2].Pro2, 400);
+  EXPECT_EQ(b.chiamate[2].Riga_Ser.left(20), QStringLiteral("01/12/201031/12/2010"));
+  EXPECT_DOUBLE_EQ(r.Pro[0], 30);
+  EXPECT_EQ(b.log, (QStringList{QStringLiteral("0045|001234|E01"), QStringLiteral("0045|001234|V11")}));
+  EXPECT_EQ(q.Tq, QStringLiteral("E0"));
+  EXPECT_EQ(q.TpV, 0);
+  EXPECT_EQ(PrRiga, 1);
+}
+
 }  // namespace
