@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/forms/host.h"
+#include "returns/dma/log_dma.h"
 #include "returns/dma/quadri_e1.h"
 #include "returns/dma/ripartizione.h"
 #include "returns/letture_invii.h"
@@ -40,8 +41,9 @@ int Giorni_Periodo(const QString& Riga_Ser) {
   return Riga_Ser.mid(20, 2).trimmed().toInt();
 }
 
-bool Scrivi(const Unita_Record_DMA& u, const Riga_Scansione& r, const QString& record) {
-  return u.Scrivi_Log && u.Scrivi_Log(r.riga.Struttura, r.riga.Dipendente, record);
+bool Scrivi(const Unita_Record_DMA& u, const Stato_Quadri& q, const Riga_Scansione& r,
+            const QString& record) {
+  return u.Scrivi_Log && u.Scrivi_Log(r.riga.Struttura, r.riga.Dipendente, record, q.Tq, r.riga.Mese);
 }
 
 QString Dieci(const QString& t) {
@@ -72,7 +74,7 @@ bool Periodi_Pensione(const Scelte_Record_DMA& scelte, const Unita_Record_DMA& u
     u.Quadro_E0(q, i + 1, Ndet, righe[i], s.Serv_Ret[0], Pro, s.Pru, Ore, Rdma);
     u.Quadro_E1(q, i + 1, Ndet, righe[i], Pro, s.Pru, Ore, Rdma);
   }
-  if (!Scrivi(u, r, Rdma)) return false;
+  if (!Scrivi(u, q, r, Rdma)) return false;
   (void)scelte;
 
   if (!s.Mese_Pr.isEmpty()) {
@@ -87,14 +89,23 @@ bool Periodi_Pensione(const Scelte_Record_DMA& scelte, const Unita_Record_DMA& u
       Quadro_V1 v1(q, 2);
       u.Quadro_E0(q, 1, 1, s.Mese_Pr, s.Serv_Ret[0], Pro, s.Pru, Ore, Rdma);
       u.Quadro_E1(q, 1, 1, s.Mese_Pr, Pro, s.Pru, Ore, Rdma);
+      if (!Scrivi(u, q, r, Rdma)) return false;
     }
-    if (!Scrivi(u, r, Rdma)) return false;
     s.Mese_Pr.clear();
   }
   return true;
 }
 
 }  // namespace
+
+Scrivi_Log_Fn Scrivi_Su_Log(Log_DMA& log) {
+  return [&log](const QString& struttura, const QString& dipendente, const QString& record, const QString& Tq,
+                const QString& mese) {
+    QString id = dipendente;
+    QString testo = record;
+    return log.Scrive_Record_Temporaneo_DMA(struttura, id, testo, Tq, mese);
+  };
+}
 
 Unita_Record_DMA Unita_Voved(platform::Ambiente& ambiente, const returns::monthly::Stato_Letture& stato,
                              Calcola_Tot_Ore_Fn calcola, Scrivi_Log_Fn scriviLog,
@@ -154,12 +165,10 @@ bool Quadro_V1_Da_Note(const Scelte_Record_DMA& scelte, const Unita_Record_DMA& 
   Pro[1] = Pro[0];
   ++PrRiga;
   if (scelte.Cambia_Segno) Cambia_Segno(Pro);
-  {
-    Quadro_V1 v1(q, 1);
-    u.Quadro_E0(q, 1, 1, V1, s.Serv_Ret[0], Pro, s.Pru, 0, Rdma);
-    u.Quadro_E1(q, 1, 1, V1, Pro, s.Pru, 0, Rdma);
-  }
-  return Scrivi(u, r, Rdma);
+  Quadro_V1 v1(q, 1);
+  u.Quadro_E0(q, 1, 1, V1, s.Serv_Ret[0], Pro, s.Pru, 0, Rdma);
+  u.Quadro_E1(q, 1, 1, V1, Pro, s.Pru, 0, Rdma);
+  return Scrivi(u, q, r, Rdma);
 }
 
 bool Scrivi_Record_DMA(platform::Host& host, const Scelte_Record_DMA& scelte, const Unita_Record_DMA& u,
@@ -200,7 +209,7 @@ bool Scrivi_Record_DMA(platform::Host& host, const Scelte_Record_DMA& scelte, co
           u.Moduli_E1(Ndet, scambio.Testo, q, Pro, s.Pru, Ndet, Rdma);
       }
     }
-    if (!Rdma.isEmpty() && !Scrivi(u, r, Rdma)) return false;
+    if (!Rdma.isEmpty() && !Scrivi(u, q, r, Rdma)) return false;
   } else if (!s.Serv[0].isEmpty() || !s.Mese_Pr.isEmpty()) {
     Pro[0] = 0;
     Pro[1] = 0;
@@ -212,7 +221,7 @@ bool Scrivi_Record_DMA(platform::Host& host, const Scelte_Record_DMA& scelte, co
       QString Rdma;
       u.Quadro_E0(q, 1, 1, s.Serv[0], s.Serv_Ret[0], Pro, s.Pru, 0, Rdma);
       u.Quadro_E1(q, 1, 1, s.Serv[0], Pro, s.Pru, 0, Rdma);
-      if (!Scrivi(u, r, Rdma)) return false;
+      if (!Scrivi(u, q, r, Rdma)) return false;
     }
   }
 

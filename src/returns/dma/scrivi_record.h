@@ -37,9 +37,11 @@ struct Unita_Record_DMA {
   // left without days comes back empty and is not counted.
   std::function<void(QString& Riga_Ser, int& Det, int& gg, double& Ore, double Giorni_Pagati)>
       Calcola_Tot_Ore;
-  // Stores a record text in the month's log under the structure and the employee. False stops the run
-  // (the writer has told why).
-  std::function<bool(const QString& struttura, const QString& dipendente, const QString& record)> Scrivi_Log;
+  // Stores a record text in the month's log under the structure, the employee, the quadro (`Tq`)
+  // and the payroll row's month. False stops the run (the writer has told why).
+  std::function<bool(const QString& struttura, const QString& dipendente, const QString& record,
+                     const QString& Tq, const QString& mese)>
+      Scrivi_Log;
   // The dialogs: the period of the pay notes (caller code 4) and the pension-fund periods.
   returns::monthly::Mostra_Cococo Cococo;
   std::function<void(Scambio_Int_Qua& scambio)> Int_Qua;
@@ -52,8 +54,11 @@ struct Unita_Record_DMA {
 // The program's units around the two the log's unit gives: the period count and the log store.
 using Calcola_Tot_Ore_Fn =
     std::function<void(QString& Riga_Ser, int& Det, int& gg, double& Ore, double Giorni_Pagati)>;
-using Scrivi_Log_Fn =
-    std::function<bool(const QString& struttura, const QString& dipendente, const QString& record)>;
+using Scrivi_Log_Fn = std::function<bool(const QString& struttura, const QString& dipendente,
+                                         const QString& record, const QString& Tq, const QString& mese)>;
+// The store of a run's log, for Unita_Voved.
+class Log_DMA;
+Scrivi_Log_Fn Scrivi_Su_Log(Log_DMA& log);
 Unita_Record_DMA Unita_Voved(platform::Ambiente& ambiente, const returns::monthly::Stato_Letture& stato,
                              Calcola_Tot_Ore_Fn calcola, Scrivi_Log_Fn scriviLog,
                              returns::monthly::Mostra_Cococo cococo);

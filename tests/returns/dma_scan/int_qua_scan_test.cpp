@@ -40,7 +40,7 @@ TEST_F(IntQuaNellaScansione, DuePeriodiDigitatiDiventanoDueModuliDopoLeRighe) {
         gg += 15;
         Ore += 15 * 36;
       },
-      [&log](const QString& s, const QString& d, const QString& r) {
+      [&log](const QString& s, const QString& d, const QString& r, const QString&, const QString&) {
         log << s + QLatin1Char('|') + d + QLatin1Char('|') + r;
         return true;
       },

@@ -32,6 +32,7 @@ QString Periodo(const char* inizio, const char* fine, int giorni) {
 struct Banco {
   std::vector<Chiamata> chiamate;
   QStringList log;            // the records stored, "structure|employee|record"
+  QStringList quadriLog;      // and their quadro and month, "Tq/month"
   int scrittureFallite = -1;  // the index of the store that fails, -1 none
   std::vector<returns::monthly::Scambio_Cococo> cococo;
   QString Periodo_Cococo;   // what the person types in the dialog
@@ -73,9 +74,11 @@ struct Banco {
       gg += d;
       Ore += d * 36;
     };
-    u.Scrivi_Log = [this](const QString& s, const QString& d, const QString& r) {
+    u.Scrivi_Log = [this](const QString& s, const QString& d, const QString& r, const QString& Tq,
+                          const QString& m) {
       if (log.size() == scrittureFallite) return false;
       log << s + QLatin1Char('|') + d + QLatin1Char('|') + r;
+      quadriLog << Tq + QLatin1Char('/') + m;
       return true;
     };
     u.Cococo = [this](int modo, returns::monthly::Scambio_Cococo& sc) {
@@ -161,6 +164,7 @@ TEST(ScriviRecordDma, PeriodoDelMesePrimaDaEZeroPoiV1Causale2) {
   // The V1 gets what the month's period left: half of 3000.
   EXPECT_DOUBLE_EQ(b.chiamate[2].Pro2, 1500);
   EXPECT_EQ(b.log, (QStringList{QStringLiteral("0045|001234|E01"), QStringLiteral("0045|001234|V11")}));
+  EXPECT_EQ(b.quadriLog, (QStringList{QStringLiteral("E0/03"), QStringLiteral("V1/03")}));
   EXPECT_EQ(q.Tq, QStringLiteral("E0"));
   EXPECT_EQ(q.TpV, 0);
   EXPECT_TRUE(s.Mese_Pr.isEmpty());
@@ -373,6 +377,7 @@ TEST(ScriviRecordDma, NoteConPeriodiDelTfrPrimaIlMesePoiIlV1) {
   EXPECT_EQ(b.chiamate[2].Riga_Ser.left(20), QStringLiteral("01/12/201031/12/2010"));
   EXPECT_DOUBLE_EQ(r.Pro[0], 30);
   EXPECT_EQ(b.log, (QStringList{QStringLiteral("0045|001234|E01"), QStringLiteral("0045|001234|V11")}));
+  EXPECT_EQ(b.quadriLog, (QStringList{QStringLiteral("E0/03"), QStringLiteral("V1/03")}));
   EXPECT_EQ(q.Tq, QStringLiteral("E0"));
   EXPECT_EQ(q.TpV, 0);
   EXPECT_EQ(PrRiga, 1);
