@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     demo.personaleDocumenti = true;
     demo.denunceMensili = true;
     demo.competenzeAccessorie = true;
+    demo.denunceDm10 = true;
     demo.compensiAccessori = true;
     demo.timbrature = true;
     demo.documentiBilancio = true;

@@ -164,12 +164,18 @@ void QtPrinter::startDoc() {
 
 void QtPrinter::textAt(double xInches, double yInches, const QString& text) {
   if (!started_) beginDocument();
-  pages_.last().append(Run{xInches, yInches, font_, text});
+  pages_.last().runs.append(Run{xInches, yInches, font_, text});
 }
 
 void QtPrinter::newPage() {
   if (!started_) beginDocument();
-  pages_.append(Page());
+  pages_.append(Page{{}, pages_.last().orientation});
+}
+
+void QtPrinter::newPageOriented(Orientation orientation) {
+  if (!started_) beginDocument();
+  pages_.append(Page{{}, orientation});
+  orientation_ = orientation;
 }
 
 void QtPrinter::endDoc() {
@@ -246,7 +252,7 @@ void QtPrinter::beginDocument() {
   }
   document_ = current_;
   started_ = true;
-  pages_ = {Page()};
+  pages_ = {Page{{}, orientation_}};
 }
 
 void QtPrinter::print() {
@@ -262,14 +268,20 @@ void QtPrinter::print() {
 
   const double dpiX = printer.logicalDpiX();
   const double dpiY = printer.logicalDpiY();
-  const QRectF printable(0, 0, printer.width(), printer.height());
   for (qsizetype i = 0; i < pages_.size(); ++i) {
-    if (i > 0 && !printer.newPage()) {
-      painter.end();
-      throw printerError(QStringLiteral("Impossibile passare alla pagina %1 su %2.").arg(i + 1).arg(where));
+    if (i > 0) {
+      // A page turned from the one before takes its layout before it begins.
+      const QPageLayout::Orientation turned = pages_.at(i).orientation == Orientation::Landscape
+                                                  ? QPageLayout::Landscape
+                                                  : QPageLayout::Portrait;
+      if (pages_.at(i).orientation != pages_.at(i - 1).orientation) printer.setPageOrientation(turned);
+      if (!printer.newPage()) {
+        painter.end();
+        throw printerError(QStringLiteral("Impossibile passare alla pagina %1 su %2.").arg(i + 1).arg(where));
+      }
     }
-    painter.setClipRect(printable);
-    for (const Run& run : pages_.at(i)) {
+    painter.setClipRect(QRectF(0, 0, printer.width(), printer.height()));
+    for (const Run& run : pages_.at(i).runs) {
       painter.setFont(run.font);
       // The position is the top of the text; Qt places text by its baseline.
       const double ascent = QFontMetricsF(run.font, &printer).ascent();

@@ -56,6 +56,7 @@ class QtPrinter : public platform::Printer {
   void startDoc() override;
   void textAt(double xInches, double yInches, const QString& text) override;
   void newPage() override;
+  void newPageOriented(platform::Orientation orientation) override;
   void endDoc() override;
   void killDoc() override;
   bool documentStarted() const override { return started_; }
@@ -71,7 +72,10 @@ class QtPrinter : public platform::Printer {
     QFont font;
     QString text;
   };
-  using Page = QList<Run>;
+  struct Page {
+    QList<Run> runs;
+    platform::Orientation orientation = platform::Orientation::Portrait;
+  };
 
   void configure();
   void beginDocument();

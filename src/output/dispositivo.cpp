@@ -151,6 +151,8 @@ void scartaAperti(platform::Ambiente& env) {
   s.Num_File_Stampa = 0;
   s.Pagine_Stampante.clear();
   if (env.host().printer().documentStarted()) env.host().printer().killDoc();
+  s.Girata_Orizzontale = false;
+  s.Prima_Pagina_Orizzontale = -1;
 }
 
 QString titolo(platform::Ambiente& env) {
@@ -358,8 +360,13 @@ bool stampaLavoro(platform::Ambiente& env) {
     const double punti = stampante.fontSize();
     const bool grassetto = stampante.fontBold();
     Carattere_Riga inUso;
+    const int girata = std::exchange(s.Prima_Pagina_Orizzontale, -1);
     for (qsizetype p = 0; p < pagine.size(); ++p) {
-      if (p > 0) stampante.newPage();
+      if (p > 0 && p == girata) {
+        stampante.newPageOriented(platform::Orientation::Landscape);
+      } else if (p > 0) {
+        stampante.newPage();
+      }
       // Six lines to the inch from the top of the printable area.
       for (const Riga_Stampante_Run& r : pagine.at(p)) {
         if (!(r.Carattere == inUso)) {
@@ -370,11 +377,22 @@ bool stampaLavoro(platform::Ambiente& env) {
       }
     }
     stampante.endDoc();
+    // The run's next job goes on in landscape.
+    if (s.Girata_Orizzontale) stampante.setOrientation(platform::Orientation::Landscape);
   } catch (...) {
     if (stampante.documentStarted()) stampante.killDoc();
     throw;
   }
   return true;
+}
+
+// A run that turned its pages to landscape gives the printer back the orientation of its settings.
+void ripristinaOrientamento(platform::Ambiente& env) {
+  Stato_Dispositivo& s = dispositivo(env);
+  s.Prima_Pagina_Orizzontale = -1;
+  if (!std::exchange(s.Girata_Orizzontale, false)) return;
+  env.host().printer().setOrientation(s.Orientamento == QLatin1String("2") ? platform::Orientation::Landscape
+                                                                          : platform::Orientation::Portrait);
 }
 
 bool chiudiStampante(platform::Ambiente& env) {
@@ -383,6 +401,7 @@ bool chiudiStampante(platform::Ambiente& env) {
   if (!stampante.documentStarted()) {
     s.Pagine_Stampante.clear();
     s.Riga_Stampante = 0;
+    ripristinaOrientamento(env);
     return true;
   }
   bool completa = false;
@@ -393,6 +412,7 @@ bool chiudiStampante(platform::Ambiente& env) {
   }
   // The kind's own size for whatever is printed next.
   Imposta_Font_Stampante(env, s.Tipo_Carattere);
+  ripristinaOrientamento(env);
   if (completa && !s.Nome_File_Pdf.isEmpty()) Apri_File_Salvato(env, s.Nome_File_Pdf, titolo(env));
   return completa;
 }
@@ -534,6 +554,24 @@ void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
     }
     default: break;
   }
+}
+
+void Gira_Orizzontale_Dispositivo(platform::Ambiente& env) {
+  Stato_Dispositivo& s = dispositivo(env);
+  if (s.Tipo_Dispositivo != Dispositivo_Stampante) return;
+  s.Righe_Pagina = s.Lunghezza_Pagina_O > 0 ? s.Lunghezza_Pagina_O : 48;
+  s.Girata_Orizzontale = true;
+  platform::Printer& stampante = env.host().printer();
+  // The next page is the one after the lines written, or the empty one the report has begun.
+  const qsizetype prossima = s.Riga_Stampante > 0 ? s.Pagine_Stampante.size()
+                                                  : std::max<qsizetype>(s.Pagine_Stampante.size() - 1, 0);
+  if (!stampante.documentStarted() || prossima == 0) {
+    // Nothing printed yet: the whole document is landscape.
+    s.Prima_Pagina_Orizzontale = -1;
+    stampante.setOrientation(platform::Orientation::Landscape);
+    return;
+  }
+  if (s.Prima_Pagina_Orizzontale < 0) s.Prima_Pagina_Orizzontale = int(prossima);
 }
 
 bool Fine_Lavoro_Dispositivo(platform::Ambiente& env) {

@@ -129,6 +129,10 @@ struct Stato_Dispositivo {
   QList<QList<Riga_Stampante_Run>> Pagine_Stampante;
   // The font of the printer's next lines; every run begins in its own font.
   Carattere_Riga Carattere_Righe;
+  // The run turned the printer's document to landscape (Gira_Orizzontale_Dispositivo): from the
+  // page of this index of Pagine_Stampante on (-1: the pages of the job are all as they began).
+  bool Girata_Orizzontale = false;
+  int Prima_Pagina_Orizzontale = -1;
 };
 
 Stato_Dispositivo& dispositivo(platform::Ambiente& env);
@@ -153,6 +157,13 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore,
 // Every page a report starts: a new sheet on the printer, blank records up to the next 66-record
 // page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env);
+
+// Turns the printer's open document to landscape from its next page (the page the report starts
+// next; a page begun and still empty is that page) to the end of the run, and sets Righe_Pagina to
+// the landscape length of the settings (48 when unset). Later jobs of the run are landscape too; the
+// close gives the printer back the orientation of its settings. Nothing happens on the preview or a
+// file, whose pages keep their 66 lines.
+void Gira_Orizzontale_Dispositivo(platform::Ambiente& env);
 
 // Ends the printer's print job here: the pages written so far are laid out (as at the close) and
 // sent, and the next line begins a new job. A PDF file holds one job, so on the PDF printer the

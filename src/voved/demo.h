@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 19;
+inline constexpr int Versione_Generatore_Demo = 20;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -30,6 +30,8 @@ inline constexpr const char* kDemoXmlMisto = "009908";
 // The liquidation code of the accessory pay that OpzioniDemo::competenzeAccessorie adds; the
 // returns do not count it among the codes of ordinary pay.
 inline constexpr const char* kDemoLiquidazioneAccessoria = "0030";
+// The pay structure of the DM10/M cases that OpzioniDemo::denunceDm10 adds.
+inline constexpr const char* kDemoStrutturaDm10 = "9401";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -52,6 +54,13 @@ struct OpzioniDemo {
   // The program's demo has it; the tests ask for it where they need it, so that what the returns
   // and the payroll prints find stays as it is.
   bool competenzeAccessorie = false;
+  // With denunceMensili: the cases of the DM10/M listing in the month before `giornoCreazione`, under
+  // a pay structure of their own (kDemoStrutturaDm10): three part-time employees paid for 30 days
+  // at 18 of 36 weekly hours whose payroll holds 78 INPS hours (right), 75 (wrong by more than 2)
+  // and 0; a pay summary without the INPS withholding; one whose INPS withholding amounts are all 0.
+  // The program's demo has them; the tests ask for them where they need them, so that what the
+  // returns and the payroll prints find stays as it is.
+  bool denunceDm10 = false;
   // With denunceMensili: the accessory-pay liquidations of the INPDAP return of accessory pay (two
   // structures in one month, codes 1 and 10, credit fund only, liquidations that cancel out, a
   // qualification without INPDAP code, surnames with an apostrophe and an accent, zero-padded

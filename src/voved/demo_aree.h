@@ -176,6 +176,8 @@ void generaModelliDma(Contesto& c);
 void generaInviiXml(Contesto& c);
 // The accessory pay of the monthly returns (OpzioniDemo::competenzeAccessorie).
 void generaCompetenzeAccessorie(Contesto& c);
+// The cases of the DM10/M listing (OpzioniDemo::denunceDm10), from a stream of their own.
+void generaDenunceDm10(Contesto& c);
 // The accessory-pay liquidations of the INPDAP return of accessory pay, with their withholdings,
 // structures and employees, from a stream of their own; called by generaInvii, only when the
 // options ask for them (OpzioniDemo::compensiAccessori).

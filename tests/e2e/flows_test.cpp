@@ -1339,6 +1339,97 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
   d().waitForWindowGone(kAccessoryReturn);
 }
 
+// A "DM10/M" run of the month before the current one on the demo, its listing to a file: the listing
+// holds the employees' lines, each 132 characters between "|", with the marks of wrong INPS hours;
+// the correction offered is accepted; the month's DM10/M file of the ordinary position is written
+// under the generated files' folder, one line of 120-character records.
+TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  QDir().mkpath(folder);
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    const int year = QDate::currentDate().year();
+    for (int y = year - 2; y <= year + 1; ++y)
+      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
+              .isEmpty())
+        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
+                                      "Parametri_=0001      0001      0002      0002      \r\n"
+                                      "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
+                                      "Path_Files=%2\r\n"
+                                      "Codice_Ateco=853100\r\n")
+                           .arg(y)
+                           .arg(folder)
+                           .toUtf8());
+  }
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
+  static const char* const months[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
+                                       "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
+  const int monthIndex = std::max(QDate::currentDate().month() - 2, 0);
+  const QString month = QString::fromLatin1(months[monthIndex]);
+  d().waitUntil(QStringLiteral("the liquidation month %1").arg(month), [&](const Tree& t) {
+    for (const Node& n : t.nodes())
+      if (n.showing && (n.name == month || n.text == month)) return true;
+    return false;
+  });
+  choose(kReturns, QStringLiteral("DM10/M"));
+  d().waitUntil(QStringLiteral("OK on for DM10/M"), [&](const Tree& t) {
+    const int node = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
+    return node >= 0 && t.nodes()[std::size_t(node)].enabled;
+  });
+  choose(kReturns, QStringLiteral("File"));
+  d().screenshot(QStringLiteral("monthly-returns-dm10-run"));
+  d().click(kReturns, kButton, QStringLiteral("OK"));
+  const QString listing = QDir(d().home()).filePath(QStringLiteral("dm10.txt"));
+  ASSERT_TRUE(typeInTheSaveDialog(listing));
+  // The demo's part-time employee whose payroll holds 0 INPS hours is offered for correction, and
+  // the correction accepted is told. Each message follows the other at once, so none is waited for
+  // to close but the last.
+  for (const QString& text :
+       {QStringLiteral("Ci sono degli errori nelle Ore Inps calcolate(Vedi Colonna Ore Ri). Vuoi correggere le "
+                       "scritture sul registro degli stipendi?"),
+        QStringLiteral("Eseguite le Correzione alle ore Inps. Ripetere l'elaborazione per acquisire le variazioni "
+                       "sulla denuncia UniEmens")}) {
+    d().waitUntil(QStringLiteral("the message \"%1\"").arg(text), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
+    });
+    d().key(QStringLiteral("Return"));
+  }
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+
+  QFile file(listing);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << listing.toStdString();
+  const QByteArray all = file.readAll();
+  int employees = 0;
+  for (const QByteArray& line : all.split('\n')) {
+    if (line.isEmpty()) continue;
+    EXPECT_TRUE(line.endsWith('\r'));
+    EXPECT_EQ(line.size() - 1, 132) << line.toStdString();
+    EXPECT_TRUE(line.startsWith('|')) << line.toStdString();
+    if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch()) ++employees;
+  }
+  EXPECT_GT(employees, 0) << "no employee's line in the listing";
+  EXPECT_TRUE(all.contains("|78(*) |")) << "no hours marked (*)";
+  EXPECT_TRUE(all.contains("|78(**)|")) << "no hours marked (**)";
+
+  const QString name = QStringLiteral("DM10_CO_%1_*.TXT").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  QStringList files;
+  for (QDirIterator it(d().home(), {name}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    files << it.next();
+  ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+  QFile dm10(files.first());
+  ASSERT_TRUE(dm10.open(QIODevice::ReadOnly));
+  const QByteArray bytes = dm10.readAll();
+  ASSERT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_FALSE(bytes.chopped(2).contains('\n'));
+  EXPECT_EQ((bytes.size() - 2) % 120, 0) << bytes.toStdString();
+  EXPECT_GE((bytes.size() - 2) / 120, 7);
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
 TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
   startAndSetPassword();
   // The parameters of the years the work area may select, as the parameters dialog writes them.

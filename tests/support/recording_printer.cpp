@@ -139,6 +139,15 @@ void RecordingPrinter::newPage() {
   calls_.append(QStringLiteral("newPage"));
   if (!started_) beginDocument();
   documents_.last().pages.append(QList<Text>());
+  documents_.last().pageOrientations.append(documents_.last().pageOrientations.last());
+}
+
+void RecordingPrinter::newPageOriented(Orientation orientation) {
+  calls_.append(QStringLiteral("newPageOriented ") + QString::number(int(orientation)));
+  if (!started_) beginDocument();
+  documents_.last().pages.append(QList<Text>());
+  documents_.last().pageOrientations.append(orientation);
+  orientation_ = orientation;
 }
 
 void RecordingPrinter::endDoc() {
@@ -170,6 +179,7 @@ void RecordingPrinter::beginDocument() {
   d.outputFile = current_.isPdf ? outputFile_ : QString();
   d.orientation = orientation_;
   d.pages.append(QList<Text>());
+  d.pageOrientations.append(orientation_);
   documents_.append(d);
   started_ = true;
 }

@@ -33,6 +33,8 @@ class RecordingPrinter : public platform::Printer {
     QString outputFile;
     platform::Orientation orientation = platform::Orientation::Portrait;
     QList<QList<Text>> pages;
+    // The orientation of each page, in step with `pages`.
+    QList<platform::Orientation> pageOrientations;
     bool ended = false;
     bool killed = false;
     // The texts of a page (from 1), in the order they were printed.
@@ -78,6 +80,8 @@ class RecordingPrinter : public platform::Printer {
   void startDoc() override;
   void textAt(double xInches, double yInches, const QString& text) override;
   void newPage() override;
+  // Kept as "newPageOriented 2" (landscape) or "newPageOriented 1".
+  void newPageOriented(platform::Orientation orientation) override;
   void endDoc() override;
   void killDoc() override;
   bool documentStarted() const override { return started_; }

@@ -876,3 +876,77 @@ TEST(AmbienteDemo, LaPosizioneInpsDelleCompetenzeAccessorieResteVuota) {
 }
 
 }  // namespace
+
+namespace {
+
+// The DM10/M cases of the returns' month only add their rows, under a structure of their own: three
+// part-time employees of 30 days at 18 of 36 weekly hours whose payroll holds 78, 75 and 0 INPS
+// hours, one pay summary without the INPS withholding and one whose INPS withholding is all zeros.
+TEST(Demo, ICasiDelDm10AggiungonoSoloLeLoroRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo opzioni;
+  opzioni.denunceMensili = true;
+  voved::creaDatabaseDemo(base, opzioni);
+  opzioni.denunceDm10 = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  const QString struttura = QString::fromLatin1(voved::kDemoStrutturaDm10);
+  // Every other row of the tables the returns read is as it was.
+  for (const auto& [tabella, colonna] :
+       {std::pair{"tb_sti_rst_mas", "fs_rst_strl_id"}, std::pair{"tb_sti_rst_irit", "fs_rtir_strl_id"},
+        std::pair{"tb_sti_rst_per", "fs_rtpe_strl_id"}}) {
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 <> ? ORDER BY 1, 2, 3, 4, 5, 6")
+                            .arg(QString::fromLatin1(tabella), QString::fromLatin1(colonna));
+    const auto righe = [&](Connessione& c) {
+      QStringList r;
+      for (auto rs = c.query(sql, {struttura}); !rs.eof(); rs.moveNext()) {
+        QStringList campi;
+        for (int i = 0; i < rs.fieldCount(); ++i) campi << rs.text(rs.fieldName(i));
+        r << campi.join(QLatin1Char('|'));
+      }
+      return r;
+    };
+    EXPECT_EQ(righe(con), righe(base)) << tabella;
+  }
+  EXPECT_EQ(base.query(QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_strl_id = ?"), {struttura})
+                .recordCount(),
+            0);
+
+  // The demo's day is 15 January 2025: the month before is December 2024.
+  QList<double> ore;
+  QStringList inps;
+  for (auto rs = con.query(QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_strl_id = ? ORDER BY rowid"),
+                           {struttura});
+       !rs.eof(); rs.moveNext()) {
+    EXPECT_EQ(rs.text(QStringLiteral("fs_rst_anno")), QStringLiteral("2024"));
+    EXPECT_EQ(rs.text(QStringLiteral("fs_rst_mese")), QStringLiteral("12"));
+    EXPECT_EQ(rs.value(QStringLiteral("fi_rst_g_inps")).toInt(), 26);
+    EXPECT_EQ(rs.value(QStringLiteral("fi_rst_s_inps")).toInt(), 4);
+    ore << rs.value(QStringLiteral("fdc_rst_ore_inps")).toDouble();
+    const QVariantList chiave{rs.value(QStringLiteral("fs_rst_dip_id")), rs.value(QStringLiteral("fs_rst_istl_id"))};
+    // One period of 30 days at 18 of 36 hours.
+    auto per = con.query(QStringLiteral("SELECT fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore FROM tb_sti_rst_per WHERE "
+                                        "fs_rtpe_dip_id = ? AND fs_rtpe_ist_liq = ? AND fs_rtpe_anno = '2024' AND "
+                                        "fs_rtpe_mese = '12' AND fs_rtpe_strl_id = ?"),
+                         {chiave[0], chiave[1], struttura});
+    ASSERT_EQ(per.recordCount(), 1);
+    EXPECT_EQ(per.value(0).toInt(), 30);
+    EXPECT_EQ(per.value(1).toDouble(), 18.0);
+    EXPECT_EQ(per.value(2).toDouble(), 36.0);
+    // The INPS withholding: its amounts, or "-" without it.
+    auto rit = con.query(QStringLiteral("SELECT fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat FROM tb_sti_rst_irit "
+                                        "WHERE fs_rtir_dip_id = ? AND fs_rtir_ist_liq = ? AND fs_rtir_anno = '2024' "
+                                        "AND fs_rtir_mese = '12' AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = '0002'"),
+                         {chiave[0], chiave[1], struttura});
+    inps << (rit.eof() ? QStringLiteral("-")
+                       : rit.value(0).toDouble() + rit.value(1).toDouble() + rit.value(2).toDouble() == 0
+                             ? QStringLiteral("0")
+                             : QStringLiteral("+"));
+  }
+  EXPECT_EQ(ore, (QList<double>{78, 75, 0, 78, 78}));
+  EXPECT_EQ(inps, (QStringList{"+", "+", "+", "-", "0"}));
+}
+
+}  // namespace

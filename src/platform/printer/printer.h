@@ -63,6 +63,12 @@ class Printer {
   // Starts the document on first use; a text outside the page is clipped, never an error.
   virtual void textAt(double xInches, double yInches, const QString& text) = 0;
   virtual void newPage() = 0;
+  // Starts a new page turned to `orientation`; the pages after it keep that orientation, and so does
+  // the next document. A printer that cannot turn a page within a document starts a plain new page.
+  virtual void newPageOriented(Orientation orientation) {
+    (void)orientation;
+    newPage();
+  }
   // Ends the document: the job goes to the printer (or the PDF file is complete).
   virtual void endDoc() = 0;
   // Drops the document being built.

@@ -153,4 +153,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoPdf{"Orizzontale198", "2", 198, 0}, CasoPdf{"Orizzontale260", "2", 260, 0}),
     [](const ::testing::TestParamInfo<CasoPdf>& caso) { return std::string(caso.param.nome); });
 
+// A run turned to landscape from its second page: the PDF's first sheet stays upright (595 x 842
+// points), the ones after it lie across (842 x 595), and each page holds its own lines.
+TEST_F(StampaPdfTest, TheTurnedPagesComeOutLandscape) {
+  apri(pdf(), 132);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("verticale"));
+  Nuova_Pagina_Dispositivo(ambiente());
+  Gira_Orizzontale_Dispositivo(ambiente());
+  EXPECT_EQ(dispositivo(ambiente()).Righe_Pagina, 48);
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("orizzontale 1"));
+  Nuova_Pagina_Dispositivo(ambiente());
+  Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("orizzontale 2"));
+  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
+
+  const QList<QStringList> testo = pagine(pdf());
+  ASSERT_EQ(testo.size(), 3);
+  EXPECT_EQ(testo.at(0), QStringList{QStringLiteral("verticale")});
+  EXPECT_EQ(testo.at(1), QStringList{QStringLiteral("orizzontale 1")});
+  EXPECT_EQ(testo.at(2), QStringList{QStringLiteral("orizzontale 2")});
+  const QString info = esegui(QStringLiteral("pdfinfo"),
+                              {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("3"), pdf()});
+  QStringList misure;
+  for (const QString& riga : info.split(QLatin1Char('\n')))
+    if (riga.startsWith(QLatin1String("Page")) && riga.contains(QLatin1String("size:")))
+      misure << riga.section(QLatin1String("size:"), 1).section(QLatin1String("pts"), 0, 0).simplified();
+  EXPECT_EQ(misure, (QStringList{QStringLiteral("595 x 842"), QStringLiteral("842 x 595"),
+                                 QStringLiteral("842 x 595")}))
+      << info.toStdString();
+  EXPECT_EQ(stampante.orientation(), platform::Orientation::Portrait);
+}
+
 }  // namespace
