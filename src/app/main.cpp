@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     demo.documentiAlunni = true;
     demo.stipendiStorici = true;
     demo.rubricheTerminali = true;
+    demo.modelliDma = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

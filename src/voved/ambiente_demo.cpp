@@ -98,6 +98,17 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   if (opzioni.denunceMensili && opzioni.compensiAccessori)
     platform::ini::writeStringIfEmpty(fileIni, dm10, QStringLiteral("Strutture_Su_V1"),
                                       QString(80, QLatin1Char('0')) + QStringLiteral("4103"));
+  // The default accounts of the DMA payment slips, shared by every year: the bank one a valid IBAN.
+  if (opzioni.modelliDma) {
+    const QString conti = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA");
+    const std::pair<const char*, const char*> fondi[] = {{"Contr_INPDAP", "T-0001"}, {"Contr_TFR", "T-0007"},
+                                                         {"Contr_FC", "T-0009"}};
+    for (const auto& [chiave, tesoreria] : fondi)
+      platform::ini::writeStringIfEmpty(fileIni, conti, QString::fromLatin1(chiave),
+                                        QLatin1Char('|') + QString::fromLatin1(tesoreria).leftJustified(10) +
+                                            QStringLiteral("12345678  ") + QStringLiteral("IT60X0542811101000000123456") +
+                                            QLatin1Char('|'));
+  }
   // A demo producer whose fiscal code and VAT number have valid check digits.
   platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
                                     QStringLiteral("01234567897"));

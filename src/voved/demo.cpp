@@ -90,6 +90,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaFirmaPresenze(c);
     demo::generaDocumentiBilancioIstituto(c);
     demo::generaRubricheTerminali(c);
+    demo::generaModelliDma(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

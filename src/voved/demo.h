@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 18;
+inline constexpr int Versione_Generatore_Demo = 19;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -97,6 +97,12 @@ struct OpzioniDemo {
   // for them where they need them, so that what the staff, student and warehouse prints list stays
   // as it is.
   bool rubricheTerminali = false;
+  // The DMA of the monthly returns: employees whose personal data show the cases of the DMA's
+  // personal quadro (apostrophes, long addresses and e-mails, a four-digit postal code, no
+  // municipality of birth), a month of the year before already kept in the DMA model tables with
+  // three payment slips, and the default accounts of the slips. The program's demo has them; the
+  // tests ask for them where they need them, so that what every other print lists stays as it is.
+  bool modelliDma = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

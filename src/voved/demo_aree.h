@@ -170,6 +170,7 @@ void generaStipendiStorici(Contesto& c);
 // The cases of the attendance terminals' files (badges, phone numbers, families); from a stream of
 // their own, only when the options ask for them (OpzioniDemo::rubricheTerminali).
 void generaRubricheTerminali(Contesto& c);
+void generaModelliDma(Contesto& c);
 // What the EMENS and UniEmens files read beyond that, for the month before the demo's day: called
 // by generaInvii.
 void generaInviiXml(Contesto& c);

@@ -32,6 +32,7 @@
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
 #include "returns/dma/int_qua.h"
+#include "returns/dma/vers_qz2.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/monthly/ver_dm10.h"
@@ -836,4 +837,28 @@ TEST_F(WindowFitTest, TheSupplementaryPensionPeriodsDialogOpensWhole) {
   host.showModal(dialogo);
   EXPECT_TRUE(looked);
   EXPECT_TRUE(dialogo.Periodi_Accettati().isEmpty());
+}
+
+TEST_F(WindowFitTest, ThePaymentSlipsDialogOpensWhole) {
+  showMainWindow();
+  returns::dma::VersQZ2 dialogo(prova.ambiente(), QStringLiteral("0001201203   1500,25       300      20,5"));
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    if (auto* scroll = modal->findChild<QScrollArea*>()) {
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+        << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+    expectNothingClipped(*host.viewOf(dialogo), modal);
+    EXPECT_EQ(modal->windowTitle(), QStringLiteral("Inserimento/Variazione Distinte di Versamento"));
+    screenshot(modal, QStringLiteral("returns_dma_payment_slips"));
+    modal->close();  // its close box
+  });
+  // With no slip stored, closing may warn: answered with its default button.
+  BoxAnswerer risposte;
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
 }
