@@ -4,8 +4,12 @@
 #include "platform/forms/host.h"
 #include "platform/text/fileerror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace output {
 
@@ -54,6 +58,19 @@ bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const Testi
     if (QFileInfo::exists(file) && !QFile::remove(file))
       throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, file);
   return false;
+}
+
+void Sostituisci_File(const QString& temporaneo, const QString& finale) {
+  if (QFileInfo::exists(finale)) QFile::setPermissions(temporaneo, QFile::permissions(finale));
+  if (std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(finale).constData()) != 0) {
+    const int e = errno;
+    const long numero = (e == ENOSPC)                               ? platform::codici::DiscoPieno
+                        : (e == EACCES || e == EPERM || e == EROFS) ? platform::codici::PermessoNegato
+                        : (e == ENOENT)                             ? platform::codici::PercorsoNonTrovato
+                                                                    : platform::codici::ErroreAccessoPercorso;
+    throw platform::Errore(
+        numero, QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(finale)));
+  }
 }
 
 }  // namespace output

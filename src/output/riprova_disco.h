@@ -36,4 +36,9 @@ bool Scrivi_Con_Riprova(platform::Host& host, const QString& titolo, const Testi
                         const QStringList& parziali, const std::function<void()>& scrivi,
                         const std::function<void()>& ripristina = {});
 
+// Puts a complete file `temporaneo` in place of `finale` (native paths) in one step, replacing an
+// earlier file, whose permissions the new one takes. Throws platform::Errore when the file system
+// refuses: 61 disk full, 70 not allowed, 76 folder missing, 75 anything else.
+void Sostituisci_File(const QString& temporaneo, const QString& finale);
+
 }  // namespace output

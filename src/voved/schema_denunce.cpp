@@ -97,9 +97,28 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
                 {"fs_rpir_ist_liq", "varchar(10)", true},
                 {"fs_rpir_strl_id", "varchar(4)", true},
                 {"fs_rpir_rit_id", "varchar(4)", true},
-                {"fs_rpir_liq_id", "varchar(6)", true}},
+                {"fs_rpir_liq_id", "varchar(6)", true},
+                {"fdc_rpir_impo", "numeric(12,2)"},      // taxable amount of the withholding
+                {"fdc_rpir_con_dat", "numeric(12,2)"},   // employer's contribution
+                {"fdc_rpir_rit_dat", "numeric(12,2)"}},  // employer's withholding
                {"fs_rpir_dip_id", "fs_rpir_anno", "fs_rpir_mese", "fs_rpir_ist_liq", "fs_rpir_strl_id",
                 "fs_rpir_rit_id", "fs_rpir_liq_id"}};
+
+  // The family declarations of an employee, each from its effective date, and the members that
+  // each declares (relationship "0" spouse, "1" child, "2" other relative).
+  t << Tabella{"tb_sti_fam",
+               {{"fs_fam_dip_id", "varchar(6)", true}, {"fd_fam_dec", "datetime", true}},
+               {"fs_fam_dip_id", "fd_fam_dec"}};
+  t << Tabella{"tb_sti_fam_dett",
+               {{"fs_fmdt_dip_id", "varchar(6)", true},
+                {"fd_fmdt_dec", "datetime", true},
+                {"fs_fmdt_id", "varchar(4)", true},         // order of the members
+                {"fs_fmdt_car_irpef", "varchar(1)"},        // "1" dependent for income tax
+                {"fdc_fmdt_perc", "numeric(6,2)"},          // deduction percentage
+                {"fs_fmdt_parent", "varchar(1)"},           // relationship
+                {"fs_fmdt_inabile", "varchar(1)"},          // "1" disabled
+                {"fs_fmdt_cod_fis", "varchar(16)"}},
+               {"fs_fmdt_dip_id", "fd_fmdt_dec", "fs_fmdt_id"}};
 
   // Other withholding data of the employee's and of the employer's share, each with its due date.
   t << Tabella{"tb_sti_vara_rdip",

@@ -46,16 +46,7 @@ QString File_Temporaneo(const QString& Nome_File_Xml) {
 }
 
 void Metti_A_Posto(const QString& temporaneo, const QString& finale) {
-  if (QFileInfo::exists(finale)) QFile::setPermissions(temporaneo, QFile::permissions(finale));
-  if (std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(finale).constData()) != 0) {
-    const int e = errno;
-    const long numero = (e == ENOSPC)                               ? platform::codici::DiscoPieno
-                        : (e == EACCES || e == EPERM || e == EROFS) ? platform::codici::PermessoNegato
-                        : (e == ENOENT)                             ? platform::codici::PercorsoNonTrovato
-                                                                    : platform::codici::ErroreAccessoPercorso;
-    throw platform::Errore(
-        numero, QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(finale)));
-  }
+  output::Sostituisci_File(temporaneo, finale);
 }
 
 QString Messaggio_File_Non_Scritto(const QString& Nome_File_Xml) {

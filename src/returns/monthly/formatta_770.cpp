@@ -4,8 +4,13 @@
 #include "platform/forms/host.h"
 #include "shell/messaggi.h"
 
+#include "platform/text/italian.h"
+
 #include <QDate>
 #include <QRegularExpression>
+
+#include <cmath>
+#include <optional>
 
 namespace returns::monthly {
 
@@ -66,6 +71,37 @@ QString parteIntera(const QString& v) {
   return (negativo ? QStringLiteral("-") : QString()) + QString::number(n);
 }
 
+// The yearly return's numbers: the value read by the Italian rules (an empty text or no number is
+// an error), rounded as asked.
+double numeroItaliano(const QString& v) {
+  if (v.isEmpty()) throw platform::Errore(codici::TipoNonCorrispondente);
+  const std::optional<double> n = platform::text::parseNumber(v);
+  if (!n) throw platform::Errore(codici::TipoNonCorrispondente);
+  return *n;
+}
+
+double arrotonda(double n, int Arrotondamento) {
+  if (Arrotondamento == 1) return std::floor(n);
+  if (Arrotondamento == 2) {
+    const double intero = std::floor(n);
+    return n - intero > 0.499 ? intero + 1 : intero;
+  }
+  return n;
+}
+
+// A number as plain text: "." before the decimals, no grouping, no blank in front, no exponent;
+// fifteen significant digits at most, so no trace of the binary value shows.
+QString testoNumero(double n) {
+  if (n == 0) return QStringLiteral("0");
+  QString s = QString::number(n, 'g', 15);
+  if (s.contains(QLatin1Char('e'))) {
+    s = QString::number(n, 'f', 15);
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+  }
+  return s;
+}
+
 int cifreTipoN(const QString& tipo) {
   static const QRegularExpression n(QStringLiteral("^N([1-9]|1[0-6])$"));
   const auto m = n.match(tipo);
@@ -74,17 +110,51 @@ int cifreTipoN(const QString& tipo) {
 
 }  // namespace
 
-QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza,
-                     int& Decimali, QString& Continua) {
+QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza_Chiamante,
+                     int& Decimali_Chiamante, QString& Continua, Variante_Formato Variante) {
   Continua.clear();
   QString v = Valore.trimmed().toUpper();
   QString risultato;
   const int campo = Larghezza_Valore_Campo;
+  const bool annuale = Variante == Variante_Formato::Modello_770;
+  // The yearly return never changes the caller's width nor its rounding.
+  int larghezzaPropria = Lunghezza_Chiamante;
+  int decimaliPropri = Decimali_Chiamante;
+  int& Lunghezza = annuale ? larghezzaPropria : Lunghezza_Chiamante;
+  int& Decimali = annuale ? decimaliPropri : Decimali_Chiamante;
+  const int Arrotondamento = Decimali_Chiamante;
   try {
     const QString& t = Tipo;
     const auto e = [&t](const char* s) { return t == QLatin1String(s); };
+    const int n = cifreTipoN(t);
     if (Lunghezza < 0) throw platform::Errore(codici::ArgomentoNonValido);
-    if (e("AN") || e("PR")) {
+    const auto allinea = [&](const QString& x) {
+      return Lunghezza > 0 ? aDestra(x, Lunghezza, QLatin1Char('0')) : aDestra(x, campo, QLatin1Char(' '));
+    };
+    if (annuale && e("CF")) {
+      risultato = aSinistra(v, campo, QLatin1Char(' '));
+    } else if (annuale && (e("PC") || e("QU"))) {
+      risultato = aDestra(v, Lunghezza > 0 ? Lunghezza : campo, QLatin1Char(' '));
+    } else if (annuale && (e("VP") || e("VN"))) {
+      if (v.trimmed().isEmpty()) {
+        v = QStringLiteral("0");
+      } else {
+        v = testoNumero(numeroItaliano(v)).replace(QLatin1Char('.'), QLatin1Char(','));
+      }
+      primoPuntoInVirgola(v);
+      v = testoNumero(arrotonda(numeroItaliano(v), Arrotondamento));
+      primoPuntoInVirgola(v);
+      if (v.startsWith(QLatin1Char(','))) v.prepend(QLatin1Char('0'));
+      const qsizetype virgola = v.indexOf(QLatin1Char(','));
+      if (virgola < 0) v += QStringLiteral(",00");
+      else if (v.size() - virgola - 1 == 1) v += QLatin1Char('0');
+      risultato = allinea(v);
+    } else if (annuale && (e("NU") || e("NP") || n > 0)) {
+      primoPuntoInVirgola(v);
+      v = testoNumero(arrotonda(numeroItaliano(v), Arrotondamento));
+      if (n > 0) v = aDestra(v, n, QLatin1Char('0'));
+      risultato = allinea(v);
+    } else if (e("AN") || e("PR")) {
       if (Lunghezza > 0) {
         risultato = aSinistra(v, Lunghezza, QLatin1Char(' '));
       } else {
@@ -162,7 +232,7 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
         Lunghezza = campo;
         risultato = aDestra(v, campo, QLatin1Char(' '));
       }
-    } else if (const int n = cifreTipoN(t); n > 0) {
+    } else if (n > 0) {
       primoPuntoInVirgola(v);
       v = aDestra(v, n, QLatin1Char('0'));
       if (Lunghezza > 0) {

@@ -27,8 +27,27 @@ inline constexpr int Larghezza_Campo_Non_Posizionale = 24;
 // An unknown type gives the trimmed, upper-case value unchanged, width untouched.
 // A value the type cannot take (a "NU" that is no number) is told with the critical icon; the value
 // and the result are then empty, so that the field is left out.
+//
+// The same procedure serves the yearly withholding-tax return (`Variante` Modello_770), whose
+// fields differ in a few rules: `Lunghezza` is only read (never written back); "CF" is 16
+// characters whatever the width; "PC" and "QU" keep their decimals as they come; "VP", "VN", "NU",
+// "NP" and "N1" to "N16" read the value as an Italian number ("," decimals, "." thousands), apply
+// the rounding that `Decimali` then carries (1 the whole part, 2 the whole part plus 1 when the
+// fraction is above 0.499, any other value none; never written back) and write it back ("VP"/"VN"
+// with "," and at least two decimals, the others with "."); a numeric value that is empty ("VP" and
+// "VN" excepted, which take it as 0) or no number is an error.
+enum class Variante_Formato {
+  Mensile,      // the monthly returns
+  Modello_770,  // the yearly withholding-tax return
+};
 QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, int& Lunghezza,
-                     int& Decimali, QString& Continua);
+                     int& Decimali, QString& Continua, Variante_Formato Variante = Variante_Formato::Mensile);
+
+// The yearly return's variant for a caller with the width and the rounding in hand.
+inline QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo, Variante_Formato Variante,
+                            int Lunghezza, int Arrotondamento, QString& Continua) {
+  return Formatta_770(host, Valore, Tipo, Lunghezza, Arrotondamento, Continua, Variante);
+}
 
 // What Aggiungi_Campo did.
 enum class Esito_Campo {

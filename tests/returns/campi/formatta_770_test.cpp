@@ -15,6 +15,7 @@ using returns::monthly::Aggiungi_Campo;
 using returns::monthly::Esito_Campo;
 using returns::monthly::Formatta_770;
 using returns::monthly::Ricerca_Valore_Campo;
+using returns::monthly::Variante_Formato;
 
 // The layout rules, written apart from the formatter: right-aligned (`c` in front, the last `w`
 // characters kept) and left-aligned (`c` after, the first `w` kept).
@@ -151,6 +152,121 @@ TEST(Formatta770, UnNumeroCheNonELoDice) {
         << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QStringLiteral(" - "))) << m.text.toStdString();
   }
+}
+
+// The two variants side by side: the same value, type, width and rounding, and what each gives.
+// "!" marks an error (the message and an empty result).
+struct Caso_Varianti {
+  const char* tipo;
+  const char* valore;
+  int larghezza;
+  int arrotondamento;
+  std::string mensile;
+  std::string annuale;
+};
+
+TEST(Formatta770, LeDueVarianti) {
+  const std::string errore = "!";
+  const Caso_Varianti casi[] = {
+      // The same in both.
+      {"AN", " ab", 3, 0, "AB ", "AB "},
+      {"AN", "rossi", 0, 0, sinistra("ROSSI", 16, ' '), sinistra("ROSSI", 16, ' ')},
+      {"CB", "0", 0, 0, "", ""},
+      {"CB", "SI", 0, 0, "", ""},
+      {"CB", "\"1\"", 0, 0, destra("1", 16, ' '), destra("1", 16, ' ')},
+      {"CB", "1", 1, 0, "1", "1"},
+      {"CB12", "1A01", 0, 0, destra("1001", 16, ' '), destra("1001", 16, ' ')},
+      {"CN", "123", 5, 0, "12300000000", "12300000000"},
+      {"DT", "15/03/1960", 0, 0, std::string(8, ' ') + "15031960", std::string(8, ' ') + "15031960"},
+      {"DT", "15/03/1960", 8, 0, "15031960", "15031960"},
+      {"DA", "0305", 6, 0, destra("0305", 6, ' '), destra("0305", 6, ' ')},
+      {"VP", "0,5", 0, 0, destra("0,50", 16, ' '), destra("0,50", 16, ' ')},
+      {"VP", "12", 0, 0, destra("12,00", 16, ' '), destra("12,00", 16, ' ')},
+      {"VP", "", 0, 0, destra("0,00", 16, ' '), destra("0,00", 16, ' ')},
+      {"VN", "-12,5", 10, 0, "0000-12,50", "0000-12,50"},
+      {"NU", "7", 8, 0, "00000007", "00000007"},
+      {"N3", "5", 0, 0, std::string(13, ' ') + "005", std::string(13, ' ') + "005"},
+      {"XX", " abc ", 4, 0, "ABC", "ABC"},
+      // The fiscal code is 16 characters in the yearly return whatever the width.
+      {"CF", "80012345678", 11, 0, "80012345678", sinistra("80012345678", 16, ' ')},
+      // Rates keep their decimals as they come.
+      {"PC", "6,91", 0, 0, destra("6,910", 16, ' '), destra("6,91", 16, ' ')},
+      {"QU", ".5", 6, 0, destra("0,500", 6, ' '), destra(".5", 6, ' ')},
+      // Amounts are read as Italian numbers and rounded as asked.
+      {"VP", "1.234,5", 0, 0, destra("1,23", 16, ' '), destra("1234,50", 16, ' ')},
+      {"VP", "12,5", 0, 2, destra("12,50", 16, ' '), destra("13,00", 16, ' ')},
+      {"VP", "12,5", 0, 1, destra("12,50", 16, ' '), destra("12,00", 16, ' ')},
+      {"VP", "12,4989", 0, 2, destra("12,49", 16, ' '), destra("12,00", 16, ' ')},
+      {"VP", "12,4991", 0, 2, destra("12,49", 16, ' '), destra("13,00", 16, ' ')},
+      {"VP", "1,239", 0, 0, destra("1,23", 16, ' '), destra("1,239", 16, ' ')},  // not shortened
+      {"VP", "-0,5", 0, 0, destra("-0,50", 16, ' '), destra("-0,50", 16, ' ')},
+      {"VP", "1234", 9, 0, "001234,00", "001234,00"},
+      {"VP", "dieci", 0, 0, destra("DIECI,00", 16, ' '), errore},
+      // Numbers keep their fraction unless the rounding drops it; an empty one is an error.
+      {"NU", "12,7", 4, 0, "0012", "12.7"},
+      {"NU", "12,7", 4, 1, "0012", "0012"},
+      {"NU", "12,7", 4, 2, "0012", "0013"},
+      {"NU", "", 0, 0, destra("0", 16, ' '), errore},
+      {"NU", "", 3, 0, "000", errore},
+      {"NP", "", 0, 0, destra("0", 16, ' '), errore},
+      {"NP", "12.7", 6, 0, destra("12,7", 6, '0'), destra("12.7", 6, '0')},
+      {"N5", "1234567", 0, 0, destra("34567", 16, ' '), destra("34567", 16, ' ')},
+      {"N3", "1,5", 0, 2, destra("1,5", 16, ' '), destra("002", 16, ' ')},
+      {"N3", "abc", 0, 0, destra("ABC", 16, ' '), errore},
+  };
+  for (const Caso_Varianti& c : casi) {
+    for (const Variante_Formato variante : {Variante_Formato::Mensile, Variante_Formato::Modello_770}) {
+      const bool annuale = variante == Variante_Formato::Modello_770;
+      const std::string& atteso = annuale ? c.annuale : c.mensile;
+      support::ScriptedHost host;
+      if (atteso == errore) host.answerMessage(mb::Ok, QStringLiteral("Formatta_770"));
+      QString valore = QString::fromUtf8(c.valore);
+      int larghezza = c.larghezza;
+      int arrotondamento = c.arrotondamento;
+      QString continua;
+      const QString r = Formatta_770(host, valore, QString::fromLatin1(c.tipo), larghezza, arrotondamento,
+                                     continua, variante);
+      const std::string nome = std::string(annuale ? "annuale " : "mensile ") + c.tipo + " <" + c.valore + "> " +
+                               std::to_string(c.larghezza) + "/" + std::to_string(c.arrotondamento);
+      EXPECT_EQ(r.toStdString(), atteso == errore ? std::string() : atteso) << nome;
+      EXPECT_EQ(valore, r) << nome;
+      EXPECT_EQ(host.messages().size(), atteso == errore ? 1u : 0u) << nome;
+      if (annuale) {
+        // The caller's width and rounding are only read.
+        EXPECT_EQ(larghezza, c.larghezza) << nome;
+        EXPECT_EQ(arrotondamento, c.arrotondamento) << nome;
+      }
+    }
+  }
+}
+
+TEST(Formatta770, AnnualeTestoLungoInPiuGiri) {
+  support::ScriptedHost host;
+  const QString testo = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCD");  // 40 characters
+  QString valore = testo, continua;
+  EXPECT_EQ(Formatta_770(host, valore, QStringLiteral("AN"), Variante_Formato::Modello_770, 0, 0, continua),
+            testo.toUpper().left(16));
+  EXPECT_EQ(continua, QLatin1Char('+') + testo.toUpper().mid(16));
+  // The remainder formatted once more: its first 16 characters, and "+" with its last 9.
+  QString resto = continua, ancora;
+  EXPECT_EQ(Formatta_770(host, resto, QStringLiteral("AN"), Variante_Formato::Modello_770, 0, 0, ancora),
+            (QLatin1Char('+') + testo.toUpper().mid(16)).left(16));
+  EXPECT_EQ(ancora, QLatin1Char('+') + testo.toUpper().right(9));
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST(Formatta770, AnnualeNumeroVuotoEUnErrore) {
+  support::ScriptedHost host;
+  host.answerMessage(mb::Ok, QStringLiteral("Formatta_770"));
+  QString valore, continua = QStringLiteral("x");
+  EXPECT_EQ(Formatta_770(host, valore, QStringLiteral("NU"), Variante_Formato::Modello_770, 8, 0, continua),
+            QString());
+  EXPECT_EQ(continua, QString());
+  ASSERT_EQ(host.messages().size(), 1u);
+  const auto& m = host.messages().front();
+  EXPECT_TRUE(m.style & mb::Critical);
+  EXPECT_TRUE(m.text.startsWith(QStringLiteral("Si è verificato un errore nella Sub Formatta_770 Sul valore<>\n\r13 - ")))
+      << m.text.toStdString();
 }
 
 TEST(CampiNonPosizionali, TestoLungoInDueCampiEPoiTagliato) {
