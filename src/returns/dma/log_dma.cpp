@@ -1,25 +1,10 @@
 #include "returns/dma/log_dma.h"
 
-#include "returns/m770/archivi_log.h"
-
-#include "output/riprova_disco.h"
-#include "platform/errors/errore.h"
 #include "platform/forms/host.h"
-#include "shell/messaggi.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace returns::dma {
 
 namespace {
-
-using platform::Errore;
-
-const output::Testi_Disco testiDisco{
-    QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione"),
-    QStringLiteral("Inserire il disco nell' unità A"),
-    QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")};
 
 QString dueCifre(int n) {
   return QString::number(n).rightJustified(2, QLatin1Char('0'));
@@ -97,13 +82,8 @@ Classe_Record_DMA Trova_Puntatore(const QString& Riga, const QString& Str_Retr, 
 }
 
 Log_DMA::Log_DMA(platform::Host& host, QString Titolo, QString File, Corsa_Log_DMA corsa)
-    : host_(host), titolo_(std::move(Titolo)), file_(std::move(File)), corsa_(corsa) {}
-
-void Log_DMA::leggiChiavi() {
-  const QStringList righe = m770::Record_File_Log(file_);
-  records_ = static_cast<int>(righe.size());
-  for (int i = 0; i < records_; ++i) numeri_.try_emplace(righe[i].left(Lunghezza_Chiave_Log_DMA), i + 1);
-}
+    : host_(host), titolo_(Titolo), corsa_(corsa),
+      log_(host, std::move(Titolo), std::move(File), Lunghezza_Chiave_Log_DMA) {}
 
 bool Log_DMA::Scrive_Record_Temporaneo_DMA(const QString& Struttura_Id, QString& N_Rec_Dip, QString& Rdma,
                                            const QString& Tq, const QString& Mese_Riga) {
@@ -123,36 +103,11 @@ bool Log_DMA::Scrive_Record_Temporaneo_DMA(const QString& Struttura_Id, QString&
                      platform::mb::Critical, titolo_);
     return false;
   }
-  QString nomeSub = QStringLiteral("Ricerca_Record_Su_File");
-  try {
-    if (records_ < 0) leggiChiavi();
-    const auto trovato = numeri_.find(chiave);
-    const int numero = trovato != numeri_.end() ? trovato->second : records_ + 1;
-    QString record = Record_Log_DMA(chiave, Rdma);
-    nomeSub = QStringLiteral("Rw_Record_Tmp");
-    const qint64 prima = QFileInfo(file_).size();
-    const auto scrivi = [&] {
-      int modo = 1;
-      m770::Rw_Record_Tmp(file_, modo, numero, record);
-    };
-    // A record appended in part is taken away before the next attempt.
-    const auto ripristina = [&] {
-      if (QFileInfo(file_).size() > prima) QFile::resize(file_, prima);
-    };
-    if (!output::Scrivi_Con_Riprova(host_, titolo_, testiDisco, QStringList(), scrivi, ripristina))
-      return false;
-    if (numero > records_) {
-      records_ = numero;
-      numeri_.emplace(chiave, numero);
-    }
-    N_Rec_Dip = Id_Log_DMA(id);
-    Rdma = record;
-    return true;
-  } catch (const Errore& e) {
-    host_.beep();
-    host_.messageBox(shell::Testo_Errore_Sub(nomeSub, e.numero(), e.descrizione()), platform::mb::Critical);
-  }
-  return false;
+  const QString record = Record_Log_DMA(chiave, Rdma);
+  if (!log_.Scrivi(chiave, record)) return false;
+  N_Rec_Dip = Id_Log_DMA(id);
+  Rdma = record;
+  return true;
 }
 
 }  // namespace returns::dma

@@ -4,9 +4,9 @@
 // record of 10000 characters per employee, structure and quadro type: the 14-character key, "=",
 // the employee's quadri as 24-character fields, "*", blanks, CR LF.
 
-#include <QString>
+#include "returns/m770/archivi_log.h"
 
-#include <map>
+#include <QString>
 
 namespace platform {
 class Host;
@@ -74,17 +74,13 @@ class Log_DMA {
   bool Scrive_Record_Temporaneo_DMA(const QString& Struttura_Id, QString& N_Rec_Dip, QString& Rdma,
                                     const QString& Tq, const QString& Mese_Riga = {});
 
-  const QString& File() const { return file_; }
+  const QString& File() const { return log_.File(); }
 
  private:
-  void leggiChiavi();
-
   platform::Host& host_;
   QString titolo_;
-  QString file_;
   Corsa_Log_DMA corsa_;
-  std::map<QString, int> numeri_;
-  int records_ = -1;
+  m770::Log_Con_Chiavi log_;
 };
 
 }  // namespace returns::dma

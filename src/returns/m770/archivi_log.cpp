@@ -153,15 +153,48 @@ void Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString
   Fine = 1;
 }
 
-Archivio_Log::Archivio_Log(platform::Host& host, const QString& Titolo, const QString& File,
-                           const QString& Tipo_Record, const QString& Mese)
-    : host_(host), titolo_(Titolo), file_(File), tipo_(Tipo_Record), mese_(Mese) {}
+Log_Con_Chiavi::Log_Con_Chiavi(platform::Host& host, QString Titolo, QString File, int Lunghezza_Chiave)
+    : host_(host), titolo_(std::move(Titolo)), file_(std::move(File)), lunghezzaChiave_(Lunghezza_Chiave) {}
 
-void Archivio_Log::leggiChiavi() {
+void Log_Con_Chiavi::leggiChiavi() {
   const QStringList righe = Record_File_Log(file_);
   records_ = static_cast<int>(righe.size());
-  for (int i = 0; i < records_; ++i) numeri_.try_emplace(righe[i].left(Lunghezza_Chiave_Log), i + 1);
+  for (int i = 0; i < records_; ++i) numeri_.try_emplace(righe[i].left(lunghezzaChiave_), i + 1);
 }
+
+bool Log_Con_Chiavi::Scrivi(const QString& Chiave, const QString& Record) {
+  QString nomeSub = QStringLiteral("Ricerca_Record_Su_File");
+  try {
+    if (records_ < 0) leggiChiavi();
+    const auto trovato = numeri_.find(Chiave);
+    const int numero = trovato != numeri_.end() ? trovato->second : records_ + 1;
+    nomeSub = QStringLiteral("Rw_Record_Tmp");
+    const qint64 prima = QFileInfo(file_).size();
+    const auto scrivi = [&] {
+      int modo = 1;
+      QString record = Record;
+      Rw_Record_Tmp(file_, modo, numero, record);
+    };
+    // A record appended in part is taken away before the next attempt.
+    const auto ripristina = [&] {
+      if (QFileInfo(file_).size() > prima) QFile::resize(file_, prima);
+    };
+    if (!output::Scrivi_Con_Riprova(host_, titolo_, testiDisco, QStringList(), scrivi, ripristina)) return false;
+    if (numero > records_) {
+      records_ = numero;
+      numeri_.emplace(Chiave, numero);
+    }
+    return true;
+  } catch (const Errore& e) {
+    host_.beep();
+    host_.messageBox(shell::Testo_Errore_Sub(nomeSub, e.numero(), e.descrizione()), platform::mb::Critical);
+  }
+  return false;
+}
+
+Archivio_Log::Archivio_Log(platform::Host& host, const QString& Titolo, const QString& File,
+                           const QString& Tipo_Record, const QString& Mese)
+    : host_(host), titolo_(Titolo), tipo_(Tipo_Record), mese_(Mese), log_(host, Titolo, File, Lunghezza_Chiave_Log) {}
 
 bool Archivio_Log::Scrive_Record_Temporanei(const QString& Id, QString& Testo) {
   const QString chiave = Chiave_Record_Log(tipo_, mese_, Id);
@@ -176,33 +209,10 @@ bool Archivio_Log::Scrive_Record_Temporanei(const QString& Id, QString& Testo) {
     host_.messageBox(nonRegistrati(Id), platform::mb::Critical, titolo_);
     return false;
   }
-  QString nomeSub = QStringLiteral("Ricerca_Record_Su_File");
-  try {
-    if (records_ < 0) leggiChiavi();
-    const auto trovato = numeri_.find(chiave);
-    const int numero = trovato != numeri_.end() ? trovato->second : records_ + 1;
-    QString record = Record_Log(chiave, Testo);
-    nomeSub = QStringLiteral("Rw_Record_Tmp");
-    const qint64 prima = QFileInfo(file_).size();
-    const auto scrivi = [&] {
-      int modo = 1;
-      Rw_Record_Tmp(file_, modo, numero, record);
-    };
-    // A record appended in part is taken away before the next attempt.
-    const auto ripristina = [&] {
-      if (QFileInfo(file_).size() > prima) QFile::resize(file_, prima);
-    };
-    if (output::Scrivi_Con_Riprova(host_, titolo_, testiDisco, QStringList(), scrivi, ripristina)) {
-      if (numero > records_) {
-        records_ = numero;
-        numeri_.emplace(chiave, numero);
-      }
-      Testo = record;
-      return true;
-    }
-  } catch (const Errore& e) {
-    host_.beep();
-    host_.messageBox(shell::Testo_Errore_Sub(nomeSub, e.numero(), e.descrizione()), platform::mb::Critical);
+  const QString record = Record_Log(chiave, Testo);
+  if (log_.Scrivi(chiave, record)) {
+    Testo = record;
+    return true;
   }
   host_.messageBox(nonRegistrati(Id), platform::mb::Critical, titolo_);
   return false;

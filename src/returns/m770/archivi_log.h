@@ -61,8 +61,34 @@ void Rw_Record_Tmp(const QString& File, int& Modo, int Numero, QString& Record);
 void Verifica_Esistenza_Path_Archivi(platform::Ambiente& ambiente, const QString& Titolo, const QString& Path_Files,
                                      const QString& Tipo_Record, const QString& Anno_Sel, bool Azzera, int& Fine);
 
+// The fixed records of a LOG file by key, for one run: a record goes over the one of the same key,
+// or after the last. The record numbers of the keys met are kept for the run (only the run writes
+// the file meanwhile). The yearly return's LOG files and the monthly DMA log both store through it.
+class Log_Con_Chiavi {
+ public:
+  // `File`: the native path; `Titolo`: the window's caption; the key is the first
+  // `Lunghezza_Chiave` characters of a record.
+  Log_Con_Chiavi(platform::Host& host, QString Titolo, QString File, int Lunghezza_Chiave);
+
+  // Writes the whole record `Record` under `Chiave`. A full, protected or missing disk offers
+  // "Riprova"/"Annulla"; false when it was given up or when an error was told.
+  bool Scrivi(const QString& Chiave, const QString& Record);
+
+  const QString& File() const { return file_; }
+
+ private:
+  void leggiChiavi();
+
+  platform::Host& host_;
+  QString titolo_;
+  QString file_;
+  int lunghezzaChiave_;
+  std::map<QString, int> numeri_;
+  int records_ = -1;
+};
+
 // The LOG file of one run of a scan: stores each person's record text, replacing the person's
-// earlier record of the same month. It keeps, for the run, the record numbers of the keys it has met.
+// earlier record of the same month.
 class Archivio_Log {
  public:
   // `File`: the native path of the LOG file; `Titolo`: the window's caption.
@@ -74,15 +100,11 @@ class Archivio_Log {
   bool Scrive_Record_Temporanei(const QString& Id, QString& Testo);
 
  private:
-  void leggiChiavi();
-
   platform::Host& host_;
   QString titolo_;
-  QString file_;
   QString tipo_;
   QString mese_;
-  std::map<QString, int> numeri_;
-  int records_ = -1;
+  Log_Con_Chiavi log_;
 };
 
 }  // namespace returns::m770
