@@ -9,7 +9,8 @@
 #include "returns/m770/scansione_770.h"
 #include "returns/m770/stampa_770.h"
 #include "returns/m770/stampe_finestra_770.h"
-#include "returns/par_dm10.h"
+
+#include <memory>
 
 namespace returns::m770 {
 
@@ -179,17 +180,6 @@ void Collega_Lavori_770(platform::Ambiente& ambiente, Lavori_770& lavori) {
   lavori.Genera_File_Definitivo = [&ambiente](QVSTM770& f) {
     Genera_File_Definitivo(ambiente, Contesto_Da_Finestra(ambiente, f));
   };
-}
-
-std::unique_ptr<QVSTM770> Nuova_Finestra_770(platform::Ambiente& ambiente) {
-  Lavori_770 lavori;
-  Collega_Lavori_770(ambiente, lavori);
-  return std::make_unique<QVSTM770>(
-      ambiente,
-      [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {
-        return returns::Apri_ParDm10(ambiente, anno, modo, parametri);
-      },
-      std::move(lavori));
 }
 
 }  // namespace returns::m770
