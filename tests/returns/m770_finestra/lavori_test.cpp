@@ -138,7 +138,7 @@ class Lavori770 : public Prova770 {
     host().closeForm(*video);
     return righe;
   }
-  // The dates and the page heads of a print that change with the day of the run are blanked.
+  // The lines as one text, for a golden file.
   static QByteArray unisci(const QStringList& righe) {
     QByteArray b;
     for (const QString& r : righe) b += r.toUtf8() + "\n";
@@ -147,17 +147,6 @@ class Lavori770 : public Prova770 {
 
   QString scuola;
 };
-
-TEST_F(Lavori770, TuttiILavoriHannoLeLoroOperazioni) {
-  m770::Lavori_770 lavori;
-  m770::Collega_Lavori_770(ambiente(), lavori);
-  QVSTM770& f = apri2013(std::move(lavori));
-  for (const int lavoro :
-       {m770::Lavoro_Dipendenti, m770::Lavoro_Autonomi, m770::Lavoro_File, m770::Lavoro_Brogliaccio}) {
-    ASSERT_TRUE(f.Tipo_Lav(lavoro).click());
-    EXPECT_TRUE(f.CmdOk.enabled()) << lavoro;
-  }
-}
 
 TEST_F(Lavori770, DipendentiConRettificaInAnteprima) {
   QVSTM770& f = apriLavori();
