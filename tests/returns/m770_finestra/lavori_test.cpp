@@ -183,6 +183,24 @@ TEST_F(Lavori770, DipendentiConRettificaSuFileDelimitato) {
   prova770::confrontaOro(QStringLiteral("finestra_G_770_2013.LOG"), prova770::leggi(log("G")));
 }
 
+// The draft of part B prints the records the employees' job has just stored.
+TEST_F(Lavori770, IlBrogliaccioStampaIRecordAppenaRegistrati) {
+  QVSTM770& f = apriLavori();
+  f.Segnala_Err.setValue(0);
+  host().answerMessage(mb::Ok, trattati(2));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_TRUE(f.Tipo_Lav(m770::Lavoro_Brogliaccio).click());
+  ASSERT_TRUE(f.St_Sce(0).click());
+  ASSERT_TRUE(f.dstampa(2).click());
+  const QString file = prova.cartella() + QStringLiteral("/brogliaccio_770.txt");
+  host().answerSaveFile(file);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  QByteArray testo = prova770::leggi(file);
+  testo.replace(ambiente().oggi().toString(QStringLiteral("dd/MM/yyyy")).toLatin1(), "<oggi>");
+  prova770::confrontaOro(QStringLiteral("finestra_brogliaccio_0_file.txt"), testo);
+}
+
 TEST_F(Lavori770, IlDialogoInpsChiusoConFineFermaLaScansione) {
   QVSTM770& f = apriLavori();
   f.Segnala_Err.setValue(0);
