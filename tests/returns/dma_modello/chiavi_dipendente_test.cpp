@@ -152,4 +152,41 @@ TEST_F(ChiaviDipendente, UnCampoCheNonSiScriveFermaIlRecord) {
   EXPECT_TRUE(righe(ambiente(), QStringLiteral("dma")).isEmpty());
 }
 
+// The institute's codes come from the run's lookup memory: read once per run, read afresh by the
+// next run; a lookup that found nothing is read again, so that its message comes again.
+TEST_F(ChiaviDipendente, CodiciDellIstitutoUnaVoltaPerCorsa) {
+  const output::Memo_Letture& memo = output::memo_letture(ambiente());
+  {
+    Corsa_DMA corsa(ambiente(), parametri());
+    EXPECT_EQ(corsa.Cf_Istituto(), kCfIstituto);
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("12345"));
+    const int letture = memo.queryEseguite();
+    esegui(QStringLiteral("UPDATE tb_sti_par_ist SET fs_pist_inpdap = '54321'"));
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("12345"));
+    EXPECT_EQ(corsa.Cf_Istituto(), kCfIstituto);
+    EXPECT_EQ(memo.queryEseguite(), letture);
+  }
+  {
+    Corsa_DMA corsa(ambiente(), parametri());
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("54321"));
+  }
+
+  Parametri_DMA p = parametri();
+  p.Istituto = QStringLiteral("9002");
+  Corsa_DMA corsa(ambiente(), p);
+  for (int volta = 0; volta < 2; ++volta) {
+    host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Scuola_Istituto"));
+    EXPECT_EQ(corsa.Cf_Istituto(), QString());
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QString());
+  }
+  EXPECT_EQ(host().messages().size(), 2u);
+  esegui(
+      QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_fis) VALUES ('9002', '80012345678')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_inpdap) VALUES ('9002', '00000')"));
+  EXPECT_EQ(corsa.Cf_Istituto(), QStringLiteral("80012345678"));
+  EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("00000"));
+  EXPECT_EQ(host().messages().size(), 2u);
+}
+
 }  // namespace
