@@ -7,7 +7,9 @@
 
 #include "fixture_dma.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "shell/messaggi.h"
 
 #include <QRegularExpression>
 
@@ -133,6 +135,37 @@ TEST_F(ChiaviDipendente, IlNumeroDelPeriodo) {
   EXPECT_EQ(punt(dueRigheE0(QStringLiteral("29032012")), "002"), 2);
   confrontaGolden(ambiente(), QStringLiteral("periodi.csv"));
   EXPECT_TRUE(host().messages().empty());
+}
+
+// Numbers have four digits: with rows "0001" to "9999" taken by other periods, a new period gets no
+// number, and the write-back fails with the routine's message.
+TEST_F(ChiaviDipendente, NessunNumeroOltre9999) {
+  esegui(QStringLiteral(
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+             "INSERT INTO tb_sti_st_mod_dma (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
+             "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, fs_stm_gru, fs_stm_stbcam_id, "
+             "fs_stm_scam, fs_stm_cam_s) SELECT ?, ?, '2005', '2012', '03', '0001', substr('000' || i, -4), "
+             "?, ?, '0001', '0010', '01012000' FROM n"),
+         {kDipendente, kIstituto, Modello_Dma, gruppo::Quadro_E0});
+  const QStringList prima = righe(ambiente(), QStringLiteral("dma"));
+  ASSERT_EQ(prima.size(), 9999);
+  Corsa_DMA corsa(ambiente(), parametri());
+  const QString overflow = QStringLiteral("Sub Cerca_Key2_su_Voved");
+  host().answerMessage(mb::Ok, overflow);
+  int punt = 0;
+  EXPECT_FALSE(Cerca_Key2_su_Voved(corsa, QStringLiteral("001"), punt, QStringLiteral("E0"), kDipendente,
+                                   kIstituto, QStringLiteral("2012"), QStringLiteral("03"), Modello_Dma,
+                                   gruppo::Quadro_E0, QStringLiteral("0001"), dueRigheE0()));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().text,
+            shell::Testo_Errore_Sub(QStringLiteral("Cerca_Key2_su_Voved"), platform::codici::Overflow,
+                                    platform::descrizioneErrore(platform::codici::Overflow)));
+  host().answerMessage(mb::Ok, overflow);
+  {
+    platform::db::TransactionScope scopo(ambiente().connessione());
+    EXPECT_FALSE(Scrive_Record_C_E0_V1_DMA_Voved(corsa, kDipendente, dueRigheE0()));
+  }
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")), prima);
 }
 
 TEST_F(ChiaviDipendente, UnCampoCheNonSiScriveFermaIlRecord) {
