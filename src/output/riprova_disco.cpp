@@ -24,6 +24,7 @@ QString Rimedio_Disco(long numero, const Testi_Disco& testi) {
     case codici::PermessoNegato: return testi.protetto;
     case codici::PercorsoNonTrovato: return testi.assente;
     case codici::DiscoPieno: return testi.pieno;
+    case codici::NomeFileErrato: return testi.nome;
     default: return {};
   }
 }

@@ -12,8 +12,9 @@ class Host;
 namespace output {
 
 // What the person is told to put right when a file for an outside body cannot be written: a disk
-// that is protected (70, 75), missing (76) or full (61). Empty for any other error, which the
-// person cannot mend by trying again.
+// that is protected (70, 75), missing (76) or full (61), and, for a caller that gives a text for
+// it, a name the drive refuses (52). Empty for any other error, which the person cannot mend by
+// trying again.
 QString Rimedio_Disco(long numero);
 
 // The three texts, for a caller whose own wording differs from the export's.
@@ -21,6 +22,7 @@ struct Testi_Disco {
   QString protetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
   QString assente = QStringLiteral("Inserire il disco per l'export nell' unità A");
   QString pieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+  QString nome;  // empty: a refused name is passed on
 };
 QString Rimedio_Disco(long numero, const Testi_Disco& testi);
 

@@ -39,30 +39,34 @@ void errore(platform::Ambiente& ambiente, const char* nome, const std::exception
 
 void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, QString& Descr, int Tp) {
   Descr.clear();
+  // Through the run's memory: the institute's row does not change while a run reads it.
+  static const QStringList colonne = {
+      QStringLiteral("fs_user_cod_mec"), QStringLiteral("fs_user_tipo"),   QStringLiteral("fs_user_nome"),
+      QStringLiteral("fs_user_cod_fis"), QStringLiteral("fs_user_com_id"), QStringLiteral("fs_user_indi"),
+      QStringLiteral("fs_user_tel"),     QStringLiteral("fs_user_fax"),    QStringLiteral("fs_user_email"),
+      QStringLiteral("fs_user_cap"),     QStringLiteral("fs_user_ordine")};
   try {
-    const platform::db::Recordset rs =
-        riga(ambiente, QStringLiteral("SELECT * FROM tb_usr_user WHERE fs_user_id = ?"), id);
-    if (rs.eof()) throw platform::Errore(codici::NessunRecordCorrente);
-    const auto c = [](const char* n) { return QString::fromLatin1(n); };
+    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_usr_user"), {QStringLiteral("fs_user_id")}, {id}, colonne);
+    for (int i = 0; i < int(colonne.size()); ++i)
+      if (l.numeroErrore(i) == codici::NessunRecordCorrente)
+        throw platform::Errore(codici::NessunRecordCorrente);
     switch (Tp) {
-      case 0:
-        Descr = rs.text(c("fs_user_cod_mec")) + QLatin1Char('-') + rs.text(c("fs_user_tipo")) +
-                QLatin1Char(' ') + rs.text(c("fs_user_nome"));
-        break;
-      case 1: try { Descr = nonNullo(rs, c("fs_user_tipo"));
+      case 0: Descr = l.testo(0) + QLatin1Char('-') + l.testo(1) + QLatin1Char(' ') + l.testo(2); break;
+      case 1: try { Descr = l.testoNonNullo(1);
         } catch (const platform::Errore& e) {
           errore(ambiente, "Leggi_Id_Scuola_Istituto", e);
         }
-        if (Descr.trimmed().isEmpty()) Descr = nonNullo(rs, c("fs_user_nome"));
+        if (Descr.trimmed().isEmpty()) Descr = l.testoNonNullo(2);
         break;
-      case 2: Descr = rs.text(c("fs_user_cod_fis")).trimmed(); break;
-      case 3: Descr = nonNullo(rs, c("fs_user_com_id")); break;
-      case 4: Descr = rs.text(c("fs_user_indi")); break;
-      case 5: Descr = rs.text(c("fs_user_tel")); break;
-      case 6: Descr = rs.text(c("fs_user_fax")); break;
-      case 7: Descr = rs.text(c("fs_user_email")); break;
-      case 8: Descr = rs.text(c("fs_user_cap")); break;
-      case 9: Descr = rs.text(c("fs_user_ordine")); break;
+      case 2: Descr = l.testo(3).trimmed(); break;
+      case 3: Descr = l.testoNonNullo(4); break;
+      case 4: Descr = l.testo(5); break;
+      case 5: Descr = l.testo(6); break;
+      case 6: Descr = l.testo(7); break;
+      case 7: Descr = l.testo(8); break;
+      case 8: Descr = l.testo(9); break;
+      case 9: Descr = l.testo(10); break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -95,9 +99,9 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Des
       const platform::Errore e(codici::NessunRecordCorrente);
       if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
         ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente con codice <") + id +
-                                     QStringLiteral("> Non esiste - Errore ") + shell::Str(e.numero()) +
-                                     QLatin1Char('-') + e.descrizione(),
-                                 platform::mb::Critical);
+                                       QStringLiteral("> Non esiste - Errore ") + shell::Str(e.numero()) +
+                                       QLatin1Char('-') + e.descrizione(),
+                                   platform::mb::Critical);
       Descr = QStringLiteral("ERRORE");
       return;
     }

@@ -80,7 +80,10 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   for (const char* codice : {"0001", "0005", "0009", "0010", "0011"})
     codici770 += QString::fromLatin1(codice).leftJustified(11);
   for (int i = 5; i < 13; ++i) codici770 += QStringLiteral("0000").leftJustified(11);
-  codici770 += QStringLiteral("80185250588") + QStringLiteral("00000000000") + QStringLiteral("0");
+  // With the DMA, the body that pays the fixed pay (the ministry of the economy) has its own code.
+  codici770 += QStringLiteral("80185250588") +
+               (opzioni.modelliDma ? QStringLiteral("80415740580") : QStringLiteral("00000000000")) +
+               QStringLiteral("0");
   const std::pair<QString, QString> valori[] = {
       {QStringLiteral("Parametri_"), QStringLiteral("0001      0001      0002      0002")},
       {QStringLiteral("Comp_Ordin"), QStringLiteral("5400012345540011101") +
@@ -101,13 +104,13 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   // The default accounts of the DMA payment slips, shared by every year: the bank one a valid IBAN.
   if (opzioni.modelliDma) {
     const QString conti = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA");
-    const std::pair<const char*, const char*> fondi[] = {{"Contr_INPDAP", "T-0001"}, {"Contr_TFR", "T-0007"},
-                                                         {"Contr_FC", "T-0009"}};
+    const std::pair<const char*, const char*> fondi[] = {
+        {"Contr_INPDAP", "T-0001"}, {"Contr_TFR", "T-0007"}, {"Contr_FC", "T-0009"}};
     for (const auto& [chiave, tesoreria] : fondi)
       platform::ini::writeStringIfEmpty(fileIni, conti, QString::fromLatin1(chiave),
                                         QLatin1Char('|') + QString::fromLatin1(tesoreria).leftJustified(10) +
-                                            QStringLiteral("12345678  ") + QStringLiteral("IT60X0542811101000000123456") +
-                                            QLatin1Char('|'));
+                                            QStringLiteral("12345678  ") +
+                                            QStringLiteral("IT60X0542811101000000123456") + QLatin1Char('|'));
   }
   // A demo producer whose fiscal code and VAT number have valid check digits.
   platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
@@ -182,7 +185,8 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
       platform::ini::writeString(localIni, sezione, QStringLiteral("Totali_Assenze_da_Conteggiare"),
                                  QStringLiteral("PR   "));
       // The attendance prints propose the ATA staff, who punch.
-      platform::ini::writeString(localIni, sezione, QStringLiteral("Proponi_Ata_Docenti"), QStringLiteral("0"));
+      platform::ini::writeString(localIni, sezione, QStringLiteral("Proponi_Ata_Docenti"),
+                                 QStringLiteral("0"));
     }
   }
   return demo;

@@ -3,7 +3,9 @@
 // an e-mail longer than 31 characters, a postal code kept with four digits, no municipality of
 // birth), one of them enrolled in the pension fund, and a month of the year before already
 // mirrored into the DMA model tables as a run leaves it, with three payment slips of funds 1, 7
-// and 9.
+// and 9. The principal institute's codes and numbers as the quadri take them: a fiscal code with
+// its check digit, telephone and fax written with blanks, dots and a slash; and a second institute
+// whose INPDAP code is all zeros.
 
 #include "platform/db/connessione.h"
 #include "voved/demo_aree.h"
@@ -48,6 +50,21 @@ void campoDma(Contesto& c, const QString& dipendente, const QString& anno, const
                {QStringLiteral("fs_stm_stbcam_id"), sezione},
                {QStringLiteral("fs_stm_scam"), campo},
                {QStringLiteral("fs_stm_cam_s"), valore}});
+}
+
+void istitutiDma(Contesto& c) {
+  Casuale x = c.flusso(431);
+  c.connessione.execute(
+      QStringLiteral("UPDATE tb_usr_user SET fs_user_cod_fis = ?, fs_user_tel = ?, fs_user_fax = ? "
+                     "WHERE fs_user_id = ?"),
+      {QStringLiteral("94152430545"), QStringLiteral("075 57.21/001"), QStringLiteral("075/57.29 001"),
+       kIstituto});
+  c.inserisci(QStringLiteral("tb_sti_par_ist"),
+              {{QStringLiteral("fs_pist_user_id"), QStringLiteral("0002")},
+               {QStringLiteral("fs_pist_matr_inps"),
+                QStringLiteral("54000") + QString::number(x.intero(10000, 99999))},
+               {QStringLiteral("fs_pist_cod_att"), QStringLiteral("851000")},
+               {QStringLiteral("fs_pist_inpdap"), QStringLiteral("00000")}});
 }
 
 }  // namespace
@@ -105,6 +122,8 @@ void generaModelliDma(Contesto& c) {
     ids << QString::fromLatin1(k.id);
     c.riepilogo.dipendenti += 1;
   }
+  istitutiDma(c);
+
   // The first one enrolled in the pension fund.
   c.inserisci(QStringLiteral("tb_per_isc_fon"),
               {{QStringLiteral("fs_scol_dip_id"), ids.first()},

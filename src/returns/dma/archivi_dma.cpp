@@ -1,5 +1,6 @@
 #include "returns/dma/archivi_dma.h"
 
+#include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
@@ -28,60 +29,30 @@ namespace codici = platform::codici;
 // The steps that the failures are answered by.
 enum class Passo { Cartelle_DMA, Log, Esistenza, Azzeramento };
 
-// The number by which the condition that `errno` names is answered.
-long numeroDi(int e) {
-  switch (e) {
-    case ENOENT:
-    case ENOTDIR: return codici::PercorsoNonTrovato;
-    case EACCES:
-    case EPERM:
-    case EROFS: return codici::ErroreAccessoPercorso;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return codici::DiscoPieno;
-    case ENAMETOOLONG:
-    case EINVAL:
-    case EILSEQ: return codici::NomeFileErrato;
-    default: return 57;  // device I/O error
-  }
-}
-
 [[noreturn]] void fallito(const QString& percorso) {
-  const long n = numeroDi(errno);
+  const long n = Numero_Errore_Disco(errno);
   throw platform::Errore(n, platform::descrizioneErrore(n), percorso);
 }
 
-// One level: a missing parent is 76, as on the drive the parameters name.
-void creaCartella(const QString& percorso) {
-  const QByteArray p = QFile::encodeName(QDir::cleanPath(percorso));
-  if (::mkdir(p.constData(), 0777) == 0) return;
-  if (errno == EEXIST) {
-    if (QFileInfo(percorso).isDir()) return;
-    errno = EEXIST;
-    throw platform::Errore(codici::ErroreAccessoPercorso,
-                           platform::descrizioneErrore(codici::ErroreAccessoPercorso), percorso);
-  }
-  fallito(percorso);
+// What the person is told to put right, as the drive of the parameters has it.
+output::Testi_Disco testiDisco(Passo quale) {
+  output::Testi_Disco t{QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione"),
+                        QStringLiteral("Inserire il disco nell' unità A"),
+                        QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")};
+  if (quale == Passo::Esistenza) t.nome = QStringLiteral("Inserire il disco nell' unità <A>");
+  return t;
 }
 
-// Opened for appending and closed at once: a missing log is made empty, an existing one kept.
-void toccaLog(const QString& percorso) {
-  const QByteArray p = QFile::encodeName(percorso);
-  const int fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT, 0666);
-  if (fd < 0) fallito(percorso);
-  ::close(fd);
-}
-
-void eliminaLog(const QString& percorso) {
-  const QByteArray p = QFile::encodeName(percorso);
-  if (::unlink(p.constData()) != 0 && errno != ENOENT) fallito(percorso);
-}
+// A repair of the routine's own that failed in its turn: it is not answered here but reaches the
+// caller. Not a platform::Errore, so that the Retry/Cancel helper lets it pass.
+struct Riparazione_Fallita {
+  platform::Errore errore;
+};
 
 class Verifica {
  public:
-  Verifica(platform::Ambiente& ambiente, const Archivi_DMA& a) : ambiente_(ambiente), a_(a) {}
+  Verifica(platform::Ambiente& ambiente, const Archivi_DMA& a, const Disco_DMA& disco)
+      : ambiente_(ambiente), a_(a), disco_(disco) {}
 
   int esegui() {
     const platform::paths::PathMapper& p = ambiente_.percorsi();
@@ -90,9 +61,9 @@ class Verifica {
     const QString tmp = p.toNative(a_.Path_Files + QStringLiteral("DMA\\TMP\\"));
     log_ = p.toNative(Nome_Log_DMA(a_));
 
-    if (!passo(Passo::Cartelle_DMA, [&] { creaCartella(dma); })) return 1;
-    if (!passo(Passo::Cartelle_DMA, [&] { creaCartella(tmp); })) return 1;
-    if (!passo(Passo::Log, [&] { toccaLog(log_); })) return 1;
+    if (!passo(Passo::Cartelle_DMA, [&] { disco_.Crea_Cartella(dma); })) return 1;
+    if (!passo(Passo::Cartelle_DMA, [&] { disco_.Crea_Cartella(tmp); })) return 1;
+    if (!passo(Passo::Log, [&] { disco_.Tocca_Log(log_); })) return 1;
     if (!a_.Azzera && !a_.Riepilogo) return 0;
     bool esiste = false;
     if (!passo(Passo::Esistenza, [&] {
@@ -102,59 +73,58 @@ class Verifica {
       return 1;
     if (a_.Riepilogo) {
       // The whole year is summed again from the logs: the tables are not the summary's.
-      if (esiste && !passo(Passo::Azzeramento, [&] { eliminaLog(log_); })) return 1;
+      if (esiste && !passo(Passo::Azzeramento, [&] { disco_.Elimina_Log(log_); })) return 1;
       return 0;
     }
     if (!azzeraTabelle()) return 1;
-    if (esiste && !passo(Passo::Azzeramento, [&] { eliminaLog(log_); })) return 1;
+    if (esiste && !passo(Passo::Azzeramento, [&] { disco_.Elimina_Log(log_); })) return 1;
     return 0;
   }
 
  private:
-  // Runs the step until it succeeds, answering its failures as the drive's conditions ask. False
-  // when the person gives up.
+  // Runs the step until it succeeds. What the person can put right goes through the output
+  // layer's Retry/Cancel helper; what the routine mends itself (the output folder gone, a log to
+  // open again) is mended once without a word, and when the step still fails the person is told.
+  // False when the person gives up.
   template <class F>
   bool passo(Passo quale, F&& azione) {
     int riparazioni = 0;
-    for (;;) {
-      long numero = 0;
-      try {
-        azione();
-        return true;
-      } catch (const platform::Errore& e) {
-        numero = e.numero();
-      }
-      switch (numero) {
-        case codici::ErroreAccessoPercorso:
+    const auto tentativo = [&] {
+      for (;;) {
+        long numero = 0;
+        try {
+          azione();
+          return;
+        } catch (const platform::Errore& e) {
+          numero = e.numero();
           // The folder is there already: nothing to tell.
-          if (quale == Passo::Cartelle_DMA) return true;
-          if (!riprova(QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione")))
-            return false;
-          break;
-        case codici::DiscoPieno:
-          if (!riprova(QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A"))) return false;
-          break;
-        case codici::PercorsoNonTrovato:
-          // The output folder went away meanwhile: made again, once per step, without a word.
-          if (++riparazioni > 1) return altro(numero);
-          creaCartella(uscita_);
-          break;
-        case codici::NomeFileErrato:
-          if (quale == Passo::Esistenza) {
-            if (!riprova(QStringLiteral("Inserire il disco nell' unità <A>"))) return false;
-          } else {
-            if (++riparazioni > 1) return altro(numero);
-            toccaLog(log_);
-          }
-          break;
-        default: return altro(numero);
+          if (quale == Passo::Cartelle_DMA && numero == codici::ErroreAccessoPercorso) return;
+          const bool daRiparare = numero == codici::PercorsoNonTrovato ||
+                                  (numero == codici::NomeFileErrato && quale != Passo::Esistenza);
+          if (!daRiparare || ++riparazioni > 1) throw;
+        }
+        ripara(numero);
       }
+    };
+    try {
+      return output::Scrivi_Con_Riprova(ambiente_.host(), a_.Titolo, testiDisco(quale), QStringList(),
+                                        tentativo);
+    } catch (const Riparazione_Fallita& r) {
+      throw r.errore;
+    } catch (const platform::Errore& e) {
+      return altro(e.numero());
     }
   }
 
-  bool riprova(const QString& testo) {
-    return ambiente_.host().messageBox(testo, platform::mb::RetryCancel | platform::mb::Information,
-                                       a_.Titolo) == platform::mb::Retry;
+  void ripara(long numero) {
+    try {
+      if (numero == codici::PercorsoNonTrovato)
+        disco_.Crea_Cartella(uscita_);
+      else
+        disco_.Tocca_Log(log_);
+    } catch (const platform::Errore& e) {
+      throw Riparazione_Fallita{e};
+    }
   }
 
   // Any other failure is told and the routine goes on with the next step.
@@ -193,11 +163,55 @@ class Verifica {
 
   platform::Ambiente& ambiente_;
   const Archivi_DMA& a_;
+  const Disco_DMA& disco_;
   QString uscita_;
   QString log_;
 };
 
 }  // namespace
+
+long Numero_Errore_Disco(int e) {
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR: return codici::PercorsoNonTrovato;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return codici::ErroreAccessoPercorso;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return codici::DiscoPieno;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ: return codici::NomeFileErrato;
+    default: return 57;  // device I/O error
+  }
+}
+
+void Disco_DMA::Crea_Cartella(const QString& percorso) const {
+  const QByteArray p = QFile::encodeName(QDir::cleanPath(percorso));
+  if (::mkdir(p.constData(), 0777) == 0) return;
+  if (errno == EEXIST) {
+    if (QFileInfo(percorso).isDir()) return;
+    throw platform::Errore(codici::ErroreAccessoPercorso,
+                           platform::descrizioneErrore(codici::ErroreAccessoPercorso), percorso);
+  }
+  fallito(percorso);
+}
+
+void Disco_DMA::Tocca_Log(const QString& percorso) const {
+  const QByteArray p = QFile::encodeName(percorso);
+  const int fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT, 0666);
+  if (fd < 0) fallito(percorso);
+  ::close(fd);
+}
+
+void Disco_DMA::Elimina_Log(const QString& percorso) const {
+  const QByteArray p = QFile::encodeName(percorso);
+  if (::unlink(p.constData()) != 0 && errno != ENOENT) fallito(percorso);
+}
 
 QString Nome_Log_DMA(const Archivi_DMA& a) {
   return a.Path_Files + QStringLiteral("DMA\\TMP\\DMA_") +
@@ -205,8 +219,8 @@ QString Nome_Log_DMA(const Archivi_DMA& a) {
          QStringLiteral(".LOG");
 }
 
-int Verifica_Archivi_DMA(platform::Ambiente& ambiente, const Archivi_DMA& a) {
-  return Verifica(ambiente, a).esegui();
+int Verifica_Archivi_DMA(platform::Ambiente& ambiente, const Archivi_DMA& a, const Disco_DMA& disco) {
+  return Verifica(ambiente, a, disco).esegui();
 }
 
 }  // namespace returns::dma

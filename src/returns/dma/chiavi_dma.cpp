@@ -14,25 +14,21 @@
 namespace returns::dma {
 
 Corsa_DMA::Corsa_DMA(platform::Ambiente& ambiente, Parametri_DMA parametri)
-    : ambiente_(ambiente), p_(std::move(parametri)) {}
+    : ambiente_(ambiente), p_(std::move(parametri)), memoria_(ambiente) {}
 
 QString Corsa_DMA::Mese() const {
   return QString::number(p_.Mese_Indice + 1).rightJustified(2, QLatin1Char('0'));
 }
 
 QString Corsa_DMA::Cf_Istituto() {
-  if (cfIstituto_) return *cfIstituto_;
   QString cf;
   Leggi_Id_Scuola_Istituto(ambiente_, p_.Istituto, cf, 2);
-  if (!cf.isEmpty()) cfIstituto_ = cf;
   return cf;
 }
 
 QString Corsa_DMA::Inpdap_Istituto() {
-  if (inpdapIstituto_) return *inpdapIstituto_;
   QString codice;
   monthly::Leggi_Parametri_Stipendi(ambiente_, p_.Istituto, codice, 2);
-  if (!codice.isEmpty()) inpdapIstituto_ = codice;
   return codice;
 }
 

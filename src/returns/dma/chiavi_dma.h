@@ -4,10 +4,11 @@
 // codes read once per run, the per-field error message; and the record keys and the positional
 // part of the records C and D.
 
+#include "output/memo_letture.h"
+
 #include <QString>
 
 #include <exception>
-#include <optional>
 
 namespace platform {
 class Ambiente;
@@ -28,7 +29,8 @@ struct Parametri_DMA {
   QString Anno_V1;       // the one year of the supply's past periods, when a V1 record set it
 };
 
-// One run of the DMA write-back.
+// One run of the DMA write-back. While it lasts, the lookups of the code tables are kept in the
+// run's lookup memory (shared with a run already under way).
 class Corsa_DMA {
  public:
   Corsa_DMA(platform::Ambiente& ambiente, Parametri_DMA parametri);
@@ -40,7 +42,8 @@ class Corsa_DMA {
   QString Mese() const;
 
   // The institute's fiscal code and INPDAP code (five characters), read at their first use and
-  // kept for the run; a lookup that finds nothing is not kept, so that its message comes again.
+  // kept for the run in its lookup memory; a lookup that finds nothing is not kept, so that its
+  // message comes again.
   QString Cf_Istituto();
   QString Inpdap_Istituto();
 
@@ -51,8 +54,7 @@ class Corsa_DMA {
  private:
   platform::Ambiente& ambiente_;
   Parametri_DMA p_;
-  std::optional<QString> cfIstituto_;
-  std::optional<QString> inpdapIstituto_;
+  output::Memo_Letture::Corsa memoria_;
 };
 
 // A lookup's "ERRORE" (an employee missing from VOVED, already told) is no value to write.

@@ -1,5 +1,6 @@
 #include "returns/monthly/qualifiche_inpdap.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -46,24 +47,23 @@ void Leggi_Parametri_Stipendi(platform::Ambiente& ambiente, const QString& Istit
                               int Selettore) {
   Risultato.clear();
   try {
-    const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_pist_matr_inps, fs_pist_cod_att, fs_pist_inpdap FROM tb_sti_par_ist "
-                       "WHERE fs_pist_user_id = ?"),
-        {Istituto});
-    if (rs.eof()) return;
+    // Through the run's memory: the parameters do not change while a run reads them. A missing row
+    // is read again each time.
+    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_sti_par_ist"), {QStringLiteral("fs_pist_user_id")},
+        {Istituto},
+        {QStringLiteral("fs_pist_matr_inps"), QStringLiteral("fs_pist_cod_att"),
+         QStringLiteral("fs_pist_inpdap")});
+    for (int i = 0; i < 3; ++i)
+      if (l.numeroErrore(i) == platform::codici::NessunRecordCorrente) return;
     switch (Selettore) {
-      case 0:
-        if (rs.value(QStringLiteral("fs_pist_matr_inps")).isNull())
-          throw platform::Errore(platform::codici::UsoNonValidoNull);
-        Risultato = rs.text(QStringLiteral("fs_pist_matr_inps"));
-        break;
+      case 0: Risultato = l.testoNonNullo(0); break;
       case 1:
-        if (!rs.value(QStringLiteral("fs_pist_cod_att")).isNull())
-          Risultato = rs.text(QStringLiteral("fs_pist_cod_att"));
+        if (!l.valore(1).isNull()) Risultato = l.testo(1);
         break;
       case 2:
-        if (!rs.value(QStringLiteral("fs_pist_inpdap")).isNull()) {
-          const QString codice = rs.text(QStringLiteral("fs_pist_inpdap")).trimmed();
+        if (!l.valore(2).isNull()) {
+          const QString codice = l.testo(2).trimmed();
           Risultato = shell::Valore_Iniziale(codice) == 0 ? QStringLiteral("00000") : codice.left(5);
         }
         break;

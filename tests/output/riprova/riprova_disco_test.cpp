@@ -36,6 +36,11 @@ TEST(RimedioDisco, SoloIGuastiCheLaPersonaPuoRimediare) {
       {codici::VincoloViolato, {}},
   };
   for (const auto& [numero, testo] : casi) EXPECT_EQ(output::Rimedio_Disco(numero), testo) << numero;
+  // A caller that asks the person to mend a refused name gives its own text for it.
+  output::Testi_Disco testi;
+  testi.nome = QStringLiteral("Inserire il disco nell' unità <A>");
+  EXPECT_EQ(output::Rimedio_Disco(codici::NomeFileErrato, testi), testi.nome);
+  EXPECT_EQ(output::Rimedio_Disco(codici::FileNonTrovato, testi), QString());
 }
 
 class ScriviConRiprova : public ::testing::Test {

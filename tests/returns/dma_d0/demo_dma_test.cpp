@@ -8,7 +8,12 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/ini/ini.h"
+#include "returns/letture_invii.h"
+#include "returns/monthly/qualifiche_inpdap.h"
+#include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "voved/ambiente_demo.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,29 @@ TEST_F(DemoDma, TheSlipsOfTheMirroredMonthAndTheDefaultAccounts) {
   Apri_VersQZ2(ambiente(), QStringLiteral("0001202406") + QString(30, QLatin1Char(' ')));
 }
 
+// The institutes as the quadri take them: the principal one's fiscal code with its check digit and
+// its numbers with blanks, dots and a slash, a second one whose INPDAP code is all zeros, and the
+// fiscal code of the body paying the fixed pay among the year's 770 codes.
+TEST_F(DemoDma, TheInstitutesCodesAndNumbers) {
+  QString testo;
+  returns::Leggi_Id_Scuola_Istituto(ambiente(), QStringLiteral("0001"), testo, 2);
+  EXPECT_EQ(testo, QStringLiteral("94152430545"));
+  returns::Leggi_Id_Scuola_Istituto(ambiente(), QStringLiteral("0001"), testo, 5);
+  EXPECT_EQ(testo, QStringLiteral("075 57.21/001"));
+  returns::Leggi_Id_Scuola_Istituto(ambiente(), QStringLiteral("0001"), testo, 6);
+  EXPECT_EQ(testo, QStringLiteral("075/57.29 001"));
+  returns::monthly::Leggi_Parametri_Stipendi(ambiente(), QStringLiteral("0002"), testo, 2);
+  EXPECT_EQ(testo, QStringLiteral("00000"));
+  const QString codici =
+      platform::ini::readString(shell::File_Ini_Condiviso(ambiente()),
+                                QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 ") +
+                                    QString::number(voved::annoParametriInviiDemo(conDma())),
+                                QStringLiteral("Codici_770"));
+  EXPECT_EQ(codici.mid(143, 11), QStringLiteral("80185250588"));
+  EXPECT_EQ(codici.mid(154, 11), QStringLiteral("80415740580"));
+  EXPECT_TRUE(host().messages().empty());
+}
+
 class DemoDiProva : public support::TestConAmbiente {};
 
 TEST_F(DemoDiProva, HasNoneOfTheDmaRows) {
@@ -66,6 +94,9 @@ TEST_F(DemoDiProva, HasNoneOfTheDmaRows) {
   EXPECT_TRUE(c.query(QStringLiteral("SELECT fs_stt_id FROM tb_sti_st_mod_t")).eof());
   EXPECT_TRUE(c.query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id = '00994201'")).eof());
   EXPECT_EQ(Leggi_Conti_Predefiniti(ambiente())[0].Iban, QString());
+  EXPECT_TRUE(
+      c.query(QStringLiteral("SELECT fs_pist_user_id FROM tb_sti_par_ist WHERE fs_pist_user_id = '0002'"))
+          .eof());
 }
 
 }  // namespace

@@ -185,6 +185,11 @@ TEST_F(DialogoIntQua, RefusedPeriodsAppendNothing) {
     const auto& m = host().messages().back();
     EXPECT_EQ(m.text, QString::fromUtf8(c.messaggio));
     EXPECT_EQ(m.title, c.titolo != nullptr ? QString::fromLatin1(c.titolo) : Int_Qua::Titolo);
+    // A value or a date that cannot be is an error; the rest tell what the period lacks.
+    const QString testo = QString::fromUtf8(c.messaggio);
+    const bool errore =
+        testo == QLatin1String("Valore non ammesso.") || testo == QLatin1String("Data non valida");
+    EXPECT_EQ(m.style & 0xF0, errore ? mb::Exclamation : mb::Information);
   }
 }
 

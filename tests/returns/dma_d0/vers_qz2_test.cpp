@@ -142,6 +142,34 @@ TEST_F(DialogoVersQZ2, AnEditedSlipKeepsNoRowOfAFieldEmptied) {
   EXPECT_EQ(memorizzato("0001", "0280"), QStringLiteral("5"));
 }
 
+// A save that the database refuses: its message, the slip still on the screen as typed, and
+// nothing of the stored slip changed.
+TEST_F(DialogoVersQZ2, AFailedSaveKeepsTheSlipOnTheScreen) {
+  apri([&](VersQZ2& d) {
+    compila(d, "100");
+    d.Salva.click();
+    d.Indietro.click();
+    const QStringList salvate = righe();
+    ASSERT_TRUE(dma_prova::trigger(ambiente(), QStringLiteral("no_ruolo"), QStringLiteral("BEFORE INSERT"),
+                                   QStringLiteral("tb_sti_st_mod_t"),
+                                   QStringLiteral("NEW.fs_stt_scam = '0260'")));
+    scrivi(d.Z2_1(z2::Inpdap), QStringLiteral("200"));
+    scrivi(d.Z2_1(z2::Ruolo), QStringLiteral("42"));
+    host().answerMessage(mb::Ok, QStringLiteral("Si è verificato un errore nella Sub Salva_Distinta. "
+                                                "L'elaboraz.ne riprende dal campo successivo:"));
+    d.Salva.click();
+    ASSERT_EQ(host().messages().size(), 1u);
+    EXPECT_EQ(host().messages().front().style, mb::Critical);
+    EXPECT_EQ(d.N_Dis.text(), QStringLiteral("0001"));
+    EXPECT_EQ(d.Tot.text(), QStringLiteral("1"));
+    EXPECT_EQ(d.Z2_1(z2::Inpdap).text(), QStringLiteral("200"));
+    EXPECT_EQ(d.Z2_1(z2::Ruolo).text(), QStringLiteral("42"));
+    EXPECT_EQ(righe(), salvate);
+  });
+  EXPECT_EQ(memorizzato("0001", "0080"), QStringLiteral("100"));
+  EXPECT_EQ(memorizzato("0001", "0260"), QStringLiteral("-"));
+}
+
 TEST_F(DialogoVersQZ2, RequiredFieldsAndAmounts) {
   struct Caso {
     const char* nome;

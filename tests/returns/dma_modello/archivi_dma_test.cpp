@@ -2,6 +2,7 @@
 
 #include "returns/dma/archivi_dma.h"
 
+#include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "returns/monthly/controlli_esecuzione.h"
 #include "returns/monthly/scelte_elenco.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -156,6 +159,111 @@ TEST_F(ArchiviDma, CartellaDiUscitaSenzaGenitore) {
       QStringLiteral("Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o non esiste. "
                      "Impossibile continuare."));
   EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), primaT);
+}
+
+// The file operations of the routine, one of which fails `volte` times as the system would with
+// `errno` before doing its work.
+class DiscoGuasto : public Disco_DMA {
+ public:
+  enum Operazione { Cartella, Log, Elimina };
+  DiscoGuasto(Operazione quale, int numero, int volte) : quale_(quale), errno_(numero), volte_(volte) {}
+
+  void Crea_Cartella(const QString& p) const override {
+    guasto(Cartella, p);
+    Disco_DMA::Crea_Cartella(p);
+  }
+  void Tocca_Log(const QString& p) const override {
+    guasto(Log, p);
+    Disco_DMA::Tocca_Log(p);
+  }
+  void Elimina_Log(const QString& p) const override {
+    guasto(Elimina, p);
+    Disco_DMA::Elimina_Log(p);
+  }
+
+ private:
+  void guasto(Operazione quale, const QString& p) const {
+    if (quale != quale_ || volte_ == 0) return;
+    --volte_;
+    const long n = Numero_Errore_Disco(errno_);
+    throw platform::Errore(n, platform::descrizioneErrore(n), p);
+  }
+  Operazione quale_;
+  int errno_;
+  mutable int volte_;
+};
+
+const QString kProtetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
+const QString kPieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
+const QString kInserire = QStringLiteral("Inserire il disco nell' unità A");
+
+// A fault that lasts: told with "Riprova" and "Annulla" as often as the person retries; giving up
+// stops the run.
+TEST_F(ArchiviDma, GuastiDelDiscoRiprovaPoiAnnulla) {
+  struct Caso {
+    const char* nome;
+    DiscoGuasto::Operazione quale;
+    int numero;
+    QString testo;
+  };
+  const Caso casi[] = {
+      {"log su un disco di sola lettura", DiscoGuasto::Log, EROFS, kProtetto},
+      {"log con accesso negato", DiscoGuasto::Log, EACCES, kProtetto},
+      {"log su un disco pieno", DiscoGuasto::Log, ENOSPC, kPieno},
+      // The output folder is made again once without a word; when the path is still missing the
+      // person is asked for the disk.
+      {"percorso che resta mancante", DiscoGuasto::Log, ENOENT, kInserire},
+      {"log che non si cancella", DiscoGuasto::Elimina, EACCES, kProtetto},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QDir(uscita).removeRecursively();
+    QDir().mkpath(uscita + QStringLiteral("DMA/TMP"));
+    scrivi(log("DMA_03_2012.LOG"), "vecchio");
+    const std::size_t prima = host().messages().size();
+    const DiscoGuasto disco(c.quale, c.numero, 100);
+    host().answerMessage(mb::Retry, c.testo);
+    host().answerMessage(mb::Cancel, c.testo);
+    EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, c.quale == DiscoGuasto::Elimina, false), disco), 1);
+    ASSERT_EQ(host().messages().size(), prima + 2);
+    for (std::size_t i = prima; i < prima + 2; ++i) {
+      const auto& m = host().messages()[i];
+      EXPECT_EQ(m.text, c.testo);
+      EXPECT_EQ(m.style, mb::RetryCancel | mb::Information);
+      EXPECT_EQ(m.title, kTitolo);
+    }
+  }
+}
+
+// The person puts it right: the step runs again and the routine goes on.
+TEST_F(ArchiviDma, DiscoPienoPoiRiprovaVaAvanti) {
+  const DiscoGuasto disco(DiscoGuasto::Log, ENOSPC, 1);
+  host().answerMessage(mb::Retry, kPieno);
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false), disco), 0);
+  EXPECT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray());
+}
+
+// A name that the drive refuses, at the test of the log's existence.
+TEST_F(ArchiviDma, NomeDelLogNonValidoRiprovaPoiAnnulla) {
+  Archivi_DMA a = archivi(3, true, false);
+  a.Anno = QStringLiteral("20*2");
+  const QString testo = QStringLiteral("Inserire il disco nell' unità <A>");
+  host().answerMessage(mb::Retry, testo);
+  host().answerMessage(mb::Cancel, testo);
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), a), 1);
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().messages().back().text, testo);
+  EXPECT_EQ(host().messages().back().style, mb::RetryCancel | mb::Information);
+}
+
+// A DMA folder refused with 75 is taken as there already: nothing to tell.
+TEST_F(ArchiviDma, CartellaDmaGiaPresenteNonSiDice) {
+  const DiscoGuasto disco(DiscoGuasto::Cartella, EACCES, 1);
+  QDir().mkpath(uscita + QStringLiteral("DMA"));
+  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false), disco), 0);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(QFile::exists(log("DMA_03_2012.LOG")));
 }
 
 }  // namespace

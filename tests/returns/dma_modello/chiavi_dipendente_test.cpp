@@ -7,7 +7,9 @@
 
 #include "fixture_dma.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "shell/messaggi.h"
 
 #include <QRegularExpression>
 
@@ -135,6 +137,37 @@ TEST_F(ChiaviDipendente, IlNumeroDelPeriodo) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// Numbers have four digits: with rows "0001" to "9999" taken by other periods, a new period gets no
+// number, and the write-back fails with the routine's message.
+TEST_F(ChiaviDipendente, NessunNumeroOltre9999) {
+  esegui(QStringLiteral(
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9999) "
+             "INSERT INTO tb_sti_st_mod_dma (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
+             "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, fs_stm_gru, fs_stm_stbcam_id, "
+             "fs_stm_scam, fs_stm_cam_s) SELECT ?, ?, '2005', '2012', '03', '0001', substr('000' || i, -4), "
+             "?, ?, '0001', '0010', '01012000' FROM n"),
+         {kDipendente, kIstituto, Modello_Dma, gruppo::Quadro_E0});
+  const QStringList prima = righe(ambiente(), QStringLiteral("dma"));
+  ASSERT_EQ(prima.size(), 9999);
+  Corsa_DMA corsa(ambiente(), parametri());
+  const QString overflow = QStringLiteral("Sub Cerca_Key2_su_Voved");
+  host().answerMessage(mb::Ok, overflow);
+  int punt = 0;
+  EXPECT_FALSE(Cerca_Key2_su_Voved(corsa, QStringLiteral("001"), punt, QStringLiteral("E0"), kDipendente,
+                                   kIstituto, QStringLiteral("2012"), QStringLiteral("03"), Modello_Dma,
+                                   gruppo::Quadro_E0, QStringLiteral("0001"), dueRigheE0()));
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().text,
+            shell::Testo_Errore_Sub(QStringLiteral("Cerca_Key2_su_Voved"), platform::codici::Overflow,
+                                    platform::descrizioneErrore(platform::codici::Overflow)));
+  host().answerMessage(mb::Ok, overflow);
+  {
+    platform::db::TransactionScope scopo(ambiente().connessione());
+    EXPECT_FALSE(Scrive_Record_C_E0_V1_DMA_Voved(corsa, kDipendente, dueRigheE0()));
+  }
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")), prima);
+}
+
 TEST_F(ChiaviDipendente, UnCampoCheNonSiScriveFermaIlRecord) {
   ASSERT_TRUE(trigger(ambiente(), QStringLiteral("no_0150"), QStringLiteral("BEFORE INSERT"),
                       QStringLiteral("tb_sti_st_mod_dma"), QStringLiteral("NEW.fs_stm_scam = '0150'")));
@@ -150,6 +183,43 @@ TEST_F(ChiaviDipendente, UnCampoCheNonSiScriveFermaIlRecord) {
       "riprende dal campo successivo:\n\r")));
   EXPECT_EQ(host().messages().front().style & 0xF0, mb::Critical);
   EXPECT_TRUE(righe(ambiente(), QStringLiteral("dma")).isEmpty());
+}
+
+// The institute's codes come from the run's lookup memory: read once per run, read afresh by the
+// next run; a lookup that found nothing is read again, so that its message comes again.
+TEST_F(ChiaviDipendente, CodiciDellIstitutoUnaVoltaPerCorsa) {
+  const output::Memo_Letture& memo = output::memo_letture(ambiente());
+  {
+    Corsa_DMA corsa(ambiente(), parametri());
+    EXPECT_EQ(corsa.Cf_Istituto(), kCfIstituto);
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("12345"));
+    const int letture = memo.queryEseguite();
+    esegui(QStringLiteral("UPDATE tb_sti_par_ist SET fs_pist_inpdap = '54321'"));
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("12345"));
+    EXPECT_EQ(corsa.Cf_Istituto(), kCfIstituto);
+    EXPECT_EQ(memo.queryEseguite(), letture);
+  }
+  {
+    Corsa_DMA corsa(ambiente(), parametri());
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("54321"));
+  }
+
+  Parametri_DMA p = parametri();
+  p.Istituto = QStringLiteral("9002");
+  Corsa_DMA corsa(ambiente(), p);
+  for (int volta = 0; volta < 2; ++volta) {
+    host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Scuola_Istituto"));
+    EXPECT_EQ(corsa.Cf_Istituto(), QString());
+    EXPECT_EQ(corsa.Inpdap_Istituto(), QString());
+  }
+  EXPECT_EQ(host().messages().size(), 2u);
+  esegui(
+      QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_fis) VALUES ('9002', '80012345678')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_sti_par_ist (fs_pist_user_id, fs_pist_inpdap) VALUES ('9002', '00000')"));
+  EXPECT_EQ(corsa.Cf_Istituto(), QStringLiteral("80012345678"));
+  EXPECT_EQ(corsa.Inpdap_Istituto(), QStringLiteral("00000"));
+  EXPECT_EQ(host().messages().size(), 2u);
 }
 
 }  // namespace

@@ -52,20 +52,18 @@ TEST_F(Fornitura, UnMeseInteroDelMinistero) {
 
 TEST_F(Fornitura, IlFrontespizioDellIstitutoCheDichiaraPerSe) {
   // The institute's own fiscal code as the ministry's: its own data in place of the ministry's. A
-  // head of institute missing from VOVED is told by the staff reader at each of his fields (outside a
-  // print run); nothing of his is stored.
+  // head of institute missing from VOVED is told by the staff reader once in the run; nothing of his
+  // is stored.
   Parametri_DMA p = parametri(12);
   p.Cf_Dicast = kCfIstituto;
   p.Capo = QStringLiteral("99999999");
   p.Campo_RsvS = QStringLiteral("RISERVATO");
   Corsa_DMA corsa(ambiente(), p);
-  for (int i = 0; i < 7; ++i)
-    host().answerMessage(mb::Ok,
-                         QStringLiteral("Attenzione, il dipendente con codice <99999999> Non esiste"));
+  host().answerMessage(mb::Ok, QStringLiteral("Attenzione, il dipendente con codice <99999999> Non esiste"));
   ASSERT_TRUE(Scrive_Record_A_Testa_DMA_Voved(corsa, QStringLiteral("A")));
   ASSERT_TRUE(Scrive_Record_B_DMA_Voved(corsa, QStringLiteral("B"), 3, 0, 2, 0));
   confrontaGolden(ambiente(), QStringLiteral("fornitura_propria.csv"));
-  EXPECT_EQ(host().messages().size(), 7u);
+  EXPECT_EQ(host().messages().size(), 1u);
 }
 
 TEST_F(Fornitura, LeRigheDelQuadroZ1) {

@@ -2,6 +2,7 @@
 
 #include "returns/dma/quadri_e0.h"
 
+#include "../dma_d0/campi_dma.h"
 #include "platform/db/connessione.h"
 #include "returns/dma/ripartizione.h"
 #include "righe_prova.h"
@@ -46,7 +47,7 @@ class QuadroE0 : public support::TestConAmbiente {
     for (int i = 0; i < n; ++i)
       returns::dma::Prepara_Record_C_Quadro_E0_Sez_I_DMA(ambiente(), stato, i + 1, n, righe.value(i), retrTfr,
                                                          Pro, Pru, tot, rdma);
-    prova::Codici_Validi(rdma);
+    EXPECT_TRUE(prova_dma::SoloCampiDma(rdma));
     return rdma;
   }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/text_boxes.h"
 #include "returns/dma/int_qua.h"
 
+#include "../dma_d0/campi_dma.h"
 #include "platform/db/connessione.h"
 #include "righe_prova.h"
 #include "support/ambiente_prova.h"
@@ -35,7 +36,7 @@ class QuadroE1 : public support::TestConAmbiente {
   QString Modulo(int Nr, int Ndet, const QString& riga, double tot) {
     QString r;
     returns::dma::Prepara_Record_C_Quadro_E1_DMA(ambiente(), stato, Nr, Ndet, riga, Pro, Pru, tot, r);
-    prova::Codici_Validi(r);
+    EXPECT_TRUE(prova_dma::SoloCampiDma(r));
     return r;
   }
   Stato_Quadri stato;
@@ -103,7 +104,7 @@ TEST_F(QuadroE1, PeriodiDelDialogo) {
   returns::dma::Moduli_E1_Da_Periodi(ambiente(), stato, p1 + p2, Pro, Pru, moduli, r);
   EXPECT_EQ(moduli, 4);
   EXPECT_EQ(stato.Ok_Espero, 1);
-  prova::Codici_Validi(r);
+  EXPECT_TRUE(prova_dma::SoloCampiDma(r));
   EXPECT_EQ(prova::Campi(r),
             (QStringList{"E1003001|777",   "E1003003|01052010", "E1003004|01032012", "E1003005|15032012",
                          "E1003006|1,500", "E1003007|2",        "E1003008|6,910",    "E1003012|1000,00",

@@ -3,6 +3,7 @@
 #include "returns/dma/quadri_z.h"
 #include "returns/dma/tabelle_modello.h"
 
+#include "../dma_d0/campi_dma.h"
 #include "platform/db/connessione.h"
 #include "returns/parametri_anno.h"
 #include "righe_prova.h"
@@ -36,7 +37,7 @@ class QuadriZ : public support::TestConAmbiente {
     QString r;
     returns::dma::Prepara_Record_D_Quadro_Z1(ambiente(), contesto, Impon, Riten, Cassa, QStringLiteral("002"),
                                              Nc, Miur, r);
-    prova::Codici_Validi(r);
+    EXPECT_TRUE(prova_dma::SoloCampiDma(r));
     return prova::Campi(r);
   }
   Contesto_Quadri_Z contesto;
@@ -112,7 +113,7 @@ TEST_F(QuadriZ, Z3DaColonna4) {
   r.clear();
   returns::dma::Prepara_Record_D_Quadro_Z3(ambiente(), contesto, t, QStringLiteral("001"), r, N_Z3);
   EXPECT_EQ(N_Z3, 1);
-  prova::Codici_Validi(r);
+  EXPECT_TRUE(prova_dma::SoloCampiDma(r));
   EXPECT_EQ(prova::Campi(r), (QStringList{"Z3001001|80012120547", "Z3001002|12345", "Z3001004|777",
                                           "Z3001007|120,50", "Z3001008|60,00", "Z3001013|0,30"}));
 }
@@ -164,7 +165,7 @@ TEST_F(QuadroZ2, DistinteDelMese) {
   EXPECT_FALSE(Z2(QStringLiteral("0003"), r));
   EXPECT_TRUE(host().messages().empty());
   r.remove(0, 1);
-  prova::Codici_Validi(r);
+  EXPECT_TRUE(prova_dma::SoloCampiDma(r));
   EXPECT_EQ(
       prova::Campi(r),
       (QStringList{"Z2001001|1", "Z2001002|032012", "Z2001003|31", "Z2001004|16042012", "Z2001005|3",

@@ -73,12 +73,4 @@ inline void ConfrontaOro(const QString& nome, const QString& record) {
   ASSERT_EQ(attesi, byte);
 }
 
-// Every code-and-value field of a builder has a quadro code, a module and a field part.
-inline void Codici_Validi(const QString& record) {
-  static const QRegularExpression codice(
-      QStringLiteral("^(D0|E0|V1|E1|Z1|Z2|Z3)\\d{3}(\\d{3}|A\\d{2}|[A-F]6[123])$"));
-  for (qsizetype i = 0; i < record.size(); i += 24)
-    EXPECT_TRUE(codice.match(record.mid(i, 8)).hasMatch()) << record.mid(i, 24).toStdString();
-}
-
 }  // namespace prova
