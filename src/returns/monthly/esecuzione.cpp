@@ -344,6 +344,7 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     opzioni.Denuncia_In_Corso = p.Denuncia_In_Corso;
     scelte = Scelte_Da_Finestra(f);
     const bool passataDma = p.Tipo_Rilevazione == Lavoro_Dma1;
+    if (passataDma) contestoDma.Scrittore = d.scrittore.get();
     stato.npag = 0;
     if (aperto) {
       // The DMA pass after the UniEmens pass goes on on the open device, from a new page.
@@ -369,7 +370,6 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     }
     if (passataDma && stampante && p.Fase_UniEmens_Dma2 == 2) output::Gira_Orizzontale_Dispositivo(ambiente);
 
-    if (passataDma) contestoDma.Scrittore = d.scrittore.get();
     if (!passataDma && d.scrittore && !riepilogo && !d.scrittore->Scrivi_Files_Emens(0, 0, QString()))
       d.rinuncia = true;
 

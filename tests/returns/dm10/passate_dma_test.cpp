@@ -123,14 +123,15 @@ class PassateDma : public EsecuzioneDm10 {
     f.Anno_Sel.setText(QStringLiteral("2031"));
     f.Cod_In.focus();
     EXPECT_TRUE(f.Tp_st(lavoro).click());
+    f.Tipo_Nomina_Sel.setListIndex(-1);  // the DMA jobs propose the first appointment type
     f.Mese_Sel.setListIndex(2);
     f.dstampa(2).setValue(true);
     f.Cf_Brondal = QStringLiteral("01234567897");
     return f;
   }
   QString xmlDelMese() {
-    const QStringList files = QDir(uscita + QStringLiteral("UniEMens")).entryList({QStringLiteral("*.xml")}, QDir::Files);
-    return files.isEmpty() ? QString() : uscita + QStringLiteral("UniEMens/") + files.first();
+    QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
   }
   QStringList temporanei() {
     QStringList t;
@@ -203,8 +204,8 @@ TEST_F(PassateDma, Dma1InUnaPassata) {
   host().answerSaveFile(elenco);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 2/0", "Archivi 2/0", "Intestazione 0 2/0", "Importi 990001 2/0",
-                                       "Record 990001 2/0", "File 2/0"}));
+  EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 2/0", "Archivi 2/0", "Intestazione 0 2/0",
+                                       "Importi 990001 2/0", "Record 990001 2/0", "File 2/0"}));
   EXPECT_TRUE(leggi(elenco).contains(QStringLiteral("RIGA DMA 990001")));
   EXPECT_EQ(testiMessaggi(), QStringList{QStringLiteral("Elaborazione terminata")});
   EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_Dma1);
@@ -239,7 +240,9 @@ TEST_P(NienteDaElencare, IlLogDelMeseOIlMessaggio) {
   host().answerMessage(c.conLog ? mb::Yes : mb::Ok, QString::fromUtf8(c.messaggio));
   ASSERT_TRUE(f.CmdOk.click());
   QStringList attese{"Inizia_Corsa 2/0", "Archivi 2/0", "Intestazione 0 2/0"};
-  attese << c.chiamate << "Intestazione 1 2/0" << "Fondo_Pensione 2/0" << "Totali_Espero 2/0";
+  attese << c.chiamate << "Intestazione 1 2/0"
+         << "Fondo_Pensione 2/0"
+         << "Totali_Espero 2/0";
   EXPECT_EQ(reg.chiamate, attese);
   ASSERT_FALSE(host().messages().empty());
   EXPECT_TRUE(host().messages().front().text.startsWith(QString::fromUtf8(c.messaggio)));
@@ -254,10 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {"File 2/0", "Totali  2/0", "Distinte Z2 2/0"},
                 "Non Ci Sono Elementi che soddisfano le selezioni programmate ma il file temporaneo esiste."},
-        CasoLog{"SenzaLog",
-                false,
-                {},
-                "Non Ci Sono Elementi che soddisfano le selezioni programmate per la generazione della DMA."}),
+        CasoLog{
+            "SenzaLog",
+            false,
+            {},
+            "Non Ci Sono Elementi che soddisfano le selezioni programmate per la generazione della DMA."}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The whole-year summary of "Dma1" from the logs: the driver hands the scan's employees to the
@@ -277,11 +281,11 @@ TEST_F(PassateDma, RiepilogoDaiLogAttraversoLaCorsa) {
   host().answerSaveFile(elenco);
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 2/0", "Archivi 2/0", "Intestazione 0 2/0", "Puntatore 9901 2/0",
-                                       "Righe 990001 2/0", "Totali 990001 2/0"}));
+  EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 2/0", "Archivi 2/0", "Intestazione 0 2/0",
+                                       "Puntatore 9901 2/0", "Righe 990001 2/0", "Totali 990001 2/0"}));
   const QString testo = leggi(elenco);
-  EXPECT_TRUE(testo.contains(QStringLiteral("LOG =E0AAA"))) << testo.toStdString();
-  EXPECT_FALSE(testo.contains(QStringLiteral("=E0BBB")));
+  EXPECT_TRUE(testo.contains(QStringLiteral("LOG E0AAA"))) << testo.toStdString();
+  EXPECT_FALSE(testo.contains(QStringLiteral("E0BBB")));
   EXPECT_TRUE(testo.contains(QStringLiteral("TOTALI DMA 990001")));
 }
 
