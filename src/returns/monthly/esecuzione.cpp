@@ -375,7 +375,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
 
     // The scan, its listing lines and its end.
     const Esito_Scansione esito = EsaminaRecord(ambiente, scelte, opzioni, stato, TpSer, rami);
-    if (esito.Annullata || esito.Fermata || d.rinuncia) {
+    // A piloted run the person cancelled still ends its scan; a stopped one does not.
+    if (esito.Fermata || d.rinuncia) {
       fermata = true;
       break;
     }

@@ -20,6 +20,7 @@ using prova_esecuzione::EsecuzioneDm10;
 struct Registro {
   QStringList chiamate;
   bool fileFallito = false;  // the final DMA file is not completed
+  bool salta = false;        // every row is passed over
   int Ok_Espero = 0;
   QString Anno_V1;
 };
@@ -46,7 +47,7 @@ class RamoProva : public Ramo_DMA {
   }
   Esito_Riga_DMA Completa_Importi_DMA(Riga_Scansione& r) override {
     nota(QStringLiteral("Importi ") + r.riga.Dipendente);
-    return Esito_Riga_DMA::Prosegue;
+    return reg_.salta ? Esito_Riga_DMA::Salta : Esito_Riga_DMA::Prosegue;
   }
   bool Scrivi_Record_DMA(Riga_Scansione& r) override {
     nota(QStringLiteral("Record ") + r.riga.Dipendente);
@@ -209,6 +210,39 @@ TEST_F(PassateDma, Dma1InUnaPassata) {
   EXPECT_TRUE(leggi(elenco).contains(QStringLiteral("RIGA DMA 990001")));
   EXPECT_EQ(testiMessaggi(), QStringList{QStringLiteral("Elaborazione terminata")});
   EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_Dma1);
+}
+
+// A DMA pass of "UniEMens-Dma2" that lists nothing and has no log: the employees' file of the
+// UniEmens pass is closed without its DMA list and put in place.
+TEST_F(PassateDma, SenzaListaDmaIlFileUniEmensSiChiude) {
+  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
+  reg.salta = true;
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("per la generazione della DMA."));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_FALSE(reg.chiamate.contains(QStringLiteral("File 2/2 +w")));
+  const QString xml = xmlDelMese();
+  ASSERT_FALSE(xml.isEmpty()) << tutti(uscita).toStdString();
+  EXPECT_TRUE(benFormato(xml)) << leggi(xml).toStdString();
+  EXPECT_TRUE(leggi(xml).contains(QStringLiteral("RSSMRA70A01G478X")));
+  EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();
+}
+
+// The piloted question cancelled at the second employee: the scan ends there and the end of the
+// DMA pass still runs (the final file, the employee's totals).
+TEST_F(PassateDma, PilotataAnnullataChiudeLaDma) {
+  secondaDipendente();
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Pilota.setValue(1);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/dma.txt"));
+  host().answerMessage(mb::Yes, QStringLiteral("NERI"));
+  host().answerMessage(mb::Cancel, QStringLiteral("ROSSI"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(reg.chiamate,
+            (QStringList{"Inizia_Corsa 2/0", "Archivi 2/0", "Intestazione 0 2/0", "Importi 000456 2/0",
+                         "Record 000456 2/0", "Importi 990001 2/0", "File 2/0"}));
 }
 
 // A DMA pass that lists nothing: with the month's log it offers the final file from it (then its
