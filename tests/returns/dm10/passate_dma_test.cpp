@@ -197,6 +197,58 @@ TEST_F(PassateDma, DuePassateDelloUniEmensDma2SullaStampante) {
   EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();
 }
 
+// "UniEMens-Dma2" for a past period: only the DMA pass, on a device it opens itself and turns to
+// landscape on the printer, its list replacing the list of the month's earlier employees' file; with
+// no earlier file the run stops before the device, on "Dma da Periodi Pregressi (V1)".
+TEST_F(PassateDma, PeriodoPregressoSoloLaPassataDma) {
+  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
+  f.dstampa(0).setValue(true);
+  // March's run leaves its employees' file with a DMA list; April's file is that one.
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QString marzo = xmlDelMese();
+  ASSERT_TRUE(marzo.endsWith(QStringLiteral("_03_2031.xml"))) << tutti(uscita).toStdString();
+  const QString aprile =
+      QString(marzo).replace(QStringLiteral("_03_2031.xml"), QStringLiteral("_04_2031.xml"));
+
+  f.Mese_Sel.setListIndex(3);
+  ASSERT_TRUE(f.Dma_Pregresse.click());
+  f.Mese_Pre.setListIndex(2);
+  f.Anno_Pre.setText(QStringLiteral("2031"));
+  const std::size_t documenti = host().recordingPrinter().documents().size();
+  for (const bool conFile : {false, true}) {
+    SCOPED_TRACE(conFile);
+    if (conFile) ASSERT_TRUE(QFile::copy(marzo, aprile));
+    reg.chiamate.clear();
+    host().answerMessage(mb::Yes, QStringLiteral("(Quadri V1)"));
+    if (!conFile)
+      host().answerMessage(mb::Ok, QStringLiteral("> non Esiste.Impossibile continuare."));
+    else
+      host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_UniEmens_Dma2);
+    EXPECT_EQ(f.Fase_UniEmens_Dma2, 0);
+    if (!conFile) {
+      EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 3/0", "Archivi 3/0"}));
+      EXPECT_TRUE(f.Dma_Pregresse.hasFocus());
+      EXPECT_EQ(host().recordingPrinter().documents().size(), documenti);
+      continue;
+    }
+    EXPECT_EQ(reg.chiamate,
+              (QStringList{"Inizia_Corsa 3/0", "Archivi 3/0", "Intestazione 0 2/2 +w",
+                           "Importi 990001 2/2 +w", "Record 990001 2/2 +w", "File 2/2 +w",
+                           "Periodi 990001 R990001 2/2 +w", "Totali 990001 2/2 +w", "Distinte Z2 2/2 +w"}));
+    ASSERT_EQ(host().recordingPrinter().documents().size(), documenti + 1);
+    EXPECT_FALSE(host().recordingPrinter().documents().last().pageOrientations.isEmpty());
+    for (const Orientation o : host().recordingPrinter().documents().last().pageOrientations)
+      EXPECT_EQ(o, Orientation::Landscape);
+    const QString testo = leggi(aprile);
+    EXPECT_TRUE(benFormato(aprile)) << testo.toStdString();
+    EXPECT_EQ(testo.count(QStringLiteral("<ListaPosPA>")), 1) << testo.toStdString();
+    EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();
+  }
+}
+
 // "Dma1" is one DMA pass, without the UniEmens writer; on a file the Z2 sheet is not printed.
 TEST_F(PassateDma, Dma1InUnaPassata) {
   QVSTDM10& f = apri(Lavoro_Dma1);
