@@ -22,8 +22,8 @@ class Scrittore_Emens;
 // `Scrittore` is null until the DMA pass of a "UniEMens-Dma2" run, when it is the UniEmens writer
 // whose employees' file receives the DMA list (always null on "Dma1").
 struct Contesto_Ramo_DMA {
-  QVSTDM10&
-      Finestra;  // the form state: the options, the year's parameters, Tq and TpV, Anno_Ril and Mese_Ril
+  // The form state: the options, the year's parameters, Tq and TpV, Anno_Ril and Mese_Ril.
+  QVSTDM10& Finestra;
   const Scelte_Elenco& Scelte;
   Stato_Elenco& Elenco;   // the listing: header lines, page, lines left, rows listed
   Totali_Elenco& Totali;  // the totals of the listing
