@@ -264,13 +264,15 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
     if (demo.creato || !QFileInfo::exists(file))
       scriviIniAreaDemo(demo.cartellaVoved, QString::fromLatin1(area), opzioni);
   }
+  // A new demo database, or a new workstation, finds the month's DMA log of an earlier run (when
+  // there is none yet).
+  if (demo.creato || !configurato) scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
   if (!configurato) {
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Tipo_Data_Base"),
                                QStringLiteral("SQLITE"));
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("File_Data_Base"), demo.fileDatabase);
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Path_Voved"), demo.cartellaVoved);
     scriviParametriInviiDemo(localIni, opzioni);
-    scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
     if (opzioni.timbrature) {
       // The attendance sheets count the service given on a permit day and ignore the gaps under
       // "Altra attività".

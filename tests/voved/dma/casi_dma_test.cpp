@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -376,6 +377,53 @@ TEST_F(CasiDma, IlLogDelMeseLasciatoDaUnaCorsaPrecedente) {
     EXPECT_EQ(returns::dma::Trova_Puntatore(dati, q("1"), false, kAnni[1], {}, {}).Nc, 0);
   }
 }
+
+// The program's demo, with every option it turns on, made on days whose month before falls in
+// either calendar year of the school year: the cases are there and the pay notes find their rates.
+class CasiDmaNelDemoDelProgramma : public ::testing::TestWithParam<QDate> {};
+
+TEST_P(CasiDmaNelDemoDelProgramma, OgniCasoTrovaLeSueRighe) {
+  voved::OpzioniDemo o;
+  o.annoScolastico = voved::annoScolasticoDi(GetParam());
+  o.giornoCreazione = GetParam();
+  o.personaleDocumenti = o.denunceMensili = o.competenzeAccessorie = o.denunceDm10 = o.compensiAccessori =
+      true;
+  o.documentiBilancio = o.cifreBilancio = o.documentiBilancioIstituto = o.documentiAlunni = true;
+  o.stipendiStorici = o.rubricheTerminali = o.modelliDma = o.casiDma = true;
+  support::AmbienteProva prova(o);
+  platform::Ambiente& ambiente = prova.ambiente();
+  const QDate mese = QDate(GetParam().year(), GetParam().month(), 1).addMonths(-1);
+  const QString mm = QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'));
+  for (const QDate& m : {mese.addYears(-1), mese}) {
+    const QString anno = QString::number(m.year());
+    SCOPED_TRACE(anno.toStdString());
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT COUNT(DISTINCT fs_rst_dip_id) FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE '%433%' "
+            "AND fs_rst_anno = ? AND fs_rst_mese = ?"),
+        {anno, mm});
+    EXPECT_EQ(rs.value(0).toInt(), 11);
+    rs.close();
+    returns::monthly::Riga_Cedolino r;
+    r.Dipendente = q(voved::kDemoDmaNote);
+    r.Anno = anno;
+    r.Mese = mm;
+    r.Struttura = q("1");
+    r.Categoria = QStringLiteral("R01");
+    r.Categoria_Contributiva = QStringLiteral("01");
+    Importi_Riga pro{}, pn{};
+    returns::monthly::Leggi_Retribuzione_Da_Note(ambiente, r, pro, pn);
+    EXPECT_NE(pn[4], 0.0);
+    EXPECT_NE(pn[8], 0.0);
+  }
+  EXPECT_TRUE(QFileInfo::exists(
+      QDir(prova.cartella())
+          .filePath(
+              QStringLiteral("dati/C/EXPORT/DMA/TMP/DMA_%1_%2.LOG").arg(mm, QString::number(mese.year())))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Giorni, CasiDmaNelDemoDelProgramma,
+                         ::testing::Values(QDate(2027, 2, 5), QDate(2026, 9, 10)));
 
 TEST(CasiDmaDemoDiProva, NonHaNessunCaso) {
   support::AmbienteProva prova{[] {
