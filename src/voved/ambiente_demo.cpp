@@ -5,6 +5,7 @@
 #include "platform/ini/ini.h"
 #include "voved/demo_aree.h"
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -47,6 +48,89 @@ void scriviFileTimbrature(const QString& localIni, const QString& cartellaDati,
   }
 }
 
+// One field of a DMA log record: the 8-character code and the value in 16, numbers and dates to
+// the right, texts to the left.
+QString campoLogDma(const char* codice, const QString& valore, bool testo = false) {
+  return QString::fromLatin1(codice) + (testo ? valore.leftJustified(16, QLatin1Char(' '), true)
+                                              : valore.rightJustified(16, QLatin1Char(' '), true));
+}
+
+QString importoLogDma(double valore) {
+  return QString::number(valore, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+}  // namespace
+
+QPair<QString, QByteArray> fileLogDmaDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni) {
+  if (!opzioni.denunceMensili || !opzioni.casiDma) return {};
+  const QDate giorno =
+      opzioni.giornoCreazione.isValid() ? opzioni.giornoCreazione : QDate(opzioni.annoScolastico + 1, 1, 15);
+  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QString anno = QString::number(mese.year());
+  const QString mm = QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'));
+  QByteArray testo;
+  // Quadro E0 of the ordinary pay of two employees as an earlier run of the month stored it: the
+  // key (the id in at most five characters, "_" up to the structure, "_", the quadro), "=", the
+  // fields, "*", blanks up to 9998 characters, CR LF.
+  for (const char* id : {kDemoDmaCompleto, kDemoDmaZeri}) {
+    platform::db::Recordset rs =
+        db.query(QStringLiteral(
+                     "SELECT fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat FROM tb_sti_rst_irit WHERE "
+                     "fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND fs_rtir_mese = ? AND fs_rtir_strl_id = '1' "
+                     "AND fs_rtir_rit_id = '0001'"),
+                 {QString::fromLatin1(id), anno, mm});
+    if (rs.eof()) continue;
+    const double imponibile = rs.value(0).toDouble();
+    const double contributi = rs.value(1).toDouble() + rs.value(2).toDouble();
+    rs.close();
+    const QString breve = QString::fromLatin1(id).right(5);
+    const QString chiave = breve + QStringLiteral("_____1").right(11 - breve.size()) + QStringLiteral("_E0");
+    const QString dal = QStringLiteral("01") + mm + anno;
+    const QString al = QStringLiteral("%1").arg(mese.daysInMonth(), 2, 10, QLatin1Char('0')) + mm + anno;
+    QString dati =
+        campoLogDma("E0001001", dal) + campoLogDma("E0001002", al) +
+        campoLogDma("E0001003", QStringLiteral("1")) + campoLogDma("E0001004", QStringLiteral("7")) +
+        campoLogDma("E0001005", QStringLiteral("9")) + campoLogDma("E0001007", QStringLiteral("07"), true) +
+        campoLogDma("E0001008", QStringLiteral("01"), true) + campoLogDma("E0001011", QStringLiteral("13")) +
+        campoLogDma("E0001012", QStringLiteral("4")) + campoLogDma("E0001015", QStringLiteral("30")) +
+        campoLogDma("E0001026", importoLogDma(imponibile)) +
+        campoLogDma("E0001032", importoLogDma(imponibile)) +
+        campoLogDma("E0001033", importoLogDma(contributi));
+    const QString record =
+        (chiave + QLatin1Char('=') + dati + QLatin1Char('*')).leftJustified(9998, QLatin1Char(' '));
+    testo += (record + QStringLiteral("\r\n")).toLatin1();
+  }
+  if (testo.isEmpty()) return {};
+  return {QStringLiteral("EXPORT/DMA/TMP/DMA_") + mm + QLatin1Char('_') + anno + QStringLiteral(".LOG"),
+          testo};
+}
+
+namespace {
+
+// The month's DMA log of an earlier run goes into the output folder of the returns' parameters
+// ("C:\EXPORT\" of the drive the settings map), only while there is none.
+void scriviLogDma(const QString& localIni, const QString& cartellaDati, const QString& fileDatabase,
+                  const OpzioniDemo& opzioni) {
+  if (!opzioni.denunceMensili || !opzioni.casiDma) return;
+  QPair<QString, QByteArray> log;
+  try {
+    platform::db::Connessione connessione;
+    connessione.open({platform::db::Backend::Sqlite, fileDatabase, {}, {}, {}});
+    log = fileLogDmaDemo(connessione, opzioni);
+    connessione.close();
+  } catch (const platform::Errore&) {
+    return;
+  }
+  if (log.first.isEmpty()) return;
+  QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
+  if (unita.isEmpty()) unita = QDir(cartellaDati).filePath(QStringLiteral("C"));
+  const QString percorso = QDir(unita).filePath(log.first);
+  if (QFileInfo::exists(percorso)) return;
+  QDir().mkpath(QFileInfo(percorso).absolutePath());
+  QFile f(percorso);
+  if (f.open(QIODevice::WriteOnly)) f.write(log.second);
+}
+
 QList<QPair<QString, QByteArray>> creaDatabase(const QString& file, const OpzioniDemo& opzioni) {
   QList<QPair<QString, QByteArray>> timbrature;
   // Built under a temporary name and put in place at the end, so an interrupted run never leaves
@@ -82,7 +166,8 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   for (int i = 5; i < 13; ++i) codici770 += QStringLiteral("0000").leftJustified(11);
   // With the DMA, the body that pays the fixed pay (the ministry of the economy) has its own code.
   codici770 += QStringLiteral("80185250588") +
-               (opzioni.modelliDma ? QStringLiteral("80415740580") : QStringLiteral("00000000000")) +
+               (opzioni.modelliDma || opzioni.casiDma ? QStringLiteral("80415740580")
+                                                      : QStringLiteral("00000000000")) +
                QStringLiteral("0");
   const std::pair<QString, QString> valori[] = {
       {QStringLiteral("Parametri_"), QStringLiteral("0001      0001      0002      0002")},
@@ -97,10 +182,20 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
     platform::ini::writeStringIfEmpty(fileIni, dm10, chiave, valore);
   platform::ini::writeStringIfEmpty(fileIni, m770, QStringLiteral("Codici_770"), codici770);
   // Structure 4103 of the accessory-pay rows among the structures (codes 21 to 30) left out of the
-  // INPDAP returns.
-  if (opzioni.denunceMensili && opzioni.compensiAccessori)
+  // INPDAP returns. With the DMA cases also their quadro V1 structure among the first ten codes, and
+  // one structure in each arrears list (characters 41-80 of the year before, 121-160 of two years
+  // before).
+  if (opzioni.denunceMensili && opzioni.casiDma) {
+    QString codici(160, QLatin1Char('0'));
+    codici.replace(0, 4, QString::fromLatin1(kDemoDmaStrutturaV1));
+    codici.replace(40, 4, QString::fromLatin1(kDemoDmaStrutturaArretratiAnnoPrima));
+    if (opzioni.compensiAccessori) codici.replace(80, 4, QStringLiteral("4103"));
+    codici.replace(120, 4, QString::fromLatin1(kDemoDmaStrutturaArretratiDueAnni));
+    platform::ini::writeStringIfEmpty(fileIni, dm10, QStringLiteral("Strutture_Su_V1"), codici);
+  } else if (opzioni.denunceMensili && opzioni.compensiAccessori) {
     platform::ini::writeStringIfEmpty(fileIni, dm10, QStringLiteral("Strutture_Su_V1"),
                                       QString(80, QLatin1Char('0')) + QStringLiteral("4103"));
+  }
   // The default accounts of the DMA payment slips, shared by every year: the bank one a valid IBAN.
   if (opzioni.modelliDma) {
     const QString conti = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA");
@@ -170,6 +265,9 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
     if (demo.creato || !QFileInfo::exists(file))
       scriviIniAreaDemo(demo.cartellaVoved, QString::fromLatin1(area), opzioni);
   }
+  // A new demo database, or a new workstation, finds the month's DMA log of an earlier run (when
+  // there is none yet).
+  if (demo.creato || !configurato) scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
   if (!configurato) {
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Tipo_Data_Base"),
                                QStringLiteral("SQLITE"));

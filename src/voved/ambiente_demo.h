@@ -2,7 +2,13 @@
 
 #include "voved/demo.h"
 
+#include <QByteArray>
+#include <QPair>
 #include <QString>
+
+namespace platform::db {
+class Connessione;
+}
 
 namespace voved {
 
@@ -27,6 +33,11 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
 // Writes the host's work-area settings file of one area: the demo's seat with classes, and the
 // school year of `opzioni` as the selected year and school year.
 void scriviIniAreaDemo(const QString& cartella, const QString& area, const OpzioniDemo& opzioni);
+
+// The month's DMA log that an earlier run left, which the demo set-up writes under the drive of
+// the output folder ("C:\EXPORT\"): its path there ("EXPORT/DMA/TMP/DMA_MM_YYYY.LOG") and its
+// bytes; empty without OpzioniDemo::casiDma.
+QPair<QString, QByteArray> fileLogDmaDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
 
 // The year whose monthly-returns parameters the demo set-up writes: the year before the one the
 // monthly returns open on, that of the month before the set-up's day.

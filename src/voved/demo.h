@@ -32,6 +32,26 @@ inline constexpr const char* kDemoXmlMisto = "009908";
 inline constexpr const char* kDemoLiquidazioneAccessoria = "0030";
 // The pay structure of the DM10/M cases that OpzioniDemo::denunceDm10 adds.
 inline constexpr const char* kDemoStrutturaDm10 = "9401";
+// The employees of the DMA cases that OpzioniDemo::casiDma adds, one per case (see
+// demo_invii_dma.cpp); the last one's id has a zero in front.
+inline constexpr const char* kDemoDmaCompleto = "43301";
+inline constexpr const char* kDemoDmaAltriDati = "43302";
+inline constexpr const char* kDemoDmaPartTime = "43303";
+inline constexpr const char* kDemoDmaSupplente = "43304";
+inline constexpr const char* kDemoDmaMaternita = "43305";
+inline constexpr const char* kDemoDmaSolaMaternita = "43306";
+inline constexpr const char* kDemoDmaCredito = "43307";
+inline constexpr const char* kDemoDmaNote = "43308";
+inline constexpr const char* kDemoDmaPregresso = "43309";
+inline constexpr const char* kDemoDmaArretrati = "43310";
+inline constexpr const char* kDemoDmaZeri = "043311";
+// Their pay structures: one among the quadro V1 structures of "Strutture_Su_V1" (its first ten
+// codes), one in each of its arrears lists (characters 41-80 and 121-160).
+inline constexpr const char* kDemoDmaStrutturaV1 = "9501";
+inline constexpr const char* kDemoDmaStrutturaArretratiAnnoPrima = "9502";
+inline constexpr const char* kDemoDmaStrutturaArretratiDueAnni = "9503";
+// The institute's tax code with its check digit, which OpzioniDemo::casiDma stores.
+inline constexpr const char* kDemoDmaCodiceFiscaleIstituto = "94152430545";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -112,6 +132,12 @@ struct OpzioniDemo {
   // three payment slips, and the default accounts of the slips. The program's demo has them; the
   // tests ask for them where they need them, so that what every other print lists stays as it is.
   bool modelliDma = false;
+  // With denunceMensili: the cases of the DMA file in the month before `giornoCreazione` and in the
+  // same month of the year before (see demo_invii_dma.cpp), the quadro V1 and arrears structures in
+  // "Strutture_Su_V1", and the month's DMA log that an earlier run left in the output folder. The
+  // program's demo has them; the tests ask for them where they need them, so that what the returns
+  // and the payroll prints find stays as it is.
+  bool casiDma = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

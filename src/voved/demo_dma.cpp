@@ -57,8 +57,8 @@ void istitutiDma(Contesto& c) {
   c.connessione.execute(
       QStringLiteral("UPDATE tb_usr_user SET fs_user_cod_fis = ?, fs_user_tel = ?, fs_user_fax = ? "
                      "WHERE fs_user_id = ?"),
-      {QStringLiteral("94152430545"), QStringLiteral("075 57.21/001"), QStringLiteral("075/57.29 001"),
-       kIstituto});
+      {QString::fromLatin1(kDemoDmaCodiceFiscaleIstituto), QStringLiteral("075 57.21/001"),
+       QStringLiteral("075/57.29 001"), kIstituto});
   c.inserisci(QStringLiteral("tb_sti_par_ist"),
               {{QStringLiteral("fs_pist_user_id"), QStringLiteral("0002")},
                {QStringLiteral("fs_pist_matr_inps"),

@@ -1297,6 +1297,15 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
   answerMessage(QStringLiteral("Elaborazione Termina."));
   Tree t = d().waitForWindow(kPreview);
   d().screenshot(QStringLiteral("accessory-pay-return-preview"));
+  // The totals close the listing: on its last page when it has more than one.
+  const QRegularExpressionMatch pages =
+      QRegularExpression(QStringLiteral("^Pagina 1 di (\\d+)$")).match(pageLabel(t));
+  if (pages.hasMatch() && pages.captured(1) != QLatin1String("1")) {
+    const QString last = QStringLiteral("Pagina %1 di %1").arg(pages.captured(1));
+    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+    d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
+                  [&](const Tree& now) { return pageLabel(now) == last; });
+  }
   t = d().waitUntil(QStringLiteral("the totals in the preview"),
                     [](const Tree& now) { return previewText(now).contains(QStringLiteral("T O T A L I")); });
   d().click(kPreview, kButton, QStringLiteral("Fine"));
