@@ -3,6 +3,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
+#include "voved/codice_fiscale.h"
 #include "voved/demo_aree.h"
 
 #include <QDir>
@@ -101,13 +102,50 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
   // The default accounts of the DMA payment slips, shared by every year: the bank one a valid IBAN.
   if (opzioni.modelliDma) {
     const QString conti = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA");
-    const std::pair<const char*, const char*> fondi[] = {{"Contr_INPDAP", "T-0001"}, {"Contr_TFR", "T-0007"},
-                                                         {"Contr_FC", "T-0009"}};
+    const std::pair<const char*, const char*> fondi[] = {
+        {"Contr_INPDAP", "T-0001"}, {"Contr_TFR", "T-0007"}, {"Contr_FC", "T-0009"}};
     for (const auto& [chiave, tesoreria] : fondi)
       platform::ini::writeStringIfEmpty(fileIni, conti, QString::fromLatin1(chiave),
                                         QLatin1Char('|') + QString::fromLatin1(tesoreria).leftJustified(10) +
-                                            QStringLiteral("12345678  ") + QStringLiteral("IT60X0542811101000000123456") +
-                                            QLatin1Char('|'));
+                                            QStringLiteral("12345678  ") +
+                                            QStringLiteral("IT60X0542811101000000123456") + QLatin1Char('|'));
+  }
+  // The two sections of the Modello 770 of 2013: the institute, its head (the first of the year's
+  // payees) and the INPS withholding code; the ordinary-pay liquidation codes, the ministry's fiscal
+  // code and the flag that proposes the INPS data; the date the head took office and the auditors.
+  if (opzioni.denunceMensili && opzioni.modelli770) {
+    const QString dm10_2013 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA 2013");
+    const QString m770_2013 = QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 2013");
+    const std::pair<QString, QString> valori2013[] = {
+        {QStringLiteral("Parametri_"), QStringLiteral("0001").leftJustified(10) +
+                                           QString::fromLatin1(kDemo770Primo).leftJustified(10) +
+                                           QStringLiteral("0002").leftJustified(10) + QStringLiteral("0002")},
+        {QStringLiteral("Comp_Ordin"), QStringLiteral("5400012345540011101") +
+                                           QStringLiteral("3A").leftJustified(16) +
+                                           QStringLiteral("FT01PT01")},
+        {QStringLiteral("Path_Files"), QStringLiteral("C:\\EXPORT\\")},
+        {QStringLiteral("Codice_Ateco"), QStringLiteral("853100")},
+    };
+    for (const auto& [chiave, valore] : valori2013)
+      platform::ini::writeStringIfEmpty(fileIni, dm10_2013, chiave, valore);
+    QString codici2013;
+    for (const char* codice : {"0001", "0005", "0009", "0010", "0011"})
+      codici2013 += QString::fromLatin1(codice).leftJustified(11);
+    for (int i = 5; i < 13; ++i) codici2013 += QStringLiteral("0000").leftJustified(11);
+    codici2013 += QStringLiteral("80185250588") + QStringLiteral("00000000000") + QStringLiteral("1");
+    const std::pair<QString, QString> valori770[] = {
+        {QStringLiteral("Codici_770"), codici2013},
+        {QStringLiteral("Data_Carica"), QStringLiteral("01/09/2010")},
+        {QStringLiteral("Cod_Fis_Revisore_1"),
+         codiceFiscale(QStringLiteral("GIOMMI"), QStringLiteral("LAURA"), QDate(1964, 2, 11),
+                       QLatin1Char('F'), QStringLiteral("G478"))},
+        {QStringLiteral("Cod_Fis_Revisore_2"),
+         codiceFiscale(QStringLiteral("SANTUCCI"), QStringLiteral("MAURO"), QDate(1959, 10, 2),
+                       QLatin1Char('M'), QStringLiteral("H501"))},
+        {QStringLiteral("Tipo_Revisore"), QStringLiteral("2")},
+    };
+    for (const auto& [chiave, valore] : valori770)
+      platform::ini::writeStringIfEmpty(fileIni, m770_2013, chiave, valore);
   }
   // A demo producer whose fiscal code and VAT number have valid check digits.
   platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
@@ -182,7 +220,8 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
       platform::ini::writeString(localIni, sezione, QStringLiteral("Totali_Assenze_da_Conteggiare"),
                                  QStringLiteral("PR   "));
       // The attendance prints propose the ATA staff, who punch.
-      platform::ini::writeString(localIni, sezione, QStringLiteral("Proponi_Ata_Docenti"), QStringLiteral("0"));
+      platform::ini::writeString(localIni, sezione, QStringLiteral("Proponi_Ata_Docenti"),
+                                 QStringLiteral("0"));
     }
   }
   return demo;

@@ -132,7 +132,8 @@ void generaDocumentiBilancioIstituto(Contesto& c);
 void generaBadgePresenze(Contesto& c);
 // The signer of the attendance sheets (with the staff's punches only).
 void generaFirmaPresenze(Contesto& c);
-QList<QPair<QString, QByteArray>> fileTimbratureDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
+QList<QPair<QString, QByteArray>> fileTimbratureDemo(platform::db::Connessione& db,
+                                                     const OpzioniDemo& opzioni);
 // The cases of the students' school documents (see demo_documenti_alunni.cpp), from a stream of
 // their own; only when the options ask for them (OpzioniDemo::documentiAlunni).
 void generaDocumentiAlunni(Contesto& c);
@@ -182,5 +183,9 @@ void generaDenunceDm10(Contesto& c);
 // structures and employees, from a stream of their own; called by generaInvii, only when the
 // options ask for them (OpzioniDemo::compensiAccessori).
 void generaCompensiAccessori(Contesto& c);
+// The Modello 770 of 2013: its payees, their CUDs, INPS withholding rows and family declarations,
+// from a stream of its own; called by generaInvii, only when the options ask for them
+// (OpzioniDemo::modelli770).
+void generaInvii770(Contesto& c);
 
 }  // namespace voved::demo
