@@ -5,8 +5,8 @@
 #include "attendance/finestre/qvorsedi.h"
 #include "attendance/finestre/qvortpor.h"
 #include "attendance/finestre/qvortpre.h"
-#include "attendance/punches/qvorgelb.h"
 #include "attendance/prints/qvorstfp.h"
+#include "attendance/punches/qvorgelb.h"
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
@@ -20,6 +20,8 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
+#include "returns/m770/lavori_770.h"
+#include "returns/m770/qvstm770.h"
 #include "returns/monthly/esecuzione.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
@@ -117,6 +119,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                              return returns::Apri_ParDm10(ambiente, anno, modo, parametri);
                            },
                            std::move(esecuzioni));
+                     });
+  menu.Registra_Form(QStringLiteral("QVSTM770"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return returns::m770::Nuova_Finestra_770(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVST_DMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

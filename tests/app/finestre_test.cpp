@@ -6,6 +6,7 @@
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "returns/accessori/qvst_dma.h"
+#include "returns/m770/qvstm770.h"
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
 #include "returns/parametri_anno.h"
@@ -141,6 +142,27 @@ TEST_F(FinestreDalMenu, LaDmaDeiCompensiAccessoriSiApreUnaVoltaSola) {
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("403"));
   EXPECT_TRUE(finestra->CmdOk.enabled());
   menu.Esegui(dma);
+  EXPECT_EQ(host().openForms().size(), 1u);
+  ASSERT_TRUE(finestra->CmdExit.click());
+  EXPECT_TRUE(host().openForms().empty());
+}
+
+// The yearly withholding-tax return opens from its payroll entry once, with every job ready to run.
+TEST_F(FinestreDalMenu, Il770SiApreUnaVoltaSolaConTuttiISuoiLavori) {
+  const shell::Voce_Menu& m770 = voce(QStringLiteral("Gestione Modello &770 Semplificato"));
+  EXPECT_TRUE(menu.Abilitata(m770));
+  menu.Esegui(m770);
+  ASSERT_EQ(host().openForms().size(), 1u);
+  auto* finestra = dynamic_cast<returns::m770::QVSTM770*>(host().openForms().front());
+  ASSERT_NE(finestra, nullptr);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(finestra->caption(), QStringLiteral("Gestione Mod. 770 Semplificato Anno 2013"));
+  for (const int lavoro : {returns::m770::Lavoro_Dipendenti, returns::m770::Lavoro_Autonomi,
+                           returns::m770::Lavoro_File, returns::m770::Lavoro_Brogliaccio}) {
+    ASSERT_TRUE(finestra->Tipo_Lav(lavoro).click());
+    EXPECT_TRUE(finestra->CmdOk.enabled()) << lavoro;
+  }
+  menu.Esegui(m770);
   EXPECT_EQ(host().openForms().size(), 1u);
   ASSERT_TRUE(finestra->CmdExit.click());
   EXPECT_TRUE(host().openForms().empty());

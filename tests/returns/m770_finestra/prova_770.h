@@ -5,6 +5,7 @@
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
 #include "returns/m770/qvstm770.h"
 #include "returns/parametri_anno.h"
@@ -70,6 +71,7 @@ class Prova770 : public support::TestConAmbiente {
     return [this](int anno, int modo, returns::Parametri_Form& pf) {
       anniDialogo << anno;
       modiDialogo << modo;
+      if (guastoDialogo) throw platform::Errore(platform::codici::PermessoNegato);
       if (scriveDialogo) {
         scriviParametri(anno);
         pf = {kGenerali, kOrdinari, QString(), QStringLiteral("C:\\EXPORT\\"), QString()};
@@ -107,6 +109,8 @@ class Prova770 : public support::TestConAmbiente {
   QList<int> anniDialogo;
   QList<int> modiDialogo;
   bool scriveDialogo = false;
+  // The dialog fails as a settings file that cannot be written.
+  bool guastoDialogo = false;
 };
 
 }  // namespace prova_770
