@@ -32,8 +32,8 @@ inline constexpr const char* kDemoXmlMisto = "009908";
 inline constexpr const char* kDemoLiquidazioneAccessoria = "0030";
 // The staff codes of the Modello 770's payees of 2013 that OpzioniDemo::modelli770 adds: the head
 // of the institute first.
-inline constexpr const char* kDemo770Primo = "009701";
-inline constexpr const char* kDemo770Ultimo = "009710";
+inline constexpr const char* kDemo770Primo = "007701";
+inline constexpr const char* kDemo770Ultimo = "007710";
 // The pay structure of the DM10/M cases that OpzioniDemo::denunceDm10 adds.
 inline constexpr const char* kDemoStrutturaDm10 = "9401";
 

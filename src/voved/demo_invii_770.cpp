@@ -61,25 +61,25 @@ struct Percipiente {
 // INPDAP sections; a collaborator; one whose amounts add up to 0; one without CUD; one whose
 // category is Null; three self-employed payees.
 const Percipiente kPercipienti[] = {
-    {"009701", "FALCINELLI", "ROBERTO", 'M', QDate(1958, 3, 12), 0, 0, "VIA DEL BOVARO 7", "06/1234-567", "N",
+    {"007701", "FALCINELLI", "ROBERTO", 'M', QDate(1958, 3, 12), 0, 0, "VIA DEL BOVARO 7", "06/1234-567", "N",
      "01", true},
-    {"009702", "BARTOLINI", "CHIARA", 'F', QDate(1971, 11, 4), 2, 1, "VIA SAN FRANCESCO 21", "075 812345",
+    {"007702", "BARTOLINI", "CHIARA", 'F', QDate(1971, 11, 4), 2, 1, "VIA SAN FRANCESCO 21", "075 812345",
      "N", "01", true},
-    {"009703", "CANTÙ", "NICOLÒ", 'M', QDate(1966, 6, 30), 7, 0, "VIA DELLA PERGOLA 3", "075 573311", "N",
+    {"007703", "CANTÙ", "NICOLÒ", 'M', QDate(1966, 6, 30), 7, 0, "VIA DELLA PERGOLA 3", "075 573311", "N",
      "02", false},
-    {"009704", "MARIOTTI", "ELENA", 'F', QDate(1980, 2, 18), 0, 3, "VIA ROMA 45", "075 829911", "N", "03",
+    {"007704", "MARIOTTI", "ELENA", 'F', QDate(1980, 2, 18), 0, 3, "VIA ROMA 45", "075 829911", "N", "03",
      true},
-    {"009705", "PACIOTTI", "LUCA", 'M', QDate(1985, 9, 9), 4, 4, "VIA GARIBALDI 2", "075 840022", "N", "03",
+    {"007705", "PACIOTTI", "LUCA", 'M', QDate(1985, 9, 9), 4, 4, "VIA GARIBALDI 2", "075 840022", "N", "03",
      true},
-    {"009706", "RADICCHI", "SILVIA", 'F', QDate(1990, 1, 23), 0, 0, "VIA PINTURICCHIO 18", "075 572200", "N",
+    {"007706", "RADICCHI", "SILVIA", 'F', QDate(1990, 1, 23), 0, 0, "VIA PINTURICCHIO 18", "075 572200", "N",
      "03", true},
-    {"009707", "TOCCACELI", "PAOLO", 'M', QDate(1962, 12, 1), 5, 2, "VIA XX SETTEMBRE 60", "075 230011",
+    {"007707", "TOCCACELI", "PAOLO", 'M', QDate(1962, 12, 1), 5, 2, "VIA XX SETTEMBRE 60", "075 230011",
      nullptr, nullptr, false},
-    {"009708", "BIAGIOLI", "MARCO", 'M', QDate(1975, 4, 14), 0, 0, "VIA MAZZINI 9", "075 500123", "S",
+    {"007708", "BIAGIOLI", "MARCO", 'M', QDate(1975, 4, 14), 0, 0, "VIA MAZZINI 9", "075 500123", "S",
      nullptr, true},
-    {"009709", "CECCARINI", "ANNA", 'F', QDate(1968, 8, 27), 6, 5, "VIA CAVOUR 33", "075 500456", "S",
+    {"007709", "CECCARINI", "ANNA", 'F', QDate(1968, 8, 27), 6, 5, "VIA CAVOUR 33", "075 500456", "S",
      nullptr, true},
-    {"009710", "DONNINI", "GIULIA", 'F', QDate(1983, 5, 5), 1, 1, "VIA ASSISANA 12", "075 500789", "S",
+    {"007710", "DONNINI", "GIULIA", 'F', QDate(1983, 5, 5), 1, 1, "VIA ASSISANA 12", "075 500789", "S",
      nullptr, true},
 };
 
@@ -266,7 +266,7 @@ void generaInvii770(Contesto& c) {
   QHash<QString, double> totaliInps;
   // The INPS contributions withholding of 2013: the ordinary instalment every month, the
   // thirteenth in December, and the accessory pay in three months.
-  for (const char* id : {"009702", "009703"}) {
+  for (const char* id : {"007702", "007703"}) {
     for (int mese = 1; mese <= 12; ++mese) {
       QList<std::pair<QString, double>> liquidazioni = {{QStringLiteral("0001"), 1720.0 + poco()}};
       if (mese == 12) liquidazioni.append({QStringLiteral("0010"), 1650.0});
@@ -292,7 +292,7 @@ void generaInvii770(Contesto& c) {
 
   // The head: deductions that agree with field 113 and with the withholding; one INPDAP section.
   {
-    Scrittore s = cud("009701");
+    Scrittore s = cud("007701");
     const double lavoro = 1120.0 + poco();
     const double lorda = 14800.0 + poco();
     fiscali(s, 52300.0 + poco(), lorda - lavoro, lorda, 0, lavoro, lavoro);
@@ -304,7 +304,7 @@ void generaInvii770(Contesto& c) {
   // The family of two declarations, three annotations, three INPDAP sections, INPS withholding
   // rows under ordinary and other liquidation codes: more fields than one record holds.
   {
-    Scrittore s = cud("009702");
+    Scrittore s = cud("007702");
     const double familiari = 1410.0 + poco();
     const double lavoro = 1210.0 + poco();
     const double lorda = 7480.0 + poco();
@@ -338,7 +338,7 @@ void generaInvii770(Contesto& c) {
   // 2013, INPS data without company number and with the bodies' flags to rectify, two INPDAP
   // sections.
   {
-    Scrittore s = cud("009703");
+    Scrittore s = cud("007703");
     const double familiari = 640.0 + poco();
     const double lavoro = 1340.0 + poco();
     const double lorda = 5260.0 + poco();
@@ -355,7 +355,7 @@ void generaInvii770(Contesto& c) {
 
   // The collaborator: part C section 2 with the months filed.
   {
-    Scrittore s = cud("009704");
+    Scrittore s = cud("007704");
     const double lavoro = 980.0 + poco();
     const double lorda = 2760.0 + poco();
     fiscali(s, 12000.0, lorda - lavoro, lorda, 0, lavoro, lavoro, 214);
@@ -370,15 +370,15 @@ void generaInvii770(Contesto& c) {
 
   // A CUD whose amounts add up to 0.
   {
-    Scrittore s = cud("009705");
+    Scrittore s = cud("007705");
     fiscali(s, 0, 0, 0, 0, 0, 0, 0);
   }
 
-  // 009706 has no CUD.
+  // 007706 has no CUD.
 
   // The category left Null: the CUD of an employee.
   {
-    Scrittore s = cud("009707");
+    Scrittore s = cud("007707");
     const double lavoro = 1290.0 + poco();
     const double lorda = 4350.0 + poco();
     fiscali(s, 19200.0 + poco(), lorda - lavoro, lorda, 0, lavoro, lavoro);
@@ -386,35 +386,35 @@ void generaInvii770(Contesto& c) {
 
   // Self-employed: with withholding and contributions; neither, paid over 5000; withholding only.
   {
-    Scrittore s = cud("009708");
+    Scrittore s = cud("007708");
     s.fiscale(1, 3200.0);
     s.fiscale(10, 640.0);
     s.previdenziale(60, 576.0);
     s.previdenziale(61, 192.0);
   }
   {
-    Scrittore s = cud("009709");
+    Scrittore s = cud("007709");
     s.fiscale(1, 6200.0);
     s.fiscale(10, 0.0);
   }
   {
-    Scrittore s = cud("009710");
+    Scrittore s = cud("007710");
     s.fiscale(1, 1450.0);
     s.fiscale(10, 290.0);
   }
 
-  // The family declarations: 009702 declared on 15/01/2013 and again on 01/09/2013, when the
-  // family grew; 009703's only declaration is of 2012.
+  // The family declarations: 007702 declared on 15/01/2013 and again on 01/09/2013, when the
+  // family grew; 007703's only declaration is of 2012.
   struct Dichiarazione {
     const char* dip;
     QDate data;
     QList<Familiare> membri;
   };
   const QList<Dichiarazione> dichiarazioni = {
-      {"009702",
+      {"007702",
        QDate(2013, 1, 15),
        {{"0001", "0", true, 100, false, true}, {"0002", "1", true, 50, false, true}}},
-      {"009702",
+      {"007702",
        QDate(2013, 9, 1),
        {{"0001", "0", true, 100, false, true},
         {"0002", "1", true, 50, false, true},
@@ -423,7 +423,7 @@ void generaInvii770(Contesto& c) {
         {"0005", "2", true, 100, false, true},
         {"0006", "2", true, 50, false, false},
         {"0007", "1", false, 0, false, true}}},
-      {"009703", QDate(2012, 3, 1), {{"0001", "0", true, 100, false, true}}},
+      {"007703", QDate(2012, 3, 1), {{"0001", "0", true, 100, false, true}}},
   };
   static const char* const nomi[] = {"MATTEO",   "GIORGIA", "FRANCESCO", "ALICE",
                                      "GIUSEPPE", "ROSA",    "TOMMASO"};

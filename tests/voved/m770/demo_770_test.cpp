@@ -109,11 +109,11 @@ TEST_F(Demo770, EveryPayeeOfTheYearHasTheCudOfHisStaffRow) {
     if (salta == 1) daSaltare << id;
   }
   EXPECT_EQ(categorie, (QStringList{"N", "N", "N", "N", "N", "N", "-", "S", "S", "S"}));
-  EXPECT_EQ(senzaCud, QStringList{QStringLiteral("009706")});
-  EXPECT_EQ(daSaltare, QStringList{QStringLiteral("009705")});
+  EXPECT_EQ(senzaCud, QStringList{QStringLiteral("007706")});
+  EXPECT_EQ(daSaltare, QStringList{QStringLiteral("007705")});
   EXPECT_EQ(ambiente()
                 .connessione()
-                .query(QStringLiteral("SELECT fs_dip_cogn FROM tb_cnl_dip WHERE fs_dip_id = '009703'"))
+                .query(QStringLiteral("SELECT fs_dip_cogn FROM tb_cnl_dip WHERE fs_dip_id = '007703'"))
                 .text(QStringLiteral("fs_dip_cogn")),
             QString::fromUtf8("CANTÙ"));
   EXPECT_TRUE(host().messages().empty());
@@ -128,7 +128,7 @@ TEST_F(Demo770, PartBDeductionsAgreeDisagreeOrLackField113) {
     bool deviazione;
   };
   for (const Caso& caso :
-       {Caso{"009701", false, false}, Caso{"009702", true, true}, Caso{"009703", true, false}}) {
+       {Caso{"007701", false, false}, Caso{"007702", true, true}, Caso{"007703", true, false}}) {
     stampate.clear();
     Scansione_770 s = scansione(QString::fromLatin1(caso.id));
     QString riga;
@@ -144,11 +144,11 @@ TEST_F(Demo770, PartBDeductionsAgreeDisagreeOrLackField113) {
 TEST_F(Demo770, TheFamilyOfTheLatestDeclarationAndTheEmployeeWithoutOne) {
   QStringList date;
   for (auto rs = ambiente().connessione().query(QStringLiteral(
-           "SELECT fd_fam_dec FROM tb_sti_fam WHERE fs_fam_dip_id = '009702' ORDER BY fd_fam_dec"));
+           "SELECT fd_fam_dec FROM tb_sti_fam WHERE fs_fam_dip_id = '007702' ORDER BY fd_fam_dec"));
        !rs.eof(); rs.moveNext())
     date << rs.value(QStringLiteral("fd_fam_dec")).toDate().toString(QStringLiteral("dd/MM/yyyy"));
   EXPECT_EQ(date, (QStringList{"15/01/2013", "01/09/2013"}));
-  Scansione_770 s = scansione(QStringLiteral("009702"));
+  Scansione_770 s = scansione(QStringLiteral("007702"));
   QString riga;
   Prepara_Record_G_Familiari(ambiente(), s, riga);
   // The spouse, the first child, then the other two children (one disabled) and the two other
@@ -162,7 +162,7 @@ TEST_F(Demo770, TheFamilyOfTheLatestDeclarationAndTheEmployeeWithoutOne) {
   EXPECT_TRUE(stampata(QStringLiteral("Il codice fiscale del Familiare non può essere nullo")));
 
   stampate.clear();
-  Scansione_770 senza = scansione(QStringLiteral("009703"));
+  Scansione_770 senza = scansione(QStringLiteral("007703"));
   riga.clear();
   Prepara_Record_G_Familiari(ambiente(), senza, riga);
   EXPECT_TRUE(riga.isEmpty());
@@ -171,7 +171,7 @@ TEST_F(Demo770, TheFamilyOfTheLatestDeclarationAndTheEmployeeWithoutOne) {
 }
 
 TEST_F(Demo770, TheInpsRowsAndTheInpdapSections) {
-  Scansione_770 s = scansione(QStringLiteral("009702"));
+  Scansione_770 s = scansione(QStringLiteral("007702"));
   std::array<double, 3> cm{};
   QString mesi;
   Calcola_Inps(ambiente(), s, cm, mesi);
@@ -190,7 +190,7 @@ TEST_F(Demo770, TheInpsRowsAndTheInpdapSections) {
 
   // No company number and the bodies' flags the wrong way round: rectified.
   stampate.clear();
-  Scansione_770 altro = scansione(QStringLiteral("009703"));
+  Scansione_770 altro = scansione(QStringLiteral("007703"));
   riga.clear();
   int fine = 0;
   Prepara_Record_G_Parte_C_Sez1(ambiente(), altro, riga, fine);
@@ -218,7 +218,7 @@ TEST_F(Demo770, TheRecordsOfTheEmployees) {
     EsaminaRecord(ambiente(), s, fine);
     return scritto;
   };
-  QString grande = record(QStringLiteral("009702"));
+  QString grande = record(QStringLiteral("007702"));
   ASSERT_FALSE(grande.isEmpty());
   EXPECT_TRUE(grande.contains(QLatin1String("DB001601")));
   EXPECT_TRUE(grande.contains(QLatin1String("DB001603")));
@@ -227,11 +227,11 @@ TEST_F(Demo770, TheRecordsOfTheEmployees) {
                                              {QStringLiteral("94152430545"), QStringLiteral("01234567897")}),
             Esito_Record::Due);
 
-  const QString collaboratore = record(QStringLiteral("009704"));
+  const QString collaboratore = record(QStringLiteral("007704"));
   EXPECT_TRUE(
       collaboratore.contains(QStringLiteral("DC001014") + QStringLiteral("001111111000").rightJustified(16)));
-  EXPECT_TRUE(record(QStringLiteral("009705")).isEmpty());
-  EXPECT_TRUE(record(QStringLiteral("009706")).isEmpty());
+  EXPECT_TRUE(record(QStringLiteral("007705")).isEmpty());
+  EXPECT_TRUE(record(QStringLiteral("007706")).isEmpty());
   EXPECT_TRUE(host().messages().empty());
 }
 
@@ -251,20 +251,20 @@ TEST_F(Demo770, TheSelfEmployedPayees) {
     EsaminaRecord(ambiente(), s, fine);
     return scritto;
   };
-  const QString conRitenute = record(QStringLiteral("009708"));
+  const QString conRitenute = record(QStringLiteral("007708"));
   EXPECT_TRUE(conRitenute.contains(QStringLiteral("AU001019") + QStringLiteral("M").leftJustified(16)));
   EXPECT_TRUE(conRitenute.contains(QLatin1String("AU001038")));
   EXPECT_TRUE(conRitenute.contains(QLatin1String("AU001039")));
   // Paid over 5000 without withholding nor contributions: the reason becomes "A".
-  const QString oltre = record(QStringLiteral("009709"));
+  const QString oltre = record(QStringLiteral("007709"));
   EXPECT_TRUE(oltre.contains(QStringLiteral("AU001019") + QStringLiteral("A").leftJustified(16)));
   EXPECT_TRUE(oltre.contains(QLatin1String("AU001024")));
   EXPECT_FALSE(oltre.contains(QLatin1String("AU001039")));
-  const QString soloRitenuta = record(QStringLiteral("009710"));
+  const QString soloRitenuta = record(QStringLiteral("007710"));
   EXPECT_TRUE(soloRitenuta.contains(QLatin1String("AU001027")));
   EXPECT_FALSE(soloRitenuta.contains(QLatin1String("AU001038")));
   // The payee whose category is Null has a CUD the self-employed job reads as well.
-  EXPECT_FALSE(record(QStringLiteral("009707")).isEmpty());
+  EXPECT_FALSE(record(QStringLiteral("007707")).isEmpty());
   EXPECT_TRUE(host().messages().empty());
 }
 
@@ -292,6 +292,31 @@ TEST_F(Demo770, TheSettingsOf2013AndTheHead) {
   Leggi_Id_Dipendente(ambiente(), p.Par_Gen_770[1], testo, 11);
   EXPECT_EQ(testo, QStringLiteral("06/1234-567"));
   EXPECT_TRUE(host().messages().empty());
+}
+
+// The program's demo turns every option on: the 770's payees take staff codes no other option uses.
+TEST(Demo770Programma, IsBuiltWithEveryOptionOfTheProgram) {
+  voved::OpzioniDemo o;
+  o.personaleDocumenti = true;
+  o.denunceMensili = true;
+  o.competenzeAccessorie = true;
+  o.denunceDm10 = true;
+  o.compensiAccessori = true;
+  o.timbrature = true;
+  o.documentiBilancio = true;
+  o.cifreBilancio = true;
+  o.documentiBilancioIstituto = true;
+  o.documentiAlunni = true;
+  o.stipendiStorici = true;
+  o.rubricheTerminali = true;
+  o.modelliDma = true;
+  o.modelli770 = true;
+  platform::db::Connessione c;
+  c.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  ASSERT_NO_THROW(voved::creaDatabaseDemo(c, o));
+  EXPECT_FALSE(
+      c.query(QStringLiteral("SELECT fs_stm_dip_id FROM tb_sti_st_mod WHERE fs_stm_anno_sel = '2013'"))
+          .eof());
 }
 
 class DemoDiProva : public support::TestConAmbiente {};
