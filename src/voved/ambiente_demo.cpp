@@ -146,6 +146,12 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
     };
     for (const auto& [chiave, valore] : valori770)
       platform::ini::writeStringIfEmpty(fileIni, m770_2013, chiave, valore);
+    // The final file of the 770 carries the producer's code, which the tax agency's checks verify
+    // down to its office code: a producer whose VAT number passes them.
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
+                                      QStringLiteral("01234560017"));
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Pi_Brondal"),
+                                      QStringLiteral("01234560017"));
   }
   // A demo producer whose fiscal code and VAT number have valid check digits.
   platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),

@@ -4,21 +4,31 @@
 
 #include "returns/m770/costruttori_770.h"
 #include "returns/m770/cud_dipendente.h"
+#include "returns/m770/lavori_770.h"
 #include "returns/m770/letture_770.h"
 #include "returns/m770/parametri_770.h"
 #include "returns/m770/parte_b.h"
 #include "returns/m770/parte_c_sez1.h"
 #include "returns/m770/parte_posizionale.h"
+#include "returns/m770/qvstm770.h"
 #include "returns/m770/record_g_familiari.h"
 #include "returns/m770/record_g_inpdap.h"
 #include "returns/m770/scansione_770.h"
 #include "returns/parametri_anno.h"
 
+#include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/forms/host.h"
 #include "platform/ini/ini.h"
+#include "shell/globali.h"
+#include "shell/parametri.h"
 #include "support/ambiente_prova.h"
 #include "voved/demo.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -224,7 +234,7 @@ TEST_F(Demo770, TheRecordsOfTheEmployees) {
   EXPECT_TRUE(grande.contains(QLatin1String("DB001603")));
   QString secondo;
   EXPECT_EQ(Prepara_Record_Campi_Posizionali(host(), grande, secondo, QStringLiteral("G"), 2,
-                                             {QStringLiteral("94152430545"), QStringLiteral("01234567897")}),
+                                             {QStringLiteral("94152430545"), QStringLiteral("01234560017")}),
             Esito_Record::Due);
 
   const QString collaboratore = record(QStringLiteral("007704"));
@@ -283,6 +293,8 @@ TEST_F(Demo770, TheSettingsOf2013AndTheHead) {
   EXPECT_EQ(platform::ini::readString(ini, sezione, QStringLiteral("Cod_Fis_Revisore_1")).size(), 16);
   EXPECT_EQ(platform::ini::readString(ini, sezione, QStringLiteral("Cod_Fis_Revisore_2")).size(), 16);
   EXPECT_EQ(platform::ini::readString(ini, sezione, QStringLiteral("Tipo_Revisore")), QStringLiteral("2"));
+  EXPECT_EQ(platform::ini::readString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Cf_Brondal")),
+            QStringLiteral("01234560017"));
   QString testo;
   // The institute's fiscal code with its right check digit.
   Leggi_Id_Scuola_Istituto(ambiente(), p.Par_Gen_770[0], testo, 2);
@@ -292,6 +304,54 @@ TEST_F(Demo770, TheSettingsOf2013AndTheHead) {
   Leggi_Id_Dipendente(ambiente(), p.Par_Gen_770[1], testo, 11);
   EXPECT_EQ(testo, QStringLiteral("06/1234-567"));
   EXPECT_TRUE(host().messages().empty());
+}
+
+// The window's jobs on the demo, as a person runs them: the employees, the self-employed and the
+// final file, which the checker written apart from the writer passes.
+TEST_F(Demo770, TheJobsOfTheWindowGiveAFileThatPassesTheChecks) {
+  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                             output::Sezione_Stampante(host().printer().current()));
+  shell::globali(ambiente()).Cod_Area = QStringLiteral("RET");
+  shell::leggi_Parametri_Generali(ambiente());
+  Lavori_770 lavori;
+  Collega_Lavori_770(ambiente(), lavori);
+  auto form = std::make_unique<QVSTM770>(
+      ambiente(), [](int, int, returns::Parametri_Form&) { return false; }, std::move(lavori));
+  QVSTM770& f = *form;
+  host().showForm(std::move(form));
+  f.Anno_Sel.focus();
+  f.Anno_Sel.setText(QStringLiteral("2013"));
+  f.Cod_In.focus();
+  f.Scuola_Sel.setListIndex(0);
+  ASSERT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0001")));
+  f.Segnala_Err.setValue(0);
+  // The head, the family of two declarations, the accented surname, the collaborator and the
+  // payee of no category: five CUDs; the self-employed and the payee of no category: four.
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Sono Stati trattati n.  5 CUD dell'anno 2013"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_TRUE(f.Tipo_Lav(Lavoro_Autonomi).click());
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Sono Stati trattati n.  4 CUD dell'anno 2013"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_TRUE(f.Tipo_Lav(Lavoro_File).click());
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Il file per l'invio telematico è stato generato"));
+  ASSERT_TRUE(f.CmdOk.click());
+  for (const auto& m : host().messages())
+    EXPECT_FALSE(m.text.contains(QLatin1String("errore"))) << m.text.toStdString();
+
+  const QString finale = ambiente().percorsi().toNative(QStringLiteral("C:\\EXPORT\\770\\Mod_770_2013.TXT"));
+  QFile file(finale);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << finale.toStdString();
+  const QByteArray b = file.readAll();
+  QString tipi;
+  for (qsizetype i = 0; i < b.size(); i += 1900) tipi += QLatin1Char(b.at(i));
+  // The employee with the large family takes two records.
+  EXPECT_EQ(tipi, QStringLiteral("ABGGGGGGHHHHJZ"));
+  QProcess p;
+  p.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                            : QStringLiteral("python3"),
+          {QStringLiteral(BRONDAL_TEST_DATA "/../returns/m770_file/controlla_770.py"), finale});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << (p.readAllStandardOutput() + p.readAllStandardError()).toStdString();
 }
 
 // The program's demo turns every option on: the 770's payees take staff codes no other option uses.
