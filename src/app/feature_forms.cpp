@@ -20,7 +20,6 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
-#include "returns/m770/lavori_770.h"
 #include "returns/m770/qvstm770.h"
 #include "returns/monthly/esecuzione.h"
 #include "returns/monthly/qvstdm10.h"
@@ -122,7 +121,7 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      });
   menu.Registra_Form(QStringLiteral("QVSTM770"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
-                       return returns::m770::Nuova_Finestra_770(ambiente);
+                       return std::make_unique<returns::m770::QVSTM770>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVST_DMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

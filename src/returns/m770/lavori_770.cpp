@@ -9,7 +9,8 @@
 #include "returns/m770/scansione_770.h"
 #include "returns/m770/stampa_770.h"
 #include "returns/m770/stampe_finestra_770.h"
-#include "returns/par_dm10.h"
+
+#include <memory>
 
 namespace returns::m770 {
 
@@ -113,19 +114,20 @@ Contesto_File_Definitivo Contesto_Da_Finestra(platform::Ambiente& ambiente, cons
 void Collega_Lavori_770(platform::Ambiente& ambiente, Lavori_770& lavori) {
   auto corsa = std::make_shared<Corsa>();
   corsa->stampa = Collega_Stampe_770(ambiente, lavori);
-  // The builders read the window through the run's state: no owner of it outlives the other.
-  Corsa* c = corsa.get();
+  // The operations kept inside the state reach it by pointer: they live and die with it.
+  Corsa* stato = corsa.get();
   Collega_Costruttori_770(
       ambiente, corsa->s,
-      {.Codice_Inpdap = [c] { return c->finestra ? c->finestra->Codice_Inpdap : QString(); },
-       .Via_Residenza = [c] { return c->viaResidenza; },
-       .Causale_Pag = [c] { return c->finestra ? c->finestra->Causale_Pag.text() : QStringLiteral("M"); }});
+      {.Codice_Inpdap = [stato] { return stato->finestra ? stato->finestra->Codice_Inpdap : QString(); },
+       .Via_Residenza = [stato] { return stato->viaResidenza; },
+       .Causale_Pag =
+           [stato] { return stato->finestra ? stato->finestra->Causale_Pag.text() : QStringLiteral("M"); }});
   Operazioni_Scansione& o = corsa->s.Operazioni;
-  o.Mostra_Pannello = [c](const QString& testo) {
-    if (c->finestra) c->finestra->pannello.setCaption(testo);
+  o.Mostra_Pannello = [stato](const QString& testo) {
+    if (stato->finestra) stato->finestra->pannello.setCaption(testo);
   };
-  o.Scrive_Record_Temporanei = [c](QString& testo) {
-    return c->log && c->log->Scrive_Record_Temporanei(c->s.Cud.Dip_Id, testo);
+  o.Scrive_Record_Temporanei = [stato](QString& testo) {
+    return stato->log && stato->log->Scrive_Record_Temporanei(stato->s.Cud.Dip_Id, testo);
   };
 
   lavori.Verifica_Esistenza_Path_Archivi = [corsa, &ambiente](QVSTM770& f, int& Stop) {
@@ -147,10 +149,9 @@ void Collega_Lavori_770(platform::Ambiente& ambiente, Lavori_770& lavori) {
       return;
     }
     // The control lines go through the engine of the prints, on the window's page state.
-    Corsa* c = corsa.get();
-    op.Stampa_Riga = [c](const QString& riga) {
-      Stampa_770& st = *c->stampa;
-      QVSTM770& w = *c->finestra;
+    op.Stampa_Riga = [stato = corsa.get()](const QString& riga) {
+      Stampa_770& st = *stato->stampa;
+      QVSTM770& w = *stato->finestra;
       st.Br = w.Br;
       st.Titolo = w.caption();
       st.npag = w.npag;
@@ -171,25 +172,21 @@ void Collega_Lavori_770(platform::Ambiente& ambiente, Lavori_770& lavori) {
     c.s.Cud.Nuovo_Dipendente(Dip.text(QStringLiteral("fs_dip_id")), Dip.text(QStringLiteral("fs_dip_cogn")),
                              Dip.text(QStringLiteral("fs_dip_nome")));
     daFinestra(c.s, f);
+    // Given back whatever way the examination ends.
+    struct Restituisci {
+      Corsa& c;
+      QVSTM770& f;
+      ~Restituisci() {
+        aFinestra(c.s, f);
+        c.viaResidenza = QVariant();
+      }
+    } restituisci{c, f};
     EsaminaRecord(ambiente, c.s, Stop);
-    aFinestra(c.s, f);
-    c.viaResidenza = QVariant();
   };
 
   lavori.Genera_File_Definitivo = [&ambiente](QVSTM770& f) {
     Genera_File_Definitivo(ambiente, Contesto_Da_Finestra(ambiente, f));
   };
-}
-
-std::unique_ptr<QVSTM770> Nuova_Finestra_770(platform::Ambiente& ambiente) {
-  Lavori_770 lavori;
-  Collega_Lavori_770(ambiente, lavori);
-  return std::make_unique<QVSTM770>(
-      ambiente,
-      [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {
-        return returns::Apri_ParDm10(ambiente, anno, modo, parametri);
-      },
-      std::move(lavori));
 }
 
 }  // namespace returns::m770

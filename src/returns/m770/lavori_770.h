@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <memory>
-
 namespace platform {
 class Ambiente;
 }
@@ -33,9 +31,5 @@ Contesto_File_Definitivo Contesto_Da_Finestra(platform::Ambiente& ambiente, cons
 // "Azzera" is ticked), the examination of each staff row through the builders of records G and H,
 // the control print's lines through the print engine the drafts use, and the final file.
 void Collega_Lavori_770(platform::Ambiente& ambiente, Lavori_770& lavori);
-
-// The window as its menu entry opens it: the year's parameters dialog in its 770 layout and every
-// job plugged in.
-std::unique_ptr<QVSTM770> Nuova_Finestra_770(platform::Ambiente& ambiente);
 
 }  // namespace returns::m770

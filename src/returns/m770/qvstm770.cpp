@@ -5,6 +5,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
+#include "returns/m770/lavori_770.h"
 #include "returns/m770/letture_770.h"
 #include "returns/par_dm10.h"
 #include "shell/fine_programma.h"
@@ -39,9 +40,16 @@ double valore(const QString& testo) {
 }  // namespace
 
 QVSTM770::QVSTM770(platform::Ambiente& ambiente)
-    : QVSTM770(ambiente, [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {
-        return Apri_ParDm10(ambiente, anno, modo, parametri);
-      }) {}
+    : QVSTM770(
+          ambiente,
+          [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {
+            return Apri_ParDm10(ambiente, anno, modo, parametri);
+          },
+          [&ambiente] {
+            Lavori_770 lavori;
+            Collega_Lavori_770(ambiente, lavori);
+            return lavori;
+          }()) {}
 
 QVSTM770::QVSTM770(platform::Ambiente& ambiente, Mostra_ParDm10_770 mostraParametri, Lavori_770 lavori)
     : Form(ambiente.host(), QStringLiteral("QVSTM770"), QStringLiteral("Gestione Mod. 770 Semplificato")),

@@ -60,6 +60,8 @@ struct Lavori_770 {
 // year 2013, built from the CUDs kept in VOVED.
 class QVSTM770 : public platform::Form {
  public:
+  // The window as its menu entry opens it: the year's parameters dialog in its 770 layout and
+  // every job on the real operations (Collega_Lavori_770).
   explicit QVSTM770(platform::Ambiente& ambiente);
   QVSTM770(platform::Ambiente& ambiente, Mostra_ParDm10_770 mostraParametri, Lavori_770 lavori = {});
   ~QVSTM770() override;

@@ -138,7 +138,7 @@ class Lavori770 : public Prova770 {
     host().closeForm(*video);
     return righe;
   }
-  // The dates and the page heads of a print that change with the day of the run are blanked.
+  // The lines as one text, for a golden file.
   static QByteArray unisci(const QStringList& righe) {
     QByteArray b;
     for (const QString& r : righe) b += r.toUtf8() + "\n";
@@ -147,17 +147,6 @@ class Lavori770 : public Prova770 {
 
   QString scuola;
 };
-
-TEST_F(Lavori770, TuttiILavoriHannoLeLoroOperazioni) {
-  m770::Lavori_770 lavori;
-  m770::Collega_Lavori_770(ambiente(), lavori);
-  QVSTM770& f = apri2013(std::move(lavori));
-  for (const int lavoro :
-       {m770::Lavoro_Dipendenti, m770::Lavoro_Autonomi, m770::Lavoro_File, m770::Lavoro_Brogliaccio}) {
-    ASSERT_TRUE(f.Tipo_Lav(lavoro).click());
-    EXPECT_TRUE(f.CmdOk.enabled()) << lavoro;
-  }
-}
 
 TEST_F(Lavori770, DipendentiConRettificaInAnteprima) {
   QVSTM770& f = apriLavori();
@@ -192,6 +181,24 @@ TEST_F(Lavori770, DipendentiConRettificaSuFileDelimitato) {
   prova770::confrontaOro(QStringLiteral("finestra_controllo_file.txt"), testo);
   // The same records as through the preview.
   prova770::confrontaOro(QStringLiteral("finestra_G_770_2013.LOG"), prova770::leggi(log("G")));
+}
+
+// The draft of part B prints the records the employees' job has just stored.
+TEST_F(Lavori770, IlBrogliaccioStampaIRecordAppenaRegistrati) {
+  QVSTM770& f = apriLavori();
+  f.Segnala_Err.setValue(0);
+  host().answerMessage(mb::Ok, trattati(2));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_TRUE(f.Tipo_Lav(m770::Lavoro_Brogliaccio).click());
+  ASSERT_TRUE(f.St_Sce(0).click());
+  ASSERT_TRUE(f.dstampa(2).click());
+  const QString file = prova.cartella() + QStringLiteral("/brogliaccio_770.txt");
+  host().answerSaveFile(file);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  QByteArray testo = prova770::leggi(file);
+  testo.replace(ambiente().oggi().toString(QStringLiteral("dd/MM/yyyy")).toLatin1(), "<oggi>");
+  prova770::confrontaOro(QStringLiteral("finestra_brogliaccio_0_file.txt"), testo);
 }
 
 TEST_F(Lavori770, IlDialogoInpsChiusoConFineFermaLaScansione) {
