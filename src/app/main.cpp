@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     demo.rubricheTerminali = true;
     demo.modelliDma = true;
     demo.casiDma = true;
+    demo.modelli770 = true;
     demo.giornoCreazione = QDate::currentDate();
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {

@@ -67,7 +67,9 @@ bool InputBlocker::reachesDialogOfTheWork(QObject* watched) const {
     // A drop-down list opened inside the question belongs to it.
     return window == modal || window->windowType() == Qt::Popup;
   }
-  if (auto* window = qobject_cast<QWindow*>(watched)) return window == modal->windowHandle();
+  // The window system gives the input to the drop-down list's own window first.
+  if (auto* window = qobject_cast<QWindow*>(watched))
+    return window == modal->windowHandle() || window->type() == Qt::Popup;
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
+#include "voved/codice_fiscale.h"
 #include "voved/demo_aree.h"
 
 #include <QDate>
@@ -206,6 +207,49 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
                                         QLatin1Char('|') + QString::fromLatin1(tesoreria).leftJustified(10) +
                                             QStringLiteral("12345678  ") +
                                             QStringLiteral("IT60X0542811101000000123456") + QLatin1Char('|'));
+  }
+  // The two sections of the Modello 770 of 2013: the institute, its head (the first of the year's
+  // payees) and the INPS withholding code; the ordinary-pay liquidation codes, the ministry's fiscal
+  // code and the flag that proposes the INPS data; the date the head took office and the auditors.
+  if (opzioni.denunceMensili && opzioni.modelli770) {
+    const QString dm10_2013 = QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA 2013");
+    const QString m770_2013 = QStringLiteral("PARAMETRI PROCEDURA MODELLO 770 2013");
+    const std::pair<QString, QString> valori2013[] = {
+        {QStringLiteral("Parametri_"), QStringLiteral("0001").leftJustified(10) +
+                                           QString::fromLatin1(kDemo770Primo).leftJustified(10) +
+                                           QStringLiteral("0002").leftJustified(10) + QStringLiteral("0002")},
+        {QStringLiteral("Comp_Ordin"), QStringLiteral("5400012345540011101") +
+                                           QStringLiteral("3A").leftJustified(16) +
+                                           QStringLiteral("FT01PT01")},
+        {QStringLiteral("Path_Files"), QStringLiteral("C:\\EXPORT\\")},
+        {QStringLiteral("Codice_Ateco"), QStringLiteral("853100")},
+    };
+    for (const auto& [chiave, valore] : valori2013)
+      platform::ini::writeStringIfEmpty(fileIni, dm10_2013, chiave, valore);
+    QString codici2013;
+    for (const char* codice : {"0001", "0005", "0009", "0010", "0011"})
+      codici2013 += QString::fromLatin1(codice).leftJustified(11);
+    for (int i = 5; i < 13; ++i) codici2013 += QStringLiteral("0000").leftJustified(11);
+    codici2013 += QStringLiteral("80185250588") + QStringLiteral("00000000000") + QStringLiteral("1");
+    const std::pair<QString, QString> valori770[] = {
+        {QStringLiteral("Codici_770"), codici2013},
+        {QStringLiteral("Data_Carica"), QStringLiteral("01/09/2010")},
+        {QStringLiteral("Cod_Fis_Revisore_1"),
+         codiceFiscale(QStringLiteral("GIOMMI"), QStringLiteral("LAURA"), QDate(1964, 2, 11),
+                       QLatin1Char('F'), QStringLiteral("G478"))},
+        {QStringLiteral("Cod_Fis_Revisore_2"),
+         codiceFiscale(QStringLiteral("SANTUCCI"), QStringLiteral("MAURO"), QDate(1959, 10, 2),
+                       QLatin1Char('M'), QStringLiteral("H501"))},
+        {QStringLiteral("Tipo_Revisore"), QStringLiteral("2")},
+    };
+    for (const auto& [chiave, valore] : valori770)
+      platform::ini::writeStringIfEmpty(fileIni, m770_2013, chiave, valore);
+    // The final file of the 770 carries the producer's code, which the tax agency's checks verify
+    // down to its office code: a producer whose VAT number passes them.
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),
+                                      QStringLiteral("01234560017"));
+    platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Pi_Brondal"),
+                                      QStringLiteral("01234560017"));
   }
   // A demo producer whose fiscal code and VAT number have valid check digits.
   platform::ini::writeStringIfEmpty(fileIni, kAmbiente, QStringLiteral("Cf_Brondal"),

@@ -30,6 +30,10 @@ inline constexpr const char* kDemoXmlMisto = "009908";
 // The liquidation code of the accessory pay that OpzioniDemo::competenzeAccessorie adds; the
 // returns do not count it among the codes of ordinary pay.
 inline constexpr const char* kDemoLiquidazioneAccessoria = "0030";
+// The staff codes of the Modello 770's payees of 2013 that OpzioniDemo::modelli770 adds: the head
+// of the institute first.
+inline constexpr const char* kDemo770Primo = "007701";
+inline constexpr const char* kDemo770Ultimo = "007710";
 // The pay structure of the DM10/M cases that OpzioniDemo::denunceDm10 adds.
 inline constexpr const char* kDemoStrutturaDm10 = "9401";
 // The employees of the DMA cases that OpzioniDemo::casiDma adds, one per case (see
@@ -138,6 +142,13 @@ struct OpzioniDemo {
   // program's demo has them; the tests ask for them where they need them, so that what the returns
   // and the payroll prints find stays as it is.
   bool casiDma = false;
+  // With denunceMensili: the Modello 770 of the fiscal year 2013. The payees of that year (the head
+  // of the institute, employees, a collaborator and self-employed payees, kDemo770Primo to
+  // kDemo770Ultimo) with the CUDs that the institute released for them in December 2013, their
+  // INPS withholding rows and family declarations of 2013, and the two settings sections of 2013.
+  // The program's demo has them; the tests ask for them where they need them, so that what the
+  // staff prints and the monthly returns list stays as it is.
+  bool modelli770 = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -185,5 +185,9 @@ void generaDenunceDm10(Contesto& c);
 void generaCompensiAccessori(Contesto& c);
 // The cases of the DMA file (OpzioniDemo::casiDma), from a stream of their own.
 void generaCasiDma(Contesto& c);
+// The Modello 770 of 2013: its payees, their CUDs, INPS withholding rows and family declarations,
+// from a stream of its own; called by generaInvii, only when the options ask for them
+// (OpzioniDemo::modelli770).
+void generaInvii770(Contesto& c);
 
 }  // namespace voved::demo

@@ -162,6 +162,7 @@ void generaInvii(Contesto& c) {
   generaValoriInvii(c, x, scuola);
   generaInviiXml(c);
   generaCompensiAccessori(c);
+  generaInvii770(c);
 }
 
 }  // namespace voved::demo

@@ -1439,6 +1439,131 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   d().waitForWindowGone(kReturns);
 }
 
+// The Modello 770 of 2013 on the demo: the window opened from the payroll menu refuses the year it
+// proposes; on 2013 and the institute that released the CUDs, the employees' job with the
+// rectifications shows its control print in the preview, the self-employed job treats its payees,
+// the final file of 1900-character records is generated and told, and a draft goes to a "|" text
+// file.
+TEST_P(SuiteOnScreen, TheModello770RunsEveryJobOnTheCudsOf2013) {
+  startAndSetPassword();
+  const QString window = QStringLiteral("Gestione Mod. 770 Semplificato Anno 2013");
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Gestione Modello 770 Semplificato"),
+                  window);
+  d().screenshot(QStringLiteral("modello-770-window"));
+  // Controls found by their name without the blanks a caption may end with.
+  const auto named = [](const QString& role, const QString& name) {
+    return [role, name](const Tree& t, int w) {
+      for (const int node : t.all(w, role))
+        if (t.nodes()[std::size_t(node)].name.trimmed() == name) return node;
+      return -1;
+    };
+  };
+  const auto ok = [&] { d().click(window, kButton, QStringLiteral("OK")); };
+
+  // The year proposed, the one before the work area's, is refused.
+  ok();
+  answerMessage(QStringLiteral("Il Programma è abilitato per la rilevazione dell'anno fiscale 2013"));
+  // 2013, whose parameters are read on leaving the field.
+  d().click(window, kText, QStringLiteral("Anno:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("2013"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the year 2013"), [&](const Tree& t) {
+    const int year = t.find(t.window(window), kText, QStringLiteral("Anno:"));
+    return t.messageBox() < 0 && year >= 0 && t.nodes()[std::size_t(year)].text == QLatin1String("2013");
+  });
+  // The institute, the first school of the list, released the CUDs.
+  const auto school = [](const Tree& t, int w) {
+    for (const int box : t.all(w, QStringLiteral("combo box")))
+      if (QRegularExpression(QStringLiteral("^\\d{4} - ")).match(t.nodes()[std::size_t(box)].name).hasMatch())
+        return box;
+    return -1;
+  };
+  d().click(window, school, QStringLiteral("the school list"));
+  d().key(QStringLiteral("Home"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the institute chosen"), [&](const Tree& t) {
+    const int box = school(t, t.window(window));
+    return t.messageBox() < 0 && box >= 0 &&
+           t.nodes()[std::size_t(box)].name.startsWith(QLatin1String("0001 - "));
+  });
+
+  // The employees, rectified (the window ticks the box for them), with the control print in the
+  // preview.
+  const auto rettifica = named(QStringLiteral("check box"), QStringLiteral("Rettifica i Campi obbligatori"));
+  {
+    const Tree t = d().tree();
+    const int box = rettifica(t, t.window(window));
+    ASSERT_GE(box, 0) << t.describe(t.window(window)).toStdString();
+    if (!t.nodes()[std::size_t(box)].checked)
+      d().click(window, rettifica, QStringLiteral("the rectification box"));
+  }
+  d().waitUntil(QStringLiteral("the rectification ticked"), [&](const Tree& t) {
+    const int box = rettifica(t, t.window(window));
+    return box >= 0 && t.nodes()[std::size_t(box)].checked;
+  });
+  choose(window, QStringLiteral("Video"));
+  d().screenshot(QStringLiteral("modello-770-employees"));
+  ok();
+  answerMessage(QStringLiteral("Elaborazione Terminata con Successo. Sono Stati trattati n."));
+  const Tree preview = d().waitUntil(QStringLiteral("the control print in the preview"), [](const Tree& now) {
+    return now.window(kPreview) >= 0 && previewText(now).contains(QStringLiteral("PARTE B DATI FISCALI"));
+  });
+  d().screenshot(QStringLiteral("modello-770-control-print"));
+  EXPECT_TRUE(previewText(preview).contains(QStringLiteral("Il campo 113(Tot.Detrazioni)")))
+      << previewText(preview).toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+
+  // The self-employed payees.
+  choose(window, QStringLiteral("Elab. Lav. Autonomi"));
+  ok();
+  answerMessage(QStringLiteral("Elaborazione Terminata con Successo. Sono Stati trattati n."));
+
+  // The final file, told where it went.
+  choose(window, QStringLiteral("Genera File 770"));
+  ok();
+  answerMessage(QStringLiteral("Il file per l'invio telematico è stato generato in"));
+  QStringList files;
+  // The year's folder is the demo's own, under the suite's data folder.
+  for (QDirIterator it(d().home(), {QStringLiteral("Mod_770_2013.TXT")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+       it.hasNext();)
+    files << it.next();
+  ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+  QFile file(files.first());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  ASSERT_FALSE(bytes.isEmpty());
+  ASSERT_EQ(bytes.size() % 1900, 0);
+  QByteArray types;
+  for (qsizetype at = 0; at < bytes.size(); at += 1900) {
+    EXPECT_EQ(bytes.mid(at + 1897, 3), QByteArray("A\r\n")) << "record " << at / 1900 + 1;
+    types += bytes.at(at);
+  }
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ABG+H+JZ$")).match(QString::fromLatin1(types)).hasMatch())
+      << types.toStdString();
+
+  // A draft of the stored records to a "|" text file.
+  choose(window, QStringLiteral("Stampa Brogliaccio"));
+  choose(window, QStringLiteral("File"));
+  ok();
+  const QString draft = QDir(d().home()).filePath(QStringLiteral("brogliaccio_770.txt"));
+  ASSERT_TRUE(typeInTheSaveDialog(draft));
+  // The file device ends the run as every print does.
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+  QFile written(draft);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << draft.toStdString();
+  const QByteArray text = written.readAll();
+  EXPECT_TRUE(text.endsWith("\r\n"));
+  int rows = 0;
+  for (const QByteArray& line : text.split('\n'))
+    if (line.startsWith('|') && line.count('|') > 2) ++rows;
+  EXPECT_GT(rows, 0) << text.toStdString();
+  d().click(window, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(window);
+}
+
 TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
   startAndSetPassword();
   // The parameters of the years the work area may select, as the parameters dialog writes them.

@@ -9,8 +9,13 @@
 #include "support/sample_form.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +106,32 @@ TEST_F(WorkHoldTest, DuringTheRunTheWindowTakesNoInput) {
   EXPECT_FALSE(clicked);
   EXPECT_EQ(form->Cod_In.text(), "");
   EXPECT_TRUE(form->isLoaded());
+}
+
+// A question of the work takes the keys also in the drop-down list it opens, whose own window the
+// window system gives them to (the name field of a save dialog opens one as soon as a "/" is typed).
+TEST_F(WorkHoldTest, ADropDownListOfAQuestionOfTheWorkTakesKeys) {
+  int chosen = -1;
+  form->CmdOk.onClick = [&] {
+    const platform::WorkScope work(host, QStringLiteral("Stampa in corso"));
+    QDialog question(&window);
+    auto* list = new QComboBox(&question);
+    list->addItems({QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO")});
+    (new QVBoxLayout(&question))->addWidget(list);
+    guiwin::onNextModal([list, &question](QWidget*) {
+      list->showPopup();
+      ASSERT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+      QWindow* popup = list->view()->window()->windowHandle();
+      ASSERT_NE(popup, nullptr);
+      QTest::keyClick(popup, Qt::Key_Down);
+      QTest::keyClick(popup, Qt::Key_Return);
+      question.accept();
+    });
+    question.exec();
+    chosen = list->currentIndex();
+  };
+  guiwin::click(view->widgetOf(form->CmdOk));
+  EXPECT_EQ(chosen, 1);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ def main(path):
     for r in [b, j] + gs + hs:
         if not valid_code(pos(r, 2, 17), True):
             fault('record %s: institute code %r' % (r[0], pos(r, 2, 17)))
-        if not valid_code(pos(r, 74, 89), False):
+        # The producer is a person or a company: the window takes a code of 16 or of 11 characters.
+        if not valid_code(pos(r, 74, 89), True):
             fault('record %s: producer code %r' % (r[0], pos(r, 74, 89)))
     for r in gs + hs:
         if not valid_code(pos(r, 30, 45), False):
