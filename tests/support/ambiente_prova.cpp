@@ -25,9 +25,9 @@ QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
                        (opzioni.cifreBilancio ? 16u : 0u) | (opzioni.documentiAlunni ? 32u : 0u) |
                        (opzioni.stipendiStorici ? 64u : 0u) | (opzioni.competenzeAccessorie ? 128u : 0u) |
                        (opzioni.documentiBilancioIstituto ? 256u : 0u) |
-                       (opzioni.compensiAccessori ? 512u : 0u) | (opzioni.rubricheTerminali ? 1024u : 0u) |
-                       (opzioni.modelliDma ? 2048u : 0u) | (opzioni.denunceDm10 ? 4096u : 0u) |
-                       (opzioni.corseDm10 ? 8192u : 0u);
+                       (opzioni.compensiAccessori ? 512u : 0u) |
+                       (opzioni.rubricheTerminali ? 1024u : 0u) | (opzioni.modelliDma ? 2048u : 0u) |
+                       (opzioni.denunceDm10 ? 4096u : 0u) | (opzioni.corseDm10 ? 8192u : 0u);
   static QMap<std::tuple<int, quint64, quint32, qint64>, QString> modelli;
   const auto chiave = std::make_tuple(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico),
                                       aree, opzioni.giornoCreazione.toJulianDay());
