@@ -249,3 +249,30 @@ TEST_F(LettureInvii, UnaCorsaTieneIRigheTrovate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inside a run the employee comes from the one read of the whole staff: every selector gives what
+// the employee's own read gives outside a run, the code with zeros in front included.
+TEST_F(LettureInvii, InUnaCorsaIlDipendenteDiceLoStesso) {
+  const auto tutti = [this] {
+    QStringList r;
+    for (const char* codice : {"123", "00000123", "777"})
+      for (int tipo = 0; tipo <= 14; ++tipo) {
+        QString id = QString::fromLatin1(codice);
+        QString d;
+        returns::Leggi_Id_Dipendente(ambiente(), id, d, tipo);
+        r << id + QLatin1Char(':') + d;
+      }
+    return r;
+  };
+  // The Null birth place of 777 is told by its selector 13, every time.
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Dipendente"));
+  const QStringList fuori = tutti();
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Dipendente"));
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(tutti(), fuori);
+  EXPECT_EQ(host().messages().size(), 2u);
+}
+
+}  // namespace
