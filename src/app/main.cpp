@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     demo.denunceMensili = true;
     demo.competenzeAccessorie = true;
     demo.denunceDm10 = true;
+    demo.corseDm10 = true;
     demo.compensiAccessori = true;
     demo.timbrature = true;
     demo.documentiBilancio = true;

@@ -35,38 +35,105 @@ void errore(platform::Ambiente& ambiente, const char* nome, const std::exception
   shell::Mostra_Errore_Sub(ambiente, QString::fromLatin1(nome), e);
 }
 
+// The row of a code table or of an employee by its key, through the run's lookup memory: inside a
+// run a row found is read once; one not found is read again, so its message still comes.
+output::Lettura_Codice lettura(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
+                               const QString& valore, const QStringList& colonne) {
+  return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {valore}, colonne);
+}
+
+// Whether the read found its row: its first column, the key, is there.
+bool trovata(const output::Lettura_Codice& l) {
+  return l.numeroErrore(0) != codici::NessunRecordCorrente;
+}
+
+// The columns of tb_usr_user that the selectors take, the key first.
+enum Colonna_Istituto {
+  Ist_Id,
+  Ist_Cod_Mec,
+  Ist_Tipo,
+  Ist_Nome,
+  Ist_Cod_Fis,
+  Ist_Com_Id,
+  Ist_Indi,
+  Ist_Tel,
+  Ist_Fax,
+  Ist_Email,
+  Ist_Cap,
+  Ist_Ordine
+};
+const QStringList& colonneIstituto() {
+  static const QStringList c{
+      QStringLiteral("fs_user_id"),    QStringLiteral("fs_user_cod_mec"), QStringLiteral("fs_user_tipo"),
+      QStringLiteral("fs_user_nome"),  QStringLiteral("fs_user_cod_fis"), QStringLiteral("fs_user_com_id"),
+      QStringLiteral("fs_user_indi"),  QStringLiteral("fs_user_tel"),     QStringLiteral("fs_user_fax"),
+      QStringLiteral("fs_user_email"), QStringLiteral("fs_user_cap"),     QStringLiteral("fs_user_ordine")};
+  return c;
+}
+
+// The columns of tb_cnl_dip that the selectors take, the key first: one read gives them all.
+enum Colonna_Dipendente {
+  Dip_Id,
+  Dip_Cogn,
+  Dip_Nome,
+  Dip_Cod_Fisc,
+  Dip_Sex,
+  Dip_Dnasc,
+  Dip_Cnasc_Id,
+  Dip_Res_Comune,
+  Dip_Res_Via,
+  Dip_Res_Cap,
+  Dip_Email,
+  Dip_Cod_Inps
+};
+const QStringList& colonneDipendente() {
+  static const QStringList c{QStringLiteral("fs_dip_id"),       QStringLiteral("fs_dip_cogn"),
+                             QStringLiteral("fs_dip_nome"),     QStringLiteral("fs_dip_cod_fisc"),
+                             QStringLiteral("fs_dip_sex"),      QStringLiteral("fd_dip_dnasc"),
+                             QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_res_comune"),
+                             QStringLiteral("fs_dip_res_via"),  QStringLiteral("fs_dip_res_cap"),
+                             QStringLiteral("fs_dip_email"),    QStringLiteral("fs_dip_cod_inps")};
+  return c;
+}
+
+// The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
+// (no run writes them); an employee that read does not know, and every one outside a run, from his
+// own keyed read.
+output::Lettura_Codice dipendente(platform::Ambiente& ambiente, const QString& id) {
+  const output::Righe_Per_Chiave* tutti = output::memo_letture(ambiente).righe(
+      ambiente.connessione(), QStringLiteral("SELECT fs_dip_id, * FROM tb_cnl_dip ORDER BY fs_dip_id"));
+  if (tutti && tutti->conosce(id)) return tutti->prima(id, colonneDipendente());
+  return lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id,
+                 colonneDipendente());
+}
+
 }  // namespace
 
 void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, QString& Descr, int Tp) {
   Descr.clear();
-  // Through the run's memory: the institute's row does not change while a run reads it.
-  static const QStringList colonne = {
-      QStringLiteral("fs_user_cod_mec"), QStringLiteral("fs_user_tipo"),   QStringLiteral("fs_user_nome"),
-      QStringLiteral("fs_user_cod_fis"), QStringLiteral("fs_user_com_id"), QStringLiteral("fs_user_indi"),
-      QStringLiteral("fs_user_tel"),     QStringLiteral("fs_user_fax"),    QStringLiteral("fs_user_email"),
-      QStringLiteral("fs_user_cap"),     QStringLiteral("fs_user_ordine")};
   try {
-    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
-        ambiente.connessione(), QStringLiteral("tb_usr_user"), {QStringLiteral("fs_user_id")}, {id}, colonne);
-    for (int i = 0; i < int(colonne.size()); ++i)
-      if (l.numeroErrore(i) == codici::NessunRecordCorrente)
-        throw platform::Errore(codici::NessunRecordCorrente);
+    const output::Lettura_Codice rs =
+        lettura(ambiente, QStringLiteral("tb_usr_user"), QStringLiteral("fs_user_id"), id, colonneIstituto());
+    if (!trovata(rs)) throw platform::Errore(codici::NessunRecordCorrente);
     switch (Tp) {
-      case 0: Descr = l.testo(0) + QLatin1Char('-') + l.testo(1) + QLatin1Char(' ') + l.testo(2); break;
-      case 1: try { Descr = l.testoNonNullo(1);
+      case 0:
+        Descr = rs.testo(Ist_Cod_Mec) + QLatin1Char('-') + rs.testo(Ist_Tipo) + QLatin1Char(' ') +
+                rs.testo(Ist_Nome);
+        break;
+      case 1: try { Descr = rs.testoNonNullo(Ist_Tipo);
         } catch (const platform::Errore& e) {
           errore(ambiente, "Leggi_Id_Scuola_Istituto", e);
         }
-        if (Descr.trimmed().isEmpty()) Descr = l.testoNonNullo(2);
+        if (Descr.trimmed().isEmpty()) Descr = rs.testoNonNullo(Ist_Nome);
         break;
-      case 2: Descr = l.testo(3).trimmed(); break;
-      case 3: Descr = l.testoNonNullo(4); break;
-      case 4: Descr = l.testo(5); break;
-      case 5: Descr = l.testo(6); break;
-      case 6: Descr = l.testo(7); break;
-      case 7: Descr = l.testo(8); break;
-      case 8: Descr = l.testo(9); break;
-      case 9: Descr = l.testo(10); break;
+      case 2: Descr = rs.testo(Ist_Cod_Fis).trimmed(); break;
+      case 3: Descr = rs.testoNonNullo(Ist_Com_Id); break;
+      case 4: Descr = rs.testo(Ist_Indi); break;
+      case 5: Descr = rs.testo(Ist_Tel); break;
+      case 6: Descr = rs.testo(Ist_Fax); break;
+      case 7: Descr = rs.testo(Ist_Email); break;
+      case 8: Descr = rs.testo(Ist_Cap); break;
+      case 9: Descr = rs.testo(Ist_Ordine); break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -77,10 +144,10 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
 
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
   try {
-    const platform::db::Recordset rs =
-        riga(ambiente, QStringLiteral("SELECT fs_strl_des FROM tb_sti_stru_liq WHERE fs_strl_id = ?"), id);
-    if (rs.eof()) throw platform::Errore(codici::NessunRecordCorrente);
-    Descr = nonNullo(rs, QStringLiteral("fs_strl_des"));
+    const output::Lettura_Codice rs =
+        lettura(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), id,
+                {QStringLiteral("fs_strl_des")});
+    Descr = rs.testoNonNullo(0);
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Id_Strutt_Retr", e);
   }
@@ -89,13 +156,12 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QStri
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Descr, int Tp) {
   Descr.clear();
   try {
-    const QString sql = QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id = ?");
-    platform::db::Recordset rs = riga(ambiente, sql, id);
-    while (rs.eof() && id.size() < 8) {
+    output::Lettura_Codice rs = dipendente(ambiente, id);
+    while (!trovata(rs) && id.size() < 8) {
       id.prepend(QLatin1Char('0'));
-      rs = riga(ambiente, sql, id);
+      rs = dipendente(ambiente, id);
     }
-    if (rs.eof()) {
+    if (!trovata(rs)) {
       const platform::Errore e(codici::NessunRecordCorrente);
       if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
         ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente con codice <") + id +
@@ -105,33 +171,29 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Des
       Descr = QStringLiteral("ERRORE");
       return;
     }
-    const auto c = [](const char* n) { return QString::fromLatin1(n); };
     switch (Tp) {
-      case 0:
-        Descr = rs.text(c("fs_dip_cogn")).trimmed() + QLatin1Char(' ') + rs.text(c("fs_dip_nome")).trimmed();
-        break;
-      case 1: Descr = nonNullo(rs, c("fs_dip_cod_fisc")).trimmed(); break;
-      case 3: Descr = rs.text(c("fs_dip_sex")); break;
-      case 4: Descr = nonNullo(rs, c("fs_dip_cogn")).trimmed(); break;
-      case 5: Descr = nonNullo(rs, c("fs_dip_nome")).trimmed(); break;
-      case 6: Descr = nonNullo(rs, c("fd_dip_dnasc")); break;
-      case 7: Descr = rs.text(c("fs_dip_cnasc_id")); break;
-      case 8: Descr = rs.text(c("fs_dip_res_comune")); break;
-      case 9: Descr = rs.text(c("fs_dip_res_via")); break;
-      case 10: Descr = rs.text(c("fs_dip_res_cap")); break;
-      case 11: Descr = rs.text(c("fs_dip_email")); break;
-      case 12: Descr = rs.text(c("fs_dip_cod_inps")); break;
+      case 0: Descr = rs.testo(Dip_Cogn).trimmed() + QLatin1Char(' ') + rs.testo(Dip_Nome).trimmed(); break;
+      case 1: Descr = rs.testoNonNullo(Dip_Cod_Fisc).trimmed(); break;
+      case 3: Descr = rs.testo(Dip_Sex); break;
+      case 4: Descr = rs.testoNonNullo(Dip_Cogn).trimmed(); break;
+      case 5: Descr = rs.testoNonNullo(Dip_Nome).trimmed(); break;
+      case 6: Descr = rs.testoNonNullo(Dip_Dnasc); break;
+      case 7: Descr = rs.testo(Dip_Cnasc_Id); break;
+      case 8: Descr = rs.testo(Dip_Res_Comune); break;
+      case 9: Descr = rs.testo(Dip_Res_Via); break;
+      case 10: Descr = rs.testo(Dip_Res_Cap); break;
+      case 11: Descr = rs.testo(Dip_Email); break;
+      case 12: Descr = rs.testo(Dip_Cod_Inps); break;
       case 13: {
         QString comune;
         try {
-          Leggi_Id_Comune(ambiente, nonNullo(rs, c("fs_dip_cnasc_id")), Comune_Nome_E_Provincia, comune);
+          Leggi_Id_Comune(ambiente, rs.testoNonNullo(Dip_Cnasc_Id), Comune_Nome_E_Provincia, comune);
         } catch (const platform::Errore& e) {
           errore(ambiente, "Leggi_Id_Dipendente", e);
         }
-        Descr = QStringLiteral("CF:") + rs.text(c("fs_dip_cod_fisc")).trimmed() + QStringLiteral("-Nato a:") +
-                comune + QStringLiteral(" il ") + rs.text(c("fd_dip_dnasc"));
-        if (!rs.value(c("fs_dip_email")).isNull())
-          Descr += QStringLiteral("- E_Mail:") + rs.text(c("fs_dip_email"));
+        Descr = QStringLiteral("CF:") + rs.testo(Dip_Cod_Fisc).trimmed() + QStringLiteral("-Nato a:") +
+                comune + QStringLiteral(" il ") + rs.testo(Dip_Dnasc);
+        if (!rs.valore(Dip_Email).isNull()) Descr += QStringLiteral("- E_Mail:") + rs.testo(Dip_Email);
         break;
       }
       default: break;

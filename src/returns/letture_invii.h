@@ -2,7 +2,9 @@
 
 // The lookups of the monthly returns: one row of a host table by its key, one text back, chosen by
 // a selector. Their texts go into the returns as they are: upper case and trimmed, but for the pay
-// structure and the yes/no flag. Every call runs its query; nothing is kept between calls.
+// structure and the yes/no flag. Inside a run (output::Memo_Letture::Corsa) the institute, the pay
+// structure and the employee found are read once and kept until the run ends; a key not found is
+// read again on every call. Outside a run every call runs its query.
 
 #include <QString>
 

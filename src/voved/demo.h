@@ -56,6 +56,10 @@ inline constexpr const char* kDemoDmaStrutturaArretratiAnnoPrima = "9502";
 inline constexpr const char* kDemoDmaStrutturaArretratiDueAnni = "9503";
 // The institute's tax code with its check digit, which OpzioniDemo::casiDma stores.
 inline constexpr const char* kDemoDmaCodiceFiscaleIstituto = "94152430545";
+// The pay structures of the run cases that OpzioniDemo::corseDm10 adds: ordinary pay of the month and
+// hours paid apart (INPS hours, accessory pay, a collaborator).
+inline constexpr const char* kDemoStrutturaCorsaOrdinaria = "9402";
+inline constexpr const char* kDemoStrutturaCorsaOre = "9403";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -85,6 +89,14 @@ struct OpzioniDemo {
   // The program's demo has them; the tests ask for them where they need them, so that what the
   // returns and the payroll prints find stays as it is.
   bool denunceDm10 = false;
+  // With denunceMensili: the cases of a whole monthly-returns run in the month before
+  // `giornoCreazione`, under two pay structures of their own (kDemoStrutturaCorsaOrdinaria and
+  // kDemoStrutturaCorsaOre): an employee with two payroll rows in the month, one per structure; an
+  // employee paid by two institutes under one structure; and rows of all four service kinds
+  // (ordinary, INPS hours, accessory pay, an outside collaborator). The program's demo has them;
+  // the tests ask for them where they need them, so that what the returns and the payroll prints
+  // find stays as it is.
+  bool corseDm10 = false;
   // With denunceMensili: the accessory-pay liquidations of the INPDAP return of accessory pay (two
   // structures in one month, codes 1 and 10, credit fund only, liquidations that cancel out, a
   // qualification without INPDAP code, surnames with an apostrophe and an accent, zero-padded

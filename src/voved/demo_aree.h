@@ -179,6 +179,8 @@ void generaInviiXml(Contesto& c);
 void generaCompetenzeAccessorie(Contesto& c);
 // The cases of the DM10/M listing (OpzioniDemo::denunceDm10), from a stream of their own.
 void generaDenunceDm10(Contesto& c);
+// The cases of a whole monthly-returns run (OpzioniDemo::corseDm10), from a stream of their own.
+void generaCorseDm10(Contesto& c);
 // The accessory-pay liquidations of the INPDAP return of accessory pay, with their withholdings,
 // structures and employees, from a stream of their own; called by generaInvii, only when the
 // options ask for them (OpzioniDemo::compensiAccessori).

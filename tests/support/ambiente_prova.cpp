@@ -27,7 +27,8 @@ QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
                        (opzioni.documentiBilancioIstituto ? 256u : 0u) |
                        (opzioni.compensiAccessori ? 512u : 0u) | (opzioni.rubricheTerminali ? 1024u : 0u) |
                        (opzioni.modelliDma ? 2048u : 0u) | (opzioni.denunceDm10 ? 4096u : 0u) |
-                       (opzioni.casiDma ? 8192u : 0u) | (opzioni.modelli770 ? 16384u : 0u);
+                       (opzioni.casiDma ? 8192u : 0u) | (opzioni.modelli770 ? 16384u : 0u) |
+                       (opzioni.corseDm10 ? 32768u : 0u);
   static QMap<std::tuple<int, quint64, quint32, qint64>, QString> modelli;
   const auto chiave = std::make_tuple(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico),
                                       aree, opzioni.giornoCreazione.toJulianDay());

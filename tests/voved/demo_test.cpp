@@ -950,3 +950,96 @@ TEST(Demo, ICasiDelDm10AggiungonoSoloLeLoroRighe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cases of a whole run only add their rows, under their two structures: one employee paid under
+// both in the month, one paid by two institutes under the same structure, and the four service kinds
+// of the month (told here from the rows: a collaborator's withholding, INPS hours, INPS days and
+// weeks, none of them).
+TEST(Demo, ICasiDellaCorsaAggiungonoSoloLeLoroRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo opzioni;
+  opzioni.denunceMensili = true;
+  opzioni.denunceDm10 = true;
+  voved::creaDatabaseDemo(base, opzioni);
+  opzioni.corseDm10 = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  const QVariantList strutture{QString::fromLatin1(voved::kDemoStrutturaCorsaOrdinaria),
+                               QString::fromLatin1(voved::kDemoStrutturaCorsaOre)};
+  for (const auto& [tabella, colonna] :
+       {std::pair{"tb_sti_rst_mas", "fs_rst_strl_id"}, std::pair{"tb_sti_rst_irit", "fs_rtir_strl_id"},
+        std::pair{"tb_sti_rsp_irit", "fs_rpir_strl_id"}, std::pair{"tb_sti_rst_per", "fs_rtpe_strl_id"},
+        std::pair{"tb_sti_stru_liq", "fs_strl_id"}}) {
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 NOT IN (?, ?)")
+                            .arg(QString::fromLatin1(tabella), QString::fromLatin1(colonna));
+    const auto righe = [&](Connessione& c) {
+      QStringList r;
+      for (auto rs = c.query(sql, strutture); !rs.eof(); rs.moveNext()) {
+        QStringList campi;
+        for (int i = 0; i < rs.fieldCount(); ++i) campi << rs.text(rs.fieldName(i));
+        r << campi.join(QLatin1Char('|'));
+      }
+      r.sort();
+      return r;
+    };
+    EXPECT_EQ(righe(con), righe(base)) << tabella;
+  }
+
+  // The month before the demo's day (15 January 2025).
+  struct Riga {
+    QString dip, istituto, struttura, tipo;
+  };
+  QList<Riga> righe;
+  for (auto rs = con.query(
+           QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_strl_id IN (?, ?) ORDER BY rowid"),
+           strutture);
+       !rs.eof(); rs.moveNext()) {
+    EXPECT_EQ(rs.text(QStringLiteral("fs_rst_anno")), QStringLiteral("2024"));
+    EXPECT_EQ(rs.text(QStringLiteral("fs_rst_mese")), QStringLiteral("12"));
+    const QVariantList chiave{rs.value(QStringLiteral("fs_rst_dip_id")),
+                              rs.value(QStringLiteral("fs_rst_istl_id")),
+                              rs.value(QStringLiteral("fs_rst_strl_id"))};
+    const auto ritenuta = [&](const char* codice) {
+      auto r =
+          con.query(QStringLiteral("SELECT fdc_rtir_rit_dip + fdc_rtir_rit_dat FROM tb_sti_rst_irit WHERE "
+                                   "fs_rtir_dip_id = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND "
+                                   "fs_rtir_anno = '2024' AND fs_rtir_mese = '12' AND fs_rtir_rit_id = ?"),
+                    {chiave[0], chiave[1], chiave[2], QString::fromLatin1(codice)});
+      return r.eof() ? 0.0 : r.value(0).toDouble();
+    };
+    // Every row has its INPS withholding, so a DM10/M run lists it.
+    EXPECT_GT(ritenuta("0002"), 0);
+    const double giorni = rs.value(QStringLiteral("fi_rst_g_inps")).toDouble() +
+                          rs.value(QStringLiteral("fi_rst_s_inps")).toDouble();
+    const QString tipo = ritenuta("0016") != 0                                          ? QStringLiteral("C")
+                         : rs.value(QStringLiteral("fdc_rst_ore_inps")).toDouble() != 0 ? QStringLiteral("H")
+                         : giorni != 0                                                  ? QStringLiteral("O")
+                                                                                        : QStringLiteral("A");
+    righe << Riga{chiave[0].toString(), chiave[1].toString(), chiave[2].toString(), tipo};
+  }
+  ASSERT_EQ(righe.size(), 6);
+  QStringList tipi;
+  for (const Riga& r : righe) tipi << r.tipo;
+  EXPECT_EQ(tipi, (QStringList{"O", "H", "O", "O", "A", "C"}));
+  // Two structures for the first, two institutes under one structure for the second.
+  EXPECT_EQ(righe[0].dip, righe[1].dip);
+  EXPECT_EQ(righe[0].istituto, righe[1].istituto);
+  EXPECT_NE(righe[0].struttura, righe[1].struttura);
+  EXPECT_EQ(righe[2].dip, righe[3].dip);
+  EXPECT_EQ(righe[2].struttura, righe[3].struttura);
+  EXPECT_NE(righe[2].istituto, righe[3].istituto);
+  // The accessory row's INPS withholding is liquidated under the accessory code.
+  auto liq =
+      con.query(QStringLiteral("SELECT fs_rpir_liq_id FROM tb_sti_rsp_irit WHERE fs_rpir_dip_id = ? AND "
+                               "fs_rpir_strl_id = ? AND fs_rpir_anno = '2024' AND fs_rpir_mese = '12'"),
+                {righe[4].dip, righe[4].struttura});
+  ASSERT_FALSE(liq.eof());
+  EXPECT_EQ(liq.text(QStringLiteral("fs_rpir_liq_id")),
+            QString::fromLatin1(voved::kDemoLiquidazioneAccessoria));
+}
+
+}  // namespace

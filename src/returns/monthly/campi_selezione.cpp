@@ -1,3 +1,4 @@
+#include "output/memo_letture.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
@@ -29,7 +30,11 @@ void QVSTDM10::collegaEventi() {
   };
   // Only a job kind with its run enables the button (Scegli_Lavoro).
   CmdOk.onClick = [this] {
-    if (Esecuzione_Disponibile()) esecuzioni_.Lavori[std::size_t(Tipo_Rilevazione)](*this);
+    if (!Esecuzione_Disponibile()) return;
+    // What the run reads of the code tables and the employees is kept until it ends; the payroll
+    // rows, which it may correct, never are.
+    output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+    esecuzioni_.Lavori[std::size_t(Tipo_Rilevazione)](*this);
   };
   CmdExit.onClick = [this] { unload(); };
 }

@@ -1,5 +1,6 @@
 #include "returns/monthly/cornice_elenco.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -285,11 +286,10 @@ void Chiudi_dispositivo(platform::Ambiente& ambiente, const Scelte_Elenco& scelt
 
 void Leggi_Id_Ritenuta(platform::Ambiente& ambiente, const QString& codice, QString& Rit_Id) {
   try {
-    const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_des_rit_id, fs_des_rit_des FROM tb_sti_des_rit WHERE fs_des_rit_id = ?"),
-        {codice});
-    if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
-    Rit_Id = rs.text(QStringLiteral("fs_des_rit_id")) + rs.text(QStringLiteral("fs_des_rit_des"));
+    const output::Lettura_Codice rs = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_sti_des_rit"), {QStringLiteral("fs_des_rit_id")}, {codice},
+        {QStringLiteral("fs_des_rit_id"), QStringLiteral("fs_des_rit_des")});
+    Rit_Id = rs.testo(0) + rs.testo(1);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Ritenuta"), e);
   }

@@ -29,10 +29,10 @@ const QString kGennaio = QStringLiteral("01");
 void Leggi_Id_Nota(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
   Descr.clear();
   try {
-    const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_not_rit_idv FROM tb_sti_note WHERE fs_not_id = ?"), {id});
-    if (rs.eof()) throw platform::Errore(codici::NessunRecordCorrente);
-    Descr = rs.text(QStringLiteral("fs_not_rit_idv"));
+    Descr = output::memo_letture(ambiente)
+                .leggi(ambiente.connessione(), QStringLiteral("tb_sti_note"), {QStringLiteral("fs_not_id")},
+                       {id}, {QStringLiteral("fs_not_rit_idv")})
+                .testo(0);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Nota"), e);
   }
@@ -142,9 +142,10 @@ void Leggi_Perc_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga
 void Leggi_Id_Scuola_Servizio(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
   Descr.clear();
   try {
-    const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_scuole_ordine FROM tb_usr_scuole WHERE fs_scuole_id = ?"), {id});
-    if (rs.eof()) {
+    const output::Lettura_Codice rs = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_usr_scuole"), {QStringLiteral("fs_scuole_id")}, {id},
+        {QStringLiteral("fs_scuole_id"), QStringLiteral("fs_scuole_ordine")});
+    if (rs.numeroErrore(0) == codici::NessunRecordCorrente) {
       if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Scuola_Servizio:") + id))
         ambiente.host().messageBox(
             QStringLiteral("Attenzione la Scuola di Servizio <") + id +
@@ -154,7 +155,7 @@ void Leggi_Id_Scuola_Servizio(platform::Ambiente& ambiente, const QString& id, Q
             platform::mb::Critical);
       return;
     }
-    Descr = rs.text(QStringLiteral("fs_scuole_ordine"));
+    Descr = rs.testo(1);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Scuola_Servizio"), e);
   }
@@ -164,12 +165,12 @@ void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, con
                            double& Descr) {
   Descr = 0;
   try {
-    const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fdc_oreserv_ore FROM tb_sti_oreserv WHERE fs_oreserv_liv_id = ? AND "
-                       "fs_oreserv_ots_id = ?"),
-        {Liv, Ord_Sc});
-    if (rs.eof()) throw platform::Errore(codici::NessunRecordCorrente);
-    Descr = rs.value(QStringLiteral("fdc_oreserv_ore")).toDouble();
+    Descr = output::memo_letture(ambiente)
+                .leggi(ambiente.connessione(), QStringLiteral("tb_sti_oreserv"),
+                       {QStringLiteral("fs_oreserv_liv_id"), QStringLiteral("fs_oreserv_ots_id")},
+                       {Liv, Ord_Sc}, {QStringLiteral("fdc_oreserv_ore")})
+                .valore(0)
+                .toDouble();
   } catch (const platform::Errore& e) {
     if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Ore_Servizio:") + Liv +
                                                   QLatin1Char('|') + Ord_Sc))

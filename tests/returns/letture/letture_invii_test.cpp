@@ -200,3 +200,79 @@ TEST_F(LettureInvii, StrutturaESiNo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inside a run the institute, the pay structure and the employee found are read once: a change made
+// in the database during the run is not seen until the next run. A structure not found is read
+// again and told every time, and once it is there the run finds it.
+TEST_F(LettureInvii, UnaCorsaTieneIRigheTrovate) {
+  esegui(QStringLiteral("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9A', 'SUPPLENZE')"));
+  const auto letti = [this] {
+    QString id = QStringLiteral("777");
+    QString nome, scuola, struttura;
+    returns::Leggi_Id_Dipendente(ambiente(), id, nome, 0);
+    returns::Leggi_Id_Scuola_Istituto(ambiente(), QStringLiteral("9901"), scuola, 1);
+    returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("9A"), struttura);
+    return nome + QLatin1Char('|') + scuola + QLatin1Char('|') + struttura;
+  };
+  const auto cambia = [this](const char* cognome, const char* scuola, const char* struttura) {
+    esegui(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_cogn = '%1' WHERE fs_dip_id = '777'")
+               .arg(QLatin1String(cognome)));
+    esegui(QStringLiteral("UPDATE tb_usr_user SET fs_user_nome = '%1' WHERE fs_user_id = '9901'")
+               .arg(QLatin1String(scuola)));
+    esegui(QStringLiteral("UPDATE tb_sti_stru_liq SET fs_strl_des = '%1' WHERE fs_strl_id = '9A'")
+               .arg(QLatin1String(struttura)));
+  };
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(letti(), QStringLiteral("BIANCHI ANNA|ISTITUTO PIÙ BELLO|SUPPLENZE"));
+    cambia("Verdi", "altro istituto", "ORE ECCEDENTI");
+    EXPECT_EQ(letti(), QStringLiteral("BIANCHI ANNA|ISTITUTO PIÙ BELLO|SUPPLENZE"));
+
+    QString d;
+    for (int volta = 0; volta < 2; ++volta) {
+      host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Strutt_Retr"));
+      returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("9B"), d);
+    }
+    EXPECT_EQ(host().messages().size(), 2u);
+    esegui(
+        QStringLiteral("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9B', 'ARRETRATI')"));
+    returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("9B"), d);
+    EXPECT_EQ(d, QStringLiteral("ARRETRATI"));
+  }
+  EXPECT_EQ(letti(), QStringLiteral("VERDI ANNA|ALTRO ISTITUTO|ORE ECCEDENTI"));
+  output::Memo_Letture::Corsa prossima(ambiente());
+  cambia("Neri", "terzo istituto", "TFR");
+  EXPECT_EQ(letti(), QStringLiteral("NERI ANNA|TERZO ISTITUTO|TFR"));
+  EXPECT_EQ(host().messages().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a run the employee comes from the one read of the whole staff: every selector gives what
+// the employee's own read gives outside a run, the code with zeros in front included.
+TEST_F(LettureInvii, InUnaCorsaIlDipendenteDiceLoStesso) {
+  const auto tutti = [this] {
+    QStringList r;
+    for (const char* codice : {"123", "00000123", "777"})
+      for (int tipo = 0; tipo <= 14; ++tipo) {
+        QString id = QString::fromLatin1(codice);
+        QString d;
+        returns::Leggi_Id_Dipendente(ambiente(), id, d, tipo);
+        r << id + QLatin1Char(':') + d;
+      }
+    return r;
+  };
+  // The Null birth place of 777 is told by its selector 13, every time.
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Dipendente"));
+  const QStringList fuori = tutti();
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Dipendente"));
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(tutti(), fuori);
+  EXPECT_EQ(host().messages().size(), 2u);
+}
+
+}  // namespace
