@@ -253,6 +253,14 @@ void Crea_Riga_Di_Stampa_da_DMA(platform::Ambiente& ambiente, const Scelte_Elenc
   const QString campi = stato.Campi_In_Stampa[0];
   Riga = Br;
   Trovata = 1;
+  // Field 01 tells whether the row is there, also when the sheet does not show it: the rows of a
+  // column list without it (none at all before the sheet's header is prepared) still end.
+  bool conCampo01 = false;
+  for (qsizetype i = 0; i + 1 < campi.size(); i += 2) conCampo01 = conCampo01 || campi.mid(i, 2).toInt() == 1;
+  if (!conCampo01 && !valore(Stringa, Quadro + tre(Nr) + QStringLiteral("0") + due(1))) {
+    Trovata = 0;
+    return;
+  }
   for (qsizetype i = 0; i + 1 < campi.size(); i += 2) {
     const int c = campi.mid(i, 2).toInt();
     if (c == 0) {

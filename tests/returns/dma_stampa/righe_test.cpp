@@ -6,6 +6,7 @@
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
 #include "returns/dma/stampa_dma.h"
+#include "support/entro_tempo.h"
 
 namespace {
 
@@ -229,5 +230,35 @@ TEST_P(FoglioE0, IlFoglioStampato) {
 
 INSTANTIATE_TEST_SUITE_P(Dispositivi, FoglioE0,
                          ::testing::Values(output::Dispositivo_Video, output::Dispositivo_File));
+
+// The rows of an employee end at the first row without field 01 also when the column list does not
+// show that field: before the sheet's header is prepared the list is empty. Here no device is open
+// either: the file device tells each line it cannot write, the column titles first.
+class SenzaCampo01 : public RigheDma, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SenzaCampo01, LeRigheFinisconoAllaPrimaMancante) {
+  stato.Campi_In_Stampa[0] = QString::fromLatin1(GetParam());
+  dispositivo().Tipo_Dispositivo = output::Dispositivo_File;
+  const QString righe = kNome + stringa({{"E0001001", "01032024"},
+                                         {"E0001002", "31032024"},
+                                         {"E0002001", "01032024"},
+                                         {"E0003002", "31032024"}});
+  for (int i = 0; i < 3; ++i) host().answerMessage(platform::mb::Ok, QStringLiteral("Sub Output_Riga"));
+  support::Entro(
+      std::chrono::seconds(10),
+      [&] {
+        returns::dma::Stampa_Righe_DMA(ambiente(), scelte, stato, QStringLiteral("00000001"), righe, 0, {});
+      },
+      "Stampa_Righe_DMA");
+  EXPECT_EQ(host().messages().size(), 3U);
+  celle(righe, 3);
+  EXPECT_EQ(trovata, 0);
+  celle(righe, 2);
+  EXPECT_EQ(trovata, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elenchi, SenzaCampo01, ::testing::Values("", "0002"), [](const auto& caso) {
+  return std::string(*caso.param == 0 ? "vuoto" : "senza_01");
+});
 
 }  // namespace
