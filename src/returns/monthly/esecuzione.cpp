@@ -4,25 +4,26 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "returns/letture_invii.h"
 #include "returns/monthly/calendario_mese.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/controlli_esecuzione.h"
-#include "returns/monthly/denuncia_emens.h"
-#include "returns/monthly/denunce_dipendente.h"
-#include "returns/monthly/elementi_xml.h"
-#include "returns/monthly/riepilogo_emens.h"
-#include "returns/monthly/scrittore_emens.h"
-#include "returns/parametri_anno.h"
-#include "returns/valori_dma.h"
 #include "returns/monthly/cornice_elenco.h"
+#include "returns/monthly/denunce_dipendente.h"
+#include "returns/monthly/denuncia_emens.h"
 #include "returns/monthly/domande_esecuzione.h"
+#include "returns/monthly/elementi_xml.h"
 #include "returns/monthly/file_dm10.h"
 #include "returns/monthly/fine_scansione.h"
 #include "returns/monthly/mese_esecuzione.h"
 #include "returns/monthly/qvstdm10.h"
+#include "returns/monthly/riepilogo_emens.h"
 #include "returns/monthly/riga_elenco.h"
 #include "returns/monthly/scansione.h"
+#include "returns/monthly/scrittore_emens.h"
 #include "returns/monthly/ver_dm10.h"
+#include "returns/parametri_anno.h"
+#include "returns/valori_dma.h"
 #include "shell/messaggi.h"
 
 #include <QFile>
@@ -38,7 +39,8 @@ void Rifiuta(QVSTDM10& f, const Rifiuto_Esecuzione& r) {
   // "Tp_st(1)" names the element of a control array.
   QString nome = r.focus;
   int indice = -1;
-  if (const qsizetype aperta = nome.indexOf(QLatin1Char('(')); aperta > 0 && nome.endsWith(QLatin1Char(')'))) {
+  if (const qsizetype aperta = nome.indexOf(QLatin1Char('('));
+      aperta > 0 && nome.endsWith(QLatin1Char(')'))) {
     indice = nome.mid(aperta + 1, nome.size() - aperta - 2).toInt();
     nome = nome.left(aperta);
   }
@@ -98,9 +100,11 @@ static void Corsa(QVSTDM10& f) {
   f.Fase_UniEmens_Dma2 = 0;
 
   const bool riepilogo = f.Riepilogo.value() != 0;
-  if (auto r = Prepara_Mese_Esecuzione(f.Mese_Sel, riepilogo, f.Mese_Cud, f.Mese_Ril, titolo)) return Rifiuta(f, *r);
+  if (auto r = Prepara_Mese_Esecuzione(f.Mese_Sel, riepilogo, f.Mese_Cud, f.Mese_Ril, titolo))
+    return Rifiuta(f, *r);
   if (riepilogo && f.Ok_Cud.value() != 0 &&
-      !Conferma_Aggiorna_Cud(ambiente, f.Tipo_Rilevazione, f.Anno_Sel.text().trimmed(), f.Da_Log.value() != 0)) {
+      !Conferma_Aggiorna_Cud(ambiente, f.Tipo_Rilevazione, f.Anno_Sel.text().trimmed(),
+                             f.Da_Log.value() != 0)) {
     f.Riepilogo.setFocus();
     return;
   }
@@ -112,7 +116,8 @@ static void Corsa(QVSTDM10& f) {
   if (auto r = Controlla_Cognomi(f.Cod_In.text(), fine, titolo)) return Rifiuta(f, *r);
   f.Cod_Fi.setText(fine);
   if (auto r = Controlla_Cartella_Uscita(f.Variabili, titolo)) return Rifiuta(f, *r);
-  if (Verifica_Esistenza_Path_Archivi(ambiente, f.Variabili.Codici_Generali[4], f.Tipo_Rilevazione, titolo) != 0) {
+  if (Verifica_Esistenza_Path_Archivi(ambiente, f.Variabili.Codici_Generali[4], f.Tipo_Rilevazione, titolo) !=
+      0) {
     f.Altre_Sel4.setFocus();
     return;
   }
@@ -144,16 +149,17 @@ static void Corsa(QVSTDM10& f) {
       c.Path_Files = f.Variabili.Codici_Generali[4];
       const QString vecchio = File_Riepilogo_Emens(ambiente, c);
       if (QFile::exists(vecchio) && !QFile::remove(vecchio)) {
-        ambiente.host().messageBox(QStringLiteral("Impossibile eliminare il file di riepilogo <") + vecchio +
-                                       QStringLiteral(">: verificare che non sia aperto da un altro programma."),
-                                   platform::mb::Critical, titolo);
+        ambiente.host().messageBox(
+            QStringLiteral("Impossibile eliminare il file di riepilogo <") + vecchio +
+                QStringLiteral(">: verificare che non sia aperto da un altro programma."),
+            platform::mb::Critical, titolo);
         return;
       }
     } else {
       const int mese = f.Mese_Sel.listIndex() + 1;
       Imposta_Giorni_Mese(mese, f.Anno_Sel.text().trimmed(), f.Giorni_Mese);
-      Calcola_Giorni_Lavorativi_nel_Mese(ambiente, mese, f.Anno_Sel.text().trimmed(), f.Giorni_Mese, f.Festivi,
-                                         f.Giorni_Settimana_Mese, f.Festivi_Mese);
+      Calcola_Giorni_Lavorativi_nel_Mese(ambiente, mese, f.Anno_Sel.text().trimmed(), f.Giorni_Mese,
+                                         f.Festivi, f.Giorni_Settimana_Mese, f.Festivi_Mese);
     }
   }
 
@@ -165,11 +171,11 @@ static void Corsa(QVSTDM10& f) {
   Stato_Elenco stato;
   PreparaIntestazione(ambiente, scelte, stato);
   int risposta = 0;
-  const int larghezza = stato.Righe_Intestazione[5].isEmpty() ? Larghezza_Elenco
-                                                              : int(stato.Righe_Intestazione[5].size());
-  if (output::Init_Dispositivo(ambiente, larghezza, risposta,
-                               Finestra_Elenco(Nome_File_Elenco(f.Tipo_Rilevazione, scelte.UniEmens_Ind), titolo)) ==
-          -1 ||
+  const int larghezza =
+      stato.Righe_Intestazione[5].isEmpty() ? Larghezza_Elenco : int(stato.Righe_Intestazione[5].size());
+  if (output::Init_Dispositivo(
+          ambiente, larghezza, risposta,
+          Finestra_Elenco(Nome_File_Elenco(f.Tipo_Rilevazione, scelte.UniEmens_Ind), titolo)) == -1 ||
       risposta == 2)
     return;
 
@@ -232,19 +238,31 @@ static void Corsa(QVSTDM10& f) {
     dd.Letture = opzioni.Letture;
     d.dichiarazioni = std::make_unique<Denunce_Emens>(
         ambiente, dd, [&ambiente](int modo, Scambio_Dialogo_Cococo& sc) { Apri_Cococo(ambiente, modo, sc); });
-    d.scrittore->Imposta_Denuncia([&d, &emens](Scrittore_Emens& w, int TpSer, const QString& dip, Righe_Xml& r) {
-      d.dichiarazioni->Emens = emens;
-      (*d.dichiarazioni)(w, TpSer, dip, r);
-    });
+    d.scrittore->Imposta_Denuncia(
+        [&d, &emens](Scrittore_Emens& w, int TpSer, const QString& dip, Righe_Xml& r) {
+          d.dichiarazioni->Emens = emens;
+          (*d.dichiarazioni)(w, TpSer, dip, r);
+        });
     Azioni_Denunce ad;
     ad.Scrivi_Files_Emens = [&d](int TpRecord, int TpSer, const QString& dip) {
       return d.scrittore->Scrivi_Files_Emens(TpRecord, TpSer, dip);
     };
     ad.Stampa_Riepilogo_Emens = [&](const QString& dip) {
-      Contesto_Riepilogo_Emens c{{f.Ok_Cud.value() != 0, scelte.Anno_Sel,
-                                  returns::Leggi_Parametri_Generali(ambiente, scelte.Anno_Sel.toInt()), titolo},
-                                 f.Variabili.Codici_Generali[4]};
+      Contesto_Riepilogo_Emens c{
+          {f.Ok_Cud.value() != 0, scelte.Anno_Sel,
+           returns::Leggi_Parametri_Generali(ambiente, scelte.Anno_Sel.toInt()), titolo},
+          f.Variabili.Codici_Generali[4]};
       if (!Stampa_Riepilogo_Emens(ambiente, scelte, stato, c, f.Mese_Cud, dip, emens)) d.rinuncia = true;
+    };
+    // A collaborator's contract data, as his listing line worked them out, checked by the person
+    // before his return is written.
+    ad.Mostra_Cococo = [&](const QString& dip) {
+      QString id = dip;
+      QString etichetta;
+      returns::Leggi_Id_Dipendente(ambiente, id, etichetta, 0);
+      Scambio_Dialogo_Cococo sc{dip + QLatin1Char('-') + etichetta, record, scelte.Anno_Sel.toInt()};
+      Apri_Cococo(ambiente, Cococo_Collaboratore, sc);
+      d.dichiarazioni->Record_Collaboratore = sc.Testo;
     };
     d.dipendenti = std::make_unique<Denunce_Dipendenti>(ad, f.Variabili.Posizioni_Inps[1][0], riepilogo);
     rami.Fine_Dipendente = [&d, &emens, &TpSer](const QString& dip) {
@@ -262,7 +280,7 @@ static void Corsa(QVSTDM10& f) {
     azioni.Pannello = rami.Pannello;
     azioni.Totali.Mostra_VerDm10 = [&ambiente](Totali_Elenco& t) { Mostra_VerDm10(ambiente, t); };
     azioni.Scrivi_Files_DM10 = [&] {
-      Scelte_File_DM10 s{f.Variabili, lavoro, scelte.UniEmens_Ind, f.Mese_Ril, scelte.Anno_Sel,
+      Scelte_File_DM10 s{f.Variabili,        lavoro, scelte.UniEmens_Ind, f.Mese_Ril, scelte.Anno_Sel,
                          scelte.Data_Stampa, titolo};
       return Scrivi_Files_DM10(ambiente, s, totali.Totali_DM10);
     };
@@ -273,8 +291,9 @@ static void Corsa(QVSTDM10& f) {
   f.pannello.setCaption(QString());
   if (continua && !riepilogo && stato.PrRiga == 0) {
     ambiente.host().beep();
-    ambiente.host().messageBox(QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."),
-                               platform::mb::Information, titolo);
+    ambiente.host().messageBox(
+        QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."),
+        platform::mb::Information, titolo);
   }
   Ripristina_Mese_Cud(f.Mese_Sel, riepilogo, f.Mese_Cud);
   if (continua) Offri_Correzioni_Ore_Inps(ambiente, correzioni, titolo);
@@ -283,7 +302,9 @@ static void Corsa(QVSTDM10& f) {
   stato.PrRiga = 0;
 }
 
-void Esegui_Corsa_Xml(QVSTDM10& f) { Esegui_Corsa_DM10(f); }
+void Esegui_Corsa_Xml(QVSTDM10& f) {
+  Esegui_Corsa_DM10(f);
+}
 
 void Esegui_Corsa_DM10(QVSTDM10& f) {
   // The parts of the run tell their own faults; one that still reaches here is told the same way.
