@@ -247,6 +247,11 @@ class SuiteFixture : public ::testing::Test {
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
 
+    return pdfText(pdf);
+  }
+
+  // The text of a PDF file, as pdftotext lays it out.
+  static QString pdfText(const QString& pdf) {
     EXPECT_TRUE(QFileInfo(pdf).isFile()) << pdf.toStdString();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -488,6 +493,159 @@ class SuiteFixture : public ::testing::Test {
   static QString textOf(const Tree& t, const QString& window, const QStringList& roles, const QString& name) {
     const int node = t.find(t.window(window), roles, name);
     return node < 0 ? QString() : t.nodes()[std::size_t(node)].text;
+  }
+
+  // The monthly returns window on the demo, opened from its menu with the parameters of the years it
+  // may select, their generated files under `folder`. Gives the index (0-11) of the month it proposes,
+  // the one before the current month.
+  int openMonthlyReturns(const QString& folder) {
+    QDir().mkpath(folder);
+    {
+      QFile settings(d().settingsFile());
+      EXPECT_TRUE(settings.open(QIODevice::Append));
+      const int year = QDate::currentDate().year();
+      for (int y = year - 2; y <= year + 1; ++y)
+        if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y),
+                        QStringLiteral("Parametri_"))
+                .isEmpty())
+          settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
+                                        "Parametri_=0001      0001      0002      0002      \r\n"
+                                        "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
+                                        "Path_Files=%2\r\n"
+                                        "Codice_Ateco=853100\r\n")
+                             .arg(y)
+                             .arg(folder)
+                             .toUtf8());
+    }
+    openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                    QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
+    static const char* const months[] = {"GENNAIO",   "FEBBRAIO", "MARZO",    "APRILE",
+                                         "MAGGIO",    "GIUGNO",   "LUGLIO",   "AGOSTO",
+                                         "SETTEMBRE", "OTTOBRE",  "NOVEMBRE", "DICEMBRE"};
+    const int monthIndex = std::max(QDate::currentDate().month() - 2, 0);
+    const QString month = QString::fromLatin1(months[monthIndex]);
+    d().waitUntil(QStringLiteral("the liquidation month %1").arg(month), [&](const Tree& t) {
+      for (const Node& n : t.nodes())
+        if (n.showing && (n.name == month || n.text == month)) return true;
+      return false;
+    });
+    return monthIndex;
+  }
+
+  // A box of the window ticked, if it was not already.
+  void tick(const QString& window, const QString& box) {
+    const Tree t = d().waitForWindow(window);
+    const int node = t.find(t.window(window), kBox, box);
+    if (node >= 0 && t.nodes()[std::size_t(node)].checked) return;
+    choose(window, box);
+  }
+
+  // A job of the monthly returns window chosen, with its "OK" on.
+  void chooseReturnsJob(const QString& job) {
+    choose(kReturns, job);
+    d().waitUntil(QStringLiteral("OK on for %1").arg(job), [&](const Tree& t) {
+      const int node = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
+      return node >= 0 && t.nodes()[std::size_t(node)].enabled;
+    });
+  }
+
+  // How a monthly-returns run is answered: the key for each message by its text (Return when it
+  // gives none), the file of a save dialog, what is done in "Riepilogo Contributi a Debito DM10".
+  struct ReturnsRunAnswers {
+    std::function<QString(const QString&)> key;
+    QString saveAs;
+    std::function<void()> review;
+    // What is typed in the "Integrazione Notizie" dialog of this title before its "Ok".
+    std::function<void(const QString&)> additionalData;
+  };
+
+  // What a monthly-returns run showed: its messages in order and the "Integrazione Notizie" dialogs
+  // answered with their "Ok", by title.
+  struct ReturnsRunSeen {
+    QStringList messages;
+    QStringList dialogs;
+    bool ended = false;  // "Elaborazione terminata" shown
+  };
+
+  // The title of the "Integrazione Notizie" dialog on the screen (its title tells the case), or empty.
+  static QString additionalDataDialog(const Tree& t) {
+    for (const Node& n : t.nodes())
+      if (n.showing && n.name.startsWith(QLatin1String("Integrazione Notizie")) &&
+          (n.role == QLatin1String("dialog") || n.role == QLatin1String("frame")))
+        return n.name;
+    return {};
+  }
+
+  // Clicks "OK" of the monthly returns window and answers the run up to its end: "Elaborazione
+  // terminata", the preview on the screen or a message answered with Escape.
+  ReturnsRunSeen runTheReturns(const ReturnsRunAnswers& answers = {}) {
+    ReturnsRunSeen seen;
+    d().click(kReturns, kButton, QStringLiteral("OK"));
+    bool saved = answers.saveAs.isEmpty();
+    for (int step = 0; step < 80; ++step) {
+      QString dialog;
+      const Tree t = d().waitUntil(QStringLiteral("a question of the run or its end"), [&](const Tree& now) {
+        if (now.messageBox() >= 0 || now.window(kPreview) >= 0 ||
+            now.window(QStringLiteral("Riepilogo Contributi a Debito DM10")) >= 0)
+          return true;
+        dialog = additionalDataDialog(now);
+        if (!dialog.isEmpty()) return true;
+        if (!saved)
+          for (const Node& n : now.nodes())
+            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+                n.name != kPrinterChoice)
+              return true;
+        return false;
+      });
+      if (t.messageBox() >= 0) {
+        const QString text = t.labels(t.messageBox());
+        seen.messages << text;
+        const QString key = answers.key ? answers.key(text) : QString();
+        d().key(key.isEmpty() ? QStringLiteral("Return") : key);
+        d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+          return now.messageBox() < 0 || now.labels(now.messageBox()) != text;
+        });
+        if (text.contains(QStringLiteral("Elaborazione terminata"))) {
+          seen.ended = true;
+          return seen;
+        }
+        // Escape cancels the run: nothing more is asked.
+        if (key == QLatin1String("Escape")) return seen;
+      } else if (t.window(kPreview) >= 0) {
+        return seen;
+      } else if (t.window(QStringLiteral("Riepilogo Contributi a Debito DM10")) >= 0) {
+        if (answers.review) answers.review();
+        d().click(QStringLiteral("Riepilogo Contributi a Debito DM10"), kButton, QStringLiteral("Ok"));
+        d().waitForWindowGone(QStringLiteral("Riepilogo Contributi a Debito DM10"));
+      } else if (!dialog.isEmpty()) {
+        seen.dialogs << dialog;
+        if (answers.additionalData) answers.additionalData(dialog);
+        d().click(dialog, kButton, QStringLiteral("Ok"));
+        d().waitUntil(QStringLiteral("\"%1\" answered").arg(dialog), [&](const Tree& now) {
+          return additionalDataDialog(now) != dialog || now.messageBox() >= 0;
+        });
+      } else {
+        saved = true;
+        if (!typeInTheSaveDialog(answers.saveAs)) return seen;
+      }
+    }
+    ADD_FAILURE() << "the run did not end: " << seen.messages.join(QStringLiteral("\n")).toStdString();
+    return seen;
+  }
+
+  // The files under the folder whose names match the pattern.
+  static QStringList filesNamed(const QString& folder, const QString& pattern) {
+    QStringList files;
+    for (QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+      files << it.next();
+    files.sort();
+    return files;
+  }
+
+  static QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
   }
 
   QString results_;
@@ -1351,90 +1509,293 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
 // A "DM10/M" run of the month before the current one on the demo, its listing to a file: the listing
 // holds the employees' lines, each 132 characters between "|", with the marks of wrong INPS hours;
 // the correction offered is accepted; the month's DM10/M file of the ordinary position is written
-// under the generated files' folder, one line of 120-character records.
+// under the generated files' folder, one line of 120-character records. The next run reads the
+// corrected hours: no marks, no correction offered.
 TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
-  QDir().mkpath(folder);
-  {
-    QFile settings(d().settingsFile());
-    ASSERT_TRUE(settings.open(QIODevice::Append));
-    const int year = QDate::currentDate().year();
-    for (int y = year - 2; y <= year + 1; ++y)
-      if (d().setting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(y), QStringLiteral("Parametri_"))
-              .isEmpty())
-        settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA DM10/M GLA %1]\r\n"
-                                      "Parametri_=0001      0001      0002      0002      \r\n"
-                                      "Comp_Ordin=54000123455400111013A              FT01PT01\r\n"
-                                      "Path_Files=%2\r\n"
-                                      "Codice_Ateco=853100\r\n")
-                           .arg(y)
-                           .arg(folder)
-                           .toUtf8());
-  }
-  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
-                  QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
-  static const char* const months[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
-                                       "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
-  const int monthIndex = std::max(QDate::currentDate().month() - 2, 0);
-  const QString month = QString::fromLatin1(months[monthIndex]);
-  d().waitUntil(QStringLiteral("the liquidation month %1").arg(month), [&](const Tree& t) {
-    for (const Node& n : t.nodes())
-      if (n.showing && (n.name == month || n.text == month)) return true;
-    return false;
-  });
-  choose(kReturns, QStringLiteral("DM10/M"));
-  d().waitUntil(QStringLiteral("OK on for DM10/M"), [&](const Tree& t) {
-    const int node = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
-    return node >= 0 && t.nodes()[std::size_t(node)].enabled;
-  });
+  const int monthIndex = openMonthlyReturns(folder);
+  chooseReturnsJob(QStringLiteral("DM10/M"));
   choose(kReturns, QStringLiteral("File"));
   d().screenshot(QStringLiteral("monthly-returns-dm10-run"));
-  d().click(kReturns, kButton, QStringLiteral("OK"));
   const QString listing = QDir(d().home()).filePath(QStringLiteral("dm10.txt"));
-  ASSERT_TRUE(typeInTheSaveDialog(listing));
   // The demo's part-time employee whose payroll holds 0 INPS hours is offered for correction, and
-  // the correction accepted is told. Each message follows the other at once, so none is waited for
-  // to close but the last.
-  for (const QString& text :
-       {QStringLiteral("Ci sono degli errori nelle Ore Inps calcolate(Vedi Colonna Ore Ri). Vuoi correggere le "
-                       "scritture sul registro degli stipendi?"),
-        QStringLiteral("Eseguite le Correzione alle ore Inps. Ripetere l'elaborazione per acquisire le variazioni "
-                       "sulla denuncia UniEmens")}) {
-    d().waitUntil(QStringLiteral("the message \"%1\"").arg(text), [&](const Tree& now) {
-      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
-    });
-    d().key(QStringLiteral("Return"));
-  }
-  answerMessage(QStringLiteral("Elaborazione terminata"));
+  // the correction accepted is told.
+  ReturnsRunSeen seen = runTheReturns({.saveAs = listing});
+  EXPECT_TRUE(seen.ended);
+  EXPECT_EQ(seen.messages,
+            (QStringList{
+                QStringLiteral("Ci sono degli errori nelle Ore Inps calcolate(Vedi Colonna Ore Ri). Vuoi "
+                               "correggere le scritture sul registro degli stipendi?"),
+                QStringLiteral("Eseguite le Correzione alle ore Inps. Ripetere l'elaborazione per acquisire "
+                               "le variazioni sulla denuncia UniEmens"),
+                QStringLiteral("Elaborazione terminata")}));
 
-  QFile file(listing);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << listing.toStdString();
-  const QByteArray all = file.readAll();
+  const QByteArray all = contentsOf(listing);
   int employees = 0;
   for (const QByteArray& line : all.split('\n')) {
     if (line.isEmpty()) continue;
     EXPECT_TRUE(line.endsWith('\r'));
     EXPECT_EQ(line.size() - 1, 132) << line.toStdString();
     EXPECT_TRUE(line.startsWith('|')) << line.toStdString();
-    if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch()) ++employees;
+    if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch())
+      ++employees;
   }
   EXPECT_GT(employees, 0) << "no employee's line in the listing";
   EXPECT_TRUE(all.contains("|78(*) |")) << "no hours marked (*)";
   EXPECT_TRUE(all.contains("|78(**)|")) << "no hours marked (**)";
 
   const QString name = QStringLiteral("DM10_CO_%1_*.TXT").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
-  QStringList files;
-  for (QDirIterator it(d().home(), {name}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-    files << it.next();
+  const QStringList files = filesNamed(d().home(), name);
   ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
-  QFile dm10(files.first());
-  ASSERT_TRUE(dm10.open(QIODevice::ReadOnly));
-  const QByteArray bytes = dm10.readAll();
+  const QByteArray bytes = contentsOf(files.first());
   ASSERT_TRUE(bytes.endsWith("\r\n"));
   EXPECT_FALSE(bytes.chopped(2).contains('\n'));
   EXPECT_EQ((bytes.size() - 2) % 120, 0) << bytes.toStdString();
   EXPECT_GE((bytes.size() - 2) / 120, 7);
+
+  // The hours of 0 are corrected, at most ten at a time: the run is repeated, each correction
+  // accepted, until a run finds nothing to correct. Its listing keeps only the marks "(*)" of
+  // hours to check.
+  QByteArray corrected;
+  for (int run = 1; run <= 5; ++run) {
+    const QString again = QDir(d().home()).filePath(QStringLiteral("dm10-%1.txt").arg(run));
+    seen = runTheReturns({.saveAs = again});
+    corrected = contentsOf(again);
+    if (seen.messages.size() == 1) break;
+  }
+  EXPECT_EQ(seen.messages, QStringList{QStringLiteral("Elaborazione terminata")});
+  EXPECT_FALSE(corrected.contains("(**)")) << corrected.toStdString();
+  EXPECT_TRUE(corrected.contains("|78(*) |")) << corrected.toStdString();
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// "DM10/M" on the PDF printer: the listing's first sheet and the totals block of the month; then to
+// the preview with "Varia Contributi Calcolati", the full-time contributions changed in the review
+// of the totals: the changed row is marked "(*)" and the note under the totals says why.
+TEST_P(SuiteOnScreen, TheDm10RunPrintsTheTotalsAndShowsTheChangedOnes) {
+  startAndSetPassword();
+  openMonthlyReturns(d().home() + QStringLiteral("/generati/"));
+  chooseReturnsJob(QStringLiteral("DM10/M"));
+  choose(kReturns, QStringLiteral("Stampa"));
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("dm10.pdf"));
+  // The hours stay as they are: the correction is refused.
+  const auto refuseTheCorrection = [](const QString& text) {
+    return text.contains(QStringLiteral("Vuoi correggere")) ? QStringLiteral("n") : QString();
+  };
+  ReturnsRunSeen seen = runTheReturns({.key = refuseTheCorrection, .saveAs = pdf});
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  const QString text = pdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("Foglio n. 0001"))) << text.toStdString();
+  for (const char* label :
+       {"Totale da Servizio Tempo Pieno", "Totale da Servizio Part-Time", "TOTALE GENERALE"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(label))) << label << "\n" << text.toStdString();
+
+  choose(kReturns, QStringLiteral("Video"));
+  tick(kReturns, QStringLiteral("Varia Contributi Calcolati"));
+  const QString review = QStringLiteral("Riepilogo Contributi a Debito DM10");
+  // The box of the full-time contributions: the second of the first row.
+  const auto contributions = [](const Tree& t, int window) {
+    std::vector<int> boxes = t.all(window, QStringLiteral("text"));
+    if (boxes.empty()) return -1;
+    std::sort(boxes.begin(), boxes.end(), [&](int a, int b) {
+      const QRect& ra = t.nodes()[std::size_t(a)].area;
+      const QRect& rb = t.nodes()[std::size_t(b)].area;
+      return std::pair(ra.y(), ra.x()) < std::pair(rb.y(), rb.x());
+    });
+    const int top = t.nodes()[std::size_t(boxes.front())].area.y();
+    return boxes.size() > 1 && std::abs(t.nodes()[std::size_t(boxes[1])].area.y() - top) < 4 ? boxes[1] : -1;
+  };
+  seen = runTheReturns({.key = refuseTheCorrection, .saveAs = {}, .review = [&] {
+                          d().screenshot(QStringLiteral("dm10-review"));
+                          d().click(review, contributions, QStringLiteral("full-time contributions box"));
+                          d().key(QStringLiteral("ctrl+a"));
+                          d().type(QStringLiteral("999"));
+                          d().key(QStringLiteral("Tab"));
+                        }});
+  Tree t = d().waitForWindow(kPreview);
+  t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+  });
+  if (!pageLabel(t).endsWith(QStringLiteral(" di 1"))) {
+    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+    t = d().waitUntil(QStringLiteral("the last page"), [](const Tree& now) {
+      const QRegularExpressionMatch m =
+          QRegularExpression(QStringLiteral("^Pagina (\\d+) di (\\d+)$")).match(pageLabel(now));
+      return m.hasMatch() && m.captured(1) == m.captured(2);
+    });
+  }
+  d().screenshot(QStringLiteral("dm10-preview-totals"));
+  const QString last = previewText(t);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("\\(\\*\\) *\\|TOTALE GENERALE")).match(last).hasMatch())
+      << last.toStdString();
+  EXPECT_TRUE(last.contains(QStringLiteral("(*)Variato gli importi delle ritenute da versare dall'utente")))
+      << last.toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitForWindow(kReturns);
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// A piloted "DM10/M": the first liquidation taken, the second skipped, the third answered with
+// Cancel; each question names its own employee, and the stopped run writes no DM10/M file.
+TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  openMonthlyReturns(folder);
+  chooseReturnsJob(QStringLiteral("DM10/M"));
+  choose(kReturns, QStringLiteral("File"));
+  choose(kReturns, QStringLiteral("Seleziona Dipendenti"));
+  int asked = 0;
+  const ReturnsRunSeen seen =
+      runTheReturns({.key =
+                         [&](const QString& text) {
+                           if (!text.contains(QStringLiteral("soddisfa le selezioni impostate")))
+                             return QString();
+                           ++asked;
+                           return asked == 1   ? QStringLiteral("Return")
+                                  : asked == 2 ? QStringLiteral("n")
+                                               : QStringLiteral("Escape");
+                         },
+                     .saveAs = QDir(d().home()).filePath(QStringLiteral("pilotata.txt"))});
+  ASSERT_EQ(seen.messages.size(), 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(seen.ended);
+  const QSet<QString> questions(seen.messages.begin(), seen.messages.end());
+  EXPECT_EQ(questions.size(), 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  // The window takes a new run.
+  d().waitUntil(QStringLiteral("the window ready again"), [](const Tree& t) {
+    const int ok = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
+    return t.messageBox() < 0 && ok >= 0 && t.nodes()[std::size_t(ok)].enabled;
+  });
+  EXPECT_TRUE(filesNamed(d().home(), QStringLiteral("DM10_*.TXT")).isEmpty());
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// An "EMENS" run and an individual "UniEMens" of kind "Completa (CP)" of the month: the dialog of
+// the additional data answered for whom it is asked, and the month's XML files in the generated
+// files' folder, each well formed.
+TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  const int monthIndex = openMonthlyReturns(folder);
+  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  // The demo's outside collaborator, alone in the surnames' range.
+  const QString surname =
+      waitForStored(QStringLiteral("the demo's collaborator"),
+                    QStringLiteral("SELECT fs_dip_cogn FROM tb_cnl_dip WHERE fs_dip_id = '009906'"), {})
+          .value(0)
+          .toString();
+  ASSERT_FALSE(surname.isEmpty());
+  d().click(kReturns, kText, QStringLiteral("Da Cognome Dipendente"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(surname);
+  d().click(kReturns, kText, QStringLiteral("A   Cognome Dipendente"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(surname + QLatin1Char('Z'));
+  d().key(QStringLiteral("Tab"));
+  // A collaborator's dialog: the demo's rates are not the year's, so the person sets the rate of
+  // who has another insurance, and the other insurance: a pensioner.
+  const auto pensioner = [&](const QString& dialog) {
+    if (!dialog.contains(QStringLiteral("Estranei"))) return;
+    const QString other = QStringLiteral("Titolare altra Assicurazione");
+    d().click(dialog, kText, QStringLiteral("Aliquota ritenute applicata"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QStringLiteral("2400"));
+    d().key(QStringLiteral("Tab"));
+    d().waitUntil(QStringLiteral("\"%1\" open").arg(other), [&](const Tree& t) {
+      const int box = t.find(t.window(dialog), kText, other);
+      return box >= 0 && t.nodes()[std::size_t(box)].enabled;
+    });
+    d().click(dialog, kText, other);
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QStringLiteral("002"));
+  };
+  chooseReturnsJob(QStringLiteral("EMENS"));
+  choose(kReturns, QStringLiteral("File"));
+  ReturnsRunSeen seen = runTheReturns(
+      {.saveAs = QDir(d().home()).filePath(QStringLiteral("emens.txt")), .additionalData = pensioner});
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  QStringList files = filesNamed(folder + QStringLiteral("EMENS"), QStringLiteral("*_%1_*.xml").arg(month));
+  ASSERT_FALSE(files.isEmpty())
+      << filesNamed(folder, QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
+  for (const QString& file : files) EXPECT_TRUE(wellFormed(contentsOf(file))) << file.toStdString();
+
+  chooseReturnsJob(QStringLiteral("UniEMens"));
+  tick(kReturns, QStringLiteral("UniEMens Individuale"));
+  choose(kReturns, QStringLiteral("Completa (CP)"));
+  seen = runTheReturns(
+      {.saveAs = QDir(d().home()).filePath(QStringLiteral("uniemens.txt")), .additionalData = pensioner});
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  // The collaborator's contract data are checked in the dialog before his return.
+  ASSERT_FALSE(seen.dialogs.isEmpty()) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(seen.dialogs.filter(QStringLiteral("Estranei")).isEmpty())
+      << seen.dialogs.join(QLatin1Char('\n')).toStdString();
+  files = filesNamed(folder + QStringLiteral("UniEMensInd"), QStringLiteral("*_%1_*.xml").arg(month));
+  ASSERT_FALSE(files.isEmpty())
+      << filesNamed(folder, QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
+  QByteArray collaborators;
+  for (const QString& file : files) {
+    const QByteArray xml = contentsOf(file);
+    EXPECT_TRUE(wellFormed(xml)) << file.toStdString();
+    if (xml.contains("<Collaboratore>")) collaborators = xml;
+  }
+  ASSERT_FALSE(collaborators.isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(xpath(collaborators, QStringLiteral("string(//Collaboratore/Cognome)")), surname);
+  EXPECT_EQ(xpath(collaborators, QStringLiteral("string(//Collaboratore/Aliquota)")), QStringLiteral("2400"));
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// The whole-year EMENS summary of the year of the demo's CUDs, with "Aggiorna CUD Dipendenti": the
+// question confirmed, the year's summary file written, and the INPS figures added to the CUDs of
+// the demo database.
+TEST_P(SuiteOnScreen, TheWholeYearEmensSummaryUpdatesTheCuds) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  openMonthlyReturns(folder);
+  // The demo's CUDs are those of the calendar year before the school year under way.
+  const QDate today = QDate::currentDate();
+  const int year = (today.month() >= 9 ? today.year() : today.year() - 1) - 1;
+  // The demo's parameters of that year send the files to a Windows folder: they go to the test's.
+  {
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
+    QByteArray text = settings.readAll();
+    text.replace("Path_Files=C:\\EXPORT\\", "Path_Files=" + folder.toUtf8());
+    settings.resize(0);
+    settings.write(text);
+  }
+  d().click(kReturns, kText, QStringLiteral("Anno :"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QString::number(year));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the year %1").arg(year), [&](const Tree& t) {
+    return t.messageBox() < 0 &&
+           textOf(t, kReturns, kText, QStringLiteral("Anno :")) == QString::number(year);
+  });
+  chooseReturnsJob(QStringLiteral("EMENS"));
+  choose(kReturns, QStringLiteral("File"));
+  choose(kReturns, QStringLiteral("Riepilogo Intero Anno"));
+  choose(kReturns, QStringLiteral("Aggiorna CUD Dipendenti"));
+  const ReturnsRunSeen seen =
+      runTheReturns({.saveAs = QDir(d().home()).filePath(QStringLiteral("riepilogo.txt"))});
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  ASSERT_FALSE(seen.messages.isEmpty());
+  EXPECT_TRUE(seen.messages.first().contains(QStringLiteral("Aggiorna CUD")))
+      << seen.messages.first().toStdString();
+  const QStringList files = filesNamed(d().home(), QStringLiteral("RIEPIL_EMENS_%1.txt").arg(year));
+  ASSERT_EQ(files.size(), 1) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(contentsOf(files.first()).isEmpty());
+  const QVariantList row = waitForStored(
+      QStringLiteral("the INPS figures on the CUDs of %1").arg(year),
+      QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod WHERE fs_stm_anno_sel = ? AND fs_stm_key1 = '9999' "
+                     "AND fs_stm_gru = '0002'"),
+      {QString::number(year)}, [](const QVariantList& r) { return r.value(0).toInt() > 0; });
+  EXPECT_GT(row.value(0).toInt(), 0);
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);
 }
@@ -1650,6 +2011,9 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
                 [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
   choose(kReturns, QStringLiteral("Dma1"));
   d().waitUntil(QStringLiteral("OK off for Dma1"),
+                [&](const Tree& t) { return !enabled(t, kButton, QStringLiteral("OK")); });
+  choose(kReturns, QStringLiteral("UniEMens-Dma2"));
+  d().waitUntil(QStringLiteral("OK off for UniEMens-Dma2"),
                 [&](const Tree& t) { return !enabled(t, kButton, QStringLiteral("OK")); });
 
   d().click(kReturns, kButton, QStringLiteral("Fine"));

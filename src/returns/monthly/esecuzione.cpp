@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "returns/letture_invii.h"
 #include "returns/monthly/calendario_mese.h"
 #include "returns/monthly/cococo.h"
 #include "returns/monthly/controlli_esecuzione.h"
@@ -301,6 +302,16 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
              returns::Leggi_Parametri_Generali(ambiente, scelte.Anno_Sel.toInt()), titolo},
             f.Variabili.Codici_Generali[4]};
         if (!Stampa_Riepilogo_Emens(ambiente, scelte, stato, c, f.Mese_Cud, dip, emens)) d.rinuncia = true;
+      };
+      // A collaborator's contract data, as his listing line worked them out, checked by the person
+      // before his return is written.
+      ad.Mostra_Cococo = [&](const QString& dip) {
+        QString id = dip;
+        QString etichetta;
+        returns::Leggi_Id_Dipendente(ambiente, id, etichetta, 0);
+        Scambio_Dialogo_Cococo sc{dip + QLatin1Char('-') + etichetta, record, scelte.Anno_Sel.toInt()};
+        Apri_Cococo(ambiente, Cococo_Collaboratore, sc);
+        d.dichiarazioni->Record_Collaboratore = sc.Testo;
       };
       d.dipendenti = std::make_unique<Denunce_Dipendenti>(ad, f.Variabili.Posizioni_Inps[1][0], riepilogo);
     }

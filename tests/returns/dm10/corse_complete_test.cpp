@@ -3,6 +3,7 @@
 // person gives up writing in the middle of the scan.
 
 #include "prova_esecuzione.h"
+#include "returns/monthly/cococo.h"
 
 #include "support/disco_pieno.h"
 
@@ -209,6 +210,11 @@ TEST_F(CorsaCompleta, CollaboratoreDichiaratoNelFile) {
       "'PGIC81200X', '9901', '0016', 2000, 8, 16, 160, 320, 0, 0, '2031')");
   QVSTDM10& f = apriXml();
   f.UniEmens_Ind.setValue(false);
+  // His contract data confirmed, with the other insurance his rate asks for.
+  host().onModal<Cococo>(QStringLiteral("Cococo"), [](Cococo& c) {
+    c.Co_Not(3).setText(QStringLiteral("011"));
+    c.CmdOK.click();
+  });
   host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());

@@ -3,6 +3,8 @@
 
 #include "prova_esecuzione.h"
 
+#include "returns/monthly/cococo.h"
+
 namespace {
 
 using namespace returns::monthly;
@@ -18,7 +20,8 @@ TEST_F(EsecuzioneDm10, ElencoSuFileEFileDm10) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   for (const auto& m : host().messages())
-    if (m.text != QStringLiteral("Elaborazione terminata")) ADD_FAILURE() << "message: " << m.text.toStdString();
+    if (m.text != QStringLiteral("Elaborazione terminata"))
+      ADD_FAILURE() << "message: " << m.text.toStdString();
 
   const QString testo = leggi(elenco);
   EXPECT_TRUE(testo.contains(QStringLiteral("ROSSI"))) << testo.toStdString();
@@ -42,7 +45,8 @@ TEST_F(EsecuzioneDm10, NessunDipendenteNelleSelezioni) {
   QVSTDM10& f = apriDm10();
   f.Cod_In.setText(QStringLiteral("ZZZ"));
   host().answerSaveFile(prova.cartella() + QStringLiteral("/Stampa_DM10_INPS.txt"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   ASSERT_TRUE(f.CmdOk.click());
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(f.Cod_Fi.text(), QStringLiteral("ZZZ"));
@@ -66,11 +70,16 @@ TEST_P(EsecuzioneXml, ElencoEFileDelMese) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"),
                           programma.filePath(QStringLiteral("Elementi.txt"))));
   // His service of the whole month.
-  esegui("INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_istl_k, "
-         "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, fdc_triv_ore, "
-         "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis) "
-         "VALUES (9900001, '990001', '2031', '03', 'PGIC81200X', '9901', '0001', 'R', '2031-03-01', '2031-03-31', 31, "
-         "31, 18, 18, 'D1', 'PGIC81200X', 1500, 45, 125, 3.75)");
+  esegui(
+      "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+      "fs_triv_istl_k, "
+      "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, "
+      "fdc_triv_ore, "
+      "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, "
+      "fdc_triv_t_iis) "
+      "VALUES (9900001, '990001', '2031', '03', 'PGIC81200X', '9901', '0001', 'R', '2031-03-01', "
+      "'2031-03-31', 31, "
+      "31, 18, 18, 'D1', 'PGIC81200X', 1500, 45, 125, 3.75)");
   QVSTDM10& f = apriDm10(lavoro);
   f.Cf_Brondal = QStringLiteral("01234567897");
   if (lavoro == Lavoro_UniEmens) f.UniEmens_Ind.setValue(individuale);
@@ -80,7 +89,8 @@ TEST_P(EsecuzioneXml, ElencoEFileDelMese) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   for (const auto& m : host().messages())
-    if (m.text != QStringLiteral("Elaborazione terminata")) ADD_FAILURE() << "message: " << m.text.toStdString();
+    if (m.text != QStringLiteral("Elaborazione terminata"))
+      ADD_FAILURE() << "message: " << m.text.toStdString();
   EXPECT_TRUE(leggi(elenco).contains(QStringLiteral("ROSSI")));
   const QDir cartella(uscita + QString::fromLatin1(nomeCartella));
   const QStringList xml = cartella.entryList({QStringLiteral("*.xml")}, QDir::Files);
@@ -108,6 +118,60 @@ TEST_F(EsecuzioneDm10, CorsaXmlSenzaVocabolarioNonScriveNulla) {
   EXPECT_EQ(tutti(uscita), QString());
 }
 
+// A collaborator of the month in a UniEmens run: the dialog of his contract data opens before his
+// return with what his listing line worked out (the INPS code, the month's dates), and his return
+// is written with what the person confirmed.
+TEST_F(EsecuzioneDm10, IlCollaboratoreConfermatoNelDialogoPrimaDellaDenuncia) {
+  copiaElementi();
+  esegui(
+      "INSERT OR REPLACE INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_sex, fs_dip_cod_fisc) "
+      "VALUES "
+      "('990002', 'BIANCHI', 'GIULIA', 'F', 'BNCGLI80A41G478X')");
+  esegui(
+      "INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, "
+      "fi_rst_g_inps, fi_rst_s_inps) VALUES ('990002', '2031', '03', 'PGIC81200X', '9901', 0, 0)");
+  esegui(
+      "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+      "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, fdc_rtir_rit_dip, "
+      "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('990002', '2031', "
+      "'03', "
+      "'PGIC81200X', '9901', '0016', 1000, 8, 16, 80, 160, 0, 0, '2031')");
+  QStringList mostrati;
+  host().onModal<Cococo>(QStringLiteral("Cococo"), [&](Cococo& c) {
+    mostrati << c.Nome_Coll.caption() + QLatin1Char('|') + c.Co_Not(0).text() + c.Co_Not(1).text() +
+                    QLatin1Char('|') + c.Dt(0).text() + QLatin1Char('|') + c.Dt(1).text();
+    // Another kind of contract, and the other insurance the rate asks for.
+    c.Co_Not(0).setText(QStringLiteral("02"));
+    c.Co_Not(3).setText(QStringLiteral("011"));
+    c.CmdOK.click();
+  });
+  servizioDelMese();
+  QVSTDM10& f = apriDm10(Lavoro_UniEmens);
+  f.Cf_Brondal = QStringLiteral("01234567897");
+  f.UniEmens_Ind.setValue(false);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(mostrati.size(), 1) << tutti(uscita).toStdString();
+  EXPECT_TRUE(mostrati.first().startsWith(QStringLiteral("990002"))) << mostrati.first().toStdString();
+  EXPECT_TRUE(mostrati.first().endsWith(QStringLiteral("|1105|01/03/2031|31/03/2031")))
+      << mostrati.first().toStdString();
+  QString collaboratori;
+  const QDir cartella(uscita + QStringLiteral("UniEMens"));
+  for (const QString& nome : cartella.entryList({QStringLiteral("*.xml")}, QDir::Files))
+    if (leggi(cartella.filePath(nome)).contains(QStringLiteral("BNCGLI80A41G478X")))
+      collaboratori = leggi(cartella.filePath(nome));
+  ASSERT_FALSE(collaboratori.isEmpty()) << tutti(uscita).toStdString();
+  EXPECT_TRUE(
+      benFormato(cartella.filePath(cartella.entryList({QStringLiteral("*.xml")}, QDir::Files).first())));
+  EXPECT_TRUE(collaboratori.contains(QStringLiteral("2031-03-01"))) << collaboratori.toStdString();
+  EXPECT_TRUE(collaboratori.contains(QStringLiteral("2031-03-31"))) << collaboratori.toStdString();
+  EXPECT_TRUE(collaboratori.contains(QStringLiteral("<TipoRapporto>02</TipoRapporto>")))
+      << collaboratori.toStdString();
+  EXPECT_TRUE(collaboratori.contains(QStringLiteral("<Aliquota>2400</Aliquota>")))
+      << collaboratori.toStdString();
+}
+
 // A whole-year EMENS summary: no monthly XML file, the employee's line in the year's summary file,
 // which a second summary writes anew.
 TEST_F(EsecuzioneDm10, RiepilogoEmensScriveIlFileDellAnno) {
@@ -121,21 +185,26 @@ TEST_F(EsecuzioneDm10, RiepilogoEmensScriveIlFileDellAnno) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   for (const auto& m : host().messages())
-    if (m.text != QStringLiteral("Elaborazione terminata")) ADD_FAILURE() << "message: " << m.text.toStdString();
-  EXPECT_TRUE(QDir(uscita + QStringLiteral("EMENS")).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
+    if (m.text != QStringLiteral("Elaborazione terminata"))
+      ADD_FAILURE() << "message: " << m.text.toStdString();
+  EXPECT_TRUE(
+      QDir(uscita + QStringLiteral("EMENS")).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
   const QString riepilogo = leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt"));
-  EXPECT_TRUE(riepilogo.contains(QStringLiteral("990001"))) << tutti(uscita).toStdString() << riepilogo.toStdString();
+  EXPECT_TRUE(riepilogo.contains(QStringLiteral("990001")))
+      << tutti(uscita).toStdString() << riepilogo.toStdString();
 
   // A second summary starts the year's file anew.
   host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco2.txt"));
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt")).toStdString(), riepilogo.toStdString());
+  EXPECT_EQ(leggi(uscita + QStringLiteral("EMENS/RIEPIL_EMENS_2031.txt")).toStdString(),
+            riepilogo.toStdString());
 }
 
 // The questions of an XML run: a No to "Servizi da Utente" or to "Elimina Denuncia" stops it before
 // anything is written, the focus on the box.
-class DomandaXml : public EsecuzioneDm10, public ::testing::WithParamInterface<std::pair<bool, const char*>> {};
+class DomandaXml : public EsecuzioneDm10,
+                   public ::testing::WithParamInterface<std::pair<bool, const char*>> {};
 
 TEST_P(DomandaXml, RifiutataNonScriveNulla) {
   const auto [elimina, domanda] = GetParam();
