@@ -16,4 +16,9 @@ void Esegui_Corsa_DM10(QVSTDM10& f);
 // rows are over.
 void Esegui_Corsa_Xml(QVSTDM10& f);
 
+// One run of the "Dma1" or "UniEMens-Dma2" job as the window is set, with a DMA branch made by the
+// factory the window registered: "Dma1" runs the DMA pass; "UniEMens-Dma2" the UniEmens pass and
+// then the DMA pass on the same device (only the DMA pass with "Dma da Periodi Pregressi (V1)").
+void Esegui_Corsa_Dma(QVSTDM10& f);
+
 }  // namespace returns::monthly

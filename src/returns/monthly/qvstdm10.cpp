@@ -6,6 +6,7 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "returns/monthly/cococo.h"
+#include "returns/monthly/esecuzione.h"
 #include "returns/par_dm10.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -77,6 +78,14 @@ QVSTDM10::~QVSTDM10() = default;
 bool QVSTDM10::Esecuzione_Disponibile() const {
   return Tipo_Rilevazione >= 0 && Tipo_Rilevazione < int(esecuzioni_.Lavori.size()) &&
          bool(esecuzioni_.Lavori[std::size_t(Tipo_Rilevazione)]);
+}
+
+void Esecuzioni_QVSTDM10::Registra_Ramo_DMA(Fabbrica_Ramo_DMA fabbrica) {
+  Ramo = std::move(fabbrica);
+  std::function<void(QVSTDM10&)> corsa;
+  if (Ramo) corsa = [](QVSTDM10& f) { Esegui_Corsa_Dma(f); };
+  Lavori[Lavoro_Dma1] = corsa;
+  Lavori[Lavoro_UniEmens_Dma2] = corsa;
 }
 
 void QVSTDM10::onLoad() {

@@ -6,6 +6,7 @@
 #include "returns/monthly/cud_inpdap.h"
 #include "returns/monthly/giorni_pensione.h"
 #include "returns/monthly/letture_cedolino.h"
+#include "returns/monthly/ramo_dma.h"
 #include "returns/monthly/riepilogo_emens.h"
 #include "returns/monthly/variabili_anno.h"
 #include "returns/parametri_anno.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 namespace platform {
 class Ambiente;
@@ -44,9 +46,16 @@ using Mostra_ParDm10 = std::function<bool(int anno, int Modo_Chiamata, Parametri
 
 class QVSTDM10;
 
-// The runs behind "&OK", by job kind (index of Tp_st); a kind without one keeps the button off.
+// Makes the DMA branch of one run of the window.
+using Fabbrica_Ramo_DMA = std::function<std::unique_ptr<Ramo_DMA>(QVSTDM10&)>;
+
+// The runs behind "&OK", by job kind (index of Tp_st); a kind without one keeps the button off. The
+// DMA jobs ("Dma1", "UniEMens-Dma2") get their run when a DMA branch is registered.
 struct Esecuzioni_QVSTDM10 {
   std::array<std::function<void(QVSTDM10&)>, 5> Lavori{};
+  Fabbrica_Ramo_DMA Ramo;
+  // Registers the DMA branch and with it the runs of the two DMA jobs.
+  void Registra_Ramo_DMA(Fabbrica_Ramo_DMA fabbrica);
 };
 
 // The monthly-returns window "GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10": the year's
@@ -59,6 +68,7 @@ class QVSTDM10 : public platform::Form {
   ~QVSTDM10() override;
 
   platform::Ambiente& ambiente() const { return ambiente_; }
+  const Esecuzioni_QVSTDM10& esecuzioni() const { return esecuzioni_; }
 
   // ---- Controls -------------------------------------------------------------------------------
 

@@ -15,10 +15,11 @@ using platform::Errore;
 
 void erroreScansione(platform::Ambiente& ambiente, const Errore& e) {
   if (e.numero() == platform::codici::PercorsoNonTrovato) {
-    ambiente.host().messageBox(QStringLiteral("Il percorso indicato in <parametri> per i files da generare non Esiste. "
-                                              "Correggere e ripetere l'elaborazione ") +
-                                   shell::ACapo + QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
-                               platform::mb::Critical);
+    ambiente.host().messageBox(
+        QStringLiteral("Il percorso indicato in <parametri> per i files da generare non Esiste. "
+                       "Correggere e ripetere l'elaborazione ") +
+            shell::ACapo + QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+        platform::mb::Critical);
     return;
   }
   ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
@@ -50,13 +51,15 @@ int domanda(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Sce
   QString struttura;
   Leggi_Id_Strutt_Retr(ambiente, r.riga.Struttura, struttura);
   const int lavoro = scelte.Tipo_Rilevazione;
-  const bool eliminazione = opzioni.Elimina && (lavoro == Rilevazione_Emens || lavoro == Rilevazione_UniEmens ||
-                                                (lavoro == Rilevazione_Dma1 && scelte.Fase_UniEmens_Dma2 == 2));
-  const QString testo = QStringLiteral("la liquidazione <") + struttura + QStringLiteral("> del Dipendente ") +
-                        r.Etichetta + QStringLiteral(" soddisfa le selezioni impostate. ") + QStringLiteral("\n\r") +
-                        (eliminazione ? QStringLiteral(" Vuoi creare la scrittura di eliminazione sulla denuncia ")
-                                      : QStringLiteral(" Vuoi trattarlo sulla denuncia ")) +
-                        opzioni.Denuncia_In_Corso;
+  const bool eliminazione =
+      opzioni.Elimina && (lavoro == Rilevazione_Emens || lavoro == Rilevazione_UniEmens ||
+                          (lavoro == Rilevazione_Dma1 && scelte.Fase_UniEmens_Dma2 == 2));
+  const QString testo =
+      QStringLiteral("la liquidazione <") + struttura + QStringLiteral("> del Dipendente ") + r.Etichetta +
+      QStringLiteral(" soddisfa le selezioni impostate. ") + QStringLiteral("\n\r") +
+      (eliminazione ? QStringLiteral(" Vuoi creare la scrittura di eliminazione sulla denuncia ")
+                    : QStringLiteral(" Vuoi trattarlo sulla denuncia ")) +
+      opzioni.Denuncia_In_Corso;
   return ambiente.host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
 }
 
@@ -65,7 +68,8 @@ int domanda(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Sce
 QString Ordine_Scansione(const Scelte_Elenco& scelte, const Scelte_Scansione& opzioni) {
   if (scelte.Riepilogo)
     return QStringLiteral("fs_rst_dip_id, fs_rst_mese, fs_rst_anno, fs_rst_istl_id, fs_rst_strl_id");
-  if (scelte.Tipo_Rilevazione == Rilevazione_DM10 || (scelte.Tipo_Rilevazione == Rilevazione_Dma1 && opzioni.Ord_x_Stru == 1))
+  if (scelte.Tipo_Rilevazione == Rilevazione_DM10 ||
+      (scelte.Tipo_Rilevazione == Rilevazione_Dma1 && opzioni.Ord_x_Stru == 1))
     return QStringLiteral("fs_rst_strl_id, fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id");
   return QStringLiteral("fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id");
 }
@@ -92,20 +96,28 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
       sql += QStringLiteral(" AND fs_rst_mese = ?");
       valori << scelte.Mese_Ril;
     }
-    Gen = ambiente.connessione().query(sql + QStringLiteral(" ORDER BY ") + Ordine_Scansione(scelte, opzioni), valori);
+    Gen = ambiente.connessione().query(sql + QStringLiteral(" ORDER BY ") + Ordine_Scansione(scelte, opzioni),
+                                       valori);
   } catch (const Errore& e) {
     erroreScansione(ambiente, e);
     return esito;
   }
 
+  const auto ferma = [&rami, &esito] {
+    if (rami.Ferma && rami.Ferma()) esito.Fermata = true;
+    return esito.Fermata;
+  };
   for (; !Gen.eof(); Gen.moveNext()) {
+    if (ferma()) break;
     try {
       int salta = 0;
       FiltraSelezioni(ambiente, scelte, Gen, salta);
       if (salta != 0) continue;
       Riga_Scansione r = leggiRiga(Gen);
-      if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente)
+      if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {
         rami.Fine_Dipendente(precedente);
+        if (ferma()) break;
+      }
       QString id = r.riga.Dipendente;
       Leggi_Id_Dipendente(ambiente, id, r.Etichetta, 0);
       if (rami.Pannello)
@@ -118,7 +130,19 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
       Leggi_Ritenute(ambiente, opzioni.Letture, r.riga, r.Pro, r.Cod_Liq);
       if (lavoro == Rilevazione_DM10 && r.Pro[15] == 0) continue;
       if (emens && r.Pro[15] + r.Pro[19] == 0) continue;
-      if (lavoro == Rilevazione_Dma1 && rami.Importi_DMA && !rami.Importi_DMA(r)) continue;
+      if (lavoro == Rilevazione_Dma1 && rami.Importi_DMA) {
+        const Esito_Riga_DMA importi = rami.Importi_DMA(r);
+        if (importi == Esito_Riga_DMA::Ferma) {
+          esito.Fermata = true;
+          break;
+        }
+        if (importi == Esito_Riga_DMA::Salta) continue;
+        if (importi == Esito_Riga_DMA::Scritta) {
+          // Written whole as its quadro V1: no piloted question and no monthly record.
+          precedente = r.riga.Dipendente;
+          continue;
+        }
+      }
       if (opzioni.Pilota) {
         const int risposta = domanda(ambiente, scelte, opzioni, r);
         if (risposta == platform::mb::No) continue;
@@ -134,7 +158,10 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
         precedente = r.riga.Dipendente;
       } else {
         precedente = r.riga.Dipendente;
-        if (rami.Record_DMA) rami.Record_DMA(r);
+        if (rami.Record_DMA && !rami.Record_DMA(r)) {
+          esito.Fermata = true;
+          break;
+        }
       }
     } catch (const Errore& e) {
       if (e.numero() == platform::codici::NessunRecordCorrente) break;

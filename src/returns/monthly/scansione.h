@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace platform {
@@ -19,6 +20,21 @@ class Ambiente;
 }
 
 namespace returns::monthly {
+
+// The DMA path's working data of a row, from its amounts to its records; every row starts empty.
+struct Dati_Riga_DMA {
+  Importi_Riga P_n{};                 // the part of the row's amounts paid through pay notes
+  Importi_Riga Pru{};                 // what the quadri have given to the periods so far
+  std::array<QString, 21> Serv{};     // period 0: the service periods; 1 to 20: the severance-pay details
+  std::array<double, 21> Serv_Ret{};  // the pay of each period
+  QString Mese_Pr;                    // the extra period: a service period of an earlier month, or empty
+  int Det_sn = 0;                     // the period source: 0 periods 1 to 20, else period 0
+  int Ril_Da_Note = 0;                // 1: the notes amounts end the row as a quadro V1
+};
+
+// How the DMA amounts leave a row: its records follow, it is passed over, it has been written
+// whole as its quadro V1, or the run stops.
+enum class Esito_Riga_DMA { Prosegue, Salta, Scritta, Ferma };
 
 // A kept payroll row as the branches receive it.
 struct Riga_Scansione {
@@ -31,14 +47,16 @@ struct Riga_Scansione {
   QString Ordine_Scuola;
   // The employee's surname and name.
   QString Etichetta;
+  // The DMA path's working data of the row.
+  Dati_Riga_DMA Dma;
 };
 
 // What the scan takes of the window beside the listing's choices.
 struct Scelte_Scansione {
-  bool Da_Log = false;    // "Riepilogo da File di Log"
-  bool Pilota = false;    // "Seleziona Dipendenti"
-  bool Elimina = false;   // "Elimina Denuncia"
-  int Ord_x_Stru = 0;     // 1: the DMA reads the rows by pay structure
+  bool Da_Log = false;   // "Riepilogo da File di Log"
+  bool Pilota = false;   // "Seleziona Dipendenti"
+  bool Elimina = false;  // "Elimina Denuncia"
+  int Ord_x_Stru = 0;    // 1: the DMA reads the rows by pay structure
   QString Denuncia_In_Corso;
   Stato_Letture Letture;  // what the withholding reader takes
 };
@@ -49,19 +67,24 @@ struct Rami_Scansione {
   std::function<void(const QString& cod_dip)> Fine_Dipendente;
   // The whole-year DMA summary from the logs: the employee summarised last, in and out.
   std::function<void(const Riga_Scansione& r, QString& Dip_Log)> Riepilogo_Da_Log;
-  // The DMA amounts of a row: true goes on, false passes the row over.
-  std::function<bool(Riga_Scansione& r)> Importi_DMA;
-  // The listing line of a row (jobs but the DMA) and the DMA records of a row.
+  // The DMA amounts of a row, before the piloted question.
+  std::function<Esito_Riga_DMA(Riga_Scansione& r)> Importi_DMA;
+  // The listing line of a row (jobs but the DMA) and the DMA records of a row (false stops the run).
   std::function<void(Riga_Scansione& r, const QString& precedente)> Riga_Elenco;
-  std::function<void(Riga_Scansione& r)> Record_DMA;
+  std::function<bool(Riga_Scansione& r)> Record_DMA;
+  // Asked before each row is read and after each branch: true when the run has to stop (a writer
+  // whose file the person gave up); no further row is read.
+  std::function<bool()> Ferma;
   // The status panel's text.
   std::function<void(const QString& testo)> Pannello;
 };
 
-// How a scan ended: every row read, or the person cancelled the piloted question; and the
+// How a scan ended: every row read, the person cancelled the piloted question, or the run has to
+// stop (a branch stopped it, or `Ferma` said so: the end of the scan is not to run); and the
 // employee of the last row listed (or turned into DMA records), whose returns are still to close.
 struct Esito_Scansione {
   bool Annullata = false;
+  bool Fermata = false;
   QString Dip_Precedente;
 };
 
@@ -71,8 +94,8 @@ struct Esito_Scansione {
 // equal keys ordered by employee, year, month, paying institute and structure. A fault on a row is
 // told and the scan goes on with the next.
 Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
-                             const Scelte_Scansione& opzioni, Stato_Elenco& elenco, int& TpSer,
-                             const Rami_Scansione& rami);
+                              const Scelte_Scansione& opzioni, Stato_Elenco& elenco, int& TpSer,
+                              const Rami_Scansione& rami);
 
 // The order of the scan's query.
 QString Ordine_Scansione(const Scelte_Elenco& scelte, const Scelte_Scansione& opzioni);

@@ -9,6 +9,7 @@
 #include "returns/monthly/cud_inpdap.h"
 #include "returns/monthly/elementi_xml.h"
 #include "returns/monthly/file_xml.h"
+#include "returns/monthly/ramo_dma.h"
 
 #include <QList>
 #include <QString>
@@ -68,47 +69,6 @@ class Righe_Xml {
 };
 
 class Scrittore_Emens;
-
-// The DMA branch of the window: how a run reaches the DMA path. Its first operation writes an
-// employee's period elements of the DMA list into the UniEmens file being written (`file`), between
-// the employee's identity elements and the closing of his block.
-class Ramo_DMA {
- public:
-  virtual ~Ramo_DMA() = default;
-  virtual void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
-                                                 Righe_Xml& file) = 0;
-
-  // What the run's listing takes of the DMA path (the DMA items give them; without them a DMA line
-  // stays as it is and nothing is summed). The row of the totals (0 quadro E0, 1 to 3 quadro V1 by
-  // year) and the reference year of a DMA record of structure `struttura`.
-  virtual void Trova_Puntatore(int& riga, const QString& record, const QString& struttura, QString& anno) {
-    riga = 0;
-    anno.clear();
-    (void)record;
-    (void)struttura;
-  }
-  // Adds the record's amounts to the totals on `riga`.
-  virtual void Somma_Su_Progressivi(const QString& record, int riga, const QString& struttura,
-                                    Tabella_Totali_DM10& Totali) {
-    (void)record, (void)riga, (void)struttura, (void)Totali;
-  }
-  // The employee's quadro D0 fields.
-  virtual void Prepara_Record_C_Quadro_D0_DMA(const QString& cod_dip, QString& record) {
-    (void)cod_dip;
-    record.clear();
-  }
-  // The DMA path's part of a run's preparation, after the output folder: the DMA folders, the log
-  // of the month and, on request, the month started afresh. 1 stops the run.
-  virtual int Verifica_Esistenza_Path_Archivi_DMA() { return 0; }
-  // Prints the record's control lines.
-  virtual void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga, const QString& anno) {
-    (void)cod_dip, (void)record, (void)riga, (void)anno;
-  }
-  // Appends the employee's DMA totals to the totals line `riga`.
-  virtual void Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QString& riga, Tabella_Totali_DM10& Totali) {
-    (void)cod_dip, (void)riga, (void)Totali;
-  }
-};
 
 // The declaration of one employee or collaborator inside the open company block.
 using Scrivi_Denuncia =

@@ -51,12 +51,14 @@ TEST_P(DomandaConfermata, LaCorsaScriveIlFile) {
   host().answerMessage(mb::Yes, QString::fromLatin1(c.domanda));
   host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
   // A deletion is chosen employee by employee.
-  if (c.elimina) host().answerMessage(mb::Yes, QStringLiteral("del Dipendente ROSSI MARIO soddisfa le selezioni"));
+  if (c.elimina)
+    host().answerMessage(mb::Yes, QStringLiteral("del Dipendente ROSSI MARIO soddisfa le selezioni"));
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"));
   QStringList file;
-  for (QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+  for (QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();)
     file << it.next();
   ASSERT_EQ(file.size(), 1) << tutti(uscita).toStdString();
   EXPECT_TRUE(file.first().endsWith(QString::fromLatin1(c.file))) << file.first().toStdString();
@@ -88,12 +90,35 @@ TEST_F(CorsaCompleta, FileAbbandonatoAMetaNonLasciaNulla) {
     support::DiscoPieno pieno(3000);
     ASSERT_TRUE(f.CmdOk.click());
   }
-  for (const auto& m : host().messages())
-    EXPECT_NE(m.text, QStringLiteral("Elaborazione terminata"));
+  for (const auto& m : host().messages()) EXPECT_NE(m.text, QStringLiteral("Elaborazione terminata"));
   EXPECT_TRUE(xml("UniEMens").isEmpty()) << tutti(uscita).toStdString();
-  EXPECT_TRUE(QDir(uscita + QStringLiteral("UniEMens")).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty())
+  EXPECT_TRUE(
+      QDir(uscita + QStringLiteral("UniEMens")).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty())
       << tutti(uscita).toStdString();
   // The window is ready for the next run.
+  EXPECT_TRUE(f.CmdOk.enabled());
+}
+
+// The same file given up while the first employee's return is closed: no further row is read, so the
+// second employee's piloted question is never asked.
+TEST_F(CorsaCompleta, DopoLaRinunciaNonSiLeggonoAltreRighe) {
+  secondaDipendente();
+  servizioSecondaDipendente();
+  QVSTDM10& f = apriXml();
+  f.Pilota.setValue(1);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
+  host().answerMessage(mb::Yes, QStringLiteral("del Dipendente NERI ANNA soddisfa le selezioni"));
+  host().answerMessage(mb::Cancel, QStringLiteral("Disco Pieno"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato scritto. Elaborazione interrotta."));
+  {
+    support::DiscoPieno pieno(3000);
+    ASSERT_TRUE(f.CmdOk.click());
+  }
+  for (const auto& m : host().messages()) {
+    EXPECT_FALSE(m.text.contains(QStringLiteral("ROSSI"))) << m.text.toStdString();
+    EXPECT_NE(m.text, QStringLiteral("Elaborazione terminata"));
+  }
+  EXPECT_FALSE(leggi(prova.cartella() + QStringLiteral("/elenco.txt")).contains(QStringLiteral("ROSSI")));
   EXPECT_TRUE(f.CmdOk.enabled());
 }
 
@@ -105,14 +130,21 @@ class SecondaPosizione : public CorsaCompleta {
     CorsaCompleta::SetUp();
     scrivi(returns::Sezione_Dm10(2031), returns::Chiave_Comp_Acces,
            QStringLiteral("9876543210550270102CA98765432109876A002    "));
-    esegui("INSERT OR REPLACE INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_sex, fs_dip_cod_fisc) "
-           "VALUES ('000789', 'BIANCHI', 'CARLA', 'F', 'BNCCRL75A41G478K')");
-    esegui("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, "
-           "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000789', '2031', '03', 'PGIC81200X', '9901', 0, 0)");
-    esegui("INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
-           "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, fdc_rtir_rit_dip, "
-           "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000789', '2031', '03', "
-           "'PGIC81200X', '9901', '0002', 400, 9, 24, 36, 96, 0, 0, '2031')");
+    esegui(
+        "INSERT OR REPLACE INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_sex, "
+        "fs_dip_cod_fisc) "
+        "VALUES ('000789', 'BIANCHI', 'CARLA', 'F', 'BNCCRL75A41G478K')");
+    esegui(
+        "INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+        "fs_rst_strl_id, "
+        "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000789', '2031', '03', 'PGIC81200X', '9901', 0, 0)");
+    esegui(
+        "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+        "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, "
+        "fdc_rtir_rit_dip, "
+        "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000789', '2031', "
+        "'03', "
+        "'PGIC81200X', '9901', '0002', 400, 9, 24, 36, 96, 0, 0, '2031')");
   }
 };
 
@@ -147,27 +179,34 @@ TEST_F(SecondaPosizione, UniEmensScriveIlFileDellaSecondaPosizione) {
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"));
   const QStringList file = xml("UniEMens");
-  ASSERT_EQ(file, (QStringList{QStringLiteral("EMENS_CA_03_2031.xml"), QStringLiteral("EMENS_CO_03_2031.xml")}))
+  ASSERT_EQ(file,
+            (QStringList{QStringLiteral("EMENS_CA_03_2031.xml"), QStringLiteral("EMENS_CO_03_2031.xml")}))
       << tutti(uscita).toStdString();
   // Her accessory pay is declared under the second position only.
   EXPECT_TRUE(testoXml("UniEMens", file.at(0)).contains(QStringLiteral("BNCCRL75A41G478K")));
   EXPECT_FALSE(testoXml("UniEMens", file.at(1)).contains(QStringLiteral("BNCCRL75A41G478K")));
-  for (const QString& nome : file) EXPECT_TRUE(benFormato(uscita + QStringLiteral("UniEMens/") + nome)) << nome.toStdString();
+  for (const QString& nome : file)
+    EXPECT_TRUE(benFormato(uscita + QStringLiteral("UniEMens/") + nome)) << nome.toStdString();
 }
 
 // A collaborator paid in the month (withholding 0016, no INPS days): the run
 // declares him in the collaborators' own file, apart from the employees'.
 TEST_F(CorsaCompleta, CollaboratoreDichiaratoNelFile) {
-  esegui("INSERT OR REPLACE INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_sex, fs_dip_cod_fisc) "
-         "VALUES ('000321', 'GIALLI', 'PAOLO', 'M', 'GLLPLA58A01G478T')");
-  esegui("INSERT OR REPLACE INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
-         "('0016', '0', 'INPS COLLABORATORI')");
-  esegui("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, "
-         "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000321', '2031', '03', 'PGIC81200X', '9901', 0, 0)");
-  esegui("INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
-         "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, fdc_rtir_rit_dip, "
-         "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000321', '2031', '03', "
-         "'PGIC81200X', '9901', '0016', 2000, 8, 16, 160, 320, 0, 0, '2031')");
+  esegui(
+      "INSERT OR REPLACE INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_sex, fs_dip_cod_fisc) "
+      "VALUES ('000321', 'GIALLI', 'PAOLO', 'M', 'GLLPLA58A01G478T')");
+  esegui(
+      "INSERT OR REPLACE INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
+      "('0016', '0', 'INPS COLLABORATORI')");
+  esegui(
+      "INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, "
+      "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000321', '2031', '03', 'PGIC81200X', '9901', 0, 0)");
+  esegui(
+      "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+      "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, fdc_rtir_rit_dip, "
+      "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000321', '2031', "
+      "'03', "
+      "'PGIC81200X', '9901', '0016', 2000, 8, 16, 160, 320, 0, 0, '2031')");
   QVSTDM10& f = apriXml();
   f.UniEmens_Ind.setValue(false);
   host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
@@ -175,7 +214,8 @@ TEST_F(CorsaCompleta, CollaboratoreDichiaratoNelFile) {
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"));
   // The collaborators have a file of their own; the employees' file does not hold him.
-  ASSERT_EQ(xml("UniEMens"), (QStringList{QStringLiteral("EMENS_CE_03_2031.xml"), QStringLiteral("EMENS_CO_03_2031.xml")}))
+  ASSERT_EQ(xml("UniEMens"),
+            (QStringList{QStringLiteral("EMENS_CE_03_2031.xml"), QStringLiteral("EMENS_CO_03_2031.xml")}))
       << tutti(uscita).toStdString();
   const QString ce = testoXml("UniEMens", QStringLiteral("EMENS_CE_03_2031.xml"));
   const QString co = testoXml("UniEMens", QStringLiteral("EMENS_CO_03_2031.xml"));

@@ -20,9 +20,12 @@ using namespace returns::monthly;
 class Scansione : public support::TestConAmbiente {
  protected:
   void SetUp() override {
-    esegui("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', 'MARIO'), "
-           "('990002', 'BIANCHI', 'ANNA'), ('990003', 'VERDI', 'LIA')");
-    esegui("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9901', 'STIPENDIO'), ('9902', 'SUPPLENZE')");
+    esegui(
+        "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome) VALUES ('990001', 'ROSSI', 'MARIO'), "
+        "('990002', 'BIANCHI', 'ANNA'), ('990003', 'VERDI', 'LIA')");
+    esegui(
+        "INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9901', 'STIPENDIO'), ('9902', "
+        "'SUPPLENZE')");
     // Rows of 2031 (no demo row has that year): March, and one of April for the whole year.
     riga("990003", "03", "9901", "0002");
     riga("990001", "03", "9902", "0002");
@@ -50,10 +53,12 @@ class Scansione : public support::TestConAmbiente {
                        "fs_rst_strl_id, fi_rst_g_inps) VALUES (?, '2031', ?, 'PGIC81200X', ?, 26)"),
         {QString::fromLatin1(dip), QString::fromLatin1(mese), QString::fromLatin1(strl)});
     ambiente().connessione().execute(
-        QStringLiteral("INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
-                       "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat) "
-                       "VALUES (?, '2031', ?, 'PGIC81200X', ?, ?, 1000, 90, 240)"),
-        {QString::fromLatin1(dip), QString::fromLatin1(mese), QString::fromLatin1(strl), QString::fromLatin1(rit)});
+        QStringLiteral(
+            "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+            "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat) "
+            "VALUES (?, '2031', ?, 'PGIC81200X', ?, ?, 1000, 90, 240)"),
+        {QString::fromLatin1(dip), QString::fromLatin1(mese), QString::fromLatin1(strl),
+         QString::fromLatin1(rit)});
   }
   Esito_Scansione scansione() { return EsaminaRecord(ambiente(), scelte, opzioni, elenco, TpSer, rami); }
 
@@ -100,8 +105,9 @@ TEST_F(Scansione, RiepilogoAnnualePerDipendenteEMese) {
 
 TEST_F(Scansione, PilotataSiNoAnnulla) {
   opzioni.Pilota = true;
-  host().answerMessage(mb::Yes, QStringLiteral("la liquidazione <STIPENDIO> del Dipendente ROSSI MARIO soddisfa le "
-                                               "selezioni impostate. \n\r Vuoi trattarlo sulla denuncia DM10/M ?"));
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("la liquidazione <STIPENDIO> del Dipendente ROSSI MARIO soddisfa le "
+                                      "selezioni impostate. \n\r Vuoi trattarlo sulla denuncia DM10/M ?"));
   host().answerMessage(mb::No, QStringLiteral("VERDI LIA"));
   host().answerMessage(mb::Cancel, QStringLiteral("<SUPPLENZE> del Dipendente ROSSI MARIO"));
   const Esito_Scansione e = scansione();
@@ -116,7 +122,8 @@ TEST_F(Scansione, LaDomandaDellEliminazione) {
   opzioni.Pilota = true;
   opzioni.Elimina = true;
   scelte.Tipo_Rilevazione = returns::Rilevazione_UniEmens;
-  host().answerMessage(mb::Cancel, QStringLiteral(" Vuoi creare la scrittura di eliminazione sulla denuncia DM10/M ?"));
+  host().answerMessage(mb::Cancel,
+                       QStringLiteral(" Vuoi creare la scrittura di eliminazione sulla denuncia DM10/M ?"));
   scansione();
   EXPECT_TRUE(visti.isEmpty());
 }
@@ -133,8 +140,13 @@ TEST_F(Scansione, UnMeseVuoto) {
 TEST_F(Scansione, IRamiDelDma) {
   scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
   QStringList dma;
-  rami.Importi_DMA = [](Riga_Scansione& r) { return r.riga.Struttura != QLatin1String("9902"); };
-  rami.Record_DMA = [&dma](Riga_Scansione& r) { dma << r.riga.Dipendente + QLatin1Char('/') + r.riga.Struttura; };
+  rami.Importi_DMA = [](Riga_Scansione& r) {
+    return r.riga.Struttura != QLatin1String("9902") ? Esito_Riga_DMA::Prosegue : Esito_Riga_DMA::Salta;
+  };
+  rami.Record_DMA = [&dma](Riga_Scansione& r) {
+    dma << r.riga.Dipendente + QLatin1Char('/') + r.riga.Struttura;
+    return true;
+  };
   scansione();
   // Every row with withholdings goes to the DMA branch (no INPS rule); 9902 passed over.
   EXPECT_EQ(dma, (QStringList{"990001/9901", "990002/9901", "990003/9901"}));
@@ -156,10 +168,86 @@ TEST_F(Scansione, IlRiepilogoDaiLogNonLeggeLeRitenute) {
     chiamate << r.riga.Dipendente + QLatin1Char(':') + dip;
     if (r.riga.Dipendente != QLatin1String("990002")) dip = r.riga.Dipendente;  // 990002 has no record
   };
-  rami.Record_DMA = [](Riga_Scansione&) { ADD_FAILURE(); };
+  rami.Record_DMA = [](Riga_Scansione&) {
+    ADD_FAILURE();
+    return true;
+  };
   scansione();
   EXPECT_EQ(chiamate, (QStringList{"990001:", "990002:990001", "990002:990001", "990003:990001"}));
   EXPECT_EQ(elenco.PrRiga, 0);
+}
+
+// A DMA row written whole as its quadro V1 gets no record of its own; a stop of the amounts, of the
+// records or of the run reads no further row.
+TEST_F(Scansione, IlDmaScriveUnaRigaInteraOFerma) {
+  scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
+  struct Caso {
+    const char* nome;
+    const char* importi;  // the employee whose rows get `esito`
+    Esito_Riga_DMA esito;
+    const char* record_fermo;  // the record that stops the run
+    bool ferma_dopo_il_primo;  // the run stops after the first record
+    QStringList record;
+    int listati;
+    bool fermata;
+  };
+  const Caso casi[] = {
+      {"scritta",
+       "990002",
+       Esito_Riga_DMA::Scritta,
+       "",
+       false,
+       {"990001/9901", "990001/9902", "990003/9901"},
+       3,
+       false},
+      {"importi fermi", "990002", Esito_Riga_DMA::Ferma, "", false, {"990001/9901", "990001/9902"}, 2, true},
+      {"record fermo",
+       "",
+       Esito_Riga_DMA::Prosegue,
+       "990001/9902",
+       false,
+       {"990001/9901", "990001/9902"},
+       2,
+       true},
+      {"corsa ferma", "", Esito_Riga_DMA::Prosegue, "", true, {"990001/9901"}, 1, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QStringList record;
+    int importi = 0;
+    rami.Importi_DMA = [&](Riga_Scansione& r) {
+      ++importi;
+      return r.riga.Dipendente == QLatin1String(c.importi) ? c.esito : Esito_Riga_DMA::Prosegue;
+    };
+    rami.Record_DMA = [&](Riga_Scansione& r) {
+      record << r.riga.Dipendente + QLatin1Char('/') + r.riga.Struttura;
+      return record.last() != QLatin1String(c.record_fermo);
+    };
+    rami.Ferma = [&] { return c.ferma_dopo_il_primo && !record.isEmpty(); };
+    const Esito_Scansione e = scansione();
+    EXPECT_EQ(record, c.record);
+    EXPECT_EQ(elenco.PrRiga, c.listati);
+    EXPECT_EQ(e.Fermata, c.fermata);
+    // Nothing is read after a stop.
+    if (c.fermata) EXPECT_EQ(importi, c.esito == Esito_Riga_DMA::Ferma ? 3 : int(c.record.size()));
+  }
+}
+
+// A writer that gave up its file while an employee's returns were closed: the scan reads no further
+// row.
+TEST_F(Scansione, UnoScrittoreCheRinunciaFermaLaScansione) {
+  scelte.Tipo_Rilevazione = returns::Rilevazione_Emens;
+  bool rinuncia = false;
+  rami.Fine_Dipendente = [&](const QString& dip) {
+    chiusi << dip;
+    rinuncia = true;
+  };
+  rami.Ferma = [&rinuncia] { return rinuncia; };
+  const Esito_Scansione e = scansione();
+  EXPECT_EQ(visti, (QStringList{"990001/03/9901", "990001/03/9902"}));
+  EXPECT_EQ(chiusi, QStringList{"990001"});
+  EXPECT_TRUE(e.Fermata);
+  EXPECT_FALSE(e.Annullata);
 }
 
 }  // namespace
