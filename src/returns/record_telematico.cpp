@@ -126,7 +126,9 @@ bool File_Record_Telematici::metti_a_posto() {
   file_.reset();
   try {
     const QString t = temporaneo();
-    if (output::Scrivi_Con_Riprova(host_, titolo_, testi_.sostituzione, {t},
+    // A file to be kept is not among the partial files removed when the person gives up.
+    const QStringList parziali = conserva_ ? QStringList() : QStringList{t};
+    if (output::Scrivi_Con_Riprova(host_, titolo_, testi_.sostituzione, parziali,
                                    [&] { output::Sostituisci_File(t, finale_); })) {
       a_posto_ = true;
       return true;

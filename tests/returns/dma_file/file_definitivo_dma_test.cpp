@@ -91,7 +91,9 @@ TEST_F(GeneraDma, ControlliIndipendenti) {
   const QRegularExpression campo(QStringLiteral("^(D0|E0|V1|E1|Z1|Z2|Z3)\\d{3}(\\d{3}|A\\d{2}|[A-F]6[123])"));
   std::map<std::pair<QString, QString>, double> sommeC;  // (fund, period class) -> amount
   std::map<std::pair<QString, QString>, double> sommeZ1;
-  const auto numero = [](QString v) { return v.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+  const auto numero = [](QString v) {
+    return v.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  };
   for (const QString& x : r) {
     const QChar t = x.at(0);
     if (t != QLatin1Char('C') && t != QLatin1Char('D')) continue;
@@ -130,7 +132,8 @@ TEST_F(GeneraDma, ControlliIndipendenti) {
           return i < 0 ? QString() : x.mid(i + 8, 16).trimmed();
         };
         const QString fondo = valore("004");
-        const QString classe = valore("005") == QLatin1String("032012") ? QStringLiteral("E0") : QStringLiteral("V1");
+        const QString classe =
+            valore("005") == QLatin1String("032012") ? QStringLiteral("E0") : QStringLiteral("V1");
         const char* parti[2] = {"007", "008"};
         const char* origine[2] = {"032", "033"};
         if (fondo == QLatin1String("7")) {
@@ -154,7 +157,8 @@ TEST_F(GeneraDma, ControlliIndipendenti) {
   EXPECT_EQ(nC, 6);
   // The Z1 amounts are the sums of the records C.
   for (const auto& [chiave, somma] : sommeC) {
-    EXPECT_NEAR(sommeZ1[chiave], somma, 0.005) << chiave.first.toStdString() << " " << chiave.second.toStdString();
+    EXPECT_NEAR(sommeZ1[chiave], somma, 0.005)
+        << chiave.first.toStdString() << " " << chiave.second.toStdString();
   }
   EXPECT_EQ(sommeZ1.size(), sommeC.size());
   // The fiscal codes at 2-12 and, in the records C, at 67-82.

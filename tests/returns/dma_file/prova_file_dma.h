@@ -31,7 +31,7 @@ using namespace dma_prova;
 inline const QString kTitolo = QStringLiteral("GENERAZIONE RILEVAZIONI MENSILI UniEmens - DMA - DM10");
 
 // The employees of the fixture: id, surname, name, fiscal code.
-inline const QString kTfr = QStringLiteral("010201");     // three TFR periods, a continuation record
+inline const QString kTfr = QStringLiteral("010201");       // three TFR periods, a continuation record
 inline const QString kParziale = QStringLiteral("010202");  // part time, and a period of the month before
 inline const QString kFondo = QStringLiteral("010203");     // two pension-fund modules
 inline const QString kV1 = QStringLiteral("010204");        // a pay structure reported on quadro V1
@@ -129,8 +129,8 @@ class FileDma : public FixtureDma {
   }
   static QString chiave(const QString& id, const char* tq, int mesePre = 0, bool riepilogo = false,
                         const char* meseRiga = "") {
-    return returns::dma::Chiave_Log_DMA({riepilogo, mesePre}, id, QStringLiteral("0045"), QString::fromLatin1(tq),
-                                        QString::fromLatin1(meseRiga));
+    return returns::dma::Chiave_Log_DMA({riepilogo, mesePre}, id, QStringLiteral("0045"),
+                                        QString::fromLatin1(tq), QString::fromLatin1(meseRiga));
   }
 
   // The fixture's month: the four employees, and a line of an employee VOVED does not know.
@@ -180,12 +180,13 @@ class FileDma : public FixtureDma {
                               {"V1001009", "011124"},
                               {"V1001032", "500,00"},
                               {"V1001033", "44,00"}});
-    scriviLog({{chiave(kTfr, "E0"), tfr},
-               {chiave(kParziale, "E0"), parziale},
-               {chiave(kParziale, "V1", 2), precedente},
-               {chiave(QStringLiteral("10299"), "E0"), campi({{"E0001001", "01032012"}, {"E0001032", "1,00"}})},
-               {chiave(kFondo, "E0"), fondo},
-               {chiave(kV1, "V1", 3), v1}});
+    scriviLog(
+        {{chiave(kTfr, "E0"), tfr},
+         {chiave(kParziale, "E0"), parziale},
+         {chiave(kParziale, "V1", 2), precedente},
+         {chiave(QStringLiteral("10299"), "E0"), campi({{"E0001001", "01032012"}, {"E0001032", "1,00"}})},
+         {chiave(kFondo, "E0"), fondo},
+         {chiave(kV1, "V1", 3), v1}});
   }
 
   // The listing on a text file, its E0-V1 header prepared.
@@ -196,9 +197,10 @@ class FileDma : public FixtureDma {
     elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
     host().answerSaveFile(elenco);
     int risposta = -1;
-    ASSERT_EQ(output::Init_Dispositivo(ambiente(), returns::Larghezza_Elenco, risposta,
-                                       returns::Finestra_Elenco(QStringLiteral("Stampa_DMA_INPDAP.txt"), kTitolo)),
-              0);
+    ASSERT_EQ(
+        output::Init_Dispositivo(ambiente(), returns::Larghezza_Elenco, risposta,
+                                 returns::Finestra_Elenco(QStringLiteral("Stampa_DMA_INPDAP.txt"), kTitolo)),
+        0);
     returns::dma::Prepara_Intestazione_DMA(ambiente(), scelte, stato, returns::dma::Foglio_E0_V1);
   }
 
