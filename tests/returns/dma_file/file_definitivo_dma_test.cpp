@@ -173,4 +173,87 @@ TEST_F(GeneraDma, ControlliIndipendenti) {
   EXPECT_EQ(esiti, QStringList(cf.size(), QStringLiteral("True"))) << cf.join(QLatin1Char(' ')).toStdString();
 }
 
+// Every field of the records B, C, D (Z1) and Z found again in VOVED's model tables under its
+// stored number, with the same value.
+TEST_F(GeneraDma, LoSpecchioRipeteIlFile) {
+  logDelMese();
+  apriElenco();
+  QString Z2;
+  ASSERT_TRUE(genera(Z2));
+  const QStringList r = records();
+  platform::db::Connessione& db = ambiente().connessione();
+  const auto t = [&](const char* gru, const QString& key2, const char* cam, const QString& scam) {
+    const platform::db::Recordset rs = db.query(
+        QStringLiteral(
+            "SELECT fs_stt_cam_s FROM tb_sti_st_mod_t WHERE fs_stt_id = ? AND fs_stt_anno_sel = '2012' "
+            "AND fs_stt_mese = '03' AND fs_stt_key2 = ? AND fs_stt_gru = ? AND fs_stt_stbcam_id = ? AND "
+            "fs_stt_scam = ?"),
+        {kIstituto, key2, QString::fromLatin1(gru), QString::fromLatin1(cam), scam});
+    return rs.eof() ? QStringLiteral("<assente>") : rs.text(QStringLiteral("fs_stt_cam_s"));
+  };
+  const auto numero = [](QString v) {
+    return v.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+  };
+  // Record B's counts and record Z's.
+  const QString b = r[1];
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(
+        t("0002", QStringLiteral("0001"), "0001", QStringLiteral("%1").arg(45 + i, 4, 10, QLatin1Char('0'))),
+        b.mid(967 + 8 * i, 8));
+  const QString z = r.last();
+  EXPECT_EQ(t("0016", QStringLiteral("0001"), "0001", QStringLiteral("0004")).toInt(), z.mid(24, 9).toInt());
+  EXPECT_EQ(t("0016", QStringLiteral("0001"), "0001", QStringLiteral("0005")).toInt(), z.mid(33, 9).toInt());
+  // The stored number of a field: "015" is "0150", "A37" "0370", "E62" "0625".
+  const auto memorizzato = [](const QString& parte) {
+    if (parte.mid(1) == QLatin1String("61") || parte.mid(1) == QLatin1String("62") ||
+        parte.mid(1) == QLatin1String("63"))
+      return QStringLiteral("06") + parte.at(2) + QString::number(parte.at(0).unicode() - u'A' + 1);
+    if (parte.startsWith(QLatin1Char('A'))) return QStringLiteral("0") + parte.mid(1) + QStringLiteral("0");
+    return parte + QStringLiteral("0");
+  };
+  int confrontati = 0;
+  for (const QString& x : r) {
+    const QChar tipo = x.at(0);
+    if (tipo != QLatin1Char('C') && tipo != QLatin1Char('D')) continue;
+    QString id;
+    if (tipo == QLatin1Char('C')) {
+      const platform::db::Recordset rs = db.query(
+          QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_cod_fisc = ?"), {x.mid(66, 16)});
+      ASSERT_FALSE(rs.eof());
+      id = rs.text(QStringLiteral("fs_dip_id"));
+    }
+    for (qsizetype p = 89; p + 24 <= 1897 && !x.mid(p, 24).trimmed().isEmpty(); p += 24) {
+      const QString q = x.mid(p, 2);
+      const QString modulo = QStringLiteral("0") + x.mid(p + 2, 3);
+      const QString parte = x.mid(p + 5, 3);
+      QString valore = x.mid(p + 8, 16).trimmed();
+      if (q == QLatin1String("E0") || q == QLatin1String("V1")) {
+        if (parte == QLatin1String("000")) continue;  // the causale, stored under its own number
+        if (parte == QLatin1String("001") || parte == QLatin1String("002"))
+          valore = valore.left(2) + QLatin1Char('/') + valore.mid(2, 2) + QLatin1Char('/') + valore.mid(4);
+        const platform::db::Recordset rs = db.query(
+            QStringLiteral(
+                "SELECT fs_stm_cam_s FROM tb_sti_st_mod_dma WHERE fs_stm_dip_id = ? AND fs_stm_key = ? "
+                "AND fs_stm_anno_sel = '2012' AND fs_stm_mese = '03' AND fs_stm_gru = ? AND "
+                "fs_stm_key2 = ? AND fs_stm_stbcam_id = '0001' AND fs_stm_scam = ?"),
+            {id, kIstituto, q == QLatin1String("E0") ? QStringLiteral("0004") : QStringLiteral("0008"),
+             modulo, memorizzato(parte)});
+        ASSERT_FALSE(rs.eof()) << id.toStdString() << " " << x.mid(p, 8).toStdString();
+        EXPECT_EQ(rs.text(QStringLiteral("fs_stm_cam_s")), valore)
+            << id.toStdString() << " " << x.mid(p, 8).toStdString();
+        ++confrontati;
+      } else if (q == QLatin1String("Z1")) {
+        const QString letto = t("0013", modulo, "0001", memorizzato(parte));
+        if (parte == QLatin1String("007") || parte == QLatin1String("008") || parte == QLatin1String("A25") ||
+            parte == QLatin1String("A26") || parte == QLatin1String("027") || parte == QLatin1String("028"))
+          EXPECT_NEAR(numero(letto), numero(valore), 0.001) << x.mid(p, 8).toStdString();
+        else
+          EXPECT_EQ(letto, valore) << x.mid(p, 8).toStdString();
+        ++confrontati;
+      }
+    }
+  }
+  EXPECT_GT(confrontati, 100);
+}
+
 }  // namespace
