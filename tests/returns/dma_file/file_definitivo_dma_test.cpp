@@ -18,6 +18,7 @@ namespace {
 namespace mb = platform::mb;
 using namespace prova_file_dma;
 using returns::dma::Genera_File_Definitivo_DMA;
+using returns::dma::Parametri_DMA;
 
 class GeneraDma : public FileDma {
  protected:
@@ -254,6 +255,52 @@ TEST_F(GeneraDma, LoSpecchioRipeteIlFile) {
     }
   }
   EXPECT_GT(confrontati, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole-year summary: the log of month 13, each employee's lines and totals, no file; the
+// mirror rows carry the month 13.
+TEST_F(GeneraDma, RiepilogoInteroAnno) {
+  scelte.Riepilogo = true;
+  scelte.Mese_Ril = QStringLiteral("13");
+  Parametri_DMA p = parametri(13);
+  corsa = std::make_unique<returns::dma::Corsa_DMA>(ambiente(), p);
+  const auto riga = [&](const QString& id, const char* tq, const char* mese) {
+    return returns::dma::Chiave_Log_DMA({true, 0}, id, QStringLiteral("0045"), QString::fromLatin1(tq),
+                                        QString::fromLatin1(mese));
+  };
+  const QString gennaio = periodo("E0", 1, "01012012", "31012012", "31", "1000,00", "88,00", "25,00", "3,50");
+  const QString febbraio =
+      periodo("E0", 1, "01022012", "29022012", "29", "1000,00", "88,00", "25,00", "3,50");
+  // A past period without dates: its year comes from the arrears list of the year before.
+  const QString arretrato = campi({{"V1001001", " / /"},
+                                   {"V1001002", " / /"},
+                                   {"V1001003", "1"},
+                                   {"V1001032", "300,00"},
+                                   {"V1001033", "26,40"}});
+  scriviLog({{riga(kTfr, "E0", "01"), gennaio},
+             {riga(kTfr, "E0", "02"), febbraio},
+             {riga(kTfr, "V1", "02"), arretrato},
+             {riga(kFondo, "E0", "01"), gennaio}},
+            13);
+  apriElenco();
+  returns::dma::Contesto_DMA c = contesto();
+  c.Arretrati_Anno_Prima = QStringLiteral("000100020045");
+  QString Z2;
+  EXPECT_FALSE(Genera_File_Definitivo_DMA(c, Z2));
+  EXPECT_FALSE(QFileInfo::exists(fileDma(13)));
+  EXPECT_FALSE(QFileInfo::exists(fileDma(13) + QStringLiteral(".tmp")));
+  EXPECT_TRUE(host().messages().empty());
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  returns::Chiudi_dispositivo(ambiente(), scelte, stato);
+  confrontaOro(QStringLiteral("riepilogo_13_2012.txt"), leggi(elenco));
+  const platform::db::Recordset rs = ambiente().connessione().query(
+      QStringLiteral("SELECT COUNT(*) AS n FROM tb_sti_st_mod_dma WHERE fs_stm_mese = '13'"));
+  EXPECT_GT(rs.text(QStringLiteral("n")).toInt(), 0);
+  EXPECT_TRUE(righe(ambiente(), QStringLiteral("t")).isEmpty());
 }
 
 }  // namespace
