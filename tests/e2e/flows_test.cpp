@@ -1511,12 +1511,12 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
            !shows(t, QStringLiteral("Elimina Denuncia"));
   });
   d().screenshot(QStringLiteral("monthly-returns-dm10"));
-  // The run of "DM10/M" is built: its "OK" is on, while the DMA jobs keep theirs off.
+  // The runs of "DM10/M" and of the DMA jobs are built: their "OK" is on.
   d().waitUntil(QStringLiteral("OK on for DM10/M"),
                 [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
   choose(kReturns, QStringLiteral("Dma1"));
-  d().waitUntil(QStringLiteral("OK off for Dma1"),
-                [&](const Tree& t) { return !enabled(t, kButton, QStringLiteral("OK")); });
+  d().waitUntil(QStringLiteral("OK on for Dma1"),
+                [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
 
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);

@@ -345,6 +345,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     scelte = Scelte_Da_Finestra(f);
     const bool passataDma = p.Tipo_Rilevazione == Lavoro_Dma1;
     if (passataDma) contestoDma.Scrittore = d.scrittore.get();
+    // The DMA pass also reads the pension-fund other data of the month.
+    opzioni.Letture.Dma1 = passataDma;
     stato.npag = 0;
     if (aperto) {
       // The DMA pass after the UniEmens pass goes on on the open device, from a new page.
