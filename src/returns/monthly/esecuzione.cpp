@@ -377,6 +377,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
 
     // The scan, its listing lines and its end.
     const Esito_Scansione esito = EsaminaRecord(ambiente, scelte, opzioni, stato, TpSer, rami);
+    // The rows the scan listed: the DMA sheets after the scan count their own lines in PrRiga.
+    const int listatiScansione = stato.PrRiga;
     // A piloted run the person cancelled still ends its scan; a stopped one does not.
     if (esito.Fermata || d.rinuncia) {
       fermata = true;
@@ -411,9 +413,10 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
       break;
     }
     f.pannello.setCaption(QString());
+    int listatiPassata = passataDma ? listatiScansione : stato.PrRiga;
 
     // Nothing listed: the DMA may still come from the month's log.
-    if (!riepilogo && stato.PrRiga == 0) {
+    if (!riepilogo && listatiPassata == 0) {
       if (passataDma) {
         int manca = 0;
         returns::Verifica_Esistenza_file(
@@ -431,6 +434,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
               fermata = true;
               break;
             }
+            // The employees the file was made of.
+            listatiPassata = stato.PrRiga;
             QString riga;
             Stampa_Totali(ambiente, scelte, stato, totali, azioni.Totali, QString(), riga);
             Stampa_Fine_Pagina(ambiente, scelte, stato, totali);
@@ -474,7 +479,7 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
         break;
       }
     }
-    listati += stato.PrRiga;
+    listati += listatiPassata;
     Ripristina_Mese_Cud(f.Mese_Sel, riepilogo, f.Mese_Cud);
 
     // Each correction is offered once; accepting them ends the run here.
