@@ -93,7 +93,8 @@ void Ramo_DMA_QVSTDM10::Aggiorna_Quadri() {
     if (!log_) return false;
     return Scrivi_Su_Log(*log_)(struttura, dipendente, record, Tq, mese);
   };
-  unita_ = Unita_Voved(ambiente, Letture(), Calcola_Tot_Ore_Fn(&Calcola_Tot_Ore), std::move(scriviLog), cococo);
+  unita_ =
+      Unita_Voved(ambiente, Letture(), Calcola_Tot_Ore_Fn(&Calcola_Tot_Ore), std::move(scriviLog), cococo);
 }
 
 Contesto_DMA Ramo_DMA_QVSTDM10::Contesto() {
@@ -208,8 +209,9 @@ void Ramo_DMA_QVSTDM10::Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QStri
 
 void Ramo_DMA_QVSTDM10::Trova_Puntatore(int& riga, const QString& record, const QString& struttura,
                                         QString& anno) {
-  const Classe_Record_DMA k = dma::Trova_Puntatore(record, struttura, Riepilogo(), f_.Anno_Sel.text().trimmed(),
-                                                   f_.Strutture_Arretrati[0], f_.Strutture_Arretrati[1]);
+  const Classe_Record_DMA k =
+      dma::Trova_Puntatore(record, struttura, Riepilogo(), f_.Anno_Sel.text().trimmed(),
+                           f_.Strutture_Arretrati[0], f_.Strutture_Arretrati[1]);
   riga = k.Nc;
   anno = k.A_Rif;
 }

@@ -42,7 +42,8 @@ class Ramo_DMA_QVSTDM10 : public monthly::Ramo_DMA {
   void Somma_Su_Progressivi(const QString& record, int riga, const QString& struttura,
                             monthly::Tabella_Totali_DM10& Totali) override;
   void Prepara_Record_C_Quadro_D0_DMA(const QString& cod_dip, QString& record) override;
-  void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga, const QString& anno) override;
+  void Stampa_Righe_DMA(const QString& cod_dip, const QString& record, int riga,
+                        const QString& anno) override;
   int Ok_Espero() const override { return quadri_.Ok_Espero; }
   QString Anno_V1() const override { return quadri_.Anno_V1; }
 

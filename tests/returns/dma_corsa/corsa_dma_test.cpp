@@ -29,12 +29,17 @@ class CorsaDma : public EsecuzioneDm10 {
   void SetUp() override {
     EsecuzioneDm10::SetUp();
     // VERDI and NERI as the records C take them: birth, residence.
-    esegui("INSERT OR REPLACE INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) "
-           "VALUES ('T90001', 'PERUGIA', 'PG', 'G478'), ('T90002', 'ROMA', 'RM', 'H501')");
-    esegui("UPDATE tb_cnl_dip SET fd_dip_dnasc = '1960-01-01', fs_dip_cnasc_id = 'T90001', fs_dip_res_via = 'VIA "
-           "ROMA 1', fs_dip_res_comune = 'T90001', fs_dip_res_cap = '06100' WHERE fs_dip_id = '000123'");
-    esegui("UPDATE tb_cnl_dip SET fd_dip_dnasc = '1965-01-01', fs_dip_cnasc_id = 'T90002', fs_dip_res_via = 'VIA "
-           "TORINO 4', fs_dip_res_comune = 'T90002', fs_dip_res_cap = '00184' WHERE fs_dip_id = '000456'");
+    esegui(
+        "INSERT OR REPLACE INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) "
+        "VALUES ('T90001', 'PERUGIA', 'PG', 'G478'), ('T90002', 'ROMA', 'RM', 'H501')");
+    esegui(
+        "UPDATE tb_cnl_dip SET fd_dip_dnasc = '1960-01-01', fs_dip_cnasc_id = 'T90001', fs_dip_res_via = "
+        "'VIA "
+        "ROMA 1', fs_dip_res_comune = 'T90001', fs_dip_res_cap = '06100' WHERE fs_dip_id = '000123'");
+    esegui(
+        "UPDATE tb_cnl_dip SET fd_dip_dnasc = '1965-01-01', fs_dip_cnasc_id = 'T90002', fs_dip_res_via = "
+        "'VIA "
+        "TORINO 4', fs_dip_res_comune = 'T90002', fs_dip_res_cap = '00184' WHERE fs_dip_id = '000456'");
   }
 
   // The window with every run of the program and its DMA branch, on April 2031 (no payroll row).
@@ -67,9 +72,10 @@ class CorsaDma : public EsecuzioneDm10 {
   // April's log as the scan of an earlier run left it: VERDI with three periods, NERI with a period
   // of March on quadro V1 and two pension-fund modules.
   void scriviLogAprile() {
-    const QString verdi = periodo("E0", 1, "01042031", "10042031", "10", "1000,00", "88,00", "25,00", "3,50") +
-                          periodo("E0", 2, "11042031", "20042031", "10", "1000,00", "88,00", "25,00", "3,50") +
-                          periodo("E0", 3, "21042031", "30042031", "10", "1100,00", "96,80", "27,50", "3,85");
+    const QString verdi =
+        periodo("E0", 1, "01042031", "10042031", "10", "1000,00", "88,00", "25,00", "3,50") +
+        periodo("E0", 2, "11042031", "20042031", "10", "1000,00", "88,00", "25,00", "3,50") +
+        periodo("E0", 3, "21042031", "30042031", "10", "1100,00", "96,80", "27,50", "3,85");
     const QString neri = campi({{"E0001001", "01042031"},
                                 {"E0001002", "30042031"},
                                 {"E0001003", "1"},
@@ -95,8 +101,8 @@ class CorsaDma : public EsecuzioneDm10 {
                                  {"V1001032", "120,00"},
                                  {"V1001033", "10,56"}});
     const auto chiave = [](const QString& id, const char* tq, int mesePre = 0) {
-      return returns::dma::Chiave_Log_DMA({false, mesePre}, id, QStringLiteral("9901"), QString::fromLatin1(tq),
-                                          QString());
+      return returns::dma::Chiave_Log_DMA({false, mesePre}, id, QStringLiteral("9901"),
+                                          QString::fromLatin1(tq), QString());
     };
     QByteArray byte;
     for (const auto& [k, r] : std::vector<std::pair<QString, QString>>{
@@ -218,11 +224,11 @@ TEST_F(CorsaDma, AzzeraTieneLeDistinteDiVersamento) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   // A slip of April, as VersQZ2 stores it.
-  dma_prova::inserisci(ambiente(), QStringLiteral("t"),
-                       {QStringLiteral("0001"), QStringLiteral("DMA"), QStringLiteral("2031"),
-                        QStringLiteral("2031"), QStringLiteral("04"), QStringLiteral("D"), QStringLiteral("001"),
-                        QStringLiteral("0001"), QStringLiteral("0014"), QStringLiteral("001"),
-                        QStringLiteral("001"), QStringLiteral("150,00")});
+  dma_prova::inserisci(
+      ambiente(), QStringLiteral("t"),
+      {QStringLiteral("0001"), QStringLiteral("DMA"), QStringLiteral("2031"), QStringLiteral("2031"),
+       QStringLiteral("04"), QStringLiteral("D"), QStringLiteral("001"), QStringLiteral("0001"),
+       QStringLiteral("0014"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("150,00")});
   QStringList distinte;
   for (const QString& r : righeDelMese())
     if (r.split(QLatin1Char(';')).value(9) == QLatin1String("0014")) distinte << r;
@@ -261,8 +267,16 @@ TEST_F(CorsaDma, UniEmensDma2ConLaListaPosPA) {
   ASSERT_GT(fine, inizio);
   oro(QStringLiteral("ListaPosPA_04_2031.xml"),
       testo.mid(inizio, fine - inizio + int(QStringLiteral("</ListaPosPA>").size())).toUtf8());
-  // VERDI's three modules, NERI's E0 and V1 module: five periods; NERI's two E1 modules.
-  EXPECT_EQ(testo.count(QRegularExpression(QStringLiteral("<PosPA>"))), 2);
+  // One period element per module E0 or V1 of the log (VERDI's three, NERI's E0 and V1), one
+  // pension-fund element per module E1 (NERI's two), one employee block per log record.
+  const auto conta = [&](const char* elemento) {
+    return testo.count(QStringLiteral("<") + QLatin1String(elemento) + QLatin1Char('>')) +
+           testo.count(QStringLiteral("<") + QLatin1String(elemento) + QLatin1Char(' '));
+  };
+  EXPECT_EQ(conta("E0_PeriodoNelMese") + conta("V1_PeriodoPrecedente"), 5);
+  EXPECT_EQ(conta("E1_FondoPensioneCompl"), 2);
+  EXPECT_EQ(conta("D0_DenunciaIndividuale"), 3);
+  EXPECT_EQ(conta("PosPA"), 1);
   const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
   if (!xmllint.isEmpty()) {
     QProcess p;
