@@ -485,7 +485,11 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     // Each correction is offered once; accepting them ends the run here.
     const bool corretto = Offri_Correzioni_Ore_Inps(ambiente, correzioni, titolo);
     correzioni.clear();
-    if (corretto) break;
+    if (corretto) {
+      // The run ends before its DMA pass: the files of the UniEmens pass go in place as they are.
+      if (!passataDma && d.scrittore && !d.scrittore->Metti_File_Rimandati()) fermata = true;
+      break;
+    }
   }
 
   if (fermata) {
