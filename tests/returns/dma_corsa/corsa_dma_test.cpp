@@ -140,6 +140,40 @@ class CorsaDma : public EsecuzioneDm10 {
     return "<nessuna anteprima>";
   }
 
+  // VERDI paid in May 2031 with his pension withholding, and his service of the whole month.
+  void cedolinoDiMaggio() {
+    esegui(
+        "INSERT OR REPLACE INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
+        "('0001', '0', 'INPDAP PENSIONE')");
+    esegui(
+        "INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+        "fs_rst_strl_id, "
+        "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000123', '2031', '05', 'PGIC81200X', '9901', 26, 4)");
+    esegui(
+        "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+        "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, "
+        "fdc_rtir_rit_dip, "
+        "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000123', '2031', "
+        "'05', "
+        "'PGIC81200X', '9901', '0001', 1500, 8.8, 24.2, 132, 363, 0, 0, '2031')");
+    esegui(
+        "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+        "fs_triv_istl_k, "
+        "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, "
+        "fdc_triv_ore, "
+        "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, "
+        "fdc_triv_t_iis) "
+        "VALUES (9900011, '000123', '2031', '05', 'PGIC81200X', '9901', '0001', 'R', '2031-05-01', "
+        "'2031-05-31', 31, "
+        "31, 18, 18, 'D1', 'PGIC81200X', 1500, 45, 125, 3.75)");
+    esegui(
+        "INSERT INTO tb_sti_rst_per (fs_rtpe_per_id, fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, "
+        "fs_rtpe_ist_liq, "
+        "fs_rtpe_strl_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_ass_id, fs_rtpe_sc_id) VALUES "
+        "(9900011, "
+        "'000123', '2031', '05', 'PGIC81200X', '9901', 30, 18, 18, '0000', 'PGIC81200X')");
+  }
+
   static void oro(const QString& nome, const QByteArray& scritti) {
     const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_corsa");
     const QString percorso = cartella + QLatin1Char('/') + nome;
@@ -295,22 +329,7 @@ TEST_F(CorsaDma, UniEmensDma2ConLaListaPosPA) {
 // "Dma1" run from the payroll row, through its amounts and records to the month's log, the final
 // file and the listing.
 TEST_F(CorsaDma, Dma1DallaRigaDelCedolino) {
-  esegui("INSERT OR REPLACE INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
-         "('0001', '0', 'INPDAP PENSIONE')");
-  esegui("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, "
-         "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000123', '2031', '05', 'PGIC81200X', '9901', 26, 4)");
-  esegui("INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
-         "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, fdc_rtir_rit_dip, "
-         "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000123', '2031', '05', "
-         "'PGIC81200X', '9901', '0001', 1500, 8.8, 24.2, 132, 363, 0, 0, '2031')");
-  esegui("INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, fs_triv_istl_k, "
-         "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, fdc_triv_ore, "
-         "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis) "
-         "VALUES (9900011, '000123', '2031', '05', 'PGIC81200X', '9901', '0001', 'R', '2031-05-01', '2031-05-31', 31, "
-         "31, 18, 18, 'D1', 'PGIC81200X', 1500, 45, 125, 3.75)");
-  esegui("INSERT INTO tb_sti_rst_per (fs_rtpe_per_id, fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, fs_rtpe_ist_liq, "
-         "fs_rtpe_strl_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_ass_id, fs_rtpe_sc_id) VALUES (9900011, "
-         "'000123', '2031', '05', 'PGIC81200X', '9901', 30, 18, 18, '0000', 'PGIC81200X')");
+  cedolinoDiMaggio();
   QVSTDM10& f = apri(Lavoro_Dma1);
   f.Mese_Sel.setListIndex(4);
   const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
@@ -321,6 +340,22 @@ TEST_F(CorsaDma, Dma1DallaRigaDelCedolino) {
   oro(QStringLiteral("DMA_05_2031.LOG"), byte(log));
   oro(QStringLiteral("DMA_05_2031.TXT"), byte(uscita + QStringLiteral("DMA/DMA_05_2031.TXT")));
   oro(QStringLiteral("Stampa_DMA_INPDAP_05.txt"), byte(elenco));
+}
+
+// The whole-year summary: the year's rows into the log of month 13, each employee's lines and
+// totals on the preview, no final file.
+TEST_F(CorsaDma, RiepilogoInteroAnno) {
+  cedolinoDiMaggio();
+  // ROSSI's id does not fit the log's key: his March row stays out of this year.
+  esegui("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '990001'");
+  impostaTempVideo();
+  QVSTDM10& f = apri(Lavoro_Dma1, 1);
+  ASSERT_TRUE(f.Riepilogo.click());
+  ASSERT_TRUE(f.CmdOk.click());
+  const QByteArray log = byte(uscita + QStringLiteral("DMA/TMP/DMA_13_2031.LOG"));
+  oro(QStringLiteral("DMA_13_2031.LOG"), log);
+  oro(QStringLiteral("anteprima_riepilogo_2031.txt"), anteprima());
+  EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("DMA/DMA_13_2031.TXT")));
 }
 
 }  // namespace
