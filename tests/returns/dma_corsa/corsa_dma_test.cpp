@@ -358,4 +358,34 @@ TEST_F(CorsaDma, RiepilogoInteroAnno) {
   EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("DMA/DMA_13_2031.TXT")));
 }
 
+// A past-period run of "Dma1" in May: April's row reported on quadro V1 with the variation chosen
+// (causale 2), its log record under April's key in May's log, and May's final file.
+TEST_F(CorsaDma, Dma1PeriodoPregressoConCausale2) {
+  cedolinoDiMaggio();
+  // The row and its service are April's.
+  esegui("UPDATE tb_sti_rst_mas SET fs_rst_mese = '04' WHERE fs_rst_dip_id = '000123'");
+  esegui("UPDATE tb_sti_rst_irit SET fs_rtir_mese = '04' WHERE fs_rtir_dip_id = '000123'");
+  esegui("UPDATE tb_sti_rst_per SET fs_rtpe_mese = '04' WHERE fs_rtpe_dip_id = '000123'");
+  esegui(
+      "UPDATE tb_sti_tfr_triv SET fs_triv_mesek = '04', fd_triv_ini = '2031-04-01', fd_triv_end = "
+      "'2031-04-30', fi_triv_gg = 30, fi_triv_sgg = 30 WHERE fs_triv_cnl_idk = '000123'");
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Mese_Sel.setListIndex(4);
+  ASSERT_TRUE(f.Dma_Pregresse.click());
+  f.Mese_Pre.setListIndex(3);
+  f.Anno_Pre.setText(QStringLiteral("2031"));
+  ASSERT_TRUE(f.Tp_Var(1).click());
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  host().answerMessage(mb::Yes, QStringLiteral("(Quadri V1)"));
+  host().answerSaveFile(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(f.TpV, 2);
+  const QByteArray log = byte(uscita + QStringLiteral("DMA/TMP/DMA_05_2031.LOG"));
+  // April's key, causale 2 in field 000.
+  EXPECT_TRUE(log.startsWith("00123049901_V1=V1001000               2")) << log.left(40).toStdString();
+  oro(QStringLiteral("DMA_05_2031_V1.LOG"), log);
+  oro(QStringLiteral("DMA_05_2031_V1.TXT"), byte(uscita + QStringLiteral("DMA/DMA_05_2031.TXT")));
+}
+
 }  // namespace
