@@ -28,6 +28,7 @@
 #include "shell/messaggi.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <cmath>
 #include <exception>
@@ -175,7 +176,10 @@ class Generazione {
       QString id = r.id;
       QString cf;
       Leggi_Id_Dipendente(c_.ambiente, id, cf, 1);
-      if (cf == QLatin1String("ERRORE")) continue;
+      if (cf == QLatin1String("ERRORE")) {
+        ignoti_.insert(r.id);
+        continue;
+      }
       const Classe_Record_DMA k = classe(r.dati, QString());
       Somma_Su_Progressivi(host_, r.dati, k.Nc, T);
     }
@@ -207,11 +211,15 @@ class Generazione {
     QString precedente;
     for (const QString& riga : righe_) {
       const Riga_Log r = rigaLog(riga);
+      // An employee VOVED does not know (told by the lookup, once) takes no progressive.
+      if (ignoti_.contains(r.id)) continue;
       QString id = r.id;
       QString cf;
       Leggi_Id_Dipendente(c_.ambiente, id, cf, 1);
-      // An employee VOVED does not know (told by the lookup) takes no progressive.
-      if (cf == QLatin1String("ERRORE")) continue;
+      if (cf == QLatin1String("ERRORE")) {
+        ignoti_.insert(r.id);
+        continue;
+      }
       QString struttura;
       if (riepilogo()) {
         if (!precedente.isEmpty() && precedente != id) totaliDipendente(precedente);
@@ -225,7 +233,8 @@ class Generazione {
       QString d0;
       QList<Campo_Troncato> tagliati;
       Prepara_Record_C_Quadro_D0_DMA(c_.ambiente, id, d0, &tagliati);
-      for (const Campo_Troncato& t : tagliati) troncati_.append({id, t.Codice});
+      for (const Campo_Troncato& t : tagliati)
+        if (!troncati_.contains({id, t.Codice})) troncati_.append({id, t.Codice});
       ok(Scrive_Record_C_D0_DMA_Voved(c_.corsa, id, dipendenti_));
       ok(Scrive_Record_C_E0_V1_DMA_Voved(c_.corsa, id, r.dati));
       ++c_.stato.PrRiga;
@@ -360,6 +369,8 @@ class Generazione {
   int distinteZ2_ = 0;
   int recordD_ = 0;
   QList<std::pair<QString, QString>> troncati_;
+  // The log's ids of employees VOVED does not know.
+  QSet<QString> ignoti_;
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "returns/dma/file_definitivo_dma.h"
 
 #include "prova_file_dma.h"
+#include "returns/dma/distinte_z2.h"
 #include "returns/dma/fogli_dma.h"
+#include "returns/dma/vers_qz2.h"
 #include "returns/monthly/totali_elenco.h"
 
 #include <QRegularExpression>
@@ -51,6 +53,13 @@ TEST_F(GeneraDma, FileEdElencoDelMese) {
   QString Z2 = QStringLiteral("prima");
   ASSERT_TRUE(genera(Z2));
   EXPECT_TRUE(Z2.isEmpty());
+  // The cut address named once, after the file is in place; the unknown employee told once.
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(
+      host().messages()[1].text,
+      QStringLiteral("Attenzione, nella denuncia DMA i seguenti dati superano i 31 caratteri e sono stati "
+                     "troncati:\n\r010202 VERDI GIUSEPPE D0001008"));
+  EXPECT_EQ(host().messages()[1].style, mb::Information);
   confrontaOro(QStringLiteral("DMA_03_2012.TXT"), leggi(fileDma()));
   EXPECT_FALSE(QFileInfo::exists(fileDma() + QStringLiteral(".tmp")));
   // The log stays for the month's later runs.
@@ -301,6 +310,53 @@ TEST_F(GeneraDma, RiepilogoInteroAnno) {
       QStringLiteral("SELECT COUNT(*) AS n FROM tb_sti_st_mod_dma WHERE fs_stm_mese = '13'"));
   EXPECT_GT(rs.text(QStringLiteral("n")).toInt(), 0);
   EXPECT_TRUE(righe(ambiente(), QStringLiteral("t")).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Quadro Z2 turned on for the year: the slips dialog comes before anything is written, and the
+// slips it stored go into a record D between Z1 and Z3, are counted in record B and come back for
+// the Z2 sheet.
+TEST_F(GeneraDma, QuadroZ2AccesoDalleImpostazioni) {
+  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()),
+                             QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA 2012"),
+                             returns::dma::Chiave_Genera_Quadro_Z2, QStringLiteral("1"));
+  const returns::dma::Mese_Z2 mese{kIstituto, QStringLiteral("2012"), QStringLiteral("03")};
+  for (int n = 1; n <= 2; ++n) {
+    returns::dma::Distinta_Z2 d{};
+    d[returns::dma::z2::Cassa] = n == 1 ? QStringLiteral("1") : QStringLiteral("7");
+    d[returns::dma::z2::Periodo] = QStringLiteral("032012");
+    d[returns::dma::z2::Tipo] = QStringLiteral("16");
+    d[returns::dma::z2::Data] = QStringLiteral("16042012");
+    d[returns::dma::z2::Modo] = QStringLiteral("1");
+    d[returns::dma::z2::Inpdap] = QStringLiteral("100,00");
+    returns::dma::Scrivi_Distinta_Z2(ambiente(), mese, returns::dma::Numero_Distinta(n), d);
+  }
+  const QByteArray prima = specchio(ambiente());
+  int mostrato = 0;
+  host().onModal<returns::dma::VersQZ2>(QStringLiteral("VersQZ2"), [&](returns::dma::VersQZ2& d) {
+    ++mostrato;
+    // Nothing of the month is written yet.
+    EXPECT_EQ(specchio(ambiente()), prima);
+    d.CmdOK.click();
+  });
+  logDelMese();
+  apriElenco();
+  QString Z2;
+  ASSERT_TRUE(genera(Z2));
+  EXPECT_EQ(mostrato, 1);
+  EXPECT_TRUE(Z2.startsWith(QStringLiteral("Z2001001"))) << Z2.left(40).toStdString();
+  EXPECT_TRUE(Z2.contains(QStringLiteral("Z2002001")));
+  EXPECT_FALSE(Z2.contains(QStringLiteral("Z2003001")));
+  const QStringList r = records();
+  QString tipi;
+  for (const QString& x : r) tipi += x.left(1);
+  EXPECT_EQ(tipi, QStringLiteral("ABCCCCCCDDDZ"));
+  EXPECT_TRUE(r[r.size() - 3].mid(89).startsWith(QStringLiteral("Z2001001")));
+  EXPECT_EQ(r[1].mid(983, 8), QStringLiteral("00000002"));
+  EXPECT_EQ(r.last().mid(33, 9), QStringLiteral("000000003"));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ class Cartella_Immutabile {
   bool riuscita_ = false;
 };
 
-class InteroONiente : public FileDma {
+class DmaInteroONiente : public FileDma {
  protected:
   void logBreve() {
     scriviLog({{chiave(kTfr, "E0"),
@@ -98,13 +98,13 @@ class InteroONiente : public FileDma {
 
   struct Guasto {
     const char* nome;
-    std::function<void(InteroONiente&)> prepara;  // the log and the fault
-    std::function<void(InteroONiente&)> risposte;
+    std::function<void(DmaInteroONiente&)> prepara;  // the log and the fault
+    std::function<void(DmaInteroONiente&)> risposte;
   };
   std::vector<Guasto> guasti() {
     return {
         {"scrittura del record Z rifiutata",
-         [](InteroONiente& t) {
+         [](DmaInteroONiente& t) {
            t.logBreve();
            for (const char* evento : {"BEFORE INSERT", "BEFORE UPDATE"})
              ASSERT_TRUE(trigger(t.ambiente(),
@@ -112,17 +112,17 @@ class InteroONiente : public FileDma {
                                  QString::fromLatin1(evento), QStringLiteral("tb_sti_st_mod_t"),
                                  QStringLiteral("NEW.fs_stt_gru = '0016'")));
          },
-         [](InteroONiente& t) {
+         [](DmaInteroONiente& t) {
            t.host().answerMessage(mb::Ok, QStringLiteral("rifiutato"));
            t.host().answerMessage(mb::Ok, Messaggio_DMA_Non_Generata);
          }},
-        {"record dei totali troppo lungo", [](InteroONiente& t) { t.logTroppiModuli(); },
-         [](InteroONiente& t) {
+        {"record dei totali troppo lungo", [](DmaInteroONiente& t) { t.logTroppiModuli(); },
+         [](DmaInteroONiente& t) {
            t.host().answerMessage(mb::Ok, QStringLiteral("La Riga dei totali della DMA è troppo lunga"));
            t.host().answerMessage(mb::Ok, Messaggio_DMA_Non_Generata);
          }},
-        {"cartella DMA non scrivibile, Annulla", [](InteroONiente& t) { t.logBreve(); },
-         [](InteroONiente& t) {
+        {"cartella DMA non scrivibile, Annulla", [](DmaInteroONiente& t) { t.logBreve(); },
+         [](DmaInteroONiente& t) {
            t.host().answerMessage(mb::Cancel, QString());
            t.host().answerMessage(mb::Ok, Messaggio_DMA_Non_Generata);
          }},
@@ -146,7 +146,7 @@ class InteroONiente : public FileDma {
   }
 };
 
-class Guasti : public InteroONiente, public ::testing::WithParamInterface<int> {
+class Guasti : public DmaInteroONiente, public ::testing::WithParamInterface<int> {
  protected:
   Guasto guasto() { return guasti()[static_cast<std::size_t>(GetParam())]; }
 };
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(DMA, Guasti, ::testing::Values(0, 1, 2));
 
 // The rows are in when the file cannot take its name: the complete file stays under its temporary
 // name, and the message names it.
-TEST_F(InteroONiente, NomeNonAssegnatoDopoLaRegistrazione) {
+TEST_F(DmaInteroONiente, NomeNonAssegnatoDopoLaRegistrazione) {
   logBreve();
   ASSERT_TRUE(QDir().mkpath(fileDma() + QStringLiteral("/dentro")));
   host().answerMessage(mb::Cancel, QString());
@@ -196,7 +196,7 @@ TEST_F(InteroONiente, NomeNonAssegnatoDopoLaRegistrazione) {
   EXPECT_FALSE(righe(ambiente(), QStringLiteral("dma")).isEmpty());
 }
 
-TEST_F(InteroONiente, CampoRsvSTroppoLungoPrimaDiTutto) {
+TEST_F(DmaInteroONiente, CampoRsvSTroppoLungoPrimaDiTutto) {
   logBreve();
   corsa->parametri().Campo_RsvS = QString(201, QLatin1Char('R'));
   host().answerMessage(mb::Ok, QStringLiteral("Il parametro <Campo_RsvS> supera i 200 caratteri"));
@@ -206,7 +206,7 @@ TEST_F(InteroONiente, CampoRsvSTroppoLungoPrimaDiTutto) {
   EXPECT_TRUE(righe(ambiente(), QStringLiteral("t")).isEmpty());
 }
 
-TEST_F(InteroONiente, LogVuotoNonGeneraNiente) {
+TEST_F(DmaInteroONiente, LogVuotoNonGeneraNiente) {
   scriviLog({});
   host().answerMessage(mb::Ok, QStringLiteral("Non esiste il file delle retribuzioni"));
   EXPECT_FALSE(genera());

@@ -190,12 +190,19 @@ class FileDma : public FixtureDma {
   }
 
   // The listing on a text file, its E0-V1 header prepared.
-  void apriElenco() {
+  // On the preview (`tipo` Dispositivo_Video) its records go to videotmp.txt in anteprima().
+  void apriElenco(int tipo = output::Dispositivo_File) {
     output::Stato_Dispositivo& d = output::dispositivo(ambiente());
-    d.Tipo_Dispositivo = output::Dispositivo_File;
+    d.Tipo_Dispositivo = tipo;
     d.Separatore = scelte.Br;
     elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
-    host().answerSaveFile(elenco);
+    if (tipo == output::Dispositivo_File) {
+      host().answerSaveFile(elenco);
+    } else {
+      QDir().mkpath(anteprima());
+      platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("AMBIENTE"),
+                                 QStringLiteral("PATH_FILE_TEMP"), anteprima());
+    }
     int risposta = -1;
     ASSERT_EQ(
         output::Init_Dispositivo(ambiente(), returns::Larghezza_Elenco, risposta,
@@ -203,6 +210,8 @@ class FileDma : public FixtureDma {
         0);
     returns::dma::Prepara_Intestazione_DMA(ambiente(), scelte, stato, returns::dma::Foglio_E0_V1);
   }
+
+  QString anteprima() const { return prova.cartella() + QStringLiteral("/temp/"); }
 
   returns::dma::Contesto_DMA contesto() {
     returns::dma::Contesto_DMA c{ambiente(), *corsa, scelte, stato, totali};

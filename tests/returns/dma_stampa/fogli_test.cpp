@@ -91,6 +91,36 @@ TEST_F(FogliDma, RigaTotaliE0V1) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// In a whole-year summary the totals line also writes the employee's CUD section, when asked.
+TEST_F(FogliDma, RigaTotaliDelRiepilogoAggiornaIlCud) {
+  esegui(
+      QStringLiteral("INSERT INTO tb_sti_st_mod VALUES ('012345', '9901', '2024', '2024', '12', '9999', "
+                     "'0001', '0002', '0001', "
+                     "'0000', '0016', 'DATI PREVIDENZIALI ED ASSISTENZIALI INPDAP')"));
+  const auto righeCud = [&] {
+    const platform::db::Recordset rs = ambiente().connessione().query(
+        QStringLiteral("SELECT COUNT(*) AS n FROM tb_sti_st_mod WHERE fs_stm_dip_id = '012345'"));
+    return rs.text(QStringLiteral("n")).toInt();
+  };
+  scelte.Riepilogo = true;
+  Prepara_Intestazione_DMA(ambiente(), scelte, stato, Foglio_E0_V1);
+  totali.Totali_DM10[0][1] = 1000;
+  totali.Totali_DM10[0][2] = 88;
+  Contesto_DMA c = contesto();
+  c.Cud.Anno_Sel = QStringLiteral("2024");
+  c.Cud.Parametri_Generali = QStringLiteral("9901      000123    0002      000456    ");
+  c.Cud.Titolo = prova_elenco::kTitolo;
+  c.Mese_Cud = QStringLiteral("13");
+  QString riga = scelte.Br;
+  Prepara_Riga_Totali_da_DMA(c, QStringLiteral("012345"), riga);
+  EXPECT_EQ(righeCud(), 1);
+  c.Cud.Ok_Cud = true;
+  riga = scelte.Br;
+  Prepara_Riga_Totali_da_DMA(c, QStringLiteral("012345"), riga);
+  EXPECT_GT(righeCud(), 1);
+  EXPECT_TRUE(host().messages().empty());
+}
+
 TEST_F(FogliDma, RigaTotaliE1) {
   Prepara_Intestazione_DMA(ambiente(), scelte, stato, Foglio_E1);
   // Field 017 ("Reintegr") is not summed: its cell stays zero.
