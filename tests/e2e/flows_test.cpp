@@ -1463,7 +1463,8 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
     const int node = t.find(t.window(kReturns), roles, name);
     return node >= 0 && t.nodes()[std::size_t(node)].enabled;
   };
-  EXPECT_FALSE(enabled(d().tree(), kButton, QStringLiteral("OK")));
+  // The window opens on "UniEMens-Dma2", whose run is built.
+  EXPECT_TRUE(enabled(d().tree(), kButton, QStringLiteral("OK")));
 
   // "Dma1": the past periods, no deletion.
   choose(kReturns, QStringLiteral("Dma1"));
