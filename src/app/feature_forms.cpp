@@ -20,6 +20,7 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "returns/accessori/qvst_dma.h"
+#include "returns/dma/ramo_dma_qvstdm10.h"
 #include "returns/m770/qvstm770.h"
 #include "returns/monthly/esecuzione.h"
 #include "returns/monthly/qvstdm10.h"
@@ -103,7 +104,8 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      });
   menu.Registra_Form(QStringLiteral("QVSTDM10"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
-                       // The jobs whose run is built; the others keep "&OK" off.
+                       // Every job has its run: DM10/M, EMENS, UniEMens, and the DMA jobs through
+                       // the window's DMA branch.
                        returns::monthly::Esecuzioni_QVSTDM10 esecuzioni;
                        esecuzioni.Lavori[returns::monthly::Lavoro_DM10] = [](returns::monthly::QVSTDM10& f) {
                          returns::monthly::Esegui_Corsa_DM10(f);
@@ -112,6 +114,9 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                          esecuzioni.Lavori[lavoro] = [](returns::monthly::QVSTDM10& f) {
                            returns::monthly::Esegui_Corsa_Xml(f);
                          };
+                       esecuzioni.Registra_Ramo_DMA([](returns::monthly::QVSTDM10& f) {
+                         return std::make_unique<returns::dma::Ramo_DMA_QVSTDM10>(f);
+                       });
                        return std::make_unique<returns::monthly::QVSTDM10>(
                            ambiente,
                            [&ambiente](int anno, int modo, returns::Parametri_Form& parametri) {

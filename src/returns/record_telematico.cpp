@@ -36,7 +36,8 @@ void Scrivi_In_Posizione(QString& record, int posizione, int larghezza, QStringV
   if (posizione < 1 || larghezza <= 0) return;
   const qsizetype da = posizione - 1;
   if (da >= record.size()) return;
-  const qsizetype n = std::min<qsizetype>({static_cast<qsizetype>(larghezza), valore.size(), record.size() - da});
+  const qsizetype n =
+      std::min<qsizetype>({static_cast<qsizetype>(larghezza), valore.size(), record.size() - da});
   record.replace(da, n, valore.left(n).toString());
 }
 
@@ -50,16 +51,16 @@ QByteArray Byte_Record_Telematico(const QString& record) {
   return b;
 }
 
-File_Record_Telematici::File_Record_Telematici(platform::Host& host, const QString& titolo, const QString& procedura,
-                                               const QString& finale, Testi testi)
+File_Record_Telematici::File_Record_Telematici(platform::Host& host, const QString& titolo,
+                                               const QString& procedura, const QString& finale, Testi testi)
     : host_(host), titolo_(titolo), procedura_(procedura), finale_(finale), testi_(std::move(testi)) {}
 
-File_Record_Telematici::File_Record_Telematici(platform::Host& host, const QString& titolo, const QString& procedura,
-                                               const QString& finale)
+File_Record_Telematici::File_Record_Telematici(platform::Host& host, const QString& titolo,
+                                               const QString& procedura, const QString& finale)
     : File_Record_Telematici(host, titolo, procedura, finale, Testi{}) {}
 
 File_Record_Telematici::~File_Record_Telematici() {
-  if (!a_posto_) scarta();
+  if (!a_posto_ && !conservato_) scarta();
 }
 
 QString File_Record_Telematici::temporaneo() const {
@@ -71,7 +72,8 @@ void File_Record_Telematici::apri() {
   platform::text::checkFileName(t);
   if (!QFileInfo(t).absoluteDir().exists()) throw platform::text::fileError(codici::PercorsoNonTrovato, t);
   auto f = std::make_unique<QFile>(t);
-  if (!f->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) throw platform::text::openFailure(t, true);
+  if (!f->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered))
+    throw platform::text::openFailure(t, true);
   file_ = std::move(f);
 }
 
@@ -91,8 +93,9 @@ bool File_Record_Telematici::scrivi(int numero, const QString& record) {
       if (!file_) apri();
       prima = file_->size();
       if (!file_->seek(posto) || file_->write(byte) != byte.size() || !file_->flush())
-        throw platform::Errore(codici::DiscoPieno, QStringLiteral("Impossibile scrivere il file <%1>")
-                                                       .arg(QDir::toNativeSeparators(temporaneo())));
+        throw platform::Errore(
+            codici::DiscoPieno,
+            QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(temporaneo())));
     };
     // A failed attempt leaves no part of a record behind: the file goes back to its size. A record
     // written over an older one is written whole again on the next attempt.
@@ -123,7 +126,9 @@ bool File_Record_Telematici::metti_a_posto() {
   file_.reset();
   try {
     const QString t = temporaneo();
-    if (output::Scrivi_Con_Riprova(host_, titolo_, testi_.sostituzione, {t},
+    // A file to be kept is not among the partial files removed when the person gives up.
+    const QStringList parziali = conserva_ ? QStringList() : QStringList{t};
+    if (output::Scrivi_Con_Riprova(host_, titolo_, testi_.sostituzione, parziali,
                                    [&] { output::Sostituisci_File(t, finale_); })) {
       a_posto_ = true;
       return true;
@@ -132,6 +137,10 @@ bool File_Record_Telematici::metti_a_posto() {
     segnala(e.numero(), e.descrizione());
   }
   guasto_ = true;
+  if (conserva_ && QFileInfo(temporaneo()).isFile()) {
+    conservato_ = true;
+    return false;
+  }
   scarta();
   return false;
 }

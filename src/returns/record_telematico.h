@@ -82,8 +82,14 @@ class File_Record_Telematici {
 
   // Closes the temporary file and puts it in place of the final one. False, with the temporary
   // file gone and an older file as it was, when it cannot be done (the person has been told) or a
-  // write failed before.
+  // write failed before. With conserva_se_non_sostituito() a complete file that cannot take the
+  // final name stays under its temporary name instead (an older file as it was).
   bool metti_a_posto();
+  // A file whose data are already accounted for elsewhere (its rows committed) is not to be lost
+  // when only its renaming fails: metti_a_posto() then keeps it under temporaneo().
+  void conserva_se_non_sostituito() { conserva_ = true; }
+  // True when metti_a_posto() failed and kept the complete file under its temporary name.
+  bool conservato() const { return conservato_; }
   // Closes and removes the temporary file.
   void scarta();
 
@@ -100,6 +106,8 @@ class File_Record_Telematici {
   int records_ = 0;
   bool guasto_ = false;
   bool a_posto_ = false;
+  bool conserva_ = false;
+  bool conservato_ = false;
 };
 
 }  // namespace returns

@@ -95,7 +95,7 @@ TEST_F(FinestreDalMenu, LaStampaRetribuzioniSiApreUnaVoltaSola) {
 }
 
 // The monthly returns window opens from its entry once, on the parameters of the year selected in
-// the host; without them it tells so and stays closed.
+// the host, with every job ready to run; without them it tells so and stays closed.
 TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
   const shell::Voce_Menu& denunce =
       voce(QStringLiteral("&Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"));
@@ -121,7 +121,13 @@ TEST_F(FinestreDalMenu, LeDenunceMensiliSiApronoUnaVoltaSola) {
   ASSERT_NE(finestra, nullptr);
   EXPECT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("403"));
-  EXPECT_FALSE(finestra->CmdOk.enabled());
+  // Every job has its run, the DMA jobs included.
+  for (const int lavoro :
+       {returns::monthly::Lavoro_UniEmens_Dma2, returns::monthly::Lavoro_DM10, returns::monthly::Lavoro_Emens,
+        returns::monthly::Lavoro_Dma1, returns::monthly::Lavoro_UniEmens}) {
+    ASSERT_TRUE(finestra->Tp_st(lavoro).click());
+    EXPECT_TRUE(finestra->CmdOk.enabled()) << lavoro;
+  }
   menu.Esegui(denunce);
   EXPECT_EQ(host().openForms().size(), 1u);
   ASSERT_TRUE(finestra->CmdExit.click());

@@ -1958,7 +1958,8 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
     const int node = t.find(t.window(kReturns), roles, name);
     return node >= 0 && t.nodes()[std::size_t(node)].enabled;
   };
-  EXPECT_FALSE(enabled(d().tree(), kButton, QStringLiteral("OK")));
+  // The window opens on "UniEMens-Dma2", whose run is built.
+  EXPECT_TRUE(enabled(d().tree(), kButton, QStringLiteral("OK")));
 
   // "Dma1": the past periods, no deletion.
   choose(kReturns, QStringLiteral("Dma1"));
@@ -2006,15 +2007,15 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
            !shows(t, QStringLiteral("Elimina Denuncia"));
   });
   d().screenshot(QStringLiteral("monthly-returns-dm10"));
-  // The run of "DM10/M" is built: its "OK" is on, while the DMA jobs keep theirs off.
+  // The runs of "DM10/M" and of the DMA jobs are built: their "OK" is on.
   d().waitUntil(QStringLiteral("OK on for DM10/M"),
                 [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
   choose(kReturns, QStringLiteral("Dma1"));
-  d().waitUntil(QStringLiteral("OK off for Dma1"),
-                [&](const Tree& t) { return !enabled(t, kButton, QStringLiteral("OK")); });
+  d().waitUntil(QStringLiteral("OK on for Dma1"),
+                [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
   choose(kReturns, QStringLiteral("UniEMens-Dma2"));
-  d().waitUntil(QStringLiteral("OK off for UniEMens-Dma2"),
-                [&](const Tree& t) { return !enabled(t, kButton, QStringLiteral("OK")); });
+  d().waitUntil(QStringLiteral("OK on for UniEMens-Dma2"),
+                [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
 
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);

@@ -26,16 +26,9 @@ namespace returns::dma {
 using returns::monthly::Importi_Riga;
 using returns::monthly::Riga_Scansione;
 
-// What the DMA branch keeps of one payroll row between its two points.
-struct Stato_Riga_DMA {
-  Importi_Riga P_n{};              // the part of the row's amounts paid through pay notes
-  std::array<QString, 21> Serv{};  // period 0: the service periods; 1 to 20: the severance-pay details
-  std::array<double, 21> Serv_Ret{};
-  QString Mese_Pr;      // a service period of an earlier month (39 characters) or empty
-  int Det_sn = 0;       // 0: the records are built on periods 1 to 20; else on period 0
-  int Ril_Da_Note = 0;  // 1: the notes amounts end the row as a quadro V1
-  Importi_Riga Pru{};   // what the quadri have given to the periods so far
-};
+// What the DMA branch keeps of one payroll row between its two points: the scan's working data of
+// the row, which the scan empties for every row.
+using Stato_Riga_DMA = returns::monthly::Dati_Riga_DMA;
 
 // What the point takes of the window.
 struct Scelte_Importi_DMA {

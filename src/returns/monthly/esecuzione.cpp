@@ -356,6 +356,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     scelte = Scelte_Da_Finestra(f);
     const bool passataDma = p.Tipo_Rilevazione == Lavoro_Dma1;
     if (passataDma) contestoDma.Scrittore = d.scrittore.get();
+    // The DMA pass also reads the pension-fund other data of the month.
+    opzioni.Letture.Dma1 = passataDma;
     stato.npag = 0;
     if (aperto) {
       // The DMA pass after the UniEmens pass goes on on the open device, from a new page.
@@ -386,6 +388,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
 
     // The scan, its listing lines and its end.
     const Esito_Scansione esito = EsaminaRecord(ambiente, scelte, opzioni, stato, TpSer, rami);
+    // The rows the scan listed: the DMA sheets after the scan count their own lines in PrRiga.
+    const int listatiScansione = stato.PrRiga;
     // A piloted run the person cancelled still ends its scan; a stopped one does not.
     if (esito.Fermata || d.rinuncia) {
       fermata = true;
@@ -420,9 +424,10 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
       break;
     }
     f.pannello.setCaption(QString());
+    int listatiPassata = passataDma ? listatiScansione : stato.PrRiga;
 
     // Nothing listed: the DMA may still come from the month's log.
-    if (!riepilogo && stato.PrRiga == 0) {
+    if (!riepilogo && listatiPassata == 0) {
       if (passataDma) {
         int manca = 0;
         returns::Verifica_Esistenza_file(
@@ -440,6 +445,8 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
               fermata = true;
               break;
             }
+            // The employees the file was made of.
+            listatiPassata = stato.PrRiga;
             QString riga;
             Stampa_Totali(ambiente, scelte, stato, totali, azioni.Totali, QString(), riga);
             Stampa_Fine_Pagina(ambiente, scelte, stato, totali);
@@ -483,13 +490,17 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
         break;
       }
     }
-    listati += stato.PrRiga;
+    listati += listatiPassata;
     Ripristina_Mese_Cud(f.Mese_Sel, riepilogo, f.Mese_Cud);
 
     // Each correction is offered once; accepting them ends the run here.
     const bool corretto = Offri_Correzioni_Ore_Inps(ambiente, correzioni, titolo);
     correzioni.clear();
-    if (corretto) break;
+    if (corretto) {
+      // The run ends before its DMA pass: the files of the UniEmens pass go in place as they are.
+      if (!passataDma && d.scrittore && !d.scrittore->Metti_File_Rimandati()) fermata = true;
+      break;
+    }
   }
 
   if (fermata) {

@@ -64,6 +64,7 @@ void Scrittore_Emens::Scarta_Temporanei() {
     s.giorni.clear();
     s.aperta = false;
     s.inAttesaDma = false;
+    s.rimandata = false;
   }
 }
 
@@ -289,6 +290,11 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
         s.inAttesaDma = true;
         return true;
       }
+      if (scelte_.Fase_UniEmens_Dma != 0) {
+        chiudi(s);
+        s.rimandata = true;
+        return true;
+      }
       return metti(s);
     }
     default: return true;
@@ -327,18 +333,19 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     }
     // One reading of the month's stored fields of every employee, then one statement per field.
     QSet<QString> presenti = Campi_UniEmens_Presenti_Mese(
-        ambiente_, Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString()));
+        ambiente_,
+        Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString()));
     for (const Giorni_Dipendente& g : giorni) {
       // The fields an employee declared twice has had stored by his first declaration.
       QSet<QString> scritti;
       try {
         platform::db::TransactionScope scope(connessione);
         if (g.Con_Settimana)
-          Scrivi_Campo_UniEmens(ambiente_,
-                                Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente,
-                                                       QStringLiteral("99"), QStringLiteral("99"),
-                                                       QStringLiteral("1")),
-                                g.Settimana);
+          Scrivi_Campo_UniEmens(
+              ambiente_,
+              Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
+                                     QStringLiteral("99"), QStringLiteral("1")),
+              g.Settimana);
         for (const auto& [d, valore] : g.Giorni) {
           const QString giorno = QString::number(d);
           for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
@@ -346,7 +353,8 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
             const Chiave_Modello k =
                 Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, mese, giorno, campo);
             const QString presente = Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam);
-            Scrivi_Campo_UniEmens(ambiente_, k, testo, presenti.contains(presente) || scritti.contains(presente));
+            Scrivi_Campo_UniEmens(ambiente_, k, testo,
+                                  presenti.contains(presente) || scritti.contains(presente));
             scritti.insert(presente);
           }
         }
@@ -364,12 +372,22 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
 
 bool Scrittore_Emens::Chiudi_Documento_Inps() {
   Sequenza& s = sequenze_[Seq_Ordinaria];
-  if (!s.inAttesaDma) return true;
-  Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
-  righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
-  righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
-  if (!accoda(s, righe.righe(), false)) return false;
-  return metti(s);
+  if (s.inAttesaDma) {
+    Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
+    righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
+    righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
+    if (!accoda(s, righe.righe(), false) || !metti(s)) return false;
+  }
+  return Metti_File_Rimandati();
+}
+
+bool Scrittore_Emens::Metti_File_Rimandati() {
+  for (Sequenza& s : sequenze_) {
+    if (!s.rimandata) continue;
+    s.rimandata = false;
+    if (!metti(s)) return false;
+  }
+  return true;
 }
 
 void Scrittore_Emens::Prepara_Da_File_Precedente(int& Esito) {
@@ -440,7 +458,7 @@ bool Scrittore_Emens::Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_di
       righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
       righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
       if (!accoda(s, righe.righe(), false)) return false;
-      return metti(s);
+      return metti(s) && Metti_File_Rimandati();
     }
     default: return true;
   }

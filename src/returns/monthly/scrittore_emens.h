@@ -108,9 +108,13 @@ class Scrittore_Emens {
   // (told with Messaggio_File_Non_Scritto): the run stops and none of its files is put in place.
   bool Scrivi_Files_Emens(int TpRecord, int TpSer, const QString& cod_dip);
 
-  // Ends the INPS part of a "UniEMens-Dma2" run that gets no DMA list after all: closes the
-  // container "013" and the root "147" of the employees' file and puts it in place.
+  // Ends the INPS part of a "UniEMens-Dma2" run after its DMA pass: when the employees' file got no
+  // DMA list after all, closes its container "013" and its root "147" and puts it in place; then
+  // puts in place the run's other files, which waited for the DMA pass.
   bool Chiudi_Documento_Inps();
+  // Puts in place the files complete in the UniEmens pass of a "UniEMens-Dma2" run (all but the
+  // employees' file). False when the person gave up.
+  bool Metti_File_Rimandati();
 
   // The DMA list of a "UniEMens-Dma2" run in the ordinary employees' file: kind 1 its head, 2 one
   // employee (`cod_dip`, his DMA record `R_Dma` handed to the DMA branch for his periods), 3 its
@@ -157,6 +161,9 @@ class Scrittore_Emens {
     QString temporaneo;   // native
     bool aperta = false;  // started and not yet put in place
     bool inAttesaDma = false;
+    // Complete in the UniEmens pass of a "UniEMens-Dma2" run: put in place when the DMA pass has
+    // ended (Chiudi_Documento_Inps), so that a run that stops puts none of its files in place.
+    bool rimandata = false;
     bool guasta = false;  // a line could not be written: the file is not put in place
     // The temporary file, kept open from the sequence's first call to its last.
     std::shared_ptr<QFile> scrittura;

@@ -247,16 +247,18 @@ TEST_F(ScrittoreEmens, ParteInpsDiUniEmensDma2ResteApertaPerLaLista) {
   s.Fase_UniEmens_Dma = 1;
   Scrittore_Emens w(ambiente(), vocabolario, s, totali);
   ASSERT_TRUE(corsa(w, kChiamate));
-  // The outsiders' file is whole; the employees' one waits under its temporary name.
-  confronta("UniEMensInd/UniEmensInd_CE_03_2009.xml", "ind_CP_CE_03_2009.xml");
+  // The employees' file waits under its temporary name, and the outsiders' file, whole, waits with
+  // it: both go in place when the DMA part has ended.
   const QString co = file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml");
   EXPECT_FALSE(QFileInfo::exists(co));
+  EXPECT_FALSE(QFileInfo::exists(file("UniEMensInd/UniEmensInd_CE_03_2009.xml")));
   const QByteArray parziale = prova_xml::Leggi(File_Temporaneo(co));
   EXPECT_TRUE(parziale.endsWith("\t\t</E148>\r\n"));
   ASSERT_TRUE(w.Chiudi_Documento_Inps());
   EXPECT_FALSE(QFileInfo::exists(File_Temporaneo(co)));
   EXPECT_EQ(prova_xml::Leggi(co), parziale + "\t</E013>\r\n</E147>\r\n");
   confronta("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml", "ind_CP_CO_03_2009.xml");
+  confronta("UniEMensInd/UniEmensInd_CE_03_2009.xml", "ind_CP_CE_03_2009.xml");
 }
 
 TEST_F(ScrittoreEmens, UnaCorsaInterrottaNonLasciaTemporanei) {
@@ -266,7 +268,9 @@ TEST_F(ScrittoreEmens, UnaCorsaInterrottaNonLasciaTemporanei) {
     ASSERT_TRUE(corsa(w, kChiamate));
   }
   EXPECT_TRUE(temporanei().isEmpty());
+  // Neither the employees' file nor the outsiders' file, complete since the UniEmens part, is in place.
   EXPECT_FALSE(QFileInfo::exists(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml")));
+  EXPECT_FALSE(QFileInfo::exists(file("UniEMensInd/UniEmensInd_CE_03_2009.xml")));
 }
 
 TEST_F(ScrittoreEmens, DiscoPienoAnnullatoLasciaIlFileDiPrima) {

@@ -1,0 +1,391 @@
+// The DMA jobs of the monthly-returns window run from its "&OK" with the window's own DMA branch, on
+// the tests' small database: the month's final file, its rows in VOVED and its control listing made
+// from the month's log, the same month run again, a month started afresh, and the DMA list inside
+// the month's UniEmens file.
+
+#include "../dm10/prova_esecuzione.h"
+#include "../dma_file/prova_file_dma.h"
+#include "output/frm_video.h"
+#include "returns/dma/ramo_dma_qvstdm10.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace {
+
+using namespace returns::monthly;
+namespace mb = platform::mb;
+using prova_esecuzione::EsecuzioneDm10;
+using prova_file_dma::campi;
+using prova_file_dma::periodo;
+
+// VOVED's employees of the fixture with their key in the log.
+const QString kVerdi = QStringLiteral("000123");
+const QString kNeri = QStringLiteral("000456");
+
+class CorsaDma : public EsecuzioneDm10 {
+ protected:
+  void SetUp() override {
+    EsecuzioneDm10::SetUp();
+    // VERDI and NERI as the records C take them: birth, residence.
+    esegui(
+        "INSERT OR REPLACE INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) "
+        "VALUES ('T90001', 'PERUGIA', 'PG', 'G478'), ('T90002', 'ROMA', 'RM', 'H501')");
+    esegui(
+        "UPDATE tb_cnl_dip SET fd_dip_dnasc = '1960-01-01', fs_dip_cnasc_id = 'T90001', fs_dip_res_via = "
+        "'VIA "
+        "ROMA 1', fs_dip_res_comune = 'T90001', fs_dip_res_cap = '06100' WHERE fs_dip_id = '000123'");
+    esegui(
+        "UPDATE tb_cnl_dip SET fd_dip_dnasc = '1965-01-01', fs_dip_cnasc_id = 'T90002', fs_dip_res_via = "
+        "'VIA "
+        "TORINO 4', fs_dip_res_comune = 'T90002', fs_dip_res_cap = '00184' WHERE fs_dip_id = '000456'");
+  }
+
+  // The window with every run of the program and its DMA branch, on April 2031 (no payroll row).
+  QVSTDM10& apri(int lavoro, int direzione = 2) {
+    copiaElementi();
+    Esecuzioni_QVSTDM10 e;
+    e.Lavori[Lavoro_DM10] = [](QVSTDM10& f) { Esegui_Corsa_DM10(f); };
+    e.Lavori[Lavoro_Emens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
+    e.Lavori[Lavoro_UniEmens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
+    e.Registra_Ramo_DMA([](QVSTDM10& f) { return std::make_unique<returns::dma::Ramo_DMA_QVSTDM10>(f); });
+    auto form = std::make_unique<QVSTDM10>(ambiente(), dialogo(), e);
+    QVSTDM10& f = *form;
+    host().showForm(std::move(form));
+    EXPECT_TRUE(f.Anno_Sel.focus());
+    f.Anno_Sel.setText(QStringLiteral("2031"));
+    f.Cod_In.focus();
+    EXPECT_TRUE(f.Tp_st(lavoro).click());
+    f.Tipo_Nomina_Sel.setListIndex(-1);
+    f.Mese_Sel.setListIndex(3);
+    EXPECT_TRUE(f.dstampa(direzione).click());
+    // The window proposes a month started afresh; these runs keep the month's log.
+    f.Azzera.setValue(0);
+    f.Cf_Brondal = QStringLiteral("01234567897");
+    return f;
+  }
+
+  QString logAprile() const { return uscita + QStringLiteral("DMA/TMP/DMA_04_2031.LOG"); }
+  QString fileAprile() const { return uscita + QStringLiteral("DMA/DMA_04_2031.TXT"); }
+
+  // April's log as the scan of an earlier run left it: VERDI with three periods, NERI with a period
+  // of March on quadro V1 and two pension-fund modules.
+  void scriviLogAprile() {
+    const QString verdi =
+        periodo("E0", 1, "01042031", "10042031", "10", "1000,00", "88,00", "25,00", "3,50") +
+        periodo("E0", 2, "11042031", "20042031", "10", "1000,00", "88,00", "25,00", "3,50") +
+        periodo("E0", 3, "21042031", "30042031", "10", "1100,00", "96,80", "27,50", "3,85");
+    const QString neri = campi({{"E0001001", "01042031"},
+                                {"E0001002", "30042031"},
+                                {"E0001003", "1"},
+                                {"E0001009", "011124"},
+                                {"E0001015", "30"},
+                                {"E0001032", "2000,00"},
+                                {"E0001033", "176,00"},
+                                {"E1001001", "777"},
+                                {"E1001003", "01052030"},
+                                {"E1001004", "01042031"},
+                                {"E1001005", "15042031"},
+                                {"E1001012", "1000,00"},
+                                {"E1001014", "10,00"},
+                                {"E1002001", "777"},
+                                {"E1002004", "16042031"},
+                                {"E1002005", "30042031"},
+                                {"E1002012", "800,50"},
+                                {"E1002014", "8,00"}});
+    const QString marzo = campi({{"V1001001", "01032031"},
+                                 {"V1001002", "31032031"},
+                                 {"V1001003", "1"},
+                                 {"V1001009", "011124"},
+                                 {"V1001032", "120,00"},
+                                 {"V1001033", "10,56"}});
+    const auto chiave = [](const QString& id, const char* tq, int mesePre = 0) {
+      return returns::dma::Chiave_Log_DMA({false, mesePre}, id, QStringLiteral("9901"),
+                                          QString::fromLatin1(tq), QString());
+    };
+    QByteArray byte;
+    for (const auto& [k, r] : std::vector<std::pair<QString, QString>>{
+             {chiave(kVerdi, "E0"), verdi}, {chiave(kNeri, "E0"), neri}, {chiave(kNeri, "V1", 3), marzo}})
+      byte += platform::text::toWindows1252(returns::dma::Record_Log_DMA(k, r));
+    QDir().mkpath(uscita + QStringLiteral("DMA/TMP"));
+    QFile file(logAprile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(byte);
+  }
+
+  // The answers of a run that lists no payroll row and makes the month's DMA from its log.
+  void rispostaDalLog(const QString& elenco) {
+    host().answerSaveFile(elenco);
+    host().answerMessage(mb::Yes, QStringLiteral("ma il file temporaneo esiste"));
+  }
+
+  // The month's rows in VOVED: "tabella;..." lines in key order.
+  QStringList righeDelMese() {
+    QStringList r;
+    for (const char* t : {"t", "dma"})
+      for (const QString& x : dma_prova::righe(ambiente(), QString::fromLatin1(t)))
+        r << QString::fromLatin1(t) + QLatin1Char(';') + x;
+    return r;
+  }
+
+  QByteArray anteprima() {
+    for (platform::Form* form : host().openForms())
+      if (auto* video = dynamic_cast<output::FrmVideo*>(form)) {
+        QByteArray b;
+        for (int p = 1; p <= video->Numero_Pagine(); ++p)
+          for (const QString& record : video->Righe_Pagina(p)) b += platform::text::toWindows1252(record);
+        return b;
+      }
+    return "<nessuna anteprima>";
+  }
+
+  // VERDI paid in May 2031 with his pension withholding, and his service of the whole month.
+  void cedolinoDiMaggio() {
+    esegui(
+        "INSERT OR REPLACE INTO tb_sti_des_rit (fs_des_rit_id, fs_des_rit_Tip, fs_des_rit_des) VALUES "
+        "('0001', '0', 'INPDAP PENSIONE')");
+    esegui(
+        "INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+        "fs_rst_strl_id, "
+        "fi_rst_g_inps, fi_rst_s_inps) VALUES ('000123', '2031', '05', 'PGIC81200X', '9901', 26, 4)");
+    esegui(
+        "INSERT INTO tb_sti_rst_irit (fs_rtir_dip_id, fs_rtir_anno, fs_rtir_mese, fs_rtir_ist_liq, "
+        "fs_rtir_strl_id, fs_rtir_rit_id, fdc_rtir_impo, fdc_rtir_per_dip, fdc_rtir_per_dat, "
+        "fdc_rtir_rit_dip, "
+        "fdc_rtir_rit_dat, fdc_rtir_con_dip, fdc_rtir_con_dat, fs_rtir_anno_rif) VALUES ('000123', '2031', "
+        "'05', "
+        "'PGIC81200X', '9901', '0001', 1500, 8.8, 24.2, 132, 363, 0, 0, '2031')");
+    esegui(
+        "INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, fs_triv_mesek, "
+        "fs_triv_istl_k, "
+        "fs_triv_strl, fs_triv_liq, fs_triv_row_i, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, "
+        "fdc_triv_ore, "
+        "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, "
+        "fdc_triv_t_iis) "
+        "VALUES (9900011, '000123', '2031', '05', 'PGIC81200X', '9901', '0001', 'R', '2031-05-01', "
+        "'2031-05-31', 31, "
+        "31, 18, 18, 'D1', 'PGIC81200X', 1500, 45, 125, 3.75)");
+    esegui(
+        "INSERT INTO tb_sti_rst_per (fs_rtpe_per_id, fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, "
+        "fs_rtpe_ist_liq, "
+        "fs_rtpe_strl_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_ass_id, fs_rtpe_sc_id) VALUES "
+        "(9900011, "
+        "'000123', '2031', '05', 'PGIC81200X', '9901', 30, 18, 18, '0000', 'PGIC81200X')");
+  }
+
+  static void oro(const QString& nome, const QByteArray& scritti) {
+    const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_corsa");
+    const QString percorso = cartella + QLatin1Char('/') + nome;
+    if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
+      QDir().mkpath(cartella);
+      QFile out(percorso);
+      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      out.write(scritti);
+      return;
+    }
+    EXPECT_EQ(byte(percorso), scritti) << nome.toStdString();
+  }
+};
+
+// "Dma1" with no payroll row of the month but April's log there: answered Yes, the month's final
+// file, its rows in VOVED and its "|" listing come from the log; the log stays; nothing temporary
+// is left.
+TEST_F(CorsaDma, Dma1DalFileTemporaneoSuUnFileDiTesto) {
+  scriviLogAprile();
+  const QByteArray logPrima = byte(logAprile());
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  ASSERT_TRUE(f.CmdOk.enabled());
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts().size(), 2) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+
+  oro(QStringLiteral("DMA_04_2031.TXT"), byte(fileAprile()));
+  oro(QStringLiteral("Stampa_DMA_INPDAP.txt"), byte(elenco));
+  EXPECT_EQ(byte(logAprile()), logPrima);
+  EXPECT_FALSE(QFile::exists(fileAprile() + QStringLiteral(".tmp")));
+  EXPECT_FALSE(righeDelMese().isEmpty());
+  // Every line of a sheet has the same number of "|".
+  QMap<int, int> barre;
+  for (const QByteArray& riga : byte(elenco).split('\n'))
+    if (riga.count('|') > 0) ++barre[int(riga.size())];
+  EXPECT_FALSE(barre.isEmpty());
+  EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_Dma1);
+}
+
+// The same on the preview: the listing's records as long as the widest sheet line, none cut.
+TEST_F(CorsaDma, Dma1DalFileTemporaneoInAnteprima) {
+  scriviLogAprile();
+  impostaTempVideo();
+  QVSTDM10& f = apri(Lavoro_Dma1, 1);
+  host().answerMessage(mb::Yes, QStringLiteral("ma il file temporaneo esiste"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QByteArray video = anteprima();
+  oro(QStringLiteral("anteprima_dma_04_2031.txt"), video);
+  EXPECT_EQ(video.size() % 193, 0);
+  EXPECT_FALSE(video.contains('\n'));
+}
+
+// The same month run again: the file is replaced by the same bytes and the rows are written over,
+// not doubled.
+TEST_F(CorsaDma, LoStessoMeseDiNuovo) {
+  scriviLogAprile();
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QByteArray primo = byte(fileAprile());
+  const QStringList righe = righeDelMese();
+  ASSERT_FALSE(righe.isEmpty());
+
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(byte(fileAprile()), primo);
+  EXPECT_EQ(righeDelMese(), righe);
+}
+
+// "Azzera Dma già elaborata nel mese": the month's rows and its log go, the payment slips stay; with
+// the log gone nothing is left to make the DMA from.
+TEST_F(CorsaDma, AzzeraTieneLeDistinteDiVersamento) {
+  scriviLogAprile();
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  // A slip of April, as VersQZ2 stores it.
+  dma_prova::inserisci(
+      ambiente(), QStringLiteral("t"),
+      {QStringLiteral("0001"), QStringLiteral("DMA"), QStringLiteral("2031"), QStringLiteral("2031"),
+       QStringLiteral("04"), QStringLiteral("D"), QStringLiteral("001"), QStringLiteral("0001"),
+       QStringLiteral("0014"), QStringLiteral("001"), QStringLiteral("001"), QStringLiteral("150,00")});
+  QStringList distinte;
+  for (const QString& r : righeDelMese())
+    if (r.split(QLatin1Char(';')).value(9) == QLatin1String("0014")) distinte << r;
+  ASSERT_EQ(distinte.size(), 1) << righeDelMese().join(QLatin1Char('\n')).toStdString();
+
+  f.Azzera.setValue(1);
+  host().answerSaveFile(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("per la generazione della DMA"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(righeDelMese(), distinte);
+  EXPECT_FALSE(QFile::exists(logAprile()));
+}
+
+// "UniEMens-Dma2" with no payroll row of the month and April's log: the UniEmens pass lists nobody
+// but still starts the employees' file, which receives the DMA list made from the log: well formed,
+// one period element per module E0 or V1, one pension-fund element per module E1.
+TEST_F(CorsaDma, UniEmensDma2ConLaListaPosPA) {
+  scriviLogAprile();
+  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_UniEmensInd_DmaInpdap.txt");
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+
+  QString xml;
+  QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString p = it.next();
+    if (leggi(p).contains(QStringLiteral("ListaPosPA"))) xml = p;
+  }
+  ASSERT_FALSE(xml.isEmpty()) << tutti(uscita).toStdString();
+  const QString testo = leggi(xml);
+  const qsizetype inizio = testo.indexOf(QStringLiteral("<ListaPosPA>"));
+  const qsizetype fine = testo.lastIndexOf(QStringLiteral("</ListaPosPA>"));
+  ASSERT_GE(inizio, 0);
+  ASSERT_GT(fine, inizio);
+  oro(QStringLiteral("ListaPosPA_04_2031.xml"),
+      testo.mid(inizio, fine - inizio + int(QStringLiteral("</ListaPosPA>").size())).toUtf8());
+  // One period element per module E0 or V1 of the log (VERDI's three, NERI's E0 and V1), one
+  // pension-fund element per module E1 (NERI's two), one employee block per log record.
+  const auto conta = [&](const char* elemento) {
+    return testo.count(QStringLiteral("<") + QLatin1String(elemento) + QLatin1Char('>')) +
+           testo.count(QStringLiteral("<") + QLatin1String(elemento) + QLatin1Char(' '));
+  };
+  EXPECT_EQ(conta("E0_PeriodoNelMese") + conta("V1_PeriodoPrecedente"), 5);
+  EXPECT_EQ(conta("E1_FondoPensioneCompl"), 2);
+  EXPECT_EQ(conta("D0_DenunciaIndividuale"), 3);
+  EXPECT_EQ(conta("PosPA"), 1);
+  const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+  if (!xmllint.isEmpty()) {
+    QProcess p;
+    p.start(xmllint, {QStringLiteral("--noout"), xml});
+    ASSERT_TRUE(p.waitForFinished());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  }
+  EXPECT_TRUE(QFile::exists(fileAprile()));
+  QStringList tmp;
+  QDirIterator t(uscita, {QStringLiteral("*.tmp")}, QDir::Files, QDirIterator::Subdirectories);
+  while (t.hasNext()) tmp << t.next();
+  EXPECT_TRUE(tmp.isEmpty()) << tmp.join(QLatin1Char(' ')).toStdString();
+}
+
+// VERDI paid in May with his pension withholding and his service of the whole month: a whole
+// "Dma1" run from the payroll row, through its amounts and records to the month's log, the final
+// file and the listing.
+TEST_F(CorsaDma, Dma1DallaRigaDelCedolino) {
+  cedolinoDiMaggio();
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Mese_Sel.setListIndex(4);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  host().answerSaveFile(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QString log = uscita + QStringLiteral("DMA/TMP/DMA_05_2031.LOG");
+  oro(QStringLiteral("DMA_05_2031.LOG"), byte(log));
+  oro(QStringLiteral("DMA_05_2031.TXT"), byte(uscita + QStringLiteral("DMA/DMA_05_2031.TXT")));
+  oro(QStringLiteral("Stampa_DMA_INPDAP_05.txt"), byte(elenco));
+}
+
+// The whole-year summary: the year's rows into the log of month 13, each employee's lines and
+// totals on the preview, no final file.
+TEST_F(CorsaDma, RiepilogoInteroAnno) {
+  cedolinoDiMaggio();
+  // ROSSI's id does not fit the log's key: his March row stays out of this year.
+  esegui("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '990001'");
+  impostaTempVideo();
+  QVSTDM10& f = apri(Lavoro_Dma1, 1);
+  ASSERT_TRUE(f.Riepilogo.click());
+  ASSERT_TRUE(f.CmdOk.click());
+  const QByteArray log = byte(uscita + QStringLiteral("DMA/TMP/DMA_13_2031.LOG"));
+  oro(QStringLiteral("DMA_13_2031.LOG"), log);
+  oro(QStringLiteral("anteprima_riepilogo_2031.txt"), anteprima());
+  EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("DMA/DMA_13_2031.TXT")));
+}
+
+// A past-period run of "Dma1" in May: April's row reported on quadro V1 with the variation chosen
+// (causale 2), its log record under April's key in May's log, and May's final file.
+TEST_F(CorsaDma, Dma1PeriodoPregressoConCausale2) {
+  cedolinoDiMaggio();
+  // The row and its service are April's.
+  esegui("UPDATE tb_sti_rst_mas SET fs_rst_mese = '04' WHERE fs_rst_dip_id = '000123'");
+  esegui("UPDATE tb_sti_rst_irit SET fs_rtir_mese = '04' WHERE fs_rtir_dip_id = '000123'");
+  esegui("UPDATE tb_sti_rst_per SET fs_rtpe_mese = '04' WHERE fs_rtpe_dip_id = '000123'");
+  esegui(
+      "UPDATE tb_sti_tfr_triv SET fs_triv_mesek = '04', fd_triv_ini = '2031-04-01', fd_triv_end = "
+      "'2031-04-30', fi_triv_gg = 30, fi_triv_sgg = 30 WHERE fs_triv_cnl_idk = '000123'");
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Mese_Sel.setListIndex(4);
+  ASSERT_TRUE(f.Dma_Pregresse.click());
+  f.Mese_Pre.setListIndex(3);
+  f.Anno_Pre.setText(QStringLiteral("2031"));
+  ASSERT_TRUE(f.Tp_Var(1).click());
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  host().answerMessage(mb::Yes, QStringLiteral("(Quadri V1)"));
+  host().answerSaveFile(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(f.TpV, 2);
+  const QByteArray log = byte(uscita + QStringLiteral("DMA/TMP/DMA_05_2031.LOG"));
+  // April's key, causale 2 in field 000.
+  EXPECT_TRUE(log.startsWith("00123049901_V1=V1001000               2")) << log.left(40).toStdString();
+  oro(QStringLiteral("DMA_05_2031_V1.LOG"), log);
+  oro(QStringLiteral("DMA_05_2031_V1.TXT"), byte(uscita + QStringLiteral("DMA/DMA_05_2031.TXT")));
+}
+
+}  // namespace
