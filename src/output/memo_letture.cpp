@@ -90,6 +90,7 @@ void Memo_Letture::svuota() {
   letture_.clear();
   gruppi_.clear();
   viste_.clear();
+  oggetti_.clear();
 }
 
 bool Memo_Letture::primaVolta(const QString& chiave) {
