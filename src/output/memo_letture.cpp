@@ -83,7 +83,12 @@ platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
-  return Lettura_Codice(Leggi_Riga_Corrente(righe(chiave), colonne));
+  const QString voce = chiave + QChar(0x1e) + colonne.join(QChar(0x1f));
+  const auto data = prime_.constFind(voce);
+  if (data != prime_.constEnd()) return *data;
+  Lettura_Codice lettura(Leggi_Riga_Corrente(righe(chiave), colonne));
+  prime_.insert(voce, lettura);
+  return lettura;
 }
 
 void Memo_Letture::svuota() {
