@@ -83,11 +83,12 @@ platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
-  const QString voce = chiave + QChar(0x1e) + colonne.join(QChar(0x1f));
-  const auto data = prime_.constFind(voce);
-  if (data != prime_.constEnd()) return *data;
+  auto& date = prime_[chiave];
+  // A caller's fixed list of columns is the same shared list each time: compared at once.
+  for (const auto& [asked, lettura] : date)
+    if (asked == colonne) return lettura;
   Lettura_Codice lettura(Leggi_Riga_Corrente(righe(chiave), colonne));
-  prime_.insert(voce, lettura);
+  date.emplace_back(colonne, lettura);
   return lettura;
 }
 

@@ -75,8 +75,8 @@ class Righe_Per_Chiave {
   bool divise_ = false;
   // Per owner: his rows, then those of each mark.
   QHash<QString, std::vector<QList<int>>> indice_;
-  // The answers of prima already given, by owner and columns: the rows do not change.
-  mutable QHash<QString, Lettura_Codice> prime_;
+  // The answers of prima already given, by owner, with the columns asked: the rows do not change.
+  mutable QHash<QString, std::vector<std::pair<QStringList, Lettura_Codice>>> prime_;
 };
 
 // What a print run reads once and keeps until its end: the answers of the code tables and the rows
