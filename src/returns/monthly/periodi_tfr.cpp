@@ -16,6 +16,22 @@ namespace returns::monthly {
 namespace {
 
 QDate comeData(const QString& ggmmaaaa) {
+  // The dates of the details are written "dd/mm/yyyy": read at once; anything else by the format.
+  const auto cifre = [&ggmmaaaa](int da, int quante) {
+    int n = 0;
+    for (int i = da; i < da + quante; ++i) {
+      const char16_t c = ggmmaaaa[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      n = n * 10 + (c - u'0');
+    }
+    return n;
+  };
+  if (ggmmaaaa.size() == 10 && ggmmaaaa[2] == QLatin1Char('/') && ggmmaaaa[5] == QLatin1Char('/')) {
+    const int giorno = cifre(0, 2);
+    const int mese = cifre(3, 2);
+    const int anno = cifre(6, 4);
+    if (giorno >= 0 && mese >= 0 && anno >= 1) return QDate(anno, mese, giorno);
+  }
   return QDate::fromString(ggmmaaaa, QStringLiteral("dd/MM/yyyy"));
 }
 
