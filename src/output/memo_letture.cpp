@@ -83,13 +83,20 @@ platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
-  return Lettura_Codice(Leggi_Riga_Corrente(righe(chiave), colonne));
+  auto& date = prime_[chiave];
+  // A caller's fixed list of columns is the same shared list each time: compared at once.
+  for (const auto& [asked, lettura] : date)
+    if (asked == colonne) return lettura;
+  Lettura_Codice lettura(Leggi_Riga_Corrente(righe(chiave), colonne));
+  date.emplace_back(colonne, lettura);
+  return lettura;
 }
 
 void Memo_Letture::svuota() {
   letture_.clear();
   gruppi_.clear();
   viste_.clear();
+  oggetti_.clear();
 }
 
 bool Memo_Letture::primaVolta(const QString& chiave) {

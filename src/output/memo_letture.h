@@ -4,14 +4,16 @@
 #include "platform/db/connessione.h"
 
 #include <QHash>
-#include <QSet>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace platform {
@@ -73,6 +75,8 @@ class Righe_Per_Chiave {
   bool divise_ = false;
   // Per owner: his rows, then those of each mark.
   QHash<QString, std::vector<QList<int>>> indice_;
+  // The answers of prima already given, by owner, with the columns asked: the rows do not change.
+  mutable QHash<QString, std::vector<std::pair<QStringList, Lettura_Codice>>> prime_;
 };
 
 // What a print run reads once and keeps until its end: the answers of the code tables and the rows
@@ -117,6 +121,17 @@ class Memo_Letture {
   const Righe_Per_Chiave* righe(platform::db::Connessione& connessione, const QString& sql,
                                 const QVariantList& valori = {}, int segni = 0, int chiavi = 1);
 
+  // Inside a run: the run's own object of type T, made empty the first time the run asks for it and
+  // dropped when the run starts and ends; nullptr outside a run. A reader keeps there what it read
+  // once for the whole run (an index of the month's rows), so nothing of it reaches another run.
+  template <class T>
+  T* dellaCorsa() {
+    if (!attivo_) return nullptr;
+    std::shared_ptr<void>& oggetto = oggetti_[std::type_index(typeid(T))];
+    if (!oggetto) oggetto = std::make_shared<T>();
+    return static_cast<T*>(oggetto.get());
+  }
+
   // Inside a run: true the first time `chiave` is asked, false afterwards until the run ends, so a
   // message about one code is told once per run. Outside a run always true.
   bool primaVolta(const QString& chiave);
@@ -126,6 +141,7 @@ class Memo_Letture {
   QHash<QString, Lettura_Codice> letture_;
   QHash<QString, std::shared_ptr<const Righe_Per_Chiave>> gruppi_;
   QSet<QString> viste_;
+  std::map<std::type_index, std::shared_ptr<void>> oggetti_;
   int queryEseguite_ = 0;
   int corsa_ = 0;
 };

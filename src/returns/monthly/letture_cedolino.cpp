@@ -2,6 +2,8 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "returns/monthly/righe_del_mese.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -16,6 +18,79 @@ namespace {
 
 double importo(const platform::db::Recordset& rs, const char* colonna) {
   return rs.value(QString::fromLatin1(colonna)).toDouble();
+}
+
+int codice(const QString& testo);
+
+double importo(const Ritenuta_Del_Mese& r, const char* colonna) {
+  return r.value(colonna).toDouble();
+}
+
+// The lowest liquidation code of each withholding of the month's payroll rows, by row key and
+// withholding code.
+struct Liquidazione_Del_Mese {
+  QVariant Codice;
+};
+
+// Inside a run: the liquidation codes of the payroll month of `riga`, read once for the run.
+const Gruppi_Del_Mese<Liquidazione_Del_Mese>* liquidazioniDellaCorsa(platform::Ambiente& ambiente,
+                                                                     const Riga_Cedolino& riga) {
+  using Gruppi = Gruppi_Del_Mese<Liquidazione_Del_Mese>;
+  return Righe_Del_Mese<Liquidazione_Del_Mese>::Della_Corsa(
+      ambiente,
+      QStringLiteral(
+          "SELECT fs_rpir_dip_id, fs_rpir_ist_liq, fs_rpir_strl_id, fs_rpir_rit_id, fs_rpir_liq_id "
+          "FROM tb_sti_rsp_irit WHERE fs_rpir_anno = ? AND fs_rpir_mese = ? "
+          "ORDER BY fs_rpir_dip_id, fs_rpir_ist_liq, fs_rpir_strl_id, fs_rpir_rit_id, fs_rpir_liq_id"),
+      {riga.Anno, riga.Mese}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        gruppi.aggiungi(Gruppi::Chiave({rs.value(0), rs.value(1), rs.value(2), rs.value(3)}),
+                        Liquidazione_Del_Mese{rs.value(4)});
+      });
+}
+
+// The sums of one withholding row into `Pro`; `r` gives the row's columns by name (the row's own
+// recordset, or its row of the run's index).
+template <class Riga>
+void sommaRitenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga, const std::array<int, 3>& espero,
+                   const Riga& r, Importi_Riga& Pro, QString& Cod_Liq) {
+  const QString id = platform::text::valueToText(r.value("fs_rtir_rit_id"));
+  const int c = codice(id);
+  const double imponibile = importo(r, "fdc_rtir_impo");
+  const double dip = importo(r, "fdc_rtir_rit_dip");
+  const double dat = importo(r, "fdc_rtir_rit_dat");
+  const int posto = Indice_Ritenuta(c);
+  if (c == 2 && Cod_Liq.isEmpty()) Leggi_Cod_Liq_Inps(ambiente, riga, id, Cod_Liq);
+  if (posto == 0) {
+    // The pension fund's withholdings; any other code is passed over.
+    if (c == espero[0]) {
+      Pro[32] += imponibile;
+      Pro[33] += dip;
+      Pro[44] = importo(r, "fdc_rtir_per_dip");
+      Pro[34] += dat;
+      Pro[46] = importo(r, "fdc_rtir_per_dat");
+    } else if (c == espero[1]) {
+      Pro[35] += dip;
+      Pro[45] = importo(r, "fdc_rtir_per_dip");
+    } else if (c == espero[2]) {
+      Pro[37] += dip;
+      Pro[38] += dat;
+    }
+    return;
+  }
+  if (dip + dat != 0) {
+    Pro[std::size_t(posto)] += imponibile;
+    Pro[std::size_t(posto) + 1] += dip + dat;
+  }
+}
+
+// The row's own recordset with columns named as the index's rows name them.
+struct Colonne_Recordset {
+  const platform::db::Recordset& rs;
+  QVariant value(const char* colonna) const { return rs.value(QString::fromLatin1(colonna)); }
+};
+
+double importo(const Colonne_Recordset& r, const char* colonna) {
+  return r.value(colonna).toDouble();
 }
 
 // A code held as text, by its numeric value, rounded to an integer (a half to the even one).
@@ -73,6 +148,14 @@ void altriDati(platform::Ambiente& ambiente, const char* nome, const QString& sq
 void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga, const QString& id,
                         QString& Cod_Liq) {
   Cod_Liq.clear();
+  using Gruppi = Gruppi_Del_Mese<Liquidazione_Del_Mese>;
+  if (const Gruppi* mese = liquidazioniDellaCorsa(ambiente, riga)) {
+    if (const auto* righe =
+            mese->gruppo(Gruppi::Chiave({riga.Dipendente, riga.Istituto, riga.Struttura, id}))) {
+      if (!righe->empty()) Cod_Liq = platform::text::valueToText(righe->front().Codice);
+      return;
+    }
+  }
   try {
     QVariantList parametri = chiave(riga);
     parametri << id;
@@ -86,6 +169,33 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Cod_Liq_Inps", e);
   }
+}
+
+QVariant Ritenuta_Del_Mese::value(const char* colonna) const {
+  for (std::size_t i = 0; i < kColonne_Ritenuta.size(); ++i)
+    if (qstrcmp(kColonne_Ritenuta[i], colonna) == 0) return valori[i];
+  throw platform::Errore(platform::codici::ElementoNonTrovato);
+}
+
+const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& ambiente,
+                                                           const Riga_Cedolino& riga) {
+  using Gruppi = Gruppi_Del_Mese<Ritenuta_Del_Mese>;
+  static const QString sql = [] {
+    QString colonne;
+    for (const char* c : kColonne_Ritenuta) colonne += QStringLiteral(", ") + QLatin1String(c);
+    return QStringLiteral("SELECT fs_rtir_dip_id, fs_rtir_ist_liq, fs_rtir_strl_id") + colonne +
+           QStringLiteral(
+               " FROM tb_sti_rst_irit WHERE fs_rtir_anno = ? AND fs_rtir_mese = ? ORDER BY "
+               "fs_rtir_dip_id, fs_rtir_ist_liq, fs_rtir_strl_id, CAST(fs_rtir_rit_id AS INTEGER), "
+               "fs_rtir_rit_id");
+  }();
+  const Gruppi* mese = Righe_Del_Mese<Ritenuta_Del_Mese>::Della_Corsa(
+      ambiente, sql, {riga.Anno, riga.Mese}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        Ritenuta_Del_Mese r;
+        for (std::size_t i = 0; i < r.valori.size(); ++i) r.valori[i] = rs.value(int(i) + 3);
+        gruppi.aggiungi(Gruppi::Chiave({rs.value(0), rs.value(1), rs.value(2)}), std::move(r));
+      });
+  return mese ? mese->gruppo(Gruppi::Chiave({riga.Dipendente, riga.Istituto, riga.Struttura})) : nullptr;
 }
 
 int Indice_Ritenuta(int c) {
@@ -113,48 +223,31 @@ void Leggi_Ritenute(platform::Ambiente& ambiente, const Stato_Letture& stato, co
   for (std::size_t i = 0; i < 3; ++i)
     if (!stato.Codici_Ritenute_Espero[i].trimmed().isEmpty())
       espero[i] = codice(stato.Codici_Ritenute_Espero[i]);
-  try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
-                       "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? "
-                       "ORDER BY CAST(fs_rtir_rit_id AS INTEGER), fs_rtir_rit_id"),
-        chiave(riga));
-    for (; !rs.eof(); rs.moveNext()) {
+  if (const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga)) {
+    for (const Ritenuta_Del_Mese& r : *righe) {
       try {
-        const QString id = rs.text(QStringLiteral("fs_rtir_rit_id"));
-        const int c = codice(id);
-        const double imponibile = importo(rs, "fdc_rtir_impo");
-        const double dip = importo(rs, "fdc_rtir_rit_dip");
-        const double dat = importo(rs, "fdc_rtir_rit_dat");
-        const int posto = Indice_Ritenuta(c);
-        if (c == 2 && Cod_Liq.isEmpty()) Leggi_Cod_Liq_Inps(ambiente, riga, id, Cod_Liq);
-        if (posto == 0) {
-          // The pension fund's withholdings; any other code is passed over.
-          if (c == espero[0]) {
-            Pro[32] += imponibile;
-            Pro[33] += dip;
-            Pro[44] = importo(rs, "fdc_rtir_per_dip");
-            Pro[34] += dat;
-            Pro[46] = importo(rs, "fdc_rtir_per_dat");
-          } else if (c == espero[1]) {
-            Pro[35] += dip;
-            Pro[45] = importo(rs, "fdc_rtir_per_dip");
-          } else if (c == espero[2]) {
-            Pro[37] += dip;
-            Pro[38] += dat;
-          }
-          continue;
-        }
-        if (dip + dat != 0) {
-          Pro[std::size_t(posto)] += imponibile;
-          Pro[std::size_t(posto) + 1] += dip + dat;
-        }
+        sommaRitenuta(ambiente, riga, espero, r, Pro, Cod_Liq);
       } catch (const std::exception& e) {
         errore(ambiente, "Leggi_Ritenute", e);
       }
     }
-  } catch (const std::exception& e) {
-    errore(ambiente, "Leggi_Ritenute", e);
+  } else {
+    try {
+      platform::db::Recordset rs = ambiente.connessione().query(
+          QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                         "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? "
+                         "ORDER BY CAST(fs_rtir_rit_id AS INTEGER), fs_rtir_rit_id"),
+          chiave(riga));
+      for (; !rs.eof(); rs.moveNext()) {
+        try {
+          sommaRitenuta(ambiente, riga, espero, Colonne_Recordset{rs}, Pro, Cod_Liq);
+        } catch (const std::exception& e) {
+          errore(ambiente, "Leggi_Ritenute", e);
+        }
+      }
+    } catch (const std::exception& e) {
+      errore(ambiente, "Leggi_Ritenute", e);
+    }
   }
   if (stato.Dma1) {
     Leggi_Ritenute_Espero_Altri_Dati_Car_Dip(ambiente, stato, riga, Pro);

@@ -6,7 +6,10 @@
 
 #include <QString>
 
+#include <QVariant>
+
 #include <array>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -42,6 +45,23 @@ struct Stato_Letture {
   bool Riepilogo = false;                           // a whole-year summary
   int Ril_Da_Note = 0;                              // not 0: the pay comes from payroll notes
 };
+
+// One withholding row of a payroll row as the run's index of the month keeps it: the columns of
+// kColonne_Ritenuta, in that order, as read.
+inline constexpr std::array<const char*, 10> kColonne_Ritenuta{
+    "fs_rtir_rit_id",   "fdc_rtir_impo",    "fdc_rtir_per_dip", "fdc_rtir_per_dat", "fdc_rtir_rit_dip",
+    "fdc_rtir_rit_dat", "fdc_rtir_con_dip", "fdc_rtir_con_dat", "fs_rtir_anno_rif", "fs_rtir_mese"};
+struct Ritenuta_Del_Mese {
+  std::array<QVariant, kColonne_Ritenuta.size()> valori;
+  // The value of column `colonna` (one of kColonne_Ritenuta; 3265 for another).
+  QVariant value(const char* colonna) const;
+};
+
+// Inside a run (output::Memo_Letture::Corsa): the withholding rows of `riga`, by withholding code,
+// from one read of the payroll month's withholdings kept for the run; empty when it has none.
+// Nothing outside a run or when the row must read its own (see righe_del_mese.h).
+const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& ambiente,
+                                                           const Riga_Cedolino& riga);
 
 // The withholdings of `riga` into `Pro` (7-19, 32-35, 37-38, 44-46), by withholding code and then
 // key; `Cod_Liq` the liquidation code of its INPS withholding (code 2), in every kind of run. In a

@@ -9,6 +9,7 @@
 #include "returns/monthly/note_cedolino.h"
 #include "returns/monthly/qualifiche_inpdap.h"
 #include "returns/monthly/record_dm10.h"
+#include "returns/monthly/righe_del_mese.h"
 #include "shell/messaggi.h"
 
 #include <cmath>
@@ -22,11 +23,12 @@ using platform::Errore;
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const Errore& e) {
   if (e.numero() == platform::codici::UsoNonValidoNull) return;
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
-                                 QStringLiteral(" della Sub ") + QStringLiteral("RigaDiStampa_da_Periodi") +
-                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
-                             platform::mb::Critical);
+  ambiente.host().messageBox(
+      QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
+          QStringLiteral(" della Sub ") + QStringLiteral("RigaDiStampa_da_Periodi") +
+          QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
+          QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+      platform::mb::Critical);
 }
 
 bool nullo(const QVariant& v) {
@@ -53,9 +55,28 @@ bool delCedolino(const Periodo& p, const Riga_Cedolino& riga) {
          uguale(p.Struttura, riga.Struttura);
 }
 
-QList<Periodo> Leggi_Tutti_Periodi_Servizio(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
-                                            const Stato_Periodi& stato) {
-  QList<Periodo> periodi;
+// The employee's periods of the month: inside a run from the run's index of the month, otherwise
+// (or when the index cannot answer) read into `propri`.
+const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& ambiente,
+                                                         const Riga_Cedolino& riga,
+                                                         const Stato_Periodi& stato,
+                                                         std::vector<Periodo>& propri) {
+  using Gruppi = Gruppi_Del_Mese<Periodo>;
+  const Gruppi* mese = Righe_Del_Mese<Periodo>::Della_Corsa(
+      ambiente,
+      QStringLiteral("SELECT fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, fs_rtpe_ist_liq, fs_rtpe_strl_id, "
+                     "fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_cat, fs_rtpe_liv_id, fs_rtpe_sc_id "
+                     "FROM tb_sti_rst_per WHERE fs_rtpe_anno = ? AND fs_rtpe_mese = ? "
+                     "ORDER BY fs_rtpe_dip_id, fs_rtpe_per_id"),
+      {stato.Anno_Sel, stato.Mese_Sel}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        const auto v = [&rs](int c) { return rs.value(c); };
+        gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}),
+                        Periodo{v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
+      });
+  if (mese)
+    if (const std::vector<Periodo>* righe = mese->gruppo(Gruppi::Chiave({riga.Dipendente}))) return *righe;
+  std::vector<Periodo>& periodi = propri;
+  periodi.clear();
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND fs_rtpe_anno = ? AND "
@@ -63,13 +84,15 @@ QList<Periodo> Leggi_Tutti_Periodi_Servizio(platform::Ambiente& ambiente, const 
         {riga.Dipendente, stato.Anno_Sel, stato.Mese_Sel});
     const auto v = [&rs](const char* c) { return rs.value(QString::fromLatin1(c)); };
     for (; !rs.eof(); rs.moveNext())
-      periodi << Periodo{v("fs_rtpe_anno"),   v("fs_rtpe_mese"),   v("fs_rtpe_ist_liq"), v("fs_rtpe_strl_id"),
-                         v("fi_rtpe_gg"),     v("fdc_rtpe_ore"),   v("fdc_rtpe_su_ore"), v("fs_rtpe_cat"),
-                         v("fs_rtpe_liv_id"), v("fs_rtpe_sc_id")};
+      periodi.push_back(Periodo{v("fs_rtpe_anno"), v("fs_rtpe_mese"), v("fs_rtpe_ist_liq"),
+                                v("fs_rtpe_strl_id"), v("fi_rtpe_gg"), v("fdc_rtpe_ore"),
+                                v("fdc_rtpe_su_ore"), v("fs_rtpe_cat"), v("fs_rtpe_liv_id"),
+                                v("fs_rtpe_sc_id")});
   } catch (const Errore& e) {
     ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
-                                   QStringLiteral("Leggi_Periodi_Servizio") + QStringLiteral(" :") + shell::ACapo +
-                                   QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+                                   QStringLiteral("Leggi_Periodi_Servizio") + QStringLiteral(" :") +
+                                   shell::ACapo + QString::number(e.numero()) + QStringLiteral("-") +
+                                   e.descrizione(),
                                platform::mb::Critical);
   }
   return periodi;
@@ -114,8 +137,9 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
   double D = 0;
   double H = 0;
   double E = 0;
-  const QList<Periodo> periodi = Leggi_Tutti_Periodi_Servizio(ambiente, riga, stato);
-  if (periodi.isEmpty()) {
+  std::vector<Periodo> propri;
+  const std::vector<Periodo>& periodi = Leggi_Tutti_Periodi_Servizio(ambiente, riga, stato, propri);
+  if (periodi.empty()) {
     emens.Qualifica_Dip = riga.Qualifica;
     righe << Riga + Periodo_Vuoto(Br);
   } else {
@@ -145,7 +169,8 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
               double R = 0;
               Leggi_Id_Ore_Servizio(ambiente, emens.Qualifica_Dip, ordine, R);
               const double ore = numero(p.Ore);
-              const QString testoOre = (QStringLiteral("0") + Testo_Valore(p.Ore).remove(QLatin1Char(' '))).right(2);
+              const QString testoOre =
+                  (QStringLiteral("0") + Testo_Valore(p.Ore).remove(QLatin1Char(' '))).right(2);
               if (p.Cat.toString() == QLatin1String("S")) {
                 E = R;
                 valore = testoOre + QLatin1Char('/') + Testo_Valore(R);
@@ -200,7 +225,8 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
     const QString segno = zero ? QStringLiteral("(**)") : QStringLiteral("(*)");
     stato.Totali->Note_Ore_Inps[zero ? 1 : 0] = segno;
     QString& prima = righe.first();
-    const QString testo = (Testo_Valore(P).remove(QLatin1Char(' ')).left(6) + segno + QStringLiteral("   ")).left(6);
+    const QString testo =
+        (Testo_Valore(P).remove(QLatin1Char(' ')).left(6) + segno + QStringLiteral("   ")).left(6);
     if (prima.size() >= 131) {
       prima.replace(125, 6, testo);
     } else {

@@ -2,16 +2,36 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "returns/monthly/righe_del_mese.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
 #include <QDate>
+
+#include <array>
 
 namespace returns::monthly {
 
 namespace {
 
 QDate comeData(const QString& ggmmaaaa) {
+  // The dates of the details are written "dd/mm/yyyy": read at once; anything else by the format.
+  const auto cifre = [&ggmmaaaa](int da, int quante) {
+    int n = 0;
+    for (int i = da; i < da + quante; ++i) {
+      const char16_t c = ggmmaaaa[i].unicode();
+      if (c < u'0' || c > u'9') return -1;
+      n = n * 10 + (c - u'0');
+    }
+    return n;
+  };
+  if (ggmmaaaa.size() == 10 && ggmmaaaa[2] == QLatin1Char('/') && ggmmaaaa[5] == QLatin1Char('/')) {
+    const int giorno = cifre(0, 2);
+    const int mese = cifre(3, 2);
+    const int anno = cifre(6, 4);
+    if (giorno >= 0 && mese >= 0 && anno >= 1) return QDate(anno, mese, giorno);
+  }
   return QDate::fromString(ggmmaaaa, QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -29,11 +49,43 @@ QString giorni(long long n) {
   return (QStringLiteral("0") + QString::number(n)).right(2);
 }
 
-double paga(const platform::db::Recordset& rs) {
+template <class Riga>
+double paga(const Riga& rs) {
   double somma = 0;
   for (const char* c : {"fdc_triv_sti", "fdc_triv_iis", "fdc_triv_t_sti", "fdc_triv_t_iis"})
-    somma += rs.value(QString::fromLatin1(c)).toDouble();
+    somma += rs.value(c).toDouble();
   return somma;
+}
+
+// The columns a TFR detail is read with, in this order.
+constexpr std::array<const char*, 13> kColonne_Tfr{
+    "fd_triv_ini",    "fd_triv_end",    "fi_triv_gg",    "fdc_triv_ore",   "fdc_triv_sore",
+    "fs_triv_liv_id", "fs_triv_inter",  "fs_triv_ass",   "fs_triv_ASS_WA", "fdc_triv_sti",
+    "fdc_triv_iis",   "fdc_triv_t_sti", "fdc_triv_t_iis"};
+
+// A TFR detail of the month as the run's index keeps it.
+struct Dettaglio_Tfr {
+  std::array<QVariant, kColonne_Tfr.size()> valori;
+  QVariant value(const char* colonna) const {
+    for (std::size_t i = 0; i < kColonne_Tfr.size(); ++i)
+      if (qstrcmp(kColonne_Tfr[i], colonna) == 0) return valori[i];
+    throw platform::Errore(platform::codici::ElementoNonTrovato);
+  }
+  QString text(const char* colonna) const { return platform::text::valueToText(value(colonna)); }
+};
+
+// The detail's own recordset, its columns named as the index's details name them.
+struct Colonne_Tfr {
+  const platform::db::Recordset& rs;
+  QVariant value(const char* colonna) const { return rs.value(QString::fromLatin1(colonna)); }
+  QString text(const char* colonna) const { return rs.text(QString::fromLatin1(colonna)); }
+};
+
+QString colonneTfr() {
+  QString colonne;
+  for (const char* c : kColonne_Tfr)
+    colonne += (colonne.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1String(c);
+  return colonne;
 }
 
 }  // namespace
@@ -70,57 +122,82 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
   }
   sql += QStringLiteral(" ORDER BY fd_triv_ini, fi_triv_id");
   const QString nome = QStringLiteral("Leggi_Dettagli_TFR");
+  qsizetype periodo = -1;  // the element of Serv of the period being built by this call
+  bool prima = true;
+  // One detail, in the order of fd_triv_ini and fi_triv_id.
+  const auto dettaglio = [&](const auto& rs) {
+    try {
+      const QString inizio = shell::Data_Da_Valore(rs.value("fd_triv_ini"));
+      const QString fine = shell::Data_Da_Valore(rs.value("fd_triv_end"));
+      const QString assenza = rs.text("fs_triv_ass").trimmed();
+      const QString codice = Codice_Servizio_Tfr(rs.text("fs_triv_ASS_WA").trimmed(), assenza);
+      const QVariant oreServizio = rs.value("fdc_triv_ore");
+      const QString livello = rs.text("fs_triv_liv_id");
+      const QString inter = (rs.text("fs_triv_inter") + QLatin1Char(' ')).left(1);
+      const long long gg = rs.value("fi_triv_gg").toLongLong();
+      if (!prima) {
+        if (dma && assenza == QLatin1String("9999")) return;
+        QString& riga = Serv[periodo];
+        const QDate dopo = comeData(riga.mid(10, 10)).addDays(1);
+        bool unisce = dopo.isValid() && comeData(inizio) == dopo;
+        if (dma && unisce)
+          unisce = ore(oreServizio).toDouble() == riga.mid(22, 5).toDouble() &&
+                   livello.trimmed() == riga.mid(32, 4).trimmed() && codice == riga.mid(37, 2);
+        if (unisce) {
+          riga.replace(10, 10, fine);
+          if (dma) {
+            riga.replace(20, 2, giorni(riga.mid(20, 2).toLongLong() + gg));
+            riga.replace(36, 1, inter);
+            Serv_Ret[periodo] += paga(rs);
+          }
+          return;
+        }
+      }
+      prima = false;
+      QString riga = inizio + fine;
+      if (dma) {
+        riga += giorni(gg) + ore(oreServizio) + ore(rs.value("fdc_triv_sore")) +
+                (livello + QStringLiteral("    ")).left(4) + inter + codice;
+      }
+      Serv << riga;
+      while (Serv_Ret.size() < Serv.size()) Serv_Ret << 0.0;
+      periodo = Serv.size() - 1;
+      if (dma) Serv_Ret[periodo] += paga(rs);
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nome, e);
+    }
+  };
+  // Outside the DMA, inside a run: the employee's details from the run's one read of the month.
+  if (!dma) {
+    using Gruppi = Gruppi_Del_Mese<Dettaglio_Tfr>;
+    static const QString tutte =
+        QStringLiteral("SELECT fs_triv_cnl_idk, ") + colonneTfr() +
+        QStringLiteral(" FROM tb_sti_tfr_triv WHERE fs_triv_annok = ? AND fs_triv_mesek = ?");
+    const QString soloStipendi =
+        scelte.Serv_Utente ? QString() : QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
+    const Gruppi* mese = Righe_Del_Mese<Dettaglio_Tfr>::Della_Corsa(
+        ambiente, tutte + soloStipendi + QStringLiteral(" ORDER BY fs_triv_cnl_idk, fd_triv_ini, fi_triv_id"),
+        {scelte.Anno_Ril, scelte.Mese_Ril}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+          Dettaglio_Tfr d;
+          for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.value(int(i) + 1);
+          gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}), std::move(d));
+        });
+    if (const std::vector<Dettaglio_Tfr>* righe = mese ? mese->gruppo(Gruppi::Chiave({cod_dip})) : nullptr) {
+      if (righe->empty()) {
+        Salta = 1;
+        return;
+      }
+      for (const Dettaglio_Tfr& d : *righe) dettaglio(d);
+      return;
+    }
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(sql, parametri);
     if (rs.eof()) {
       Salta = 1;
       return;
     }
-    qsizetype periodo = -1;  // the element of Serv of the period being built by this call
-    bool prima = true;
-    for (; !rs.eof(); rs.moveNext()) {
-      try {
-        const QString inizio = shell::Data_Da_Valore(rs.value(QStringLiteral("fd_triv_ini")));
-        const QString fine = shell::Data_Da_Valore(rs.value(QStringLiteral("fd_triv_end")));
-        const QString assenza = rs.text(QStringLiteral("fs_triv_ass")).trimmed();
-        const QString codice =
-            Codice_Servizio_Tfr(rs.text(QStringLiteral("fs_triv_ASS_WA")).trimmed(), assenza);
-        const QVariant oreServizio = rs.value(QStringLiteral("fdc_triv_ore"));
-        const QString livello = rs.text(QStringLiteral("fs_triv_liv_id"));
-        const QString inter = (rs.text(QStringLiteral("fs_triv_inter")) + QLatin1Char(' ')).left(1);
-        const long long gg = rs.value(QStringLiteral("fi_triv_gg")).toLongLong();
-        if (!prima) {
-          if (dma && assenza == QLatin1String("9999")) continue;
-          QString& riga = Serv[periodo];
-          const QDate dopo = comeData(riga.mid(10, 10)).addDays(1);
-          bool unisce = dopo.isValid() && comeData(inizio) == dopo;
-          if (dma && unisce)
-            unisce = ore(oreServizio).toDouble() == riga.mid(22, 5).toDouble() &&
-                     livello.trimmed() == riga.mid(32, 4).trimmed() && codice == riga.mid(37, 2);
-          if (unisce) {
-            riga.replace(10, 10, fine);
-            if (dma) {
-              riga.replace(20, 2, giorni(riga.mid(20, 2).toLongLong() + gg));
-              riga.replace(36, 1, inter);
-              Serv_Ret[periodo] += paga(rs);
-            }
-            continue;
-          }
-        }
-        prima = false;
-        QString riga = inizio + fine;
-        if (dma) {
-          riga += giorni(gg) + ore(oreServizio) + ore(rs.value(QStringLiteral("fdc_triv_sore"))) +
-                  (livello + QStringLiteral("    ")).left(4) + inter + codice;
-        }
-        Serv << riga;
-        while (Serv_Ret.size() < Serv.size()) Serv_Ret << 0.0;
-        periodo = Serv.size() - 1;
-        if (dma) Serv_Ret[periodo] += paga(rs);
-      } catch (const std::exception& e) {
-        shell::Mostra_Errore_Sub(ambiente, nome, e);
-      }
-    }
+    for (; !rs.eof(); rs.moveNext()) dettaglio(Colonne_Tfr{rs});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nome, e);
   }

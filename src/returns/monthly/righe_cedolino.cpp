@@ -9,6 +9,7 @@
 #include "platform/text/value.h"
 #include "returns/letture_invii.h"
 #include "returns/monthly/record_dm10.h"
+#include "returns/monthly/righe_del_mese.h"
 #include "shell/messaggi.h"
 
 #include <cmath>
@@ -20,18 +21,20 @@ namespace {
 namespace tipo = output::Tipi_FormattaStringa;
 using platform::Errore;
 
-void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, long numero, const QString& descr) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
-                                 QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
-                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 QString::number(numero) + QStringLiteral("-") + descr,
+void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, long numero,
+                 const QString& descr) {
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") +
+                                 QString::number(codice) + QStringLiteral(" della Sub ") +
+                                 QString::fromLatin1(sub) +
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + QString::number(numero) + QStringLiteral("-") + descr,
                              platform::mb::Critical);
 }
 
 void erroreSub(platform::Ambiente& ambiente, const char* sub, long numero, const QString& descr) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") + QString::fromLatin1(sub) +
-                                 QStringLiteral(" :") + shell::ACapo + QString::number(numero) + QStringLiteral("-") +
-                                 descr,
+  ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
+                                 QString::fromLatin1(sub) + QStringLiteral(" :") + shell::ACapo +
+                                 QString::number(numero) + QStringLiteral("-") + descr,
                              platform::mb::Critical);
 }
 
@@ -71,8 +74,9 @@ double Valore_Numerico(const QString& testo) {
   return platform::text::parseNumber(testo.trimmed()).value_or(0);
 }
 
-void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Riga_Cedolino& riga,
-                              const Colonne_Inps& inps, Stato_Righe& stato, QString& Riga) {
+void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                              const Riga_Cedolino& riga, const Colonne_Inps& inps, Stato_Righe& stato,
+                              QString& Riga) {
   static const QString kCampi = QStringLiteral("0001033807080912");
   for (qsizetype i = 0; i + 1 < kCampi.size(); i += 2) {
     const int codice = kCampi.mid(i, 2).toInt();
@@ -121,7 +125,8 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
       totale = 0;
     }
     QString cellaTesto = valore;
-    Riga += output::FormattaStringa(ambiente, cellaTesto, kind, scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]) +
+    Riga += output::FormattaStringa(ambiente, cellaTesto, kind,
+                                    scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]) +
             scelte.Br;
     if (codice == 3) valore = QStringLiteral("1");
     // A Null value is a blank column that adds nothing.
@@ -132,7 +137,8 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
       if (emens(scelte) && stato.TpSer != 2 && stato.TpSer != 3 && stato.Emens) {
         auto& orario = stato.Emens->Orario_Emens;
         if (totale == Colonna_DM10::Giorni_Inps)
-          orario[static_cast<std::size_t>(stato.TpSer)] = std::nearbyint(n + orario[static_cast<std::size_t>(stato.TpSer)]);
+          orario[static_cast<std::size_t>(stato.TpSer)] =
+              std::nearbyint(n + orario[static_cast<std::size_t>(stato.TpSer)]);
         if (totale == Colonna_DM10::Ore_Inps) orario[2] = std::nearbyint(n + orario[2]);
       }
     } catch (const Errore& e) {
@@ -143,10 +149,41 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
 
 std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
                                                  const QString& Id) {
+  if (const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga)) {
+    // The row's code as the database compares it; a code spelled otherwise, or two rows answering
+    // to it, are left to the row's own query.
+    const QString cercato = Piega_Ascii(Id);
+    const Ritenuta_Del_Mese* trovata = nullptr;
+    int uguali = 0;
+    bool esatta = false;
+    for (const Ritenuta_Del_Mese& r : *righe) {
+      const QString codice = platform::text::valueToText(r.value("fs_rtir_rit_id"));
+      if (Piega_Ascii(codice) != cercato) continue;
+      if (uguali++ == 0) {
+        trovata = &r;
+        esatta = codice == Id;
+      }
+    }
+    if (uguali == 0 || (uguali == 1 && esatta)) {
+      if (trovata == nullptr) return std::nullopt;
+      Riga_Ritenuta r;
+      r.Imponibile = trovata->value("fdc_rtir_impo");
+      r.Per_Dip = trovata->value("fdc_rtir_per_dip");
+      r.Per_Dat = trovata->value("fdc_rtir_per_dat");
+      r.Rit_Dip = trovata->value("fdc_rtir_rit_dip");
+      r.Rit_Dat = trovata->value("fdc_rtir_rit_dat");
+      r.Con_Dip = trovata->value("fdc_rtir_con_dip");
+      r.Con_Dat = trovata->value("fdc_rtir_con_dat");
+      r.Anno_Rif = trovata->value("fs_rtir_anno_rif");
+      r.Mese = platform::text::valueToText(trovata->value("fs_rtir_mese"));
+      return r;
+    }
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
-                       "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
+        QStringLiteral(
+            "SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+            "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
         {riga.Dipendente, riga.Anno, riga.Mese, riga.Istituto, riga.Struttura, Id});
     if (rs.eof()) return std::nullopt;
     Riga_Ritenuta r;
@@ -167,8 +204,9 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
   }
 }
 
-void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Riga_Cedolino& riga,
-                              Stato_Righe& stato, QString& Riga, const QString& Ri_id) {
+void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                              const Riga_Cedolino& riga, Stato_Righe& stato, QString& Riga,
+                              const QString& Ri_id) {
   const std::optional<Riga_Ritenuta> r = Leggi_Riga_Ritenuta(ambiente, riga, Ri_id);
   if (!r) {
     Riga.clear();
@@ -195,7 +233,8 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
         case 3:
           valore = Testo_Valore(somma(r->Per_Dat, r->Per_Dip));
           if (stato.TpSer == 3 && stato.Record_Collaboratore)
-            *stato.Record_Collaboratore += Testo_Valore(Valore_Numerico(valore) * 100).remove(QLatin1Char(' '));
+            *stato.Record_Collaboratore +=
+                Testo_Valore(Valore_Numerico(valore) * 100).remove(QLatin1Char(' '));
           break;
         case 4:
           kind = tipo::Numero;
@@ -237,7 +276,8 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
         erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
       }
     }
-    Riga += output::FormattaStringa(ambiente, valore, kind, scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]) +
+    Riga += output::FormattaStringa(ambiente, valore, kind,
+                                    scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]) +
             scelte.Br;
   }
 }
@@ -247,9 +287,10 @@ void Leggi_Riga_Liquidazione_Su_Bilancio(platform::Ambiente& ambiente, const Rig
   Da_Ver = QStringLiteral("1");
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_liq_danliq FROM tb_cnt_liq WHERE fs_liq_dip_id = ? AND fs_liq_arif = ? AND "
-                       "fs_liq_mrif = ? AND fs_liq_ist_liq = ? AND fs_liq_str_ret = ? AND fs_liq_codrit = ? AND "
-                       "fs_liq_tvoc = ?"),
+        QStringLiteral(
+            "SELECT fs_liq_danliq FROM tb_cnt_liq WHERE fs_liq_dip_id = ? AND fs_liq_arif = ? AND "
+            "fs_liq_mrif = ? AND fs_liq_ist_liq = ? AND fs_liq_str_ret = ? AND fs_liq_codrit = ? AND "
+            "fs_liq_tvoc = ?"),
         {riga.Dipendente, riga.Anno, riga.Mese, riga.Istituto, riga.Struttura, Cod_Rit, Tp_Car});
     if (rs.eof()) {
       Da_Ver = QStringLiteral("9");

@@ -1,0 +1,114 @@
+#pragma once
+
+// The month's payroll detail rows (withholdings, liquidation codes, service periods, TFR details)
+// read once for a run and kept, grouped by the payroll row's key, in the run's lookup memory
+// (output::Memo_Letture::dellaCorsa): one ordered query with the values bound, instead of one
+// query per payroll row. A reader asks for its group and walks it in place; outside a run, on a
+// database that is not SQLite, or when the month's query fails, there is no index and the reader
+// queries the row's own details as before (and meets the error there). The payroll rows
+// themselves (tb_sti_rst_mas) are never kept: the run corrects them at its end.
+
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/text/value.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <exception>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace returns::monthly {
+
+// ASCII letters folded, as SQLite's comparison without case (NOCASE) folds them.
+inline QString Piega_Ascii(const QString& testo) {
+  QString t = testo;
+  for (QChar& c : t)
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+  return t;
+}
+
+// The rows of one month's read, by the exact text of their key.
+template <class Riga>
+class Gruppi_Del_Mese {
+ public:
+  void aggiungi(const QString& chiave, Riga riga) {
+    std::vector<Riga>& gruppo = gruppi_[chiave];
+    if (gruppo.empty()) ++varianti_[piega(chiave)];
+    gruppo.push_back(std::move(riga));
+  }
+
+  // The rows of `chiave` in the order of the month's query. An empty group when the month has
+  // no row of that key in any letter case. Nothing when the key is spelled in more than one case
+  // among the month's rows, or only in another case than `chiave`: then only the row's own query
+  // can say which rows the database's comparison takes.
+  const std::vector<Riga>* gruppo(const QString& chiave) const {
+    static const std::vector<Riga> nessuna;
+    const int varianti = varianti_.value(piega(chiave), 0);
+    if (varianti == 0) return &nessuna;
+    const auto trovato = gruppi_.constFind(chiave);
+    if (varianti != 1 || trovato == gruppi_.constEnd()) return nullptr;
+    return &*trovato;
+  }
+
+  // The text of a key of several values, separated by a character no code holds.
+  static QString Chiave(std::initializer_list<QVariant> parti) {
+    QString chiave;
+    bool prima = true;
+    for (const QVariant& parte : parti) {
+      if (!prima) chiave += QChar(0x1f);
+      prima = false;
+      chiave += platform::text::valueToText(parte);
+    }
+    return chiave;
+  }
+
+ private:
+  static QString piega(const QString& chiave) { return Piega_Ascii(chiave); }
+
+  QHash<QString, std::vector<Riga>> gruppi_;
+  QHash<QString, int> varianti_;
+};
+
+// The month's reads of one kind of row kept by the run: by query and bound values.
+template <class Riga>
+class Righe_Del_Mese {
+ public:
+  // The groups of the run's read of `sql` with `valori` (made by `leggi(recordset, gruppi)` on
+  // the first call of the run); nothing outside a run, on a database other than SQLite, or when
+  // the query fails.
+  template <class Leggi>
+  static const Gruppi_Del_Mese<Riga>* Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
+                                                  const QVariantList& valori, Leggi leggi) {
+    platform::db::Connessione& connessione = ambiente.connessione();
+    if (connessione.backend() != platform::db::Backend::Sqlite) return nullptr;
+    Righe_Del_Mese* corsa = output::memo_letture(ambiente).dellaCorsa<Righe_Del_Mese>();
+    if (corsa == nullptr) return nullptr;
+    QString chiave = sql;
+    for (const QVariant& v : valori) chiave += QChar(0x1f) + platform::text::valueToText(v);
+    auto trovata = corsa->letture_.find(chiave);
+    if (trovata == corsa->letture_.end()) {
+      std::optional<Gruppi_Del_Mese<Riga>> gruppi;
+      try {
+        platform::db::Recordset rs = connessione.query(sql, valori);
+        gruppi.emplace();
+        for (; !rs.eof(); rs.moveNext()) leggi(rs, *gruppi);
+      } catch (const std::exception&) {
+        // No index: each row's own query meets the error and tells it.
+        gruppi.reset();
+      }
+      trovata = corsa->letture_.emplace(chiave, std::move(gruppi)).first;
+    }
+    return trovata->second ? &*trovata->second : nullptr;
+  }
+
+ private:
+  std::map<QString, std::optional<Gruppi_Del_Mese<Riga>>> letture_;
+};
+
+}  // namespace returns::monthly
