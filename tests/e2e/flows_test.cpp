@@ -50,6 +50,7 @@ const QString kDocumentSettings = QStringLiteral("Parametri per la Gestione dei 
 const QString kSlips = QStringLiteral("STAMPE PARAMETRICHE DA MANDATI DI PAGAMENTO");
 const QString kBudgetDocuments = QStringLiteral("STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO");
 const QString kValue = QStringLiteral("Sostituzione Parametri Dipendente");
+const QString kModello770 = QStringLiteral("Gestione Mod. 770 Semplificato Anno 2013");
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
@@ -230,7 +231,12 @@ class SuiteFixture : public ::testing::Test {
   // where the file went and "Elaborazione terminata" closed from the keyboard; gives the file's text.
   QString saveThePdf(const QString& pdf) {
     if (!typeInTheSaveDialog(pdf)) return {};
+    return pdfSavedAndRunEnded(pdf);
+  }
 
+  // The end of a PDF printer's run whose file name has been given: the message that tells where the
+  // file went and "Elaborazione terminata" closed from the keyboard; gives the file's text.
+  QString pdfSavedAndRunEnded(const QString& pdf) {
     const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
                                     [](const Tree& now) { return now.messageBox() >= 0; });
     const int box = told.messageBox();
@@ -258,6 +264,22 @@ class SuiteFixture : public ::testing::Test {
     EXPECT_TRUE(text.waitForFinished(60000));
     EXPECT_EQ(text.exitCode(), 0) << text.readAllStandardError().toStdString();
     return QString::fromUtf8(text.readAllStandardOutput());
+  }
+
+  // Whether the first page of a PDF file lies landscape, as pdfinfo gives its size and rotation.
+  static bool pdfLandscape(const QString& pdf) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.waitForFinished(60000));
+    EXPECT_EQ(info.exitCode(), 0) << info.readAllStandardError().toStdString();
+    const QString said = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(said);
+    EXPECT_TRUE(size.hasMatch()) << said.toStdString();
+    const int rotation =
+        QRegularExpression(QStringLiteral("Page rot:\\s+(\\d+)")).match(said).captured(1).toInt();
+    const bool wide = size.captured(1).toDouble() > size.captured(2).toDouble();
+    return wide != (rotation % 180 == 90);
   }
 
   // The save dialog of a run: the file's name goes in its name field, in focus when the dialog
@@ -408,17 +430,23 @@ class SuiteFixture : public ::testing::Test {
   // The time of day "hh:mm" of a stored time column, empty for Null.
   static QString timeOf(const QVariant& v) {
     if (v.isNull()) return {};
-    const QString text = v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
+    const QString text =
+        v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODate) : v.toString();
     return QRegularExpression(QStringLiteral("(\\d\\d:\\d\\d)")).match(text).captured(1);
   }
 
-  // Waits for the message box that says text, then closes it with Return.
-  void answerMessage(const QString& text) {
-    d().waitUntil(QStringLiteral("the message \"%1\"").arg(text), [&](const Tree& now) {
+  // Waits for the message box that says text, then closes it with Return; gives its whole text.
+  QString answerMessage(const QString& text) {
+    const Tree t = d().waitUntil(QStringLiteral("the message \"%1\"").arg(text), [&](const Tree& now) {
       return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
     });
+    const QString said = t.labels(t.messageBox());
     d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+    // The next message may follow at once: the one answered is gone when another text shows.
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+    return said;
   }
 
   // The first print of the list "Tipo Stampa" of the budget window, picked again from its drop-down
@@ -634,9 +662,9 @@ class SuiteFixture : public ::testing::Test {
   }
 
   // The files under the folder whose names match the pattern.
-  static QStringList filesNamed(const QString& folder, const QString& pattern) {
+  static QStringList filesNamed(const QString& folder, const QString& pattern, QDir::Filters also = {}) {
     QStringList files;
-    for (QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(folder, {pattern}, QDir::Files | also, QDirIterator::Subdirectories); it.hasNext();)
       files << it.next();
     files.sort();
     return files;
@@ -646,6 +674,75 @@ class SuiteFixture : public ::testing::Test {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();
+  }
+
+  // A control of one of the roles whose name, less the blanks a caption may end with, is `caption`.
+  static std::function<int(const Tree&, int)> captioned(const QStringList& roles, const QString& caption) {
+    return [roles, caption](const Tree& t, int w) {
+      for (const QString& role : roles)
+        for (const int node : t.all(w, role))
+          if (t.nodes()[std::size_t(node)].name.trimmed() == caption) return node;
+      return -1;
+    };
+  }
+
+  // A box or an option of the window, found by its caption less its final blanks, ticked or not
+  // as asked, and waited for.
+  void setBox(const QString& window, const QString& caption, bool ticked) {
+    const auto box = captioned(kBox, caption);
+    const auto state = [&](const Tree& t) {
+      const int node = box(t, t.window(window));
+      return node < 0 ? -1 : int(t.nodes()[std::size_t(node)].checked);
+    };
+    if (state(d().waitForWindow(window)) != int(ticked))
+      d().click(window, box, QStringLiteral("the box \"%1\"").arg(caption));
+    d().waitUntil(QStringLiteral("\"%1\" %2").arg(caption, ticked ? "ticked" : "unticked"),
+                  [&](const Tree& t) { return state(t) == int(ticked); });
+  }
+
+  // The Modello 770 window from the payroll menu.
+  void openTheModello770() {
+    openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Gestione Modello 770 Semplificato"),
+                    kModello770);
+  }
+
+  // The year 2013, whose parameters are read on leaving the field, and the institute that released
+  // the CUDs, the first school of the list.
+  void chooseTheYear2013AndTheInstitute() {
+    d().click(kModello770, kText, QStringLiteral("Anno:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QStringLiteral("2013"));
+    d().key(QStringLiteral("Tab"));
+    d().waitUntil(QStringLiteral("the year 2013"), [&](const Tree& t) {
+      const int year = t.find(t.window(kModello770), kText, QStringLiteral("Anno:"));
+      return t.messageBox() < 0 && year >= 0 && t.nodes()[std::size_t(year)].text == QLatin1String("2013");
+    });
+    const auto school = [](const Tree& t, int w) {
+      for (const int box : t.all(w, QStringLiteral("combo box")))
+        if (QRegularExpression(QStringLiteral("^\\d{4} - "))
+                .match(t.nodes()[std::size_t(box)].name)
+                .hasMatch())
+          return box;
+      return -1;
+    };
+    d().click(kModello770, school, QStringLiteral("the school list"));
+    d().key(QStringLiteral("Home"));
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the institute chosen"), [&](const Tree& t) {
+      const int box = school(t, t.window(kModello770));
+      return t.messageBox() < 0 && box >= 0 &&
+             t.nodes()[std::size_t(box)].name.startsWith(QLatin1String("0001 - "));
+    });
+  }
+
+  // The question the printer asks for lines wider than the portrait sheet, answered "Sì".
+  void takeTheLandscapeSheet() {
+    const QString question = QStringLiteral("Attenzione!");
+    const Tree asked = d().waitForWindow(question);
+    EXPECT_TRUE(asked.labels(asked.window(question)).contains(QStringLiteral("superiore a 132 caratteri")))
+        << asked.labels(asked.window(question)).toStdString();
+    d().click(question, kButton, QStringLiteral("Sì"));
+    d().waitForWindowGone(question);
   }
 
   QString results_;
@@ -1807,62 +1904,19 @@ TEST_P(SuiteOnScreen, TheWholeYearEmensSummaryUpdatesTheCuds) {
 // file.
 TEST_P(SuiteOnScreen, TheModello770RunsEveryJobOnTheCudsOf2013) {
   startAndSetPassword();
-  const QString window = QStringLiteral("Gestione Mod. 770 Semplificato Anno 2013");
-  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Gestione Modello 770 Semplificato"),
-                  window);
+  const QString& window = kModello770;
+  openTheModello770();
   d().screenshot(QStringLiteral("modello-770-window"));
-  // Controls found by their name without the blanks a caption may end with.
-  const auto named = [](const QString& role, const QString& name) {
-    return [role, name](const Tree& t, int w) {
-      for (const int node : t.all(w, role))
-        if (t.nodes()[std::size_t(node)].name.trimmed() == name) return node;
-      return -1;
-    };
-  };
   const auto ok = [&] { d().click(window, kButton, QStringLiteral("OK")); };
 
   // The year proposed, the one before the work area's, is refused.
   ok();
   answerMessage(QStringLiteral("Il Programma è abilitato per la rilevazione dell'anno fiscale 2013"));
-  // 2013, whose parameters are read on leaving the field.
-  d().click(window, kText, QStringLiteral("Anno:"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(QStringLiteral("2013"));
-  d().key(QStringLiteral("Tab"));
-  d().waitUntil(QStringLiteral("the year 2013"), [&](const Tree& t) {
-    const int year = t.find(t.window(window), kText, QStringLiteral("Anno:"));
-    return t.messageBox() < 0 && year >= 0 && t.nodes()[std::size_t(year)].text == QLatin1String("2013");
-  });
-  // The institute, the first school of the list, released the CUDs.
-  const auto school = [](const Tree& t, int w) {
-    for (const int box : t.all(w, QStringLiteral("combo box")))
-      if (QRegularExpression(QStringLiteral("^\\d{4} - ")).match(t.nodes()[std::size_t(box)].name).hasMatch())
-        return box;
-    return -1;
-  };
-  d().click(window, school, QStringLiteral("the school list"));
-  d().key(QStringLiteral("Home"));
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("the institute chosen"), [&](const Tree& t) {
-    const int box = school(t, t.window(window));
-    return t.messageBox() < 0 && box >= 0 &&
-           t.nodes()[std::size_t(box)].name.startsWith(QLatin1String("0001 - "));
-  });
+  chooseTheYear2013AndTheInstitute();
 
   // The employees, rectified (the window ticks the box for them), with the control print in the
   // preview.
-  const auto rettifica = named(QStringLiteral("check box"), QStringLiteral("Rettifica i Campi obbligatori"));
-  {
-    const Tree t = d().tree();
-    const int box = rettifica(t, t.window(window));
-    ASSERT_GE(box, 0) << t.describe(t.window(window)).toStdString();
-    if (!t.nodes()[std::size_t(box)].checked)
-      d().click(window, rettifica, QStringLiteral("the rectification box"));
-  }
-  d().waitUntil(QStringLiteral("the rectification ticked"), [&](const Tree& t) {
-    const int box = rettifica(t, t.window(window));
-    return box >= 0 && t.nodes()[std::size_t(box)].checked;
-  });
+  setBox(window, QStringLiteral("Rettifica i Campi obbligatori"), true);
   choose(window, QStringLiteral("Video"));
   d().screenshot(QStringLiteral("modello-770-employees"));
   ok();
@@ -1885,12 +1939,8 @@ TEST_P(SuiteOnScreen, TheModello770RunsEveryJobOnTheCudsOf2013) {
   choose(window, QStringLiteral("Genera File 770"));
   ok();
   answerMessage(QStringLiteral("Il file per l'invio telematico è stato generato in"));
-  QStringList files;
   // The year's folder is the demo's own, under the suite's data folder.
-  for (QDirIterator it(d().home(), {QStringLiteral("Mod_770_2013.TXT")}, QDir::Files | QDir::Hidden,
-                       QDirIterator::Subdirectories);
-       it.hasNext();)
-    files << it.next();
+  const QStringList files = filesNamed(d().home(), QStringLiteral("Mod_770_2013.TXT"), QDir::Hidden);
   ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
   QFile file(files.first());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -1923,6 +1973,129 @@ TEST_P(SuiteOnScreen, TheModello770RunsEveryJobOnTheCudsOf2013) {
   EXPECT_GT(rows, 0) << text.toStdString();
   d().click(window, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(window);
+}
+
+// The Modello 770 of 2013 on the demo, the other ways of its jobs: the employees' control print on
+// the PDF printer; "Integra Dati Prev.li Inps", whose INPS dialog stops the job with "&Fine"; the
+// INPDAP draft, 176 characters wide, on the landscape sheet of the PDF printer and the fiscal draft
+// in the preview; the self-employed job with "Azzera Precedente elaboraz. ", after which the H LOG
+// file holds the records of that run only.
+TEST_P(SuiteOnScreen, TheModello770PrintsOnPaperAsksTheInpsDataAndStartsAfresh) {
+  startAndSetPassword();
+  openTheModello770();
+  chooseTheYear2013AndTheInstitute();
+  const auto ok = [&] { d().click(kModello770, kButton, QStringLiteral("OK")); };
+  const QString treated = QStringLiteral("Elaborazione Terminata con Successo. Sono Stati trattati n.");
+
+  // The employees, rectified, with the control print on the PDF printer: portrait, its lines are
+  // 80 characters.
+  const QString rettifica = QStringLiteral("Rettifica i Campi obbligatori");
+  setBox(kModello770, rettifica, true);
+  choose(kModello770, QStringLiteral("Stampa"));
+  ok();
+  const QString control = QDir(d().home()).filePath(QStringLiteral("controllo_770.pdf"));
+  ASSERT_TRUE(typeInTheSaveDialog(control));
+  answerMessage(treated);
+  QString text = pdfSavedAndRunEnded(control);
+  EXPECT_TRUE(text.contains(QStringLiteral("PARTE B DATI FISCALI"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Il campo 113(Tot.Detrazioni)"))) << text.toStdString();
+  EXPECT_FALSE(pdfLandscape(control));
+
+  // Again with the INPS data of each employee asked for: "&Fine" of the first dialog, confirmed,
+  // ends the job there, and no dialog comes for the next employee.
+  setBox(kModello770, rettifica, false);
+  setBox(kModello770, QStringLiteral("Integra Dati Prev.li Inps"), true);
+  ok();
+  const auto inpsDialog = [](const Tree& t) {
+    for (const Node& n : t.nodes())
+      if (n.showing && n.name.startsWith(QLatin1String("Sezione 1 INPS Dipendente ")) &&
+          (n.role == QLatin1String("dialog") || n.role == QLatin1String("frame")))
+        return n.name;
+    return QString();
+  };
+  QString dialog;
+  d().waitUntil(QStringLiteral("the INPS dialog"), [&](const Tree& t) {
+    dialog = inpsDialog(t);
+    return !dialog.isEmpty();
+  });
+  d().waitForWindow(dialog);
+  d().screenshot(QStringLiteral("modello-770-inps-dialog"));
+  EXPECT_TRUE(dialog.endsWith(QStringLiteral("BARTOLINI CHIARA"))) << dialog.toStdString();
+  d().click(dialog, kButton, QStringLiteral("Fine"));
+  answerMessage(QStringLiteral("Confermi l'abbandono del Lavoro ?"));
+  const Tree stopped = d().waitUntil(QStringLiteral("the end of the job"), [&](const Tree& t) {
+    return t.messageBox() >= 0 || (!inpsDialog(t).isEmpty() && inpsDialog(t) != dialog);
+  });
+  ASSERT_GE(stopped.messageBox(), 0) << "the job went on to " << inpsDialog(stopped).toStdString();
+  answerMessage(QStringLiteral("Elaborazione Terminata"));
+  EXPECT_TRUE(inpsDialog(d().tree()).isEmpty());
+  setBox(kModello770, QStringLiteral("Integra Dati Prev.li Inps"), false);
+
+  // The INPDAP draft on the PDF printer: its lines are 176 characters, so the landscape sheet.
+  choose(kModello770, QStringLiteral("Stampa Brogliaccio"));
+  setBox(kModello770,
+         QStringLiteral("Personale Dipendente Parte C Dati Previdenziali e Assistenziali INPDAP - Anno"),
+         true);
+  choose(kModello770, QStringLiteral("Stampa"));
+  ok();
+  takeTheLandscapeSheet();
+  const QString inpdap = QDir(d().home()).filePath(QStringLiteral("brogliaccio_inpdap.pdf"));
+  text = saveThePdf(inpdap);
+  EXPECT_TRUE(
+      text.contains(QStringLiteral("BROGLIACCIO 770 RECORD TIPO G DATI PREV.LI INPDAP PERSONALE DIPENDENTE")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("FALCINELLI"))) << text.toStdString();
+  EXPECT_TRUE(pdfLandscape(inpdap));
+
+  // The fiscal draft in the preview.
+  setBox(kModello770, QStringLiteral("Personale Dipendente Parte B dati Fiscali"), true);
+  choose(kModello770, QStringLiteral("Video"));
+  ok();
+  const Tree preview = d().waitUntil(QStringLiteral("the fiscal draft in the preview"), [](const Tree& now) {
+    return now.window(kPreview) >= 0 &&
+           previewText(now).contains(
+               QStringLiteral("BROGLIACCIO 770 RECORD TIPO G DATI FISCALI PERSONALE DIPENDENTE"));
+  });
+  d().screenshot(QStringLiteral("modello-770-draft-preview"));
+  EXPECT_TRUE(previewText(preview).contains(QStringLiteral("BARTOLINI")))
+      << previewText(preview).toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitUntil(QStringLiteral("the window ready again"), [](const Tree& t) { return t.messageBox() < 0; });
+
+  // A record of another month in the H LOG file, as an earlier run would have left it, beside the
+  // employees' G LOG file.
+  const QStringList employees = filesNamed(d().home(), QStringLiteral("G_770_2013.LOG"), QDir::Hidden);
+  ASSERT_EQ(employees.size(), 1) << employees.join(QLatin1Char(' ')).toStdString();
+  const QString log = QFileInfo(employees.first()).dir().filePath(QStringLiteral("H_770_2013.LOG"));
+  const QByteArray stale = "H_05_____9999";
+  {
+    QFile earlier(log);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly | QIODevice::Truncate)) << log.toStdString();
+    earlier.write((stale + "=AU001001RSSMRA70A01H501Z*").leftJustified(9998, ' ') + "\r\n");
+  }
+  // The self-employed job, the earlier run's records deleted first.
+  choose(kModello770, QStringLiteral("Elab. Lav. Autonomi"));
+  setBox(kModello770, QStringLiteral("Azzera Precedente elaboraz."), true);
+  ok();
+  answerMessage(QStringLiteral("La funzione <Azzera Precedente Elaborazione> elimina totalmente"));
+  const QString told = answerMessage(treated);
+  const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("n\\. *(\\d+) ")).match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  const QByteArray records = contentsOf(log);
+  ASSERT_EQ(records.size() % 10000, 0) << records.size();
+  QSet<QByteArray> keys;
+  for (qsizetype at = 0; at < records.size(); at += 10000) {
+    const QByteArray key = records.mid(at, 13);
+    EXPECT_TRUE(key.startsWith("H_12_")) << key.toStdString();
+    EXPECT_EQ(records.mid(at + 9998, 2), QByteArray("\r\n")) << key.toStdString();
+    keys.insert(key);
+  }
+  EXPECT_EQ(records.size() / 10000, count.captured(1).toInt()) << told.toStdString();
+  EXPECT_EQ(keys.size(), records.size() / 10000);
+  EXPECT_FALSE(keys.contains(stale));
+  d().click(kModello770, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kModello770);
 }
 
 TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
