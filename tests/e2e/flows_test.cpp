@@ -526,7 +526,7 @@ class SuiteFixture : public ::testing::Test {
   // The monthly returns window on the demo, opened from its menu with the parameters of the years it
   // may select, their generated files under `folder`. Gives the index (0-11) of the month it proposes,
   // the one before the current month.
-  int openMonthlyReturns(const QString& folder) {
+  int openMonthlyReturns(const QString& folder, const QString& accessoryPosition = {}) {
     QDir().mkpath(folder);
     {
       QFile settings(d().settingsFile());
@@ -545,6 +545,9 @@ class SuiteFixture : public ::testing::Test {
                              .arg(folder)
                              .toUtf8());
     }
+    if (!accessoryPosition.isEmpty())
+      setSetting(QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA %1").arg(QDate::currentDate().year()),
+                 QStringLiteral("Comp_Acces"), accessoryPosition);
     openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                     QStringLiteral("Generazione Denunce Mensili UniEmens INPS e DMA INPDAP"), kReturns);
     static const char* const months[] = {"GENNAIO",   "FEBBRAIO", "MARZO",    "APRILE",
@@ -560,12 +563,80 @@ class SuiteFixture : public ::testing::Test {
     return monthIndex;
   }
 
-  // A box of the window ticked, if it was not already.
-  void tick(const QString& window, const QString& box) {
+  // The key of the section of the settings file set to the value, in place of the one it had.
+  void setSetting(const QString& section, const QString& key, const QString& value) {
+    QFile file(d().settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    const QString header = QLatin1Char('[') + section + QLatin1Char(']');
+    const qsizetype at = lines.indexOf(header);
+    ASSERT_GE(at, 0) << header.toStdString();
+    qsizetype end = at + 1;
+    while (end < lines.size() && !lines[end].startsWith(QLatin1Char('['))) ++end;
+    for (qsizetype i = end - 1; i > at; --i)
+      if (lines[i].startsWith(key + QLatin1Char('='))) lines.removeAt(i);
+    lines.insert(at + 1, key + QLatin1Char('=') + value);
+    file.resize(0);
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+  }
+
+  // The monthly returns limited to the employees of this surname.
+  void limitToSurname(const QString& surname) {
+    d().click(kReturns, kText, QStringLiteral("Da Cognome Dipendente"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(surname);
+    d().click(kReturns, kText, QStringLiteral("A   Cognome Dipendente"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(surname + QLatin1Char('Z'));
+    d().key(QStringLiteral("Tab"));
+  }
+
+  // The preview on its last page, once its run has ended.
+  Tree lastPreviewPage() {
+    d().waitForWindow(kPreview);
+    Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+      const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+      return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+    });
+    if (pageLabel(t).endsWith(QStringLiteral(" di 1"))) return t;
+    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+    return d().waitUntil(QStringLiteral("the last page"), [](const Tree& now) {
+      const QRegularExpressionMatch m =
+          QRegularExpression(QStringLiteral("^Pagina (\\d+) di (\\d+)$")).match(pageLabel(now));
+      return m.hasMatch() && m.captured(1) == m.captured(2);
+    });
+  }
+
+  // A box of the window ticked (or cleared), if it was not already.
+  void tick(const QString& window, const QString& box, bool on = true) {
     const Tree t = d().waitForWindow(window);
     const int node = t.find(t.window(window), kBox, box);
-    if (node >= 0 && t.nodes()[std::size_t(node)].checked) return;
-    choose(window, box);
+    if (node >= 0 && t.nodes()[std::size_t(node)].checked == on) return;
+    d().click(window, kBox, box);
+    d().waitUntil(QStringLiteral("\"%1\" %2 in \"%3\"").arg(box, on ? "ticked" : "cleared", window),
+                  [&](const Tree& now) {
+                    const int b = now.find(now.window(window), kBox, box);
+                    return b >= 0 && now.nodes()[std::size_t(b)].checked == on;
+                  });
+  }
+
+  // The surname of the first of the demo's employees paid accessory pay in the month (0-11) of this year.
+  QString accessoryEmployee(int monthIndex) {
+    return waitForStored(QStringLiteral("the demo's accessory pay"),
+                         QStringLiteral("SELECT d.fs_dip_cogn FROM tb_sti_rsp_irit r JOIN tb_cnl_dip d ON "
+                                        "d.fs_dip_id = r.fs_rpir_dip_id WHERE r.fs_rpir_liq_id = '0030' AND "
+                                        "r.fs_rpir_anno = ? AND r.fs_rpir_mese = ? ORDER BY d.fs_dip_cogn"),
+                         {QString::number(QDate::currentDate().year()),
+                          QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'))})
+        .value(0)
+        .toString();
+  }
+
+  // The records of a DM10/M file: one line of 120-character records; -1 when it is not.
+  static int dm10Records(const QByteArray& bytes) {
+    if (!bytes.endsWith("\r\n") || bytes.chopped(2).contains('\n') || (bytes.size() - 2) % 120 != 0)
+      return -1;
+    return int((bytes.size() - 2) / 120);
   }
 
   // A job of the monthly returns window chosen, with its "OK" on.
@@ -1646,10 +1717,7 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   const QStringList files = filesNamed(d().home(), name);
   ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
   const QByteArray bytes = contentsOf(files.first());
-  ASSERT_TRUE(bytes.endsWith("\r\n"));
-  EXPECT_FALSE(bytes.chopped(2).contains('\n'));
-  EXPECT_EQ((bytes.size() - 2) % 120, 0) << bytes.toStdString();
-  EXPECT_GE((bytes.size() - 2) / 120, 7);
+  EXPECT_GE(dm10Records(bytes), 7) << bytes.toStdString();
 
   // The hours of 0 are corrected, at most ten at a time: the run is repeated, each correction
   // accepted, until a run finds nothing to correct. Its listing keeps only the marks "(*)" of
@@ -1711,19 +1779,7 @@ TEST_P(SuiteOnScreen, TheDm10RunPrintsTheTotalsAndShowsTheChangedOnes) {
                           d().type(QStringLiteral("999"));
                           d().key(QStringLiteral("Tab"));
                         }});
-  Tree t = d().waitForWindow(kPreview);
-  t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
-    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
-    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
-  });
-  if (!pageLabel(t).endsWith(QStringLiteral(" di 1"))) {
-    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
-    t = d().waitUntil(QStringLiteral("the last page"), [](const Tree& now) {
-      const QRegularExpressionMatch m =
-          QRegularExpression(QStringLiteral("^Pagina (\\d+) di (\\d+)$")).match(pageLabel(now));
-      return m.hasMatch() && m.captured(1) == m.captured(2);
-    });
-  }
+  const Tree t = lastPreviewPage();
   d().screenshot(QStringLiteral("dm10-preview-totals"));
   const QString last = previewText(t);
   EXPECT_TRUE(QRegularExpression(QStringLiteral("\\(\\*\\) *\\|TOTALE GENERALE")).match(last).hasMatch())
@@ -1787,13 +1843,7 @@ TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
           .value(0)
           .toString();
   ASSERT_FALSE(surname.isEmpty());
-  d().click(kReturns, kText, QStringLiteral("Da Cognome Dipendente"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(surname);
-  d().click(kReturns, kText, QStringLiteral("A   Cognome Dipendente"));
-  d().key(QStringLiteral("ctrl+a"));
-  d().type(surname + QLatin1Char('Z'));
-  d().key(QStringLiteral("Tab"));
+  limitToSurname(surname);
   // A collaborator's dialog: the demo's rates are not the year's, so the person sets the rate of
   // who has another insurance, and the other insurance: a pensioner.
   const auto pensioner = [&](const QString& dialog) {
@@ -1843,6 +1893,94 @@ TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
   ASSERT_FALSE(collaborators.isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(xpath(collaborators, QStringLiteral("string(//Collaboratore/Cognome)")), surname);
   EXPECT_EQ(xpath(collaborators, QStringLiteral("string(//Collaboratore/Aliquota)")), QStringLiteral("2400"));
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// The accessory pay in an INPS position of its own ("Comp_Acces" of the year's parameters): the
+// DM10/M run writes the month's file of that position beside the ordinary one's, and a UniEMens run
+// that is not individual writes the accessory position's XML beside the ordinary one's.
+TEST_P(SuiteOnScreen, TheAccessoryPositionHasItsOwnDm10AndUniEmensFiles) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  const int monthIndex =
+      openMonthlyReturns(folder, QStringLiteral("9876543210550270102CA98765432109876A002    "));
+  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  chooseReturnsJob(QStringLiteral("DM10/M"));
+  choose(kReturns, QStringLiteral("File"));
+  ReturnsRunSeen seen = runTheReturns({.key =
+                                           [](const QString& text) {
+                                             return text.contains(QStringLiteral("Vuoi correggere"))
+                                                        ? QStringLiteral("n")
+                                                        : QString();
+                                           },
+                                       .saveAs = QDir(d().home()).filePath(QStringLiteral("dm10.txt"))});
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  for (const char* position : {"DM10_CO_", "DM10_CA_"}) {
+    const QStringList files = filesNamed(folder + QStringLiteral("DM10"),
+                                         QString::fromLatin1(position) + month + QStringLiteral("_*.TXT"));
+    ASSERT_EQ(files.size(), 1)
+        << position << " " << filesNamed(folder, QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
+    const QByteArray bytes = contentsOf(files.first());
+    EXPECT_GT(dm10Records(bytes), 0) << bytes.toStdString();
+  }
+
+  const QString surname = accessoryEmployee(monthIndex);
+  ASSERT_FALSE(surname.isEmpty());
+  limitToSurname(surname);
+  chooseReturnsJob(QStringLiteral("UniEMens"));
+  tick(kReturns, QStringLiteral("UniEMens Individuale"), false);
+  choose(kReturns, QStringLiteral("File"));
+  seen = runTheReturns({.saveAs = QDir(d().home()).filePath(QStringLiteral("uniemens.txt"))});
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  const QStringList files =
+      filesNamed(folder + QStringLiteral("UniEMens"), QStringLiteral("*_%1_*.xml").arg(month));
+  EXPECT_FALSE(files.filter(QStringLiteral("_CA_")).isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
+  for (const QString& file : files) EXPECT_TRUE(wellFormed(contentsOf(file))) << file.toStdString();
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// The individual UniEMens of the demo's employee paid accessory pay: "Solo Denunce Individuali (FP)"
+// and "Solo Denuncia Aziendale (FC)" each write the month's XML of their kind, well formed; "Completa
+// (CP)" on the preview ends its listing with the legend of its columns.
+TEST_P(SuiteOnScreen, TheIndividualUniEmensKindsAndTheLegendOfTheirListing) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  const int monthIndex = openMonthlyReturns(folder);
+  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  const QString surname = accessoryEmployee(monthIndex);
+  ASSERT_FALSE(surname.isEmpty());
+  limitToSurname(surname);
+  chooseReturnsJob(QStringLiteral("UniEMens"));
+  tick(kReturns, QStringLiteral("UniEMens Individuale"));
+  choose(kReturns, QStringLiteral("File"));
+  for (const auto& [kind, code] :
+       {std::pair{"Solo Denunce Individuali (FP)", "FP"}, std::pair{"Solo Denuncia Aziendale (FC)", "FC"}}) {
+    choose(kReturns, QString::fromLatin1(kind));
+    const ReturnsRunSeen seen = runTheReturns(
+        {.saveAs = QDir(d().home()).filePath(QStringLiteral("uniemens-%1.txt").arg(QLatin1String(code)))});
+    EXPECT_TRUE(seen.ended) << kind << "\n" << seen.messages.join(QLatin1Char('\n')).toStdString();
+    const QStringList files =
+        filesNamed(folder + QStringLiteral("UniEMensInd"),
+                   QStringLiteral("UniEmensInd_%1_*_%2_*.xml").arg(QLatin1String(code), month));
+    ASSERT_FALSE(files.isEmpty())
+        << kind << " " << filesNamed(folder, QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
+    for (const QString& file : files) EXPECT_TRUE(wellFormed(contentsOf(file))) << file.toStdString();
+  }
+
+  choose(kReturns, QStringLiteral("Completa (CP)"));
+  choose(kReturns, QStringLiteral("Video"));
+  runTheReturns();
+  const Tree t = lastPreviewPage();
+  d().screenshot(QStringLiteral("uniemens-individual-legend"));
+  const QString last = previewText(t);
+  for (const char* legend : {"Qualifica:<F>=Tempo Pieno", "LMMGVSD  :<L>=Lunedi",
+                             "Nel Mese :<S>=Giorno Lavorato", "Anz.Contr:<S>=Lavoratore privo"})
+    EXPECT_TRUE(last.contains(QString::fromLatin1(legend))) << legend << "\n" << last.toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitForWindow(kReturns);
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);
 }
