@@ -148,6 +148,8 @@ void generaPeriodiStipendi(Contesto& c);
 // One monthly pay summary of `d` (`fs_rst_dip_id` is `d.id`), drawn from `x`.
 void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, int mese, const QString& scuola,
                       const QString& struttura, double lordo);
+// The month the monthly returns' cases are paid in (its first day): the month before the demo's day.
+QDate meseDenunce(const OpzioniDemo& o);
 // Where a row of the payroll belongs: the employee, the year, the month ("MM"), the paying institute
 // and the pay structure.
 struct Riga_Paga {

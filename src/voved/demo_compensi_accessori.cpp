@@ -79,9 +79,7 @@ constexpr Liquidazione kLiquidazioni[] = {
 void generaCompensiAccessori(Contesto& c) {
   if (!c.opzioni.compensiAccessori) return;
   Casuale x = c.flusso(414);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate ultimo = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate ultimo = meseDenunce(c.opzioni);
 
   static const std::pair<const char*, const char*> strutture[] = {{"4101", "COMPENSI FONDO DI ISTITUTO"},
                                                                   {"4102", "ORE ECCEDENTI"},

@@ -52,9 +52,7 @@ void rigaPagata(Contesto& c, Casuale& x, const Dipendente& d, const QDate& mese,
 void generaCorseDm10(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.corseDm10) return;
   Casuale x = c.flusso(432);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const Mese_Corsa m{QString::number(mese.year()),
                      QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'))};
 

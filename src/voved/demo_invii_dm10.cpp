@@ -25,9 +25,7 @@ double centesimi(double valore) {
 void generaDenunceDm10(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.denunceDm10) return;
   Casuale x = c.flusso(413);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const QString anno = QString::number(mese.year());
   const QString meseTesto = QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'));
 

@@ -47,12 +47,6 @@ bool esiste(Contesto& c, const QString& sql, const QVariantList& parametri) {
   return !rs.eof();
 }
 
-// The month the cases are paid in: the month before the demo's day.
-QDate meseCasi(const OpzioniDemo& o) {
-  const QDate giorno = o.giornoCreazione.isValid() ? o.giornoCreazione : QDate(o.annoScolastico + 1, 1, 15);
-  return QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
-}
-
 enum class Tipo {
   Completo,        // codes 1, 5, 6, 2 and the pension fund with its rates, one TFR detail
   Altri_Dati,      // codes 10, 22, 20, 2; the pension fund only on other data; three TFR details
@@ -277,7 +271,7 @@ void aliquoteNote(Contesto& c, const QString& anno, const QString& categoria) {
 void generaCasiDma(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.casiDma) return;
   Casuale x = c.flusso(433);
-  const QDate mese = meseCasi(c.opzioni);
+  const QDate mese = meseDenunce(c.opzioni);
 
   QString scuola;
   {

@@ -47,9 +47,7 @@ void dipendente(Contesto& c, Casuale& x, const QString& id, const char* docAta, 
 
 void generaInviiXml(Contesto& c) {
   Casuale x = c.flusso(407);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const QString annoTesto = QString::number(mese.year());
   const auto dueCifre = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
   const QVariant nulla;

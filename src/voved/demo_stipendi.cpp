@@ -14,6 +14,11 @@ double cent(double valore) {
 
 }  // namespace
 
+QDate meseDenunce(const OpzioniDemo& o) {
+  const QDate giorno = o.giornoCreazione.isValid() ? o.giornoCreazione : QDate(o.annoScolastico + 1, 1, 15);
+  return QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+}
+
 void ritenutaRiepilogo(Contesto& c, const Riga_Paga& r, const QString& ritenuta, double imponibile,
                        double perDip, double perDat, double ritDip, double ritDat) {
   c.inserisci(QStringLiteral("tb_sti_rst_irit"), {{QStringLiteral("fs_rtir_dip_id"), r.dip},
