@@ -148,6 +148,19 @@ void generaPeriodiStipendi(Contesto& c);
 // One monthly pay summary of `d` (`fs_rst_dip_id` is `d.id`), drawn from `x`.
 void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, int mese, const QString& scuola,
                       const QString& struttura, double lordo);
+// The month the monthly returns' cases are paid in (its first day): the month before the demo's day.
+QDate meseDenunce(const OpzioniDemo& o);
+// Where a row of the payroll belongs: the employee, the year, the month ("MM"), the paying institute
+// and the pay structure.
+struct Riga_Paga {
+  QString dip, anno, mese, istituto, struttura;
+};
+// A withholding of the pay summary `r`: its code, the taxable amount, the rates and the amounts of
+// the employee and of the employer.
+void ritenutaRiepilogo(Contesto& c, const Riga_Paga& r, const QString& ritenuta, double imponibile,
+                       double perDip, double perDat, double ritDip, double ritDat);
+// The liquidation code of the INPS withholding ("0002") of the pay summary `r`.
+void liquidazioneInps(Contesto& c, const Riga_Paga& r, const QString& liquidazione);
 // What the monthly returns need beyond the payroll: the past periods' pay structures, the
 // liquidations of the Modello 770, the Espero funds with their quotas and members, a municipality
 // without its cadastral code and an employee stored with a zero-padded code; from a stream of its

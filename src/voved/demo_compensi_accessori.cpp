@@ -79,9 +79,7 @@ constexpr Liquidazione kLiquidazioni[] = {
 void generaCompensiAccessori(Contesto& c) {
   if (!c.opzioni.compensiAccessori) return;
   Casuale x = c.flusso(414);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate ultimo = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate ultimo = meseDenunce(c.opzioni);
 
   static const std::pair<const char*, const char*> strutture[] = {{"4101", "COMPENSI FONDO DI ISTITUTO"},
                                                                   {"4102", "ORE ECCEDENTI"},
@@ -107,46 +105,18 @@ void generaCompensiAccessori(Contesto& c) {
           codiceFiscale(p.cognome, p.nome, p.nascita, p.sesso, QString::fromLatin1(p.comuneNascita->catastale));
     }
     const QString breve = QString::fromLatin1(i.breve);
-    c.inserisci(QStringLiteral("tb_cnl_dip"),
-                {{QStringLiteral("fs_dip_id"), breve.rightJustified(6, QLatin1Char('0'))},
-                 {QStringLiteral("fs_dip_cogn"), p.cognome},
-                 {QStringLiteral("fs_dip_nome"), p.nome},
-                 {QStringLiteral("fs_dip_sex"), QString(p.sesso)},
-                 {QStringLiteral("fd_dip_dnasc"), p.nascita},
-                 {QStringLiteral("fs_dip_cnasc_id"), QString::fromLatin1(p.comuneNascita->id)},
-                 {QStringLiteral("fs_dip_cod_fisc"), p.codiceFiscale},
-                 {QStringLiteral("fs_dip_doc_ata"), i.docente ? QStringLiteral("D") : QStringLiteral("A")},
-                 {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("N")},
-                 {QStringLiteral("fs_dip_sosp"), QStringLiteral("0")},
-                 {QStringLiteral("fs_dip_res_via"), p.indirizzo},
-                 {QStringLiteral("fs_dip_res_comune"), QString::fromLatin1(p.comuneResidenza->id)},
-                 {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(p.comuneResidenza->cap)},
-                 {QStringLiteral("fs_dip_res_tel"), p.telefono},
-                 {QStringLiteral("fs_dip_cod_inps"), QStringLiteral("5%1").arg(x.intero(100000000, 999999999))},
-                 {QStringLiteral("fs_dip_cod_liq"), QStringLiteral("02")},
-                 {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->catastale)},
-                 {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
-    c.riepilogo.dipendenti += 1;
+    inserisciDipendente(
+        c, breve.rightJustified(6, QLatin1Char('0')), p, i.docente,
+        {{QStringLiteral("fs_dip_cod_inps"), QStringLiteral("5%1").arg(x.intero(100000000, 999999999))},
+         {QStringLiteral("fs_dip_cod_liq"), QStringLiteral("02")},
+         {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
     dipendenti << Dipendente{breve, i.docente, false, true, p.sesso, p.nascita};
   }
 
   const auto ritenuta = [&](const QString& dip, int anno, const QString& mese, const QString& struttura,
                             const char* codice, double imponibile, double datore, double dipendente) {
-    c.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                {{QStringLiteral("fs_rtir_dip_id"), dip},
-                 {QStringLiteral("fs_rtir_anno"), QString::number(anno)},
-                 {QStringLiteral("fs_rtir_mese"), mese},
-                 {QStringLiteral("fs_rtir_ist_liq"), scuola},
-                 {QStringLiteral("fs_rtir_strl_id"), struttura},
-                 {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(codice)},
-                 {QStringLiteral("fdc_rtir_impo"), imponibile},
-                 {QStringLiteral("fdc_rtir_per_dip"), 0.0},
-                 {QStringLiteral("fdc_rtir_per_dat"), 0.0},
-                 {QStringLiteral("fdc_rtir_rit_dip"), dipendente},
-                 {QStringLiteral("fdc_rtir_rit_dat"), datore},
-                 {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                 {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                 {QStringLiteral("fs_rtir_anno_rif"), QString::number(anno)}});
+    ritenutaRiepilogo(c, {dip, QString::number(anno), mese, scuola, struttura}, QString::fromLatin1(codice),
+                      imponibile, 0.0, 0.0, dipendente, datore);
   };
 
   QSet<QString> fatte;

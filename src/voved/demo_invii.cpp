@@ -108,26 +108,11 @@ void generaInvii(Contesto& c) {
   // An employee stored with a zero-padded code, whose pay summaries the payroll keeps under the
   // short one.
   const Persona p = nuovaPersona(x, QDate(anno - 55, 1, 1), QDate(anno - 30, 12, 31));
-  c.inserisci(QStringLiteral("tb_cnl_dip"),
-              {{QStringLiteral("fs_dip_id"), Codice_Completo},
-               {QStringLiteral("fs_dip_cogn"), p.cognome},
-               {QStringLiteral("fs_dip_nome"), p.nome},
-               {QStringLiteral("fs_dip_sex"), QString(p.sesso)},
-               {QStringLiteral("fd_dip_dnasc"), p.nascita},
-               {QStringLiteral("fs_dip_cnasc_id"), QString::fromLatin1(p.comuneNascita->id)},
-               {QStringLiteral("fs_dip_cod_fisc"), p.codiceFiscale},
-               {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("A")},
-               {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("N")},
-               {QStringLiteral("fs_dip_sosp"), QStringLiteral("0")},
-               {QStringLiteral("fs_dip_res_via"), p.indirizzo},
-               {QStringLiteral("fs_dip_res_comune"), QString::fromLatin1(p.comuneResidenza->id)},
-               {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(p.comuneResidenza->cap)},
-               {QStringLiteral("fs_dip_res_tel"), p.telefono},
-               {QStringLiteral("fs_dip_cod_inps"), QStringLiteral("5%1").arg(x.intero(100000000, 999999999))},
-               {QStringLiteral("fs_dip_cod_liq"), QStringLiteral("02")},
-               {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->catastale)},
-               {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
-  c.riepilogo.dipendenti += 1;
+  inserisciDipendente(
+      c, Codice_Completo, p, false,
+      {{QStringLiteral("fs_dip_cod_inps"), QStringLiteral("5%1").arg(x.intero(100000000, 999999999))},
+       {QStringLiteral("fs_dip_cod_liq"), QStringLiteral("02")},
+       {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
 
   QString scuola;
   {
@@ -141,21 +126,11 @@ void generaInvii(Contesto& c) {
       const double lordo = centesimi(1650.0 + x.intero(0, 20000) / 100.0);
       riepilogoMensile(c, x, breve, a, mese, scuola, QStringLiteral("1"), lordo);
       // The INPS contributions withholding of the month.
-      c.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                  {{QStringLiteral("fs_rtir_dip_id"), Codice_Breve},
-                   {QStringLiteral("fs_rtir_anno"), QString::number(a)},
-                   {QStringLiteral("fs_rtir_mese"), QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0'))},
-                   {QStringLiteral("fs_rtir_ist_liq"), scuola},
-                   {QStringLiteral("fs_rtir_strl_id"), QStringLiteral("1")},
-                   {QStringLiteral("fs_rtir_rit_id"), QStringLiteral("0002")},
-                   {QStringLiteral("fdc_rtir_impo"), lordo},
-                   {QStringLiteral("fdc_rtir_per_dip"), 0.0},
-                   {QStringLiteral("fdc_rtir_per_dat"), 2.5},
-                   {QStringLiteral("fdc_rtir_rit_dip"), 0.0},
-                   {QStringLiteral("fdc_rtir_rit_dat"), centesimi(lordo * 0.025)},
-                   {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                   {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                   {QStringLiteral("fs_rtir_anno_rif"), QString::number(a)}});
+      ritenutaRiepilogo(
+          c,
+          {Codice_Breve, QString::number(a), QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')), scuola,
+           QStringLiteral("1")},
+          QStringLiteral("0002"), lordo, 0.0, 2.5, 0.0, centesimi(lordo * 0.025));
     }
   }
 

@@ -26,9 +26,7 @@ double centesimi(double valore) {
 void generaCompetenzeAccessorie(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.competenzeAccessorie) return;
   Casuale x = c.flusso(420);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const QString anno = QString::number(mese.year());
   const QString meseTesto = QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'));
 
@@ -83,29 +81,12 @@ void generaCompetenzeAccessorie(Contesto& c) {
     // The pension and INPS withholdings, the INPS one with its liquidation.
     const std::pair<const char*, std::pair<double, double>> ritenute[] = {{"0001", {8.80, 24.20}},
                                                                           {"0002", {0.0, 2.50}}};
+    const Riga_Paga r{d.id, anno, meseTesto, scuola, struttura};
     for (const auto& [ritenuta, aliquote] : ritenute)
-      c.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                  {{QStringLiteral("fs_rtir_dip_id"), d.id},
-                   {QStringLiteral("fs_rtir_anno"), anno},
-                   {QStringLiteral("fs_rtir_mese"), meseTesto},
-                   {QStringLiteral("fs_rtir_ist_liq"), scuola},
-                   {QStringLiteral("fs_rtir_strl_id"), struttura},
-                   {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(ritenuta)},
-                   {QStringLiteral("fdc_rtir_impo"), lordo},
-                   {QStringLiteral("fdc_rtir_per_dip"), aliquote.first},
-                   {QStringLiteral("fdc_rtir_per_dat"), aliquote.second},
-                   {QStringLiteral("fdc_rtir_rit_dip"), centesimi(lordo * aliquote.first / 100.0)},
-                   {QStringLiteral("fdc_rtir_rit_dat"), centesimi(lordo * aliquote.second / 100.0)},
-                   {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                   {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                   {QStringLiteral("fs_rtir_anno_rif"), anno}});
-    c.inserisci(QStringLiteral("tb_sti_rsp_irit"), {{QStringLiteral("fs_rpir_dip_id"), d.id},
-                                                    {QStringLiteral("fs_rpir_anno"), anno},
-                                                    {QStringLiteral("fs_rpir_mese"), meseTesto},
-                                                    {QStringLiteral("fs_rpir_ist_liq"), scuola},
-                                                    {QStringLiteral("fs_rpir_strl_id"), struttura},
-                                                    {QStringLiteral("fs_rpir_rit_id"), QStringLiteral("0002")},
-                                                    {QStringLiteral("fs_rpir_liq_id"), liquidazione}});
+      ritenutaRiepilogo(c, r, QString::fromLatin1(ritenuta), lordo, aliquote.first, aliquote.second,
+                        centesimi(lordo * aliquote.first / 100.0),
+                        centesimi(lordo * aliquote.second / 100.0));
+    liquidazioneInps(c, r, liquidazione);
     // The pay item: accessory pay, without days or hours.
     c.inserisci(QStringLiteral("tb_sti_rsp_voci"), {{QStringLiteral("fi_rpvo_id"), ++voce},
                                                     {QStringLiteral("fs_rpvo_dip_id"), d.id},

@@ -40,29 +40,11 @@ void rigaPagata(Contesto& c, Casuale& x, const Dipendente& d, const QDate& mese,
                      "WHERE fs_rst_dip_id = ? AND fs_rst_anno = ? AND fs_rst_mese = ? AND fs_rst_istl_id = ? "
                      "AND fs_rst_strl_id = ?"),
       {giorni, settimane, ore, d.id, m.anno, m.mese, istituto, struttura});
+  const Riga_Paga r{d.id, m.anno, m.mese, istituto, struttura};
   for (const auto& [ritenuta, aliquote] : ritenute)
-    c.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                {{QStringLiteral("fs_rtir_dip_id"), d.id},
-                 {QStringLiteral("fs_rtir_anno"), m.anno},
-                 {QStringLiteral("fs_rtir_mese"), m.mese},
-                 {QStringLiteral("fs_rtir_ist_liq"), istituto},
-                 {QStringLiteral("fs_rtir_strl_id"), struttura},
-                 {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(ritenuta)},
-                 {QStringLiteral("fdc_rtir_impo"), lordo},
-                 {QStringLiteral("fdc_rtir_per_dip"), aliquote.first},
-                 {QStringLiteral("fdc_rtir_per_dat"), aliquote.second},
-                 {QStringLiteral("fdc_rtir_rit_dip"), centesimi(lordo * aliquote.first / 100.0)},
-                 {QStringLiteral("fdc_rtir_rit_dat"), centesimi(lordo * aliquote.second / 100.0)},
-                 {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                 {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                 {QStringLiteral("fs_rtir_anno_rif"), m.anno}});
-  c.inserisci(QStringLiteral("tb_sti_rsp_irit"), {{QStringLiteral("fs_rpir_dip_id"), d.id},
-                                                  {QStringLiteral("fs_rpir_anno"), m.anno},
-                                                  {QStringLiteral("fs_rpir_mese"), m.mese},
-                                                  {QStringLiteral("fs_rpir_ist_liq"), istituto},
-                                                  {QStringLiteral("fs_rpir_strl_id"), struttura},
-                                                  {QStringLiteral("fs_rpir_rit_id"), QStringLiteral("0002")},
-                                                  {QStringLiteral("fs_rpir_liq_id"), liquidazione}});
+    ritenutaRiepilogo(c, r, QString::fromLatin1(ritenuta), lordo, aliquote.first, aliquote.second,
+                      centesimi(lordo * aliquote.first / 100.0), centesimi(lordo * aliquote.second / 100.0));
+  liquidazioneInps(c, r, liquidazione);
 }
 
 }  // namespace
@@ -70,9 +52,7 @@ void rigaPagata(Contesto& c, Casuale& x, const Dipendente& d, const QDate& mese,
 void generaCorseDm10(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.corseDm10) return;
   Casuale x = c.flusso(432);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const Mese_Corsa m{QString::number(mese.year()),
                      QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'))};
 

@@ -25,9 +25,7 @@ double centesimi(double valore) {
 void generaDenunceDm10(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.denunceDm10) return;
   Casuale x = c.flusso(413);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const QString anno = QString::number(mese.year());
   const QString meseTesto = QStringLiteral("%1").arg(mese.month(), 2, 10, QLatin1Char('0'));
 
@@ -71,23 +69,10 @@ void generaDenunceDm10(Contesto& c) {
     QList<std::pair<const char*, std::pair<double, double>>> ritenute = {{"0001", {8.80, 24.20}}};
     if (k != 3) ritenute.append({"0002", {k == 4 ? 0.0 : 9.19, k == 4 ? 0.0 : 24.20}});
     for (const auto& [ritenuta, aliquote] : ritenute)
-      c.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                  {{QStringLiteral("fs_rtir_dip_id"), d.id},
-                   {QStringLiteral("fs_rtir_anno"), anno},
-                   {QStringLiteral("fs_rtir_mese"), meseTesto},
-                   {QStringLiteral("fs_rtir_ist_liq"), scuola},
-                   {QStringLiteral("fs_rtir_strl_id"), struttura},
-                   {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(ritenuta)},
-                   {QStringLiteral("fdc_rtir_impo"), k == 4 && QLatin1String(ritenuta) == QLatin1String("0002")
-                                                         ? 0.0
-                                                         : lordo},
-                   {QStringLiteral("fdc_rtir_per_dip"), aliquote.first},
-                   {QStringLiteral("fdc_rtir_per_dat"), aliquote.second},
-                   {QStringLiteral("fdc_rtir_rit_dip"), centesimi(lordo * aliquote.first / 100.0)},
-                   {QStringLiteral("fdc_rtir_rit_dat"), centesimi(lordo * aliquote.second / 100.0)},
-                   {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                   {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                   {QStringLiteral("fs_rtir_anno_rif"), anno}});
+      ritenutaRiepilogo(c, {d.id, anno, meseTesto, scuola, struttura}, QString::fromLatin1(ritenuta),
+                        k == 4 && QLatin1String(ritenuta) == QLatin1String("0002") ? 0.0 : lordo,
+                        aliquote.first, aliquote.second, centesimi(lordo * aliquote.first / 100.0),
+                        centesimi(lordo * aliquote.second / 100.0));
     // The part-time period: 30 days at 18 of 36 weekly hours.
     c.inserisci(QStringLiteral("tb_sti_rst_per"), {{QStringLiteral("fs_rtpe_per_id"), ++periodo},
                                                    {QStringLiteral("fs_rtpe_dip_id"), d.id},

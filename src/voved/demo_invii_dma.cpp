@@ -47,12 +47,6 @@ bool esiste(Contesto& c, const QString& sql, const QVariantList& parametri) {
   return !rs.eof();
 }
 
-// The month the cases are paid in: the month before the demo's day.
-QDate meseCasi(const OpzioniDemo& o) {
-  const QDate giorno = o.giornoCreazione.isValid() ? o.giornoCreazione : QDate(o.annoScolastico + 1, 1, 15);
-  return QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
-}
-
 enum class Tipo {
   Completo,        // codes 1, 5, 6, 2 and the pension fund with its rates, one TFR detail
   Altri_Dati,      // codes 10, 22, 20, 2; the pension fund only on other data; three TFR details
@@ -126,30 +120,9 @@ class Casi {
 
   void ritenutaImporti(const char* id, double impo, double perDip, double perDat, double ritDip,
                        double ritDat) {
-    c_.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                 {{QStringLiteral("fs_rtir_dip_id"), dipendente_},
-                  {QStringLiteral("fs_rtir_anno"), anno_},
-                  {QStringLiteral("fs_rtir_mese"), mese_},
-                  {QStringLiteral("fs_rtir_ist_liq"), scuola_},
-                  {QStringLiteral("fs_rtir_strl_id"), struttura_},
-                  {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(id)},
-                  {QStringLiteral("fdc_rtir_impo"), impo},
-                  {QStringLiteral("fdc_rtir_per_dip"), perDip},
-                  {QStringLiteral("fdc_rtir_per_dat"), perDat},
-                  {QStringLiteral("fdc_rtir_rit_dip"), ritDip},
-                  {QStringLiteral("fdc_rtir_rit_dat"), ritDat},
-                  {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                  {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                  {QStringLiteral("fs_rtir_anno_rif"), anno_}});
-    if (QLatin1String(id) == QLatin1String("0002"))
-      c_.inserisci(QStringLiteral("tb_sti_rsp_irit"),
-                   {{QStringLiteral("fs_rpir_dip_id"), dipendente_},
-                    {QStringLiteral("fs_rpir_anno"), anno_},
-                    {QStringLiteral("fs_rpir_mese"), mese_},
-                    {QStringLiteral("fs_rpir_ist_liq"), scuola_},
-                    {QStringLiteral("fs_rpir_strl_id"), struttura_},
-                    {QStringLiteral("fs_rpir_rit_id"), QStringLiteral("0002")},
-                    {QStringLiteral("fs_rpir_liq_id"), QStringLiteral("0001")}});
+    const Riga_Paga r{dipendente_, anno_, mese_, scuola_, struttura_};
+    ritenutaRiepilogo(c_, r, QString::fromLatin1(id), impo, perDip, perDat, ritDip, ritDat);
+    if (QLatin1String(id) == QLatin1String("0002")) liquidazioneInps(c_, r, QStringLiteral("0001"));
   }
 
   void voce(const char* id, double importo) {
@@ -298,7 +271,7 @@ void aliquoteNote(Contesto& c, const QString& anno, const QString& categoria) {
 void generaCasiDma(Contesto& c) {
   if (!c.opzioni.denunceMensili || !c.opzioni.casiDma) return;
   Casuale x = c.flusso(433);
-  const QDate mese = meseCasi(c.opzioni);
+  const QDate mese = meseDenunce(c.opzioni);
 
   QString scuola;
   {
@@ -327,23 +300,7 @@ void generaCasiDma(Contesto& c) {
     while ((p.sesso == QLatin1Char('F')) != k.donna)
       p = nuovaPersona(x, QDate(mese.year() - 60, 1, 1), QDate(mese.year() - 28, 12, 31));
     const bool supplente = k.tipo == Tipo::Supplente;
-    c.inserisci(QStringLiteral("tb_cnl_dip"),
-                {{QStringLiteral("fs_dip_id"), QString::fromLatin1(k.id)},
-                 {QStringLiteral("fs_dip_cogn"), p.cognome},
-                 {QStringLiteral("fs_dip_nome"), p.nome},
-                 {QStringLiteral("fs_dip_sex"), QString(p.sesso)},
-                 {QStringLiteral("fd_dip_dnasc"), p.nascita},
-                 {QStringLiteral("fs_dip_cnasc_id"), QString::fromLatin1(p.comuneNascita->id)},
-                 {QStringLiteral("fs_dip_cod_fisc"), p.codiceFiscale},
-                 {QStringLiteral("fs_dip_doc_ata"), k.docente ? QStringLiteral("D") : QStringLiteral("A")},
-                 {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("N")},
-                 {QStringLiteral("fs_dip_sosp"), QStringLiteral("0")},
-                 {QStringLiteral("fs_dip_res_via"), p.indirizzo},
-                 {QStringLiteral("fs_dip_res_comune"), QString::fromLatin1(p.comuneResidenza->id)},
-                 {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(p.comuneResidenza->cap)},
-                 {QStringLiteral("fs_dip_res_tel"), p.telefono},
-                 {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->catastale)}});
-    c.riepilogo.dipendenti += 1;
+    inserisciDipendente(c, QString::fromLatin1(k.id), p, k.docente);
     const Dipendente d{QString::fromLatin1(k.id), k.docente, false, !supplente, p.sesso, p.nascita};
     const QString qualifica = QString::fromLatin1(k.qualifica);
     if (k.tipo == Tipo::Completo || k.tipo == Tipo::Altri_Dati)

@@ -58,20 +58,8 @@ int massimo(Contesto& c, const QString& sql) {
 
 void ritenuta(Contesto& c, const Cedolino& r, const QString& id, double impo, double perDip, double perDat,
               double ritDip, double ritDat) {
-  c.inserisci(QStringLiteral("tb_sti_rst_irit"), {{QStringLiteral("fs_rtir_dip_id"), r.dip},
-                                                  {QStringLiteral("fs_rtir_anno"), r.anno},
-                                                  {QStringLiteral("fs_rtir_mese"), r.mese},
-                                                  {QStringLiteral("fs_rtir_ist_liq"), r.scuola},
-                                                  {QStringLiteral("fs_rtir_strl_id"), r.struttura},
-                                                  {QStringLiteral("fs_rtir_rit_id"), id},
-                                                  {QStringLiteral("fdc_rtir_impo"), impo},
-                                                  {QStringLiteral("fdc_rtir_per_dip"), perDip},
-                                                  {QStringLiteral("fdc_rtir_per_dat"), perDat},
-                                                  {QStringLiteral("fdc_rtir_rit_dip"), ritDip},
-                                                  {QStringLiteral("fdc_rtir_rit_dat"), ritDat},
-                                                  {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                                                  {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                                                  {QStringLiteral("fs_rtir_anno_rif"), r.anno}});
+  ritenutaRiepilogo(c, {r.dip, r.anno, r.mese, r.scuola, r.struttura}, id, impo, perDip, perDat, ritDip,
+                    ritDat);
 }
 
 // A withholding by its rates: the taxable amount and the two shares worked out on it.

@@ -47,9 +47,7 @@ void dipendente(Contesto& c, Casuale& x, const QString& id, const char* docAta, 
 
 void generaInviiXml(Contesto& c) {
   Casuale x = c.flusso(407);
-  const QDate giorno = c.opzioni.giornoCreazione.isValid() ? c.opzioni.giornoCreazione
-                                                           : QDate(c.opzioni.annoScolastico + 1, 1, 15);
-  const QDate mese = QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+  const QDate mese = meseDenunce(c.opzioni);
   const QString annoTesto = QString::number(mese.year());
   const auto dueCifre = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
   const QVariant nulla;
@@ -155,21 +153,10 @@ void generaInviiXml(Contesto& c) {
   for (const char* dip : {kDemoXmlCollaboratore, kDemoXmlCollaboratoreSenzaInps})
     for (const char* ritenuta : {"0016", "0017", "0019"}) {
       const double imponibile = double(x.intero(50000, 150000)) / 100.0;
-      c.inserisci(QStringLiteral("tb_sti_rst_irit"),
-                  {{QStringLiteral("fs_rtir_dip_id"), QString::fromLatin1(dip)},
-                   {QStringLiteral("fs_rtir_anno"), annoTesto},
-                   {QStringLiteral("fs_rtir_mese"), dueCifre(mese.month())},
-                   {QStringLiteral("fs_rtir_ist_liq"), scuola},
-                   {QStringLiteral("fs_rtir_strl_id"), QStringLiteral("0001")},
-                   {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(ritenuta)},
-                   {QStringLiteral("fdc_rtir_impo"), imponibile},
-                   {QStringLiteral("fdc_rtir_per_dip"), 8.0},
-                   {QStringLiteral("fdc_rtir_per_dat"), 16.0},
-                   {QStringLiteral("fdc_rtir_rit_dip"), std::round(imponibile * 8.0) / 100.0},
-                   {QStringLiteral("fdc_rtir_rit_dat"), std::round(imponibile * 16.0) / 100.0},
-                   {QStringLiteral("fdc_rtir_con_dip"), 0.0},
-                   {QStringLiteral("fdc_rtir_con_dat"), 0.0},
-                   {QStringLiteral("fs_rtir_anno_rif"), annoTesto}});
+      ritenutaRiepilogo(
+          c, {QString::fromLatin1(dip), annoTesto, dueCifre(mese.month()), scuola, QStringLiteral("0001")},
+          QString::fromLatin1(ritenuta), imponibile, 8.0, 16.0, std::round(imponibile * 8.0) / 100.0,
+          std::round(imponibile * 16.0) / 100.0);
     }
 
   // Past services of the V1 structures, in the institute's school and in another one; one still

@@ -1,6 +1,7 @@
 #include "voved/demo_persone.h"
 
 #include "voved/codice_fiscale.h"
+#include "voved/demo_aree.h"
 
 namespace voved::demo {
 
@@ -21,6 +22,29 @@ Persona nuovaPersona(Casuale& casuale, const QDate& natoDa, const QDate& natoA) 
       codiceFiscale(p.cognome, p.nome, p.nascita, p.sesso, QString::fromLatin1(p.comuneNascita->catastale));
   p.telefono = QStringLiteral("3%1 %2").arg(casuale.intero(20, 49)).arg(casuale.intero(1000000, 9999999));
   return p;
+}
+
+void inserisciDipendente(Contesto& c, const QString& id, const Persona& p, bool docente,
+                         const QList<QPair<QString, QVariant>>& altri) {
+  QList<QPair<QString, QVariant>> valori{
+      {QStringLiteral("fs_dip_id"), id},
+      {QStringLiteral("fs_dip_cogn"), p.cognome},
+      {QStringLiteral("fs_dip_nome"), p.nome},
+      {QStringLiteral("fs_dip_sex"), QString(p.sesso)},
+      {QStringLiteral("fd_dip_dnasc"), p.nascita},
+      {QStringLiteral("fs_dip_cnasc_id"), QString::fromLatin1(p.comuneNascita->id)},
+      {QStringLiteral("fs_dip_cod_fisc"), p.codiceFiscale},
+      {QStringLiteral("fs_dip_doc_ata"), docente ? QStringLiteral("D") : QStringLiteral("A")},
+      {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("N")},
+      {QStringLiteral("fs_dip_sosp"), QStringLiteral("0")},
+      {QStringLiteral("fs_dip_res_via"), p.indirizzo},
+      {QStringLiteral("fs_dip_res_comune"), QString::fromLatin1(p.comuneResidenza->id)},
+      {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(p.comuneResidenza->cap)},
+      {QStringLiteral("fs_dip_res_tel"), p.telefono},
+      {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(p.comuneResidenza->catastale)}};
+  valori += altri;
+  c.inserisci(QStringLiteral("tb_cnl_dip"), valori);
+  c.riepilogo.dipendenti += 1;
 }
 
 }  // namespace voved::demo

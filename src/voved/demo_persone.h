@@ -5,7 +5,10 @@
 
 #include <QChar>
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 namespace voved::demo {
 
@@ -23,5 +26,12 @@ struct Persona {
 };
 
 Persona nuovaPersona(Casuale& casuale, const QDate& natoDa, const QDate& natoA);
+
+struct Contesto;
+
+// Stores `p` as the staff member `id` (a teacher when `docente`, else ATA; not outside the
+// administration, not suspended), with the columns `altri` besides, and counts him.
+void inserisciDipendente(Contesto& c, const QString& id, const Persona& p, bool docente,
+                         const QList<QPair<QString, QVariant>>& altri = {});
 
 }  // namespace voved::demo

@@ -14,6 +14,39 @@ double cent(double valore) {
 
 }  // namespace
 
+QDate meseDenunce(const OpzioniDemo& o) {
+  const QDate giorno = o.giornoCreazione.isValid() ? o.giornoCreazione : QDate(o.annoScolastico + 1, 1, 15);
+  return QDate(giorno.year(), giorno.month(), 1).addMonths(-1);
+}
+
+void ritenutaRiepilogo(Contesto& c, const Riga_Paga& r, const QString& ritenuta, double imponibile,
+                       double perDip, double perDat, double ritDip, double ritDat) {
+  c.inserisci(QStringLiteral("tb_sti_rst_irit"), {{QStringLiteral("fs_rtir_dip_id"), r.dip},
+                                                  {QStringLiteral("fs_rtir_anno"), r.anno},
+                                                  {QStringLiteral("fs_rtir_mese"), r.mese},
+                                                  {QStringLiteral("fs_rtir_ist_liq"), r.istituto},
+                                                  {QStringLiteral("fs_rtir_strl_id"), r.struttura},
+                                                  {QStringLiteral("fs_rtir_rit_id"), ritenuta},
+                                                  {QStringLiteral("fdc_rtir_impo"), imponibile},
+                                                  {QStringLiteral("fdc_rtir_per_dip"), perDip},
+                                                  {QStringLiteral("fdc_rtir_per_dat"), perDat},
+                                                  {QStringLiteral("fdc_rtir_rit_dip"), ritDip},
+                                                  {QStringLiteral("fdc_rtir_rit_dat"), ritDat},
+                                                  {QStringLiteral("fdc_rtir_con_dip"), 0.0},
+                                                  {QStringLiteral("fdc_rtir_con_dat"), 0.0},
+                                                  {QStringLiteral("fs_rtir_anno_rif"), r.anno}});
+}
+
+void liquidazioneInps(Contesto& c, const Riga_Paga& r, const QString& liquidazione) {
+  c.inserisci(QStringLiteral("tb_sti_rsp_irit"), {{QStringLiteral("fs_rpir_dip_id"), r.dip},
+                                                  {QStringLiteral("fs_rpir_anno"), r.anno},
+                                                  {QStringLiteral("fs_rpir_mese"), r.mese},
+                                                  {QStringLiteral("fs_rpir_ist_liq"), r.istituto},
+                                                  {QStringLiteral("fs_rpir_strl_id"), r.struttura},
+                                                  {QStringLiteral("fs_rpir_rit_id"), QStringLiteral("0002")},
+                                                  {QStringLiteral("fs_rpir_liq_id"), liquidazione}});
+}
+
 void riepilogoMensile(Contesto& c, Casuale& x, const Dipendente& d, int anno, int mese, const QString& scuola,
                       const QString& struttura, double lordo) {
   const bool supplente = !d.diRuolo;

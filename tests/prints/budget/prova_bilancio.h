@@ -12,6 +12,7 @@
 #include "prints/budget/selezioni_bilancio.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "support/video_prova.h"
 
 #include <QDate>
 #include <QDir>
@@ -53,16 +54,7 @@ class ProvaBilancio : public support::TestConAmbiente {
   QStringList stampaVideo(QVBISTMA& f) {
     EXPECT_TRUE(f.dstampa(1).click());
     EXPECT_TRUE(f.CmdOk.click());
-    QStringList righe;
-    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
-    if (video == nullptr) return righe;
-    for (int p = 1; p <= video->Numero_Pagine(); ++p)
-      for (QString r : video->Righe_Pagina(p)) {
-        while (r.endsWith(QLatin1Char(' '))) r.chop(1);
-        righe << r;
-      }
-    host().closeForm(*video);
-    return righe;
+    return support::chiudiVideo(host());
   }
 
   // Two commitments of school 0001 in the year of the work area: number 1 on two account rows,

@@ -17,6 +17,7 @@
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "support/ambiente_prova.h"
+#include "support/video_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,18 +213,7 @@ class ProvaAlunni : public support::TestConAmbiente {
     return chiudiVideo();
   }
 
-  QStringList chiudiVideo() {
-    QStringList righe;
-    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
-    if (video == nullptr) return righe;
-    for (int p = 1; p <= video->Numero_Pagine(); ++p)
-      for (QString r : video->Righe_Pagina(p)) {
-        while (r.endsWith(QLatin1Char(' '))) r.chop(1);
-        righe << r;
-      }
-    host().closeForm(*video);
-    return righe;
-  }
+  QStringList chiudiVideo() { return support::chiudiVideo(host()); }
 
   static QStringList voci(const platform::ListControl& lista) {
     QStringList testi;

@@ -11,6 +11,7 @@
 #include "prints/warehouse/qvmastma.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "support/video_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,18 +81,7 @@ class ProvaMagazzino : public support::TestConAmbiente {
     return chiudiVideo();
   }
 
-  QStringList chiudiVideo() {
-    QStringList righe;
-    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
-    if (video == nullptr) return righe;
-    for (int p = 1; p <= video->Numero_Pagine(); ++p)
-      for (QString r : video->Righe_Pagina(p)) {
-        while (r.endsWith(QLatin1Char(' '))) r.chop(1);
-        righe << r;
-      }
-    host().closeForm(*video);
-    return righe;
-  }
+  QStringList chiudiVideo() { return support::chiudiVideo(host()); }
 
   static QStringList voci(const platform::ListControl& lista) {
     QStringList testi;

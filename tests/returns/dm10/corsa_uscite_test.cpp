@@ -10,6 +10,7 @@
 #include "output/stampante.h"
 #include "returns/monthly/ver_dm10.h"
 #include "returns/xml/prova_xml.h"
+#include "support/stampante_pdf_prova.h"
 
 #include <QProcess>
 
@@ -28,11 +29,7 @@ class CorsaSullaStampante : public EsecuzioneDm10 {
  protected:
   void SetUp() override {
     EsecuzioneDm10::SetUp();
-    host().setPrinter(stampante);
-    platform::ini::writeString(shell::File_Ini_Locale(ambiente()), QStringLiteral("STAMPANTE"),
-                               QStringLiteral("Printer"), QStringLiteral("PDF,PDF,FILE"));
-    QString descrizione;
-    output::Imposta_Stampante(ambiente(), descrizione);
+    support::usaStampantePdf(host(), ambiente(), stampante);
   }
   gui::QtPrinter stampante;
 };

@@ -111,19 +111,10 @@ class PassateDma : public EsecuzioneDm10 {
   QVSTDM10& apri(int lavoro, bool conRamo = true) {
     copiaElementi();
     servizioDelMese();
-    Esecuzioni_QVSTDM10 e;
-    e.Lavori[Lavoro_DM10] = [](QVSTDM10& f) { Esegui_Corsa_DM10(f); };
-    e.Lavori[Lavoro_Emens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
-    e.Lavori[Lavoro_UniEmens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
+    Esecuzioni_QVSTDM10 e = esecuzioniApp();
     if (conRamo)
       e.Registra_Ramo_DMA([this](QVSTDM10& f) { return std::make_unique<RamoProva>(f.ambiente(), reg); });
-    auto form = std::make_unique<QVSTDM10>(ambiente(), dialogo(), e);
-    QVSTDM10& f = *form;
-    host().showForm(std::move(form));
-    EXPECT_TRUE(f.Anno_Sel.focus());
-    f.Anno_Sel.setText(QStringLiteral("2031"));
-    f.Cod_In.focus();
-    EXPECT_TRUE(f.Tp_st(lavoro).click());
+    QVSTDM10& f = mostraDm10(e, lavoro);
     f.Tipo_Nomina_Sel.setListIndex(-1);  // the DMA jobs propose the first appointment type
     f.Mese_Sel.setListIndex(2);
     f.dstampa(2).setValue(true);

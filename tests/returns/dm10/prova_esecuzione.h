@@ -53,11 +53,16 @@ class EsecuzioneDm10 : public prova_finestra::ProvaFinestra {
   }
   void esegui(const char* sql) { ambiente().connessione().execute(QString::fromUtf8(sql)); }
 
-  QVSTDM10& apriDm10(int lavoro = Lavoro_DM10) {
+  // The app's runs of the window's three jobs.
+  static Esecuzioni_QVSTDM10 esecuzioniApp() {
     Esecuzioni_QVSTDM10 e;
     e.Lavori[Lavoro_DM10] = [](QVSTDM10& f) { Esegui_Corsa_DM10(f); };
     e.Lavori[Lavoro_Emens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
     e.Lavori[Lavoro_UniEmens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
+    return e;
+  }
+  // The window with runs `e`, on year 2031 and job `lavoro`.
+  QVSTDM10& mostraDm10(const Esecuzioni_QVSTDM10& e, int lavoro) {
     auto form = std::make_unique<QVSTDM10>(ambiente(), dialogo(), e);
     QVSTDM10& f = *form;
     host().showForm(std::move(form));
@@ -65,6 +70,10 @@ class EsecuzioneDm10 : public prova_finestra::ProvaFinestra {
     f.Anno_Sel.setText(QStringLiteral("2031"));
     f.Cod_In.focus();
     EXPECT_TRUE(f.Tp_st(lavoro).click());
+    return f;
+  }
+  QVSTDM10& apriDm10(int lavoro = Lavoro_DM10) {
+    QVSTDM10& f = mostraDm10(esecuzioniApp(), lavoro);
     f.Mese_Sel.setListIndex(2);
     f.dstampa(2).setValue(true);
     return f;

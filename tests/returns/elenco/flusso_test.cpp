@@ -7,6 +7,7 @@
 #include "output/stampante.h"
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
+#include "support/stampante_pdf_prova.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -199,11 +200,7 @@ class FlussoPdf : public FlussoElenco {
  protected:
   void SetUp() override {
     FlussoElenco::SetUp();
-    host().setPrinter(stampante);
-    platform::ini::writeString(shell::File_Ini_Locale(ambiente()), QStringLiteral("STAMPANTE"),
-                               QStringLiteral("Printer"), QStringLiteral("PDF,PDF,FILE"));
-    QString descrizione;
-    output::Imposta_Stampante(ambiente(), descrizione);
+    support::usaStampantePdf(host(), ambiente(), stampante);
   }
   gui::QtPrinter stampante;
 };

@@ -14,6 +14,7 @@
 #include "shell/login.h"
 #include "shell/menu.h"
 #include "support/sample_form.h"
+#include "support/video_prova.h"
 
 #include <QDate>
 #include <QDir>
@@ -126,18 +127,7 @@ class Lavori770 : public Prova770 {
     return QStringLiteral("Elaborazione Terminata con Successo. Sono Stati trattati n. ") +
            QString::number(n).rightJustified(2) + QStringLiteral(" CUD dell'anno 2013");
   }
-  QStringList righeVideo() {
-    QStringList righe;
-    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
-    if (video == nullptr) return righe;
-    for (int p = 1; p <= video->Numero_Pagine(); ++p)
-      for (QString r : video->Righe_Pagina(p)) {
-        while (r.endsWith(QLatin1Char(' '))) r.chop(1);
-        righe << r;
-      }
-    host().closeForm(*video);
-    return righe;
-  }
+  QStringList righeVideo() { return support::chiudiVideo(host()); }
   // The lines as one text, for a golden file.
   static QByteArray unisci(const QStringList& righe) {
     QByteArray b;

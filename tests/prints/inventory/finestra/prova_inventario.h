@@ -11,6 +11,7 @@
 #include "prints/inventory/qvmastin.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "support/video_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,18 +96,7 @@ class ProvaInventario : public support::TestConAmbiente {
     return chiudiVideo();
   }
 
-  QStringList chiudiVideo() {
-    QStringList righe;
-    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
-    if (video == nullptr) return righe;
-    for (int p = 1; p <= video->Numero_Pagine(); ++p)
-      for (QString r : video->Righe_Pagina(p)) {
-        while (r.endsWith(QLatin1Char(' '))) r.chop(1);
-        righe << r;
-      }
-    host().closeForm(*video);
-    return righe;
-  }
+  QStringList chiudiVideo() { return support::chiudiVideo(host()); }
 
   // The item numbers of a preview printed with the number column alone.
   QStringList numeriStampati(QVMASTIN& f) {
