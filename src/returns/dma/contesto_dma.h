@@ -44,6 +44,9 @@ struct Contesto_DMA {
   QString Mese_Cud;
   // The UniEmens writer of the DMA pass of a "UniEMens-Dma2" run; null in a "Dma1" run.
   monthly::Scrittore_Emens* UniEmens = nullptr;
+  // Set by the generation when a record of the log holds a quadro E1 module: the run prints the
+  // quadro E1 sheet even when the month was built only from an existing log.
+  bool Moduli_E1 = false;
 };
 
 // The month of the run as its files name it: 1 to 12, 13 in a whole-year summary.

@@ -227,6 +227,7 @@ class Generazione {
       }
       const Classe_Record_DMA k = classe(r.dati, struttura);
       Somma_Su_Progressivi(host_, r.dati, k.Nc, c_.totali.Totali_DM10);
+      if (r.dati.contains(QStringLiteral("E1001001"))) c_.Moduli_E1 = true;
       ++dipendenti_;
       QString pos;
       Prepara_Record_Parte_Pos_DMA(c_.corsa, QStringLiteral("C"), id, dipendenti_, pos);

@@ -181,7 +181,10 @@ bool Ramo_DMA_QVSTDM10::Scrivi_Record_DMA(Riga_Scansione& r) {
 bool Ramo_DMA_QVSTDM10::Genera_File_Definitivo_DMA(QString& Z2) {
   Contesto_DMA c = Contesto();
   if (corsa_->parametri().Anno_V1.isEmpty()) corsa_->parametri().Anno_V1 = quadri_.Anno_V1;
-  return dma::Genera_File_Definitivo_DMA(c, Z2);
+  const bool esito = dma::Genera_File_Definitivo_DMA(c, Z2);
+  // A month built only from its log has no quadro builder to say that quadro E1 is there.
+  if (c.Moduli_E1) quadri_.Ok_Espero = 1;
+  return esito;
 }
 
 void Ramo_DMA_QVSTDM10::Stampa_Righe_Distinte_Z2(const QString& Z2) {

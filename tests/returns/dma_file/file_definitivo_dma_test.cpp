@@ -69,6 +69,26 @@ TEST_F(GeneraDma, FileEdElencoDelMese) {
   EXPECT_EQ(stato.PrRiga, 5);
 }
 
+// The generation says whether the log holds a quadro E1 module, so that a month built only from
+// its log still has its quadro E1 sheet.
+TEST_F(GeneraDma, ModuliE1DelLog) {
+  logDelMese();
+  apriElenco();
+  returns::dma::Contesto_DMA c = contesto();
+  host().answerMessage(mb::Ok, QStringLiteral("<00010299> Non esiste"));
+  host().answerMessage(mb::Ok, QStringLiteral("superano i 31 caratteri"));
+  QString Z2;
+  ASSERT_TRUE(Genera_File_Definitivo_DMA(c, Z2));
+  EXPECT_TRUE(c.Moduli_E1);
+
+  // A month of quadri E0 alone.
+  scriviLog({{chiave(kTfr, "E0"),
+              periodo("E0", 1, "01032012", "31032012", "31", "1000,00", "88,00", "25,00", "3,50")}});
+  returns::dma::Contesto_DMA senza = contesto();
+  ASSERT_TRUE(Genera_File_Definitivo_DMA(senza, Z2));
+  EXPECT_FALSE(senza.Moduli_E1);
+}
+
 // Checks of the format, written without the writer's code.
 TEST_F(GeneraDma, ControlliIndipendenti) {
   logDelMese();
