@@ -1677,6 +1677,13 @@ TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
     const int ok = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
     return t.messageBox() < 0 && ok >= 0 && t.nodes()[std::size_t(ok)].enabled;
   });
+  // The listing holds the one liquidation taken, not the skipped one nor the cancelled one.
+  int taken = 0;
+  for (const QByteArray& line :
+       contentsOf(QDir(d().home()).filePath(QStringLiteral("pilotata.txt"))).split('\n'))
+    if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch())
+      ++taken;
+  EXPECT_EQ(taken, 1);
   const QStringList files = filesNamed(d().home(), QStringLiteral("DM10_CO*.TXT"));
   ASSERT_EQ(files.size(), 1)
       << filesNamed(d().home(), QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
