@@ -656,6 +656,8 @@ class SuiteFixture : public ::testing::Test {
     std::function<void()> review;
     // What is typed in the "Integrazione Notizie" dialog of this title before its "Ok".
     std::function<void(const QString&)> additionalData;
+    // A Cancel at the piloted question ends the scan, not the run: its end follows.
+    bool cancelEndsTheScan;  // false when left out
   };
 
   // What a monthly-returns run showed: its messages in order and the "Integrazione Notizie" dialogs
@@ -708,8 +710,8 @@ class SuiteFixture : public ::testing::Test {
           seen.ended = true;
           return seen;
         }
-        // Escape cancels the run: nothing more is asked.
-        if (key == QLatin1String("Escape")) return seen;
+        // Escape cancels the run: nothing more is asked, unless it only ends the scan.
+        if (key == QLatin1String("Escape") && !answers.cancelEndsTheScan) return seen;
       } else if (t.window(kPreview) >= 0) {
         return seen;
       } else if (t.window(QStringLiteral("Riepilogo Contributi a Debito DM10")) >= 0) {
@@ -1794,7 +1796,8 @@ TEST_P(SuiteOnScreen, TheDm10RunPrintsTheTotalsAndShowsTheChangedOnes) {
 }
 
 // A piloted "DM10/M": the first liquidation taken, the second skipped, the third answered with
-// Cancel; each question names its own employee, and the stopped run writes no DM10/M file.
+// Cancel; each question names its own employee, and the Cancel ends the scan, not the run: the end
+// of the run follows and writes the DM10/M file of what was taken.
 TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
   startAndSetPassword();
   const QString folder = d().home() + QStringLiteral("/generati/");
@@ -1813,17 +1816,30 @@ TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
                                   : asked == 2 ? QStringLiteral("n")
                                                : QStringLiteral("Escape");
                          },
-                     .saveAs = QDir(d().home()).filePath(QStringLiteral("pilotata.txt"))});
-  ASSERT_EQ(seen.messages.size(), 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
-  EXPECT_FALSE(seen.ended);
-  const QSet<QString> questions(seen.messages.begin(), seen.messages.end());
-  EXPECT_EQ(questions.size(), 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
+                     .saveAs = QDir(d().home()).filePath(QStringLiteral("pilotata.txt")),
+                     .cancelEndsTheScan = true});
+  // Three questions, each of its own liquidation; after the Cancel the run ends with what was
+  // answered Yes.
+  EXPECT_EQ(asked, 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(seen.ended) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  const QStringList questions = seen.messages.filter(QStringLiteral("soddisfa le selezioni impostate"));
+  ASSERT_EQ(questions.size(), 3) << seen.messages.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(QSet<QString>(questions.begin(), questions.end()).size(), 3);
   // The window takes a new run.
   d().waitUntil(QStringLiteral("the window ready again"), [](const Tree& t) {
     const int ok = t.find(t.window(kReturns), kButton, QStringLiteral("OK"));
     return t.messageBox() < 0 && ok >= 0 && t.nodes()[std::size_t(ok)].enabled;
   });
-  EXPECT_TRUE(filesNamed(d().home(), QStringLiteral("DM10_*.TXT")).isEmpty());
+  // The listing holds the one liquidation taken, not the skipped one nor the cancelled one.
+  int taken = 0;
+  for (const QByteArray& line :
+       contentsOf(QDir(d().home()).filePath(QStringLiteral("pilotata.txt"))).split('\n'))
+    if (QRegularExpression(QStringLiteral("^\\| +\\d+\\|")).match(QString::fromLatin1(line)).hasMatch())
+      ++taken;
+  EXPECT_EQ(taken, 1);
+  const QStringList files = filesNamed(d().home(), QStringLiteral("DM10_CO*.TXT"));
+  ASSERT_EQ(files.size(), 1)
+      << filesNamed(d().home(), QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);
 }

@@ -341,7 +341,10 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     rami.Record_DMA = [ramo](Riga_Scansione& r) { return ramo->Scrivi_Record_DMA(r); };
     if (riepilogoLog)
       rami.Riepilogo_Da_Log = [&, ramo](const Riga_Scansione& r, QString& dipLog) {
-        riepilogoLog->Stampa_Riepilogo_da_File_Log(scelte, stato, totali, *ramo, r.riga.Dipendente, dipLog);
+        // A log given up stops the run.
+        if (!riepilogoLog->Stampa_Riepilogo_da_File_Log(scelte, stato, totali, *ramo, r.riga.Dipendente,
+                                                        dipLog))
+          d.rinuncia = true;
       };
   }
 
@@ -497,8 +500,9 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
     const bool corretto = Offri_Correzioni_Ore_Inps(ambiente, correzioni, titolo);
     correzioni.clear();
     if (corretto) {
-      // The run ends before its DMA pass: the files of the UniEmens pass go in place as they are.
-      if (!passataDma && d.scrittore && !d.scrittore->Metti_File_Rimandati()) fermata = true;
+      // The run ends before its DMA pass: the files of the UniEmens pass go in place as they are,
+      // the employees' file closed without the DMA list it was waiting for.
+      if (!passataDma && d.scrittore && !d.scrittore->Chiudi_Documento_Inps()) fermata = true;
       break;
     }
   }

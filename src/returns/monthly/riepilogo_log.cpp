@@ -1,9 +1,11 @@
 #include "returns/monthly/riepilogo_log.h"
 
+#include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
+#include "platform/text/fileerror.h"
 #include "shell/messaggi.h"
 
 #include <QFile>
@@ -12,28 +14,51 @@
 namespace returns::monthly {
 
 QString File_Log_Dma(const QString& Path_Files, int mese, const QString& Anno_Sel) {
-  return Path_Files + QStringLiteral("DMA\\TMP\\DMA_") + QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')) +
-         QLatin1Char('_') + Anno_Sel + QStringLiteral(".LOG");
+  return Path_Files + QStringLiteral("DMA\\TMP\\DMA_") +
+         QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')) + QLatin1Char('_') + Anno_Sel +
+         QStringLiteral(".LOG");
 }
 
-Riepilogo_Log::Riepilogo_Log(platform::Ambiente& ambiente, QString Path_Files, QString Anno_Sel, QString Titolo)
-    : ambiente_(ambiente), pathFiles_(std::move(Path_Files)), anno_(std::move(Anno_Sel)), titolo_(std::move(Titolo)) {}
+Riepilogo_Log::Riepilogo_Log(platform::Ambiente& ambiente, QString Path_Files, QString Anno_Sel,
+                             QString Titolo)
+    : ambiente_(ambiente),
+      pathFiles_(std::move(Path_Files)),
+      anno_(std::move(Anno_Sel)),
+      titolo_(std::move(Titolo)) {}
 
-void Riepilogo_Log::leggi() {
+bool Riepilogo_Log::leggi() {
   letti_ = true;
   for (int m = 1; m <= 12; ++m) {
     const QString nome = File_Log_Dma(pathFiles_, m, anno_);
     const QString percorso = ambiente_.percorsi().toNative(nome);
     // A month without its log is passed over without a word in the summary.
     if (!QFileInfo::exists(percorso)) continue;
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly)) {
-      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_da_File_Log"),
-                               platform::Errore(platform::codici::PermessoNegato,
-                                                QStringLiteral("Impossibile leggere il file <%1>").arg(percorso)));
+    // A drive that refuses the log is told to the person, who may try again or give up the summary.
+    const output::Testi_Disco testi{
+        .protetto = QStringLiteral("Impossibile leggere il file <") + nome +
+                    QStringLiteral(">. Controllare il disco e i permessi del file"),
+        .assente = QStringLiteral("Inserire il disco nell' unità A"),
+        .pieno = QStringLiteral("Inserire il disco nell' unità A")};
+    QByteArray dati;
+    try {
+      const bool letto = output::Scrivi_Con_Riprova(ambiente_.host(), titolo_, testi, {}, [&] {
+        QFile f(percorso);
+        if (!f.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
+        dati = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+          throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, percorso);
+      });
+      if (!letto) {
+        annullato_ = true;
+        return false;
+      }
+    } catch (const platform::Errore& e) {
+      // A log gone since it was looked for is passed over like a missing one.
+      if (e.numero() != platform::codici::FileNonTrovato)
+        shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_da_File_Log"), e);
       continue;
     }
-    const QString testo = platform::text::fromWindows1252(f.readAll());
+    const QString testo = platform::text::fromWindows1252(dati);
     QStringList righe = testo.split(QStringLiteral("\r\n"));
     if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     if (righe.isEmpty() || righe.first().isEmpty()) {
@@ -44,12 +69,13 @@ void Riepilogo_Log::leggi() {
     }
     righe_[static_cast<std::size_t>(m - 1)] = righe;
   }
+  return true;
 }
 
-void Riepilogo_Log::Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco,
-                                                 Totali_Elenco& totali, Ramo_DMA& ramo, const QString& cod_dip,
-                                                 QString& Dip_stampato) {
-  if (!letti_) leggi();
+bool Riepilogo_Log::Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco,
+                                                 Totali_Elenco& totali, Ramo_DMA& ramo,
+                                                 const QString& cod_dip, QString& Dip_stampato) {
+  if (annullato_ || (!letti_ && !leggi())) return false;
   totali.Totali_DM10 = {};
   bool stampato = false;
   for (const QStringList& righe : righe_) {
@@ -82,6 +108,7 @@ void Riepilogo_Log::Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, St
     Stampa_Totali(ambiente_, scelte, elenco, totali, azioni, Dip_stampato, riga);
     totali.Totali_DM10 = {};
   }
+  return true;
 }
 
 }  // namespace returns::monthly

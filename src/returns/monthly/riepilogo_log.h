@@ -28,18 +28,21 @@ class Riepilogo_Log {
   // Prints the records of employee `cod_dip` (the current payroll row's) found in the logs, in the
   // order of the months and, within a month, of the log, summing them into `totali`; then his
   // totals line (through `azioni`, the DMA totals) and clears the totals. `Dip_stampato` becomes
-  // `cod_dip` when a record was printed and is left as it was otherwise.
-  void Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco, Totali_Elenco& totali,
+  // `cod_dip` when a record was printed and is left as it was otherwise. False, with nothing
+  // printed, once the person gave up reading a log the drive refused.
+  bool Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco, Totali_Elenco& totali,
                                     Ramo_DMA& ramo, const QString& cod_dip, QString& Dip_stampato);
 
  private:
-  void leggi();
+  // False when the person gave up a log the drive refused.
+  bool leggi();
 
   platform::Ambiente& ambiente_;
   QString pathFiles_;
   QString anno_;
   QString titolo_;
   bool letti_ = false;
+  bool annullato_ = false;
   // The lines of each month's log, without their end; an empty list for a missing or empty log.
   std::array<QStringList, 12> righe_{};
 };

@@ -225,6 +225,12 @@ TEST_P(ControlliDellaFinestra, RifiutaConIlSuoMessaggio) {
 INSTANTIATE_TEST_SUITE_P(
     Controlli, ControlliDellaFinestra,
     ::testing::Values(
+        Controllo{"Ambiente",
+                  [](auto& t) {
+                    t.chiave(returns::Chiave_Parametri, "\"          000123    0002      000456    \"");
+                  },
+                  Lavoro_DM10, "Attenzione, non esiste il codice dell'ambiente di Lavoro Principale",
+                  mb::Critical, true, "Altre_Sel4"},
         Controllo{"CfIstituto",
                   [](auto& t) {
                     t.sql("UPDATE tb_usr_user SET fs_user_cod_fis = '123' WHERE fs_user_id = '0001'");
@@ -276,6 +282,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "CmdExit"},
         Controllo{"CartellaVuota", [](auto& t) { t.chiave(returns::Chiave_Path_Files, " "); }, Lavoro_DM10,
                   "Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o non esiste.",
+                  mb::Information, false, "Altre_Sel4"},
+        Controllo{"Matricola",
+                  [](auto& t) {
+                    t.chiave(returns::Chiave_Comp_Ordin, "\"          5501123450100000000000001FT01PT02\"");
+                  },
+                  Lavoro_DM10, "La matricola Inps è mancante o è errata. Impossibile proseguire",
+                  mb::Information, false, "Tp_st(1)"},
+        Controllo{"Sede",
+                  [](auto& t) {
+                    t.chiave(returns::Chiave_Comp_Ordin, "12345678900000123450100000000000001FT01PT02");
+                  },
+                  Lavoro_UniEmens,
+                  "Il codice della sede competente Inps è mancante o è errato. Impossibile proseguire",
                   mb::Information, false, "Altre_Sel4"},
         Controllo{"CfBrondal", [](auto&) {}, Lavoro_UniEmens,
                   "Attenzione, non esiste il codice fiscale del produttore del software", mb::Critical, true,

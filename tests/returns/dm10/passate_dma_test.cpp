@@ -188,6 +188,45 @@ TEST_F(PassateDma, DuePassateDelloUniEmensDma2SullaStampante) {
   EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();
 }
 
+// "UniEMens-Dma2" whose UniEmens pass finds a part-time row with no INPS hours: the corrections
+// accepted end the run there, without the DMA pass; the UniEmens files go in place and the window is
+// back on its job.
+TEST_F(PassateDma, CorrezioniAccettateDopoLoUniEmensChiudonoLaCorsa) {
+  esegui(
+      "INSERT INTO tb_sti_rst_per (fs_rtpe_per_id, fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, "
+      "fs_rtpe_ist_liq, "
+      "fs_rtpe_strl_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_cat, fs_rtpe_ass_id, "
+      "fs_rtpe_liv_id, "
+      "fs_rtpe_sc_id) VALUES (1, '990001', '2031', '03', 'PGIC81200X', '9901', 30, 18, 36, 'N', '9999', "
+      "'D1', 'PGIC81200X')");
+  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
+  f.dstampa(0).setValue(true);
+  // The test database has no weekly hours of the qualification: told, and the row goes on.
+  host().answerMessage(mb::Ok, QStringLiteral("orario settimanale"));
+  host().answerMessage(mb::Yes, QStringLiteral("Ore Inps calcolate"));
+  host().answerMessage(mb::Ok, QStringLiteral("Eseguite le Correzione alle ore Inps."));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+
+  EXPECT_EQ(reg.chiamate, (QStringList{"Inizia_Corsa 3/0", "Archivi 3/0"}));
+  const QStringList messaggi = testiMessaggi();
+  ASSERT_GE(messaggi.size(), 2);
+  EXPECT_TRUE(messaggi[1].contains(QStringLiteral("Ore Inps calcolate")))
+      << messaggi.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(messaggi.filter(QStringLiteral("Ore Inps calcolate")).size(), 1);
+  platform::db::Recordset rs = ambiente().connessione().query(
+      QStringLiteral("SELECT fdc_rst_ore_inps FROM tb_sti_rst_mas WHERE fs_rst_dip_id = '990001'"));
+  ASSERT_FALSE(rs.eof());
+  EXPECT_EQ(rs.text(QStringLiteral("fdc_rst_ore_inps")).toDouble(), 78);
+  const QString xml = xmlDelMese();
+  ASSERT_FALSE(xml.isEmpty()) << tutti(uscita).toStdString();
+  EXPECT_TRUE(benFormato(xml)) << leggi(xml).toStdString();
+  EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_UniEmens_Dma2);
+  EXPECT_EQ(f.Fase_UniEmens_Dma2, 0);
+  EXPECT_TRUE(f.CmdOk.enabled());
+}
+
 // "UniEMens-Dma2" for a past period: only the DMA pass, on a device it opens itself and turns to
 // landscape on the printer, its list replacing the list of the month's earlier employees' file; with
 // no earlier file the run stops before the device, on "Dma da Periodi Pregressi (V1)".

@@ -26,7 +26,9 @@ class RamoProva : public Ramo_DMA {
   void Somma_Su_Progressivi(const QString&, int riga, const QString&, Tabella_Totali_DM10& t) override {
     t[static_cast<std::size_t>(riga)][1] += 1;
   }
-  void Prepara_Record_C_Quadro_D0_DMA(const QString& dip, QString& record) override { record = QStringLiteral("D0") + dip + QLatin1Char(':'); }
+  void Prepara_Record_C_Quadro_D0_DMA(const QString& dip, QString& record) override {
+    record = QStringLiteral("D0") + dip + QLatin1Char(':');
+  }
   void Stampa_Righe_DMA(const QString& dip, const QString& record, int riga, const QString&) override {
     QString r = scelte.Br + dip + QLatin1Char(' ') + QString::number(riga) + QLatin1Char(' ') + record;
     returns::Stampa_Riga(ambiente, scelte, elenco, r);
@@ -94,9 +96,10 @@ TEST_F(RiepilogoLog, MesiMancantiPiuDipendentiERigaSenzaStella) {
           QStringLiteral("000123_9902   =V1CCC*")});
   log(3, {QStringLiteral("000123_9901   =E0DDD")});  // no "*": the whole line (its blanks too)
   // February and the other months have no log: passed over without a word.
-  EXPECT_EQ(esegui({QStringLiteral("000123"), QStringLiteral("000456")}),
-            (QStringList{"|000123 0 D0000123:E0AAA", "|000123 1 D0000123:V1CCC", "|000123 0 D0000123:E0DDD",
-                         "|TOTALI 000123 E0=2 V1=1", "|000456 0 D0000456:E0BBB", "|TOTALI 000456 E0=1 V1=0"}));
+  EXPECT_EQ(
+      esegui({QStringLiteral("000123"), QStringLiteral("000456")}),
+      (QStringList{"|000123 0 D0000123:E0AAA", "|000123 1 D0000123:V1CCC", "|000123 0 D0000123:E0DDD",
+                   "|TOTALI 000123 E0=2 V1=1", "|000456 0 D0000456:E0BBB", "|TOTALI 000456 E0=1 V1=0"}));
   EXPECT_EQ(strutture, (QStringList{"9901", "9902", "9901", "9901"}));
   EXPECT_EQ(stato.PrRiga, 4);
   EXPECT_EQ(ultimi, (QStringList{"000123", "000456"}));
@@ -117,7 +120,33 @@ TEST_F(RiepilogoLog, UnLogVuotoSiDiceUnaVolta) {
   log(4, {QStringLiteral("000123_9901   =E0AAA*")});
   host().answerMessage(platform::mb::Ok, QStringLiteral("Non esiste il file delle retribuzioni <"));
   EXPECT_EQ(esegui({QStringLiteral("000123"), QStringLiteral("000456")}).size(), 2);
-  EXPECT_TRUE(host().messages().front().text.endsWith(QStringLiteral("DMA_02_2024.LOG>. Impossibile proseguire")));
+  EXPECT_TRUE(
+      host().messages().front().text.endsWith(QStringLiteral("DMA_02_2024.LOG>. Impossibile proseguire")));
+}
+
+// A log the drive refuses (a folder stands in its place): the person is offered "Riprova" and
+// "Annulla"; a retry that fails again asks again, and giving up ends the summary with nothing printed.
+TEST_F(RiepilogoLog, UnLogIlleggibileAnnullatoFermaIlRiepilogo) {
+  log(4, {QStringLiteral("000123_9901   =E0AAA*")});
+  QString nativo = File_Log_Dma(uscita, 2, QStringLiteral("2024"));
+  nativo.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  ASSERT_TRUE(QDir().mkpath(nativo));
+  host().answerMessage(platform::mb::Retry, QStringLiteral("DMA_02_2024.LOG"));
+  host().answerMessage(platform::mb::Cancel, QStringLiteral("DMA_02_2024.LOG"));
+  RamoProva ramo(ambiente(), scelte, stato);
+  Riepilogo_Log riepilogo(ambiente(), uscita, QStringLiteral("2024"), prova_elenco::kTitolo);
+  for (int volta = 0; volta < 2; ++volta)
+    EXPECT_FALSE(riepilogo.Stampa_Riepilogo_da_File_Log(scelte, stato, totali, ramo, QStringLiteral("000123"),
+                                                        stampato));
+  EXPECT_EQ(stato.PrRiga, 0);
+  EXPECT_EQ(stampato, QStringLiteral("prima"));
+  EXPECT_TRUE(ramo.strutture.isEmpty());
+  ASSERT_EQ(host().messages().size(), 2u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  for (const auto& m : host().messages()) {
+    EXPECT_TRUE(m.text.contains(QStringLiteral("DMA_02_2024.LOG"))) << m.text.toStdString();
+    EXPECT_EQ(m.title, prova_elenco::kTitolo);
+    EXPECT_EQ(m.style, platform::mb::RetryCancel | platform::mb::Information);
+  }
 }
 
 }  // namespace
