@@ -7,6 +7,7 @@
 #include "../dma_file/prova_file_dma.h"
 #include "output/frm_video.h"
 #include "returns/dma/ramo_dma_qvstdm10.h"
+#include "voved/demo.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -386,6 +387,83 @@ TEST_F(CorsaDma, Dma1PeriodoPregressoConCausale2) {
   EXPECT_TRUE(log.startsWith("00123049901_V1=V1001000               2")) << log.left(40).toStdString();
   oro(QStringLiteral("DMA_05_2031_V1.LOG"), log);
   oro(QStringLiteral("DMA_05_2031_V1.TXT"), byte(uscita + QStringLiteral("DMA/DMA_05_2031.TXT")));
+}
+
+// The program's demo with its DMA cases of December 2024 (the month before the demo's day).
+voved::OpzioniDemo conCasiDma() {
+  voved::OpzioniDemo o;
+  o.denunceMensili = true;
+  o.compensiAccessori = true;
+  o.modelliDma = true;
+  o.casiDma = true;
+  return o;
+}
+
+// The window on the program's demo, on its DMA month, with the year's parameters of the monthly
+// returns typed in the parameters dialog but none of the Modello 770 (where the ministry's tax
+// code is).
+class CorsaDmaDemo : public support::TestConAmbiente {
+ protected:
+  CorsaDmaDemo() : support::TestConAmbiente(conCasiDma()) {}
+
+  void SetUp() override {
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host().printer().current()));
+    uscita = prova.cartella() + QStringLiteral("/generati/");
+    const QString ini = shell::File_Ini_Condiviso(ambiente());
+    const QString s = returns::Sezione_Dm10(2024);
+    platform::ini::writeString(ini, s, returns::Chiave_Parametri,
+                               QStringLiteral("0001      0001      0002      0002      "));
+    platform::ini::writeString(ini, s, returns::Chiave_Comp_Ordin,
+                               QStringLiteral("54000123455400111013A              FT01PT01"));
+    platform::ini::writeString(ini, s, returns::Chiave_Path_Files, uscita);
+    platform::ini::writeString(ini, s, returns::Chiave_Codice_Ateco, QStringLiteral("853100"));
+  }
+
+  QString cognome(const char* id) {
+    platform::db::Recordset rs = ambiente().connessione().query(
+        QStringLiteral("SELECT fs_dip_cogn FROM tb_cnl_dip WHERE fs_dip_id = ?"), {QString::fromLatin1(id)});
+    return rs.eof() ? QString() : rs.value(0).toString();
+  }
+
+  // "Dma1" of December 2024 on the surnames of three DMA cases, every appointment type, to a "|" file.
+  QVSTDM10& apri() {
+    Esecuzioni_QVSTDM10 e;
+    e.Registra_Ramo_DMA([](QVSTDM10& f) { return std::make_unique<returns::dma::Ramo_DMA_QVSTDM10>(f); });
+    auto form = std::make_unique<QVSTDM10>(
+        ambiente(), [](int, int, returns::Parametri_Form&) { return false; }, e);
+    QVSTDM10& f = *form;
+    host().showForm(std::move(form));
+    EXPECT_TRUE(f.Anno_Sel.focus());
+    f.Anno_Sel.setText(QStringLiteral("2024"));
+    f.Cod_In.focus();
+    EXPECT_TRUE(f.Tp_st(Lavoro_Dma1).click());
+    f.Tipo_Nomina_Sel.setListIndex(-1);
+    f.Mese_Sel.setListIndex(11);
+    QStringList cognomi;
+    for (const char* id : {voved::kDemoDmaCompleto, voved::kDemoDmaPartTime, voved::kDemoDmaNote})
+      cognomi << cognome(id);
+    cognomi.sort();
+    EXPECT_FALSE(cognomi.first().isEmpty());
+    f.Cod_In.setText(cognomi.first());
+    f.Cod_Fi.setText(cognomi.last() + QLatin1Char('Z'));
+    EXPECT_TRUE(f.dstampa(2).click());
+    return f;
+  }
+
+  QString uscita;
+};
+
+// Without the ministry's tax code the run cannot make the DMA: it stops before the listing and
+// says why, and the focus goes to "Parametri", where the code is typed; no DMA file is written.
+TEST_F(CorsaDmaDemo, SenzaCodiceFiscaleDelDicasteroLaCorsaDiceIlPerche) {
+  QVSTDM10& f = apri();
+  host().answerMessage(mb::Ok, QStringLiteral("Il codice fiscale del Dicastero di appartenenza"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messageTexts().size(), 1) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(f.Altre_Sel4.hasFocus());
+  EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("DMA/DMA_12_2024.TXT")));
+  EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_Dma1);
 }
 
 }  // namespace
