@@ -64,7 +64,7 @@ TEST_F(GeneraDma, FileEdElencoDelMese) {
   EXPECT_FALSE(QFileInfo::exists(fileDma() + QStringLiteral(".tmp")));
   // The log stays for the month's later runs.
   EXPECT_EQ(leggi(logFile()), logPrima);
-  confrontaOro(QStringLiteral("specchio_03_2012.csv"), specchio(ambiente()));
+  confrontaOro(QStringLiteral("copia_voved_03_2012.csv"), copiaVoved(ambiente()));
   confrontaOro(QStringLiteral("Stampa_DMA_INPDAP.txt"), chiudiElenco(kV1));
   EXPECT_EQ(stato.PrRiga, 5);
 }
@@ -354,12 +354,12 @@ TEST_F(GeneraDma, QuadroZ2AccesoDalleImpostazioni) {
     d[returns::dma::z2::Inpdap] = QStringLiteral("100,00");
     returns::dma::Scrivi_Distinta_Z2(ambiente(), mese, returns::dma::Numero_Distinta(n), d);
   }
-  const QByteArray prima = specchio(ambiente());
+  const QByteArray prima = copiaVoved(ambiente());
   int mostrato = 0;
   host().onModal<returns::dma::VersQZ2>(QStringLiteral("VersQZ2"), [&](returns::dma::VersQZ2& d) {
     ++mostrato;
     // Nothing of the month is written yet.
-    EXPECT_EQ(specchio(ambiente()), prima);
+    EXPECT_EQ(copiaVoved(ambiente()), prima);
     d.CmdOK.click();
   });
   logDelMese();

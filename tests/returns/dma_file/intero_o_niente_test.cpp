@@ -158,13 +158,13 @@ TEST_P(Guasti, FileERigheDiPrimaRestanoComeErano) {
   logBreve();
   ASSERT_TRUE(genera());
   const QByteArray file = leggi(fileDma());
-  const QByteArray righe = specchio(ambiente());
+  const QByteArray righe = copiaVoved(ambiente());
   ASSERT_FALSE(file.isEmpty());
   g.prepara(*this);
   g.risposte(*this);
   EXPECT_FALSE(generaConGuasto(g));
   EXPECT_EQ(leggi(fileDma()), file);
-  EXPECT_EQ(specchio(ambiente()), righe);
+  EXPECT_EQ(copiaVoved(ambiente()), righe);
   comeDecisione();
 }
 

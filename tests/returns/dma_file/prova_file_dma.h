@@ -265,7 +265,7 @@ inline void confrontaOro(const QString& caso, const QByteArray& testo) {
 }
 
 // Both model tables as CSV in key order, against tests/data/returns/dma_file/<caso>.
-inline QByteArray specchio(platform::Ambiente& ambiente) {
+inline QByteArray copiaVoved(platform::Ambiente& ambiente) {
   QString testo =
       QStringLiteral("tabella;id;key;anno;anno_sel;mese;key1;key2;stbst_id;gru;stbcam_id;scam;cam_s\r\n");
   for (const char* t : {"t", "dma"})
