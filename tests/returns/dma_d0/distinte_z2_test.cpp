@@ -10,10 +10,9 @@
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "support/python_sistema.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -182,18 +181,7 @@ TEST_F(ContiPredefiniti, RoundTripThroughTheSharedSettings) {
   EXPECT_EQ(letti[2].Iban, iban);                               // cut to 27
 
   // An outside check of the IBAN kept.
-  // The system's interpreter, which has Debian's python3-stdnum.
-  QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-  if (python.isEmpty()) python = QStandardPaths::findExecutable(QStringLiteral("python3"));
-  ASSERT_FALSE(python.isEmpty());
-  QProcess p;
-  p.start(python, {QStringLiteral("-c"),
-                   QStringLiteral("import sys\nfrom stdnum import iban\n"
-                                  "print(iban.is_valid(sys.argv[1]))"),
-                   letti[0].Iban});
-  ASSERT_TRUE(p.waitForFinished());
-  EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QStringLiteral("True"))
-      << p.readAllStandardError().toStdString();
+  EXPECT_EQ(support::stdnum(QStringLiteral("iban"), {letti[0].Iban}), QStringList{QStringLiteral("True")});
 }
 
 }  // namespace

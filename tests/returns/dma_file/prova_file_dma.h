@@ -15,6 +15,7 @@
 #include "returns/monthly/cornice_elenco.h"
 #include "shell/globali.h"
 #include "support/scripted_host.h"
+#include "support/oro_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,24 +245,7 @@ class FileDma : public FixtureDma {
 // `testo` against tests/data/returns/dma_file/<caso>; with BRONDAL_AGGIORNA_ORO set the file is
 // written instead.
 inline void confrontaOro(const QString& caso, const QByteArray& testo) {
-  const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_file");
-  const QString percorso = cartella + QLatin1Char('/') + caso;
-  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
-    QDir().mkpath(cartella);
-    QFile out(percorso);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(testo);
-    return;
-  }
-  QFile in(percorso);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
-  const QByteArray atteso = in.readAll();
-  const QList<QByteArray> attese = atteso.split('\n');
-  const QList<QByteArray> ottenute = testo.split('\n');
-  for (qsizetype i = 0; i < std::max(attese.size(), ottenute.size()); ++i)
-    EXPECT_EQ(attese.value(i).toStdString(), ottenute.value(i).toStdString())
-        << caso.toStdString() << " riga " << i + 1;
-  EXPECT_EQ(atteso, testo) << caso.toStdString();
+  support::confrontaOroRighe(QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_file"), caso, testo);
 }
 
 // Both model tables as CSV in key order, against tests/data/returns/dma_file/<caso>.

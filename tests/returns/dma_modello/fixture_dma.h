@@ -6,11 +6,11 @@
 
 #include "returns/dma/chiavi_dma.h"
 #include "support/ambiente_prova.h"
+#include "support/python_sistema.h"
 #include "tabelle_prova.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTextStream>
 
 #include <gtest/gtest.h>
@@ -87,20 +87,6 @@ inline void confrontaGolden(platform::Ambiente& ambiente, const QString& nome) {
   EXPECT_EQ(QString::fromUtf8(letto), testo) << nome.toStdString();
 }
 
-// The answer of python3-stdnum's `modulo`.is_valid (Debian's package) for each value: "True"/"False".
-inline QStringList stdnum(const QString& modulo, const QStringList& valori) {
-  QProcess p;
-  const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
-                             ? QStringLiteral("/usr/bin/python3")
-                             : QStringLiteral("python3");
-  p.start(python,
-          QStringList{QStringLiteral("-c"),
-                      QStringLiteral("import sys, importlib\nm = importlib.import_module('stdnum.%1')\n"
-                                     "for v in sys.argv[1:]: print(m.is_valid(v))")
-                          .arg(modulo)} +
-              valori);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+using support::stdnum;
 
 }  // namespace dma_prova

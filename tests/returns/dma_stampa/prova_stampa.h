@@ -4,6 +4,7 @@
 // files of the header lines and of the printed sheets.
 
 #include "../elenco/prova_elenco.h"
+#include "support/oro_prova.h"
 
 #include <QStringList>
 
@@ -28,24 +29,7 @@ inline QString stringa(const Campi& campi) {
 // `testo` against tests/data/returns/dma_stampa/<caso>; with BRONDAL_AGGIORNA_ORO set the file is
 // written instead.
 inline void confrontaOro(const QString& caso, const QByteArray& testo) {
-  const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_stampa");
-  const QString percorso = cartella + QLatin1Char('/') + caso;
-  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
-    QDir().mkpath(cartella);
-    QFile out(percorso);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(testo);
-    return;
-  }
-  QFile in(percorso);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
-  const QByteArray atteso = in.readAll();
-  const QList<QByteArray> attese = atteso.split('\n');
-  const QList<QByteArray> ottenute = testo.split('\n');
-  for (qsizetype i = 0; i < std::max(attese.size(), ottenute.size()); ++i)
-    EXPECT_EQ(attese.value(i).toStdString(), ottenute.value(i).toStdString())
-        << caso.toStdString() << " riga " << i + 1;
-  EXPECT_EQ(atteso, testo) << caso.toStdString();
+  support::confrontaOroRighe(QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_stampa"), caso, testo);
 }
 
 inline QByteArray righe(const output::Righe_Intestazione& r) {

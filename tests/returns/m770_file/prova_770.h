@@ -8,11 +8,11 @@
 #include "returns/m770/record_ab.h"
 
 #include "support/ambiente_prova.h"
+#include "support/python_sistema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -157,13 +157,8 @@ class Prova770 : public support::TestConAmbiente {
 // The checker of the tests, written apart from the writer: empty when the file passes, else its
 // faults.
 inline QString controlla(const QString& file) {
-  QProcess p;
-  const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                            : QStringLiteral("python3");
-  p.start(python, {QStringLiteral(BRONDAL_TEST_DATA "/../returns/m770_file/controlla_770.py"), file});
-  if (!p.waitForFinished(60000)) return QStringLiteral("checker did not run");
-  const QString uscita = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-  return p.exitCode() == 0 ? QString() : uscita;
+  return support::controllaConScript(QStringLiteral(BRONDAL_TEST_DATA "/../returns/m770_file/controlla_770.py"),
+                                     file);
 }
 
 // Against tests/data/returns/m770/<nome>; with BRONDAL_AGGIORNA_ORO set the file is written instead.

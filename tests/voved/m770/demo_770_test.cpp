@@ -24,10 +24,10 @@
 #include "shell/globali.h"
 #include "shell/parametri.h"
 #include "support/ambiente_prova.h"
+#include "support/python_sistema.h"
 #include "voved/demo.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -346,12 +346,9 @@ TEST_F(Demo770, TheJobsOfTheWindowGiveAFileThatPassesTheChecks) {
   for (qsizetype i = 0; i < b.size(); i += 1900) tipi += QLatin1Char(b.at(i));
   // The employee with the large family takes two records.
   EXPECT_EQ(tipi, QStringLiteral("ABGGGGGGHHHHJZ"));
-  QProcess p;
-  p.start(QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                            : QStringLiteral("python3"),
-          {QStringLiteral(BRONDAL_TEST_DATA "/../returns/m770_file/controlla_770.py"), finale});
-  ASSERT_TRUE(p.waitForFinished(60000));
-  EXPECT_EQ(p.exitCode(), 0) << (p.readAllStandardOutput() + p.readAllStandardError()).toStdString();
+  EXPECT_EQ(support::controllaConScript(
+                QStringLiteral(BRONDAL_TEST_DATA "/../returns/m770_file/controlla_770.py"), finale),
+            QString());
 }
 
 // The program's demo turns every option on: the 770's payees take staff codes no other option uses.
