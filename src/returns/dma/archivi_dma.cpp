@@ -52,18 +52,22 @@ struct Riparazione_Fallita {
 class Verifica {
  public:
   Verifica(platform::Ambiente& ambiente, const Archivi_DMA& a, const Disco_DMA& disco)
-      : ambiente_(ambiente), a_(a), disco_(disco) {}
+      : ambiente_(ambiente), a_(a), disco_(disco) {
+    uscita_ = ambiente_.percorsi().toNative(a_.Path_Files);
+    log_ = ambiente_.percorsi().toNative(Nome_Log_DMA(a_));
+  }
 
-  int esegui() {
+  int cartelle() {
     const platform::paths::PathMapper& p = ambiente_.percorsi();
-    uscita_ = p.toNative(a_.Path_Files);
     const QString dma = p.toNative(a_.Path_Files + QStringLiteral("DMA\\"));
     const QString tmp = p.toNative(a_.Path_Files + QStringLiteral("DMA\\TMP\\"));
-    log_ = p.toNative(Nome_Log_DMA(a_));
-
     if (!passo(Passo::Cartelle_DMA, [&] { disco_.Crea_Cartella(dma); })) return 1;
     if (!passo(Passo::Cartelle_DMA, [&] { disco_.Crea_Cartella(tmp); })) return 1;
     if (!passo(Passo::Log, [&] { disco_.Tocca_Log(log_); })) return 1;
+    return 0;
+  }
+
+  int riparti() {
     if (!a_.Azzera && !a_.Riepilogo) return 0;
     bool esiste = false;
     if (!passo(Passo::Esistenza, [&] {
@@ -220,7 +224,11 @@ QString Nome_Log_DMA(const Archivi_DMA& a) {
 }
 
 int Verifica_Archivi_DMA(platform::Ambiente& ambiente, const Archivi_DMA& a, const Disco_DMA& disco) {
-  return Verifica(ambiente, a, disco).esegui();
+  return Verifica(ambiente, a, disco).cartelle();
+}
+
+int Riparti_Archivi_DMA(platform::Ambiente& ambiente, const Archivi_DMA& a, const Disco_DMA& disco) {
+  return Verifica(ambiente, a, disco).riparti();
 }
 
 }  // namespace returns::dma

@@ -1,8 +1,8 @@
 #pragma once
 
 // The DMA path of a run's preparation: the DMA folders under the output folder, the log of the
-// month (or of the year) and, on request, a month started afresh. The output folder itself is made
-// by the run's own preparation before this.
+// month (or of the year) and, on request, a month started afresh when the run begins. The output folder
+// itself is made by the run's own preparation before this.
 
 #include <QString>
 
@@ -44,14 +44,20 @@ class Disco_DMA {
 // access refused or a read-only file system, 61 no space, 52 a name the system refuses.
 long Numero_Errore_Disco(int e);
 
-// Makes "DMA\" and "DMA\TMP\" under the output folder (one level each), creates the log when
-// missing (an existing one keeps its records) and, with `Azzera` or `Riepilogo`, starts afresh: a
-// whole-year summary deletes only the year's log; `Azzera` alone deletes the institute's rows of the
-// month from tb_sti_st_mod_dma and tb_sti_st_mod_t, but the payment slips (group "0014"), in one
-// transaction, and then the log. A disk that is protected or full is told with "Riprova" and
-// "Annulla" (the output layer's helper); giving up, or a delete that fails (told, nothing deleted,
-// the log kept), gives 1 and the run stops. 0 when the run may go on.
+// Makes "DMA\" and "DMA\TMP\" under the output folder (one level each) and creates the log when
+// missing (an existing one keeps its records). A disk that is protected or full is told with
+// "Riprova" and "Annulla" (the output layer's helper); giving up gives 1 and the run stops. 0 when
+// the run may go on.
 int Verifica_Archivi_DMA(platform::Ambiente& ambiente, const Archivi_DMA& a,
                          const Disco_DMA& disco = Disco_DMA());
+
+// With `Azzera` or `Riepilogo`, the month (or the year) started afresh: a whole-year summary deletes
+// only the year's log; `Azzera` alone deletes the institute's rows of the month from
+// tb_sti_st_mod_dma and tb_sti_st_mod_t, but the payment slips (group "0014"), in one transaction,
+// and then the log. Done only once the run can no longer be refused, so that a run that stops at
+// one of its checks leaves the month as it was. Disk faults as above; giving up, or a delete that
+// fails (told, nothing deleted, the log kept), gives 1 and the run stops.
+int Riparti_Archivi_DMA(platform::Ambiente& ambiente, const Archivi_DMA& a,
+                        const Disco_DMA& disco = Disco_DMA());
 
 }  // namespace returns::dma

@@ -127,8 +127,7 @@ void Ramo_DMA_QVSTDM10::Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip
   dma::Scrivi_Files_DMA_Periodi_Nel_Mese(f_.ambiente().host(), f_.caption(), f_.TpV, cod_dip, R_Dma, file);
 }
 
-int Ramo_DMA_QVSTDM10::Verifica_Esistenza_Path_Archivi_DMA() {
-  Prepara_Corsa();
+Archivi_DMA Ramo_DMA_QVSTDM10::Archivi() {
   Archivi_DMA a;
   a.Path_Files = f_.Variabili.Codici_Generali[4];
   a.Istituto = f_.Variabili.Codici_Generali[0];
@@ -137,13 +136,32 @@ int Ramo_DMA_QVSTDM10::Verifica_Esistenza_Path_Archivi_DMA() {
   a.Azzera = f_.Azzera.value() != 0;
   a.Riepilogo = Riepilogo();
   a.Titolo = f_.caption();
-  const int esito = Verifica_Archivi_DMA(f_.ambiente(), a);
-  // The log as the check has left it: made, kept or started afresh.
+  return a;
+}
+
+void Ramo_DMA_QVSTDM10::Apri_Log(const Archivi_DMA& a) {
   Corsa_Log_DMA corsaLog;
   corsaLog.Riepilogo = a.Riepilogo;
   corsaLog.Mese_Pre = f_.Mese_Pre.listIndex() + 1;
   log_ = std::make_unique<Log_DMA>(f_.ambiente().host(), f_.caption(),
                                    f_.ambiente().percorsi().toNative(Nome_Log_DMA(a)), corsaLog);
+}
+
+int Ramo_DMA_QVSTDM10::Verifica_Esistenza_Path_Archivi_DMA() {
+  Prepara_Corsa();
+  const Archivi_DMA a = Archivi();
+  const int esito = Verifica_Archivi_DMA(f_.ambiente(), a);
+  // The log as the check has left it: made or kept.
+  Apri_Log(a);
+  return esito;
+}
+
+int Ramo_DMA_QVSTDM10::Riparti_Archivi_DMA() {
+  Prepara_Corsa();
+  const Archivi_DMA a = Archivi();
+  const int esito = dma::Riparti_Archivi_DMA(f_.ambiente(), a);
+  // The log as the fresh start has left it: gone, or kept when the delete failed.
+  Apri_Log(a);
   return esito;
 }
 

@@ -4,6 +4,7 @@
 // DMA path, done by the DMA units on the run's own state (the month's log, the writers' run, the
 // quadri of the row being written). The window makes one branch per run.
 
+#include "returns/dma/archivi_dma.h"
 #include "returns/dma/chiavi_dma.h"
 #include "returns/dma/completa_importi.h"
 #include "returns/dma/contesto_dma.h"
@@ -29,6 +30,7 @@ class Ramo_DMA_QVSTDM10 : public monthly::Ramo_DMA {
   void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
                                          monthly::Righe_Xml& file) override;
   int Verifica_Esistenza_Path_Archivi_DMA() override;
+  int Riparti_Archivi_DMA() override;
   void Prepara_Intestazione_DMA(int foglio) override;
   monthly::Esito_Riga_DMA Completa_Importi_DMA(monthly::Riga_Scansione& r) override;
   bool Scrivi_Record_DMA(monthly::Riga_Scansione& r) override;
@@ -55,6 +57,9 @@ class Ramo_DMA_QVSTDM10 : public monthly::Ramo_DMA {
   // the past-period check sets after the folders are checked.
   void Aggiorna_Quadri();
   bool Riepilogo() const;
+  // The folders and the log of the run's month.
+  Archivi_DMA Archivi();
+  void Apri_Log(const Archivi_DMA& a);
   Contesto_DMA Contesto();
   Scelte_Record_DMA Scelte_Record() const;
   monthly::Stato_Letture Letture() const;

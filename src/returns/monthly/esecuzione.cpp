@@ -385,6 +385,13 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
       aperto = true;
     }
     if (passataDma && stampante && p.Fase_UniEmens_Dma2 == 2) output::Gira_Orizzontale_Dispositivo(ambiente);
+    // "Azzera Dma già elaborata nel mese" only now, when no check and no dialog of the run can
+    // refuse it any more: a run that stops before leaves the month's rows and log as they were.
+    if (passataDma && ramo->Riparti_Archivi_DMA() != 0) {
+      f.Altre_Sel4.setFocus();
+      fermata = true;
+      break;
+    }
 
     if (!passataDma && d.scrittore && !riepilogo && !d.scrittore->Scrivi_Files_Emens(0, 0, QString()))
       d.rinuncia = true;

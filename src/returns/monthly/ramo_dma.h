@@ -42,9 +42,13 @@ class Ramo_DMA {
   virtual void Scrivi_Files_DMA_Periodi_Nel_Mese(const QString& cod_dip, const QString& R_Dma,
                                                  Righe_Xml& file) = 0;
 
-  // The DMA path's part of a run's preparation, after the output folder: the DMA folders, the log
-  // of the month and, on request, the month started afresh. 1 stops the run.
+  // The DMA path's part of a run's preparation, after the output folder: the DMA folders and the
+  // log of the month. 1 stops the run.
   virtual int Verifica_Esistenza_Path_Archivi_DMA() { return 0; }
+
+  // On request, the month (or the year) started afresh, just before the DMA pass reads its first
+  // row, once every check of the run has let it go on. 1 stops the run.
+  virtual int Riparti_Archivi_DMA() { return 0; }
 
   // The header of a DMA sheet into the listing's header lines: 0 quadri E0-V1, 1 quadro E1.
   virtual void Prepara_Intestazione_DMA(int foglio) { (void)foglio; }

@@ -277,6 +277,48 @@ TEST_F(CorsaDma, AzzeraTieneLeDistinteDiVersamento) {
   EXPECT_FALSE(QFile::exists(logAprile()));
 }
 
+// "Azzera Dma già elaborata nel mese" on a run that stops before it reads a row (a past period not
+// confirmed, the listing's file not chosen): the month's rows, its log and its file stay as they
+// were.
+TEST_F(CorsaDma, UnaCorsaCheSiFermaNonAzzeraIlMese) {
+  scriviLogAprile();
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QStringList righe = righeDelMese();
+  const QByteArray log = byte(logAprile());
+  const QByteArray file = byte(fileAprile());
+  ASSERT_FALSE(righe.isEmpty());
+  ASSERT_FALSE(file.isEmpty());
+
+  struct Caso {
+    const char* nome;
+    std::function<void()> risposte;
+  };
+  const Caso casi[] = {
+      {"periodo pregresso non confermato",
+       [&] {
+         ASSERT_TRUE(f.Dma_Pregresse.click());
+         f.Mese_Pre.setListIndex(2);
+         f.Anno_Pre.setText(QStringLiteral("2031"));
+         host().answerMessage(mb::No, QStringLiteral("(Quadri V1)"));
+       }},
+      {"file dell'elenco non scelto", [&] { host().answerSaveFile(std::nullopt); }},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    f.Azzera.setValue(1);
+    c.risposte();
+    ASSERT_TRUE(f.CmdOk.click());
+    if (f.Dma_Pregresse.isTicked()) ASSERT_TRUE(f.Dma_Pregresse.click());
+    EXPECT_EQ(righeDelMese(), righe);
+    EXPECT_EQ(byte(logAprile()), log);
+    EXPECT_EQ(byte(fileAprile()), file);
+  }
+}
+
 // "UniEMens-Dma2" with no payroll row of the month and April's log: the UniEmens pass lists nobody
 // but still starts the employees' file, which receives the DMA list made from the log: well formed,
 // one period element per module E0 or V1, one pension-fund element per module E1.

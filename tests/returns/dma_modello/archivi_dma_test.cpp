@@ -33,6 +33,12 @@ class ArchiviDma : public support::TestConAmbiente {
   Archivi_DMA archivi(int mese, bool azzera, bool riepilogo) const {
     return {uscita, QStringLiteral("0001"), QStringLiteral("2012"), mese, azzera, riepilogo, kTitolo};
   }
+  // The two steps of a run: the folders and the log while the run is prepared, the fresh start
+  // when it begins.
+  int corsa(const Archivi_DMA& a, const Disco_DMA& disco = Disco_DMA()) {
+    const int esito = Verifica_Archivi_DMA(ambiente(), a, disco);
+    return esito != 0 ? esito : Riparti_Archivi_DMA(ambiente(), a, disco);
+  }
   QString log(const char* nome) const { return uscita + QStringLiteral("DMA/TMP/") + QLatin1String(nome); }
   static void scrivi(const QString& file, const QByteArray& testo) {
     QFile f(file);
@@ -64,12 +70,12 @@ class ArchiviDma : public support::TestConAmbiente {
 };
 
 TEST_F(ArchiviDma, CartelleELogSenzaAzzerare) {
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false)), 0);
+  EXPECT_EQ(corsa(archivi(3, false, false)), 0);
   EXPECT_TRUE(QDir(uscita + QStringLiteral("DMA/TMP")).exists());
   EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray());
   // A second run keeps the records of the log.
   scrivi(log("DMA_03_2012.LOG"), "00123_0001_E0=E0001001...\r\n");
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false)), 0);
+  EXPECT_EQ(corsa(archivi(3, false, false)), 0);
   EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray("00123_0001_E0=E0001001...\r\n"));
   EXPECT_EQ(Nome_Log_DMA(archivi(13, false, true)), uscita + QStringLiteral("DMA\\TMP\\DMA_13_2012.LOG"));
   EXPECT_TRUE(host().messages().empty());
@@ -83,7 +89,13 @@ TEST_F(ArchiviDma, AzzeraIlMeseTenendoLeDistinte) {
   scrivi(log("DMA_03_2012.LOG"), "vecchio");
   scrivi(log("DMA_04_2012.LOG"), "altro mese");
 
+  // While the run is prepared nothing goes: a check after this may still refuse the run.
   EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, true, false)), 0);
+  EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray("vecchio"));
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), primaT);
+  EXPECT_EQ(righe(ambiente(), QStringLiteral("dma")), primaDma);
+
+  EXPECT_EQ(corsa(archivi(3, true, false)), 0);
   EXPECT_FALSE(QFile::exists(log("DMA_03_2012.LOG")));
   EXPECT_EQ(leggi(log("DMA_04_2012.LOG")), QByteArray("altro mese"));
   QStringList attesiT = primaT;
@@ -104,7 +116,7 @@ TEST_F(ArchiviDma, IlRiepilogoTogliesoloIlLogDellAnno) {
   scrivi(log("DMA_13_2012.LOG"), "anno");
   scrivi(log("DMA_03_2012.LOG"), "marzo");
   for (const bool azzera : {false, true}) {
-    EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(13, azzera, true)), 0);
+    EXPECT_EQ(corsa(archivi(13, azzera, true)), 0);
     EXPECT_FALSE(QFile::exists(log("DMA_13_2012.LOG")));
     EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray("marzo"));
     EXPECT_EQ(righe(ambiente(), QStringLiteral("t")), primaT);
@@ -122,7 +134,7 @@ TEST_F(ArchiviDma, UnaCancellazioneCheFallisceLasciaTutto) {
                                  QStringLiteral("tb_sti_st_mod_t"),
                                  QStringLiteral("OLD.fs_stt_gru = '0013'")));
   host().answerMessage(mb::Ok, QStringLiteral("Si è verificato l'errore "));
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, true, false)), 1);
+  EXPECT_EQ(corsa(archivi(3, true, false)), 1);
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_TRUE(host().messages().front().text.endsWith(
       QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva")));
@@ -136,7 +148,7 @@ TEST_F(ArchiviDma, UnaCancellazioneCheFallisceLasciaTutto) {
 TEST_F(ArchiviDma, CartellaDiUscitaSparitaRifattaSenzaParole) {
   // The output folder went away after the run made it: made again, and the run goes on.
   ASSERT_TRUE(QDir(uscita).removeRecursively());
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(5, false, false)), 0);
+  EXPECT_EQ(corsa(archivi(5, false, false)), 0);
   EXPECT_TRUE(QFile::exists(log("DMA_05_2012.LOG")));
   EXPECT_TRUE(host().messages().empty());
 }
@@ -150,8 +162,7 @@ TEST_F(ArchiviDma, CartellaDiUscitaSenzaGenitore) {
   a.Path_Files = prova.cartella() + QStringLiteral("/unfile/export/");
   host().answerMessage(mb::Ok);
   EXPECT_EQ(returns::monthly::Verifica_Esistenza_Path_Archivi(
-                ambiente(), a.Path_Files, returns::Rilevazione_Dma1, kTitolo,
-                [&] { return Verifica_Archivi_DMA(ambiente(), a); }),
+                ambiente(), a.Path_Files, returns::Rilevazione_Dma1, kTitolo, [&] { return corsa(a); }),
             1);
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(
@@ -224,7 +235,7 @@ TEST_F(ArchiviDma, GuastiDelDiscoRiprovaPoiAnnulla) {
     const DiscoGuasto disco(c.quale, c.numero, 100);
     host().answerMessage(mb::Retry, c.testo);
     host().answerMessage(mb::Cancel, c.testo);
-    EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, c.quale == DiscoGuasto::Elimina, false), disco), 1);
+    EXPECT_EQ(corsa(archivi(3, c.quale == DiscoGuasto::Elimina, false), disco), 1);
     ASSERT_EQ(host().messages().size(), prima + 2);
     for (std::size_t i = prima; i < prima + 2; ++i) {
       const auto& m = host().messages()[i];
@@ -239,7 +250,7 @@ TEST_F(ArchiviDma, GuastiDelDiscoRiprovaPoiAnnulla) {
 TEST_F(ArchiviDma, DiscoPienoPoiRiprovaVaAvanti) {
   const DiscoGuasto disco(DiscoGuasto::Log, ENOSPC, 1);
   host().answerMessage(mb::Retry, kPieno);
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false), disco), 0);
+  EXPECT_EQ(corsa(archivi(3, false, false), disco), 0);
   EXPECT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(leggi(log("DMA_03_2012.LOG")), QByteArray());
 }
@@ -251,7 +262,7 @@ TEST_F(ArchiviDma, NomeDelLogNonValidoRiprovaPoiAnnulla) {
   const QString testo = QStringLiteral("Inserire il disco nell' unità <A>");
   host().answerMessage(mb::Retry, testo);
   host().answerMessage(mb::Cancel, testo);
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), a), 1);
+  EXPECT_EQ(corsa(a), 1);
   ASSERT_EQ(host().messages().size(), 2u);
   EXPECT_EQ(host().messages().back().text, testo);
   EXPECT_EQ(host().messages().back().style, mb::RetryCancel | mb::Information);
@@ -261,7 +272,7 @@ TEST_F(ArchiviDma, NomeDelLogNonValidoRiprovaPoiAnnulla) {
 TEST_F(ArchiviDma, CartellaDmaGiaPresenteNonSiDice) {
   const DiscoGuasto disco(DiscoGuasto::Cartella, EACCES, 1);
   QDir().mkpath(uscita + QStringLiteral("DMA"));
-  EXPECT_EQ(Verifica_Archivi_DMA(ambiente(), archivi(3, false, false), disco), 0);
+  EXPECT_EQ(corsa(archivi(3, false, false), disco), 0);
   EXPECT_TRUE(host().messages().empty());
   EXPECT_TRUE(QFile::exists(log("DMA_03_2012.LOG")));
 }
