@@ -68,7 +68,7 @@ void generaInvii(Contesto& c) {
                                                 {QStringLiteral("fs_comuni_sta_id"), QStringLiteral("100")}});
 
   // The two Espero funds, each with its quota in two periods: the school year before the demo's
-  // and the one from then on.
+  // and the one from then on. INPDAP knows a fund by a number: the DMA writes it in numeric fields.
   struct Fondo {
     int id;
     const char* descrizione;
@@ -76,8 +76,8 @@ void generaInvii(Contesto& c) {
     const char* inpdap;
     double quote[2];
   };
-  static const Fondo fondi[] = {{1, "FONDO ESPERO - PERSONALE DELLA SCUOLA", 1.000, "ESP0000001", {2.000, 2.500}},
-                                {2, "FONDO ESPERO - ADESIONE CONTRATTUALE", 0.000, "ESP0000002", {1.000, 1.500}}};
+  static const Fondo fondi[] = {{1, "FONDO ESPERO - PERSONALE DELLA SCUOLA", 1.000, "0000001", {2.000, 2.500}},
+                                {2, "FONDO ESPERO - ADESIONE CONTRATTUALE", 0.000, "0000002", {1.000, 1.500}}};
   for (const Fondo& f : fondi) {
     c.inserisci(QStringLiteral("tb_per_fondo"), {{QStringLiteral("fi_fondo_id"), f.id},
                                                  {QStringLiteral("fs_fondo_desc"), QString::fromLatin1(f.descrizione)},

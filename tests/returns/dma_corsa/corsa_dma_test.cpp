@@ -7,6 +7,7 @@
 #include "../dma_file/prova_file_dma.h"
 #include "output/frm_video.h"
 #include "returns/dma/ramo_dma_qvstdm10.h"
+#include "returns/monthly/cococo.h"
 #include "voved/demo.h"
 
 #include <QProcess>
@@ -506,6 +507,45 @@ TEST_F(CorsaDmaDemo, SenzaCodiceFiscaleDelDicasteroLaCorsaDiceIlPerche) {
   EXPECT_TRUE(f.Altre_Sel4.hasFocus());
   EXPECT_FALSE(QFile::exists(uscita + QStringLiteral("DMA/DMA_12_2024.TXT")));
   EXPECT_EQ(f.Tipo_Rilevazione, Lavoro_Dma1);
+}
+
+// With the ministry's tax code in the year's Modello 770 codes the run makes the month's DMA of the
+// three cases: every field of their quadri fits its type (no message about a field), the final file
+// is in the DMA folder, records of 1900 bytes closed by "A" and CR LF, and its copy is in VOVED.
+TEST_F(CorsaDmaDemo, Dma1ScriveIlFileDelMeseESuaCopiaInVoved) {
+  QString codici;
+  for (const char* codice : {"0001", "0005", "0009", "0010", "0011"})
+    codici += QString::fromLatin1(codice).leftJustified(11);
+  for (int i = 5; i < 13; ++i) codici += QStringLiteral("0000").leftJustified(11);
+  codici += QStringLiteral("80185250588") + QStringLiteral("80415740580") + QStringLiteral("0");
+  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_770(2024),
+                             returns::Chiave_Codici_770, codici);
+  QVSTDM10& f = apri();
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  host().answerSaveFile(elenco);
+  // Three employees of the range paid at two schools of the institute in the month: their days
+  // are brought back to 30, once for the listing and once for the DMA.
+  for (int i = 0; i < 6; ++i) host().answerMessage(mb::Ok, QStringLiteral("verrano forzati a <30>"));
+  host().answerMessage(mb::Yes, QStringLiteral("NOTE RETRIBUTIVE"));
+  // The earlier period the pay notes are paid for, typed in.
+  host().onModal<Cococo>(QStringLiteral("Cococo"), [](Cococo& c) {
+    c.Dt(0).setText(QStringLiteral("01/11/2024"));
+    c.Dt(1).setText(QStringLiteral("30/11/2024"));
+    c.Co_Not(5).setText(QStringLiteral("30"));
+    c.CmdOK.click();
+  });
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QString dettaglio = host().messageTexts().join(QLatin1Char('\n'));
+  EXPECT_FALSE(dettaglio.contains(QStringLiteral("Tipo non corrispondente"))) << dettaglio.toStdString();
+  QFile file(uscita + QStringLiteral("DMA/DMA_12_2024.TXT"));
+  const QByteArray dma = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  ASSERT_FALSE(dma.isEmpty()) << dettaglio.toStdString();
+  ASSERT_EQ(dma.size() % 1900, 0);
+  for (qsizetype i = 0; i < dma.size(); i += 1900) EXPECT_EQ(dma.mid(i + 1897, 3), QByteArray("A\r\n"));
+  platform::db::Recordset rs = ambiente().connessione().query(QStringLiteral(
+      "SELECT COUNT(*) FROM tb_sti_st_mod_dma WHERE fs_stm_anno_sel = '2024' AND fs_stm_mese = '12'"));
+  EXPECT_GT(rs.value(0).toInt(), 0);
 }
 
 }  // namespace
