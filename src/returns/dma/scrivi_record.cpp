@@ -33,6 +33,16 @@ class Quadro_V1 {
   int TpV_;
 };
 
+// The quadro E1 modules a record text already holds: 1, 2 ... as long as the module's field 001 is
+// there, the way every reader of the log walks them.
+int Moduli_E1_Nel_Record(const QString& Rdma) {
+  int n = 0;
+  while (Rdma.contains(QStringLiteral("E1") + QStringLiteral("%1").arg(n + 1, 3, 10, QLatin1Char('0')) +
+                       QStringLiteral("001")))
+    ++n;
+  return n;
+}
+
 void Cambia_Segno(Importi_Riga& Pro) {
   for (int i = 2; i <= 31; ++i) Pro[i] = -Pro[i];
 }
@@ -205,8 +215,13 @@ bool Scrivi_Record_DMA(platform::Host& host, const Scelte_Record_DMA& scelte, co
                         Dieci(Importo_Due_Decimali(Pro[43])) + Dieci(Numero_Semplice(Pro[44] + Pro[45])) +
                         Dieci(Numero_Semplice(Pro[46]));
         if (u.Int_Qua) u.Int_Qua(scambio);
+        // The typed modules follow the row's own modules. A row whose pay holds no withholding
+        // of the fund has none, and its typed modules start at 1: numbered after its periods they
+        // would leave module 1 missing, and the E1 sheet, its totals and the UniEmens list, which
+        // walk the modules from 1, would pass them over.
+        int moduli = Moduli_E1_Nel_Record(Rdma);
         if (!scambio.Testo.isEmpty() && u.Moduli_E1)
-          u.Moduli_E1(Ndet, scambio.Testo, q, Pro, s.Pru, Ndet, Rdma);
+          u.Moduli_E1(moduli, scambio.Testo, q, Pro, s.Pru, moduli, Rdma);
       }
     }
     if (!Rdma.isEmpty() && !Scrivi(u, q, r, Rdma)) return false;

@@ -1,5 +1,5 @@
 // The pension-fund withholdings on other pay items of a row: the question, the real dialog with two
-// typed periods, and the modules they give after the row's periods, stored with the row's record.
+// typed periods, and the modules they give after the row's own, stored with the row's record.
 
 #include "platform/db/connessione.h"
 #include "platform/forms/text_boxes.h"
@@ -89,24 +89,24 @@ TEST_F(IntQuaNellaScansione, DuePeriodiDigitatiDiventanoDueModuliDopoLeRighe) {
   ASSERT_TRUE(returns::dma::Scrivi_Record_DMA(host(), scelte, u, quadri, r, s, PrRiga));
   ASSERT_EQ(log.size(), 1);
   const QString record = log[0].section(QLatin1Char('|'), 2);
-  // Two modules, numbered 003 and 004 after the row's two periods, with the typed dates and amounts.
+  // Two modules with the typed dates and amounts, 001 and 002: the row's pay holds no withholding of
+  // the fund, so its periods have no module of their own.
   QStringList codici;
   for (qsizetype i = 0; i + 24 <= record.size(); i += 24) codici << record.mid(i, 8);
-  EXPECT_TRUE(codici.contains(QStringLiteral("E1003004")));
-  EXPECT_TRUE(codici.contains(QStringLiteral("E1004004")));
-  EXPECT_FALSE(codici.contains(QStringLiteral("E1001004")));
-  EXPECT_FALSE(codici.contains(QStringLiteral("E1005004")));
+  EXPECT_TRUE(codici.contains(QStringLiteral("E1001004")));
+  EXPECT_TRUE(codici.contains(QStringLiteral("E1002004")));
+  EXPECT_FALSE(codici.contains(QStringLiteral("E1003004")));
   const auto valore = [&](const char* codice) {
     const qsizetype i = record.indexOf(QString::fromLatin1(codice));
     return i < 0 ? QString() : record.mid(i + 8, 16).trimmed();
   };
-  EXPECT_EQ(valore("E1003004"), QStringLiteral("01032012"));
-  EXPECT_EQ(valore("E1003005"), QStringLiteral("15032012"));
-  EXPECT_EQ(valore("E1004004"), QStringLiteral("16032012"));
-  EXPECT_EQ(valore("E1004005"), QStringLiteral("31032012"));
-  EXPECT_EQ(valore("E1003012"), QStringLiteral("1000,00"));
-  EXPECT_EQ(valore("E1004014"), QStringLiteral("30,00"));
-  EXPECT_EQ(valore("E1003006"), QStringLiteral("1,150"));
+  EXPECT_EQ(valore("E1001004"), QStringLiteral("01032012"));
+  EXPECT_EQ(valore("E1001005"), QStringLiteral("15032012"));
+  EXPECT_EQ(valore("E1002004"), QStringLiteral("16032012"));
+  EXPECT_EQ(valore("E1002005"), QStringLiteral("31032012"));
+  EXPECT_EQ(valore("E1001012"), QStringLiteral("1000,00"));
+  EXPECT_EQ(valore("E1002014"), QStringLiteral("30,00"));
+  EXPECT_EQ(valore("E1001006"), QStringLiteral("1,150"));
   ASSERT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(log[0].section(QLatin1Char('|'), 0, 1), QStringLiteral("0045|ZQ0002"));
 }

@@ -50,9 +50,15 @@ struct Banco {
       Pru[2] += quota;
       Rdma += q.Tq + QString::number(Nr);
     };
+    // E1 writes its module's field 001 when the row has withholdings of the pension fund.
     u.Quadro_E1 = [this](Stato_Quadri& q, int Nr, int Ndet, const QString& Riga_Ser, Importi_Riga& Pro,
-                         Importi_Riga&, double, QString&) {
+                         Importi_Riga&, double, QString& Rdma) {
       chiamate.push_back({QStringLiteral("E1"), Nr, Ndet, Riga_Ser, q.Tq, q.TpV, Pro[2]});
+      double fondo = 0;
+      for (std::size_t k = 32; k <= 40; ++k) fondo += Pro[k];
+      if (fondo != 0)
+        Rdma += QStringLiteral("E1") + QStringLiteral("%1").arg(Nr, 3, 10, QLatin1Char('0')) +
+                QStringLiteral("001");
     };
     u.Moduli_E1 = [this](int Nr, const QString& Periodi, Stato_Quadri&, Importi_Riga&, Importi_Riga&,
                          int& Moduli, QString& Rdma) {
@@ -289,9 +295,18 @@ TEST(ScriviRecordDma, PrevidenzaComplementareSuAltreVoci) {
   struct Caso {
     const char* nome;
     int risposta;
-    bool moduli;
+    double fondo;  // the fund's withholding on the row's pay
+    int moduliDa;  // the modules already in the record, -1 when the dialog gives none
+    const char* record;
   };
-  for (const Caso& c : {Caso{"Sì", platform::mb::Yes, true}, Caso{"No", platform::mb::No, false}}) {
+  const Caso casi[] = {
+      // Numbered after the row's own modules, one per period.
+      {"Sì, con i moduli della riga", platform::mb::Yes, 40, 2, "E01E1001001E02E1002001|E1x2"},
+      // No module of the row: the typed ones are modules 1 and 2.
+      {"Sì, senza moduli della riga", platform::mb::Yes, 0, 0, "E01E02|E1x2"},
+      {"No", platform::mb::No, 0, -1, "E01E02"},
+  };
+  for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     support::ScriptedHost host;
     host.answerMessage(c.risposta, QStringLiteral("previdenza complementare"));
@@ -299,6 +314,7 @@ TEST(ScriviRecordDma, PrevidenzaComplementareSuAltreVoci) {
     auto r = Riga();
     r.Pro[0] = 30;
     r.Pro[2] = 1000;
+    r.Pro[32] = c.fondo;
     r.Pro[41] = 12.5;
     r.Pro[42] = 3;
     r.Pro[43] = 20.1;
@@ -318,15 +334,14 @@ TEST(ScriviRecordDma, PrevidenzaComplementareSuAltreVoci) {
         host.messages()[0].text,
         QStringLiteral("Il Dipendente in esame ha delle ritenute per la previdenza complementare su <Altre "
                        "Voci>.\n\rVuoi generare, per queste ritenute, uno o più QUADRI E1 ?"));
-    if (c.moduli) {
+    if (c.moduliDa >= 0) {
       EXPECT_EQ(b.Int_Qua_Testo,
                 QStringLiteral("001234-ROSSI MARIO#     12,50      3,00     20,10       1,5       1,5"));
-      EXPECT_EQ(b.moduliDa, 2);  // numbered after the row's two periods
-      EXPECT_EQ(b.log, QStringList{QStringLiteral("0045|001234|E01E02|E1x2")});
     } else {
       EXPECT_TRUE(b.Int_Qua_Testo.isEmpty());
-      EXPECT_EQ(b.log, QStringList{QStringLiteral("0045|001234|E01E02")});
     }
+    EXPECT_EQ(b.moduliDa, c.moduliDa);
+    EXPECT_EQ(b.log, QStringList{QStringLiteral("0045|001234|") + QString::fromUtf8(c.record)});
   }
 }
 
