@@ -6,7 +6,10 @@
 #include "../dm10/prova_esecuzione.h"
 #include "../dma_file/prova_file_dma.h"
 #include "output/frm_video.h"
+#include "returns/dma/file_definitivo_dma.h"
+#include "returns/dma/int_qua.h"
 #include "returns/dma/ramo_dma_qvstdm10.h"
+#include "returns/dma/vers_qz2.h"
 #include "returns/monthly/cococo.h"
 #include "voved/demo.h"
 
@@ -174,6 +177,34 @@ class CorsaDma : public EsecuzioneDm10 {
         "fs_rtpe_strl_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_ass_id, fs_rtpe_sc_id) VALUES "
         "(9900011, "
         "'000123', '2031', '05', 'PGIC81200X', '9901', 30, 18, 18, '0000', 'PGIC81200X')");
+  }
+
+  // VERDI a member of the pension fund whose May contributions are only other data due in the
+  // month (no withholding of the fund on his pay): 100 of his, 50 of the employer's.
+  void esperoSuAltreVociDiMaggio() {
+    esegui("DELETE FROM tb_per_fondo WHERE fi_fondo_id = 1");
+    esegui("INSERT INTO tb_per_fondo (fi_fondo_id, fs_codice_inpdap) VALUES (1, '777')");
+    esegui(
+        "INSERT OR REPLACE INTO tb_per_isc_fon (fs_scol_dip_id, fi_fondo_id, fd_data_adesione) VALUES "
+        "('000123', 1, '2030-05-01')");
+    esegui(
+        "INSERT INTO tb_sti_vara_rdip (fi_vard_id, fs_vard_dip_id, fs_vard_rit_id, fd_vard_scad, "
+        "fdc_vard_imp) VALUES (9900011, '000123', '0023', '2031-05-16', 100)");
+    esegui(
+        "INSERT INTO tb_sti_vara_rdat (fi_vars_id, fs_vars_dip_id, fs_vars_rit_id, fd_vars_scad, "
+        "fdc_vars_imp) VALUES (9900011, '000123', '0023', '2031-05-16', 50)");
+  }
+
+  static void scrivi(platform::TextField& campo, const QString& testo) {
+    ASSERT_TRUE(campo.focus());
+    ASSERT_TRUE(campo.edit(testo));
+  }
+
+  // The records of a DMA file, without their CR LF.
+  static QList<QByteArray> recordDma(const QByteArray& file) {
+    QList<QByteArray> r;
+    for (qsizetype i = 0; i + 1900 <= file.size(); i += 1900) r << file.mid(i, 1898);
+    return r;
   }
 
   static void oro(const QString& nome, const QByteArray& scritti) {
@@ -430,6 +461,194 @@ TEST_F(CorsaDma, Dma1PeriodoPregressoConCausale2) {
   EXPECT_TRUE(log.startsWith("00123049901_V1=V1001000               2")) << log.left(40).toStdString();
   oro(QStringLiteral("DMA_05_2031_V1.LOG"), log);
   oro(QStringLiteral("DMA_05_2031_V1.TXT"), byte(uscita + QStringLiteral("DMA/DMA_05_2031.TXT")));
+}
+
+// Quadro Z2 switched on for the year: the payment-slips dialog comes before the month's file is
+// written; the slip typed there is stored, written in a record D of its own between quadri Z1 and
+// Z3, counted in record B and listed on the Z2 sheet.
+TEST_F(CorsaDma, QuadroZ2AccesoConUnaDistintaDigitata) {
+  using returns::dma::VersQZ2;
+  namespace z2 = returns::dma::z2;
+  scriviLogAprile();
+  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), returns::Sezione_Dm10(2031),
+                             returns::dma::Chiave_Genera_Quadro_Z2, QStringLiteral("1"));
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  rispostaDalLog(elenco);
+  int mostrato = 0;
+  host().onModal<VersQZ2>(QStringLiteral("VersQZ2"), [&](VersQZ2& d) {
+    ++mostrato;
+    // Nothing of the month is written yet.
+    EXPECT_FALSE(QFile::exists(fileAprile()));
+    EXPECT_EQ(d.N_Dis.text(), QStringLiteral("0001"));
+    EXPECT_TRUE(d.Cassa(0).value());
+    scrivi(d.Z2_1(z2::Periodo), QStringLiteral("042031"));
+    scrivi(d.Z2_1(z2::Data), QStringLiteral("16052031"));
+    scrivi(d.Z2_1(z2::Conto), QStringLiteral("CC-4455"));
+    scrivi(d.Z2_1(z2::Inpdap), QStringLiteral("459,36"));
+    d.Salva.click();
+    EXPECT_EQ(d.Tot.text(), QStringLiteral("1"));
+    d.CmdOK.click();
+  });
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(mostrato, 1);
+  EXPECT_EQ(host().messageTexts().size(), 2) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+
+  // The slip as stored: slip 0001 of April, fund 1, with its period, date and amount.
+  QMap<QString, QString> distinta;
+  for (const QString& r : righeDelMese()) {
+    const QStringList c = r.split(QLatin1Char(';'));
+    if (c.value(0) == QLatin1String("t") && c.value(9) == QLatin1String("0014") &&
+        c.value(7) == QLatin1String("0001"))
+      distinta[c.value(11)] = c.value(12);
+  }
+  EXPECT_EQ(distinta.value(QStringLiteral("0010")), QStringLiteral("1"));
+  EXPECT_EQ(distinta.value(QStringLiteral("0020")), QStringLiteral("01/04/2031"));
+  EXPECT_EQ(distinta.value(QStringLiteral("0040")), QStringLiteral("16/05/2031"));
+  EXPECT_EQ(distinta.value(QStringLiteral("0080")), QStringLiteral("459,36"));
+
+  // The file: records D of quadri Z1, Z2 and Z3 in this order, the slip counted in record B.
+  const QList<QByteArray> record = recordDma(byte(fileAprile()));
+  ASSERT_GE(record.size(), 2);
+  QByteArray quadriD;
+  QByteArray recordZ2;
+  for (const QByteArray& r : record) {
+    if (!r.startsWith('D')) continue;
+    quadriD += r.mid(89, 2);
+    if (r.mid(89).startsWith("Z2")) recordZ2 = r;
+  }
+  EXPECT_EQ(quadriD, QByteArray("Z1Z2Z3"));
+  EXPECT_TRUE(recordZ2.mid(89).startsWith("Z2001001")) << recordZ2.mid(89, 48).toStdString();
+  EXPECT_TRUE(recordZ2.contains("CC-4455"));
+  EXPECT_TRUE(recordZ2.contains("459,36"));
+  EXPECT_EQ(record[1].mid(983, 8), QByteArray("00000001"));
+  EXPECT_EQ(record.last().mid(33, 9), QByteArray("000000003"));
+
+  // The listing's Z2 sheet, between the E0-V1 sheet's totals and the E1 sheet: the slip's line.
+  const QByteArray listato = byte(elenco);
+  const qsizetype riga = listato.indexOf("CC-4455");
+  EXPECT_GT(riga, listato.indexOf("||TOTALI|")) << listato.toStdString();
+  EXPECT_LT(riga, listato.indexOf("|777     |"));
+  const QByteArray z2Riga = listato.mid(listato.lastIndexOf('\n', riga) + 1,
+                                        listato.indexOf('\n', riga) - listato.lastIndexOf('\n', riga) - 1);
+  EXPECT_TRUE(z2Riga.startsWith("|1       |")) << z2Riga.toStdString();
+  EXPECT_TRUE(z2Riga.contains("|  459,36|")) << z2Riga.toStdString();
+}
+
+// VERDI's May row with the pension fund's contributions only on other data: the scan asks whether
+// to make quadri E1 of them, the two periods typed in the pension-fund dialog become his modules
+// E1 001 and 002, in the month's log, in the final file and on the E1 sheet.
+TEST_F(CorsaDma, DuePeriodiDelFondoPensioneDigitatiInIntQua) {
+  using returns::dma::Int_Qua;
+  cedolinoDiMaggio();
+  esperoSuAltreVociDiMaggio();
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Mese_Sel.setListIndex(4);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
+  host().answerSaveFile(elenco);
+  host().answerMessage(mb::Yes, QStringLiteral("previdenza complementare su <Altre Voci>"));
+  int mostrato = 0;
+  host().onModal<Int_Qua>(QStringLiteral("Int_Qua"), [&](Int_Qua& d) {
+    ++mostrato;
+    const auto periodo = [&](const char* inizio, const char* fine) {
+      scrivi(d.Dt(0), QString::fromLatin1(inizio));
+      scrivi(d.Dt(1), QString::fromLatin1(fine));
+      const char* valori[] = {"750", "30", "25", "0", "20"};
+      for (int i = 0; i < 5; ++i) scrivi(d.Txt_val(i + 2), QString::fromLatin1(valori[i]));
+      d.Cmd_New.click();
+    };
+    periodo("01052031", "15052031");
+    periodo("16052031", "31052031");  // everything reported: the dialog closes by itself
+  });
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(mostrato, 1);
+  EXPECT_EQ(host().messageTexts().size(), 2) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+
+  const QString log = leggi(uscita + QStringLiteral("DMA/TMP/DMA_05_2031.LOG"));
+  const QString file = leggi(uscita + QStringLiteral("DMA/DMA_05_2031.TXT"));
+  for (const auto& [nome, testo] : {std::pair{"log", log}, std::pair{"file", file}}) {
+    SCOPED_TRACE(nome);
+    const auto valore = [&](const char* codice) {
+      const qsizetype i = testo.indexOf(QString::fromLatin1(codice));
+      return i < 0 ? QStringLiteral("<assente>") : testo.mid(i + 8, 16).trimmed();
+    };
+    EXPECT_EQ(valore("E1001001"), QStringLiteral("777"));
+    EXPECT_EQ(valore("E1001004"), QStringLiteral("01052031"));
+    EXPECT_EQ(valore("E1001005"), QStringLiteral("15052031"));
+    EXPECT_EQ(valore("E1001012"), QStringLiteral("750,00"));
+    EXPECT_EQ(valore("E1001014"), QStringLiteral("30,00"));
+    EXPECT_EQ(valore("E1002004"), QStringLiteral("16052031"));
+    EXPECT_EQ(valore("E1002005"), QStringLiteral("31052031"));
+    EXPECT_EQ(valore("E1002015"), QStringLiteral("25,00"));
+    EXPECT_FALSE(testo.contains(QStringLiteral("E1003")));
+  }
+  // The E1 sheet: VERDI's two modules and their totals (pay, his and the employer's contributions,
+  // his one-off ones).
+  const QString listato = leggi(elenco);
+  EXPECT_TRUE(listato.contains(QStringLiteral("|777     |01052030|01052031|15052031|")))
+      << listato.toStdString();
+  EXPECT_TRUE(listato.contains(QStringLiteral("|777     |01052030|16052031|31052031|")));
+  QString totali;
+  for (const QString& r : listato.split(QLatin1Char('\n')))
+    if (r.contains(QStringLiteral("|          TOTALI|"))) totali = r;
+  EXPECT_TRUE(totali.contains(QStringLiteral("|1.500,00|   60,00|   50,00|    0,00|    0,00|   40,00|")))
+      << listato.toStdString();
+}
+
+// "Dma1" from April's log on the printer, the page turned to landscape when asked: the E0-V1 sheet
+// reaches the printer in landscape, each line whole as the listing has it, its totals line too.
+TEST_F(CorsaDma, Dma1SullaStampanteInOrizzontale) {
+  scriviLogAprile();
+  QVSTDM10& f = apri(Lavoro_Dma1, 0);
+  host().answerMessage(mb::Yes, QStringLiteral("orientamento orizzontale"));
+  host().answerMessage(mb::Yes, QStringLiteral("ma il file temporaneo esiste"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QString messaggi = host().messageTexts().join(QLatin1Char('\n'));
+  EXPECT_EQ(host().messageTexts().size(), 3) << messaggi.toStdString();
+
+  const auto& documenti = host().recordingPrinter().documents();
+  ASSERT_EQ(documenti.size(), 1u) << messaggi.toStdString();
+  const auto& doc = documenti.last();
+  EXPECT_TRUE(doc.ended);
+  ASSERT_FALSE(doc.pages.isEmpty());
+  EXPECT_EQ(doc.orientation, platform::Orientation::Landscape);
+  EXPECT_EQ(doc.pageOrientations.count(platform::Orientation::Portrait), 0);
+  QStringList stampate;
+  for (int p = 1; p <= doc.pages.size(); ++p) stampate << doc.texts(p);
+  const auto testo = [&](const QString& riga) -> const support::RecordingPrinter::Text* {
+    for (const auto& pagina : doc.pages)
+      for (const auto& t : pagina)
+        if (t.text == riga) return &t;
+    return nullptr;
+  };
+  // The lines of the listing the file has, with the same separator, come whole and end inside the
+  // landscape page in the size they were printed in.
+  support::RecordingPrinter& stampante = host().recordingPrinter();
+  stampante.setOrientation(platform::Orientation::Landscape);
+  const QStringList attese =
+      platform::text::fromWindows1252(
+          byte(QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_corsa/Stampa_DMA_INPDAP.txt")))
+          .split(QLatin1Char('\n'));
+  int righe = 0;
+  for (QString riga : attese.mid(1, 5)) {
+    riga.remove(QLatin1Char('\r'));
+    SCOPED_TRACE(riga.toStdString());
+    ASSERT_EQ(riga.size(), 193);
+    const support::RecordingPrinter::Text* t = testo(riga);
+    ASSERT_NE(t, nullptr);
+    stampante.setFont(t->family, t->size, t->bold);
+    EXPECT_LE(t->x + stampante.textWidth(t->text), stampante.pageWidth());
+    ++righe;
+  }
+  EXPECT_EQ(righe, 5);
+  QString totali;
+  for (const QString& t : stampate)
+    if (t.startsWith(QStringLiteral("||TOTALI|"))) totali = t;
+  EXPECT_TRUE(totali.contains(QStringLiteral("|5.220,00|  459,36|  459,36|   77,50|3.100,00|   10,85|")))
+      << stampate.join(QLatin1Char('\n')).toStdString();
 }
 
 // The program's demo with its DMA cases of December 2024 (the month before the demo's day).
