@@ -721,9 +721,14 @@ class SuiteFixture : public ::testing::Test {
       } else if (!dialog.isEmpty()) {
         seen.dialogs << dialog;
         if (answers.additionalData) answers.additionalData(dialog);
+        // The next case may open a dialog of the same title at once: it tells another employee or
+        // period.
+        const Tree filled = d().waitForWindow(dialog);
+        const QString shown = filled.labels(filled.window(dialog));
         d().click(dialog, kButton, QStringLiteral("Ok"));
         d().waitUntil(QStringLiteral("\"%1\" answered").arg(dialog), [&](const Tree& now) {
-          return additionalDataDialog(now) != dialog || now.messageBox() >= 0;
+          return additionalDataDialog(now) != dialog || now.messageBox() >= 0 ||
+                 now.labels(now.window(dialog)) != shown;
         });
       } else {
         saved = true;
@@ -1734,6 +1739,142 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   EXPECT_EQ(seen.messages, QStringList{QStringLiteral("Elaborazione terminata")});
   EXPECT_FALSE(corrected.contains("(**)")) << corrected.toStdString();
   EXPECT_TRUE(corrected.contains("|78(*) |")) << corrected.toStdString();
+  d().click(kReturns, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kReturns);
+}
+
+// A "Dma1" run of the month before the current one on a surnames' range holding three of the demo's
+// DMA cases, its listing to a "|" file. The ministry's tax code is typed in the year's Modello 770
+// codes; the pay notes of one of them go on a quadro V1 of the month before, whose period is typed
+// in "Integrazione Notizie". The month's DMA file is in the DMA folder of the generated files,
+// records of 1900 bytes each closed by "A" and CR LF, and its copy is in VOVED's model table; run
+// again, the file is replaced and the rows are not doubled.
+TEST_P(SuiteOnScreen, TheDma1RunWritesTheDmaFileOfTheMonthAndItsCopyInVoved) {
+  startAndSetPassword();
+  const QString folder = d().home() + QStringLiteral("/generati/");
+  const int year = QDate::currentDate().year();
+  {
+    QString codes;
+    for (const char* code : {"0001", "0005", "0009", "0010", "0011"})
+      codes += QString::fromLatin1(code).leftJustified(11);
+    for (int i = 5; i < 13; ++i) codes += QStringLiteral("0000").leftJustified(11);
+    codes += QStringLiteral("80185250588") + QStringLiteral("80415740580") + QStringLiteral("0");
+    QFile settings(d().settingsFile());
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write(QStringLiteral("\r\n[PARAMETRI PROCEDURA MODELLO 770 %1]\r\nCodici_770=%2\r\n")
+                       .arg(year)
+                       .arg(codes)
+                       .toUtf8());
+  }
+  const int monthIndex = openMonthlyReturns(folder);
+  const QString month = QStringLiteral("%1").arg(monthIndex + 1, 2, 10, QLatin1Char('0'));
+  chooseReturnsJob(QStringLiteral("Dma1"));
+  // "Dma1" proposes the first appointment type; the empty entry takes every type.
+  const auto appointment = [](const Tree& now) {
+    for (const int box : now.all(now.window(kReturns), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QLatin1String("N01")))
+        return now.nodes()[std::size_t(box)].name;
+    return QString();
+  };
+  QString proposed;
+  d().waitUntil(QStringLiteral("the appointment type proposed"), [&](const Tree& now) {
+    proposed = appointment(now);
+    return !proposed.isEmpty();
+  });
+  d().click(kReturns, {QStringLiteral("combo box")}, proposed);
+  d().key(QStringLiteral("Home"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("every appointment type"),
+                [&](const Tree& now) { return now.messageBox() < 0 && appointment(now).isEmpty(); });
+  // The surnames of three of the demo's DMA cases: the complete one, the part-time one, the pay notes.
+  const QVariantList range =
+      waitForStored(QStringLiteral("the demo's DMA cases"),
+                    QStringLiteral("SELECT MIN(fs_dip_cogn), MAX(fs_dip_cogn) FROM tb_cnl_dip "
+                                   "WHERE fs_dip_id IN ('43301', '43303', '43308')"),
+                    {}, [](const QVariantList& r) { return !r.value(0).toString().isEmpty(); });
+  d().click(kReturns, kText, QStringLiteral("Da Cognome Dipendente"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(range.value(0).toString());
+  d().click(kReturns, kText, QStringLiteral("A   Cognome Dipendente"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(range.value(1).toString() + QLatin1Char('Z'));
+  d().key(QStringLiteral("Tab"));
+  choose(kReturns, QStringLiteral("File"));
+  d().screenshot(QStringLiteral("monthly-returns-dma1-run"));
+  // The period of the month before, which the pay notes are paid for.
+  const QDate before = QDate(year, monthIndex + 1, 1).addMonths(-1);
+  const auto period = [&](const QString& dialog) {
+    const Tree t = d().waitForWindow(dialog);
+    // The maternity allowance's dialog proposes the month's days: confirmed as they are.
+    if (!t.labels(t.window(dialog)).contains(QStringLiteral("Periodo Pregresso"))) return;
+    const auto nth = [](int n) {
+      return [n](const Tree& now, int w) {
+        const std::vector<int> texts = now.all(w, QStringLiteral("text"));
+        return n < int(texts.size()) ? texts[std::size_t(n)] : -1;
+      };
+    };
+    d().click(dialog, nth(0), QStringLiteral("the start of the period"));
+    d().key(QStringLiteral("Home"));
+    d().type(before.toString(QStringLiteral("ddMMyyyy")));
+    d().click(dialog, nth(1), QStringLiteral("the end of the period"));
+    d().key(QStringLiteral("Home"));
+    d().type(QDate(before.year(), before.month(), before.daysInMonth()).toString(QStringLiteral("ddMMyyyy")));
+    d().screenshot(QStringLiteral("dma1-earlier-period"));
+  };
+  const QString dma = QStringLiteral("DMA_%1_%2.TXT").arg(month).arg(year);
+  const QString rows =
+      QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_dma WHERE fs_stm_anno_sel = ? AND fs_stm_mese = ?");
+  QByteArray first;
+  int stored = 0;
+  for (int run = 1; run <= 2; ++run) {
+    const QString listing = QDir(d().home()).filePath(QStringLiteral("dma1-%1.txt").arg(run));
+    const ReturnsRunSeen seen = runTheReturns({.saveAs = listing, .additionalData = period});
+    const std::string told = seen.messages.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(seen.ended) << told;
+    EXPECT_FALSE(QString::fromStdString(told).contains(QStringLiteral("Tipo non corrispondente"))) << told;
+    for (const QString& message : seen.messages)
+      EXPECT_FALSE(message.contains(QStringLiteral("Impossibile")) ||
+                   message.contains(QStringLiteral("Errore")) ||
+                   message.contains(QStringLiteral("non corrispondente")))
+          << told;
+    EXPECT_FALSE(seen.dialogs.isEmpty());
+    for (const QString& dialog : seen.dialogs)
+      EXPECT_EQ(dialog, QStringLiteral("Integrazione Notizie Den. DMA Supplenti"));
+    EXPECT_TRUE(contentsOf(listing).contains('|')) << told;
+    const QStringList files = filesNamed(d().home(), dma);
+    ASSERT_EQ(files.size(), 1) << told;
+    EXPECT_TRUE(files.first().contains(QStringLiteral("/DMA/"))) << files.first().toStdString();
+    EXPECT_TRUE(filesNamed(d().home(), dma + QStringLiteral(".tmp")).isEmpty());
+    const QByteArray bytes = contentsOf(files.first());
+    ASSERT_GT(bytes.size(), 0);
+    ASSERT_EQ(bytes.size() % 1900, 0);
+    for (qsizetype i = 0; i < bytes.size(); i += 1900)
+      EXPECT_EQ(bytes.mid(i + 1897, 3), QByteArray("A\r\n")) << "record " << i / 1900 + 1;
+    EXPECT_TRUE(bytes.startsWith('A'));
+    EXPECT_EQ(bytes.right(1900).left(1), QByteArray("Z"));
+    // The pay notes' quadro V1 holds the period typed.
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("V1\\d{3}001 {8}") + before.toString(QStringLiteral("ddMMyyyy")))
+            .match(QString::fromLatin1(bytes))
+            .hasMatch());
+    const int count =
+        waitForStored(QStringLiteral("the month's DMA rows"), rows, {QString::number(year), month},
+                      [](const QVariantList& r) { return r.value(0).toInt() > 0; })
+            .value(0)
+            .toInt();
+    if (run == 1) {
+      first = bytes;
+      stored = count;
+      // What the next run must replace.
+      QFile old(files.first());
+      ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      old.write("old");
+    } else {
+      // The same month again: the same file in its place, the same rows, not doubled.
+      EXPECT_EQ(bytes, first);
+      EXPECT_EQ(count, stored);
+    }
+  }
   d().click(kReturns, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kReturns);
 }

@@ -104,7 +104,9 @@ class DateBox : public TextField {
   static bool isPossibleDate(const QString& text, bool partial = false);
   // Whether the person may leave the field with its text: false only for an impossible date the
   // person typed.
-  bool mayLeave() const { return !typed_ || isPossibleDate(text_, partialDate_); }
+  bool mayLeave() const { return !checksOnLeave_ || !typed_ || isPossibleDate(text_, partialDate_); }
+  // Off for a field whose form reads the date itself when the focus leaves it, with its own message.
+  void setChecksOnLeave(bool on) { checksOnLeave_ = on; }
 
   // The person replaces the whole text: the mask takes the digits and blanks in order, slashes
   // where they belong are skipped; a text with any other character is refused.
@@ -121,6 +123,7 @@ class DateBox : public TextField {
   int caret_ = 0;
   bool typed_ = false;
   bool partialDate_ = false;
+  bool checksOnLeave_ = true;
 };
 
 }  // namespace platform

@@ -52,8 +52,9 @@ Cococo::Cococo(platform::Ambiente& ambiente, int Modo_Chiamata, const Scambio_Di
       modo_(Modo_Chiamata),
       scambio_(scambio) {
   for (const int i : Dt.indexes()) {
-    platform::TextBox& campo = Dt(i);
-    campo.setMaxLength(10);
+    platform::DateBox& campo = Dt(i);
+    // The dialog reads the date itself when the field is left ("Errore nel formato della Data").
+    campo.setChecksOnLeave(false);
     campo.setHighlightsFocus(true);
     campo.onGotFocus = [&campo] { campo.selectAll(); };
     campo.onKeyPress = [this, &campo](int& tasto) {
@@ -159,8 +160,11 @@ void Cococo::onLoad() {
     Cod_Dip = etichetta.section(QLatin1Char('-'), 0, 0).trimmed();
   }
   if (scambio_.Testo.size() > 7) {
-    Dt(0).setText(parte(scambio_.Testo, 8, 10));
-    Dt(1).setText(parte(scambio_.Testo, 18, 10));
+    // Blank places of the text are an empty field.
+    for (const int i : Dt.indexes()) {
+      const QString data = parte(scambio_.Testo, 8 + 10 * i, 10);
+      Dt(i).setText(data.trimmed().isEmpty() ? QString() : data);
+    }
   }
   switch (modo_) {
     case Cococo_Collaboratore:

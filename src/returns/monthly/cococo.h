@@ -79,7 +79,7 @@ class Cococo : public platform::Form {
                                                   .frame = &Frm_G,
                                                   .caption = QStringLiteral("Data Fine Attività"),
                                                   .grid = {.row = 2, .column = 1}});
-  platform::ControlArray<platform::TextBox> Dt = addArray<platform::TextBox>(
+  platform::ControlArray<platform::DateBox> Dt = addArray<platform::DateBox>(
       {.name = QStringLiteral("Dt"), .frame = &Frm_G}, 0, 1, [](platform::ControlSpec& spec) {
         spec.hint = spec.index == 0 ? QStringLiteral("Data inizio attività che si retribuisce")
                                     : QStringLiteral("Data finale attività che si retribuisce");

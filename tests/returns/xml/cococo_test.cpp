@@ -36,7 +36,7 @@ class DialogoCococo : public support::TestConAmbiente {
     return s.Testo;
   }
   // The person types `testo` over the field and leaves it for `dopo`.
-  static void scrivi(platform::TextBox& campo, const QString& testo, platform::Control& dopo) {
+  static void scrivi(platform::TextField& campo, const QString& testo, platform::Control& dopo) {
     ASSERT_TRUE(campo.focus());
     campo.edit(testo);
     dopo.focus();
@@ -127,7 +127,7 @@ TEST_F(DialogoCococo, SupplenteSenzaServizio) {
   const QString r = apri(Cococo_Supplente, QStringLiteral("405    "), [](Cococo& d) {
     EXPECT_EQ(d.Servizio_Non_Rilevato(), 1);
     EXPECT_TRUE(d.Frm_G.enabled());
-    EXPECT_EQ(d.Dt(0).text(), QString());
+    EXPECT_EQ(d.Dt(0).text(), platform::DateBox::kEmptyText);
     scrivi(d.Dt(0), QStringLiteral("25/03/2009"), d.Dt(1));
     scrivi(d.Dt(1), QStringLiteral("05/04/2009"), d.Co_Not(5));
     d.CmdOK.click();
@@ -200,13 +200,17 @@ TEST_F(DialogoCococo, DateCampiComuni) {
   host().answerMessage(mb::Ok, QStringLiteral("Non è stato rilevato"));
   host().answerMessage(mb::Ok, QStringLiteral("Errore nel formato della Data"));
   apri(Cococo_Supplente, QStringLiteral("4 7"), [](Cococo& d) {
-    EXPECT_EQ(d.Dt(0).text(), QString());
+    EXPECT_EQ(d.Dt(0).text(), platform::DateBox::kEmptyText);
     ASSERT_TRUE(d.Dt(0).focus());
     d.Dt(0).typeKey(QLatin1Char('d'));
     EXPECT_EQ(d.Dt(0).text(), QStringLiteral("15/01/2025"));
     scrivi(d.Dt(1), QStringLiteral("31/02/2009"), d.Dt(0));
     EXPECT_EQ(d.Dt(1).text(), QStringLiteral("15/01/2025"));
-    scrivi(d.Dt(1), QStringLiteral("1/3/2009"), d.Dt(0));
+    // Typed in the mask, a slash moves to the month and to the year.
+    ASSERT_TRUE(d.Dt(1).focus());
+    EXPECT_TRUE(d.Dt(1).type(QStringLiteral("1/3/2009")));
+    EXPECT_EQ(d.Dt(1).text(), QStringLiteral("1 /3 /2009"));
+    d.Dt(0).focus();
     EXPECT_EQ(d.Dt(1).text(), QStringLiteral("01/03/2009"));
     d.clickCloseBox();
   });
