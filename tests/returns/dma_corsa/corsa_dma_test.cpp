@@ -13,6 +13,7 @@
 #include "returns/monthly/cococo.h"
 #include "voved/demo.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -398,6 +399,48 @@ TEST_F(CorsaDma, UniEmensDma2ConLaListaPosPA) {
   QDirIterator t(uscita, {QStringLiteral("*.tmp")}, QDir::Files, QDirIterator::Subdirectories);
   while (t.hasNext()) tmp << t.next();
   EXPECT_TRUE(tmp.isEmpty()) << tmp.join(QLatin1Char(' ')).toStdString();
+}
+
+// "UniEMens-Dma2" again over a month made before, its record Z refused by VOVED: the DMA is not
+// generated and the run puts nothing in place. The month's UniEmens files, its DMA file and its
+// rows stay as the earlier run left them; no temporary file is left.
+TEST_F(CorsaDma, UniEmensDma2CheFallisceLasciaIlMeseComEra) {
+  scriviLogAprile();
+  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
+  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_UniEmensInd_DmaInpdap.txt");
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  const auto scritti = [&] {
+    QMap<QString, QByteArray> file;
+    QDirIterator it(uscita, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString p = it.next();
+      if (!p.endsWith(QLatin1String(".LOG"))) file.insert(p, byte(p));
+    }
+    return file;
+  };
+  const QMap<QString, QByteArray> prima = scritti();
+  const QStringList righe = righeDelMese();
+  ASSERT_TRUE(prima.contains(fileAprile()));
+  ASSERT_FALSE(righe.isEmpty());
+
+  for (const char* evento : {"BEFORE INSERT", "BEFORE UPDATE"})
+    ASSERT_TRUE(dma_prova::trigger(ambiente(),
+                                   QStringLiteral("rifiuta_z_") + QString::fromLatin1(evento).mid(7),
+                                   QString::fromLatin1(evento), QStringLiteral("tb_sti_st_mod_t"),
+                                   QStringLiteral("NEW.fs_stt_gru = '0016'")));
+  rispostaDalLog(elenco);
+  host().answerMessage(mb::Ok, QStringLiteral("rifiutato"));
+  host().answerMessage(mb::Ok, returns::dma::Messaggio_DMA_Non_Generata);
+  ASSERT_TRUE(f.CmdOk.click());
+  // Only the earlier run said it ended.
+  EXPECT_EQ(host().messageTexts().count(QStringLiteral("Elaborazione terminata")), 1);
+  EXPECT_EQ(righeDelMese(), righe);
+  const QMap<QString, QByteArray> dopo = scritti();
+  EXPECT_EQ(dopo.keys(), prima.keys());
+  for (auto it = prima.cbegin(); it != prima.cend(); ++it)
+    EXPECT_EQ(dopo.value(it.key()), it.value()) << it.key().toStdString();
 }
 
 // VERDI paid in May with his pension withholding and his service of the whole month: a whole
