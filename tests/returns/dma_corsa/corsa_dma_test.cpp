@@ -126,6 +126,16 @@ class CorsaDma : public EsecuzioneDm10 {
     host().answerMessage(mb::Yes, QStringLiteral("ma il file temporaneo esiste"));
   }
 
+  // April made once from its log by a run of `lavoro` listing to the "|" file `elenco`.
+  QVSTDM10& primaCorsaDalLog(int lavoro, const QString& elenco) {
+    scriviLogAprile();
+    QVSTDM10& f = apri(lavoro);
+    rispostaDalLog(elenco);
+    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    EXPECT_TRUE(f.CmdOk.click());
+    return f;
+  }
+
   // The month's rows in VOVED: "tabella;..." lines in key order.
   QStringList righeDelMese() {
     QStringList r;
@@ -265,12 +275,8 @@ TEST_F(CorsaDma, Dma1DalFileTemporaneoInAnteprima) {
 // The same month run again: the file is replaced by the same bytes and the rows are written over,
 // not doubled.
 TEST_F(CorsaDma, LoStessoMeseDiNuovo) {
-  scriviLogAprile();
-  QVSTDM10& f = apri(Lavoro_Dma1);
   const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
-  rispostaDalLog(elenco);
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
-  ASSERT_TRUE(f.CmdOk.click());
+  QVSTDM10& f = primaCorsaDalLog(Lavoro_Dma1, elenco);
   const QByteArray primo = byte(fileAprile());
   const QStringList righe = righeDelMese();
   ASSERT_FALSE(righe.isEmpty());
@@ -285,12 +291,8 @@ TEST_F(CorsaDma, LoStessoMeseDiNuovo) {
 // "Azzera Dma già elaborata nel mese": the month's rows and its log go, the payment slips stay; with
 // the log gone nothing is left to make the DMA from.
 TEST_F(CorsaDma, AzzeraTieneLeDistinteDiVersamento) {
-  scriviLogAprile();
-  QVSTDM10& f = apri(Lavoro_Dma1);
   const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
-  rispostaDalLog(elenco);
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
-  ASSERT_TRUE(f.CmdOk.click());
+  QVSTDM10& f = primaCorsaDalLog(Lavoro_Dma1, elenco);
   // A slip of April, as VersQZ2 stores it.
   dma_prova::inserisci(
       ambiente(), QStringLiteral("t"),
@@ -314,12 +316,8 @@ TEST_F(CorsaDma, AzzeraTieneLeDistinteDiVersamento) {
 // confirmed, the listing's file not chosen): the month's rows, its log and its file stay as they
 // were.
 TEST_F(CorsaDma, UnaCorsaCheSiFermaNonAzzeraIlMese) {
-  scriviLogAprile();
-  QVSTDM10& f = apri(Lavoro_Dma1);
   const QString elenco = prova.cartella() + QStringLiteral("/Stampa_DMA_INPDAP.txt");
-  rispostaDalLog(elenco);
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
-  ASSERT_TRUE(f.CmdOk.click());
+  QVSTDM10& f = primaCorsaDalLog(Lavoro_Dma1, elenco);
   const QStringList righe = righeDelMese();
   const QByteArray log = byte(logAprile());
   const QByteArray file = byte(fileAprile());
@@ -345,7 +343,9 @@ TEST_F(CorsaDma, UnaCorsaCheSiFermaNonAzzeraIlMese) {
     f.Azzera.setValue(1);
     c.risposte();
     ASSERT_TRUE(f.CmdOk.click());
-    if (f.Dma_Pregresse.isTicked()) ASSERT_TRUE(f.Dma_Pregresse.click());
+    if (f.Dma_Pregresse.isTicked()) {
+      ASSERT_TRUE(f.Dma_Pregresse.click());
+    }
     EXPECT_EQ(righeDelMese(), righe);
     EXPECT_EQ(byte(logAprile()), log);
     EXPECT_EQ(byte(fileAprile()), file);
@@ -356,12 +356,8 @@ TEST_F(CorsaDma, UnaCorsaCheSiFermaNonAzzeraIlMese) {
 // but still starts the employees' file, which receives the DMA list made from the log: well formed,
 // one period element per module E0 or V1, one pension-fund element per module E1.
 TEST_F(CorsaDma, UniEmensDma2ConLaListaPosPA) {
-  scriviLogAprile();
-  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
-  const QString elenco = prova.cartella() + QStringLiteral("/Stampa_UniEmensInd_DmaInpdap.txt");
-  rispostaDalLog(elenco);
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
-  ASSERT_TRUE(f.CmdOk.click());
+  primaCorsaDalLog(Lavoro_UniEmens_Dma2,
+                   prova.cartella() + QStringLiteral("/Stampa_UniEmensInd_DmaInpdap.txt"));
 
   QString xml;
   QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
@@ -405,12 +401,8 @@ TEST_F(CorsaDma, UniEmensDma2ConLaListaPosPA) {
 // generated and the run puts nothing in place. The month's UniEmens files, its DMA file and its
 // rows stay as the earlier run left them; no temporary file is left.
 TEST_F(CorsaDma, UniEmensDma2CheFallisceLasciaIlMeseComEra) {
-  scriviLogAprile();
-  QVSTDM10& f = apri(Lavoro_UniEmens_Dma2);
   const QString elenco = prova.cartella() + QStringLiteral("/Stampa_UniEmensInd_DmaInpdap.txt");
-  rispostaDalLog(elenco);
-  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
-  ASSERT_TRUE(f.CmdOk.click());
+  QVSTDM10& f = primaCorsaDalLog(Lavoro_UniEmens_Dma2, elenco);
   const auto scritti = [&] {
     QMap<QString, QByteArray> file;
     QDirIterator it(uscita, QDir::Files, QDirIterator::Subdirectories);
