@@ -51,6 +51,12 @@ QByteArray Byte_Record_Telematico(const QString& record) {
   return b;
 }
 
+output::Testi_Disco Testi_Disco_Invii() {
+  return {QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione"),
+          QStringLiteral("Inserire il disco nell' unità A"),
+          QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")};
+}
+
 File_Record_Telematici::File_Record_Telematici(platform::Host& host, const QString& titolo,
                                                const QString& procedura, const QString& finale, Testi testi)
     : host_(host), titolo_(titolo), procedura_(procedura), finale_(finale), testi_(std::move(testi)) {}

@@ -40,6 +40,10 @@ void Scrivi_In_Posizione(QString& record, int posizione, int larghezza, QStringV
 // a record (not 1900 characters, or without CR LF at its end) is refused with error 5.
 QByteArray Byte_Record_Telematico(const QString& record);
 
+// What the person is told about the drive of the returns' files (the parameters' "unità A"): a
+// protected, missing or full disk.
+output::Testi_Disco Testi_Disco_Invii();
+
 // The writer of one file of records. The records go by number into the final name + ".tmp", through
 // one file kept open; a disk that is full, protected or missing offers "Riprova" and "Annulla".
 // The file takes the final name only when metti_a_posto() is called, replacing an older one; until

@@ -563,6 +563,18 @@ class SuiteFixture : public ::testing::Test {
     return monthIndex;
   }
 
+  // The monthly returns window closed with its "Fine"; with `preview`, the preview of its listing
+  // first.
+  void closeMonthlyReturns(bool preview = false) {
+    if (preview) {
+      d().click(kPreview, kButton, QStringLiteral("Fine"));
+      d().waitForWindowGone(kPreview);
+      d().waitForWindow(kReturns);
+    }
+    d().click(kReturns, kButton, QStringLiteral("Fine"));
+    d().waitForWindowGone(kReturns);
+  }
+
   // The key of the section of the settings file set to the value, in place of the one it had.
   void setSetting(const QString& section, const QString& key, const QString& value) {
     QFile file(d().settingsFile());
@@ -1739,8 +1751,7 @@ TEST_P(SuiteOnScreen, TheDm10RunWritesTheListingAndTheFileOfTheMonth) {
   EXPECT_EQ(seen.messages, QStringList{QStringLiteral("Elaborazione terminata")});
   EXPECT_FALSE(corrected.contains("(**)")) << corrected.toStdString();
   EXPECT_TRUE(corrected.contains("|78(*) |")) << corrected.toStdString();
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
 }
 
 // A "Dma1" run of the month before the current one on a surnames' range holding three of the demo's
@@ -1875,8 +1886,7 @@ TEST_P(SuiteOnScreen, TheDma1RunWritesTheDmaFileOfTheMonthAndItsCopyInVoved) {
       EXPECT_EQ(count, stored);
     }
   }
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
 }
 
 // "DM10/M" on the PDF printer: the listing's first sheet and the totals block of the month; then to
@@ -1929,11 +1939,7 @@ TEST_P(SuiteOnScreen, TheDm10RunPrintsTheTotalsAndShowsTheChangedOnes) {
       << last.toStdString();
   EXPECT_TRUE(last.contains(QStringLiteral("(*)Variato gli importi delle ritenute da versare dall'utente")))
       << last.toStdString();
-  d().click(kPreview, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kPreview);
-  d().waitForWindow(kReturns);
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns(/*preview=*/true);
 }
 
 // A piloted "DM10/M": the first liquidation taken, the second skipped, the third answered with
@@ -1981,8 +1987,7 @@ TEST_P(SuiteOnScreen, APilotedDm10RunAnswersYesNoAndCancel) {
   const QStringList files = filesNamed(d().home(), QStringLiteral("DM10_CO*.TXT"));
   ASSERT_EQ(files.size(), 1)
       << filesNamed(d().home(), QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
 }
 
 // An "EMENS" run and an individual "UniEMens" of kind "Completa (CP)" of the month: the dialog of
@@ -2050,8 +2055,7 @@ TEST_P(SuiteOnScreen, TheEmensAndUniEmensRunsWriteTheXmlOfTheMonth) {
   ASSERT_FALSE(collaborators.isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(xpath(collaborators, QStringLiteral("string(//Collaboratore/Cognome)")), surname);
   EXPECT_EQ(xpath(collaborators, QStringLiteral("string(//Collaboratore/Aliquota)")), QStringLiteral("2400"));
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
 }
 
 // The accessory pay in an INPS position of its own ("Comp_Acces" of the year's parameters): the
@@ -2094,8 +2098,7 @@ TEST_P(SuiteOnScreen, TheAccessoryPositionHasItsOwnDm10AndUniEmensFiles) {
       filesNamed(folder + QStringLiteral("UniEMens"), QStringLiteral("*_%1_*.xml").arg(month));
   EXPECT_FALSE(files.filter(QStringLiteral("_CA_")).isEmpty()) << files.join(QLatin1Char(' ')).toStdString();
   for (const QString& file : files) EXPECT_TRUE(wellFormed(contentsOf(file))) << file.toStdString();
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
 }
 
 // The individual UniEMens of the demo's employee paid accessory pay: "Solo Denunce Individuali (FP)"
@@ -2135,11 +2138,7 @@ TEST_P(SuiteOnScreen, TheIndividualUniEmensKindsAndTheLegendOfTheirListing) {
   for (const char* legend : {"Qualifica:<F>=Tempo Pieno", "LMMGVSD  :<L>=Lunedi",
                              "Nel Mese :<S>=Giorno Lavorato", "Anz.Contr:<S>=Lavoratore privo"})
     EXPECT_TRUE(last.contains(QString::fromLatin1(legend))) << legend << "\n" << last.toStdString();
-  d().click(kPreview, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kPreview);
-  d().waitForWindow(kReturns);
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns(/*preview=*/true);
 }
 
 // The whole-year EMENS summary of the year of the demo's CUDs, with "Aggiorna CUD Dipendenti": the
@@ -2188,8 +2187,7 @@ TEST_P(SuiteOnScreen, TheWholeYearEmensSummaryUpdatesTheCuds) {
                      "AND fs_stm_gru = '0002'"),
       {QString::number(year)}, [](const QVariantList& r) { return r.value(0).toInt() > 0; });
   EXPECT_GT(row.value(0).toInt(), 0);
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
 }
 
 // The Modello 770 of 2013 on the demo: the window opened from the payroll menu refuses the year it
@@ -2485,8 +2483,7 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowSetsTheOptionsOfEachJob) {
   d().waitUntil(QStringLiteral("OK on for UniEMens-Dma2"),
                 [&](const Tree& t) { return enabled(t, kButton, QStringLiteral("OK")); });
 
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
   waitForMainWindow();
 }
 
@@ -2577,8 +2574,7 @@ TEST_P(SuiteOnScreen, TheMonthlyReturnsWindowAsksForTheYearsParametersOnItsFirst
     EXPECT_EQ(settings.readAll(), before);
   }
 
-  d().click(kReturns, kButton, QStringLiteral("Fine"));
-  d().waitForWindowGone(kReturns);
+  closeMonthlyReturns();
   waitForMainWindow();
 }
 

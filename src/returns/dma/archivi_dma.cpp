@@ -8,6 +8,7 @@
 #include "platform/forms/host.h"
 #include "platform/text/fileerror.h"
 #include "returns/dma/tabelle_modello.h"
+#include "returns/record_telematico.h"
 #include "shell/messaggi.h"
 
 #include <QByteArray>
@@ -36,9 +37,7 @@ enum class Passo { Cartelle_DMA, Log, Esistenza, Azzeramento };
 
 // What the person is told to put right, as the drive of the parameters has it.
 output::Testi_Disco testiDisco(Passo quale) {
-  output::Testi_Disco t{QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione"),
-                        QStringLiteral("Inserire il disco nell' unità A"),
-                        QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")};
+  output::Testi_Disco t = Testi_Disco_Invii();
   if (quale == Passo::Esistenza) t.nome = QStringLiteral("Inserire il disco nell' unità <A>");
   return t;
 }

@@ -43,10 +43,6 @@ namespace mb = platform::mb;
 // A step of the generation failed; the person has been told.
 struct Interrotta {};
 
-const QString kProtetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-const QString kAssente = QStringLiteral("Inserire il disco nell' unità A");
-const QString kPieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
-
 // One line of the log as the generation takes it: the text before its last "*" (the whole line
 // when there is none), the employee id (before the first "_", at most 5 characters), the record
 // string from character 16.
@@ -147,8 +143,8 @@ class Generazione {
   QString nativo(const QString& p) const { return c_.ambiente.percorsi().toNative(p); }
   static File_Record_Telematici::Testi testi() {
     File_Record_Telematici::Testi t;
-    t.scrittura = {kProtetto, kAssente, kPieno};
-    t.sostituzione = {kProtetto, kAssente, kPieno};
+    t.scrittura = Testi_Disco_Invii();
+    t.sostituzione = Testi_Disco_Invii();
     return t;
   }
   static void ok(bool b) {
@@ -173,13 +169,8 @@ class Generazione {
     monthly::Tabella_Totali_DM10 T{};
     for (const QString& riga : righe_) {
       const Riga_Log r = rigaLog(riga);
-      QString id = r.id;
-      QString cf;
-      Leggi_Id_Dipendente(c_.ambiente, id, cf, 1);
-      if (cf == QLatin1String("ERRORE")) {
-        ignoti_.insert(r.id);
-        continue;
-      }
+      QString id;
+      if (!noto(r, id)) continue;
       const Classe_Record_DMA k = classe(r.dati, QString());
       Somma_Su_Progressivi(host_, r.dati, k.Nc, T);
     }
@@ -189,6 +180,18 @@ class Generazione {
                            importoChiave(T[0][Riga_Contributo_Tfr]) +
                            importoChiave(T[0][Riga_Contributo_Credito]);
     Apri_VersQZ2(c_.ambiente, chiave);
+  }
+
+  // The employee of a log line as VOVED knows him (`id` completed). False when VOVED does not know
+  // him: the lookup tells it once, and the line is passed over from then on.
+  bool noto(const Riga_Log& r, QString& id) {
+    if (ignoti_.contains(r.id)) return false;
+    id = r.id;
+    QString cf;
+    Leggi_Id_Dipendente(c_.ambiente, id, cf, 1);
+    if (cf != QLatin1String("ERRORE")) return true;
+    ignoti_.insert(r.id);
+    return false;
   }
 
   Classe_Record_DMA classe(const QString& dati, const QString& struttura) const {
@@ -211,15 +214,9 @@ class Generazione {
     QString precedente;
     for (const QString& riga : righe_) {
       const Riga_Log r = rigaLog(riga);
-      // An employee VOVED does not know (told by the lookup, once) takes no progressive.
-      if (ignoti_.contains(r.id)) continue;
-      QString id = r.id;
-      QString cf;
-      Leggi_Id_Dipendente(c_.ambiente, id, cf, 1);
-      if (cf == QLatin1String("ERRORE")) {
-        ignoti_.insert(r.id);
-        continue;
-      }
+      // An employee VOVED does not know takes no progressive.
+      QString id;
+      if (!noto(r, id)) continue;
       QString struttura;
       if (riepilogo()) {
         if (!precedente.isEmpty() && precedente != id) totaliDipendente(precedente);

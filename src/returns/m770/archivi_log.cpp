@@ -8,6 +8,7 @@
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
 #include "platform/text/fileerror.h"
+#include "returns/record_telematico.h"
 #include "shell/messaggi.h"
 
 #include <QDir>
@@ -21,9 +22,7 @@ namespace {
 namespace codici = platform::codici;
 using platform::Errore;
 
-const output::Testi_Disco testiDisco{QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione"),
-                                     QStringLiteral("Inserire il disco nell' unità A"),
-                                     QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")};
+const output::Testi_Disco testiDisco = Testi_Disco_Invii();
 
 QString nonRegistrati(const QString& id) {
   return QStringLiteral("Attenzione, i dati 770 del dipendente <") + id +

@@ -23,9 +23,6 @@ namespace {
 namespace mb = platform::mb;
 using platform::Errore;
 
-const QString Testo_Protetto = QStringLiteral("Il disco è protetto da scrittura. Rimuovere la protezione");
-const QString Testo_Assente = QStringLiteral("Inserire il disco nell' unità A");
-const QString Testo_Pieno = QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A");
 const QString Testo_Bloccato =
     QStringLiteral("Il file è bloccato da altra procedura. Se è aperto Entratel chiuderlo prima di proseguire.");
 
@@ -70,8 +67,9 @@ Esito_File_Definitivo Genera_File_Definitivo(platform::Ambiente& ambiente, const
   const QString logG = nativo(Nome_File_Log(c.Path_Files, QStringLiteral("G"), c.Anno_Sel));
   const QString logH = nativo(Nome_File_Log(c.Path_Files, QStringLiteral("H"), c.Anno_Sel));
   File_Record_Telematici::Testi testi;
-  testi.scrittura = {Testo_Protetto, Testo_Assente, Testo_Pieno};
-  testi.sostituzione = {Testo_Bloccato, Testo_Assente, Testo_Pieno};
+  testi.scrittura = Testi_Disco_Invii();
+  testi.sostituzione = Testi_Disco_Invii();
+  testi.sostituzione.protetto = Testo_Bloccato;
   File_Record_Telematici file(host, c.Titolo, QStringLiteral("Rw_Record_770"), finale, testi);
   const auto scrivi = [&](int numero, const QString& record) {
     if (!file.scrivi(numero, record)) throw Interrotto{};

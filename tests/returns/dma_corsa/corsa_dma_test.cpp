@@ -11,6 +11,7 @@
 #include "returns/dma/ramo_dma_qvstdm10.h"
 #include "returns/dma/vers_qz2.h"
 #include "returns/monthly/cococo.h"
+#include "support/oro_prova.h"
 #include "voved/demo.h"
 
 #include <QMap>
@@ -51,18 +52,9 @@ class CorsaDma : public EsecuzioneDm10 {
   // The window with every run of the program and its DMA branch, on April 2031 (no payroll row).
   QVSTDM10& apri(int lavoro, int direzione = 2) {
     copiaElementi();
-    Esecuzioni_QVSTDM10 e;
-    e.Lavori[Lavoro_DM10] = [](QVSTDM10& f) { Esegui_Corsa_DM10(f); };
-    e.Lavori[Lavoro_Emens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
-    e.Lavori[Lavoro_UniEmens] = [](QVSTDM10& f) { Esegui_Corsa_Xml(f); };
+    Esecuzioni_QVSTDM10 e = esecuzioniApp();
     e.Registra_Ramo_DMA([](QVSTDM10& f) { return std::make_unique<returns::dma::Ramo_DMA_QVSTDM10>(f); });
-    auto form = std::make_unique<QVSTDM10>(ambiente(), dialogo(), e);
-    QVSTDM10& f = *form;
-    host().showForm(std::move(form));
-    EXPECT_TRUE(f.Anno_Sel.focus());
-    f.Anno_Sel.setText(QStringLiteral("2031"));
-    f.Cod_In.focus();
-    EXPECT_TRUE(f.Tp_st(lavoro).click());
+    QVSTDM10& f = mostraDm10(e, lavoro);
     f.Tipo_Nomina_Sel.setListIndex(-1);
     f.Mese_Sel.setListIndex(3);
     EXPECT_TRUE(f.dstampa(direzione).click());
@@ -219,16 +211,7 @@ class CorsaDma : public EsecuzioneDm10 {
   }
 
   static void oro(const QString& nome, const QByteArray& scritti) {
-    const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_corsa");
-    const QString percorso = cartella + QLatin1Char('/') + nome;
-    if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
-      QDir().mkpath(cartella);
-      QFile out(percorso);
-      ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      out.write(scritti);
-      return;
-    }
-    EXPECT_EQ(byte(percorso), scritti) << nome.toStdString();
+    support::confrontaOro(QStringLiteral(BRONDAL_TEST_DATA "/returns/dma_corsa"), nome, scritti);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "returns/monthly/cornice_elenco.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "support/oro_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,24 +77,9 @@ class TestElenco : public support::TestConAmbiente {
 // BRONDAL_AGGIORNA_ORO set the file is written instead.
 inline void confrontaOro(const QString& caso, const output::Righe_Intestazione& righe) {
   const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/elenco");
-  const QString percorso = cartella + QLatin1Char('/') + caso + QStringLiteral(".txt");
   QString testo;
   for (std::size_t i = 1; i <= 8; ++i) testo += righe[i] + QLatin1Char('\n');
-  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
-    QDir().mkpath(cartella);
-    QFile out(percorso);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(testo.toUtf8());
-    return;
-  }
-  QFile in(percorso);
-  ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << percorso.toStdString();
-  const QByteArray atteso = in.readAll();
-  const QStringList attese = QString::fromUtf8(atteso).split(QLatin1Char('\n'));
-  const QStringList ottenute = testo.split(QLatin1Char('\n'));
-  for (qsizetype i = 0; i < std::max(attese.size(), ottenute.size()); ++i)
-    EXPECT_EQ(attese.value(i), ottenute.value(i)) << caso.toStdString() << " riga " << i + 1;
-  EXPECT_EQ(atteso, testo.toUtf8()) << caso.toStdString();
+  support::confrontaOroRighe(cartella, caso + QStringLiteral(".txt"), testo.toUtf8());
 }
 
 }  // namespace prova_elenco

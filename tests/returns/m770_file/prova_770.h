@@ -8,6 +8,7 @@
 #include "returns/m770/record_ab.h"
 
 #include "support/ambiente_prova.h"
+#include "support/oro_prova.h"
 #include "support/python_sistema.h"
 
 #include <QDir>
@@ -163,16 +164,7 @@ inline QString controlla(const QString& file) {
 
 // Against tests/data/returns/m770/<nome>; with BRONDAL_AGGIORNA_ORO set the file is written instead.
 inline void confrontaOro(const QString& nome, const QByteArray& byte) {
-  const QString cartella = QStringLiteral(BRONDAL_TEST_DATA "/returns/m770");
-  const QString percorso = cartella + QLatin1Char('/') + nome;
-  if (qEnvironmentVariableIsSet("BRONDAL_AGGIORNA_ORO")) {
-    QDir().mkpath(cartella);
-    QFile out(percorso);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    out.write(byte);
-    return;
-  }
-  EXPECT_EQ(leggi(percorso), byte) << nome.toStdString();
+  support::confrontaOro(QStringLiteral(BRONDAL_TEST_DATA "/returns/m770"), nome, byte);
 }
 
 }  // namespace prova770
