@@ -8,7 +8,7 @@ mode=${1:-run}
 build=${BRONDAL_BUILD_DIR:-$here/build}
 
 packages=(
-  g++ cmake ninja-build pkg-config ccache
+  g++ cmake ninja-build pkg-config ccache mold
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-odbc qt6-translations-l10n
   unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev
   libxlsxwriter-dev libfreexl-dev libsodium-dev
@@ -16,6 +16,7 @@ packages=(
   xvfb xauth fonts-liberation
   libxml2-utils poppler-utils unzip unrtf python3 python3-stdnum
   xdotool x11-utils x11-apps netpbm openbox dbus-daemon at-spi2-core libatspi2.0-dev
+  eatmydata
 )
 
 install_missing() {
@@ -31,17 +32,22 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# The suite to run is built with debug information; the tests' build (type CI) is optimised without
+# it, which compiles in about half the time. ccache keeps both, so going from one to the other
+# recompiles only what changed.
 build_suite() {
-  local jobs
+  local jobs type=RelWithDebInfo
   jobs=$(nproc 2>/dev/null || echo 2)
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRONDAL_BENCH=ON
+  [ "$1" = test ] && type=CI
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DBRONDAL_BENCH=ON \
+    -DBRONDAL_TEST_SLOTS=$([ "$1" = test ] && echo 2 || echo 1)
   cmake --build "$build" -j "$jobs"
 }
 
 case "$mode" in
   run)
     install_missing
-    build_suite
+    build_suite run
     app="$build/src/app/brondal-report"
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display found: starting the suite on a virtual display (Xvfb)."
@@ -51,9 +57,12 @@ case "$mode" in
     ;;
   test)
     install_missing
-    build_suite
+    build_suite test
     jobs=$(nproc 2>/dev/null || echo 2)
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    # Two slots a core (see BRONDAL_TEST_SLOTS in cmake/Brondal.cmake). The tests' writes are not
+    # forced to the disk (eatmydata): what a test reads back is the same, and waiting for the disk
+    # at every commit of the database and every saved settings file is most of a test's time.
+    eatmydata ctest --test-dir "$build" --output-on-failure -j $((2 * jobs))
     ;;
   *)
     echo "usage: $0 run|test" >&2

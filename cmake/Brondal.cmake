@@ -1,6 +1,13 @@
 # Helpers shared by every folder: one static library per source folder, one test executable per
-include(GoogleTest)
 # test folder, the same warnings and the same precompiled Qt headers everywhere.
+include(GoogleTest)
+
+# How many of ctest's slots a test takes. The test command runs ctest with twice as many slots as
+# the machine has cores and BRONDAL_TEST_SLOTS=2: a unit test, which keeps a core busy, takes two
+# slots; an end-to-end flow, which spends about half its time waiting on the suite it drives,
+# takes one. So the waiting flows overlap with each other and with the unit tests, while the unit
+# tests never outnumber the cores.
+set(BRONDAL_TEST_SLOTS 1 CACHE STRING "ctest slots taken by a unit test (1 or 2)")
 
 set(BRONDAL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(BRONDAL_WERROR)
@@ -73,5 +80,5 @@ function(brondal_tests name)
   set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
       ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" PROCESSORS ${BRONDAL_TEST_SLOTS})
 endfunction()

@@ -10,48 +10,10 @@ const QStringList kWindowRoles = {QStringLiteral("frame"),          QStringLiter
                                   QStringLiteral("alert"),          QStringLiteral("window"),
                                   QStringLiteral("internal frame"), QStringLiteral("file chooser")};
 
-QString unescaped(const QString& field) {
-  QString out;
-  out.reserve(field.size());
-  for (qsizetype i = 0; i < field.size(); ++i) {
-    const QChar c = field.at(i);
-    if (c != QLatin1Char('\\') || i + 1 == field.size()) {
-      out += c;
-      continue;
-    }
-    const QChar next = field.at(++i);
-    out += next == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
-           : next == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
-                                      : next;
-  }
-  return out;
-}
-
 }  // namespace
 
-Tree Tree::parse(const QString& listing) {
-  Tree tree;
-  std::vector<int> open;  // the last node seen at each depth
-  for (const QString& line : listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-    const QStringList f = line.split(QLatin1Char('\t'));
-    if (f.size() < 9) continue;
-    Node node;
-    node.depth = f[0].toInt();
-    node.role = f[1];
-    node.showing = f[2].contains(QLatin1Char('S'));
-    node.enabled = f[2].contains(QLatin1Char('E'));
-    node.checked = f[2].contains(QLatin1Char('C'));
-    node.focused = f[2].contains(QLatin1Char('F'));
-    node.area = QRect(f[3].toInt(), f[4].toInt(), f[5].toInt(), f[6].toInt());
-    node.name = unescaped(f[7]);
-    node.text = unescaped(f.mid(8).join(QLatin1Char('\t')));
-    if (node.depth < 0 || std::size_t(node.depth) > open.size()) continue;
-    open.resize(std::size_t(node.depth));
-    node.parent = open.empty() ? -1 : open.back();
-    open.push_back(int(tree.nodes_.size()));
-    tree.nodes_.push_back(node);
-  }
-  return tree;
+bool isWindowRole(const QString& role) {
+  return kWindowRoles.contains(role);
 }
 
 bool Tree::inside(int node, int ancestor) const {
@@ -63,7 +25,7 @@ bool Tree::inside(int node, int ancestor) const {
 
 QRect Tree::visibleArea(int node) const {
   const Node& n = nodes_[std::size_t(node)];
-  if (!n.showing && !kWindowRoles.contains(n.role)) return {};
+  if (!n.showing && !isWindowRole(n.role)) return {};
   QRect area = n.area;
   for (int p = n.parent; p >= 0; p = nodes_[std::size_t(p)].parent) {
     const Node& a = nodes_[std::size_t(p)];
@@ -79,7 +41,7 @@ QRect Tree::visibleArea(int node) const {
 int Tree::window(const QString& title) const {
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     const Node& n = nodes_[i];
-    if (n.name != title || !kWindowRoles.contains(n.role) || n.area.isEmpty()) continue;
+    if (n.name != title || !isWindowRole(n.role) || n.area.isEmpty()) continue;
     if (n.showing) return int(i);
     // A window inside the main window does not say that it is showing; its contents do.
     for (std::size_t c = i + 1; c < nodes_.size() && nodes_[c].depth > n.depth; ++c)
@@ -121,7 +83,7 @@ QString Tree::labels(int node) const {
 QString Tree::windows() const {
   QStringList found;
   for (const Node& n : nodes_)
-    if (kWindowRoles.contains(n.role))
+    if (isWindowRole(n.role))
       found << QStringLiteral("%1 \"%2\" (%3,%4 %5x%6%7)")
                    .arg(n.role, n.name)
                    .arg(n.area.x())

@@ -22,12 +22,12 @@ struct Node {
   bool focused = false;
 };
 
+// Whether objects of this role are windows: frames, dialogs, message boxes, windows inside the main window.
+bool isWindowRole(const QString& role);
+
 // The accessibility tree of one program, read in one go.
 class Tree {
  public:
-  // Parses the listing printed by printTree().
-  static Tree parse(const QString& listing);
-
   const std::vector<Node>& nodes() const { return nodes_; }
   bool empty() const { return nodes_.empty(); }
 
@@ -50,11 +50,35 @@ class Tree {
   QString describe(int node) const;
 
  private:
+  friend class TreeReader;
   std::vector<Node> nodes_;
 };
 
-// Prints the accessibility tree of the program with this process id (used by the probe mode of the
-// test program, which runs in a fresh process each time so that nothing is read from a stale cache).
-int printTree(long pid);
+// Reads the accessibility tree of one program straight from the accessibility bus of a desktop,
+// over one connection kept from read to read. Every property is asked of the program at each read,
+// so nothing comes from a cache. What is not on the screen is not walked: of a hidden control only
+// the control itself is read, not its contents (a window is always walked, since a window inside the
+// main window does not say it is showing while its contents do).
+class TreeReader {
+ public:
+  // sessionBus: the address of the desktop's session bus, through which the accessibility bus is found.
+  explicit TreeReader(QString sessionBus);
+  ~TreeReader();
+  TreeReader(const TreeReader&) = delete;
+  TreeReader& operator=(const TreeReader&) = delete;
+
+  // The tree of the program with this process id; empty while the program has not published it yet.
+  // False, with the reason, when the accessibility bus cannot be reached.
+  bool read(long pid, Tree& tree, QString& error);
+
+ private:
+  bool connect(QString& error);
+  QString programOn(long pid);
+
+  QString sessionBus_;
+  QString connectionName_;
+  bool connected_ = false;
+  QString program_;  // the program's name on the accessibility bus, once found
+};
 
 }  // namespace e2e

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kPollMs = 150;
 
-const QStringList kWindowRoles = {QStringLiteral("frame"),          QStringLiteral("dialog"),
-                                  QStringLiteral("alert"),          QStringLiteral("window"),
-                                  QStringLiteral("internal frame"), QStringLiteral("file chooser")};
-
 // A title as an exact match for xdotool's extended regular expression.
 QString exactPattern(const QString& title) {
   QString pattern = QStringLiteral("^");
@@ -63,6 +59,7 @@ Desktop::Desktop(const Screen& screen, QString resultsDir) : resultsDir_(std::mo
 }
 
 Desktop::~Desktop() {
+  reader_.reset();
   // The suite first, the X server last: nothing is left waiting for a display that went away.
   for (auto it = started_.rbegin(); it != started_.rend(); ++it) stopGroup(*it->process);
 }
@@ -221,17 +218,12 @@ QString Desktop::setting(const QString& section, const QString& key) const {
 
 Tree Desktop::tree() {
   if (!suiteRunning()) throw StepFailed("the suite is no longer running:\n" + suiteOutput().toStdString());
-  QProcess probe;
-  probe.setProcessEnvironment(environment());
-  probe.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--accessibility-tree"), QString::number(suite_->processId())});
-  if (!probe.waitForFinished(30000) || probe.exitCode() != 0) {
-    probe.kill();
-    probe.waitForFinished(5000);
-    throw StepFailed("the suite's accessibility tree cannot be read: " +
-                     probe.readAllStandardError().toStdString());
-  }
-  return Tree::parse(QString::fromUtf8(probe.readAllStandardOutput()));
+  if (!reader_) reader_ = std::make_unique<TreeReader>(busAddress_);
+  Tree now;
+  QString error;
+  if (!reader_->read(long(suite_->processId()), now, error))
+    throw StepFailed("the suite's accessibility tree cannot be read: " + error.toStdString());
+  return now;
 }
 
 QStringList Desktop::topLevelTitles() {
@@ -288,7 +280,7 @@ Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
       // A window inside the main window has no X window of its own.
       bool inner = false;
       for (int p = now.nodes()[std::size_t(w)].parent; p >= 0; p = now.nodes()[std::size_t(p)].parent)
-        inner = inner || kWindowRoles.contains(now.nodes()[std::size_t(p)].role);
+        inner = inner || isWindowRole(now.nodes()[std::size_t(p)].role);
       if (inner || topLevelShown(title)) return now;
     }
     if (const int box = now.messageBox(); box >= 0 && now.nodes()[std::size_t(box)].name != title)
@@ -392,10 +384,29 @@ void Desktop::key(const QString& keys) {
 }
 
 void Desktop::screenshot(const QString& name) {
+  // A window that has just come up can still be black on the screen: the window manager shows its
+  // frame before the program has painted it. The picture is taken once the screen has settled (two
+  // captures a moment apart agree), so that it shows what a person sees.
+  QByteArray capture = run(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+  for (int tries = 0; tries < 10; ++tries) {
+    QThread::msleep(200);
+    QByteArray again = run(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
+    const bool settled = again == capture;
+    capture = std::move(again);
+    if (settled) break;
+  }
   const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
-  run(QStringLiteral("sh"),
-      {QStringLiteral("-c"), QStringLiteral("xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > \"$0\""),
-       file});
+  QProcess convert;
+  convert.setProcessEnvironment(environment());
+  convert.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xwdtopnm 2>/dev/null | pnmtopng > \"$0\""), file});
+  if (!convert.waitForStarted(10000)) throw StepFailed("cannot convert the screen's picture");
+  convert.write(capture);
+  convert.closeWriteChannel();
+  if (!convert.waitForFinished(20000) || convert.exitCode() != 0) {
+    convert.kill();
+    convert.waitForFinished(5000);
+    throw StepFailed("the screen's picture cannot be converted to " + file.toStdString());
+  }
 }
 
 void Desktop::keepEvidence() {

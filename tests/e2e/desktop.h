@@ -102,6 +102,7 @@ class Desktop {
   QString busAddress_;
   QProcess* suite_ = nullptr;
   std::vector<Started> started_;
+  std::unique_ptr<TreeReader> reader_;
 };
 
 }  // namespace e2e

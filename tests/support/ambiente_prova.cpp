@@ -3,44 +3,96 @@
 #include "platform/db/connessione.h"
 #include "voved/ambiente_demo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
-#include <tuple>
+#include <cstdio>
 #include <utility>
 
 namespace support {
 
 namespace {
 
-// The demo database of each set of options is generated once per test program and copied for
-// every test, which is much faster than generating it each time.
-QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
-  static QTemporaryDir cartella;
-  // Every option that adds rows is part of the key: a test asking for one must not get a database
-  // made without it.
-  const quint32 aree = (opzioni.personaleDocumenti ? 1u : 0u) | (opzioni.denunceMensili ? 2u : 0u) |
-                       (opzioni.timbrature ? 4u : 0u) | (opzioni.documentiBilancio ? 8u : 0u) |
-                       (opzioni.cifreBilancio ? 16u : 0u) | (opzioni.documentiAlunni ? 32u : 0u) |
-                       (opzioni.stipendiStorici ? 64u : 0u) | (opzioni.competenzeAccessorie ? 128u : 0u) |
-                       (opzioni.documentiBilancioIstituto ? 256u : 0u) |
-                       (opzioni.compensiAccessori ? 512u : 0u) | (opzioni.rubricheTerminali ? 1024u : 0u) |
-                       (opzioni.modelliDma ? 2048u : 0u) | (opzioni.denunceDm10 ? 4096u : 0u) |
-                       (opzioni.casiDma ? 8192u : 0u) | (opzioni.modelli770 ? 16384u : 0u) |
-                       (opzioni.corseDm10 ? 32768u : 0u);
-  static QMap<std::tuple<int, quint64, quint32, qint64>, QString> modelli;
-  const auto chiave = std::make_tuple(opzioni.scala, quint64(opzioni.seme) ^ quint64(opzioni.annoScolastico),
-                                      aree, opzioni.giornoCreazione.toJulianDay());
-  if (!modelli.contains(chiave)) {
-    const QString file = cartella.filePath(QStringLiteral("modello_%1.db").arg(modelli.size()));
-    platform::db::Connessione c;
-    c.open({platform::db::Backend::Sqlite, file, {}, {}, {}});
-    voved::creaDatabaseDemo(c, opzioni);
-    c.close();
-    modelli.insert(chiave, file);
+// Every option of the demo, in a name: two sets of options share a name only when they are equal.
+// An option added to the demo must be added here too, or two different demos would share a name.
+static_assert(sizeof(voved::OpzioniDemo) == 48, "name every option of the demo in nomeOpzioni");
+QString nomeOpzioni(const voved::OpzioniDemo& opzioni) {
+  const bool aree[] = {opzioni.personaleDocumenti,       opzioni.denunceMensili,   opzioni.competenzeAccessorie,
+                       opzioni.denunceDm10,              opzioni.corseDm10,        opzioni.compensiAccessori,
+                       opzioni.timbrature,               opzioni.documentiBilancio, opzioni.cifreBilancio,
+                       opzioni.documentiBilancioIstituto, opzioni.documentiAlunni, opzioni.stipendiStorici,
+                       opzioni.rubricheTerminali,        opzioni.modelliDma,       opzioni.casiDma,
+                       opzioni.modelli770};
+  QString bandiere;
+  for (const bool area : aree) bandiere += area ? QLatin1Char('1') : QLatin1Char('0');
+  return QStringLiteral("v%1_s%2_r%3_a%4_%5_g%6")
+      .arg(voved::Versione_Generatore_Demo)
+      .arg(opzioni.scala)
+      .arg(opzioni.seme)
+      .arg(opzioni.annoScolastico)
+      .arg(bandiere,
+           opzioni.giornoCreazione.isValid() ? opzioni.giornoCreazione.toString(QStringLiteral("yyyyMMdd"))
+                                             : QStringLiteral("0"));
+}
+
+// Where the demo databases of this test program are kept for all its runs: ctest starts the program
+// once per test, and generating the demo takes far longer than a test. The folder is named after
+// the program's build (its time and size), so a rebuilt program, whose generator may have changed,
+// makes its databases anew and the folders of its earlier builds are removed.
+QString cartellaModelli() {
+  const QFileInfo programma(QStringLiteral("/proc/self/exe"));
+  const QFileInfo eseguibile(programma.canonicalFilePath());
+  if (!eseguibile.exists()) return {};
+  const QString base = QStringLiteral(BRONDAL_BUILD_DIR "/tests/modelli_demo/") + eseguibile.fileName();
+  const QString build = QStringLiteral("%1_%2")
+                            .arg(eseguibile.lastModified().toMSecsSinceEpoch())
+                            .arg(eseguibile.size());
+  const QString cartella = base + QLatin1Char('/') + build;
+  if (!QFileInfo(cartella).isDir()) {
+    for (const QString& vecchia : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      if (vecchia != build) QDir(base + QLatin1Char('/') + vecchia).removeRecursively();
+    if (!QDir().mkpath(cartella)) return {};
   }
-  return modelli.value(chiave);
+  return cartella;
+}
+
+QString generaModello(const QString& file, const voved::OpzioniDemo& opzioni) {
+  platform::db::Connessione c;
+  c.open({platform::db::Backend::Sqlite, file, {}, {}, {}});
+  voved::creaDatabaseDemo(c, opzioni);
+  c.close();
+  return file;
+}
+
+// The demo database of each set of options is generated once and copied for every test.
+QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
+  static QMap<QString, QString> modelli;
+  const QString nome = nomeOpzioni(opzioni);
+  if (modelli.contains(nome)) return modelli.value(nome);
+  QString file;
+  if (const QString cartella = cartellaModelli(); !cartella.isEmpty()) {
+    file = cartella + QLatin1Char('/') + nome + QStringLiteral(".db");
+    if (!QFileInfo(file).isFile()) {
+      // Tests run side by side: each makes its own copy and puts it in place whole, so no test ever
+      // reads a database another is still writing.
+      const QString parziale = file + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+      QFile::remove(parziale);
+      generaModello(parziale, opzioni);
+      if (std::rename(QFile::encodeName(parziale).constData(), QFile::encodeName(file).constData()) != 0) {
+        QFile::remove(parziale);
+        file.clear();
+      }
+    }
+  }
+  if (file.isEmpty()) {
+    static QTemporaryDir propria;
+    file = generaModello(propria.filePath(nome + QStringLiteral(".db")), opzioni);
+  }
+  modelli.insert(nome, file);
+  return file;
 }
 
 }  // namespace
