@@ -5,6 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <sys/prctl.h>
@@ -383,30 +386,56 @@ void Desktop::key(const QString& keys) {
       {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), keys});
 }
 
+QImage Desktop::capture(const QStringList& window) {
+  QProcess grab;
+  grab.setProcessEnvironment(environment());
+  grab.start(QStringLiteral("sh"), QStringList{QStringLiteral("-c"),
+                                               QStringLiteral("xwd -silent \"$@\" | xwdtopnm 2>/dev/null"),
+                                               QStringLiteral("xwd")} +
+                                       window);
+  if (!grab.waitForFinished(20000) || grab.exitCode() != 0) {
+    grab.kill();
+    grab.waitForFinished(5000);
+    throw StepFailed("the screen's picture cannot be taken: xwd " + window.join(QLatin1Char(' ')).toStdString());
+  }
+  return QImage::fromData(grab.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
 void Desktop::screenshot(const QString& name) {
-  // A window that has just come up can still be black on the screen: the window manager shows its
-  // frame before the program has painted it. The picture is taken once the screen has settled (two
-  // captures a moment apart agree), so that it shows what a person sees.
-  QByteArray capture = run(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-  for (int tries = 0; tries < 10; ++tries) {
-    QThread::msleep(200);
-    QByteArray again = run(QStringLiteral("xwd"), {QStringLiteral("-root"), QStringLiteral("-silent")});
-    const bool settled = again == capture;
-    capture = std::move(again);
-    if (settled) break;
+  QImage screen = capture({QStringLiteral("-root")});
+  if (screen.isNull()) throw StepFailed("the screen's picture cannot be read");
+  // Under a window manager the capture of the root leaves black what lies in the manager's frames
+  // when the server keeps those apart (as it does for a dialog): the area of each window, from the
+  // lowest to the topmost, is then taken from the window itself.
+  const QString stacking = QString::fromLatin1(
+      run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}));
+  static const QRegularExpression ids(QStringLiteral("0x[0-9a-fA-F]+"));
+  QPainter painter(&screen);
+  for (auto it = ids.globalMatch(stacking.mid(stacking.indexOf(QLatin1Char('#')) + 1)); it.hasNext();) {
+    const QString id = it.next().captured();
+    const QString info = QString::fromLatin1(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}));
+    if (!info.contains(QLatin1String("IsViewable"))) continue;
+    const auto number = [&](const char* label) {
+      const QRegularExpressionMatch m =
+          QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+      return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    const QRect area(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                     number("Height"));
+    const QRect shown = area & screen.rect();
+    if (shown.isEmpty()) continue;
+    // What the root shows of it is kept unless it came out all black.
+    bool black = true;
+    for (int y = shown.top(); black && y <= shown.bottom(); y += 4)
+      for (int x = shown.left(); black && x <= shown.right(); x += 4)
+        black = (screen.pixel(x, y) & 0xFFFFFFu) == 0;
+    if (!black) continue;
+    const QImage own = capture({QStringLiteral("-id"), id});
+    if (!own.isNull()) painter.drawImage(area.topLeft(), own);
   }
+  painter.end();
   const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
-  QProcess convert;
-  convert.setProcessEnvironment(environment());
-  convert.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("xwdtopnm 2>/dev/null | pnmtopng > \"$0\""), file});
-  if (!convert.waitForStarted(10000)) throw StepFailed("cannot convert the screen's picture");
-  convert.write(capture);
-  convert.closeWriteChannel();
-  if (!convert.waitForFinished(20000) || convert.exitCode() != 0) {
-    convert.kill();
-    convert.waitForFinished(5000);
-    throw StepFailed("the screen's picture cannot be converted to " + file.toStdString());
-  }
+  if (!screen.save(file, "PNG")) throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
 }
 
 void Desktop::keepEvidence() {

@@ -2,6 +2,7 @@
 
 #include "e2e/accessibility.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -73,7 +74,7 @@ class Desktop {
   void type(const QString& text);
   void key(const QString& keys);
 
-  // A picture of the whole screen into the results folder.
+  // A picture of the whole screen into the results folder, as a person sees it.
   void screenshot(const QString& name);
   // Keeps the screen and the settings file beside the suite's output in the results folder.
   void keepEvidence();
@@ -88,6 +89,8 @@ class Desktop {
   QProcess& spawn(const QString& what, const QString& program, const QStringList& args,
                   const QProcessEnvironment& env, const QString& outputFile = {});
   QByteArray run(const QString& program, const QStringList& args, int timeoutMs = 20000);
+  // A window's picture (xwd's arguments naming it).
+  QImage capture(const QStringList& window);
   void startServer(const Screen& screen);
   void startWindowManager();
   void startSessionBus();

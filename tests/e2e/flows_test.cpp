@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QRegularExpression>
@@ -90,6 +91,24 @@ class SuiteFixture : public ::testing::Test {
   }
 
   Desktop& d() { return *desktop_; }
+
+  // A picture the test took shows the window as a person sees it: its area did not come out black.
+  void expectPainted(const QString& picture, const QString& window) {
+    const Tree t = d().waitForWindow(window);
+    const QRect area = t.nodes()[std::size_t(t.window(window))].area;
+    const QImage image(QDir(results_).filePath(picture + QStringLiteral(".png")));
+    ASSERT_FALSE(image.isNull()) << picture.toStdString();
+    const QRect shown = area & image.rect();
+    int black = 0, all = 0;
+    for (int y = shown.top(); y <= shown.bottom(); y += 4)
+      for (int x = shown.left(); x <= shown.right(); x += 4) {
+        ++all;
+        if ((image.pixel(x, y) & 0xFFFFFFu) == 0) ++black;
+      }
+    EXPECT_GT(all, 0) << "the window \"" << window.toStdString() << "\" is not on the screen";
+    EXPECT_LT(black * 2, all) << "the picture " << picture.toStdString() << " shows the window \""
+                              << window.toStdString() << "\" black";
+  }
 
   // The main window's title once the window is on the screen.
   QString waitForMainWindow() {
@@ -998,6 +1017,7 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
     });
   }
   d().screenshot(QStringLiteral("payroll-items-dialog"));
+  expectPainted(QStringLiteral("payroll-items-dialog"), items);
   d().click(items, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(items);
   d().waitForWindow(kPayroll);
