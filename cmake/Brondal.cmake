@@ -14,19 +14,31 @@ if(BRONDAL_WERROR)
   list(APPEND BRONDAL_WARNINGS -Werror)
 endif()
 
-# The first target that asks for the precompiled Qt headers builds them; the others reuse them.
+# The first target that asks for the precompiled headers of a kind builds them; the others reuse
+# them. The test programs have their own, with the test framework's headers too.
 set(BRONDAL_PCH_CORE_TARGET "" CACHE INTERNAL "")
 set(BRONDAL_PCH_WIDGETS_TARGET "" CACHE INTERNAL "")
+set(BRONDAL_PCH_TESTS_CORE_TARGET "" CACHE INTERNAL "")
+set(BRONDAL_PCH_TESTS_WIDGETS_TARGET "" CACHE INTERNAL "")
 
 function(brondal_use_pch target kind)
+  set(core_headers <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime>
+                   <QtCore/QList> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
+                   <vector> <string> <memory> <functional>)
+  set(widgets_headers <QtCore> <QtSql> <QtWidgets>)
+  set(test_headers <gtest/gtest.h> <gmock/gmock.h>)
   if(kind STREQUAL "widgets")
     set(var BRONDAL_PCH_WIDGETS_TARGET)
-    set(headers <QtCore> <QtSql> <QtWidgets>)
+    set(headers ${widgets_headers})
+  elseif(kind STREQUAL "tests_widgets")
+    set(var BRONDAL_PCH_TESTS_WIDGETS_TARGET)
+    set(headers ${widgets_headers} ${test_headers})
+  elseif(kind STREQUAL "tests_core")
+    set(var BRONDAL_PCH_TESTS_CORE_TARGET)
+    set(headers ${core_headers} ${test_headers})
   else()
     set(var BRONDAL_PCH_CORE_TARGET)
-    set(headers <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDate> <QtCore/QDateTime>
-                <QtCore/QList> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
-                <vector> <string> <memory> <functional>)
+    set(headers ${core_headers})
   endif()
   if("${${var}}" STREQUAL "")
     target_precompile_headers(${target} PRIVATE ${headers})
@@ -63,17 +75,20 @@ function(brondal_tests name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BRONDAL_WARNINGS})
+  # The same definitions in every test program (the test support library gives them too), so that
+  # they all share one set of precompiled headers.
   target_compile_definitions(${name} PRIVATE
       BRONDAL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-      BRONDAL_BUILD_DIR="${PROJECT_BINARY_DIR}")
+      BRONDAL_BUILD_DIR="${PROJECT_BINARY_DIR}"
+      BRONDAL_BUILD_DATA_DIR="${BRONDAL_BUILD_DATA_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock)
   if(ARG_MAIN)
     target_link_libraries(${name} PRIVATE test_main_${ARG_MAIN})
   endif()
   if(ARG_WIDGETS)
-    brondal_use_pch(${name} widgets)
+    brondal_use_pch(${name} tests_widgets)
   else()
-    brondal_use_pch(${name} core)
+    brondal_use_pch(${name} tests_core)
   endif()
   # Listing the tests starts the test main too, whose QApplication needs the offscreen platform
   # as much as the tests do: the test's ENVIRONMENT is not applied while listing.

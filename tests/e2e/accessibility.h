@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QRect>
 #include <QString>
 
@@ -79,6 +80,7 @@ class TreeReader {
   QString connectionName_;
   bool connected_ = false;
   QString program_;  // the program's name on the accessibility bus, once found
+  QHash<QString, QString> roles_;  // the role of each object read, by its path
 };
 
 }  // namespace e2e

@@ -13,6 +13,7 @@
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 
 namespace e2e {
@@ -20,6 +21,19 @@ namespace e2e {
 namespace {
 
 constexpr int kPollMs = 150;
+
+// The pauses between two looks at the suite while waiting for it: short at first, since most answers
+// come at once, then longer, so that a long run is not slowed by being asked all the time.
+class Pauses {
+ public:
+  void take() {
+    QThread::msleep(ms_);
+    ms_ = std::min(ms_ * 3 / 2, 600);
+  }
+
+ private:
+  int ms_ = 100;
+};
 
 // A title as an exact match for xdotool's extended regular expression.
 QString exactPattern(const QString& title) {
@@ -261,6 +275,7 @@ Tree Desktop::waitUntil(const QString& what, const std::function<bool(const Tree
                         int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
+  Pauses pauses;
   for (;;) {
     Tree now = tree();
     if (condition(now)) return now;
@@ -270,13 +285,14 @@ Tree Desktop::waitUntil(const QString& what, const std::function<bool(const Tree
                            .arg(timeoutMs / 1000)
                            .arg(topLevelTitles().join(QStringLiteral(", ")))
                            .toStdString());
-    QThread::msleep(kPollMs);
+    pauses.take();
   }
 }
 
 Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
+  Pauses pauses;
   for (;;) {
     Tree now = tree();
     if (const int w = now.window(title); w >= 0) {
@@ -299,13 +315,14 @@ Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
               .arg(timeoutMs / 1000)
               .arg(topLevelTitles().join(QStringLiteral(", ")), now.windows())
               .toStdString());
-    QThread::msleep(kPollMs);
+    pauses.take();
   }
 }
 
 void Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
   QElapsedTimer clock;
   clock.start();
+  Pauses pauses;
   for (;;) {
     const Tree now = tree();
     if (now.window(title) < 0 && !topLevelShown(title)) return;
@@ -314,7 +331,7 @@ void Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
                            .arg(title)
                            .arg(timeoutMs / 1000)
                            .toStdString());
-    QThread::msleep(kPollMs);
+    pauses.take();
   }
 }
 

@@ -15,6 +15,7 @@
 #include <atspi/atspi.h>
 
 #include <atomic>
+#include <optional>
 #include <functional>
 
 namespace e2e {
@@ -192,45 +193,56 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
   objects.push_back({program_, kRootPath, {}, false, {}});
   std::vector<std::size_t> level{0};
   while (!level.empty() && objects.size() < kMaxObjects) {
-    // What every object of the level is.
+    // What every object of the level is. An object keeps its role for as long as it lives, and the
+    // program never gives a new object the path of one gone, so a role is asked once.
     struct Asked {
-      QDBusPendingCall role, name, state, extents;
+      std::optional<QDBusPendingCall> role;
+      QDBusPendingCall name, state;
     };
     std::vector<Asked> asked;
     asked.reserve(level.size());
     for (const std::size_t i : level) {
       const ReadObject& o = objects[i];
-      asked.push_back({bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetRole")), kCallTimeoutMs),
+      std::optional<QDBusPendingCall> role;
+      if (!roles_.contains(o.path))
+        role = bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetRole")), kCallTimeoutMs);
+      asked.push_back({std::move(role),
                        bus.asyncCall(callOf(o, QStringLiteral("org.freedesktop.DBus.Properties"),
                                             QStringLiteral("Get"), {kAccessible, QStringLiteral("Name")}),
                                      kCallTimeoutMs),
-                       bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetState")), kCallTimeoutMs),
-                       bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Component"),
-                                            QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}),
-                                     kCallTimeoutMs)});
+                       bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetState")), kCallTimeoutMs)});
     }
     for (std::size_t k = 0; k < level.size(); ++k) {
-      Node& n = objects[level[k]].node;
-      const QVariant role = answer(asked[k].role);
-      objects[level[k]].read = role.isValid();
-      n.role = role.isValid() ? roleName(role.toUInt()) : QString();
+      ReadObject& o = objects[level[k]];
+      Node& n = o.node;
+      if (asked[k].role) {
+        const QVariant role = answer(*asked[k].role);
+        if (role.isValid()) roles_.insert(o.path, roleName(role.toUInt()));
+      }
+      const QVariant state = answer(asked[k].state);
+      o.read = state.isValid() && roles_.contains(o.path);
+      n.role = roles_.value(o.path);
       n.name = withoutReturns(unwrapped(answer(asked[k].name)).toString());
-      const std::vector<uint> states = uints(answer(asked[k].state));
+      const std::vector<uint> states = uints(state);
       n.showing = hasState(states, ATSPI_STATE_SHOWING);
       n.enabled = hasState(states, ATSPI_STATE_ENABLED);
       n.checked = hasState(states, ATSPI_STATE_CHECKED);
       n.focused = hasState(states, ATSPI_STATE_FOCUSED);
-      n.area = extentsOf(answer(asked[k].extents));
     }
 
-    // What they hold: the contents of what is on the screen, of the windows and of the program itself,
-    // and the text of the editable texts.
-    std::vector<std::pair<std::size_t, QDBusPendingCall>> contents, counts;
+    // Where they lie and what they hold, for what is on the screen, the windows and the program
+    // itself (a hidden control has no place a person could see, nor contents), and the text of the
+    // editable texts.
+    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, counts;
     for (const std::size_t i : level) {
       const ReadObject& o = objects[i];
       if (!o.read) continue;
-      if (i == 0 || o.node.showing || isWindowRole(o.node.role))
+      if (i == 0 || o.node.showing || isWindowRole(o.node.role)) {
+        places.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Component"),
+                                                    QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}),
+                                             kCallTimeoutMs));
         contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
+      }
       if (o.node.role == QLatin1String("text"))
         counts.emplace_back(
             i, bus.asyncCall(callOf(o, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
@@ -246,6 +258,7 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
                                                    {0, count < kMaxText ? count : kMaxText}),
                                             kCallTimeoutMs));
     }
+    for (auto& [i, call] : places) objects[i].node.area = extentsOf(answer(call));
     std::vector<std::size_t> next;
     for (auto& [i, call] : contents) {
       for (auto& [childBus, childPath] : referencesOf(answer(call))) {
@@ -262,6 +275,7 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
   if (!objects[0].read) {
     // The program left the bus, or has not published its tree yet.
     program_.clear();
+    roles_.clear();
     return true;
   }
   // The tree in the order a person reads it: each object followed by what it holds.
