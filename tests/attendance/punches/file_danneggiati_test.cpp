@@ -24,6 +24,10 @@ struct Tracciato_Prova {
   const char* file;  // under tests/data/attendance/timbrature
 };
 
+void PrintTo(const Tracciato_Prova& t, std::ostream* os) {
+  *os << t.nome;
+}
+
 class TimbratureDanneggiate : public ProvaTimbrature, public ::testing::WithParamInterface<Tracciato_Prova> {
  protected:
   void SetUp() override {

@@ -63,6 +63,9 @@ TEST_F(LogDanneggiato, NessunMeseAMetaENessunArresto) {
     EXPECT_EQ(leggi(logFile()), m.dati) << "the log is only read";
     if (fatto) {
       EXPECT_TRUE(QFileInfo::exists(fileDma()));
+      // Only a log of whole records of 10000 bytes, each ended by CR LF, makes a month.
+      EXPECT_EQ(m.dati.size() % 10000, 0);
+      for (qsizetype i = 9998; i < m.dati.size(); i += 10000) EXPECT_EQ(m.dati.mid(i, 2), "\r\n") << i;
     } else {
       EXPECT_EQ(cartellaDma(), primaFile) << tutti.toStdString();
       EXPECT_EQ(copiaVoved(ambiente()), primaVoved) << tutti.toStdString();

@@ -946,6 +946,8 @@ TEST_F(FinestraDocumentiDemo, ConUnaScuolaSceltaIlServizioPredefinitoEQuelloDiQu
 TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
   QVDISTDO& f = apri();
   soloZeta(f);
+  // One employee: each copy makes one document.
+  f.Cod_Fi.setText(QStringLiteral("ZETA D"));
   f.Salva_File.setValue(1);
   scegliModello(f, QStringLiteral("ParStDip.rtf"));
   const QString modello = modelli + QStringLiteral("ParStDip.rtf");
@@ -961,7 +963,7 @@ TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
     }
     return file;
   };
-  support::Per_Ogni_Mutazione(mutatore, 80, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Mutazione(mutatore, 150, [&](const support::Mutazione& m) {
     {
       QFile t(modello);
       ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -991,8 +993,7 @@ TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
       return;
     }
     const auto dopo = cartella();
-    EXPECT_EQ(dopo.keys(), QStringList({documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_ParStDip.rtf"),
-                                        documenti + QStringLiteral("ZETA_ROSSI_GIOVANNI_ParStDip.rtf")}));
+    EXPECT_EQ(dopo.keys(), QStringList({documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_ParStDip.rtf")}));
     for (const QByteArray& documento : dopo) {
       if (!documento.startsWith("{\\rtf")) continue;
       int graffe = 0;
