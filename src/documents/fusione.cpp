@@ -3,6 +3,8 @@
 #include "platform/errors/errore.h"
 #include "platform/text/textfile.h"
 
+#include <QDir>
+
 namespace documents {
 
 namespace {
@@ -117,8 +119,48 @@ std::vector<Campo> Campi_Riga(const QString& riga) {
   return campi;
 }
 
+namespace {
+
+// A template that says it is RTF and is not whole (cut short, a line lost or doubled, a brace
+// changed) would give documents that are not whole either: it is refused, naming the line where
+// its braces stop making sense.
+void verificaRtf(const QString& percorso, const QStringList& righe) {
+  if (righe.isEmpty() || !righe.first().startsWith(QLatin1String("{\\rtf"))) return;
+  const auto rifiuta = [&](const QString& perche, qsizetype riga) {
+    throw platform::Errore(platform::codici::FormatoFileNonValido,
+                           QStringLiteral("Il testo <%1> non è un documento RTF completo: %2 alla riga <%3>.")
+                               .arg(QDir::toNativeSeparators(percorso), perche)
+                               .arg(riga + 1),
+                           percorso);
+  };
+  long graffe = 0;
+  bool chiuso = false;
+  for (qsizetype r = 0; r < righe.size(); ++r) {
+    const QString& riga = righe.at(r);
+    for (qsizetype i = 0; i < riga.size(); ++i) {
+      const QChar c = riga.at(i);
+      if (chiuso) {
+        if (!c.isSpace() && c != QChar(0)) rifiuta(QStringLiteral("c'è del testo dopo la sua fine"), r);
+        continue;
+      }
+      if (c == QLatin1Char('\\')) {
+        ++i;  // "\{", "\}" and "\\" are text
+      } else if (c == QLatin1Char('{')) {
+        ++graffe;
+      } else if (c == QLatin1Char('}')) {
+        chiuso = --graffe == 0;
+      }
+    }
+  }
+  if (!chiuso) rifiuta(QStringLiteral("il testo finisce prima della sua chiusura"), righe.size() - 1);
+}
+
+}  // namespace
+
 QStringList Righe_Modello(const QString& percorso) {
-  return platform::text::readLines(percorso);
+  QStringList righe = platform::text::readLines(percorso);
+  verificaRtf(percorso, righe);
+  return righe;
 }
 
 bool Ricerca_Car_Spec_Su_File(const QString& percorso, const QStringList& segni) {

@@ -40,7 +40,9 @@ std::vector<Campo> Campi_Riga(const QString& riga);
 QString Testo_Rtf(const QString& valore);
 
 // The lines of a template, read as Windows-1252; CR LF, a lone CR and a lone LF all end a line.
-// Throws platform::Errore (53 missing, 76 no folder, 70 no permission...).
+// Throws platform::Errore (53 missing, 76 no folder, 70 no permission...; 321 for a template that
+// begins as an RTF document and is not a whole one: its braces do not close at its end, or close
+// before it, naming the line).
 QStringList Righe_Modello(const QString& percorso);
 
 // True at the first line of the template that holds one of `segni` (reading stops there).

@@ -2,7 +2,9 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/ini/document.h"
 #include "platform/paths/paths.h"
+#include "platform/text/textfile.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
@@ -23,6 +25,7 @@ struct Valori_Area {
   QString anno;
   QString annoScolastico;
   QString pathDataBase;
+  QString file;  // the file read, native
 
   bool vuoti() const {
     return scuola.isEmpty() && anno.isEmpty() && annoScolastico.isEmpty() && pathDataBase.isEmpty();
@@ -38,11 +41,42 @@ Valori_Area Leggi_Area(const platform::Ambiente& ambiente, const QString& pathVo
       platform::paths::findCaseInsensitive(cartella + area.trimmed() + QStringLiteral(".INI"));
   const QString application = QStringLiteral("Application");
   Valori_Area v;
+  v.file = file;
   v.scuola = Leggi_Ini(QStringLiteral("AppSelSc"), {}, application, file);
   v.anno = Leggi_Ini(QStringLiteral("AppSelAnno"), {}, application, file);
   v.annoScolastico = Leggi_Ini(QStringLiteral("AppSelAnnoScol"), {}, application, file);
   v.pathDataBase = Leggi_Ini(QStringLiteral("LibDataBasePath"), {}, QStringLiteral("File"), file);
   return v;
+}
+
+bool quattroCifre(QStringView testo) {
+  if (testo.size() < 4) return false;
+  for (const QChar c : testo.left(4))
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// The years of the host's selection, when it keeps them, are a year ("2024") and a school year
+// that begins with one ("2024/2025"): anything else is a damaged file, named with the line of the
+// value.
+void Verifica_Anni(platform::Ambiente& ambiente, const Valori_Area& v) {
+  struct Anno {
+    const char* chiave;
+    const QString& valore;
+    bool solo_anno;
+  };
+  for (const Anno& a : {Anno{"AppSelAnno", v.anno, true}, Anno{"AppSelAnnoScol", v.annoScolastico, false}}) {
+    if (a.valore.isEmpty() || (quattroCifre(a.valore) && (!a.solo_anno || a.valore.size() == 4))) continue;
+    const QString chiave = QString::fromLatin1(a.chiave);
+    const platform::ini::Document testo(platform::text::readText(v.file));
+    const long riga = static_cast<long>(testo.line(QStringLiteral("Application"), chiave).value_or(0));
+    ambiente.host().messageBox(QStringLiteral("Il file <") + QDir::toNativeSeparators(v.file) +
+                               QStringLiteral("> dell'area di lavoro <") + globali(ambiente).Cod_Area +
+                               QStringLiteral("> è danneggiato: il valore <") + chiave +
+                               QStringLiteral("> della riga <") + Str(riga) +
+                               QStringLiteral("> non è un anno. Impossibile Proseguire"));
+    throw Fine_Programma();
+  }
 }
 
 }  // namespace
@@ -90,6 +124,7 @@ void leggi_Parametri_Generali(platform::Ambiente& ambiente) {
           pathVoved + QStringLiteral("> non è installata su questo Computer. Impossibile Proseguire"));
       throw Fine_Programma();
     }
+    Verifica_Anni(ambiente, valori);
     g.Scuola_Selezionata = valori.scuola;
     g.Anno_Selezionato = valori.anno;
     // The host may keep "2024" or "2024/2025": the first calendar year is what the forms use.

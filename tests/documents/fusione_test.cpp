@@ -185,6 +185,40 @@ TEST_F(TemplateFile, AMissingTemplateThrowsFileNotFound) {
   }
 }
 
+// A template that begins as RTF must close as one: cut short, a brace lost or one too many, it is
+// refused (321) naming the file and the line; a template of plain text is read as it is.
+TEST_F(TemplateFile, AnRtfTemplateThatIsNotWholeIsRefusedWithItsLine) {
+  const struct {
+    const char* caso;
+    QByteArray byte;
+    const char* perche;  // nullptr: read
+  } casi[] = {
+      {"whole", "{\\rtf1\\ansi\r\n{\\b 1#}\\{ \\}\r\n}\r\n\r\n", nullptr},
+      {"plain text", "uno { due\r\n", nullptr},
+      {"cut short", "{\\rtf1\\ansi\r\n{\\b 1#}\r\n{\\i",
+       "il testo finisce prima della sua chiusura alla riga <3>"},
+      {"a brace too many", "{\\rtf1\r\n}}\r\n", "c'è del testo dopo la sua fine alla riga <2>"},
+      {"text after the end", "{\\rtf1 a}\r\n\r\nb\r\n", "c'è del testo dopo la sua fine alla riga <3>"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    const QString percorso = scrivi(c.byte);
+    if (c.perche == nullptr) {
+      EXPECT_NO_THROW(documents::Righe_Modello(percorso));
+      continue;
+    }
+    try {
+      documents::Righe_Modello(percorso);
+      ADD_FAILURE() << "read";
+    } catch (const platform::Errore& e) {
+      EXPECT_EQ(e.numero(), platform::codici::FormatoFileNonValido);
+      EXPECT_EQ(e.descrizione(), QStringLiteral("Il testo <") + QDir::toNativeSeparators(percorso) +
+                                     QStringLiteral("> non è un documento RTF completo: ") +
+                                     QString::fromUtf8(c.perche) + QLatin1Char('.'));
+    }
+  }
+}
+
 TEST_F(TemplateFile, FindsTheSpecialSigns) {
   const QStringList personale{QStringLiteral("~")};
   const QStringList alunni{QStringLiteral("&02"), QStringLiteral("~")};

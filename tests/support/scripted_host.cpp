@@ -130,6 +130,13 @@ platform::Form* ScriptedHost::findOpenForm(const QString& name) const {
 
 int ScriptedHost::messageBox(const QString& text, int style, const QString& title) {
   messages_.push_back({text, style, title});
+  if (messageAnswers_.empty() && anyMessage_) {
+    const int answer = anyMessage_(messages_.back());
+    const std::vector<int> offered = buttonsOf(style);
+    if (std::find(offered.begin(), offered.end(), answer) == offered.end())
+      ADD_FAILURE() << "Answer " << answer << " is not a button of the message box \"" << shown(text) << "\"";
+    return answer;
+  }
   if (messageAnswers_.empty()) {
     ADD_FAILURE() << "Unexpected message box: \"" << shown(text) << "\" (title \"" << shown(title) << "\")";
     return defaultAnswer(style);
@@ -202,6 +209,14 @@ void ScriptedHost::showModal(platform::Form& form) {
       std::find_if(modalScripts_.begin(), modalScripts_.end(), [&form](const ModalScript& script) {
         return script.formName.compare(form.name(), Qt::CaseInsensitive) == 0;
       });
+  if (it == modalScripts_.end() && anyModal_) {
+    anyModal_(form);
+    if (form.isLoaded()) {
+      ADD_FAILURE() << "The script of any modal form left " << shown(form.name()) << " open";
+      form.runUnload(platform::UnloadMode::ControlMenu);
+    }
+    return;
+  }
   if (it == modalScripts_.end()) {
     ADD_FAILURE() << "Unexpected modal form: " << shown(form.name()) << " (\"" << shown(form.caption())
                   << "\")";

@@ -60,6 +60,9 @@ class ScriptedHost : public platform::Host {
   void answerMessage(int answer, const QString& containing = {});
   // The same, after the person has done `meanwhile` (freed the disk, closed a file, ...).
   void answerMessage(int answer, const QString& containing, std::function<void()> meanwhile);
+  // Every message box beyond the script is recorded and answered by `answer` instead of failing the
+  // test: for runs on damaged input, whose questions cannot be told beforehand.
+  void answerAnyMessage(std::function<int(const Message&)> answer) { anyMessage_ = std::move(answer); }
   void answerInput(const QString& answer, const QString& promptContaining = {});
   // Nothing: the person cancels the dialog.
   void answerSaveFile(std::optional<QString> path);
@@ -71,6 +74,9 @@ class ScriptedHost : public platform::Host {
   void onModal(const QString& formName, std::function<void(T&)> script) {
     onModal(formName, [script = std::move(script)](platform::Form& form) { script(dynamic_cast<T&>(form)); });
   }
+  // Every modal showing beyond the script runs `script`, which must close the form: for runs on
+  // damaged input, whose dialogs cannot be told beforehand.
+  void onAnyModal(FormScript script) { anyModal_ = std::move(script); }
   void setOpenDocumentResult(bool ok, const QString& error = {});
   void setStartProgramResult(bool ok, const QString& error = {});
   void setPrinter(platform::Printer& printer) { printer_ = &printer; }
@@ -143,11 +149,13 @@ class ScriptedHost : public platform::Host {
   RecordingPrinter recordingPrinter_;
   platform::Printer* printer_ = &recordingPrinter_;
   std::deque<MessageAnswer> messageAnswers_;
+  std::function<int(const Message&)> anyMessage_;
   std::deque<InputAnswer> inputAnswers_;
   std::deque<std::optional<QString>> saveAnswers_;
   std::deque<std::optional<QString>> openAnswers_;
   std::deque<std::optional<QString>> folderAnswers_;
   std::deque<ModalScript> modalScripts_;
+  FormScript anyModal_;
   bool openDocumentOk_ = true;
   QString openDocumentError_;
   bool startProgramOk_ = true;

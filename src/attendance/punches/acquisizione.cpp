@@ -241,6 +241,12 @@ QString Testo_File_Non_Acquisito(const QString& nome) {
          QStringLiteral("> non è stato acquisito: nessuna timbratura del file è stata registrata.");
 }
 
+QString Testo_File_Non_Acquisito(const QString& nome, long riga) {
+  if (riga < 1) return Testo_File_Non_Acquisito(nome);
+  return Testo_File_Non_Acquisito(nome) + shell::ACapo +
+         QStringLiteral("L'acquisizione si è fermata alla riga <") + shell::Str(riga) + QStringLiteral(">.");
+}
+
 QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& riga) {
   return QStringLiteral("La riga <") + shell::Str(numero) + QStringLiteral("> del file <") + nome +
          QStringLiteral("> non contiene una timbratura leggibile:") + shell::ACapo + riga.left(60) + shell::ACapo +
@@ -250,8 +256,10 @@ QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& 
 Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acquisizione& contesto,
                               const QString& percorso, const QString& nome, Corsa_Acquisizione& corsa) {
   platform::Host& host = ambiente.host();
+  // The line being read, named when the file stops there; 0 before the first and after the last.
+  long rigaLetta = 0;
   auto nonAcquisito = [&] {
-    host.messageBox(Testo_File_Non_Acquisito(nome), platform::mb::Information, contesto.Titolo);
+    host.messageBox(Testo_File_Non_Acquisito(nome, rigaLetta), platform::mb::Information, contesto.Titolo);
     return Esito_File::Non_Acquisito;
   };
   QStringList righe;
@@ -277,6 +285,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
     platform::db::TransactionScope transazione(ambiente.connessione());
     for (qsizetype i = 0; i < righe.size(); ++i) {
       const QString& riga = righe.at(i);
+      rigaLetta = static_cast<long>(i + 1);
       if (riga.trimmed().isEmpty()) continue;
       const auto campi = Leggi_Riga_Timbratura(riga, tracciato);
       if (!campi) continue;
@@ -301,6 +310,7 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
         ult_dip = lettura.dipendente;
       }
     }
+    rigaLetta = 0;
     transazione.commit();
   } catch (const Gia_Mostrato&) {
     return nonAcquisito();

@@ -64,6 +64,8 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
 
 // The messages the person meets.
 QString Testo_File_Non_Acquisito(const QString& nome);
+// The same for a file stopped at line `riga` (from 1): the line is named after it.
+QString Testo_File_Non_Acquisito(const QString& nome, long riga);
 QString Testo_Riga_Illeggibile(long numero, const QString& nome, const QString& riga);
 
 // Records the last acquisition (date yyyymmdd, employee) in the parameter row, in a transaction of

@@ -82,21 +82,25 @@ std::optional<Document::Range> Document::find(QStringView section) const {
   return std::nullopt;
 }
 
-std::optional<QString> Document::value(QStringView section, QStringView key) const {
+std::optional<qsizetype> Document::line(QStringView section, QStringView key) const {
   const auto range = find(trimmed(section));
   if (!range) return std::nullopt;
   key = trimmed(key);
-  for (std::size_t i = range->header + 1; i < range->end; ++i) {
-    const Line& line = lines_[i];
-    if (line.kind != Kind::Key || !same(line.name, key)) continue;
-    QStringView v = trimmed(QStringView(line.text).mid(line.valueStart));
-    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
-        v.back() == v.front()) {
-      v = v.mid(1, v.size() - 2);
-    }
-    return v.toString();
-  }
+  for (std::size_t i = range->header + 1; i < range->end; ++i)
+    if (lines_[i].kind == Kind::Key && same(lines_[i].name, key)) return qsizetype(i + 1);
   return std::nullopt;
+}
+
+std::optional<QString> Document::value(QStringView section, QStringView key) const {
+  const auto at = line(section, key);
+  if (!at) return std::nullopt;
+  const Line& found = lines_[std::size_t(*at - 1)];
+  QStringView v = trimmed(QStringView(found.text).mid(found.valueStart));
+  if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
+      v.back() == v.front()) {
+    v = v.mid(1, v.size() - 2);
+  }
+  return v.toString();
 }
 
 QStringList Document::sections() const {

@@ -20,6 +20,8 @@ class Document {
 
   // The raw value: trimmed, with one pair of enclosing quotes ("" or '') removed.
   std::optional<QString> value(QStringView section, QStringView key) const;
+  // The line (from 1) that value() reads the key from.
+  std::optional<qsizetype> line(QStringView section, QStringView key) const;
   QStringList sections() const;
   QStringList keys(QStringView section) const;
 

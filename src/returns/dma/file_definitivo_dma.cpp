@@ -91,6 +91,11 @@ class Generazione {
     bool riuscita = false;
     try {
       righe_ = m770::Record_File_Log(nativo(Nome_Log(c_)));
+      // A damaged log is refused before anything is written or printed from it.
+      if (const int danneggiata = Record_Log_DMA_Danneggiato(righe_); danneggiata > 0) {
+        host_.messageBox(Testo_Log_DMA_Danneggiato(Nome_Log(c_), danneggiata), mb::Information, titolo());
+        throw Interrotta{};
+      }
       if (!riepilogo() && z2Acceso()) preparaZ2();
       platform::db::TransactionScope scopo(c_.ambiente.connessione());
       if (riepilogo()) {

@@ -1,6 +1,7 @@
 #include "returns/dma/log_dma.h"
 
 #include "platform/forms/host.h"
+#include "shell/messaggi.h"
 
 namespace returns::dma {
 
@@ -47,6 +48,57 @@ QString Dati_Record_Log_DMA(const QString& Riga) {
   const qsizetype stella = Riga.lastIndexOf(QLatin1Char('*'));
   if (stella < Lunghezza_Chiave_Log_DMA + 1) return {};
   return Riga.mid(Lunghezza_Chiave_Log_DMA + 1, stella - Lunghezza_Chiave_Log_DMA - 1);
+}
+
+namespace {
+
+bool cifraLog(QChar c) {
+  return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool letteraLog(QChar c) {
+  return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// A field code as the quadro builders write it: the quadro ("E0", "V1", "E1"), the module (three
+// digits) and the field (three letters or digits: "032", "A37").
+bool codiceCampo(QStringView codice) {
+  if (!letteraLog(codice[0]) || !cifraLog(codice[1])) return false;
+  for (qsizetype i = 2; i < 5; ++i)
+    if (!cifraLog(codice[i])) return false;
+  for (qsizetype i = 5; i < 8; ++i)
+    if (!cifraLog(codice[i]) && !letteraLog(codice[i])) return false;
+  return true;
+}
+
+bool recordIntero(const QString& r) {
+  constexpr qsizetype campo = 24;
+  if (r.size() != Lunghezza_Record_Log_DMA - 2 || r.at(Lunghezza_Chiave_Log_DMA) != QLatin1Char('='))
+    return false;
+  const qsizetype stella = r.lastIndexOf(QLatin1Char('*'));
+  if (stella <= Lunghezza_Chiave_Log_DMA) return false;
+  for (qsizetype i = stella + 1; i < r.size(); ++i)
+    if (r.at(i) != QLatin1Char(' ')) return false;
+  const QStringView dati =
+      QStringView(r).mid(Lunghezza_Chiave_Log_DMA + 1, stella - Lunghezza_Chiave_Log_DMA - 1);
+  if (dati.size() % campo != 0) return false;
+  for (qsizetype i = 0; i < dati.size(); i += campo)
+    if (!codiceCampo(dati.mid(i, 8))) return false;
+  return true;
+}
+
+}  // namespace
+
+int Record_Log_DMA_Danneggiato(const QStringList& Righe) {
+  for (qsizetype i = 0; i < Righe.size(); ++i)
+    if (!recordIntero(Righe.at(i))) return static_cast<int>(i + 1);
+  return 0;
+}
+
+QString Testo_Log_DMA_Danneggiato(const QString& File, int Riga) {
+  return QStringLiteral("Il file <") + File + QStringLiteral("> è danneggiato: la riga <") +
+         shell::Str(Riga) +
+         QStringLiteral("> non è un record dell'archivio temporaneo della DMA. Impossibile proseguire");
 }
 
 QString Struttura_Log_DMA(const QString& Riga) {

@@ -7,6 +7,7 @@
 #include "returns/m770/archivi_log.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class Host;
@@ -43,6 +44,15 @@ QString Record_Log_DMA(const QString& Chiave, const QString& Rdma);
 // The record string of a log line (or record): from its 16th character up to the one before its
 // last "*"; empty when there is none.
 QString Dati_Record_Log_DMA(const QString& Riga);
+
+// The first record (from 1) of `Righe`, the records of a log as m770::Record_File_Log reads them,
+// that is no whole record of the log: 10000 characters with its CR LF, the key, "=", the record
+// string made of 24-character fields (a field code of a quadro, its module and its field; a value),
+// "*" and blanks only. 0 when every record is whole.
+int Record_Log_DMA_Danneggiato(const QStringList& Righe);
+
+// The message of a log (`File` as the settings write it) damaged at record `Riga`.
+QString Testo_Log_DMA_Danneggiato(const QString& File, int Riga);
 
 // The structure code of a log line: characters 8-11.
 QString Struttura_Log_DMA(const QString& Riga);

@@ -5,6 +5,7 @@
 #include "returns/dma/archivi_dma.h"
 #include "returns/dma/file_definitivo_dma.h"
 #include "returns/dma/fogli_dma.h"
+#include "returns/dma/log_dma.h"
 #include "returns/dma/periodi_uniemens.h"
 #include "returns/dma/progressivi.h"
 #include "returns/dma/quadro_d0.h"
@@ -226,6 +227,11 @@ void Ramo_DMA_QVSTDM10::Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QStri
   (void)Totali;
   Contesto_DMA c = Contesto();
   dma::Prepara_Riga_Totali_da_DMA(c, cod_dip, riga);
+}
+
+QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe) const {
+  const int riga = Record_Log_DMA_Danneggiato(righe);
+  return riga > 0 ? Testo_Log_DMA_Danneggiato(nome, riga) : QString();
 }
 
 void Ramo_DMA_QVSTDM10::Trova_Puntatore(int& riga, const QString& record, const QString& struttura,

@@ -5,7 +5,9 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "platform/paths/paths.h"
+#include "platform/text/textfile.h"
 #include "shell/globali.h"
+#include "shell/messaggi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,11 +34,51 @@ QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
   return nomi;
 }
 
+// An XML element name: a letter or "_", then letters, digits, "_", "-" and ".".
+bool nomeXml(const QString& nome) {
+  if (nome.isEmpty() || !(nome.front().isLetter() || nome.front() == QLatin1Char('_'))) return false;
+  for (const QChar c : nome)
+    if (!c.isLetterOrNumber() && c != QLatin1Char('_') && c != QLatin1Char('-') && c != QLatin1Char('.'))
+      return false;
+  return true;
+}
+
+// A vocabulary that a disk or an editor has damaged would name the elements of the returns wrongly
+// or not at all: every line is blank, a comment, a section or a key, and in the two sections of
+// the returns a key names an XML element (or nothing); the first other line is named.
+void verificaVocabolario(const QString& file) {
+  const QStringList righe = platform::text::readLines(file);
+  bool nostra = false;
+  for (qsizetype i = 0; i < righe.size(); ++i) {
+    const QString riga = righe.at(i).trimmed();
+    if (riga.isEmpty() || riga.startsWith(QLatin1Char(';'))) continue;
+    bool buona = false;
+    if (riga.startsWith(QLatin1Char('['))) {
+      const qsizetype chiusa = riga.lastIndexOf(QLatin1Char(']'));
+      buona = chiusa > 0;
+      const QString nome = riga.mid(1, chiusa - 1).trimmed();
+      nostra = nome.compare(sezione(Tabella_Emens), Qt::CaseInsensitive) == 0 ||
+               nome.compare(sezione(Tabella_Dma), Qt::CaseInsensitive) == 0;
+    } else if (const qsizetype uguale = riga.indexOf(QLatin1Char('=')); uguale > 0) {
+      const QString nome = riga.mid(uguale + 1).trimmed();
+      buona = !nostra || nome.isEmpty() || nomeXml(nome);
+    }
+    if (!buona)
+      throw platform::Errore(platform::codici::FormatoFileNonValido,
+                             QStringLiteral("Il file <%1> è danneggiato: la riga <%2> non è un elemento del "
+                                            "vocabolario.")
+                                 .arg(QDir::toNativeSeparators(file))
+                                 .arg(i + 1),
+                             file);
+  }
+}
+
 }  // namespace
 
 Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   Vocabolario_Emens v;
   if (!QFileInfo(file).isFile()) return v;
+  verificaVocabolario(file);
   v.emens_ = leggiSezione(file, Tabella_Emens);
   v.dma_ = leggiSezione(file, Tabella_Dma);
   return v;
@@ -46,8 +88,11 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& amb
   try {
     return Leggi(File_Elementi(ambiente));
   } catch (const platform::Errore& e) {
-    ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
-                               QStringLiteral("Prepara_File"));
+    // The reason, when there is one of its own, follows the message: a damaged file names its line.
+    QString testo = QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
+                    QStringLiteral("Prepara_File");
+    if (e.descrizione() != platform::descrizioneErrore(e.numero())) testo += shell::ACapo + e.descrizione();
+    ambiente.host().messageBox(testo);
     return {};
   }
 }

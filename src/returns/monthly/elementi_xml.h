@@ -37,11 +37,13 @@ class Vocabolario_Emens {
   Vocabolario_Emens() = default;
 
   // Reads both sections of `file` (Windows-1252, INI form). A missing file gives an empty
-  // vocabulary, whose every line is empty; the run's own check tells the person beforehand.
+  // vocabulary, whose every line is empty; the run's own check tells the person beforehand. A file
+  // damaged (a line that is no section, comment or key, or a name in the two sections that is no
+  // XML element name) throws platform::Errore 321 naming the file and the line.
   static Vocabolario_Emens Leggi(const QString& file);
   // The vocabulary of the install: Elementi.txt in the program's folder, whatever the case of its
-  // name. A file that cannot be read is told ("Si è verificato l'errore" + number + "Prepara_File")
-  // and gives an empty vocabulary.
+  // name. A file that cannot be read is told ("Si è verificato l'errore" + number + "Prepara_File",
+  // then the reason when it has one of its own) and gives an empty vocabulary.
   static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente);
 
   // The element name of `codice` in the section `Tp_Tb`; empty when it has none.

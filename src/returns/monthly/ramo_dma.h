@@ -10,6 +10,7 @@
 #include "returns/monthly/totali_elenco.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace returns::monthly {
 
@@ -82,6 +83,14 @@ class Ramo_DMA {
   virtual void Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QString& riga,
                                           Tabella_Totali_DM10& Totali) {
     (void)cod_dip, (void)riga, (void)Totali;
+  }
+
+  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`:
+  // the message that names its first line that is no whole record of the log, empty when every
+  // line is one (by default every line is taken as it is).
+  virtual QString Log_Danneggiato(const QString& nome, const QStringList& righe) const {
+    (void)nome, (void)righe;
+    return {};
   }
 
   // The row of the totals (0 quadro E0, 1 to 3 quadro V1 by year) and the reference year of a DMA

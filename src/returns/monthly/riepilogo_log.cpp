@@ -26,7 +26,7 @@ Riepilogo_Log::Riepilogo_Log(platform::Ambiente& ambiente, QString Path_Files, Q
       anno_(std::move(Anno_Sel)),
       titolo_(std::move(Titolo)) {}
 
-bool Riepilogo_Log::leggi() {
+bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
   letti_ = true;
   for (int m = 1; m <= 12; ++m) {
     const QString nome = File_Log_Dma(pathFiles_, m, anno_);
@@ -67,6 +67,13 @@ bool Riepilogo_Log::leggi() {
                                   platform::mb::Information, titolo_);
       continue;
     }
+    // A damaged log would print and sum what it does not hold: the summary stops before its first line.
+    if (const QString danno = ramo.Log_Danneggiato(nome, righe); !danno.isEmpty()) {
+      ambiente_.host().messageBox(danno, platform::mb::Information, titolo_);
+      righe_ = {};
+      annullato_ = true;
+      return false;
+    }
     righe_[static_cast<std::size_t>(m - 1)] = righe;
   }
   return true;
@@ -75,7 +82,7 @@ bool Riepilogo_Log::leggi() {
 bool Riepilogo_Log::Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco,
                                                  Totali_Elenco& totali, Ramo_DMA& ramo,
                                                  const QString& cod_dip, QString& Dip_stampato) {
-  if (annullato_ || (!letti_ && !leggi())) return false;
+  if (annullato_ || (!letti_ && !leggi(ramo))) return false;
   totali.Totali_DM10 = {};
   bool stampato = false;
   for (const QStringList& righe : righe_) {

@@ -29,13 +29,14 @@ class Riepilogo_Log {
   // order of the months and, within a month, of the log, summing them into `totali`; then his
   // totals line (through `azioni`, the DMA totals) and clears the totals. `Dip_stampato` becomes
   // `cod_dip` when a record was printed and is left as it was otherwise. False, with nothing
-  // printed, once the person gave up reading a log the drive refused.
+  // printed, once the person gave up reading a log the drive refused or was told that a log is
+  // damaged (`ramo` checks the logs, all of them before the first record is printed).
   bool Stampa_Riepilogo_da_File_Log(const Scelte_Elenco& scelte, Stato_Elenco& elenco, Totali_Elenco& totali,
                                     Ramo_DMA& ramo, const QString& cod_dip, QString& Dip_stampato);
 
  private:
-  // False when the person gave up a log the drive refused.
-  bool leggi();
+  // False when the person gave up a log the drive refused, or a log is damaged.
+  bool leggi(const Ramo_DMA& ramo);
 
   platform::Ambiente& ambiente_;
   QString pathFiles_;

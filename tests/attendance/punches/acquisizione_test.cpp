@@ -197,6 +197,11 @@ TEST_F(Acquisizione, RigaIlleggibileEPeriodo) {
   host().answerMessage(mb::Ok, QStringLiteral("non è stato acquisito"));
   EXPECT_EQ(importa(percorso), Esito_File::Non_Acquisito);
   EXPECT_EQ(punches(), 0);
+  // The file stopped names the line it stopped at.
+  EXPECT_EQ(host().messages().back().text,
+            QStringLiteral(
+                "Il file <R.001> non è stato acquisito: nessuna timbratura del file è stata registrata.\n\r"
+                "L'acquisizione si è fermata alla riga < 2>."));
 }
 
 TEST_F(Acquisizione, IlCodice99ESueRiduzioni) {

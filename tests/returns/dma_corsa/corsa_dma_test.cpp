@@ -11,12 +11,15 @@
 #include "returns/dma/ramo_dma_qvstdm10.h"
 #include "returns/dma/vers_qz2.h"
 #include "returns/monthly/cococo.h"
+#include "returns/monthly/riepilogo_log.h"
+#include "support/mutazioni.h"
 #include "support/oro_prova.h"
 #include "voved/demo.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 namespace {
@@ -667,6 +670,76 @@ TEST_F(CorsaDma, Dma1SullaStampanteInOrizzontale) {
     if (t.startsWith(QStringLiteral("||TOTALI|"))) totali = t;
   EXPECT_TRUE(totali.contains(QStringLiteral("|5.220,00|  459,36|  459,36|   77,50|3.100,00|   10,85|")))
       << stampate.join(QLatin1Char('\n')).toStdString();
+}
+
+// The whole-year summary read back from damaged copies of April's log, through the window's own DMA
+// branch: it never stops the program; a damaged log is told with its name and its line before
+// anything of it is printed or summed, and nothing is written anywhere.
+TEST_F(CorsaDma, IlRiepilogoDaUnLogDanneggiatoNonStampaNullaDiEsso) {
+  scriviLogAprile();
+  const support::Mutatore mutatore(byte(logAprile()));
+  QVSTDM10& f = apri(Lavoro_Dma1);
+  f.Riepilogo.setValue(1);
+  f.Da_Log.setValue(1);
+  QSqlQuery(ambiente().connessione().database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return int(mb::Ok); });
+  returns::Scelte_Elenco scelte;
+  scelte.Tipo_Rilevazione = returns::Rilevazione_Dma1;
+  scelte.Riepilogo = true;
+  scelte.Anno_Ril = scelte.Anno_Sel = QStringLiteral("2031");
+  scelte.Mese_Ril = QStringLiteral("13");
+  scelte.Titolo = f.caption();
+  returns::Stato_Elenco stato;
+  Totali_Elenco totali;
+  const Contesto_Ramo_DMA contesto{f, scelte, stato, totali, nullptr};
+  returns::dma::Ramo_DMA_QVSTDM10 ramo(f);
+  ramo.Inizia_Corsa(contesto);
+  ramo.Prepara_Intestazione_DMA(0);
+  output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_File;
+  output::dispositivo(ambiente()).Separatore = scelte.Br;
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/riepilogo.txt"));
+  int risposta = -1;
+  ASSERT_EQ(output::Init_Dispositivo(
+                ambiente(), returns::Larghezza_Elenco, risposta,
+                returns::Finestra_Elenco(QStringLiteral("Stampa_DMA_INPDAP.txt"), f.caption())),
+            0);
+  const QStringList voved = righeDelMese();
+
+  support::Per_Ogni_Mutazione(mutatore, 200, [&](const support::Mutazione& m) {
+    {
+      QFile file(logAprile());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(m.dati);
+    }
+    const std::size_t da = host().messages().size();
+    const int stampate = stato.PrRiga;
+    Riepilogo_Log riepilogo(ambiente(), uscita, QStringLiteral("2031"), f.caption());
+    // The employees as the log's keys hold them.
+    for (const QString& dip : {QStringLiteral("00123"), QStringLiteral("00456")}) {
+      QString stampato;
+      riepilogo.Stampa_Riepilogo_da_File_Log(scelte, stato, totali, ramo, dip, stampato);
+    }
+    QStringList testi;
+    for (std::size_t i = da; i < host().messages().size(); ++i) testi << host().messages()[i].text;
+    const QString tutti = testi.join(QStringLiteral("\n---\n"));
+    EXPECT_FALSE(tutti.contains(QStringLiteral("Si è verificato il seguente errore"))) << tutti.toStdString();
+    // A log that is not whole records of 10000 bytes, each ended by CR LF, is refused.
+    bool intero = m.dati.size() % 10000 == 0;
+    for (qsizetype i = 9998; intero && i < m.dati.size(); i += 10000) intero = m.dati.mid(i, 2) == "\r\n";
+    if (!intero && !m.dati.isEmpty())
+      EXPECT_TRUE(tutti.contains(QStringLiteral("è danneggiato"))) << tutti.toStdString();
+    if (tutti.contains(QStringLiteral("è danneggiato"))) {
+      EXPECT_EQ(testi.size(), 1) << tutti.toStdString();
+      EXPECT_TRUE(tutti.contains(
+          QRegularExpression(QStringLiteral("DMA_04_2031\\.LOG> è danneggiato: la riga < *\\d+>"))))
+          << tutti.toStdString();
+      EXPECT_EQ(stato.PrRiga, stampate) << "nothing of a damaged log is printed";
+    }
+    EXPECT_EQ(byte(logAprile()), m.dati) << "the log is only read";
+    EXPECT_EQ(righeDelMese(), voved);
+  });
+  stato.PrRiga = 0;  // no closing message
+  returns::Chiudi_dispositivo(ambiente(), scelte, stato);
 }
 
 // The program's demo with its DMA cases of December 2024 (the month before the demo's day).

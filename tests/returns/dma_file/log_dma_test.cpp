@@ -90,6 +90,43 @@ TEST(LogDma, Record) {
   EXPECT_EQ(Dati_Record_Log_DMA(pieno), lungo);
 }
 
+// A log record is whole only as the run writes it: each damage names its line (the records as the
+// log's reader gives them, without their CR LF).
+TEST(LogDma, RecordDanneggiato) {
+  const QString sano =
+      Record_Log_DMA(QStringLiteral("12345__0045_E0"), campi(3) + QStringLiteral("E1001007        12*34,00"))
+          .left(9998);
+  const QString v1 = Record_Log_DMA(Chiave_Log_DMA({false, 3}, QStringLiteral("12345"),
+                                                   QStringLiteral("0045"), QStringLiteral("V1"), {}),
+                                    QStringLiteral("V1001A37") + QString(16, QLatin1Char(' ')))
+                         .left(9998);
+  const auto cambia = [&](qsizetype dove, QChar con) {
+    QString r = sano;
+    r[dove] = con;
+    return r;
+  };
+  const struct {
+    const char* caso;
+    QStringList righe;
+    int riga;
+  } casi[] = {
+      {"interi", {sano, v1, sano}, 0},
+      {"nessuno", {}, 0},
+      {"tagliato", {sano, sano.left(5000)}, 2},
+      {"senza CR LF, il record dopo spostato", {sano + QStringLiteral("\r\n"), sano}, 1},
+      {"senza \"=\"", {cambia(14, QLatin1Char('-'))}, 1},
+      {"senza \"*\"", {QString(sano).replace(QLatin1Char('*'), QLatin1Char(' '))}, 1},
+      {"testo dopo \"*\"", {sano, cambia(9000, QLatin1Char('x'))}, 2},
+      {"codice di un campo", {cambia(15 + 24 + 3, QLatin1Char('x'))}, 1},
+      {"campo a metà", {Record_Log_DMA(QStringLiteral("12345__0045_E0"), campi(2).left(40)).left(9998)}, 1},
+  };
+  for (const auto& c : casi) EXPECT_EQ(Record_Log_DMA_Danneggiato(c.righe), c.riga) << c.caso;
+  EXPECT_EQ(Testo_Log_DMA_Danneggiato(QStringLiteral("C:\\EXPORT\\DMA\\TMP\\DMA_03_2012.LOG"), 7),
+            QStringLiteral(
+                "Il file <C:\\EXPORT\\DMA\\TMP\\DMA_03_2012.LOG> è danneggiato: la riga < 7> non è un record "
+                "dell'archivio temporaneo della DMA. Impossibile proseguire"));
+}
+
 TEST(LogDma, TrovaPuntatore) {
   // Structures of the arrears lists: "0003" in slot 3 of both, "0010" in slot 10 of the year
   // before's only, "0011" past the ten slots.

@@ -92,6 +92,34 @@ TEST_F(VocabolarioFile, LettoDallaCartellaDelProgrammaInQualsiasiMaiuscola) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// A vocabulary damaged in one line is not read at all: the message names the file and the line.
+TEST_F(VocabolarioFile, UnaRigaDanneggiataSiDiceConIlFileELaRiga) {
+  shell::globali(ambiente()).Path_Programma = prova.cartella();
+  const QString file =
+      QDir::toNativeSeparators(QDir(prova.cartella()).filePath(QStringLiteral("Elementi.txt")));
+  const struct {
+    const char* caso;
+    QByteArray byte;
+    int riga;
+  } casi[] = {
+      {"un nome che XML non accetta", "[TABELLA ELEMENTI EMENS]\r\n022=CF Lavoratore\r\n", 2},
+      {"una sezione senza chiusura", "; nomi\r\n[TABELLA ELEMENTI DMA\r\n001=ListaPosPA\r\n", 2},
+      {"una riga che non è una chiave", "[TABELLA ELEMENTI DMA]\r\n001=ListaPosPA\r\nListaPosPA\r\n", 3},
+      {"un nome in UTF-8", "[TABELLA ELEMENTI DMA]\r\n001=Attivit\xc3\xa8\r\n", 2},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    scrivi(QStringLiteral("Elementi.txt"), c.byte);
+    host().answerMessage(platform::mb::Ok);
+    const Vocabolario_Emens v = Vocabolario_Emens::Leggi_Installazione(ambiente());
+    EXPECT_EQ(
+        host().messages().back().text,
+        QStringLiteral("Si è verificato l'errore321Prepara_File\n\rIl file <") + file +
+            QStringLiteral("> è danneggiato: la riga <%1> non è un elemento del vocabolario.").arg(c.riga));
+    EXPECT_EQ(v.Nome(Tabella_Dma, QStringLiteral("001")), QString());
+  }
+}
+
 TEST_F(VocabolarioFile, SenzaFileOgniRigaVuota) {
   shell::globali(ambiente()).Path_Programma = prova.cartella();
   const Vocabolario_Emens v = Vocabolario_Emens::Leggi_Installazione(ambiente());

@@ -135,4 +135,42 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoArea{"NessunaArea", "@demo", "", nullptr, "", "", "", "", "", true}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// A year of the host's selection that is no year is a damaged file: named with its line, and the
+// program ends, as for an area that is not installed.
+TEST_F(ParametriTest, UnAnnoCheNonEUnAnnoFermaIlProgrammaConIlFileELaRiga) {
+  shell::Globali& g = shell::globali(ambiente());
+  const QString cartella = prova.cartella() + QStringLiteral("/voved_prova");
+  platform::ini::writeString(prova.localIni(), kAmbiente, QStringLiteral("Path_Voved"), cartella);
+  QDir().mkpath(cartella);
+  const QString file = QDir(cartella).filePath(QStringLiteral("PER.INI"));
+  g.Cod_Area = QStringLiteral("PER");
+  const struct {
+    const char* contenuto;
+    const char* chiave;
+    int riga;
+  } casi[] = {
+      {"[Application]\r\nAppSelSc=0001\r\nAppSelAnno=20#4\r\nAppSelAnnoScol=2024/2025\r\n", "AppSelAnno", 3},
+      {"[Application]\r\nAppSelAnno=20245\r\n", "AppSelAnno", 2},
+      {"[Application]\r\nAppSelSc=0001\r\nAppSelAnno=2024\r\nAppSelAnnoScol=2o24/2025\r\n", "AppSelAnnoScol",
+       4},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.contenuto);
+    {
+      QFile f(file);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.contenuto);
+    }
+    g.Anno_Selezionato = QStringLiteral("prima");
+    host().answerMessage(platform::mb::Ok);
+    EXPECT_THROW(shell::leggi_Parametri_Generali(ambiente()), shell::Fine_Programma);
+    EXPECT_EQ(host().messages().back().text,
+              QStringLiteral("Il file <") + QDir::toNativeSeparators(file) +
+                  QStringLiteral("> dell'area di lavoro <PER> è danneggiato: il valore <") +
+                  QString::fromLatin1(c.chiave) +
+                  QStringLiteral("> della riga < %1> non è un anno. Impossibile Proseguire").arg(c.riga));
+    EXPECT_EQ(g.Anno_Selezionato, QStringLiteral("prima"));
+  }
+}
+
 }  // namespace

@@ -14,10 +14,13 @@
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "support/ambiente_prova.h"
+#include "support/mutazioni.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -935,6 +938,77 @@ TEST_F(FinestraDocumentiDemo, ConUnaScuolaSceltaIlServizioPredefinitoEQuelloDiQu
   EXPECT_EQ(leggi(documento),
             QByteArray("{\\rtf1 DELL\\{ORTO     07/01/2025 30/06/2025 20/08/2024 10/09/2024|}\r\n"));
   verificaDocumento(documento, modelli + QStringLiteral("Prova.rtf"), {QStringLiteral("DELL{ORTO")});
+}
+
+// The run fed damaged copies of a shipped template: it never stops the program or hangs; a template
+// that begins as RTF and is not whole is refused with its name and the line, leaving the documents
+// folder as it was; any other makes whole documents, whose braces close when they are RTF.
+TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
+  QVDISTDO& f = apri();
+  soloZeta(f);
+  // One employee: each copy makes one document.
+  f.Cod_Fi.setText(QStringLiteral("ZETA D"));
+  f.Salva_File.setValue(1);
+  scegliModello(f, QStringLiteral("ParStDip.rtf"));
+  const QString modello = modelli + QStringLiteral("ParStDip.rtf");
+  const support::Mutatore mutatore(leggi(modello));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return int(mb::Ok); });
+  host().onAnyModal([this](platform::Form& dialogo) { host().closeForm(dialogo); });
+  const auto cartella = [this] {
+    QMap<QString, QByteArray> file;
+    QDirIterator it(documenti, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString p = it.next();
+      file.insert(p, leggi(p));
+    }
+    return file;
+  };
+  support::Per_Ogni_Mutazione(mutatore, 150, [&](const support::Mutazione& m) {
+    {
+      QFile t(modello);
+      ASSERT_TRUE(t.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      t.write(m.dati);
+    }
+    const auto prima = cartella();
+    const std::size_t da = host().messages().size();
+    ASSERT_TRUE(f.CmdOk.click());
+    QStringList errori;
+    for (std::size_t i = da; i < host().messages().size(); ++i) {
+      const QString& testo = host().messages()[i].text;
+      // A code beyond the largest is told and the merge goes on.
+      if (testo.startsWith(QStringLiteral("La variabile ")) &&
+          testo.contains(QStringLiteral("non è impostata")))
+        continue;
+      errori << testo;
+    }
+    EXPECT_EQ(leggi(modello), m.dati) << "the template is only read";
+    if (!errori.isEmpty()) {
+      ASSERT_EQ(errori.size(), 1) << errori.join(QStringLiteral("\n---\n")).toStdString();
+      EXPECT_TRUE(errori.first().contains(QStringLiteral("Il testo <") + QDir::toNativeSeparators(modello) +
+                                          QStringLiteral("> non è un documento RTF completo")))
+          << errori.first().toStdString();
+      EXPECT_TRUE(errori.first().contains(QRegularExpression(QStringLiteral("alla riga <\\d+>"))))
+          << errori.first().toStdString();
+      EXPECT_EQ(cartella(), prima);
+      return;
+    }
+    const auto dopo = cartella();
+    EXPECT_EQ(dopo.keys(), QStringList({documenti + QStringLiteral("ZETA_DELLA_MARIA_ANNA_ParStDip.rtf")}));
+    for (const QByteArray& documento : dopo) {
+      if (!documento.startsWith("{\\rtf")) continue;
+      int graffe = 0;
+      for (qsizetype k = 0; k < documento.size(); ++k) {
+        if (documento.at(k) == '\\') {
+          ++k;
+        } else if (documento.at(k) == '{') {
+          ++graffe;
+        } else if (documento.at(k) == '}') {
+          --graffe;
+        }
+      }
+      EXPECT_EQ(graffe, 0);
+    }
+  });
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// The month's DMA made from damaged copies of the fixture's log: the generation never stops the
+// program, and a log it refuses leaves the month's file and rows in VOVED as they were, and names
+// the log and the line where the reading stopped.
+
+#include "returns/dma/file_definitivo_dma.h"
+
+#include "prova_file_dma.h"
+#include "support/mutazioni.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace {
+
+namespace mb = platform::mb;
+using namespace prova_file_dma;
+using returns::dma::Genera_File_Definitivo_DMA;
+using returns::dma::Messaggio_DMA_Non_Generata;
+
+class LogDanneggiato : public FileDma {
+ protected:
+  // The DMA folder without the log's own folder: the month's final file and anything left beside it.
+  QMap<QString, QByteArray> cartellaDma() const {
+    QMap<QString, QByteArray> file;
+    QDirIterator it(Path_Files + QStringLiteral("DMA"), QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString p = it.next();
+      if (p.contains(QStringLiteral("/TMP/"))) continue;
+      file.insert(p, leggi(p));
+    }
+    return file;
+  }
+};
+
+TEST_F(LogDanneggiato, NessunMeseAMetaENessunArresto) {
+  // Hundreds of months made and given up: the test's own database need not wait for the disk.
+  QSqlQuery(ambiente().connessione().database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+  logDelMese();
+  const support::Mutatore mutatore(leggi(logFile()));
+  host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    return m.style & mb::YesNo ? int(mb::No) : int(mb::Ok);
+  });
+  apriElenco();
+  support::Per_Ogni_Mutazione(mutatore, 200, [&](const support::Mutazione& m) {
+    {
+      QFile f(logFile());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(m.dati);
+    }
+    const auto primaFile = cartellaDma();
+    const QByteArray primaVoved = copiaVoved(ambiente());
+    const std::size_t da = host().messages().size();
+    returns::dma::Contesto_DMA c = contesto();
+    QString Z2;
+    const bool fatto = Genera_File_Definitivo_DMA(c, Z2);
+
+    QStringList testi;
+    for (std::size_t i = da; i < host().messages().size(); ++i) testi << host().messages()[i].text;
+    const QString tutti = testi.join(QStringLiteral("\n---\n"));
+    EXPECT_FALSE(tutti.contains(QStringLiteral("Si è verificato il seguente errore"))) << tutti.toStdString();
+    EXPECT_EQ(leggi(logFile()), m.dati) << "the log is only read";
+    if (fatto) {
+      EXPECT_TRUE(QFileInfo::exists(fileDma()));
+      // Only a log of whole records of 10000 bytes, each ended by CR LF, makes a month.
+      EXPECT_EQ(m.dati.size() % 10000, 0);
+      for (qsizetype i = 9998; i < m.dati.size(); i += 10000) EXPECT_EQ(m.dati.mid(i, 2), "\r\n") << i;
+    } else {
+      EXPECT_EQ(cartellaDma(), primaFile) << tutti.toStdString();
+      EXPECT_EQ(copiaVoved(ambiente()), primaVoved) << tutti.toStdString();
+      // The log is named, and the line where the reading stopped when it was read.
+      ASSERT_FALSE(testi.isEmpty());
+      EXPECT_TRUE(tutti.contains(QStringLiteral("DMA_03_2012.LOG"))) << tutti.toStdString();
+      if (testi.last() == Messaggio_DMA_Non_Generata)
+        EXPECT_TRUE(tutti.contains(QRegularExpression(QStringLiteral("DMA_03_2012\\.LOG> .*riga < *\\d+>"))))
+            << tutti.toStdString();
+    }
+  });
+}
+
+}  // namespace

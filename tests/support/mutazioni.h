@@ -1,0 +1,55 @@
+#pragma once
+
+// Damaged copies of a sound file, for the tests that feed a reader of outside files what a disk, a
+// transfer or a person's editor may leave: the file cut short, bytes changed, lines doubled or
+// dropped, line ends mixed, the text in UTF-8 instead of Windows-1252, nothing at all, a line far
+// too long. The same seed gives the same copies on every machine, so a failure can be repeated.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace support {
+
+// One damaged copy: its bytes, and what was done to the sound file (shown when a test fails).
+struct Mutazione {
+  int numero = 0;
+  QByteArray dati;
+  QString descrizione;
+};
+
+// A text file is damaged line by line as well; a binary one (a workbook) only byte by byte and
+// block by block.
+enum class Tipo_File { Testo, Binario };
+
+class Mutatore {
+ public:
+  // With the seed of the run (see Seme()).
+  explicit Mutatore(QByteArray sano, Tipo_File tipo = Tipo_File::Testo);
+  Mutatore(QByteArray sano, Tipo_File tipo, quint32 seme);
+
+  // Copy `numero`: 0 is the empty file, 1 the sound file with a huge line in it, every other one
+  // one to three damages drawn from the seed and the number.
+  Mutazione operator()(int numero) const;
+
+  quint32 seme() const { return seme_; }
+  const QByteArray& sano() const { return sano_; }
+
+  // The seed of the run: BRONDAL_SEME_MUTAZIONI when set (to repeat a failure or try others), else
+  // a fixed one.
+  static quint32 Seme();
+
+ private:
+  QByteArray sano_;
+  Tipo_File tipo_;
+  quint32 seme_;
+};
+
+// Runs `prova` on copies 0 to `quante` - 1, each under a trace naming the seed and the damage.
+// It stops at the first copy that fails, so one fault gives one report that can be repeated with
+// the seed shown. With BRONDAL_TEMPI_MUTAZIONI set it also prints the slowest copy and its time.
+void Per_Ogni_Mutazione(const Mutatore& mutatore, int quante,
+                        const std::function<void(const Mutazione&)>& prova);
+
+}  // namespace support
