@@ -3315,6 +3315,40 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
   d().waitForWindow(reg);
 }
 
+// A click on the line already chosen is heard: after a search the first employee is chosen, and a
+// click on him opens his entries, as a click on any other employee does.
+TEST_P(SuiteOnScreen, TheCreditsRegisterAnswersAClickOnTheEmployeeAlreadyChosen) {
+  startAndSetPassword();
+  const QString reg = QStringLiteral("GESTIONE DEBITI/CREDITI DI LAVORO");
+  openAttendanceWindow(QStringLiteral("Gestione Permessi e Lavoro Straordinario"), reg, false);
+  d().click(reg, kButton, QStringLiteral("Ricerca"));
+  QString first;
+  const auto chosen = [&first](const Tree& t, int window) {
+    for (const int item : t.all(window, QStringLiteral("list item"))) {
+      const QString name = t.nodes()[std::size_t(item)].name;
+      if (name.size() >= 49 && name.at(20) == QLatin1Char('|') && name.at(48) == QLatin1Char('|')) {
+        first = name;
+        return item;
+      }
+    }
+    return -1;
+  };
+  const auto newEntry = [&](const Tree& t) {
+    const int button = t.find(t.window(reg), kButton, QStringLiteral("Nuovo  Rec."));
+    return button < 0 ? -1 : int(t.nodes()[std::size_t(button)].enabled);
+  };
+  const Tree listed = d().waitUntil(QStringLiteral("the staff listed, the first one chosen"), [&](const Tree& t) {
+    return t.messageBox() < 0 && chosen(t, t.window(reg)) >= 0 && newEntry(t) == 0;
+  });
+  // Chosen by the search, the first employee's entries are not open yet.
+  EXPECT_EQ(newEntry(listed), 0);
+  d().screenshot(QStringLiteral("credits-first-chosen"));
+  d().click(reg, chosen, QStringLiteral("the first employee of the list, already chosen"));
+  d().waitUntil(QStringLiteral("the entries of %1 open").arg(first.left(20).trimmed()),
+                [&](const Tree& t) { return t.messageBox() < 0 && newEntry(t) == 1; });
+  d().screenshot(QStringLiteral("credits-first-open"));
+}
+
 // The terminal export on the demo: terminal 1 with its referents, every employee with a badge,
 // and the terminal's files in its folder under the exchange folder of the parameters.
 TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
