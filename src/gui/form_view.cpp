@@ -535,18 +535,20 @@ void FormView::nameBoxesAfterTheirLabels() {
     const std::function<Name(const Cell&)> nameOf = [&](const Cell& cell) -> Name {
       if (const auto known = names.find(&cell); known != names.end()) return known->second;
       const Control& box = *cell.control;
-      const platform::GridHint& hint = box.grid();
+      const platform::GridHint& spot = box.grid();
       Name name;
       if (cell.label != nullptr) {
         name = {nullptr, box.label(), true};
       } else if (!isTextKind(box.kind())) {
         return names[&cell] = name;
-      } else if (hint.row < 0) {
+      } else if (spot.row < 0) {
         // The controls without a grid row go one under the other: the label just above it.
-        const auto at = std::find_if(cells.rbegin(), cells.rend(), [&](const Cell& c) { return &c == &cell; });
-        const auto above =
-            std::find_if(std::next(at), cells.rend(), [](const Cell& c) { return c.control->grid().row < 0; });
-        if (above != cells.rend() && captioned(&*above, {ControlKind::Label})) name = {above->control, {}, false};
+        const auto at =
+            std::find_if(cells.rbegin(), cells.rend(), [&](const Cell& c) { return &c == &cell; });
+        const auto above = std::find_if(std::next(at), cells.rend(),
+                                        [](const Cell& c) { return c.control->grid().row < 0; });
+        if (above != cells.rend() && captioned(&*above, {ControlKind::Label}))
+          name = {above->control, {}, false};
       } else if (const Cell* left = nearestAtLeft(cells, cell);
                  captioned(left, {ControlKind::Label, ControlKind::CheckBox, ControlKind::OptionButton})) {
         // The label at its left, or the box or option whose value it holds.
@@ -557,7 +559,8 @@ void FormView::nameBoxesAfterTheirLabels() {
       } else {
         // Just above it: a label, or the button whose data it marks.
         for (const Cell& other : cells)
-          if (captioned(&other, {ControlKind::Label, ControlKind::Button}) && covers(other, hint.row - 1, hint.column) &&
+          if (captioned(&other, {ControlKind::Label, ControlKind::Button}) &&
+              covers(other, spot.row - 1, spot.column) &&
               std::find(besideAField.begin(), besideAField.end(), other.control) == besideAField.end()) {
             name = {other.control, {}, false};
             break;

@@ -3337,9 +3337,9 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterAnswersAClickOnTheEmployeeAlreadyChosen)
     const int button = t.find(t.window(reg), kButton, QStringLiteral("Nuovo  Rec."));
     return button < 0 ? -1 : int(t.nodes()[std::size_t(button)].enabled);
   };
-  const Tree listed = d().waitUntil(QStringLiteral("the staff listed, the first one chosen"), [&](const Tree& t) {
-    return t.messageBox() < 0 && chosen(t, t.window(reg)) >= 0 && newEntry(t) == 0;
-  });
+  const Tree listed = d().waitUntil(
+      QStringLiteral("the staff listed, the first one chosen"),
+      [&](const Tree& t) { return t.messageBox() < 0 && chosen(t, t.window(reg)) >= 0 && newEntry(t) == 0; });
   // Chosen by the search, the first employee's entries are not open yet.
   EXPECT_EQ(newEntry(listed), 0);
   d().screenshot(QStringLiteral("credits-first-chosen"));

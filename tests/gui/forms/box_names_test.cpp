@@ -28,76 +28,93 @@ class FinestraNomiCaselle : public platform::Form {
   platform::Frame& Frm_Sel = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Sel"), .caption = QStringLiteral("Selezioni Principali (prova)")});
   // The label at its left.
-  platform::Label& Lb_Data = add<platform::Label>(
-      {.name = QStringLiteral("Lb_Data"), .frame = &Frm_Sel, .caption = QStringLiteral("Data Stampa"),
-       .grid = {.row = 0, .column = 0}});
-  platform::DateBox& Data_Stampa = add<platform::DateBox>(
-      {.name = QStringLiteral("Data_Stampa"), .frame = &Frm_Sel, .hint = QStringLiteral("Data di stampa"),
-       .grid = {.row = 0, .column = 1}});
+  platform::Label& Lb_Data = add<platform::Label>({.name = QStringLiteral("Lb_Data"),
+                                                   .frame = &Frm_Sel,
+                                                   .caption = QStringLiteral("Data Stampa"),
+                                                   .grid = {.row = 0, .column = 0}});
+  platform::DateBox& Data_Stampa = add<platform::DateBox>({.name = QStringLiteral("Data_Stampa"),
+                                                           .frame = &Frm_Sel,
+                                                           .hint = QStringLiteral("Data di stampa"),
+                                                           .grid = {.row = 0, .column = 1}});
   // A month and its year: the year goes on with the month and shares its label.
-  platform::ComboBox& Mese_Pre = add<platform::ComboBox>(
-      {.name = QStringLiteral("Mese_Pre"), .frame = &Frm_Sel, .label = QStringLiteral("Periodo precedente"),
-       .grid = {.row = 1, .column = 0}});
-  platform::TextBox& Anno_Pre = add<platform::TextBox>(
-      {.name = QStringLiteral("Anno_Pre"), .frame = &Frm_Sel, .hint = QStringLiteral("Anno del periodo"),
-       .grid = {.row = 1, .column = 1}});
+  platform::ComboBox& Mese_Pre = add<platform::ComboBox>({.name = QStringLiteral("Mese_Pre"),
+                                                          .frame = &Frm_Sel,
+                                                          .label = QStringLiteral("Periodo precedente"),
+                                                          .grid = {.row = 1, .column = 0}});
+  platform::TextBox& Anno_Pre = add<platform::TextBox>({.name = QStringLiteral("Anno_Pre"),
+                                                        .frame = &Frm_Sel,
+                                                        .hint = QStringLiteral("Anno del periodo"),
+                                                        .grid = {.row = 1, .column = 1}});
   // The label just above it.
-  platform::Label& Lb_Note = add<platform::Label>(
-      {.name = QStringLiteral("Lb_Note"), .frame = &Frm_Sel, .caption = QStringLiteral("Note in calce"),
-       .grid = {.row = 2, .column = 0}});
+  platform::Label& Lb_Note = add<platform::Label>({.name = QStringLiteral("Lb_Note"),
+                                                   .frame = &Frm_Sel,
+                                                   .caption = QStringLiteral("Note in calce"),
+                                                   .grid = {.row = 2, .column = 0}});
   platform::TextBox& Note = add<platform::TextBox>(
       {.name = QStringLiteral("Note"), .frame = &Frm_Sel, .grid = {.row = 3, .column = 0}});
   // The label of the field at its right never names the box under it: the box's tool tip does.
-  platform::Label& Lb_Cod = add<platform::Label>(
-      {.name = QStringLiteral("Lb_Cod"), .frame = &Frm_Sel, .caption = QStringLiteral("Codice"),
-       .grid = {.row = 4, .column = 0}});
+  platform::Label& Lb_Cod = add<platform::Label>({.name = QStringLiteral("Lb_Cod"),
+                                                  .frame = &Frm_Sel,
+                                                  .caption = QStringLiteral("Codice"),
+                                                  .grid = {.row = 4, .column = 0}});
   platform::TextBox& Cod = add<platform::TextBox>(
       {.name = QStringLiteral("Cod"), .frame = &Frm_Sel, .grid = {.row = 4, .column = 1}});
-  platform::TextBox& Sotto = add<platform::TextBox>(
-      {.name = QStringLiteral("Sotto"), .frame = &Frm_Sel, .hint = QStringLiteral("Sottocodice"),
-       .grid = {.row = 5, .column = 0}});
+  platform::TextBox& Sotto = add<platform::TextBox>({.name = QStringLiteral("Sotto"),
+                                                     .frame = &Frm_Sel,
+                                                     .hint = QStringLiteral("Sottocodice"),
+                                                     .grid = {.row = 5, .column = 0}});
   // A label that shows a value stands between a day and its box: the day names the box.
-  platform::Label& Giorno = add<platform::Label>(
-      {.name = QStringLiteral("Giorno"), .frame = &Frm_Sel, .caption = QStringLiteral("Lunedi"),
-       .grid = {.row = 6, .column = 0}});
-  platform::Label& Totale = add<platform::Label>(
-      {.name = QStringLiteral("Totale"), .frame = &Frm_Sel, .caption = QStringLiteral("00:00"),
-       .grid = {.row = 6, .column = 1}});
+  platform::Label& Giorno = add<platform::Label>({.name = QStringLiteral("Giorno"),
+                                                  .frame = &Frm_Sel,
+                                                  .caption = QStringLiteral("Lunedi"),
+                                                  .grid = {.row = 6, .column = 0}});
+  platform::Label& Totale = add<platform::Label>({.name = QStringLiteral("Totale"),
+                                                  .frame = &Frm_Sel,
+                                                  .caption = QStringLiteral("00:00"),
+                                                  .grid = {.row = 6, .column = 1}});
   platform::TextBox& Uscita = add<platform::TextBox>(
       {.name = QStringLiteral("Uscita"), .frame = &Frm_Sel, .grid = {.row = 6, .column = 2}});
   // The box whose value belongs to the check box at its left.
-  platform::CheckBox& L1 = add<platform::CheckBox>(
-      {.name = QStringLiteral("L1"), .frame = &Frm_Sel, .caption = QStringLiteral("L&1"),
-       .grid = {.row = 7, .column = 0}});
-  platform::TextBox& Intestazione_L1 = add<platform::TextBox>(
-      {.name = QStringLiteral("Intestazione_L1"), .frame = &Frm_Sel,
-       .hint = QStringLiteral("Intestazione del campo libero"), .grid = {.row = 7, .column = 1}});
+  platform::CheckBox& L1 = add<platform::CheckBox>({.name = QStringLiteral("L1"),
+                                                    .frame = &Frm_Sel,
+                                                    .caption = QStringLiteral("L&1"),
+                                                    .grid = {.row = 7, .column = 0}});
+  platform::TextBox& Intestazione_L1 =
+      add<platform::TextBox>({.name = QStringLiteral("Intestazione_L1"),
+                              .frame = &Frm_Sel,
+                              .hint = QStringLiteral("Intestazione del campo libero"),
+                              .grid = {.row = 7, .column = 1}});
   // The mark under its button.
-  platform::Button& Servizi = add<platform::Button>(
-      {.name = QStringLiteral("Servizi"), .frame = &Frm_Sel, .caption = QStringLiteral("&Servizi"),
-       .grid = {.row = 8, .column = 0}});
+  platform::Button& Servizi = add<platform::Button>({.name = QStringLiteral("Servizi"),
+                                                     .frame = &Frm_Sel,
+                                                     .caption = QStringLiteral("&Servizi"),
+                                                     .grid = {.row = 8, .column = 0}});
   platform::TextBox& Vis_Servizi = add<platform::TextBox>(
       {.name = QStringLiteral("Vis_Servizi"), .frame = &Frm_Sel, .grid = {.row = 9, .column = 0}});
   // A box with its own label keeps it.
-  platform::TextBox& Cod_In = add<platform::TextBox>(
-      {.name = QStringLiteral("Cod_In"), .frame = &Frm_Sel, .label = QStringLiteral("Da Cognome"),
-       .grid = {.row = 10, .column = 0}});
+  platform::TextBox& Cod_In = add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
+                                                      .frame = &Frm_Sel,
+                                                      .label = QStringLiteral("Da Cognome"),
+                                                      .grid = {.row = 10, .column = 0}});
 
   // Alone in its frame, with no caption beside it: its tool tip.
   platform::Frame& Frm_Descrizione = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Descrizione"), .caption = QStringLiteral("Descrizione della stampa")});
-  platform::TextBox& Intesta_Stampa = add<platform::TextBox>(
-      {.name = QStringLiteral("Intesta_Stampa"), .frame = &Frm_Descrizione,
-       .hint = QStringLiteral("Descrizione che comparirà nella lista delle stampe")});
+  platform::TextBox& Intesta_Stampa =
+      add<platform::TextBox>({.name = QStringLiteral("Intesta_Stampa"),
+                              .frame = &Frm_Descrizione,
+                              .hint = QStringLiteral("Descrizione che comparirà nella lista delle stampe")});
   // Marks the form says nothing of: their places in their frame.
   platform::Frame& Frm_Altri = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Altri"), .caption = QStringLiteral("Altri Dati da:")});
-  platform::TextBox& Segno_1 = add<platform::TextBox>(
-      {.name = QStringLiteral("Segno_1"), .frame = &Frm_Altri, .statusHint = QString(),
-       .grid = {.row = 0, .column = 0}});
-  platform::TextBox& Segno_2 = add<platform::TextBox>(
-      {.name = QStringLiteral("Segno_2"), .frame = &Frm_Altri, .statusHint = QString(),
-       .grid = {.row = 0, .column = 1}});
+  platform::TextBox& Segno_1 = add<platform::TextBox>({.name = QStringLiteral("Segno_1"),
+                                                       .frame = &Frm_Altri,
+                                                       .statusHint = QString(),
+                                                       .grid = {.row = 0, .column = 0}});
+  platform::TextBox& Segno_2 = add<platform::TextBox>({.name = QStringLiteral("Segno_2"),
+                                                       .frame = &Frm_Altri,
+                                                       .statusHint = QString(),
+                                                       .grid = {.row = 0, .column = 1}});
   // Laid out one under the other, without grid rows: the label just above.
   platform::Label& Lb_Riga = add<platform::Label>(
       {.name = QStringLiteral("Lb_Riga"), .caption = QStringLiteral("Riga di intestazione")});

@@ -192,7 +192,8 @@ TEST_F(InteractionTest, EveryClickOnALineOfAListIsItsClick) {
   form->log.clear();
   guitest::typeKey(ordine, Qt::Key_Down, {});
   guitest::typeKey(ordine, Qt::Key_Down, {});
-  EXPECT_EQ(form->log, (QStringList{"KeyDown:Ordine:40:0", "Click:Ordine", "KeyDown:Ordine:40:0", "Click:Ordine"}));
+  EXPECT_EQ(form->log,
+            (QStringList{"KeyDown:Ordine:40:0", "Click:Ordine", "KeyDown:Ordine:40:0", "Click:Ordine"}));
   EXPECT_EQ(form->Ordine.listIndex(), 2);
   form->log.clear();
   guitest::typeKey(ordine, Qt::Key_Home, {});

@@ -46,7 +46,8 @@ void collectBoxes(QAccessibleInterface* node, QStringList frames, std::vector<Na
   if (auto* frame = qobject_cast<QGroupBox*>(node->object())) frames.prepend(frame->title());
   if (role == QAccessible::EditableText) {
     QObject* object = node->object();
-    boxes.push_back({object != nullptr ? object->objectName() : QString(), node->text(QAccessible::Name), frames});
+    boxes.push_back(
+        {object != nullptr ? object->objectName() : QString(), node->text(QAccessible::Name), frames});
   }
   for (int i = 0; i < node->childCount(); ++i) collectBoxes(node->child(i), frames, boxes);
 }
@@ -61,7 +62,8 @@ class ModalCloser {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || !modal->isVisible()) return;
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        QAbstractButton* button = box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().first();
+        QAbstractButton* button =
+            box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().first();
         button->click();
         return;
       }
@@ -103,7 +105,8 @@ class AccessibleNamesTest : public ::testing::Test {
     for (const char* chiave : {"Path_Img_Per", "Path_File_Per", "Path_Img_Bil", "Path_File_Bil"}) {
       const QString percorso = cartella + QLatin1Char('/') + QString::fromLatin1(chiave) + QLatin1Char('/');
       QDir().mkpath(percorso);
-      platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QString::fromLatin1(chiave), percorso);
+      platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QString::fromLatin1(chiave),
+                                 percorso);
     }
     platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
                                QStringLiteral("lowriter"));
