@@ -871,13 +871,10 @@ TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage
   choose(kServices, QStringLiteral("Data Inizio serv."));
   d().click(kServices, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(kServices);
-  // The staff window marks the data area as used.
-  d().waitUntil(QStringLiteral("\"Si\" beside the services button"), [](const Tree& t) {
-    const auto boxes = t.all(t.window(kStaff), QStringLiteral("text"));
-    return std::any_of(boxes.begin(), boxes.end(), [&](int b) {
-      return t.nodes()[std::size_t(b)].name == QLatin1String("Altri Dati da:") &&
-             t.nodes()[std::size_t(b)].text == QLatin1String("Si");
-    });
+  // The staff window marks the data area as used, in the box under the services button, which
+  // bears its name.
+  d().waitUntil(QStringLiteral("\"Si\" under the services button"), [](const Tree& t) {
+    return textOf(t, kStaff, kText, QStringLiteral("Servizi")) == QLatin1String("Si");
   });
 
   previewToTheLastPage(kStaff, QStringLiteral("Data Iniz."));
@@ -974,6 +971,46 @@ TEST_P(SuiteOnScreen, TheInventoryPrintPreviewsTheItemsOfTheSeat) {
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
   d().screenshot(QStringLiteral("inventory-window"));
   previewToTheLastPage(inventory, QStringLiteral("Pianoforte verticale"));
+}
+
+// The inventory's print date is found by the label beside it, the name a screen reader reads,
+// never by its frame's title.
+TEST_P(SuiteOnScreen, TheInventoryPrintDateIsFoundByTheLabelBesideIt) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
+  d().click(inventory, kText, QStringLiteral("Data Stampa"));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("15032024"));
+  const Tree typed = d().waitUntil(QStringLiteral("the print date typed"), [&](const Tree& t) {
+    return textOf(t, inventory, kText, QStringLiteral("Data Stampa")) == QLatin1String("15/03/2024");
+  });
+  EXPECT_LT(typed.find(typed.window(inventory), kText, QStringLiteral("Selezioni Principali (inventario origine)")),
+            0);
+}
+
+// The monthly returns' date box is found by its label as the job calls it, and the year of the past
+// period by the label of the period.
+TEST_P(SuiteOnScreen, TheMonthlyReturnsDateAndPastYearAreFoundByTheirLabels) {
+  startAndSetPassword();
+  openMonthlyReturns(d().home() + QStringLiteral("/generati/"));
+  const auto has = [&](const Tree& t, const QString& name) {
+    const int node = t.find(t.window(kReturns), kText, name);
+    return node >= 0 && t.nodes()[std::size_t(node)].enabled;
+  };
+  chooseReturnsJob(QStringLiteral("DM10/M"));
+  d().waitUntil(QStringLiteral("the box \"Data Esecutività\""),
+                [&](const Tree& t) { return has(t, QStringLiteral("Data Esecutività")); });
+  chooseReturnsJob(QStringLiteral("Dma1"));
+  d().waitUntil(QStringLiteral("the box \"Data di Stampa\""),
+                [&](const Tree& t) { return has(t, QStringLiteral("Data di Stampa")); });
+  setBox(kReturns, QStringLiteral("Dma da Periodi Pregressi (V1)"), true);
+  const Tree past = d().waitUntil(QStringLiteral("the year of the past period"), [&](const Tree& t) {
+    return has(t, QStringLiteral("Periodo precedente da rilevare"));
+  });
+  EXPECT_EQ(textOf(past, kReturns, kText, QStringLiteral("Periodo precedente da rilevare")),
+            textOf(past, kReturns, kText, QStringLiteral("Anno :")));
+  closeMonthlyReturns();
 }
 
 // The first built-in print of the payroll window: the demo's pay summaries of the selected school.
