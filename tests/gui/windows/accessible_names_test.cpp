@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -164,6 +165,12 @@ TEST_F(AccessibleNamesTest, EveryTextBoxOfEveryWindowIsNamedAfterItsLabel) {
 
     std::vector<NamedBox> boxes;
     collectBoxes(QAccessible::queryAccessibleInterface(view), {}, boxes);
+    // The tree shows every text box of the form.
+    const auto declared =
+        std::count_if(form.controls().begin(), form.controls().end(), [](const platform::Control* c) {
+          return c->kind() == platform::ControlKind::TextBox || c->kind() == platform::ControlKind::DateBox;
+        });
+    EXPECT_EQ(std::ptrdiff_t(boxes.size()), declared);
     for (auto& [dialog, box] : modals.boxes) {
       box.control = dialog + QStringLiteral(" / ") + box.control;
       boxes.push_back(box);
