@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,9 +165,22 @@ constexpr int kFewestCharacters = 12;
 // A list asks for the width of its longest line, so that a window sized to its contents shows its
 // lines whole (the window stays inside the screen), and for the height of its lines, a few to a
 // dozen and a half.
+//
+// A click on a line is the list's Click whether or not it moves the chosen line. The press of a
+// click that moves it is heard as the move; the release of every other click on a line is heard
+// once (the second release of a double click is the double click's).
 class ItemList : public QListWidget {
  public:
-  using QListWidget::QListWidget;
+  explicit ItemList(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::currentRowChanged, this, [this] { clickHeard_ = true; });
+  }
+
+  // Whether the click whose release this is still wants its Click; it is heard from now on.
+  bool takeClick() {
+    const bool wanted = !clickHeard_;
+    clickHeard_ = true;
+    return wanted;
+  }
 
   QSize sizeHint() const override {
     const QFontMetrics metrics(font());
@@ -177,6 +191,19 @@ class ItemList : public QListWidget {
     return {widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + 12,
             rows * rowHeight + 2 * frameWidth()};
   }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    clickHeard_ = false;
+    QListWidget::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    QListWidget::mouseDoubleClickEvent(event);
+    clickHeard_ = true;
+  }
+
+ private:
+  bool clickHeard_ = true;
 };
 
 bool isPage(const Control& control) {
@@ -262,6 +289,7 @@ void FormView::build() {
     showsPage_ = showsPage_ || isPage(*control);
   }
 
+  nameBoxesAfterTheirLabels();
   for (const auto& [frame, container] : containers_) {
     auto* grid = new QGridLayout(container);
     compact(grid, frame != nullptr);
@@ -435,6 +463,139 @@ int FormView::stackFrames(QGridLayout* grid, const std::vector<Cell>& cells) {
   return lastFrameRow;
 }
 
+namespace {
+
+// A control that a person fills in or picks from, beside the label that says what it holds.
+bool isField(ControlKind kind) {
+  return isTextKind(kind) || kind == ControlKind::ComboBox || kind == ControlKind::ListBox;
+}
+
+// A caption as a button shows it: without the "&" that marks its access key ("&&" is one "&").
+QString withoutAccessKey(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+}  // namespace
+
+const FormView::Cell* FormView::nearestAtLeft(const std::vector<Cell>& cells, const Cell& of) {
+  const int row = of.control->grid().row;
+  int column = of.control->grid().column;
+  while (true) {
+    const Cell* nearest = nullptr;
+    int nearestEnd = -1;
+    for (const Cell& cell : cells) {
+      const platform::GridHint& other = cell.control->grid();
+      const int end = other.column + std::max(other.columnSpan, 1);
+      if (&cell == &of || other.row != row || end > column || end <= nearestEnd) continue;
+      nearest = &cell;
+      nearestEnd = end;
+    }
+    // A label without a letter shows a value (a total, a time) or a sign between two boxes: it
+    // names nothing, and what stands at its left is what stands at the box's left.
+    if (nearest == nullptr || nearest->control->kind() != ControlKind::Label ||
+        std::any_of(nearest->control->caption().begin(), nearest->control->caption().end(),
+                    [](QChar c) { return c.isLetter(); }))
+      return nearest;
+    column = nearest->control->grid().column;
+  }
+}
+
+void FormView::nameBoxesAfterTheirLabels() {
+  // What names a box: the caption of a control beside it, followed when the code changes it, or a
+  // text of its own.
+  struct Name {
+    const Control* caption = nullptr;
+    QString text;
+    bool sideways = false;  // from its left: a box that goes on with it at its right shares it
+    bool given() const { return caption != nullptr || !text.isEmpty(); }
+  };
+  const auto captioned = [](const Cell* cell, std::initializer_list<ControlKind> kinds) {
+    return cell != nullptr && std::find(kinds.begin(), kinds.end(), cell->control->kind()) != kinds.end() &&
+           !cell->control->caption().isEmpty();
+  };
+  const auto covers = [](const Cell& cell, int row, int column) {
+    const platform::GridHint& place = cell.control->grid();
+    return place.row >= 0 && place.row == row && place.column <= column &&
+           column < place.column + std::max(place.columnSpan, 1);
+  };
+  for (const auto& [frame, cells] : cells_) {
+    // A label at the left of a field is that field's: it never names the box under it.
+    std::vector<const Control*> besideAField;
+    for (const Cell& cell : cells) {
+      if (cell.control->grid().row < 0 || !isField(cell.control->kind())) continue;
+      const Cell* left = nearestAtLeft(cells, cell);
+      if (captioned(left, {ControlKind::Label})) besideAField.push_back(left->control);
+    }
+    std::unordered_map<const Cell*, Name> names;
+    const std::function<Name(const Cell&)> nameOf = [&](const Cell& cell) -> Name {
+      if (const auto known = names.find(&cell); known != names.end()) return known->second;
+      const Control& box = *cell.control;
+      const platform::GridHint& spot = box.grid();
+      Name name;
+      if (cell.label != nullptr) {
+        name = {nullptr, box.label(), true};
+      } else if (!isTextKind(box.kind())) {
+        return names[&cell] = name;
+      } else if (spot.row < 0) {
+        // The controls without a grid row go one under the other: the label just above it.
+        const auto at =
+            std::find_if(cells.rbegin(), cells.rend(), [&](const Cell& c) { return &c == &cell; });
+        const auto above = std::find_if(std::next(at), cells.rend(),
+                                        [](const Cell& c) { return c.control->grid().row < 0; });
+        if (above != cells.rend() && captioned(&*above, {ControlKind::Label}))
+          name = {above->control, {}, false};
+      } else if (const Cell* left = nearestAtLeft(cells, cell);
+                 captioned(left, {ControlKind::Label, ControlKind::CheckBox, ControlKind::OptionButton})) {
+        // The label at its left, or the box or option whose value it holds.
+        name = {left->control, {}, true};
+      } else if (left != nullptr && isField(left->control->kind()) && nameOf(*left).sideways) {
+        // A box that goes on with the field at its left (a month and its year) shares its name.
+        name = nameOf(*left);
+      } else {
+        // Just above it: a label, or the button whose data it marks.
+        for (const Cell& other : cells)
+          if (captioned(&other, {ControlKind::Label, ControlKind::Button}) &&
+              covers(other, spot.row - 1, spot.column) &&
+              std::find(besideAField.begin(), besideAField.end(), other.control) == besideAField.end()) {
+            name = {other.control, {}, false};
+            break;
+          }
+      }
+      // With no caption beside it, what its tool tip or its line in the status panel says of it.
+      if (!name.given()) name.text = !box.hint().isEmpty() ? box.hint() : box.statusHint();
+      return names[&cell] = name;
+    };
+    // Boxes the form says nothing of are told apart by their place in their frame.
+    int unnamed = 0;
+    for (const Cell& cell : cells) {
+      if (!isTextKind(cell.control->kind()) || cell.label != nullptr) continue;
+      Name name = nameOf(cell);
+      if (!name.given() && frame != nullptr && !frame->caption().isEmpty())
+        name.text = frame->caption() + QLatin1Char(' ') + QString::number(++unnamed);
+      if (name.caption != nullptr) {
+        namedBoxes_[name.caption].push_back(cell.widget);
+      } else {
+        cell.widget->setAccessibleName(name.text);
+      }
+    }
+  }
+  for (const auto& [caption, boxes] : namedBoxes_) nameBoxes(*caption);
+}
+
+void FormView::nameBoxes(const Control& caption) {
+  const auto it = namedBoxes_.find(&caption);
+  if (it == namedBoxes_.end()) return;
+  // A label's caption as it stands; a button's or a box's as it shows it, without its access key.
+  const QString name =
+      caption.kind() == ControlKind::Label ? caption.caption() : withoutAccessKey(caption.caption());
+  for (QWidget* box : it->second) box->setAccessibleName(name);
+}
+
 void FormView::place(QGridLayout* grid, const std::vector<Cell>& cells) {
   // The rows after the stacked frames move up under the stacks, from grid row 1.
   const int stackedUpTo = stackFrames(grid, cells);
@@ -529,10 +690,17 @@ void FormView::connectWidget(Control& control, QWidget* widget) {
           });
         });
       } else {
-        connect(list, &QListWidget::currentRowChanged, this, [this, c, box](int row) {
+        const auto chooseRow = [this, c, box](int row) {
           fromWidget(*c, [box, row] {
             if (row >= 0 && row < box->listCount()) box->choose(row);
           });
+        };
+        // A key or a press that moves the chosen line chooses it; a click on the line already
+        // chosen chooses it again, as the forms expect of every click on a line.
+        connect(list, &QListWidget::currentRowChanged, this, chooseRow);
+        auto* lines = static_cast<ItemList*>(list);
+        connect(list, &QAbstractItemView::clicked, this, [lines, chooseRow](const QModelIndex& index) {
+          if (lines->takeClick()) chooseRow(index.row());
         });
       }
       connect(list, &QListWidget::itemDoubleClicked, this,
@@ -758,6 +926,7 @@ void FormView::sync(Control& control, Property property) {
   const QSignalBlocker blocker(widget);
   switch (property) {
     case Property::Caption:
+      nameBoxes(control);
       if (auto* text = qobject_cast<QLabel*>(widget)) {
         text->setText(control.caption());
       } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

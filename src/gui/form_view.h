@@ -73,6 +73,16 @@ class FormView : public QWidget, public platform::FormObserver {
   // Lays frames out in stacks per column where it can: the last row they took, or -1.
   int stackFrames(QGridLayout* grid, const std::vector<Cell>& cells);
   void applyWidth(platform::Control& control, QWidget* widget);
+  // Gives each text box that the form gives no label of its own the name of the caption beside it,
+  // for screen readers: of the label, check box or option at its left on its row (a box that goes
+  // on with the field at its left shares that field's name), else of the label just above it; with
+  // none, its tool tip. Never the title of the frame around it.
+  void nameBoxesAfterTheirLabels();
+  // The boxes named after this control's caption take it again.
+  void nameBoxes(const platform::Control& caption);
+  // The control nearest at the left of a placed one on its row, in the same container, past the
+  // labels that show a value; null when there is none.
+  static const Cell* nearestAtLeft(const std::vector<Cell>& cells, const Cell& of);
 
   void sync(platform::Control& control, platform::Property property);
   void syncAll(platform::Control& control);
@@ -97,6 +107,8 @@ class FormView : public QWidget, public platform::FormObserver {
   std::unordered_map<const platform::Control*, QPalette> palettes_;
   std::unordered_map<const platform::Control*, QWidget*> containers_;
   std::unordered_map<const platform::Control*, std::vector<Cell>> cells_;
+  // The controls whose captions name the text boxes beside them, and those boxes.
+  std::unordered_map<const platform::Control*, std::vector<QWidget*>> namedBoxes_;
   const QKeyEvent* resent_ = nullptr;
   std::function<void()> closeRequest_;
 };

@@ -890,13 +890,10 @@ TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage
   choose(kServices, QStringLiteral("Data Inizio serv."));
   d().click(kServices, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(kServices);
-  // The staff window marks the data area as used.
-  d().waitUntil(QStringLiteral("\"Si\" beside the services button"), [](const Tree& t) {
-    const auto boxes = t.all(t.window(kStaff), QStringLiteral("text"));
-    return std::any_of(boxes.begin(), boxes.end(), [&](int b) {
-      return t.nodes()[std::size_t(b)].name == QLatin1String("Altri Dati da:") &&
-             t.nodes()[std::size_t(b)].text == QLatin1String("Si");
-    });
+  // The staff window marks the data area as used, in the box under the services button, which
+  // bears its name.
+  d().waitUntil(QStringLiteral("\"Si\" under the services button"), [](const Tree& t) {
+    return textOf(t, kStaff, kText, QStringLiteral("Servizi")) == QLatin1String("Si");
   });
 
   previewToTheLastPage(kStaff, QStringLiteral("Data Iniz."));
@@ -993,6 +990,46 @@ TEST_P(SuiteOnScreen, TheInventoryPrintPreviewsTheItemsOfTheSeat) {
   openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
   d().screenshot(QStringLiteral("inventory-window"));
   previewToTheLastPage(inventory, QStringLiteral("Pianoforte verticale"));
+}
+
+// The inventory's print date is found by the label beside it, the name a screen reader reads,
+// never by its frame's title.
+TEST_P(SuiteOnScreen, TheInventoryPrintDateIsFoundByTheLabelBesideIt) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
+  d().click(inventory, kText, QStringLiteral("Data Stampa"));
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("15032024"));
+  const Tree typed = d().waitUntil(QStringLiteral("the print date typed"), [&](const Tree& t) {
+    return textOf(t, inventory, kText, QStringLiteral("Data Stampa")) == QLatin1String("15/03/2024");
+  });
+  EXPECT_LT(typed.find(typed.window(inventory), kText, QStringLiteral("Selezioni Principali (inventario origine)")),
+            0);
+}
+
+// The monthly returns' date box is found by its label as the job calls it, and the year of the past
+// period by the label of the period.
+TEST_P(SuiteOnScreen, TheMonthlyReturnsDateAndPastYearAreFoundByTheirLabels) {
+  startAndSetPassword();
+  openMonthlyReturns(d().home() + QStringLiteral("/generati/"));
+  const auto has = [&](const Tree& t, const QString& name) {
+    const int node = t.find(t.window(kReturns), kText, name);
+    return node >= 0 && t.nodes()[std::size_t(node)].enabled;
+  };
+  chooseReturnsJob(QStringLiteral("DM10/M"));
+  d().waitUntil(QStringLiteral("the box \"Data Esecutività\""),
+                [&](const Tree& t) { return has(t, QStringLiteral("Data Esecutività")); });
+  chooseReturnsJob(QStringLiteral("Dma1"));
+  d().waitUntil(QStringLiteral("the box \"Data di Stampa\""),
+                [&](const Tree& t) { return has(t, QStringLiteral("Data di Stampa")); });
+  setBox(kReturns, QStringLiteral("Dma da Periodi Pregressi (V1)"), true);
+  const Tree past = d().waitUntil(QStringLiteral("the year of the past period"), [&](const Tree& t) {
+    return has(t, QStringLiteral("Periodo precedente da rilevare"));
+  });
+  EXPECT_EQ(textOf(past, kReturns, kText, QStringLiteral("Periodo precedente da rilevare")),
+            textOf(past, kReturns, kText, QStringLiteral("Anno :")));
+  closeMonthlyReturns();
 }
 
 // The first built-in print of the payroll window: the demo's pay summaries of the selected school.
@@ -3333,6 +3370,40 @@ TEST_P(SuiteOnScreen, TheCreditsRegisterKeepsAnEmployeesEntries) {
   d().key(QStringLiteral("Return"));
   entries(QStringLiteral("1 = 1"), 0);
   d().waitForWindow(reg);
+}
+
+// A click on the line already chosen is heard: after a search the first employee is chosen, and a
+// click on him opens his entries, as a click on any other employee does.
+TEST_P(SuiteOnScreen, TheCreditsRegisterAnswersAClickOnTheEmployeeAlreadyChosen) {
+  startAndSetPassword();
+  const QString reg = QStringLiteral("GESTIONE DEBITI/CREDITI DI LAVORO");
+  openAttendanceWindow(QStringLiteral("Gestione Permessi e Lavoro Straordinario"), reg, false);
+  d().click(reg, kButton, QStringLiteral("Ricerca"));
+  QString first;
+  const auto chosen = [&first](const Tree& t, int window) {
+    for (const int item : t.all(window, QStringLiteral("list item"))) {
+      const QString name = t.nodes()[std::size_t(item)].name;
+      if (name.size() >= 49 && name.at(20) == QLatin1Char('|') && name.at(48) == QLatin1Char('|')) {
+        first = name;
+        return item;
+      }
+    }
+    return -1;
+  };
+  const auto newEntry = [&](const Tree& t) {
+    const int button = t.find(t.window(reg), kButton, QStringLiteral("Nuovo  Rec."));
+    return button < 0 ? -1 : int(t.nodes()[std::size_t(button)].enabled);
+  };
+  const Tree listed = d().waitUntil(
+      QStringLiteral("the staff listed, the first one chosen"),
+      [&](const Tree& t) { return t.messageBox() < 0 && chosen(t, t.window(reg)) >= 0 && newEntry(t) == 0; });
+  // Chosen by the search, the first employee's entries are not open yet.
+  EXPECT_EQ(newEntry(listed), 0);
+  d().screenshot(QStringLiteral("credits-first-chosen"));
+  d().click(reg, chosen, QStringLiteral("the first employee of the list, already chosen"));
+  d().waitUntil(QStringLiteral("the entries of %1 open").arg(first.left(20).trimmed()),
+                [&](const Tree& t) { return t.messageBox() < 0 && newEntry(t) == 1; });
+  d().screenshot(QStringLiteral("credits-first-open"));
 }
 
 // The terminal export on the demo: terminal 1 with its referents, every employee with a badge,

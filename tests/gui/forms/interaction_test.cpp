@@ -140,6 +140,68 @@ TEST_F(InteractionTest, ChoicesInListsReachTheModel) {
   EXPECT_GE(form->log.count("Change:Scuola_Sel"), 1);
 }
 
+// The mouse on a line of a list, as the window system delivers it: press and release, and for a
+// double click the double-click event and its release after them.
+void mouseOnLine(QListWidget* list, int row, bool twice = false) {
+  QWidget* area = list->viewport();
+  const QPointF at = QRectF(list->visualItemRect(list->item(row))).center();
+  const QPointF global = area->mapToGlobal(at);
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, global, Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(area, &event);
+  };
+  send(QEvent::MouseButtonPress, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+  if (!twice) return;
+  send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+// Every click on a line is the list's Click, on the line already chosen too; a click that moves the
+// chosen line is one Click, a double click the Click and then the DblClick, each arrow key one Click.
+TEST_F(InteractionTest, EveryClickOnALineOfAListIsItsClick) {
+  auto* ordine = widgetOf<QListWidget>(*view, form->Ordine);
+  guitest::focusByMouse(ordine);
+  ASSERT_EQ(form->focused(), &form->Ordine);
+  const QStringList click{QStringLiteral("Click:Ordine")};
+  const QStringList doubleClick{QStringLiteral("Click:Ordine"), QStringLiteral("DblClick:Ordine")};
+  struct Step {
+    const char* what;
+    int row;
+    bool twice;
+    QStringList events;
+  };
+  const Step steps[] = {
+      {"a click on another line", 1, false, click},
+      {"a click on the chosen line", 1, false, click},
+      {"another click on the chosen line", 1, false, click},
+      {"a double click on the chosen line", 1, true, doubleClick},
+      {"a double click on another line", 2, true, doubleClick},
+      {"a click on the first line", 0, false, click},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    form->log.clear();
+    mouseOnLine(ordine, step.row, step.twice);
+    EXPECT_EQ(form->log, step.events);
+    EXPECT_EQ(form->Ordine.listIndex(), step.row);
+    EXPECT_EQ(ordine->currentRow(), step.row);
+  }
+
+  // The keys move the chosen line as before: one Click a move, none at the top.
+  form->log.clear();
+  guitest::typeKey(ordine, Qt::Key_Down, {});
+  guitest::typeKey(ordine, Qt::Key_Down, {});
+  EXPECT_EQ(form->log,
+            (QStringList{"KeyDown:Ordine:40:0", "Click:Ordine", "KeyDown:Ordine:40:0", "Click:Ordine"}));
+  EXPECT_EQ(form->Ordine.listIndex(), 2);
+  form->log.clear();
+  guitest::typeKey(ordine, Qt::Key_Home, {});
+  guitest::typeKey(ordine, Qt::Key_Up, {});
+  EXPECT_EQ(form->log, (QStringList{"KeyDown:Ordine:36:0", "Click:Ordine", "KeyDown:Ordine:38:0"}));
+  EXPECT_EQ(form->Ordine.listIndex(), 0);
+}
+
 TEST_F(InteractionTest, EnterAndEscapePressTheFormsButtons) {
   auto* edit = widgetOf<QLineEdit>(*view, form->Cod_In);
   guitest::typeKey(edit, Qt::Key_Return, "\r");

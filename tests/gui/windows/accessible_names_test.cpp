@@ -1,0 +1,210 @@
+// What a screen reader reads of every window of the menu: each text box is named after the label
+// that says what it holds, never after the frame around it, and never left without a name.
+
+#include "windows_helpers.h"
+
+#include "app/feature_forms.h"
+#include "gui/form_view.h"
+#include "gui/qt_host.h"
+#include "output/stampante.h"
+#include "platform/ini/ini.h"
+#include "prints/inventory/qvmastin.h"
+#include "returns/monthly/qvstdm10.h"
+#include "returns/parametri_anno.h"
+#include "shell/globali.h"
+#include "shell/login.h"
+#include "shell/menu.h"
+#include "support/ambiente_prova.h"
+#include "support/recording_printer.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QDir>
+#include <QGroupBox>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+// A text box of a window as the accessibility tree shows it.
+struct NamedBox {
+  QString control;  // the widget's object name: the form's name for the control
+  QString name;
+  QStringList frames;  // the titles of the frames around it, innermost first
+};
+
+// The text boxes under an accessible object; the text field of a combo box is the combo's own.
+void collectBoxes(QAccessibleInterface* node, QStringList frames, std::vector<NamedBox>& boxes) {
+  if (node == nullptr) return;
+  const QAccessible::Role role = node->role();
+  if (role == QAccessible::ComboBox) return;
+  // A frame's title as it shows it: the name Qt gives a frame inside a frame is the outer one's.
+  if (auto* frame = qobject_cast<QGroupBox*>(node->object())) frames.prepend(frame->title());
+  if (role == QAccessible::EditableText) {
+    QObject* object = node->object();
+    boxes.push_back(
+        {object != nullptr ? object->objectName() : QString(), node->text(QAccessible::Name), frames});
+  }
+  for (int i = 0; i < node->childCount(); ++i) collectBoxes(node->child(i), frames, boxes);
+}
+
+// Closes whatever modal window a window's opening brings up: a message with its default button, a
+// dialog of the suite with its close box, once its text boxes are read.
+class ModalCloser {
+ public:
+  ModalCloser() {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QAbstractButton* button =
+            box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().first();
+        button->click();
+        return;
+      }
+      dialogs << modal->windowTitle();
+      std::vector<NamedBox> found;
+      collectBoxes(QAccessible::queryAccessibleInterface(modal), {}, found);
+      for (NamedBox& box : found) boxes.emplace_back(modal->windowTitle(), std::move(box));
+      modal->close();
+    });
+    timer_.start();
+  }
+  QStringList dialogs;
+  std::vector<std::pair<QString, NamedBox>> boxes;  // the dialog's title and its box
+
+ private:
+  QTimer timer_;
+};
+
+class AccessibleNamesTest : public ::testing::Test {
+ protected:
+  AccessibleNamesTest() : menu(prova.ambiente()) {}
+
+  void SetUp() override {
+    // The settings each window asks for on its first opening: the printer, the preview's folder,
+    // the years' parameters, the documents' folders and word processor.
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host.printer().current()));
+    const QString cartella = prova.cartella();
+    const QString condiviso = shell::File_Ini_Condiviso(prova.ambiente());
+    QDir().mkpath(cartella + QStringLiteral("/temp"));
+    platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QStringLiteral("PATH_FILE_TEMP"),
+                               cartella + QStringLiteral("/temp"));
+    for (const int anno : {2023, 2024}) {
+      platform::ini::writeString(condiviso, returns::Sezione_Dm10(anno), returns::Chiave_Parametri,
+                                 QStringLiteral("0001      000123    0002      000456"));
+      platform::ini::writeString(condiviso, returns::Sezione_Dm10(anno), returns::Chiave_Path_Files,
+                                 QStringLiteral("C:\\EXPORT\\"));
+    }
+    for (const char* chiave : {"Path_Img_Per", "Path_File_Per", "Path_Img_Bil", "Path_File_Bil"}) {
+      const QString percorso = cartella + QLatin1Char('/') + QString::fromLatin1(chiave) + QLatin1Char('/');
+      QDir().mkpath(percorso);
+      platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QString::fromLatin1(chiave),
+                                 percorso);
+    }
+    platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
+                               QStringLiteral("lowriter"));
+    shell::Globali& g = shell::globali(prova.ambiente());
+    g.Stato_Login = 1;
+    g.Utente = shell::Utente_Amministratore;
+    g.Diritti_Utente = shell::Diritti_Completi();
+
+    host.setMainWindow(&window);
+    app::registerFeatureForms(menu);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.isActiveWindow(); }));
+    guiwin::settle();
+  }
+  void TearDown() override { host.closeAllForms(); }
+
+  template <class F>
+  F& open() {
+    auto form = std::make_unique<F>(prova.ambiente());
+    F& f = *form;
+    host.showForm(std::move(form));
+    guiwin::settle();
+    return f;
+  }
+
+  // The name a screen reader reads for the control.
+  QString nameOf(const platform::Form& form, const platform::Control& control) const {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(host.viewOf(form)->widgetOf(control));
+    return node == nullptr ? QStringLiteral("<none>") : node->text(QAccessible::Name);
+  }
+
+  gui::QtHost host{std::make_unique<support::RecordingPrinter>()};
+  support::AmbienteProva prova{host};
+  gui::MainWindow window;
+  shell::Menu_Principale menu;
+  ModalCloser modals;
+};
+
+TEST_F(AccessibleNamesTest, EveryTextBoxOfEveryWindowIsNamedAfterItsLabel) {
+  std::set<QString> opened;
+  std::set<std::pair<QString, QString>> seen;
+  for (const shell::Voce_Menu& voce : shell::Tabella_Menu()) {
+    if (voce.azione != shell::Azione_Voce::Form || !menu.Abilitata(voce)) continue;
+    if (!seen.insert({voce.form.toUpper(), voce.modo}).second) continue;
+    SCOPED_TRACE((voce.form + QLatin1Char(' ') + voce.modo).toStdString());
+    menu.Esegui(voce);
+    guiwin::settle();
+    const std::vector<platform::Form*> forms = host.openForms();
+    ASSERT_EQ(forms.size(), 1u) << "the window did not open; dialogs closed: "
+                                << modals.dialogs.join(QStringLiteral(", ")).toStdString();
+    platform::Form& form = *forms.front();
+    opened.insert(voce.form.toUpper());
+    gui::FormView* view = host.viewOf(form);
+    ASSERT_NE(view, nullptr);
+
+    std::vector<NamedBox> boxes;
+    collectBoxes(QAccessible::queryAccessibleInterface(view), {}, boxes);
+    // The tree shows every text box of the form.
+    const auto declared =
+        std::count_if(form.controls().begin(), form.controls().end(), [](const platform::Control* c) {
+          return c->kind() == platform::ControlKind::TextBox || c->kind() == platform::ControlKind::DateBox;
+        });
+    EXPECT_EQ(std::ptrdiff_t(boxes.size()), declared);
+    for (auto& [dialog, box] : modals.boxes) {
+      box.control = dialog + QStringLiteral(" / ") + box.control;
+      boxes.push_back(box);
+    }
+    modals.boxes.clear();
+    for (const NamedBox& box : boxes) {
+      SCOPED_TRACE((form.caption() + QStringLiteral(" / ") + box.control).toStdString());
+      EXPECT_FALSE(box.name.trimmed().isEmpty()) << "a text box without a name";
+      EXPECT_FALSE(box.frames.contains(box.name))
+          << "a text box named after its frame \"" << box.name.toStdString() << "\"";
+    }
+    host.closeForm(form);
+    guiwin::settle();
+    ASSERT_TRUE(host.openForms().empty());
+  }
+  for (const QString& codice : menu.Form_Registrati())
+    EXPECT_TRUE(opened.count(codice.toUpper()) == 1) << "no entry opened " << codice.toStdString();
+}
+
+// The boxes whose labels stand beside them: the inventory's print date, the monthly returns' print
+// or execution date (as the job names it) and the year of their past period.
+TEST_F(AccessibleNamesTest, TheDateAndYearBoxesAreNamedAfterTheLabelsBesideThem) {
+  prints::inventory::QVMASTIN& inventario = open<prints::inventory::QVMASTIN>();
+  EXPECT_EQ(nameOf(inventario, inventario.Data_Stampa), QStringLiteral("Data Stampa"));
+  host.closeForm(inventario);
+  guiwin::settle();
+
+  returns::monthly::QVSTDM10& denunce = open<returns::monthly::QVSTDM10>();
+  ASSERT_TRUE(denunce.isLoaded());
+  EXPECT_EQ(nameOf(denunce, denunce.Anno_Pre), QStringLiteral("Periodo precedente da rilevare"));
+  ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_Dma1).click());
+  EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data di Stampa"));
+  ASSERT_TRUE(denunce.Tp_st(returns::monthly::Lavoro_DM10).click());
+  EXPECT_EQ(nameOf(denunce, denunce.Data_Stampa), QStringLiteral("Data Esecutività"));
+}
+
+}  // namespace
