@@ -67,25 +67,7 @@ int main(int argc, char** argv) {
 #endif
   try {
     // A demo built today holds the school year under way and the ones before it.
-    voved::OpzioniDemo demo;
-    demo.annoScolastico = voved::annoScolasticoDi(QDate::currentDate());
-    demo.personaleDocumenti = true;
-    demo.denunceMensili = true;
-    demo.competenzeAccessorie = true;
-    demo.denunceDm10 = true;
-    demo.corseDm10 = true;
-    demo.compensiAccessori = true;
-    demo.timbrature = true;
-    demo.documentiBilancio = true;
-    demo.cifreBilancio = true;
-    demo.documentiBilancioIstituto = true;
-    demo.documentiAlunni = true;
-    demo.stipendiStorici = true;
-    demo.rubricheTerminali = true;
-    demo.modelliDma = true;
-    demo.casiDma = true;
-    demo.modelli770 = true;
-    demo.giornoCreazione = QDate::currentDate();
+    const voved::OpzioniDemo demo = voved::opzioniDemoProgramma(QDate::currentDate());
     voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
   } catch (const platform::Errore& e) {
     host.messageBox(QStringLiteral("Impossibile preparare l'ambiente dimostrativo:\n") + e.descrizione(),

@@ -87,8 +87,9 @@ Rifiuto_Modulo Controlla_Modulo(const Settimana_Modulo& s, const QString& numero
       return {3, QStringLiteral("L'ora di uscita deve essere successiva all'ora di entrata"), i};
   }
   const QString limite = QStringLiteral("I minuti settimanali del modulo non possono superare 9999");
-  if (Minuti_Settimanali(s) > 9999) return {3, limite, 1};
-  if (Minuti_Settimanali(s) == 0 && valore(ora(0).trimmed()) > 9999) return {3, limite, 0};
+  const int settimana = Minuti_Settimanali(s);
+  if (settimana > 9999 || settimana < 0) return {3, limite, 1};
+  if (settimana == 0 && (valore(ora(0).trimmed()) > 9999 || valore(ora(0).trimmed()) < 0)) return {3, limite, 0};
   return {};
 }
 

@@ -20,7 +20,10 @@ QString Uscita_Contro_Entrata(const QString& entrata, const QString& uscita);
 // stays 24:00, 9999 gives 00:00).
 QString Durata_Digitata(const QString& testo);
 
-// What a save of a module refuses, in the order it checks.
+// What a save of a module refuses, in the order it checks: no number, no description, an entry
+// without its exit or an exit without its entry, an exit not after its entry, and weekly minutes (of
+// the totals, or typed for a flexible module without times) below 0 or above 9999. The totals are
+// read as they stand: the caller recomputes them from the times first.
 struct Rifiuto_Modulo {
   int esito = 0;     // 0 accepted; 1 number, 2 description, 3 times
   QString messaggio;

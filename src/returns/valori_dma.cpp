@@ -14,6 +14,40 @@
 
 namespace returns {
 
+namespace {
+
+// The letters with a stroke, which have no decomposition into a letter and its mark.
+QChar letteraConBarra(char16_t c) {
+  switch (c) {
+    case u'\u00D8': return QLatin1Char('O');
+    case u'\u0110': return QLatin1Char('D');
+    case u'\u0126': return QLatin1Char('H');
+    case u'\u0141': return QLatin1Char('L');
+    case u'\u0166': return QLatin1Char('T');
+    default: return {};
+  }
+}
+
+// A character outside ASCII as an XML value of the returns may hold it: an Italian vowel with a
+// grave or an acute accent as the vowel and an apostrophe, any other letter with diacritics as its
+// plain letter, anything else as nothing.
+QString caratterePerXmlDeiRitorni(QChar c) {
+  if (const QChar barrata = letteraConBarra(c.unicode()); !barrata.isNull()) return QString(barrata);
+  const QString scomposto = QString(c).normalized(QString::NormalizationForm_D);
+  if (scomposto.size() < 2) return {};
+  const QChar base = scomposto.at(0);
+  if (base.unicode() >= 0x80 || !base.isLetter()) return {};
+  for (qsizetype i = 1; i < scomposto.size(); ++i)
+    if (scomposto.at(i).category() != QChar::Mark_NonSpacing) return {};
+  const bool vocale = QStringLiteral("AEIOU").contains(base.toUpper());
+  const bool accentoItaliano = scomposto.size() == 2 && (scomposto.at(1).unicode() == 0x0300 ||
+                                                         scomposto.at(1).unicode() == 0x0301);
+  if (vocale && accentoItaliano) return base.toUpper() + QStringLiteral("&apos;");
+  return QString(base.toUpper());
+}
+
+}  // namespace
+
 void Elimina_Car(QString& X, int Tp) {
   const QString valore = X.trimmed().toUpper();
   X.clear();
@@ -32,14 +66,11 @@ void Elimina_Car(QString& X, int Tp) {
       case u'"': X += QStringLiteral("&quot;"); break;
       case u'>': X += QStringLiteral("&gt;"); break;
       case u'<': X += QStringLiteral("&lt;"); break;
-      case u'\u00C0': X += QStringLiteral("A&apos;"); break;
-      case u'\u00D2': X += QStringLiteral("O&apos;"); break;
-      case u'\u00D9': X += QStringLiteral("U&apos;"); break;
-      case u'\u00C8':
-      case u'\u00C9': X += QStringLiteral("E&apos;"); break;
       case u'\u00B0':
       case u'^': break;
-      default: X += c;
+      default:
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) X += c;
+        else if (c.unicode() >= 0x80) X += caratterePerXmlDeiRitorni(c);
     }
   }
 }

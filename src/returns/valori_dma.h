@@ -17,8 +17,11 @@ inline constexpr int Solo_Cifre = 0;  // digits only, for a numeric field of a r
 inline constexpr int Testo_Xml = 1;   // any other kind: escaped for an XML element
 
 // The value without blanks around it, in capitals; then, with `Tp` 0, only its digits 0-9, with any
-// other `Tp`, its XML special characters escaped ("&amp;", "&apos;", "&quot;", "&gt;", "&lt;"), the
-// capitals À È É Ò Ù written as the letter and "&apos;", "°" and "^" dropped.
+// other `Tp`, plain printable ASCII for an XML element: its XML special characters escaped ("&amp;",
+// "&apos;", "&quot;", "&gt;", "&lt;"; the quotation marks ` ‘ ’ ´ as "&apos;"), an accented vowel of
+// Italian (grave or acute: À Á È É Ì Í Ò Ó Ù Ú) written as the vowel and "&apos;", any other letter
+// with a diacritic as its plain letter ("Ü" U, "Ç" C, "Ñ" N, "Ø" O), every other character outside
+// printable ASCII ("°", a control character, "€") and "^" dropped.
 void Elimina_Car(QString& X, int Tp);
 
 // `Leggi_Id_Comune` selectors.

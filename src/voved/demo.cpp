@@ -44,6 +44,29 @@ int annoScolasticoDi(const QDate& giorno) {
   return giorno.month() >= 9 ? giorno.year() : giorno.year() - 1;
 }
 
+OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
+  OpzioniDemo o;
+  o.annoScolastico = annoScolasticoDi(giorno);
+  o.personaleDocumenti = true;
+  o.denunceMensili = true;
+  o.competenzeAccessorie = true;
+  o.denunceDm10 = true;
+  o.corseDm10 = true;
+  o.compensiAccessori = true;
+  o.timbrature = true;
+  o.documentiBilancio = true;
+  o.cifreBilancio = true;
+  o.documentiBilancioIstituto = true;
+  o.documentiAlunni = true;
+  o.stipendiStorici = true;
+  o.rubricheTerminali = true;
+  o.modelliDma = true;
+  o.casiDma = true;
+  o.modelli770 = true;
+  o.giornoCreazione = giorno;
+  return o;
+}
+
 int versioneDatabaseDemo(platform::db::Connessione& connessione) {
   try {
     auto rs = connessione.query(QStringLiteral("SELECT fi_demo_versione FROM ") + demo::kTabellaVersione);

@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 22;
+inline constexpr int Versione_Generatore_Demo = 24;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -168,6 +168,10 @@ struct OpzioniDemo {
 
 // First calendar year of the school year that contains `giorno` (a school year starts on 1 September).
 int annoScolasticoDi(const QDate& giorno);
+
+// The program's demo, made on `giorno`: every option above on, the school year under way on that
+// day and the ones before it.
+OpzioniDemo opzioniDemoProgramma(const QDate& giorno);
 
 // What the generator made, for callers that need to know (tests, benchmarks).
 struct RiepilogoDemo {

@@ -91,36 +91,36 @@ void materie(Contesto& c) {
   struct Materia {
     const char* id;
     const char* desc;  // nullptr: an existing subject
-    const char* media;
+    const char* media;  // "1" counts in the average of marks, "0" does not
     const char* tipo;
   };
   static const Materia elenco[] = {
-      {"CAMPI", nullptr, "N", "1"},
-      {"ITA", nullptr, "S", "1"},
-      {"STO", nullptr, "S", "1"},
-      {"GEO", nullptr, "S", "1"},
-      {"MAT", nullptr, "S", "1"},
-      {"SCI", nullptr, "S", "1"},
-      {"ING", nullptr, "S", "1"},
-      {"FRA", nullptr, "S", "1"},
-      {"TEC", nullptr, "S", "1"},
-      {"ART", nullptr, "S", "1"},
-      {"MUS", nullptr, "S", "1"},
-      {"MOT", nullptr, "S", "1"},
-      {"REL", nullptr, "N", "2"},
-      {"EDCIV", nullptr, "S", "1"},
-      {"SPA", "Seconda lingua comunitaria - spagnolo", "S", "1"},
-      {"STRU", "Strumento musicale", "S", "1"},
-      {"AALT", "Attività alternativa alla religione cattolica", "N", "2"},
-      {"LTEA", "Laboratorio teatrale (Opz)", "N", "3"},
-      {"CORO", "Coro scolastico (Opz)", "N", "3"},
-      {"INFO", "Informatica (Opz)", "N", "3"},
-      {"LAT", "Avviamento allo studio del latino (Opz)", "N", "3"},
-      {"SCAC", "Scacchi a scuola (Opz)", "N", "3"},
-      {"RECP", "Recupero - potenziamento (Opz)", "N", "3"},
-      {"ROBO", "Robotica educativa (Opz)", "N", "3"},
-      {"ORTO", "Orto didattico (Opz)", "N", "3"},
-      {"GIOR", "Giornalino scolastico (Opz)", "N", "3"},
+      {"CAMPI", nullptr, "0", "1"},
+      {"ITA", nullptr, "1", "1"},
+      {"STO", nullptr, "1", "1"},
+      {"GEO", nullptr, "1", "1"},
+      {"MAT", nullptr, "1", "1"},
+      {"SCI", nullptr, "1", "1"},
+      {"ING", nullptr, "1", "1"},
+      {"FRA", nullptr, "1", "1"},
+      {"TEC", nullptr, "1", "1"},
+      {"ART", nullptr, "1", "1"},
+      {"MUS", nullptr, "1", "1"},
+      {"MOT", nullptr, "1", "1"},
+      {"REL", nullptr, "0", "2"},
+      {"EDCIV", nullptr, "1", "1"},
+      {"SPA", "Seconda lingua comunitaria - spagnolo", "1", "1"},
+      {"STRU", "Strumento musicale", "1", "1"},
+      {"AALT", "Attività alternativa alla religione cattolica", "0", "2"},
+      {"LTEA", "Laboratorio teatrale (Opz)", "0", "3"},
+      {"CORO", "Coro scolastico (Opz)", "0", "3"},
+      {"INFO", "Informatica (Opz)", "0", "3"},
+      {"LAT", "Avviamento allo studio del latino (Opz)", "0", "3"},
+      {"SCAC", "Scacchi a scuola (Opz)", "0", "3"},
+      {"RECP", "Recupero - potenziamento (Opz)", "0", "3"},
+      {"ROBO", "Robotica educativa (Opz)", "0", "3"},
+      {"ORTO", "Orto didattico (Opz)", "0", "3"},
+      {"GIOR", "Giornalino scolastico (Opz)", "0", "3"},
   };
   for (const Materia& m : elenco) {
     if (m.desc)

@@ -128,20 +128,20 @@ void anagrafe(Scrittore& s, const Percipiente& p, const QString& codiceFiscale) 
   };
   personale(16, codiceFiscale);
   personale(14, QString::fromUtf8(p.cognome));
-  personale(15, QString::fromLatin1(p.nome));
+  personale(15, QString::fromUtf8(p.nome));
   personale(17, QString(QLatin1Char(p.sesso)));
   personale(18, p.nascita.toString(QStringLiteral("dd/MM/yyyy")));
-  personale(21, QString::fromLatin1(nascita.nome));
-  personale(22, QString::fromLatin1(nascita.provincia));
+  personale(21, QString::fromUtf8(nascita.nome));
+  personale(22, QString::fromUtf8(nascita.provincia));
   // The fiscal domicile on 1 January and on 31 December, and the residence.
-  personale(31, QString::fromLatin1(residenza.nome));
-  personale(32, QString::fromLatin1(residenza.provincia));
-  personale(33, QString::fromLatin1(residenza.catastale));
-  personale(35, QString::fromLatin1(residenza.nome));
-  personale(36, QString::fromLatin1(residenza.provincia));
-  personale(23, QString::fromLatin1(residenza.nome));
-  personale(24, QString::fromLatin1(residenza.provincia));
-  personale(25, QString::fromLatin1(residenza.catastale));
+  personale(31, QString::fromUtf8(residenza.nome));
+  personale(32, QString::fromUtf8(residenza.provincia));
+  personale(33, QString::fromUtf8(residenza.catastale));
+  personale(35, QString::fromUtf8(residenza.nome));
+  personale(36, QString::fromUtf8(residenza.provincia));
+  personale(23, QString::fromUtf8(residenza.nome));
+  personale(24, QString::fromUtf8(residenza.provincia));
+  personale(25, QString::fromUtf8(residenza.catastale));
 }
 
 // Part B: income, days, withholdings and surtaxes; the gross tax and the deductions (the family
@@ -227,33 +227,33 @@ void generaInvii770(Contesto& c) {
     const dati::Comune& nascita = dati::comuni().at(p.nascitaComune);
     const dati::Comune& residenza = dati::comuni().at(p.residenzaComune);
     const QString cognome = QString::fromUtf8(p.cognome);
-    const QString cf = codiceFiscale(cognome, QString::fromLatin1(p.nome), p.nascita, QLatin1Char(p.sesso),
-                                     QString::fromLatin1(nascita.catastale));
-    codici.insert(QString::fromLatin1(p.id), cf);
+    const QString cf = codiceFiscale(cognome, QString::fromUtf8(p.nome), p.nascita, QLatin1Char(p.sesso),
+                                     QString::fromUtf8(nascita.catastale));
+    codici.insert(QString::fromUtf8(p.id), cf);
     c.inserisci(
         QStringLiteral("tb_cnl_dip"),
-        {{QStringLiteral("fs_dip_id"), QString::fromLatin1(p.id)},
+        {{QStringLiteral("fs_dip_id"), QString::fromUtf8(p.id)},
          {QStringLiteral("fs_dip_cogn"), cognome},
-         {QStringLiteral("fs_dip_nome"), QString::fromLatin1(p.nome)},
+         {QStringLiteral("fs_dip_nome"), QString::fromUtf8(p.nome)},
          {QStringLiteral("fs_dip_sex"), QString(QLatin1Char(p.sesso))},
          {QStringLiteral("fd_dip_dnasc"), p.nascita},
-         {QStringLiteral("fs_dip_cnasc_id"), QString::fromLatin1(nascita.id)},
+         {QStringLiteral("fs_dip_cnasc_id"), QString::fromUtf8(nascita.id)},
          {QStringLiteral("fs_dip_cod_fisc"), cf},
          {QStringLiteral("fs_dip_doc_ata"), p.docente ? QStringLiteral("D") : QStringLiteral("A")},
          {QStringLiteral("fs_dip_estr_amm"),
-          p.estrAmm ? QVariant(QString::fromLatin1(p.estrAmm)) : QVariant()},
+          p.estrAmm ? QVariant(QString::fromUtf8(p.estrAmm)) : QVariant()},
          {QStringLiteral("fs_dip_sosp"), QStringLiteral("0")},
-         {QStringLiteral("fs_dip_res_via"), QString::fromLatin1(p.via)},
-         {QStringLiteral("fs_dip_res_comune"), QString::fromLatin1(residenza.id)},
-         {QStringLiteral("fs_dip_res_cap"), QString::fromLatin1(residenza.cap)},
-         {QStringLiteral("fs_dip_res_tel"), QString::fromLatin1(p.telefono)},
-         {QStringLiteral("fs_dip_cod_liq"), p.gruppo ? QVariant(QString::fromLatin1(p.gruppo)) : QVariant()},
-         {QStringLiteral("fs_dip_com_fis"), QString::fromLatin1(residenza.catastale)},
+         {QStringLiteral("fs_dip_res_via"), QString::fromUtf8(p.via)},
+         {QStringLiteral("fs_dip_res_comune"), QString::fromUtf8(residenza.id)},
+         {QStringLiteral("fs_dip_res_cap"), QString::fromUtf8(residenza.cap)},
+         {QStringLiteral("fs_dip_res_tel"), QString::fromUtf8(p.telefono)},
+         {QStringLiteral("fs_dip_cod_liq"), p.gruppo ? QVariant(QString::fromUtf8(p.gruppo)) : QVariant()},
+         {QStringLiteral("fs_dip_com_fis"), QString::fromUtf8(residenza.catastale)},
          {QStringLiteral("fs_dip_qual_assic"), QStringLiteral("1")}});
     c.riepilogo.dipendenti += 1;
   }
 
-  const auto scrittore = [&](const char* id) { return Scrittore{c, QString::fromLatin1(id), istituto}; };
+  const auto scrittore = [&](const char* id) { return Scrittore{c, QString::fromUtf8(id), istituto}; };
   const auto cud = [&](const char* id) {
     Scrittore s = scrittore(id);
     for (const Percipiente& p : kPercipienti)
@@ -271,12 +271,12 @@ void generaInvii770(Contesto& c) {
       QList<std::pair<QString, double>> liquidazioni = {{QStringLiteral("0001"), 1720.0 + poco()}};
       if (mese == 12) liquidazioni.append({QStringLiteral("0010"), 1650.0});
       if (mese == 3 || mese == 7 || mese == 11)
-        liquidazioni.append({QString::fromLatin1(kDemoLiquidazioneAccessoria), 310.0 + poco()});
+        liquidazioni.append({QString::fromUtf8(kDemoLiquidazioneAccessoria), 310.0 + poco()});
       for (const auto& [liquidazione, imponibile] : liquidazioni) {
-        totaliInps[QString::fromLatin1(id)] += imponibile;
+        totaliInps[QString::fromUtf8(id)] += imponibile;
         c.inserisci(
             QStringLiteral("tb_sti_rsp_irit"),
-            {{QStringLiteral("fs_rpir_dip_id"), QString::fromLatin1(id)},
+            {{QStringLiteral("fs_rpir_dip_id"), QString::fromUtf8(id)},
              {QStringLiteral("fs_rpir_anno"), kAnno},
              {QStringLiteral("fs_rpir_mese"), QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0'))},
              {QStringLiteral("fs_rpir_ist_liq"), pagante},
@@ -320,7 +320,7 @@ void generaInvii770(Contesto& c) {
         "CODICE AI: redditi erogati da altri soggetti nel corso dell'anno, codice fiscale 80185250588",
         "CODICE AL: detrazioni per familiari a carico calcolate sulla dichiarazione del 01/09/2013",
         "CODICE BC: conguaglio di fine anno effettuato dal sostituto d'imposta"};
-    for (int n = 0; n < 3; ++n) s.previdenziale(182, QString::fromLatin1(note[n]), 1, n + 2);
+    for (int n = 0; n < 3; ++n) s.previdenziale(182, QString::fromUtf8(note[n]), 1, n + 2);
     const double r = 29850.0;
     // The CUD's taxable amount a little over what the withholding rows add up to.
     inps(s, QStringLiteral("5400012345"), QStringLiteral("0"), QStringLiteral("1"),
@@ -428,23 +428,23 @@ void generaInvii770(Contesto& c) {
   static const char* const nomi[] = {"MATTEO",   "GIORGIA", "FRANCESCO", "ALICE",
                                      "GIUSEPPE", "ROSA",    "TOMMASO"};
   for (const Dichiarazione& d : dichiarazioni) {
-    c.inserisci(QStringLiteral("tb_sti_fam"), {{QStringLiteral("fs_fam_dip_id"), QString::fromLatin1(d.dip)},
+    c.inserisci(QStringLiteral("tb_sti_fam"), {{QStringLiteral("fs_fam_dip_id"), QString::fromUtf8(d.dip)},
                                                {QStringLiteral("fd_fam_dec"), d.data}});
     for (const Familiare& f : d.membri) {
-      const int n = QString::fromLatin1(f.id).toInt();
+      const int n = QString::fromUtf8(f.id).toInt();
       const bool figlio = QLatin1String(f.parentela) == QLatin1String("1");
       const QDate nascita = figlio ? QDate(2000 + n, n, 10 + n) : QDate(1940 + n, n, 3 + n);
       const QChar sesso = (n % 2 == 0) ? QLatin1Char('F') : QLatin1Char('M');
-      const QString cf = codiceFiscale(QStringLiteral("BARTOLINI"), QString::fromLatin1(nomi[n - 1]), nascita,
-                                       sesso, QString::fromLatin1(dati::comuni().at(0).catastale));
+      const QString cf = codiceFiscale(QStringLiteral("BARTOLINI"), QString::fromUtf8(nomi[n - 1]), nascita,
+                                       sesso, QString::fromUtf8(dati::comuni().at(0).catastale));
       c.inserisci(
           QStringLiteral("tb_sti_fam_dett"),
-          {{QStringLiteral("fs_fmdt_dip_id"), QString::fromLatin1(d.dip)},
+          {{QStringLiteral("fs_fmdt_dip_id"), QString::fromUtf8(d.dip)},
            {QStringLiteral("fd_fmdt_dec"), d.data},
-           {QStringLiteral("fs_fmdt_id"), QString::fromLatin1(f.id)},
+           {QStringLiteral("fs_fmdt_id"), QString::fromUtf8(f.id)},
            {QStringLiteral("fs_fmdt_car_irpef"), f.carico ? QStringLiteral("1") : QStringLiteral("0")},
            {QStringLiteral("fdc_fmdt_perc"), f.percento},
-           {QStringLiteral("fs_fmdt_parent"), QString::fromLatin1(f.parentela)},
+           {QStringLiteral("fs_fmdt_parent"), QString::fromUtf8(f.parentela)},
            {QStringLiteral("fs_fmdt_inabile"), f.inabile ? QStringLiteral("1") : QStringLiteral("0")},
            {QStringLiteral("fs_fmdt_cod_fis"), f.conCodice ? QVariant(cf) : QVariant()}});
     }

@@ -1043,3 +1043,40 @@ TEST(Demo, ICasiDellaCorsaAggiungonoSoloLeLoroRighe) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text of the program's demo (every option on) as it was written: none holds a character
+// between U+0080 and U+009F or an "Ã", which a UTF-8 text read as Latin-1 leaves behind.
+TEST(Demo, OgniTestoDelDemoDelProgrammaELeggibile) {
+  Connessione c;
+  c.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(c, voved::opzioniDemoProgramma(QDate(2025, 1, 15)));
+  QStringList tabelle;
+  for (auto rs = c.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+       !rs.eof(); rs.moveNext())
+    tabelle << rs.value(0).toString();
+  ASSERT_GT(tabelle.size(), 50);
+  const auto guasto = [](const QString& testo) {
+    for (const QChar ch : testo)
+      if ((ch.unicode() >= 0x80 && ch.unicode() <= 0x9F) || ch == QChar(0x00C3)) return true;
+    return false;
+  };
+  QStringList trovati;
+  qsizetype testi = 0;
+  for (const QString& tabella : tabelle) {
+    for (auto rs = c.query(QStringLiteral("SELECT * FROM \"%1\"").arg(tabella)); !rs.eof(); rs.moveNext()) {
+      for (int i = 0; i < rs.fieldCount(); ++i) {
+        const QVariant v = rs.value(i);
+        if (v.typeId() != QMetaType::QString) continue;
+        ++testi;
+        if (guasto(v.toString()) && trovati.size() < 20)
+          trovati << tabella + QLatin1Char('.') + rs.fieldName(i) + QStringLiteral(": ") + v.toString();
+      }
+    }
+  }
+  EXPECT_GT(testi, 10000);
+  EXPECT_TRUE(trovati.isEmpty()) << trovati.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace

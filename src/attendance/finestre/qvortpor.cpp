@@ -299,7 +299,10 @@ void QVOrTpOr::listaModuli() {
 // ---- Save and delete --------------------------------------------------------------------------
 
 void QVOrTpOr::Controlla_e_Salva(int& esito) {
+  // The totals as the times on screen give them, whatever cell was left last.
   Settimana_Modulo s = Settimana();
+  for (int d = 1; d <= 7; ++d) Calcola_Ore(s, d);
+  for (int t = 0; t <= 15; ++t) T_Ore(t).setCaption(s.T_Ore[std::size_t(t)]);
   const Rifiuto_Modulo rifiuto = Controlla_Modulo(s, Cod.text(), Desc.text());
   if (rifiuto.esito != 0) {
     host().messageBox(rifiuto.messaggio, platform::mb::Information, caption());

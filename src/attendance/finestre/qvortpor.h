@@ -182,7 +182,8 @@ class QVOrTpOr : public platform::Form {
   // Shows a stored module; notFound 1 (only the description emptied) when it has no header.
   void Visualizza_Rec(int& notFound, int modulo);
   void Azzera_Campi();
-  // Checks and saves the module on screen: 1 saved or number refused, 2 description, 3 times.
+  // Checks and saves the module on screen, its totals first worked out again from its times: 1
+  // saved or number refused, 2 description, 3 times.
   void Controlla_e_Salva(int& esito);
   // The module on screen.
   Settimana_Modulo Settimana() const;

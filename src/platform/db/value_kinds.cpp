@@ -160,7 +160,7 @@ QVariant normalizedValue(ValueKind kind, QVariant value) {
       if (id == QMetaType::QDate) return QDateTime(value.toDate(), QTime(0, 0));
       if (id == QMetaType::QString) {
         const auto dt = parseDateTime(value.toString());
-        return dt ? QVariant(*dt) : QVariant();
+        return dt ? QVariant(*dt) : value;
       }
       return value;
     case ValueKind::Date:
@@ -168,7 +168,7 @@ QVariant normalizedValue(ValueKind kind, QVariant value) {
       if (id == QMetaType::QDateTime) return value.toDateTime().date();
       if (id == QMetaType::QString) {
         const auto dt = parseDateTime(value.toString());
-        return dt ? QVariant(dt->date()) : QVariant();
+        return dt ? QVariant(dt->date()) : value;
       }
       return value;
     case ValueKind::Time:
@@ -179,7 +179,7 @@ QVariant normalizedValue(ValueKind kind, QVariant value) {
         const auto t = parseTime(s, 0);
         if (t) return *t;
         const auto dt = parseDateTime(s);
-        return dt ? QVariant(dt->time()) : QVariant();
+        return dt ? QVariant(dt->time()) : value;
       }
       return value;
     case ValueKind::Text:

@@ -17,8 +17,9 @@ ValueKind kindFromDeclaredType(const char* declaredType);
 // From the type that Qt's ODBC driver reports for a column.
 ValueKind kindFromMetaType(QMetaType type);
 
-// A value read from either back end in the representation of its kind. Text that does not read as
-// a date in a date column gives Null, as the ODBC driver gives it.
+// A value read from either back end in the representation of its kind. A stored value never becomes
+// Null: a text that does not read as a date, a date-time or a time in such a column stays that text
+// (a caller that asks it for a date gets an invalid one).
 QVariant normalizedValue(ValueKind kind, QVariant value);
 
 // A value as it must be bound: on SQLite (directly or behind ODBC) dates are stored as text,

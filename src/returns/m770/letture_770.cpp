@@ -107,7 +107,7 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& Codic
       case 0: Risultato = colonna(rs, "fs_user_tipo") + QLatin1Char(' ') + colonna(rs, "fs_user_nome"); break;
       case 1: Risultato = colonna(rs, "fs_user_tipo"); break;
       case 2: Risultato = colonna(rs, "fs_user_cod_fis"); break;
-      case 3: Risultato = colonna(rs, "fs_user_tel"); break;
+      case 3: Risultato = colonna(rs, "fs_user_tel", true); break;
       case 4: Risultato = colonna(rs, "fs_user_fax", true); break;
       case 5: Risultato = colonna(rs, "fs_user_email", true); break;
       case 6: Risultato = colonna(rs, "fs_user_indi"); break;
@@ -140,7 +140,7 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& Codice, QS
       case 8: Risultato = colonna(rs, "fs_dip_res_comune"); break;
       case 9: Risultato = colonna(rs, "fs_dip_res_cap"); break;
       case 10: Risultato = colonna(rs, "fs_dip_res_via", true); break;
-      case 11: Risultato = colonna(rs, "fs_dip_res_tel"); break;
+      case 11: Risultato = colonna(rs, "fs_dip_res_tel", true); break;
       default: break;
     }
   } catch (const std::exception& e) {

@@ -29,12 +29,14 @@ void Leggi_Gruppi_Liquidazione(platform::Ambiente& ambiente, platform::ComboBox&
 
 // Institute data (tb_usr_user) by kind: 0 tipo + " " + nome, 1 tipo, 2 fiscal code, 3 phone, 4 fax,
 // 5 e-mail, 6 address, 7 postal code, 8 and 9 municipality code, 10 school order. Empty for a
-// missing row, a missing value or another kind.
+// missing row, a missing value or another kind. A Null phone, fax, e-mail or school order is an
+// ordinary empty value; a Null of another kind is told with the common message.
 void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& Codice, QString& Risultato,
                               int Tipo);
 // Staff data (tb_cnl_dip) by kind: 0 fiscal code, 1 surname, 2 name, 3 sex (trimmed), 4 birth
 // date "dd/mm/yyyy", 5 and 6 municipality of birth, 7 and 8 of residence, 9 residence postal code,
-// 10 street, 11 phone.
+// 10 street, 11 phone. A Null street or phone is an ordinary empty value; a Null of another kind is
+// told with the common message.
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& Codice, QString& Risultato, int Tipo);
 // Municipality data (tb_usr_comuni) by kind: 1 name, 2 province, 3 postal code, 4 "name (pr)",
 // 5 cadastral code. Empty without a query for a blank code; another kind leaves the result alone.

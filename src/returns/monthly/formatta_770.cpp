@@ -191,10 +191,10 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
         risultato = aSinistra(v, campo, QLatin1Char(' '));
       }
     } else if (e("DT") || e("DN")) {
+      // Only a date is rewritten as day, month and year; any other text goes on as it stands.
       if (!v.isEmpty()) {
         const QDate d = leggiData(v);
-        if (d.isValid()) v = d.toString(QStringLiteral("dd/MM/yyyy"));
-        v = v.mid(0, 2) + v.mid(3, 2) + v.mid(6, 4);
+        if (d.isValid()) v = d.toString(QStringLiteral("ddMMyyyy"));
       }
       if (Lunghezza > 0) {
         Lunghezza = 8;

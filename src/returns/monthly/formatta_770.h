@@ -24,6 +24,8 @@ inline constexpr int Larghezza_Campo_Non_Posizionale = 24;
 // `Decimali` ("VP", "VN", "PC", "QU" only) receives the position of the first "," once the first "."
 // has become ",", 0 when there is none. `Continua` is emptied and, for a text ("AN", "PR") longer
 // than 16 in a code-and-value field, receives "+" and its characters from the 17th on.
+// "DT" and "DN" rewrite a date (d/m/yyyy, dd/mm/yyyy or a date value of the database) as
+// "ddmmyyyy"; any other text is aligned as it stands.
 // An unknown type gives the trimmed, upper-case value unchanged, width untouched.
 // A value the type cannot take (a "NU" that is no number) is told with the critical icon; the value
 // and the result are then empty, so that the field is left out.

@@ -90,4 +90,25 @@ TEST(Digitazione, IMinutiSettimanaliNonSuperano9999) {
   EXPECT_EQ(r.cella, 1);
 }
 
+TEST(Digitazione, IMinutiSettimanaliNonScendonoSottoZero) {
+  // Totals that no times give (a week of -360 minutes): refused as a week above 9999 is.
+  attendance::Settimana_Modulo s = vuota();
+  s.T_Ore[10] = QStringLiteral("-6:00");
+  s.T_Ore[15] = QStringLiteral("-6:00");
+  attendance::Rifiuto_Modulo r = attendance::Controlla_Modulo(s, QStringLiteral("7"), QStringLiteral("Prova"));
+  EXPECT_EQ(r.esito, 3);
+  EXPECT_EQ(r.cella, 1);
+  EXPECT_EQ(r.messaggio, QStringLiteral("I minuti settimanali del modulo non possono superare 9999"));
+  // A flexible module without times whose weekly minutes are below 0.
+  s = vuota();
+  s.Flessibile = true;
+  s.Ora[0] = QStringLiteral("-10");
+  r = attendance::Controlla_Modulo(s, QStringLiteral("7"), QStringLiteral("Prova"));
+  EXPECT_EQ(r.esito, 3);
+  EXPECT_EQ(r.cella, 0);
+  EXPECT_EQ(r.messaggio, QStringLiteral("I minuti settimanali del modulo non possono superare 9999"));
+  s.Ora[0] = QStringLiteral("0");
+  EXPECT_EQ(attendance::Controlla_Modulo(s, QStringLiteral("7"), QStringLiteral("Prova")).esito, 0);
+}
+
 }  // namespace

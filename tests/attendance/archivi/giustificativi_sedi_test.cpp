@@ -45,6 +45,31 @@ TEST_F(Giustificativi, LaDurataMassimaSiRileggeQualunqueSiaLaData) {
   }
 }
 
+// A maximum duration kept as a text ("08:00:00" as SQLite's time values leave it, "8:00" or
+// "07.05.00" from another program): read as the time it holds, and saved back with the same time.
+TEST_F(Giustificativi, LaDurataMemorizzataComeTestoSiLeggeESiRiscrive) {
+  struct Caso {
+    const char* memorizzato;
+    const char* atteso;
+  };
+  const Caso casi[] = {{"08:00:00", "08:00"}, {"8:00", "08:00"}, {"01:30", "01:30"},
+                       {"07.05.00", "07:05"}, {"1899-12-30 07:05:00", "07:05"}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.memorizzato);
+    db().execute(QStringLiteral("UPDATE tb_peo_assb SET ft_assb_max = ? WHERE fs_assb_id = '1' AND fs_assb_doc_ata = '1'"),
+                 {QString::fromLatin1(c.memorizzato)});
+    Giustificativo g;
+    attendance::Applica_Riga_Giustificativo(attendance::Leggi_Riga_Giustificativo(ambiente(), QStringLiteral(" 1 ")), g);
+    EXPECT_EQ(g.durata, QString::fromLatin1(c.atteso));
+    ASSERT_TRUE(attendance::Scrivi_Giustificativo(ambiente(), true, g));
+    Giustificativo riletto;
+    attendance::Applica_Riga_Giustificativo(attendance::Leggi_Riga_Giustificativo(ambiente(), QStringLiteral(" 1 ")),
+                                            riletto);
+    EXPECT_EQ(riletto.durata, QString::fromLatin1(c.atteso));
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
 TEST_F(Giustificativi, IlCodiceDiTastiera) {
   EXPECT_EQ(attendance::Leggi_Cod_Ril(ambiente(), 1), QStringLiteral("1   -Permesso Personale"));
   EXPECT_EQ(attendance::Leggi_Cod_Ril(ambiente(), 5), QStringLiteral("5   -Assemblea Sindacal"));

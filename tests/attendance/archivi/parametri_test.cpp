@@ -143,6 +143,28 @@ TEST_F(Parametri, LeFormeDelComportoMemorizzato) {
   }
 }
 
+// A tolerance kept as a text by another program or by SQLite's own time values: read in each of its
+// forms, and saved back with the same time.
+TEST_F(Parametri, IlComportoMemorizzatoComeTestoSiLeggeESiRiscrive) {
+  attendance::Inserisci_Parametri_Presenze_Default(ambiente());
+  // ("00.07" is no text here: SQLite keeps it as the number 0.07.)
+  for (const char* testo : {"00:07", "0:07", "00:07:00", "00.07.00", "00:07:00.000", "1899-12-30 00:07:00",
+                            "2024-03-01T00:07"}) {
+    SCOPED_TRACE(testo);
+    imposta(QStringLiteral("tb_peo_parm"), QStringLiteral("ft_parm_min_addp"), QString::fromLatin1(testo));
+    Campi_Parametri letti;
+    attendance::Leggi_Parametri_Orario(ambiente(), letti);
+    EXPECT_EQ(letti.mm_Comporto, QStringLiteral("07"));
+    ASSERT_EQ(attendance::Scrivi_Parametri_Orario(ambiente(), letti), Esito_Scrittura::Scritto);
+    EXPECT_EQ(valore(QStringLiteral("tb_peo_parm"), QStringLiteral("ft_parm_min_addp")).toDateTime().time(),
+              QTime(0, 7));
+    Campi_Parametri riletti;
+    attendance::Leggi_Parametri_Orario(ambiente(), riletti);
+    EXPECT_EQ(riletti.mm_Comporto, QStringLiteral("07"));
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
 TEST_F(Parametri, ModelloSchemaEModuloNotturno) {
   attendance::Inserisci_Parametri_Presenze_Default(ambiente());
   imposta(QStringLiteral("tb_peo_parm_brondal"), QStringLiteral("fs_parm_lib_2"), QStringLiteral("12        "));

@@ -176,6 +176,37 @@ TEST_F(FinestraModuli, SalvaRifiutiEPoiNuovoModulo) {
   EXPECT_EQ(f.Ora(10).text(), QStringLiteral("12:00"));
 }
 
+// An exit refused against its entry leaves the day's total below zero; the entry set back to 00:00
+// after it recomputes nothing. "&Salva" works the totals out again from the times: the module is
+// coded with the minutes its day rows hold.
+TEST_F(FinestraModuli, SalvaRicalcolaITotaliDagliOrari) {
+  QVOrTpOr& f = apriSede();
+  cerca(f, QStringLiteral("23"));
+  scrivi(f.Desc, QStringLiteral("Uscita rifiutata"), f.Ora(2));
+  // Monday 08:00-16:00.
+  scrivi(f.Ora(2), QStringLiteral("8"), f.Ora(9));
+  scrivi(f.Ora(9), QStringLiteral("16"), f.Ora(16));
+  // Tuesday: entry 06:00, exit 02:00 refused, the entry then set back to 00:00.
+  scrivi(f.Ora(3), QStringLiteral("6"), f.Ora(10));
+  scrivi(f.Ora(10), QStringLiteral("2"), f.Ora(17));
+  EXPECT_EQ(f.Ora(10).text(), QStringLiteral("00:00"));
+  EXPECT_EQ(f.T_Ore(10).caption(), QStringLiteral("-6:00"));
+  scrivi(f.Ora(3), QStringLiteral("0"), f.Desc);
+  EXPECT_EQ(f.Ora(3).text(), QStringLiteral("00:00"));
+  EXPECT_EQ(f.T_Ore(15).caption(), QStringLiteral("02:00"));
+  EXPECT_TRUE(f.Salva.click());
+  EXPECT_TRUE(host().messages().empty()) << host().messages().front().text.toStdString();
+  EXPECT_EQ(f.Cod.text(), QString());
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = '0001' AND "
+                                  "fi_orariom_id = 23"))
+                .toString(),
+            QStringLiteral("Uscita rifiutata").leftJustified(36) + QStringLiteral("000nsnnnnn0480"));
+  // Found again with the totals of its times.
+  cerca(f, QStringLiteral("23"));
+  EXPECT_EQ(f.T_Ore(10).caption(), QStringLiteral("00:00"));
+  EXPECT_EQ(f.T_Ore(15).caption(), QStringLiteral("08:00"));
+}
+
 TEST_F(FinestraModuli, UnSalvataggioFallitoLasciaIlModulo) {
   QVOrTpOr& f = apriSede();
   cerca(f, QStringLiteral("22"));

@@ -114,6 +114,42 @@ TEST_P(TypesTest, DatesComeBackAsDatesAndAsItalianText) {
   EXPECT_EQ(rs.text(QStringLiteral("d")), QStringLiteral("05/01/2024 07:08:09"));
 }
 
+// A text that another program (or SQLite's own time functions) left in a date, date-time or time
+// column, and that is not such a value, reaches the caller as that text, never as Null; asked for
+// a date it gives an invalid one. Well-formed values beside them are read as before.
+TEST_P(TypesTest, ATextThatIsNoDateStaysThatText) {
+  // The SQLite ODBC driver itself gives Null for such a text in a column it reports as a date: the
+  // layer never sees the text there.
+  if (GetParam() == Backend::Odbc) GTEST_SKIP() << "the SQLite ODBC driver gives no text for it";
+  const char* const testi[] = {"00:07", "08:00:00", "8:00", "2024-13-01", "05/01/2024", "", "mai"};
+  int id = 0;
+  for (const char* testo : testi)
+    db_.execute(QStringLiteral("INSERT INTO tipi (id, d, g, t, ts) VALUES (?, ?, ?, ?, ?)"),
+                {++id, QString::fromLatin1(testo), QString::fromLatin1(testo), QString::fromLatin1(testo),
+                 QString::fromLatin1(testo)});
+  Recordset rs = db_.query(QStringLiteral("SELECT id, d, g, t, ts FROM tipi ORDER BY id"));
+  for (const char* testo : testi) {
+    SCOPED_TRACE(testo);
+    ASSERT_FALSE(rs.eof());
+    for (const char* colonna : {"d", "g", "ts"}) {
+      SCOPED_TRACE(colonna);
+      const QVariant v = rs.value(QString::fromLatin1(colonna));
+      EXPECT_FALSE(v.isNull());
+      EXPECT_EQ(v.metaType(), QMetaType::fromType<QString>());
+      EXPECT_EQ(v.toString(), QString::fromLatin1(testo));
+      EXPECT_FALSE(v.toDate().isValid());
+      EXPECT_EQ(rs.text(QString::fromLatin1(colonna)), QString::fromLatin1(testo));
+    }
+    // A time column reads the times among them.
+    const QVariant t = rs.value(QStringLiteral("t"));
+    EXPECT_FALSE(t.isNull());
+    if (QByteArray(testo) == "00:07") EXPECT_EQ(t, QVariant(QTime(0, 7)));
+    else if (QByteArray(testo) == "08:00:00") EXPECT_EQ(t, QVariant(QTime(8, 0)));
+    else EXPECT_EQ(t, QVariant(QString::fromLatin1(testo)));
+    rs.moveNext();
+  }
+}
+
 TEST_P(TypesTest, BoundDatesCompareInWhere) {
   const QVariant days[] = {QDate(2024, 1, 4), QDate(2024, 1, 5), QDateTime(QDate(2024, 1, 5), QTime(10, 0)),
                            QDate(2024, 1, 6)};

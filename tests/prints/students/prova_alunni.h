@@ -35,6 +35,10 @@ using prints::students::QVALSTAL;
 
 class ProvaAlunni : public support::TestConAmbiente {
  protected:
+  ProvaAlunni() = default;
+  // The demo built with `opzioni`.
+  explicit ProvaAlunni(const voved::OpzioniDemo& opzioni) : TestConAmbiente(opzioni) {}
+
   void SetUp() override {
     // The printer of the local settings, so the window does not ask for one at its load.
     platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,

@@ -64,7 +64,7 @@ TEST(Formatta770, OgniTipo) {
       {"DT", "2005-03-05", 0, destra("05032005", 16, ' '), 16},  // a date value of the database
       {"DT", "2005-03-05T00:00:00", 8, "05032005", 8},
       {"DT", "", 10, "00000000", 8},
-      {"DT", "31/02/2005", 8, "31022005", 8},  // no date: taken by position
+      {"DT", "31/02/2005", 8, "/02/2005", 8},  // no date: aligned as it stands
       {"DA", "0305", 6, destra("0305", 6, ' '), 6},
       {"D6", "032005", 0, destra("032005", 16, ' '), 16},
       // Rates: three decimals when there is a ",".
@@ -115,6 +115,55 @@ TEST(Formatta770, OgniTipo) {
     EXPECT_EQ(continua, QString::fromLatin1(c.continua)) << c.tipo << " " << c.valore;
   }
   EXPECT_TRUE(host.messages().empty());
+}
+
+// A text that is no date goes into every date kind as it stands, aligned and cut to the field as
+// any value, in both variants: only a date becomes day, month and year.
+TEST(Formatta770, UnTestoCheNonEUnaDataRestaComE) {
+  const char* const testi[] = {"2005-13-45", "ABC",      "13/2005", "2012",     "31/02/2005",
+                               "5/3/05",     "05032005", "2005-3-5", "1/1/2005x", " 12.03.2005 "};
+  struct Tipo_Data {
+    const char* tipo;
+    int larghezza;
+    int larghezzaDopo;  // in the monthly variant
+    char riempi;
+    size_t campo;
+  };
+  const Tipo_Data tipi[] = {{"DT", 8, 8, '0', 8},   {"DT", 3, 8, '0', 8},   {"DT", 0, 16, ' ', 16},
+                            {"DN", 8, 8, '0', 8},   {"DN", 0, 16, ' ', 16}, {"DA", 6, 6, ' ', 6},
+                            {"D4", 0, 16, ' ', 16}, {"D6", 10, 10, ' ', 10}};
+  for (const Variante_Formato variante : {Variante_Formato::Mensile, Variante_Formato::Modello_770}) {
+    const bool annuale = variante == Variante_Formato::Modello_770;
+    for (const Tipo_Data& t : tipi) {
+      for (const char* testo : testi) {
+        support::ScriptedHost host;
+        QString valore = QString::fromLatin1(testo);
+        int larghezza = t.larghezza;
+        int decimali = 0;
+        QString continua;
+        const QString r = Formatta_770(host, valore, QString::fromLatin1(t.tipo), larghezza, decimali, continua,
+                                       variante);
+        const std::string nome = std::string(annuale ? "annuale " : "mensile ") + t.tipo + " <" + testo + "> " +
+                                 std::to_string(t.larghezza);
+        EXPECT_EQ(r.toStdString(),
+                  destra(QString::fromLatin1(testo).trimmed().toUpper().toStdString(), t.campo, t.riempi))
+            << nome;
+        EXPECT_EQ(larghezza, annuale ? t.larghezza : t.larghezzaDopo) << nome;
+        EXPECT_TRUE(host.messages().empty()) << nome;
+      }
+    }
+  }
+  // The same kinds read a date in each of its forms.
+  for (const char* data : {"5/3/2005", "05/03/2005", "2005-03-05", "2005-03-05 00:00:00"}) {
+    for (const char* tipo : {"DT", "DN"}) {
+      support::ScriptedHost host;
+      QString valore = QString::fromLatin1(data), continua;
+      int larghezza = 8, decimali = 0;
+      EXPECT_EQ(Formatta_770(host, valore, QString::fromLatin1(tipo), larghezza, decimali, continua),
+                QStringLiteral("05032005"))
+          << tipo << " " << data;
+    }
+  }
 }
 
 TEST(Formatta770, DecimaliSoloPerImportiEPercentuali) {

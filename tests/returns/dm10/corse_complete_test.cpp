@@ -233,3 +233,43 @@ TEST_F(CorsaCompleta, CollaboratoreDichiaratoNelFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names and the institute's type with letters outside ASCII, through a whole UniEmens run: an
+// accented vowel of Italian, other letters with diacritics, characters of no letter. Every file the
+// run writes, the individual ones too, holds plain ASCII: the vowel with "&apos;", the other letters
+// plain, the rest left out.
+TEST_F(CorsaCompleta, NomiConLettereFuoriAsciiNeiFileSoloAscii) {
+  secondaDipendente();
+  servizioSecondaDipendente();
+  esegui("UPDATE tb_cnl_dip SET fs_dip_cogn = 'ÌSOLA', fs_dip_nome = 'NICOLÒ' WHERE fs_dip_id = '990001'");
+  esegui("UPDATE tb_cnl_dip SET fs_dip_cogn = 'MÜLLER FRANÇOIS', fs_dip_nome = 'NIÑO°€ ÅSA' WHERE fs_dip_id = "
+         "'000456'");
+  esegui("UPDATE tb_usr_user SET fs_user_tipo = 'Scuola & Liceo Ì' WHERE fs_user_id = '0001'");
+  QVSTDM10& f = apriXml();
+  f.UniEmens_Ind.setValue(true);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/elenco.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"));
+  QStringList file;
+  for (QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+       it.hasNext();)
+    file << it.next();
+  ASSERT_FALSE(file.isEmpty()) << tutti(uscita).toStdString();
+  QByteArray tuttiIByte;
+  for (const QString& nome : file) {
+    SCOPED_TRACE(nome.toStdString());
+    const QByteArray b = byte(nome);
+    for (qsizetype i = 0; i < b.size(); ++i)
+      ASSERT_LT(static_cast<unsigned char>(b.at(i)), 0x80) << "al byte " << i;
+    EXPECT_TRUE(benFormato(nome));
+    tuttiIByte += b;
+  }
+  for (const char* atteso : {"I&apos;SOLA", "NICOLO&apos;", "MULLER FRANCOIS", "NINO ASA",
+                             "SCUOLA &amp; LICEO I&apos;"})
+    EXPECT_TRUE(tuttiIByte.contains(atteso)) << atteso;
+}
+
+}  // namespace

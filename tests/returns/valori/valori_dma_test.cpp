@@ -28,7 +28,20 @@ TEST(EliminaCar, CasiDiValori) {
       {"perché", returns::Testo_Xml, "PERCHE&apos;"},
       {"città più però", returns::Testo_Xml, "CITTA&apos; PIU&apos; PERO&apos;"},
       {"è", returns::Testo_Xml, "E&apos;"},
-      {"ì", returns::Testo_Xml, "Ì"},  // not in the table: unchanged
+      // Every accented vowel of Italian, grave or acute, in either case.
+      {"ì", returns::Testo_Xml, "I&apos;"},
+      {"ÌSOLA", returns::Testo_Xml, "I&apos;SOLA"},
+      {"àáèéìíòóùú", returns::Testo_Xml, "A&apos;A&apos;E&apos;E&apos;I&apos;I&apos;O&apos;O&apos;U&apos;U&apos;"},
+      {"ÀÁÈÉÌÍÒÓÙÚ", returns::Testo_Xml, "A&apos;A&apos;E&apos;E&apos;I&apos;I&apos;O&apos;O&apos;U&apos;U&apos;"},
+      {"Scuola & Liceo Ì", returns::Testo_Xml, "SCUOLA &amp; LICEO I&apos;"},
+      // Any other letter with a diacritic: its plain letter.
+      {"MÜLLER FRANÇOIS NIÑO", returns::Testo_Xml, "MULLER FRANCOIS NINO"},
+      {"Øster Łukasz Đurić Ħal Ŧ", returns::Testo_Xml, "OSTER LUKASZ DURIC HAL T"},
+      {"ângelo êrica ôsti ÿves ǹ", returns::Testo_Xml, "ANGELO ERICA OSTI YVES N"},
+      {"Straße", returns::Testo_Xml, "STRASSE"},
+      // Anything else outside printable ASCII goes.
+      {"A € 5 © Œ\tB\a" "C", returns::Testo_Xml, "A  5  BC"},
+      {"X\u4E2D文Y", returns::Testo_Xml, "XY"},
       {"<a \"b\">", returns::Testo_Xml, "&lt;A &quot;B&quot;&gt;"},
       {"D`Amico D\u2019Angelo D\u2018Oro D\u00B4Ieri", returns::Testo_Xml,
        "D&apos;AMICO D&apos;ANGELO D&apos;ORO D&apos;IERI"},

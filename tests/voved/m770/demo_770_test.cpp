@@ -80,6 +80,38 @@ class Demo770 : public support::TestConAmbiente {
     return p;
   }
 
+  // The window's three jobs run as a person runs them on year 2013 and institute 0001: the
+  // employees, the self-employed, the final file. Gives the final file's path.
+  QString eseguiILavori() {
+    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                               output::Sezione_Stampante(host().printer().current()));
+    shell::globali(ambiente()).Cod_Area = QStringLiteral("RET");
+    shell::leggi_Parametri_Generali(ambiente());
+    Lavori_770 lavori;
+    Collega_Lavori_770(ambiente(), lavori);
+    auto form = std::make_unique<QVSTM770>(
+        ambiente(), [](int, int, returns::Parametri_Form&) { return false; }, std::move(lavori));
+    QVSTM770& f = *form;
+    host().showForm(std::move(form));
+    f.Anno_Sel.focus();
+    f.Anno_Sel.setText(QStringLiteral("2013"));
+    f.Cod_In.focus();
+    f.Scuola_Sel.setListIndex(0);
+    EXPECT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0001")));
+    f.Segnala_Err.setValue(0);
+    // The head, the family of two declarations, the accented surname, the collaborator and the
+    // payee of no category: five CUDs; the self-employed and the payee of no category: four.
+    host().answerMessage(platform::mb::Ok, QStringLiteral("Sono Stati trattati n.  5 CUD dell'anno 2013"));
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(f.Tipo_Lav(Lavoro_Autonomi).click());
+    host().answerMessage(platform::mb::Ok, QStringLiteral("Sono Stati trattati n.  4 CUD dell'anno 2013"));
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(f.Tipo_Lav(Lavoro_File).click());
+    host().answerMessage(platform::mb::Ok, QStringLiteral("Il file per l'invio telematico è stato generato"));
+    EXPECT_TRUE(f.CmdOk.click());
+    return ambiente().percorsi().toNative(QStringLiteral("C:\\EXPORT\\770\\Mod_770_2013.TXT"));
+  }
+
   bool stampata(const QString& testo) const {
     for (const QString& r : stampate)
       if (r.contains(testo)) return true;
@@ -309,36 +341,10 @@ TEST_F(Demo770, TheSettingsOf2013AndTheHead) {
 // The window's jobs on the demo, as a person runs them: the employees, the self-employed and the
 // final file, which the checker written apart from the writer passes.
 TEST_F(Demo770, TheJobsOfTheWindowGiveAFileThatPassesTheChecks) {
-  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
-                             output::Sezione_Stampante(host().printer().current()));
-  shell::globali(ambiente()).Cod_Area = QStringLiteral("RET");
-  shell::leggi_Parametri_Generali(ambiente());
-  Lavori_770 lavori;
-  Collega_Lavori_770(ambiente(), lavori);
-  auto form = std::make_unique<QVSTM770>(
-      ambiente(), [](int, int, returns::Parametri_Form&) { return false; }, std::move(lavori));
-  QVSTM770& f = *form;
-  host().showForm(std::move(form));
-  f.Anno_Sel.focus();
-  f.Anno_Sel.setText(QStringLiteral("2013"));
-  f.Cod_In.focus();
-  f.Scuola_Sel.setListIndex(0);
-  ASSERT_TRUE(f.Scuola_Sel.text().startsWith(QLatin1String("0001")));
-  f.Segnala_Err.setValue(0);
-  // The head, the family of two declarations, the accented surname, the collaborator and the
-  // payee of no category: five CUDs; the self-employed and the payee of no category: four.
-  host().answerMessage(platform::mb::Ok, QStringLiteral("Sono Stati trattati n.  5 CUD dell'anno 2013"));
-  ASSERT_TRUE(f.CmdOk.click());
-  ASSERT_TRUE(f.Tipo_Lav(Lavoro_Autonomi).click());
-  host().answerMessage(platform::mb::Ok, QStringLiteral("Sono Stati trattati n.  4 CUD dell'anno 2013"));
-  ASSERT_TRUE(f.CmdOk.click());
-  ASSERT_TRUE(f.Tipo_Lav(Lavoro_File).click());
-  host().answerMessage(platform::mb::Ok, QStringLiteral("Il file per l'invio telematico è stato generato"));
-  ASSERT_TRUE(f.CmdOk.click());
+  const QString finale = eseguiILavori();
   for (const auto& m : host().messages())
     EXPECT_FALSE(m.text.contains(QLatin1String("errore"))) << m.text.toStdString();
 
-  const QString finale = ambiente().percorsi().toNative(QStringLiteral("C:\\EXPORT\\770\\Mod_770_2013.TXT"));
   QFile file(finale);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << finale.toStdString();
   const QByteArray b = file.readAll();
@@ -351,23 +357,51 @@ TEST_F(Demo770, TheJobsOfTheWindowGiveAFileThatPassesTheChecks) {
             QString());
 }
 
+// A head of institute and an institute without a phone: the final file is written without a word,
+// the two phones of record B blank; a missing value the record cannot do without (the head's
+// surname) is still told.
+TEST_F(Demo770, APhoneMissingIsWrittenBlankWithoutAMessage) {
+  const Parametri_770 p = parametri();
+  ambiente().connessione().execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_res_tel = NULL WHERE fs_dip_id = ?"),
+                                   {p.Par_Gen_770[1]});
+  ambiente().connessione().execute(QStringLiteral("UPDATE tb_usr_user SET fs_user_tel = NULL WHERE fs_user_id = ?"),
+                                   {p.Par_Gen_770[0]});
+  const QString finale = eseguiILavori();
+  // The two counts of the CUDs and the end of the final file; nothing else.
+  ASSERT_EQ(host().messages().size(), 3u);
+  EXPECT_TRUE(host().messages().back().text.startsWith(
+      QStringLiteral("Elaborazione Terminata con Successo. Il file per l'invio telematico è stato generato")))
+      << host().messages().back().text.toStdString();
+  QFile file(finale);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << finale.toStdString();
+  const QByteArray b = file.readAll();
+  ASSERT_GE(b.size(), 2 * 1900);
+  const QByteArray recordB = b.mid(1900, 1900);
+  ASSERT_EQ(recordB.at(0), 'B');
+  EXPECT_EQ(recordB.mid(318 - 1, 12), QByteArray(12, ' '));   // the institute's phone
+  EXPECT_EQ(recordB.mid(1674 - 1, 12), QByteArray(12, ' '));  // the head's phone
+  EXPECT_EQ(support::controllaConScript(
+                QStringLiteral(BRONDAL_TEST_DATA "/../returns/m770_file/controlla_770.py"), finale),
+            QString());
+
+  // The head's surname is not a value the record can do without.
+  QString testo;
+  ambiente().connessione().execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_cogn = NULL WHERE fs_dip_id = ?"),
+                                   {p.Par_Gen_770[1]});
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Sub Leggi_Id_Dipendente"));
+  Leggi_Id_Dipendente(ambiente(), p.Par_Gen_770[1], testo, 1);
+  EXPECT_EQ(testo, QString());
+  EXPECT_TRUE(host().messages().back().text.startsWith(
+      QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Dipendente :")))
+      << host().messages().back().text.toStdString();
+  Leggi_Id_Dipendente(ambiente(), p.Par_Gen_770[1], testo, 11);
+  EXPECT_EQ(testo, QString());
+  EXPECT_EQ(host().messages().size(), 4u);
+}
+
 // The program's demo turns every option on: the 770's payees take staff codes no other option uses.
 TEST(Demo770Programma, IsBuiltWithEveryOptionOfTheProgram) {
-  voved::OpzioniDemo o;
-  o.personaleDocumenti = true;
-  o.denunceMensili = true;
-  o.competenzeAccessorie = true;
-  o.denunceDm10 = true;
-  o.compensiAccessori = true;
-  o.timbrature = true;
-  o.documentiBilancio = true;
-  o.cifreBilancio = true;
-  o.documentiBilancioIstituto = true;
-  o.documentiAlunni = true;
-  o.stipendiStorici = true;
-  o.rubricheTerminali = true;
-  o.modelliDma = true;
-  o.modelli770 = true;
+  const voved::OpzioniDemo o = voved::opzioniDemoProgramma(QDate(2025, 1, 15));
   platform::db::Connessione c;
   c.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
   ASSERT_NO_THROW(voved::creaDatabaseDemo(c, o));
