@@ -6,6 +6,7 @@
 #include "platform/ini/ini.h"
 #include "platform/paths/paths.h"
 #include "shell/globali.h"
+#include "shell/messaggi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,7 +47,7 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& amb
   try {
     return Leggi(File_Elementi(ambiente));
   } catch (const platform::Errore& e) {
-    ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
+    ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
                                QStringLiteral("Prepara_File"));
     return {};
   }
