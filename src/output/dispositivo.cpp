@@ -167,9 +167,13 @@ bool nomeCartella(const QString& nome) {
          suffisso.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0;
 }
 
+// The save dialog opens in the temporary folder of the settings (made again when it has gone), or
+// else in the suite's own: never in the program's working folder.
 QString cartellaDialogo(platform::Ambiente& env) {
   const QString temp = cartellaTemp(env);
-  return temp.isEmpty() ? QString() : env.percorsi().toNative(temp);
+  const QString nativa = temp.isEmpty() ? QString() : env.percorsi().toNative(temp);
+  if (!nativa.isEmpty() && (QFileInfo(nativa).isDir() || QDir().mkpath(nativa))) return nativa;
+  return Cartella_Uscita_Predefinita(env);
 }
 
 int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
@@ -210,7 +214,6 @@ int apriStampante(platform::Ambiente& env, int LunghezzaRiga, int& Risposta) {
   if (stampante.current().isPdf) {
     platform::FileDialogRequest richiesta;
     richiesta.initialDir = cartellaDialogo(env);
-    if (richiesta.initialDir.isEmpty()) richiesta.initialDir = env.cartelle().userDataDir;
     richiesta.fileName = Nome_Pdf_Proposto(env, s.Finestra.Nome_File_Proposto);
     richiesta.filter = QStringLiteral("Documenti PDF (*.pdf)|*.pdf");
     richiesta.defaultExt = QStringLiteral("PDF");
@@ -669,12 +672,10 @@ bool Adatta_Carattere_Stampante(platform::Ambiente& env, int Larghezza, const QS
   while (entrano > 0 && larga(entrano) > disponibile) --entrano;
   const int esclusi = Larghezza - entrano;
   const int risposta = env.host().messageBox(
-      QStringLiteral("Le righe più lunghe della stampa sono di %1 caratteri: anche con il carattere più "
-                     "piccolo sul foglio ne entrano %2.")
-              .arg(Larghezza)
-              .arg(entrano) +
-          shell::ACapo +
-          QStringLiteral("Gli ultimi %1 caratteri di quelle righe non verranno stampati.").arg(esclusi) +
+      QStringLiteral("Le righe più lunghe della stampa sono di") + shell::Str(Larghezza) +
+          QStringLiteral(" caratteri: anche con il carattere più piccolo sul foglio ne entrano") +
+          shell::Str(entrano) + QLatin1Char('.') + shell::ACapo + QStringLiteral("Gli ultimi") +
+          shell::Str(esclusi) + QStringLiteral(" caratteri di quelle righe non verranno stampati.") +
           shell::ACapo + shell::ACapo + QStringLiteral("Vuoi proseguire con la stampa ?"),
       mb::YesNo | mb::Information, Titolo);
   return risposta == mb::Yes;
@@ -713,6 +714,13 @@ QString Cartella_Temp_Predefinita() {
   QString cartella = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
   if (cartella.isEmpty()) cartella = QDir::tempPath();
   return QDir(cartella).filePath(QStringLiteral("BrondalReport/temp")) + QLatin1Char('/');
+}
+
+QString Cartella_Uscita_Predefinita(const platform::Ambiente& env) {
+  const QString cartella =
+      QDir(env.cartelle().userDataDir).filePath(QStringLiteral("Stampe")) + QLatin1Char('/');
+  QDir().mkpath(cartella);
+  return cartella;
 }
 
 QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore) {

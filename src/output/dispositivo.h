@@ -212,6 +212,11 @@ void Apri_File_Salvato(platform::Ambiente& env, const QString& Percorso, const Q
 // native, with its final "/".
 QString Cartella_Temp_Predefinita();
 
+// The folder where the save dialog of a report's file or PDF opens when the settings give no
+// temporary folder: "Stampe" under the per-user data folder, made when missing; native, with its
+// final "/". A name proposed without a folder never lands in the program's working folder.
+QString Cartella_Uscita_Predefinita(const platform::Ambiente& env);
+
 // The name a report proposes for its file: base, "_", the date as yyyymmdd, ".xls" with a TAB
 // separator or ".txt" ("Stampa_Dipendenti_20240131.xls").
 QString Nome_File_Stampa_Data(const QString& Base, const QDate& Data, const QString& Separatore);

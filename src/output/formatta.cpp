@@ -157,7 +157,7 @@ QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, 
   } catch (const Errore& e) {
     ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") +
                                    QStringLiteral("FormattaStringa") + QStringLiteral(" Sul valore<") +
-                                   Testo + QStringLiteral(">") + shell::ACapo + QString::number(e.numero()) +
+                                   Testo + QStringLiteral(">") + shell::ACapo + shell::Str(e.numero()) +
                                    QStringLiteral(" - ") + e.descrizione(),
                                platform::mb::Critical);
     Testo.clear();

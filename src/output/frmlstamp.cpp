@@ -118,9 +118,9 @@ void Frmlstamp::conferma() {
   if (!cartella.isEmpty()) {
     const QString nativa = env_.percorsi().toNative(cartella);
     if (!QDir(nativa).exists() && !QDir().mkpath(nativa)) {
-      host().messageBox(
-          QStringLiteral("Impossibile creare la cartella per i file temporanei:") + shell::ACapo + cartella,
-          platform::mb::Exclamation, caption());
+      host().messageBox(QStringLiteral("Impossibile creare la cartella per i file temporanei:") +
+                            shell::ACapo + QDir::toNativeSeparators(nativa),
+                        platform::mb::Exclamation, caption());
       Cartella_Temp.setFocus();
       return;
     }

@@ -5,6 +5,7 @@
 #include "shell/globali.h"
 #include "shell/impostazioni.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 
 #include <QDir>
 
@@ -150,8 +151,11 @@ void ParStDoc::caricaDocumenti() {
     Cod_Ist.setText(leggi(QStringLiteral("Cod_Ist_Prin"), condiviso));
   } else if (personale) {
     Frm_Documenti.setCaption(QStringLiteral("Parametri per stampa documenti da Personale"));
-    Path_Img.setText(oppure(leggi(QStringLiteral("Path_Img_Per"), condiviso),
-                            shell::globali(ambiente_).Path_Programma + QStringLiteral("IMG/")));
+    // The templates are edited by the school: their folder is the person's own, where the shipped
+    // ones are copied; the install's folder is read-only.
+    Path_Img.setText(
+        oppure(leggi(QStringLiteral("Path_Img_Per"), condiviso),
+               shell::Cartella_Nativa(ambiente_, ambiente_.cartelle().userDataDir) + QStringLiteral("IMG/")));
     Path_Gen.setText(
         oppure(leggi(QStringLiteral("Path_File_Per"), condiviso), QStringLiteral("C:\\DOC_PER\\")));
     Cod_Ist.setText(leggi(QStringLiteral("Cod_Ist_Prin"), condiviso));

@@ -8,6 +8,7 @@
 #include "platform/paths/paths.h"
 #include "platform/text/fileerror.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,7 +114,8 @@ void Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
   platform::Host& host = ambiente.host();
   const auto dice = [&](const char* cosa) {
     host.messageBox(QStringLiteral("Non esiste il file delle ") + QString::fromUtf8(cosa) +
-                        QStringLiteral(" <") + Nome_File + QStringLiteral(">. Impossibile proseguire"),
+                        QStringLiteral(" <") + shell::Percorso_Nativo(ambiente, Nome_File) +
+                        QStringLiteral(">. Impossibile proseguire"),
                     platform::mb::Information, titolo);
   };
   const QString percorso = platform::paths::findCaseInsensitive(ambiente.percorsi().toNative(Nome_File));

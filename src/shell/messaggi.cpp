@@ -7,7 +7,7 @@
 
 namespace shell {
 
-QString Str(long numero) {
+QString Str(long long numero) {
   return (numero >= 0 ? QStringLiteral(" ") : QString()) + QString::number(numero);
 }
 

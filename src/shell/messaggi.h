@@ -17,10 +17,13 @@ namespace shell {
 inline const QString ACapo = QStringLiteral("\n\r");
 
 // A number joined into a message: one leading blank when it is not negative (" 12", "-12").
-QString Str(long numero);
+QString Str(long long numero);
 QString Str(double numero);
+inline QString Str(long numero) {
+  return Str(static_cast<long long>(numero));
+}
 inline QString Str(int numero) {
-  return Str(static_cast<long>(numero));
+  return Str(static_cast<long long>(numero));
 }
 
 // The message every procedure shows for an error it traps:

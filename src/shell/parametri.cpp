@@ -89,6 +89,10 @@ QString Cartella_Nativa(const platform::Ambiente& ambiente, const QString& carte
   return nativa;
 }
 
+QString Percorso_Nativo(const platform::Ambiente& ambiente, const QString& percorso) {
+  return QDir::toNativeSeparators(ambiente.percorsi().toNative(percorso));
+}
+
 QString Cartella_Condivisa(const platform::Ambiente& ambiente, const QString& valoreChiave) {
   if (valoreChiave.trimmed().isEmpty())
     return Cartella_Nativa(ambiente, QFileInfo(ambiente.cartelle().localIni).absolutePath());
@@ -121,7 +125,8 @@ void leggi_Parametri_Generali(platform::Ambiente& ambiente) {
     if (valori.vuoti()) {
       ambiente.host().messageBox(
           QStringLiteral("L'area di lavoro <") + g.Cod_Area + QStringLiteral("> della procedura <") +
-          pathVoved + QStringLiteral("> non è installata su questo Computer. Impossibile Proseguire"));
+          Percorso_Nativo(ambiente, pathVoved) +
+          QStringLiteral("> non è installata su questo Computer. Impossibile Proseguire"));
       throw Fine_Programma();
     }
     Verifica_Anni(ambiente, valori);

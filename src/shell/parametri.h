@@ -30,4 +30,9 @@ QString Cartella_Condivisa(const platform::Ambiente& ambiente, const QString& va
 // final "/"; "" stays "".
 QString Cartella_Nativa(const platform::Ambiente& ambiente, const QString& cartella);
 
+// A file or folder as a message names it: in this machine's own form, whether the text is written
+// as the settings write it ("C:\PRESENZE\TIMB.003"), is native already or mixes the two
+// ("/srv/uscita/UniEMensInd\x.xml"); a final separator is kept.
+QString Percorso_Nativo(const platform::Ambiente& ambiente, const QString& percorso);
+
 }  // namespace shell

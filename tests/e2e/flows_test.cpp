@@ -3435,7 +3435,11 @@ TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
   });
   choose(window, QStringLiteral("Esporta tutti i dipendenti con numero di Badge"));
   d().click(window, kButton, QStringLiteral("Esporta"));
-  const QString summary = QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:");
+  const QString folder =
+      QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/PRESENZE/001/"));
+  // The summary names the terminal's folder as this machine writes it.
+  const QString summary =
+      QStringLiteral("Sono Stati Esportati in ") + QDir::toNativeSeparators(folder) + QLatin1Char(':');
   d().waitUntil(QStringLiteral("the summary"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(summary);
   });
@@ -3452,7 +3456,6 @@ TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
   }
-  const QString folder = QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/PRESENZE/001/"));
   for (const char* name : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt", "Rubri_Dip.txt",
                            "Rubri_For.txt"})
     EXPECT_TRUE(QFileInfo::exists(folder + QString::fromLatin1(name))) << name;

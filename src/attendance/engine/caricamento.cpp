@@ -22,7 +22,7 @@ namespace {
 void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nome + shell::ACapo +
-                                 QString::number(errore ? errore->numero() : shell::Errore_Interno) +
+                                 shell::Str(errore ? errore->numero() : shell::Errore_Interno) +
                                  QLatin1Char('-') +
                                  (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
                              platform::mb::Critical);

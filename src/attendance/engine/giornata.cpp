@@ -30,7 +30,7 @@ inline constexpr long DivisionePerZero = 11;
 void mostraErrore(platform::Ambiente& ambiente, const QString& nome, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nome + shell::ACapo +
-                                 QString::number(errore ? errore->numero() : shell::Errore_Interno) +
+                                 shell::Str(errore ? errore->numero() : shell::Errore_Interno) +
                                  QLatin1Char('-') +
                                  (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
                              platform::mb::Critical);
@@ -467,8 +467,8 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
     ambiente.host().messageBox(
         QStringLiteral("Si è verificato un errore sul campo  0 della Sub Leggi_Timbrature_Dip. "
                        "L'elaboraz.ne riprende dal campo successivo:") +
-            shell::ACapo + QString::number(errore ? errore->numero() : shell::Errore_Interno) +
-            QLatin1Char('-') + (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
+            shell::ACapo + shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+            (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
         platform::mb::Critical);
     return;
   }

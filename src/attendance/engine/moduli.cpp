@@ -72,7 +72,7 @@ void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipend
     const platform::Errore* errore = dynamic_cast<const platform::Errore*>(&e);
     ambiente.host().messageBox(
         QStringLiteral("Si è verificato un errore nella Sub Leggi_Modulo_Orario_Dip") + shell::ACapo +
-            QString::number(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+            shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
             (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
         platform::mb::Critical);
   }

@@ -20,7 +20,7 @@ void mostraErrore(platform::Ambiente& ambiente, const platform::Errore& e) {
   ambiente.host().messageBox(
       QStringLiteral("Si è verificato un errore nella Sub Conta_Riposo_Prima.L'elaboraz.ne "
                      "riprende dal campo successivo:") +
-          shell::ACapo + QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
+          shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
       platform::mb::Critical);
 }
 

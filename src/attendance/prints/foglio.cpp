@@ -23,7 +23,7 @@ void segnala(platform::Ambiente& ambiente, const std::exception& e) {
   if (errore != nullptr && errore->numero() == 94) return;
   ambiente.host().messageBox(
       QStringLiteral("Si è verificato un errore nella Sub Stampa_Foglio_Presenza") + shell::ACapo +
-          QString::number(errore != nullptr ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+          shell::Str(errore != nullptr ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
           (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
       platform::mb::Critical);
 }

@@ -38,7 +38,7 @@ void Mostra_Errore_Pagina(platform::Ambiente& ambiente, const QString& nome, con
   ambiente.host().messageBox(
       QStringLiteral("Si è verificato un errore nella Sub ") + nome +
           QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-          QString::number(errore != nullptr ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+          shell::Str(errore != nullptr ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
           (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
       platform::mb::Critical);
 }

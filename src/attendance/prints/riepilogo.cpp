@@ -17,7 +17,7 @@ void segnala(platform::Ambiente& ambiente, const std::exception& e) {
   ambiente.host().messageBox(
       QStringLiteral("Si è verificato un errore nella Sub Stampa_Riepilogo.L'elaboraz.ne riprende "
                      "dal campo successivo:") +
-          shell::ACapo + QString::number(errore != nullptr ? errore->numero() : shell::Errore_Interno) +
+          shell::ACapo + shell::Str(errore != nullptr ? errore->numero() : shell::Errore_Interno) +
           QLatin1Char('-') + (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
       platform::mb::Critical);
 }

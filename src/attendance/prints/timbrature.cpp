@@ -85,9 +85,9 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
     if (errore == nullptr || errore->numero() != 94)
       ambiente.host().messageBox(
-          QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
+          QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
               QStringLiteral(" della Sub Prepara_Riga_St_2_3.L'elaboraz.ne riprende dal campo successivo:") +
-              shell::ACapo + QString::number(errore != nullptr ? errore->numero() : shell::Errore_Interno) +
+              shell::ACapo + shell::Str(errore != nullptr ? errore->numero() : shell::Errore_Interno) +
               QLatin1Char('-') + (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
           platform::mb::Critical);
   }

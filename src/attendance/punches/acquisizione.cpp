@@ -12,6 +12,7 @@
 #include "platform/forms/host.h"
 #include "platform/text/textfile.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -210,17 +211,21 @@ Esito_Riga Lettura::Elabora_Lettura(const Campi_Riga& campi) {
     } else if (tipo == Timbratura_Entrata) {
       if (modulo(terminale)) {
         codice = campi[6];
-      } else if (!domanda(QStringLiteral("Il Modulo Orario <") + QString::number(terminale) +
-                          QStringLiteral("> digitato sul rilevatore non ha riscontro nella tabella <tb_peo_orariom>;") +
-                          shell::ACapo + QStringLiteral("Verrà pertanto ignorato. Prosegui nella acquisizione ?"))) {
+      } else if (!domanda(QStringLiteral("Il Modulo Orario <") + shell::Str(terminale) +
+                          QStringLiteral(
+                              "> digitato sul rilevatore non ha riscontro nella tabella <tb_peo_orariom>;") +
+                          shell::ACapo +
+                          QStringLiteral("Verrà pertanto ignorato. Prosegui nella acquisizione ?"))) {
         return Esito_Riga::Ferma;
       }
     } else if (tipo == Timbratura_Uscita) {
       if (const auto trovata = causale(terminale)) {
         codice = *trovata;
-      } else if (!domanda(QStringLiteral("La causale <") + QString::number(terminale) +
-                          QStringLiteral("> digitato sul rilevatore non ha riscontro nella tabella <tb_peo_assb>;") +
-                          shell::ACapo + QStringLiteral("Verrà pertanto ignorata. Prosegui nella acquisizione ?"))) {
+      } else if (!domanda(QStringLiteral("La causale <") + shell::Str(terminale) +
+                          QStringLiteral(
+                              "> digitato sul rilevatore non ha riscontro nella tabella <tb_peo_assb>;") +
+                          shell::ACapo +
+                          QStringLiteral("Verrà pertanto ignorata. Prosegui nella acquisizione ?"))) {
         return Esito_Riga::Ferma;
       }
     }
@@ -346,13 +351,13 @@ QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r) {
   return nome.left(punto) + QLatin1Char('_') + dt_fi_r + nome.mid(punto);
 }
 
-bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
-                             const QString& nome) {
-  return Verifica_Esistenza_file(ambiente, titolo, percorso, nome, platform::text::readLines);
+bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso) {
+  return Verifica_Esistenza_file(ambiente, titolo, percorso, platform::text::readLines);
 }
 
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
-                             const QString& nome, const std::function<QStringList(const QString&)>& leggi) {
+                             const std::function<QStringList(const QString&)>& leggi) {
+  const QString nome = shell::Percorso_Nativo(ambiente, percorso);
   // The drive conditions in this check's own words.
   output::Testi_Disco testi;
   testi.assente = QStringLiteral("Inserire il disco nell' unità A");
@@ -368,7 +373,7 @@ bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
       return false;
   } catch (const platform::Errore& e) {
     host.beep();
-    host.messageBox(QStringLiteral("Si è verificato l'errore ") + QString::number(e.numero()) +
+    host.messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero()) +
                         QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva"),
                     platform::mb::Information, titolo);
     return false;

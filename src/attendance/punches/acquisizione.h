@@ -76,12 +76,12 @@ bool Scrivi_Ultima_Acquisizione(platform::Ambiente& ambiente, const QString& dat
 // of the file's own name, or at its end.
 QString Nome_Rinominato(const QString& nome, const QString& dt_fi_r);
 
-// Checks a chosen file: missing, or empty (no line, or one empty line), is told and gives false.
-// A disk that refuses the reading is offered "Riprova"/"Annulla"; Annulla gives false.
-bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
-                             const QString& nome);
+// Checks a chosen file (`percorso` native, its full name): missing, or empty (no line, or one empty
+// line), is told, naming that full name, and gives false. A disk that refuses the reading is
+// offered "Riprova"/"Annulla"; Annulla gives false.
+bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso);
 // The same, the lines read by `leggi` (the text layer's reading by default).
 bool Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo, const QString& percorso,
-                             const QString& nome, const std::function<QStringList(const QString&)>& leggi);
+                             const std::function<QStringList(const QString&)>& leggi);
 
 }  // namespace attendance::gestione

@@ -53,7 +53,8 @@ QStringList Leggi_Lista_File(platform::Ambiente& ambiente, const QString& titolo
   const QString esistente = platform::paths::findCaseInsensitive(QDir::cleanPath(scambio));
   if (scambio.isEmpty() || (!QFileInfo(esistente).isDir() &&
                             !QFileInfo(QFileInfo(QDir::cleanPath(scambio)).absolutePath()).isDir())) {
-    info(QStringLiteral("Impossibile raggiungere il percorso <") + path_file +
+    info(QStringLiteral("Impossibile raggiungere il percorso <") +
+         shell::Percorso_Nativo(ambiente, path_file) +
          QStringLiteral("> indicato in Parametri. controllare"));
     fine = 1;
     return {};
@@ -74,7 +75,8 @@ QStringList Leggi_Lista_File(platform::Ambiente& ambiente, const QString& titolo
       return {};
     }
   } catch (const platform::Errore&) {
-    info(QStringLiteral("Impossibile raggiungere il percorso <") + path_file +
+    info(QStringLiteral("Impossibile raggiungere il percorso <") +
+         shell::Percorso_Nativo(ambiente, path_file) +
          QStringLiteral("> indicato in Parametri. controllare"));
     fine = 1;
     return {};

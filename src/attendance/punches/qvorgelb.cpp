@@ -1026,7 +1026,7 @@ void QVORGELB::Acquisisci() {
       Tp_Lav(1).setFocus();
       return;
     }
-    if (!Verifica_Esistenza_file(ambiente_, caption(), Percorso_File(nome), nome)) {
+    if (!Verifica_Esistenza_file(ambiente_, caption(), Percorso_File(nome))) {
       Lista_File.setFocus();
       return;
     }
@@ -1065,8 +1065,9 @@ void QVORGELB::Acquisisci() {
 }
 
 void QVORGELB::offriRinomina(const QString& nome) {
-  const QString vecchio = Parametri.Path_File + nome;
-  const QString nuovo = Parametri.Path_File + Nome_Rinominato(nome, Dt_Fi_R);
+  const QString vecchio = shell::Percorso_Nativo(ambiente_, Parametri.Path_File + nome);
+  const QString nuovo =
+      shell::Percorso_Nativo(ambiente_, Parametri.Path_File + Nome_Rinominato(nome, Dt_Fi_R));
   if (host().messageBox(QStringLiteral("Vuoi rinominare il file presenze appena elaborato ?") + shell::ACapo +
                             QStringLiteral("(da <") + vecchio + QStringLiteral("> a <") + nuovo + QStringLiteral(">)"),
                         platform::mb::YesNo, Titolo_Acquisizione) != platform::mb::Yes)

@@ -492,7 +492,7 @@ int QVORGEOR::Salva_Badge_E_Orario() {
   // The badge is stored: the employee's line shows it.
   scriviBadgeInLista(rigaDipendente(), badge);
   if (scomparsa)
-    info(QStringLiteral("L'assegnazione <") + QString::number(Riga_Corrente) +
+    info(QStringLiteral("L'assegnazione <") + shell::Str(Riga_Corrente) +
          QStringLiteral("> non è più presente in archivio. Impossibile salvarla."));
   return esito;
 }
@@ -542,10 +542,11 @@ void QVORGEOR::cliccaRimuovi() {
     } catch (const platform::Errore& e) {
       fallita = true;
       if (e.numero() == platform::codici::VincoloViolato)
-        host().messageBox(QStringLiteral("Il Record <") + QString::number(Riga_Corrente) +
-                              QStringLiteral("> non può essere cancellato perchè collegato ad altre tabelle:") +
-                              shell::ACapo + QLatin1Char('-') + e.descrizione(),
-                          platform::mb::Critical, caption());
+        host().messageBox(
+            QStringLiteral("Il Record <") + shell::Str(Riga_Corrente) +
+                QStringLiteral("> non può essere cancellato perchè collegato ad altre tabelle:") +
+                shell::ACapo + QLatin1Char('-') + e.descrizione(),
+            platform::mb::Critical, caption());
       else
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Delete_Su_tb_peo_dipor"), e);
     }
@@ -701,8 +702,7 @@ void QVORGEOR::cliccaEsporta() {
   if (g.Versione_Programma.isEmpty()) shell::Imposta_Versione(ambiente_);
 
   terminali::Dati_Esportazione dati;
-  dati.cartella_testo = cartella + terminale + QLatin1Char('\\');
-  dati.cartella = shell::Cartella_Nativa(ambiente_, dati.cartella_testo);
+  dati.cartella = shell::Cartella_Nativa(ambiente_, cartella + terminale + QLatin1Char('\\'));
   dati.terminale = terminale;
   dati.descrizione_sede = Des_Term.caption();
   dati.anno_scolastico = anno_scolastico;

@@ -213,7 +213,8 @@ Esito_Esportazione Esporta_Dipendenti(platform::Ambiente& ambiente, const QStrin
 
   // The summary names the files written.
   const QString a_capo = shell::ACapo;
-  QString testo = QStringLiteral("Sono Stati Esportati in ") + dati.cartella_testo + QLatin1Char(':') + a_capo;
+  QString testo = QStringLiteral("Sono Stati Esportati in ") + QDir::toNativeSeparators(dati.cartella) +
+                  QLatin1Char(':') + a_capo;
   if (lista_scritta)
     testo += QStringLiteral("- n.") + shell::Str(esito.dipendenti) + QStringLiteral(" Dipendenti in <") + lista +
              QStringLiteral(">.") + a_capo;

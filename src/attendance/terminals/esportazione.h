@@ -35,7 +35,6 @@ struct Dipendente_Lista {
 
 struct Dati_Esportazione {
   QString cartella;            // native folder of the terminal's files, ending in "/"
-  QString cartella_testo;      // the same folder as the summary names it
   QString terminale;           // "001"
   QString descrizione_sede;    // the terminal site's description
   QString anno_scolastico;     // "2024/2025"

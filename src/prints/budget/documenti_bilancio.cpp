@@ -627,7 +627,8 @@ void QVBISTMA::Tasto_CmdOk_Documenti() {
   const QString cartellaTesti = shell::Cartella_Nativa(ambiente_, Path_Testi);
   if (modello.isEmpty() || cartellaTesti.isEmpty() || !QFileInfo(cartellaTesti + modello).isFile()) {
     host().beep();
-    info(QStringLiteral("Il testo richiamato in stampa nel percorso ") + Path_Testi + modello +
+    info(QStringLiteral("Il testo richiamato in stampa nel percorso ") +
+         QDir::toNativeSeparators(cartellaTesti + modello) +
          QStringLiteral(" non esiste. Impossibile proseguire"));
     Anno_Sel.setFocus();
     return;

@@ -215,15 +215,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   // print, the columns, then the line printed or queued. Gives the answer to the question.
   const auto stampa = [&](double importo) {
     if (Pilota.value() == 1) {
-      const QString testo =
-          entrate ? QStringLiteral("Vuoi stampare l'acceramento n.") +
-                        Gen.text(QStringLiteral("fi_acc_num")) + QStringLiteral(" del ") +
-                        Gen.text(QStringLiteral("fd_acc_data")) + QStringLiteral(" con oggetto:") +
-                        Gen.text(QStringLiteral("fs_acc_desc")) + QStringLiteral(" ?")
-                  : QStringLiteral("Vuoi stampare l'impegno n.") + Gen.text(QStringLiteral("fi_imp_num")) +
-                        QStringLiteral(" del ") + Gen.text(QStringLiteral("fd_imp_data")) +
-                        QStringLiteral(" con oggetto:") + Gen.text(QStringLiteral("fs_imp_desc")) +
-                        QStringLiteral(" ?");
+      const QString testo = entrate ? QStringLiteral("Vuoi stampare l'acceramento n.") +
+                                          shell::Str(Gen.value(QStringLiteral("fi_acc_num")).toLongLong()) +
+                                          QStringLiteral(" del ") + Gen.text(QStringLiteral("fd_acc_data")) +
+                                          QStringLiteral(" con oggetto:") +
+                                          Gen.text(QStringLiteral("fs_acc_desc")) + QStringLiteral(" ?")
+                                    : QStringLiteral("Vuoi stampare l'impegno n.") +
+                                          shell::Str(Gen.value(QStringLiteral("fi_imp_num")).toLongLong()) +
+                                          QStringLiteral(" del ") + Gen.text(QStringLiteral("fd_imp_data")) +
+                                          QStringLiteral(" con oggetto:") +
+                                          Gen.text(QStringLiteral("fs_imp_desc")) + QStringLiteral(" ?");
       const int risposta =
           host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta != platform::mb::Yes) return risposta;

@@ -99,7 +99,7 @@ void leggi_Parametri_Area(QVBISTMA& f) {
     output::Leggi_Lunghezze_Campi(file, Sezione_Lunghezze_Bilancio(), Chiavi_Lunghezze_Bilancio(f.Test_E_U),
                                   f.Arrays.Lunghezze_Campi_Aree);
   } catch (const platform::Errore& e) {
-    f.host().messageBox(QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
+    f.host().messageBox(QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
                             QStringLiteral(" in leggi_Parametri_Area"),
                         platform::mb::OkOnly);
     throw shell::Fine_Programma();

@@ -246,8 +246,9 @@ void QVBISTMA::Esamina_Rec_Var_Bil(const QString& tipo) {
       if (Pilota.value() == 1) {
         const int risposta =
             host().messageBox(QStringLiteral("Vuoi stampare la variazionione n.") +
-                                  Gen.text(QStringLiteral("fi_var_num")) + QStringLiteral(" con oggetto:") +
-                                  Gen.text(QStringLiteral("fs_var_desc")) + QStringLiteral(" ?"),
+                                  shell::Str(Gen.value(QStringLiteral("fi_var_num")).toLongLong()) +
+                                  QStringLiteral(" con oggetto:") + Gen.text(QStringLiteral("fs_var_desc")) +
+                                  QStringLiteral(" ?"),
                               platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
         if (risposta == platform::mb::No) break;
         if (risposta == platform::mb::Cancel) {

@@ -721,6 +721,17 @@ void QVMASTIN::Esegui_Stampa() {
       shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     }
   };
+  // The copies of the printer, checked before the restore is confirmed: a whole number from 1 to
+  // 99; a restoring run makes one (a second would find the restored items gone). The preview and
+  // the file make one.
+  const QString copie = Copie.text().trimmed();
+  bool intero = !copie.isEmpty();
+  for (const QChar c : copie) intero = intero && c.isDigit();
+  const int numeroCopie = !dstampa(0).value() ? 1 : intero ? copie.toInt() : 0;
+  if (numeroCopie < 1 || numeroCopie > 99) {
+    Informa(QStringLiteral("Il Numero Copie deve essere un numero intero da 1 a 99"), Copie);
+    return;
+  }
   const bool ripristino = Tp_sce.listIndex() == 3 && Ripristina.isTicked();
   if (ripristino &&
       host().messageBox(QStringLiteral("Con la funzione scelta i beni selezionati verranno ripristinati.") +
@@ -728,16 +739,6 @@ void QVMASTIN::Esegui_Stampa() {
                         platform::mb::YesNo,
                         QStringLiteral("Stampa con ripristino Beni su inventario")) != platform::mb::Yes) {
     Scuola_Sel(0).setFocus();
-    return;
-  }
-  // The copies of the printer: a whole number from 1 to 99; a restoring run makes one (a second
-  // would find the restored items gone). The preview and the file make one.
-  const QString copie = Copie.text().trimmed();
-  bool intero = !copie.isEmpty();
-  for (const QChar c : copie) intero = intero && c.isDigit();
-  const int numeroCopie = !dstampa(0).value() ? 1 : intero ? copie.toInt() : 0;
-  if (numeroCopie < 1 || numeroCopie > 99) {
-    Informa(QStringLiteral("Il Numero Copie deve essere un numero intero da 1 a 99"), Copie);
     return;
   }
   Copie_Richieste = numeroCopie;

@@ -316,8 +316,9 @@ void QVMASTIN::EsaminaRecord() {
     }
     if (Pilota.isTicked()) {
       const int risposta = host().messageBox(
-          QStringLiteral("Vuoi stampare l'articolo ") + Gen.text(QStringLiteral("fn_inv_num")) +
-              QStringLiteral(" - ") + Gen.text(QStringLiteral("fs_inv_desc")) + QStringLiteral(" ?"),
+          QStringLiteral("Vuoi stampare l'articolo ") +
+              shell::Str(Gen.value(QStringLiteral("fn_inv_num")).toLongLong()) + QStringLiteral(" - ") +
+              Gen.text(QStringLiteral("fs_inv_desc")) + QStringLiteral(" ?"),
           platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta == platform::mb::Cancel) break;
       if (risposta == platform::mb::No) {

@@ -69,7 +69,8 @@ void QVDISTDO::Tasto_CmdOk() {
     const QString percorso = cartellaTesti + modello;
     if (modello.isEmpty() || cartellaTesti.isEmpty() || !QFileInfo(percorso).isFile()) {
       host().beep();
-      host().messageBox(QStringLiteral("Il testo richiamato in stampa nel percorso ") + Path_Testi + modello +
+      host().messageBox(QStringLiteral("Il testo richiamato in stampa nel percorso ") +
+                            QDir::toNativeSeparators(percorso) +
                             QStringLiteral(" non esiste. Impossibile proseguire"),
                         platform::mb::Information, caption());
       Anno_Sc1.setFocus();

@@ -44,16 +44,15 @@ QString numero(const platform::db::Recordset& rs, const char* nome) {
 }  // namespace
 
 // The message of a field reader that failed: the field is left empty; a Null read is silent.
-static void erroreCampo(platform::Ambiente& ambiente, int Ca, const QString& sub, const std::exception& e,
-                        bool blanco = false) {
+static void erroreCampo(platform::Ambiente& ambiente, int Ca, const QString& sub, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
   if (numero == platform::codici::UsoNonValidoNull) return;
   const QString descrizione = errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") +
-                                 (blanco ? shell::Str(Ca) : QString::number(Ca)) + QStringLiteral("della Sub") + sub +
-                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 shell::Str(numero) + QLatin1Char('-') + descrizione,
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(Ca) +
+                                 QStringLiteral("della Sub") + sub +
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(numero) + QLatin1Char('-') + descrizione,
                              platform::mb::Critical);
 }
 
@@ -422,7 +421,7 @@ void QVDISTDO::Select_Da_Assenze(int Ca, QString& campo, int& Tp) {
     }
   } catch (const std::exception& e) {
     campo.clear();
-    erroreCampo(ambiente_, Ca, QStringLiteral("Select_Da_Assenze"), e, true);
+    erroreCampo(ambiente_, Ca, QStringLiteral("Select_Da_Assenze"), e);
   }
 }
 

@@ -275,7 +275,7 @@ void Leggi_Id_Firme(QVALSTAL& f, const QString& id, QString& valore, int codice)
         QStringLiteral("SELECT fs_firme_desc, fs_firme_nome FROM tb_alu_firme WHERE fs_firme_id = ?"), {id});
     if (rs.eof()) {
       f.host().messageBox(QStringLiteral("La firma associata al codice ") + id +
-                              QStringLiteral(" richiamato dal parametro ") + QString::number(codice) +
+                              QStringLiteral(" richiamato dal parametro ") + shell::Str(codice) +
                               QStringLiteral(" non è stata trovata"),
                           platform::mb::Critical);
       return;

@@ -42,17 +42,6 @@ QString persona(QVALSTAL& f) {
   return f.Alu.text(QStringLiteral("fs_alu_cogn")) + QLatin1Char(' ') + f.Alu.text(QStringLiteral("fs_alu_nome"));
 }
 
-// The folder of the run's documents, native, ending with "/".
-QString cartellaDocumenti(QVALSTAL& f) {
-  QString cartella = shell::Cartella_Nativa(f.ambiente(), f.Path_File_Rtf);
-  for (const QString& parte : {f.Path_Sc, f.Path_Cl}) {
-    QString nome = parte;
-    if (nome.endsWith(QLatin1Char('\\'))) nome.chop(1);
-    if (!nome.isEmpty()) cartella += nome + QLatin1Char('/');
-  }
-  return cartella;
-}
-
 // Asks for another folder with the value dialog in mode "C"; the answer with its final "\", or ""
 // when the person gave none.
 QString chiediCartella(QVALSTAL& f, const QString& messaggio, const QString& attuale) {
@@ -92,7 +81,7 @@ void documentoRtf(QVALSTAL& f, const QStringList& righe, const QString& percorso
   const QString nome = f.Alu.text(QStringLiteral("fs_alu_nome"));
   if (d.Legge_Curricoli) Leggi_Id_Curricoli(f, f.Alu.text(QStringLiteral("fs_alu_id")), d.Lista_Curricoli);
   const QString nomeDocumento = documents::Nome_Documento(cognome, nome, f.Arrays.Campi_Selezionati[0]);
-  const QString cartella = cartellaDocumenti(f);
+  const QString cartella = Cartella_Documenti(f);
   output::Documenti_Form documenti(f.host(), f.caption());
 
   // A pilot run opens each document: the previous one must be closed before the next is written.
@@ -137,6 +126,16 @@ void documentoRtf(QVALSTAL& f, const QStringList& righe, const QString& percorso
 
 }  // namespace
 
+QString Cartella_Documenti(QVALSTAL& f) {
+  QString cartella = shell::Cartella_Nativa(f.ambiente(), f.Path_File_Rtf);
+  for (const QString& parte : {f.Path_Sc, f.Path_Cl}) {
+    QString nome = parte;
+    if (nome.endsWith(QLatin1Char('\\')) || nome.endsWith(QLatin1Char('/'))) nome.chop(1);
+    if (!nome.isEmpty()) cartella += nome + QLatin1Char('/');
+  }
+  return cartella;
+}
+
 QString Nome_Cartella(const QString& parte) {
   QString nome = parte.trimmed();
   for (QChar& c : nome)
@@ -172,7 +171,7 @@ void Prepara_Documenti(QVALSTAL& f) {
   }
   // The class folder; a class whose name is no folder is asked again.
   for (;;) {
-    if (classeValida && creaCartella(cartellaDocumenti(f))) break;
+    if (classeValida && creaCartella(Cartella_Documenti(f))) break;
     QString altra = chiediCartella(
         f, QStringLiteral("Il nome della classe non è accettato come nome di una cartella valida."), f.Path_Cl);
     if (altra.isEmpty()) {

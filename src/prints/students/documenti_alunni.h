@@ -29,6 +29,10 @@ void Comandi_X_Stampante(QVALSTAL& f, QString& riga);
 // empty when it is new), then the template list read again.
 void Cmd_Edit(QVALSTAL& f);
 
+// The folder of the run's documents: Path_File_Rtf, then the school's and the class's folders;
+// native, ending with "/".
+QString Cartella_Documenti(QVALSTAL& f);
+
 // The name a school or class entry gives its folder: blanks and the characters no file name holds
 // turned into "_"; empty for a name that is no folder ("", ".", "..").
 QString Nome_Cartella(const QString& parte);

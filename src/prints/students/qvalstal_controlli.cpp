@@ -129,6 +129,8 @@ void QVALSTAL::lasciaScuola() {
     return;
   }
   Leggi_Classi_Scuola(scuola);
+  // The course list follows the class now chosen, of the new school: never a course of the old one.
+  Leggi_Corsi_Scuola(QString::number(Classe_Sel.listIndex()));
   Leggi_Fraz_Temp(Anno_Sc1.text(), scuola);
 }
 

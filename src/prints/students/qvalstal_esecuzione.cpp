@@ -6,6 +6,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/paths/paths.h"
+#include "prints/students/documenti_alunni.h"
 #include "prints/students/letture_codici.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
@@ -13,6 +14,7 @@
 #include "shell/numeri.h"
 #include "shell/parametri.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -115,7 +117,8 @@ void QVALSTAL::Tasto_CmdOk() {
           platform::paths::findCaseInsensitive(shell::Cartella_Nativa(ambiente_, Path_Testi) + modello);
       if (modello.isEmpty() || !QFileInfo(percorso).isFile()) {
         host().beep();
-        info(QStringLiteral("Il testo richiamato in stampa nel percorso ") + Path_Testi + modello +
+        info(QStringLiteral("Il testo richiamato in stampa nel percorso ") +
+             QDir::toNativeSeparators(shell::Cartella_Nativa(ambiente_, Path_Testi) + modello) +
              QStringLiteral(" non esiste. Impossibile proseguire"));
         Anno_Sc1.setFocus();
         ferma = true;
@@ -394,7 +397,8 @@ void QVALSTAL::Chiudi_dispositivo() {
       int icona = platform::mb::Information;
       if (Documento.Scritti > 0)
         testo = QStringLiteral("Sono stati Generati n.") + shell::Str(Documento.Scritti) +
-                QStringLiteral(" documenti nella cartella ") + Path_File_Rtf + Path_Sc + Path_Cl;
+                QStringLiteral(" documenti nella cartella ") +
+                QDir::toNativeSeparators(Cartella_Documenti(*this));
       if (Documento.Falliti > 0) {
         icona = platform::mb::Exclamation;
         testo += Documento.Scritti > 0 ? QStringLiteral("\r\nNon è stato possibile generare n.") +

@@ -54,8 +54,8 @@ QString descrizioneDi(const std::exception& e) {
 
 // The message of a column that failed in a line builder.
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") +
-                                 QString::number(codice) + QStringLiteral(" della Sub ") + nomeSub +
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 QStringLiteral(" della Sub ") + nomeSub +
                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
                                  shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
                                  descrizioneDi(e),
@@ -325,8 +325,9 @@ void QVMASTMA::EsaminaRecord() {
     }
     if (!esclusa && Pilota.isTicked()) {
       const int risposta = host().messageBox(
-          QStringLiteral("Vuoi stampare l'articolo ") + Gen.text(QStringLiteral("fn_art_id")) +
-              QStringLiteral(" - ") + Gen.text(QStringLiteral("fs_art_desc")) + QStringLiteral(" ?"),
+          QStringLiteral("Vuoi stampare l'articolo ") +
+              shell::Str(Gen.value(QStringLiteral("fn_art_id")).toLongLong()) + QStringLiteral(" - ") +
+              Gen.text(QStringLiteral("fs_art_desc")) + QStringLiteral(" ?"),
           platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta == platform::mb::Cancel) break;
       esclusa = risposta == platform::mb::No;

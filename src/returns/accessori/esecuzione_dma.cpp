@@ -91,7 +91,7 @@ void QVST_DMA::Verifica_Esistenza_Path_Archivi(int& Fine) {
       Fine = 1;
   } catch (const platform::Errore& e) {
     host().beep();
-    host().messageBox(QStringLiteral("Si è verificato l'errore ") + QString::number(e.numero()) +
+    host().messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero()) +
                           QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva"),
                       platform::mb::Information, caption());
   }

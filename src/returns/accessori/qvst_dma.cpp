@@ -618,7 +618,8 @@ void QVST_DMA::Tasto_CmdOk() {
   if (!riuscito) {
     // The print is complete as far as it went; the run's end is the failure.
     PrRiga = 0;
-    h.messageBox(QStringLiteral("Si sono verificati errori nella scrittura del file <") + Nome_File_Xml +
+    h.messageBox(QStringLiteral("Si sono verificati errori nella scrittura del file <") +
+                     shell::Percorso_Nativo(ambiente_, Nome_File_Xml) +
                      QStringLiteral(">. Il file non è stato generato."),
                  platform::mb::Critical, caption());
   } else if (gruppi == 0) {
@@ -627,11 +628,12 @@ void QVST_DMA::Tasto_CmdOk() {
                  platform::mb::Information, caption());
   } else {
     h.beep();
-    h.messageBox(QStringLiteral("Elaborazione Termina.") +
-                     QStringLiteral("Il file da controllare con il software dell'INPSè stato creato nel seguente "
-                                    "percorso ") +
-                     Nome_File_Xml,
-                 platform::mb::Information, caption());
+    h.messageBox(
+        QStringLiteral("Elaborazione Termina.") +
+            QStringLiteral("Il file da controllare con il software dell'INPSè stato creato nel seguente "
+                           "percorso ") +
+            shell::Percorso_Nativo(ambiente_, Nome_File_Xml),
+        platform::mb::Information, caption());
   }
   Chiudi_dispositivo();
   PrRiga = 0;

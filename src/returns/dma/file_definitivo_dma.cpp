@@ -114,8 +114,8 @@ class Generazione {
           host_.messageBox(
               QStringLiteral("Le scritture su Voved del mese sono state registrate, ma la denuncia DMA "
                              "non ha potuto prendere il nome <") +
-                  file->finale() + QStringLiteral(">: è rimasta nel file <") + file->temporaneo() +
-                  QStringLiteral(">."),
+                  QDir::toNativeSeparators(file->finale()) + QStringLiteral(">: è rimasta nel file <") +
+                  QDir::toNativeSeparators(file->temporaneo()) + QStringLiteral(">."),
               mb::Information, titolo());
         return false;
       }

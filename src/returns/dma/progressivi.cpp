@@ -33,7 +33,7 @@ struct Lettore {
       const platform::Errore e(platform::codici::TipoNonCorrispondente);
       host.messageBox(QStringLiteral("Si è verificato un errore nella Sub Somma_Su_Progressivi.L'elaboraz.ne "
                                      "riprende dalla riga successiva:") +
-                          shell::ACapo + QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
+                          shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
                       platform::mb::Critical);
       return 0.0;
     }

@@ -29,11 +29,10 @@ double Dividi(double a, double b) {
 }  // namespace
 
 QString Messaggio_Errore_Campo(int campo, const QString& sub, long numero, const QString& descrizione) {
-  return QStringLiteral("Si è verificato un errore sul campo ") +
-         (campo >= 0 ? QStringLiteral(" ") : QString()) + QString::number(campo) +
+  return QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(campo) +
          QStringLiteral(" della Sub ") + sub +
-         QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-         QString::number(numero) + QLatin1Char('-') + descrizione;
+         QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo + shell::Str(numero) +
+         QLatin1Char('-') + descrizione;
 }
 
 void Prepara_Record_C_Quadro_E0_Sez_I_DMA(platform::Ambiente& ambiente, Stato_Quadri& stato, int Nr, int Ndet,

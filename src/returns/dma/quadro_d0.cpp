@@ -41,7 +41,7 @@ void erroreCampo(platform::Ambiente& ambiente, int campo, long numero, const QSt
   ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(campo) +
                                  QStringLiteral(" della Sub ") + kNomeSub +
                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
-                                 shell::ACapo + QString::number(numero) + QLatin1Char('-') + descrizione,
+                                 shell::ACapo + shell::Str(numero) + QLatin1Char('-') + descrizione,
                              platform::mb::Critical);
 }
 

@@ -223,7 +223,7 @@ void VersQZ2::erroreSub(const QString& testo, const std::exception& e) {
     n = errore->numero();
     descrizione = errore->descrizione();
   }
-  host().messageBox(testo + shell::ACapo + QString::number(n) + QLatin1Char('-') + descrizione,
+  host().messageBox(testo + shell::ACapo + shell::Str(n) + QLatin1Char('-') + descrizione,
                     platform::mb::Critical);
 }
 

@@ -62,8 +62,7 @@ Esito_File_Definitivo Genera_File_Definitivo(platform::Ambiente& ambiente, const
   platform::Host& host = ambiente.host();
   const auto nativo = [&](const QString& p) { return ambiente.percorsi().toNative(p); };
   Esito_File_Definitivo esito;
-  const QString nomeFinale = Nome_File_Definitivo(c.Path_Files, c.Anno_Sel);
-  const QString finale = nativo(nomeFinale);
+  const QString finale = nativo(Nome_File_Definitivo(c.Path_Files, c.Anno_Sel));
   const QString logG = nativo(Nome_File_Log(c.Path_Files, QStringLiteral("G"), c.Anno_Sel));
   const QString logH = nativo(Nome_File_Log(c.Path_Files, QStringLiteral("H"), c.Anno_Sel));
   File_Record_Telematici::Testi testi;
@@ -176,11 +175,12 @@ Esito_File_Definitivo Genera_File_Definitivo(platform::Ambiente& ambiente, const
     return esito;
   }
   host.beep();
-  host.messageBox(QStringLiteral("Elaborazione Terminata con Successo. Il file per l'invio telematico è stato "
-                                 "generato in ") +
-                      nomeFinale + QStringLiteral("\r\n") +
-                      QStringLiteral("Procedere con il controllo da Entratel, Documenti, Controlla, Singolo File."),
-                  mb::Information, c.Titolo);
+  host.messageBox(
+      QStringLiteral("Elaborazione Terminata con Successo. Il file per l'invio telematico è stato "
+                     "generato in ") +
+          QDir::toNativeSeparators(finale) + QStringLiteral("\r\n") +
+          QStringLiteral("Procedere con il controllo da Entratel, Documenti, Controlla, Singolo File."),
+      mb::Information, c.Titolo);
   return esito;
 }
 

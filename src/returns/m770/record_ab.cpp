@@ -42,7 +42,7 @@ QString riempi(platform::Ambiente& ambiente, const QString& procedura, const std
       host.messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(c.indice) +
                           QStringLiteral(" della Sub ") + procedura +
                           QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                          QString::number(e.numero()) + QLatin1Char('-') + e.descrizione(),
+                          shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
                       platform::mb::Critical);
     }
   }

@@ -24,7 +24,7 @@ bool Applica_Correzioni_Ore_Inps(platform::Ambiente& ambiente, const QList<Corre
   } catch (const platform::Errore& e) {
     ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                    QStringLiteral("Tasto_CmdOk") + QStringLiteral(" :") + shell::ACapo +
-                                   QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+                                   shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
                                platform::mb::Critical);
     return false;
   }

@@ -89,7 +89,7 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& amb
     return Leggi(File_Elementi(ambiente));
   } catch (const platform::Errore& e) {
     // The reason, when there is one of its own, follows the message: a damaged file names its line.
-    QString testo = QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
+    QString testo = QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
                     QStringLiteral("Prepara_File");
     if (e.descrizione() != platform::descrizioneErrore(e.numero())) testo += shell::ACapo + e.descrizione();
     ambiente.host().messageBox(testo);

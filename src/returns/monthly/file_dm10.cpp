@@ -7,6 +7,7 @@
 #include "platform/text/codec.h"
 #include "returns/monthly/file_xml.h"
 #include "returns/monthly/scelte_elenco.h"
+#include "shell/messaggi.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ bool Scrivi_Files_DM10(platform::Ambiente& ambiente, const Scelte_File_DM10& sce
     for (const QString& t : temporanei) QFile::remove(t);
   };
   const auto segnala = [&](const Errore& e) {
-    host.messageBox(QStringLiteral("Si è verificato l'errore ") + QString::number(e.numero()) +
+    host.messageBox(QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero()) +
                         QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva") +
                         (e.descrizione().isEmpty() ? QString() : QStringLiteral("\n") + e.descrizione()),
                     platform::mb::Critical, scelte.Titolo);

@@ -5,6 +5,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/textfile.h"
+#include "shell/messaggi.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,16 +63,16 @@ void Rinomina_File_INPS(const Contesto_File_Xml& contesto, const QString& Nome_F
     Esito = 1;
   };
   const QString finale = contesto.ambiente.percorsi().toNative(Nome_File_Xml);
+  const QString mostrato = QDir::toNativeSeparators(finale);
   if (!QFileInfo(finale).isFile()) {
-    informa(QStringLiteral("Il file <") + Nome_File_Xml +
-            QStringLiteral("> non Esiste.Impossibile continuare."));
+    informa(QStringLiteral("Il file <") + mostrato + QStringLiteral("> non Esiste.Impossibile continuare."));
     return;
   }
   QStringList righe;
   try {
     righe = platform::text::readLines(finale);
   } catch (const platform::Errore& e) {
-    informa(QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
+    informa(QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
             QStringLiteral("Rinomina_File_INPS"));
     return;
   }
@@ -97,7 +98,7 @@ void Rinomina_File_INPS(const Contesto_File_Xml& contesto, const QString& Nome_F
                           righe[ultima].trimmed() == chiusuraRadice.trimmed() &&
                           righe[ultima - 1].trimmed() == chiusuraContenitore.trimmed();
     if (!completo) {
-      informa(QStringLiteral("Il file <") + Nome_File_Xml +
+      informa(QStringLiteral("Il file <") + mostrato +
               QStringLiteral("> non contiene una denuncia completa. Impossibile continuare."));
       return;
     }
@@ -111,11 +112,11 @@ void Rinomina_File_INPS(const Contesto_File_Xml& contesto, const QString& Nome_F
                                          [&] { platform::text::writeLines(temporaneo, tenute); });
   } catch (const platform::Errore& e) {
     QFile::remove(temporaneo);
-    informa(QStringLiteral("Si è verificato l'errore") + QString::number(e.numero()) +
+    informa(QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
             QStringLiteral("Rinomina_File_INPS"));
     return;
   }
-  if (!scritto) informa(Messaggio_File_Non_Scritto(Nome_File_Xml));
+  if (!scritto) informa(Messaggio_File_Non_Scritto(mostrato));
 }
 
 }  // namespace returns::monthly

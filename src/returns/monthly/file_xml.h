@@ -67,7 +67,8 @@ struct Contesto_File_Xml {
 // written.
 void Rinomina_File_INPS(const Contesto_File_Xml& contesto, const QString& Nome_File_Xml, int& Esito);
 
-// The message of a file the person gave up writing (the run stops).
+// The message of a file the person gave up writing (the run stops); `Nome_File_Xml` as the
+// message names it (the machine's own form).
 QString Messaggio_File_Non_Scritto(const QString& Nome_File_Xml);
 
 }  // namespace returns::monthly

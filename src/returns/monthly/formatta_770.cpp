@@ -246,8 +246,8 @@ QString Formatta_770(platform::Host& host, QString& Valore, const QString& Tipo,
     }
   } catch (const platform::Errore& err) {
     host.messageBox(QStringLiteral("Si è verificato un errore nella Sub Formatta_770 Sul valore<") + v +
-                        QLatin1Char('>') + shell::ACapo + QString::number(err.numero()) +
-                        QStringLiteral(" - ") + err.descrizione(),
+                        QLatin1Char('>') + shell::ACapo + shell::Str(err.numero()) + QStringLiteral(" - ") +
+                        err.descrizione(),
                     platform::mb::Critical);
     risultato.clear();
     Continua.clear();

@@ -182,7 +182,7 @@ void Leggi_Id_Ore_Servizio(platform::Ambiente& ambiente, const QString& Liv, con
               QStringLiteral(
                   ">. Controllare su Voved in File, Tabelle, Qualifiche Retributive/Ore Servizio.") +
               shell::ACapo + QStringLiteral("Errone nella sub ") + QStringLiteral("Leggi_Id_Ore_Servizio") +
-              QString::number(e.numero()) + QStringLiteral(" - ") + e.descrizione(),
+              shell::Str(e.numero()) + QStringLiteral(" - ") + e.descrizione(),
           platform::mb::Critical);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Ore_Servizio"), e);

@@ -23,12 +23,12 @@ using platform::Errore;
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const Errore& e) {
   if (e.numero() == platform::codici::UsoNonValidoNull) return;
-  ambiente.host().messageBox(
-      QStringLiteral("Si è verificato un errore sul campo ") + QString::number(codice) +
-          QStringLiteral(" della Sub ") + QStringLiteral("RigaDiStampa_da_Periodi") +
-          QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-          QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
-      platform::mb::Critical);
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 QStringLiteral(" della Sub ") + QStringLiteral("RigaDiStampa_da_Periodi") +
+                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(e.numero()) + QStringLiteral("-") +
+                                 e.descrizione(),
+                             platform::mb::Critical);
 }
 
 bool nullo(const QVariant& v) {
@@ -91,7 +91,7 @@ const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& amb
   } catch (const Errore& e) {
     ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                    QStringLiteral("Leggi_Periodi_Servizio") + QStringLiteral(" :") +
-                                   shell::ACapo + QString::number(e.numero()) + QStringLiteral("-") +
+                                   shell::ACapo + shell::Str(e.numero()) + QStringLiteral("-") +
                                    e.descrizione(),
                                platform::mb::Critical);
   }

@@ -58,10 +58,10 @@ QString Componi(platform::Ambiente& ambiente, const char* nome, const std::vecto
       valore = c.valore();
     } catch (const Errore& e) {
       ambiente.host().messageBox(
-          QStringLiteral("Si è verificato un errore sul campo ") + QString::number(i + 1) +
+          QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(static_cast<long>(i + 1)) +
               QStringLiteral(" della Sub ") + QString::fromLatin1(nome) +
               QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-              QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+              shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
           platform::mb::Critical);
       valore.clear();
     }
@@ -236,10 +236,11 @@ QStringList Prepara_File(platform::Ambiente& ambiente, const Contesto_DM10& c, i
       righe << record();
     } catch (const Errore& e) {
       ambiente.host().beep();
-      ambiente.host().messageBox(QStringLiteral("Si è verificato l'errore ") + QString::number(e.numero()) +
-                                     QStringLiteral(" nella Routine ") + QStringLiteral("Prepara_File") +
-                                     QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva"),
-                                 platform::mb::Information, c.Titolo);
+      ambiente.host().messageBox(
+          QStringLiteral("Si è verificato l'errore ") + shell::Str(e.numero()) +
+              QStringLiteral(" nella Routine ") + QStringLiteral("Prepara_File") +
+              QStringLiteral(". l'esecuzione del programma riprende dalla riga successiva"),
+          platform::mb::Information, c.Titolo);
     }
   };
   auto rigo = [&](const QString& quadro, const QString& codice) {

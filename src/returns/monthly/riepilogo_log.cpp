@@ -8,6 +8,7 @@
 #include "platform/text/fileerror.h"
 #include "shell/messaggi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,7 +36,7 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
     if (!QFileInfo::exists(percorso)) continue;
     // A drive that refuses the log is told to the person, who may try again or give up the summary.
     const output::Testi_Disco testi{
-        .protetto = QStringLiteral("Impossibile leggere il file <") + nome +
+        .protetto = QStringLiteral("Impossibile leggere il file <") + QDir::toNativeSeparators(percorso) +
                     QStringLiteral(">. Controllare il disco e i permessi del file"),
         .assente = QStringLiteral("Inserire il disco nell' unità A"),
         .pieno = QStringLiteral("Inserire il disco nell' unità A")};
@@ -62,7 +63,8 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
     QStringList righe = testo.split(QStringLiteral("\r\n"));
     if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     if (righe.isEmpty() || righe.first().isEmpty()) {
-      ambiente_.host().messageBox(QStringLiteral("Non esiste il file delle retribuzioni <") + nome +
+      ambiente_.host().messageBox(QStringLiteral("Non esiste il file delle retribuzioni <") +
+                                      QDir::toNativeSeparators(percorso) +
                                       QStringLiteral(">. Impossibile proseguire"),
                                   platform::mb::Information, titolo_);
       continue;

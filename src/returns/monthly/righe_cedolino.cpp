@@ -23,18 +23,17 @@ using platform::Errore;
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, long numero,
                  const QString& descr) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") +
-                                 QString::number(codice) + QStringLiteral(" della Sub ") +
-                                 QString::fromLatin1(sub) +
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
-                                 shell::ACapo + QString::number(numero) + QStringLiteral("-") + descr,
+                                 shell::ACapo + shell::Str(numero) + QStringLiteral("-") + descr,
                              platform::mb::Critical);
 }
 
 void erroreSub(platform::Ambiente& ambiente, const char* sub, long numero, const QString& descr) {
   ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                  QString::fromLatin1(sub) + QStringLiteral(" :") + shell::ACapo +
-                                 QString::number(numero) + QStringLiteral("-") + descr,
+                                 shell::Str(numero) + QStringLiteral("-") + descr,
                              platform::mb::Critical);
 }
 

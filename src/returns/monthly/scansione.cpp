@@ -18,13 +18,13 @@ void erroreScansione(platform::Ambiente& ambiente, const Errore& e) {
     ambiente.host().messageBox(
         QStringLiteral("Il percorso indicato in <parametri> per i files da generare non Esiste. "
                        "Correggere e ripetere l'elaborazione ") +
-            shell::ACapo + QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+            shell::ACapo + shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
         platform::mb::Critical);
     return;
   }
   ambiente.host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                                  QStringLiteral("EsaminaRecord") + QStringLiteral(" :") + shell::ACapo +
-                                 QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+                                 shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
                              platform::mb::Critical);
 }
 

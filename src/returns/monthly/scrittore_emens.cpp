@@ -12,6 +12,7 @@
 #include "returns/valori_dma.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
   ambiente_.host().beep();
   ambiente_.host().messageBox(
       QStringLiteral("Si è verificato il seguente errore nella Sub Scrivi_Files_Emens :\n\r") +
-          QString::number(numero) + QLatin1Char('-') + descrizione,
+          shell::Str(numero) + QLatin1Char('-') + descrizione,
       platform::mb::Critical);
 }
 
@@ -161,7 +162,7 @@ void Scrittore_Emens::chiudi(Sequenza& s) {
 }
 
 bool Scrittore_Emens::rinuncia(Sequenza& s) {
-  const QString nome = s.nome;
+  const QString nome = shell::Percorso_Nativo(ambiente_, s.nome);
   Scarta_Temporanei();
   ambiente_.host().messageBox(Messaggio_File_Non_Scritto(nome), platform::mb::Information, scelte_.Titolo);
   return false;

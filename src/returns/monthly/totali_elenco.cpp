@@ -23,10 +23,11 @@ bool suFile(platform::Ambiente& ambiente) {
 // A field that failed: told (but for an invalid use of Null) and left blank.
 void erroreCampo(platform::Ambiente& ambiente, int codice, const char* sub, const Errore& e) {
   if (e.numero() == platform::codici::UsoNonValidoNull) return;
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + QLatin1Char(' ') +
-                                 QString::number(codice) + QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
-                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                 QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                                 QStringLiteral(" della Sub ") + QString::fromLatin1(sub) +
+                                 QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                 shell::ACapo + shell::Str(e.numero()) + QStringLiteral("-") +
+                                 e.descrizione(),
                              platform::mb::Critical);
 }
 

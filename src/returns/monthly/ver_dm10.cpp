@@ -94,7 +94,7 @@ void VerDm10::onLoad() {
     } catch (const platform::Errore& e) {
       host().messageBox(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
                             QStringLiteral("Load_Form_VerDm10") + QStringLiteral(" :") + shell::ACapo +
-                            QString::number(e.numero()) + QStringLiteral("-") + e.descrizione(),
+                            shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
                         platform::mb::Critical);
     }
   }

@@ -148,7 +148,7 @@ TEST_F(Pagina, UnaRigaCheNonSiScriveCostaUnMessaggioELaStampaProsegue) {
   EXPECT_EQ(
       host().messages()[0].text,
       QStringLiteral("Si è verificato un errore nella Sub Stampa_Riga. L'elaboraz.ne riprende dal campo "
-                     "successivo:\n\r482-Errore della stampante"));
+                     "successivo:\n\r 482-Errore della stampante"));
   EXPECT_EQ(host().messages()[0].style & 0x70, platform::mb::Critical);
   EXPECT_EQ(u.righe.last(), QStringLiteral("corpo 3"));
   EXPECT_FALSE(u.righe.contains(QStringLiteral("corpo 2")));

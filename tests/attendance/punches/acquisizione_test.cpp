@@ -142,17 +142,27 @@ TEST_F(Acquisizione, LeCinqueDomandeConSiEConNo) {
   };
   const QString dopo = som("20241104", "150000", "1", "0000000001");
   const std::vector<Caso> casi = {
-      {"direzione", som("20241104", "080000", "7", "0000000001"), "La rilevazione del Badge <0000000001> non è una "
-                                                                   "scrittura valida.", 1},
-      {"badge", som("20241104", "080000", "0", "0000000099"), "Il Codice Badge <00099> sul rilevatore non ha riscontro "
-                                                               "nella tabella <tb_cnl_dip>.", 1},
-      {"doppia", som("20241104", "150000", "0", "0000000001"), "La timbratura tipo <U> del <2024-11-04> ora <15:00:00> "
-                                                                "di <ROSSI MARIO> è già presente in archivio;", 1},
-      {"modulo", som("20241104", "080000", "0", "0000000001", "0042"), "Il Modulo Orario <42> digitato sul "
-                                                                        "rilevatore non ha riscontro nella tabella "
-                                                                        "<tb_peo_orariom>;", 2},
-      {"causale", som("20241104", "140000", "1", "0000000001", "0077"), "La causale <77> digitato sul rilevatore non "
-                                                                         "ha riscontro nella tabella <tb_peo_assb>;", 2},
+      {"direzione", som("20241104", "080000", "7", "0000000001"),
+       "La rilevazione del Badge <0000000001> non è una "
+       "scrittura valida.",
+       1},
+      {"badge", som("20241104", "080000", "0", "0000000099"),
+       "Il Codice Badge <00099> sul rilevatore non ha riscontro "
+       "nella tabella <tb_cnl_dip>.",
+       1},
+      {"doppia", som("20241104", "150000", "0", "0000000001"),
+       "La timbratura tipo <U> del <2024-11-04> ora <15:00:00> "
+       "di <ROSSI MARIO> è già presente in archivio;",
+       1},
+      {"modulo", som("20241104", "080000", "0", "0000000001", "0042"),
+       "Il Modulo Orario < 42> digitato sul "
+       "rilevatore non ha riscontro nella tabella "
+       "<tb_peo_orariom>;",
+       2},
+      {"causale", som("20241104", "140000", "1", "0000000001", "0077"),
+       "La causale < 77> digitato sul rilevatore non "
+       "ha riscontro nella tabella <tb_peo_assb>;",
+       2},
   };
   for (const Caso& c : casi) {
     for (const bool si : {true, false}) {
@@ -256,18 +266,22 @@ TEST_F(Acquisizione, UnErroreDelDataBaseNonLasciaNullaDelFile) {
 TEST_F(Acquisizione, FileVuotiENomi) {
   EXPECT_EQ(importa(file(QStringLiteral("V.001"), {})), Esito_File::Acquisito);
   EXPECT_EQ(corsa.N_Ril, 0);
+  // The messages name the file's full name, as this machine writes it.
   const QString vuoto = cartella(QStringLiteral("file")) + QStringLiteral("/N.001");
   scrivi(vuoto);
-  host().answerMessage(mb::Ok, QStringLiteral("Il file <N.001> è vuoto. Impossibile proseguire"));
-  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto, QStringLiteral("N.001")));
-  host().answerMessage(mb::Ok, QStringLiteral("Il file <V.001> è vuoto. Impossibile proseguire"));
-  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), file(QStringLiteral("V.001"), {}),
-                                       QStringLiteral("V.001")));
-  host().answerMessage(mb::Ok, QStringLiteral("Non esiste il file X.001. Impossibile proseguire"));
-  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto + QStringLiteral("x"),
-                                       QStringLiteral("X.001")));
+  const QString nativo = QDir::toNativeSeparators(vuoto);
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Il file <") + nativo + QStringLiteral("> è vuoto. Impossibile proseguire"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto));
+  const QString unaRigaVuota = file(QStringLiteral("V.001"), {});
+  host().answerMessage(mb::Ok, QStringLiteral("Il file <") + QDir::toNativeSeparators(unaRigaVuota) +
+                                   QStringLiteral("> è vuoto. Impossibile proseguire"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), unaRigaVuota));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Non esiste il file ") + nativo + QStringLiteral("x. Impossibile proseguire"));
+  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), vuoto + QStringLiteral("x")));
   EXPECT_TRUE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"),
-                                      file(QStringLiteral("P.001"), {QStringLiteral("x")}), QStringLiteral("P.001")));
+                                      file(QStringLiteral("P.001"), {QStringLiteral("x")})));
   EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB.001"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130.001"));
   EXPECT_EQ(Nome_Rinominato(QStringLiteral("TIMB"), QStringLiteral("20241130")), QStringLiteral("TIMB_20241130"));
   EXPECT_EQ(Nome_Rinominato(QStringLiteral("a.b.c"), QStringLiteral("20241130")), QStringLiteral("a_20241130.b.c"));
@@ -289,8 +303,7 @@ TEST_F(Acquisizione, IlDiscoCheNonRispondeNellaVerificaDelFile) {
       return platform::text::readLines(p);
     };
     host().answerMessage(mb::Retry, testo);
-    EXPECT_TRUE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), percorso, QStringLiteral("D.001"), leggi))
-        << numero;
+    EXPECT_TRUE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), percorso, leggi)) << numero;
     EXPECT_EQ(letture, 2);
     ASSERT_FALSE(host().messages().empty());
     EXPECT_EQ(host().messages().back().text, testo);
@@ -298,10 +311,10 @@ TEST_F(Acquisizione, IlDiscoCheNonRispondeNellaVerificaDelFile) {
     EXPECT_EQ(host().messages().back().title, QStringLiteral("T"));
   }
   host().answerMessage(mb::Cancel, QStringLiteral("Inserire il disco nell' unità A"));
-  EXPECT_FALSE(Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), percorso, QStringLiteral("D.001"),
-                                       [](const QString& p) -> QStringList {
-                                         throw platform::Errore(platform::codici::PercorsoNonTrovato, p);
-                                       }));
+  EXPECT_FALSE(
+      Verifica_Esistenza_file(ambiente(), QStringLiteral("T"), percorso, [](const QString& p) -> QStringList {
+        throw platform::Errore(platform::codici::PercorsoNonTrovato, p);
+      }));
 }
 
 TEST_F(Acquisizione, UltimaAcquisizione) {

@@ -70,8 +70,11 @@ TEST_F(ListaFile, CartellaDelMeseNuovaEScambioIrraggiungibile) {
   EXPECT_EQ(host().messages().size(), 1u);
 
   path = QStringLiteral("Q:\\MANCA\\PRESENZE");
-  host().answerMessage(mb::Ok, QStringLiteral("Impossibile raggiungere il percorso <Q:\\MANCA\\PRESENZE\\> indicato in "
-                                              "Parametri. controllare"));
+  // The folder as this machine writes it.
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Impossibile raggiungere il percorso <") +
+                           QDir::toNativeSeparators(prova.cartella() + QStringLiteral("/Q/MANCA/PRESENZE/")) +
+                           QStringLiteral("> indicato in Parametri. controllare"));
   EXPECT_TRUE(Leggi_Lista_File(ambiente(), QStringLiteral("T"), path, {}, QStringLiteral("*.*"), fine).isEmpty());
   EXPECT_EQ(fine, 1);
   EXPECT_FALSE(QFileInfo::exists(prova.cartella() + QStringLiteral("/Q/MANCA")));

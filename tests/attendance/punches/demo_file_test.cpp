@@ -71,8 +71,8 @@ TEST(DemoFileTimbrature, IFileDiNovembreSiAcquisisconoConLeLoroDomande) {
   EXPECT_EQ(corsa.N_Ril, 0);
   host.answerMessage(mb::Yes, QStringLiteral("Il Codice Badge <99999>"));
   host.answerMessage(mb::Yes, QStringLiteral("è già presente in archivio"));
-  host.answerMessage(mb::Yes, QStringLiteral("Il Modulo Orario <42>"));
-  host.answerMessage(mb::Yes, QStringLiteral("La causale <77>"));
+  host.answerMessage(mb::Yes, QStringLiteral("Il Modulo Orario < 42>"));
+  host.answerMessage(mb::Yes, QStringLiteral("La causale < 77>"));
   host.answerMessage(mb::Yes, QStringLiteral("non è una scrittura valida"));
   EXPECT_EQ(Importa_Timbrature(ambiente, contesto, cartella + QStringLiteral("/TIMB.001"), QStringLiteral("TIMB.001"), corsa),
             Esito_File::Acquisito);

@@ -195,7 +195,10 @@ TEST_F(FinestraTimbrature, AcquisizioneConUnaCartellaIrraggiungibileMostraIParam
   db().execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_path_file = 'C:\\MANCA\\DI\\SICURO', "
                               "fs_parm_tp_Ril = '2'"));
   QVORGELB& f = apri();
-  host().answerMessage(mb::Ok, QStringLiteral("Impossibile raggiungere il percorso <C:\\MANCA\\DI\\SICURO\\>"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Impossibile raggiungere il percorso <") +
+                  QDir::toNativeSeparators(prova.cartella() + QStringLiteral("/C/MANCA/DI/SICURO/")) +
+                  QLatin1Char('>'));
   host().onModal<attendance::ParStFp>(QStringLiteral("ParStFp"), [](attendance::ParStFp& p) {
     p.Cod(4).setText(QStringLiteral("C:\\PRESENZE"));
     p.DT(1).setText(QStringLiteral("10/01/2025"));
@@ -330,7 +333,10 @@ TEST_F(AcquisizioneFinestra, UnFileConfermatoContatoERinominato) {
   f.Lista_File.setListIndex(0);
   host().answerMessage(mb::Yes, QStringLiteral("dal file <TIMB.001>\n\rdella sede di <"));
   host().answerMessage(mb::Ok, QStringLiteral("Sono state acquisite n. < 2> timbrature"));
-  host().answerMessage(mb::Yes, QStringLiteral("(da <C:\\PRESENZE\\TIMB.001> a <C:\\PRESENZE\\TIMB_20241130.001>)"));
+  // The two names as this machine writes them.
+  const QString presenze = QDir::toNativeSeparators(prova.cartella() + QStringLiteral("/C/PRESENZE/"));
+  host().answerMessage(mb::Yes, QStringLiteral("(da <") + presenze + QStringLiteral("TIMB.001> a <") +
+                                    presenze + QStringLiteral("TIMB_20241130.001>)"));
   host().answerMessage(mb::Ok, QStringLiteral("esiste già un file con questo nome."));
   ASSERT_TRUE(f.Cmd_Acq.click());
   EXPECT_EQ(punches(), 2);
@@ -362,7 +368,11 @@ TEST_F(AcquisizioneFinestra, RifiutiPrimaDiLeggere) {
   // A file of one empty line; a No to the confirmation.
   f.Lista_File.setListIndex(1);
   host().answerMessage(mb::Yes, QStringLiteral("dal file <VUOTO.001>"));
-  host().answerMessage(mb::Ok, QStringLiteral("Il file <VUOTO.001> è vuoto. Impossibile proseguire"));
+  // The empty file is named by its full name.
+  host().answerMessage(mb::Ok, QStringLiteral("Il file <") +
+                                   QDir::toNativeSeparators(prova.cartella() +
+                                                            QStringLiteral("/C/PRESENZE/2024-11/VUOTO.001")) +
+                                   QStringLiteral("> è vuoto. Impossibile proseguire"));
   ASSERT_TRUE(f.Cmd_Acq.click());
   host().answerMessage(mb::No, QStringLiteral("dal file <VUOTO.001>"));
   ASSERT_TRUE(f.Cmd_Acq.click());

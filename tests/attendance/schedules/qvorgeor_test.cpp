@@ -369,7 +369,8 @@ TEST_F(FinestraOrari, AVanishedAssignmentIsToldNotSaved) {
   scegli(f, QStringLiteral("900001"));
   ASSERT_TRUE(f.List_Orari.choose(0));
   db().execute(QStringLiteral("DELETE FROM tb_peo_dipor WHERE fs_dipor_dip = '900001'"));
-  host().answerMessage(mb::Ok, QStringLiteral("L'assegnazione <1> non è più presente in archivio. Impossibile salvarla."));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("L'assegnazione < 1> non è più presente in archivio. Impossibile salvarla."));
   f.Salva.click();
   EXPECT_EQ(righeDi(QStringLiteral("900001")), 0);
 }
@@ -549,7 +550,9 @@ TEST_F(FinestraOrari, TheExportWritesTheTerminalsFilesIntoItsFolder) {
   digita(f.Terminale(0), QStringLiteral("1"), f.Tutti);
   ASSERT_EQ(f.Des_Term.caption(), QStringLiteral("Sede centrale - ingresso"));
   f.Tutti.tick();
-  host().answerMessage(mb::Ok, QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:"));
+  // The folder as this machine writes it.
+  host().answerMessage(mb::Ok, QStringLiteral("Sono Stati Esportati in ") +
+                                   QDir::toNativeSeparators(unita + QStringLiteral("/PRESENZE/001/:")));
   f.Esporta.click();
   const QString cartella = unita + QStringLiteral("/PRESENZE/001/");
   for (const char* nome : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt", "Rubri_Dip.txt",

@@ -49,7 +49,6 @@ class EsportazioneDemo : public support::TestConAmbiente {
 
   void SetUp() override {
     dati.cartella = prova.cartella() + QStringLiteral("/PRESENZE/001/");
-    dati.cartella_testo = QStringLiteral("C:\\PRESENZE\\001\\");
     dati.terminale = QStringLiteral("001");
     dati.descrizione_sede = QStringLiteral("Sede centrale");
     dati.anno_scolastico = QStringLiteral("2024/2025");

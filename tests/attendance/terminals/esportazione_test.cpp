@@ -122,7 +122,6 @@ class Esportazione : public support::TestConAmbiente {
     famiglia("ZA000005", "ZT000009", 0);  // no row of its own
 
     dati.cartella = prova.cartella() + QStringLiteral("/PRESENZE/001/");
-    dati.cartella_testo = QStringLiteral("C:\\PRESENZE\\001\\");
     dati.terminale = QStringLiteral("001");
     dati.descrizione_sede = QStringLiteral("Sede centrale - ingresso");
     dati.anno_scolastico = QStringLiteral("2024/2025");
@@ -173,15 +172,17 @@ TEST_F(Esportazione, TheFilesOfATerminalByteForByte) {
     EXPECT_EQ(iconv.exitCode(), 0) << nome.toStdString();
   }
   EXPECT_TRUE(QDir(dati.cartella).entryList(QDir::Files).size() == Tutti_I_File.size()) << "no temporary file left";
-  EXPECT_EQ(esito.riepilogo,
-            QStringLiteral("Sono Stati Esportati in C:\\PRESENZE\\001\\:\n\r"
-                           "- n. 3 Dipendenti in <Lista_Dip.001>.\n\r"
-                           "- La lista dei Giustificativi in <Lista_Per.txt>.\n\r"
-                           "- La lista dei Moduli Orario in <Lista_Ora.txt\n\r"
-                           "- La Rubrica Telefonica del Personale attivo <Rubri_Dip.txt>.\n\r"
-                           "- La Rubrica Telefonica dei Fornitori <Rubri_For.txt>.\n\r"
-                           "- La Rubrica Telefonica di n. 1 Studenti dell'a.s.2024/2025 <Rubri_Stu.001>.\n\r"
-                           "- La Rubrica Telefonica di n. 3 Tutori <Rubri_Tut.001>.\n\r"));
+  EXPECT_EQ(
+      esito.riepilogo,
+      QStringLiteral("Sono Stati Esportati in ") + QDir::toNativeSeparators(dati.cartella) +
+          QStringLiteral(":\n\r"
+                         "- n. 3 Dipendenti in <Lista_Dip.001>.\n\r"
+                         "- La lista dei Giustificativi in <Lista_Per.txt>.\n\r"
+                         "- La lista dei Moduli Orario in <Lista_Ora.txt\n\r"
+                         "- La Rubrica Telefonica del Personale attivo <Rubri_Dip.txt>.\n\r"
+                         "- La Rubrica Telefonica dei Fornitori <Rubri_For.txt>.\n\r"
+                         "- La Rubrica Telefonica di n. 1 Studenti dell'a.s.2024/2025 <Rubri_Stu.001>.\n\r"
+                         "- La Rubrica Telefonica di n. 3 Tutori <Rubri_Tut.001>.\n\r"));
   EXPECT_EQ(esito.listato, file(QStringLiteral("Lista_Dip_001.log")));
 }
 

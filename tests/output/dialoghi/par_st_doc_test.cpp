@@ -165,14 +165,15 @@ TEST_F(ParStDocTest, DocumentiPersonaleConValoriProposti) {
     EXPECT_EQ(f.Frm_Documenti.caption(), QStringLiteral("Parametri per stampa documenti da Personale"));
     EXPECT_FALSE(f.Est_File.isAvailable());
     EXPECT_TRUE(f.Path_Acrobat.isAvailable());
-    EXPECT_EQ(f.Path_Img.text(), g().Path_Programma + QStringLiteral("IMG/"));
+    // The templates' folder is the person's own, never the install's read-only one.
+    EXPECT_EQ(f.Path_Img.text(), ambiente().cartelle().userDataDir + QStringLiteral("/IMG/"));
     EXPECT_EQ(f.Path_Gen.text(), QStringLiteral("C:\\DOC_PER\\"));
     EXPECT_EQ(f.Editor_Rtf.text(), QStringLiteral("C:\\PROGRAMMI\\MICROSOFT OFFICE\\OFFICE\\WINWORD.EXE"));
     f.Path_Acrobat.edit(QStringLiteral("okular"));
     f.CmdOk.click();
   });
   EXPECT_EQ(leggi(Ambiente, QStringLiteral("Path_Img_Per"), condiviso()),
-            g().Path_Programma + QStringLiteral("IMG/"));
+            ambiente().cartelle().userDataDir + QStringLiteral("/IMG/"));
   EXPECT_EQ(leggi(Ambiente, QStringLiteral("Path_File_Per"), condiviso()), QStringLiteral("C:\\DOC_PER\\"));
   EXPECT_EQ(leggi(Ambiente, QStringLiteral("Cod_Ist_Prin"), condiviso()), QString());
   EXPECT_EQ(leggi(Ambiente, QStringLiteral("Editor_Rtf"), locale()),

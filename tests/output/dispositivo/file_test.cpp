@@ -73,6 +73,20 @@ TEST_F(FileTest, TheSaveDialogProposesTheReportsNameAsAWorkbookInTheTempFolder) 
   EXPECT_EQ(stato().Num_File_Stampa, 0);
 }
 
+// A fresh home has no temporary folder: the bare name is proposed in the suite's own folder for
+// prints, made for the occasion, and never in the folder the program was started from.
+TEST_F(FileTest, WithoutATempFolderTheDialogOpensInThePersonsPrintsFolder) {
+  impostaTemp(QString());
+  const QString stampe = ambiente().cartelle().userDataDir + QStringLiteral("/Stampe/");
+  ASSERT_FALSE(QFileInfo::exists(stampe));
+  EXPECT_EQ(apri(std::nullopt, QStringLiteral("|"), QStringLiteral("Stampa_DM10_INPS.txt")), -1);
+  ASSERT_EQ(host().saveDialogs().size(), 1u);
+  const platform::FileDialogRequest& r = host().saveDialogs().front();
+  EXPECT_EQ(r.fileName, QStringLiteral("Stampa_DM10_INPS.txt"));
+  EXPECT_EQ(r.initialDir, stampe);
+  EXPECT_TRUE(QFileInfo(stampe).isDir());
+}
+
 TEST_F(FileTest, ATabFileBecomesAWorkbookWithTypedCellsAndTheTextGoes) {
   const QString cartella = creaCartella(QStringLiteral("uscita"));
   const QString xlsx = cartella + QStringLiteral("Stampa_Prova_20250115.xlsx");

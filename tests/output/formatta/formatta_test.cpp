@@ -173,7 +173,7 @@ TEST_F(FormattaStringaTest, UnValoreIlleggibileMostraIlMessaggioEDaVuoto) {
   const auto& messaggio = host().messages().front();
   EXPECT_EQ(messaggio.text,
             QStringLiteral("Si è verificato un errore nella Sub FormattaStringa Sul valore<1.234,56>") +
-                QStringLiteral("\n\r13 - ") + platform::descrizioneErrore(13));
+                QStringLiteral("\n\r 13 - ") + platform::descrizioneErrore(13));
   EXPECT_EQ(messaggio.style, platform::mb::Critical);
 
   // Each field reports its own error.

@@ -249,9 +249,9 @@ TEST_F(StampaMagazzino, StampaPilotataAnnullaTieneITotali) {
   QVMASTMA& f = apriIstituto();
   scegliStampa(f, 1);
   f.Pilota.setValue(1);
-  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare l'articolo 1 - Risme carta A4 ?"));
-  host().answerMessage(mb::No, QStringLiteral("Vuoi stampare l'articolo 2 - Penne a sfera blu ?"));
-  host().answerMessage(mb::Cancel, QStringLiteral("Vuoi stampare l'articolo 3 - Detergente pavimenti ?"));
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare l'articolo  1 - Risme carta A4 ?"));
+  host().answerMessage(mb::No, QStringLiteral("Vuoi stampare l'articolo  2 - Penne a sfera blu ?"));
+  host().answerMessage(mb::Cancel, QStringLiteral("Vuoi stampare l'articolo  3 - Detergente pavimenti ?"));
   const QStringList righe = stampaVideo(f);
   int articoli = 0;
   for (const QString& r : righe)

@@ -113,9 +113,12 @@ TEST_F(Esecuzione, MeseDiLiquidazioneFileEStampaVideo) {
   xmllint(nome);
   EXPECT_FALSE(QFile::exists(nome + QStringLiteral(".tmp")));
   const auto& fine = host().messages().back();
-  EXPECT_EQ(fine.text, kTermina +
-                           QStringLiteral("Il file da controllare con il software dell'INPSè stato creato nel seguente "
-                                          "percorso C:\\EXPORT\\UniEMensInd\\UniEmensInd_CA_03_2012.xml"));
+  // The file as this machine names it.
+  EXPECT_EQ(fine.text,
+            kTermina +
+                QStringLiteral("Il file da controllare con il software dell'INPSè stato creato nel seguente "
+                               "percorso ") +
+                QDir::toNativeSeparators(nome));
   EXPECT_EQ(fine.style, mb::Information);
   EXPECT_EQ(fine.title, f.caption());
 
@@ -261,9 +264,9 @@ TEST_F(Esecuzione, ScritturaFallitaLasciaIlFileDiPrima) {
   QVST_DMA& f = apri();
   // The printer keeps its lines in memory: only the return's file meets the full disk.
   host().answerMessage(mb::Cancel, QStringLiteral("Disco Pieno"));
-  host().answerMessage(mb::Ok, QStringLiteral("Si sono verificati errori nella scrittura del file "
-                                              "<C:\\EXPORT\\UniEMensInd\\UniEmensInd_CA_03_2012.xml>. Il file non è "
-                                              "stato generato."));
+  host().answerMessage(mb::Ok, QStringLiteral("Si sono verificati errori nella scrittura del file <") +
+                                   QDir::toNativeSeparators(nome) +
+                                   QStringLiteral(">. Il file non è stato generato."));
   {
     // The return's file cannot grow past its first block.
     support::DiscoPieno disco(700);

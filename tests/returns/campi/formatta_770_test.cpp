@@ -314,7 +314,8 @@ TEST(Formatta770, AnnualeNumeroVuotoEUnErrore) {
   ASSERT_EQ(host.messages().size(), 1u);
   const auto& m = host.messages().front();
   EXPECT_TRUE(m.style & mb::Critical);
-  EXPECT_TRUE(m.text.startsWith(QStringLiteral("Si è verificato un errore nella Sub Formatta_770 Sul valore<>\n\r13 - ")))
+  EXPECT_TRUE(m.text.startsWith(
+      QStringLiteral("Si è verificato un errore nella Sub Formatta_770 Sul valore<>\n\r 13 - ")))
       << m.text.toStdString();
 }
 

@@ -176,7 +176,7 @@ TEST_F(NoteCedolino, ScuolaEOreDiServizio) {
   EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral(
       "Per la qualifica <K4> del dipendente sotto indicato non è stato trovato l'orario settimanale "
       "per l'0rdine scuola <AA>. Controllare su Voved in File, Tabelle, Qualifiche Retributive/Ore "
-      "Servizio.\n\rErrone nella sub Leggi_Id_Ore_Servizio3021 - ")))
+      "Servizio.\n\rErrone nella sub Leggi_Id_Ore_Servizio 3021 - ")))
       << host().messages().back().text.toStdString();
 }
 

@@ -156,8 +156,8 @@ TEST_F(RigheCedolino, QuattroImportiAZeroNienteRiga) {
 
 TEST_F(RigheCedolino, UnValoreNulloNelleRitenute) {
   ritenuta("0002", "NULL, NULL, 24.2, 10, 20, NULL, 0, NULL");
-  host().answerMessage(mb::Ok, QStringLiteral("sul campo 0 della Sub RigaDiStampa_da_Ritenute"));
-  host().answerMessage(mb::Ok, QStringLiteral("sul campo 6 della Sub RigaDiStampa_da_Ritenute"));
+  host().answerMessage(mb::Ok, QStringLiteral("sul campo  0 della Sub RigaDiStampa_da_Ritenute"));
+  host().answerMessage(mb::Ok, QStringLiteral("sul campo  6 della Sub RigaDiStampa_da_Ritenute"));
   const QString r = ritenute();
   EXPECT_EQ(r, QStringLiteral("      0,00|      |  30,00|     0,00|    |"));
   EXPECT_EQ(totali[0][col::Contributi], 30);

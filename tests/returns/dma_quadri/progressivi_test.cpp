@@ -112,7 +112,7 @@ TEST(SommaSuProgressivi, UnValoreCheNonENumeroEDettoENonSommato) {
   EXPECT_EQ(host.messages()[0].text,
             QStringLiteral(
                 "Si è verificato un errore nella Sub Somma_Su_Progressivi.L'elaboraz.ne riprende dalla riga "
-                "successiva:\n\r13-Tipo non corrispondente"));
+                "successiva:\n\r 13-Tipo non corrispondente"));
   EXPECT_EQ(host.messages()[0].style, platform::mb::Critical);
 }
 

@@ -225,7 +225,7 @@ TEST_F(QuadroE0, Campo44SenzaOreEDettoELasciatoFuori) {
   EXPECT_EQ(
       host().messages()[0].text,
       QStringLiteral("Si è verificato un errore sul campo  44 della Sub Prepara_Record_C_Quadro_E0_Sez_I_DMA."
-                     "L'elaboraz.ne riprende dal campo successivo:\n\r6-Overflow"));
+                     "L'elaboraz.ne riprende dal campo successivo:\n\r 6-Overflow"));
   EXPECT_EQ(host().messages()[0].style, platform::mb::Critical);
   for (const QString& c : campi) EXPECT_FALSE(c.startsWith(QStringLiteral("E0001044"))) << c.toStdString();
   EXPECT_TRUE(campi.contains(QStringLiteral("E0001043|500,00")));

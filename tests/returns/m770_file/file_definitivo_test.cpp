@@ -8,6 +8,7 @@
 #include "platform/forms/host.h"
 #include "support/disco_pieno.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -15,9 +16,13 @@ namespace {
 namespace mb = platform::mb;
 using namespace prova770;
 
-const QString Successo = QStringLiteral("Elaborazione Terminata con Successo. Il file per l'invio telematico è stato "
-                                        "generato in C:\\EXPORT\\770\\Mod_770_2013.TXT\r\nProcedere con il controllo "
-                                        "da Entratel, Documenti, Controlla, Singolo File.");
+// The file is named as this machine writes it.
+QString successo(const QString& finale) {
+  return QStringLiteral(
+             "Elaborazione Terminata con Successo. Il file per l'invio telematico è stato generato in ") +
+         QDir::toNativeSeparators(finale) +
+         QStringLiteral("\r\nProcedere con il controllo da Entratel, Documenti, Controlla, Singolo File.");
+}
 const QString Interrotta =
     QStringLiteral("Elaborazione interrotta. Il file per l'invio telematico non è stato generato.");
 const QString MancanoDipendenti = QStringLiteral("Non esistono <Certificazioni relative ai Lavoratori Dipendenti> ");
@@ -32,7 +37,7 @@ TEST_F(Prova, TreDipendentiDueAutonomi) {
   const auto esito = genera();
   EXPECT_TRUE(esito.Generato);
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, Successo);
+  EXPECT_EQ(host().messages()[0].text, successo(finale()));
   EXPECT_EQ(host().messages()[0].style, mb::Information);
   EXPECT_EQ(QFileInfo(finale()).size(), 19000);
   EXPECT_FALSE(QFileInfo::exists(finale() + QStringLiteral(".tmp")));

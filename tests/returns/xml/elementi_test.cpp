@@ -114,7 +114,7 @@ TEST_F(VocabolarioFile, UnaRigaDanneggiataSiDiceConIlFileELaRiga) {
     const Vocabolario_Emens v = Vocabolario_Emens::Leggi_Installazione(ambiente());
     EXPECT_EQ(
         host().messages().back().text,
-        QStringLiteral("Si è verificato l'errore321Prepara_File\n\rIl file <") + file +
+        QStringLiteral("Si è verificato l'errore 321Prepara_File\n\rIl file <") + file +
             QStringLiteral("> è danneggiato: la riga <%1> non è un elemento del vocabolario.").arg(c.riga));
     EXPECT_EQ(v.Nome(Tabella_Dma, QStringLiteral("001")), QString());
   }

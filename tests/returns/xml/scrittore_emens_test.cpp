@@ -293,11 +293,9 @@ TEST_F(ScrittoreEmens, DiscoPienoAnnullatoLasciaIlFileDiPrima) {
   EXPECT_EQ(prova_xml::Leggi(co), QByteArray("denuncia di prima\r\n"));
   EXPECT_TRUE(temporanei().isEmpty());
   ASSERT_EQ(host().messages().size(), 2u);
-  EXPECT_EQ(
-      host().messages()[1].text,
-      QStringLiteral("Il file <") + s.Path_Files +
-          QStringLiteral(
-              "UniEMensInd\\UniEmensInd_CP_CO_03_2009.xml> non è stato scritto. Elaborazione interrotta."));
+  // The settings mix the two forms; the message names the file as this machine writes it.
+  EXPECT_EQ(host().messages()[1].text, QStringLiteral("Il file <") + QDir::toNativeSeparators(co) +
+                                           QStringLiteral("> non è stato scritto. Elaborazione interrotta."));
   EXPECT_EQ(host().messages()[1].title, s.Titolo);
 }
 

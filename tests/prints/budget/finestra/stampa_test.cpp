@@ -301,9 +301,9 @@ TEST_F(StampaBilancio, LaStampaPilotataChiedeRigaPerRiga) {
   f.Pilota.setValue(1);
   // Commitment 1 has two rows: No on the first skips the second; Yes for 2.
   host().answerMessage(
-      mb::No, QStringLiteral("Vuoi stampare l'impegno n.1 del 01/03/2024 con oggetto:CANCELLERIA ?"));
+      mb::No, QStringLiteral("Vuoi stampare l'impegno n. 1 del 01/03/2024 con oggetto:CANCELLERIA ?"));
   host().answerMessage(mb::Yes,
-                       QStringLiteral("Vuoi stampare l'impegno n.2 del 02/04/2024 con oggetto:TONER ?"));
+                       QStringLiteral("Vuoi stampare l'impegno n. 2 del 02/04/2024 con oggetto:TONER ?"));
   const QStringList righe = stampaVideo(f);
   EXPECT_EQ(host().messages().size(), 2u);
   EXPECT_EQ(host().messages().front().title, QStringLiteral("Stampa Pilotata"));

@@ -401,13 +401,13 @@ TEST_F(StampaVariazioni, LaStampaPilotata) {
   QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("0001"), QStringLiteral("0001"));
   f.Pilota.setValue(1);
   const QString domanda1 =
-      QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?");
+      QStringLiteral("Vuoi stampare la variazionione n. 1 con oggetto:Viaggio di istruzione ?");
   host().answerMessage(mb::Yes, domanda1);
   host().answerMessage(mb::No, domanda1);
   host().answerMessage(mb::Yes,
-                       QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:ALTRA SCUOLA ?"));
+                       QStringLiteral("Vuoi stampare la variazionione n. 1 con oggetto:ALTRA SCUOLA ?"));
   host().answerMessage(
-      mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n.2 con oggetto:ENTRATE FINALIZZATE ?"));
+      mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n. 2 con oggetto:ENTRATE FINALIZZATE ?"));
   const QStringList righe = stampaVideo(f);
   const QString testo = righe.join(QLatin1Char('\n'));
   EXPECT_EQ(host().messages().size(), 4u) << testo.toStdString();
@@ -503,7 +503,7 @@ TEST_F(StampaVariazioni, AnnullataAllaPrimaDomandaNonStampaNulla) {
   QVBISTMA& f = apriVariazioni(QStringLiteral("E"), QStringLiteral("0001"), QStringLiteral("0001"));
   f.Pilota.setValue(1);
   host().answerMessage(
-      mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n.1 con oggetto:Viaggio di istruzione ?"));
+      mb::Cancel, QStringLiteral("Vuoi stampare la variazionione n. 1 con oggetto:Viaggio di istruzione ?"));
   host().answerMessage(mb::Ok,
                        QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   EXPECT_TRUE(f.dstampa(1).click());

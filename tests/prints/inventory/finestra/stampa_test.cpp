@@ -159,8 +159,10 @@ TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
   EXPECT_TRUE(f.dstampa(1).click());
   host().answerMessage(mb::Yes, QStringLiteral("verranno ripristinati"));
   // The first passed item is restored, the second left as it is, then the run stops.
-  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare l'articolo ") + passati.at(0));
-  host().answerMessage(mb::No, QStringLiteral("Vuoi stampare l'articolo ") + passati.at(1));
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("Vuoi stampare l'articolo  ") + passati.at(0) + QStringLiteral(" - "));
+  host().answerMessage(mb::No,
+                       QStringLiteral("Vuoi stampare l'articolo  ") + passati.at(1) + QStringLiteral(" - "));
   host().answerMessage(mb::Cancel, QStringLiteral("Vuoi stampare l'articolo"));
   EXPECT_TRUE(f.CmdOk.click());
   chiudiVideo();
@@ -174,8 +176,29 @@ TEST_F(StampaInventario, IlRipristinoTogliLaNotaERiportaInCaricoUnaCopiaSola) {
   EXPECT_TRUE(primo.endsWith(QLatin1Char(' '))) << primo.toStdString();
   EXPECT_TRUE(valore(stato, {passati.at(1)}).toString().contains(QLatin1String("S|")));
   // One copy only: the questions were asked once.
-  EXPECT_EQ(host().messageTexts().filter(QStringLiteral("Vuoi stampare l'articolo ") + passati.at(0)).size(),
+  EXPECT_EQ(host()
+                .messageTexts()
+                .filter(QStringLiteral("Vuoi stampare l'articolo  ") + passati.at(0) + QStringLiteral(" - "))
+                .size(),
             1);
+}
+
+TEST_F(StampaInventario, LeCopieSbagliateSiDiconoPrimaDellaConfermaDelRipristino) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  scegli(f.Inv_Sel(0), QStringLiteral("01"));
+  f.Tp_sce.setListIndex(3);
+  f.Ripristina.setEnabled(true);
+  EXPECT_TRUE(f.Ripristina.click());
+  f.Campi_In_Stampa[0] = QStringLiteral("01");
+  ASSERT_TRUE(f.dstampa(0).value());
+  f.Copie.setText(QStringLiteral("1,5"));
+  const qsizetype prima = host().messageTexts().size();
+  host().answerMessage(mb::Ok, QStringLiteral("Il Numero Copie"));
+  EXPECT_TRUE(f.CmdOk.click());
+  // Only the copies are told, the focus on them; nothing is restored or asked.
+  EXPECT_EQ(host().messageTexts().mid(prima),
+            QStringList{QStringLiteral("Il Numero Copie deve essere un numero intero da 1 a 99")});
+  EXPECT_TRUE(f.Copie.hasFocus());
 }
 
 TEST_F(StampaInventario, IControlliDellaStampaFermanoLaCorsa) {

@@ -5,6 +5,7 @@
 #include "output/definizioni.h"
 #include "output/documenti_form.h"
 #include "output/input_va.h"
+#include "output/par_st_doc.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/ini/ini.h"
 #include "platform/text/codec.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -273,6 +275,50 @@ TEST_F(FinestraDocumenti, LaPrimaAperturaScriveLeDueDefinizioniEApplicaLaPrima) 
   EXPECT_EQ(f.Scuola_Sel.list(1).left(7), QStringLiteral("0001 - "));
   for (int i = 0; i < f.Qualifica_Sel.listCount(); ++i)
     EXPECT_FALSE(f.Qualifica_Sel.list(i).toUpper().contains(QStringLiteral("ARRETRATI"))) << i;
+}
+
+// A school that never set its templates folder is offered one of the person's own (the install's
+// folder is read-only), and the shipped templates go there at the first opening.
+TEST_F(FinestraDocumenti, SenzaCartellaDeiTestiLaPropostaELaCartellaDellUtente) {
+  platform::ini::writeString(fileIni(), kAmbiente, QStringLiteral("Path_Img_Per"), QString());
+  const QString proposta = ambiente().cartelle().userDataDir + QStringLiteral("/IMG/");
+  int mostrato = 0;
+  host().onModal<output::ParStDoc>(QStringLiteral("ParStDoc"), [&](output::ParStDoc& p) {
+    ++mostrato;
+    EXPECT_EQ(p.Path_Img.text(), proposta);
+    p.CmdOk.click();
+  });
+  QVDISTDO& f = apri();
+  ASSERT_TRUE(f.isLoaded());
+  EXPECT_EQ(mostrato, 1);
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_EQ(shell::Leggi_Ini(QStringLiteral("Path_Img_Per"), {}, kAmbiente, fileIni()), proposta);
+  const QStringList spediti =
+      QDir(ambiente().cartelle().dataDir + QStringLiteral("/modelli/personale")).entryList(QDir::Files);
+  ASSERT_FALSE(spediti.isEmpty());
+  EXPECT_EQ(QDir(proposta).entryList(QDir::Files), spediti);
+  EXPECT_FALSE(QFileInfo::exists(ambiente().cartelle().dataDir + QStringLiteral("/IMG")));
+}
+
+// A field that cannot be read is told with its code as a number, with its leading blank, in every
+// reader; the field stays empty.
+TEST_F(FinestraDocumenti, UnCampoIlleggibileSiDiceColSuoCodice) {
+  QVDISTDO& f = apri();
+  ASSERT_TRUE(f.isLoaded());
+  // No employee is current: the reading of the field fails.
+  QString campo = QStringLiteral("prima");
+  int tipo = -1;
+  const QString inizio = QStringLiteral(
+      "Si è verificato un errore sul campo  3della SubSelect_Da_Anagrafe_Dipendenti.L'elaboraz.ne riprende "
+      "dal "
+      "campo successivo:\n\r");
+  host().answerMessage(mb::Ok, inizio);
+  f.Select_Da_Anagrafe_Dipendenti(3, campo, tipo);
+  EXPECT_TRUE(campo.isEmpty());
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(host().messages().back().text.startsWith(inizio))
+      << host().messages().back().text.toStdString();
+  EXPECT_EQ(host().messages().back().style & 0x70, mb::Critical);
 }
 
 TEST_F(FinestraDocumenti, UnaCartellaDiModelliGiaModificataNonVieneSovrascritta) {

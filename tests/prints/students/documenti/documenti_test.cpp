@@ -206,8 +206,9 @@ TEST_F(DocumentiScolastici, LaPagellaDiUnaClasseScriveUnDocumentoPerAlunno) {
   ASSERT_TRUE(f.CmdOk.enabled());
   // Two free-value fields, the box ticked at the first answer: asked once for the whole run.
   rispondi(QStringLiteral("OTTIMO"), true);
+  // The class folder as this machine writes it.
   host().answerMessage(mb::Ok, QStringLiteral("Sono stati Generati n. 3 documenti nella cartella ") +
-                                   f.Path_File_Rtf + QStringLiteral("0001\\1A\\"));
+                                   QDir::toNativeSeparators(cartellaClasse()));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style & 0x70, mb::Information);
   EXPECT_EQ(richieste, QStringList({QStringLiteral("Sostituzione Parametri Alunno DE LA CRUZ RAMIREZ ANNA MARIA")}));
@@ -395,6 +396,19 @@ TEST_F(DocumentiScolastici, ILettoriDeiCurricoliEDellePaginaDelPiano) {
   EXPECT_EQ(media, QStringLiteral("x"));
 }
 
+// The parameter's code is a number joined into the message: its leading blank stays.
+TEST_F(DocumentiScolastici, UnaFirmaMancanteSiDiceColCodiceDelParametro) {
+  QVALSTAL& f = apriClasse(QStringLiteral("pagella.rtf"));
+  QString valore = QStringLiteral("prima");
+  const QString messaggio =
+      QStringLiteral("La firma associata al codice ZZ richiamato dal parametro  31 non è stata trovata");
+  host().answerMessage(mb::Ok, messaggio);
+  prints::students::Leggi_Id_Firme(f, QStringLiteral("ZZ"), valore, 31);
+  ASSERT_FALSE(host().messages().empty());
+  EXPECT_EQ(host().messages().back().text, messaggio);
+  EXPECT_EQ(host().messages().back().style & 0x70, mb::Critical);
+}
+
 TEST_F(DocumentiScolastici, IlMessaggioFinaleContaIDocumentiScrittiEQuelliMancati) {
   // A document held open ends the run at "Annulla": the students after it are not taken.
   {
@@ -405,8 +419,9 @@ TEST_F(DocumentiScolastici, IlMessaggioFinaleContaIDocumentiScrittiEQuelliMancat
     blocco.close();
     host().answerMessage(mb::Cancel, QStringLiteral("Il documento dell'alunno ROSSI MARIO {JR} è aperto. \n\r"
                                                     "Occorre chiuderlo per procedere con l'elaborazione."));
-    host().answerMessage(mb::Ok, QStringLiteral("Sono stati Generati n. 1 documenti nella cartella ") + f.Path_File_Rtf +
-                                     QStringLiteral("0001\\1A\\\r\nNon è stato possibile generare n. 1 documenti."));
+    host().answerMessage(mb::Ok, QStringLiteral("Sono stati Generati n. 1 documenti nella cartella ") +
+                                     QDir::toNativeSeparators(cartellaClasse()) +
+                                     QStringLiteral("\r\nNon è stato possibile generare n. 1 documenti."));
     ASSERT_TRUE(f.CmdOk.click());
     EXPECT_EQ(host().messages().back().style & 0x70, mb::Exclamation);
     EXPECT_EQ(QDir(cartellaClasse()).entryList(QDir::Files), QStringList({QStringLiteral("DE_LA_CRUZ_ANNA_MARIA_credito.rtf")}));

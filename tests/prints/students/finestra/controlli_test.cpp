@@ -206,6 +206,31 @@ TEST_F(ControlliAlunni, LaClasseSceltaDecideIlCorso) {
   EXPECT_EQ(host().messages().size(), 1u);
 }
 
+TEST_F(ControlliAlunni, UnAltraScuolaPortaICorsiDelleSueClassi) {
+  esegui(QStringLiteral(
+      "INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
+      "fs_classi_Sez, fs_classi_cso_id) VALUES ('0002', '2024', 'C11', 4, 'C', 'EE01')"));
+  QVALSTAL& f = apri();
+  const QStringList media{QStringLiteral("MM01 - SECONDARIA I GRADO - LICENZA MEDIA"), QString()};
+  const QStringList primaria{QStringLiteral("EE01 - PRIMARIA - LICENZA ELEMENTARE"), QString()};
+  ASSERT_EQ(voci(f.Corso_Sel), media);
+  int seconda = -1;
+  for (int i = 0; i < f.Scuola_Sel.listCount(); ++i)
+    if (f.Scuola_Sel.list(i).startsWith(QLatin1String("0002"))) seconda = i;
+  ASSERT_GE(seconda, 0);
+  ASSERT_TRUE(f.Scuola_Sel.choose(seconda));
+  lascia(f.Scuola_Sel, f);
+  // The new school's class is chosen, and with it its course: none of the first school stays.
+  EXPECT_TRUE(f.Classe_Sel.text().startsWith(QLatin1String("4C + EE01")))
+      << f.Classe_Sel.text().toStdString();
+  EXPECT_EQ(voci(f.Corso_Sel), primaria);
+  EXPECT_EQ(f.Corso_Sel.text(), primaria.at(0));
+  // And back.
+  ASSERT_TRUE(f.Scuola_Sel.choose(0));
+  lascia(f.Scuola_Sel, f);
+  EXPECT_EQ(voci(f.Corso_Sel), media);
+}
+
 TEST_F(ControlliAlunni, LaDataDiStampa) {
   QVALSTAL& f = apri();
   ASSERT_TRUE(f.Data_Stampa.focus());

@@ -412,8 +412,9 @@ TEST_F(DocumentiAlunni, UnModelloRtfNonApreIlDispositivoEContaIDocumenti) {
   // With "Iscritti" no class is needed.
   ASSERT_TRUE(f.Opz_I_F(2).click());
   f.Path_Sc = QStringLiteral("0001/");
+  // The folder the documents went into, as this machine writes it.
   host().answerMessage(mb::Ok, QStringLiteral("Sono stati Generati n. 4 documenti nella cartella ") +
-                                   f.Path_File_Rtf + QStringLiteral("0001/"));
+                                   QDir::toNativeSeparators(f.Path_File_Rtf + QStringLiteral("/0001/")));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(f.Rtf, 1);
   EXPECT_EQ(preparazioni, 1);
