@@ -480,6 +480,7 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
   s.Finestra = Finestra;
   s.Righe_Pagina = Righe_Pagina_Video;
   s.Larghezza_Stampa = s.Tipo_Carattere_Richiesto == QLatin1String("n") ? 80 : std::max(132, LunghezzaRiga);
+  s.Ultima_Riga.clear();
   s.Carattere_Righe = {};
   scartaAperti(env);
   switch (s.Tipo_Dispositivo) {
@@ -494,6 +495,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
                              const QString& Riga) {
   if (Colonna <= 0) Colonna = 1;
   Stato_Dispositivo& s = dispositivo(env);
+  s.Ultima_Riga = Riga;
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: {
       // Pages break only where the report starts one, or, when the run asks for it, where the sheet

@@ -92,6 +92,9 @@ struct Stato_Dispositivo {
   // The width of the running print (80, 132 or more), set by Init_Dispositivo: the forms fit their
   // lines to it, so an 80-column print stays 80 columns after the request has been applied.
   int Larghezza_Stampa = 132;
+  // The line the run wrote last, whatever the device: a report does not draw a rule right under the
+  // same rule.
+  QString Ultima_Riga;
 
   // Lines per page of the open device; top (0) and bottom (1) margins in lines.
   int Righe_Pagina = 66;

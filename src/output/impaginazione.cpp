@@ -3,10 +3,15 @@
 #include "output/dispositivo.h"
 #include "platform/ambiente/ambiente.h"
 
+#include <algorithm>
+
 namespace output {
 
 QString Chiudi_Riga(const QString& riga, QChar riempimento, int larghezza, const QString& Br) {
-  return (riga + QString(larghezza, riempimento)).left(larghezza - 1) + Br;
+  // Its last column closed one place short: that column takes the place, not an empty one.
+  if (!Br.isEmpty() && riga.size() + 1 == larghezza && riga.endsWith(Br))
+    return riga.chopped(Br.size()) + riempimento + Br;
+  return (riga + QString(std::max(larghezza, 0), riempimento)).left(std::max(larghezza - 1, 0)) + Br;
 }
 
 int Imposta_Larghezza_Colonne(platform::Ambiente& ambiente, Righe_Intestazione& righe, const QString& Br) {
@@ -16,13 +21,17 @@ int Imposta_Larghezza_Colonne(platform::Ambiente& ambiente, Righe_Intestazione& 
     righe[6] = Chiudi_Riga(righe[6], QLatin1Char(' '), larghezza, Br);
     righe[8] = Chiudi_Riga(righe[8], QLatin1Char(' '), larghezza, Br);
   }
+  // A heading built again during a run (another table of the same run) gives it its width.
+  dispositivo(ambiente).Larghezza_Stampa = larghezza;
   return larghezza;
 }
 
 void Righe_Scuola(Righe_Intestazione& righe, int larghezza, const QString& scuola) {
+  // The school text, cut where it must, keeps a blank before the sheet number.
+  const int posto = std::max(larghezza - 23, 0);
   righe[1] = QString(larghezza, QLatin1Char('='));
-  righe[2] = QStringLiteral("=== ") + (scuola + QString(larghezza, QLatin1Char(' '))).left(larghezza - 22) +
-             QStringLiteral("Foglio n. 0000 ===");
+  righe[2] = QStringLiteral("=== ") + (scuola + QString(posto, QLatin1Char(' '))).left(posto) +
+             QStringLiteral(" Foglio n. 0000 ===");
   righe[3] = QString(larghezza, QLatin1Char('='));
 }
 
@@ -57,10 +66,40 @@ int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe,
   return d.Righe_Pagina - scritte - d.Margini[0] - d.Margini[1] - 4;
 }
 
-void Completa_Riga(platform::Ambiente& ambiente, QString& riga, bool ottantaColonne, const QString& Br) {
-  const int larghezza = ottantaColonne ? 80 : 132;
-  if (riga.size() < larghezza && dispositivo(ambiente).Tipo_Dispositivo != Dispositivo_File)
-    riga = Chiudi_Riga(riga, QLatin1Char(' '), larghezza, Br);
+void Completa_Riga(platform::Ambiente& ambiente, QString& riga, const QString& Br) {
+  const Stato_Dispositivo& d = dispositivo(ambiente);
+  if (riga.size() < d.Larghezza_Stampa && d.Tipo_Dispositivo != Dispositivo_File)
+    riga = Chiudi_Riga(riga, QLatin1Char(' '), d.Larghezza_Stampa, Br);
+}
+
+QStringList Righe_Complete(platform::Ambiente& ambiente, const QString& riga, const QString& Br) {
+  const Stato_Dispositivo& d = dispositivo(ambiente);
+  const int larghezza = d.Larghezza_Stampa;
+  if (d.Tipo_Dispositivo == Dispositivo_File) return {riga};
+  if (riga.size() <= larghezza || larghezza < 2) {
+    QString completa = riga;
+    Completa_Riga(ambiente, completa, Br);
+    return {completa};
+  }
+  const QString inizio =
+      d.Tipo_Dispositivo == Dispositivo_Stampante && !Br.isEmpty() && riga.startsWith(Br) ? Br : QString();
+  QStringList righe;
+  QString resto = riga;
+  while (resto.size() > larghezza) {
+    // The room of a line before its closing separator; a word longer than that is cut.
+    const int posto = larghezza - 1;
+    qsizetype taglio = resto.lastIndexOf(QLatin1Char(' '), posto);
+    if (taglio <= inizio.size()) taglio = posto;
+    QString parte = resto.left(taglio);
+    while (parte.endsWith(QLatin1Char(' '))) parte.chop(1);
+    righe << parte;
+    QString seguito = resto.mid(taglio);
+    while (seguito.startsWith(QLatin1Char(' '))) seguito.remove(0, 1);
+    resto = inizio + seguito;
+  }
+  if (resto.size() > inizio.size()) righe << resto;
+  for (QString& r : righe) Completa_Riga(ambiente, r, Br);
+  return righe;
 }
 
 }  // namespace output

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -16,17 +17,19 @@ namespace output {
 using Righe_Intestazione = std::array<QString, 11>;
 
 // The line followed by `riempimento`, cut to `larghezza` - 1 characters and closed by the separator:
-// exactly `larghezza` long.
+// exactly `larghezza` long. A line one character short that already ends with the separator gets
+// the filling before it, so that it never ends with two separators.
 QString Chiudi_Riga(const QString& riga, QChar riempimento, int larghezza, const QString& Br);
 
 // The page width of a run whose column rule (line 5) is built: on the printer with 80 characters or
 // fewer it asks for the 80 columns (Chiede_80_Colonne). At 80 or 132 the rule, the titles and the
 // blank columns are brought to that width with the separator in its last column; a wider rule stays
-// as built. Gives the width.
+// as built. Gives the width, which is also the width of the running print (Larghezza_Stampa), so
+// that every line of the run is brought to it.
 int Imposta_Larghezza_Colonne(platform::Ambiente& ambiente, Righe_Intestazione& righe, const QString& Br);
 
 // Lines 1 to 3: "=" across the width, then "=== ", the school text blank-padded or cut to the width
-// less 22, "Foglio n. 0000 ===", then "=" again.
+// less 23, a blank, "Foglio n. 0000 ===", then "=" again.
 void Righe_Scuola(Righe_Intestazione& righe, int larghezza, const QString& scuola);
 
 // Writes the page number (its last four digits) over the "0000" of "Foglio n. 0000 ===" at the end of
@@ -40,8 +43,15 @@ void Numera_Foglio(QString& riga2, int npag);
 int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe, int& Primst,
                   const QString& Br, bool conRiga8 = false);
 
-// A body line padded to the page width (80 in the 80-column mode, else 132) and closed by the
-// separator; a line that long or longer, and every line of a file, stays as it is.
-void Completa_Riga(platform::Ambiente& ambiente, QString& riga, bool ottantaColonne, const QString& Br);
+// A body line blank-filled to the width of the running print (Larghezza_Stampa: 80 in the
+// 80-column mode, else the widest of 132 and the column rule) and closed by the separator; a line
+// that long or longer, and every line of a file, stays as it is.
+void Completa_Riga(platform::Ambiente& ambiente, QString& riga, const QString& Br);
+
+// A line of free text (a print's closing line, its legend) as lines of the running print's width:
+// folded at its blanks when it is longer (each further line begins as the first one does on the
+// printer, with the separator), then each one completed as Completa_Riga does. On a file the line as
+// it is.
+QStringList Righe_Complete(platform::Ambiente& ambiente, const QString& riga, const QString& Br);
 
 }  // namespace output

@@ -899,6 +899,37 @@ TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage
   previewToTheLastPage(kStaff, QStringLiteral("Data Iniz."));
 }
 
+// The print date of the staff window as a person types it: a day that does not exist is refused
+// where it was typed, a real one typed short is shown whole once the field is left.
+TEST_P(SuiteOnScreen, TheStaffPrintDateIsCheckedAndShownWhole) {
+  startAndSetPassword();
+  openStaffWindow();
+  const QString date = QStringLiteral("Data di Stampa");
+  const auto shows = [&](const Tree& t, const QString& text) {
+    const int box = t.find(t.window(kStaff), kText, date);
+    return t.messageBox() < 0 && box >= 0 && t.nodes()[std::size_t(box)].text.trimmed() == text;
+  };
+  d().click(kStaff, kText, date);
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("310224"));
+  d().key(QStringLiteral("Tab"));
+  const Tree refused = d().waitUntil(QStringLiteral("\"Data non valida\""),
+                                     [](const Tree& now) { return now.messageBox() >= 0; });
+  EXPECT_EQ(refused.labels(refused.messageBox()), QStringLiteral("Data non valida"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the focus back in the print date"), [&](const Tree& now) {
+    const int box = now.find(now.window(kStaff), kText, date);
+    return now.messageBox() < 0 && box >= 0 && now.nodes()[std::size_t(box)].focused;
+  });
+  d().key(QStringLiteral("Home"));
+  d().type(QStringLiteral("010224"));
+  d().waitUntil(QStringLiteral("the date as typed"),
+                [&](const Tree& now) { return shows(now, QStringLiteral("01/02/24")); });
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the date shown whole"),
+                [&](const Tree& now) { return shows(now, QStringLiteral("01/02/2024")); });
+}
+
 TEST_P(LoginOnScreen, AWrongPasswordIsRefusedAndTheLoginCanStillBeCancelled) {
   startAndSetPassword();
   d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));

@@ -1,6 +1,7 @@
 #include "attendance/prints/intestazioni.h"
 
 #include "attendance/prints/pagina.h"
+#include "output/impaginazione.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -222,10 +223,7 @@ void Premessa_Intestazione(platform::Ambiente& ambiente, Stato_Stampa& s, const 
     Leggi_Id_Scuola_Istituto(ambiente, s.m.Cod_Sede_Orari, lavoro);
   else
     lavoro = shell::globali(ambiente).Cod_Mec_Scuola;
-  r[1] = QString(L, QLatin1Char('='));
-  r[3] = QString(L, QLatin1Char('='));
-  r[2] = QStringLiteral("=== ") + (lavoro + QString(L, QLatin1Char(' '))).left(std::max(0, L - 22)) +
-         QStringLiteral("Foglio n. 0000 ===");
+  output::Righe_Scuola(r, L, lavoro);
 }
 
 }  // namespace attendance::prints

@@ -132,7 +132,11 @@ void Form::fire(const std::function<void()>& handler) {
 
 bool Form::mayLeaveFocused(Control* target) {
   auto* date = dynamic_cast<DateBox*>(focused_);
-  if (date == nullptr || target == focused_ || date->mayLeave()) return true;
+  if (date == nullptr || target == focused_) return true;
+  if (date->mayLeave()) {
+    date->tidyTypedDate();
+    return true;
+  }
   if (auto* button = dynamic_cast<Button*>(target); button != nullptr && button->isCancel()) return true;
   host_.messageBox(DateBox::kInvalidMessage, mb::OkOnly + mb::Exclamation, caption_);
   if (focused_ != date) return true;

@@ -135,6 +135,18 @@ bool DateBox::isPossibleDate(const QString& text, bool partial) {
   return QDate(year > 0 ? year : 2000, month, day).isValid();
 }
 
+QString DateBox::maskedText(const QString& text) {
+  if (text.isEmpty() || fitsDateMask(text)) return text.isEmpty() ? kEmptyText : text;
+  const std::optional<QDate> date = platform::text::parseEnteredDate(text);
+  return date ? platform::text::formatDate(*date) : kEmptyText;
+}
+
+void DateBox::tidyTypedDate() {
+  if (!typed_ || partialDate_ || !checksOnLeave_ || isEmpty() || text_ == kNoDate) return;
+  const std::optional<QDate> date = platform::text::parseEnteredDate(text_);
+  if (date) store(platform::text::formatDate(*date));
+}
+
 bool DateBox::edit(const QString& text) {
   if (!takeFocusForAction()) return false;
   QString value;

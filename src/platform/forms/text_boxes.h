@@ -80,8 +80,9 @@ class TextBox : public TextField {
 // empty it reads "  /  /    ".
 //
 // A date the person typed must name a real day before the focus may leave the field: the form
-// then says "Data non valida" and the focus stays. An empty field and "00/00/0000" (no date) always
-// pass, and so does any text the program put there (a date read from the database is never refused).
+// then says "Data non valida" and the focus stays; a real day is then shown as "dd/mm/yyyy". An
+// empty field and "00/00/0000" (no date) always pass, and so does any text the program put there (a
+// date read from the database is never refused).
 class DateBox : public TextField {
  public:
   static inline const QString kMask = QStringLiteral("99/99/9999");
@@ -108,6 +109,10 @@ class DateBox : public TextField {
   // Off for a field whose form reads the date itself when the focus leaves it, with its own message.
   void setChecksOnLeave(bool on) { checksOnLeave_ = on; }
 
+  // The text a date kept elsewhere (a settings file) shows in the field: as it stands when it fits
+  // the mask, "dd/mm/yyyy" when it names a day written otherwise ("1/2/2024"), else the empty field.
+  static QString maskedText(const QString& text);
+
   // The person replaces the whole text: the mask takes the digits and blanks in order, slashes
   // where they belong are skipped; a text with any other character is refused.
   bool edit(const QString& text) override;
@@ -120,6 +125,12 @@ class DateBox : public TextField {
   void caretHome() override { caret_ = 0; }
 
  private:
+  friend class Form;
+  // Once the person may leave the field, a date they typed is shown whole as "dd/mm/yyyy"
+  // ("1 /2 /24  " becomes "01/02/2024"), so that the form reads and prints it so. A part of a date,
+  // and a field whose form reads the date itself, keep the text as typed.
+  void tidyTypedDate();
+
   int caret_ = 0;
   bool typed_ = false;
   bool partialDate_ = false;

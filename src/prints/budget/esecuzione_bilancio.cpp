@@ -316,7 +316,7 @@ void QVBISTMA::Stampa_Riga(QString& riga) {
 
 void QVBISTMA::Controlla_Lunghezza_Riga(QString& riga) {
   try {
-    output::Completa_Riga(ambiente_, riga, Larghezza == 80, Br);
+    output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
     const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;
@@ -626,12 +626,13 @@ void QVBISTMA::Stampa_Totali() {
     StampaIntestazione();
     --Cr;
   }
-  if (Riga_Sep.value() == 0) Output_Riga(Intestazione[5]);
+  Regola_Sopra_Totali();
   QString riga = Inizio_Riga();
   if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 0, QString());
   if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) Totali_da_Mandati(riga, 2, QString());
   // The variation totals follow the row layout of the pass's own side.
   if (!Arrays.Campi_In_Stampa[2].isEmpty()) Totali_Da_Variazioni(riga, 0, QString(), Lato_Variazioni);
+  Controlla_Lunghezza_Riga(riga);
   --Cr;
   if (Cr < 0 && !file) {
     StampaIntestazione();
@@ -653,15 +654,14 @@ void QVBISTMA::Stampa_Totali_Conto(const QString& chiave) {
       --Cr;
     }
   });
-  passo(ambiente_, nomeSub, [&] {
-    if (Riga_Sep.value() == 0) Output_Riga(Intestazione[5]);
-  });
+  passo(ambiente_, nomeSub, [&] { Regola_Sopra_Totali(); });
   QString riga = Inizio_Riga();
   passo(ambiente_, nomeSub, [&] {
     if (!Arrays.Campi_In_Stampa[0].isEmpty()) Totali_da_Impegni(riga, 4, chiave);
     if (!Arrays.Campi_In_Stampa[Area_Ordini].isEmpty()) Totali_da_Mandati(riga, 6, chiave);
     if (!Arrays.Campi_In_Stampa[2].isEmpty()) Totali_Da_Variazioni(riga, 4, chiave, Lato_Variazioni);
   });
+  Controlla_Lunghezza_Riga(riga);
   passo(ambiente_, nomeSub, [&] {
     --Cr;
     if (Cr < 0 && !file) {
@@ -674,6 +674,13 @@ void QVBISTMA::Stampa_Totali_Conto(const QString& chiave) {
     Output_Riga(Intestazione[5]);
     --Cr;
   });
+}
+
+void QVBISTMA::Regola_Sopra_Totali() {
+  // Without separator lines the totals are ruled off from the lines above, unless a rule is the
+  // line just written (the heading of a new page, the previous account's totals).
+  if (Riga_Sep.value() == 0 && output::dispositivo(ambiente_).Ultima_Riga != Intestazione[5])
+    Output_Riga(Intestazione[5]);
 }
 
 void QVBISTMA::Totali_da_Impegni(QString& riga, int base, const QString& chiave) {
@@ -699,10 +706,11 @@ void QVBISTMA::Totali_da_Impegni(QString& riga, int base, const QString& chiave)
 }
 
 void QVBISTMA::Stampa_Fine_Pagina() {
-  QString riga = Inizio_Riga() + QStringLiteral("Data di Stampa:") + Data_Stampa.text() +
-                 QStringLiteral(" -Tipo Stampa: ") +
-                 (Stampa_Sel.listIndex() >= 0 ? Stampa_Sel.text() : QString());
-  Stampa_Riga(riga);
+  const QString riga = Inizio_Riga() + QStringLiteral("Data di Stampa:") + Data_Stampa.text() +
+                       QStringLiteral(" -Tipo Stampa: ") +
+                       (Stampa_Sel.listIndex() >= 0 ? Stampa_Sel.text() : QString());
+  // Both lines keep to the width of the print: a longer one goes on as many lines as it takes.
+  for (QString parte : output::Righe_Complete(ambiente_, riga, Br)) Stampa_Riga(parte);
   QString legenda = Inizio_Riga();
   if (Stampa_Variazioni == 1)
     legenda += QStringLiteral(
@@ -714,7 +722,7 @@ void QVBISTMA::Stampa_Fine_Pagina() {
   else
     legenda += QStringLiteral(
         "Rubrica: <P>=PrgCnt <S>Stato Accertamento:1=Annullato <T>=Tipo Accertamento:1=Contemporaneo");
-  Stampa_Riga(legenda);
+  for (QString parte : output::Righe_Complete(ambiente_, legenda, Br)) Stampa_Riga(parte);
 }
 
 }  // namespace prints::budget

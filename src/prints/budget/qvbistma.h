@@ -594,6 +594,7 @@ class QVBISTMA : public platform::Form {
   void Stampa_da_Ordinamento();
   void Stampa_Totali();
   void Stampa_Totali_Conto(const QString& chiave);
+  void Regola_Sopra_Totali();
   void Totali_da_Impegni(QString& riga, int base, const QString& chiave);
   void Stampa_Fine_Pagina();
   QString Inizio_Riga() const;

@@ -150,7 +150,7 @@ void QVMASTIN::Stampa_Riga(QString& riga) {
 void QVMASTIN::Controlla_Lunghezza_Riga(QString& riga) {
   if (dstampa(2).value()) return;
   try {
-    output::Completa_Riga(ambiente_, riga, output::dispositivo(ambiente_).Larghezza_Stampa == 80, Br);
+    output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
     host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") +
                           QStringLiteral("Controlla_Lunghezza_Riga") +

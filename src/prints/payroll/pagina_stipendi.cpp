@@ -54,7 +54,7 @@ void QVSTSTST::StampaIntestazione(output::Righe_Intestazione& righe) {
 
 void QVSTSTST::Controlla_Lunghezza_Riga(QString& riga) {
   try {
-    output::Completa_Riga(ambiente_, riga, Stampa_80_Colonne, Br);
+    output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
     host().messageBox(QStringLiteral("Si è verificato un errore nella SubControlla_Lunghezza_Riga") +

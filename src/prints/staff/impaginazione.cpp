@@ -225,7 +225,7 @@ void QVDISTDI::Stampa_Riga(QString& riga) {
 
 void QVDISTDI::Controlla_Lunghezza_Riga(QString& riga) {
   try {
-    output::Completa_Riga(ambiente_, riga, Stampa_80_Colonne, Br);
+    output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
     erroreRiprende(ambiente_, QStringLiteral("Controlla_Lunghezza_Riga"), e);
   }
@@ -256,8 +256,6 @@ void QVDISTDI::Stampa_Fine_Pagina() {
       legenda += voceLegenda(area, int(Valore_Iniziale(campi.mid(p, 2))));
   }
   if (legenda.isEmpty()) return;
-  QString riga = b + QStringLiteral("RUBRICA:") + legenda;
-  if (riga.size() < 132) riga = output::Chiudi_Riga(riga, QLatin1Char(' '), 132, Br);
   const auto controllaPagina = [this] {
     --Cr;
     if (Cr < 0 && !suFile(ambiente_)) {
@@ -265,8 +263,12 @@ void QVDISTDI::Stampa_Fine_Pagina() {
       --Cr;
     }
   };
-  controllaPagina();
-  Output_Riga(riga);
+  // As wide as the print: a legend longer than that goes on as many lines as it takes.
+  for (const QString& riga :
+       output::Righe_Complete(ambiente_, b + QStringLiteral("RUBRICA:") + legenda, Br)) {
+    controllaPagina();
+    Output_Riga(riga);
+  }
   controllaPagina();
   Output_Riga(Righe_Intestazione[5]);
 }

@@ -50,6 +50,27 @@ ParStDi::ParStDi(platform::Ambiente& ambiente, output::Array_Stampa& arrays,
   collega();
 }
 
+platform::ControlArray<platform::TextField> ParStDi::caselleExport() {
+  platform::ControlArray<platform::TextField> caselle;
+  for (int i = 0; i <= 14; ++i) {
+    platform::ControlSpec spec{.name = QStringLiteral("Par_Exp"), .index = i, .frame = &Frm_Export};
+    spec.statusHint = QString();
+    if (i == 0)
+      spec.grid = {.row = 0, .column = 1, .columnSpan = 4, .width = 60};
+    else if (i <= 4)
+      spec.grid = {.row = 1, .column = i, .width = 20};
+    else if (i <= 12)
+      spec.grid = {.row = 2 + (i - 5) / 4, .column = 1 + (i - 5) % 4, .width = 4};
+    else
+      spec.grid = {.row = i - 9, .column = 1, .width = 12};
+    if (i == 13)
+      caselle.add(add<platform::DateBox>(spec));
+    else
+      caselle.add(add<platform::TextBox>(spec));
+  }
+  return caselle;
+}
+
 void ParStDi::collega() {
   for (std::size_t k = 0; k < aree_.size(); ++k) {
     for (const int i : aree_[k]->indexes()) {
@@ -70,7 +91,13 @@ void ParStDi::collega() {
   Lc_I_Ok.onClick = [this] { predefiniti(3); };
 
   for (const int i : Par_Exp.indexes()) {
-    platform::TextBox& casella = Par_Exp(i);
+    platform::TextField& casella = Par_Exp(i);
+    if (i == 13) {
+      // The date of the last export is a date field like every other: "d" gives today's date.
+      casella.onGotFocus = [&casella] { casella.selectAll(); };
+      shell::Tasti_Data(ambiente_, casella);
+      continue;
+    }
     casella.onGotFocus = [&casella] {
       casella.setText(casella.text().trimmed());
       casella.selectAll();
@@ -87,7 +114,7 @@ void ParStDi::onLoad() {
   Par_Exp(0).setText(p[0]);
   for (int n = 0; n < 4 && n < p[1].size() / 20; ++n) Par_Exp(1 + n).setText(p[1].mid(20 * n, 20).trimmed());
   for (int n = 0; n < 8 && n < p[2].size() / 3; ++n) Par_Exp(5 + n).setText(p[2].mid(3 * n, 3).trimmed());
-  Par_Exp(13).setText(p[4].left(10));
+  Par_Exp(13).setText(platform::DateBox::maskedText(p[4].left(10)));
   Par_Exp(14).setText(p[4].mid(10));
 }
 
@@ -97,7 +124,7 @@ void ParStDi::predefiniti(int area) {
 }
 
 void ParStDi::lasciaParametro(int i) {
-  platform::TextBox& casella = Par_Exp(i);
+  platform::TextField& casella = Par_Exp(i);
   casella.setText(i == 14 ? casella.text().toLower() : casella.text().toUpper());
   if (i == 0 && !casella.text().trimmed().endsWith(QLatin1Char('\\')))
     casella.setText(casella.text().trimmed() + QLatin1Char('\\'));

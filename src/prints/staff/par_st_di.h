@@ -67,20 +67,8 @@ class ParStDi : public output::Dialogo_Larghezze {
         spec.grid = {.row = righe[spec.index], .column = 0};
       });
   // 0 the folder, 1 to 4 the file names, 5 to 12 the appointment types, 13 the date of the last
-  // export, 14 the mechanographic code.
-  platform::ControlArray<platform::TextBox> Par_Exp = addArray<platform::TextBox>(
-      {.name = QStringLiteral("Par_Exp"), .frame = &Frm_Export}, 0, 14, [](platform::ControlSpec& spec) {
-        const int i = spec.index;
-        spec.statusHint = QString();
-        if (i == 0)
-          spec.grid = {.row = 0, .column = 1, .columnSpan = 4, .width = 60};
-        else if (i <= 4)
-          spec.grid = {.row = 1, .column = i, .width = 20};
-        else if (i <= 12)
-          spec.grid = {.row = 2 + (i - 5) / 4, .column = 1 + (i - 5) % 4, .width = 4};
-        else
-          spec.grid = {.row = i - 9, .column = 1, .width = 12};
-      });
+  // export (a date field), 14 the mechanographic code.
+  platform::ControlArray<platform::TextField> Par_Exp = caselleExport();
 
   platform::Button& CmdOk = add<platform::Button>(
       {.name = QStringLiteral("CmdOk"), .caption = QStringLiteral("&Ok"), .grid = {.row = 5, .column = 0}});
@@ -94,6 +82,7 @@ class ParStDi : public output::Dialogo_Larghezze {
   void onLoad() override;
 
  private:
+  platform::ControlArray<platform::TextField> caselleExport();
   void collega();
   void predefiniti(int area);
   void lasciaParametro(int i);

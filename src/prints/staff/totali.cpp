@@ -102,7 +102,9 @@ void Stampa_Totali_da_Anagrafe(QVDISTDI& form) {
           (QStringLiteral("   ") + shell::Str(static_cast<long>(conta[static_cast<size_t>(i)]))).right(4);
     }
     riga = inizioRiga(form) + QStringLiteral("TOTALI:") + testo;
-    if (riga.size() < 132) riga = riga.leftJustified(131, QLatin1Char(' '), true) + form.Br;
+    // As wide as the print (also on a file, where it is the widest of 132 and the column rule).
+    const int larghezza = output::dispositivo(form.ambiente()).Larghezza_Stampa;
+    if (riga.size() < larghezza) riga = riga.leftJustified(larghezza - 1, QLatin1Char(' '), true) + form.Br;
   } catch (const std::exception& e) {
     mostraErrore(form, 0, QStringLiteral("Totali_da_Anagrafe"), e);
   }

@@ -112,7 +112,7 @@ void QVALSTAL::StampaIntestazione(output::Righe_Intestazione& righe) {
 
 void QVALSTAL::Controlla_Lunghezza_Riga(QString& riga) {
   try {
-    output::Completa_Riga(ambiente_, riga, Stampa_80_Colonne, Br);
+    output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
     const auto* errore = dynamic_cast<const platform::Errore*>(&e);
     const long numero = errore != nullptr ? errore->numero() : shell::Errore_Interno;

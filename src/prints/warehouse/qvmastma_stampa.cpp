@@ -231,7 +231,7 @@ void QVMASTMA::Stampa_Riga(QString& riga) {
 void QVMASTMA::Controlla_Lunghezza_Riga(QString& riga) {
   try {
     // The width of the run as the device opened it: 80 after "Yes" to the 80 columns.
-    output::Completa_Riga(ambiente_, riga, output::dispositivo(ambiente_).Larghezza_Stampa == 80, Br);
+    output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
     host().messageBox(QStringLiteral("Si è verificato un errore nella Sub") +
                           QStringLiteral("Controlla_Lunghezza_Riga") +
@@ -602,6 +602,7 @@ void QVMASTMA::Stampa_Totali(QString& riga) {
   if (!Riga_Sep.isTicked()) Output_Riga(Righe_Intestazione[5]);
   riga = output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   if (!Campi_In_Stampa[0].isEmpty()) Totali_da_Articoli(riga);
+  Controlla_Lunghezza_Riga(riga);
   controllaPagina();
   Output_Riga(riga);
   Output_Riga(Righe_Intestazione[5]);

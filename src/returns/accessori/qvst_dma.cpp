@@ -65,7 +65,6 @@ QVST_DMA::QVST_DMA(platform::Ambiente& ambiente, monthly::Mostra_ParDm10 mostraP
   Cod_In.setMaxLength(20);
   Cod_Fi.setMaxLength(20);
   Sep_Campo.setMaxLength(3);
-  Data_Stampa.setMaxLength(10);
   CmdOk.setDefault(true);
   CmdExit.setCancel(true);
   collegaEventi();

@@ -109,7 +109,7 @@ class QVST_DMA : public platform::Form {
                                                    .frame = &Frm_Selezioni,
                                                    .caption = QStringLiteral("Data di stampa"),
                                                    .grid = {.row = 6, .column = 0}});
-  platform::TextBox& Data_Stampa = add<platform::TextBox>(
+  platform::DateBox& Data_Stampa = add<platform::DateBox>(
       {.name = QStringLiteral("Data_Stampa"),
        .frame = &Frm_Selezioni,
        .hint = QStringLiteral("Data di stampa per DMA Inpdat e Emens. Data Esecutività per DM10/M e UniEMens "

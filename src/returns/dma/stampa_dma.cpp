@@ -2,6 +2,7 @@
 
 #include "output/dispositivo.h"
 #include "output/formatta.h"
+#include "output/impaginazione.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
@@ -181,11 +182,11 @@ void intestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, Sta
   if (output::dispositivo(ambiente).Tipo_Dispositivo == output::Dispositivo_File) return;
 
   const int w = int(r[5].size());
+  // Each sheet is a table of its own width: the lines printed under this heading are brought to it.
+  output::dispositivo(ambiente).Larghezza_Stampa = w;
   r[10] = QString(w, QLatin1Char('*'));
   const QString scuola = testoScuola(ambiente, scelte);
-  r[1] = QString(w, QLatin1Char('='));
-  r[2] = QStringLiteral("=== ") + adatta(scuola, w - 22) + QStringLiteral("Foglio n. 0000 ===");
-  r[3] = r[1];
+  output::Righe_Scuola(r, w, scuola);
 
   QString t = QStringLiteral("Denuncia DMA INPDAP");
   t += foglio == Foglio_E1   ? QStringLiteral(" Quadro E1")

@@ -63,11 +63,8 @@ void Stampa_770::Stampa_Riga(QString& riga) {
 }
 
 void Stampa_770::Controlla_Lunghezza_Riga(QString& riga) {
-  const output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
-  // The 80-column mode is the width the device opened with: the printer empties the request itself.
-  const int larghezza = d.Larghezza_Stampa == 80 ? 80 : 132;
-  if (d.Tipo_Dispositivo != output::Dispositivo_File && riga.size() < larghezza)
-    riga = output::Chiudi_Riga(riga, QLatin1Char(' '), larghezza, Br);
+  // The width the device opened with: 80 in the 80-column mode, the printer emptied the request.
+  output::Completa_Riga(ambiente_, riga, Br);
 }
 
 void Stampa_770::Output_Riga(const QString& riga) {

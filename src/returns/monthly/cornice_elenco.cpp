@@ -236,7 +236,7 @@ void StampaIntestazione(platform::Ambiente& ambiente, const Scelte_Elenco& scelt
 
 void Controlla_Lunghezza_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, QString& riga) {
   try {
-    output::Completa_Riga(ambiente, riga, output::dispositivo(ambiente).Larghezza_Stampa == 80, scelte.Br);
+    output::Completa_Riga(ambiente, riga, scelte.Br);
   } catch (const std::exception& e) {
     erroreSub(ambiente, QStringLiteral("Controlla_Lunghezza_Riga"), e);
   }

@@ -151,12 +151,12 @@ TEST_F(Intestazioni, ConUnaSedeSceltaLaScuolaDelleSediDeiModuli) {
             QStringLiteral("=== SM - Scuola di Prova - Roccaprova (RM) - Cod.Mec.:RMMM99900Z      "));
   EXPECT_EQ(s.Righe_Intestazione[2].size(), 132);
   EXPECT_TRUE(host().messages().empty());
-  // A long school text is cut to keep the line's width.
+  // A long school text is cut to keep the line's width, a blank before the sheet number.
   sel.Sede_Scelta = false;
   shell::globali(ambiente()).Cod_Mec_Scuola = QString(200, QLatin1Char('X'));
   riga4(Timbrature_Per_Dipendente);
   EXPECT_EQ(s.Righe_Intestazione[2],
-            QStringLiteral("=== ") + QString(58, QLatin1Char('X')) + QStringLiteral("Foglio n. 0000 ==="));
+            QStringLiteral("=== ") + QString(57, QLatin1Char('X')) + QStringLiteral(" Foglio n. 0000 ==="));
 }
 
 }  // namespace

@@ -66,4 +66,20 @@ TEST_F(DateRefusalTest, TheFocusStaysInTheFieldAndTheClickIsStopped) {
   EXPECT_TRUE(form->log.contains("Click:CmdOk"));
 }
 
+// A real day typed short is shown whole in the field once the person leaves it, and the button's
+// Click reads it so.
+TEST_F(DateRefusalTest, AShortDateIsShownWholeWhenTheFieldIsLeft) {
+  auto* date = widgetOf<QLineEdit>(*view, form->Da_Data);
+  auto* ok = widgetOf<QPushButton>(*view, form->CmdOk);
+  guitest::focusByMouse(date);
+  date->setCursorPosition(0);
+  guitest::typeText(date, "010224");
+  ASSERT_EQ(form->Da_Data.text(), "01/02/24  ");
+  guitest::focusByMouse(ok);
+  ok->click();
+  EXPECT_EQ(form->Da_Data.text(), "01/02/2024");
+  EXPECT_EQ(date->displayText(), "01/02/2024");
+  EXPECT_TRUE(form->log.contains("Click:CmdOk")) << form->log.join(' ').toStdString();
+}
+
 }  // namespace

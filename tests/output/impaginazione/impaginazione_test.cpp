@@ -8,13 +8,47 @@
 
 namespace {
 
+namespace mb = platform::mb;
 using output::Righe_Intestazione;
 
 TEST(Impaginazione, UnaRigaChiusaAllaLarghezza) {
-  EXPECT_EQ(output::Chiudi_Riga(QStringLiteral("ab"), QLatin1Char(' '), 6, QStringLiteral("|")),
-            QStringLiteral("ab   |"));
-  EXPECT_EQ(output::Chiudi_Riga(QStringLiteral("abcdefgh"), QLatin1Char('-'), 6, QStringLiteral("|")),
-            QStringLiteral("abcde|"));
+  struct Caso {
+    const char* riga;
+    char riempimento;
+    const char* attesa;
+  };
+  // Width 6; the last column closed one place short takes that place rather than leave an empty
+  // column ("||") after it.
+  const Caso casi[] = {
+      {"ab", ' ', "ab   |"},     {"abcdefgh", '-', "abcde|"}, {"ab|", '-', "ab|--|"},
+      {"--|--|", '-', "--|--|"}, {"---|-", '-', "---|-|"},    {"----|", '-', "-----|"},
+      {"ab |c|", ' ', "ab |c|"}, {"a  |c", ' ', "a  |c|"},    {"ab |", ' ', "ab | |"},
+      {"abcd|", ' ', "abcd |"},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.riga);
+    EXPECT_EQ(
+        output::Chiudi_Riga(QString::fromLatin1(c.riga), QLatin1Char(c.riempimento), 6, QStringLiteral("|")),
+        QString::fromLatin1(c.attesa));
+  }
+}
+
+// A school text as long as the line or longer is cut one place earlier than the room it has, so
+// that a blank stands before the sheet number.
+TEST(Impaginazione, IlNomeDellaScuolaNonToccaIlNumeroDelFoglio) {
+  for (const int larghezza : {80, 132, 153}) {
+    for (const int lunga : {larghezza - 30, larghezza - 23, larghezza - 22, larghezza + 10}) {
+      SCOPED_TRACE(std::to_string(larghezza) + " " + std::to_string(lunga));
+      const QString scuola = QString(lunga, QLatin1Char('S'));
+      Righe_Intestazione r{};
+      output::Righe_Scuola(r, larghezza, scuola);
+      ASSERT_EQ(r[2].size(), larghezza);
+      EXPECT_TRUE(r[2].endsWith(QStringLiteral(" Foglio n. 0000 ===")));
+      const qsizetype posto = std::min(lunga, larghezza - 23);
+      EXPECT_EQ(r[2].mid(4, posto), QString(posto, QLatin1Char('S')));
+      EXPECT_EQ(r[1], QString(larghezza, QLatin1Char('=')));
+    }
+  }
 }
 
 TEST(Impaginazione, IlNumeroDelFoglio) {
@@ -64,14 +98,108 @@ TEST_F(PagineReport, OgniPaginaSullaStampanteHaLaSuaIntestazione) {
 }
 
 TEST_F(PagineReport, LeRigheDelCorpoSuFileNonSiCompletano) {
-  output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_File;
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente());
+  d.Tipo_Dispositivo = output::Dispositivo_File;
+  d.Larghezza_Stampa = 80;
   QString riga = QStringLiteral("a;b;");
-  output::Completa_Riga(ambiente(), riga, false, QStringLiteral(";"));
+  output::Completa_Riga(ambiente(), riga, QStringLiteral(";"));
   EXPECT_EQ(riga, QStringLiteral("a;b;"));
-  output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Video;
-  output::Completa_Riga(ambiente(), riga, true, QStringLiteral(";"));
+  EXPECT_EQ(output::Righe_Complete(ambiente(), QString(200, QLatin1Char('x')), QStringLiteral(";")),
+            QStringList{QString(200, QLatin1Char('x'))});
+  d.Tipo_Dispositivo = output::Dispositivo_Video;
+  output::Completa_Riga(ambiente(), riga, QStringLiteral(";"));
   EXPECT_EQ(riga.size(), 80);
   EXPECT_TRUE(riga.endsWith(QStringLiteral(" ;")));
+}
+
+// Every line of a run is as wide as the run: the body lines and the closing ones reach the width
+// the heading gave it (80, 132 or a wider rule), and a longer line of text goes on further lines.
+TEST_F(PagineReport, LeRigheSonoLargheQuantoLaStampa) {
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente());
+  const QString legenda =
+      QStringLiteral("Rubrica: <P>=PrgCnt <S>Stato Impegno:1=Annullato <T>=Tipo Impegno:1=Contemporaneo");
+  // 82 characters on the printer, with the separator that begins its lines.
+  ASSERT_EQ(legenda.size(), 81);
+  struct Caso {
+    int dispositivo;
+    int regola;  // the column rule as the heading built it
+    bool ottanta;
+    int larghezza;
+  };
+  const Caso casi[] = {
+      {output::Dispositivo_Video, 100, false, 132},
+      {output::Dispositivo_Video, 153, false, 153},
+      {output::Dispositivo_Stampante, 60, true, 80},
+      {output::Dispositivo_Stampante, 153, false, 153},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.dispositivo) + " " + std::to_string(c.regola));
+    d.Tipo_Dispositivo = c.dispositivo;
+    const QString inizio = c.dispositivo == output::Dispositivo_Stampante ? QStringLiteral("|") : QString();
+    Righe_Intestazione r{};
+    r[5] = inizio + QString(c.regola - 1 - inizio.size(), QLatin1Char('-')) + QStringLiteral("|");
+    r[6] = inizio + QString(c.regola - 1 - inizio.size(), QLatin1Char(' ')) + QStringLiteral("|");
+    if (c.dispositivo == output::Dispositivo_Stampante && c.regola <= 80)
+      host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare con carattere normale su 80 colonne ?"));
+    EXPECT_EQ(output::Imposta_Larghezza_Colonne(ambiente(), r, QStringLiteral("|")), c.larghezza);
+    if (c.dispositivo == output::Dispositivo_Stampante && c.regola > 132)
+      host().answerMessage(mb::No, QStringLiteral("orientamento orizzontale"));
+    int risposta = 0;
+    ASSERT_EQ(output::Init_Dispositivo(ambiente(), int(r[5].size()), risposta), 0);
+    EXPECT_EQ(d.Larghezza_Stampa, c.larghezza);
+    EXPECT_EQ(r[5].size(), c.larghezza);
+
+    // A short line: a totals line, the closing line.
+    QString riga = inizio + QStringLiteral("TOTALE|");
+    output::Completa_Riga(ambiente(), riga, QStringLiteral("|"));
+    EXPECT_EQ(riga.size(), c.larghezza);
+    EXPECT_TRUE(riga.endsWith(QStringLiteral(" |")));
+
+    const QStringList righe = output::Righe_Complete(ambiente(), inizio + legenda, QStringLiteral("|"));
+    for (const QString& parte : righe) {
+      EXPECT_EQ(parte.size(), c.larghezza) << parte.toStdString();
+      EXPECT_TRUE(
+          parte.startsWith(inizio + (parte == righe.first() ? QStringLiteral("Rubrica:") : QString())));
+      EXPECT_TRUE(parte.endsWith(QLatin1Char('|')));
+    }
+    // Nothing of the text is lost: the lines joined at their blanks give it back.
+    QStringList testi;
+    for (const QString& parte : righe) testi << parte.mid(inizio.size()).chopped(1).trimmed();
+    EXPECT_EQ(testi.join(QLatin1Char(' ')), legenda);
+    EXPECT_EQ(righe.size(), c.larghezza == 80 ? 2 : 1);
+    if (c.larghezza == 80)
+      EXPECT_EQ(righe.first(), inizio +
+                                   QStringLiteral("Rubrica: <P>=PrgCnt <S>Stato Impegno:1=Annullato <T>=Tipo")
+                                       .leftJustified(79 - inizio.size()) +
+                                   QStringLiteral("|"));
+    output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
+    output::Ripristina_Carattere(ambiente());
+  }
+}
+
+// A word longer than the width is cut where the line ends; a run of blanks never makes an empty line.
+TEST_F(PagineReport, UnaParolaPiuLungaDellaRigaSiTaglia) {
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente());
+  d.Tipo_Dispositivo = output::Dispositivo_Video;
+  d.Larghezza_Stampa = 10;
+  EXPECT_EQ(output::Righe_Complete(ambiente(), QStringLiteral("ABCDEFGHIJKLMN     OP"), QStringLiteral("|")),
+            QStringList(
+                {QStringLiteral("ABCDEFGHI|"), QStringLiteral("JKLMN    |"), QStringLiteral("OP       |")}));
+  EXPECT_EQ(output::Righe_Complete(ambiente(), QStringLiteral("ABCDEFGHIJ"), QStringLiteral("|")),
+            QStringList{QStringLiteral("ABCDEFGHIJ")});
+}
+
+TEST_F(PagineReport, ILUltimaRigaScritta) {
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente());
+  d.Tipo_Dispositivo = output::Dispositivo_Video;
+  int risposta = 0;
+  ASSERT_EQ(output::Init_Dispositivo(ambiente(), 132, risposta), 0);
+  EXPECT_TRUE(d.Ultima_Riga.isEmpty());
+  output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("---|"));
+  EXPECT_EQ(d.Ultima_Riga, QStringLiteral("---|"));
+  output::Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("a  |"));
+  EXPECT_EQ(d.Ultima_Riga, QStringLiteral("a  |"));
+  output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
 }
 
 }  // namespace

@@ -227,6 +227,73 @@ TEST_F(ListsAndDatesTest, DateBoxRefusesAnImpossibleTypedDateWhenLeft) {
   }
 }
 
+// A real day the person typed is shown whole once the field is left, however they left it; a part
+// of a date, a field whose form reads the date itself and a text set by code stay as they are.
+TEST_F(ListsAndDatesTest, DateBoxShowsATypedDateWholeWhenLeft) {
+  struct Case {
+    const char* keys;
+    bool partial;
+    bool checksOnLeave;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"1/2/2024", false, true, "01/02/2024"},  {"1/2/24", false, true, "01/02/2024"},
+      {"15/1/99", false, true, "15/01/1999"},   {"29022024", false, true, "29/02/2024"},
+      {"", false, true, "  /  /    "},          {"00000000", false, true, "00/00/0000"},
+      {"1503", true, true, "15/03/    "},       {"/05/1960", true, true, "  /05/1960"},
+      {"1/3/2009", false, false, "1 /3 /2009"},
+  };
+  const std::vector<std::pair<const char*, std::function<bool(SampleForm&)>>> leaving = {
+      {"Tab", [](SampleForm& s) { return s.tab(); }},
+      {"click", [](SampleForm& s) { return s.Cod_In.focus(); }},
+      {"click OK", [](SampleForm& s) { return s.CmdOk.click(); }},
+      {"Enter", [](SampleForm& s) { return s.pressEnter(); }},
+  };
+  for (const auto& [way, leave] : leaving) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way) + " " + c.keys + (c.partial ? " partial" : ""));
+      ScriptedHost h;
+      SampleForm s{h};
+      s.runLoad();
+      s.runActivate();
+      s.Da_Data.setAcceptsPartialDate(c.partial);
+      s.Da_Data.setChecksOnLeave(c.checksOnLeave);
+      ASSERT_TRUE(s.Da_Data.focus());
+      s.Da_Data.type(QString::fromLatin1(c.keys));
+      s.log.clear();
+      EXPECT_TRUE(leave(s));
+      EXPECT_EQ(s.Da_Data.text(), QString::fromLatin1(c.shown));
+      EXPECT_TRUE(h.messages().empty());
+      // The button's Click reads the whole date.
+      if (std::string(way) == "click OK" || std::string(way) == "Enter")
+        EXPECT_TRUE(s.log.contains("Click:CmdOk")) << s.log.join(' ').toStdString();
+    }
+  }
+  // A date the program put there is shown as it was set.
+  f.runLoad();
+  f.runActivate();
+  f.Da_Data.setText("1 /3 /24  ");
+  ASSERT_TRUE(f.Da_Data.focus());
+  ASSERT_TRUE(f.Cod_In.focus());
+  EXPECT_EQ(f.Da_Data.text(), "1 /3 /24  ");
+}
+
+TEST_F(ListsAndDatesTest, DateBoxShowsAStoredDateInItsMask) {
+  struct Case {
+    const char* stored;
+    const char* shown;
+  };
+  const std::vector<Case> cases = {
+      {"31/12/2024", "31/12/2024"}, {"00/00/0000", "00/00/0000"}, {"", "  /  /    "},
+      {"1/2/2024", "01/02/2024"},   {"99/99/2024", "99/99/2024"}, {"          ", "  /  /    "},
+      {"31/02/24", "  /  /    "},   {"ieri", "  /  /    "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    EXPECT_EQ(DateBox::maskedText(QString::fromLatin1(c.stored)), QString::fromLatin1(c.shown));
+  }
+}
+
 TEST_F(ListsAndDatesTest, DateBoxNeverRefusesADateSetByCode) {
   f.runLoad();
   f.runActivate();

@@ -80,6 +80,57 @@ TEST_F(DispositiviMagazzino, SullaStampanteLaDomandaDelle80ColonneDecideLaLarghe
   EXPECT_EQ(output::dispositivo(ambiente()).Tipo_Carattere_Richiesto, QString());
 }
 
+// On the printer every line of the table (the heading, the articles, the totals, the closing line)
+// is as wide as the print: the 80 or 132 columns of a narrow print, the 153 characters of the
+// built-in 002 on the landscape sheet.
+TEST_F(DispositiviMagazzino, OgniRigaSullaStampanteELargaQuantoLaStampa) {
+  struct Caso {
+    int stampa;    // the built-in, or -1 for the description and the net cost
+    int risposta;  // to the 80 columns, or to the landscape sheet
+    int larghezza;
+  };
+  const Caso casi[] = {{-1, mb::Yes, 80}, {-1, mb::No, 132}, {1, mb::Yes, 153}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(std::to_string(c.stampa) + " " + std::to_string(c.larghezza));
+    QVMASTMA& f = apriIstituto();
+    if (c.stampa >= 0) {
+      scegliStampa(f, c.stampa);
+      EXPECT_TRUE(f.N_I(2).click());
+      host().answerMessage(c.risposta, QStringLiteral("orientamento orizzontale"));
+      host().answerMessage(mb::Ok, QStringLiteral("Leggi_Rep_Ubicazioni"));
+    } else {
+      f.Campi_In_Stampa[0] = QStringLiteral("0319");
+      host().answerMessage(c.risposta, QStringLiteral("Vuoi stampare con carattere normale su 80 colonne ?"));
+    }
+    EXPECT_TRUE(f.St_Totali.isTicked());
+    // The movement summary is a table of its own, narrower.
+    f.St_Riepilogo.setValue(0);
+    EXPECT_TRUE(f.dstampa(0).click());
+    const qsizetype documenti = host().recordingPrinter().documents().size();
+    host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+    EXPECT_TRUE(f.CmdOk.click());
+    ASSERT_EQ(host().recordingPrinter().documents().size(), documenti + 1);
+    const auto& documento = host().recordingPrinter().documents().last();
+    QStringList righe;
+    for (int p = 1; p <= int(documento.pages.size()); ++p) righe << documento.texts(p);
+    int totali = 0;
+    int chiusura = 0;
+    for (const QString& t : righe) {
+      totali += t.contains(QLatin1String("TOTALE GENERALE")) ? 1 : 0;
+      chiusura += t.contains(QLatin1String("Data di Stampa:")) ? 1 : 0;
+      if (t.startsWith(QLatin1Char('|')) || t.startsWith(QLatin1Char('='))) {
+        EXPECT_EQ(t.size(), c.larghezza) << t.toStdString();
+      }
+      if (t.contains(QLatin1String("Foglio n. "))) {
+        EXPECT_TRUE(t.contains(QLatin1String(" Foglio n. "))) << t.toStdString();
+      }
+    }
+    EXPECT_EQ(totali, 1);
+    EXPECT_EQ(chiusura, 1);
+    host().closeForm(f);
+  }
+}
+
 TEST_F(DispositiviMagazzino, SuFileConTabulazioneNasceUnaCartellaDiLavoro) {
   QVMASTMA& f = apriIstituto();
   scegliStampa(f, 2);

@@ -159,12 +159,16 @@ TEST_F(Brogliaccio, FiscaleTotaliELegenda) {
   EXPECT_TRUE(corpo[2].startsWith(
       QStringLiteral("|    |     |                |                |     T O T A L I|    42000|")));
   EXPECT_TRUE(corpo[2].contains(QStringLiteral("|   |   8300,5|     410|")));
-  // The legend goes through the page control: filled out to 132 and closed by the separator.
+  // The legend goes through the page control: filled out to the width of the draft and closed by
+  // the separator.
+  const qsizetype larghezza = p.value(0).size();
+  ASSERT_GT(larghezza, 132);
   EXPECT_TRUE(p.contains(
       QStringLiteral(
           "RUBRICA DESCRIZIONE CAMPI (Le Ultime 3 cifre di ciascuna colonna corrispondono alle voci del CUD)")
-          .leftJustified(131) +
-      QLatin1Char('|')));
+          .leftJustified(larghezza - 1) +
+      QLatin1Char('|')))
+      << p.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(Brogliaccio, InpsTotaliPerPosizione) {

@@ -189,13 +189,13 @@ TEST_F(OrdiniBilancio, IMandatiSottoLeRigheDiOgniImpegno) {
   const qsizetype primo = righe.indexOf(attese[0]);
   ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(righe.mid(primo, attese.size()), attese) << righe.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")), QStringList{celle({{"", 5},
-                                                                                {"", 10},
-                                                                                {">1.250,50", 10},
-                                                                                {"", 5},
-                                                                                {"TOTALE GENERALE", 38},
-                                                                                {">1.000,00", 10},
-                                                                                {">700,00", 10}})});
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE GENERALE")), QStringList{piena(celle({{"", 5},
+                                                                                      {"", 10},
+                                                                                      {">1.250,50", 10},
+                                                                                      {"", 5},
+                                                                                      {"TOTALE GENERALE", 38},
+                                                                                      {">1.000,00", 10},
+                                                                                      {">700,00", 10}}))});
 }
 
 // The free filter on the orders, kind by kind: which of the orders of commitment 1 are printed. An
@@ -306,14 +306,14 @@ TEST_F(OrdiniBilancio, OrdinataPerContoConIMandati) {
       piena(celle(
           {{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">100,00", 10}})),
       piena(celle({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {"", 5}, {"", 10}, {"", 10}})),
-      celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {">300,00", 10}, {">100,00", 10}}),
+      piena(celle({{"", 5}, {"", 10}, {">1.250,50", 10}, {"", 5}, {">300,00", 10}, {">100,00", 10}})),
       // 02 01 005: the first row of 1 and its three orders.
       piena(celle(
           {{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">10", 5}, {">300,00", 10}, {">200,00", 10}})),
       piena(celle({{"", 5}, {"", 10}, {"", 10}, {">11", 5}, {">150,00", 10}, {">150,00", 10}})),
       piena(celle({{"", 5}, {"", 10}, {"", 10}, {">12", 5}, {">250,00", 10}, {">250,00", 10}})),
-      celle({{"", 5}, {"", 10}, {">1.000,00", 10}, {"", 5}, {">700,00", 10}, {">600,00", 10}}),
-      celle({{"", 5}, {"", 10}, {">2.250,50", 10}, {"", 5}, {">1.000,00", 10}, {">700,00", 10}}),
+      piena(celle({{"", 5}, {"", 10}, {">1.000,00", 10}, {"", 5}, {">700,00", 10}, {">600,00", 10}})),
+      piena(celle({{"", 5}, {"", 10}, {">2.250,50", 10}, {"", 5}, {">1.000,00", 10}, {">700,00", 10}})),
   };
   EXPECT_EQ(dati, attese) << righe.join(QLatin1Char('\n')).toStdString();
 }
@@ -345,8 +345,8 @@ TEST_F(OrdiniBilancio, LeReversaliDegliAccertamenti) {
           {{">1", 5}, {"01/02/2024", 10}, {">900,00", 10}, {">20", 5}, {"RATA UNO", 38}, {">400,00", 10}}))));
       EXPECT_TRUE(righe.contains(
           piena(celle({{"", 5}, {"", 10}, {"", 10}, {">21", 5}, {"RATA DUE", 38}, {">300,00", 10}}))));
-      EXPECT_TRUE(righe.contains(
-          celle({{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38}, {">900,00", 10}})));
+      EXPECT_TRUE(righe.contains(piena(
+          celle({{"", 5}, {"", 10}, {">950,00", 10}, {"", 5}, {"TOTALE GENERALE", 38}, {">900,00", 10}}))));
     } else {
       // Assessment 2 has no order: nothing of it under a filter on the collection mode.
       EXPECT_TRUE(righe.filter(QStringLiteral("02/02/2024")).isEmpty());

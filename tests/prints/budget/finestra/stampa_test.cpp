@@ -63,7 +63,8 @@ TEST_F(StampaBilancio, LeRigheDiUnImpegnoSuDueContiNonRipetonoIDatiDellImpegno) 
                   {">250,50", 10},
                   {" 1| 2|  0", 9},
                   {">250,50", 10}})),
-      riga({{"", 5}, {"", 10}, {"TOTALE GENERALE", 38}, {">1.250,50", 10}, {"", 9}, {">1.250,50", 10}}),
+      corpo(
+          riga({{"", 5}, {"", 10}, {"TOTALE GENERALE", 38}, {">1.250,50", 10}, {"", 9}, {">1.250,50", 10}})),
   };
   const qsizetype primo = righe.indexOf(attese[0]);
   ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
@@ -109,10 +110,10 @@ TEST_F(StampaBilancio, OrdinataPerContoConITotaliDiOgniConto) {
   const QStringList attese = {
       corpo(riga({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">400,00", 10}})),
       corpo(riga({{">2", 5}, {"02/04/2024", 10}, {">250,50", 10}, {">250,50", 10}})),
-      riga({{"", 5}, {"", 10}, {">1.250,50", 10}, {">650,50", 10}}),
+      corpo(riga({{"", 5}, {"", 10}, {">1.250,50", 10}, {">650,50", 10}})),
       corpo(riga({{">1", 5}, {"01/03/2024", 10}, {">1.000,00", 10}, {">600,00", 10}})),
-      riga({{"", 5}, {"", 10}, {">1.000,00", 10}, {">600,00", 10}}),
-      riga({{"", 5}, {"", 10}, {">2.250,50", 10}, {">1.250,50", 10}}),
+      corpo(riga({{"", 5}, {"", 10}, {">1.000,00", 10}, {">600,00", 10}})),
+      corpo(riga({{"", 5}, {"", 10}, {">2.250,50", 10}, {">1.250,50", 10}})),
   };
   EXPECT_EQ(dati, attese) << righe.join(QLatin1Char('\n')).toStdString();
 }
@@ -238,7 +239,7 @@ TEST_F(StampaBilancio, GliAccertamentiUnaRigaCiascunoConIlDebitore) {
   const QStringList attese = {
       corpo(riga({{">1", 5}, {"01/02/2024", 10}, {" 2| 1|  0", 9}, {">5.000,00", 10}, {"MINISTERO", 30}})),
       corpo(riga({{">3", 5}, {"05/02/2024", 10}, {" 5| 2|  3", 9}, {">1.234,50", 10}, {"", 30}})),
-      riga({{"", 5}, {"", 10}, {"", 9}, {">6.234,50", 10}, {"", 30}}),
+      corpo(riga({{"", 5}, {"", 10}, {"", 9}, {">6.234,50", 10}, {"", 30}})),
   };
   const qsizetype primo = righe.indexOf(attese[0]);
   ASSERT_GE(primo, 0) << righe.join(QLatin1Char('\n')).toStdString();
@@ -309,6 +310,64 @@ TEST_F(StampaBilancio, LaStampaPilotataChiedeRigaPerRiga) {
   EXPECT_EQ(host().messages().front().title, QStringLiteral("Stampa Pilotata"));
   EXPECT_TRUE(righe.filter(QStringLiteral("01/03/2024")).isEmpty());
   EXPECT_EQ(righe.filter(QStringLiteral("02/04/2024")).size(), 1);
+}
+
+// At 80 columns on the printer every line keeps to the 80 columns: the totals line is filled and
+// closed like the others, the legend goes on two lines, and the school name cut in the heading
+// leaves a blank before the sheet number.
+TEST_F(StampaBilancio, A80ColonneOgniRigaStaNelleColonne) {
+  preparaImpegni();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1, 7});
+  f.Ordina.setValue(0);
+  EXPECT_TRUE(f.dstampa(0).click());
+  const qsizetype documenti = host().recordingPrinter().documents().size();
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi stampare con carattere normale su 80 colonne ?"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(host().recordingPrinter().documents().size(), documenti + 1);
+  const auto& documento = host().recordingPrinter().documents().last();
+  QStringList righe;
+  for (int p = 1; p <= int(documento.pages.size()); ++p) righe << documento.texts(p);
+  for (const QString& r : righe) {
+    EXPECT_LE(r.size(), 80) << r.toStdString();
+    if (r.startsWith(QLatin1Char('|')) || r.startsWith(QLatin1Char('=')))
+      EXPECT_EQ(r.size(), 80) << r.toStdString();
+  }
+  const QStringList foglio = righe.filter(QStringLiteral("Foglio n. 0001 ==="));
+  ASSERT_EQ(foglio.size(), 1);
+  EXPECT_TRUE(foglio.first().endsWith(QStringLiteral(" Foglio n. 0001 ==="))) << foglio.first().toStdString();
+  const QStringList totale = righe.filter(QStringLiteral("1.250,50"));
+  ASSERT_EQ(totale.size(), 1) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(totale.first(),
+            (QStringLiteral("|") + riga({{"", 5}, {"", 10}, {">1.250,50", 10}})).leftJustified(79) +
+                QLatin1Char('|'));
+  const qsizetype legenda = righe.indexOf(
+      QStringLiteral("|Rubrica: <P>=PrgCnt <S>Stato Impegno:1=Annullato <T>=Tipo").leftJustified(79) +
+      QLatin1Char('|'));
+  ASSERT_GE(legenda, 0) << righe.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(righe.value(legenda + 1),
+            QStringLiteral("|Impegno:1=Contemporaneo").leftJustified(79) + QLatin1Char('|'));
+}
+
+// Sorted by account, the general total follows the last account's totals under one rule only.
+TEST_F(StampaBilancio, OrdinataUnaSolaRegolaPrimaDelTotaleGenerale) {
+  preparaImpegni();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(anno());
+  scegliColonne(f, {0, 1, 2, 7, 15});
+  ASSERT_EQ(f.Ordina.value(), 1);
+  const QStringList righe = stampaVideo(f);
+  ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  for (qsizetype i = 0; i + 1 < righe.size(); ++i)
+    if (righe[i].startsWith(QLatin1Char('-'))) EXPECT_NE(righe[i], righe[i + 1]) << "riga " << i + 1;
+  const qsizetype generale = righe.indexOf(QRegularExpression(QStringLiteral(".*TOTALE GENERALE.*")));
+  ASSERT_GE(generale, 3);
+  EXPECT_TRUE(righe[generale - 1].startsWith(QLatin1Char('-')));
+  EXPECT_TRUE(righe[generale - 2].contains(QLatin1String("TOTALE CONTO")))
+      << righe[generale - 2].toStdString();
+  EXPECT_TRUE(righe[generale + 1].startsWith(QLatin1Char('-')));
 }
 
 }  // namespace prova_bilancio

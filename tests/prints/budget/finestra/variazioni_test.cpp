@@ -124,7 +124,8 @@ TEST_F(StampaVariazioni, InEntrateLeVariazioniDelProgrammaConLeRighe) {
   qsizetype da = righe.indexOf(attese.front());
   ASSERT_GE(da, 0) << righe.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(righe.mid(da, attese.size()), attese) << righe.join(QLatin1Char('\n')).toStdString();
-  EXPECT_TRUE(righe.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">285,00", 10}, {"", 2}})))
+  EXPECT_TRUE(
+      righe.contains(piena(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">285,00", 10}, {"", 2}}))))
       << righe.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(righe.filter(QStringLiteral("SENZA RIGHE")).isEmpty());
   EXPECT_TRUE(righe.filter(QStringLiteral("ANNO PRIMA")).isEmpty());
@@ -154,13 +155,16 @@ TEST_F(StampaVariazioni, OrdinataPerContoConITotaliDiOgniConto) {
   const QString testo = righe.join(QLatin1Char('\n'));
   const QStringList totali = righe.filter(QStringLiteral("TOTALE "));
   ASSERT_EQ(totali.size(), 5) << testo.toStdString();
-  EXPECT_EQ(totali.at(0), celle({{"", 6}, {"TOTALE CONTO 0100-Avanzo", 60}, {"", 7}, {">100,00", 10}}));
-  EXPECT_EQ(totali.at(1), celle({{"", 6}, {"TOTALE CONTO 0102-Vincolato", 60}, {"", 7}, {">50,00", 10}}));
-  EXPECT_EQ(totali.at(2),
-            celle({{"", 6}, {"TOTALE CONTO 0102003-Vincolato-Sotto tre", 60}, {"", 7}, {">25,00", 10}}));
+  EXPECT_EQ(totali.at(0),
+            piena(celle({{"", 6}, {"TOTALE CONTO 0100-Avanzo", 60}, {"", 7}, {">100,00", 10}})));
+  EXPECT_EQ(totali.at(1),
+            piena(celle({{"", 6}, {"TOTALE CONTO 0102-Vincolato", 60}, {"", 7}, {">50,00", 10}})));
+  EXPECT_EQ(
+      totali.at(2),
+      piena(celle({{"", 6}, {"TOTALE CONTO 0102003-Vincolato-Sotto tre", 60}, {"", 7}, {">25,00", 10}})));
   EXPECT_EQ(totali.at(3),
-            celle({{"", 6}, {"TOTALE CONTO 0300-Altri finanziamenti", 60}, {"", 7}, {">40,00", 10}}));
-  EXPECT_EQ(totali.at(4), celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">215,00", 10}}));
+            piena(celle({{"", 6}, {"TOTALE CONTO 0300-Altri finanziamenti", 60}, {"", 7}, {">40,00", 10}})));
+  EXPECT_EQ(totali.at(4), piena(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">215,00", 10}})));
   // Every row carries its full header.
   for (const char* conto : {"01", "0102", "0102003"})
     EXPECT_EQ(
@@ -196,12 +200,13 @@ TEST_F(StampaVariazioni, InUsciteDuePassateConLePagineCheProseguono) {
   EXPECT_TRUE(prima.contains(
       piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"A1", 4}, {"01", 7}, {">300,00", 10}}))));
   EXPECT_TRUE(prima.contains(piena(celle({{"", 6}, {"", 60}, {"P3", 4}, {"0501", 7}, {">20,00", 10}}))));
-  EXPECT_TRUE(prima.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 4}, {"", 7}, {">320,00", 10}})));
+  EXPECT_TRUE(
+      prima.contains(piena(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 4}, {"", 7}, {">320,00", 10}}))));
   // The expense pass starts with the full header again, and its total under its own layout.
   EXPECT_TRUE(seconda.contains(
       piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"0201", 7}, {">60,00", 10}}))));
   EXPECT_TRUE(seconda.contains(piena(celle({{"", 6}, {"", 60}, {"0201004", 7}, {">15,50", 10}}))));
-  EXPECT_TRUE(seconda.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">75,50", 10}})));
+  EXPECT_TRUE(seconda.contains(piena(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">75,50", 10}}))));
   EXPECT_EQ(prima.filter(QStringLiteral("Data di Stampa:")).size(), 1);
   EXPECT_EQ(seconda.filter(QStringLiteral("Data di Stampa:")).size(), 1);
 }
@@ -415,7 +420,7 @@ TEST_F(StampaVariazioni, LaStampaPilotata) {
   EXPECT_TRUE(
       righe.contains(piena(celle({{">1", 6}, {"Viaggio di istruzione", 60}, {"01", 7}, {">100,00", 10}}))));
   EXPECT_TRUE(righe.filter(QStringLiteral("0102003")).isEmpty());
-  EXPECT_TRUE(righe.contains(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">170,00", 10}})))
+  EXPECT_TRUE(righe.contains(piena(celle({{"", 6}, {"TOTALE GENERALE", 60}, {"", 7}, {">170,00", 10}}))))
       << testo.toStdString();
 }
 

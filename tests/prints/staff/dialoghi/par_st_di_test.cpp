@@ -24,7 +24,7 @@ class ParStDiDialogo : public ProvaDialoghi {
     return platform::ini::readString(shell::File_Ini_Condiviso(ambiente()), sezione, chiave, kNonLetta);
   }
   // Replaces the text of a box as the person does, and leaves it.
-  static void scrivi(ParStDi& p, platform::TextBox& casella, const QString& testo) {
+  static void scrivi(ParStDi& p, platform::TextField& casella, const QString& testo) {
     ASSERT_TRUE(casella.focus());
     ASSERT_TRUE(casella.edit(testo));
     ASSERT_TRUE(p.Par_Exp(0).focus() || &casella == &p.Par_Exp(0));
@@ -201,7 +201,7 @@ TEST_F(ParStDiDialogo, ParametriDellExport) {
     EXPECT_EQ(p.Par_Exp(1).text(), QStringLiteral("ANAGRAFE_DIPENDENTI_2025.TXT"));
     scrivi(p, p.Par_Exp(14), QStringLiteral("PGIC81200X-SEDE"));
     EXPECT_EQ(p.Par_Exp(14).text(), QStringLiteral("pgic81200x-sede"));
-    scrivi(p, p.Par_Exp(13), QStringLiteral("31/12/2024 ore 10"));
+    scrivi(p, p.Par_Exp(13), QStringLiteral("31/12/2024"));
     for (int i = 5; i <= 12; ++i) scrivi(p, p.Par_Exp(i), QString());
     scrivi(p, p.Par_Exp(6), QStringLiteral("n01"));
     EXPECT_EQ(p.statusText(), QStringLiteral("Supplenza annuale fino al 31 agosto"));
@@ -222,6 +222,46 @@ TEST_F(ParStDiDialogo, ParametriDellExport) {
   EXPECT_EQ(ini(kTfr, QStringLiteral("Nomine_Esc")), par[2]);
 }
 
+// The date of the last export is a date field: an impossible day is refused where it was typed,
+// a real one is kept as "dd/mm/yyyy".
+TEST_F(ParStDiDialogo, DataUltimaRilevazioneControllata) {
+  host().answerMessage(mb::Ok, platform::DateBox::kInvalidMessage);
+  ParStDi d(ambiente(), arrays);
+  mostra<ParStDi>(d, [](ParStDi& p) {
+    ASSERT_TRUE(p.Par_Exp(13).focus());
+    EXPECT_FALSE(p.Par_Exp(13).type(QStringLiteral("99/99/2024 ore 10")));
+    EXPECT_EQ(p.Par_Exp(13).text(), QStringLiteral("99/99/2024"));
+    EXPECT_FALSE(p.CmdOk.click());
+    EXPECT_EQ(p.focused(), &p.Par_Exp(13));
+    // What is typed next replaces the refused date.
+    ASSERT_TRUE(p.Par_Exp(13).type(QStringLiteral("1/2/24")));
+    EXPECT_TRUE(p.CmdOk.click());
+    EXPECT_EQ(p.Par_Exp(13).text(), QStringLiteral("01/02/2024"));
+  });
+  ASSERT_EQ(host().messages().size(), 1U);
+  EXPECT_EQ(ultimoMessaggio().title, QStringLiteral("Lunghezza Campi in stampa"));
+  EXPECT_EQ(arrays.Parametri_Form[4], QStringLiteral("01/02/2024pgic81200x"));
+  EXPECT_EQ(ini(kTfr, QStringLiteral("Data_CodMe")), QStringLiteral("01/02/2024pgic81200x"));
+}
+
+// A stored date the field cannot hold as it stands opens the dialog all the same.
+TEST_F(ParStDiDialogo, DataUltimaRilevazioneLettaDalleImpostazioni) {
+  for (const auto& [letta, mostrata] :
+       std::vector<std::pair<QString, QString>>{{QStringLiteral("1/2/2024  "), QStringLiteral("01/02/2024")},
+                                                {QStringLiteral("99/99/2024"), QStringLiteral("99/99/2024")},
+                                                {QStringLiteral("ieri      "), platform::DateBox::kEmptyText},
+                                                {QString(), platform::DateBox::kEmptyText}}) {
+    SCOPED_TRACE(letta.toStdString());
+    arrays.Parametri_Form[4] = letta + QStringLiteral("pgic81200x");
+    ParStDi d(ambiente(), arrays);
+    mostra<ParStDi>(d, [&](ParStDi& p) {
+      EXPECT_EQ(p.Par_Exp(13).text(), mostrata);
+      EXPECT_EQ(p.Par_Exp(14).text(), letta.isEmpty() ? QString() : QStringLiteral("pgic81200x"));
+      EXPECT_TRUE(p.clickCloseBox());
+    });
+  }
+}
+
 // A fixed-width value that starts with a blank is read back from the settings file whole: the
 // names after an emptied first one, the code after an emptied date, keep their places.
 TEST_F(ParStDiDialogo, ValoriCheInizianoConUnoSpazio) {
@@ -239,7 +279,7 @@ TEST_F(ParStDiDialogo, ValoriCheInizianoConUnoSpazio) {
   EXPECT_EQ(letto("Nomi_Files"), arrays.Parametri_Form[1]);
   EXPECT_EQ(letto("Nomi_Files").mid(20, 20), QStringLiteral("NOMINE.TXT          "));
   EXPECT_EQ(letto("Nomine_Esc"), QStringLiteral("   N08N09N10X01         "));
-  EXPECT_EQ(letto("Data_CodMe"), QString(10, QLatin1Char(' ')) + QStringLiteral("pgic81200x"));
+  EXPECT_EQ(letto("Data_CodMe"), QStringLiteral("  /  /    pgic81200x"));
   // Only those values are put between quotes; the others are written as they stand.
   QFile testo(file);
   ASSERT_TRUE(testo.open(QIODevice::ReadOnly));

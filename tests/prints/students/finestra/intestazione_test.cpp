@@ -188,7 +188,9 @@ TEST_F(IntestazioneAlunni, LeRigheDelCorpoSiCompletanoAllaPagina) {
   QString riga = QStringLiteral("ROSSI|");
   f.Controlla_Lunghezza_Riga(riga);
   EXPECT_EQ(riga, (QStringLiteral("ROSSI|") + QString(200, ' ')).left(131) + QStringLiteral("|"));
+  // The 80 columns chosen at the heading are the width of the run.
   f.Stampa_80_Colonne = true;
+  output::dispositivo(ambiente()).Larghezza_Stampa = 80;
   riga = QStringLiteral("ROSSI|");
   f.Controlla_Lunghezza_Riga(riga);
   EXPECT_EQ(riga.size(), 80);
