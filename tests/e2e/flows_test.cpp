@@ -921,7 +921,8 @@ TEST_P(SuiteOnScreen, TheStaffPrintDateIsCheckedAndShownWhole) {
     const int box = now.find(now.window(kStaff), kText, date);
     return now.messageBox() < 0 && box >= 0 && now.nodes()[std::size_t(box)].focused;
   });
-  d().key(QStringLiteral("Home"));
+  // The refused text stays in the box: the person selects it and types the date over it.
+  d().key(QStringLiteral("ctrl+a"));
   d().type(QStringLiteral("010224"));
   d().waitUntil(QStringLiteral("the date as typed"),
                 [&](const Tree& now) { return shows(now, QStringLiteral("01/02/24")); });
