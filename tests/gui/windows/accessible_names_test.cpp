@@ -90,13 +90,9 @@ class AccessibleNamesTest : public ::testing::Test {
   void SetUp() override {
     // The settings each window asks for on its first opening: the printer, the preview's folder,
     // the years' parameters, the documents' folders and word processor.
-    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
-                               output::Sezione_Stampante(host.printer().current()));
+    guiwin::prepareSettingsAndLogin(prova, host);
     const QString cartella = prova.cartella();
     const QString condiviso = shell::File_Ini_Condiviso(prova.ambiente());
-    QDir().mkpath(cartella + QStringLiteral("/temp"));
-    platform::ini::writeString(condiviso, QStringLiteral("AMBIENTE"), QStringLiteral("PATH_FILE_TEMP"),
-                               cartella + QStringLiteral("/temp"));
     for (const int anno : {2023, 2024}) {
       platform::ini::writeString(condiviso, returns::Sezione_Dm10(anno), returns::Chiave_Parametri,
                                  QStringLiteral("0001      000123    0002      000456"));
@@ -111,10 +107,6 @@ class AccessibleNamesTest : public ::testing::Test {
     }
     platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
                                QStringLiteral("lowriter"));
-    shell::Globali& g = shell::globali(prova.ambiente());
-    g.Stato_Login = 1;
-    g.Utente = shell::Utente_Amministratore;
-    g.Diritti_Utente = shell::Diritti_Completi();
 
     host.setMainWindow(&window);
     app::registerFeatureForms(menu);

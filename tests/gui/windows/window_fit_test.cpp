@@ -142,17 +142,7 @@ class WindowFitTest : public ::testing::Test {
   WindowFitTest() : menu(prova.ambiente()) {}
 
   void SetUp() override {
-    // The printer of the local settings, so that no window asks for one; the preview's folder.
-    platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
-                               output::Sezione_Stampante(host.printer().current()));
-    const QString temp = prova.cartella() + QStringLiteral("/temp");
-    QDir().mkpath(temp);
-    platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), QStringLiteral("AMBIENTE"),
-                               QStringLiteral("PATH_FILE_TEMP"), temp);
-    shell::Globali& g = shell::globali(prova.ambiente());
-    g.Stato_Login = 1;
-    g.Utente = shell::Utente_Amministratore;
-    g.Diritti_Utente = shell::Diritti_Completi();
+    guiwin::prepareSettingsAndLogin(prova, host);
 
     host.setMainWindow(&window);
     app::registerFeatureForms(menu);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QPointer>
@@ -13,6 +14,11 @@
 #include "gui/form_view.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
+#include "output/stampante.h"
+#include "platform/ini/ini.h"
+#include "shell/globali.h"
+#include "shell/login.h"
+#include "support/ambiente_prova.h"
 #include "support/sample_form.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +32,22 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 }
 
 namespace guiwin {
+
+// What no window of these tests should stop to ask for: the host's printer in the local settings and
+// the preview's folder (under the test's own, which is given); and the administrator logged in.
+inline QString prepareSettingsAndLogin(support::AmbienteProva& prova, gui::QtHost& host) {
+  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                             output::Sezione_Stampante(host.printer().current()));
+  const QString temp = prova.cartella() + QStringLiteral("/temp");
+  QDir().mkpath(temp);
+  platform::ini::writeString(shell::File_Ini_Condiviso(prova.ambiente()), QStringLiteral("AMBIENTE"),
+                             QStringLiteral("PATH_FILE_TEMP"), temp);
+  shell::Globali& g = shell::globali(prova.ambiente());
+  g.Stato_Login = 1;
+  g.Utente = shell::Utente_Amministratore;
+  g.Diritti_Utente = shell::Diritti_Completi();
+  return temp;
+}
 
 // A click as the window system delivers it: the press gives the focus first, as for a person.
 inline void click(QWidget* widget) {

@@ -57,10 +57,7 @@ TEST_P(DomandaConfermata, LaCorsaScriveIlFile) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"));
-  QStringList file;
-  for (QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
-       it.hasNext();)
-    file << it.next();
+  const QStringList file = fileXml(uscita);
   ASSERT_EQ(file.size(), 1) << tutti(uscita).toStdString();
   EXPECT_TRUE(file.first().endsWith(QString::fromLatin1(c.file))) << file.first().toStdString();
   EXPECT_TRUE(benFormato(file.first()));
@@ -253,10 +250,7 @@ TEST_F(CorsaCompleta, NomiConLettereFuoriAsciiNeiFileSoloAscii) {
   host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Elaborazione terminata"));
-  QStringList file;
-  for (QDirIterator it(uscita, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
-       it.hasNext();)
-    file << it.next();
+  const QStringList file = fileXml(uscita);
   ASSERT_FALSE(file.isEmpty()) << tutti(uscita).toStdString();
   QByteArray tuttiIByte;
   for (const QString& nome : file) {

@@ -85,6 +85,13 @@ class EsecuzioneDm10 : public prova_finestra::ProvaFinestra {
     while (!xml.atEnd()) xml.readNext();
     return !xml.hasError();
   }
+  // The XML files under `cartella`, in the order they are found.
+  static QStringList fileXml(const QString& cartella) {
+    QStringList files;
+    QDirIterator it(cartella, {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    return files;
+  }
   // Every file under `cartella`, for a failure's message.
   static QString tutti(const QString& cartella) {
     QStringList files;
