@@ -70,7 +70,7 @@ QVariant answer(QDBusPendingCall& call) {
 }
 
 QVariant unwrapped(const QVariant& value) {
-  if (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+  if (value.userType() == qMetaTypeId<QDBusVariant>())
     return qvariant_cast<QDBusVariant>(value).variant();
   return value;
 }
