@@ -63,6 +63,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.modelliDma = true;
   o.casiDma = true;
   o.modelli770 = true;
+  o.areeSuccessive = true;
   o.giornoCreazione = giorno;
   return o;
 }

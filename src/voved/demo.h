@@ -161,6 +161,11 @@ struct OpzioniDemo {
   // The program's demo has them; the tests ask for them where they need them, so that what the
   // staff prints and the monthly returns list stays as it is.
   bool modelli770 = false;
+  // The rows of the payroll areas built after the monthly returns (unemployment declarations, TFR
+  // details, liquidation summaries, central-payroll lists). One option serves them all: the
+  // program's demo has them; the tests ask for them where they need them, so that what the earlier
+  // prints and returns list stays as it is.
+  bool areeSuccessive = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;
