@@ -213,6 +213,7 @@ void QVSTSTST::Stampa_Totali(QString& Riga, const QString& Altro) {
     if (scelta(Sezione_Voci) && estensioni_.Totali_da_Parziali) {
       estensioni_.Totali_da_Parziali(*this, Riga);
     } else {
+      Controlla_Lunghezza_Riga(Riga);
       controllaPagina();
       Output_Riga(Riga);
       Output_Riga(Intestazione[5]);

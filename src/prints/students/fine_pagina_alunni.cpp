@@ -2,6 +2,7 @@
 
 #include "output/definizioni.h"
 #include "output/dispositivo.h"
+#include "output/impaginazione.h"
 #include "platform/ambiente/ambiente.h"
 #include "prints/students/qvalstal.h"
 #include "shell/numeri.h"
@@ -17,9 +18,13 @@ QString inizioRiga(QVALSTAL& f) {
                                                                                              : QString();
 }
 
-// A totals or legend line is filled with blanks and closed by the separator in column 132; a longer
-// one is written as it is.
+// A totals or legend line is filled with blanks and closed by the separator at the run's width (on a
+// file in column 132); a longer one is written as it is.
 void completa(QVALSTAL& f, QString& riga) {
+  if (output::dispositivo(f.ambiente()).Tipo_Dispositivo != output::Dispositivo_File) {
+    output::Completa_Riga(f.ambiente(), riga, f.Br);
+    return;
+  }
   if (riga.size() < kLarghezza) riga = riga.leftJustified(kLarghezza - 1, QLatin1Char(' ')) + f.Br;
 }
 
@@ -101,12 +106,14 @@ void Stampa_Fine_Pagina(QVALSTAL& f) {
   const QString inizio = inizioRiga(f);
   if (f.St_Note.isTicked())
     for (const QString& nota : f.Note_Stampa)
-      if (!nota.trimmed().isEmpty()) scrivi(f, inizio + nota);
+      if (!nota.trimmed().isEmpty())
+        for (const QString& riga : output::Righe_Complete(f.ambiente(), inizio + nota, f.Br)) scrivi(f, riga);
 
   // Written even on a full page: the lines after it start the next one.
-  f.Output_Riga(inizio + QStringLiteral("Data di Stampa: ") + f.Data_Stampa.text() +
-                QStringLiteral(" - Tipo Stampa: ") +
-                output::Stampa_In_Uso(f.Stampa_Sel, f.Arrays.Stampe_Salvate, f.Arrays.Campi_In_Stampa));
+  const QString chiusura = inizio + QStringLiteral("Data di Stampa: ") + f.Data_Stampa.text() +
+                           QStringLiteral(" - Tipo Stampa: ") +
+                           output::Stampa_In_Uso(f.Stampa_Sel, f.Arrays.Stampe_Salvate, f.Arrays.Campi_In_Stampa);
+  for (const QString& riga : output::Righe_Complete(f.ambiente(), chiusura, f.Br)) f.Output_Riga(riga);
 
   const auto& campi = f.Arrays.Campi_In_Stampa;
   const QString prima = voci(campi[Area_Curricolo], kRubricaCurricolo);
@@ -116,8 +123,13 @@ void Stampa_Fine_Pagina(QVALSTAL& f) {
   for (const QString& voce : {prima, seconda}) {
     if (voce.isEmpty()) continue;
     QString riga = inizio + QStringLiteral("RUBRICA:") + voce;
-    completa(f, riga);
-    scrivi(f, riga);
+    if (output::dispositivo(f.ambiente()).Tipo_Dispositivo != output::Dispositivo_File) {
+      // Folded at its blanks to the run's width, as the other prints' legends are.
+      for (const QString& parte : output::Righe_Complete(f.ambiente(), riga, f.Br)) scrivi(f, parte);
+    } else {
+      completa(f, riga);
+      scrivi(f, riga);
+    }
     scritta = true;
   }
   if (scritta) scrivi(f, f.Righe_Intestazione[5]);

@@ -636,6 +636,7 @@ void QVMASTMA::Stampa_Riepilogo(QString& riga) {
       output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   riga = inizio + QStringLiteral("MERCE IN INGRESSO         Costo netto| Costo lordo|") +
          QStringLiteral("MERCE IN USCITA           Costo netto| Costo Lordo|");
+  Controlla_Lunghezza_Riga(riga);
   Output_Riga(riga);
   const auto importo = [this](double v) {
     return output::FormattaStringa(ambiente_, Testo_Numero_Magazzino(v), output::Tipi_FormattaStringa::Numero,
@@ -653,6 +654,7 @@ void QVMASTMA::Stampa_Riepilogo(QString& riga) {
       StampaIntestazione();
       --Cr;
     }
+    Controlla_Lunghezza_Riga(riga);
     Output_Riga(riga);
   }
 }

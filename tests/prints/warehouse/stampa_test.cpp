@@ -69,7 +69,8 @@ TEST_F(StampaMagazzino, TotaleGeneraleUgualeAllaSommaDelDatabase) {
   ASSERT_NE(totale, righe.end());
   EXPECT_TRUE(totale->contains(testo + QStringLiteral("|")))
       << totale->toStdString() << " / " << testo.toStdString();
-  // As many separators as an article line; each summary row 51 characters a side.
+  // As many separators as an article line; each summary row 51 characters a side, then filled to the
+  // width of the run like every other line.
   const auto articolo = std::find_if(righe.begin(), righe.end(), [](const QString& r) {
     return r.contains(QLatin1String("Risme carta A4"));
   });
@@ -82,8 +83,10 @@ TEST_F(StampaMagazzino, TotaleGeneraleUgualeAllaSommaDelDatabase) {
   int riepilogo = 0;
   for (auto r = intestazione; r != righe.end() && !r->startsWith(QLatin1String("Data di Stampa")); ++r) {
     if (r->isEmpty() || r->startsWith(QLatin1Char('='))) continue;
-    EXPECT_EQ(r->size(), 102) << r->toStdString();
+    EXPECT_EQ(r->size(), articolo->size()) << r->toStdString();
     EXPECT_EQ(r->at(50), QLatin1Char('|')) << r->toStdString();
+    EXPECT_EQ(r->at(101), QLatin1Char('|')) << r->toStdString();
+    EXPECT_TRUE(r->endsWith(QLatin1Char('|'))) << r->toStdString();
     ++riepilogo;
   }
   EXPECT_GT(riepilogo, 5);

@@ -7,8 +7,9 @@ namespace prova_alunni {
 
 namespace {
 
-QString riempita(const QString& testo) {
-  return (testo + QString(132, ' ')).left(131) + QStringLiteral("|");
+// A line filled with blanks and closed by the separator at the width of the run.
+QString riempita(const QString& testo, int larghezza = 132) {
+  return (testo + QString(larghezza, ' ')).left(larghezza - 1) + QStringLiteral("|");
 }
 
 const QString kTotali = QStringLiteral(
@@ -88,9 +89,9 @@ TEST_F(FinePagina, TotaliNoteDataERubrica) {
   EXPECT_TRUE(regola.startsWith(QString(30, '-') + QStringLiteral("|"))) << regola.toStdString();
   EXPECT_EQ(fine.at(1), riempita(kTotali));
   EXPECT_EQ(fine.at(2), regola);
-  EXPECT_EQ(fine.at(3), QStringLiteral("NOTA DUE"));
-  EXPECT_EQ(fine.at(4), QStringLiteral("  NOTA CINQUE"));
-  EXPECT_EQ(fine.at(5), QStringLiteral("Data di Stampa: 15/01/2025 - Tipo Stampa:"));
+  EXPECT_EQ(fine.at(3), riempita(QStringLiteral("NOTA DUE")));
+  EXPECT_EQ(fine.at(4), riempita(QStringLiteral("  NOTA CINQUE")));
+  EXPECT_EQ(fine.at(5), riempita(QStringLiteral("Data di Stampa: 15/01/2025 - Tipo Stampa:")));
   EXPECT_EQ(fine.at(6), riempita(QStringLiteral("RUBRICA: <An>=Anno di Iscrizione <Pr>=Alunno Privatista")));
   // Enrolments before miscellaneous; a code twice gives its entry twice.
   EXPECT_EQ(fine.at(7), riempita(QStringLiteral("RUBRICA: <Fr>=Frequentante <Se>=Sezione <Rh>=Rh Sangue "
@@ -145,7 +146,7 @@ TEST_F(FinePagina, SenzaVociDiRubricaESenzaTotali) {
   ASSERT_EQ(pagine.size(), 1U);
   const QStringList fine = dopoGliAlunni(pagine.front());
   ASSERT_EQ(fine.size(), 2);
-  EXPECT_EQ(fine.at(1), QStringLiteral("Data di Stampa: 15/01/2025 - Tipo Stampa:"));
+  EXPECT_EQ(fine.at(1), riempita(QStringLiteral("Data di Stampa: 15/01/2025 - Tipo Stampa:")));
 }
 
 // The date line goes on the full page; the legend after it starts the next one.
@@ -159,15 +160,16 @@ TEST_F(FinePagina, LaDataSullaPaginaPiena) {
   f.Arrays.Campi_In_Stampa[3] = QStringLiteral("07");
   const std::vector<QStringList> pagine = pagineVideo(f);
   ASSERT_EQ(pagine.size(), 2U);
-  EXPECT_EQ(pagine.at(0).back(), QStringLiteral("Data di Stampa: 15/01/2025 - Tipo Stampa:"));
+  EXPECT_EQ(pagine.at(0).back(), riempita(QStringLiteral("Data di Stampa: 15/01/2025 - Tipo Stampa:")));
   const QStringList& seconda = pagine.at(1);
   ASSERT_GE(seconda.size(), 2);
   EXPECT_EQ(seconda.at(seconda.size() - 2), riempita(QStringLiteral("RUBRICA: <An>=Anno di Iscrizione")));
   EXPECT_EQ(f.npag, 2);
 }
 
-// On the printer every line of the end starts with the separator, and the totals line ends with
-// it in column 132.
+// On the printer every line of the end starts with the separator and is as wide as the run (80
+// columns here): the totals line, longer than that, is written as it is; the note and the date line
+// end with the separator in column 80.
 TEST_F(FinePagina, SullaStampanteConIlSeparatore) {
   QVALSTAL& f = apriElenco(conContatori());
   ASSERT_TRUE(f.St_Totali.tick());
@@ -180,11 +182,10 @@ TEST_F(FinePagina, SullaStampanteConIlSeparatore) {
   QStringList testi = host().recordingPrinter().documents().first().texts(1);
   for (QString& t : testi)
     while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-  const qsizetype totali = testi.indexOf(riempita(QStringLiteral("|") + kTotali));
+  const qsizetype totali = testi.indexOf(QStringLiteral("|") + kTotali);
   ASSERT_GE(totali, 0) << testi.join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(testi.at(totali).size(), 132);
-  EXPECT_EQ(testi.at(totali + 2), QStringLiteral("|NOTA"));
-  EXPECT_EQ(testi.at(totali + 3), QStringLiteral("|Data di Stampa: 15/01/2025 - Tipo Stampa:"));
+  EXPECT_EQ(testi.at(totali + 2), riempita(QStringLiteral("|NOTA"), 80));
+  EXPECT_EQ(testi.at(totali + 3), riempita(QStringLiteral("|Data di Stampa: 15/01/2025 - Tipo Stampa:"), 80));
 }
 
 }  // namespace prova_alunni

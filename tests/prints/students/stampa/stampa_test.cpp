@@ -290,8 +290,12 @@ TEST_F(StampaAlunni, IlPiePaginaNominaLaStampaDeiCampiStampati) {
     for (const int k : caso.spunta) EXPECT_TRUE(f.Da_Anagrafico(k).tick()) << k;
     QStringList nomi;
     for (const QString& r : stampaVideo(f))
-      if (r.startsWith(QLatin1String("Data di Stampa:")))
-        nomi << r.section(QStringLiteral("- Tipo Stampa:"), 1).trimmed();
+      if (r.startsWith(QLatin1String("Data di Stampa:"))) {
+        // The line is filled to the width of the run and closed by the separator.
+        QString nome = r.section(QStringLiteral("- Tipo Stampa:"), 1);
+        if (nome.endsWith(QLatin1Char('|'))) nome.chop(1);
+        nomi << nome.trimmed();
+      }
     nomi.removeDuplicates();
     EXPECT_EQ(nomi, QStringList{QString::fromUtf8(caso.atteso)});
     host().closeForm(f);
