@@ -333,8 +333,10 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
   f.Output_Riga(f.Intestazione[5]);
   --f.Cr;
 
+  bool perVoce = false;
   for (const Totale_Voce& t : f.Totali_Voci) {
     if (t.importo == 0.0 && t.riduzione == 0.0) continue;
+    perVoce = true;
     QString linea = f.Intestazione[8].left(L);
     if (linea.size() < 7)
       linea = S;
@@ -353,8 +355,11 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
     }
     f.Stampa_Riga(linea);
   }
-  f.Output_Riga(f.Intestazione[5]);
-  --f.Cr;
+  // The rule closes the item totals; with none of them the one under the totals line is the last.
+  if (perVoce) {
+    f.Output_Riga(f.Intestazione[5]);
+    --f.Cr;
+  }
 }
 
 }  // namespace prints::payroll
