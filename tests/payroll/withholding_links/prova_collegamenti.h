@@ -133,15 +133,12 @@ class ProvaCollegamenti : public support::TestConAmbiente {
     if (f.Nomina(1).enabled()) scegli(f.Nomina(1), nomDe);
   }
 
-  // The preview file's records as they stand after a run.
+  // The records of every page of the open preview, whole; none when no preview is open.
   QStringList recordVideo() {
-    QFile file(output::Percorso_File_Video(ambiente()));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray byte = file.readAll();
-    const int lunghezza = output::dispositivo(ambiente()).Lunghezza_Record;
     QStringList record;
-    for (qsizetype i = 0; i + lunghezza <= byte.size(); i += lunghezza)
-      record << QString::fromLatin1(byte.mid(i, lunghezza));
+    auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
+    if (video == nullptr) return record;
+    for (int p = 1; p <= video->Numero_Pagine(); ++p) record << video->Righe_Pagina(p);
     return record;
   }
 
