@@ -203,4 +203,24 @@ TEST_F(CollegamentiStampa, ColonneDellaRiga) {
   EXPECT_EQ(conta(QStringLiteral("fs_ritcnt_anno = '2031' AND fs_ritcnt_danliq = '0'")), 2);
 }
 
+// A column that cannot be read prints blank with its message, never a value it does not hold; the
+// columns after it follow.
+TEST_F(CollegamentiStampa, ColonnaIlleggibileStampataVuota) {
+  inserisci({.danliq = QStringLiteral("1")});
+  QVBISTBI& f = apri();
+  f.PreparaIntestazione();
+  platform::db::Recordset rs = db().query(QStringLiteral(
+      "SELECT fs_ritcnt_tpnom, fs_ritcnt_codliq, fs_ritcnt_tvoc, fs_ritcnt_codrit, fi_ritcnt_prog, fi_ritcnt_aggr, "
+      "fi_ritcnt_voce, fi_ritcnt_svoce, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, fs_ritcnt_debcre FROM tb_cnt_ritcnt "
+      "WHERE fs_ritcnt_anno = '2030'"));
+  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato un errore sul campo 06 della Sub Prepara_Riga.L'elaboraz.ne "
+                                              "riprende dal campo successivo:\n\r"));
+  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato un errore sul campo 08 della Sub Prepara_Riga."));
+  QString riga;
+  f.Prepara_Riga(rs, riga);
+  EXPECT_EQ(riga, QStringLiteral("|R01      |0001     |ER       |0101     |1        |         |         |123        "
+                                 "|           |000123   |"));
+  EXPECT_EQ(host().messages().front().style, mb::Critical);
+}
+
 }  // namespace prova_collegamenti
