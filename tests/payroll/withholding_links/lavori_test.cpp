@@ -192,6 +192,28 @@ TEST_F(CollegamentiLavori, RibaltamentoDeiConti) {
   EXPECT_TRUE(ribalta(false, a, QStringLiteral("0001"), QStringLiteral("R01"), kNessunaModifica).isEmpty());
 }
 
+// A row whose update fails is told, neither counted nor printed, and the run goes on; a Null
+// "Da Vers." prints "No".
+TEST_F(CollegamentiLavori, RibaltamentoAggiornamentoFallito) {
+  inserisci({.ritenuta = QStringLiteral("0101"), .danliq = QVariant()});
+  inserisci({.ritenuta = QStringLiteral("0102")});
+  inserisci({.ritenuta = QStringLiteral("0103")});
+  trigger(QStringLiteral("CREATE TRIGGER no_0102 BEFORE UPDATE ON tb_cnt_ritcnt WHEN OLD.fs_ritcnt_codrit = '0102' "
+                         "BEGIN SELECT RAISE(ABORT, 'modifica vietata'); END"));
+  QVBISTBI& f = apri();
+  ASSERT_TRUE(f.Scelta_Lavoro(2).click());
+  imposta(f, {}, {}, {}, QStringLiteral("2030"), QStringLiteral("0001"), QStringLiteral("R01"));
+  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato il seguente errore nella Sub EsaminaRecord_2 :"));
+  host().answerMessage(mb::Ok, aggiornati(2));
+  ASSERT_TRUE(f.CmdOk.click());
+  const QStringList linee = lineeCollegamenti(support::chiudiVideo(host()));
+  ASSERT_EQ(linee.size(), 2);
+  EXPECT_TRUE(linee[0].startsWith(QStringLiteral("|R01      |0001     |ER       |0101     |1        |         |No       |123        |123        |")))
+      << linee[0].toStdString();
+  EXPECT_FALSE(linee.join(QString()).contains(QStringLiteral("|0102     |")));
+  EXPECT_EQ(conta(QStringLiteral("fs_ritcnt_anno = '2030' AND fi_ritcnt_aggr_a = 1")), 2);
+}
+
 TEST_F(CollegamentiLavori, RibaltamentoCodiceVuotoVuolDireQualsiasi) {
   const QString a = QStringLiteral("2030");
   inserisci({.ritenuta = QStringLiteral("0101")});
