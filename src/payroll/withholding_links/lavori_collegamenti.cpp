@@ -19,7 +19,6 @@ constexpr int Des_Origine_Finita = 2;
 // The destination could not be read: the origin row is left alone.
 constexpr int Des_Illeggibile = 3;
 
-
 QVariant valoreOppureNull(const platform::db::Recordset& rs, const QString& colonna) {
   return rs.isNull(colonna) ? QVariant() : rs.value(colonna);
 }
@@ -93,29 +92,33 @@ int QVBISTBI::Chiedi_Collegamento() {
   const QString tipo = Rit_Or.text(QStringLiteral("fs_ritcnt_tvoc"));
   Leggi_Id_Tipo_Voce(tipo, voce);
   Leggi_Id_Ritenuta(ambiente_, Rit_Or.text(QStringLiteral("fs_ritcnt_codrit")), tipo, ritenuta);
-  const QString testo = QStringLiteral("Crei il seguente collegamento fra Ritenuta e Conti ?:") + shell::ACapo +
-                        QStringLiteral("Nomina..........: ") + nomina + shell::ACapo +
+  const QString testo = QStringLiteral("Crei il seguente collegamento fra Ritenuta e Conti ?:") +
+                        shell::ACapo + QStringLiteral("Nomina..........: ") + nomina + shell::ACapo +
                         QStringLiteral("Liquidazione..: ") + liquidazione + shell::ACapo +
-                        QStringLiteral("Tipo Voce.....: ") + voce + shell::ACapo + QStringLiteral("Tipo Ritenuta: ") +
-                        ritenuta + shell::ACapo;
+                        QStringLiteral("Tipo Voce.....: ") + voce + shell::ACapo +
+                        QStringLiteral("Tipo Ritenuta: ") + ritenuta + shell::ACapo;
   return host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Generazione Pilotata"));
 }
 
 bool QVBISTBI::Scrivi_Collegamento() {
-  const auto da = [this](const char* colonna) { return valoreOppureNull(Rit_Or, QString::fromLatin1(colonna)); };
+  const auto da = [this](const char* colonna) {
+    return valoreOppureNull(Rit_Or, QString::fromLatin1(colonna));
+  };
   const QVariant danliq = da("fs_ritcnt_danliq");
   const QVariant voce = da("fs_ritcnt_tvoc");
   const QVariant ritenuta = da("fs_ritcnt_codrit");
   const QVariant prog = da("fi_ritcnt_prog");
   try {
     ambiente_.connessione().execute(
-        QStringLiteral("INSERT INTO tb_cnt_ritcnt (fs_ritcnt_anno, fs_ritcnt_tpnom, fs_ritcnt_codliq, fs_ritcnt_tvoc, "
-                       "fs_ritcnt_codrit, fi_ritcnt_prog, fi_ritcnt_aggr, fi_ritcnt_voce, fi_ritcnt_svoce, "
-                       "fdc_ritcnt_perc, fs_ritcnt_debcre, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, fi_ritcnt_svoce_a, "
-                       "fs_ritcnt_danliq) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {Sel_Anno[1], Sel_Nom[1], Sel_Liq[1], voce, ritenuta, prog, da("fi_ritcnt_aggr"), da("fi_ritcnt_voce"),
-         da("fi_ritcnt_svoce"), da("fdc_ritcnt_perc"), da("fs_ritcnt_debcre"), da("fi_ritcnt_aggr_a"),
-         da("fi_ritcnt_voce_a"), da("fi_ritcnt_svoce_a"), danliq.isNull() ? QVariant(QStringLiteral("0")) : danliq});
+        QStringLiteral(
+            "INSERT INTO tb_cnt_ritcnt (fs_ritcnt_anno, fs_ritcnt_tpnom, fs_ritcnt_codliq, fs_ritcnt_tvoc, "
+            "fs_ritcnt_codrit, fi_ritcnt_prog, fi_ritcnt_aggr, fi_ritcnt_voce, fi_ritcnt_svoce, "
+            "fdc_ritcnt_perc, fs_ritcnt_debcre, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, fi_ritcnt_svoce_a, "
+            "fs_ritcnt_danliq) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {Sel_Anno[1], Sel_Nom[1], Sel_Liq[1], voce, ritenuta, prog, da("fi_ritcnt_aggr"),
+         da("fi_ritcnt_voce"), da("fi_ritcnt_svoce"), da("fdc_ritcnt_perc"), da("fs_ritcnt_debcre"),
+         da("fi_ritcnt_aggr_a"), da("fi_ritcnt_voce_a"), da("fi_ritcnt_svoce_a"),
+         danliq.isNull() ? QVariant(QStringLiteral("0")) : danliq});
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     return false;
@@ -123,8 +126,9 @@ bool QVBISTBI::Scrivi_Collegamento() {
   ++PrRiga;
   try {
     // The line shows the link as stored.
-    Rit_De = ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_cnt_ritcnt WHERE ") + kDoveChiave,
-                                           valoriChiave(Sel_Anno[1], Sel_Nom[1], Sel_Liq[1], voce, ritenuta, prog));
+    Rit_De = ambiente_.connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_ritcnt WHERE ") + kDoveChiave,
+        valoriChiave(Sel_Anno[1], Sel_Nom[1], Sel_Liq[1], voce, ritenuta, prog));
     QString riga;
     Prepara_Riga(Rit_De, riga);
     Rit_De.close();
@@ -197,11 +201,11 @@ void QVBISTBI::EsaminaRecord_2() {
         ata << valore;
       }
       if (cambiata) {
-        const QVariantList chiave =
-            valoriChiave(Rit_Or.value(QStringLiteral("fs_ritcnt_anno")), Rit_Or.value(QStringLiteral("fs_ritcnt_tpnom")),
-                         Rit_Or.value(QStringLiteral("fs_ritcnt_codliq")), Rit_Or.value(QStringLiteral("fs_ritcnt_tvoc")),
-                         Rit_Or.value(QStringLiteral("fs_ritcnt_codrit")),
-                         valoreOppureNull(Rit_Or, QStringLiteral("fi_ritcnt_prog")));
+        const QVariantList chiave = valoriChiave(
+            Rit_Or.value(QStringLiteral("fs_ritcnt_anno")), Rit_Or.value(QStringLiteral("fs_ritcnt_tpnom")),
+            Rit_Or.value(QStringLiteral("fs_ritcnt_codliq")), Rit_Or.value(QStringLiteral("fs_ritcnt_tvoc")),
+            Rit_Or.value(QStringLiteral("fs_ritcnt_codrit")),
+            valoreOppureNull(Rit_Or, QStringLiteral("fi_ritcnt_prog")));
         const int scritte = ambiente_.connessione().execute(
             QStringLiteral("UPDATE tb_cnt_ritcnt SET fi_ritcnt_aggr_a = ?, fi_ritcnt_voce_a = ?, "
                            "fi_ritcnt_svoce_a = ? WHERE ") +
@@ -209,8 +213,8 @@ void QVBISTBI::EsaminaRecord_2() {
             ata + chiave);
         if (scritte > 0) {
           ++PrRiga;
-          platform::db::Recordset cambiato =
-              ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_cnt_ritcnt WHERE ") + kDoveChiave, chiave);
+          platform::db::Recordset cambiato = ambiente_.connessione().query(
+              QStringLiteral("SELECT * FROM tb_cnt_ritcnt WHERE ") + kDoveChiave, chiave);
           QString riga;
           Prepara_Riga(cambiato, riga);
           Stampa_Riga(riga);

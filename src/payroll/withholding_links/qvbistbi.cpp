@@ -39,13 +39,15 @@ void svuotaLista(platform::ComboBox& lista) {
 }  // namespace
 
 QVBISTBI::QVBISTBI(platform::Ambiente& ambiente)
-    : Form(ambiente.host(), QStringLiteral("QVBISTBI"), QStringLiteral("FUNZIONI SPECIALI DA AREA NUOVO BILANCIO")),
+    : Form(ambiente.host(), QStringLiteral("QVBISTBI"),
+           QStringLiteral("FUNZIONI SPECIALI DA AREA NUOVO BILANCIO")),
       ambiente_(ambiente) {
   Anno_Sel.setMaxLength(4);
   Anno(0).setMaxLength(4);
   Anno(1).setMaxLength(4);
   Sep_Campo.setMaxLength(3);
-  for (platform::Control* c : std::initializer_list<platform::Control*>{&Anno_Sel, &Anno(0), &Anno(1), &Sep_Campo})
+  for (platform::Control* c :
+       std::initializer_list<platform::Control*>{&Anno_Sel, &Anno(0), &Anno(1), &Sep_Campo})
     c->setHighlightsFocus(true);
   CmdOk.setDefault(true);
   CmdExit.setCancel(true);
@@ -104,7 +106,8 @@ void QVBISTBI::onUnload() {
 }
 
 void QVBISTBI::collegaEventi() {
-  for (const int i : Scelta_Lavoro.indexes()) Scelta_Lavoro(i).onClick = [this] { Personalizza_Scelta_Lavoro(); };
+  for (const int i : Scelta_Lavoro.indexes())
+    Scelta_Lavoro(i).onClick = [this] { Personalizza_Scelta_Lavoro(); };
   Crea_Tutti.onClick = [this] { Personalizza_Crea_Tutti(); };
   for (const int i : dstampa.indexes()) dstampa(i).onClick = [this, i] { Clic_dstampa(i); };
   for (platform::TextBox* box : {&Anno_Sel, &Anno(0), &Anno(1)}) {
@@ -114,7 +117,9 @@ void QVBISTBI::collegaEventi() {
   Anno_Sel.onLostFocus = [this] { lasciaAnnoSel(); };
   Sep_Campo.onLostFocus = [this] { lasciaSepCampo(); };
   scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
-  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, QStringLiteral("302"), QString(), caption(), name()); };
+  Help.onClick = [this] {
+    shell::Apri_Manuale(ambiente_, QStringLiteral("302"), QString(), caption(), name());
+  };
   CmdOk.onClick = [this] { Tasto_CmdOk(); };
   CmdExit.onClick = [this] {
     try {
@@ -138,8 +143,8 @@ void QVBISTBI::Leggi_Scuole_Istituto() {
       const QString id = rs.text(QStringLiteral("fs_user_id"));
       const QString tipo = rs.text(QStringLiteral("fs_user_tipo"));
       const QString meccanografico = rs.text(QStringLiteral("fs_user_cod_mec"));
-      Scuola_Sel.addItem(id + kSepLista + tipo + kSepLista + rs.text(QStringLiteral("fs_user_nome")) + kSepLista +
-                         meccanografico);
+      Scuola_Sel.addItem(id + kSepLista + tipo + kSepLista + rs.text(QStringLiteral("fs_user_nome")) +
+                         kSepLista + meccanografico);
       if (g.Cod_Fis_Scuola.isEmpty()) {
         g.Cod_Fis_Scuola = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
         g.Cod_Mec_Scuola = meccanografico + kSepLista + tipo;
@@ -157,7 +162,8 @@ void QVBISTBI::Leggi_Scuole_Istituto() {
 namespace {
 
 void riempiCoppia(platform::Ambiente& ambiente, platform::ComboBox& origine, platform::ComboBox& destinazione,
-                  const QString& sql, const QString& codice, const QString& descrizione, const QString& nomeSub) {
+                  const QString& sql, const QString& codice, const QString& descrizione,
+                  const QString& nomeSub) {
   origine.clear();
   destinazione.clear();
   origine.addItem(QString());
@@ -181,13 +187,15 @@ void riempiCoppia(platform::Ambiente& ambiente, platform::ComboBox& origine, pla
 }  // namespace
 
 void QVBISTBI::Leggi_Liquidazioni() {
-  riempiCoppia(ambiente_, Liquidazione(0), Liquidazione(1), QStringLiteral("SELECT * FROM tb_sti_liq ORDER BY fs_Liq_des"),
-               QStringLiteral("fs_liq_id"), QStringLiteral("fs_liq_des"), QStringLiteral("Leggi_Liquidazioni"));
+  riempiCoppia(ambiente_, Liquidazione(0), Liquidazione(1),
+               QStringLiteral("SELECT * FROM tb_sti_liq ORDER BY fs_Liq_des"), QStringLiteral("fs_liq_id"),
+               QStringLiteral("fs_liq_des"), QStringLiteral("Leggi_Liquidazioni"));
 }
 
 void QVBISTBI::Leggi_Tipi_Nomina() {
-  riempiCoppia(ambiente_, Nomina(0), Nomina(1), QStringLiteral("SELECT * FROM tb_per_tnom ORDER BY fs_tnom_ord"),
-               QStringLiteral("fs_tnom_id"), QStringLiteral("fs_tnom_desc"), QStringLiteral("Leggi_Tipi_Nomina"));
+  riempiCoppia(ambiente_, Nomina(0), Nomina(1),
+               QStringLiteral("SELECT * FROM tb_per_tnom ORDER BY fs_tnom_ord"), QStringLiteral("fs_tnom_id"),
+               QStringLiteral("fs_tnom_desc"), QStringLiteral("Leggi_Tipi_Nomina"));
 }
 
 // ---- Field and job rules ------------------------------------------------------------------------
@@ -266,9 +274,9 @@ bool QVBISTBI::Controlla_Selezioni() {
       return rifiuta(QStringLiteral("L'anno origine e destinazione devono esistere entrambi"), Anno(0));
     if (!tutti) {
       const std::pair<const QString*, platform::Control*> campi[] = {{&Sel_Liq[0], &Liquidazione(0)},
-                                                                      {&Sel_Liq[1], &Liquidazione(1)},
-                                                                      {&Sel_Nom[0], &Nomina(0)},
-                                                                      {&Sel_Nom[1], &Nomina(1)}};
+                                                                     {&Sel_Liq[1], &Liquidazione(1)},
+                                                                     {&Sel_Nom[0], &Nomina(0)},
+                                                                     {&Sel_Nom[1], &Nomina(1)}};
       for (const auto& [codice, lista] : campi)
         if (codice->isEmpty())
           return rifiuta(QStringLiteral("Occorre compilare i campi origine e destinazione"), *lista);
@@ -285,8 +293,10 @@ bool QVBISTBI::Controlla_Selezioni() {
   }
   if (!tutti && Sel_Liq[1].isEmpty() && Sel_Nom[1].isEmpty())
     return rifiuta(QStringLiteral("Occorre compilare almeno un campo "), Liquidazione(1));
-  if (annoMancante(Sel_Anno[1])) return rifiuta(QStringLiteral("L'anno di riferimento è obbligatorio."), Anno(1));
-  if (!annoDiQuattroCifre(Sel_Anno[1])) return rifiuta(QStringLiteral("L'anno deve essere di quattro cifre"), Anno(1));
+  if (annoMancante(Sel_Anno[1]))
+    return rifiuta(QStringLiteral("L'anno di riferimento è obbligatorio."), Anno(1));
+  if (!annoDiQuattroCifre(Sel_Anno[1]))
+    return rifiuta(QStringLiteral("L'anno deve essere di quattro cifre"), Anno(1));
   return true;
 }
 
@@ -313,7 +323,8 @@ void QVBISTBI::Tasto_CmdOk() {
     const output::Stampa_Finestra finestra{
         .Nome_File_Proposto = QStringLiteral("Stampa_Bilancio.txt"), .Titolo = caption(), .Solo_Testo = true};
     int risposta = 0;
-    if (output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra) == -1 || risposta == 2)
+    if (output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra) == -1 ||
+        risposta == 2)
       return;
     {
       const platform::WorkScope lavoroInCorso(host(), QStringLiteral("Elaborazione in corso..."));
@@ -324,15 +335,17 @@ void QVBISTBI::Tasto_CmdOk() {
     }
     if (PrRiga == 0) {
       host().beep();
-      host().messageBox(lavoro == Lavoro_Creazione
-                            ? QStringLiteral("Le Selezioni impostate non hanno consentito la creazione di collegamenti.")
-                            : QStringLiteral("Le Selezioni impostate non hanno consentito la modifica di collegamenti."),
-                        platform::mb::Information, caption());
+      host().messageBox(
+          lavoro == Lavoro_Creazione
+              ? QStringLiteral("Le Selezioni impostate non hanno consentito la creazione di collegamenti.")
+              : QStringLiteral("Le Selezioni impostate non hanno consentito la modifica di collegamenti."),
+          platform::mb::Information, caption());
     } else {
-      host().messageBox(lavoro == Lavoro_Creazione ? QStringLiteral("Sono Stati creati n. ") + shell::Str(PrRiga) +
-                                                         QStringLiteral(" nuovi collegamenti.")
-                                                   : QStringLiteral("Sono Stati aggiornati n. ") + shell::Str(PrRiga) +
-                                                         QStringLiteral(" collegamenti."),
+      host().messageBox(lavoro == Lavoro_Creazione
+                            ? QStringLiteral("Sono Stati creati n. ") + shell::Str(PrRiga) +
+                                  QStringLiteral(" nuovi collegamenti.")
+                            : QStringLiteral("Sono Stati aggiornati n. ") + shell::Str(PrRiga) +
+                                  QStringLiteral(" collegamenti."),
                         platform::mb::Information, caption());
     }
     Chiudi_dispositivo();
@@ -350,10 +363,10 @@ void QVBISTBI::Tasto_CmdOk() {
 
 void QVBISTBI::Rimuovi_Collegamenti() {
   const bool tutti = Crea_Tutti.isTicked();
-  const QString domanda =
-      tutti ? QStringLiteral("Confermi l'eliminazione di tutti i collegamenti dell'anno ") + Sel_Anno[1] +
-                  QStringLiteral(" ?")
-            : QStringLiteral("Confermi l'eliminazione dei collegamenti selezionati ?");
+  const QString domanda = tutti
+                              ? QStringLiteral("Confermi l'eliminazione di tutti i collegamenti dell'anno ") +
+                                    Sel_Anno[1] + QStringLiteral(" ?")
+                              : QStringLiteral("Confermi l'eliminazione dei collegamenti selezionati ?");
   if (host().messageBox(domanda, platform::mb::YesNo | platform::mb::Question | platform::mb::DefaultButton2,
                         caption()) != platform::mb::Yes)
     return;
@@ -375,8 +388,8 @@ void QVBISTBI::Rimuovi_Collegamenti() {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
     return;
   }
-  host().messageBox(QStringLiteral("Sono Stati eliminati i collegamenti selezionati."), platform::mb::Information,
-                    caption());
+  host().messageBox(QStringLiteral("Sono Stati eliminati i collegamenti selezionati."),
+                    platform::mb::Information, caption());
 }
 
 void QVBISTBI::Chiudi_dispositivo() {

@@ -48,16 +48,18 @@ class QVBISTBI : public platform::Form {
        .hint = QStringLiteral("Esercizio Finanziario Impostato su area Nuovo bilancio"),
        .statusHint = QStringLiteral("Anno fiscale di riferimento per il bilancio"),
        .grid = {.row = 0, .column = 0, .width = 5}});
-  platform::ComboBox& Scuola_Sel = add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
-                                                            .frame = &Frm_Principali,
-                                                            .label = QStringLiteral("Istituto:"),
-                                                            .statusHint = QString(),
-                                                            .grid = {.row = 1, .column = 0, .columnSpan = 3, .width = 60}});
-  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
-                                                  .frame = &Frm_Principali,
-                                                  .caption = QStringLiteral("?"),
-                                                  .hint = QStringLiteral("Visualizza il manuale della procedura"),
-                                                  .grid = {.row = 0, .column = 2}});
+  platform::ComboBox& Scuola_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
+                               .frame = &Frm_Principali,
+                               .label = QStringLiteral("Istituto:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 0, .columnSpan = 3, .width = 60}});
+  platform::Button& Help =
+      add<platform::Button>({.name = QStringLiteral("Help"),
+                             .frame = &Frm_Principali,
+                             .caption = QStringLiteral("?"),
+                             .hint = QStringLiteral("Visualizza il manuale della procedura"),
+                             .grid = {.row = 0, .column = 2}});
   platform::Frame& Frm_Lavoro = add<platform::Frame>({.name = QStringLiteral("Frm_Lavoro"),
                                                       .frame = &Frm_Principali,
                                                       .caption = QStringLiteral("Scelta Tipo lavoro"),
@@ -71,7 +73,8 @@ class QVBISTBI : public platform::Form {
         spec.caption = QString::fromUtf8(captions[spec.index]);
         if (spec.index == 2)
           spec.hint = QStringLiteral(
-              "Consente di ribaltare i conti indicati per le liquidazioni dei Docenti sulle liquidazioni degli ATA");
+              "Consente di ribaltare i conti indicati per le liquidazioni dei Docenti sulle liquidazioni "
+              "degli ATA");
         spec.grid = {.row = spec.index, .column = 0};
       });
 
@@ -124,7 +127,8 @@ class QVBISTBI : public platform::Form {
       {.name = QStringLiteral("Crea_Tutti"),
        .frame = &Frm_Generazione,
        .caption = QStringLiteral("Crea Tutti i Collegamenti   "),
-       .hint = QStringLiteral("Se impostato genera tutti i collegamenti dell'anno di origine sull'anno di destinazione"),
+       .hint = QStringLiteral(
+           "Se impostato genera tutti i collegamenti dell'anno di origine sull'anno di destinazione"),
        .grid = {.row = 4, .column = 1}});
   platform::CheckBox& Pilota = add<platform::CheckBox>(
       {.name = QStringLiteral("Pilota"),
@@ -148,8 +152,9 @@ class QVBISTBI : public platform::Form {
        .frame = &Frm_Direzione,
        .label = QStringLiteral("Sep.Campo"),
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
-                                    "nel file Generato o stampato (consigliato 124 o 9)"),
+       .statusHint =
+           QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
+                          "nel file Generato o stampato (consigliato 124 o 9)"),
        .grid = {.row = 0, .column = 3, .width = 4}});
 
   platform::Frame& Frm_Stampa = add<platform::Frame>({.name = QStringLiteral("Frm_Stampa"),
@@ -160,8 +165,9 @@ class QVBISTBI : public platform::Form {
                                                     .caption = QStringLiteral("&Imposta"),
                                                     .hint = QStringLiteral("Consente di impostala stampante"),
                                                     .grid = {.row = 0, .column = 0}});
-  platform::Label& Nome_Stampante = add<platform::Label>(
-      {.name = QStringLiteral("Nome_Stampante"), .frame = &Frm_Stampa, .grid = {.row = 0, .column = 1, .width = 50}});
+  platform::Label& Nome_Stampante = add<platform::Label>({.name = QStringLiteral("Nome_Stampante"),
+                                                          .frame = &Frm_Stampa,
+                                                          .grid = {.row = 0, .column = 1, .width = 50}});
 
   platform::Frame& Frm_Comandi =
       add<platform::Frame>({.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 4, .column = 0}});

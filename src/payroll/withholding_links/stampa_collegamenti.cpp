@@ -13,15 +13,15 @@ namespace payroll::collegamenti {
 
 namespace {
 
-const char* const kTitoliColonne[] = {"Nomina   ", "Liquidaz.", "Tipo Voce", "Voce     ", "Prog.    ",
+const char* const kTitoliColonne[] = {"Nomina   ", "Liquidaz.", "Tipo Voce",   "Voce     ",   "Prog.    ",
                                       "Percent. ", "Da Vers. ", "Tp/Co/Sot_D", "Tp/Co/Sot_A", "Creditore"};
 
 // The error shown for a column of a link that cannot be read; the listing goes on with the next one.
 QString testoErroreCampo(const QString& codice, const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   return QStringLiteral("Si è verificato un errore sul campo ") + codice +
-         QStringLiteral(" della Sub Prepara_Riga.L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-         shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+         QStringLiteral(" della Sub Prepara_Riga.L'elaboraz.ne riprende dal campo successivo:") +
+         shell::ACapo + shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
          QString::fromUtf8(e.what());
 }
 
@@ -35,7 +35,8 @@ QString testoErroreSub(const QString& nome, const std::exception& e) {
 
 // An account of three levels as printed: the levels without leading zeros, side by side; blank when
 // a level holds no value.
-QString contoStampato(const platform::db::Recordset& rs, const char* aggr, const char* voce, const char* svoce) {
+QString contoStampato(const platform::db::Recordset& rs, const char* aggr, const char* voce,
+                      const char* svoce) {
   QString conto;
   for (const char* colonna : {aggr, voce, svoce}) {
     const QString nome = QString::fromLatin1(colonna);
@@ -59,7 +60,7 @@ QString valoreColonna(const platform::db::Recordset& rs, int codice) {
     case 6:
       if (rs.isNull(QStringLiteral("fs_ritcnt_danliq"))) return QStringLiteral("No");
       return rs.text(QStringLiteral("fs_ritcnt_danliq")) == QLatin1String("0") ? QStringLiteral("Si")
-                                                                                : QStringLiteral("No");
+                                                                               : QStringLiteral("No");
     case 7: return contoStampato(rs, "fi_ritcnt_aggr", "fi_ritcnt_voce", "fi_ritcnt_svoce");
     case 8: return contoStampato(rs, "fi_ritcnt_aggr_a", "fi_ritcnt_voce_a", "fi_ritcnt_svoce_a");
     case 9: return rs.text(QStringLiteral("fs_ritcnt_debcre"));
@@ -82,9 +83,10 @@ void QVBISTBI::PreparaIntestazione() {
         scuola = g.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + g.Cod_Fis_Scuola;
       }
       output::Righe_Scuola(Intestazione, output::Lunghezza_Record_Video, scuola);
-      QString titolo = QStringLiteral("Tabella collegamenti Ritenute/conti") + QStringLiteral(" Anno: ") +
-                       Anno(1).text();
-      if (!Liquidazione(1).text().isEmpty()) titolo += QStringLiteral(" Liquidazione = ") + Liquidazione(1).text();
+      QString titolo =
+          QStringLiteral("Tabella collegamenti Ritenute/conti") + QStringLiteral(" Anno: ") + Anno(1).text();
+      if (!Liquidazione(1).text().isEmpty())
+        titolo += QStringLiteral(" Liquidazione = ") + Liquidazione(1).text();
       if (!Nomina(1).text().isEmpty()) titolo += QStringLiteral(" Nomina = ") + Nomina(1).text();
       Intestazione[4] = titolo;
     }
@@ -118,11 +120,12 @@ void QVBISTBI::PreparaIntestazione() {
 void QVBISTBI::Leggi_Id_Scuola_Istituto(const QString& id, QString& Descr) {
   const QString dato = Descr;
   try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_usr_user WHERE fs_user_id = ?"), {id});
+    platform::db::Recordset rs =
+        ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_usr_user WHERE fs_user_id = ?"), {id});
     if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
-    Descr = rs.text(QStringLiteral("fs_user_tipo")) + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_nome")) +
-            QStringLiteral(" - ") + dato + QStringLiteral(" - Cod.Mec.:") + rs.text(QStringLiteral("fs_user_cod_mec"));
+    Descr = rs.text(QStringLiteral("fs_user_tipo")) + QStringLiteral(" - ") +
+            rs.text(QStringLiteral("fs_user_nome")) + QStringLiteral(" - ") + dato +
+            QStringLiteral(" - Cod.Mec.:") + rs.text(QStringLiteral("fs_user_cod_mec"));
   } catch (const std::exception& e) {
     Descr.clear();
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Scuola_Istituto"), e);

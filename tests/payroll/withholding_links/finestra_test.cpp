@@ -24,7 +24,8 @@ TEST_F(CollegamentiFinestra, CaricamentoListeEScelte) {
   EXPECT_EQ(f.caption(), QStringLiteral("FUNZIONI SPECIALI DA AREA NUOVO BILANCIO"));
   EXPECT_EQ(shell::globali(ambiente()).Cod_Area, QStringLiteral("CNT"));
   EXPECT_EQ(shell::globali(ambiente()).Cod_Programma, QStringLiteral("302"));
-  for (const platform::TextBox* anno : {&f.Anno_Sel, &f.Anno(0), &f.Anno(1)}) EXPECT_EQ(anno->text(), QStringLiteral("2024"));
+  for (const platform::TextBox* anno : {&f.Anno_Sel, &f.Anno(0), &f.Anno(1)})
+    EXPECT_EQ(anno->text(), QStringLiteral("2024"));
   EXPECT_TRUE(f.dstampa(1).value());
   EXPECT_TRUE(f.Scelta_Lavoro(0).value());
   EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("124"));
@@ -44,7 +45,8 @@ TEST_F(CollegamentiFinestra, CaricamentoListeEScelte) {
   EXPECT_FALSE(shell::globali(ambiente()).Cod_Fis_Scuola.isEmpty());
 
   // Settlements by description, appointment types in their own order, each with its empty first row.
-  for (const platform::ComboBox* lista : {&f.Liquidazione(0), &f.Liquidazione(1), &f.Nomina(0), &f.Nomina(1)}) {
+  for (const platform::ComboBox* lista :
+       {&f.Liquidazione(0), &f.Liquidazione(1), &f.Nomina(0), &f.Nomina(1)}) {
     EXPECT_EQ(lista->listIndex(), 0);
     EXPECT_TRUE(lista->list(0).isEmpty());
   }
@@ -60,7 +62,8 @@ TEST_F(CollegamentiFinestra, SenzaTabelleSoloRigheVuote) {
   esegui(QStringLiteral("DELETE FROM tb_sti_liq"));
   esegui(QStringLiteral("DELETE FROM tb_per_tnom"));
   QVBISTBI& f = apri();
-  for (const platform::ComboBox* lista : {&f.Liquidazione(0), &f.Liquidazione(1), &f.Nomina(0), &f.Nomina(1)}) {
+  for (const platform::ComboBox* lista :
+       {&f.Liquidazione(0), &f.Liquidazione(1), &f.Nomina(0), &f.Nomina(1)}) {
     EXPECT_EQ(lista->listCount(), 1);
     EXPECT_EQ(lista->listIndex(), 0);
   }
@@ -73,8 +76,8 @@ TEST_F(CollegamentiFinestra, RegoleDeiLavoriEDiCreaTutti) {
     int lavoro;
     bool tutti;
     const char* didascalia;
-    bool origine;      // Pilota, Anno(0) and the origin lists
-    bool destinazione; // the destination lists
+    bool origine;       // Pilota, Anno(0) and the origin lists
+    bool destinazione;  // the destination lists
   };
   const Caso casi[] = {{0, false, "Crea Tutti i Collegamenti   ", true, true},
                        {1, false, "Elimina Tutti i Collegamenti", false, true},
@@ -85,7 +88,9 @@ TEST_F(CollegamentiFinestra, RegoleDeiLavoriEDiCreaTutti) {
                        {0, true, "Crea Tutti i Collegamenti   ", true, false}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.lavoro * 10 + int(c.tutti));
-    if (f.Crea_Tutti.isTicked() != c.tutti) { ASSERT_TRUE(f.Crea_Tutti.click()); }
+    if (f.Crea_Tutti.isTicked() != c.tutti) {
+      ASSERT_TRUE(f.Crea_Tutti.click());
+    }
     ASSERT_TRUE(f.Scelta_Lavoro(c.lavoro).click());
     EXPECT_EQ(f.Crea_Tutti.caption(), QString::fromLatin1(c.didascalia));
     EXPECT_EQ(f.Crea_Tutti.caption().size(), 28);
@@ -100,7 +105,9 @@ TEST_F(CollegamentiFinestra, RegoleDeiLavoriEDiCreaTutti) {
       EXPECT_EQ(f.Liquidazione(0).listIndex(), -1);
       EXPECT_TRUE(f.Nomina(0).text().isEmpty());
     }
-    if (!c.destinazione) { EXPECT_EQ(f.Liquidazione(1).listIndex(), -1); }
+    if (!c.destinazione) {
+      EXPECT_EQ(f.Liquidazione(1).listIndex(), -1);
+    }
   }
   // Unticking opens the destination lists, empty until a row is chosen.
   ASSERT_TRUE(f.Pilota.click());
@@ -161,7 +168,9 @@ TEST_F(CollegamentiFinestra, SeparatoreEDispositivi) {
     f.Anno_Sel.focus();
     if (c.ammesso) {
       EXPECT_EQ(f.Br, c.br) << c.testo.toStdString();
-      if (c.testo.isEmpty()) { EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("124")); }
+      if (c.testo.isEmpty()) {
+        EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("124"));
+      }
     } else {
       EXPECT_EQ(f.Br, prima);
       EXPECT_EQ(host().messages().back().style, mb::Exclamation);
@@ -193,7 +202,8 @@ TEST_F(CollegamentiFinestra, ControlliDiOk) {
   const QString l1 = QStringLiteral("0001"), l2 = QStringLiteral("0002"), r01 = QStringLiteral("R01"),
                 n01 = QStringLiteral("N01");
   const QString totale = QStringLiteral(
-      "La creazione totale dei record è consentita solo se l'anno di origine è diverso dall'anno di destinazione");
+      "La creazione totale dei record è consentita solo se l'anno di origine è diverso dall'anno di "
+      "destinazione");
   const QString anni = QStringLiteral("L'anno origine e destinazione devono esistere entrambi");
   const QString campi = QStringLiteral("Occorre compilare i campi origine e destinazione");
   const QString errate = QStringLiteral("Impostazioni errate. Cambiare la Liquidazione o il tipo di nomina");
@@ -223,7 +233,9 @@ TEST_F(CollegamentiFinestra, ControlliDiOk) {
     SCOPED_TRACE(c.messaggio.toStdString() + " " + c.annoOr.toStdString() + "/" + c.annoDe.toStdString());
     QVBISTBI& f = apri();
     ASSERT_TRUE(f.Scelta_Lavoro(c.lavoro).click());
-    if (c.tutti) { ASSERT_TRUE(f.Crea_Tutti.click()); }
+    if (c.tutti) {
+      ASSERT_TRUE(f.Crea_Tutti.click());
+    }
     imposta(f, c.annoOr, c.liqOr, c.nomOr, c.annoDe, c.liqDe, c.nomDe);
     const int prima = conta();
     const std::size_t base = host().messages().size();
@@ -249,8 +261,10 @@ TEST_F(CollegamentiFinestra, RimozioneQuattroVariantiEDomanda) {
       for (const char* nomina : {"R01", "N01"})
         for (const char* liq : {"0001", "0002"})
           for (const char* rit : {"0101", "0102"})
-            inserisci({.anno = QString::fromLatin1(anno), .nomina = QString::fromLatin1(nomina),
-                       .liquidazione = QString::fromLatin1(liq), .ritenuta = QString::fromLatin1(rit)});
+            inserisci({.anno = QString::fromLatin1(anno),
+                       .nomina = QString::fromLatin1(nomina),
+                       .liquidazione = QString::fromLatin1(liq),
+                       .ritenuta = QString::fromLatin1(rit)});
   };
   struct Caso {
     bool tutti;
@@ -270,7 +284,9 @@ TEST_F(CollegamentiFinestra, RimozioneQuattroVariantiEDomanda) {
       prepara();
       QVBISTBI& f = apri();
       ASSERT_TRUE(f.Scelta_Lavoro(1).click());
-      if (c.tutti) { ASSERT_TRUE(f.Crea_Tutti.click()); }
+      if (c.tutti) {
+        ASSERT_TRUE(f.Crea_Tutti.click());
+      }
       imposta(f, {}, {}, {}, QStringLiteral("2031"), c.liq, c.nom);
       const std::size_t base = host().messages().size();
       host().answerMessage(risposta, c.testo);
@@ -291,8 +307,9 @@ TEST_F(CollegamentiFinestra, RimozioneQuattroVariantiEDomanda) {
 
 TEST_F(CollegamentiFinestra, RimozioneFallitaNonDiceDiAverEliminato) {
   inserisci({.anno = QStringLiteral("2031")});
-  trigger(QStringLiteral("CREATE TRIGGER no_delete BEFORE DELETE ON tb_cnt_ritcnt BEGIN "
-                        "SELECT RAISE(ABORT, 'eliminazione vietata'); END"));
+  trigger(
+      QStringLiteral("CREATE TRIGGER no_delete BEFORE DELETE ON tb_cnt_ritcnt BEGIN "
+                     "SELECT RAISE(ABORT, 'eliminazione vietata'); END"));
   QVBISTBI& f = apri();
   ASSERT_TRUE(f.Scelta_Lavoro(1).click());
   ASSERT_TRUE(f.Crea_Tutti.click());

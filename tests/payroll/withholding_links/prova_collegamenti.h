@@ -6,10 +6,10 @@
 #include "output/dispositivo.h"
 #include "output/frm_video.h"
 #include "output/stampante.h"
-#include "platform/ini/ini.h"
 #include "payroll/withholding_links/qvbistbi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/ini/ini.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 #include "support/ambiente_prova.h"
@@ -73,10 +73,11 @@ class ProvaCollegamenti : public support::TestConAmbiente {
   }
 
   void inserisci(const Collegamento& c) {
-    esegui(QStringLiteral("INSERT INTO tb_cnt_ritcnt (fs_ritcnt_anno, fs_ritcnt_tpnom, fs_ritcnt_codliq, "
-                          "fs_ritcnt_tvoc, fs_ritcnt_codrit, fi_ritcnt_prog, fi_ritcnt_aggr, fi_ritcnt_voce, "
-                          "fi_ritcnt_svoce, fdc_ritcnt_perc, fs_ritcnt_debcre, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, "
-                          "fi_ritcnt_svoce_a, fs_ritcnt_danliq) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+    esegui(QStringLiteral(
+               "INSERT INTO tb_cnt_ritcnt (fs_ritcnt_anno, fs_ritcnt_tpnom, fs_ritcnt_codliq, "
+               "fs_ritcnt_tvoc, fs_ritcnt_codrit, fi_ritcnt_prog, fi_ritcnt_aggr, fi_ritcnt_voce, "
+               "fi_ritcnt_svoce, fdc_ritcnt_perc, fs_ritcnt_debcre, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, "
+               "fi_ritcnt_svoce_a, fs_ritcnt_danliq) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
            {c.anno, c.nomina, c.liquidazione, c.voce, c.ritenuta, c.prog, c.aggr, c.conto, c.sotto, c.perc,
             c.creditore, c.aggrA, c.contoA, c.sottoA, c.danliq});
   }
@@ -100,10 +101,11 @@ class ProvaCollegamenti : public support::TestConAmbiente {
       return rs.isNull(nome) ? QStringLiteral("N") : rs.text(nome);
     };
     for (; !rs.eof(); rs.moveNext())
-      r << v("fs_ritcnt_tpnom") + QLatin1Char(' ') + v("fs_ritcnt_codliq") + QLatin1Char(' ') + v("fs_ritcnt_tvoc") +
-               QLatin1Char(' ') + v("fs_ritcnt_codrit") + QLatin1Char(' ') + v("fi_ritcnt_prog") + QLatin1Char(' ') +
-               v("fi_ritcnt_aggr") + QLatin1Char('/') + v("fi_ritcnt_voce") + QLatin1Char('/') + v("fi_ritcnt_svoce") +
-               QLatin1Char(' ') + v("fi_ritcnt_aggr_a") + QLatin1Char('/') + v("fi_ritcnt_voce_a") + QLatin1Char('/') +
+      r << v("fs_ritcnt_tpnom") + QLatin1Char(' ') + v("fs_ritcnt_codliq") + QLatin1Char(' ') +
+               v("fs_ritcnt_tvoc") + QLatin1Char(' ') + v("fs_ritcnt_codrit") + QLatin1Char(' ') +
+               v("fi_ritcnt_prog") + QLatin1Char(' ') + v("fi_ritcnt_aggr") + QLatin1Char('/') +
+               v("fi_ritcnt_voce") + QLatin1Char('/') + v("fi_ritcnt_svoce") + QLatin1Char(' ') +
+               v("fi_ritcnt_aggr_a") + QLatin1Char('/') + v("fi_ritcnt_voce_a") + QLatin1Char('/') +
                v("fi_ritcnt_svoce_a") + QLatin1Char(' ') + v("fs_ritcnt_danliq");
     return r;
   }

@@ -15,11 +15,13 @@ namespace {
 
 const QString kOro = QStringLiteral(BRONDAL_TEST_DATA "/collegamenti_ritenute");
 const QString kTitoli = QStringLiteral(
-    "|Nomina   |Liquidaz.|Tipo Voce|Voce     |Prog.    |Percent. |Da Vers. |Tp/Co/Sot_D|Tp/Co/Sot_A|Creditore|");
+    "|Nomina   |Liquidaz.|Tipo Voce|Voce     |Prog.    |Percent. |Da Vers. "
+    "|Tp/Co/Sot_D|Tp/Co/Sot_A|Creditore|");
 
 // The count in "Sono Stati creati n.  <n> nuovi collegamenti.".
 int numeroCreati(const QString& messaggio) {
-  static const QRegularExpression numero(QStringLiteral("^Sono Stati creati n\\.  ([0-9]+) nuovi collegamenti\\.$"));
+  static const QRegularExpression numero(
+      QStringLiteral("^Sono Stati creati n\\.  ([0-9]+) nuovi collegamenti\\.$"));
   const QRegularExpressionMatch m = numero.match(messaggio);
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
@@ -49,7 +51,9 @@ class CollegamentiStampa : public ProvaCollegamenti {
     host().answerMessage(mb::Ok, QStringLiteral("Sono Stati creati n. "));
     host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
     EXPECT_TRUE(f.CmdOk.click());
-    creati = host().messages().size() >= 2 ? numeroCreati(host().messages()[host().messages().size() - 2].text) : -1;
+    creati = host().messages().size() >= 2
+                 ? numeroCreati(host().messages()[host().messages().size() - 2].text)
+                 : -1;
     host().closeForm(f);
     QFile file(percorso);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << percorso.toStdString();
@@ -86,8 +90,8 @@ TEST_F(CollegamentiStampa, FileConBarraVerticale) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(byte);
   }
-  const std::optional<QString> awk =
-      comando(QStringLiteral("tr -d '\\r' < \"$1\" | LC_ALL=C awk -F'|' 'length($0)!=105||NF!=12{print NR}'"), file);
+  const std::optional<QString> awk = comando(
+      QStringLiteral("tr -d '\\r' < \"$1\" | LC_ALL=C awk -F'|' 'length($0)!=105||NF!=12{print NR}'"), file);
   ASSERT_TRUE(awk.has_value());
   EXPECT_TRUE(awk->isEmpty()) << awk->toStdString();
   EXPECT_EQ(comando(QStringLiteral("grep -c $'\\r$' \"$1\" || true"), file).value_or(QString()).trimmed(),
@@ -96,10 +100,10 @@ TEST_F(CollegamentiStampa, FileConBarraVerticale) {
                 .value_or(QString())
                 .trimmed(),
             QStringLiteral("ok"));
-  const std::optional<QString> sqlite = comando(
-      QStringLiteral("command -v sqlite3 > /dev/null || { echo assente; exit; }; sqlite3 \"$1\" "
-                     "\"SELECT COUNT(*) FROM tb_cnt_ritcnt WHERE fs_ritcnt_anno = '2024'\""),
-      prova.fileDatabase());
+  const std::optional<QString> sqlite =
+      comando(QStringLiteral("command -v sqlite3 > /dev/null || { echo assente; exit; }; sqlite3 \"$1\" "
+                             "\"SELECT COUNT(*) FROM tb_cnt_ritcnt WHERE fs_ritcnt_anno = '2024'\""),
+              prova.fileDatabase());
   if (sqlite && sqlite->trimmed() != QLatin1String("assente")) {
     EXPECT_EQ(sqlite->trimmed(), QString::number(prima + creati));
   }
@@ -111,7 +115,8 @@ TEST_F(CollegamentiStampa, FileConBarraVerticale) {
   imposta(f, QStringLiteral("2023"), {}, {}, QStringLiteral("2024"), {}, {});
   const QString vuoto = QDir(prova.cartella()).filePath(QStringLiteral("vuoto.txt"));
   host().answerSaveFile(vuoto);
-  host().answerMessage(mb::Ok, QStringLiteral("Le Selezioni impostate non hanno consentito la creazione di collegamenti."));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Le Selezioni impostate non hanno consentito la creazione di collegamenti."));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(QFileInfo(vuoto).size(), 0);
 }
@@ -121,7 +126,8 @@ TEST_F(CollegamentiStampa, FileConTabulazioneRestaTesto) {
   const QByteArray byte = copiaSuFile(QStringLiteral("9"), creati);
   EXPECT_GT(creati, 0);
   support::confrontaOroRighe(kOro, QStringLiteral("copia_tab.txt"), byte);
-  EXPECT_TRUE(byte.startsWith(QString(kTitoli).replace(QLatin1Char('|'), QLatin1Char('\t')).toLatin1() + "\r\n"));
+  EXPECT_TRUE(
+      byte.startsWith(QString(kTitoli).replace(QLatin1Char('|'), QLatin1Char('\t')).toLatin1() + "\r\n"));
   // A text file under the name chosen: no workbook beside it.
   EXPECT_FALSE(QFile::exists(QDir(prova.cartella()).filePath(QStringLiteral("collegamenti.xlsx"))));
 }
@@ -144,8 +150,9 @@ TEST_F(CollegamentiStampa, VideoSuDuePagine) {
     const int inizio = pagina * 66;
     EXPECT_EQ(record[inizio], QString(132, QLatin1Char('=')));
     EXPECT_EQ(record[inizio + 1].mid(124, 4), pagina == 0 ? QStringLiteral("0001") : QStringLiteral("0002"));
-    EXPECT_TRUE(record[inizio + 3].startsWith(QStringLiteral("Tabella collegamenti Ritenute/conti Anno: 2024 "
-                                                             "Liquidazione = 0001 - RATA ORDINARIA Nomina = R01 - ")));
+    EXPECT_TRUE(record[inizio + 3].startsWith(
+        QStringLiteral("Tabella collegamenti Ritenute/conti Anno: 2024 "
+                       "Liquidazione = 0001 - RATA ORDINARIA Nomina = R01 - ")));
     EXPECT_TRUE(record[inizio + 4].startsWith(QStringLiteral("|---------|")));
     EXPECT_TRUE(record[inizio + 5].startsWith(kTitoli));
     EXPECT_EQ(record[inizio + 6], record[inizio + 4]);
@@ -169,8 +176,8 @@ TEST_F(CollegamentiStampa, ScuolaPrincipaleSullaRigaVuota) {
   support::chiudiVideo(host());
   ASSERT_GT(record.size(), 4);
   const shell::Globali& g = shell::globali(ambiente());
-  EXPECT_TRUE(record[1].startsWith(QStringLiteral("=== ") + g.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") +
-                                   g.Cod_Fis_Scuola + QLatin1Char(' ')))
+  EXPECT_TRUE(record[1].startsWith(QStringLiteral("=== ") + g.Cod_Mec_Scuola +
+                                   QStringLiteral(" - Cod.Fisc.") + g.Cod_Fis_Scuola + QLatin1Char(' ')))
       << record[1].toStdString();
   // No destination lists chosen: the title ends after the year.
   EXPECT_EQ(record[3].trimmed(), QStringLiteral("Tabella collegamenti Ritenute/conti Anno: 2024"));
@@ -178,8 +185,11 @@ TEST_F(CollegamentiStampa, ScuolaPrincipaleSullaRigaVuota) {
 
 TEST_F(CollegamentiStampa, ColonneDellaRiga) {
   inserisci({.ritenuta = QStringLiteral("0101"), .prog = QVariant(), .danliq = QStringLiteral("0")});
-  inserisci({.ritenuta = QStringLiteral("0102"), .aggr = 0, .conto = 0, .sotto = 0, .danliq = QStringLiteral("1")});
-  inserisci({.ritenuta = QStringLiteral("0103"), .creditore = QStringLiteral("  ABCDEFGHIJKL  "), .danliq = QVariant()});
+  inserisci(
+      {.ritenuta = QStringLiteral("0102"), .aggr = 0, .conto = 0, .sotto = 0, .danliq = QStringLiteral("1")});
+  inserisci({.ritenuta = QStringLiteral("0103"),
+             .creditore = QStringLiteral("  ABCDEFGHIJKL  "),
+             .danliq = QVariant()});
   QVBISTBI& f = apri();
   ASSERT_TRUE(f.dstampa(2).click());
   ASSERT_TRUE(f.Sep_Campo.focus());
@@ -195,10 +205,13 @@ TEST_F(CollegamentiStampa, ColonneDellaRiga) {
   ASSERT_EQ(righe.size(), 4);
   const QStringList attese = {
       kTitoli,
-      QStringLiteral("|R01      |0001     |ER       |0101     |         |         |Si       |123        |000        |000123   |"),
-      QStringLiteral("|R01      |0001     |ER       |0102     |1        |         |No       |000        |000        |000123   |"),
+      QStringLiteral("|R01      |0001     |ER       |0101     |         |         |Si       |123        |000 "
+                     "       |000123   |"),
+      QStringLiteral("|R01      |0001     |ER       |0102     |1        |         |No       |000        |000 "
+                     "       |000123   |"),
       // A Null "Da Vers." is copied as "0"; a long value loses its end, the blanks ahead stay.
-      QStringLiteral("|R01      |0001     |ER       |0103     |1        |         |Si       |123        |000        |  ABCDEFG|")};
+      QStringLiteral("|R01      |0001     |ER       |0103     |1        |         |Si       |123        |000 "
+                     "       |  ABCDEFG|")};
   EXPECT_EQ(righe, attese);
   EXPECT_EQ(conta(QStringLiteral("fs_ritcnt_anno = '2031' AND fs_ritcnt_danliq = '0'")), 2);
 }
@@ -209,17 +222,22 @@ TEST_F(CollegamentiStampa, ColonnaIlleggibileStampataVuota) {
   inserisci({.danliq = QStringLiteral("1")});
   QVBISTBI& f = apri();
   f.PreparaIntestazione();
-  platform::db::Recordset rs = db().query(QStringLiteral(
-      "SELECT fs_ritcnt_tpnom, fs_ritcnt_codliq, fs_ritcnt_tvoc, fs_ritcnt_codrit, fi_ritcnt_prog, fi_ritcnt_aggr, "
-      "fi_ritcnt_voce, fi_ritcnt_svoce, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, fs_ritcnt_debcre FROM tb_cnt_ritcnt "
-      "WHERE fs_ritcnt_anno = '2030'"));
-  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato un errore sul campo 06 della Sub Prepara_Riga.L'elaboraz.ne "
-                                              "riprende dal campo successivo:\n\r"));
-  host().answerMessage(mb::Ok, QStringLiteral("Si è verificato un errore sul campo 08 della Sub Prepara_Riga."));
+  platform::db::Recordset rs =
+      db().query(QStringLiteral("SELECT fs_ritcnt_tpnom, fs_ritcnt_codliq, fs_ritcnt_tvoc, fs_ritcnt_codrit, "
+                                "fi_ritcnt_prog, fi_ritcnt_aggr, "
+                                "fi_ritcnt_voce, fi_ritcnt_svoce, fi_ritcnt_aggr_a, fi_ritcnt_voce_a, "
+                                "fs_ritcnt_debcre FROM tb_cnt_ritcnt "
+                                "WHERE fs_ritcnt_anno = '2030'"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Si è verificato un errore sul campo 06 della Sub Prepara_Riga.L'elaboraz.ne "
+                             "riprende dal campo successivo:\n\r"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato un errore sul campo 08 della Sub Prepara_Riga."));
   QString riga;
   f.Prepara_Riga(rs, riga);
-  EXPECT_EQ(riga, QStringLiteral("|R01      |0001     |ER       |0101     |1        |         |         |123        "
-                                 "|           |000123   |"));
+  EXPECT_EQ(riga, QStringLiteral(
+                      "|R01      |0001     |ER       |0101     |1        |         |         |123        "
+                      "|           |000123   |"));
   EXPECT_EQ(host().messages().front().style, mb::Critical);
 }
 

@@ -47,7 +47,8 @@ TEST_F(CollegamentiPdf, DuePagineSullaStampantePdf) {
   ASSERT_TRUE(f.CmdOk.click());
   QStringList testi;
   for (const auto& m : host().messages()) testi << m.text;
-  EXPECT_TRUE(testi.contains(QStringLiteral("Sono Stati creati n.  64 nuovi collegamenti."))) << testi.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(testi.contains(QStringLiteral("Sono Stati creati n.  64 nuovi collegamenti.")))
+      << testi.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(testi.back(), QStringLiteral("Elaborazione terminata"));
 
   const QList<QStringList> p = pagine(pdf);
@@ -55,8 +56,8 @@ TEST_F(CollegamentiPdf, DuePagineSullaStampantePdf) {
   ASSERT_EQ(p.size(), 2);
   QByteArray testo;
   for (const QStringList& pagina : p) testo += pagina.join(QLatin1Char('\n')).toUtf8() + "\n\f\n";
-  support::confrontaOroRighe(QStringLiteral(BRONDAL_TEST_DATA "/collegamenti_ritenute"), QStringLiteral("stampa_pdf.txt"),
-                             testo);
+  support::confrontaOroRighe(QStringLiteral(BRONDAL_TEST_DATA "/collegamenti_ritenute"),
+                             QStringLiteral("stampa_pdf.txt"), testo);
   EXPECT_TRUE(p[0][1].endsWith(QStringLiteral("Foglio n. 0001 ===")));
   EXPECT_TRUE(p[1][1].endsWith(QStringLiteral("Foglio n. 0002 ===")));
   // 56 links on the first sheet, 8 on the second.
