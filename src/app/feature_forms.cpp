@@ -10,6 +10,7 @@
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
+#include "payroll/withholding_links/qvbistbi.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -127,6 +128,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTM770"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<returns::m770::QVSTM770>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVBISTBI"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<payroll::collegamenti::QVBISTBI>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVST_DMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

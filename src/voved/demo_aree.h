@@ -204,5 +204,7 @@ void generaCasiDma(Contesto& c);
 // from a stream of its own; called by generaInvii, only when the options ask for them
 // (OpzioniDemo::modelli770).
 void generaInvii770(Contesto& c);
+// The withholding-to-account links of the budget (see demo_bilancio.cpp), from a stream of their own.
+void generaCollegamentiRitenute(Contesto& c);
 
 }  // namespace voved::demo

@@ -1,5 +1,7 @@
 #include "voved/demo_aree.h"
 
+#include "platform/db/connessione.h"
+
 #include <utility>
 #include <vector>
 
@@ -542,5 +544,96 @@ void generaContabilita(Contesto& c) {
 }
 
 }  // namespace
+
+// The withholding-to-account links of the year before the demo's: three settlements, three
+// appointment types, every item type, withholding codes of each of the three withholding tables and
+// one of none; accounts of every case the flip of the ATA accounts meets; one settlement and
+// appointment type with enough links for a listing of two pages; and a few links already in the
+// demo's year that share their identity with last year's under other accounts. With the order of
+// the appointment types, the union and the extra-fiscal withholdings they name.
+void generaCollegamentiRitenute(Contesto& c) {
+  Casuale x = c.flusso(61);
+  const int anno = c.opzioni.annoScolastico;
+  static const char* const ordineNomine[] = {"N01", "N02", "N03", "R01", "R02", "N04",
+                                             "N05", "N08", "N09", "N10", "N99", "X01"};
+  for (int i = 0; i < int(std::size(ordineNomine)); ++i)
+    c.connessione.execute(QStringLiteral("UPDATE tb_per_tnom SET fs_tnom_ord = ? WHERE fs_tnom_id = ?"),
+                          {i + 1, QString::fromLatin1(ordineNomine[i])});
+  static const std::pair<const char*, const char*> sindacali[] = {
+      {"S001", "FLC CGIL SCUOLA"}, {"S002", "CISL SCUOLA"}, {"S003", "UIL SCUOLA RUA"}};
+  for (const auto& [id, descrizione] : sindacali)
+    c.inserisci("tb_sti_rit_sin", {{"fs_r_sin_id", testo(id)}, {"fs_r_sin_des", testo(descrizione)}});
+  static const std::pair<const char*, const char*> extra[] = {
+      {"E001", "CESSIONE DEL QUINTO"}, {"E002", "PICCOLO PRESTITO INPDAP"}, {"E003", "PIGNORAMENTO PRESSO TERZI"}};
+  for (const auto& [id, descrizione] : extra)
+    c.inserisci("tb_sti_r_ext_e", {{"fs_r_ext_id", testo(id)}, {"fs_r_ext_des", testo(descrizione)}});
+
+  static const char* const tipiVoce[] = {"NT", "LD", "RD", "ER", "EX", "RI", "SI", "AR"};
+  // A code of the table that describes each item type ("9999" is in none).
+  static const char* const codici[] = {"0001", "0002", "0005", "0101", "E001", "0003", "S001", "9999"};
+  struct Gruppo {
+    const char* liquidazione;
+    const char* nomina;
+    int collegamenti;
+  };
+  static const Gruppo gruppi[] = {{"0001", "R01", 64}, {"0001", "N01", 8}, {"0002", "R01", 8},
+                                  {"0002", "N02", 8},  {"0003", "N01", 8}};
+  const QString annoPrima = QString::number(anno - 1);
+  int n = 0;
+  for (const Gruppo& g : gruppi) {
+    for (int i = 0; i < g.collegamenti; ++i, ++n) {
+      const int t = i % 8;
+      // The first eight of a group carry the described codes, the others codes of their own.
+      const QString codice = i < 8 ? QString::fromLatin1(codici[t])
+                                   : QStringLiteral("%1").arg(1000 + i, 4, 10, QLatin1Char('0'));
+      int aggr = x.intero(1, 5), voce = x.intero(1, 9), svoce = x.intero(0, 9);
+      QVariant aggrA = aggr, voceA = voce, svoceA = svoce;
+      switch (n % 5) {
+        case 0: aggrA = 0, voceA = 0, svoceA = 0; break;          // no ATA account yet
+        case 1: aggrA = 5, voceA = 0, svoceA = 0; break;          // partly filled
+        case 2: aggr = 3, voce = 0, svoce = 0, aggrA = 0, voceA = 0, svoceA = 0; break;
+        case 3: aggrA = QVariant(), voceA = 0, svoceA = 0; break;  // Null level
+        default: break;                                          // complete
+      }
+      const QVariant danliq = n % 3 == 0 ? QVariant(QStringLiteral("0"))
+                              : n % 3 == 1 ? QVariant(QStringLiteral("1"))
+                                           : QVariant();
+      c.inserisci("tb_cnt_ritcnt",
+                  {{"fs_ritcnt_anno", annoPrima},
+                   {"fs_ritcnt_tpnom", testo(g.nomina)},
+                   {"fs_ritcnt_codliq", testo(g.liquidazione)},
+                   {"fs_ritcnt_tvoc", testo(tipiVoce[t])},
+                   {"fs_ritcnt_codrit", codice},
+                   {"fi_ritcnt_prog", 1 + i / 8},
+                   {"fi_ritcnt_aggr", aggr},
+                   {"fi_ritcnt_voce", voce},
+                   {"fi_ritcnt_svoce", svoce},
+                   {"fdc_ritcnt_perc", n % 4 == 0 ? QVariant() : QVariant(x.intero(0, 2400) / 100.0)},
+                   {"fs_ritcnt_debcre", n % 6 == 5 ? QVariant() : QVariant(QStringLiteral("%1").arg(x.intero(1, 300), 6, 10, QLatin1Char('0')))},
+                   {"fi_ritcnt_aggr_a", aggrA},
+                   {"fi_ritcnt_voce_a", voceA},
+                   {"fi_ritcnt_svoce_a", svoceA},
+                   {"fs_ritcnt_danliq", danliq}});
+    }
+  }
+  // Already in the demo's year, under other accounts: a copy of last year passes over them.
+  static const Gruppo giaPresenti[] = {{"0002", "R01", 0}, {"0002", "N02", 3}, {"0003", "N01", 6}};
+  for (const Gruppo& g : giaPresenti)
+    c.inserisci("tb_cnt_ritcnt", {{"fs_ritcnt_anno", QString::number(anno)},
+                                  {"fs_ritcnt_tpnom", testo(g.nomina)},
+                                  {"fs_ritcnt_codliq", testo(g.liquidazione)},
+                                  {"fs_ritcnt_tvoc", testo(tipiVoce[g.collegamenti])},
+                                  {"fs_ritcnt_codrit", testo(codici[g.collegamenti])},
+                                  {"fi_ritcnt_prog", 1},
+                                  {"fi_ritcnt_aggr", 4},
+                                  {"fi_ritcnt_voce", 4},
+                                  {"fi_ritcnt_svoce", 4},
+                                  {"fdc_ritcnt_perc", QVariant()},
+                                  {"fs_ritcnt_debcre", QVariant()},
+                                  {"fi_ritcnt_aggr_a", 0},
+                                  {"fi_ritcnt_voce_a", 0},
+                                  {"fi_ritcnt_svoce_a", 0},
+                                  {"fs_ritcnt_danliq", QStringLiteral("1")}});
+}
 
 }  // namespace voved::demo

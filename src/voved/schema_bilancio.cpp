@@ -16,6 +16,28 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                 {"fdc_pcon_prev", "numeric(15,2)"}},
                {"fs_pcon_anno", "fs_pcon_sc", "fs_pcon_eu", "fi_pcon_aggr", "fi_pcon_voce", "fi_pcon_svoce"}};
 
+  // The budget accounts each payroll withholding is booked on, per year, appointment type and
+  // settlement: the teachers' account (aggr/voce/svoce) and the ATA staff's (the "_a" columns); 0 no
+  // account. fs_ritcnt_danliq "0": the withholding is to be paid over.
+  t << Tabella{"tb_cnt_ritcnt",
+               {{"fs_ritcnt_anno", "varchar(4)", true},
+                {"fs_ritcnt_tpnom", "varchar(3)", true},
+                {"fs_ritcnt_codliq", "varchar(4)", true},
+                {"fs_ritcnt_tvoc", "varchar(2)", true},
+                {"fs_ritcnt_codrit", "varchar(4)", true},
+                {"fi_ritcnt_prog", "integer"},
+                {"fi_ritcnt_aggr", "integer"},
+                {"fi_ritcnt_voce", "integer"},
+                {"fi_ritcnt_svoce", "integer"},
+                {"fdc_ritcnt_perc", "numeric(7,3)"},
+                {"fs_ritcnt_debcre", "varchar(6)"},
+                {"fi_ritcnt_aggr_a", "integer"},
+                {"fi_ritcnt_voce_a", "integer"},
+                {"fi_ritcnt_svoce_a", "integer"},
+                {"fs_ritcnt_danliq", "varchar(1)"}},
+               {"fs_ritcnt_anno", "fs_ritcnt_tpnom", "fs_ritcnt_codliq", "fs_ritcnt_tvoc", "fs_ritcnt_codrit",
+                "fi_ritcnt_prog"}};
+
   // Assessments of the budget, the twins of the commitments on the income side: cancelled 1, kind 1
   // automatic; the account of the income chart they are charged to.
   t << Tabella{"tb_cnt_acc",

@@ -163,7 +163,12 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_total_fest", "varchar(1)"}},
                {"fs_total_cod"}};
   t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
-  t << tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");   // appointment types
+  // Appointment types; the lists of the withholding links show them in the order of fs_tnom_ord.
+  {
+    Tabella nomine = tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");
+    nomine.colonne << Colonna{"fs_tnom_ord", "integer"};
+    t << nomine;
+  }
   t << tabellaCodici("tb_per_autn", "fs_autn_id", "varchar(6)", "fs_autn_desc");   // appointing authorities
   t << tabellaCodici("tb_per_tpserv", "fs_tpserv_id", "varchar(2)", "fs_tpserv_desc");
   t << tabellaCodici("tb_per_tpatt", "fs_tpatt_id", "varchar(2)", "fs_tpatt_desc");

@@ -32,6 +32,15 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_des_rit_des", "varchar(60)"}},
                {"fs_des_rit_id"}};
 
+  // The union withholdings (item type "SI" of the withholding links) and the extra-fiscal ones
+  // (item type "EX").
+  t << Tabella{"tb_sti_rit_sin",
+               {{"fs_r_sin_id", "varchar(4)", true}, {"fs_r_sin_des", "varchar(60)"}},
+               {"fs_r_sin_id"}};
+  t << Tabella{"tb_sti_r_ext_e",
+               {{"fs_r_ext_id", "varchar(4)", true}, {"fs_r_ext_des", "varchar(60)"}},
+               {"fs_r_ext_id"}};
+
   // Monthly pay summaries: one per employee, year, month (both text, the month "01" to "12"),
   // paying school (its mechanographic code) and pay structure. The tax columns come in three parts,
   // "_s", "_x" and "_m", any of which may be Null.

@@ -52,6 +52,7 @@ const QString kSlips = QStringLiteral("STAMPE PARAMETRICHE DA MANDATI DI PAGAMEN
 const QString kBudgetDocuments = QStringLiteral("STAMPE PARAMETRICHE DA AREA NUOVO BILANCIO");
 const QString kValue = QStringLiteral("Sostituzione Parametri Dipendente");
 const QString kModello770 = QStringLiteral("Gestione Mod. 770 Semplificato Anno 2013");
+const QString kLinks = QStringLiteral("FUNZIONI SPECIALI DA AREA NUOVO BILANCIO");
 const QString kWrongLogin =
     QStringLiteral("Siamo spiacenti, il nome dell'utente o la password non sono corretti");
 
@@ -3504,6 +3505,98 @@ TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
   EXPECT_EQ(lines[1], QByteArray("COGNOME E NOME                          |N.BADGE   |R|\r"));
   EXPECT_EQ(qsizetype(lines.size() - 3), qsizetype(bytes.size() / 256 - 1)) << "one listing line per record";
   d().waitForWindow(window);
+}
+
+// The withholding links of the demo's year before copied into the work area's year with "Crea
+// Tutti i Collegamenti", shown on the preview over two pages and counted in the database; then the
+// links of one appointment type of that year removed after the question.
+TEST_P(SuiteOnScreen, TheWithholdingLinksAreCopiedIntoTheNewYearAndRemoved) {
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("BILANCIO"), QStringLiteral("Generazione Collegamenti Ritenute/Conti"), kLinks);
+  // The demo's links are of the year before the work area's, with a few already in the area's.
+  const QVariantList years = waitForStored(QStringLiteral("the years of the links"),
+                                           QStringLiteral("SELECT MIN(fs_ritcnt_anno), MAX(fs_ritcnt_anno) FROM tb_cnt_ritcnt"), {});
+  const QString origin = years.value(0).toString();
+  const QString year = years.value(1).toString();
+  ASSERT_EQ(origin.toInt() + 1, year.toInt()) << origin.toStdString() << " " << year.toStdString();
+  const QString countOfYear = QStringLiteral("SELECT COUNT(*) FROM tb_cnt_ritcnt WHERE fs_ritcnt_anno = ?");
+  const int before = waitForStored(QStringLiteral("the links of the year"), countOfYear, {year}).value(0).toInt();
+
+  // The origin year: the box under "Origine", the second of the window's year boxes.
+  d().click(
+      kLinks,
+      [](const Tree& t, int w) {
+        int seen = 0;
+        for (const int box : t.all(w, QStringLiteral("text")))
+          if (t.nodes()[std::size_t(box)].name == QLatin1String("Anno:") && ++seen == 2) return box;
+        return -1;
+      },
+      QStringLiteral("the origin year"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(origin);
+  const auto everyLink = [](const Tree& t, int w) {
+    for (const int box : t.all(w, QStringLiteral("check box")))
+      if (t.nodes()[std::size_t(box)].name.contains(QLatin1String("Tutti i Collegamenti"))) return box;
+    return -1;
+  };
+  d().click(kLinks, everyLink, QStringLiteral("\"Crea Tutti i Collegamenti\""));
+  d().click(kLinks, kButton, QStringLiteral("OK"));
+  const Tree told = d().waitUntil(QStringLiteral("the count of the links created"), [](const Tree& now) {
+    return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(QStringLiteral("Sono Stati creati n."));
+  });
+  const QRegularExpressionMatch created =
+      QRegularExpression(QStringLiteral("Sono Stati creati n\\.  (\\d+) nuovi collegamenti\\.")).match(told.labels(told.messageBox()));
+  ASSERT_TRUE(created.hasMatch()) << told.labels(told.messageBox()).toStdString();
+  d().key(QStringLiteral("Return"));
+  const Tree preview = d().waitForWindow(kPreview);
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pagina 1 di (\\d+)$")).match(pageLabel(preview));
+  ASSERT_TRUE(pages.hasMatch()) << pageLabel(preview).toStdString();
+  EXPECT_GE(pages.captured(1).toInt(), 2);
+  EXPECT_TRUE(previewText(preview).contains(QStringLiteral("Tabella collegamenti Ritenute/conti Anno: ") + year))
+      << previewText(preview).toStdString();
+  d().screenshot(QStringLiteral("withholding-links-preview"));
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitForWindow(kLinks);
+  waitForStored(QStringLiteral("the links copied into the year"), countOfYear, {year},
+                [&](const QVariantList& r) { return r[0].toInt() == before + created.captured(1).toInt(); });
+
+  // The removal of the appointment type R01 of the year: the box unticked, the destination's
+  // appointment type chosen, the question answered "Sì".
+  choose(kLinks, QStringLiteral("Rimozione Collegamenti Ritenute/Conti"));
+  d().click(kLinks, everyLink, QStringLiteral("\"Elimina Tutti i Collegamenti\""));
+  const auto destinationType = [](const Tree& t, int w) {
+    const std::vector<int> lists = t.all(w, QStringLiteral("combo box"));
+    return lists.size() >= 5 ? lists[4] : -1;
+  };
+  d().click(kLinks, destinationType, QStringLiteral("the destination's appointment type"));
+  d().type(QStringLiteral("R"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("R01 chosen"), [&](const Tree& now) {
+    const int list = destinationType(now, now.window(kLinks));
+    if (now.messageBox() >= 0 || list < 0) return false;
+    const Node& n = now.nodes()[std::size_t(list)];
+    return n.name.startsWith(QLatin1String("R01 - ")) || n.text.startsWith(QLatin1String("R01 - "));
+  });
+  d().click(kLinks, kButton, QStringLiteral("OK"));
+  d().waitUntil(QStringLiteral("the question before removing"), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Confermi l'eliminazione dei collegamenti selezionati ?"));
+  });
+  d().click(
+      kLinks, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  d().waitUntil(QStringLiteral("the links removed"), [](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Sono Stati eliminati i collegamenti selezionati."));
+  });
+  d().key(QStringLiteral("Return"));
+  waitForStored(QStringLiteral("no link of R01 left in the year"),
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_cnt_ritcnt WHERE fs_ritcnt_anno = ? AND "
+                               "fs_ritcnt_tpnom = 'R01'), (SELECT COUNT(*) FROM tb_cnt_ritcnt WHERE fs_ritcnt_anno = "
+                               "? AND fs_ritcnt_tpnom = 'R01')"),
+                {year, origin}, [](const QVariantList& r) { return r[0].toInt() == 0 && r[1].toInt() > 0; });
+  d().waitForWindow(kLinks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

@@ -19,6 +19,7 @@
 #include "gui/qt_host.h"
 #include "output/frm_video.h"
 #include "output/stampante.h"
+#include "payroll/withholding_links/qvbistbi.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/qvbistma.h"
@@ -909,4 +910,22 @@ TEST_F(WindowFitTest, ThePaymentSlipsDialogOpensWhole) {
   BoxAnswerer risposte;
   host.showModal(dialogo);
   EXPECT_TRUE(looked);
+}
+
+TEST_F(WindowFitTest, TheWithholdingLinksWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  payroll::collegamenti::QVBISTBI& collegamenti = open<payroll::collegamenti::QVBISTBI>();
+  ASSERT_TRUE(collegamenti.isLoaded());
+  {
+    SCOPED_TRACE("withholding links window");
+    expectFitsWithoutScrolling(collegamenti);
+  }
+  screenshot(&window, QStringLiteral("withholding_links_window"));
+  // The file device with its separator box open.
+  collegamenti.dstampa(2).setValue(true);
+  guiwin::settle();
+  {
+    SCOPED_TRACE("withholding links window, file");
+    expectFitsWithoutScrolling(collegamenti);
+  }
 }
