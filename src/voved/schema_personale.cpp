@@ -163,6 +163,7 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_total_fest", "varchar(1)"}},
                {"fs_total_cod"}};
   t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
+  t << tabellaCodici("tb_cnl_cod_qual", "fs_qual_id", "varchar(4)", "fs_qual_desc");  // pay qualifications (pay)
   t << tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");   // appointment types
   t << tabellaCodici("tb_per_autn", "fs_autn_id", "varchar(6)", "fs_autn_desc");   // appointing authorities
   t << tabellaCodici("tb_per_tpserv", "fs_tpserv_id", "varchar(2)", "fs_tpserv_desc");
