@@ -3,6 +3,7 @@
 // and a few employees whose pay summaries show every case of the liquidation prospect.
 
 #include "platform/db/connessione.h"
+#include "voved/ambiente_demo.h"
 #include "voved/demo_aree.h"
 
 #include <cmath>
@@ -44,26 +45,32 @@ void generaLiquidazioni(Contesto& c) {
   c.connessione.execute(QStringLiteral("UPDATE tb_sti_liq SET fs_liq_tip_liq = CASE fs_liq_id WHEN '0001' THEN 'F' "
                                        "ELSE 'A' END"));
 
-  // The institute's register: January with files 1 and 2, February with 1, 2 and 5, March full.
+  // The selected school's register: January with files 1 and 2, February with 1, 2 and 5, April full.
   QStringList codici;
+  QString selezionata;
   {
-    platform::db::Recordset rs =
-        c.connessione.query(QStringLiteral("SELECT fs_user_cod_mec FROM tb_usr_user ORDER BY fs_user_id"));
-    for (; !rs.eof(); rs.moveNext()) codici << rs.text(QStringLiteral("fs_user_cod_mec"));
+    platform::db::Recordset rs = c.connessione.query(
+        QStringLiteral("SELECT fs_user_id, fs_user_cod_mec FROM tb_usr_user ORDER BY fs_user_id"));
+    for (; !rs.eof(); rs.moveNext()) {
+      codici << rs.text(QStringLiteral("fs_user_cod_mec"));
+      if (rs.text(QStringLiteral("fs_user_id")) == Scuola_Demo_Selezionata) selezionata = codici.last();
+    }
   }
   if (codici.isEmpty()) return;
+  // The register and the outside staff belong to the school the demo's work area selects.
+  if (selezionata.isEmpty()) selezionata = codici.first();
   const QList<QPair<QString, int>> invii = {{QStringLiteral("01"), 1}, {QStringLiteral("01"), 2},
                                             {QStringLiteral("02"), 1}, {QStringLiteral("02"), 2},
-                                            {QStringLiteral("02"), 5}, {QStringLiteral("03"), 999}};
+                                            {QStringLiteral("02"), 5}, {QStringLiteral("04"), 999}};
   for (const auto& [mese, progressivo] : invii)
     c.inserisci(QStringLiteral("tb_sti_reg_ced"),
                 {{QStringLiteral("fs_ced_cod_flusso"), QStringLiteral("BL")},
-                 {QStringLiteral("fs_ced_cod_mec"), codici.first()},
+                 {QStringLiteral("fs_ced_cod_mec"), selezionata},
                  {QStringLiteral("fs_ced_anno"), QString::number(anno)},
                  {QStringLiteral("fs_ced_mese"), mese},
                  {QStringLiteral("fi_ced_prog"), progressivo},
                  {QStringLiteral("fs_ced_nom_file"), QStringLiteral("BL_%1_%2%3_%4")
-                                                         .arg(codici.first())
+                                                         .arg(selezionata)
                                                          .arg(anno)
                                                          .arg(mese)
                                                          .arg(progressivo, 3, 10, QLatin1Char('0'))},
@@ -95,6 +102,43 @@ void generaLiquidazioni(Contesto& c) {
                                                {QStringLiteral("fs_dip_cod_fisc"),
                                                 QStringLiteral("%1%2XX").arg(QString::fromLatin1(p.cognome).left(3),
                                                                             QString::fromLatin1(p.nome).left(3))}});
+
+  // Outside staff paid once in March, each from a fiscal municipality of its own, so that the F24
+  // break-down meets more municipalities and regions than a page holds.
+  static const char* const esterni[] = {"AMATO",   "BARBIERI", "CASTELLI", "DONATI",   "FERRARA",
+                                        "GALLI",   "GRECO",    "LOMBARDI", "MANCINI",  "MARINI",
+                                        "MORETTI", "NERI",     "PELLEGRINI", "RICCI",  "SALA",
+                                        "SANNA",   "SERRA",    "TESTA",    "VITALE",   "ZANETTI"};
+  for (int i = 0; i < 20; ++i) {
+    const QString id = QStringLiteral("LQ%1").arg(i + 10, 4, 10, QLatin1Char('0'));
+    const QString comune = QStringLiteral("M%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), id},
+                                               {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(esterni[i])},
+                                               {QStringLiteral("fs_dip_nome"), QStringLiteral("ESPERTO")},
+                                               {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("D")},
+                                               {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("S")},
+                                               {QStringLiteral("fs_dip_com_fis"), comune},
+                                               {QStringLiteral("fs_dip_cod_fisc"),
+                                                QStringLiteral("%1ESP").arg(QString::fromLatin1(esterni[i]).left(3))}});
+    const double lordo = centLiquidazioni(300.0 + x.intero(0, 40000) / 100.0);
+    const double imposta = centLiquidazioni(lordo * 0.2);
+    c.inserisci(QStringLiteral("tb_sti_rst_mas"), {{QStringLiteral("fs_rst_dip_id"), id},
+                                                   {QStringLiteral("fs_rst_anno"), QString::number(anno)},
+                                                   {QStringLiteral("fs_rst_mese"), QStringLiteral("03")},
+                                                   {QStringLiteral("fs_rst_istl_id"), selezionata},
+                                                   {QStringLiteral("fs_rst_strl_id"), QStringLiteral("4")},
+                                                   {QStringLiteral("fs_rst_cat"), QStringLiteral("N10")},
+                                                   {QStringLiteral("fs_rst_cod_liq"), QStringLiteral("05")},
+                                                   {QStringLiteral("fdc_rst_lordo"), lordo},
+                                                   {QStringLiteral("fdc_rst_il_ir_s"), lordo},
+                                                   {QStringLiteral("fdc_rst_i_irp_s"), lordo},
+                                                   {QStringLiteral("fdc_rst_p_irp_s"), 20.0},
+                                                   {QStringLiteral("fdc_rst_l_irp_s"), imposta},
+                                                   {QStringLiteral("fdc_rst_n_irp_s"), imposta},
+                                                   {QStringLiteral("fdc_rst_n_irp_x"), 0.0},
+                                                   {QStringLiteral("fdc_rst_n_irp_m"), 0.0},
+                                                   {QStringLiteral("fdc_rst_netto"), centLiquidazioni(lordo - imposta)}});
+  }
 
   // SIDI's municipalities for the staff's fiscal municipalities: more than 10 regions and 20
   // municipalities, in the order of their codes; "Q999" stays unknown.

@@ -99,3 +99,26 @@ TEST_F(NomeFileLiquidazioni, NomeDelFileDiStampaProposto) {
 }
 
 }  // namespace prova_liquidazioni
+
+namespace prova_liquidazioni {
+
+// On the demo's register: January has files 1 and 2, February 1, 2 and 5, April is full.
+TEST_F(NomeFileLiquidazioni, ProposteSulRegistroDellaDemo) {
+  QVSTEXLI& f = apri();
+  const QString scuola = f.Stato.Cod_Mec_Istituto;
+  f.Anno_Sel.setText(QStringLiteral("2024"));
+  const std::pair<int, const char*> casi[] = {{1, "_202401_003.xml"}, {2, "_202402_006.xml"}, {3, "_202403_001.xml"}};
+  for (const auto& [mese, atteso] : casi) {
+    f.Da_Mese_Sel.setListIndex(mese - 1);
+    ASSERT_TRUE(f.Da_Mese_Sel.focus());
+    ASSERT_TRUE(f.Anno_Sel.focus());
+    EXPECT_EQ(f.File_XML.text(), QStringLiteral("BL_") + scuola + QString::fromLatin1(atteso));
+    EXPECT_EQ(f.Sposta_Su_Mese.listIndex(), mese - 1);
+  }
+  f.Da_Mese_Sel.setListIndex(3);
+  f.Prepara_Nome_file();
+  EXPECT_TRUE(f.File_XML.text().isEmpty());
+  EXPECT_TRUE(host().messages().empty());
+}
+
+}  // namespace prova_liquidazioni
