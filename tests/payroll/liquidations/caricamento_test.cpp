@@ -1,5 +1,6 @@
 #include "prova_liquidazioni.h"
 
+#include "output/dispositivo.h"
 #include "output/lunghezze.h"
 
 namespace prova_liquidazioni {
@@ -201,6 +202,50 @@ TEST_F(CaricamentoLiquidazioni, TabellaTipiSidiVuotaDaITipiIncorporati) {
   EXPECT_EQ(fi.at(13), QStringLiteral("13-Compenso Fondo Istituto2"));
   EXPECT_EQ(fi.at(16), QStringLiteral("16-Compenso Fondo Istituto5"));
   EXPECT_EQ(voci(f.Lista_Liq_Sidi).size(), 13);
+}
+
+}  // namespace prova_liquidazioni
+
+#include "prints/payroll/par_st_st.h"
+
+namespace prova_liquidazioni {
+
+// The widths dialog over the window: the widths confirmed serve the next run and the settings.
+TEST_F(CaricamentoLiquidazioni, LarghezzeDalDialogoDeiParametri) {
+  QVSTEXLI& f = apri();
+  host().onModal<prints::payroll::ParStSt>(QStringLiteral("ParStSt"), [](prints::payroll::ParStSt& d) {
+    EXPECT_EQ(d.Lc_A(1).text(), QStringLiteral("30"));
+    ASSERT_TRUE(d.Lc_A(1).focus());
+    d.Lc_A(1).type(QStringLiteral("12"));
+    ASSERT_TRUE(d.CmdOK.click());
+  });
+  ASSERT_TRUE(f.Altre_Sel4.click());
+  EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_1[1], 12);
+  EXPECT_TRUE(platform::ini::readString(fileIniCondiviso(), output::Sezione_Lunghezze(QStringLiteral("RETRIBUZIONI")),
+                                        QStringLiteral("Principale"))
+                  .startsWith(QStringLiteral("0412")));
+  output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Video;
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("01");
+  f.PreparaIntestazione();
+  EXPECT_TRUE(f.Stato.Righe_Intestazione[6].startsWith(QStringLiteral("Cognome e No|")));
+}
+
+// The separator box refuses the codes that would break every record, and keeps the focus.
+TEST_F(CaricamentoLiquidazioni, SeparatoreNonAmmesso) {
+  QVSTEXLI& f = apri();
+  ASSERT_TRUE(f.dstampa(2).click());
+  for (const char* codice : {"0", "10", "13", "256"}) {
+    ASSERT_TRUE(f.Sep_Campo.edit(QString::fromLatin1(codice)));
+    host().answerMessage(mb::Ok, QStringLiteral("Valore non ammesso."));
+    f.Anno_Sel.focus();
+    EXPECT_EQ(host().messages().back().title, QStringLiteral("Errore"));
+    EXPECT_EQ(f.focused(), &f.Sep_Campo) << codice;
+    EXPECT_EQ(f.Br, QStringLiteral("\t")) << codice;
+  }
+  ASSERT_TRUE(f.Sep_Campo.edit(QString()));
+  f.Anno_Sel.focus();
+  EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("124"));
+  EXPECT_EQ(f.Br, QStringLiteral("|"));
 }
 
 }  // namespace prova_liquidazioni
