@@ -36,8 +36,8 @@ void ProspettoLiquidazioniMese(benchmark::State& state) {
   QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"),
               QDir(ambiente.cartelle().dataDir).filePath(QStringLiteral("Elementi.txt")));
 
-  auto owned = std::make_unique<payroll::liquidations::QVSTEXLI>(ambiente, QStringLiteral("X"),
-                                                                 payroll::liquidations::Estensioni_QVSTEXLI{});
+  auto owned = std::make_unique<payroll::liquidations::QVSTEXLI>(
+      ambiente, QStringLiteral("X"), payroll::liquidations::Estensioni_QVSTEXLI{});
   payroll::liquidations::QVSTEXLI& form = *owned;
   host.showForm(std::move(owned));
   form.Anno_Sel.setText(anno);
@@ -45,20 +45,24 @@ void ProspettoLiquidazioniMese(benchmark::State& state) {
   form.Da_Mese_Sel.setListIndex(2);
   form.Sposta_Su_Mese.setListIndex(2);
   form.dstampa(1).click();
-  state.counters["riepiloghi"] = double(
-      c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}).value(0).toLongLong());
+  state.counters["riepiloghi"] =
+      double(c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno})
+                 .value(0)
+                 .toLongLong());
 
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host,
       [&] {
-        benchmark::DoNotOptimize(
-            bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
+        benchmark::DoNotOptimize(bench::Lettura_Semplice(
+            c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
       },
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
-  std::printf("Prospetto liquidazioni di un mese: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
-              tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
+  std::printf(
+      "Prospetto liquidazioni di un mese: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
+      "2)\n",
+      tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(ProspettoLiquidazioniMese)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

@@ -38,12 +38,14 @@ void generaLiquidazioni(Contesto& c) {
                                      "ESBORSO DA CONTENZIOSO",
                                      "COMPENSO COLLABORAZ. COORD. CONTINUATIVA"};
   for (int i = 0; i < 12; ++i)
-    c.inserisci(QStringLiteral("tb_sti_liq_sidi"),
-                {{QStringLiteral("PRG_TPO_LIQ"), i + 1}, {QStringLiteral("DES_DEN"), QString::fromUtf8(tipi[i])}});
-  c.inserisci(QStringLiteral("tb_sti_liq_sidi"),
-              {{QStringLiteral("PRG_TPO_LIQ"), 14}, {QStringLiteral("DES_DEN"), QStringLiteral("COMPENSI PON")}});
-  c.connessione.execute(QStringLiteral("UPDATE tb_sti_liq SET fs_liq_tip_liq = CASE fs_liq_id WHEN '0001' THEN 'F' "
-                                       "ELSE 'A' END"));
+    c.inserisci(QStringLiteral("tb_sti_liq_sidi"), {{QStringLiteral("PRG_TPO_LIQ"), i + 1},
+                                                    {QStringLiteral("DES_DEN"), QString::fromUtf8(tipi[i])}});
+  c.inserisci(
+      QStringLiteral("tb_sti_liq_sidi"),
+      {{QStringLiteral("PRG_TPO_LIQ"), 14}, {QStringLiteral("DES_DEN"), QStringLiteral("COMPENSI PON")}});
+  c.connessione.execute(
+      QStringLiteral("UPDATE tb_sti_liq SET fs_liq_tip_liq = CASE fs_liq_id WHEN '0001' THEN 'F' "
+                     "ELSE 'A' END"));
 
   // The selected school's register: January with files 1 and 2, February with 1, 2 and 5, April full.
   QStringList codici;
@@ -82,7 +84,7 @@ void generaLiquidazioni(Contesto& c) {
     const char* id;
     const char* cognome;
     const char* nome;
-    const char* docAta;   // nullptr: Null
+    const char* docAta;    // nullptr: Null
     const char* estraneo;  // nullptr: Null
     const char* comune;    // nullptr: Null
   };
@@ -91,61 +93,67 @@ void generaLiquidazioni(Contesto& c) {
                                     {"LQ0003", "ROMANO", "LUCA", "D", "S", "L219"},
                                     {"LQ0004", "RIZZO", "PAOLA", "A", "", nullptr},
                                     {"LQ0005", "RUSSO", "GINO", nullptr, nullptr, "Q999"}};
-  const auto testoONullo = [](const char* t) { return t == nullptr ? QVariant() : QVariant(QString::fromLatin1(t)); };
+  const auto testoONullo = [](const char* t) {
+    return t == nullptr ? QVariant() : QVariant(QString::fromLatin1(t));
+  };
   for (const Persona& p : persone)
-    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QString::fromLatin1(p.id)},
-                                               {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(p.cognome)},
-                                               {QStringLiteral("fs_dip_nome"), QString::fromLatin1(p.nome)},
-                                               {QStringLiteral("fs_dip_doc_ata"), testoONullo(p.docAta)},
-                                               {QStringLiteral("fs_dip_estr_amm"), testoONullo(p.estraneo)},
-                                               {QStringLiteral("fs_dip_com_fis"), testoONullo(p.comune)},
-                                               {QStringLiteral("fs_dip_cod_fisc"),
-                                                QStringLiteral("%1%2XX").arg(QString::fromLatin1(p.cognome).left(3),
-                                                                            QString::fromLatin1(p.nome).left(3))}});
+    c.inserisci(QStringLiteral("tb_cnl_dip"),
+                {{QStringLiteral("fs_dip_id"), QString::fromLatin1(p.id)},
+                 {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(p.cognome)},
+                 {QStringLiteral("fs_dip_nome"), QString::fromLatin1(p.nome)},
+                 {QStringLiteral("fs_dip_doc_ata"), testoONullo(p.docAta)},
+                 {QStringLiteral("fs_dip_estr_amm"), testoONullo(p.estraneo)},
+                 {QStringLiteral("fs_dip_com_fis"), testoONullo(p.comune)},
+                 {QStringLiteral("fs_dip_cod_fisc"),
+                  QStringLiteral("%1%2XX").arg(QString::fromLatin1(p.cognome).left(3),
+                                               QString::fromLatin1(p.nome).left(3))}});
 
   // Outside staff paid once in March, each from a fiscal municipality of its own, so that the F24
   // break-down meets more municipalities and regions than a page holds.
-  static const char* const esterni[] = {"AMATO",   "BARBIERI", "CASTELLI", "DONATI",   "FERRARA",
-                                        "GALLI",   "GRECO",    "LOMBARDI", "MANCINI",  "MARINI",
-                                        "MORETTI", "NERI",     "PELLEGRINI", "RICCI",  "SALA",
-                                        "SANNA",   "SERRA",    "TESTA",    "VITALE",   "ZANETTI"};
+  static const char* const esterni[] = {"AMATO",   "BARBIERI", "CASTELLI",   "DONATI",  "FERRARA",
+                                        "GALLI",   "GRECO",    "LOMBARDI",   "MANCINI", "MARINI",
+                                        "MORETTI", "NERI",     "PELLEGRINI", "RICCI",   "SALA",
+                                        "SANNA",   "SERRA",    "TESTA",      "VITALE",  "ZANETTI"};
   for (int i = 0; i < 20; ++i) {
     const QString id = QStringLiteral("LQ%1").arg(i + 10, 4, 10, QLatin1Char('0'));
     const QString comune = QStringLiteral("M%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), id},
-                                               {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(esterni[i])},
-                                               {QStringLiteral("fs_dip_nome"), QStringLiteral("ESPERTO")},
-                                               {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("D")},
-                                               {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("S")},
-                                               {QStringLiteral("fs_dip_com_fis"), comune},
-                                               {QStringLiteral("fs_dip_cod_fisc"),
-                                                QStringLiteral("%1ESP").arg(QString::fromLatin1(esterni[i]).left(3))}});
+    c.inserisci(QStringLiteral("tb_cnl_dip"),
+                {{QStringLiteral("fs_dip_id"), id},
+                 {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(esterni[i])},
+                 {QStringLiteral("fs_dip_nome"), QStringLiteral("ESPERTO")},
+                 {QStringLiteral("fs_dip_doc_ata"), QStringLiteral("D")},
+                 {QStringLiteral("fs_dip_estr_amm"), QStringLiteral("S")},
+                 {QStringLiteral("fs_dip_com_fis"), comune},
+                 {QStringLiteral("fs_dip_cod_fisc"),
+                  QStringLiteral("%1ESP").arg(QString::fromLatin1(esterni[i]).left(3))}});
     const double lordo = centLiquidazioni(300.0 + x.intero(0, 40000) / 100.0);
     const double imposta = centLiquidazioni(lordo * 0.2);
-    c.inserisci(QStringLiteral("tb_sti_rst_mas"), {{QStringLiteral("fs_rst_dip_id"), id},
-                                                   {QStringLiteral("fs_rst_anno"), QString::number(anno)},
-                                                   {QStringLiteral("fs_rst_mese"), QStringLiteral("03")},
-                                                   {QStringLiteral("fs_rst_istl_id"), selezionata},
-                                                   {QStringLiteral("fs_rst_strl_id"), QStringLiteral("4")},
-                                                   {QStringLiteral("fs_rst_cat"), QStringLiteral("N10")},
-                                                   {QStringLiteral("fs_rst_cod_liq"), QStringLiteral("05")},
-                                                   {QStringLiteral("fdc_rst_lordo"), lordo},
-                                                   {QStringLiteral("fdc_rst_il_ir_s"), lordo},
-                                                   {QStringLiteral("fdc_rst_i_irp_s"), lordo},
-                                                   {QStringLiteral("fdc_rst_p_irp_s"), 20.0},
-                                                   {QStringLiteral("fdc_rst_l_irp_s"), imposta},
-                                                   {QStringLiteral("fdc_rst_n_irp_s"), imposta},
-                                                   {QStringLiteral("fdc_rst_n_irp_x"), 0.0},
-                                                   {QStringLiteral("fdc_rst_n_irp_m"), 0.0},
-                                                   {QStringLiteral("fdc_rst_netto"), centLiquidazioni(lordo - imposta)}});
+    c.inserisci(QStringLiteral("tb_sti_rst_mas"),
+                {{QStringLiteral("fs_rst_dip_id"), id},
+                 {QStringLiteral("fs_rst_anno"), QString::number(anno)},
+                 {QStringLiteral("fs_rst_mese"), QStringLiteral("03")},
+                 {QStringLiteral("fs_rst_istl_id"), selezionata},
+                 {QStringLiteral("fs_rst_strl_id"), QStringLiteral("4")},
+                 {QStringLiteral("fs_rst_cat"), QStringLiteral("N10")},
+                 {QStringLiteral("fs_rst_cod_liq"), QStringLiteral("05")},
+                 {QStringLiteral("fdc_rst_lordo"), lordo},
+                 {QStringLiteral("fdc_rst_il_ir_s"), lordo},
+                 {QStringLiteral("fdc_rst_i_irp_s"), lordo},
+                 {QStringLiteral("fdc_rst_p_irp_s"), 20.0},
+                 {QStringLiteral("fdc_rst_l_irp_s"), imposta},
+                 {QStringLiteral("fdc_rst_n_irp_s"), imposta},
+                 {QStringLiteral("fdc_rst_n_irp_x"), 0.0},
+                 {QStringLiteral("fdc_rst_n_irp_m"), 0.0},
+                 {QStringLiteral("fdc_rst_netto"), centLiquidazioni(lordo - imposta)}});
   }
 
   // SIDI's municipalities for the staff's fiscal municipalities: more than 10 regions and 20
   // municipalities, in the order of their codes; "Q999" stays unknown.
   {
     QStringList comuni;
-    platform::db::Recordset rs = c.connessione.query(QStringLiteral(
-        "SELECT DISTINCT fs_dip_com_fis FROM tb_cnl_dip WHERE fs_dip_com_fis IS NOT NULL ORDER BY fs_dip_com_fis"));
+    platform::db::Recordset rs =
+        c.connessione.query(QStringLiteral("SELECT DISTINCT fs_dip_com_fis FROM tb_cnl_dip WHERE "
+                                           "fs_dip_com_fis IS NOT NULL ORDER BY fs_dip_com_fis"));
     for (; !rs.eof(); rs.moveNext()) comuni << rs.text(QStringLiteral("fs_dip_com_fis"));
     int n = 0;
     for (const QString& comune : comuni) {
@@ -179,46 +187,48 @@ void generaLiquidazioni(Contesto& c) {
         const QVariant parteX = nullaX ? nulla : QVariant(centLiquidazioni(imposta * 0.2));
         const QVariant parteM = nullaM ? nulla : QVariant(0.0);
         const double netto = centLiquidazioni(lordo - imposta - lordo * 0.09);
-        c.inserisci(QStringLiteral("tb_sti_rst_mas"),
-                    {{QStringLiteral("fs_rst_dip_id"), QString::fromLatin1(p.id)},
-                     {QStringLiteral("fs_rst_anno"), QString::number(anno)},
-                     {QStringLiteral("fs_rst_mese"), meseTesto},
-                     {QStringLiteral("fs_rst_istl_id"), scuola},
-                     {QStringLiteral("fs_rst_strl_id"), struttura},
-                     {QStringLiteral("fs_rst_cat"), QString::fromLatin1(categorie[(i + mese) % 4])},
-                     {QStringLiteral("fs_rst_cod_liq"), QString::fromLatin1(gruppi[i])},
-                     {QStringLiteral("fs_rst_comfis"), testoONullo(p.comune)},
-                     {QStringLiteral("fs_rst_qual_id"), QStringLiteral("K1")},
-                     {QStringLiteral("fi_rst_g_det"), 30},
-                     {QStringLiteral("fi_rst_g_inps"), 26},
-                     {QStringLiteral("fi_rst_chiuso_rap"), mese == 12 ? 1 : 0},
-                     {QStringLiteral("fdc_rst_lordo"), lordo},
-                     {QStringLiteral("fdc_rst_rd_tot"), centLiquidazioni(lordo * 0.09)},
-                     {QStringLiteral("fdc_rst_il_ir_s"), imponibile},
-                     {QStringLiteral("fdc_rst_il_ir_x"), nullaX ? nulla : QVariant(0.0)},
-                     {QStringLiteral("fdc_rst_il_ir_m"), parteM},
-                     {QStringLiteral("fdc_rst_i_irp_s"), imponibile},
-                     {QStringLiteral("fdc_rst_i_irp_x"), nullaX ? nulla : QVariant(0.0)},
-                     {QStringLiteral("fdc_rst_i_irp_m"), parteM},
-                     {QStringLiteral("fdc_rst_p_irp_s"), 23.0},
-                     {QStringLiteral("fdc_rst_p_irp_x"), nullaX ? nulla : QVariant(25.0)},
-                     {QStringLiteral("fdc_rst_l_irp_s"), imposta},
-                     {QStringLiteral("fdc_rst_l_irp_x"), parteX},
-                     {QStringLiteral("fdc_rst_n_irp_s"), centLiquidazioni(imposta * 0.8)},
-                     {QStringLiteral("fdc_rst_n_irp_x"), parteX},
-                     {QStringLiteral("fdc_rst_n_irp_m"), parteM},
-                     {QStringLiteral("fdc_rst_de_ts"), 0.0},
-                     {QStringLiteral("fdc_rst_de_tx"), parteX},
-                     {QStringLiteral("fdc_rst_arr"), mese % 2 == 0 ? nulla : QVariant(0.5)},
-                     {QStringLiteral("fdc_rst_netto"), netto},
-                     {QStringLiteral("fdc_rst_rs_tot"), centLiquidazioni(lordo * 0.33)},
-                     {QStringLiteral("fs_rst_note"), mese == 3 ? QVariant(QStringLiteral("NOTA DI MARZO")) : nulla}});
+        c.inserisci(
+            QStringLiteral("tb_sti_rst_mas"),
+            {{QStringLiteral("fs_rst_dip_id"), QString::fromLatin1(p.id)},
+             {QStringLiteral("fs_rst_anno"), QString::number(anno)},
+             {QStringLiteral("fs_rst_mese"), meseTesto},
+             {QStringLiteral("fs_rst_istl_id"), scuola},
+             {QStringLiteral("fs_rst_strl_id"), struttura},
+             {QStringLiteral("fs_rst_cat"), QString::fromLatin1(categorie[(i + mese) % 4])},
+             {QStringLiteral("fs_rst_cod_liq"), QString::fromLatin1(gruppi[i])},
+             {QStringLiteral("fs_rst_comfis"), testoONullo(p.comune)},
+             {QStringLiteral("fs_rst_qual_id"), QStringLiteral("K1")},
+             {QStringLiteral("fi_rst_g_det"), 30},
+             {QStringLiteral("fi_rst_g_inps"), 26},
+             {QStringLiteral("fi_rst_chiuso_rap"), mese == 12 ? 1 : 0},
+             {QStringLiteral("fdc_rst_lordo"), lordo},
+             {QStringLiteral("fdc_rst_rd_tot"), centLiquidazioni(lordo * 0.09)},
+             {QStringLiteral("fdc_rst_il_ir_s"), imponibile},
+             {QStringLiteral("fdc_rst_il_ir_x"), nullaX ? nulla : QVariant(0.0)},
+             {QStringLiteral("fdc_rst_il_ir_m"), parteM},
+             {QStringLiteral("fdc_rst_i_irp_s"), imponibile},
+             {QStringLiteral("fdc_rst_i_irp_x"), nullaX ? nulla : QVariant(0.0)},
+             {QStringLiteral("fdc_rst_i_irp_m"), parteM},
+             {QStringLiteral("fdc_rst_p_irp_s"), 23.0},
+             {QStringLiteral("fdc_rst_p_irp_x"), nullaX ? nulla : QVariant(25.0)},
+             {QStringLiteral("fdc_rst_l_irp_s"), imposta},
+             {QStringLiteral("fdc_rst_l_irp_x"), parteX},
+             {QStringLiteral("fdc_rst_n_irp_s"), centLiquidazioni(imposta * 0.8)},
+             {QStringLiteral("fdc_rst_n_irp_x"), parteX},
+             {QStringLiteral("fdc_rst_n_irp_m"), parteM},
+             {QStringLiteral("fdc_rst_de_ts"), 0.0},
+             {QStringLiteral("fdc_rst_de_tx"), parteX},
+             {QStringLiteral("fdc_rst_arr"), mese % 2 == 0 ? nulla : QVariant(0.5)},
+             {QStringLiteral("fdc_rst_netto"), netto},
+             {QStringLiteral("fdc_rst_rs_tot"), centLiquidazioni(lordo * 0.33)},
+             {QStringLiteral("fs_rst_note"), mese == 3 ? QVariant(QStringLiteral("NOTA DI MARZO")) : nulla}});
         if (i < 2)
-          c.inserisci(QStringLiteral("tb_sti_rst_sind"), {{QStringLiteral("fs_rtsi_dip_id"), QString::fromLatin1(p.id)},
-                                                          {QStringLiteral("fs_rtsi_anno"), QString::number(anno)},
-                                                          {QStringLiteral("fs_rtsi_mese"), meseTesto},
-                                                          {QStringLiteral("fs_rtsi_strl_id"), struttura},
-                                                          {QStringLiteral("fdc_rtsi_imp"), 12.5}});
+          c.inserisci(QStringLiteral("tb_sti_rst_sind"),
+                      {{QStringLiteral("fs_rtsi_dip_id"), QString::fromLatin1(p.id)},
+                       {QStringLiteral("fs_rtsi_anno"), QString::number(anno)},
+                       {QStringLiteral("fs_rtsi_mese"), meseTesto},
+                       {QStringLiteral("fs_rtsi_strl_id"), struttura},
+                       {QStringLiteral("fdc_rtsi_imp"), 12.5}});
       }
     }
   }

@@ -59,9 +59,9 @@ void QVSTEXLI::Prepara_Nome_file() {
     }
     progressivoEsaurito_ = false;
     Stato.Progressivo_Sidi = int(ultimo) + 1;
-    File_XML.setText(QStringLiteral("BL_") + Stato.Cod_Mec_Istituto + QLatin1Char('_') + anno + mese +
-                     QLatin1Char('_') + QString::number(Stato.Progressivo_Sidi).rightJustified(3, QLatin1Char('0')) +
-                     QStringLiteral(".xml"));
+    File_XML.setText(
+        QStringLiteral("BL_") + Stato.Cod_Mec_Istituto + QLatin1Char('_') + anno + mese + QLatin1Char('_') +
+        QString::number(Stato.Progressivo_Sidi).rightJustified(3, QLatin1Char('0')) + QStringLiteral(".xml"));
   } else if (modo_ == Modo_Spt) {
     QString nome = QStringLiteral("Pre") + Anno_Sel.text() + QLatin1Char('-') +
                    dueCifreLiquidazioni(Da_Mese_Sel.listIndex() + 1) + QLatin1Char('-') +
@@ -87,8 +87,8 @@ bool QVSTEXLI::controlliSidi() {
   if (!Simulazione.isTicked() || File_XML.text().isEmpty()) Prepara_Nome_file();
   if (progressivoEsaurito_ && File_XML.text().isEmpty()) {
     host().messageBox(QStringLiteral("Raggiunto il numero massimo di 999 file SIDI per il mese <") +
-                          dueCifreLiquidazioni(Da_Mese_Sel.listIndex() + 1) + QLatin1Char('/') + Anno_Sel.text() +
-                          QStringLiteral("> della scuola <") + Stato.Cod_Mec_Istituto +
+                          dueCifreLiquidazioni(Da_Mese_Sel.listIndex() + 1) + QLatin1Char('/') +
+                          Anno_Sel.text() + QStringLiteral("> della scuola <") + Stato.Cod_Mec_Istituto +
                           QStringLiteral(">. Impossibile proseguire"),
                       platform::mb::Information, caption());
     return false;
@@ -135,9 +135,10 @@ void QVSTEXLI::Tasto_CmdOk() {
     int indiceDestinazione = 0;
     if (modo_ == Modo_Prospetto) {
       if (Sposta_Su_Mese.listIndex() != Da_Mese_Sel.listIndex()) {
-        if (!chiede(QStringLiteral("Attenzione le liquidazioni Selezionate verranno spostate su Sidi dal mese di<") +
-                    sceltaLista(Da_Mese_Sel) + QStringLiteral("> al mese di <") + sceltaLista(Sposta_Su_Mese) +
-                    QStringLiteral(">."))) {
+        if (!chiede(QStringLiteral(
+                        "Attenzione le liquidazioni Selezionate verranno spostate su Sidi dal mese di<") +
+                    sceltaLista(Da_Mese_Sel) + QStringLiteral("> al mese di <") +
+                    sceltaLista(Sposta_Su_Mese) + QStringLiteral(">."))) {
           Sposta_Su_Mese.setFocus();
           return;
         }
@@ -148,13 +149,15 @@ void QVSTEXLI::Tasto_CmdOk() {
       indiceDestinazione = Lista_Liq_FI.listIndex();
       if ((indiceOrigine > 0) != (indiceDestinazione > 0)) {
         host().beep();
-        mostra(QStringLiteral("Occorre indicare il codice del Compenso Origine e del Compenso Destinazione."));
+        mostra(
+            QStringLiteral("Occorre indicare il codice del Compenso Origine e del Compenso Destinazione."));
         Lista_Liq_Sidi.setFocus();
         return;
       }
       if (indiceOrigine > 0) {
         // The codes in the entries' first two characters tell the types apart, whatever their positions.
-        if (valoreNumerico(sceltaLista(Lista_Liq_Sidi).left(2)) == valoreNumerico(sceltaLista(Lista_Liq_FI).left(2))) {
+        if (valoreNumerico(sceltaLista(Lista_Liq_Sidi).left(2)) ==
+            valoreNumerico(sceltaLista(Lista_Liq_FI).left(2))) {
           host().beep();
           mostra(QStringLiteral("Il Compenso Origine non può essere uguale a al Compenso Destinazione."));
           Lista_Liq_Sidi.setFocus();
@@ -203,7 +206,8 @@ void QVSTEXLI::Tasto_CmdOk() {
     finestra.Titolo = caption();
     finestra.Continua_Su_Nuova_Pagina = true;
     finestra.Nome_File_Proposto = output::Nome_File_Stampa_Data(
-        QStringLiteral("Stampa_Liquidazioni"), QDate::fromString(Data_Stampa.text(), QStringLiteral("dd/MM/yyyy")), Br);
+        QStringLiteral("Stampa_Liquidazioni"),
+        QDate::fromString(Data_Stampa.text(), QStringLiteral("dd/MM/yyyy")), Br);
 
     if (modo_ == Modo_Mod_M) {
       Stato.Righe_Intestazione.fill(QString());
@@ -230,8 +234,8 @@ void QVSTEXLI::Tasto_CmdOk() {
       if (Stato.Scritture_Variate < 1)
         mostra(QStringLiteral("Non sono state trovate liquidazioni da variare"));
       else
-        mostra(QStringLiteral("E' Stato variato il tipo di liquidazione a <") + QString::number(Stato.Scritture_Variate) +
-               QStringLiteral("> Scritture"));
+        mostra(QStringLiteral("E' Stato variato il tipo di liquidazione a <") +
+               QString::number(Stato.Scritture_Variate) + QStringLiteral("> Scritture"));
     }
     Chiudi_dispositivo();
     Stato.PrRiga = 0;
@@ -248,7 +252,8 @@ void QVSTEXLI::FiltraSelezioni(int& Salta) {
   try {
     if (Gen.eof()) return;
     if (Gen.text(QStringLiteral("fs_rst_anno")) != Anno_Sel.text()) return;
-    if (!vuotaSelezione(Scuola_Sel) && sceltaLista(Scuola_Sel).right(10) != Gen.text(QStringLiteral("fs_rst_istl_id")))
+    if (!vuotaSelezione(Scuola_Sel) &&
+        sceltaLista(Scuola_Sel).right(10) != Gen.text(QStringLiteral("fs_rst_istl_id")))
       return;
     const QString da = Cod_In.text();
     const QString a = Cod_Fi.text();
@@ -264,9 +269,11 @@ void QVSTEXLI::FiltraSelezioni(int& Salta) {
           (vuotaSelezione(Struttura_Se2) || sceltaLista(Struttura_Se2).left(4) != codice))
         return;
     }
-    if (!vuotaSelezione(Nomina_Sel) && sceltaLista(Nomina_Sel).left(3) != Gen.text(QStringLiteral("fs_rst_cat")))
+    if (!vuotaSelezione(Nomina_Sel) &&
+        sceltaLista(Nomina_Sel).left(3) != Gen.text(QStringLiteral("fs_rst_cat")))
       return;
-    if (!vuotaSelezione(Gruppo_Sel) && sceltaLista(Gruppo_Sel).left(4) != Gen.text(QStringLiteral("fs_rst_cod_liq")))
+    if (!vuotaSelezione(Gruppo_Sel) &&
+        sceltaLista(Gruppo_Sel).left(4) != Gen.text(QStringLiteral("fs_rst_cod_liq")))
       return;
     const int mese = valoreNumerico(Gen.text(QStringLiteral("fs_rst_mese")));
     if (modo_ == Modo_Prospetto) {
@@ -308,7 +315,8 @@ void QVSTEXLI::FiltraSelezioni(int& Salta) {
 
 void QVSTEXLI::EsaminaRecord() {
   Stato_Run_Liquidazioni& s = Stato;
-  const QString prefisso = output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
+  const QString prefisso =
+      output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   s.PrRiga = 0;
   s.Azzera_Figure();
   QString chiavePrecedente;
@@ -330,17 +338,20 @@ void QVSTEXLI::EsaminaRecord() {
   };
   try {
     // Read in the mode's order, then by the whole key, so that every run prints the same.
-    static const QString chiave = QStringLiteral("fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id");
+    static const QString chiave =
+        QStringLiteral("fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id");
     QString ordine;
     if (modo_ == Modo_Prospetto)
       ordine = QStringLiteral("fs_rst_strl_id, ") + chiave;
     else if (modo_ == Modo_Mod_M)
       ordine = QStringLiteral("fs_rst_anno, fs_rst_mese, fs_rst_cat, fs_rst_strl_id, ") + chiave;
     else
-      ordine = QStringLiteral("fs_rst_anno, fs_rst_dip_id, fs_rst_mese, fs_rst_cat, fs_rst_strl_id, ") + chiave;
+      ordine =
+          QStringLiteral("fs_rst_anno, fs_rst_dip_id, fs_rst_mese, fs_rst_cat, fs_rst_strl_id, ") + chiave;
     // Only the typed year can pass the filter's first test.
     s.Gen = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY ") + ordine, {Anno_Sel.text()});
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY ") + ordine,
+        {Anno_Sel.text()});
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     return;
@@ -374,7 +385,8 @@ void QVSTEXLI::EsaminaRecord() {
             posizione >= 0 && posizione < Da_Mese_Sel.listCount() ? Da_Mese_Sel.list(posizione) : QString();
         const int risposta = host().messageBox(
             QStringLiteral("la liquidazione <") + struttura + QStringLiteral("> del Dipendente <") + nome +
-                QStringLiteral("> del mese di <") + nomeMese + QStringLiteral("> soddisfa le selezioni impostate. ") +
+                QStringLiteral("> del mese di <") + nomeMese +
+                QStringLiteral("> soddisfa le selezioni impostate. ") +
                 (modo_ == Modo_Prospetto ? QStringLiteral(" Vuoi includerlo nel flusso XML ?")
                                          : QStringLiteral(" Vuoi includerlo nell'elenco ?")),
             platform::mb::YesNoCancel, QStringLiteral("Estrazione Pilotata"));
@@ -383,7 +395,8 @@ void QVSTEXLI::EsaminaRecord() {
       }
 
       if (modo_ == Modo_Mod_M) {
-        const QString questa = Gen.text(QStringLiteral("fs_rst_anno")) + mese + Gen.text(QStringLiteral("fs_rst_cat")) +
+        const QString questa = Gen.text(QStringLiteral("fs_rst_anno")) + mese +
+                               Gen.text(QStringLiteral("fs_rst_cat")) +
                                Gen.text(QStringLiteral("fs_rst_strl_id"));
         if (!chiavePrecedente.isEmpty() && chiavePrecedente != questa) {
           rigaModM(chiavePrecedente);
@@ -391,7 +404,8 @@ void QVSTEXLI::EsaminaRecord() {
           if (!mesePrecedente.isEmpty() && mesePrecedente != mese) {
             ++contatoreMesi;
             if (estensioni_.Riga_C_Modm)
-              estensioni_.Riga_C_Modm(*this, contatoreMesi, Anno_Sel.text() + QLatin1Char('-') + mesePrecedente);
+              estensioni_.Riga_C_Modm(*this, contatoreMesi,
+                                      Anno_Sel.text() + QLatin1Char('-') + mesePrecedente);
             for (int slot = 3; slot <= 6; ++slot)
               for (int f = 1; f <= 10; ++f) s.Progressivi_Mod_M[std::size_t(slot)][std::size_t(f)] = 0;
           }
@@ -422,12 +436,15 @@ void QVSTEXLI::EsaminaRecord() {
           if (esito == Esito_Riga::Scarta) continue;
         }
         ++s.PrRiga;
-        if (s.PrRiga == 1 && estensioni_.File_Sidi) estensioni_.File_Sidi(*this, 1, dipendente, QString(), QString());
+        if (s.PrRiga == 1 && estensioni_.File_Sidi)
+          estensioni_.File_Sidi(*this, 1, dipendente, QString(), QString());
         if (!Arrays.Campi_In_Stampa[0].isEmpty()) RigaDiStampa_da_Generale(riga, riga2);
-        if (!Arrays.Campi_In_Stampa[1].isEmpty() && estensioni_.Sezione_Ritenute) estensioni_.Sezione_Ritenute(*this, riga);
+        if (!Arrays.Campi_In_Stampa[1].isEmpty() && estensioni_.Sezione_Ritenute)
+          estensioni_.Sezione_Ritenute(*this, riga);
       } else {
         ++s.PrRiga;
-        if (s.PrRiga == 1 && estensioni_.File_Spt) estensioni_.File_Spt(*this, QStringLiteral("APF"), dipendente);
+        if (s.PrRiga == 1 && estensioni_.File_Spt)
+          estensioni_.File_Spt(*this, QStringLiteral("APF"), dipendente);
         s.Importi_Spt.fill(0);
         if (!Arrays.Campi_In_Stampa[0].isEmpty()) RigaDiStampa_da_Generale(riga, riga2);
         if (!Arrays.Campi_In_Stampa[1].isEmpty()) {
@@ -471,9 +488,11 @@ void QVSTEXLI::EsaminaRecord() {
     if (modo_ == Modo_Prospetto && s.PrRiga > 0) {
       const bool intero =
           !estensioni_.File_Sidi || estensioni_.File_Sidi(*this, 3, QString(), QString(), QString());
-      if (intero && !Simulazione.isTicked() && estensioni_.Registra_File_Sidi) estensioni_.Registra_File_Sidi(*this);
+      if (intero && !Simulazione.isTicked() && estensioni_.Registra_File_Sidi)
+        estensioni_.Registra_File_Sidi(*this);
     }
-    if (modo_ == Modo_Spt && s.PrRiga > 0 && estensioni_.File_Spt) estensioni_.File_Spt(*this, QStringLiteral("END"), QString());
+    if (modo_ == Modo_Spt && s.PrRiga > 0 && estensioni_.File_Spt)
+      estensioni_.File_Spt(*this, QStringLiteral("END"), QString());
     if (Su_File()) return;
     if (s.PrRiga < 1) return;
     QString riga = prefisso;

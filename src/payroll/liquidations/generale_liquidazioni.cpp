@@ -64,7 +64,8 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
     try {
       if (codice < 0 || codice > 39) throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
       // An amount with its withholding group: to the SIDI file in mode "X", to the SPT slot in "P".
-      const auto sidi = [&](const QString& gruppo, const QString& codiceVoved, const QString& avviso, int slotSpt) {
+      const auto sidi = [&](const QString& gruppo, const QString& codiceVoved, const QString& avviso,
+                            int slotSpt) {
         if (prospetto) {
           if (estensioni_.Importo_Sidi) estensioni_.Importo_Sidi(*this, gruppo, codiceVoved, valore, avviso);
         } else if (slotSpt > 0) {
@@ -86,7 +87,8 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
           break;
         }
         case 2:
-          if (!testo("fs_rst_cod_liq").isEmpty()) Leggi_Id_Gruppo_Liq(ambiente_, testo("fs_rst_cod_liq"), valore);
+          if (!testo("fs_rst_cod_liq").isEmpty())
+            Leggi_Id_Gruppo_Liq(ambiente_, testo("fs_rst_cod_liq"), valore);
           break;
         case 3: valore = testo("fs_rst_comfis"); break;
         case 4:
@@ -100,7 +102,8 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
         case 10: valore = testo("fi_rst_g_alt"), tipo = 1; break;
         case 11: valore = testo("fdc_rst_gg_fgod"), tipo = 1; break;
         case 12:
-          if (!testo("fi_rst_chiuso_rap").isEmpty()) prints::payroll::Leggi_Si_No(testo("fi_rst_chiuso_rap"), valore);
+          if (!testo("fi_rst_chiuso_rap").isEmpty())
+            prints::payroll::Leggi_Si_No(testo("fi_rst_chiuso_rap"), valore);
           break;
         case 13:
           tipo = 2;
@@ -112,14 +115,18 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
           break;
         case 14: valore = testoImportoLiq(importoLiquidazione(Gen, "fdc_rst_rd_tot")), tipo = 2; break;
         case 15:
-          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_il_ir_s", "fdc_rst_il_ir_x", "fdc_rst_il_ir_m")), tipo = 2;
+          valore =
+              testoImportoLiq(sommaTreParti(Gen, "fdc_rst_il_ir_s", "fdc_rst_il_ir_x", "fdc_rst_il_ir_m")),
+          tipo = 2;
           break;
         case 16:
-          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_d_ir_s", "fdc_rst_d_ir_x", "fdc_rst_d_ir_m")), tipo = 2;
+          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_d_ir_s", "fdc_rst_d_ir_x", "fdc_rst_d_ir_m")),
+          tipo = 2;
           break;
         case 17:
           tipo = 2;
-          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_i_irp_s", "fdc_rst_i_irp_x", "fdc_rst_i_irp_m"));
+          valore =
+              testoImportoLiq(sommaTreParti(Gen, "fdc_rst_i_irp_s", "fdc_rst_i_irp_x", "fdc_rst_i_irp_m"));
           if (!prospetto) Stato.Importi_Spt[23] = numeroDelTesto(valore);
           break;
         case 18:
@@ -133,14 +140,18 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
           }
           break;
         case 19:
-          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_l_irp_s", "fdc_rst_l_irp_x", "fdc_rst_l_irp_m")), tipo = 2;
+          valore =
+              testoImportoLiq(sommaTreParti(Gen, "fdc_rst_l_irp_s", "fdc_rst_l_irp_x", "fdc_rst_l_irp_m")),
+          tipo = 2;
           break;
         case 20:
-          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_de_ts", "fdc_rst_de_tx", "fdc_rst_de_tm")), tipo = 2;
+          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_de_ts", "fdc_rst_de_tx", "fdc_rst_de_tm")),
+          tipo = 2;
           break;
         case 21:
           tipo = 2;
-          valore = testoImportoLiq(sommaTreParti(Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m"));
+          valore =
+              testoImportoLiq(sommaTreParti(Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m"));
           sidi(QStringLiteral("ER"), QStringLiteral("0004"),
                QStringLiteral("Attenzione Il <Totale Irpef> sulla Liquidazione di <"), 24);
           break;
@@ -157,8 +168,8 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
           // The union withholding of the summary: its employee, the run's year, its month and structure.
           const output::Lettura_Codice rs = output::memo_letture(ambiente_).leggi(
               ambiente_.connessione(), QStringLiteral("tb_sti_rst_sind"),
-              {QStringLiteral("fs_rtsi_dip_id"), QStringLiteral("fs_rtsi_anno"), QStringLiteral("fs_rtsi_mese"),
-               QStringLiteral("fs_rtsi_strl_id")},
+              {QStringLiteral("fs_rtsi_dip_id"), QStringLiteral("fs_rtsi_anno"),
+               QStringLiteral("fs_rtsi_mese"), QStringLiteral("fs_rtsi_strl_id")},
               {testo("fs_rst_dip_id"), Anno_Sel.text(), testo("fs_rst_mese"), testo("fs_rst_strl_id")},
               {QStringLiteral("fdc_rtsi_imp")}, true, true);
           if (rs.completa()) {
@@ -172,7 +183,8 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
         case 26: valore = testo("fs_rst_cat_con"); break;
         case 27: valore = testo("fs_rst_note"); break;
         case 28:
-          if (!testo("fs_rst_strl_id").isEmpty()) Leggi_Id_Strutt_Retr(ambiente_, testo("fs_rst_strl_id"), valore);
+          if (!testo("fs_rst_strl_id").isEmpty())
+            Leggi_Id_Strutt_Retr(ambiente_, testo("fs_rst_strl_id"), valore);
           break;
         case 29: {
           bool ok = false;
@@ -181,7 +193,8 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
           break;
         }
         case 38:
-          if (!testo("fs_rst_dip_id").isEmpty()) Leggi_Id_Dipendente(ambiente_, testo("fs_rst_dip_id"), valore, 1);
+          if (!testo("fs_rst_dip_id").isEmpty())
+            Leggi_Id_Dipendente(ambiente_, testo("fs_rst_dip_id"), valore, 1);
           break;
         default: break;
       }

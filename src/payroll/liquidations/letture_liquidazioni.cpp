@@ -35,7 +35,8 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
   if (comune.isEmpty()) return false;
   const output::Lettura_Codice rs = output::memo_letture(ambiente).leggi(
       ambiente.connessione(), QStringLiteral("tb_usr_comuni_Sidi"), {QStringLiteral("COD_COM")}, {comune},
-      {QStringLiteral("COD_COM"), QStringLiteral("Des_Com"), QStringLiteral("COD_REG"), QStringLiteral("DES_REG")});
+      {QStringLiteral("COD_COM"), QStringLiteral("Des_Com"), QStringLiteral("COD_REG"),
+       QStringLiteral("DES_REG")});
   if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
     QString nome;
     Leggi_Id_Dipendente(ambiente, dipendente, nome, 0);
@@ -45,7 +46,8 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
                                platform::mb::Critical);
     return false;
   }
-  etichetta = regione ? rs.testo(2) + QLatin1Char('-') + rs.testo(3) : rs.testo(0) + QLatin1Char('-') + rs.testo(1);
+  etichetta =
+      regione ? rs.testo(2) + QLatin1Char('-') + rs.testo(3) : rs.testo(0) + QLatin1Char('-') + rs.testo(1);
   return true;
 }
 
@@ -53,21 +55,21 @@ bool etichettaComuneSidi(QVSTEXLI& finestra, bool regione, QString& etichetta) {
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& descr, int tipo) {
   descr.clear();
-  letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Dipendente"), QStringLiteral("tb_cnl_dip"),
-                      QStringLiteral("fs_dip_id"), id,
-                      {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome"), QStringLiteral("fs_dip_cod_fisc"),
-                       QStringLiteral("fs_dip_doc_ata"), QStringLiteral("fs_dip_estr_amm"),
-                       QStringLiteral("fs_dip_com_fis")},
-                      [&](const output::Lettura_Codice& rs) {
-                        switch (tipo) {
-                          case 0: descr = rs.testo(0).trimmed() + QLatin1Char(' ') + rs.testo(1).trimmed(); break;
-                          case 1: descr = rs.testo(2).trimmed(); break;
-                          case 2: descr = rs.testo(3); break;
-                          case 3: descr = rs.testo(4); break;
-                          case 4: descr = rs.testo(5); break;
-                          default: rs.valore(0); break;
-                        }
-                      });
+  letturaLiquidazioni(
+      ambiente, QStringLiteral("Leggi_Id_Dipendente"), QStringLiteral("tb_cnl_dip"),
+      QStringLiteral("fs_dip_id"), id,
+      {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome"), QStringLiteral("fs_dip_cod_fisc"),
+       QStringLiteral("fs_dip_doc_ata"), QStringLiteral("fs_dip_estr_amm"), QStringLiteral("fs_dip_com_fis")},
+      [&](const output::Lettura_Codice& rs) {
+        switch (tipo) {
+          case 0: descr = rs.testo(0).trimmed() + QLatin1Char(' ') + rs.testo(1).trimmed(); break;
+          case 1: descr = rs.testo(2).trimmed(); break;
+          case 2: descr = rs.testo(3); break;
+          case 3: descr = rs.testo(4); break;
+          case 4: descr = rs.testo(5); break;
+          default: rs.valore(0); break;
+        }
+      });
 }
 
 void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& id, QString& descr) {
@@ -77,15 +79,17 @@ void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& id, QStrin
 }
 
 void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& id, QString& descr) {
-  letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Tipo_Nomina"), QStringLiteral("tb_per_tnom"),
-                      QStringLiteral("fs_tnom_id"), id, {QStringLiteral("fs_tnom_id"), QStringLiteral("fs_tnom_desc")},
-                      [&](const output::Lettura_Codice& rs) { descr = rs.testo(0) + QLatin1Char('-') + rs.testo(1); });
+  letturaLiquidazioni(
+      ambiente, QStringLiteral("Leggi_Id_Tipo_Nomina"), QStringLiteral("tb_per_tnom"),
+      QStringLiteral("fs_tnom_id"), id, {QStringLiteral("fs_tnom_id"), QStringLiteral("fs_tnom_desc")},
+      [&](const output::Lettura_Codice& rs) { descr = rs.testo(0) + QLatin1Char('-') + rs.testo(1); });
 }
 
 void Leggi_Id_Qual_Retrib(platform::Ambiente& ambiente, const QString& id, QString& descr) {
-  letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Qual_Retrib"), QStringLiteral("tb_cnl_cod_qual"),
-                      QStringLiteral("fs_qual_id"), id, {QStringLiteral("fs_qual_id"), QStringLiteral("fs_qual_desc")},
-                      [&](const output::Lettura_Codice& rs) { descr = rs.testo(0) + QLatin1Char('-') + rs.testo(1); });
+  letturaLiquidazioni(
+      ambiente, QStringLiteral("Leggi_Id_Qual_Retrib"), QStringLiteral("tb_cnl_cod_qual"),
+      QStringLiteral("fs_qual_id"), id, {QStringLiteral("fs_qual_id"), QStringLiteral("fs_qual_desc")},
+      [&](const output::Lettura_Codice& rs) { descr = rs.testo(0) + QLatin1Char('-') + rs.testo(1); });
 }
 
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QString& descr) {
@@ -108,7 +112,8 @@ void Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& id, QStri
 
 void Leggi_Id_Assenza(platform::Ambiente& ambiente, const QString& id, int tipo, QString& descr) {
   letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Assenza"), QStringLiteral("tb_sti_ass"),
-                      QStringLiteral("fs_ass_id"), id, {QStringLiteral("fs_ass_des"), QStringLiteral("fdc_ass_perc")},
+                      QStringLiteral("fs_ass_id"), id,
+                      {QStringLiteral("fs_ass_des"), QStringLiteral("fdc_ass_perc")},
                       [&](const output::Lettura_Codice& rs) { descr = rs.testo(tipo == 0 ? 0 : 1); });
 }
 
@@ -120,7 +125,8 @@ void Leggi_Id_Livello(platform::Ambiente& ambiente, const QString& id, QString& 
 
 void Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& id, int tipo, QString& descr) {
   letturaLiquidazioni(ambiente, QStringLiteral("Leggi_Id_Liquidazione"), QStringLiteral("tb_sti_liq"),
-                      QStringLiteral("fs_liq_id"), id, {QStringLiteral("fs_liq_des"), QStringLiteral("fs_liq_tip_liq")},
+                      QStringLiteral("fs_liq_id"), id,
+                      {QStringLiteral("fs_liq_des"), QStringLiteral("fs_liq_tip_liq")},
                       [&](const output::Lettura_Codice& rs) { descr = rs.testo(tipo == 0 ? 0 : 1); });
 }
 

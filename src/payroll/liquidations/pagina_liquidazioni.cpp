@@ -64,7 +64,8 @@ void QVSTEXLI::Controlla_Lunghezza_Riga(QString& riga) {
   try {
     output::Completa_Riga(ambiente_, riga, Br);
   } catch (const std::exception& e) {
-    host().messageBox(testoErroreCampoLiquidazioni(QStringLiteral("Si è verificato un errore nella SubControlla_Lunghezza_Riga"), e),
+    host().messageBox(testoErroreCampoLiquidazioni(
+                          QStringLiteral("Si è verificato un errore nella SubControlla_Lunghezza_Riga"), e),
                       platform::mb::Critical);
   }
 }
@@ -95,23 +96,25 @@ void QVSTEXLI::Intestazione_Comune() {
     if (modo_ == Modo_Mod_M) {
       titolo = QStringLiteral("PROSPETTO DELLE SPESE PER IL PERSONALE MOD.M - Es.Fin. ") + anno;
       if (Da_Mese_Sel.listIndex() != 0 || A_Mese_Sel.listIndex() != 11)
-        titolo += QStringLiteral(" Da Mese di: ") + sceltaListaPagina(Da_Mese_Sel) + QStringLiteral(" A Mese di: ") +
-                  sceltaListaPagina(A_Mese_Sel);
+        titolo += QStringLiteral(" Da Mese di: ") + sceltaListaPagina(Da_Mese_Sel) +
+                  QStringLiteral(" A Mese di: ") + sceltaListaPagina(A_Mese_Sel);
     } else if (modo_ == Modo_Prospetto) {
-      titolo = QStringLiteral("Export Liquidazioni.") + QStringLiteral(" Anno: ") + anno + QStringLiteral(" Mese di: ") +
-               sceltaListaPagina(Da_Mese_Sel);
+      titolo = QStringLiteral("Export Liquidazioni.") + QStringLiteral(" Anno: ") + anno +
+               QStringLiteral(" Mese di: ") + sceltaListaPagina(Da_Mese_Sel);
     } else {
       titolo = QStringLiteral("Com.Accessorie Fuori Sistema.") + QStringLiteral(" Anno: ") + anno +
-               QStringLiteral(" Da Mese di: ") + sceltaListaPagina(Da_Mese_Sel) + QStringLiteral(" A Mese di: ") +
-               sceltaListaPagina(A_Mese_Sel);
+               QStringLiteral(" Da Mese di: ") + sceltaListaPagina(Da_Mese_Sel) +
+               QStringLiteral(" A Mese di: ") + sceltaListaPagina(A_Mese_Sel);
       if (Escludi_Stipendi.isTicked()) titolo += QStringLiteral(" Escluso le competenze fondamentali");
     }
     if (!Cod_In.text().trimmed().isEmpty()) titolo += QStringLiteral(" Da: ") + Cod_In.text();
     if (!Cod_Fi.text().trimmed().isEmpty()) titolo += QStringLiteral(" A: ") + Cod_Fi.text();
     if (!sceltaListaPagina(Struttura_Sel).isEmpty())
       titolo += QStringLiteral(" Strutture Retrib.:") + sceltaListaPagina(Struttura_Sel);
-    if (!sceltaListaPagina(Struttura_Se2).isEmpty()) titolo += QStringLiteral("-") + sceltaListaPagina(Struttura_Se2);
-    if (!sceltaListaPagina(Nomina_Sel).isEmpty()) titolo += QStringLiteral(" Tipo Nomina:") + sceltaListaPagina(Nomina_Sel);
+    if (!sceltaListaPagina(Struttura_Se2).isEmpty())
+      titolo += QStringLiteral("-") + sceltaListaPagina(Struttura_Se2);
+    if (!sceltaListaPagina(Nomina_Sel).isEmpty())
+      titolo += QStringLiteral(" Tipo Nomina:") + sceltaListaPagina(Nomina_Sel);
     titolo += QStringLiteral(" Tipo Personale:");
     static const char* const tipi[] = {" Tutti", " Docenti", " A.T.A.", " Estranei", " Doc.+ATA"};
     if (Scelta_Tipo_Dip >= 0 && Scelta_Tipo_Dip <= 4) titolo += QString::fromUtf8(tipi[Scelta_Tipo_Dip]);
@@ -121,7 +124,8 @@ void QVSTEXLI::Intestazione_Comune() {
     }
     r[4] = titolo;
   } catch (const std::exception& e) {
-    host().messageBox(testoErroreCampoLiquidazioni(QStringLiteral("Si è verificato un errore nella Sub Intestazione_Comune"), e),
+    host().messageBox(testoErroreCampoLiquidazioni(
+                          QStringLiteral("Si è verificato un errore nella Sub Intestazione_Comune"), e),
                       platform::mb::Critical);
   }
 }

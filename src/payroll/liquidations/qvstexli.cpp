@@ -50,7 +50,8 @@ const std::array<QString, 5>& Larghezze_Predefinite_Liquidazioni() {
   static const std::array<QString, 5> larghezze = {
       QStringLiteral("04302004200203030303030302101010101005101010051010100230150810101010101010101600"),
       QStringLiteral("10060706070710041010"), QStringLiteral("201006101010102010051010101004"),
-      QStringLiteral("03050220303010101010"), QStringLiteral("021010101005051515101010101010151504020205051010")};
+      QStringLiteral("03050220303010101010"),
+      QStringLiteral("021010101005051515101010101010151504020205051010")};
   return larghezze;
 }
 
@@ -92,7 +93,8 @@ QVSTEXLI::QVSTEXLI(platform::Ambiente& ambiente, const QString& modo)
     : QVSTEXLI(ambiente, modo, Estensioni_Predefinite()) {}
 
 QVSTEXLI::QVSTEXLI(platform::Ambiente& ambiente, const QString& modo, Estensioni_QVSTEXLI estensioni)
-    : Form(ambiente.host(), QStringLiteral("QVSTEXLI"), QStringLiteral("STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE")),
+    : Form(ambiente.host(), QStringLiteral("QVSTEXLI"),
+           QStringLiteral("STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE")),
       ambiente_(ambiente),
       modo_(modo == Modo_Spt || modo == Modo_Mod_M ? modo : Modo_Prospetto),
       estensioni_(std::move(estensioni)) {
@@ -259,9 +261,10 @@ void QVSTEXLI::leggi_Parametri_Area() {
     const QString file = shell::File_Ini_Condiviso(ambiente_);
     output::Leggi_Lunghezze_Campi(file, output::Sezione_Lunghezze(QStringLiteral("RETRIBUZIONI")),
                                   output::Chiavi_Lunghezze_Retribuzioni(), Arrays.Lunghezze_Campi_Aree);
-    QString radice = shell::Leggi_Ini(returns::Chiave_Path_Files, QString(),
-                                      QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + g.Anno_Selezionato, file)
-                         .trimmed();
+    QString radice =
+        shell::Leggi_Ini(returns::Chiave_Path_Files, QString(),
+                         QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + g.Anno_Selezionato, file)
+            .trimmed();
     if (radice.isEmpty()) radice = returns::Path_Files_Predefinito;
     Arrays.Parametri_Form[4] = radice;
   } catch (const platform::Errore& e) {
@@ -375,8 +378,8 @@ void QVSTEXLI::Leggi_Tb_Sti_Liq_Sidi() {
     lista->addItem(QString());
   }
   try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_liq_sidi ORDER BY PRG_TPO_LIQ"));
+    platform::db::Recordset rs =
+        ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_sti_liq_sidi ORDER BY PRG_TPO_LIQ"));
     richiediRigheLiquidazioni(rs);
     for (; !rs.eof(); rs.moveNext()) {
       const QString voce = (QStringLiteral("0") + rs.text(QStringLiteral("PRG_TPO_LIQ"))).right(2) +

@@ -100,13 +100,13 @@ class QVSTEXLI : public platform::Form {
   platform::Frame& Frm_Selezioni = add<platform::Frame>({.name = QStringLiteral("Frm_Selezioni"),
                                                          .caption = QStringLiteral("Selezioni Principali"),
                                                          .grid = {.row = 0, .column = 0}});
-  platform::TextBox& Anno_Sel =
-      add<platform::TextBox>({.name = QStringLiteral("Anno_Sel"),
-                              .frame = &Frm_Selezioni,
-                              .label = QStringLiteral("Anno liquidaz.:"),
-                              .hint = QStringLiteral("Anno di liquidazione dei compensi"),
-                              .statusHint = QStringLiteral("Anno fiscale di riferimento per le retribuzioni liquidate"),
-                              .grid = {.row = 0, .column = 0, .width = 5}});
+  platform::TextBox& Anno_Sel = add<platform::TextBox>(
+      {.name = QStringLiteral("Anno_Sel"),
+       .frame = &Frm_Selezioni,
+       .label = QStringLiteral("Anno liquidaz.:"),
+       .hint = QStringLiteral("Anno di liquidazione dei compensi"),
+       .statusHint = QStringLiteral("Anno fiscale di riferimento per le retribuzioni liquidate"),
+       .grid = {.row = 0, .column = 0, .width = 5}});
   platform::Frame& Frm_Tipo_Dip = add<platform::Frame>({.name = QStringLiteral("Frm_Tipo_Dip"),
                                                         .frame = &Frm_Selezioni,
                                                         .caption = QStringLiteral("Scelta tipo Dipendenti"),
@@ -142,33 +142,37 @@ class QVSTEXLI : public platform::Form {
                                                       .frame = &Frm_Selezioni,
                                                       .caption = QStringLiteral("Mese di Liquid."),
                                                       .grid = {.row = 5, .column = 0}});
-  platform::ComboBox& Da_Mese_Sel = add<platform::ComboBox>(
-      {.name = QStringLiteral("Da_Mese_Sel"), .frame = &Frm_Selezioni, .grid = {.row = 6, .column = 0, .width = 12}});
+  platform::ComboBox& Da_Mese_Sel = add<platform::ComboBox>({.name = QStringLiteral("Da_Mese_Sel"),
+                                                             .frame = &Frm_Selezioni,
+                                                             .grid = {.row = 6, .column = 0, .width = 12}});
   platform::Label& Lb_A_Mese = add<platform::Label>({.name = QStringLiteral("Lb_A_Mese"),
                                                      .frame = &Frm_Selezioni,
                                                      .caption = QStringLiteral("A Mese di Liq."),
                                                      .grid = {.row = 5, .column = 1}});
-  platform::ComboBox& A_Mese_Sel = add<platform::ComboBox>(
-      {.name = QStringLiteral("A_Mese_Sel"), .frame = &Frm_Selezioni, .grid = {.row = 6, .column = 1, .width = 12}});
-  platform::TextBox& Cod_In = add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
-                                                      .frame = &Frm_Selezioni,
-                                                      .label = QStringLiteral("Da Cognome"),
-                                                      .statusHint = QStringLiteral("Cognome Iniziale del dipendente"),
-                                                      .grid = {.row = 7, .column = 0}});
-  platform::TextBox& Cod_Fi = add<platform::TextBox>({.name = QStringLiteral("Cod_Fi"),
-                                                      .frame = &Frm_Selezioni,
-                                                      .label = QStringLiteral("A  Cognome"),
-                                                      .statusHint = QStringLiteral("Cognome Finale del Dipendente"),
-                                                      .grid = {.row = 7, .column = 1}});
+  platform::ComboBox& A_Mese_Sel = add<platform::ComboBox>({.name = QStringLiteral("A_Mese_Sel"),
+                                                            .frame = &Frm_Selezioni,
+                                                            .grid = {.row = 6, .column = 1, .width = 12}});
+  platform::TextBox& Cod_In =
+      add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
+                              .frame = &Frm_Selezioni,
+                              .label = QStringLiteral("Da Cognome"),
+                              .statusHint = QStringLiteral("Cognome Iniziale del dipendente"),
+                              .grid = {.row = 7, .column = 0}});
+  platform::TextBox& Cod_Fi =
+      add<platform::TextBox>({.name = QStringLiteral("Cod_Fi"),
+                              .frame = &Frm_Selezioni,
+                              .label = QStringLiteral("A  Cognome"),
+                              .statusHint = QStringLiteral("Cognome Finale del Dipendente"),
+                              .grid = {.row = 7, .column = 1}});
   platform::Label& Lb_Nm_File = add<platform::Label>({.name = QStringLiteral("Lb_Nm_File"),
                                                       .frame = &Frm_Selezioni,
                                                       .caption = QStringLiteral("Nome File XML"),
                                                       .grid = {.row = 8, .column = 0}});
-  platform::TextBox& File_XML = add<platform::TextBox>(
-      {.name = QStringLiteral("File_XML"),
-       .frame = &Frm_Selezioni,
-       .hint = QStringLiteral("nome del file XML che verrà generato dalla procedura"),
-       .grid = {.row = 9, .column = 0, .columnSpan = 2, .width = 40}});
+  platform::TextBox& File_XML =
+      add<platform::TextBox>({.name = QStringLiteral("File_XML"),
+                              .frame = &Frm_Selezioni,
+                              .hint = QStringLiteral("nome del file XML che verrà generato dalla procedura"),
+                              .grid = {.row = 9, .column = 0, .columnSpan = 2, .width = 40}});
 
   platform::Frame& Frm_Altre_Sel = add<platform::Frame>({.name = QStringLiteral("Frm_Altre_Sel"),
                                                          .caption = QStringLiteral("Altre Selezioni"),
@@ -198,12 +202,12 @@ class QVSTEXLI : public platform::Form {
        .hint = QStringLiteral(
            "Se attivo la procedura genera il file ma non aggiorna il Contatore dei file inviati"),
        .grid = {.row = 1, .column = 1}});
-  platform::CheckBox& Rileva_Altre_Rit =
-      add<platform::CheckBox>({.name = QStringLiteral("Rileva_Altre_Rit"),
-                               .frame = &Frm_Altre_Sel,
-                               .caption = QStringLiteral("Rileva anche Ritenute Sindacali"),
-                               .hint = QStringLiteral("Se attivo la procedura rileva anche le ritenute sindacali"),
-                               .grid = {.row = 2, .column = 0}});
+  platform::CheckBox& Rileva_Altre_Rit = add<platform::CheckBox>(
+      {.name = QStringLiteral("Rileva_Altre_Rit"),
+       .frame = &Frm_Altre_Sel,
+       .caption = QStringLiteral("Rileva anche Ritenute Sindacali"),
+       .hint = QStringLiteral("Se attivo la procedura rileva anche le ritenute sindacali"),
+       .grid = {.row = 2, .column = 0}});
   platform::CheckBox& St_Riga_TpCo = add<platform::CheckBox>(
       {.name = QStringLiteral("St_Riga_TpCo"),
        .frame = &Frm_Altre_Sel,
@@ -215,7 +219,8 @@ class QVSTEXLI : public platform::Form {
       {.name = QStringLiteral("Rit_Tfr_Su_Stato"),
        .frame = &Frm_Altre_Sel,
        .caption = QStringLiteral("Riporta Rit. Tfr Dipend. su Carico Stato"),
-       .hint = QStringLiteral("Se attivo la procedura conteggia la Ritenuta TFR sulla colonna <Carico Stato>"),
+       .hint =
+           QStringLiteral("Se attivo la procedura conteggia la Ritenuta TFR sulla colonna <Carico Stato>"),
        .grid = {.row = 3, .column = 0}});
   platform::CheckBox& Escludi_Stipendi =
       add<platform::CheckBox>({.name = QStringLiteral("Escludi_Stipendi"),
@@ -232,17 +237,19 @@ class QVSTEXLI : public platform::Form {
        .frame = &Frm_Altre_Sel,
        .hint = QStringLiteral(
            "limita la scelta solo ai compensi liquidati nei mesi indicati (es. 0312 solo marzo e dicembre)"),
-       .statusHint = QStringLiteral("Impostare i mesi sui quali richiedere conferma dei compensi da trattare"),
+       .statusHint =
+           QStringLiteral("Impostare i mesi sui quali richiedere conferma dei compensi da trattare"),
        .grid = {.row = 4, .column = 1, .width = 12}});
 
   platform::Frame& Frm_Var =
       add<platform::Frame>({.name = QStringLiteral("Frm_Var"),
                             .caption = QStringLiteral("Variazioni sulle Liquidazioni Selezionate"),
                             .grid = {.row = 0, .column = 1}});
-  platform::ComboBox& Lista_Liq_Sidi = add<platform::ComboBox>({.name = QStringLiteral("Lista_Liq_Sidi"),
-                                                                .frame = &Frm_Var,
-                                                                .label = QStringLiteral("Da Codice Compenso"),
-                                                                .grid = {.row = 0, .column = 0, .width = 40}});
+  platform::ComboBox& Lista_Liq_Sidi =
+      add<platform::ComboBox>({.name = QStringLiteral("Lista_Liq_Sidi"),
+                               .frame = &Frm_Var,
+                               .label = QStringLiteral("Da Codice Compenso"),
+                               .grid = {.row = 0, .column = 0, .width = 40}});
   platform::ComboBox& Lista_Liq_FI = add<platform::ComboBox>({.name = QStringLiteral("Lista_Liq_FI"),
                                                               .frame = &Frm_Var,
                                                               .label = QStringLiteral("A Codice Compenso"),
@@ -267,7 +274,8 @@ class QVSTEXLI : public platform::Form {
       {.name = QStringLiteral("Sep_Campo"),
        .frame = &FrmDS,
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Tipo file generato: <9>=File Excel; <diverso da 9>(es.124<|>)=File txt."),
+       .statusHint =
+           QStringLiteral("Tipo file generato: <9>=File Excel; <diverso da 9>(es.124<|>)=File txt."),
        .grid = {.row = 2, .column = 1, .width = 4}});
 
   platform::Frame& Frm_Parametri = add<platform::Frame>({.name = QStringLiteral("Frm_Parametri"),
@@ -289,28 +297,30 @@ class QVSTEXLI : public platform::Form {
                              .caption = QStringLiteral("&Parametri"),
                              .hint = QStringLiteral("Consente di definire la lunghezza dei campi in stampa"),
                              .grid = {.row = 0, .column = 0}});
-  platform::DateBox& Data_Stampa =
-      add<platform::DateBox>({.name = QStringLiteral("Data_Stampa"),
-                              .frame = &Frm_Comandi,
-                              .label = QStringLiteral("Data di Stampa"),
-                              .hint = QStringLiteral("Data di stampa . Verrà stampata in calce al documento."),
-                              .statusHint = QStringLiteral("Data di Stampa"),
-                              .grid = {.row = 0, .column = 1}});
-  platform::Button& CmdOk = add<platform::Button>({.name = QStringLiteral("CmdOk"),
-                                                   .frame = &Frm_Comandi,
-                                                   .caption = QStringLiteral(" Stampa Elenco Compensi e Ritenute"),
-                                                   .hint = QStringLiteral("Lancia l'esecuzione del Programma "),
-                                                   .grid = {.row = 1, .column = 0}});
+  platform::DateBox& Data_Stampa = add<platform::DateBox>(
+      {.name = QStringLiteral("Data_Stampa"),
+       .frame = &Frm_Comandi,
+       .label = QStringLiteral("Data di Stampa"),
+       .hint = QStringLiteral("Data di stampa . Verrà stampata in calce al documento."),
+       .statusHint = QStringLiteral("Data di Stampa"),
+       .grid = {.row = 0, .column = 1}});
+  platform::Button& CmdOk =
+      add<platform::Button>({.name = QStringLiteral("CmdOk"),
+                             .frame = &Frm_Comandi,
+                             .caption = QStringLiteral(" Stampa Elenco Compensi e Ritenute"),
+                             .hint = QStringLiteral("Lancia l'esecuzione del Programma "),
+                             .grid = {.row = 1, .column = 0}});
   platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
                                                      .frame = &Frm_Comandi,
                                                      .caption = QStringLiteral("&Fine"),
                                                      .hint = QStringLiteral("Chiude il programma"),
                                                      .grid = {.row = 1, .column = 1}});
-  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
-                                                  .frame = &Frm_Comandi,
-                                                  .caption = QStringLiteral("?"),
-                                                  .hint = QStringLiteral("Visualizza il manuale della procedura"),
-                                                  .grid = {.row = 1, .column = 2}});
+  platform::Button& Help =
+      add<platform::Button>({.name = QStringLiteral("Help"),
+                             .frame = &Frm_Comandi,
+                             .caption = QStringLiteral("?"),
+                             .hint = QStringLiteral("Visualizza il manuale della procedura"),
+                             .grid = {.row = 1, .column = 2}});
   platform::StatusPanel& pannello = add<platform::StatusPanel>({.name = QStringLiteral("pannello")});
 
   // ---- Print arrays and state ---------------------------------------------------------------------

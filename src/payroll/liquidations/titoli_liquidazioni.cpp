@@ -12,52 +12,92 @@ namespace payroll::liquidations {
 namespace {
 
 const QStringList& titoliGenerale() {
-  static const QStringList titoli = {
-      QStringLiteral("Prog"),        QStringLiteral("Cognome e Nome"), QStringLiteral("Gruppo di Liquidazione"),
-      QStringLiteral("Com."),        QStringLiteral("Tipo Nomina"),    QStringLiteral("Qualifica Retributiva"),
-      QStringLiteral("GGD"),         QStringLiteral("GGI"),            QStringLiteral("Set"),
-      QStringLiteral("Ore"),         QStringLiteral("GGA"),            QStringLiteral("GGF"),
-      QStringLiteral("Cr"),          QStringLiteral("Lordo"),          QStringLiteral("Rit.Car.Dip"),
-      QStringLiteral("Imp.Lordo"),   QStringLiteral("Deduzioni"),      QStringLiteral("Imponibile"),
-      QStringLiteral("% Al."),       QStringLiteral("Imposta L."),     QStringLiteral("Detrazioni"),
-      QStringLiteral("Imposta N."),  QStringLiteral("Arr.to"),         QStringLiteral("Netto Pag."),
-      QStringLiteral("Rit.Car.Dat"), QStringLiteral("Altre Rite."),    QStringLiteral("Ca"),
-      QStringLiteral("Note su liquidazione"), QStringLiteral("Struttura Retrib."), QStringLiteral("Mese Liquid."),
-      QString(),                     QString(),                        QString(),
-      QString(),                     QStringLiteral("libero 5"),       QStringLiteral("libero 6"),
-      QStringLiteral("libero 7"),    QStringLiteral("libero 8"),       QStringLiteral("Codice Fiscale")};
+  static const QStringList titoli = {QStringLiteral("Prog"),
+                                     QStringLiteral("Cognome e Nome"),
+                                     QStringLiteral("Gruppo di Liquidazione"),
+                                     QStringLiteral("Com."),
+                                     QStringLiteral("Tipo Nomina"),
+                                     QStringLiteral("Qualifica Retributiva"),
+                                     QStringLiteral("GGD"),
+                                     QStringLiteral("GGI"),
+                                     QStringLiteral("Set"),
+                                     QStringLiteral("Ore"),
+                                     QStringLiteral("GGA"),
+                                     QStringLiteral("GGF"),
+                                     QStringLiteral("Cr"),
+                                     QStringLiteral("Lordo"),
+                                     QStringLiteral("Rit.Car.Dip"),
+                                     QStringLiteral("Imp.Lordo"),
+                                     QStringLiteral("Deduzioni"),
+                                     QStringLiteral("Imponibile"),
+                                     QStringLiteral("% Al."),
+                                     QStringLiteral("Imposta L."),
+                                     QStringLiteral("Detrazioni"),
+                                     QStringLiteral("Imposta N."),
+                                     QStringLiteral("Arr.to"),
+                                     QStringLiteral("Netto Pag."),
+                                     QStringLiteral("Rit.Car.Dat"),
+                                     QStringLiteral("Altre Rite."),
+                                     QStringLiteral("Ca"),
+                                     QStringLiteral("Note su liquidazione"),
+                                     QStringLiteral("Struttura Retrib."),
+                                     QStringLiteral("Mese Liquid."),
+                                     QString(),
+                                     QString(),
+                                     QString(),
+                                     QString(),
+                                     QStringLiteral("libero 5"),
+                                     QStringLiteral("libero 6"),
+                                     QStringLiteral("libero 7"),
+                                     QStringLiteral("libero 8"),
+                                     QStringLiteral("Codice Fiscale")};
   return titoli;
 }
 
 const QStringList& titoliParziali() {
   static const QStringList titoli = {
-      QStringLiteral("Voce Retributiva"), QStringLiteral("Importo"),   QStringLiteral("GG/Ore"),
-      QStringLiteral("Riduzione"),        QStringLiteral("Scadenza"),  QStringLiteral("Libero"),
+      QStringLiteral("Voce Retributiva"), QStringLiteral("Importo"),      QStringLiteral("GG/Ore"),
+      QStringLiteral("Riduzione"),        QStringLiteral("Scadenza"),     QStringLiteral("Libero"),
       QStringLiteral("Libero"),           QStringLiteral("Liquidazione"), QStringLiteral("Lordo"),
-      QStringLiteral("Arr.to"),           QStringLiteral("Netto"),     QStringLiteral("Imp.Lordo"),
-      QStringLiteral("Imponibile"),       QStringLiteral("Imposta"),   QStringLiteral("Anno")};
+      QStringLiteral("Arr.to"),           QStringLiteral("Netto"),        QStringLiteral("Imp.Lordo"),
+      QStringLiteral("Imponibile"),       QStringLiteral("Imposta"),      QStringLiteral("Anno")};
   return titoli;
 }
 
 const QStringList& titoliPeriodi() {
-  static const QStringList titoli = {QStringLiteral("GG."),       QStringLiteral("Ore  "),
-                                     QStringLiteral("Ca"),        QStringLiteral("Assenza/Presenza"),
-                                     QStringLiteral("Nota"),      QStringLiteral("Qualifica"),
+  static const QStringList titoli = {QStringLiteral("GG."),          QStringLiteral("Ore  "),
+                                     QStringLiteral("Ca"),           QStringLiteral("Assenza/Presenza"),
+                                     QStringLiteral("Nota"),         QStringLiteral("Qualifica"),
                                      QStringLiteral("Scuola Serv."), QStringLiteral("Libero"),
-                                     QStringLiteral("Libero"),    QStringLiteral("Libero")};
+                                     QStringLiteral("Libero"),       QStringLiteral("Libero")};
   return titoli;
 }
 
 const QStringList& titoliTfr() {
-  static const QStringList titoli = {
-      QStringLiteral("Mese"),        QStringLiteral("Ist.Liquidatore"), QStringLiteral("Inserito da"),
-      QStringLiteral("DT Inizio"),   QStringLiteral("DT Fine"),         QStringLiteral("Giorni"),
-      QStringLiteral("Ore"),         QStringLiteral("Assenza"),         QStringLiteral("Qual.Retributiva"),
-      QStringLiteral("Sede Servizio"), QStringLiteral("Stipendio"),     QStringLiteral("I.I.S."),
-      QStringLiteral("St. su 13^"),  QStringLiteral("IIS su 13^"),      QStringLiteral("Altri C."),
-      QStringLiteral("Assenza su Personale"), QStringLiteral("Assenza su TFR"), QStringLiteral("Anno"),
-      QStringLiteral("Utile"),       QStringLiteral("Inter."),          QStringLiteral("GG Tot"),
-      QStringLiteral("Ore T."),      QStringLiteral("Totale Retr."),    QStringLiteral("Campo Libero")};
+  static const QStringList titoli = {QStringLiteral("Mese"),
+                                     QStringLiteral("Ist.Liquidatore"),
+                                     QStringLiteral("Inserito da"),
+                                     QStringLiteral("DT Inizio"),
+                                     QStringLiteral("DT Fine"),
+                                     QStringLiteral("Giorni"),
+                                     QStringLiteral("Ore"),
+                                     QStringLiteral("Assenza"),
+                                     QStringLiteral("Qual.Retributiva"),
+                                     QStringLiteral("Sede Servizio"),
+                                     QStringLiteral("Stipendio"),
+                                     QStringLiteral("I.I.S."),
+                                     QStringLiteral("St. su 13^"),
+                                     QStringLiteral("IIS su 13^"),
+                                     QStringLiteral("Altri C."),
+                                     QStringLiteral("Assenza su Personale"),
+                                     QStringLiteral("Assenza su TFR"),
+                                     QStringLiteral("Anno"),
+                                     QStringLiteral("Utile"),
+                                     QStringLiteral("Inter."),
+                                     QStringLiteral("GG Tot"),
+                                     QStringLiteral("Ore T."),
+                                     QStringLiteral("Totale Retr."),
+                                     QStringLiteral("Campo Libero")};
   return titoli;
 }
 
@@ -76,7 +116,8 @@ void QVSTEXLI::PreparaIntestazione() {
   const output::Lunghezze_Aree& l = Arrays.Lunghezze;
   const auto sezione = [this](std::size_t k) { return output::Codici_Lista(Arrays.Campi_In_Stampa[k]); };
   const auto larghezza = [](std::span<const int> area, int codice) {
-    if (codice < 0 || std::size_t(codice) >= area.size()) throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
+    if (codice < 0 || std::size_t(codice) >= area.size())
+      throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
     return area[std::size_t(codice)];
   };
   const auto conErrore = [this](const std::function<void()>& passo) {
@@ -87,7 +128,8 @@ void QVSTEXLI::PreparaIntestazione() {
       host().messageBox(QStringLiteral("Si è verificato un errore nella Sub PreparaIntestazione") +
                             QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
                             shell::Str(errore != nullptr ? errore->numero() : shell::Errore_Interno) +
-                            QStringLiteral("-") + (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
+                            QStringLiteral("-") +
+                            (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
                         platform::mb::Critical);
     }
   };
@@ -98,16 +140,17 @@ void QVSTEXLI::PreparaIntestazione() {
 
   for (const int codice : sezione(0)) {
     if (codice == 39) continue;
-    conErrore([&] {
-      Aggiungi_Colonna(larghezza(l.Lunghezze_Area_1, codice), titoliGenerale().value(codice));
-    });
+    conErrore(
+        [&] { Aggiungi_Colonna(larghezza(l.Lunghezze_Area_1, codice), titoliGenerale().value(codice)); });
   }
   if (!Arrays.Campi_In_Stampa[1].isEmpty() && estensioni_.Titoli_Ritenute)
     conErrore([&] { estensioni_.Titoli_Ritenute(*this); });
   for (const int codice : sezione(3))
-    conErrore([&] { Aggiungi_Colonna(larghezza(l.Lunghezze_Area_3, codice), titoliParziali().value(codice)); });
+    conErrore(
+        [&] { Aggiungi_Colonna(larghezza(l.Lunghezze_Area_3, codice), titoliParziali().value(codice)); });
   for (const int codice : sezione(4))
-    conErrore([&] { Aggiungi_Colonna(larghezza(l.Lunghezze_Area_4, codice), titoliPeriodi().value(codice)); });
+    conErrore(
+        [&] { Aggiungi_Colonna(larghezza(l.Lunghezze_Area_4, codice), titoliPeriodi().value(codice)); });
   Stato.Totale_Tfr_Da_Voci = 0;
   for (const int codice : sezione(5)) {
     if (codice == 24) {

@@ -23,14 +23,66 @@ TEST_F(CaricamentoLiquidazioni, StatoDellaFinestraPerModo) {
     const char* colonne;
     const char* totali;
   } casi[] = {
-      {"X", "STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE", " Stampa Elenco Compensi e Ritenute", "GENNAIO",
-       "Mese di Liquid.", 0, true, true, true, true, true, false, false, true, true, true, "000113232125",
-       "000704121316210201260827", "0204", "Stampa il Riepilogo delle Ritenute"},
-      {"P", "GENERAZIONE FILE COMPETENZE ACCESSORIE FUORI SISTEMA", " Stampa Elenco Compensi e Ritenute",
-       "GENNAIO", "Da Mese di Liquid.", 4, false, true, false, false, false, true, true, false, false, true,
-       "0001382928131721", "00040201", "000204", "Stampa il Riepilogo delle Ritenute"},
-      {"M", "STAMPA MODELLO M PER CONSUNTIVO", "&Stampa", "GENNAIO", "Da Mese Liq.", 0, false, false, false, false,
-       false, false, false, true, true, false, "000113232125", "000704121316210201260827", "0204", "Stampa Totali"},
+      {"X",
+       "STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE",
+       " Stampa Elenco Compensi e Ritenute",
+       "GENNAIO",
+       "Mese di Liquid.",
+       0,
+       true,
+       true,
+       true,
+       true,
+       true,
+       false,
+       false,
+       true,
+       true,
+       true,
+       "000113232125",
+       "000704121316210201260827",
+       "0204",
+       "Stampa il Riepilogo delle Ritenute"},
+      {"P",
+       "GENERAZIONE FILE COMPETENZE ACCESSORIE FUORI SISTEMA",
+       " Stampa Elenco Compensi e Ritenute",
+       "GENNAIO",
+       "Da Mese di Liquid.",
+       4,
+       false,
+       true,
+       false,
+       false,
+       false,
+       true,
+       true,
+       false,
+       false,
+       true,
+       "0001382928131721",
+       "00040201",
+       "000204",
+       "Stampa il Riepilogo delle Ritenute"},
+      {"M",
+       "STAMPA MODELLO M PER CONSUNTIVO",
+       "&Stampa",
+       "GENNAIO",
+       "Da Mese Liq.",
+       0,
+       false,
+       false,
+       false,
+       false,
+       false,
+       false,
+       false,
+       true,
+       true,
+       false,
+       "000113232125",
+       "000704121316210201260827",
+       "0204",
+       "Stampa Totali"},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.modo);
@@ -80,11 +132,13 @@ TEST_F(CaricamentoLiquidazioni, StatoDellaFinestraPerModo) {
     EXPECT_TRUE(f.Lista_Liq_Sidi.text().isEmpty());
     EXPECT_TRUE(f.Lista_Liq_FI.text().isEmpty());
     EXPECT_TRUE(f.Scuola_Sel.list(f.Scuola_Sel.listCount() - 1).isEmpty());
-    EXPECT_TRUE(f.Scuola_Sel.text().startsWith(shell::globali(ambiente()).Scuola_Selezionata + QStringLiteral(" - ")));
+    EXPECT_TRUE(f.Scuola_Sel.text().startsWith(shell::globali(ambiente()).Scuola_Selezionata +
+                                               QStringLiteral(" - ")));
     EXPECT_FALSE(f.Stato.Cod_Mec_Istituto.isEmpty());
-    EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[0], QLatin1String(c.modo) == QLatin1String("M")
-                                                    ? payroll::liquidations::Larghezze_Mod_M
-                                                    : payroll::liquidations::Larghezze_Predefinite_Liquidazioni()[0]);
+    EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[0],
+              QLatin1String(c.modo) == QLatin1String("M")
+                  ? payroll::liquidations::Larghezze_Mod_M
+                  : payroll::liquidations::Larghezze_Predefinite_Liquidazioni()[0]);
     EXPECT_EQ(f.Arrays.Parametri_Form[4], QStringLiteral("C:\\EXPORT\\"));
     EXPECT_FALSE(f.Nome_Stampante.caption().isEmpty());
     host().closeForm(f);
@@ -97,7 +151,8 @@ TEST_F(CaricamentoLiquidazioni, LarghezzeDalleImpostazioniOPredefinite) {
   {
     QVSTEXLI& f = apri();
     for (std::size_t k = 0; k < 5; ++k)
-      EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[k], payroll::liquidations::Larghezze_Predefinite_Liquidazioni()[k]);
+      EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[k],
+                payroll::liquidations::Larghezze_Predefinite_Liquidazioni()[k]);
     EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_1[1], 30);
     EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_5[0], 2);
     host().closeForm(f);
@@ -105,9 +160,10 @@ TEST_F(CaricamentoLiquidazioni, LarghezzeDalleImpostazioniOPredefinite) {
   // Some keys: they hold; a missing or empty one takes its default.
   platform::ini::writeString(fileIniCondiviso(), sezione, QStringLiteral("Ritenute__"), QStringLiteral("05"));
   platform::ini::writeString(fileIniCondiviso(), sezione, QStringLiteral("Periodi___"), QString());
-  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") +
-                                                     shell::globali(ambiente()).Anno_Selezionato,
-                             QStringLiteral("Path_Files"), QStringLiteral("  D:\\USCITA\\  "));
+  platform::ini::writeString(
+      fileIniCondiviso(),
+      QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + shell::globali(ambiente()).Anno_Selezionato,
+      QStringLiteral("Path_Files"), QStringLiteral("  D:\\USCITA\\  "));
   QVSTEXLI& f = apri();
   EXPECT_EQ(f.Arrays.Lunghezze_Campi_Aree[1], QStringLiteral("05"));
   EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_2[0], 5);
@@ -116,9 +172,10 @@ TEST_F(CaricamentoLiquidazioni, LarghezzeDalleImpostazioniOPredefinite) {
   EXPECT_EQ(f.Arrays.Parametri_Form[4], QStringLiteral("D:\\USCITA\\"));
   host().closeForm(f);
   // A blank root is the default one.
-  platform::ini::writeString(fileIniCondiviso(), QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") +
-                                                     shell::globali(ambiente()).Anno_Selezionato,
-                             QStringLiteral("Path_Files"), QStringLiteral("   "));
+  platform::ini::writeString(
+      fileIniCondiviso(),
+      QStringLiteral("PARAMETRI PROCEDURA DM10/M GLA ") + shell::globali(ambiente()).Anno_Selezionato,
+      QStringLiteral("Path_Files"), QStringLiteral("   "));
   QVSTEXLI& g = apri(QStringLiteral("M"));
   EXPECT_EQ(g.Arrays.Parametri_Form[4], QStringLiteral("C:\\EXPORT\\"));
   EXPECT_EQ(g.Arrays.Lunghezze_Campi_Aree[0], payroll::liquidations::Larghezze_Mod_M);
@@ -221,7 +278,8 @@ TEST_F(CaricamentoLiquidazioni, LarghezzeDalDialogoDeiParametri) {
   });
   ASSERT_TRUE(f.Altre_Sel4.click());
   EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_1[1], 12);
-  EXPECT_TRUE(platform::ini::readString(fileIniCondiviso(), output::Sezione_Lunghezze(QStringLiteral("RETRIBUZIONI")),
+  EXPECT_TRUE(platform::ini::readString(fileIniCondiviso(),
+                                        output::Sezione_Lunghezze(QStringLiteral("RETRIBUZIONI")),
                                         QStringLiteral("Principale"))
                   .startsWith(QStringLiteral("0412")));
   output::dispositivo(ambiente()).Tipo_Dispositivo = output::Dispositivo_Video;

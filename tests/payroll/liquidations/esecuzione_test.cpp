@@ -25,7 +25,8 @@ TEST_F(EsecuzioneLiquidazioni, ControlliDiCognomiEStrutture) {
   f.Cod_In.setText(QString());
   f.Cod_Fi.setText(QString());
   f.Struttura_Se2.setListIndex(1);
-  host().answerMessage(mb::Ok, QStringLiteral("Non è consentito filtrare con la seconda struttura se assente la prima"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Non è consentito filtrare con la seconda struttura se assente la prima"));
   f.CmdOk.click();
   EXPECT_EQ(f.focused(), &f.Struttura_Sel);
   f.Struttura_Sel.setListIndex(1);
@@ -49,7 +50,8 @@ TEST_F(EsecuzioneLiquidazioni, CognomeFinaleVuotoPrendeQuelloIniziale) {
   const std::size_t prima = host().messages().size();
   g.CmdOk.click();
   for (std::size_t i = prima; i < host().messages().size(); ++i)
-    EXPECT_NE(host().messages()[i].text, QStringLiteral("Il Cognome Finale deve essere maggiore del Cognome Iniziale"));
+    EXPECT_NE(host().messages()[i].text,
+              QStringLiteral("Il Cognome Finale deve essere maggiore del Cognome Iniziale"));
   pagineVideo();
 }
 
@@ -57,24 +59,29 @@ TEST_F(EsecuzioneLiquidazioni, RicodificaESpostamentoDelMese) {
   QVSTEXLI& f = pronta();
   // One list chosen without the other.
   f.Lista_Liq_Sidi.setListIndex(3);
-  host().answerMessage(mb::Ok, QStringLiteral("Occorre indicare il codice del Compenso Origine e del Compenso Destinazione."));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Occorre indicare il codice del Compenso Origine e del Compenso Destinazione."));
   f.CmdOk.click();
   EXPECT_EQ(f.focused(), &f.Lista_Liq_Sidi);
   f.Lista_Liq_FI.setListIndex(3);
-  host().answerMessage(mb::Ok, QStringLiteral("Il Compenso Origine non può essere uguale a al Compenso Destinazione."));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Il Compenso Origine non può essere uguale a al Compenso Destinazione."));
   f.CmdOk.click();
   f.Lista_Liq_FI.setListIndex(5);
-  host().answerMessage(mb::No, QStringLiteral("Attenzione le liquidazioni di tipo <") + f.Lista_Liq_Sidi.list(3) +
-                                   QStringLiteral("> verranno riportate su Sidi come <") + f.Lista_Liq_FI.list(5) +
-                                   QStringLiteral(">. Vuoi proseguire con il Lavoro ?"));
+  host().answerMessage(mb::No,
+                       QStringLiteral("Attenzione le liquidazioni di tipo <") + f.Lista_Liq_Sidi.list(3) +
+                           QStringLiteral("> verranno riportate su Sidi come <") + f.Lista_Liq_FI.list(5) +
+                           QStringLiteral(">. Vuoi proseguire con il Lavoro ?"));
   f.CmdOk.click();
   EXPECT_EQ(host().messages().back().title, QStringLiteral("GENERA FILE LIQUIDAZIONI"));
   EXPECT_EQ(f.focused(), &f.Lista_Liq_Sidi);
   // The month move is asked first.
   f.Sposta_Su_Mese.setListIndex((f.Da_Mese_Sel.listIndex() + 1) % 12);
-  host().answerMessage(mb::No, QStringLiteral("Attenzione le liquidazioni Selezionate verranno spostate su Sidi dal mese di<") +
-                                   f.Da_Mese_Sel.text() + QStringLiteral("> al mese di <") + f.Sposta_Su_Mese.text() +
-                                   QStringLiteral(">. Vuoi proseguire con il Lavoro ?"));
+  host().answerMessage(
+      mb::No,
+      QStringLiteral("Attenzione le liquidazioni Selezionate verranno spostate su Sidi dal mese di<") +
+          f.Da_Mese_Sel.text() + QStringLiteral("> al mese di <") + f.Sposta_Su_Mese.text() +
+          QStringLiteral(">. Vuoi proseguire con il Lavoro ?"));
   f.CmdOk.click();
   EXPECT_EQ(f.focused(), &f.Sposta_Su_Mese);
   EXPECT_EQ(output::dispositivo(ambiente()).Num_File_Stampa, 0);
@@ -83,7 +90,8 @@ TEST_F(EsecuzioneLiquidazioni, RicodificaESpostamentoDelMese) {
 // The element vocabulary: missing, empty or one empty line refuse modes "X" and "P"; "M" runs.
 TEST_F(EsecuzioneLiquidazioni, VocabolarioMancanteOVuoto) {
   const QString atteso = QStringLiteral("Non esiste il file delle <voci su Liquidazioni <") +
-                         QDir::toNativeSeparators(fileElementi()) + QStringLiteral(">. Impossibile proseguire");
+                         QDir::toNativeSeparators(fileElementi()) +
+                         QStringLiteral(">. Impossibile proseguire");
   const struct {
     const char* caso;
     const char* contenuto;  // nullptr: no file
@@ -108,7 +116,8 @@ TEST_F(EsecuzioneLiquidazioni, VocabolarioMancanteOVuoto) {
   }
   // Mode "M" does not read it: with no Modello M lines it ends with nothing found.
   QVSTEXLI& m = pronta(QStringLiteral("M"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   m.CmdOk.click();
   pagineVideo();
 }
@@ -121,8 +130,8 @@ TEST_F(EsecuzioneLiquidazioni, NomeXmlDigitatoNonAmmesso) {
   EXPECT_TRUE(f.File_XML.enabled());
   for (const char* nome : {"   ", "..\\fuori.xml", "a/b.xml", "c:\\x.xml"}) {
     f.File_XML.setText(QString::fromLatin1(nome));
-    host().answerMessage(mb::Ok, QStringLiteral("Nome del file XML non ammesso: <") + QString::fromLatin1(nome) +
-                                     QStringLiteral(">"));
+    host().answerMessage(mb::Ok, QStringLiteral("Nome del file XML non ammesso: <") +
+                                     QString::fromLatin1(nome) + QStringLiteral(">"));
     f.CmdOk.click();
     EXPECT_EQ(f.focused(), &f.File_XML) << nome;
   }
@@ -132,8 +141,9 @@ TEST_F(EsecuzioneLiquidazioni, NomeXmlDigitatoNonAmmesso) {
 TEST_F(EsecuzioneLiquidazioni, ScuolaSenzaCodiceMeccanograficoNonGeneraIlFile) {
   QVSTEXLI& f = pronta();
   f.Stato.Cod_Mec_Istituto.clear();
-  host().answerMessage(mb::Ok, QStringLiteral(
-                                   "Codice meccanografico della scuola non trovato: impossibile generare il file SIDI"));
+  host().answerMessage(
+      mb::Ok,
+      QStringLiteral("Codice meccanografico della scuola non trovato: impossibile generare il file SIDI"));
   f.CmdOk.click();
   EXPECT_EQ(output::dispositivo(ambiente()).Num_File_Stampa, 0);
 }

@@ -58,9 +58,8 @@ TEST_F(EstensioniLiquidazioni, FileSidiDelModoX) {
   // The layout 0001132321 25: gross, net paid, net tax, union withholdings.
   EXPECT_EQ(passi.mid(1, 4), QStringList({QStringLiteral("LD 0000"), QStringLiteral("NT 0000"),
                                           QStringLiteral("ER 0004"), QStringLiteral("SI 0000")}));
-  EXPECT_EQ(passi.mid(passi.size() - 4),
-            QStringList({QStringLiteral("file 3 "), QStringLiteral("registro"), QStringLiteral("totali"),
-                         QStringLiteral("fine")}));
+  EXPECT_EQ(passi.mid(passi.size() - 4), QStringList({QStringLiteral("file 3 "), QStringLiteral("registro"),
+                                                      QStringLiteral("totali"), QStringLiteral("fine")}));
   // The compensation-type line shows the type's description.
   EXPECT_TRUE(tutte.join(QLatin1Char('\n')).contains(QStringLiteral("STIPENDIO + TREDICESIMA + FERIE")));
   EXPECT_TRUE(host().messages().empty());
@@ -112,7 +111,8 @@ TEST_F(EstensioniLiquidazioni, FileSptDelModoP) {
   f.CmdOk.click();
   pagineVideo();
   ASSERT_GE(passi.size(), 4);
-  EXPECT_EQ(passi, QStringList({QStringLiteral("APF"), QStringLiteral("APD"), QStringLiteral("RIT"), QStringLiteral("END")}));
+  EXPECT_EQ(passi, QStringList({QStringLiteral("APF"), QStringLiteral("APD"), QStringLiteral("RIT"),
+                                QStringLiteral("END")}));
 }
 
 TEST_F(EstensioniLiquidazioni, ModelloMPerGruppiEMesi) {
@@ -150,8 +150,10 @@ TEST_F(EstensioniLiquidazioni, ModelloMPerGruppiEMesi) {
   EXPECT_EQ(mesi, QStringList({QStringLiteral("mese 1 2024-02"), QStringLiteral("mese 2 2024-03")}));
   EXPECT_TRUE(passi.contains(QStringLiteral("slot 3")));
   EXPECT_TRUE(passi.contains(QStringLiteral("slot 6")));
-  EXPECT_TRUE(tutte.join(QLatin1Char('\n')).contains(QStringLiteral("PROSPETTO DELLE SPESE PER IL PERSONALE MOD.M - Es.Fin. 2024 Da Mese "
-                                                    "di: FEBBRAIO A Mese di: MARZO")));
+  EXPECT_TRUE(
+      tutte.join(QLatin1Char('\n'))
+          .contains(QStringLiteral("PROSPETTO DELLE SPESE PER IL PERSONALE MOD.M - Es.Fin. 2024 Da Mese "
+                                   "di: FEBBRAIO A Mese di: MARZO")));
 }
 
 // Layouts given to the run reach the detail sections: the first one that holds codes prints.

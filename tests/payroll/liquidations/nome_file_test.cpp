@@ -5,9 +5,11 @@ namespace prova_liquidazioni {
 class NomeFileLiquidazioni : public ProvaLiquidazioni {
  protected:
   void registra(const QString& codMec, const QString& anno, const QString& mese, int progressivo) {
-    esegui(QStringLiteral("INSERT INTO tb_sti_reg_ced (fs_ced_cod_flusso, fs_ced_cod_mec, fs_ced_anno, fs_ced_mese, "
-                          "fi_ced_prog, fs_ced_nom_file, fd_ced_data_prod) VALUES ('BL', ?, ?, ?, ?, 'x', '2023-01-01')"),
-           {codMec, anno, mese, progressivo});
+    esegui(
+        QStringLiteral(
+            "INSERT INTO tb_sti_reg_ced (fs_ced_cod_flusso, fs_ced_cod_mec, fs_ced_anno, fs_ced_mese, "
+            "fi_ced_prog, fs_ced_nom_file, fd_ced_data_prod) VALUES ('BL', ?, ?, ?, ?, 'x', '2023-01-01')"),
+        {codMec, anno, mese, progressivo});
   }
 };
 
@@ -58,9 +60,10 @@ TEST_F(NomeFileLiquidazioni, DopoIl999NessunNomeELaCorsaSiFerma) {
   host().answerMessage(mb::Ok, QStringLiteral("Raggiunto"));
   f.CmdOk.click();
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages().back().text,
-            QStringLiteral("Raggiunto il numero massimo di 999 file SIDI per il mese <05/2024> della scuola <") + scuola +
-                QStringLiteral(">. Impossibile proseguire"));
+  EXPECT_EQ(
+      host().messages().back().text,
+      QStringLiteral("Raggiunto il numero massimo di 999 file SIDI per il mese <05/2024> della scuola <") +
+          scuola + QStringLiteral(">. Impossibile proseguire"));
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_EQ(output::dispositivo(ambiente()).Num_File_Stampa, 0);
 }
@@ -81,7 +84,8 @@ TEST_F(NomeFileLiquidazioni, NomeSptConTipoNominaEGruppo) {
   f.A_Mese_Sel.focus();
   f.Anno_Sel.focus();
   EXPECT_EQ(f.File_XML.text(), QStringLiteral("Pre2024-01-06-Tn-") + f.Nomina_Sel.list(1).left(3) +
-                                   QStringLiteral("-Gr-") + f.Gruppo_Sel.list(1).left(4) + QStringLiteral(".xml"));
+                                   QStringLiteral("-Gr-") + f.Gruppo_Sel.list(1).left(4) +
+                                   QStringLiteral(".xml"));
 }
 
 TEST_F(NomeFileLiquidazioni, ModoMNonPreparaNomi) {
@@ -107,7 +111,8 @@ TEST_F(NomeFileLiquidazioni, ProposteSulRegistroDellaDemo) {
   QVSTEXLI& f = apri();
   const QString scuola = f.Stato.Cod_Mec_Istituto;
   f.Anno_Sel.setText(QStringLiteral("2024"));
-  const std::pair<int, const char*> casi[] = {{1, "_202401_003.xml"}, {2, "_202402_006.xml"}, {3, "_202403_001.xml"}};
+  const std::pair<int, const char*> casi[] = {
+      {1, "_202401_003.xml"}, {2, "_202402_006.xml"}, {3, "_202403_001.xml"}};
   for (const auto& [mese, atteso] : casi) {
     f.Da_Mese_Sel.setListIndex(mese - 1);
     ASSERT_TRUE(f.Da_Mese_Sel.focus());

@@ -49,10 +49,14 @@ class ProvaLiquidazioni : public support::TestConAmbiente {
     QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"), fileElementi());
   }
 
-  QString fileElementi() { return QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("Elementi.txt")); }
+  QString fileElementi() {
+    return QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("Elementi.txt"));
+  }
   QString fileIniCondiviso() { return shell::File_Ini_Condiviso(ambiente()); }
 
-  void esegui(const QString& sql, const QVariantList& valori = {}) { ambiente().connessione().execute(sql, valori); }
+  void esegui(const QString& sql, const QVariantList& valori = {}) {
+    ambiente().connessione().execute(sql, valori);
+  }
 
   // Opens the window as a menu entry of the mode does; an empty table of hooks unless one is given.
   QVSTEXLI& apri(const QString& modo = QStringLiteral("X"), Estensioni_QVSTEXLI estensioni = {}) {

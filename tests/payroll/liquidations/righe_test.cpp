@@ -12,12 +12,13 @@ class RigheLiquidazioni : public ProvaLiquidazioni {
     esegui(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0001'"));
     QString segnaposti;
     for (int i = 0; i < valori.size(); ++i) segnaposti += QStringLiteral(", ?");
-    esegui(QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
-                          "fs_rst_strl_id") +
-               (colonne.isEmpty() ? QString() : QStringLiteral(", ") + colonne) +
-               QStringLiteral(") VALUES ('LQ0001', '2024', '03', 'XXXX000000', '0001'") + segnaposti +
-               QStringLiteral(")"),
-           valori);
+    esegui(
+        QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+                       "fs_rst_strl_id") +
+            (colonne.isEmpty() ? QString() : QStringLiteral(", ") + colonne) +
+            QStringLiteral(") VALUES ('LQ0001', '2024', '03', 'XXXX000000', '0001'") + segnaposti +
+            QStringLiteral(")"),
+        valori);
   }
   void suGen(QVSTEXLI& f) {
     f.Stato.Gen = ambiente().connessione().query(
@@ -27,9 +28,11 @@ class RigheLiquidazioni : public ProvaLiquidazioni {
   void dipendente(const QString& id, const QString& cognome, const QString& nome, const QString& docAta,
                   const QVariant& estraneo, const QVariant& comune = {}) {
     esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id = ?"), {id});
-    esegui(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm, "
-                          "fs_dip_com_fis, fs_dip_cod_fisc) VALUES (?, ?, ?, ?, ?, ?, ' RSSMRA ')"),
-           {id, cognome, nome, docAta, estraneo, comune});
+    esegui(
+        QStringLiteral(
+            "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm, "
+            "fs_dip_com_fis, fs_dip_cod_fisc) VALUES (?, ?, ?, ?, ?, ?, ' RSSMRA ')"),
+        {id, cognome, nome, docAta, estraneo, comune});
   }
 };
 
@@ -44,11 +47,21 @@ TEST_F(RigheLiquidazioni, CampiDellaParteGenerale) {
     const char* codice;
     const char* atteso;
   } casi[] = {
-      {"aliquota: la prima sopra zero", "fdc_rst_p_irp_s, fdc_rst_p_irp_x, fdc_rst_p_irp_m", {0, 23, 27}, "18", "23,00"},
+      {"aliquota: la prima sopra zero",
+       "fdc_rst_p_irp_s, fdc_rst_p_irp_x, fdc_rst_p_irp_m",
+       {0, 23, 27},
+       "18",
+       "23,00"},
       {"nessuna aliquota", "fdc_rst_p_irp_s", {0}, "18", " 0,00"},
-      {"imponibile lordo con un Null", "fdc_rst_il_ir_s, fdc_rst_il_ir_x, fdc_rst_il_ir_m", {100, QVariant(), 50}, "15",
+      {"imponibile lordo con un Null",
+       "fdc_rst_il_ir_s, fdc_rst_il_ir_x, fdc_rst_il_ir_m",
+       {100, QVariant(), 50},
+       "15",
        "    150,00"},
-      {"imposta netta con un Null", "fdc_rst_n_irp_s, fdc_rst_n_irp_x, fdc_rst_n_irp_m", {80.5, QVariant(), 19.5}, "21",
+      {"imposta netta con un Null",
+       "fdc_rst_n_irp_s, fdc_rst_n_irp_x, fdc_rst_n_irp_m",
+       {80.5, QVariant(), 19.5},
+       "21",
        "    100,00"},
       {"imposta netta tutta Null", "", {}, "21", "      0,00"},
       {"arrotondamento Null", "", {}, "22", " 0,00"},
@@ -69,7 +82,8 @@ TEST_F(RigheLiquidazioni, CampiDellaParteGenerale) {
     QString riga;
     QString riga2;
     f.RigaDiStampa_da_Generale(riga, riga2);
-    EXPECT_EQ(riga, QString::fromUtf8(c.atteso) + (QLatin1String(c.codice) == QLatin1String("39") ? QString() : f.Br));
+    EXPECT_EQ(riga, QString::fromUtf8(c.atteso) +
+                        (QLatin1String(c.codice) == QLatin1String("39") ? QString() : f.Br));
   }
   EXPECT_TRUE(host().messages().empty());
 }
@@ -77,8 +91,8 @@ TEST_F(RigheLiquidazioni, CampiDellaParteGenerale) {
 TEST_F(RigheLiquidazioni, TotaliERigaDelTipoDiCompenso) {
   QVSTEXLI& f = apri();
   riepilogo(QStringLiteral("fdc_rst_lordo, fdc_rst_netto, fdc_rst_n_irp_s"), {1000, 800, 150});
-  dipendente(QStringLiteral("LQ0001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario"), QStringLiteral("D"),
-             QStringLiteral("N"));
+  dipendente(QStringLiteral("LQ0001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario"),
+             QStringLiteral("D"), QStringLiteral("N"));
   suGen(f);
   f.Stato.PrRiga = 1;
   f.Stato.Des_Liq_Sidi = QStringLiteral("STIPENDIO");
@@ -107,8 +121,9 @@ TEST_F(RigheLiquidazioni, TitoliDelleColonne) {
   f.Arrays.Campi_In_Stampa[5] = QStringLiteral("102425");
   f.PreparaIntestazione();
   const output::Righe_Intestazione& r = f.Stato.Righe_Intestazione;
-  EXPECT_TRUE(r[6].startsWith(QStringLiteral("Prog|Cognome e Nome                |Lordo     |Netto Pag.|Imposta N.|"
-                                             "          |Gruppo di |Voce Retributiva    |Ore  |Stipendio |")));
+  EXPECT_TRUE(
+      r[6].startsWith(QStringLiteral("Prog|Cognome e Nome                |Lordo     |Netto Pag.|Imposta N.|"
+                                     "          |Gruppo di |Voce Retributiva    |Ore  |Stipendio |")));
   EXPECT_EQ(r[6].size(), 132);
   EXPECT_TRUE(r[5].startsWith(QStringLiteral("----|------------------------------|")));
   EXPECT_EQ(r[7], QString());
@@ -156,13 +171,15 @@ TEST_F(RigheLiquidazioni, PaginaEdIntestazione) {
 TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
   QVSTEXLI& f = apri();
   for (int i = 0; i < 22; ++i)
-    esegui(QStringLiteral("INSERT INTO tb_usr_comuni_Sidi (COD_COM, Des_Com, COD_REG, DES_REG) VALUES (?, ?, ?, ?)"),
+    esegui(QStringLiteral(
+               "INSERT INTO tb_usr_comuni_Sidi (COD_COM, Des_Com, COD_REG, DES_REG) VALUES (?, ?, ?, ?)"),
            {QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("COMUNE %1").arg(i),
-            QStringLiteral("%1").arg(i % 12, 2, 10, QLatin1Char('0')), QStringLiteral("REGIONE %1").arg(i % 12)});
+            QStringLiteral("%1").arg(i % 12, 2, 10, QLatin1Char('0')),
+            QStringLiteral("REGIONE %1").arg(i % 12)});
   riepilogo(QString(), {});
   const auto cerca = [&](const QVariant& comune, int& regione, int& municipio) {
-    dipendente(QStringLiteral("LQ0001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"), QStringLiteral("D"),
-               QStringLiteral("N"), comune);
+    dipendente(QStringLiteral("LQ0001"), QStringLiteral("ROSSI"), QStringLiteral("MARIO"),
+               QStringLiteral("D"), QStringLiteral("N"), comune);
     output::memo_letture(ambiente()).svuota();
     suGen(f);
     payroll::liquidations::Cerca_Id_Regione(f, regione);
@@ -176,7 +193,8 @@ TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
     regioni << regione;
   }
   EXPECT_EQ(regioni, QList<int>({1, 1, 2, 1}));
-  for (int i = 2; i < 21; ++i) cerca(QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')), regione, municipio);
+  for (int i = 2; i < 21; ++i)
+    cerca(QStringLiteral("Z%1").arg(i, 3, 10, QLatin1Char('0')), regione, municipio);
   EXPECT_EQ(municipio, 21);
   EXPECT_EQ(f.Stato.Regioni_F24.size(), 12);
   EXPECT_EQ(f.Stato.Regioni_F24.at(10), QStringLiteral("10-REGIONE 10"));
@@ -191,13 +209,14 @@ TEST_F(RigheLiquidazioni, RegioniEComuniDelRiepilogoF24) {
   EXPECT_EQ(regione, 0);
   EXPECT_EQ(municipio, 0);
   EXPECT_EQ(host().messages().back().text,
-            QStringLiteral("Attenzione il codice <Q999> indicato sul dipendente <ROSSI MARIO> non esiste nella tabella dei Comuni"));
+            QStringLiteral("Attenzione il codice <Q999> indicato sul dipendente <ROSSI MARIO> non esiste "
+                           "nella tabella dei Comuni"));
 }
 
 TEST_F(RigheLiquidazioni, LettureDelleDescrizioni) {
   using namespace payroll::liquidations;
-  dipendente(QStringLiteral("LQ0001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario "), QStringLiteral("D"),
-             QStringLiteral("S"), QStringLiteral("H501"));
+  dipendente(QStringLiteral("LQ0001"), QStringLiteral(" Rossi "), QStringLiteral(" Mario "),
+             QStringLiteral("D"), QStringLiteral("S"), QStringLiteral("H501"));
   const struct {
     int tipo;
     const char* atteso;
@@ -220,12 +239,14 @@ TEST_F(RigheLiquidazioni, LettureDelleDescrizioni) {
   EXPECT_EQ(testo, QStringLiteral("prima"));
   Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("ZZZZ"), testo);
   EXPECT_TRUE(testo.isEmpty());
-  esegui(QStringLiteral("INSERT INTO tb_sti_liq (fs_liq_id, fs_liq_des, fs_liq_tip_liq) VALUES ('LQ1', 'STIPENDIO', 'F')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_sti_liq (fs_liq_id, fs_liq_des, fs_liq_tip_liq) VALUES ('LQ1', 'STIPENDIO', 'F')"));
   Leggi_Id_Liquidazione(ambiente(), QStringLiteral("LQ1"), 0, testo);
   EXPECT_EQ(testo, QStringLiteral("STIPENDIO"));
   Leggi_Id_Liquidazione(ambiente(), QStringLiteral("LQ1"), 1, testo);
   EXPECT_EQ(testo, QStringLiteral("F"));
-  esegui(QStringLiteral("INSERT INTO tb_sti_ass (fs_ass_id, fs_ass_des, fdc_ass_perc) VALUES ('AQ1', 'MALATTIA', 50)"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_sti_ass (fs_ass_id, fs_ass_des, fdc_ass_perc) VALUES ('AQ1', 'MALATTIA', 50)"));
   Leggi_Id_Assenza(ambiente(), QStringLiteral("AQ1"), 0, testo);
   EXPECT_EQ(testo, QStringLiteral("MALATTIA"));
   Leggi_Id_Assenza(ambiente(), QStringLiteral("AQ1"), 1, testo);

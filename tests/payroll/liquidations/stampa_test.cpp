@@ -29,14 +29,16 @@ TEST_F(StampaLiquidazioni, AnteprimaDeiModiXeP) {
     int pagine;
     const char* oro;
     const char* titolo;
-  } casi[] = {{"X", 3, 3, 1, "prospetto_x_marzo.txt", "Export Liquidazioni. Anno: 2024 Mese di: MARZO"},
-              {"P", 1, 6, 2, "prospetto_p_gennaio_giugno.txt",
-               "Com.Accessorie Fuori Sistema. Anno: 2024 Da Mese di: GENNAIO A Mese di: GIUGNO Escluso le competenze "
-               "fondamentali"}};
+  } casi[] = {
+      {"X", 3, 3, 1, "prospetto_x_marzo.txt", "Export Liquidazioni. Anno: 2024 Mese di: MARZO"},
+      {"P", 1, 6, 2, "prospetto_p_gennaio_giugno.txt",
+       "Com.Accessorie Fuori Sistema. Anno: 2024 Da Mese di: GENNAIO A Mese di: GIUGNO Escluso le competenze "
+       "fondamentali"}};
   for (const auto& c : casi) {
     SCOPED_TRACE(c.modo);
     const QList<QStringList> pagine = anteprima(QString::fromLatin1(c.modo), c.da, c.a);
-    EXPECT_TRUE(host().messages().empty()) << (host().messages().empty() ? "" : host().messages().back().text.toStdString());
+    EXPECT_TRUE(host().messages().empty())
+        << (host().messages().empty() ? "" : host().messages().back().text.toStdString());
     ASSERT_GE(pagine.size(), c.pagine);
     // Every page but the last is 66 records long; every record is 132 characters.
     for (qsizetype p = 0; p < pagine.size(); ++p) {
@@ -74,7 +76,8 @@ TEST_F(StampaLiquidazioni, FileConSeparatore) {
   EXPECT_TRUE(host().messages().empty());
   QFile file(percorso);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QStringList linee = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  const QStringList linee =
+      QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   ASSERT_GE(linee.size(), 3);
   EXPECT_TRUE(linee.at(0).startsWith(QStringLiteral("Prog|Cognome e Nome")));
   const qsizetype campi = linee.at(0).count(QLatin1Char('|'));
@@ -98,7 +101,8 @@ TEST_F(StampaLiquidazioni, FileExcel) {
   f.CmdOk.click();
   ASSERT_TRUE(QFileInfo::exists(xlsx));
   QByteArray testi;
-  for (const QString& parte : {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml")}) {
+  for (const QString& parte :
+       {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml")}) {
     SCOPED_TRACE(parte.toStdString());
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, parte});
@@ -127,7 +131,8 @@ TEST_F(StampaLiquidazioni, NienteDaStampare) {
   f.Lista_Liq_Sidi.setListIndex(1);
   f.Lista_Liq_FI.setListIndex(2);
   host().answerMessage(mb::Yes, QStringLiteral("verranno riportate su Sidi"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   f.CmdOk.click();
   pagineVideo();
   EXPECT_EQ(host().messages().size(), 2u);
