@@ -74,7 +74,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},
-      {QStringLiteral("QVSTEXLI.pdf"), payroll::liquidations::QVSTEXLI(ambiente(), QStringLiteral("X")).caption()},
+      {QStringLiteral("QVSTEXLI.PDF"), payroll::liquidations::QVSTEXLI(ambiente(), QStringLiteral("X")).caption()},
       {QStringLiteral("QVSTDM10.PDF"), denunce.caption()},
       {QStringLiteral("QVST_DMA.PDF"), accessori.caption()},
       {QStringLiteral("ParStFp.PDF"), parametri.caption()},
