@@ -1,9 +1,9 @@
 #include "app/feature_forms.h"
 #include "attendance/credits/qvorgecd.h"
 #include "output/stampante.h"
+#include "payroll/liquidations/qvstexli.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/qvbistma.h"
-#include "payroll/liquidations/qvstexli.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "returns/accessori/qvst_dma.h"
@@ -259,7 +259,8 @@ TEST_F(FinestreDalMenu, LeLiquidazioniSiApronoNeiTreModi) {
     menu.Esegui(v);
     EXPECT_EQ(host().openForms().size(), aperte) << testo;
   }
-  for (const auto& m : host().messages()) EXPECT_TRUE(m.text.contains(QStringLiteral("Leggi_Tb_Sti_Liq_Sidi")));
+  for (const auto& m : host().messages())
+    EXPECT_TRUE(m.text.contains(QStringLiteral("Leggi_Tb_Sti_Liq_Sidi")));
 }
 
 }  // namespace

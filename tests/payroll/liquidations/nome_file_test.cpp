@@ -94,12 +94,28 @@ TEST_F(NomeFileLiquidazioni, ModoMNonPreparaNomi) {
   EXPECT_TRUE(f.File_XML.text().isEmpty());
 }
 
+// The save dialog of a file run proposes "Stampa_Liquidazioni_" and the print date: with TAB the
+// workbook the device makes of it (".xlsx"), with "|" a ".txt".
 TEST_F(NomeFileLiquidazioni, NomeDelFileDiStampaProposto) {
-  const QDate data(2024, 3, 5);
-  EXPECT_EQ(output::Nome_File_Stampa_Data(QStringLiteral("Stampa_Liquidazioni"), data, QStringLiteral("\t")),
-            QStringLiteral("Stampa_Liquidazioni_20240305.xls"));
-  EXPECT_EQ(output::Nome_File_Stampa_Data(QStringLiteral("Stampa_Liquidazioni"), data, QStringLiteral("|")),
-            QStringLiteral("Stampa_Liquidazioni_20240305.txt"));
+  for (const char* separatore : {"9", "124"}) {
+    QVSTEXLI& f = apri();
+    ASSERT_TRUE(f.dstampa(2).click());
+    ASSERT_TRUE(f.Sep_Campo.edit(QString::fromLatin1(separatore)));
+    ASSERT_TRUE(f.Anno_Sel.focus());
+    f.Data_Stampa.setText(QStringLiteral("05/03/2024"));
+    f.Da_Mese_Sel.setListIndex(2);
+    f.Sposta_Su_Mese.setListIndex(2);
+    host().answerSaveFile(std::nullopt);
+    f.CmdOk.click();
+    ASSERT_FALSE(host().saveDialogs().empty());
+    EXPECT_TRUE(host().saveDialogs().back().fileName.endsWith(
+        QLatin1String(separatore) == QLatin1String("9") ? QStringLiteral("Stampa_Liquidazioni_20240305.xlsx")
+                                                        : QStringLiteral("Stampa_Liquidazioni_20240305.txt")))
+        << host().saveDialogs().back().fileName.toStdString();
+    // Cancelled: nothing more is said.
+    EXPECT_TRUE(host().messages().empty());
+    host().closeForm(f);
+  }
 }
 
 }  // namespace prova_liquidazioni
