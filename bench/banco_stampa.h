@@ -40,4 +40,9 @@ struct Tempi {
 Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
                     const std::function<void()>& lettura, const std::function<void()>& stampa);
 
+// The payroll of a large school, written by the database itself (see stampa_stipendi_bench.cpp):
+// 3,000 employees with ten years of monthly pay summaries up to `ultimoAnno`, with withholding rows,
+// salary items and service periods.
+void Genera_Stipendi_Grandi(platform::db::Connessione& c, int ultimoAnno);
+
 }  // namespace bench

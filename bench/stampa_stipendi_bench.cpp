@@ -20,54 +20,6 @@ class HostSilenzioso : public support::ScriptedHost {
   std::map<QString, int> messaggi;
 };
 
-constexpr int kDipendenti = 3000;
-constexpr int kAnni = 10;
-
-// The payroll of a large school, written by the database itself: kDipendenti employees with
-// kAnni years of monthly pay summaries (to the demo's year), five withholding rows and fifteen
-// salary items each.
-void generaStipendiGrandi(platform::db::Connessione& c, int ultimoAnno) {
-  c.beginTrans();
-  for (const char* tabella : {"tb_sti_rst_mas", "tb_sti_rst_irit", "tb_sti_rsp_voci", "tb_sti_rsp_mas", "tb_sti_rst_per"})
-    c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
-  const QString numeri = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
-  c.execute(numeri.arg(kDipendenti) +
-            QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) "
-                           "SELECT 'B' || substr('0000' || i, -5), 'COGNOME' || i, 'NOME' || i, 'CF' || i FROM n"));
-  c.execute(numeri.arg(kDipendenti * kAnni * 12) +
-            QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
-                           "fs_rst_strl_id, fs_rst_cat, fs_rst_cod_liq, fs_rst_qual_id, fi_rst_g_det, fdc_rst_lordo, "
-                           "fdc_rst_rd_tot, fdc_rst_il_ir_s, fdc_rst_il_ir_x, fdc_rst_il_ir_m, fdc_rst_n_irp_s, "
-                           "fdc_rst_n_irp_x, fdc_rst_n_irp_m, fdc_rst_arr, fdc_rst_netto, fdc_rst_rs_tot) "
-                           "SELECT 'B' || substr('0000' || ((i - 1) / %1 + 1), -5), "
-                           "CAST(%2 - ((i - 1) / 12) % %3 AS TEXT), substr('0' || ((i - 1) % 12 + 1), -2), "
-                           "'PGIC81200X', '1', 'R01', '01', 'K5', 30, 2000 + i % 500, 180, 1250, 500, 0, 200, 100, 0, "
-                           "0.5, 1500, 650 FROM n")
-                .arg(kAnni * 12)
-                .arg(ultimoAnno)
-                .arg(kAnni));
-  for (const char* ritenuta : {"0005", "0013", "0014", "0102", "0107"})
-    c.execute(QStringLiteral("INSERT INTO tb_sti_rst_irit SELECT fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
-                             "fs_rst_istl_id, fs_rst_strl_id, ?, fdc_rst_lordo, 8.8, 24.2, 176, 484, 0, 0, "
-                             "fs_rst_anno FROM tb_sti_rst_mas"),
-              {QString::fromLatin1(ritenuta)});
-  for (int voce = 1; voce <= 15; ++voce)
-    c.execute(QStringLiteral("INSERT INTO tb_sti_rsp_voci SELECT rowid * 16 + ?, fs_rst_dip_id, fs_rst_anno, "
-                             "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, substr('000' || ?, -4), 100 + ?, 30, "
-                             "?, NULL FROM tb_sti_rst_mas"),
-              {voce, voce % 7 + 1, voce, voce % 3 == 0 ? 5.0 : 0.0});
-  // Two service periods per summary: a part-time one and one of an absence paid at 50%.
-  c.execute(QStringLiteral("DELETE FROM tb_sti_ass WHERE fs_ass_id = 'A050'"));
-  c.execute(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50)"));
-  c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2, fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
-                           "fs_rst_istl_id, fs_rst_strl_id, 20, 12, 18, 'N', NULL, NULL, 'K5', 'PGIC81200X' "
-                           "FROM tb_sti_rst_mas"));
-  c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2 + 1, fs_rst_dip_id, fs_rst_anno, "
-                           "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, 10, 18, 18, 'S', 'A050', NULL, 'K5', "
-                           "'PGIC81200X' FROM tb_sti_rst_mas"));
-  c.commitTrans();
-}
-
 // One of the built-in liquidation tables of the whole year to the preview, against a plain read
 // of the year's pay summaries and of their `dettagli` rows, in the same process. The ratio is
 // printed; the aim is below 5.
@@ -78,7 +30,7 @@ void stampaTabella(benchmark::State& state, int definizione, const QList<std::pa
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();
   const int ultimoAnno = banco.opzioni.annoScolastico;
-  generaStipendiGrandi(c, ultimoAnno);
+  bench::Genera_Stipendi_Grandi(c, ultimoAnno);
   const QString anno = QString::number(ultimoAnno);
 
   auto owned = std::make_unique<prints::payroll::QVSTSTST>(ambiente);
@@ -142,3 +94,58 @@ void StampaStipendiConguaglio(benchmark::State& state) {
 BENCHMARK(StampaStipendiConguaglio)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
+
+namespace bench {
+
+namespace {
+constexpr int kDipendentiStipendi = 3000;
+constexpr int kAnniStipendi = 10;
+}  // namespace
+
+
+// The payroll of a large school, written by the database itself: kDipendentiStipendi employees with
+// kAnniStipendi years of monthly pay summaries (to the demo's year), five withholding rows and fifteen
+// salary items each.
+void Genera_Stipendi_Grandi(platform::db::Connessione& c, int ultimoAnno) {
+  c.beginTrans();
+  for (const char* tabella : {"tb_sti_rst_mas", "tb_sti_rst_irit", "tb_sti_rsp_voci", "tb_sti_rsp_mas", "tb_sti_rst_per"})
+    c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
+  const QString numeri = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ");
+  c.execute(numeri.arg(kDipendentiStipendi) +
+            QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) "
+                           "SELECT 'B' || substr('0000' || i, -5), 'COGNOME' || i, 'NOME' || i, 'CF' || i FROM n"));
+  c.execute(numeri.arg(kDipendentiStipendi * kAnniStipendi * 12) +
+            QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+                           "fs_rst_strl_id, fs_rst_cat, fs_rst_cod_liq, fs_rst_qual_id, fi_rst_g_det, fdc_rst_lordo, "
+                           "fdc_rst_rd_tot, fdc_rst_il_ir_s, fdc_rst_il_ir_x, fdc_rst_il_ir_m, fdc_rst_n_irp_s, "
+                           "fdc_rst_n_irp_x, fdc_rst_n_irp_m, fdc_rst_arr, fdc_rst_netto, fdc_rst_rs_tot) "
+                           "SELECT 'B' || substr('0000' || ((i - 1) / %1 + 1), -5), "
+                           "CAST(%2 - ((i - 1) / 12) % %3 AS TEXT), substr('0' || ((i - 1) % 12 + 1), -2), "
+                           "'PGIC81200X', '1', 'R01', '01', 'K5', 30, 2000 + i % 500, 180, 1250, 500, 0, 200, 100, 0, "
+                           "0.5, 1500, 650 FROM n")
+                .arg(kAnniStipendi * 12)
+                .arg(ultimoAnno)
+                .arg(kAnniStipendi));
+  for (const char* ritenuta : {"0005", "0013", "0014", "0102", "0107"})
+    c.execute(QStringLiteral("INSERT INTO tb_sti_rst_irit SELECT fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
+                             "fs_rst_istl_id, fs_rst_strl_id, ?, fdc_rst_lordo, 8.8, 24.2, 176, 484, 0, 0, "
+                             "fs_rst_anno FROM tb_sti_rst_mas"),
+              {QString::fromLatin1(ritenuta)});
+  for (int voce = 1; voce <= 15; ++voce)
+    c.execute(QStringLiteral("INSERT INTO tb_sti_rsp_voci SELECT rowid * 16 + ?, fs_rst_dip_id, fs_rst_anno, "
+                             "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, substr('000' || ?, -4), 100 + ?, 30, "
+                             "?, NULL FROM tb_sti_rst_mas"),
+              {voce, voce % 7 + 1, voce, voce % 3 == 0 ? 5.0 : 0.0});
+  // Two service periods per summary: a part-time one and one of an absence paid at 50%.
+  c.execute(QStringLiteral("DELETE FROM tb_sti_ass WHERE fs_ass_id = 'A050'"));
+  c.execute(QStringLiteral("INSERT INTO tb_sti_ass VALUES ('A050', 'MALATTIA RIDOTTA', 50)"));
+  c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2, fs_rst_dip_id, fs_rst_anno, fs_rst_mese, "
+                           "fs_rst_istl_id, fs_rst_strl_id, 20, 12, 18, 'N', NULL, NULL, 'K5', 'PGIC81200X' "
+                           "FROM tb_sti_rst_mas"));
+  c.execute(QStringLiteral("INSERT INTO tb_sti_rst_per SELECT rowid * 2 + 1, fs_rst_dip_id, fs_rst_anno, "
+                           "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, 10, 18, 18, 'S', 'A050', NULL, 'K5', "
+                           "'PGIC81200X' FROM tb_sti_rst_mas"));
+  c.commitTrans();
+}
+
+}  // namespace bench

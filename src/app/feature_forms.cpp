@@ -11,6 +11,7 @@
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
 #include "payroll/withholding_links/qvbistbi.h"
+#include "payroll/liquidations/qvstexli.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -98,6 +99,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                        prints::inventory::Estensioni_QVMASTIN estensioni;
                        inventory::Aggiungi_Estensioni_Inventario(estensioni, ambiente);
                        return std::make_unique<prints::inventory::QVMASTIN>(ambiente, std::move(estensioni));
+                     });
+  menu.Registra_Form(QStringLiteral("QVSTEXLI"), {QStringLiteral("X"), QStringLiteral("P"), QStringLiteral("M")},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<payroll::liquidations::QVSTEXLI>(ambiente, modo);
                      });
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

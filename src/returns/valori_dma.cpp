@@ -122,6 +122,7 @@ void Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
   if (!QFileInfo(percorso).isFile()) {
     if (Tp == File_Retribuzioni && !riepilogo) dice("retribuzioni");
     if (Tp == File_Voci_UniEmens) dice("voci UniEmens");
+    if (Tp == File_Voci_Liquidazioni) dice("<voci su Liquidazioni");
     return;
   }
   bool vuoto = false;
@@ -136,6 +137,7 @@ void Verifica_Esistenza_file(platform::Ambiente& ambiente, const QString& titolo
   if (vuoto) {
     if (Tp == File_Retribuzioni) dice("retribuzioni");
     if (Tp == File_Voci_UniEmens) dice("voci Emens");
+    if (Tp == File_Voci_Liquidazioni) dice("<voci su Liquidazioni");
     return;
   }
   Fine = 0;

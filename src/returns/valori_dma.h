@@ -40,6 +40,7 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& id, int Tp, QS
 inline constexpr int File_Retribuzioni = 0;       // the month's DMA log
 inline constexpr int File_Retribuzioni_Muto = 1;  // the same log, tested without a word
 inline constexpr int File_Voci_UniEmens = 2;      // the element vocabulary
+inline constexpr int File_Voci_Liquidazioni = 3;  // the same vocabulary, for the liquidation exports
 
 // Checks that `Nome_File` (as the settings give it) is a file with something in it: `Fine` 0 when it
 // is, 1 when the caller must not go on with it. A missing or empty file is told according to

@@ -104,6 +104,10 @@ void generaMagazzino(Contesto& c);
 void generaInventario(Contesto& c);
 // The payroll area: pay structures and the withholding catalogue.
 void generaStipendi(Contesto& c);
+// Under OpzioniDemo::areeSuccessive, after the TFR details: the SIDI liquidation types and register,
+// SIDI's municipalities, union withholdings and the employees of the liquidation prospect's cases,
+// from a stream of their own.
+void generaLiquidazioni(Contesto& c);
 // The staff whose records show every case of a staff document, with their services and absences,
 // from a stream of their own; only when the options ask for them (OpzioniDemo::personaleDocumenti).
 void generaPersonaleDocumenti(Contesto& c);

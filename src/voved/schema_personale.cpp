@@ -163,6 +163,7 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_total_fest", "varchar(1)"}},
                {"fs_total_cod"}};
   t << tabellaCodici("tb_cnl_cod_liv", "fs_liv_id", "varchar(4)", "fs_liv_desc");  // pay qualifications
+  t << tabellaCodici("tb_cnl_cod_qual", "fs_qual_id", "varchar(4)", "fs_qual_desc");  // pay qualifications (pay)
   // Appointment types; the lists of the withholding links show them in the order of fs_tnom_ord.
   {
     Tabella nomine = tabellaCodici("tb_per_tnom", "fs_tnom_id", "varchar(3)", "fs_tnom_desc");

@@ -202,7 +202,9 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
 
   // The settlement catalogue.
   t << Tabella{"tb_sti_liq",
-               {{"fs_liq_id", "varchar(4)", true}, {"fs_liq_des", "varchar(60)"}},
+               {{"fs_liq_id", "varchar(4)", true},
+                {"fs_liq_des", "varchar(60)"},
+                {"fs_liq_tip_liq", "varchar(1)"}},  // liquidation type ("F" the basic salary)
                {"fs_liq_id"}};
 
   // The partial settlements that make up a month's pay.
@@ -222,6 +224,28 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_rsp_n_irp", "numeric(12,2)"},    // net tax
                 {"fs_rsp_anno_inps", "varchar(4)"}},
                {"fi_rsp_id"}};
+
+  // The SIDI liquidation types.
+  t << Tabella{"tb_sti_liq_sidi", {{"PRG_TPO_LIQ", "integer", true}, {"DES_DEN", "varchar(80)"}}, {"PRG_TPO_LIQ"}};
+  // The register of the files produced for SIDI: one row per flow, school, year, month and
+  // progressive.
+  t << Tabella{"tb_sti_reg_ced",
+               {{"fs_ced_cod_flusso", "varchar(4)", true},
+                {"fs_ced_cod_mec", "varchar(10)", true},
+                {"fs_ced_anno", "varchar(4)", true},
+                {"fs_ced_mese", "varchar(2)", true},
+                {"fi_ced_prog", "integer", true},
+                {"fs_ced_nom_file", "varchar(60)"},
+                {"fd_ced_data_prod", "varchar(10)"}},  // "yyyy-mm-dd"
+               {"fs_ced_cod_flusso", "fs_ced_cod_mec", "fs_ced_anno", "fs_ced_mese", "fi_ced_prog"}};
+  // The union withholdings of the monthly pay summaries.
+  t << Tabella{"tb_sti_rst_sind",
+               {{"fs_rtsi_dip_id", "varchar(6)", true},
+                {"fs_rtsi_anno", "varchar(4)", true},
+                {"fs_rtsi_mese", "varchar(2)", true},
+                {"fs_rtsi_strl_id", "varchar(4)", true},
+                {"fdc_rtsi_imp", "numeric(12,2)"}},
+               {"fs_rtsi_dip_id", "fs_rtsi_anno", "fs_rtsi_mese", "fs_rtsi_strl_id"}};
 }
 
 }  // namespace voved::schema

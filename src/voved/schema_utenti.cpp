@@ -30,6 +30,14 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
                 {"fs_comuni_sta_id", "varchar(3)"}},
                {"fs_comuni_id"}};
 
+  // The municipalities and regions as SIDI codes them.
+  t << Tabella{"tb_usr_comuni_Sidi",
+               {{"COD_COM", "varchar(6)", true},
+                {"Des_Com", "varchar(60)"},
+                {"COD_REG", "varchar(3)"},
+                {"DES_REG", "varchar(60)"}},
+               {"COD_COM"}};
+
   t << Tabella{
       "tb_usr_fraz", {{"fs_fraz_id", "varchar(6)", true}, {"fs_fraz_desc", "varchar(60)"}}, {"fs_fraz_id"}};
 

@@ -1,6 +1,7 @@
 #include "app/feature_forms.h"
 #include "attendance/credits/qvorgecd.h"
 #include "output/stampante.h"
+#include "payroll/liquidations/qvstexli.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/payroll/qvststst.h"
@@ -228,6 +229,38 @@ TEST_F(FinestreDalMenu, IlRegistroDeiCreditiSiApreDallaSuaVoceUnaVolta) {
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
   ASSERT_TRUE(registro->CmdExit.click());
   EXPECT_TRUE(host().openForms().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The liquidation window opens from each of its three entries in the entry's own mode; an entry of a
+// mode already open brings that window to the front.
+TEST_F(FinestreDalMenu, LeLiquidazioniSiApronoNeiTreModi) {
+  const std::pair<const char*, const char*> voci[] = {
+      {"Stampa Prospetto Liquidazioni e Ritenute (ex Espor Liquidazioni Sidi bilancio)",
+       "STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE"},
+      {"Esportazione Competenze Accessorie verso SPT (ex PRE1996)",
+       "GENERAZIONE FILE COMPETENZE ACCESSORIE FUORI SISTEMA"},
+      {"Stampa Modello M per Consuntivo", "STAMPA MODELLO M PER CONSUNTIVO"}};
+  // This demo has no SIDI liquidation types: each load says so and takes the built-in ones.
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  std::size_t aperte = 0;
+  for (const auto& [testo, titolo] : voci) {
+    const shell::Voce_Menu& v = voce(QString::fromUtf8(testo));
+    EXPECT_TRUE(menu.Abilitata(v)) << testo;
+    menu.Esegui(v);
+    ++aperte;
+    ASSERT_EQ(host().openForms().size(), aperte) << testo;
+    auto* finestra = dynamic_cast<payroll::liquidations::QVSTEXLI*>(host().openForms().back());
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_EQ(finestra->caption(), QString::fromUtf8(titolo));
+    menu.Esegui(v);
+    EXPECT_EQ(host().openForms().size(), aperte) << testo;
+  }
+  for (const auto& m : host().messages())
+    EXPECT_TRUE(m.text.contains(QStringLiteral("Leggi_Tb_Sti_Liq_Sidi")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "attendance/prints/qvorstfp.h"
 #include "platform/paths/paths.h"
 #include "prints/budget/qvbistma.h"
+#include "payroll/liquidations/qvstexli.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/staff/qvdistdi.h"
 #include "prints/students/qvalstal.h"
@@ -73,6 +74,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVDISTDI.PDF"), personale.caption()},
       {QStringLiteral("QVALSTAL.PDF"), alunni.caption()},
       {QStringLiteral("QVSTSTST.PDF"), stipendi.caption()},
+      {QStringLiteral("QVSTEXLI.PDF"), payroll::liquidations::QVSTEXLI(ambiente(), QStringLiteral("X")).caption()},
       {QStringLiteral("QVSTDM10.PDF"), denunce.caption()},
       {QStringLiteral("QVST_DMA.PDF"), accessori.caption()},
       {QStringLiteral("ParStFp.PDF"), parametri.caption()},

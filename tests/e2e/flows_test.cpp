@@ -1094,6 +1094,92 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   previewToTheLastPage(kPayroll, QStringLiteral("STIPENDIO TABELLARE"));
 }
 
+// The liquidation window from each of its three entries of the payroll menu: the prospect of
+// March to the preview, with its heading and sheet number, and the window's manual.
+TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
+  const QString prospect = QStringLiteral("STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Stampa Prospetto Liquidazioni e Ritenute (ex Espor Liquidazioni Sidi bilancio)"),
+                  prospect);
+  d().screenshot(QStringLiteral("liquidation-window"));
+  choose(prospect, QStringLiteral("Video"));
+  // March: the month list starts on today's month.
+  QString month;
+  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
+    static const QStringList months{
+        QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+        QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+        QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+        QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+    for (const int box : now.all(now.window(prospect), QStringLiteral("combo box")))
+      if (months.contains(now.nodes()[std::size_t(box)].name)) {
+        month = now.nodes()[std::size_t(box)].name;
+        return true;
+      }
+    return false;
+  });
+  d().click(prospect, {QStringLiteral("combo box")}, month);
+  d().key(QStringLiteral("Home"));
+  d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("MARZO chosen"), [&](const Tree& now) {
+    return now.find(now.window(prospect), {QStringLiteral("combo box")}, QStringLiteral("MARZO")) >= 0;
+  });
+  d().click(
+      prospect,
+      [](const Tree& t, int window) {
+        for (const int b : t.all(window, QStringLiteral("push button")))
+          if (t.nodes()[std::size_t(b)].name.contains(QLatin1String("Stampa Elenco Compensi e Ritenute"))) return b;
+        return -1;
+      },
+      QStringLiteral("the run button"));
+  d().waitForWindow(kPreview);
+  const Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+  });
+  d().screenshot(QStringLiteral("liquidation-preview"));
+  EXPECT_TRUE(previewText(t).contains(
+      QRegularExpression(QStringLiteral("Export Liquidazioni\\. Anno: \\d{4} Mese di: MARZO"))))
+      << previewText(t).toStdString();
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("Foglio n. 0001")));
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("Cognome e Nome")));
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitForWindow(prospect);
+
+  // The manual: a viewer opens it, or the suite says that none is there; never that it is missing.
+  d().click(prospect, kButton, QStringLiteral("?"));
+  QElapsedTimer waited;
+  waited.start();
+  const Tree help = d().waitUntil(QStringLiteral("the manual opened"), [&](const Tree& now) {
+    return now.messageBox() >= 0 || waited.elapsed() > 3000;
+  });
+  if (help.messageBox() >= 0) {
+    EXPECT_FALSE(help.labels(help.messageBox()).contains(QStringLiteral("il manuale <")))
+        << help.labels(help.messageBox()).toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+  }
+
+  // The other two modes, each a window of its own.
+  const std::pair<QString, QString> others[] = {
+      {QStringLiteral("Esportazione Competenze Accessorie verso SPT (ex PRE1996)"),
+       QStringLiteral("GENERAZIONE FILE COMPETENZE ACCESSORIE FUORI SISTEMA")},
+      {QStringLiteral("Stampa Modello M per Consuntivo"), QStringLiteral("STAMPA MODELLO M PER CONSUNTIVO")}};
+  for (const auto& [entry, title] : others) {
+    d().chooseMenu(QStringLiteral("RETRIBUZIONI"), entry);
+    d().waitForWindow(title);
+    d().screenshot(QStringLiteral("liquidation-") + title.left(10).toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
+    d().click(title, kButton, QStringLiteral("Fine"));
+    d().waitForWindowGone(title);
+  }
+  d().click(prospect, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(prospect);
+}
+
 // The payroll register of the year on the PDF printer: the landscape sheet taken, the file holds
 // the heading of the register and the sheet number.
 TEST_P(SuiteOnScreen, ThePayrollRegisterOnThePdfPrinterWritesItsHeading) {

@@ -20,6 +20,7 @@
 #include "output/frm_video.h"
 #include "output/stampante.h"
 #include "payroll/withholding_links/qvbistbi.h"
+#include "payroll/liquidations/qvstexli.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/qvbistma.h"
@@ -267,6 +268,38 @@ TEST_F(WindowFitTest, ThePayrollWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(payroll);
   }
   screenshot(&window, QStringLiteral("payroll_window"));
+}
+
+TEST_F(WindowFitTest, TheLiquidationWindowFitsTheAreaInEachMode) {
+  showMainWindow();
+  for (const char* modo : {"X", "P", "M"}) {
+    SCOPED_TRACE(modo);
+    auto& liquidazioni = open<payroll::liquidations::QVSTEXLI>(QString::fromLatin1(modo));
+    expectFitsWithoutScrolling(liquidazioni);
+    screenshot(&window, QStringLiteral("liquidation_window_") + QString::fromLatin1(modo));
+    if (QLatin1String(modo) == QLatin1String("X")) {
+      // The widths dialog over it.
+      bool looked = false;
+      guiwin::onNextModal([&](QWidget* modal) {
+        looked = true;
+        auto* scroll = modal->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+        ASSERT_NE(view, nullptr);
+        guiwin::settle();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+        expectNothingClipped(*view, scroll->viewport());
+        screenshot(modal, QStringLiteral("liquidation_widths_dialog"));
+        modal->close();  // its close box
+      });
+      guiwin::click(host.viewOf(liquidazioni)->widgetOf(liquidazioni.Altre_Sel4));
+      EXPECT_TRUE(looked);
+    }
+    host.closeForm(liquidazioni);
+    guiwin::settle();
+  }
 }
 
 TEST_F(WindowFitTest, TheMonthlyReturnsWindowFitsTheAreaWithoutScrolling) {

@@ -1,0 +1,69 @@
+#include "banco_stampa.h"
+
+#include "payroll/liquidations/qvstexli.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+class HostLiquidazioni : public support::ScriptedHost {
+ public:
+  int messageBox(const QString& text, int, const QString&) override {
+    ++messaggi[text];
+    return platform::mb::Ok;
+  }
+  std::map<QString, int> messaggi;
+};
+
+// One mode-"X" prospect of March to the preview on the large payroll of the payroll print's
+// benchmark, against a plain read of the year's pay summaries that the loop reads. The ratio is
+// printed; the aim is at most 2.
+void ProspettoLiquidazioniMese(benchmark::State& state) {
+  HostLiquidazioni host;
+  bench::BancoStampa banco(host, 10);
+  platform::Ambiente& ambiente = banco.ambiente;
+  auto& c = ambiente.connessione();
+  const int ultimoAnno = banco.opzioni.annoScolastico;
+  bench::Genera_Stipendi_Grandi(c, ultimoAnno);
+  const QString anno = QString::number(ultimoAnno);
+  // The installed element vocabulary, which the run asks for.
+  QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"),
+              QDir(ambiente.cartelle().dataDir).filePath(QStringLiteral("Elementi.txt")));
+
+  auto owned = std::make_unique<payroll::liquidations::QVSTEXLI>(
+      ambiente, QStringLiteral("X"), payroll::liquidations::Estensioni_QVSTEXLI{});
+  payroll::liquidations::QVSTEXLI& form = *owned;
+  host.showForm(std::move(owned));
+  form.Anno_Sel.setText(anno);
+  form.Scuola_Sel.setListIndex(form.Scuola_Sel.listCount() - 1);
+  form.Da_Mese_Sel.setListIndex(2);
+  form.Sposta_Su_Mese.setListIndex(2);
+  form.dstampa(1).click();
+  state.counters["riepiloghi"] =
+      double(c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno})
+                 .value(0)
+                 .toLongLong());
+
+  const bench::Tempi tempi = bench::Misura_Stampa(
+      state, host,
+      [&] {
+        benchmark::DoNotOptimize(bench::Lettura_Semplice(
+            c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
+      },
+      [&] { form.CmdOk.click(); });
+  for (const auto& [testo, volte] : host.messaggi)
+    std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  std::printf(
+      "Prospetto liquidazioni di un mese: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
+      "2)\n",
+      tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
+}
+BENCHMARK(ProspettoLiquidazioniMese)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

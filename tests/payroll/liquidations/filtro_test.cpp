@@ -1,0 +1,122 @@
+#include "prova_liquidazioni.h"
+
+#include "output/memo_letture.h"
+
+namespace prova_liquidazioni {
+
+class FiltroLiquidazioni : public ProvaLiquidazioni {
+ protected:
+  struct Riga {
+    const char* cognome = "ROSSI";
+    const char* docAta = "D";
+    const char* estraneo = "N";
+    const char* anno = "2024";
+    const char* mese = "03";
+    const char* struttura = "12";
+  };
+  // Whether the summary of `r` passes the window's selections.
+  bool passa(QVSTEXLI& f, const Riga& r) {
+    esegui(QStringLiteral("DELETE FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0002'"));
+    esegui(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id = 'LQ0002'"));
+    esegui(
+        QStringLiteral(
+            "INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata, fs_dip_estr_amm) "
+            "VALUES ('LQ0002', ?, 'Mario', ?, ?)"),
+        {QString::fromLatin1(r.cognome), QString::fromLatin1(r.docAta),
+         *r.estraneo == 0 ? QVariant(QString()) : QVariant(QString::fromLatin1(r.estraneo))});
+    esegui(
+        QStringLiteral("INSERT INTO tb_sti_rst_mas (fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, "
+                       "fs_rst_strl_id) VALUES ('LQ0002', ?, ?, 'XXXX000000', ?)"),
+        {QString::fromLatin1(r.anno), QString::fromLatin1(r.mese), QString::fromLatin1(r.struttura)});
+    output::memo_letture(ambiente()).svuota();
+    f.Stato.Gen = ambiente().connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = 'LQ0002'"));
+    int salta = 0;
+    f.FiltraSelezioni(salta);
+    return salta == 0;
+  }
+};
+
+TEST_F(FiltroLiquidazioni, CognomiStruttureMesiETipoDiPersonale) {
+  esegui(
+      QStringLiteral("INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('12', 'AAA DODICI'), "
+                     "('34', 'AAA TRENTAQUATTRO')"));
+  QVSTEXLI& f = apri();
+  f.Anno_Sel.setText(QStringLiteral("2024"));
+  f.Da_Mese_Sel.setListIndex(2);
+  f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+  // The surname range compares the beginnings, in capitals.
+  f.Cod_In.setText(QStringLiteral("RO"));
+  f.Cod_Fi.setText(QStringLiteral("RO"));
+  for (const char* c : {"ROSSI", "ROMANO", "Rossini"}) EXPECT_TRUE(passa(f, {.cognome = c})) << c;
+  for (const char* c : {"RIZZO", "RUSSO"}) EXPECT_FALSE(passa(f, {.cognome = c})) << c;
+  f.Cod_In.setText(QStringLiteral("ROSSI"));
+  f.Cod_Fi.setText(QStringLiteral("ROSSI"));
+  EXPECT_TRUE(passa(f, {.cognome = "Rossi"}));
+  f.Cod_In.setText(QString());
+  f.Cod_Fi.setText(QString());
+
+  // Two structures: either passes.
+  f.Struttura_Sel.setListIndex(1);
+  f.Struttura_Se2.setListIndex(2);
+  ASSERT_EQ(f.Struttura_Sel.text(), QStringLiteral("0012 - AAA DODICI"));
+  EXPECT_TRUE(passa(f, {.struttura = "12"}));
+  EXPECT_TRUE(passa(f, {.struttura = "34"}));
+  EXPECT_FALSE(passa(f, {.struttura = "56"}));
+  f.Struttura_Se2.setListIndex(0);
+  EXPECT_FALSE(passa(f, {.struttura = "34"}));
+  f.Struttura_Sel.setListIndex(0);
+
+  // Mode "X": the one month; another year is left out.
+  EXPECT_TRUE(passa(f, {.mese = "03"}));
+  EXPECT_FALSE(passa(f, {.mese = "04"}));
+  EXPECT_FALSE(passa(f, {.anno = "2023"}));
+
+  // Staff kinds with "S", "N" and empty.
+  const struct {
+    int scelta;
+    const char* docAta;
+    const char* estraneo;
+    bool passa;
+  } tipi[] = {{1, "D", "N", true},  {1, "D", "S", false}, {1, "A", "N", false}, {2, "A", "", true},
+              {2, "A", "S", false}, {3, "D", "N", false}, {3, "D", "", true},   {3, "A", "S", true},
+              {4, "D", "", true},   {4, "A", "S", false}, {0, "D", "S", true}};
+  for (const auto& t : tipi) {
+    f.Tipo_dip(t.scelta).setValue(true);
+    EXPECT_EQ(passa(f, {.docAta = t.docAta, .estraneo = t.estraneo}), t.passa)
+        << t.scelta << " " << t.docAta << " " << t.estraneo;
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(FiltroLiquidazioni, MesiDeiModiPEMEdEscludiStipendi) {
+  int chiamate = 0;
+  Estensioni_QVSTEXLI estensioni;
+  estensioni.Prima_Liquidazione = [&chiamate](QVSTEXLI&) {
+    ++chiamate;
+    return true;
+  };
+  QVSTEXLI& f = apri(QStringLiteral("P"), estensioni);
+  f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+  f.Anno_Sel.setText(QStringLiteral("2024"));
+  f.Da_Mese_Sel.setListIndex(2);
+  f.A_Mese_Sel.setListIndex(4);
+  f.Escludi_Stipendi.setValue(0);
+  f.Tipo_dip(0).setValue(true);
+  for (const char* m : {"03", "04", "05"}) EXPECT_TRUE(passa(f, {.mese = m})) << m;
+  for (const char* m : {"02", "06"}) EXPECT_FALSE(passa(f, {.mese = m})) << m;
+  EXPECT_EQ(chiamate, 0);
+  // Excluding the salaries asks the hook, which leaves the summary out.
+  f.Escludi_Stipendi.setValue(1);
+  EXPECT_FALSE(passa(f, {.mese = "03"}));
+  EXPECT_EQ(chiamate, 1);
+  QVSTEXLI& m = apri(QStringLiteral("M"), estensioni);
+  m.Scuola_Sel.setListIndex(m.Scuola_Sel.listCount() - 1);
+  m.Anno_Sel.setText(QStringLiteral("2024"));
+  m.Da_Mese_Sel.setListIndex(2);
+  m.A_Mese_Sel.setListIndex(4);
+  EXPECT_TRUE(passa(m, {.mese = "05"}));
+  EXPECT_EQ(chiamate, 1);
+}
+
+}  // namespace prova_liquidazioni

@@ -1,0 +1,104 @@
+#include "platform/db/connessione.h"
+#include "voved/demo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The demo's liquidation area, made with the later payroll areas: every path of the liquidation
+// prospect must find something real on the demo's year.
+namespace {
+
+class DatiLiquidazioni : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    db = std::make_unique<platform::db::Connessione>();
+    db->open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+    voved::OpzioniDemo opzioni;
+    opzioni.areeSuccessive = true;
+    voved::creaDatabaseDemo(*db, opzioni);
+  }
+  static void TearDownTestSuite() { db.reset(); }
+  static int righe(const char* sql) { return db->query(QString::fromUtf8(sql)).recordCount(); }
+  static inline std::unique_ptr<platform::db::Connessione> db;
+};
+
+struct CasoLiquidazioni {
+  const char* cosa;
+  const char* sql;
+  int almeno;
+};
+
+TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
+  const CasoLiquidazioni casi[] = {
+      {"docenti",
+       "SELECT * FROM tb_sti_rst_mas r JOIN tb_cnl_dip d ON d.fs_dip_id = r.fs_rst_dip_id "
+       "WHERE d.fs_dip_doc_ata = 'D' AND r.fs_rst_anno = '2024'",
+       1},
+      {"ATA",
+       "SELECT * FROM tb_sti_rst_mas r JOIN tb_cnl_dip d ON d.fs_dip_id = r.fs_rst_dip_id "
+       "WHERE d.fs_dip_doc_ata = 'A' AND r.fs_rst_anno = '2024'",
+       1},
+      {"estranei",
+       "SELECT * FROM tb_sti_rst_mas r JOIN tb_cnl_dip d ON d.fs_dip_id = r.fs_rst_dip_id "
+       "WHERE d.fs_dip_estr_amm = 'S' AND r.fs_rst_anno = '2024'",
+       1},
+      {"tipo di personale nullo",
+       "SELECT * FROM tb_sti_rst_mas r JOIN tb_cnl_dip d ON d.fs_dip_id = r.fs_rst_dip_id "
+       "WHERE d.fs_dip_doc_ata IS NULL",
+       1},
+      {"estraneo vuoto", "SELECT * FROM tb_cnl_dip WHERE fs_dip_estr_amm = ''", 1},
+      {"ogni mese", "SELECT DISTINCT fs_rst_mese FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 12},
+      {"più istituti liquidatori",
+       "SELECT DISTINCT fs_rst_istl_id FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 2},
+      {"due strutture", "SELECT DISTINCT fs_rst_strl_id FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'",
+       2},
+      {"tipi di nomina", "SELECT DISTINCT fs_rst_cat FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 3},
+      {"gruppi", "SELECT DISTINCT fs_rst_cod_liq FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ%'", 3},
+      {"imposta _x nulla accanto a _s e _m",
+       "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_n_irp_x IS NULL AND fdc_rst_n_irp_s IS NOT NULL "
+       "AND fdc_rst_n_irp_m IS NOT NULL",
+       1},
+      {"imponibile lordo con un nullo", "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_il_ir_x IS NULL", 1},
+      {"detrazioni con un nullo", "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_de_tx IS NULL", 1},
+      {"imposta lorda con un nullo", "SELECT * FROM tb_sti_rst_mas WHERE fdc_rst_l_irp_x IS NULL", 1},
+      {"più di 10 regioni", "SELECT DISTINCT COD_REG FROM tb_usr_comuni_Sidi", 11},
+      {"più di 20 comuni", "SELECT * FROM tb_usr_comuni_Sidi", 21},
+      {"dipendente senza comune",
+       "SELECT * FROM tb_cnl_dip WHERE fs_dip_id LIKE 'LQ%' AND fs_dip_com_fis IS NULL", 1},
+      {"comune sconosciuto",
+       "SELECT * FROM tb_cnl_dip d WHERE d.fs_dip_com_fis IS NOT NULL AND NOT EXISTS "
+       "(SELECT 1 FROM tb_usr_comuni_Sidi s WHERE s.COD_COM = d.fs_dip_com_fis)",
+       1},
+      {"tipi SIDI 1-12 e 14",
+       "SELECT * FROM tb_sti_liq_sidi WHERE PRG_TPO_LIQ BETWEEN 1 AND 12 OR PRG_TPO_LIQ = 14", 13},
+      {"registro: mese con 1 e 2",
+       "SELECT * FROM tb_sti_reg_ced WHERE fs_ced_anno = '2024' AND fs_ced_mese = '01' AND fi_ced_prog IN "
+       "(1, 2)",
+       2},
+      {"registro: mese con 1, 2 e 5",
+       "SELECT * FROM tb_sti_reg_ced WHERE fs_ced_anno = '2024' AND fs_ced_mese = '02' AND fi_ced_prog IN "
+       "(1, 2, 5)",
+       3},
+      {"registro: mese al 999",
+       "SELECT * FROM tb_sti_reg_ced WHERE fs_ced_anno = '2024' AND fi_ced_prog = 999", 1},
+      {"ritenute sindacali", "SELECT * FROM tb_sti_rst_sind WHERE fs_rtsi_anno = '2024'", 1},
+      {"tipo di liquidazione stipendio", "SELECT * FROM tb_sti_liq WHERE fs_liq_tip_liq = 'F'", 1},
+  };
+  for (const auto& c : casi) EXPECT_GE(righe(c.sql), c.almeno) << c.cosa;
+  for (const char* cognome : {"ROSSI", "ROSSINI", "ROMANO", "RIZZO", "RUSSO"})
+    EXPECT_EQ(db->query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_cogn = ?"),
+                        {QString::fromLatin1(cognome)})
+                      .recordCount() > 0,
+              true)
+        << cognome;
+  // Without the later areas none of it is made.
+  platform::db::Connessione semplice;
+  semplice.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaDatabaseDemo(semplice);
+  EXPECT_EQ(semplice.query(QStringLiteral("SELECT * FROM tb_sti_liq_sidi")).recordCount(), 0);
+  EXPECT_EQ(
+      semplice.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id LIKE 'LQ%'")).recordCount(), 0);
+}
+
+}  // namespace
