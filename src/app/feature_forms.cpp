@@ -10,6 +10,7 @@
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
+#include "inventory/revaluation/qvmariin.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -97,6 +98,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                        prints::inventory::Estensioni_QVMASTIN estensioni;
                        inventory::Aggiungi_Estensioni_Inventario(estensioni, ambiente);
                        return std::make_unique<prints::inventory::QVMASTIN>(ambiente, std::move(estensioni));
+                     });
+  menu.Registra_Form(QStringLiteral("QVMARIIN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<inventory::revaluation::QVMARIIN>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
