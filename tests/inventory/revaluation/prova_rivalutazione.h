@@ -93,12 +93,18 @@ class ProvaRivalutazione : public support::TestConAmbiente {
 
   // Runs the revaluation to a file `nome` in the test folder and gives its lines (CR LF removed).
   QStringList rivalutaSuFile(QVMARIIN& f, const QString& nome) {
+    const QString percorso = preparaFile(f, nome);
+    EXPECT_TRUE(f.CmdOk.click());
+    return leggiFile(percorso);
+  }
+  // The file device chosen and the confirmation and the file name queued; the messages after the
+  // run are the test's own.
+  QString preparaFile(QVMARIIN& f, const QString& nome) {
     EXPECT_TRUE(f.dstampa(2).click());
     const QString percorso = prova.cartella() + QLatin1Char('/') + nome;
     host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
     host().answerSaveFile(percorso);
-    EXPECT_TRUE(f.CmdOk.click());
-    return leggiFile(percorso);
+    return percorso;
   }
 
   static QByteArray byteFile(const QString& percorso) {
