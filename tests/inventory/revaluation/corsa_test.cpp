@@ -22,6 +22,7 @@ class CorsaRivalutazione : public ProvaRivalutazione {
 TEST_F(CorsaRivalutazione, IlFileHaLaTestataUnaVoltaERigheDi167Caratteri) {
   QVMARIIN& f = apriIstituto();
   const QStringList righe = rivalutaSuFile(f, QStringLiteral("rivaluta.txt"));
+  confrontaOro(QStringLiteral("file"), righe);
   const int beni = righeRisultati(QStringLiteral("fs_riv_sc = '0001' AND fs_riv_inv_ori = '01'"));
   ASSERT_GT(beni, 5);
   ASSERT_EQ(righe.size(), beni + 1);
@@ -50,6 +51,7 @@ TEST_F(CorsaRivalutazione, LeRigheDiSeparazioneSulFile) {
   QVMARIIN& f = apriIstituto();
   f.Riga_Sep.tick();
   const QStringList righe = rivalutaSuFile(f, QStringLiteral("separate.txt"));
+  confrontaOro(QStringLiteral("file_separato"), righe);
   ASSERT_GE(righe.size(), 5);
   EXPECT_TRUE(righe[2].startsWith(QLatin1String("|----|------|"))) << righe[2].toStdString();
   EXPECT_TRUE(righe.last().startsWith(QLatin1String("|----|")));
@@ -65,6 +67,7 @@ TEST_F(CorsaRivalutazione, IlVideoSuDuePagineConTotali) {
   host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
   EXPECT_TRUE(f.CmdOk.click());
   const QStringList righe = chiudiVideo();
+  confrontaOro(QStringLiteral("video"), righe);
   const int beni = righeRisultati();
   ASSERT_GE(beni, 57) << "the demo's institute has too few assets for two pages";
   // The 57th asset begins page 2, whose header reads 0002.
