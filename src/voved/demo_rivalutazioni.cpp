@@ -1,6 +1,7 @@
-// The rows of the asset revaluation: the institute's revaluation tables and the dates of its last
-// revaluation, and an inventory of its own whose items show every case of a revaluation run (table
-// numbers the institute has and lacks, items loaded in lire, after the euro and in the renewal year,
+// The rows of the asset revaluation: the revaluation tables of the seat of the work area and the
+// dates of its last revaluation, and a second inventory of the seat whose items show every case of a
+// revaluation run (table
+// numbers the seat has and lacks, items loaded in lire, after the euro and in the renewal year,
 // descriptions of items that come from an earlier revaluation, a Null VAT rate), long enough for the
 // listing to pass its first page.
 
@@ -16,11 +17,12 @@ void generaRivalutazioni(Contesto& c) {
   if (!c.opzioni.rivalutazioni) return;
   Casuale x = c.flusso(737);
   const int anno = c.opzioni.annoScolastico;
-  const QString istituto = c.scuole.value(0);
+  // The seat that the work area selects; the other schools have no tables and no dates.
+  const QString sede = c.scuole.value(4);
 
   // Tables 3, 1 and 2 in that order of insertion; table 2 has no coefficient for its fifth year.
   for (const int n : {3, 1, 2}) {
-    QList<QPair<QString, QVariant>> riga = {{"fs_tbriv_sc", istituto},
+    QList<QPair<QString, QVariant>> riga = {{"fs_tbriv_sc", sede},
                                             {"fi_tbriv_id", n},
                                             {"fs_tbriv_desc", QStringLiteral("Coefficienti tabella %1").arg(n)}};
     for (int y = 1; y <= 30; ++y)
@@ -31,12 +33,12 @@ void generaRivalutazioni(Contesto& c) {
     c.inserisci("tb_mag_tbriv", riga);
   }
 
-  // The purchase date from which the institute's last revaluation did not revalue.
-  c.connessione.execute(QStringLiteral("UPDATE tb_mag_parm SET fd_parm_riv_datalm = ? WHERE fs_parm_sc = ? AND "
-                                       "fs_parm_anno = ?"),
-                        {QDate(anno, 6, 1), istituto, QString::number(anno)});
+  // The renewal date and the purchase date from which the seat's last revaluation did not revalue.
+  c.connessione.execute(QStringLiteral("UPDATE tb_mag_parm SET fd_parm_riv_data = ?, fd_parm_riv_datalm = ? WHERE "
+                                       "fs_parm_sc = ? AND fs_parm_anno = ?"),
+                        {QDate(anno, 12, 31), QDate(anno, 6, 1), sede, QString::number(anno)});
 
-  // Inventory 03 of the institute, the library.
+  // Inventory 02 of the seat, its library.
   static const char* const titoli[] = {"Enciclopedia",  "Atlante storico",  "Dizionario latino",
                                        "Vocabolario",   "Raccolta di carte", "Collana di narrativa",
                                        "Testo di fisica", "Manuale di chimica"};
@@ -51,8 +53,8 @@ void generaRivalutazioni(Contesto& c) {
     if (caso == 5) descrizione = QStringLiteral("Inv.Origine:01. Valore:1549,37. Data:15/03/1998-") + descrizione;
     if (caso == 6) descrizione = QStringLiteral("Inv.Origine:02. Valore:1549,. Data:");
     if (caso == 7) descrizione = QStringLiteral("Inv.Origine:01. Valore:820,5. Data:15/03-") + descrizione;
-    c.inserisci("tb_mag_inv", {{"fs_inv_sc", istituto},
-                               {"fs_inv_quale", "03"},
+    c.inserisci("tb_mag_inv", {{"fs_inv_sc", sede},
+                               {"fs_inv_quale", "02"},
                                {"fn_inv_num", numero},
                                {"fs_inv_carscar", "E"},
                                {"fs_inv_sc_sn", "N"},
@@ -60,7 +62,7 @@ void generaRivalutazioni(Contesto& c) {
                                {"fs_inv_car_anno", QString::number(annoCarico)},
                                {"fs_inv_desc", descrizione},
                                {"fi_inv_rep_id", 1},
-                               {"fn_inv_art_id", 6},
+                               {"fn_inv_art_id", 14},
                                {"fn_inv_iva", caso == 8 ? QVariant() : QVariant(22)},
                                {"fi_inv_tbriv_id", tabelle.at(numero % 4)},
                                {"fs_inv_cond", "B"},
