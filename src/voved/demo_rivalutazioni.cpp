@@ -22,25 +22,28 @@ void generaRivalutazioni(Contesto& c) {
 
   // Tables 3, 1 and 2 in that order of insertion; table 2 has no coefficient for its fifth year.
   for (const int n : {3, 1, 2}) {
-    QList<QPair<QString, QVariant>> riga = {{"fs_tbriv_sc", sede},
-                                            {"fi_tbriv_id", n},
-                                            {"fs_tbriv_desc", QStringLiteral("Coefficienti tabella %1").arg(n)}};
+    QList<QPair<QString, QVariant>> riga = {
+        {"fs_tbriv_sc", sede},
+        {"fi_tbriv_id", n},
+        {"fs_tbriv_desc", QStringLiteral("Coefficienti tabella %1").arg(n)}};
     for (int y = 1; y <= 30; ++y)
       riga << qMakePair(QStringLiteral("fn_tbriv_ca%1").arg(y),
                         n == 2 && y == 5 ? QVariant() : QVariant(1.0 + n / 10.0 + y / 100.0));
-    riga << qMakePair(QStringLiteral("fn_tbriv_min"), QVariant(0)) << qMakePair(QStringLiteral("fn_tbriv_max"), QVariant(0))
+    riga << qMakePair(QStringLiteral("fn_tbriv_min"), QVariant(0))
+         << qMakePair(QStringLiteral("fn_tbriv_max"), QVariant(0))
          << qMakePair(QStringLiteral("fn_tbriv_arrot"), QVariant(0));
     c.inserisci("tb_mag_tbriv", riga);
   }
 
   // The renewal date and the purchase date from which the seat's last revaluation did not revalue.
-  c.connessione.execute(QStringLiteral("UPDATE tb_mag_parm SET fd_parm_riv_data = ?, fd_parm_riv_datalm = ? WHERE "
-                                       "fs_parm_sc = ? AND fs_parm_anno = ?"),
-                        {QDate(anno, 12, 31), QDate(anno, 6, 1), sede, QString::number(anno)});
+  c.connessione.execute(
+      QStringLiteral("UPDATE tb_mag_parm SET fd_parm_riv_data = ?, fd_parm_riv_datalm = ? WHERE "
+                     "fs_parm_sc = ? AND fs_parm_anno = ?"),
+      {QDate(anno, 12, 31), QDate(anno, 6, 1), sede, QString::number(anno)});
 
   // Inventory 02 of the seat, its library.
-  static const char* const titoli[] = {"Enciclopedia",  "Atlante storico",  "Dizionario latino",
-                                       "Vocabolario",   "Raccolta di carte", "Collana di narrativa",
+  static const char* const titoli[] = {"Enciclopedia",    "Atlante storico",   "Dizionario latino",
+                                       "Vocabolario",     "Raccolta di carte", "Collana di narrativa",
                                        "Testo di fisica", "Manuale di chimica"};
   const QList<QVariant> tabelle = {0, 1, 3, 9};
   for (int numero = 1; numero <= 70; ++numero) {
@@ -50,7 +53,8 @@ void generaRivalutazioni(Contesto& c) {
     const bool lire = data <= QDate(2001, 12, 31);
     const double importo = lire ? x.intero(100, 3000) * 1000.0 : x.intero(2000, 90000) / 100.0;
     QString descrizione = QString::fromUtf8(titoli[x.intero(0, 7)]);
-    if (caso == 5) descrizione = QStringLiteral("Inv.Origine:01. Valore:1549,37. Data:15/03/1998-") + descrizione;
+    if (caso == 5)
+      descrizione = QStringLiteral("Inv.Origine:01. Valore:1549,37. Data:15/03/1998-") + descrizione;
     if (caso == 6) descrizione = QStringLiteral("Inv.Origine:02. Valore:1549,. Data:");
     if (caso == 7) descrizione = QStringLiteral("Inv.Origine:01. Valore:820,5. Data:15/03-") + descrizione;
     c.inserisci("tb_mag_inv", {{"fs_inv_sc", sede},

@@ -69,7 +69,9 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
   // values kept beside them.
   {
     Tabella riv{"tb_mag_tbriv",
-                {{"fs_tbriv_sc", "varchar(4)", true}, {"fi_tbriv_id", "integer", true}, {"fs_tbriv_desc", "varchar(60)"}},
+                {{"fs_tbriv_sc", "varchar(4)", true},
+                 {"fi_tbriv_id", "integer", true},
+                 {"fs_tbriv_desc", "varchar(60)"}},
                 {"fs_tbriv_sc", "fi_tbriv_id"}};
     for (int anno = 1; anno <= 30; ++anno)
       riv.colonne << Colonna{QStringLiteral("fn_tbriv_ca%1").arg(anno), QStringLiteral("numeric(12,6)")};

@@ -87,7 +87,8 @@ Dati_Storici Leggi_Dati_Storici(const QVariant& descrizione, const QVariant& imp
                                 const QVariant& dataCarico, const QVariant& annoCarico) {
   Dati_Storici d;
   const QString desc = descrizione.isNull() ? QString() : descrizione.toString();
-  if (!descrizione.isNull() && desc.contains(QLatin1String("Data")) && desc.contains(QLatin1String("Valore"))) {
+  if (!descrizione.isNull() && desc.contains(QLatin1String("Data")) &&
+      desc.contains(QLatin1String("Valore"))) {
     QString v = desc.mid(desc.indexOf(QLatin1String("Valore")) + 7);
     const qsizetype punto = v.indexOf(QLatin1Char('.'));
     if (punto >= 0) v = v.left(punto);
@@ -124,7 +125,8 @@ double Arrotonda_Euro(double valore) {
   return centesimi > 49 ? intero + 1 : intero;
 }
 
-Esito_Rivalutazione Calcola_Rivalutazione(const Scelte_Rivalutazione& scelte, const Bene_Da_Rivalutare& bene) {
+Esito_Rivalutazione Calcola_Rivalutazione(const Scelte_Rivalutazione& scelte,
+                                          const Bene_Da_Rivalutare& bene) {
   Esito_Rivalutazione e;
   QString inizio = shell::RovesciaData(bene.Dat_Partenza);
   if (scelte.Dec_conv_dal) {

@@ -60,7 +60,9 @@ QVMARIIN::~QVMARIIN() = default;
 void QVMARIIN::collegaEventi() {
   CmdOk.onClick = [this] { Tasto_CmdOk(); };
   CmdExit.onClick = [this] { unload(); };
-  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, shell::globali(ambiente_).Cod_Programma, QString()); };
+  Help.onClick = [this] {
+    shell::Apri_Manuale(ambiente_, shell::globali(ambiente_).Cod_Programma, QString());
+  };
   scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
   Scuola_Sel(0).onLostFocus = [this] {
     if (Caricamento_In_Corso == 1) return;
@@ -124,7 +126,8 @@ void QVMARIIN::onLoad() {
     Parametri_Form[0] = QString(180, QLatin1Char('0'));
     Parametri_Form[1] = QString(180, QLatin1Char('0'));
     Campi_In_Stampa[0] = Campi_Rivalutazione;
-    for (int k = 0; k < 13; ++k) Lunghezze_Area_1[std::size_t(k)] = Lunghezze_Rivalutazione.mid(2 * k, 2).toInt();
+    for (int k = 0; k < 13; ++k)
+      Lunghezze_Area_1[std::size_t(k)] = Lunghezze_Rivalutazione.mid(2 * k, 2).toInt();
 
     Caricamento_In_Corso = 1;
     dstampa(0).setValue(true);
@@ -178,18 +181,22 @@ void QVMARIIN::Scrivi_Date_Riferimento() {
     const platform::DateBox& campo;
     const char* colonna;
     QString& letta;
-  } date[] = {{Dt_Rinnovo, "fd_parm_riv_data", rivDataLetta_}, {Dt_No_Rinnovo, "fd_parm_riv_datalm", rivDataLmLetta_}};
+  } date[] = {{Dt_Rinnovo, "fd_parm_riv_data", rivDataLetta_},
+              {Dt_No_Rinnovo, "fd_parm_riv_datalm", rivDataLmLetta_}};
   for (const auto& d : date) {
     const std::optional<QString> testo = Data_Normalizzata(d.campo.text());
     if (!testo || *testo == d.letta) continue;
     try {
-      const QString iso = testo->mid(6, 4) + QStringLiteral("-") + testo->mid(3, 2) + QStringLiteral("-") + testo->left(2);
-      ambiente_.connessione().execute(QStringLiteral("UPDATE tb_mag_parm SET ") + QString::fromLatin1(d.colonna) +
+      const QString iso =
+          testo->mid(6, 4) + QStringLiteral("-") + testo->mid(3, 2) + QStringLiteral("-") + testo->left(2);
+      ambiente_.connessione().execute(QStringLiteral("UPDATE tb_mag_parm SET ") +
+                                          QString::fromLatin1(d.colonna) +
                                           QStringLiteral(" = ? WHERE fs_parm_sc = ? AND fs_parm_anno = ?"),
                                       {iso, scuolaDate_, annoDate_});
       d.letta = *testo;
     } catch (const platform::Errore& e) {
-      host().messageBox(shell::Testo_Errore_Chiusura_Form(e.numero()) + QStringLiteral("-") + e.descrizione());
+      host().messageBox(shell::Testo_Errore_Chiusura_Form(e.numero()) + QStringLiteral("-") +
+                        e.descrizione());
     }
   }
 }
@@ -255,7 +262,8 @@ void QVMARIIN::Leggi_Lista_Inventari(int indice) {
 void QVMARIIN::Leggi_Lista_Categorie() {
   Cat_Sel.clear();
   Cat_Sel.addItem(QString());
-  for (const QString& voce : prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
+  for (const QString& voce :
+       prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
     Cat_Sel.addItem(voce);
   Cat_Sel.setListIndex(0);
 }

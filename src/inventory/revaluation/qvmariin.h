@@ -38,13 +38,13 @@ class QVMARIIN : public platform::Form {
   platform::Frame& Frame_Inventario = add<platform::Frame>({.name = QStringLiteral("Frame_Inventario"),
                                                             .caption = QStringLiteral("Inventario di Lavoro"),
                                                             .grid = {.row = 0, .column = 0}});
-  platform::ControlArray<platform::ComboBox> Scuola_Sel = addArray<platform::ComboBox>(
-      {.name = QStringLiteral("Scuola_Sel"),
-       .frame = &Frame_Inventario,
-       .label = QStringLiteral("Istituto"),
-       .statusHint = QString(),
-       .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 50}},
-      0, 0);
+  platform::ControlArray<platform::ComboBox> Scuola_Sel =
+      addArray<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
+                                    .frame = &Frame_Inventario,
+                                    .label = QStringLiteral("Istituto"),
+                                    .statusHint = QString(),
+                                    .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 50}},
+                                   0, 0);
   platform::ControlArray<platform::ComboBox> Inv_Sel = addArray<platform::ComboBox>(
       {.name = QStringLiteral("Inv_Sel"),
        .frame = &Frame_Inventario,
@@ -111,13 +111,13 @@ class QVMARIIN : public platform::Form {
   platform::ControlArray<platform::OptionButton> Tp_Beni = addArray<platform::OptionButton>(
       {.name = QStringLiteral("Tp_Beni"), .frame = &Frame_Esame, .statusHint = QString()}, 0, 1,
       [](platform::ControlSpec& spec) {
-        spec.caption =
-            spec.index == 0 ? QStringLiteral("A - Prima della data") : QStringLiteral("B - A partire dalla data");
-        spec.hint = spec.index == 0
-                        ? QStringLiteral(
-                              "Da selezionare per esaminare solo i beni acquistati prima della data impostata")
-                        : QStringLiteral(
-                              "Da selezionare per esaminare solo i beni acquistati dalla data impostata");
+        spec.caption = spec.index == 0 ? QStringLiteral("A - Prima della data")
+                                       : QStringLiteral("B - A partire dalla data");
+        spec.hint =
+            spec.index == 0
+                ? QStringLiteral(
+                      "Da selezionare per esaminare solo i beni acquistati prima della data impostata")
+                : QStringLiteral("Da selezionare per esaminare solo i beni acquistati dalla data impostata");
         spec.grid = {.row = 1, .column = spec.index};
       });
   platform::DateBox& Dt_Acquisto =
@@ -154,9 +154,10 @@ class QVMARIIN : public platform::Form {
       [](platform::ControlSpec& spec) {
         static const char* const captions[] = {"Coefficienti - Tabella rivalutazione",
                                                "Quote Ammortamento - Quota Scelta", "Stima Prudenziale"};
-        static const char* const hints[] = {"Richiede di selezionare la tabella di rivalutazione da applicare.",
-                                            "Richiede la % di ammortamento da applicare sui beni",
-                                            "Richiederà per tutti i beni il nuovo valore da attribuire"};
+        static const char* const hints[] = {
+            "Richiede di selezionare la tabella di rivalutazione da applicare.",
+            "Richiede la % di ammortamento da applicare sui beni",
+            "Richiederà per tutti i beni il nuovo valore da attribuire"};
         spec.caption = QString::fromUtf8(captions[spec.index]);
         spec.hint = QString::fromUtf8(hints[spec.index]);
         spec.grid = {.row = spec.index * 2, .column = 0, .columnSpan = 2};
@@ -177,25 +178,25 @@ class QVMARIIN : public platform::Form {
       {.name = QStringLiteral("Dec_conv_dal"),
        .frame = &Cri_Val,
        .caption = QStringLiteral("Data Iniziale di riferimento per il calcolo delle Quote di Ammortamento"),
-       .hint = QStringLiteral("Se attivato La procedura assume la data impostata come data di riferimento per "
-                              "il calcolo delle quote di ammortamento"),
+       .hint =
+           QStringLiteral("Se attivato La procedura assume la data impostata come data di riferimento per "
+                          "il calcolo delle quote di ammortamento"),
        .statusHint = QString(),
        .grid = {.row = 5, .column = 0}});
-  platform::DateBox& Dt_Rif_Default = add<platform::DateBox>(
-      {.name = QStringLiteral("Dt_Rif_Default"),
+  platform::DateBox& Dt_Rif_Default =
+      add<platform::DateBox>({.name = QStringLiteral("Dt_Rif_Default"),
+                              .frame = &Cri_Val,
+                              .hint = QStringLiteral("Data di riferimento per il calcolo delle quote di "
+                                                     "amm.to per i beni acquistati in data precedente"),
+                              .statusHint = QString(),
+                              .grid = {.row = 5, .column = 1}});
+  platform::CheckBox& Su_Tutti = add<platform::CheckBox>(
+      {.name = QStringLiteral("Su_Tutti"),
        .frame = &Cri_Val,
-       .hint = QStringLiteral(
-           "Data di riferimento per il calcolo delle quote di amm.to per i beni acquistati in data precedente"),
+       .caption = QStringLiteral("Valore Attuale"),
+       .hint = QStringLiteral("attribuisce a tutti i beni il valore attuale quale valore di Stima"),
        .statusHint = QString(),
-       .grid = {.row = 5, .column = 1}});
-  platform::CheckBox& Su_Tutti =
-      add<platform::CheckBox>({.name = QStringLiteral("Su_Tutti"),
-                               .frame = &Cri_Val,
-                               .caption = QStringLiteral("Valore Attuale"),
-                               .hint = QStringLiteral(
-                                   "attribuisce a tutti i beni il valore attuale quale valore di Stima"),
-                               .statusHint = QString(),
-                               .grid = {.row = 4, .column = 1}});
+       .grid = {.row = 4, .column = 1}});
   platform::CheckBox& Arr_Euro =
       add<platform::CheckBox>({.name = QStringLiteral("Arr_Euro"),
                                .frame = &Cri_Val,
@@ -210,14 +211,14 @@ class QVMARIIN : public platform::Form {
        .hint = QStringLiteral("Se attivato Elimina totalmente eventuali precedenti rivalutazioni"),
        .statusHint = QString(),
        .grid = {.row = 6, .column = 1}});
-  platform::CheckBox& Val_Minimo = add<platform::CheckBox>(
-      {.name = QStringLiteral("Val_Minimo"),
-       .frame = &Cri_Val,
-       .caption = QStringLiteral("Applica valore minimo"),
-       .hint = QStringLiteral(
-           "Se attivato, attribuisce il valore minimo previsto anche ai beni soggetti a quota di ammortamento"),
-       .statusHint = QString(),
-       .grid = {.row = 7, .column = 0}});
+  platform::CheckBox& Val_Minimo =
+      add<platform::CheckBox>({.name = QStringLiteral("Val_Minimo"),
+                               .frame = &Cri_Val,
+                               .caption = QStringLiteral("Applica valore minimo"),
+                               .hint = QStringLiteral("Se attivato, attribuisce il valore minimo previsto "
+                                                      "anche ai beni soggetti a quota di ammortamento"),
+                               .statusHint = QString(),
+                               .grid = {.row = 7, .column = 0}});
   platform::TextBox& Val_Min = add<platform::TextBox>(
       {.name = QStringLiteral("Val_Min"),
        .frame = &Cri_Val,
@@ -228,8 +229,9 @@ class QVMARIIN : public platform::Form {
       {.name = QStringLiteral("Rielabora"),
        .frame = &Cri_Val,
        .caption = QStringLiteral("Elabora anche i beni già rivalutati"),
-       .hint = QStringLiteral("Consente di trattare anche i beni che sono già stati rivalutati, sovrasrivendo "
-                              "la precedente elaborazione"),
+       .hint =
+           QStringLiteral("Consente di trattare anche i beni che sono già stati rivalutati, sovrasrivendo "
+                          "la precedente elaborazione"),
        .statusHint = QString(),
        .grid = {.row = 8, .column = 0, .columnSpan = 2}});
 
@@ -308,19 +310,20 @@ class QVMARIIN : public platform::Form {
        .frame = &Frame_Direzione,
        .label = QStringLiteral("Sep.Campo"),
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
-                                    "nel file Generato o stampato (consigliato 124 o 9)"),
+       .statusHint =
+           QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
+                          "nel file Generato o stampato (consigliato 124 o 9)"),
        .grid = {.row = 0, .column = 3, .width = 4}});
 
-  platform::Frame& Frm_Comandi =
-      add<platform::Frame>({.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 4, .column = 0, .columnSpan = 2}});
-  platform::DateBox& Data_Stampa =
-      add<platform::DateBox>({.name = QStringLiteral("Data_Stampa"),
-                              .frame = &Frm_Comandi,
-                              .label = QStringLiteral("Data di Stampa"),
-                              .hint = QStringLiteral("Data di stampa . Verrà stampata in calce al documento."),
-                              .statusHint = QString(),
-                              .grid = {.row = 0, .column = 0}});
+  platform::Frame& Frm_Comandi = add<platform::Frame>(
+      {.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 4, .column = 0, .columnSpan = 2}});
+  platform::DateBox& Data_Stampa = add<platform::DateBox>(
+      {.name = QStringLiteral("Data_Stampa"),
+       .frame = &Frm_Comandi,
+       .label = QStringLiteral("Data di Stampa"),
+       .hint = QStringLiteral("Data di stampa . Verrà stampata in calce al documento."),
+       .statusHint = QString(),
+       .grid = {.row = 0, .column = 0}});
   platform::Button& CmdOk = add<platform::Button>({.name = QStringLiteral("CmdOk"),
                                                    .frame = &Frm_Comandi,
                                                    .caption = QStringLiteral("&OK"),
@@ -381,7 +384,8 @@ class QVMARIIN : public platform::Form {
   // `Fine` 1 when the person abandoned the run in the estimate dialog.
   void Rivaluta_Bene(int& Fine, double Val_partenza, const QString& Dat_Partenza, int Gia_Rivalutato);
   void Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data);
-  void RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, const QString& Dt_Acq_Storico, int Gia_Riv);
+  void RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, const QString& Dt_Acq_Storico,
+                                     int Gia_Riv);
   void RigaDiStampa_Da_Totali(QString& Riga);
   void Stampa_Riga(QString& Riga);
   void Output_Riga(const QString& Riga);

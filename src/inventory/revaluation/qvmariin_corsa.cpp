@@ -25,11 +25,10 @@ namespace {
 
 namespace tipi = output::Tipi_FormattaStringa;
 
-const char* const kTitoliRivalutazione[13] = {"Pro.",       "N.Inv.",     "Descrizione del bene",
-                                              "DT Carico ", "DT Rivalu.", "Vl.Carico ",
-                                              "Vl.Rivalu.", "Vl.Storico", "Dt.Acqusto",
-                                              "TipoR",      "AR",         "",
-                                              "Note"};
+const char* const kTitoliRivalutazione[13] = {
+    "Pro.",       "N.Inv.",     "Descrizione del bene", "DT Carico ", "DT Rivalu.", "Vl.Carico ",
+    "Vl.Rivalu.", "Vl.Storico", "Dt.Acqusto",           "TipoR",      "AR",         "",
+    "Note"};
 
 // The date of a date box as the run uses it, "dd/mm/yyyy"; "" when it is empty or no real day.
 QString dataDelCampo(const platform::DateBox& campo) {
@@ -82,8 +81,8 @@ void QVMARIIN::Tasto_CmdOk() {
   Dt_Rif_Rinnovo = shell::RovesciaData(rinnovo);
   const QString noRinnovo = dataDelCampo(Dt_No_Rinnovo);
   if (noRinnovo.isEmpty()) {
-    informa(QStringLiteral("Occorre indicare la data di riferimento per la rivalutazione dei beni"), Dt_No_Rinnovo,
-            true);
+    informa(QStringLiteral("Occorre indicare la data di riferimento per la rivalutazione dei beni"),
+            Dt_No_Rinnovo, true);
     return;
   }
   Dt_Rif_No_Rinnovo = shell::RovesciaData(noRinnovo);
@@ -98,31 +97,37 @@ void QVMARIIN::Tasto_CmdOk() {
     }
     const QString acquisto = dataDelCampo(Dt_Acquisto);
     if (acquisto.isEmpty()) {
-      informa(QStringLiteral("Occorre indicare la data di riferimento per la individuazione dei beni da aggiornare"),
+      informa(QStringLiteral(
+                  "Occorre indicare la data di riferimento per la individuazione dei beni da aggiornare"),
               Dt_Acquisto, true);
       return;
     }
     Dt_Rif_Acquisto = shell::RovesciaData(acquisto);
     if (Dt_Rif_Acquisto > Dt_Rif_Rinnovo) {
-      informa(QStringLiteral("La data di acquisto dei beni non può essere successiva alla data di riferimento per "
-                             "la formazione del nuovo inventario"),
+      informa(QStringLiteral(
+                  "La data di acquisto dei beni non può essere successiva alla data di riferimento per "
+                  "la formazione del nuovo inventario"),
               Dt_Acquisto);
       return;
     }
     if (Azzera_Tb_Riv.isTicked() &&
-        host().messageBox(QStringLiteral("Con la scelta <Azzera le precedenti elaborazioni > la procedura ELIMINA "
-                                         "completamente le precedenti elaborazioni sull'inventario selezionato.") +
-                              shell::ACapo + shell::ACapo + QStringLiteral("Prosegui ?"),
-                          platform::mb::YesNo, QStringLiteral("Azzeramento Elab.Precedenti")) != platform::mb::Yes) {
+        host().messageBox(
+            QStringLiteral("Con la scelta <Azzera le precedenti elaborazioni > la procedura ELIMINA "
+                           "completamente le precedenti elaborazioni sull'inventario selezionato.") +
+                shell::ACapo + shell::ACapo + QStringLiteral("Prosegui ?"),
+            platform::mb::YesNo, QStringLiteral("Azzeramento Elab.Precedenti")) != platform::mb::Yes) {
       Scuola_Sel(0).setFocus();
       return;
     }
-    QString domanda = QStringLiteral("La Funzione Scelta Rivaluta i beni dell'inventario selezionato.") + shell::ACapo;
+    QString domanda =
+        QStringLiteral("La Funzione Scelta Rivaluta i beni dell'inventario selezionato.") + shell::ACapo;
     if (Rielabora.isTicked())
       domanda += QStringLiteral("I beni precedentemente elaborati verranno sovrascritti.") + shell::ACapo;
-    domanda += QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di Voved.") +
-               shell::ACapo + QStringLiteral("Prosegui ?");
-    if (host().messageBox(domanda, platform::mb::YesNo, QStringLiteral("Rivaluta Inventario")) != platform::mb::Yes) {
+    domanda +=
+        QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di Voved.") +
+        shell::ACapo + QStringLiteral("Prosegui ?");
+    if (host().messageBox(domanda, platform::mb::YesNo, QStringLiteral("Rivaluta Inventario")) !=
+        platform::mb::Yes) {
       Scuola_Sel(0).setFocus();
       return;
     }
@@ -134,8 +139,8 @@ void QVMARIIN::Tasto_CmdOk() {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
   output::Stampa_Finestra finestra;
-  finestra.Nome_File_Proposto =
-      rivalutazione ? QStringLiteral("Rivaluta_Inventario.txt") : QStringLiteral("Stampa_Beni_Rivalutati.txt");
+  finestra.Nome_File_Proposto = rivalutazione ? QStringLiteral("Rivaluta_Inventario.txt")
+                                              : QStringLiteral("Stampa_Beni_Rivalutati.txt");
   finestra.Titolo = caption();
   finestra.Solo_Testo = true;
   finestra.Continua_Su_Nuova_Pagina = true;
@@ -144,7 +149,8 @@ void QVMARIIN::Tasto_CmdOk() {
                                             : output::Dispositivo_File;
   d.Separatore = Br;
   int risposta = 0;
-  const int esito = output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta, finestra);
+  const int esito =
+      output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta, finestra);
   if (esito == -1 || risposta == 2) return;
 
   // The earlier results go only once the device is open: a cancelled device keeps them.
@@ -243,7 +249,8 @@ void QVMARIIN::PreparaIntestazione() {
   t += QStringLiteral(" - ");
   if (!Da_N.text().isEmpty()) t += QStringLiteral(" Dal N.ro: ") + Da_N.text();
   if (!Ad_N.text().isEmpty()) t += QStringLiteral(" Al N.ro: ") + Ad_N.text() + QStringLiteral(" - ");
-  if (!Inv_Sel(0).text().isEmpty()) t += QStringLiteral(" Inventario:") + Inv_Sel(0).text() + QStringLiteral(" -");
+  if (!Inv_Sel(0).text().isEmpty())
+    t += QStringLiteral(" Inventario:") + Inv_Sel(0).text() + QStringLiteral(" -");
   if (!Cat_Sel.text().isEmpty()) t += QStringLiteral(" Categoria:") + Cat_Sel.text() + QStringLiteral(" -");
   if (!Ubicazione_Sel.text().isEmpty())
     t += QStringLiteral(" Ubicazione:") + Ubicazione_Sel.text() + QStringLiteral(" -");
@@ -333,9 +340,10 @@ void QVMARIIN::EsaminaRecord() {
   const bool rivalutazione = Tipo_Lav(0).value();
   bool fine = false;
   try {
-    Gen = ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_mag_inv") + dove +
-                                            QStringLiteral(" ORDER BY fn_inv_num, fs_inv_sc, fs_inv_quale, fs_inv_carscar"),
-                                        valori);
+    Gen = ambiente_.connessione().query(
+        QStringLiteral("SELECT * FROM tb_mag_inv") + dove +
+            QStringLiteral(" ORDER BY fn_inv_num, fs_inv_sc, fs_inv_quale, fs_inv_carscar"),
+        valori);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("EsaminaRecord"), e);
     fine = true;
@@ -348,10 +356,10 @@ void QVMARIIN::EsaminaRecord() {
       break;
     }
     try {
-      const Dati_Storici storici =
-          Leggi_Dati_Storici(Gen.value(QStringLiteral("fs_inv_desc")), Gen.value(QStringLiteral("fn_inv_imp")),
-                             Gen.value(QStringLiteral("fn_inv_iva")), Gen.value(QStringLiteral("fd_inv_data")),
-                             Gen.value(QStringLiteral("fs_inv_car_anno")));
+      const Dati_Storici storici = Leggi_Dati_Storici(
+          Gen.value(QStringLiteral("fs_inv_desc")), Gen.value(QStringLiteral("fn_inv_imp")),
+          Gen.value(QStringLiteral("fn_inv_iva")), Gen.value(QStringLiteral("fd_inv_data")),
+          Gen.value(QStringLiteral("fs_inv_car_anno")));
       const QString numero = interoDi(Gen.value(QStringLiteral("fn_inv_num")));
       if (!storici.valore) {
         // A description that names no usable value or date: the asset cannot be examined.
@@ -369,7 +377,8 @@ void QVMARIIN::EsaminaRecord() {
               ambiente_, Scuola_Lavoro[0], 2, saltaArticolo,
               long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), descrizione);
           Parametri_Form[1] = descrizione;
-          setStatusText(QStringLiteral(" Articolo in esame: ") + numero + QStringLiteral(" - ") + descrizione);
+          setStatusText(QStringLiteral(" Articolo in esame: ") + numero + QStringLiteral(" - ") +
+                        descrizione);
           bool tratta = true;
           if (Pilota.isTicked()) {
             QString domanda = QStringLiteral("Vuoi trattare il bene ") + numero + QStringLiteral(" - ") +
@@ -381,7 +390,8 @@ void QVMARIIN::EsaminaRecord() {
               domanda += shell::ACapo + QStringLiteral("Già rivalutato in data ") +
                          platform::text::valueToText(Gen.value(QStringLiteral("fd_inv_data"))) +
                          QStringLiteral(" al valore di ") +
-                         platform::text::valueToText(Gen.value(QStringLiteral("fn_inv_imp"))) + QStringLiteral(" ?");
+                         platform::text::valueToText(Gen.value(QStringLiteral("fn_inv_imp"))) +
+                         QStringLiteral(" ?");
             else
               domanda += QStringLiteral(" ?");
             const int r = host().messageBox(domanda, platform::mb::YesNoCancel,
@@ -448,9 +458,9 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
     if (!Cat_Sel.text().isEmpty()) {
       int mancante = 0;
       QString categoria;
-      prints::inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Scuola_Lavoro[0], 1, mancante,
-                                                      long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
-                                                      categoria);
+      prints::inventory::Leggi_Id_Articolo_Su_Origine(
+          ambiente_, Scuola_Lavoro[0], 1, mancante,
+          long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), categoria);
       if (Cat_Sel.text().section(QLatin1Char('-'), 0, 0) != categoria) return;
     }
     const long da = long(shell::Valore_Iniziale(Da_N.text()));
@@ -493,9 +503,9 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
       if (Tp_Val(0).value() && Tabella_Scelta() == 0 && (tabella.isNull() || tabella.toInt() == 0)) {
         int mancante = 0;
         QString descrizione;
-        prints::inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Scuola_Lavoro[0], 2, mancante,
-                                                        long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
-                                                        descrizione);
+        prints::inventory::Leggi_Id_Articolo_Su_Origine(
+            ambiente_, Scuola_Lavoro[0], 2, mancante,
+            long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), descrizione);
         Parametri_Form[1] = descrizione;
         host().messageBox(QStringLiteral("Attenzione, il bene n.ro ") + numeroTesto + QStringLiteral(" - ") +
                               descrizione +
@@ -506,13 +516,15 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
       if (!Rielabora.isTicked()) {
         int senzaRisultato = 0;
         QString tipo;
-        Leggi_Id_Riv_Brondal(ambiente_, senzaRisultato, scuola, quale, chiaveData, numeroTesto, Dt_Rif_Rinnovo, tipo);
+        Leggi_Id_Riv_Brondal(ambiente_, senzaRisultato, scuola, quale, chiaveData, numeroTesto,
+                             Dt_Rif_Rinnovo, tipo);
         if (senzaRisultato == 0) return;
       }
     } else {
       int senzaRisultato = 0;
       QString tipo;
-      Leggi_Id_Riv_Brondal(ambiente_, senzaRisultato, scuola, quale, chiaveData, numeroTesto, Dt_Rif_Rinnovo, tipo);
+      Leggi_Id_Riv_Brondal(ambiente_, senzaRisultato, scuola, quale, chiaveData, numeroTesto, Dt_Rif_Rinnovo,
+                           tipo);
       if (senzaRisultato == 1) {
         if (Tp_sce.listIndex() == 2 && carscar.toString() == QLatin1String("E")) return;
         if (Tp_Riv.listIndex() != 0 && Tp_Riv.listIndex() != 4) return;
@@ -539,7 +551,8 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
 
 // ---- One asset's revaluation ----------------------------------------------------------------------
 
-void QVMARIIN::Rivaluta_Bene(int& Fine, double Val_partenza, const QString& Dat_Partenza, int Gia_Rivalutato) {
+void QVMARIIN::Rivaluta_Bene(int& Fine, double Val_partenza, const QString& Dat_Partenza,
+                             int Gia_Rivalutato) {
   Fine = 0;
   ultimoValutato_ = false;
   try {
@@ -561,10 +574,12 @@ void QVMARIIN::Rivaluta_Bene(int& Fine, double Val_partenza, const QString& Dat_
     Bene_Da_Rivalutare bene;
     bene.Val_partenza = Val_partenza;
     bene.Dat_Partenza = Dat_Partenza;
-    bene.Dt_Carico = shell::RovesciaData(platform::text::valueToText(Gen.value(QStringLiteral("fd_inv_data"))));
+    bene.Dt_Carico =
+        shell::RovesciaData(platform::text::valueToText(Gen.value(QStringLiteral("fd_inv_data"))));
     bene.fi_inv_tbriv_id = Gen.value(QStringLiteral("fi_inv_tbriv_id"));
     if (scelte.metodo == Metodo_Riv::Stima) {
-      const double attuale = Gia_Rivalutato == 1 ? numeroDi(Gen.value(QStringLiteral("fn_inv_imp"))) : Val_partenza;
+      const double attuale =
+          Gia_Rivalutato == 1 ? numeroDi(Gen.value(QStringLiteral("fn_inv_imp"))) : Val_partenza;
       if (Su_Tutti.isTicked()) {
         bene.stima = attuale;
       } else {
@@ -611,8 +626,8 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
   const QVariant importo = Gen.value(QStringLiteral("fn_inv_imp"));
   std::optional<QVariantMap> risultato;
   try {
-    platform::db::Recordset rs =
-        Apri_Riv_Brondal(ambiente_.connessione(), {scuola, quale, shell::RovesciaData(carico), numero, Dt_Rif_Rinnovo});
+    platform::db::Recordset rs = Apri_Riv_Brondal(
+        ambiente_.connessione(), {scuola, quale, shell::RovesciaData(carico), numero, Dt_Rif_Rinnovo});
     if (!rs.eof()) {
       QVariantMap m;
       for (const char* c : {"fn_riv_num_inv_ori", "fs_riv_data_riv", "fn_riv_val_ori", "fn_riv_val_riv",
@@ -621,7 +636,8 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
       risultato = m;
     }
   } catch (const std::exception& e) {
-    prints::inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("RigaDiStampa_da_Rivalutazioni"), e, false);
+    prints::inventory::Mostra_Errore_Ripresa(ambiente_, QStringLiteral("RigaDiStampa_da_Rivalutazioni"), e,
+                                             false);
   }
   const auto r = [&risultato](const char* c) {
     const QVariant v = risultato->value(QString::fromLatin1(c));
@@ -630,9 +646,9 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
   const auto numeroRiv = [&r](const char* c) { return Numero_Riv_Brondal(r(c)).value_or(0); };
   int mancante = 0;
   QString descrizione;
-  prints::inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Scuola_Lavoro[0], 2, mancante,
-                                                  long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
-                                                  descrizione);
+  prints::inventory::Leggi_Id_Articolo_Su_Origine(
+      ambiente_, Scuola_Lavoro[0], 2, mancante, long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()),
+      descrizione);
   const QString& campi = Campi_In_Stampa[0];
   for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
     const int codice = campi.mid(p, 2).toInt();
@@ -641,14 +657,16 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
     int tipo = tipi::Testo_Sinistra;
     switch (codice) {
       case 0: valore = QString::number(PrRiga), tipo = tipi::Testo_Destra; break;
-      case 1: valore = risultato ? interoDi(risultato->value(QStringLiteral("fn_riv_num_inv_ori"))) : numero;
+      case 1:
+        valore = risultato ? interoDi(risultato->value(QStringLiteral("fn_riv_num_inv_ori"))) : numero;
         tipo = tipi::Testo_Destra;
         break;
       case 2: valore = descrizione; break;
       case 3: valore = carico; break;
       case 4: valore = risultato ? Data_Dritta(r("fs_riv_data_riv")) : QString(); break;
       case 5:
-        valore = !risultato || Gia_Riv == 1 ? platform::text::valueToText(importo) : testoNumero(numeroRiv("fn_riv_val_ori"));
+        valore = !risultato || Gia_Riv == 1 ? platform::text::valueToText(importo)
+                                            : testoNumero(numeroRiv("fn_riv_val_ori"));
         tipo = tipi::Numero;
         break;
       case 6:
@@ -669,8 +687,9 @@ void QVMARIIN::RigaDiStampa_da_Rivalutazioni(QString& Riga, double Val_Storico, 
         break;
       case 10:
         if (risultato) {
-          valore = Gia_Riv == 1 ? QString::number(r("fs_riv_data_riv").left(4).toInt() - carico.right(4).toInt())
-                                : r("fs_riv_anni_riv").trimmed();
+          valore = Gia_Riv == 1
+                       ? QString::number(r("fs_riv_data_riv").left(4).toInt() - carico.right(4).toInt())
+                       : r("fs_riv_anni_riv").trimmed();
           tipo = tipi::Testo_Destra;
         }
         break;

@@ -34,8 +34,8 @@ void ValStima::onLoad() {
 void ValStima::conferma() {
   const QString testo = Stima.text().trimmed();
   if (testo.isEmpty()) {
-    host().messageBox(QStringLiteral("Il valore di stima del bene non può essere nullo"), platform::mb::Information,
-                      caption());
+    host().messageBox(QStringLiteral("Il valore di stima del bene non può essere nullo"),
+                      platform::mb::Information, caption());
     Stima.setFocus();
     return;
   }

@@ -43,9 +43,9 @@ Lista_Scuole Leggi_Scuole_Istituto(platform::Ambiente& ambiente) {
     for (; !rs.eof(); rs.moveNext()) {
       const QString id = rs.text(QStringLiteral("fs_user_id"));
       if (id == g.Scuola_Selezionata) lista.scelta = int(lista.voci.size());
-      lista.voci << id + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_tipo")) + QStringLiteral(" - ") +
-                        rs.text(QStringLiteral("fs_user_nome")) + QStringLiteral(" - ") +
-                        rs.text(QStringLiteral("fs_user_cod_mec"));
+      lista.voci << id + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_tipo")) +
+                        QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_nome")) +
+                        QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_cod_mec"));
       if (g.Cod_Fis_Scuola.isEmpty()) {
         g.Cod_Fis_Scuola = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
         g.Cod_Mec_Scuola = rs.text(QStringLiteral("fs_user_cod_mec")) + QStringLiteral(" - ") +
@@ -62,7 +62,8 @@ std::optional<Parametri_Inventario> Leggi_Lista_Inventari(platform::Ambiente& am
                                                           const QString& anno) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_mag_parm WHERE fs_parm_sc = ? AND fs_parm_anno = ?"), {scuola, anno});
+        QStringLiteral("SELECT * FROM tb_mag_parm WHERE fs_parm_sc = ? AND fs_parm_anno = ?"),
+        {scuola, anno});
     if (rs.eof()) return std::nullopt;
     Parametri_Inventario p;
     for (int k = 1; k <= 10; ++k) {
@@ -72,7 +73,8 @@ std::optional<Parametri_Inventario> Leggi_Lista_Inventari(platform::Ambiente& am
     p.qualeNullo = rs.isNull(QStringLiteral("fs_parm_inv_quale"));
     p.quale = rs.text(QStringLiteral("fs_parm_inv_quale"));
     p.rivData = rs.value(QStringLiteral("fd_parm_riv_data"));
-    if (rs.hasField(QStringLiteral("fd_parm_riv_datalm"))) p.rivDataLm = rs.value(QStringLiteral("fd_parm_riv_datalm"));
+    if (rs.hasField(QStringLiteral("fd_parm_riv_datalm")))
+      p.rivDataLm = rs.value(QStringLiteral("fd_parm_riv_datalm"));
     return p;
   } catch (const std::exception& e) {
     Mostra_Errore_Ripresa(ambiente, QStringLiteral("Leggi_Lista_Inventari"), e);
@@ -89,7 +91,8 @@ QStringList Leggi_Lista_Categorie(platform::Ambiente& ambiente, const QString& s
             "fs_cat_pg = ? ORDER BY fs_cat_id"),
         {scuola, QStringLiteral("I"), QStringLiteral("S")});
     for (; !rs.eof(); rs.moveNext())
-      voci << rs.text(QStringLiteral("fs_cat_id")) + QStringLiteral("-") + rs.text(QStringLiteral("fs_cat_desc"));
+      voci << rs.text(QStringLiteral("fs_cat_id")) + QStringLiteral("-") +
+                  rs.text(QStringLiteral("fs_cat_desc"));
   } catch (const std::exception& e) {
     Mostra_Errore_Ripresa(ambiente, QStringLiteral("Leggi_Lista_Categorie"), e);
   }

@@ -307,7 +307,8 @@ void QVMASTIN::Leggi_Tabelle(int indice) {
 void QVMASTIN::Leggi_Lista_Categorie() {
   Cat_Sel.clear();
   Cat_Sel.addItem(QString());
-  for (const QString& voce : prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
+  for (const QString& voce :
+       prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
     Cat_Sel.addItem(voce);
   Cat_Sel.setListIndex(0);
 }
@@ -316,8 +317,8 @@ void QVMASTIN::Leggi_Lista_Ubicazioni() {
   Ubicazione_Sel.clear();
   Ubicazione_Sel.addItem(QString());
   idUbicazioni_ = {std::nullopt};
-  for (const Voce_Ubicazione& voce :
-       prints::inventory::Leggi_Lista_Ubicazioni(ambiente_, Scuola_Sel(0).text().left(4), Filtro_Su_Ubicazione)) {
+  for (const Voce_Ubicazione& voce : prints::inventory::Leggi_Lista_Ubicazioni(
+           ambiente_, Scuola_Sel(0).text().left(4), Filtro_Su_Ubicazione)) {
     Ubicazione_Sel.addItem(voce.testo);
     idUbicazioni_ << voce.id;
   }

@@ -12,9 +12,10 @@ namespace prova_rivalutazione {
 class CorsaRivalutazione : public ProvaRivalutazione {
  protected:
   double sommaRivalutati(const QString& dataRiv = QStringLiteral("20231231")) {
-    return valore(QStringLiteral("SELECT SUM(REPLACE(fn_riv_val_riv, ',', '.')) FROM tb_mag_riv_brondal WHERE "
-                                 "fs_riv_sc = '0001' AND fs_riv_data_riv = ?"),
-                  {dataRiv})
+    return valore(
+               QStringLiteral("SELECT SUM(REPLACE(fn_riv_val_riv, ',', '.')) FROM tb_mag_riv_brondal WHERE "
+                              "fs_riv_sc = '0001' AND fs_riv_data_riv = ?"),
+               {dataRiv})
         .toDouble();
   }
 };
@@ -26,7 +27,8 @@ TEST_F(CorsaRivalutazione, IlFileHaLaTestataUnaVoltaERigheDi167Caratteri) {
   const int beni = righeRisultati(QStringLiteral("fs_riv_sc = '0001' AND fs_riv_inv_ori = '01'"));
   ASSERT_GT(beni, 5);
   ASSERT_EQ(righe.size(), beni + 1);
-  EXPECT_TRUE(righe[0].startsWith(QLatin1String("|Pro.|N.Inv.|Descrizione del bene"))) << righe[0].toStdString();
+  EXPECT_TRUE(righe[0].startsWith(QLatin1String("|Pro.|N.Inv.|Descrizione del bene")))
+      << righe[0].toStdString();
   EXPECT_TRUE(righe[0].contains(QLatin1String("|% Riv.|Note")));
   for (const QString& r : righe) {
     EXPECT_EQ(r.size(), 167) << r.toStdString();
@@ -43,7 +45,8 @@ TEST_F(CorsaRivalutazione, IlFileHaLaTestataUnaVoltaERigheDi167Caratteri) {
   // A second run at the same date finds every asset already revalued.
   host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
   host().answerSaveFile(prova.cartella() + QStringLiteral("/di_nuovo.txt"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   EXPECT_TRUE(f.CmdOk.click());
 }
 
@@ -80,8 +83,9 @@ TEST_F(CorsaRivalutazione, IlVideoSuDuePagineConTotali) {
   ASSERT_GE(riga57, 66);
   EXPECT_TRUE(righe[66 + 1].contains(QLatin1String("Foglio n. 0002"))) << righe[67].toStdString();
   EXPECT_TRUE(righe[1].contains(QLatin1String("Foglio n. 0001")));
-  EXPECT_TRUE(righe[3].startsWith(QLatin1String("Lista Beni rivalutati Anno: Tutti -  Metodo di valutazione:Quote "
-                                                "Amm.to - Beni Acquistati:A partire dal 01/01/2000")))
+  EXPECT_TRUE(
+      righe[3].startsWith(QLatin1String("Lista Beni rivalutati Anno: Tutti -  Metodo di valutazione:Quote "
+                                        "Amm.to - Beni Acquistati:A partire dal 01/01/2000")))
       << righe[3].toStdString();
   // Totals: the new values add up to the stored ones.
   QString totali;
@@ -91,7 +95,8 @@ TEST_F(CorsaRivalutazione, IlVideoSuDuePagineConTotali) {
   const QStringList celle = totali.split(QLatin1Char('|'));
   ASSERT_GE(celle.size(), 8);
   EXPECT_EQ(celle[1].trimmed().toInt(), beni);
-  const QString somma = celle[7].trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+  const QString somma =
+      celle[7].trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
   EXPECT_NEAR(somma.toDouble(), sommaRivalutati(), 0.005) << celle[7].toStdString();
   EXPECT_TRUE(righe.last().startsWith(QLatin1String("|Data di Stampa:"))) << righe.last().toStdString();
   EXPECT_TRUE(righe.last().contains(QLatin1String(". I valori indicati sono sempre comprensivi di iva")));
@@ -131,14 +136,16 @@ TEST_F(CorsaRivalutazione, LaStimaDueBeniEPoiAbbandona) {
   EXPECT_TRUE(f.CmdOk.click());
   ASSERT_EQ(numeri.size(), 2);
   EXPECT_EQ(righeRisultati(), 2);
-  EXPECT_EQ(valore(QStringLiteral("SELECT fn_riv_val_riv FROM tb_mag_riv_brondal WHERE fn_riv_num_inv_ori = ?"),
-                   {numeri[0].toInt()})
-                .toString(),
-            QStringLiteral("123,5"));
-  EXPECT_EQ(valore(QStringLiteral("SELECT fn_riv_val_riv FROM tb_mag_riv_brondal WHERE fn_riv_num_inv_ori = ?"),
-                   {numeri[1].toInt()})
-                .toString(),
-            QStringLiteral("77"));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fn_riv_val_riv FROM tb_mag_riv_brondal WHERE fn_riv_num_inv_ori = ?"),
+             {numeri[0].toInt()})
+          .toString(),
+      QStringLiteral("123,5"));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fn_riv_val_riv FROM tb_mag_riv_brondal WHERE fn_riv_num_inv_ori = ?"),
+             {numeri[1].toInt()})
+          .toString(),
+      QStringLiteral("77"));
   EXPECT_EQ(righeRisultati(QStringLiteral("fs_riv_tipo_riv = 'S'")), 2);
   // The two assets printed, and the dates of the run written for the inventory window.
   EXPECT_EQ(leggiFile(prova.cartella() + QStringLiteral("/stima.txt")).size(), 3);
@@ -153,10 +160,12 @@ TEST_F(CorsaRivalutazione, ITabelleSonoPerNumero) {
   const QStringList righe = rivalutaSuFile(f, QStringLiteral("coefficienti.txt"));
   ASSERT_GT(righe.size(), 1);
   // Each stored factor is the coefficient of its asset's own table (n + years / 100).
-  platform::db::Recordset rs = ambiente().connessione().query(QStringLiteral(
-      "SELECT r.fs_riv_perc_riv, r.fs_riv_anni_riv, i.fi_inv_tbriv_id FROM tb_mag_riv_brondal r JOIN tb_mag_inv i ON "
-      "i.fs_inv_sc = r.fs_riv_sc AND i.fs_inv_quale = r.fs_riv_inv_ori AND i.fn_inv_num = r.fn_riv_num_inv_ori AND "
-      "i.fs_inv_carscar = 'E'"));
+  platform::db::Recordset rs = ambiente().connessione().query(
+      QStringLiteral("SELECT r.fs_riv_perc_riv, r.fs_riv_anni_riv, i.fi_inv_tbriv_id FROM tb_mag_riv_brondal "
+                     "r JOIN tb_mag_inv i ON "
+                     "i.fs_inv_sc = r.fs_riv_sc AND i.fs_inv_quale = r.fs_riv_inv_ori AND i.fn_inv_num = "
+                     "r.fn_riv_num_inv_ori AND "
+                     "i.fs_inv_carscar = 'E'"));
   int controllate = 0;
   for (; !rs.eof(); rs.moveNext()) {
     const int anni = rs.value(1).toInt();
@@ -168,14 +177,16 @@ TEST_F(CorsaRivalutazione, ITabelleSonoPerNumero) {
   }
   EXPECT_GT(controllate, 0);
   // No asset of table 0 was stored: the filter said so for each.
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_riv_brondal r JOIN tb_mag_inv i ON i.fs_inv_sc = "
-                                  "r.fs_riv_sc AND i.fs_inv_quale = r.fs_riv_inv_ori AND i.fn_inv_num = "
-                                  "r.fn_riv_num_inv_ori AND i.fs_inv_carscar = 'E' WHERE i.fi_inv_tbriv_id = 0"))
-                .toInt(),
-            0);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_riv_brondal r JOIN tb_mag_inv i ON i.fs_inv_sc = "
+                            "r.fs_riv_sc AND i.fs_inv_quale = r.fs_riv_inv_ori AND i.fn_inv_num = "
+                            "r.fn_riv_num_inv_ori AND i.fs_inv_carscar = 'E' WHERE i.fi_inv_tbriv_id = 0"))
+          .toInt(),
+      0);
   bool avviso = false;
   for (const auto& m : host().messages())
-    if (m.text.contains(QStringLiteral("Non verrà valutato per assenza della tabella di valutazione."))) avviso = true;
+    if (m.text.contains(QStringLiteral("Non verrà valutato per assenza della tabella di valutazione.")))
+      avviso = true;
   EXPECT_TRUE(avviso) << host().messageTexts().join(QStringLiteral("\n#")).toStdString();
 }
 

@@ -13,9 +13,10 @@ class DecisioniRivalutazione : public ProvaRivalutazione {
  protected:
   // The number of the first loaded asset of the institute's inventory 01 bought from 2000 on.
   long primoBene() {
-    return valore(QStringLiteral("SELECT MIN(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale "
-                                 "= '01' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N' AND fd_inv_data >= "
-                                 "'2000-01-01' AND fd_inv_data < '2023-01-01'"))
+    return valore(QStringLiteral(
+                      "SELECT MIN(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale "
+                      "= '01' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N' AND fd_inv_data >= "
+                      "'2000-01-01' AND fd_inv_data < '2023-01-01'"))
         .toLongLong();
   }
 };
@@ -24,18 +25,20 @@ TEST_F(DecisioniRivalutazione, UnBeneSenzaTabellaNonVieneConservato) {
   tabelleIstituto();
   const long numero = primoBene();
   ASSERT_GT(numero, 0);
-  esegui(QStringLiteral("UPDATE tb_mag_inv SET fi_inv_tbriv_id = 7 WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
-                        "'01' AND fn_inv_num = ?"),
-         {qlonglong(numero)});
+  esegui(
+      QStringLiteral("UPDATE tb_mag_inv SET fi_inv_tbriv_id = 7 WHERE fs_inv_sc = '0001' AND fs_inv_quale = "
+                     "'01' AND fn_inv_num = ?"),
+      {qlonglong(numero)});
   QVMARIIN& f = apriIstituto();
   EXPECT_TRUE(f.Tp_Val(0).click());
   f.Da_N.setText(QString::number(numero));
   f.Ad_N.setText(QString::number(numero));
   const QString percorso = preparaFile(f, QStringLiteral("senza_tabella.txt"));
   host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi"));
-  host().answerMessage(mb::Ok, QStringLiteral("Attenzione: 1 beni non sono stati rivalutati per mancanza della "
-                                              "tabella di rivalutazione o degli anni di riferimento (primo bene n. ") +
-                                   QString::number(numero) + QStringLiteral(")."));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Attenzione: 1 beni non sono stati rivalutati per mancanza della "
+                             "tabella di rivalutazione o degli anni di riferimento (primo bene n. ") +
+                  QString::number(numero) + QStringLiteral(")."));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(righeRisultati(), 0);
   EXPECT_TRUE(leggiFile(percorso).isEmpty());
@@ -62,9 +65,10 @@ TEST_F(DecisioniRivalutazione, UnFattoreTroppoLungoVieneArrotondato) {
   f.Da_N.setText(QString::number(numero));
   f.Ad_N.setText(QString::number(numero));
   preparaFile(f, QStringLiteral("lungo.txt"));
-  host().answerMessage(mb::Ok, QStringLiteral("Attenzione: per alcuni beni il coefficiente è stato arrotondato a 5 "
-                                              "caratteri (primo bene n. ") +
-                                   QString::number(numero) + QStringLiteral(")."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Attenzione: per alcuni beni il coefficiente è stato arrotondato a 5 "
+                                      "caratteri (primo bene n. ") +
+                           QString::number(numero) + QStringLiteral(")."));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(valore(QStringLiteral("SELECT fs_riv_perc_riv FROM tb_mag_riv_brondal")).toString(),
             QStringLiteral("1,235"));
@@ -89,17 +93,20 @@ TEST_F(DecisioniRivalutazione, LaCorsaScriveLeDateSubito) {
   rivalutaSuFile(f, QStringLiteral("date.txt"));
   ASSERT_GT(righeRisultati(QStringLiteral("fs_riv_data_riv = '20231230'")), 0);
   // The window is still open, and the inventory window would find this run's date.
-  EXPECT_EQ(platform::text::valueToText(valore(
-                QStringLiteral("SELECT fd_parm_riv_data FROM tb_mag_parm WHERE fs_parm_sc = '0001' AND fs_parm_anno = ?"),
-                {shell::globali(ambiente()).Anno_Selezionato})),
-            QStringLiteral("30/12/2023"));
+  EXPECT_EQ(
+      platform::text::valueToText(valore(
+          QStringLiteral(
+              "SELECT fd_parm_riv_data FROM tb_mag_parm WHERE fs_parm_sc = '0001' AND fs_parm_anno = ?"),
+          {shell::globali(ambiente()).Anno_Selezionato})),
+      QStringLiteral("30/12/2023"));
 }
 
 TEST_F(DecisioniRivalutazione, LaColonnaDelCoefficienteNelBrogliaccio) {
   const long numero = primoBene();
   platform::db::Recordset rs = ambiente().connessione().query(
-      QStringLiteral("SELECT fd_inv_data FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND "
-                     "fn_inv_num = ? AND fs_inv_carscar = 'E'"),
+      QStringLiteral(
+          "SELECT fd_inv_data FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '01' AND "
+          "fn_inv_num = ? AND fs_inv_carscar = 'E'"),
       {qlonglong(numero)});
   const QString carico = shell::RovesciaData(platform::text::valueToText(rs.value(0)));
   QVMARIIN& f = apriIstituto();

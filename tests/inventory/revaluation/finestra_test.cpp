@@ -117,10 +117,11 @@ TEST_F(FinestraRivalutazione, IControlliDellaCorsa) {
        "Occorre indicare la data di riferimento per la formazione del nuovo inventario", &f.Dt_Rinnovo, true},
       {"noRinnovo", [&] { f.Dt_No_Rinnovo.setText(QString()); },
        "Occorre indicare la data di riferimento per la rivalutazione dei beni", &f.Dt_No_Rinnovo, true},
-      {"quota", [&] { f.Quote_Amm_Sel.setListIndex(0); }, "Occorre indicare la quota di ammortamento da applicare",
-       &f.Quote_Amm_Sel, false},
+      {"quota", [&] { f.Quote_Amm_Sel.setListIndex(0); },
+       "Occorre indicare la quota di ammortamento da applicare", &f.Quote_Amm_Sel, false},
       {"acquisto", [&] { f.Dt_Acquisto.setText(QStringLiteral("01/01/2024")); },
-       "La data di acquisto dei beni non può essere successiva alla data di riferimento per la formazione del "
+       "La data di acquisto dei beni non può essere successiva alla data di riferimento per la formazione "
+       "del "
        "nuovo inventario",
        &f.Dt_Acquisto, false},
   };
@@ -161,8 +162,9 @@ TEST_F(FinestraRivalutazione, AzzeraSoloDopoIlDispositivo) {
   int salta = 0;
   for (const char* inv : {"01", "02"})
     inventory::Agg_Rec_Rivalutazione(ambiente(), salta, QStringLiteral("0001"), QString::fromLatin1(inv),
-                                     QStringLiteral("20050101"), QStringLiteral("999"), QStringLiteral("20201231"), 1,
-                                     1, QStringLiteral("1"), QStringLiteral("A"), 20, QString());
+                                     QStringLiteral("20050101"), QStringLiteral("999"),
+                                     QStringLiteral("20201231"), 1, 1, QStringLiteral("1"),
+                                     QStringLiteral("A"), 20, QString());
   f.Azzera_Tb_Riv.setValue(1);
   EXPECT_TRUE(f.dstampa(2).click());
   // First question No: nothing deleted.
@@ -191,8 +193,9 @@ TEST_F(FinestraRivalutazione, LeDateTornanoAiParametriDellaScuola) {
   const QString anno = shell::globali(ambiente()).Anno_Selezionato;
   const auto date = [&] {
     platform::db::Recordset rs = ambiente().connessione().query(
-        QStringLiteral("SELECT fd_parm_riv_data, fd_parm_riv_datalm FROM tb_mag_parm WHERE fs_parm_sc = ? AND "
-                       "fs_parm_anno = ?"),
+        QStringLiteral(
+            "SELECT fd_parm_riv_data, fd_parm_riv_datalm FROM tb_mag_parm WHERE fs_parm_sc = ? AND "
+            "fs_parm_anno = ?"),
         {QStringLiteral("0001"), anno});
     return QStringList{platform::text::valueToText(rs.value(0)), platform::text::valueToText(rs.value(1))};
   };

@@ -37,7 +37,9 @@ class ProvaRivalutazione : public support::TestConAmbiente {
                                QStringLiteral("PATH_FILE_TEMP"), temp);
   }
 
-  void esegui(const QString& sql, const QVariantList& valori = {}) { ambiente().connessione().execute(sql, valori); }
+  void esegui(const QString& sql, const QVariantList& valori = {}) {
+    ambiente().connessione().execute(sql, valori);
+  }
   QVariant valore(const QString& sql, const QVariantList& valori = {}) {
     platform::db::Recordset rs = ambiente().connessione().query(sql, valori);
     return rs.eof() ? QVariant() : rs.value(0);
@@ -80,8 +82,9 @@ class ProvaRivalutazione : public support::TestConAmbiente {
   // The window on the institute, inventory 01, by amortisation class 6 ("20% - Macchine per
   // ufficio") from 01/01/2008, no question per asset.
   QVMARIIN& apriIstituto() {
-    esegui(QStringLiteral("UPDATE tb_mag_parm SET fd_parm_riv_datalm = ? WHERE fs_parm_sc = ? AND fd_parm_riv_data IS "
-                          "NOT NULL"),
+    esegui(QStringLiteral(
+               "UPDATE tb_mag_parm SET fd_parm_riv_datalm = ? WHERE fs_parm_sc = ? AND fd_parm_riv_data IS "
+               "NOT NULL"),
            {QStringLiteral("2023-06-01"), QStringLiteral("0001")});
     QVMARIIN& f = apri();
     scegliScuola(f, QStringLiteral("0001"));
@@ -130,8 +133,8 @@ class ProvaRivalutazione : public support::TestConAmbiente {
         segnaposti += QStringLiteral(", ?");
         valori << (n == 2 && y == 5 ? QVariant() : QVariant(n + y / 100.0));
       }
-      esegui(QStringLiteral("INSERT INTO tb_mag_tbriv (") + colonne + QStringLiteral(") VALUES (") + segnaposti +
-                 QStringLiteral(")"),
+      esegui(QStringLiteral("INSERT INTO tb_mag_tbriv (") + colonne + QStringLiteral(") VALUES (") +
+                 segnaposti + QStringLiteral(")"),
              valori);
     }
   }

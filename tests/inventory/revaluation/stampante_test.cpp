@@ -39,17 +39,18 @@ TEST_F(StampaRivalutazione, IlPdfHaLeDuePagineEITotali) {
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   const QString testo = QString::fromUtf8(p.readAllStandardOutput());
   const QString semplice = testo.simplified();
-  for (const char* atteso : {"Foglio n. 0001", "Foglio n. 0002", "Lista Beni rivalutati Anno: Tutti", "TOTALI",
-                             "Data di Stampa:15/01/2025. I valori indicati sono sempre comprensivi di iva",
-                             "Data Inizio Conv.01/01/2008."})
+  for (const char* atteso :
+       {"Foglio n. 0001", "Foglio n. 0002", "Lista Beni rivalutati Anno: Tutti", "TOTALI",
+        "Data di Stampa:15/01/2025. I valori indicati sono sempre comprensivi di iva",
+        "Data Inizio Conv.01/01/2008."})
     EXPECT_TRUE(semplice.contains(QString::fromLatin1(atteso))) << atteso;
   // A listing page runs longer than the landscape sheet: it goes on the next sheet, and no asset
   // line is lost.
   const int beni = righeRisultati();
   EXPECT_GE(testo.count(QLatin1Char('\f')), 3);
-  for (int k = 1; k <= beni; ++k)
-    EXPECT_TRUE(semplice.contains(QStringLiteral("| %1|").arg(k))) << k;
-  EXPECT_TRUE(semplice.contains(QStringLiteral("| %1| |TOTALI").arg(beni))) << semplice.toStdString().substr(0, 400);
+  for (int k = 1; k <= beni; ++k) EXPECT_TRUE(semplice.contains(QStringLiteral("| %1|").arg(k))) << k;
+  EXPECT_TRUE(semplice.contains(QStringLiteral("| %1| |TOTALI").arg(beni)))
+      << semplice.toStdString().substr(0, 400);
 }
 
 }  // namespace prova_rivalutazione
