@@ -1060,14 +1060,18 @@ TEST_P(SuiteOnScreen, TheRevaluationPreviewsTheListingAndStoresTwoEstimates) {
   d().click(question, kButton, QStringLiteral("Sì"));
   d().waitForWindowGone(question);
   const QString estimate = QStringLiteral("Valore di Stima del Bene");
+  // Each asset has a dialog of its own, shown as soon as the one before it has closed.
   for (const QString& value : {QStringLiteral("123"), QStringLiteral("45")}) {
-    d().waitForWindow(estimate);
+    const Tree asked = d().waitForWindow(estimate);
+    const QString before = asked.labels(asked.window(estimate));
     d().click(estimate, kText, QStringLiteral("Valore di Stima"));
     d().type(value);
     d().key(QStringLiteral("Return"));
-    d().waitForWindowGone(estimate);
+    d().waitUntil(QStringLiteral("the estimate of the next asset asked"), [&](const Tree& now) {
+      const int w = now.window(estimate);
+      return w >= 0 && now.labels(w) != before;
+    });
   }
-  d().waitForWindow(estimate);
   d().click(estimate, kButton, QStringLiteral("Abbandona"));
   d().waitForWindowGone(estimate);
   d().waitForWindow(kPreview);
