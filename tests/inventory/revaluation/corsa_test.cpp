@@ -5,6 +5,7 @@
 
 #include "inventory/riv_brondal.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace prova_rivalutazione {
@@ -42,6 +43,11 @@ TEST_F(CorsaRivalutazione, IlFileHaLaTestataUnaVoltaERigheDi167Caratteri) {
   const QByteArray byte = byteFile(prova.cartella() + QStringLiteral("/rivaluta.txt"));
   EXPECT_EQ(byte.count("\r\n"), righe.size());
   EXPECT_EQ(byte.count('\n'), righe.size());
+  QProcess iconv;
+  iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+                                        QStringLiteral("UTF-8"), prova.cartella() + QStringLiteral("/rivaluta.txt")});
+  ASSERT_TRUE(iconv.waitForFinished(60000));
+  EXPECT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
   // A second run at the same date finds every asset already revalued.
   host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
   host().answerSaveFile(prova.cartella() + QStringLiteral("/di_nuovo.txt"));
