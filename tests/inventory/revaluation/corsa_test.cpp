@@ -44,8 +44,9 @@ TEST_F(CorsaRivalutazione, IlFileHaLaTestataUnaVoltaERigheDi167Caratteri) {
   EXPECT_EQ(byte.count("\r\n"), righe.size());
   EXPECT_EQ(byte.count('\n'), righe.size());
   QProcess iconv;
-  iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
-                                        QStringLiteral("UTF-8"), prova.cartella() + QStringLiteral("/rivaluta.txt")});
+  iconv.start(QStringLiteral("iconv"),
+              {QStringLiteral("-f"), QStringLiteral("WINDOWS-1252"), QStringLiteral("-t"),
+               QStringLiteral("UTF-8"), prova.cartella() + QStringLiteral("/rivaluta.txt")});
   ASSERT_TRUE(iconv.waitForFinished(60000));
   EXPECT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
   // A second run at the same date finds every asset already revalued.
