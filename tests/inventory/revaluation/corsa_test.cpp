@@ -230,3 +230,32 @@ TEST_F(CorsaRivalutazione, IlBrogliaccioRistampaIRisultati) {
 }
 
 }  // namespace prova_rivalutazione
+
+namespace prova_rivalutazione {
+
+// The close box of the estimate dialog abandons the run, as "&Abbandona" does; an estimate confirmed
+// by Enter comes back as typed.
+TEST_F(CorsaRivalutazione, LaChiusuraDellaStimaAbbandona) {
+  std::array<QString, 11> parametri;
+  parametri[0] = QStringLiteral("7");
+  parametri[1] = QStringLiteral("Banco");
+  parametri[2] = QStringLiteral("100");
+  ValStima chiusa(ambiente(), parametri);
+  host().onModal<ValStima>(QStringLiteral("ValStima"), [](ValStima& d) {
+    EXPECT_EQ(d.N_Inv.caption(), QStringLiteral("7"));
+    EXPECT_EQ(d.Val_Storico.caption(), QStringLiteral("100"));
+    EXPECT_TRUE(d.Stima.type(QStringLiteral("12")));
+    EXPECT_TRUE(d.clickCloseBox());
+  });
+  host().showModal(chiusa);
+  EXPECT_EQ(parametri[2], QStringLiteral("Esci"));
+  ValStima confermata(ambiente(), parametri);
+  host().onModal<ValStima>(QStringLiteral("ValStima"), [](ValStima& d) {
+    EXPECT_TRUE(d.Stima.type(QStringLiteral("12.5")));
+    EXPECT_TRUE(d.pressEnter());
+  });
+  host().showModal(confermata);
+  EXPECT_EQ(parametri[2], QStringLiteral("12,5"));
+}
+
+}  // namespace prova_rivalutazione
