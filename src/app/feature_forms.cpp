@@ -12,6 +12,7 @@
 #include "inventory/estensioni_inventario.h"
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
+#include "inventory/revaluation/qvmariin.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -103,6 +104,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTEXLI"), {QStringLiteral("X"), QStringLiteral("P"), QStringLiteral("M")},
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<payroll::liquidations::QVSTEXLI>(ambiente, modo);
+                     });
+  menu.Registra_Form(QStringLiteral("QVMARIIN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<inventory::revaluation::QVMARIIN>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

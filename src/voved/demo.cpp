@@ -64,6 +64,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.casiDma = true;
   o.modelli770 = true;
   o.areeSuccessive = true;
+  o.rivalutazioni = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -120,6 +121,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaCorseDm10(c);
     demo::generaCollegamentiRitenute(c);
     demo::generaLiquidazioni(c);
+    demo::generaRivalutazioni(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

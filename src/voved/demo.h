@@ -166,6 +166,10 @@ struct OpzioniDemo {
   // program's demo has them; the tests ask for them where they need them, so that what the earlier
   // prints and returns list stays as it is.
   bool areeSuccessive = false;
+  // The revaluation tables, the dates of the last revaluation and the library inventory of the
+  // institute that the asset revaluation works on: the program's demo has them; the tests ask for
+  // them where they need them, so that what the inventory prints list stays as it is.
+  bool rivalutazioni = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

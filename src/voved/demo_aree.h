@@ -198,6 +198,9 @@ void generaCompetenzeAccessorie(Contesto& c);
 void generaDenunceDm10(Contesto& c);
 // The cases of a whole monthly-returns run (OpzioniDemo::corseDm10), from a stream of their own.
 void generaCorseDm10(Contesto& c);
+// The revaluation tables, dates and items of the asset revaluation (OpzioniDemo::rivalutazioni), from
+// a stream of their own.
+void generaRivalutazioni(Contesto& c);
 // The accessory-pay liquidations of the INPDAP return of accessory pay, with their withholdings,
 // structures and employees, from a stream of their own; called by generaInvii, only when the
 // options ask for them (OpzioniDemo::compensiAccessori).

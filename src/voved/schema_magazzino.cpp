@@ -45,7 +45,8 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                {"fs_inv_sc", "fs_inv_quale", "fn_inv_num", "fs_inv_carscar"}};
 
   // The inventory parameters of a school and year: the names of its ten inventories, the current
-  // one (1 to 10) and the date of the last revaluation.
+  // one (1 to 10), the date of the last revaluation and the purchase date from which it did not
+  // revalue.
   t << Tabella{"tb_mag_parm",
                {{"fs_parm_sc", "varchar(4)", true},
                 {"fs_parm_anno", "varchar(4)", true},
@@ -60,8 +61,24 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fs_parm_inv_09", "varchar(40)"},
                 {"fs_parm_inv_10", "varchar(40)"},
                 {"fs_parm_inv_quale", "varchar(2)"},
-                {"fd_parm_riv_data", "datetime"}},
+                {"fd_parm_riv_data", "datetime"},
+                {"fd_parm_riv_datalm", "datetime"}},
                {"fs_parm_sc", "fs_parm_anno"}};
+
+  // The revaluation tables of a school: the coefficients of the 1st to the 30th year, and three
+  // values kept beside them.
+  {
+    Tabella riv{"tb_mag_tbriv",
+                {{"fs_tbriv_sc", "varchar(4)", true},
+                 {"fi_tbriv_id", "integer", true},
+                 {"fs_tbriv_desc", "varchar(60)"}},
+                {"fs_tbriv_sc", "fi_tbriv_id"}};
+    for (int anno = 1; anno <= 30; ++anno)
+      riv.colonne << Colonna{QStringLiteral("fn_tbriv_ca%1").arg(anno), QStringLiteral("numeric(12,6)")};
+    for (const char* altra : {"fn_tbriv_min", "fn_tbriv_max", "fn_tbriv_arrot"})
+      riv.colonne << Colonna{QString::fromLatin1(altra), QStringLiteral("numeric(12,6)")};
+    t << riv;
+  }
 
   // Suppliers of the warehouse, and the creditors ("C") and debtors ("D") of the budget: one code may
   // stand for both kinds.

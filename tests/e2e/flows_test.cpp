@@ -1025,6 +1025,69 @@ TEST_P(SuiteOnScreen, TheInventoryPrintPreviewsTheItemsOfTheSeat) {
   previewToTheLastPage(inventory, QStringLiteral("Pianoforte verticale"));
 }
 
+// The asset revaluation of the seat's inventory: every asset at its current value to the preview,
+// with the listing's totals; then an estimate run that takes two estimates confirmed by Return and is
+// abandoned at the third, whose two results are stored.
+TEST_P(SuiteOnScreen, TheRevaluationPreviewsTheListingAndStoresTwoEstimates) {
+  startAndSetPassword();
+  const QString revaluation = QStringLiteral("RINNOVO DEGLI INVENTARI");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Rivalutazione dei Beni"), revaluation);
+  d().screenshot(QStringLiteral("revaluation-window"));
+  choose(revaluation, QStringLiteral("Stima Prudenziale"));
+  tick(revaluation, QStringLiteral("Valore Attuale"));
+  tick(revaluation, QStringLiteral("Scegli i Beni da Trattare"), false);
+  choose(revaluation, QStringLiteral("Video"));
+  const QString question = QStringLiteral("Rivaluta Inventario");
+  d().click(revaluation, kButton, QStringLiteral("OK"));
+  d().waitForWindow(question);
+  d().click(question, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(question);
+  const Tree shown = d().waitUntil(QStringLiteral("the listing in the preview"), [](const Tree& now) {
+    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+  });
+  const QString listing = previewText(shown);
+  EXPECT_TRUE(listing.contains(QStringLiteral("Lista Beni rivalutati"))) << listing.toStdString();
+  EXPECT_TRUE(listing.contains(QStringLiteral("TOTALI"))) << listing.toStdString();
+  EXPECT_TRUE(listing.contains(QStringLiteral("Data di Stampa:"))) << listing.toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+
+  // The estimates, asset by asset, over the results just stored.
+  tick(revaluation, QStringLiteral("Valore Attuale"), false);
+  tick(revaluation, QStringLiteral("Elabora anche i beni già rivalutati"));
+  d().click(revaluation, kButton, QStringLiteral("OK"));
+  d().waitForWindow(question);
+  d().click(question, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(question);
+  const QString estimate = QStringLiteral("Valore di Stima del Bene");
+  // Each asset has a dialog of its own, shown as soon as the one before it has closed.
+  for (const QString& value : {QStringLiteral("123"), QStringLiteral("45")}) {
+    const Tree asked = d().waitForWindow(estimate);
+    const QString before = asked.labels(asked.window(estimate));
+    d().click(estimate, kText, QStringLiteral("Valore di Stima"));
+    d().type(value);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the estimate of the next asset asked"), [&](const Tree& now) {
+      const int w = now.window(estimate);
+      return w >= 0 && now.labels(w) != before;
+    });
+  }
+  d().click(estimate, kButton, QStringLiteral("Abbandona"));
+  d().waitForWindowGone(estimate);
+  d().waitForWindow(kPreview);
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the two estimates stored"),
+      QStringLiteral(
+          "SELECT COUNT(*) FROM tb_mag_riv_brondal WHERE fs_riv_tipo_riv = 'S' AND fn_riv_val_riv IN "
+          "('123', '45')"),
+      {}, [](const QVariantList& row) { return row.value(0).toInt() == 2; });
+  EXPECT_EQ(stored.value(0).toInt(), 2);
+  d().waitForWindow(revaluation);
+}
+
 // The inventory's print date is found by the label beside it, the name a screen reader reads,
 // never by its frame's title.
 TEST_P(SuiteOnScreen, TheInventoryPrintDateIsFoundByTheLabelBesideIt) {

@@ -3,6 +3,8 @@
 
 #include "prints/inventory/qvmastin.h"
 
+#include "prints/inventory/liste_inventario.h"
+
 #include "output/dialogo_larghezze.h"
 #include "output/dispositivo.h"
 #include "output/lunghezze.h"
@@ -75,24 +77,6 @@ QString codiciValidi(const QString& lista) {
     if (coppia.toInt() < Numero_Campi_Beni) validi += coppia;
   }
   return validi;
-}
-
-long numeroDi(const std::exception& e) {
-  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-  return errore != nullptr ? errore->numero() : shell::Errore_Interno;
-}
-
-QString descrizioneDi(const std::exception& e) {
-  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-  return errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
-}
-
-void erroreLista(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& e) {
-  ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub ") + nomeSub +
-                                 QStringLiteral(". L'elaboraz.ne riprende dal campo successivo:") +
-                                 shell::ACapo + shell::Str(numeroDi(e)) + QStringLiteral("-") +
-                                 descrizioneDi(e),
-                             platform::mb::Critical);
 }
 
 }  // namespace
@@ -299,32 +283,14 @@ void QVMASTIN::onUnload() {
 // ---- Lists ------------------------------------------------------------------------------------
 
 void QVMASTIN::Leggi_Scuole_Istituto() {
-  shell::Globali& g = shell::globali(ambiente_);
-  int scelta = 0;
-  try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_mec, fs_user_cod_fis FROM "
-                       "tb_usr_user ORDER BY fs_user_id"));
-    for (; !rs.eof(); rs.moveNext()) {
-      const QString id = rs.text(QStringLiteral("fs_user_id"));
-      if (id == g.Scuola_Selezionata) scelta = Scuola_Sel(0).listCount();
-      const QString voce = id + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_tipo")) +
-                           QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_nome")) +
-                           QStringLiteral(" - ") + rs.text(QStringLiteral("fs_user_cod_mec"));
-      Scuola_Sel(0).addItem(voce);
-      Scuola_Sel(1).addItem(voce);
-      if (g.Cod_Fis_Scuola.isEmpty()) {
-        g.Cod_Fis_Scuola = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
-        g.Cod_Mec_Scuola = rs.text(QStringLiteral("fs_user_cod_mec")) + QStringLiteral(" - ") +
-                           rs.text(QStringLiteral("fs_user_tipo"));
-      }
-    }
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Scuole_Istituto"), e);
+  const Lista_Scuole scuole = prints::inventory::Leggi_Scuole_Istituto(ambiente_);
+  for (const QString& voce : scuole.voci) {
+    Scuola_Sel(0).addItem(voce);
+    Scuola_Sel(1).addItem(voce);
   }
   Scuola_Sel(0).addItem(QString());
   Scuola_Sel(1).addItem(QString());
-  Scuola_Sel(0).setListIndex(std::min(scelta, Scuola_Sel(0).listCount() - 1));
+  Scuola_Sel(0).setListIndex(std::min(scuole.scelta, Scuola_Sel(0).listCount() - 1));
 }
 
 void QVMASTIN::Leggi_Tabelle(int indice) {
@@ -341,18 +307,9 @@ void QVMASTIN::Leggi_Tabelle(int indice) {
 void QVMASTIN::Leggi_Lista_Categorie() {
   Cat_Sel.clear();
   Cat_Sel.addItem(QString());
-  try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral(
-            "SELECT fs_cat_id, fs_cat_desc FROM tb_mag_cat WHERE fs_cat_sc = ? AND fs_cat_tipo = ? AND "
-            "fs_cat_pg = ? ORDER BY fs_cat_id"),
-        {Scuola_Sel(0).text().left(4), QStringLiteral("I"), QStringLiteral("S")});
-    for (; !rs.eof(); rs.moveNext())
-      Cat_Sel.addItem(rs.text(QStringLiteral("fs_cat_id")) + QStringLiteral("-") +
-                      rs.text(QStringLiteral("fs_cat_desc")));
-  } catch (const std::exception& e) {
-    erroreLista(ambiente_, QStringLiteral("Leggi_Lista_Categorie"), e);
-  }
+  for (const QString& voce :
+       prints::inventory::Leggi_Lista_Categorie(ambiente_, Scuola_Sel(0).text().left(4)))
+    Cat_Sel.addItem(voce);
   Cat_Sel.setListIndex(0);
 }
 
@@ -360,26 +317,10 @@ void QVMASTIN::Leggi_Lista_Ubicazioni() {
   Ubicazione_Sel.clear();
   Ubicazione_Sel.addItem(QString());
   idUbicazioni_ = {std::nullopt};
-  try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral(
-            "SELECT fi_rep_id, fs_rep_desc, fs_rep_luogo FROM tb_mag_rep WHERE fs_rep_sc = ? ORDER BY "
-            "fi_rep_id"),
-        {Scuola_Sel(0).text().left(4)});
-    for (; !rs.eof(); rs.moveNext()) {
-      if (!Filtro_Su_Ubicazione.isEmpty()) {
-        const QVariant luogo = rs.value(QStringLiteral("fs_rep_luogo"));
-        if (luogo.isNull() || luogo.toString().compare(Filtro_Su_Ubicazione, Qt::CaseInsensitive) != 0)
-          continue;
-      }
-      if (rs.isNull(QStringLiteral("fi_rep_id"))) continue;
-      const int id = rs.value(QStringLiteral("fi_rep_id")).toInt();
-      Ubicazione_Sel.addItem(rs.text(QStringLiteral("fs_rep_desc")) + QStringLiteral("-") +
-                             (QStringLiteral("   ") + QString::number(id)).right(3));
-      idUbicazioni_ << id;
-    }
-  } catch (const std::exception& e) {
-    erroreLista(ambiente_, QStringLiteral("Leggi_Lista_Ubicazioni"), e);
+  for (const Voce_Ubicazione& voce : prints::inventory::Leggi_Lista_Ubicazioni(
+           ambiente_, Scuola_Sel(0).text().left(4), Filtro_Su_Ubicazione)) {
+    Ubicazione_Sel.addItem(voce.testo);
+    idUbicazioni_ << voce.id;
   }
   Ubicazione_Sel.setListIndex(0);
 }
@@ -388,27 +329,19 @@ void QVMASTIN::Leggi_Lista_Inventari(int indice) {
   const shell::Globali& g = shell::globali(ambiente_);
   const QString anno = Anno_Sel.text() == QLatin1String("9999") ? g.Anno_Selezionato : Anno_Sel.text();
   platform::ComboBox& lista = Inv_Sel(indice);
-  try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT * FROM tb_mag_parm WHERE fs_parm_sc = ? AND fs_parm_anno = ?"),
-        {Scuola_Sel(indice).text().left(4), anno});
-    if (rs.eof()) return;
-    for (int k = 1; k <= 10; ++k) {
-      const QString numero = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-      const QString voce = numero + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_parm_inv_") + numero);
-      if (k - 1 < lista.listCount())
-        lista.setList(k - 1, voce);
-      else
-        lista.addItem(voce);
-    }
-    if (!rs.isNull(QStringLiteral("fd_parm_riv_data")))
-      Dt_Rinnovo = shell::Data_Da_Valore(rs.value(QStringLiteral("fd_parm_riv_data")));
-    if (indice == 0) {
-      const int quale = int(shell::Valore_Iniziale(rs.text(QStringLiteral("fs_parm_inv_quale"))));
-      lista.setListIndex(quale >= 1 && quale <= 10 ? quale - 1 : -1);
-    }
-  } catch (const std::exception& e) {
-    erroreLista(ambiente_, QStringLiteral("Leggi_Lista_Inventari"), e);
+  const std::optional<Parametri_Inventario> parametri =
+      prints::inventory::Leggi_Lista_Inventari(ambiente_, Scuola_Sel(indice).text().left(4), anno);
+  if (!parametri) return;
+  for (int k = 0; k < parametri->voci.size(); ++k) {
+    if (k < lista.listCount())
+      lista.setList(k, parametri->voci.at(k));
+    else
+      lista.addItem(parametri->voci.at(k));
+  }
+  if (!parametri->rivData.isNull()) Dt_Rinnovo = shell::Data_Da_Valore(parametri->rivData);
+  if (indice == 0) {
+    const int quale = int(shell::Valore_Iniziale(parametri->quale));
+    lista.setListIndex(quale >= 1 && quale <= 10 ? quale - 1 : -1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/text/value.h"
+#include "prints/inventory/liste_inventario.h"
 #include "prints/inventory/query_beni.h"
 #include "prints/inventory/qvmastin.h"
 #include "shell/date.h"
@@ -236,15 +237,7 @@ void QVMASTIN::Stampa_Riepilogo(QString& riga) {
 }
 
 void QVMASTIN::Leggi_Id_Scuola_Istituto(const QString& id, QString& Descr) {
-  try {
-    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
-        ambiente_.connessione(), QStringLiteral("tb_usr_user"), {QStringLiteral("fs_user_id")}, {id},
-        {QStringLiteral("fs_user_tipo"), QStringLiteral("fs_user_nome"), QStringLiteral("fs_user_cod_mec")});
-    Descr = l.testo(0) + QStringLiteral(" - ") + l.testo(1) + QStringLiteral(" - ") + Descr +
-            QStringLiteral(" - Cod.Mec.:") + l.testo(2);
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Scuola_Istituto"), e);
-  }
+  prints::inventory::Leggi_Id_Scuola_Istituto(ambiente_, id, Descr);
 }
 
 void QVMASTIN::Chiudi_dispositivo() {
@@ -598,23 +591,7 @@ void QVMASTIN::Leggi_Id_Inventario(int Tp, int& Salta, long Id_Num, const QStrin
 }
 
 void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QString& Cat_Id) {
-  Salta = 0;
-  try {
-    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
-        ambiente_.connessione(), QStringLiteral("tb_mag_art"),
-        {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")}, {Cod_Scuola[0], QString::number(Id_Num)},
-        {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")}, true, true);
-    if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
-      Salta = 1;
-      return;
-    }
-    if (Tp == 0 || Tp == 1)
-      Cat_Id = l.testo(0);
-    else if (Tp == 2)
-      Cat_Id = l.testo(1);
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Articolo_Su_Origine"), e);
-  }
+  prints::inventory::Leggi_Id_Articolo_Su_Origine(ambiente_, Cod_Scuola[0], Tp, Salta, Id_Num, Cat_Id);
 }
 
 void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {

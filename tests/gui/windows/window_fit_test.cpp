@@ -15,6 +15,8 @@
 #include "attendance/prints/qvorstfp.h"
 #include "attendance/schedules/qvorgeor.h"
 #include "gui/form_view.h"
+#include "inventory/revaluation/qvmariin.h"
+#include "inventory/revaluation/valstima.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "output/frm_video.h"
@@ -680,6 +682,33 @@ TEST_F(WindowFitTest, TheInventoryWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(inventario);
   }
   screenshot(&window, QStringLiteral("inventory_window"));
+}
+
+TEST_F(WindowFitTest, TheRevaluationWindowAndItsEstimateDialogFit) {
+  showMainWindow();
+  inventory::revaluation::QVMARIIN& rivalutazione = open<inventory::revaluation::QVMARIIN>();
+  {
+    SCOPED_TRACE("revaluation window");
+    expectFitsWithoutScrolling(rivalutazione);
+  }
+  screenshot(&window, QStringLiteral("revaluation_window"));
+  std::array<QString, 11> parametri;
+  parametri[0] = QStringLiteral("123456");
+  parametri[1] = QString(80, QLatin1Char('W'));
+  parametri[2] = QStringLiteral("1234567,89");
+  inventory::revaluation::ValStima stima(prova.ambiente(), parametri);
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    gui::FormView& view = *host.viewOf(stima);
+    expectNothingClipped(view, modal);
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+    screenshot(modal, QStringLiteral("revaluation_estimate_dialog"));
+    guiwin::click(view.widgetOf(stima.Cmd_Annulla));
+  });
+  host.showModal(stima);
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(parametri[2], QStringLiteral("Esci"));
 }
 
 TEST_F(WindowFitTest, TheStaffDocumentsWindowFitsTheAreaWithoutScrolling) {
