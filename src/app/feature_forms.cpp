@@ -10,6 +10,7 @@
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "inventory/estensioni_inventario.h"
+#include "inventory/maintenance/estensioni_manutenzione.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -96,6 +97,7 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      [](platform::Ambiente& ambiente, const QString&) {
                        prints::inventory::Estensioni_QVMASTIN estensioni;
                        inventory::Aggiungi_Estensioni_Inventario(estensioni, ambiente);
+                       inventory::manutenzione::Aggiungi_Estensioni_Manutenzione(estensioni, ambiente);
                        return std::make_unique<prints::inventory::QVMASTIN>(ambiente, std::move(estensioni));
                      });
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
