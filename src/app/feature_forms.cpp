@@ -13,6 +13,7 @@
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "inventory/revaluation/qvmariin.h"
+#include "inventory/maintenance/estensioni_manutenzione.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -99,6 +100,7 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      [](platform::Ambiente& ambiente, const QString&) {
                        prints::inventory::Estensioni_QVMASTIN estensioni;
                        inventory::Aggiungi_Estensioni_Inventario(estensioni, ambiente);
+                       inventory::manutenzione::Aggiungi_Estensioni_Manutenzione(estensioni, ambiente);
                        return std::make_unique<prints::inventory::QVMASTIN>(ambiente, std::move(estensioni));
                      });
   menu.Registra_Form(QStringLiteral("QVSTEXLI"), {QStringLiteral("X"), QStringLiteral("P"), QStringLiteral("M")},

@@ -15,7 +15,22 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fn_art_costo_euro", "numeric(12,4)"}, {"fn_art_scmin", "numeric(12,3)"},
                 {"fn_art_scmax", "numeric(12,3)"},      {"fs_art_codbarre", "varchar(20)"},
                 {"fi_art_tbriv_id", "integer"},         {"fs_art_marca", "varchar(30)"},
-                {"fs_art_tipo", "varchar(1)"},          {"fs_art_f_fac", "varchar(1)"}},
+                {"fs_art_tipo", "varchar(1)"},          {"fs_art_f_fac", "varchar(1)"},
+                {"fs_art_codiso", "varchar(20)"},       {"fs_art_codfor", "varchar(20)"},
+                {"fs_art_codstat", "varchar(20)"},      {"fs_art_annota", "varchar(255)"},
+                {"fs_art_um1_sn", "varchar(1)"},        {"fs_art_um1_desc", "varchar(4)"},
+                {"fs_art_um1_oper", "varchar(1)"},      {"fn_art_um1_rapp", "numeric(12,3)"},
+                {"fs_art_um2_sn", "varchar(1)"},        {"fs_art_um2_desc", "varchar(4)"},
+                {"fs_art_um2_oper", "varchar(1)"},      {"fn_art_um2_rapp", "numeric(12,3)"},
+                {"fs_art_um3_sn", "varchar(1)"},        {"fs_art_um3_desc", "varchar(4)"},
+                {"fs_art_um3_oper", "varchar(1)"},      {"fn_art_um3_rapp", "numeric(12,3)"},
+                {"fs_art_um4_sn", "varchar(1)"},        {"fs_art_um4_desc", "varchar(4)"},
+                {"fs_art_um4_oper", "varchar(1)"},      {"fn_art_um4_rapp", "numeric(12,3)"},
+                {"fn_art_costo", "numeric(15,4)"},      {"fs_art_forult2_id", "varchar(6)"},
+                {"fs_art_forult3_id", "varchar(6)"},    {"fd_art_ultcar", "datetime"},
+                {"fd_art_ultsca", "datetime"},          {"fn_art_npg_scheda", "integer"},
+                {"fn_art_npg_pag", "integer"},          {"fn_art_p_mag", "numeric(12,3)"},
+                {"fn_art_p_fac", "numeric(12,3)"}},
                {"fn_art_id"}};
 
   // Categories of articles by school and kind ("N" / "I").
@@ -41,7 +56,11 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fs_inv_caus_cod", "varchar(2)"}, {"fi_inv_tbriv_id", "integer"},
                 {"fs_inv_cond", "varchar(1)"},     {"fn_inv_qua", "numeric(12,3)"},
                 {"fn_inv_imp", "numeric(15,4)"},   {"fn_inv_valatt", "numeric(15,4)"},
-                {"fs_inv_sc_mot", "varchar(40)"}},
+                {"fs_inv_sc_mot", "varchar(40)"},   {"fs_inv_bis", "varchar(1)"},
+                {"Fs_inv_cods_id", "varchar(6)"},  {"fi_inv_sc_dest_id", "integer"},
+                {"Fs_inv_delib_Anno", "varchar(4)"}, {"fi_inv_delib_num", "integer"},
+                {"fs_inv_delib_bis", "varchar(1)"}, {"fs_inv_sc_dpr_num", "varchar(10)"},
+                {"fd_inv_sc_dpr_data", "datetime"}},
                {"fs_inv_sc", "fs_inv_quale", "fn_inv_num", "fs_inv_carscar"}};
 
   // The inventory parameters of a school and year: the names of its ten inventories, the current
@@ -130,7 +149,11 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
   // The host's counters by school: fs_seq_next holds the last number taken.
   t << Tabella{
       "tb_mag_seq",
-      {{"fs_seq_sc", "varchar(4)", true}, {"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "integer"}},
+      {{"fs_seq_sc", "varchar(4)", true},
+       {"fs_seq_id", "varchar(30)", true},
+       {"fs_seq_next", "integer"},
+       {"fs_seq_user", "varchar(30)"},
+       {"fs_seq_desc", "varchar(40)"}},
       {"fs_seq_sc", "fs_seq_id"}};
 
   // Goods sectors by school.

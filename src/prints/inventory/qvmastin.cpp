@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace prints::inventory {
 
@@ -888,6 +889,10 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
     fine = QStringLiteral("Operazione Terminata con Successo.") + QStringLiteral("Sono stati trattati n.") +
            shell::Str(PrRiga) + QStringLiteral(" Numeri di inventario");
   host().messageBox(fine, platform::mb::Information, caption());
+  if (!Avviso_Fine_Lavoro.isEmpty()) {
+    const QString avviso = std::exchange(Avviso_Fine_Lavoro, QString());
+    host().messageBox(avviso, platform::mb::Information, caption());
+  }
 }
 
 }  // namespace prints::inventory

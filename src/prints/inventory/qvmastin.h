@@ -359,6 +359,8 @@ class QVMASTIN : public platform::Form {
   int Caricamento_In_Corso = 0;
   // The id of the chosen location (kept with each entry of the list), none for the empty entry.
   std::optional<int> Cod_Ubicaz;
+  // A warning a job leaves for after its end message (information icon, the caption as title).
+  QString Avviso_Fine_Lavoro;
   // The last file name proposed, so that a name the user typed is kept.
   QString File_Proposto;
   QString Archivio;

@@ -1,0 +1,73 @@
+#include "exchange/importazione.h"
+
+#include "shell/messaggi.h"
+
+namespace exchange {
+
+namespace {
+
+QString motivoTraParentesi(const QString& testa, const QString& testo) {
+  return testa + QStringLiteral(" <") + testo + QLatin1Char('>');
+}
+
+QString motivoConteggio(const QString& testa, int trovati, int attesi) {
+  return testa + QStringLiteral(" (trovati") + shell::Str(trovati) + QStringLiteral(" su") + shell::Str(attesi) +
+         QLatin1Char(')');
+}
+
+}  // namespace
+
+QString Motivo_Numero(const QString& testo) {
+  return motivoTraParentesi(QStringLiteral("numero non valido"), testo);
+}
+
+QString Motivo_Importo(const QString& testo) {
+  return motivoTraParentesi(QStringLiteral("importo non valido"), testo);
+}
+
+QString Motivo_Data(const QString& testo) {
+  return motivoTraParentesi(QStringLiteral("data non valida"), testo);
+}
+
+QString Motivo_Campi_Mancanti(int trovati, int attesi) {
+  return motivoConteggio(QStringLiteral("mancano dei campi"), trovati, attesi);
+}
+
+QString Motivo_Campi_In_Eccesso(int trovati, int attesi) {
+  return motivoConteggio(QStringLiteral("campi in eccesso"), trovati, attesi);
+}
+
+QString Motivo_Riga_Corta() {
+  return QStringLiteral("riga troppo corta");
+}
+
+QString Errore_Riga(const QString& file, long riga, int campo, const QString& motivo) {
+  return QStringLiteral("Errore nel file <") + file + QStringLiteral("> alla riga") + shell::Str(riga) +
+         QStringLiteral(", campo") + shell::Str(campo) + QStringLiteral(": ") + motivo + QLatin1Char('.') +
+         shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
+QString Testo_Import_Annullato(long numero, const QString& descrizione) {
+  return QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+                        "l'importazione (") +
+         QString::number(numero) + QLatin1Char('-') + descrizione + QStringLiteral(").") + shell::ACapo +
+         QStringLiteral("Nessun dato è stato caricato. Ripetere l'operazione.");
+}
+
+QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti) {
+  QString pulito = valore;
+  bool cambiato = false;
+  for (QChar& c : pulito) {
+    if (c == separatore) {
+      c = QLatin1Char('/');
+      cambiato = true;
+    } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      c = QLatin1Char(' ');
+      cambiato = true;
+    }
+  }
+  if (cambiato) ++sostituiti;
+  return pulito;
+}
+
+}  // namespace exchange

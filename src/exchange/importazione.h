@@ -1,0 +1,45 @@
+#pragma once
+
+// The suite's one way of importing a file and of writing values into a delimited export.
+//
+// An import runs in three stages: it checks the whole file before any question and any write (a bad
+// line refuses the file with Errore_Riga); it decides, with the person's answers, while nothing is
+// written and no transaction is open; it writes every decided row in one transaction, which checks
+// again what was decided and, when the database refuses a write, rolls everything back and tells the
+// person with Testo_Import_Annullato.
+
+#include <QString>
+
+namespace exchange {
+
+// The reasons a line is refused for, as Errore_Riga joins them.
+// "numero non valido <testo>"
+QString Motivo_Numero(const QString& testo);
+// "importo non valido <testo>"
+QString Motivo_Importo(const QString& testo);
+// "data non valida <testo>"
+QString Motivo_Data(const QString& testo);
+// "mancano dei campi (trovati n su attesi)"
+QString Motivo_Campi_Mancanti(int trovati, int attesi);
+// "campi in eccesso (trovati n su attesi)"
+QString Motivo_Campi_In_Eccesso(int trovati, int attesi);
+// "riga troppo corta"
+QString Motivo_Riga_Corta();
+
+// The refusal of a file for one bad line (exclamation icon, the window's caption as title):
+// "Errore nel file <file> alla riga n, campo m: motivo." LF CR
+// "L'importazione non è stata eseguita: nessun dato è stato caricato."
+// `riga` counts from 1; `campo` is the field number of the file's layout.
+QString Errore_Riga(const QString& file, long riga, int campo, const QString& motivo);
+
+// What the person sees when the database refused a write of the import and everything was rolled
+// back (error icon): "Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante
+// l'importazione (numero-descrizione)." LF CR "Nessun dato è stato caricato. Ripetere l'operazione."
+QString Testo_Import_Annullato(long numero, const QString& descrizione);
+
+// A value as it goes into a delimited export: the field separator becomes "/", a carriage return
+// and a line feed each a blank, so that the value reads back into one field. `sostituiti` grows by
+// one when the value was changed.
+QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti);
+
+}  // namespace exchange

@@ -1,0 +1,309 @@
+#include "inventory/maintenance/duplica_genera.h"
+
+#include "inventory/maintenance/articoli.h"
+#include "inventory/maintenance/ubicazioni.h"
+#include "inventory/riv_brondal.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/value.h"
+#include "shell/date.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace inventory::manutenzione {
+
+namespace {
+
+using Riga_Inventario = QHash<QString, QVariant>;
+
+const QString nomeSubDuplicaGenera = QStringLiteral("Duplica_Genera_Inventario");
+const QString senzaDataCopia = QStringLiteral("00/00/0000");
+constexpr double lirePerEuroCopia = 1936.27;
+
+QDate dataDaTestoCopia(const QString& testo) {
+  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+}
+
+QString dataDiCopia(const QVariant& v) {
+  return v.isNull() ? QString() : shell::Data_Da_Valore(v);
+}
+
+double numeroDiCopia(const QVariant& v) {
+  return v.isNull() ? 0.0 : v.toDouble();
+}
+
+bool esisteInDestinazione(platform::db::Connessione& c, const Selezioni_Copia& s, long numero,
+                          const QVariant& carScar) {
+  platform::db::Recordset rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
+                                                      "fs_inv_quale = ? AND fn_inv_num = ? AND fs_inv_carscar = ?"),
+                                       {s.scuole[1], s.inventari[1], qint64(numero), carScar});
+  return rs.value(0).toInt() > 0;
+}
+
+// The category part of an entry of the category list: the text before its first "-".
+QString categoriaDellaVoce(const QString& voce) {
+  const qsizetype trattino = voce.indexOf(QLatin1Char('-'));
+  return trattino < 0 ? voce : voce.left(trattino);
+}
+
+struct Rivalutazione_Bene {
+  QString tipo;
+  double valore = 0;
+};
+
+std::optional<Rivalutazione_Bene> leggiRivalutazioneBene(platform::db::Connessione& c, const Riga_Inventario& r,
+                                                        const QString& dataRiv) {
+  platform::db::Recordset rs =
+      Apri_Riv_Brondal(c, {r.value(QStringLiteral("fs_inv_sc")).toString(), r.value(QStringLiteral("fs_inv_quale")).toString(),
+                           shell::RovesciaData(dataDiCopia(r.value(QStringLiteral("fd_inv_data")))),
+                           QString::number(r.value(QStringLiteral("fn_inv_num")).toLongLong()), dataRiv});
+  if (rs.eof()) return std::nullopt;
+  Rivalutazione_Bene b;
+  b.tipo = rs.value(QStringLiteral("fs_riv_tipo_riv")).toString();
+  b.valore = Numero_Riv_Brondal(rs.value(QStringLiteral("fn_riv_val_riv")).toString()).value_or(0.0);
+  return b;
+}
+
+}  // namespace
+
+QString Testo_Numeri_Esauriti() {
+  return QStringLiteral("Numeri di inventario esauriti nell'inventario di destinazione");
+}
+
+void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Copia& s, long& Ultimo, int& PrRiga) {
+  PrRiga = 0;
+  platform::db::Connessione& c = ambiente.connessione();
+  const bool variante = s.genera && s.daRiv;
+  const bool stessaScuola = s.scuole[0] == s.scuole[1];
+  if (!s.genera) Ultimo = 0;
+  long nuovo = Ultimo;
+
+  // The items of origin, read whole before anything is written.
+  QList<Riga_Inventario> origine;
+  try {
+    for (platform::db::Recordset rs = c.query(QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
+                                                             "fs_inv_quale = ? ORDER BY fn_inv_num, fs_inv_carscar"),
+                                              {s.scuole[0], s.inventari[0]});
+         !rs.eof(); rs.moveNext()) {
+      Riga_Inventario r;
+      for (int i = 0; i < rs.fieldCount(); ++i) r.insert(rs.fieldName(i), rs.value(i));
+      origine << r;
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+    return;
+  }
+
+  for (const Riga_Inventario& r : origine) {
+    const auto v = [&r](const char* colonna) { return r.value(QString::fromLatin1(colonna)); };
+    const long numero = long(v("fn_inv_num").toLongLong());
+    const QVariant carScar = v("fs_inv_carscar");
+    const QVariant importoOrigine = v("fn_inv_imp");
+    const double importoBene = numeroDiCopia(importoOrigine);
+
+    // The filters.
+    std::optional<Rivalutazione_Bene> rivalutazione;
+    try {
+      if (s.daN + s.adN != 0 && (numero < s.daN || numero > s.adN)) continue;
+      if (variante) {
+        rivalutazione = leggiRivalutazioneBene(c, r, shell::RovesciaData(s.dataStampa));
+        if (!rivalutazione && importoBene != 0) continue;
+      }
+      if (!s.categoria.isEmpty()) {
+        const std::optional<Articolo> articolo =
+            Leggi_Articolo(c, s.scuole[0], long(v("fn_inv_art_id").toLongLong()));
+        if (!articolo) continue;
+        if (articolo->value(QStringLiteral("fs_art_cat_id")).toString() != categoriaDellaVoce(s.categoria)) continue;
+      }
+      if (s.genera && (v("fs_inv_sc_sn").toString() == QLatin1String("S") ||
+                       carScar.toString() == QLatin1String("U")))
+        continue;
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      continue;
+    }
+
+    // Dates and amounts.
+    const bool casoRivalutazione = variante && importoBene != 0 && rivalutazione.has_value();
+    QString dataOrigine;
+    QVariant nuovaData;
+    double importo = 0;
+    double valoreAttuale = 0;
+    try {
+      if (casoRivalutazione) {
+        dataOrigine = dataDiCopia(v("fd_inv_data"));
+        nuovaData = rivalutazione->tipo == QLatin1String("N") ? v("fd_inv_data")
+                                                              : QVariant(dataDaTestoCopia(s.dataStampa));
+        importo = valoreAttuale = rivalutazione->valore;
+      } else {
+        if (!v("fd_inv_data").isNull()) {
+          dataOrigine = dataDiCopia(v("fd_inv_data"));
+          nuovaData = s.dataStampa == senzaDataCopia ? v("fd_inv_data") : QVariant(dataDaTestoCopia(s.dataStampa));
+        } else if (s.dataStampa != senzaDataCopia) {
+          nuovaData = dataDaTestoCopia(s.dataStampa);
+        }
+        importo = importoBene;
+        valoreAttuale = numeroDiCopia(v("fn_inv_valatt"));
+      }
+      if (s.filtroValore) {
+        QString riferimento = dataOrigine;
+        if (!s.filtroValore(numero, riferimento, importoBene, v("fn_inv_iva"))) continue;
+      }
+      // From lire into euro, for an item whose new date is after 2001.
+      if (s.genera && s.dataStampa != senzaDataCopia && !s.daRiv && !dataOrigine.isEmpty() &&
+          shell::RovesciaData(dataOrigine) <= QLatin1String("20011231") &&
+          shell::RovesciaData(s.dataStampa) > QLatin1String("20011231")) {
+        if (importo > 0) importo = shell::Arrotonda_Due_Decimali(importo / lirePerEuroCopia);
+        if (valoreAttuale > 0) valoreAttuale = shell::Arrotonda_Due_Decimali(valoreAttuale / lirePerEuroCopia);
+      }
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      continue;
+    }
+
+    // The number in the destination.
+    long numeroNuovo = numero;
+    try {
+      if (s.genera) {
+        bool esauriti = false;
+        for (;;) {
+          if (nuovo >= long(std::numeric_limits<int>::max())) {
+            esauriti = true;
+            break;
+          }
+          if (!esisteInDestinazione(c, s, nuovo + 1, carScar)) break;
+          ++nuovo;
+        }
+        if (esauriti) {
+          ambiente.host().messageBox(Testo_Numeri_Esauriti(), platform::mb::Information, s.titolo);
+          break;
+        }
+        numeroNuovo = nuovo + 1;
+      } else if (esisteInDestinazione(c, s, numero, carScar)) {
+        continue;
+      }
+    } catch (const std::exception& e) {
+      // The destination cannot be read: the run ends.
+      shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      break;
+    }
+    if (s.pannello)
+      s.pannello(QStringLiteral(" Articolo in esame: ") + QString::number(numero) + QStringLiteral(" - ") +
+                 v("fs_inv_desc").toString());
+
+    try {
+      platform::db::TransactionScope bene(c);
+      long articolo = long(v("fn_inv_art_id").toLongLong());
+      QVariant ubicazione = v("fi_inv_rep_id");
+      if (!stessaScuola) {
+        if (!v("fn_inv_art_id").isNull()) articolo = Articolo_Su_Destinazione(c, s.scuole[0], s.scuole[1], articolo);
+        if (!ubicazione.isNull()) {
+          Consegna_Ubicazione consegna;
+          int id = ubicazione.toInt();
+          QString descrizione;
+          Leggi_Id_Rep_Ubicazioni(c, 2, {s.scuole[0], s.testiScuole[0]}, id, descrizione, consegna);
+          if (s.testiScuole[0] != s.testiScuole[1]) descrizione = descrizione.toUpper();
+          id = ubicazione.toInt();
+          Leggi_Id_Rep_Ubicazioni(c, 3, {s.scuole[1], s.testiScuole[1]}, id, descrizione, consegna);
+          if (id != 0) ubicazione = id;
+        }
+      }
+      const double quantita = numeroDiCopia(v("fn_inv_qua"));
+      const long pezzi = std::max(1L, long(quantita));
+      QVariant numeroFinale = v("fn_inv_numa");
+      if (s.genera) {
+        if (qint64(numeroNuovo) + pezzi - 1 > std::numeric_limits<int>::max()) {
+          ambiente.host().messageBox(Testo_Numeri_Esauriti(), platform::mb::Information, s.titolo);
+          break;
+        }
+        numeroFinale = qint64(numeroNuovo + pezzi - 1);
+      }
+      QVariant descrizione = v("fs_inv_desc");
+      QVariant condizione = v("fs_inv_cond");
+      if (variante) {
+        const double iva = numeroDiCopia(v("fn_inv_iva"));
+        const double conIva = importoBene + (iva != 0 ? importoBene * iva / 100 : 0.0);
+        const QString testa = QStringLiteral("Inv.Origine:") + v("fs_inv_quale").toString() +
+                              QStringLiteral(". Valore:") + platform::text::valueToText(conIva) +
+                              QStringLiteral(". Data:") + dataDiCopia(v("fd_inv_data"));
+        if (descrizione.isNull())
+          descrizione = testa;
+        else if (!descrizione.toString().contains(QLatin1String("Inv.Origine:")))
+          descrizione = testa + QLatin1Char('-') + descrizione.toString();
+        const bool tieneCondizione = importoBene != 0 && rivalutazione && rivalutazione->tipo == QLatin1String("N") &&
+                                     !condizione.isNull();
+        if (!tieneCondizione) condizione = QStringLiteral("U");
+      }
+      const QVariant annota =
+          v("fs_inv_annota").isNull() ? QVariant() : QVariant(v("fs_inv_annota").toString().trimmed());
+      const QVariant nprec = s.genera ? QVariant(QString::number(numero)) : v("fs_inv_nprec");
+      const QVariant fornitore = stessaScuola ? v("fs_inv_fornit_id") : QVariant();
+      const double ivaNuova = variante ? 0.0 : numeroDiCopia(v("fn_inv_iva"));
+      c.execute(
+          QStringLiteral(
+              "INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fn_inv_art_id, fd_inv_data, "
+              "fs_inv_carscar, fs_inv_bis, fs_inv_nprec, fs_inv_desc, fs_inv_annota, fs_inv_cond, fs_inv_car_anno, "
+              "fi_inv_car_num, fi_inv_rep_id, fs_inv_fornit_id, fi_inv_tbriv_id, fn_inv_qua, fs_inv_sc_sn, "
+              "Fs_inv_cods_id, fs_inv_sc_mot, fi_inv_sc_dest_id, Fs_inv_delib_Anno, fi_inv_delib_num, "
+              "fs_inv_delib_bis, fs_inv_sc_dpr_num, fd_inv_sc_dpr_data, fs_inv_caus_cod, fn_inv_numa, fn_inv_imp, "
+              "fn_inv_valatt, fn_inv_iva) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+              "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          {s.scuole[1], s.inventari[1], qint64(numeroNuovo), v("fn_inv_art_id").isNull() ? QVariant() : QVariant(qint64(articolo)),
+           nuovaData, carScar, v("fs_inv_bis"), nprec, descrizione, annota, condizione, v("fs_inv_car_anno"),
+           v("fi_inv_car_num"), ubicazione, fornitore, v("fi_inv_tbriv_id"), v("fn_inv_qua"), v("fs_inv_sc_sn"),
+           v("Fs_inv_cods_id"), v("fs_inv_sc_mot"), v("fi_inv_sc_dest_id"), v("Fs_inv_delib_Anno"),
+           v("fi_inv_delib_num"), v("fs_inv_delib_bis"), v("fs_inv_sc_dpr_num"), v("fd_inv_sc_dpr_data"),
+           v("fs_inv_caus_cod"), numeroFinale, importo, valoreAttuale, ivaNuova});
+      if (s.scaricaBeni) {
+        const QVariantList riga = {s.scuole[0], qint64(numero), s.inventari[0]};
+        c.execute(QStringLiteral("UPDATE tb_mag_inv SET fs_inv_sc_sn = 'S' WHERE fs_inv_sc = ? AND fn_inv_num = ? "
+                                 "AND fs_inv_quale = ? AND fs_inv_sc_sn = 'N'"),
+                  riga);
+        c.execute(QStringLiteral("UPDATE tb_mag_inv SET fs_inv_desc = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
+                                 "fs_inv_quale = ? AND fs_inv_sc_sn = 'S'"),
+                  QVariantList{v("fs_inv_desc").toString() + QStringLiteral(" -Passato a Inv.") + s.inventari[1] +
+                               QStringLiteral(" con N.ro:") + QString::number(numeroNuovo)} +
+                      riga);
+        if (variante)
+          c.execute(QStringLiteral("UPDATE tb_mag_inv SET fn_inv_valatt = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? "
+                                   "AND fs_inv_quale = ? AND fs_inv_sc_sn = 'S'"),
+                    QVariantList{importo} + riga);
+      }
+      bene.commit();
+      ++PrRiga;
+      if (s.genera) {
+        nuovo = long(numeroFinale.toLongLong());
+        Ultimo = nuovo;
+      } else {
+        Ultimo = std::max(Ultimo, numero);
+      }
+    } catch (const std::exception& e) {
+      // The item is rolled back whole; the next one takes its number.
+      shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+    }
+  }
+}
+
+void Rimuovi_Inventario(platform::Ambiente& ambiente, const QString& scuola, const QString& inventario, int& PrRiga) {
+  PrRiga = 0;
+  try {
+    ambiente.connessione().execute(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ?"),
+                                   {scuola, inventario});
+    PrRiga = 1;
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Rimuovi_Inventario"), e);
+  }
+}
+
+}  // namespace inventory::manutenzione

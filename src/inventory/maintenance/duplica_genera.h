@@ -1,0 +1,50 @@
+#pragma once
+
+// "Duplica", "Genera" and "Rimuovi" of the inventory window: copying an inventory into another
+// school or inventory, building a new inventory with new numbers from an old one, removing one.
+
+#include <QString>
+#include <QVariant>
+
+#include <array>
+#include <functional>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace inventory::manutenzione {
+
+// What the window hands the jobs: its selections, read once when the job starts.
+struct Selezioni_Copia {
+  bool genera = false;                 // "Genera"; else "Duplica"
+  std::array<QString, 2> scuole;       // origin, destination (four characters)
+  std::array<QString, 2> testiScuole;  // the texts shown in the two school lists
+  std::array<QString, 2> inventari;    // "01" to "10"
+  long daN = 0, adN = 0;               // the number range; both 0: every number
+  QString categoria;                   // the chosen entry of the categories; empty: every category
+  QString dataStampa = QStringLiteral("00/00/0000");  // "Genera": the new load date
+  bool daRiv = false;                  // "Genera" from the last revaluation
+  bool scaricaBeni = false;            // unload the items of origin
+  // The value filter, set when a sign is typed: true when the item passes. `Dt_Rif` is the load
+  // date of the item of origin ("dd/mm/yyyy").
+  std::function<bool(long numero, QString& Dt_Rif, double importo, const QVariant& iva)> filtroValore;
+  // Shows the item in progress.
+  std::function<void(const QString&)> pannello;
+  QString titolo;  // the window's caption, the title of its messages
+};
+
+// "Duplica" (`genera` false) and "Genera". `Ultimo`: "Genera" in, the destination's counter, out the
+// last number given (the whole range of an item of several); "Duplica" out, the highest number
+// copied. `PrRiga` the items written. Each item is written whole or not at all: one that fails is
+// reported naming "Duplica_Genera_Inventario", rolled back and not counted, and the run goes on.
+void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Copia& s, long& Ultimo, int& PrRiga);
+
+// "Rimuovi": deletes every row of inventory `inventario` of `scuola` in one statement; `PrRiga` 1
+// when it ran, else 0 (the error shown naming "Rimuovi_Inventario").
+void Rimuovi_Inventario(platform::Ambiente& ambiente, const QString& scuola, const QString& inventario, int& PrRiga);
+
+// The end of "Genera" when the next number would pass 2147483647.
+QString Testo_Numeri_Esauriti();
+
+}  // namespace inventory::manutenzione
