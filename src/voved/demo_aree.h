@@ -204,5 +204,8 @@ void generaCasiDma(Contesto& c);
 // from a stream of its own; called by generaInvii, only when the options ask for them
 // (OpzioniDemo::modelli770).
 void generaInvii770(Contesto& c);
+// The central payroll's parameter record and funding chapters (OpzioniDemo::areeSuccessive), from a
+// stream of its own.
+void generaCedolino(Contesto& c);
 
 }  // namespace voved::demo

@@ -1,3 +1,4 @@
+#include "payroll/central/capitoli_cu.h"
 #include "payroll/central/tabelle_cu.h"
 
 #include "platform/db/connessione.h"
@@ -5,6 +6,7 @@
 #include "platform/errors/errore.h"
 #include "support/ambiente_prova.h"
 #include "support/odbc_source.h"
+#include "voved/schema.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +145,86 @@ TEST_F(TabelleCU, UnErroreVieneMostratoEGliAltriProseguono) {
     if (t.nome == Tabella_Finanziamenti) continue;
     EXPECT_TRUE(platform::db::strutturaTabella(db(), t.nome)) << t.nome.toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+using payroll::cedolino_unico::Definizioni_Tabelle_CU;
+
+class TabelleCUDemo : public support::TestConAmbiente {};
+
+TEST_F(TabelleCUDemo, LaDescrizioneDelDemoELaCreazioneDannoLeStesseTabelle) {
+  platform::db::Connessione& db = ambiente().connessione();
+  for (const auto& t : Definizioni_Tabelle_CU()) db.execute(QStringLiteral("DROP TABLE IF EXISTS ") + t.nome);
+  QList<platform::db::StrutturaTabella> dalDemo;
+  for (const auto& t : Definizioni_Tabelle_CU()) {
+    const voved::Tabella* descritta = voved::tabella(t.nome);
+    ASSERT_NE(descritta, nullptr) << t.nome.toStdString();
+    EXPECT_TRUE(descritta->propria);
+    db.execute(voved::ddlCreazione(*descritta));
+    dalDemo << *platform::db::strutturaTabella(db, t.nome);
+    db.execute(QStringLiteral("DROP TABLE ") + t.nome);
+  }
+  short esito = -1;
+  payroll::cedolino_unico::Crea_Tabelle_Cedolino_Unico_Brondal(ambiente(), esito);
+  EXPECT_EQ(esito, 0);
+  for (qsizetype i = 0; i < Definizioni_Tabelle_CU().size(); ++i) {
+    const auto creata = platform::db::strutturaTabella(db, Definizioni_Tabelle_CU()[i].nome);
+    ASSERT_TRUE(creata);
+    EXPECT_EQ(minuscole(creata->colonne), minuscole(dalDemo[i].colonne));
+    EXPECT_EQ(minuscole(creata->chiavePrimaria), minuscole(dalDemo[i].chiavePrimaria));
+  }
+}
+
+voved::OpzioniDemo conAreeSuccessive() {
+  voved::OpzioniDemo o;
+  o.areeSuccessive = true;
+  return o;
+}
+
+class DemoCedolino : public support::TestConAmbiente {
+ protected:
+  DemoCedolino() : TestConAmbiente(conAreeSuccessive()) {}
+};
+
+TEST_F(DemoCedolino, ParametriECapitoliDelDemo) {
+  platform::db::Connessione& db = ambiente().connessione();
+  short esito = -1;
+  payroll::cedolino_unico::Crea_Tabelle_Cedolino_Unico_Brondal(ambiente(), esito);
+  EXPECT_EQ(esito, 0);
+  EXPECT_TRUE(host().messages().empty());
+  platform::db::Recordset p = db.query(QStringLiteral("SELECT * FROM tb_sti_cu_par_brondal"));
+  ASSERT_EQ(p.recordCount(), 1);
+  EXPECT_EQ(p.text(QStringLiteral("fs_par_cod_ente")), QStringLiteral("0022"));
+  EXPECT_EQ(p.text(QStringLiteral("fs_par_cod_uff_serv")).size(), 4);
+  EXPECT_EQ(p.text(QStringLiteral("fs_par_path_matr")), QStringLiteral("C:\\BRONDAL\\CU\\IMG\\"));
+  const QString s = p.text(QStringLiteral("fs_par_flg_vari"));
+  EXPECT_EQ(s.size(), 70);
+  EXPECT_EQ(s.mid(10, 7), QStringLiteral("1111110"));
+  EXPECT_EQ(s.mid(40).trimmed(), QStringLiteral("CO        COAP"));
+  const QString anno = QString::number(voved::OpzioniDemo().annoScolastico);
+  platform::db::Recordset k = db.query(
+      QStringLiteral("SELECT * FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? ORDER BY fs_fi_tes_capitolo, "
+                     "fs_fi_tes_sottoconto"),
+      {anno});
+  ASSERT_EQ(k.recordCount(), 3);
+  QStringList visti;
+  for (; !k.eof(); k.moveNext()) {
+    visti << k.text(QStringLiteral("fs_fi_tes_capitolo")) + QLatin1Char('/') + k.text(QStringLiteral("fs_fi_tes_sottoconto")) +
+                 QLatin1Char('=') + k.text(QStringLiteral("fdc_fi_tes_val_stanziato")) + QLatin1Char('@') +
+                 k.text(QStringLiteral("fs_fi_tes_flg1"));
+    EXPECT_TRUE(k.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")));
+  }
+  EXPECT_EQ(visti, (QStringList{"2154/07=60000@1", "2155/05=25000@0", "2155/06=1500@0"}));
+  platform::db::Recordset prima = db.query(
+      QStringLiteral("SELECT * FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ?"),
+      {QString::number(anno.toInt() - 1)});
+  ASSERT_EQ(prima.recordCount(), 1);
+  EXPECT_LT(payroll::cedolino_unico::Numero_Da_Testo(prima.text(QStringLiteral("fdc_fi_tes_val_autorizzato"))),
+            payroll::cedolino_unico::Numero_Da_Testo(prima.text(QStringLiteral("fdc_fi_tes_val_stanziato"))));
+  EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal")).recordCount(), 0);
 }
 
 }  // namespace
