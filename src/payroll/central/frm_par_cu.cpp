@@ -2,6 +2,7 @@
 
 #include "payroll/central/qvstgecu.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/forms/keys.h"
 #include "shell/messaggi.h"
 #include "shell/tasti.h"
 
@@ -38,6 +39,17 @@ FrmParCU::FrmParCU(platform::Ambiente& ambiente, bool stipendi)
   }
   CmdOK.setDefault(true);
   CmdOK.onClick = [this] { okClick(); };
+  // Escape is a cancel, as the close box: nothing is written.
+  for (platform::Control* c : controls()) {
+    c->onKeyDown = [this, prima = c->onKeyDown](int& codice, int maiuscole) {
+      if (codice == platform::keys::Escape) {
+        codice = 0;
+        unload();
+        return;
+      }
+      if (prima) prima(codice, maiuscole);
+    };
+  }
 }
 
 FrmParCU::~FrmParCU() = default;

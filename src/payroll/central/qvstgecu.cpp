@@ -935,18 +935,18 @@ void QVSTGECU::onLoad() {
     g.Cod_Programma = QStringLiteral("401");
     shell::leggi_Parametri_Generali(ambiente_);
     if (Tp_Opz == 1) {
-      Campi_In_Stampa[0] = QStringLiteral("01020305060708091011121304");
-      Lunghezze_Campi_Aree[0] = QStringLiteral("03201609090909090909091054");
-      Campi_In_Stampa[1] = QStringLiteral("01020304061007");
-      Lunghezze_Campi_Aree[1] = QStringLiteral("04040207400954");
+      Array.Campi_In_Stampa[0] = QStringLiteral("01020305060708091011121304");
+      Array.Lunghezze_Campi_Aree[0] = QStringLiteral("03201609090909090909091054");
+      Array.Campi_In_Stampa[1] = QStringLiteral("01020304061007");
+      Array.Lunghezze_Campi_Aree[1] = QStringLiteral("04040207400954");
     } else {
-      Campi_In_Stampa[0] = QStringLiteral("01020304050607080910111213");
-      Lunghezze_Campi_Aree[0] = QStringLiteral("03261621090909090909090910");
-      Campi_In_Stampa[1] = QStringLiteral("0102030405060710");
-      Lunghezze_Campi_Aree[1] = QStringLiteral("0404020718592009");
+      Array.Campi_In_Stampa[0] = QStringLiteral("01020304050607080910111213");
+      Array.Lunghezze_Campi_Aree[0] = QStringLiteral("03261621090909090909090910");
+      Array.Campi_In_Stampa[1] = QStringLiteral("0102030405060710");
+      Array.Lunghezze_Campi_Aree[1] = QStringLiteral("0404020718592009");
     }
-    Campi_In_Stampa[2] = QStringLiteral("0102030405060710");
-    Lunghezze_Campi_Aree[2] = QStringLiteral("0404020820600314");
+    Array.Campi_In_Stampa[2] = QStringLiteral("0102030405060710");
+    Array.Lunghezze_Campi_Aree[2] = QStringLiteral("0404020820600314");
     Caricamento_In_Corso = 1;
     Data_Stampa.setText(ambiente_.oggi().toString(QStringLiteral("dd/MM/yyyy")));
     Tp_Lav(0).setValue(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/array_stampa.h"
 #include "payroll/central/parametri_cu.h"
 #include "platform/forms/form.h"
 
@@ -88,8 +89,9 @@ class QVSTGECU : public platform::Form {
   // The services found by the salary computation: element 0 their count.
   QStringList Righe_Periodi{QStringLiteral("0")};
   long Numero_Elementi = 0;
-  QString Campi_In_Stampa[3];
-  QString Lunghezze_Campi_Aree[3];
+  // The print layouts of the window's prints (areas 0 to 2) and the other working arrays of the
+  // output dialogs.
+  output::Array_Stampa Array;
 
   bool stipendi() const { return Tp_Opz == 1; }
   QString area() const { return QString::number(Tp_Opz); }

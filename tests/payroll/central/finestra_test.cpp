@@ -65,6 +65,10 @@ TEST_F(FinestraCU, LeDueModalitaSiAprono) {
   // Salary string with holiday pay off: the holiday boxes stay hidden.
   EXPECT_FALSE(s.Calcola_Ferie.visible());
   EXPECT_EQ(s.T_Sel5.maxLength(), 20);
+  EXPECT_EQ(a.Array.Campi_In_Stampa[0], QStringLiteral("01020304050607080910111213"));
+  EXPECT_EQ(s.Array.Lunghezze_Campi_Aree[0], QStringLiteral("03201609090909090909091054"));
+  EXPECT_EQ(s.Array.Campi_In_Stampa[1], QStringLiteral("01020304061007"));
+  EXPECT_EQ(a.Array.Lunghezze_Campi_Aree[2], QStringLiteral("0404020820600314"));
   EXPECT_EQ(a.T_Sel5.maxLength(), 256);
 }
 
@@ -167,6 +171,15 @@ TEST_F(FinestraCU, IlDialogoChiusoSenzaOkNonScriveNulla) {
   });
   ASSERT_TRUE(f.Altre_Sel4.click());
   EXPECT_EQ(f.Parametri[0], QStringLiteral("0022"));
+  // Escape is a cancel too.
+  host().onModal<FrmParCU>(QStringLiteral("FrmParCU"), [](FrmParCU& d) {
+    ASSERT_TRUE(d.Tx_Cu(1).focus());
+    d.Tx_Cu(1).edit(QStringLiteral("XX"));
+    d.Tx_Cu(1).pressKeyDown(27);
+    EXPECT_FALSE(d.isLoaded());
+  });
+  ASSERT_TRUE(f.Altre_Sel4.click());
+  EXPECT_EQ(f.Parametri[1], QStringLiteral("RM"));
   EXPECT_EQ(db().query(QStringLiteral("SELECT fs_par_cod_ente FROM tb_sti_cu_par_brondal")).text(QStringLiteral("fs_par_cod_ente")),
             QStringLiteral("0022"));
 }
