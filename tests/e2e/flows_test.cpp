@@ -3546,7 +3546,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   const QDate february(year.toInt(), 2, 1);
   shows(QStringLiteral("Mese :"), QStringLiteral("02"));
   shows(QStringLiteral("Data Inizio"), QStringLiteral("01/02/") + year);
-  shows(QStringLiteral("Data Fine"), QString::number(february.daysInMonth()) + QStringLiteral("/02/") + year);
+  shows(QStringLiteral("Data Fine "), QString::number(february.daysInMonth()) + QStringLiteral("/02/") + year);
 
   // The small chapter by F6: what is left on it is shown.
   d().click(win, kText, QStringLiteral("Capitolo :"));
@@ -3703,9 +3703,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   d().chooseMenu(QStringLiteral("RETRIBUZIONI"), entry);
   logIn(kPassword);
   d().waitForWindowGone(kLogin);
-  d().waitForWindow(kPrinterChoice);
-  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
-  d().waitForWindowGone(kPrinterChoice);
+  // The parameters come before the printer.
   d().waitForWindow(dialog);
   EXPECT_EQ(textOf(d().tree(), dialog, kText, QStringLiteral("Codice Ente")), QStringLiteral("0022"));
   d().screenshot(QStringLiteral("central-payroll-parameters"));
@@ -3730,6 +3728,9 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   }
   d().click(dialog, kButton, QStringLiteral("Ok"));
   d().waitForWindowGone(dialog);
+  d().waitForWindow(kPrinterChoice);
+  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(kPrinterChoice);
   d().waitForWindow(win);
   const QVariantList stored = waitForStored(
       QStringLiteral("parameter record 1"),
@@ -3741,7 +3742,9 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   EXPECT_EQ(stored[1].toString(), QStringLiteral("A1B2"));
   EXPECT_EQ(stored[2].toString(), folder.toUpper() + QLatin1Char('\\'));
   EXPECT_EQ(stored[3].toString().size(), 70);
-  EXPECT_TRUE(QFileInfo(folder).isDir() || QFileInfo(folder.toUpper()).isDir());
+  // The folder typed is kept in capitals, as on the Windows workstations; the one made is the new last
+  // level, under the home as it is spelt.
+  EXPECT_TRUE(QFileInfo(QDir(d().home()).filePath(QStringLiteral("CEDOLINO"))).isDir());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
