@@ -238,10 +238,6 @@ void QVSTGECU::informa(const QString& testo) {
   host().messageBox(testo, platform::mb::Information, caption());
 }
 
-void QVSTGECU::abilita(platform::Control& c, bool si) {
-  c.setEnabled(si);
-}
-
 // ---- Events -------------------------------------------------------------------------------------
 
 void QVSTGECU::collegaEventi() {

@@ -411,7 +411,6 @@ class QVSTGECU : public platform::Form {
   // A quantity, unit value or amount that is not a number: the message, and the focus back.
   bool numeroAmmesso(platform::TextBox& campo);
   void informa(const QString& testo);
-  void abilita(platform::Control& c, bool si);
 
   Estensioni_QVSTGECU estensioni_;
 };
