@@ -119,6 +119,19 @@ TEST_F(ParametriCU, RecordMancanteScrittoERiletto) {
   EXPECT_EQ(v[Par_Cod_Ente], QStringLiteral("0022"));
 }
 
+TEST_F(ParametriCU, UnRecordSparitoNelFrattempoVieneScrittoComunque) {
+  // The dialog loaded record 1, another workstation removed it, the person confirms: what was
+  // confirmed is stored, not lost.
+  Parametri_CU scritti{QStringLiteral("0022"), QStringLiteral("PG"), QStringLiteral("X1"), QStringLiteral("C:\\"),
+                       QStringLiteral("D.RTF"), QStringLiteral("C:\\"), QString(70, QLatin1Char('0'))};
+  Scrive_su_tb_sti_cu_par_brondal(ambiente(), true, 1, scritti);
+  Parametri_CU letti;
+  short non_trovato = 1;
+  Leggi_Tb_sti_cu_par_brondal(ambiente(), non_trovato, 1, letti);
+  EXPECT_EQ(non_trovato, 0);
+  EXPECT_EQ(letti, scritti);
+}
+
 TEST_F(ParametriCU, VerificaPath) {
   const QString base = prova.cartella() + QStringLiteral("/cartelle");
   QDir().mkpath(base + QStringLiteral("/Esistente"));
