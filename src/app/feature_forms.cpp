@@ -14,6 +14,8 @@
 #include "payroll/liquidations/qvstexli.h"
 #include "inventory/revaluation/qvmariin.h"
 #include "inventory/maintenance/estensioni_manutenzione.h"
+#include "payroll/central/liste_cu.h"
+#include "payroll/central/qvstgecu.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -48,6 +50,11 @@ QStringList modiQVALSTAL() {
 void registerFeatureForms(shell::Menu_Principale& menu) {
   // The record picker's list of terminal sites, before any attendance window opens.
   attendance::Registra_Liste_Presenze(menu.ambiente());
+  payroll::cedolino_unico::Registra_Liste_Cedolino_Unico(menu.ambiente());
+  menu.Registra_Form(payroll::cedolino_unico::QVSTGECU::Codice, {QStringLiteral("A"), QStringLiteral("S")},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<payroll::cedolino_unico::QVSTGECU>(ambiente, modo);
+                     });
   menu.Registra_Form(QStringLiteral("ParStFp"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<attendance::ParStFp>(ambiente);

@@ -213,5 +213,8 @@ void generaCasiDma(Contesto& c);
 void generaInvii770(Contesto& c);
 // The withholding-to-account links of the budget (see demo_bilancio.cpp), from a stream of their own.
 void generaCollegamentiRitenute(Contesto& c);
+// The central payroll's parameter record and funding chapters (OpzioniDemo::areeSuccessive), from a
+// stream of its own.
+void generaCedolino(Contesto& c);
 
 }  // namespace voved::demo

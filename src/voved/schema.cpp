@@ -24,6 +24,7 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabelleStipendi(t);
     schema::aggiungiTabelleGraduatorie(t);
     schema::aggiungiTabelleDenunce(t);
+    schema::aggiungiTabelleCedolino(t);
     return t;
   }();
   return elenco;

@@ -15,5 +15,6 @@ void aggiungiTabelleMagazzino(QList<Tabella>& tabelle);     // tb_mag_*: warehou
 void aggiungiTabelleStipendi(QList<Tabella>& tabelle);      // tb_sti_*: payroll
 void aggiungiTabelleGraduatorie(QList<Tabella>& tabelle);   // tb_gra_*: posts and profiles
 void aggiungiTabelleDenunce(QList<Tabella>& tabelle);       // tb_sti_*: what the monthly returns read
+void aggiungiTabelleCedolino(QList<Tabella>& tabelle);      // tb_sti_cu_*_brondal: central payroll
 
 }  // namespace voved::schema

@@ -3748,6 +3748,247 @@ TEST_P(SuiteOnScreen, TheWithholdingLinksAreCopiedIntoTheNewYearAndRemoved) {
   d().waitForWindow(kLinks);
 }
 
+// The central-payroll list window of accessory pay on the demo: the header typed and picked, rows
+// with their amounts, the total and what is left on the chapter, the warning when the chapter's
+// funds are exceeded, a row varied and one blanked; then the window of the supply-teacher salaries
+// beside it, reshaped, with its column codes.
+TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarning) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI COMPENSI ACCESSORI SU CEDOLINO UNICO");
+  const QString list = QStringLiteral("Lista Record");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
+  d().screenshot(QStringLiteral("central-payroll-window"));
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
+  ASSERT_EQ(year.size(), 4);
+  const auto shows = [&](const QString& field, const QString& text) {
+    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
+      return textOf(t, win, kText, field).trimmed() == text;
+    });
+  };
+  // A line of the record picker that holds `part`, chosen with OK.
+  const auto pick = [&](const QString& part) {
+    d().waitForWindow(list);
+    const auto item = [&part](const Tree& t, int window) {
+      for (const int node : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.contains(part)) return node;
+      return -1;
+    };
+    d().waitUntil(QStringLiteral("\"%1\" listed").arg(part), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
+    d().click(list, item, part);
+    d().click(list, kButton, QStringLiteral("OK"));
+    d().waitForWindowGone(list);
+    d().waitForWindow(win);
+  };
+
+  // February: the period of the month is proposed, its real last day.
+  d().click(win, kText, QStringLiteral("Mese :"));
+  d().type(QStringLiteral("2"));
+  d().key(QStringLiteral("Tab"));
+  const QDate february(year.toInt(), 2, 1);
+  shows(QStringLiteral("Mese :"), QStringLiteral("02"));
+  shows(QStringLiteral("Data Inizio"), QStringLiteral("01/02/") + year);
+  shows(QStringLiteral("Data Fine "), QString::number(february.daysInMonth()) + QStringLiteral("/02/") + year);
+
+  // The small chapter by F6: what is left on it is shown.
+  d().click(win, kText, QStringLiteral("Capitolo :"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("|2155|06|"));
+  shows(QStringLiteral("Tot. Disponibilità"), QStringLiteral("1.500,00"));
+
+  // Compensation and sub-compensation by F6, the taxation, object and file name typed.
+  d().click(win, kText, QStringLiteral("Compenso :"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("AA01 STRAORDINARIO"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("ST01 STRAORDINARIO DIURNO"));
+  shows(QStringLiteral("SottComp.:"), QStringLiteral("ST01"));
+  d().click(win, kText, QStringLiteral("Tipo Tass.ne"));
+  d().type(QStringLiteral("ts"));
+  d().click(win, kText, QStringLiteral("Oggetto Spesa"));
+  shows(QStringLiteral("Tipo Tass.ne"), QStringLiteral("TS"));
+  d().type(QStringLiteral("Straordinario di febbraio"));
+  d().click(win, kText, QStringLiteral("Nome del File"));
+  d().type(QStringLiteral("straordinario_febbraio"));
+  d().click(win, kText, QStringLiteral("Descr. Compenso:"));
+  shows(QStringLiteral("Nome del File"), QStringLiteral("straordinario_febbraio.xml"));
+  d().type(QStringLiteral("Ore diurne"));
+  // Unit values of columns 1 and 2.
+  d().click(win, kText, QStringLiteral("Val. Comp.Unitario:"));
+  d().type(QStringLiteral("15"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("20"));
+  d().key(QStringLiteral("Tab"));
+
+  // A row by F6 on the employee, a row of a code typed short.
+  d().click(win, kText, QStringLiteral("Codice"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("|"));
+  d().type(QStringLiteral("10"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("5"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Importo"), QStringLiteral("250,00"));
+  d().click(win, kButton, QStringLiteral("Ins.  Riga"));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("250,00"));
+  shows(QStringLiteral("Tot. Disponibilità"), QStringLiteral("1.250,00"));
+  d().click(win, kText, QStringLiteral("Codice"));
+  d().type(QStringLiteral("7"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Codice"), QStringLiteral("0007"));
+  d().type(QStringLiteral("100"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Importo"), QStringLiteral("1.500,00"));
+  d().click(win, kButton, QStringLiteral("Ins.  Riga"));
+  answerMessage(QStringLiteral("Attenzione!!! è stata superata la disponibilità sul Capitolo di spesa."));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("1.750,00"));
+  shows(QStringLiteral("Tot. Disponibilità"), QStringLiteral("-250,00"));
+  d().screenshot(QStringLiteral("central-payroll-rows"));
+
+  // A beneficiary without a code.
+  d().click(win, kText, QStringLiteral("Codice"));
+  d().type(QStringLiteral("99999"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the beneficiary without a code"), [&](const Tree& t) {
+    for (const int node : t.all(t.window(win), QStringLiteral("label")))
+      if (t.nodes()[std::size_t(node)].name.startsWith(QLatin1String("Dip. non codificato"))) return true;
+    return false;
+  });
+
+  // The second row varied: 50 hours.
+  const auto row = [](int number) {
+    return [number](const Tree& t, int window) {
+      for (const int node : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.startsWith(QString::number(number).leftJustified(3) + QLatin1Char('|')))
+          return node;
+      return -1;
+    };
+  };
+  d().click(win, row(2), QStringLiteral("the second row"));
+  shows(QStringLiteral("Codice"), QStringLiteral("0007"));
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("50"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Importo"), QStringLiteral("750,00"));
+  d().click(win, kButton, QStringLiteral("Varia Riga"));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("1.000,00"));
+  shows(QStringLiteral("Tot. Disponibilità"), QStringLiteral("500,00"));
+
+  // The first row blanked after its question: it stays with its number, out of the total.
+  d().click(win, row(1), QStringLiteral("the first row"));
+  d().click(win, kButton, QStringLiteral("Canc.Riga"));
+  answerMessage(QStringLiteral("Confermi la cancellazione della riga <1>"));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("750,00"));
+  d().waitUntil(QStringLiteral("the first row blanked"), [&](const Tree& t) {
+    const int node = row(1)(t, t.window(win));
+    return node >= 0 && t.nodes()[std::size_t(node)].name.mid(104, 16).trimmed().isEmpty();
+  });
+
+  // The supply-teacher salaries in a window of their own, both open.
+  const QString salaries = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
+  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"));
+  d().waitForWindow(salaries);
+  ASSERT_GE(d().tree().window(win), 0);
+  EXPECT_GE(d().tree().find(d().tree().window(salaries), kButton, QStringLiteral("Calcola Stip.")), 0);
+  EXPECT_EQ(textOf(d().tree(), salaries, kText, QStringLiteral("%stipendio")), QStringLiteral("100"));
+  // The first column title open in this mode is the code of column 7.
+  const auto column7 = [](const Tree& t, int window) {
+    for (const int node : t.all(window, QStringLiteral("text")))
+      if (t.nodes()[std::size_t(node)].name == QLatin1String("Descr. Compenso:") && t.nodes()[std::size_t(node)].enabled)
+        return node;
+    return -1;
+  };
+  d().click(salaries, column7, QStringLiteral("the code of column 7"));
+  d().key(QStringLiteral("F6"));
+  d().waitForWindow(list);
+  const auto code = [](const QString& c) {
+    return [c](const Tree& t, int window) {
+      for (const int node : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.startsWith(c)) return node;
+      return -1;
+    };
+  };
+  d().waitUntil(QStringLiteral("the salary codes"), [&](const Tree& t) { return code(QStringLiteral("0692"))(t, t.window(list)) >= 0; });
+  d().click(list, code(QStringLiteral("0692")), QStringLiteral("0692"));
+  d().click(list, kButton, QStringLiteral("OK"));
+  d().waitForWindowGone(list);
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("0692"));
+  d().key(QStringLiteral("Tab"));
+  answerMessage(QStringLiteral("Attenzione!! I compensi di colonna 7 e 8 non possono essere uguali"));
+  d().screenshot(QStringLiteral("central-payroll-salaries"));
+}
+
+// The first use of the central-payroll lists: without parameter record 1 the parameters dialog
+// comes at the load; its close without OK says why the window does not open; an OK opens it and
+// stores the record.
+TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI COMPENSI ACCESSORI SU CEDOLINO UNICO");
+  const QString dialog = QStringLiteral("Parametri per Cedolino Unico");
+  const QString entry = QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico");
+  startAndSetPassword();
+  {
+    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+    ASSERT_FALSE(file.isEmpty());
+    const QString connection = QStringLiteral("e2e_cedolino");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM tb_sti_cu_par_brondal")));
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+  }
+  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), entry);
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  // The parameters come before the printer.
+  d().waitForWindow(dialog);
+  EXPECT_EQ(textOf(d().tree(), dialog, kText, QStringLiteral("Codice Ente")), QStringLiteral("0022"));
+  d().screenshot(QStringLiteral("central-payroll-parameters"));
+  d().click(dialog, kText, QStringLiteral("Codice Ufficio Responsabile"));
+  d().key(QStringLiteral("Escape"));
+  d().waitForWindowGone(dialog);
+  answerMessage(QStringLiteral("Senza i Parametri per Cedolino Unico la gestione delle liste non può essere aperta."));
+  EXPECT_LT(d().tree().window(win), 0);
+
+  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), entry);
+  d().waitForWindow(dialog);
+  d().click(dialog, kText, QStringLiteral("Codice Ufficio Responsabile"));
+  d().type(QStringLiteral("pg"));
+  d().click(dialog, kText, QStringLiteral("Codice Ufficio di Servizio"));
+  d().type(QStringLiteral("a1b2"));
+  // The folders under the home, so that they can be made.
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("cedolino"));
+  for (const QString& field : {QStringLiteral("Path Decreto Matrice"), QStringLiteral("Path File Generati")}) {
+    d().click(dialog, kText, field);
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(folder);
+  }
+  d().click(dialog, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(dialog);
+  d().waitForWindow(kPrinterChoice);
+  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(kPrinterChoice);
+  d().waitForWindow(win);
+  const QVariantList stored = waitForStored(
+      QStringLiteral("parameter record 1"),
+      QStringLiteral("SELECT fs_par_cod_uff_resp, fs_par_cod_uff_serv, fs_par_path_matr, fs_par_flg_vari FROM "
+                     "tb_sti_cu_par_brondal WHERE fi_par_prg = 1"),
+      {});
+  ASSERT_EQ(stored.size(), 4);
+  EXPECT_EQ(stored[0].toString(), QStringLiteral("PG"));
+  EXPECT_EQ(stored[1].toString(), QStringLiteral("A1B2"));
+  EXPECT_EQ(stored[2].toString(), folder.toUpper() + QLatin1Char('\\'));
+  EXPECT_EQ(stored[3].toString().size(), 70);
+  // The folder typed is kept in capitals, as on the Windows workstations; the one made is the new last
+  // level, under the home as it is spelt.
+  EXPECT_TRUE(QFileInfo(QDir(d().home()).filePath(QStringLiteral("CEDOLINO"))).isDir());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -2,7 +2,13 @@
 
 #include "platform/db/connessione.h"
 
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace platform::db {
 
@@ -13,6 +19,33 @@ bool tabellaPresente(Connessione& connessione, const QString& tabella) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const QString& tabella) {
+  if (!connessione.isOpen()) return std::nullopt;
+  StrutturaTabella struttura;
+  QSqlDatabase& db = connessione.database();
+  if (connessione.isSqliteEngine()) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT name, pk FROM pragma_table_info(?) ORDER BY cid"))) return std::nullopt;
+    q.addBindValue(tabella);
+    if (!q.exec()) return std::nullopt;
+    QList<std::pair<int, QString>> chiave;
+    while (q.next()) {
+      struttura.colonne << q.value(0).toString();
+      if (const int pk = q.value(1).toInt(); pk > 0) chiave.append({pk, q.value(0).toString()});
+    }
+    std::sort(chiave.begin(), chiave.end());
+    for (const auto& k : chiave) struttura.chiavePrimaria << k.second;
+  } else {
+    const QSqlRecord record = db.record(tabella);
+    for (int i = 0; i < record.count(); ++i) struttura.colonne << record.fieldName(i);
+    const QSqlIndex indice = db.primaryIndex(tabella);
+    for (int i = 0; i < indice.count(); ++i) struttura.chiavePrimaria << indice.fieldName(i);
+  }
+  if (struttura.colonne.isEmpty()) return std::nullopt;
+  return struttura;
 }
 
 }  // namespace platform::db

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace platform::db {
 
@@ -10,5 +13,15 @@ class Connessione;
 // a missing table (which the engines report in different ways, none of them "missing") from an
 // empty one. A closed connection, or a table that cannot be read for any reason, gives false.
 bool tabellaPresente(Connessione& connessione, const QString& tabella);
+
+// The columns of a table in their order and its primary key in the key's order (empty when it has
+// none), as the engine describes them. Nothing for a table that does not exist.
+struct StrutturaTabella {
+  QStringList colonne;
+  QStringList chiavePrimaria;
+  // Without regard to case, as the engines match names.
+  bool haColonna(const QString& colonna) const { return colonne.contains(colonna, Qt::CaseInsensitive); }
+};
+std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const QString& tabella);
 
 }  // namespace platform::db

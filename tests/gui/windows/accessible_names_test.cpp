@@ -7,6 +7,8 @@
 #include "gui/form_view.h"
 #include "gui/qt_host.h"
 #include "output/stampante.h"
+#include "payroll/central/tabelle_cu.h"
+#include "platform/db/connessione.h"
 #include "platform/ini/ini.h"
 #include "prints/inventory/qvmastin.h"
 #include "returns/monthly/qvstdm10.h"
@@ -107,6 +109,13 @@ class AccessibleNamesTest : public ::testing::Test {
     }
     platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
                                QStringLiteral("lowriter"));
+    // The central-payroll parameters, without which the list window does not open.
+    short esito = 0;
+    payroll::cedolino_unico::Crea_Tabelle_Cedolino_Unico_Brondal(prova.ambiente(), esito);
+    prova.ambiente().connessione().execute(
+        QStringLiteral("INSERT INTO tb_sti_cu_par_brondal VALUES (1, '0022', 'RM', 'A1B2', 'C:\\', 'C:\\', "
+                       "'DECRETO.RTF', ?)"),
+        {QStringLiteral("  /  /    ") + QString(20, QLatin1Char('0')) + QStringLiteral("  /  /    ")});
 
     host.setMainWindow(&window);
     app::registerFeatureForms(menu);

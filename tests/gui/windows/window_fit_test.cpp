@@ -34,6 +34,9 @@
 #include "prints/staff_documents/qvdistdo.h"
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
+#include "payroll/central/frm_par_cu.h"
+#include "payroll/central/qvstgecu.h"
+#include "payroll/central/tabelle_cu.h"
 #include "returns/accessori/qvst_dma.h"
 #include "returns/dma/int_qua.h"
 #include "returns/m770/qvstm770.h"
@@ -989,5 +992,42 @@ TEST_F(WindowFitTest, TheWithholdingLinksWindowFitsTheAreaWithoutScrolling) {
   {
     SCOPED_TRACE("withholding links window, file");
     expectFitsWithoutScrolling(collegamenti);
+  }
+}
+
+TEST_F(WindowFitTest, TheCentralPayrollWindowAndItsParametersDialogFitInBothModes) {
+  short esito = 0;
+  payroll::cedolino_unico::Crea_Tabelle_Cedolino_Unico_Brondal(prova.ambiente(), esito);
+  prova.ambiente().connessione().execute(
+      QStringLiteral("INSERT INTO tb_sti_cu_par_brondal VALUES (1, '0022', 'RM', 'A1B2', 'C:\\BRONDAL\\CU\\IMG\\', "
+                     "'C:\\', 'DECRETO_SPESA_CEDOLINO_UNICO.RTF', ?)"),
+      {QStringLiteral("  /  /    111111") + QString(14, QLatin1Char('0')) + QStringLiteral("  /  /    CO        COAP")});
+  showMainWindow();
+  for (const char* modo : {"A", "S"}) {
+    SCOPED_TRACE(modo);
+    auto& lista = open<payroll::cedolino_unico::QVSTGECU>(QString::fromLatin1(modo));
+    ASSERT_TRUE(lista.isLoaded());
+    expectFitsWithoutScrolling(lista);
+    screenshot(&window, QStringLiteral("central_payroll_window_") + QString::fromLatin1(modo));
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      guiwin::settle();
+      auto* scroll = modal->findChild<QScrollArea*>();
+      ASSERT_NE(scroll, nullptr);
+      auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+      ASSERT_NE(view, nullptr);
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+      expectNothingClipped(*view, scroll->viewport());
+      EXPECT_EQ(modal->windowTitle(), payroll::cedolino_unico::FrmParCU::Titolo);
+      screenshot(modal, QStringLiteral("central_payroll_parameters_") + QString::fromLatin1(modo));
+      modal->close();  // its close box: nothing written
+    });
+    guiwin::click(host.viewOf(lista)->widgetOf(lista.Altre_Sel4));
+    EXPECT_TRUE(looked);
+    lista.unload();
+    guiwin::settle();
   }
 }

@@ -1,0 +1,145 @@
+#include "payroll/central/capitoli_cu.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "platform/text/italian.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+namespace payroll::cedolino_unico {
+
+double Numero_Da_Testo(const QString& testo) {
+  return platform::text::parseNumber(testo).value_or(0.0);
+}
+
+void Leggi_Id_Testata_tb_sti_cu_fi_tes_brondal(platform::Ambiente& ambiente, const QString& anno,
+                                                const QString& capitolo, const QString& piano, const QString& area,
+                                                short& non_trovato, double& disponibile) {
+  non_trovato = 0;
+  disponibile = 0;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fdc_fi_tes_val_stanziato, fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal "
+                       "WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ? AND "
+                       "fs_fi_tes_flg1 = ?"),
+        {anno, capitolo, piano, area});
+    if (rs.eof()) {
+      non_trovato = 1;
+      return;
+    }
+    if (rs.isNull(QStringLiteral("fdc_fi_tes_val_stanziato"))) return;
+    disponibile = Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")));
+    if (!rs.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")))
+      disponibile -= Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_autorizzato")));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Testata_tb_sti_cu_fi_tes_brondal"), e);
+  }
+}
+
+bool Variazione_Impegnato(platform::Ambiente& ambiente, const QString& anno, const QString& capitolo,
+                          const QString& piano, double variazione) {
+  platform::db::Connessione& db = ambiente.connessione();
+  platform::db::TransactionScope scope(db);
+  platform::db::Recordset rs = db.query(
+      QStringLiteral("SELECT fdc_fi_tes_val_stanziato, fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal "
+                     "WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+      {anno, capitolo, piano});
+  if (rs.eof()) return false;
+  double impegnato = variazione;
+  if (!rs.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")))
+    impegnato += Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_autorizzato")));
+  impegnato = shell::Arrotonda_Due_Decimali(impegnato);
+  const double stanziato = Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")));
+  rs.close();
+  db.execute(QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_autorizzato = ? WHERE "
+                            "fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+             {platform::text::valueToText(QVariant(impegnato)), anno, capitolo, piano});
+  scope.commit();
+  return stanziato - impegnato < 0;
+}
+
+std::optional<QString> Area_Capitolo(platform::Ambiente& ambiente, const QString& anno, const QString& capitolo,
+                                     const QString& piano) {
+  platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT fs_fi_tes_flg1 FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND "
+                     "fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+      {anno, capitolo, piano});
+  if (rs.eof()) return std::nullopt;
+  if (rs.isNull(QStringLiteral("fs_fi_tes_flg1"))) return QStringLiteral("0");
+  return rs.text(QStringLiteral("fs_fi_tes_flg1"));
+}
+
+void Leggi_Ultimo_Record_di_Testata(platform::Ambiente& ambiente, short& non_trovato, long& ultimo) {
+  non_trovato = 0;
+  ultimo = 0;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT prg_movimento FROM tb_sti_cu_tes_brondal ORDER BY prg_movimento DESC"));
+    if (rs.eof()) {
+      non_trovato = 1;
+      return;
+    }
+    ultimo = static_cast<long>(Numero_Da_Testo(rs.text(QStringLiteral("prg_movimento"))));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Ultimo_Record_di_Testata"), e);
+  }
+}
+
+void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, short& non_trovato, const QString& id, QString& descr) {
+  non_trovato = 0;
+  descr.clear();
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_strl_des FROM tb_sti_stru_liq WHERE fs_strl_id = ?"), {id});
+    if (rs.eof()) {
+      non_trovato = 1;
+      return;
+    }
+    descr = rs.text(QStringLiteral("fs_strl_des"));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Strutt_Retr"), e);
+  }
+}
+
+void Leggi_Id_Dipendente(platform::Ambiente& ambiente, short& salta, const QString& id, int tipo, QString& descr) {
+  salta = 0;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc FROM tb_cnl_dip WHERE fs_dip_id = ?"), {id});
+    if (rs.eof()) {
+      salta = 1;
+      return;
+    }
+    if (tipo == 1)
+      descr = rs.text(QStringLiteral("fs_dip_cogn")).trimmed() + QLatin1Char(' ') +
+              rs.text(QStringLiteral("fs_dip_nome")).trimmed();
+    else if (tipo == 2)
+      descr = rs.text(QStringLiteral("fs_dip_cod_fisc"));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
+  }
+}
+
+void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, QString& descr) {
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_user_tipo, fs_user_nome, fs_user_cod_mec, fs_user_cod_fis FROM tb_usr_user "
+                       "WHERE fs_user_id = ?"),
+        {id});
+    if (rs.eof()) {
+      descr.clear();
+      throw platform::Errore(platform::codici::NessunRecordCorrente);
+    }
+    descr = rs.text(QStringLiteral("fs_user_tipo")) + QLatin1Char('-') + rs.text(QStringLiteral("fs_user_nome")) +
+            QStringLiteral("-Cod.Mec.:") + rs.text(QStringLiteral("fs_user_cod_mec"));
+    const QString fiscale = rs.text(QStringLiteral("fs_user_cod_fis"));
+    if (!fiscale.isEmpty()) descr += QStringLiteral("-Cod.Fis.:") + fiscale;
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Scuola_Istituto"), e);
+  }
+}
+
+}  // namespace payroll::cedolino_unico
