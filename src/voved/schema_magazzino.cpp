@@ -113,7 +113,11 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
   // The host's counters by school: fs_seq_next holds the last number taken.
   t << Tabella{
       "tb_mag_seq",
-      {{"fs_seq_sc", "varchar(4)", true}, {"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "integer"}},
+      {{"fs_seq_sc", "varchar(4)", true},
+       {"fs_seq_id", "varchar(30)", true},
+       {"fs_seq_next", "integer"},
+       {"fs_seq_user", "varchar(30)"},
+       {"fs_seq_desc", "varchar(60)"}},
       {"fs_seq_sc", "fs_seq_id"}};
 
   // Goods sectors by school.
