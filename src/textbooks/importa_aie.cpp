@@ -24,6 +24,11 @@ double numeroDelPrezzo(const QString& prezzo) {
   return prezzo.isEmpty() ? 0 : prezzo.toDouble();
 }
 
+// A text column takes "" for an empty slot, never Null.
+QString nonNullo(const QString& testo) {
+  return testo.isNull() ? QStringLiteral("") : testo;
+}
+
 bool iniziaConS(const QString& testo) {
   return testo.startsWith(QLatin1Char('S'));
 }
@@ -53,7 +58,7 @@ int massimoDi(platform::db::Connessione& c, const QString& sql, const QVariantLi
 QString autore(platform::db::Connessione& c, const QString& testo) {
   const QString cognome = testo.left(30);
   if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"), {cognome}))
+          c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"), {nonNullo(cognome)}))
     return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_aut WHERE fn_aut_id = ?"), {k})) return false;
@@ -61,7 +66,7 @@ QString autore(platform::db::Connessione& c, const QString& testo) {
                              "fs_aut_f_aut, fs_aut_f_trad, fs_aut_f_intr, fs_aut_f_coll, fs_aut_f_inter, "
                              "fs_aut_nasc_luogo, fs_aut_morte_luogo) VALUES (?, ?, ?, ?, '', 'S', 'N', 'N', 'N', "
                              "'N', '', '')"),
-              {Scuola_Condivisa, k, cognome, testo.mid(30)});
+              {Scuola_Condivisa, k, nonNullo(cognome), nonNullo(testo.mid(30))});
     return true;
   };
   const auto massimo = [&] { return massimoDi(c, QStringLiteral("SELECT MAX(fn_aut_id) FROM tb_bib_aut"), {}); };
@@ -71,14 +76,14 @@ QString autore(platform::db::Connessione& c, const QString& testo) {
 QString editore(platform::db::Connessione& c, const QString& testo) {
   const QString nome = testo.left(50);
   if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"), {nome}))
+          c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"), {nonNullo(nome)}))
     return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_edit WHERE fi_edit_id = ?"), {k})) return false;
     c.execute(QStringLiteral("INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom, fs_edit_cod, "
                              "fs_edit_codaie, fs_edit_citta_id, fs_edit_indir, fs_edit_cap, fs_edit_tel) VALUES (?, ?, "
                              "?, '', '', '', '', '', '')"),
-              {Scuola_Condivisa, k, nome});
+              {Scuola_Condivisa, k, nonNullo(nome)});
     return true;
   };
   const auto massimo = [&] { return massimoDi(c, QStringLiteral("SELECT MAX(fi_edit_id) FROM tb_bib_edit"), {}); };
@@ -101,8 +106,8 @@ QString libro(platform::db::Connessione& c, const QString& scuola, const Riga_AI
                   "fs_pub_F_6, fs_pub_F_7, fs_pub_F_8, fs_pub_F_9, fs_pub_F_10, fs_pub_F_lts, fs_pub_lts_mat_id, "
                   "fn_pub_lts_imp, fs_pub_codaie) VALUES (?, ?, 'L', ?, '', '', ?, ?, ?, 'N', ?, ?, '', '', 'N', "
                   "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', ?, ?, ?)"),
-              {scuola, k, r.Slot[8], r.Slot[9], r.Slot[9], r.Slot[10].toLongLong(), r.Slot[6], r.Slot[6], r.Slot[5],
-               numeroDelPrezzo(r.Slot[11]), r.Slot[6]});
+              {scuola, k, nonNullo(r.Slot[8]), nonNullo(r.Slot[9]), nonNullo(r.Slot[9]), r.Slot[10].toLongLong(),
+               r.Slot[6], r.Slot[6], nonNullo(r.Slot[5]), numeroDelPrezzo(r.Slot[11]), r.Slot[6]});
     c.execute(QStringLiteral("INSERT INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, fi_pubdt0_riga, "
                              "fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES (?, 'L', ?, 1, ?, 'S')"),
               {scuola, k, r.Slot[7].toLongLong()});
@@ -195,9 +200,9 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
       c.execute(QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fn_lts_pub_id, fs_lts_classe_id, "
                                "fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss, fs_lts_mat_id, fn_lts_imp) VALUES (?, ?, ?, "
                                "?, ?, ?, ?, ?, ?)"),
-                {scuola, anno, r.Slot[1].toLongLong(), r.Slot[2], r.Slot[14].left(1),
+                {scuola, anno, r.Slot[1].toLongLong(), r.Slot[2], nonNullo(r.Slot[14].left(1)),
                  iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
-                 iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), r.Slot[5],
+                 iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),
                  numeroDelPrezzo(r.Slot[11])});
       ++esito.Adozioni;
     }

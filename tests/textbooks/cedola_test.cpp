@@ -92,7 +92,7 @@ TEST(Cedola, LeRigheDellaCedola) {
   EXPECT_EQ(r[18].size(), Larghezza_Firme_Cedola);
   EXPECT_EQ(r[18], QStringLiteral("          L'INSEGNANTE                  IL DIRIGENTE SC.            IL GENITORE DELL'ALUNNO           "
                                   "FIRMA DEL LIBRAIO         "));
-  EXPECT_EQ(r[19], QString(4 * 32 / 32, QLatin1Char(' ')).left(0) + QStringLiteral("  ____________________________  ").repeated(4));
+  EXPECT_EQ(r[19], QStringLiteral("  ____________________________  ").repeated(4));
   EXPECT_EQ(r[21], QString(130, QLatin1Char('_')));
 
   const QStringList prima = Stampa_Cedola(c, 1);
