@@ -12,6 +12,7 @@
 #include "support/video_prova.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
+#include "output/par_st_doc.h"
 
 #include <QDir>
 
