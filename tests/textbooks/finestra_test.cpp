@@ -3,6 +3,8 @@
 
 #include "prova_finestra_libri.h"
 
+#include "support/manuali_prova.h"
+
 #include <QProcess>
 
 namespace prova_libri {
@@ -231,6 +233,20 @@ TEST_F(FinestraLibri, ICampiNormalizzano) {
   f.Cod_In.setText(QString());
   host().answerMessage(mb::Ok, QStringLiteral("Occorre scegliere la classe. Impossibile proseguire"));
   EXPECT_TRUE(f.CmdOk.click());
+}
+
+}  // namespace prova_libri
+
+namespace prova_libri {
+
+TEST_F(FinestraLibri, IlPulsanteApreIlManuale) {
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVLISTLI.PDF")));
+  QVLISTLI& f = apri();
+  ASSERT_TRUE(f.Help.click());
+  const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVLISTLI.PDF"));
+  EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(support::compatto(QStringLiteral("STAMPA CEDOLE LIBRARIE"))));
 }
 
 }  // namespace prova_libri
