@@ -64,6 +64,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.casiDma = true;
   o.modelli770 = true;
   o.areeSuccessive = true;
+  o.libriTesto = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -118,6 +119,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaDenunceDm10(c);
     demo::generaCasiDma(c);
     demo::generaCorseDm10(c);
+    demo::generaLibriTesto(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

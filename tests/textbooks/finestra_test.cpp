@@ -111,8 +111,12 @@ TEST_F(FinestraLibri, LeCedoleSuFile) {
     ASSERT_TRUE(righe[i].endsWith('\r')) << i;
     const QByteArray r = righe[i].chopped(1);
     // The file takes the TAB proposed for it as the separator of the book table.
-    if (r.startsWith("\t")) EXPECT_EQ(r.size(), 131) << i;
-    if (r.startsWith('_')) EXPECT_EQ(r.size(), 130);
+    if (r.startsWith("\t")) {
+      EXPECT_EQ(r.size(), 131) << i;
+    }
+    if (r.startsWith('_')) {
+      EXPECT_EQ(r.size(), 130);
+    }
     if (r.contains("CEDOLA LIBRARIA N.")) {
       EXPECT_EQ(r.indexOf("CEDOLA LIBRARIA N."), 51);
       ++cedole;
