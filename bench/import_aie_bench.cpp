@@ -18,12 +18,14 @@ constexpr int kClassi = 40;
 // An AIE file of 5,000 adoptions over 40 classes: 125 books a class, with 500 authors and 50
 // publishers, so that most lines find their author and publisher and every line makes its book.
 QByteArray fileAie() {
-  QByteArray testo = "COD. MIN.LE\tANNO\tSEZ\tTIPO\tMATERIA\tCODICE\tAUTORI\tTITOLO\tSOTTOTITOLO\tVOL\tEDITORE\t"
-                     "PREZZO\tNUOVA ADOZ\tDA ACQUIST\tCONSIGLIATO\r\n";
+  QByteArray testo =
+      "COD. MIN.LE\tANNO\tSEZ\tTIPO\tMATERIA\tCODICE\tAUTORI\tTITOLO\tSOTTOTITOLO\tVOL\tEDITORE\t"
+      "PREZZO\tNUOVA ADOZ\tDA ACQUIST\tCONSIGLIATO\r\n";
   for (int i = 0; i < kRighe; ++i) {
     const int classe = i % kClassi;
-    testo += QStringLiteral("PGMM812011\t%1\t%2\tSECONDARIA I GRADO\tITALIANO\t97888%3\tAUTORE %4\tTITOLO %5\t\t1\t"
-                            "EDITORE %6\t12,50\tS\tN\tN\r\n")
+    testo += QStringLiteral(
+                 "PGMM812011\t%1\t%2\tSECONDARIA I GRADO\tITALIANO\t97888%3\tAUTORE %4\tTITOLO %5\t\t1\t"
+                 "EDITORE %6\t12,50\tS\tN\tN\r\n")
                  .arg(classe % 3 + 1)
                  .arg(QChar(QLatin1Char('A' + classe / 3)))
                  .arg(i, 8, 10, QLatin1Char('0'))
@@ -61,10 +63,11 @@ void ImportazioneAie(benchmark::State& state) {
       benchmark::DoNotOptimize(righe);
       platform::db::TransactionScope scope(c);
       for (int i = 0; i < kRighe; ++i)
-        c.execute(QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
-                                 "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES "
-                                 "('0009', '2024', ?, ?, 'MMITA', 12.5, 'N', 'N', 'S')"),
-                  {QStringLiteral("C%1").arg(i % kClassi), i});
+        c.execute(
+            QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
+                           "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES "
+                           "('0009', '2024', ?, ?, 'MMITA', 12.5, 'N', 'N', 'S')"),
+            {QStringLiteral("C%1").arg(i % kClassi), i});
       scope.rollback();
     }
     semplice = double(t.nsecsElapsed()) / 1e6;
@@ -77,15 +80,17 @@ void ImportazioneAie(benchmark::State& state) {
     domande.Materia = [](const QString&, const QStringList&) { return QStringLiteral("MMITA"); };
     domande.Prosegui_Scuola = [](const QString&, const QString&) { return true; };
     textbooks::Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande);
-    adozioni = textbooks::Scrive_Righe_AIE(c, QStringLiteral("0005"), QStringLiteral("2024"), l.Righe).Adozioni;
+    adozioni =
+        textbooks::Scrive_Righe_AIE(c, QStringLiteral("0005"), QStringLiteral("2024"), l.Righe).Adozioni;
     importazione = double(t.nsecsElapsed()) / 1e6;
   }
   state.counters["semplice_ms"] = semplice;
   state.counters["importazione_ms"] = importazione;
   state.counters["rapporto"] = semplice > 0 ? importazione / semplice : 0;
-  std::printf("Importazione AIE (%d righe, %d classi, %d adozioni): %.0f ms, lettura e INSERT semplici: %.0f ms, "
-              "rapporto %.2f (obiettivo <= 2)\n",
-              kRighe, kClassi, adozioni, importazione, semplice, semplice > 0 ? importazione / semplice : 0);
+  std::printf(
+      "Importazione AIE (%d righe, %d classi, %d adozioni): %.0f ms, lettura e INSERT semplici: %.0f ms, "
+      "rapporto %.2f (obiettivo <= 2)\n",
+      kRighe, kClassi, adozioni, importazione, semplice, semplice > 0 ? importazione / semplice : 0);
 }
 BENCHMARK(ImportazioneAie)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

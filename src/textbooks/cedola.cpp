@@ -26,7 +26,8 @@ int Righe_Testo_Cedola(const Impostazioni_Cedola& imp, int libri) {
 QString Didascalia_Tagliando(int copia) {
   if (copia == 1) return QStringLiteral("Tagliando per il Comune (tramite il libraio).");
   if (copia == 2) return QStringLiteral("Tagliando da conservare presso la segreteria della Scuola.");
-  return QStringLiteral("Tagliando da restituire alla scuola,timbrato dal libraio,il primo giorno di scuola.");
+  return QStringLiteral(
+      "Tagliando da restituire alla scuola,timbrato dal libraio,il primo giorno di scuola.");
 }
 
 Cedola Prepara_Cedola(const Impostazioni_Cedola& imp, const Alunno_Cedola& alunno, const Tabella_Libri& libri,
@@ -51,11 +52,12 @@ Cedola Prepara_Cedola(const Impostazioni_Cedola& imp, const Alunno_Cedola& alunn
            QStringLiteral(" ") + alunno.Nome + QStringLiteral(" nat") + desinenza + QStringLiteral(" a ") +
            alunno.Comune_Nascita + QStringLiteral("(") + alunno.Provincia_Nascita + QStringLiteral(")");
   if (imp.Dati_Residenza) {
-    r << QStringLiteral("il ") + alunno.Data_Nascita + QStringLiteral(", residente a ") + alunno.Comune_Residenza +
-             QStringLiteral(" in ") + alunno.Indirizzo + QStringLiteral(",");
+    r << QStringLiteral("il ") + alunno.Data_Nascita + QStringLiteral(", residente a ") +
+             alunno.Comune_Residenza + QStringLiteral(" in ") + alunno.Indirizzo + QStringLiteral(",");
     r << QStringLiteral("iscritto alla classe ") + imp.Classe_Des + QStringLiteral(" della ") + imp.Scuola;
   } else {
-    r << QStringLiteral("il ") + alunno.Data_Nascita + QStringLiteral(", iscritto alla classe ") + imp.Classe_Des;
+    r << QStringLiteral("il ") + alunno.Data_Nascita + QStringLiteral(", iscritto alla classe ") +
+             imp.Classe_Des;
     r << QStringLiteral("della ") + imp.Scuola;
   }
   r << QStringLiteral("deve ritirare i seguenti testi:");
@@ -63,8 +65,9 @@ Cedola Prepara_Cedola(const Impostazioni_Cedola& imp, const Alunno_Cedola& alunn
   c.Punt_Libri = int(r.size());
   r << libri.Titoli << libri.Regola;
   for (const Tabella_Libri::Libro& libro : libri.Libri)
-    r << (!libro.Materia_Religione.isEmpty() && esonerato(alunno, libro.Materia_Religione) ? libri.Vuota
-                                                                                           : libro.Riga.left(131));
+    r << (!libro.Materia_Religione.isEmpty() && esonerato(alunno, libro.Materia_Religione)
+              ? libri.Vuota
+              : libro.Riga.left(131));
 
   // The copies of a sheet: three of 22 lines, two of 33, or one of 66; those that do not fit go on
   // a further sheet.

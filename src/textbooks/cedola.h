@@ -19,9 +19,9 @@ inline constexpr int Larghezza_Taglio_Cedola = 130;
 
 // The table of the class's books, as every voucher of the run prints it.
 struct Tabella_Libri {
-  QString Regola;   // heading line 5: the rule
-  QString Titoli;   // heading line 6: the column titles
-  QString Vuota;    // heading line 8: the blank row, which stands for an exempted religion book
+  QString Regola;  // heading line 5: the rule
+  QString Titoli;  // heading line 6: the column titles
+  QString Vuota;   // heading line 8: the blank row, which stands for an exempted religion book
   // One row per book, 131 characters with the fixed columns; a religion book carries its subject id.
   struct Libro {
     QString Riga;
@@ -32,17 +32,17 @@ struct Tabella_Libri {
 
 // What the window gives every voucher of a run.
 struct Impostazioni_Cedola {
-  int Copie = 3;             // the number in N_Copie
-  bool Fogli_Distinti = false;  // St_x_Foglio
-  int Interlinee_Testa = 0;  // the number in N_Int_Testa, used only with St_x_Foglio
+  int Copie = 3;                  // the number in N_Copie
+  bool Fogli_Distinti = false;    // St_x_Foglio
+  int Interlinee_Testa = 0;       // the number in N_Int_Testa, used only with St_x_Foglio
   bool Comune_Residenza = false;  // St_Comune_Res
   bool Dati_Residenza = false;    // St_Residenza
-  QString Comune;            // the town obliged to supply the books
-  QString Firme;             // Firme_Su_Ced
-  QString Data_Stampa;       // DT_Stampa, as typed
+  QString Comune;                 // the town obliged to supply the books
+  QString Firme;                  // Firme_Su_Ced
+  QString Data_Stampa;            // DT_Stampa, as typed
   QString Anno_1;
   QString Anno_2;
-  QString Scuola;            // the school entry from its 8th character: type and name
+  QString Scuola;  // the school entry from its 8th character: type and name
   QString Classe_Des;
 };
 
@@ -51,7 +51,7 @@ struct Alunno_Cedola {
   QString Sesso;
   QString Cognome;
   QString Nome;
-  QString Data_Nascita;      // "dd/mm/yyyy", or empty
+  QString Data_Nascita;  // "dd/mm/yyyy", or empty
   QString Comune_Nascita;
   QString Provincia_Nascita;
   QString Comune_Residenza;

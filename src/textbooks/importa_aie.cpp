@@ -14,7 +14,8 @@ namespace {
 // A numbering that the counter helper gave up on: another workstation keeps taking the numbers.
 struct Numerazione_Contesa {};
 
-std::optional<QVariant> primoValoreAie(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
+std::optional<QVariant> primoValoreAie(platform::db::Connessione& c, const QString& sql,
+                                       const QVariantList& v) {
   platform::db::Recordset rs = c.query(sql, v);
   if (rs.eof()) return std::nullopt;
   return rs.value(0);
@@ -44,9 +45,10 @@ int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QStr
     throw;
   }
   if (preso.contatoreMancante)
-    c.execute(QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
-                             "VALUES (?, ?, ?, ?, ?)"),
-              {scuola, nome, preso.numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
+    c.execute(
+        QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {scuola, nome, preso.numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
   return preso.numero;
 }
 
@@ -58,63 +60,78 @@ int massimoDi(platform::db::Connessione& c, const QString& sql, const QVariantLi
 QString autore(platform::db::Connessione& c, const QString& testo) {
   const QString cognome = testo.left(30);
   if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"), {nonNullo(cognome)}))
+          c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
+          {nonNullo(cognome)}))
     return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_aut WHERE fn_aut_id = ?"), {k})) return false;
-    c.execute(QStringLiteral("INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn, fs_aut_nome, fs_aut_note, "
-                             "fs_aut_f_aut, fs_aut_f_trad, fs_aut_f_intr, fs_aut_f_coll, fs_aut_f_inter, "
-                             "fs_aut_nasc_luogo, fs_aut_morte_luogo) VALUES (?, ?, ?, ?, '', 'S', 'N', 'N', 'N', "
-                             "'N', '', '')"),
-              {Scuola_Condivisa, k, nonNullo(cognome), nonNullo(testo.mid(30))});
+    c.execute(
+        QStringLiteral("INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn, fs_aut_nome, fs_aut_note, "
+                       "fs_aut_f_aut, fs_aut_f_trad, fs_aut_f_intr, fs_aut_f_coll, fs_aut_f_inter, "
+                       "fs_aut_nasc_luogo, fs_aut_morte_luogo) VALUES (?, ?, ?, ?, '', 'S', 'N', 'N', 'N', "
+                       "'N', '', '')"),
+        {Scuola_Condivisa, k, nonNullo(cognome), nonNullo(testo.mid(30))});
     return true;
   };
-  const auto massimo = [&] { return massimoDi(c, QStringLiteral("SELECT MAX(fn_aut_id) FROM tb_bib_aut"), {}); };
+  const auto massimo = [&] {
+    return massimoDi(c, QStringLiteral("SELECT MAX(fn_aut_id) FROM tb_bib_aut"), {});
+  };
   return QString::number(prendiNumero(c, Scuola_Condivisa, Contatore_Autori, inserisci, massimo));
 }
 
 QString editore(platform::db::Connessione& c, const QString& testo) {
   const QString nome = testo.left(50);
   if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"), {nonNullo(nome)}))
+          c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"),
+          {nonNullo(nome)}))
     return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
-    if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_edit WHERE fi_edit_id = ?"), {k})) return false;
-    c.execute(QStringLiteral("INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom, fs_edit_cod, "
-                             "fs_edit_codaie, fs_edit_citta_id, fs_edit_indir, fs_edit_cap, fs_edit_tel) VALUES (?, ?, "
-                             "?, '', '', '', '', '', '')"),
+    if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_edit WHERE fi_edit_id = ?"), {k}))
+      return false;
+    c.execute(QStringLiteral(
+                  "INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom, fs_edit_cod, "
+                  "fs_edit_codaie, fs_edit_citta_id, fs_edit_indir, fs_edit_cap, fs_edit_tel) VALUES (?, ?, "
+                  "?, '', '', '', '', '', '')"),
               {Scuola_Condivisa, k, nonNullo(nome)});
     return true;
   };
-  const auto massimo = [&] { return massimoDi(c, QStringLiteral("SELECT MAX(fi_edit_id) FROM tb_bib_edit"), {}); };
+  const auto massimo = [&] {
+    return massimoDi(c, QStringLiteral("SELECT MAX(fi_edit_id) FROM tb_bib_edit"), {});
+  };
   return QString::number(prendiNumero(c, Scuola_Condivisa, Contatore_Editori, inserisci, massimo));
 }
 
 QString libro(platform::db::Connessione& c, const QString& scuola, const Riga_AIE& r) {
   if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? ORDER BY fn_pub_id"),
+          c,
+          QStringLiteral(
+              "SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? ORDER BY fn_pub_id"),
           {scuola, r.Slot[6]}))
     return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_pub WHERE fs_pub_sc = ? AND fn_pub_id = ?"),
                        {scuola, k}))
       return false;
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_tipo, fs_pub_tit, fs_pub_sottotit, "
+            "fs_pub_titp, "
+            "fs_pub_volume, fs_pub_volumi, fi_pub_edit_id, fs_pub_all_sn, fs_pub_cod, fs_pub_codisbn, "
+            "fs_pub_serie, fs_pub_dew_id, fs_pub_F_1, fs_pub_F_2, fs_pub_F_3, fs_pub_F_4, fs_pub_F_5, "
+            "fs_pub_F_6, fs_pub_F_7, fs_pub_F_8, fs_pub_F_9, fs_pub_F_10, fs_pub_F_lts, fs_pub_lts_mat_id, "
+            "fn_pub_lts_imp, fs_pub_codaie) VALUES (?, ?, 'L', ?, '', '', ?, ?, ?, 'N', ?, ?, '', '', 'N', "
+            "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', ?, ?, ?)"),
+        {scuola, k, nonNullo(r.Slot[8]), nonNullo(r.Slot[9]), nonNullo(r.Slot[9]), r.Slot[10].toLongLong(),
+         r.Slot[6], r.Slot[6], nonNullo(r.Slot[5]), numeroDelPrezzo(r.Slot[11]), r.Slot[6]});
     c.execute(QStringLiteral(
-                  "INSERT INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_tipo, fs_pub_tit, fs_pub_sottotit, fs_pub_titp, "
-                  "fs_pub_volume, fs_pub_volumi, fi_pub_edit_id, fs_pub_all_sn, fs_pub_cod, fs_pub_codisbn, "
-                  "fs_pub_serie, fs_pub_dew_id, fs_pub_F_1, fs_pub_F_2, fs_pub_F_3, fs_pub_F_4, fs_pub_F_5, "
-                  "fs_pub_F_6, fs_pub_F_7, fs_pub_F_8, fs_pub_F_9, fs_pub_F_10, fs_pub_F_lts, fs_pub_lts_mat_id, "
-                  "fn_pub_lts_imp, fs_pub_codaie) VALUES (?, ?, 'L', ?, '', '', ?, ?, ?, 'N', ?, ?, '', '', 'N', "
-                  "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', ?, ?, ?)"),
-              {scuola, k, nonNullo(r.Slot[8]), nonNullo(r.Slot[9]), nonNullo(r.Slot[9]), r.Slot[10].toLongLong(),
-               r.Slot[6], r.Slot[6], nonNullo(r.Slot[5]), numeroDelPrezzo(r.Slot[11]), r.Slot[6]});
-    c.execute(QStringLiteral("INSERT INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, fi_pubdt0_riga, "
-                             "fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES (?, 'L', ?, 1, ?, 'S')"),
+                  "INSERT INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, fi_pubdt0_riga, "
+                  "fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES (?, 'L', ?, 1, ?, 'S')"),
               {scuola, k, r.Slot[7].toLongLong()});
     return true;
   };
   const auto massimo = [&] {
-    return massimoDi(c, QStringLiteral("SELECT MAX(fn_pub_id) FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola});
+    return massimoDi(c, QStringLiteral("SELECT MAX(fn_pub_id) FROM tb_bib_pub WHERE fs_pub_sc = ?"),
+                     {scuola});
   };
   return QString::number(prendiNumero(c, scuola, Contatore_Libri, inserisci, massimo));
 }
@@ -148,8 +165,8 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
         return Esito_Mappatura::Scuola_Rifiutata;
     }
     if (domande.Stato)
-      domande.Stato(QStringLiteral(" Libro in esame: ") + r.Slot[8] + QStringLiteral(" - Materia: ") + r.Slot[5] +
-                    QStringLiteral(" - Classe: ") + r.Slot[2] + r.Slot[3]);
+      domande.Stato(QStringLiteral(" Libro in esame: ") + r.Slot[8] + QStringLiteral(" - Materia: ") +
+                    r.Slot[5] + QStringLiteral(" - Classe: ") + r.Slot[2] + r.Slot[3]);
     const QString chiave = Chiave_Classe_AIE(r);
     if (classeRicordata && chiave == *classeRicordata) {
       r.Slot[2] = classeId;
@@ -190,16 +207,18 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
       r.Slot[7] = autore(c, r.Slot[7]);
       r.Slot[10] = editore(c, r.Slot[10]);
       r.Slot[1] = libro(c, scuola, r);
-      if (primoValoreAie(c,
-                         QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
-                                        "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
-                         {scuola, anno, r.Slot[2], r.Slot[1].toLongLong()})) {
+      if (primoValoreAie(
+              c,
+              QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
+                             "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
+              {scuola, anno, r.Slot[2], r.Slot[1].toLongLong()})) {
         esito.Doppie << r.Slot[2];
         continue;
       }
-      c.execute(QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fn_lts_pub_id, fs_lts_classe_id, "
-                               "fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss, fs_lts_mat_id, fn_lts_imp) VALUES (?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?)"),
+      c.execute(QStringLiteral(
+                    "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fn_lts_pub_id, fs_lts_classe_id, "
+                    "fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss, fs_lts_mat_id, fn_lts_imp) VALUES (?, ?, ?, "
+                    "?, ?, ?, ?, ?, ?)"),
                 {scuola, anno, r.Slot[1].toLongLong(), r.Slot[2], nonNullo(r.Slot[14].left(1)),
                  iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
                  iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),

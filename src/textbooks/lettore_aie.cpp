@@ -100,7 +100,8 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     }
     if (!decodificata || !rigaDecodificabile(riga)) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) + QStringLiteral(" contiene caratteri non validi") + nessuno;
+      esito.Errore = inizioMessaggio + QString::number(numero) +
+                     QStringLiteral(" contiene caratteri non validi") + nessuno;
       return esito;
     }
     if (riga.startsWith(QLatin1String("COD. MIN.LE")) || rigaVuota(riga)) continue;
@@ -119,14 +120,16 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     }
     if (r.Slot[kCampoCodice].isEmpty()) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) + QStringLiteral(" non riporta il codice del libro") + nessuno;
+      esito.Errore = inizioMessaggio + QString::number(numero) +
+                     QStringLiteral(" non riporta il codice del libro") + nessuno;
       return esito;
     }
     const QString& prezzo = r.Slot[std::size_t(slotDelCampo(kCampoPrezzo))];
     if (!prezzo.isEmpty() && !prezzoValido(prezzo)) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) + QStringLiteral(" riporta un prezzo non valido <") +
-                     campi.value(kCampoPrezzo - 1) + QStringLiteral(">") + nessuno;
+      esito.Errore = inizioMessaggio + QString::number(numero) +
+                     QStringLiteral(" riporta un prezzo non valido <") + campi.value(kCampoPrezzo - 1) +
+                     QStringLiteral(">") + nessuno;
       return esito;
     }
     esito.Righe << r;

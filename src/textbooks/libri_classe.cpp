@@ -18,7 +18,7 @@ struct Colonna_Libro {
   const char* titolo;
   int larghezza;
 };
-const Colonna_Libro kColonneLibri[] = {{"Nr", 2},     {"Titolo del libro", 50}, {"Materia", 22},
+const Colonna_Libro kColonneLibri[] = {{"Nr", 2},      {"Titolo del libro", 50}, {"Materia", 22},
                                        {"Autori", 20}, {"Casa Editrice", 20},    {"Prezzo", 10}};
 
 struct Adozione_Letta {
@@ -38,7 +38,8 @@ QString descrizioneErroreLibri(const std::exception& e) {
 }
 
 // The first value of a keyed read; nothing when no row has the key.
-std::optional<QVariant> primoValore(platform::db::Connessione& c, const QString& sql, const QVariantList& valori) {
+std::optional<QVariant> primoValore(platform::db::Connessione& c, const QString& sql,
+                                    const QVariantList& valori) {
   platform::db::Recordset rs = c.query(sql, valori);
   if (rs.eof()) return std::nullopt;
   return rs.value(0);
@@ -51,9 +52,10 @@ QString testoDi(const QVariant& v) {
 }
 
 QString titoloLibro(platform::Ambiente& a, const QString& scuola, const QString& id) {
-  const auto v = primoValore(a.connessione(),
-                             QStringLiteral("SELECT fs_pub_tit FROM tb_bib_pub WHERE fs_pub_sc = ? AND fn_pub_id = ?"),
-                             {scuola, id.toLongLong()});
+  const auto v =
+      primoValore(a.connessione(),
+                  QStringLiteral("SELECT fs_pub_tit FROM tb_bib_pub WHERE fs_pub_sc = ? AND fn_pub_id = ?"),
+                  {scuola, id.toLongLong()});
   if (!v) throw platform::Errore(platform::codici::NessunRecordCorrente);
   return testoDi(*v);
 }
@@ -65,17 +67,18 @@ QString editoreLibro(platform::Ambiente& a, const QString& scuola, const QString
       {scuola, id.toLongLong()});
   if (!v) throw platform::Errore(platform::codici::NessunRecordCorrente);
   if (v->isNull() || testoDi(*v).trimmed().isEmpty()) return QString();
-  const auto nome =
-      primoValore(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit WHERE fi_edit_id = ?"), {v->toLongLong()});
+  const auto nome = primoValore(
+      c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit WHERE fi_edit_id = ?"), {v->toLongLong()});
   if (!nome) throw platform::Errore(platform::codici::NessunRecordCorrente);
   return testoDi(*nome);
 }
 
 QString autoreLibro(platform::Ambiente& a, const QString& scuola, const QString& id) {
-  const auto v = primoValore(a.connessione(),
-                             QStringLiteral("SELECT fn_pubdt0_aut_id FROM tb_bib_pubdt0 WHERE fs_pubdt0_sc = ? AND "
-                                            "fn_pubdt0_id = ? AND fi_pubdt0_riga = 1"),
-                             {scuola, id.toLongLong()});
+  const auto v =
+      primoValore(a.connessione(),
+                  QStringLiteral("SELECT fn_pubdt0_aut_id FROM tb_bib_pubdt0 WHERE fs_pubdt0_sc = ? AND "
+                                 "fn_pubdt0_id = ? AND fi_pubdt0_riga = 1"),
+                  {scuola, id.toLongLong()});
   if (!v || v->isNull()) return QString();
   return Nome_Autore(a.connessione(), testoDi(*v));
 }
@@ -94,11 +97,13 @@ QString letturaSegnalata(platform::Ambiente& a, const QString& nomeSub, F lettur
 }  // namespace
 
 QString Nome_Autore(platform::db::Connessione& connessione, const QString& id) {
-  platform::db::Recordset rs = connessione.query(
-      QStringLiteral("SELECT fs_aut_cogn, fs_aut_nome FROM tb_bib_aut WHERE fn_aut_id = ?"), {id.toLongLong()});
+  platform::db::Recordset rs =
+      connessione.query(QStringLiteral("SELECT fs_aut_cogn, fs_aut_nome FROM tb_bib_aut WHERE fn_aut_id = ?"),
+                        {id.toLongLong()});
   if (rs.eof()) return QString();
   QString nome;
-  if (!rs.isNull(QStringLiteral("fs_aut_cogn"))) nome = rs.text(QStringLiteral("fs_aut_cogn")) + QStringLiteral(" ");
+  if (!rs.isNull(QStringLiteral("fs_aut_cogn")))
+    nome = rs.text(QStringLiteral("fs_aut_cogn")) + QStringLiteral(" ");
   if (!rs.isNull(QStringLiteral("fs_aut_nome"))) nome += rs.text(QStringLiteral("fs_aut_nome"));
   return nome;
 }
@@ -123,9 +128,10 @@ Tabella_Libri Leggi_Tabella_Libri(platform::Ambiente& a, const Scelta_Libri& s) 
   QList<Adozione_Letta> adozioni;
   try {
     platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT fn_lts_pub_id, fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss "
-                       "FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND fs_lts_classe_id = ? "
-                       "ORDER BY fs_lts_mat_id, fn_lts_pub_id"),
+        QStringLiteral(
+            "SELECT fn_lts_pub_id, fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss "
+            "FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND fs_lts_classe_id = ? "
+            "ORDER BY fs_lts_mat_id, fn_lts_pub_id"),
         {s.Scuola, s.Anno, s.Classe_Id});
     for (; !rs.eof(); rs.moveNext()) {
       const auto segnato = [&rs](const char* colonna) {
@@ -164,18 +170,26 @@ Tabella_Libri Leggi_Tabella_Libri(platform::Ambiente& a, const Scelta_Libri& s) 
             valore = QString::number(nr);
             tipo = output::Tipi_FormattaStringa::Testo_Destra;
             break;
-          case 1: valore = letturaSegnalata(a, QStringLiteral("Leggi_Id_Libro"), [&] { return titoloLibro(a, s.Scuola, l.pubId); }); break;
+          case 1:
+            valore = letturaSegnalata(a, QStringLiteral("Leggi_Id_Libro"),
+                                      [&] { return titoloLibro(a, s.Scuola, l.pubId); });
+            break;
           case 2: {
             platform::db::Recordset rs = c.query(
-                QStringLiteral("SELECT fs_mat_desc, fs_mat_flg_tm FROM tb_alu_mat WHERE fs_mat_id = ?"), {l.matId});
+                QStringLiteral("SELECT fs_mat_desc, fs_mat_flg_tm FROM tb_alu_mat WHERE fs_mat_id = ?"),
+                {l.matId});
             if (!rs.eof()) {
               valore = rs.text(QStringLiteral("fs_mat_desc"));
-              if (rs.text(QStringLiteral("fs_mat_flg_tm")) == QLatin1String("1")) libro.Materia_Religione = l.matId;
+              if (rs.text(QStringLiteral("fs_mat_flg_tm")) == QLatin1String("1"))
+                libro.Materia_Religione = l.matId;
             }
             break;
           }
           case 3: valore = autoreLibro(a, s.Scuola, l.pubId); break;
-          case 4: valore = letturaSegnalata(a, QStringLiteral("Leggi_Id_Editore"), [&] { return editoreLibro(a, s.Scuola, l.pubId); }); break;
+          case 4:
+            valore = letturaSegnalata(a, QStringLiteral("Leggi_Id_Editore"),
+                                      [&] { return editoreLibro(a, s.Scuola, l.pubId); });
+            break;
           case 5:
             if (l.prezzo == 0 || !s.Prezzi) {
               valore = QStringLiteral("Minister.");
@@ -192,8 +206,9 @@ Tabella_Libri Leggi_Tabella_Libri(platform::Ambiente& a, const Scelta_Libri& s) 
         if (numeroErroreLibri(e) != platform::codici::UsoNonValidoNull)
           a.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
                                   QStringLiteral(" della Sub ") + QStringLiteral("Prepara_Righe_Libri") +
-                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
-                                  shell::Str(numeroErroreLibri(e)) + QStringLiteral("-") + descrizioneErroreLibri(e),
+                                  QStringLiteral(".L'elaboraz.ne riprende dal campo successivo:") +
+                                  shell::ACapo + shell::Str(numeroErroreLibri(e)) + QStringLiteral("-") +
+                                  descrizioneErroreLibri(e),
                               platform::mb::Critical);
         riga += QString(w, QLatin1Char(' '));
       }

@@ -68,8 +68,8 @@ void QVLISTLI::collegaEventi() {
   };
 
   const auto seleziona = [](platform::TextBox& casella) { return [&casella] { casella.selectAll(); }; };
-  for (platform::TextBox* casella : {&Anno_Sc1, &Cod_In, &Cod_Fi, &Comune, &DT_Stampa, &Firme_Su_Ced, &N_Int_Testa,
-                                     &N_Ultima_Ced})
+  for (platform::TextBox* casella :
+       {&Anno_Sc1, &Cod_In, &Cod_Fi, &Comune, &DT_Stampa, &Firme_Su_Ced, &N_Int_Testa, &N_Ultima_Ced})
     casella->onGotFocus = seleziona(*casella);
   for (platform::TextBox* casella : {&Cod_In, &Cod_Fi, &Comune, &DT_Stampa})
     casella->onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
@@ -79,7 +79,8 @@ void QVLISTLI::collegaEventi() {
   Anno_Sc1.onLostFocus = [this] {
     const QString anno = Anno_Sc1.text().trimmed();
     // A year without digits has no second year: the class list then stays empty.
-    Anno_Sc2.setText(iniziaConCifra(anno) ? QString::number(qint64(shell::Valore_Iniziale(anno)) + 1) : QString());
+    Anno_Sc2.setText(iniziaConCifra(anno) ? QString::number(qint64(shell::Valore_Iniziale(anno)) + 1)
+                                          : QString());
     setStatusText(QString());
   };
   Cod_In.onLostFocus = [this] {
@@ -196,12 +197,15 @@ void QVLISTLI::onLoad() {
 
 void QVLISTLI::leggi_Parametri_Area() {
   const QString archivio = shell::File_Ini_Condiviso(ambiente_);
-  N_Copie.setText(numeroOppure(shell::Leggi_Ini(QStringLiteral("N.ro_Copie"), QString(), Sezione_Libri, archivio),
-                               QStringLiteral("3")));
-  N_Ultima_Ced.setText(numeroOppure(shell::Leggi_Ini(QStringLiteral("Ultima_Ced"), QString(), Sezione_Libri, archivio),
-                                    QStringLiteral("000")));
-  N_Int_Testa.setText(numeroOppure(shell::Leggi_Ini(QStringLiteral("Inte_Testa"), QString(), Sezione_Libri, archivio),
-                                   QStringLiteral("00")));
+  N_Copie.setText(
+      numeroOppure(shell::Leggi_Ini(QStringLiteral("N.ro_Copie"), QString(), Sezione_Libri, archivio),
+                   QStringLiteral("3")));
+  N_Ultima_Ced.setText(
+      numeroOppure(shell::Leggi_Ini(QStringLiteral("Ultima_Ced"), QString(), Sezione_Libri, archivio),
+                   QStringLiteral("000")));
+  N_Int_Testa.setText(
+      numeroOppure(shell::Leggi_Ini(QStringLiteral("Inte_Testa"), QString(), Sezione_Libri, archivio),
+                   QStringLiteral("00")));
   Path_File = shell::Leggi_Ini(QStringLiteral("Path_File_Libri"), QString(), Sezione_Libri, archivio);
   if (Path_File.isEmpty()) Path_File = QStringLiteral("C:\\LIBRI_TESTO\\");
   const QString cartella = shell::Cartella_Nativa(ambiente_, Path_File);
@@ -239,9 +243,9 @@ void QVLISTLI::cambiaDispositivo(int indice) {
 void QVLISTLI::Leggi_Scuole_Istituto() {
   const shell::Globali& g = shell::globali(ambiente_);
   try {
-    platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_mec, fs_user_cod_fis FROM tb_usr_user "
-                       "ORDER BY fs_user_id"));
+    platform::db::Recordset rs = ambiente_.connessione().query(QStringLiteral(
+        "SELECT fs_user_id, fs_user_tipo, fs_user_nome, fs_user_cod_mec, fs_user_cod_fis FROM tb_usr_user "
+        "ORDER BY fs_user_id"));
     if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
     for (; !rs.eof(); rs.moveNext()) {
       Scuola_Sel.addItem(rs.text(QStringLiteral("fs_user_id")) + QStringLiteral(" - ") +
@@ -293,15 +297,17 @@ void QVLISTLI::Leggi_Classi_Scuola(const QString& Sc_Id) {
       const QString corso = rs.text(QStringLiteral("fs_classi_cso_id"));
       QString descrizione;
       prints::students::Leggi_Id_Corso(ambiente_, corso, descrizione);
-      Classe_Sel.addItem(rs.text(QStringLiteral("fi_classi_a_cso")) + rs.text(QStringLiteral("fs_classi_Sez")) +
-                         QStringLiteral(" + ") + corso + QStringLiteral(" - ") + descrizione);
+      Classe_Sel.addItem(rs.text(QStringLiteral("fi_classi_a_cso")) +
+                         rs.text(QStringLiteral("fs_classi_Sez")) + QStringLiteral(" + ") + corso +
+                         QStringLiteral(" - ") + descrizione);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_classi_Scuola"), e);
   }
   if (trovate == 0) {
-    host().messageBox(QStringLiteral("Per l'anno scolastico ") + Anno_Sc1.text() + QStringLiteral("/") + Anno_Sc2.text() +
-                          QStringLiteral(" non esistono classi associate alla Scuola ") + Sc_Id,
+    host().messageBox(QStringLiteral("Per l'anno scolastico ") + Anno_Sc1.text() + QStringLiteral("/") +
+                          Anno_Sc2.text() + QStringLiteral(" non esistono classi associate alla Scuola ") +
+                          Sc_Id,
                       platform::mb::Critical);
     Classe_Sel.clear();
   }

@@ -31,14 +31,16 @@ class QVLISTLI : public platform::Form {
 
   // ---- Controls -------------------------------------------------------------------------------
 
-  platform::Frame& Frm_Lavoro = add<platform::Frame>(
-      {.name = QStringLiteral("Frm_Lavoro"), .caption = QStringLiteral("Scelta Lavoro"), .grid = {.row = 0, .column = 0}});
+  platform::Frame& Frm_Lavoro = add<platform::Frame>({.name = QStringLiteral("Frm_Lavoro"),
+                                                      .caption = QStringLiteral("Scelta Lavoro"),
+                                                      .grid = {.row = 0, .column = 0}});
   platform::ControlArray<platform::OptionButton> Opz = addArray<platform::OptionButton>(
       {.name = QStringLiteral("Opz"), .frame = &Frm_Lavoro, .statusHint = QString()}, 0, 1,
       [](platform::ControlSpec& spec) {
         static const char* const captions[] = {"Stampa Cedole Librarie", "Importa Libri da AIE"};
-        static const char* const hints[] = {"Consente di stampare le cedole librarie",
-                                            "Consente di importare i libri adottati scaricati dal Sito dell'AIE"};
+        static const char* const hints[] = {
+            "Consente di stampare le cedole librarie",
+            "Consente di importare i libri adottati scaricati dal Sito dell'AIE"};
         spec.caption = QString::fromUtf8(captions[spec.index]);
         spec.hint = QString::fromUtf8(hints[spec.index]);
         spec.grid = {.row = 0, .column = spec.index};
@@ -52,38 +54,44 @@ class QVLISTLI : public platform::Form {
        .frame = &Frm_Principali,
        .label = QStringLiteral("Anno Scol.:"),
        .hint = QStringLiteral("Anno Scolastico di riferimento per le adozioni e la Frequenza degli allievi"),
-       .statusHint = QStringLiteral("Anno Scolastico di riferimento per il curricolo degli alunni e le adozioni"),
+       .statusHint =
+           QStringLiteral("Anno Scolastico di riferimento per il curricolo degli alunni e le adozioni"),
        .grid = {.row = 0, .column = 0, .width = 5}});
   platform::TextBox& Anno_Sc2 = add<platform::TextBox>({.name = QStringLiteral("Anno_Sc2"),
                                                         .frame = &Frm_Principali,
                                                         .label = QStringLiteral("/"),
                                                         .statusHint = QString(),
                                                         .grid = {.row = 0, .column = 1, .width = 5}});
-  platform::ComboBox& Scuola_Sel = add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
-                                                            .frame = &Frm_Principali,
-                                                            .label = QStringLiteral("Scuola:"),
-                                                            .statusHint = QString(),
-                                                            .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 50}});
-  platform::ComboBox& Classe_Sel = add<platform::ComboBox>({.name = QStringLiteral("Classe_Sel"),
-                                                            .frame = &Frm_Principali,
-                                                            .label = QStringLiteral("Classe:"),
-                                                            .statusHint = QString(),
-                                                            .grid = {.row = 2, .column = 0, .columnSpan = 2, .width = 50}});
-  platform::ComboBox& File_Origine = add<platform::ComboBox>({.name = QStringLiteral("File_Origine"),
-                                                              .frame = &Frm_Principali,
-                                                              .label = QStringLiteral("File Origine:"),
-                                                              .statusHint = QString(),
-                                                              .grid = {.row = 3, .column = 0, .columnSpan = 2, .width = 50}});
-  platform::TextBox& Cod_In = add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
-                                                      .frame = &Frm_Principali,
-                                                      .label = QStringLiteral("Da Alunno:"),
-                                                      .statusHint = QStringLiteral("Cognome Iniziale dell'allievo"),
-                                                      .grid = {.row = 4, .column = 0, .columnSpan = 2, .width = 30}});
-  platform::TextBox& Cod_Fi = add<platform::TextBox>({.name = QStringLiteral("Cod_Fi"),
-                                                      .frame = &Frm_Principali,
-                                                      .label = QStringLiteral("A   Alunno:"),
-                                                      .statusHint = QStringLiteral("Cognome Finale dell'allievo"),
-                                                      .grid = {.row = 5, .column = 0, .columnSpan = 2, .width = 30}});
+  platform::ComboBox& Scuola_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
+                               .frame = &Frm_Principali,
+                               .label = QStringLiteral("Scuola:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 50}});
+  platform::ComboBox& Classe_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Classe_Sel"),
+                               .frame = &Frm_Principali,
+                               .label = QStringLiteral("Classe:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 2, .column = 0, .columnSpan = 2, .width = 50}});
+  platform::ComboBox& File_Origine =
+      add<platform::ComboBox>({.name = QStringLiteral("File_Origine"),
+                               .frame = &Frm_Principali,
+                               .label = QStringLiteral("File Origine:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 3, .column = 0, .columnSpan = 2, .width = 50}});
+  platform::TextBox& Cod_In =
+      add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
+                              .frame = &Frm_Principali,
+                              .label = QStringLiteral("Da Alunno:"),
+                              .statusHint = QStringLiteral("Cognome Iniziale dell'allievo"),
+                              .grid = {.row = 4, .column = 0, .columnSpan = 2, .width = 30}});
+  platform::TextBox& Cod_Fi =
+      add<platform::TextBox>({.name = QStringLiteral("Cod_Fi"),
+                              .frame = &Frm_Principali,
+                              .label = QStringLiteral("A   Alunno:"),
+                              .statusHint = QStringLiteral("Cognome Finale dell'allievo"),
+                              .grid = {.row = 5, .column = 0, .columnSpan = 2, .width = 30}});
   platform::TextBox& Anno = add<platform::TextBox>({.name = QStringLiteral("Anno"),
                                                     .frame = &Frm_Principali,
                                                     .label = QStringLiteral("Anno:"),
@@ -104,14 +112,16 @@ class QVLISTLI : public platform::Form {
            QStringLiteral("Data che comparirà sulle cedole librarie. Campo alfanumerico, senza controlli"),
        .grid = {.row = 7, .column = 0, .width = 12}});
 
-  platform::Frame& Frm_Cedole = add<platform::Frame>({.name = QStringLiteral("Frm_Cedole"),
-                                                      .caption = QStringLiteral("Selezioni per Stampa cedole librarie"),
-                                                      .grid = {.row = 2, .column = 0}});
+  platform::Frame& Frm_Cedole =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Cedole"),
+                            .caption = QStringLiteral("Selezioni per Stampa cedole librarie"),
+                            .grid = {.row = 2, .column = 0}});
   platform::CheckBox& St_Prezzi = add<platform::CheckBox>(
       {.name = QStringLiteral("St_Prezzi"),
        .frame = &Frm_Cedole,
        .caption = QStringLiteral("Stampa Prezzi  dei libri sulle Cedole"),
-       .hint = QStringLiteral("Se attivo, stampa i prezzi dei libri sulle cedole, altrimenti stampa 'minister.'"),
+       .hint =
+           QStringLiteral("Se attivo, stampa i prezzi dei libri sulle cedole, altrimenti stampa 'minister.'"),
        .statusHint = QString(),
        .grid = {.row = 0, .column = 0}});
   platform::CheckBox& St_Residenza = add<platform::CheckBox>(
@@ -121,20 +131,20 @@ class QVLISTLI : public platform::Form {
        .hint = QStringLiteral("Se attivo, stampa i dati relativi alla residenza dell'alunno sulla cedola"),
        .statusHint = QString(),
        .grid = {.row = 0, .column = 1}});
-  platform::CheckBox& St_x_Foglio = add<platform::CheckBox>(
-      {.name = QStringLiteral("St_x_Foglio"),
-       .frame = &Frm_Cedole,
-       .caption = QStringLiteral("Stampa Cedole su fogli distinti"),
-       .hint = QStringLiteral("Se attiva consente di stampare una cedolo per foglio"),
-       .statusHint = QString(),
-       .grid = {.row = 1, .column = 0}});
-  platform::CheckBox& St_InPossesso = add<platform::CheckBox>(
-      {.name = QStringLiteral("St_InPossesso"),
-       .frame = &Frm_Cedole,
-       .caption = QStringLiteral("Stampa libri in possesso"),
-       .hint = QStringLiteral("Acquistati dagli alunni negli anni precedenti"),
-       .statusHint = QString(),
-       .grid = {.row = 1, .column = 1}});
+  platform::CheckBox& St_x_Foglio =
+      add<platform::CheckBox>({.name = QStringLiteral("St_x_Foglio"),
+                               .frame = &Frm_Cedole,
+                               .caption = QStringLiteral("Stampa Cedole su fogli distinti"),
+                               .hint = QStringLiteral("Se attiva consente di stampare una cedolo per foglio"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 0}});
+  platform::CheckBox& St_InPossesso =
+      add<platform::CheckBox>({.name = QStringLiteral("St_InPossesso"),
+                               .frame = &Frm_Cedole,
+                               .caption = QStringLiteral("Stampa libri in possesso"),
+                               .hint = QStringLiteral("Acquistati dagli alunni negli anni precedenti"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 1}});
   platform::CheckBox& St_Pilotata = add<platform::CheckBox>(
       {.name = QStringLiteral("St_Pilotata"),
        .frame = &Frm_Cedole,
@@ -142,13 +152,13 @@ class QVLISTLI : public platform::Form {
        .hint = QStringLiteral("Se attiva consente di scegliere gli alunni per i quali stampare le cedole "),
        .statusHint = QString(),
        .grid = {.row = 2, .column = 0}});
-  platform::CheckBox& St_InUso = add<platform::CheckBox>(
-      {.name = QStringLiteral("St_InUso"),
-       .frame = &Frm_Cedole,
-       .caption = QStringLiteral("Stampa libri già in uso"),
-       .hint = QStringLiteral("Già in uso nella classe sin dagli anni precedenti"),
-       .statusHint = QString(),
-       .grid = {.row = 2, .column = 1}});
+  platform::CheckBox& St_InUso =
+      add<platform::CheckBox>({.name = QStringLiteral("St_InUso"),
+                               .frame = &Frm_Cedole,
+                               .caption = QStringLiteral("Stampa libri già in uso"),
+                               .hint = QStringLiteral("Già in uso nella classe sin dagli anni precedenti"),
+                               .statusHint = QString(),
+                               .grid = {.row = 2, .column = 1}});
   platform::CheckBox& St_NonObbligatori =
       add<platform::CheckBox>({.name = QStringLiteral("St_NonObbligatori"),
                                .frame = &Frm_Cedole,
@@ -166,9 +176,10 @@ class QVLISTLI : public platform::Form {
       {.name = QStringLiteral("N_Copie"),
        .frame = &Frm_Cedole,
        .label = QStringLiteral("Numero Copie per Cedola"),
-       .hint = QStringLiteral("La procedura è predisposta per stampare n. 3 cedole su un foglio in formato A4 per "
-                              "un numero dei libri adottati fino a 5. Per numeri superiori la procedura stampa 3 "
-                              "cedole su due fogli. "),
+       .hint = QStringLiteral(
+           "La procedura è predisposta per stampare n. 3 cedole su un foglio in formato A4 per "
+           "un numero dei libri adottati fino a 5. Per numeri superiori la procedura stampa 3 "
+           "cedole su due fogli. "),
        .statusHint = QStringLiteral("Numero copie della cedola per ogni alunno"),
        .grid = {.row = 4, .column = 0, .width = 3}});
   platform::TextBox& N_Ultima_Ced =
@@ -181,16 +192,19 @@ class QVLISTLI : public platform::Form {
       {.name = QStringLiteral("N_Int_Testa"),
        .frame = &Frm_Cedole,
        .label = QStringLiteral("N.ro interlinee di testa"),
-       .hint = QStringLiteral("Numero di interlinee da lasciare su ciascun foglio prima della stampa della cedola"),
+       .hint = QStringLiteral(
+           "Numero di interlinee da lasciare su ciascun foglio prima della stampa della cedola"),
        .statusHint = QStringLiteral("Numero di interlinee prima della stampa della cedola"),
        .grid = {.row = 5, .column = 0, .width = 3}});
   platform::TextBox& Firme_Su_Ced = add<platform::TextBox>(
       {.name = QStringLiteral("Firme_Su_Ced"),
        .frame = &Frm_Cedole,
        .label = QStringLiteral("Firmatari delle cedole"),
-       .hint = QStringLiteral("Firme sulle Cedole 1=L'insegnante 2=Il Dirigente 3= Il Genitore  4= Il Libraio"),
-       .statusHint = QStringLiteral("Firme in Calce alle Cedole: <1>=L'Insegnante <2>=Il Dirigente <3>=Il Genitore "
-                                    "<4>=Il Libraio"),
+       .hint =
+           QStringLiteral("Firme sulle Cedole 1=L'insegnante 2=Il Dirigente 3= Il Genitore  4= Il Libraio"),
+       .statusHint =
+           QStringLiteral("Firme in Calce alle Cedole: <1>=L'Insegnante <2>=Il Dirigente <3>=Il Genitore "
+                          "<4>=Il Libraio"),
        .grid = {.row = 5, .column = 1, .width = 6}});
   platform::TextBox& Comune = add<platform::TextBox>(
       {.name = QStringLiteral("Comune"),
@@ -199,8 +213,9 @@ class QVLISTLI : public platform::Form {
        .statusHint = QStringLiteral("Comune obbligato alla fornitura dei libri di testo"),
        .grid = {.row = 6, .column = 0, .width = 30}});
 
-  platform::Frame& Frm_Direzione = add<platform::Frame>(
-      {.name = QStringLiteral("Frm_Direzione"), .caption = QStringLiteral("Direzione Stampa"), .grid = {.row = 0, .column = 1}});
+  platform::Frame& Frm_Direzione = add<platform::Frame>({.name = QStringLiteral("Frm_Direzione"),
+                                                         .caption = QStringLiteral("Direzione Stampa"),
+                                                         .grid = {.row = 0, .column = 1}});
   platform::ControlArray<platform::OptionButton> dstampa = addArray<platform::OptionButton>(
       {.name = QStringLiteral("dstampa"), .frame = &Frm_Direzione, .statusHint = QString()}, 0, 2,
       [](platform::ControlSpec& spec) {
@@ -213,8 +228,9 @@ class QVLISTLI : public platform::Form {
        .frame = &Frm_Direzione,
        .label = QStringLiteral("Sep.Campo"),
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
-                                    "file Generato o stampato (consigliato 124 o 9)"),
+       .statusHint =
+           QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                          "file Generato o stampato (consigliato 124 o 9)"),
        .grid = {.row = 1, .column = 0, .width = 4}});
 
   platform::Frame& Frm_Parametri = add<platform::Frame>({.name = QStringLiteral("Frm_Parametri"),
@@ -229,30 +245,34 @@ class QVLISTLI : public platform::Form {
   platform::Label& Nome_Stampante = add<platform::Label>(
       {.name = QStringLiteral("Nome_Stampante"), .frame = &Frm_Parametri, .grid = {.row = 0, .column = 1}});
 
-  platform::Frame& Frm_Altre = add<platform::Frame>(
-      {.name = QStringLiteral("Frm_Altre"), .caption = QStringLiteral("Altre Selezioni"), .grid = {.row = 2, .column = 1}});
+  platform::Frame& Frm_Altre = add<platform::Frame>({.name = QStringLiteral("Frm_Altre"),
+                                                     .caption = QStringLiteral("Altre Selezioni"),
+                                                     .grid = {.row = 2, .column = 1}});
   platform::Button& Altre_Sel4 = add<platform::Button>(
       {.name = QStringLiteral("Altre_Sel4"),
        .frame = &Frm_Altre,
        .caption = QStringLiteral("&Parametri"),
-       .hint = QStringLiteral("Consente di definire alcuni parametri della procedura adozioni libri di testo"),
+       .hint =
+           QStringLiteral("Consente di definire alcuni parametri della procedura adozioni libri di testo"),
        .statusHint = QString(),
        .grid = {.row = 0, .column = 0}});
-  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
-                                                  .frame = &Frm_Altre,
-                                                  .caption = QStringLiteral("?"),
-                                                  .hint = QStringLiteral("Visualizza il manuale della procedura"),
-                                                  .statusHint = QString(),
-                                                  .grid = {.row = 0, .column = 1}});
+  platform::Button& Help =
+      add<platform::Button>({.name = QStringLiteral("Help"),
+                             .frame = &Frm_Altre,
+                             .caption = QStringLiteral("?"),
+                             .hint = QStringLiteral("Visualizza il manuale della procedura"),
+                             .statusHint = QString(),
+                             .grid = {.row = 0, .column = 1}});
 
   platform::Frame& Frm_Comandi =
       add<platform::Frame>({.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 3, .column = 1}});
-  platform::Button& CmdOk = add<platform::Button>({.name = QStringLiteral("CmdOk"),
-                                                   .frame = &Frm_Comandi,
-                                                   .caption = QStringLiteral("&OK"),
-                                                   .hint = QStringLiteral("Lancia l'esecuzione del Programma"),
-                                                   .statusHint = QString(),
-                                                   .grid = {.row = 0, .column = 0}});
+  platform::Button& CmdOk =
+      add<platform::Button>({.name = QStringLiteral("CmdOk"),
+                             .frame = &Frm_Comandi,
+                             .caption = QStringLiteral("&OK"),
+                             .hint = QStringLiteral("Lancia l'esecuzione del Programma"),
+                             .statusHint = QString(),
+                             .grid = {.row = 0, .column = 0}});
   platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
                                                      .frame = &Frm_Comandi,
                                                      .caption = QStringLiteral("&Fine"),

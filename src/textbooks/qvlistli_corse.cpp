@@ -28,7 +28,8 @@ namespace {
 
 // The pupil's key for the name range: surname, a blank, first name, upper-cased.
 QString chiaveAlunno(const platform::db::Recordset& alu) {
-  return (alu.text(QStringLiteral("fs_alu_cogn")) + QStringLiteral(" ") + alu.text(QStringLiteral("fs_alu_nome")))
+  return (alu.text(QStringLiteral("fs_alu_cogn")) + QStringLiteral(" ") +
+          alu.text(QStringLiteral("fs_alu_nome")))
       .toUpper();
 }
 
@@ -46,7 +47,9 @@ void QVLISTLI::Tasto_CmdOk() {
 // ---- The voucher run ----------------------------------------------------------------------------
 
 void QVLISTLI::corsaCedole() {
-  const auto info = [this](const QString& testo) { host().messageBox(testo, platform::mb::Information, caption()); };
+  const auto info = [this](const QString& testo) {
+    host().messageBox(testo, platform::mb::Information, caption());
+  };
   const QString in = Cod_In.text();
   const QString fi = Cod_Fi.text();
   if ((!in.isEmpty() || !fi.isEmpty()) && fi.left(in.size()) < in) {
@@ -64,9 +67,10 @@ void QVLISTLI::corsaCedole() {
   if (!chiave) {
     // The empty row: the school has no class in the year.
     const platform::Errore e(platform::codici::ArgomentoNonValido);
-    host().messageBox(QStringLiteral("Per La scuola selezionata non risultano classi Inserite. Impossibile proseguire") +
-                          shell::ACapo + shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
-                      platform::mb::Critical);
+    host().messageBox(
+        QStringLiteral("Per La scuola selezionata non risultano classi Inserite. Impossibile proseguire") +
+            shell::ACapo + shell::Str(e.numero()) + QStringLiteral("-") + e.descrizione(),
+        platform::mb::Critical);
     Classe_Sel.setFocus();
     return;
   }
@@ -111,8 +115,9 @@ void QVLISTLI::corsaCedole() {
   }
   if (imp.Fogli_Distinti && Righe_Testo_Cedola(imp, int(libri.Libri.size())) > Massimo_Righe_Testo_Cedola) {
     host().beep();
-    info(QStringLiteral("Le interlinee di testa e i libri della classe superano le 60 righe della cedola. Ridurre il "
-                        "N.ro interlinee di testa. Impossibile proseguire"));
+    info(QStringLiteral(
+        "Le interlinee di testa e i libri della classe superano le 60 righe della cedola. Ridurre il "
+        "N.ro interlinee di testa. Impossibile proseguire"));
     N_Int_Testa.setFocus();
     return;
   }
@@ -182,37 +187,43 @@ int QVLISTLI::EsaminaRecord(const Tabella_Libri& libri, const Impostazioni_Cedol
   const bool conScuola = Scuola_Sel.listIndex() >= 0;
   const QString in = Cod_In.text();
   const QString fi = Cod_Fi.text();
-  platform::db::Recordset alu = c.query(QStringLiteral(
-      "SELECT fs_alu_id, fs_alu_cogn, fs_alu_nome, fs_alu_sc_id, fs_alu_sex, fd_alu_dtn, fs_alu_cn_id, fs_alu_com_id, "
-      "fs_alu_indi FROM tb_alu_alunni ORDER BY fs_alu_cogn, fs_alu_nome, fs_alu_id"));
+  platform::db::Recordset alu =
+      c.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cogn, fs_alu_nome, fs_alu_sc_id, fs_alu_sex, "
+                             "fd_alu_dtn, fs_alu_cn_id, fs_alu_com_id, "
+                             "fs_alu_indi FROM tb_alu_alunni ORDER BY fs_alu_cogn, fs_alu_nome, fs_alu_id"));
   for (; !alu.eof(); alu.moveNext()) {
     try {
       // The filter: name range, school, curriculum of the year, class.
       const QString k = chiaveAlunno(alu);
       if (!in.isEmpty() && k.left(in.size()) < in) continue;
       if (!fi.isEmpty() && k.left(fi.size()) > fi) continue;
-      if (conScuola && !alu.isNull(QStringLiteral("fs_alu_sc_id")) && alu.text(QStringLiteral("fs_alu_sc_id")) != scuola)
+      if (conScuola && !alu.isNull(QStringLiteral("fs_alu_sc_id")) &&
+          alu.text(QStringLiteral("fs_alu_sc_id")) != scuola)
         continue;
       Alunno_Cedola a;
       platform::db::Recordset sit = c.query(
-          QStringLiteral("SELECT fs_sit_as, fs_sit_flg_act, fs_sit_cla_id, fs_sit_eso_01_id, fs_sit_eso_02_id, "
-                         "fs_sit_eso_03_id FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? ORDER BY "
-                         "fs_sit_as, fs_sit_progr"),
+          QStringLiteral(
+              "SELECT fs_sit_as, fs_sit_flg_act, fs_sit_cla_id, fs_sit_eso_01_id, fs_sit_eso_02_id, "
+              "fs_sit_eso_03_id FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? ORDER BY "
+              "fs_sit_as, fs_sit_progr"),
           {alu.text(QStringLiteral("fs_alu_id")), scuola});
       while (!sit.eof() && sit.text(QStringLiteral("fs_sit_as")) != Anno_Sc1.text()) sit.moveNext();
       if (sit.eof() || shell::Valore_Iniziale(sit.text(QStringLiteral("fs_sit_flg_act"))) == 0) continue;
-      if (!sit.isNull(QStringLiteral("fs_sit_cla_id")) && sit.text(QStringLiteral("fs_sit_cla_id")) != Classe_Id)
+      if (!sit.isNull(QStringLiteral("fs_sit_cla_id")) &&
+          sit.text(QStringLiteral("fs_sit_cla_id")) != Classe_Id)
         continue;
-      for (int e = 0; e < 3; ++e) a.Esoneri[std::size_t(e)] = sit.text(QStringLiteral("fs_sit_eso_0%1_id").arg(e + 1));
+      for (int e = 0; e < 3; ++e)
+        a.Esoneri[std::size_t(e)] = sit.text(QStringLiteral("fs_sit_eso_0%1_id").arg(e + 1));
 
       ++PrRiga;
       const QString cognome = alu.text(QStringLiteral("fs_alu_cogn"));
       const QString nome = alu.text(QStringLiteral("fs_alu_nome"));
       if (St_Pilotata.isTicked()) {
-        const int r = host().messageBox(QStringLiteral("L'alunno ") + cognome + QStringLiteral(" ") + nome +
-                                            QStringLiteral(" soddisfa le selezioni impostate. ") +
-                                            QStringLiteral(" Vuoi stampare la cedola per l'alunno in Esame ?"),
-                                        platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
+        const int r =
+            host().messageBox(QStringLiteral("L'alunno ") + cognome + QStringLiteral(" ") + nome +
+                                  QStringLiteral(" soddisfa le selezioni impostate. ") +
+                                  QStringLiteral(" Vuoi stampare la cedola per l'alunno in Esame ?"),
+                              platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
         if (r == platform::mb::No) continue;
         if (r == platform::mb::Cancel) break;
       }
@@ -222,10 +233,12 @@ int QVLISTLI::EsaminaRecord(const Tabella_Libri& libri, const Impostazioni_Cedol
       a.Sesso = alu.text(QStringLiteral("fs_alu_sex"));
       a.Cognome = cognome;
       a.Nome = nome;
-      if (!alu.isNull(QStringLiteral("fd_alu_dtn"))) a.Data_Nascita = shell::Data_Da_Valore(alu.value(QStringLiteral("fd_alu_dtn")));
+      if (!alu.isNull(QStringLiteral("fd_alu_dtn")))
+        a.Data_Nascita = shell::Data_Da_Valore(alu.value(QStringLiteral("fd_alu_dtn")));
       a.Indirizzo = alu.text(QStringLiteral("fs_alu_indi"));
       const QString residenza = alu.text(QStringLiteral("fs_alu_com_id"));
-      if (!residenza.trimmed().isEmpty()) prints::students::Leggi_Id_Comune(ambiente_, residenza, 1, a.Comune_Residenza);
+      if (!residenza.trimmed().isEmpty())
+        prints::students::Leggi_Id_Comune(ambiente_, residenza, 1, a.Comune_Residenza);
       const QString nascita = alu.text(QStringLiteral("fs_alu_cn_id"));
       if (!nascita.trimmed().isEmpty()) {
         prints::students::Leggi_Id_Comune(ambiente_, nascita, 1, a.Comune_Nascita);
@@ -266,7 +279,9 @@ QString QVLISTLI::rispostaDialogo(int modo, const QStringList& voci, const QStri
 }
 
 bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
-  const auto info = [this](const QString& testo) { host().messageBox(testo, platform::mb::Information, caption()); };
+  const auto info = [this](const QString& testo) {
+    host().messageBox(testo, platform::mb::Information, caption());
+  };
   const QString mostrato = (Path_File + nome).trimmed();
   const QString percorso = shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed();
   if (!QFileInfo(percorso).isFile()) {
@@ -281,7 +296,8 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
       QFile f(percorso);
       if (!f.open(QIODevice::ReadOnly)) throw platform::text::openFailure(percorso, false);
       contenuto = f.readAll();
-      if (f.error() != QFileDevice::NoError) throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, percorso);
+      if (f.error() != QFileDevice::NoError)
+        throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, percorso);
       letto = true;
     });
     if (!fatto) return false;
@@ -302,14 +318,17 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
 }
 
 void QVLISTLI::corsaImportazione() {
-  const auto info = [this](const QString& testo) { host().messageBox(testo, platform::mb::Information, caption()); };
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare sulla Scuola Selezionata le adozioni "
-                                       "AIE per l'a.s. ") +
-                            Anno_Sc1.text() + QStringLiteral("/") + Anno_Sc2.text() + QStringLiteral(".") + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        platform::mb::YesNo, QStringLiteral("Importazione Libri da Adozioni AIE")) != platform::mb::Yes) {
+  const auto info = [this](const QString& testo) {
+    host().messageBox(testo, platform::mb::Information, caption());
+  };
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare sulla Scuola Selezionata le adozioni "
+                         "AIE per l'a.s. ") +
+              Anno_Sc1.text() + QStringLiteral("/") + Anno_Sc2.text() + QStringLiteral(".") + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          platform::mb::YesNo, QStringLiteral("Importazione Libri da Adozioni AIE")) != platform::mb::Yes) {
     Opz(1).setFocus();
     return;
   }
@@ -332,7 +351,8 @@ void QVLISTLI::corsaImportazione() {
   QString meccanografico;
   try {
     platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT fs_user_ordine, fs_user_cod_mec, fs_user_cod_mecd FROM tb_usr_user WHERE fs_user_id = ?"),
+        QStringLiteral(
+            "SELECT fs_user_ordine, fs_user_cod_mec, fs_user_cod_mecd FROM tb_usr_user WHERE fs_user_id = ?"),
         {scuola});
     if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
     ordine = rs.text(QStringLiteral("fs_user_ordine"));
@@ -343,20 +363,23 @@ void QVLISTLI::corsaImportazione() {
   QStringList materie;
   try {
     platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT fs_mat_id, fs_mat_desc FROM tb_alu_mat WHERE substr(fs_mat_id, 1, ?) = ? ORDER BY "
-                       "fs_mat_id"),
+        QStringLiteral(
+            "SELECT fs_mat_id, fs_mat_desc FROM tb_alu_mat WHERE substr(fs_mat_id, 1, ?) = ? ORDER BY "
+            "fs_mat_id"),
         {int(ordine.size()), ordine});
     for (; !rs.eof(); rs.moveNext()) {
       if (rs.isNull(QStringLiteral("fs_mat_desc")))
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Materie_Ordine_Scuola"),
                                  platform::Errore(platform::codici::UsoNonValidoNull));
-      materie << rs.text(QStringLiteral("fs_mat_id")) + QStringLiteral(" - ") + rs.text(QStringLiteral("fs_mat_desc"));
+      materie << rs.text(QStringLiteral("fs_mat_id")) + QStringLiteral(" - ") +
+                     rs.text(QStringLiteral("fs_mat_desc"));
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Materie_Ordine_Scuola"), e);
   }
   Classi_Scuola.clear();
-  for (int i = 0; i < Classe_Sel.listCount() && !Classe_Sel.list(i).isEmpty(); ++i) Classi_Scuola << Classe_Sel.list(i);
+  for (int i = 0; i < Classe_Sel.listCount() && !Classe_Sel.list(i).isEmpty(); ++i)
+    Classi_Scuola << Classe_Sel.list(i);
 
   Lettura_AIE lettura = Leggi_Righe_AIE(contenuto, nome);
   if (!lettura.Errore.isEmpty()) {
@@ -368,12 +391,13 @@ void QVLISTLI::corsaImportazione() {
 
   Domande_AIE domande;
   domande.Prosegui_Scuola = [this](const QString& codiceFile, const QString& codiceScuola) {
-    return host().messageBox(QStringLiteral("Il Codice Meccanografico della Scuola sul file AIE <") + codiceFile +
-                                 QStringLiteral("> è diverso da quello della Scuola Selezionata <") + codiceScuola +
-                                 QStringLiteral(">.") + shell::ACapo +
+    return host().messageBox(QStringLiteral("Il Codice Meccanografico della Scuola sul file AIE <") +
+                                 codiceFile +
+                                 QStringLiteral("> è diverso da quello della Scuola Selezionata <") +
+                                 codiceScuola + QStringLiteral(">.") + shell::ACapo +
                                  QStringLiteral("Prosegui ugualmente con l'importazione ?"),
-                             platform::mb::YesNo, QStringLiteral("Codice Meccanografico della Scuola")) ==
-           platform::mb::Yes;
+                             platform::mb::YesNo,
+                             QStringLiteral("Codice Meccanografico della Scuola")) == platform::mb::Yes;
   };
   domande.Classe = [this](const QString& origine) {
     const QString risposta = rispostaDialogo(Sce_Cla::Modo_Classe, Classi_Scuola, origine);
@@ -406,19 +430,21 @@ void QVLISTLI::corsaImportazione() {
   } catch (const Errore_Importazione& e) {
     setStatusText(QString());
     if (e.concorrenza())
-      host().messageBox(QStringLiteral("Un altro utente sta importando libri sulla stessa scuola. Nessun libro è stato "
-                                       "importato: ripetere l'importazione."),
-                        platform::mb::Critical, caption());
+      host().messageBox(
+          QStringLiteral("Un altro utente sta importando libri sulla stessa scuola. Nessun libro è stato "
+                         "importato: ripetere l'importazione."),
+          platform::mb::Critical, caption());
     else
-      host().messageBox(QStringLiteral("Errore durante l'importazione del file ") + nome + QStringLiteral(" alla riga ") +
-                            QString::number(e.riga()) + QStringLiteral(": ") + e.descrizione() +
-                            QStringLiteral(". Nessun libro è stato importato."),
+      host().messageBox(QStringLiteral("Errore durante l'importazione del file ") + nome +
+                            QStringLiteral(" alla riga ") + QString::number(e.riga()) + QStringLiteral(": ") +
+                            e.descrizione() + QStringLiteral(". Nessun libro è stato importato."),
                         platform::mb::Critical, caption());
     return;
   }
   if (PrRiga >= 1) {
     host().beep();
-    info(QStringLiteral("Sono stati associati alle classi n. ") + shell::Str(PrRiga) + QStringLiteral(" Libri di testo."));
+    info(QStringLiteral("Sono stati associati alle classi n. ") + shell::Str(PrRiga) +
+         QStringLiteral(" Libri di testo."));
   }
 }
 

@@ -29,14 +29,16 @@ void Sce_Cla::conferma() {
   if (modo_ == Modo_Classe) {
     const auto chiave = Cla_Des.listIndex() < 0 ? std::nullopt : Chiave_Da_Voce_Classe(Cla_Des.text());
     if (!chiave) {
-      host().messageBox(QStringLiteral("Occorre scegliere la classe di destinazione."), platform::mb::Critical);
+      host().messageBox(QStringLiteral("Occorre scegliere la classe di destinazione."),
+                        platform::mb::Critical);
       Cla_Des.setFocus();
       return;
     }
     risposta_ = chiave->Classe_Id;
   } else if (modo_ == Modo_Materia) {
     if (Mat_Des.listIndex() < 0) {
-      host().messageBox(QStringLiteral("Occorre scegliere la materia di destinazione."), platform::mb::Critical);
+      host().messageBox(QStringLiteral("Occorre scegliere la materia di destinazione."),
+                        platform::mb::Critical);
       Mat_Des.setFocus();
       return;
     }

@@ -21,28 +21,32 @@ class Sce_Cla : public platform::Form {
   const QString& risposta() const { return risposta_; }
   int modo() const { return modo_; }
 
-  platform::Frame& Classi = add<platform::Frame>(
-      {.name = QStringLiteral("Classi"), .caption = QStringLiteral("Gestione Classi"), .grid = {.row = 0, .column = 0}});
+  platform::Frame& Classi = add<platform::Frame>({.name = QStringLiteral("Classi"),
+                                                  .caption = QStringLiteral("Gestione Classi"),
+                                                  .grid = {.row = 0, .column = 0}});
   platform::Label& Cla_Ori = add<platform::Label>({.name = QStringLiteral("Cla_Ori"),
                                                    .frame = &Classi,
                                                    .label = QStringLiteral("Classe Origine da file AIE"),
                                                    .grid = {.row = 0, .column = 0, .width = 40}});
-  platform::ComboBox& Cla_Des = add<platform::ComboBox>({.name = QStringLiteral("Cla_Des"),
-                                                         .frame = &Classi,
-                                                         .label = QStringLiteral("Classe Destinazione su Voved"),
-                                                         .statusHint = QString(),
-                                                         .grid = {.row = 1, .column = 0, .width = 40}});
-  platform::Frame& Materie = add<platform::Frame>(
-      {.name = QStringLiteral("Materie"), .caption = QStringLiteral("Gestione Materie"), .grid = {.row = 1, .column = 0}});
+  platform::ComboBox& Cla_Des =
+      add<platform::ComboBox>({.name = QStringLiteral("Cla_Des"),
+                               .frame = &Classi,
+                               .label = QStringLiteral("Classe Destinazione su Voved"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 0, .width = 40}});
+  platform::Frame& Materie = add<platform::Frame>({.name = QStringLiteral("Materie"),
+                                                   .caption = QStringLiteral("Gestione Materie"),
+                                                   .grid = {.row = 1, .column = 0}});
   platform::Label& Mat_Ori = add<platform::Label>({.name = QStringLiteral("Mat_Ori"),
                                                    .frame = &Materie,
                                                    .label = QStringLiteral("Materia Origine da file AIE"),
                                                    .grid = {.row = 0, .column = 0, .width = 40}});
-  platform::ComboBox& Mat_Des = add<platform::ComboBox>({.name = QStringLiteral("Mat_Des"),
-                                                         .frame = &Materie,
-                                                         .label = QStringLiteral("Materia di  Destinazione su Voved"),
-                                                         .statusHint = QString(),
-                                                         .grid = {.row = 1, .column = 0, .width = 40}});
+  platform::ComboBox& Mat_Des =
+      add<platform::ComboBox>({.name = QStringLiteral("Mat_Des"),
+                               .frame = &Materie,
+                               .label = QStringLiteral("Materia di  Destinazione su Voved"),
+                               .statusHint = QString(),
+                               .grid = {.row = 1, .column = 0, .width = 40}});
   platform::Button& CmdOk = add<platform::Button>({.name = QStringLiteral("CmdOk"),
                                                    .caption = QStringLiteral("&OK"),
                                                    .statusHint = QString(),

@@ -13,24 +13,42 @@ struct Materia_Libri {
 // The subjects of the lower secondary school's adoptions, as the AIE files name them; only religion
 // carries the religion mark.
 const Materia_Libri kMaterieLibri[] = {
-    {"MMITA", "ITALIANO"},      {"MMSTO", "STORIA"},          {"MMGEO", "GEOGRAFIA"},
-    {"MMMAT", "MATEMATICA"},    {"MMSCI", "SCIENZE"},         {"MMING", "LINGUA INGLESE"},
-    {"MMSPA", "LINGUA SPAGNOLA"}, {"MMTEC", "TECNOLOGIA"},    {"MMART", "ARTE E IMMAGINE"},
-    {"MMMUS", "MUSICA"},        {"MMMOT", "SCIENZE MOTORIE"}, {"MMREL", "RELIGIONE"}};
+    {"MMITA", "ITALIANO"},        {"MMSTO", "STORIA"},          {"MMGEO", "GEOGRAFIA"},
+    {"MMMAT", "MATEMATICA"},      {"MMSCI", "SCIENZE"},         {"MMING", "LINGUA INGLESE"},
+    {"MMSPA", "LINGUA SPAGNOLA"}, {"MMTEC", "TECNOLOGIA"},      {"MMART", "ARTE E IMMAGINE"},
+    {"MMMUS", "MUSICA"},          {"MMMOT", "SCIENZE MOTORIE"}, {"MMREL", "RELIGIONE"}};
 
-const char* const kCognomiAutori[] = {"MANZONI",   "BIANCHI",  "FERRARI", "ESPOSITO", "ROMANO", "COLOMBO",
-                                      "RICCI",     "MARINO",   "GRECO",   "BRUNO",    "GALLO",  "CONTI",
-                                      "DE LUCA",   "COSTA",    "FONTANA", "D ANGELO"};
-const char* const kNomiAutori[] = {"ALESSANDRO", nullptr, "GIULIA", "MARCO", nullptr, "ANNA", "PAOLO", "LUCIA",
-                                   "FRANCESCO",  "ELENA", nullptr,  "SARA",  "LUCA",  "CHIARA", "DAVIDE", "MARIA"};
-const char* const kEditori[] = {"ZANICHELLI", "MONDADORI EDUCATION", "PEARSON", "DEA SCUOLA", "LOESCHER",
-                                "OXFORD UNIVERSITY PRESS", "SEI"};
-const char* const kTitoli[] = {"IL NUOVO LIBRO DI ITALIANO", "PAROLE E TESTI", "STORIA IN CORSO", "GEOGRAFIA OGGI",
-                               "MATEMATICA IN AZIONE", "NUMERI E FIGURE", "SCIENZE PER TUTTI", "ENGLISH PLUS",
-                               "PASO A PASO", "TECNOLOGIA E DISEGNO", "L ARTE INTORNO A NOI", "MUSICA INSIEME",
-                               "PIU MOVIMENTO", "IL CAMMINO DELLE RELIGIONI", "ANTOLOGIA L ALBERO",
-                               "GRAMMATICA VIVA", "ATLANTE STORICO", "LABORATORIO DI SCIENZE", "GRAMMAR FILE",
-                               "ATLANTE GEOGRAFICO", "EPICA E MITO", "FISICA E CHIMICA", "READING CORNER",
+const char* const kCognomiAutori[] = {"MANZONI", "BIANCHI", "FERRARI", "ESPOSITO", "ROMANO", "COLOMBO",
+                                      "RICCI",   "MARINO",  "GRECO",   "BRUNO",    "GALLO",  "CONTI",
+                                      "DE LUCA", "COSTA",   "FONTANA", "D ANGELO"};
+const char* const kNomiAutori[] = {"ALESSANDRO", nullptr,  "GIULIA",    "MARCO", nullptr, "ANNA",
+                                   "PAOLO",      "LUCIA",  "FRANCESCO", "ELENA", nullptr, "SARA",
+                                   "LUCA",       "CHIARA", "DAVIDE",    "MARIA"};
+const char* const kEditori[] = {"ZANICHELLI", "MONDADORI EDUCATION",     "PEARSON", "DEA SCUOLA",
+                                "LOESCHER",   "OXFORD UNIVERSITY PRESS", "SEI"};
+const char* const kTitoli[] = {"IL NUOVO LIBRO DI ITALIANO",
+                               "PAROLE E TESTI",
+                               "STORIA IN CORSO",
+                               "GEOGRAFIA OGGI",
+                               "MATEMATICA IN AZIONE",
+                               "NUMERI E FIGURE",
+                               "SCIENZE PER TUTTI",
+                               "ENGLISH PLUS",
+                               "PASO A PASO",
+                               "TECNOLOGIA E DISEGNO",
+                               "L ARTE INTORNO A NOI",
+                               "MUSICA INSIEME",
+                               "PIU MOVIMENTO",
+                               "IL CAMMINO DELLE RELIGIONI",
+                               "ANTOLOGIA L ALBERO",
+                               "GRAMMATICA VIVA",
+                               "ATLANTE STORICO",
+                               "LABORATORIO DI SCIENZE",
+                               "GRAMMAR FILE",
+                               "ATLANTE GEOGRAFICO",
+                               "EPICA E MITO",
+                               "FISICA E CHIMICA",
+                               "READING CORNER",
                                "EDUCAZIONE CIVICA"};
 // The subject of each title above.
 const int kMateriaTitolo[] = {0, 0, 1, 2, 3, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 1, 4, 5, 2, 0, 4, 5, 1};
@@ -47,10 +65,11 @@ void generaLibriTesto(Contesto& c) {
   const int anni[] = {c.opzioni.annoScolastico - 1, c.opzioni.annoScolastico};
 
   for (const Materia_Libri& m : kMaterieLibri)
-    c.inserisci("tb_alu_mat", {{"fs_mat_id", m.id},
-                               {"fs_mat_desc", m.descrizione},
-                               {"fs_mat_flg_ce", "1"},
-                               {"fs_mat_flg_tm", QString::fromLatin1(m.id) == QLatin1String("MMREL") ? "1" : "0"}});
+    c.inserisci("tb_alu_mat",
+                {{"fs_mat_id", m.id},
+                 {"fs_mat_desc", m.descrizione},
+                 {"fs_mat_flg_ce", "1"},
+                 {"fs_mat_flg_tm", QString::fromLatin1(m.id) == QLatin1String("MMREL") ? "1" : "0"}});
 
   // The seat's classes take the ids the adoptions and the vouchers know: course, section, year of
   // course ("MM01A1"), in the classes, the curricula and the teachers' subjects.
@@ -58,23 +77,28 @@ void generaLibriTesto(Contesto& c) {
     if (k.sede != sede || (k.anno != anni[0] && k.anno != anni[1])) continue;
     const QString nuovo = k.corso + k.sezione + QString::number(k.annoCorso);
     const QString anno = QString::number(k.anno);
-    db.execute(QStringLiteral("UPDATE tb_alu_classi SET fs_classi_id = ? WHERE fs_classi_sc_id = ? AND fs_classi_as = ? "
-                              "AND fs_classi_id = ?"),
+    db.execute(QStringLiteral(
+                   "UPDATE tb_alu_classi SET fs_classi_id = ? WHERE fs_classi_sc_id = ? AND fs_classi_as = ? "
+                   "AND fs_classi_id = ?"),
                {nuovo, sede, anno, k.id});
-    db.execute(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_cla_id = ? WHERE fs_sit_sc_id = ? AND fs_sit_as = ? AND "
-                              "fs_sit_cla_id = ?"),
-               {nuovo, sede, anno, k.id});
-    db.execute(QStringLiteral("UPDATE tb_alu_am_dt SET fs_am_dt_cla_id = ? WHERE fs_am_dt_sc_id = ? AND fs_am_dt_as = ? "
-                              "AND fs_am_dt_cla_id = ?"),
+    db.execute(
+        QStringLiteral("UPDATE tb_alu_sit SET fs_sit_cla_id = ? WHERE fs_sit_sc_id = ? AND fs_sit_as = ? AND "
+                       "fs_sit_cla_id = ?"),
+        {nuovo, sede, anno, k.id});
+    db.execute(QStringLiteral(
+                   "UPDATE tb_alu_am_dt SET fs_am_dt_cla_id = ? WHERE fs_am_dt_sc_id = ? AND fs_am_dt_as = ? "
+                   "AND fs_am_dt_cla_id = ?"),
                {nuovo, sede, anno, k.id});
     k.id = nuovo;
   }
   // The seat's exemptions from religion name the adoptions' religion subject.
   for (const char* colonna : {"fs_sit_eso_01_id", "fs_sit_eso_02_id", "fs_sit_eso_03_id"})
-    db.execute(QStringLiteral("UPDATE tb_alu_sit SET %1 = 'MMREL' WHERE %1 = 'REL' AND fs_sit_sc_id = ? AND fs_sit_as IN "
-                              "(?, ?)")
-                   .arg(QString::fromLatin1(colonna)),
-               {sede, QString::number(anni[0]), QString::number(anni[1])});
+    db.execute(
+        QStringLiteral(
+            "UPDATE tb_alu_sit SET %1 = 'MMREL' WHERE %1 = 'REL' AND fs_sit_sc_id = ? AND fs_sit_as IN "
+            "(?, ?)")
+            .arg(QString::fromLatin1(colonna)),
+        {sede, QString::number(anni[0]), QString::number(anni[1])});
 
   // Authors and publishers, shared by every school; ids with gaps, the counters behind the highest.
   const int autori = int(std::size(kCognomiAutori));
@@ -91,7 +115,8 @@ void generaLibriTesto(Contesto& c) {
                                {"fs_aut_f_inter", "N"}});
   const int editori = int(std::size(kEditori));
   for (int e = 0; e < editori; ++e)
-    c.inserisci("tb_bib_edit", {{"fs_edit_sc", "0001"}, {"fi_edit_id", e + 1}, {"fs_edit_denom", kEditori[e]}});
+    c.inserisci("tb_bib_edit",
+                {{"fs_edit_sc", "0001"}, {"fi_edit_id", e + 1}, {"fs_edit_denom", kEditori[e]}});
   c.inserisci("tb_mag_seq", {{"fs_seq_sc", "0001"},
                              {"fs_seq_id", "tb_bib_aut"},
                              {"fs_seq_next", (autori - 1) * 2 + 1 - 6},
@@ -109,13 +134,20 @@ void generaLibriTesto(Contesto& c) {
     const int id = b + 1;
     const QString codice = QStringLiteral("97888%1").arg(1000000 + id * 37, 8, 10, QLatin1Char('0'));
     const QString materia = QString::fromLatin1(kMaterieLibri[kMateriaTitolo[b]].id);
-    c.inserisci("tb_bib_pub", {{"fs_pub_sc", sede},           {"fn_pub_id", id},
-                               {"fs_pub_tipo", "L"},          {"fs_pub_tit", kTitoli[b]},
-                               {"fs_pub_volume", "1"},        {"fs_pub_volumi", "1"},
-                               {"fi_pub_edit_id", b % editori + 1}, {"fs_pub_all_sn", "N"},
-                               {"fs_pub_cod", codice},        {"fs_pub_codisbn", codice},
-                               {"fs_pub_F_lts", "S"},         {"fs_pub_lts_mat_id", materia},
-                               {"fn_pub_lts_imp", kPrezzi[b % 5]}, {"fs_pub_codaie", codice}});
+    c.inserisci("tb_bib_pub", {{"fs_pub_sc", sede},
+                               {"fn_pub_id", id},
+                               {"fs_pub_tipo", "L"},
+                               {"fs_pub_tit", kTitoli[b]},
+                               {"fs_pub_volume", "1"},
+                               {"fs_pub_volumi", "1"},
+                               {"fi_pub_edit_id", b % editori + 1},
+                               {"fs_pub_all_sn", "N"},
+                               {"fs_pub_cod", codice},
+                               {"fs_pub_codisbn", codice},
+                               {"fs_pub_F_lts", "S"},
+                               {"fs_pub_lts_mat_id", materia},
+                               {"fn_pub_lts_imp", kPrezzi[b % 5]},
+                               {"fs_pub_codaie", codice}});
     if (b != 5)
       c.inserisci("tb_bib_pubdt0", {{"fs_pubdt0_sc", sede},
                                     {"fs_pubdt0_Tipo", "L"},

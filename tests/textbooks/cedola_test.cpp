@@ -1,8 +1,8 @@
 // The layout of one pupil's voucher: the fit of the copies on the sheet, the lines and their
 // widths, the signatures, the copy digit and the coupon captions.
 
-#include "platform/errors/errore.h"
 #include "textbooks/cedola.h"
+#include "platform/errors/errore.h"
 #include "textbooks/libri_classe.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,8 @@ Tabella_Libri tabella(int libri, const QString& religione = {}) {
   Prepara_Intestazione_Libri(t, QStringLiteral("|"));
   for (int k = 1; k <= libri; ++k) {
     Tabella_Libri::Libro l;
-    l.Riga = (QStringLiteral("|%1|LIBRO ").arg(k, 2) + QString(131, QLatin1Char(' '))).left(130) + QStringLiteral("|");
+    l.Riga = (QStringLiteral("|%1|LIBRO ").arg(k, 2) + QString(131, QLatin1Char(' '))).left(130) +
+             QStringLiteral("|");
     if (k == 1) l.Materia_Religione = religione;
     t.Libri << l;
   }
@@ -54,8 +55,8 @@ TEST(Cedola, LeCopieSiAdattanoAlFoglio) {
     int copie;
     int libri;
     bool fogli;
-    int righe;        // lines per copy
-    int correttivo;   // copies on the further sheet
+    int righe;       // lines per copy
+    int correttivo;  // copies on the further sheet
   };
   const Caso casi[] = {{1, 5, false, 66, 0},  {2, 5, false, 33, 0},  {3, 5, false, 22, 0},
                        {4, 5, false, 22, 1},  {5, 5, false, 22, 2},  {3, 6, false, 33, 1},
@@ -77,7 +78,8 @@ TEST(Cedola, LeRigheDellaCedola) {
   const QStringList& r = c.Righe;
   EXPECT_EQ(r[0], QStringLiteral("COMUNE DI: PERUGIA"));
   EXPECT_EQ(r[1], QStringLiteral("SCUOLA SECONDARIA I GRADO - SECONDARIA I GRADO \"A. FOGAZZARO\""));
-  EXPECT_EQ(r[2], QStringLiteral("ANNO SCOLASTICO 2024/2025                          CEDOLA LIBRARIA N. 0013/ "));
+  EXPECT_EQ(r[2],
+            QStringLiteral("ANNO SCOLASTICO 2024/2025                          CEDOLA LIBRARIA N. 0013/ "));
   EXPECT_EQ(c.Punt_Pr_Ced, 3);
   EXPECT_EQ(r[3], QString());
   EXPECT_EQ(r[4], QStringLiteral("     Si dichiara che l'alunno ROSSI LUCA nato a PERUGIA(PG)"));
@@ -90,7 +92,8 @@ TEST(Cedola, LeRigheDellaCedola) {
   EXPECT_EQ(r[16], QString());
   EXPECT_EQ(r[17], QStringLiteral("PERUGIA li, 15/09/2024"));
   EXPECT_EQ(r[18].size(), Larghezza_Firme_Cedola);
-  EXPECT_EQ(r[18], QStringLiteral("          L'INSEGNANTE                  IL DIRIGENTE SC.            IL GENITORE DELL'ALUNNO           "
+  EXPECT_EQ(r[18], QStringLiteral("          L'INSEGNANTE                  IL DIRIGENTE SC.            IL "
+                                  "GENITORE DELL'ALUNNO           "
                                   "FIRMA DEL LIBRAIO         "));
   EXPECT_EQ(r[19], QStringLiteral("  ____________________________  ").repeated(4));
   EXPECT_EQ(r[21], QString(130, QLatin1Char('_')));
@@ -98,10 +101,12 @@ TEST(Cedola, LeRigheDellaCedola) {
   const QStringList prima = Stampa_Cedola(c, 1);
   EXPECT_TRUE(prima[2].endsWith(QStringLiteral("0013/1")));
   EXPECT_EQ(prima[20], QStringLiteral("Tagliando per il Comune (tramite il libraio)."));
-  EXPECT_EQ(Stampa_Cedola(c, 2)[20], QStringLiteral("Tagliando da conservare presso la segreteria della Scuola."));
+  EXPECT_EQ(Stampa_Cedola(c, 2)[20],
+            QStringLiteral("Tagliando da conservare presso la segreteria della Scuola."));
   const QStringList terza = Stampa_Cedola(c, 3);
-  EXPECT_EQ(terza[20],
-            QStringLiteral("Tagliando da restituire alla scuola,timbrato dal libraio,il primo giorno di scuola."));
+  EXPECT_EQ(
+      terza[20],
+      QStringLiteral("Tagliando da restituire alla scuola,timbrato dal libraio,il primo giorno di scuola."));
   const QStringList quarta = Stampa_Cedola(c, 4);
   EXPECT_EQ(quarta[20], terza[20]);
   EXPECT_TRUE(quarta[2].endsWith(QStringLiteral("0013/4")));
@@ -128,7 +133,10 @@ TEST(Cedola, AlunnaSenzaComuneResidenzaEsonero) {
   EXPECT_TRUE(r[4].endsWith(QStringLiteral("CEDOLA LIBRARIA N. 9999/ ")));
   EXPECT_EQ(r[6], QStringLiteral("     Si dichiara che l'alunna ROSSI LUCA nata a ()"));
   EXPECT_EQ(r[7], QStringLiteral("il 03/04/2012, residente a CORCIANO in VIA ROMA 1,"));
-  EXPECT_EQ(r[8], QStringLiteral("iscritto alla classe 1^ A della SCUOLA SECONDARIA I GRADO - SECONDARIA I GRADO \"A. FOGAZZARO\""));
+  EXPECT_EQ(
+      r[8],
+      QStringLiteral(
+          "iscritto alla classe 1^ A della SCUOLA SECONDARIA I GRADO - SECONDARIA I GRADO \"A. FOGAZZARO\""));
   EXPECT_EQ(r[13], t.Vuota);
   EXPECT_EQ(r[14], t.Libri[1].Riga);
   // Always the town obliged to supply, also with the residence town on the first line.
@@ -144,7 +152,8 @@ TEST(Cedola, LeFirmeNellOrdineScelto) {
   Cedola c = Prepara_Cedola(i, alunno(), tabella(1), QStringLiteral("1"));
   EXPECT_EQ(c.Righe[62], QString(64, QLatin1Char(' ')) + QStringLiteral("    IL GENITORE DELL'ALUNNO     ") +
                              QStringLiteral("          L'INSEGNANTE          "));
-  EXPECT_EQ(c.Righe[63], QString(64, QLatin1Char(' ')) + QStringLiteral("  ____________________________  ").repeated(2));
+  EXPECT_EQ(c.Righe[63],
+            QString(64, QLatin1Char(' ')) + QStringLiteral("  ____________________________  ").repeated(2));
   i.Firme.clear();
   c = Prepara_Cedola(i, alunno(), tabella(1), QStringLiteral("1"));
   EXPECT_EQ(c.Righe[62], QString(128, QLatin1Char(' ')));
@@ -168,7 +177,8 @@ TEST(Cedola, LIntestazioneDellaTabella) {
   EXPECT_EQ(t.Regola.size(), 131);
   EXPECT_EQ(t.Titoli.size(), 131);
   EXPECT_EQ(t.Vuota.size(), 131);
-  EXPECT_TRUE(t.Regola.startsWith(QStringLiteral("|--|") + QString(50, QLatin1Char('-')) + QStringLiteral("|")));
+  EXPECT_TRUE(
+      t.Regola.startsWith(QStringLiteral("|--|") + QString(50, QLatin1Char('-')) + QStringLiteral("|")));
   EXPECT_TRUE(t.Titoli.startsWith(QStringLiteral("|Nr|Titolo del libro ")));
   EXPECT_TRUE(t.Titoli.endsWith(QStringLiteral("|Prezzo    |")));
   EXPECT_EQ(QString(t.Vuota).remove(QLatin1Char(' ')), QStringLiteral("|||||||"));

@@ -46,13 +46,18 @@ class DemoLibri : public support::TestConAmbiente {
 
 TEST_F(DemoLibri, LeAdozioniDellaSede) {
   // The counters stand behind the highest ids in use; the other schools have no book counter.
-  EXPECT_LT(valore(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_aut'")).toInt(),
-            valore(QStringLiteral("SELECT MAX(fn_aut_id) FROM tb_bib_aut")).toInt());
-  EXPECT_LT(valore(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_edit'")).toInt(),
-            valore(QStringLiteral("SELECT MAX(fi_edit_id) FROM tb_bib_edit")).toInt());
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_pub_l'")).toInt(), 1);
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_anno = '2024' AND fs_lts_classe_id = "
-                                  "'MM01C1'")).toInt(),
+  EXPECT_LT(
+      valore(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_aut'")).toInt(),
+      valore(QStringLiteral("SELECT MAX(fn_aut_id) FROM tb_bib_aut")).toInt());
+  EXPECT_LT(
+      valore(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_edit'")).toInt(),
+      valore(QStringLiteral("SELECT MAX(fi_edit_id) FROM tb_bib_edit")).toInt());
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_pub_l'")).toInt(), 1);
+  EXPECT_EQ(valore(QStringLiteral(
+                       "SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_anno = '2024' AND fs_lts_classe_id = "
+                       "'MM01C1'"))
+                .toInt(),
             17);
 
   QVLISTLI& f = apri();
@@ -67,7 +72,8 @@ TEST_F(DemoLibri, LeAdozioniDellaSede) {
   // Class 2A adopted nothing.
   for (int i = 0; i < f.Classe_Sel.listCount(); ++i)
     if (f.Classe_Sel.list(i).startsWith(QStringLiteral("2A"))) f.Classe_Sel.setListIndex(i);
-  host().answerMessage(platform::mb::Ok, QStringLiteral("Per la CLasse selezionata non esisto libri di testo"));
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("Per la CLasse selezionata non esisto libri di testo"));
   EXPECT_TRUE(f.CmdOk.click());
 
   // Class 1B adopted a religion book: its row is blank for a pupil exempted from it.
@@ -85,10 +91,11 @@ TEST_F(DemoLibri, LeAdozioniDellaSede) {
       }
     }
   EXPECT_GT(conReligione, 0);
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_alu_sit WHERE fs_sit_sc_id = '0005' AND fs_sit_as = '2024' "
-                                  "AND fs_sit_cla_id = 'MM01B1' AND fs_sit_flg_act = '1' AND 'MMREL' IN "
-                                  "(fs_sit_eso_01_id, fs_sit_eso_02_id, fs_sit_eso_03_id)"))
-                .toInt() > 0,
+  EXPECT_EQ(valore(QStringLiteral(
+                       "SELECT COUNT(*) FROM tb_alu_sit WHERE fs_sit_sc_id = '0005' AND fs_sit_as = '2024' "
+                       "AND fs_sit_cla_id = 'MM01B1' AND fs_sit_flg_act = '1' AND 'MMREL' IN "
+                       "(fs_sit_eso_01_id, fs_sit_eso_02_id, fs_sit_eso_03_id)"))
+                    .toInt() > 0,
             senza > 0);
 }
 

@@ -48,23 +48,23 @@ TEST_F(FinestraLibri, LeVerificheDiOk) {
     platform::Control* fuoco;
   };
   const Caso casi[] = {
-      {[&] { f.Cod_In.setText(QStringLiteral("ROSSI")); }, "Il Cognome Finale deve essere maggiore del Cognome Iniziale",
-       &f.Cod_In},
+      {[&] { f.Cod_In.setText(QStringLiteral("ROSSI")); },
+       "Il Cognome Finale deve essere maggiore del Cognome Iniziale", &f.Cod_In},
       {[&] {
          f.Cod_In.setText(QStringLiteral("ROSSI"));
          f.Cod_Fi.setText(QStringLiteral("ROS"));
        },
-       "Il Cognome Finale deve essere maggiore del Cognome Iniziale",
-       &f.Cod_In},
-      {[&] { scegliClasse(f, QStringLiteral("1B")); }, "Per la CLasse selezionata non esisto libri di testo. Impossibile proseguire",
-       &f.Anno_Sc1},
+       "Il Cognome Finale deve essere maggiore del Cognome Iniziale", &f.Cod_In},
+      {[&] { scegliClasse(f, QStringLiteral("1B")); },
+       "Per la CLasse selezionata non esisto libri di testo. Impossibile proseguire", &f.Anno_Sc1},
       {[&] { f.N_Copie.setText(QStringLiteral("0")); },
        "Il Numero Copie per Cedola deve essere almeno 1. Impossibile proseguire", &f.N_Copie},
       {[&] {
          f.St_x_Foglio.tick();
          f.N_Int_Testa.setText(QStringLiteral("30"));
        },
-       "Le interlinee di testa e i libri della classe superano le 60 righe della cedola. Ridurre il N.ro interlinee di "
+       "Le interlinee di testa e i libri della classe superano le 60 righe della cedola. Ridurre il N.ro "
+       "interlinee di "
        "testa. Impossibile proseguire",
        &f.N_Int_Testa},
   };
@@ -127,13 +127,15 @@ TEST_F(FinestraLibri, LeCedoleSuFile) {
   EXPECT_EQ(cedole % 3, 0);
   const int alunni = cedole / 3;
   EXPECT_TRUE(file.contains("CEDOLA LIBRARIA N. 0013/1"));
-  EXPECT_TRUE(file.contains(QStringLiteral("CEDOLA LIBRARIA N. %1/3").arg(12 + alunni, 4, 10, QLatin1Char('0')).toLatin1()));
+  EXPECT_TRUE(file.contains(
+      QStringLiteral("CEDOLA LIBRARIA N. %1/3").arg(12 + alunni, 4, 10, QLatin1Char('0')).toLatin1()));
   EXPECT_EQ(f.N_Ultima_Ced.text(), QString::number(12 + alunni));
   EXPECT_EQ(numeroSalvato(), 12 + alunni);
   // The file is Windows-1252 as a person's tools read it.
   QProcess iconv;
-  iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"),
-                                        QStringLiteral("UTF-8"), prova.cartella() + QStringLiteral("/Stampa_Cedole.txt")});
+  iconv.start(QStringLiteral("iconv"),
+              {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"), QStringLiteral("UTF-8"),
+               prova.cartella() + QStringLiteral("/Stampa_Cedole.txt")});
   ASSERT_TRUE(iconv.waitForFinished());
   EXPECT_EQ(iconv.exitCode(), 0);
   EXPECT_TRUE(file.contains("\tMinister. \t"));
@@ -167,7 +169,8 @@ TEST_F(FinestraLibri, LeCedoleInAnteprima) {
     // A pupil's voucher batch starts at a page of the preview.
     EXPECT_TRUE(righe[1].startsWith(QStringLiteral("SCUOLA SECONDARIA")));
     if (c.copie == 3 && c.libri == 6) {
-      EXPECT_TRUE(righe[2].endsWith(QStringLiteral("0001/1 ")) || righe[2].contains(QStringLiteral("0001/1")));
+      EXPECT_TRUE(righe[2].endsWith(QStringLiteral("0001/1 ")) ||
+                  righe[2].contains(QStringLiteral("0001/1")));
       EXPECT_TRUE(righe[66 + 2].contains(QStringLiteral("0001/3")));
     }
     QByteArray testo;
@@ -250,7 +253,8 @@ TEST_F(FinestraLibri, IlPulsanteApreIlManuale) {
   const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVLISTLI.PDF"));
   EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
   EXPECT_TRUE(host().messages().empty());
-  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(support::compatto(QStringLiteral("STAMPA CEDOLE LIBRARIE"))));
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(
+      support::compatto(QStringLiteral("STAMPA CEDOLE LIBRARIE"))));
 }
 
 }  // namespace prova_libri

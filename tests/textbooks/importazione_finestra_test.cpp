@@ -74,7 +74,8 @@ TEST_F(ImportazioneFinestra, LaDialogaSceCla) {
     EXPECT_EQ(d.risposta(), QStringLiteral("45BC2"));
   }
   {
-    Sce_Cla d(h, Sce_Cla::Modo_Materia, {QStringLiteral("MMITA - ITALIANO"), QStringLiteral("MMMAT - MATEMATICA")},
+    Sce_Cla d(h, Sce_Cla::Modo_Materia,
+              {QStringLiteral("MMITA - ITALIANO"), QStringLiteral("MMMAT - MATEMATICA")},
               QStringLiteral("MATEMATICA"));
     h.onModal<Sce_Cla>(QStringLiteral("Sce_Cla"), [&h](Sce_Cla& s) {
       h.answerMessage(mb::Ok, QStringLiteral("Occorre scegliere la materia di destinazione."));
@@ -114,8 +115,10 @@ TEST_F(ImportazioneFinestra, LImportazioneDelleSetteAdozioni) {
   host().answerMessage(mb::Ok, QStringLiteral("Sono stati associati alle classi n.  7 Libri di testo."));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().title, f.caption());
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_classe_id = 'MM01A1'")).toInt(), 4);
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_classe_id = 'MM01B2'")).toInt(), 3);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_classe_id = 'MM01A1'")).toInt(), 4);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_lts_lts WHERE fs_lts_classe_id = 'MM01B2'")).toInt(), 3);
   EXPECT_TRUE(f.pannello.caption().isEmpty() && f.statusText().isEmpty());
 
   // The books adopted print on the next vouchers of the class.
@@ -136,7 +139,8 @@ TEST_F(ImportazioneFinestra, LImportazioneDelleSetteAdozioni) {
   rispondiClasse(QStringLiteral("2B"));
   rispondiClasse(QStringLiteral("1A"));
   for (const char* classe : {"MM01A1", "MM01A1", "MM01A1", "MM01B2", "MM01B2", "MM01B2", "MM01A1"})
-    host().answerMessage(mb::Ok, QStringLiteral("Il libro in esame è già presente nella classe ") + QString::fromLatin1(classe));
+    host().answerMessage(mb::Ok, QStringLiteral("Il libro in esame è già presente nella classe ") +
+                                     QString::fromLatin1(classe));
   EXPECT_TRUE(f.CmdOk.click());
 }
 
@@ -145,8 +149,9 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
   {
     QVLISTLI& f = apriImportazione(QStringLiteral("altra_scuola.txt"));
     conferma();
-    host().answerMessage(mb::No, QStringLiteral("Il Codice Meccanografico della Scuola sul file AIE <RMMM000000> è "
-                                                "diverso da quello della Scuola Selezionata <PGMM812011>."));
+    host().answerMessage(mb::No,
+                         QStringLiteral("Il Codice Meccanografico della Scuola sul file AIE <RMMM000000> è "
+                                        "diverso da quello della Scuola Selezionata <PGMM812011>."));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(f.Opz(1).hasFocus());
     EXPECT_EQ(host().messages().back().title, QStringLiteral("Codice Meccanografico della Scuola"));
@@ -157,7 +162,8 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
 
     f.File_Origine.choose(0);
     conferma();
-    host().answerMessage(mb::Ok, QStringLiteral("Occorre indicare il nome del file Origine. Impossibile proseguire"));
+    host().answerMessage(mb::Ok,
+                         QStringLiteral("Occorre indicare il nome del file Origine. Impossibile proseguire"));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(f.File_Origine.hasFocus());
     host().closeForm(f);
@@ -166,7 +172,8 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     SCOPED_TRACE(nome);
     QVLISTLI& f = apriImportazione(QString::fromLatin1(nome));
     conferma();
-    host().answerMessage(mb::Ok, QStringLiteral("Il file ") + QString::fromLatin1(nome) + QStringLiteral(" alla riga 4 "));
+    host().answerMessage(
+        mb::Ok, QStringLiteral("Il file ") + QString::fromLatin1(nome) + QStringLiteral(" alla riga 4 "));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(f.File_Origine.hasFocus());
     host().closeForm(f);
@@ -192,8 +199,9 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
   }
   {
     // A write that fails undoes the whole import.
-    trigger(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON tb_lts_lts WHEN NEW.fs_lts_classe_id = 'MM01B2' "
-                           "BEGIN SELECT RAISE(ABORT, 'disco guasto'); END"));
+    trigger(QStringLiteral(
+        "CREATE TRIGGER guasto BEFORE INSERT ON tb_lts_lts WHEN NEW.fs_lts_classe_id = 'MM01B2' "
+        "BEGIN SELECT RAISE(ABORT, 'disco guasto'); END"));
     QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
     conferma();
     rispondiClasse(QStringLiteral("1A"));
@@ -201,7 +209,8 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     rispondiMateria(QStringLiteral("MMING"));
     rispondiClasse(QStringLiteral("2B"));
     rispondiClasse(QStringLiteral("1A"));
-    host().answerMessage(mb::Ok, QStringLiteral("Errore durante l'importazione del file adozioni_7.txt alla riga 5: "));
+    host().answerMessage(
+        mb::Ok, QStringLiteral("Errore durante l'importazione del file adozioni_7.txt alla riga 5: "));
     EXPECT_TRUE(f.CmdOk.click());
     EXPECT_TRUE(host().messages().back().text.endsWith(QStringLiteral(". Nessun libro è stato importato.")));
     host().closeForm(f);

@@ -1,15 +1,16 @@
 // The reading of AIE adoption files: the cleaning of the fields, their slots, the lines passed
 // over, and the lines that refuse the whole file.
 
-#include "prova_libri.h"
 #include "textbooks/lettore_aie.h"
+#include "prova_libri.h"
 
 namespace prova_libri {
 
 using textbooks::Leggi_Righe_AIE;
 
 TEST(LettoreAie, LeSetteAdozioniPulite) {
-  const auto l = Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("adozioni_7.txt"));
+  const auto l =
+      Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("adozioni_7.txt"));
   ASSERT_TRUE(l.Errore.isEmpty()) << l.Errore.toStdString();
   EXPECT_TRUE(l.Avviso_Campi.isEmpty());
   ASSERT_EQ(l.Righe.size(), 7);
@@ -50,12 +51,14 @@ TEST(LettoreAie, IntestazioniRigheVuoteEUtf8) {
 }
 
 TEST(LettoreAie, VentiEVentiduaCampi) {
-  const auto l = Leggi_Righe_AIE(leggiDati(QStringLiteral("campi_20_22.txt")), QStringLiteral("campi_20_22.txt"));
+  const auto l =
+      Leggi_Righe_AIE(leggiDati(QStringLiteral("campi_20_22.txt")), QStringLiteral("campi_20_22.txt"));
   ASSERT_EQ(l.Righe.size(), 2);
   EXPECT_EQ(l.Righe[0].Slot[19], QStringLiteral("CAMPO20"));
   EXPECT_EQ(l.Righe[1].Slot[19], QStringLiteral("C20"));
   EXPECT_EQ(l.Avviso_Campi,
-            QStringLiteral("Il file campi_20_22.txt alla riga 3 ha più di 20 campi: i campi in più sono ignorati."));
+            QStringLiteral(
+                "Il file campi_20_22.txt alla riga 3 ha più di 20 campi: i campi in più sono ignorati."));
 }
 
 TEST(LettoreAie, UnaRigaErrataRifiutaIlFile) {
@@ -64,9 +67,15 @@ TEST(LettoreAie, UnaRigaErrataRifiutaIlFile) {
     const char* messaggio;
   };
   const Caso casi[] = {
-      {"senza_codice.txt", "Il file senza_codice.txt alla riga 4 non riporta il codice del libro. Nessun libro è stato importato."},
-      {"prezzo_errato.txt", "Il file prezzo_errato.txt alla riga 4 riporta un prezzo non valido <12,5O>. Nessun libro è stato importato."},
-      {"caratteri_errati.txt", "Il file caratteri_errati.txt alla riga 4 contiene caratteri non validi. Nessun libro è stato importato."},
+      {"senza_codice.txt",
+       "Il file senza_codice.txt alla riga 4 non riporta il codice del libro. Nessun libro è stato "
+       "importato."},
+      {"prezzo_errato.txt",
+       "Il file prezzo_errato.txt alla riga 4 riporta un prezzo non valido <12,5O>. Nessun libro è stato "
+       "importato."},
+      {"caratteri_errati.txt",
+       "Il file caratteri_errati.txt alla riga 4 contiene caratteri non validi. Nessun libro è stato "
+       "importato."},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.file);
@@ -78,8 +87,10 @@ TEST(LettoreAie, UnaRigaErrataRifiutaIlFile) {
   const QString testo = QString::fromLatin1(leggiDati(QStringLiteral("adozioni_7.txt")));
   QByteArray utf16(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
   EXPECT_EQ(Leggi_Righe_AIE(utf16, QStringLiteral("u.txt")).Errore,
-            QStringLiteral("Il file u.txt alla riga 1 contiene caratteri non validi. Nessun libro è stato importato."));
-  EXPECT_FALSE(Leggi_Righe_AIE(QByteArray("\xEF\xBB\xBFPG\tA\xE9\n"), QStringLiteral("u.txt")).Errore.isEmpty());
+            QStringLiteral(
+                "Il file u.txt alla riga 1 contiene caratteri non validi. Nessun libro è stato importato."));
+  EXPECT_FALSE(
+      Leggi_Righe_AIE(QByteArray("\xEF\xBB\xBFPG\tA\xE9\n"), QStringLiteral("u.txt")).Errore.isEmpty());
 }
 
 }  // namespace prova_libri

@@ -13,14 +13,19 @@ class OpzioniCedola : public ProvaFinestraLibri {
     adotta(Classe_1A, 3, true);
     // The first pupil of the class: a girl without birth town, exempted from religion.
     const QString alunno =
-        valore(QStringLiteral("SELECT a.fs_alu_id FROM tb_alu_alunni a JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id "
-                              "WHERE s.fs_sit_cla_id = ? AND s.fs_sit_as = '2024' ORDER BY a.fs_alu_cogn, a.fs_alu_nome, "
-                              "a.fs_alu_id"),
-               {Classe_1A})
+        valore(
+            QStringLiteral(
+                "SELECT a.fs_alu_id FROM tb_alu_alunni a JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id "
+                "WHERE s.fs_sit_cla_id = ? AND s.fs_sit_as = '2024' ORDER BY a.fs_alu_cogn, a.fs_alu_nome, "
+                "a.fs_alu_id"),
+            {Classe_1A})
             .toString();
     ASSERT_FALSE(alunno.isEmpty());
-    esegui(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_sex = 'F', fs_alu_cn_id = NULL WHERE fs_alu_id = ?"), {alunno});
-    esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_eso_01_id = 'MMREL' WHERE fs_sit_alu_id = ? AND fs_sit_as = '2024'"),
+    esegui(
+        QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_sex = 'F', fs_alu_cn_id = NULL WHERE fs_alu_id = ?"),
+        {alunno});
+    esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_eso_01_id = 'MMREL' WHERE fs_sit_alu_id = ? AND "
+                          "fs_sit_as = '2024'"),
            {alunno});
   }
 };

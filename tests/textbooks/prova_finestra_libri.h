@@ -4,6 +4,7 @@
 // with adoptions made for its class 1A.
 
 #include "output/dispositivo.h"
+#include "output/par_st_doc.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "prova_libri.h"
@@ -12,7 +13,6 @@
 #include "support/video_prova.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
-#include "output/par_st_doc.h"
 
 #include <QDir>
 
@@ -34,11 +34,13 @@ class ProvaFinestraLibri : public ProvaLibri {
     QDir().mkpath(temp);
     platform::ini::writeString(fileIni(), QStringLiteral("AMBIENTE"), QStringLiteral("PATH_FILE_TEMP"), temp);
     cartellaAie = prova.cartella() + QStringLiteral("/libri/");
-    platform::ini::writeString(fileIni(), textbooks::Sezione_Libri, QStringLiteral("Path_File_Libri"), cartellaAie);
+    platform::ini::writeString(fileIni(), textbooks::Sezione_Libri, QStringLiteral("Path_File_Libri"),
+                               cartellaAie);
     // The pupils of class 1A of the seat carry its id as the adoptions know it.
-    esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_cla_id = ? WHERE fs_sit_sc_id = '0005' AND fs_sit_as = '2024' "
-                          "AND fs_sit_cla_id = (SELECT fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = '0005' "
-                          "AND fs_classi_as = '2024' AND fi_classi_a_cso = 1 AND fs_classi_Sez = 'A')"),
+    esegui(QStringLiteral(
+               "UPDATE tb_alu_sit SET fs_sit_cla_id = ? WHERE fs_sit_sc_id = '0005' AND fs_sit_as = '2024' "
+               "AND fs_sit_cla_id = (SELECT fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = '0005' "
+               "AND fs_classi_as = '2024' AND fi_classi_a_cso = 1 AND fs_classi_Sez = 'A')"),
            {Classe_1A});
   }
 
@@ -48,22 +50,28 @@ class ProvaFinestraLibri : public ProvaLibri {
   // `n` books adopted by class `classe`: book k by author k, publisher 1, subject MMITA (MMREL for
   // the first with `religione`), price 12.50 for odd k and 0 for even ones.
   void adotta(const QString& classe, int n, bool religione = false, int primo = 1) {
-    esegui(QStringLiteral("INSERT OR IGNORE INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom) VALUES ('0001', 1, "
-                          "'ZANICHELLI')"));
+    esegui(QStringLiteral(
+        "INSERT OR IGNORE INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom) VALUES ('0001', 1, "
+        "'ZANICHELLI')"));
     for (int k = primo; k < primo + n; ++k) {
-      esegui(QStringLiteral("INSERT OR IGNORE INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn, fs_aut_nome) VALUES "
-                            "('0001', ?, ?, ?)"),
-             {k, QStringLiteral("AUTORE %1").arg(k), k % 3 == 0 ? QVariant() : QVariant(QStringLiteral("NOME"))});
-      esegui(QStringLiteral("INSERT OR IGNORE INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_tit, fi_pub_edit_id, "
-                            "fs_pub_cod) VALUES ('0005', ?, ?, 1, ?)"),
+      esegui(QStringLiteral(
+                 "INSERT OR IGNORE INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn, fs_aut_nome) VALUES "
+                 "('0001', ?, ?, ?)"),
+             {k, QStringLiteral("AUTORE %1").arg(k),
+              k % 3 == 0 ? QVariant() : QVariant(QStringLiteral("NOME"))});
+      esegui(QStringLiteral(
+                 "INSERT OR IGNORE INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_tit, fi_pub_edit_id, "
+                 "fs_pub_cod) VALUES ('0005', ?, ?, 1, ?)"),
              {k, QStringLiteral("LIBRO DI TESTO NUMERO %1").arg(k), QStringLiteral("COD%1").arg(k)});
-      esegui(QStringLiteral("INSERT OR IGNORE INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, "
-                            "fi_pubdt0_riga, fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES ('0005', 'L', ?, 1, ?, 'S')"),
+      esegui(QStringLiteral(
+                 "INSERT OR IGNORE INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, "
+                 "fi_pubdt0_riga, fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES ('0005', 'L', ?, 1, ?, 'S')"),
              {k, k});
       const bool rel = religione && k == primo;
-      esegui(QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
-                            "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES ('0005', "
-                            "'2024', ?, ?, ?, ?, 'N', 'N', 'N')"),
+      esegui(QStringLiteral(
+                 "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
+                 "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES ('0005', "
+                 "'2024', ?, ?, ?, ?, 'N', 'N', 'N')"),
              {classe, k, rel ? QStringLiteral("MMREL") : QStringLiteral("MMITA"), k % 2 == 1 ? 12.5 : 0.0});
     }
   }
@@ -115,7 +123,9 @@ class ProvaFinestraLibri : public ProvaLibri {
   }
 
   int numeroSalvato() {
-    return platform::ini::readString(fileIni(), textbooks::Sezione_Libri, QStringLiteral("Ultima_Ced"), QString()).toInt();
+    return platform::ini::readString(fileIni(), textbooks::Sezione_Libri, QStringLiteral("Ultima_Ced"),
+                                     QString())
+        .toInt();
   }
 
   static void confrontaOro(const QString& caso, const QByteArray& testo) {

@@ -32,10 +32,12 @@ inline QByteArray leggiDati(const QString& nome) {
 class ProvaLibri : public support::TestConAmbiente {
  protected:
   void SetUp() override {
-    for (const auto& [id, desc, tm] : {std::tuple{"MMITA", "ITALIANO", "0"}, std::tuple{"MMMAT", "MATEMATICA E SCIENZE", "0"},
-                                       std::tuple{"MMING", "LINGUA INGLESE", "0"}, std::tuple{"MMREL", "RELIGIONE", "1"}})
-      esegui(QStringLiteral("INSERT INTO tb_alu_mat (fs_mat_id, fs_mat_desc, fs_mat_flg_tm) VALUES (?, ?, ?)"),
-             {QString::fromLatin1(id), QString::fromLatin1(desc), QString::fromLatin1(tm)});
+    for (const auto& [id, desc, tm] :
+         {std::tuple{"MMITA", "ITALIANO", "0"}, std::tuple{"MMMAT", "MATEMATICA E SCIENZE", "0"},
+          std::tuple{"MMING", "LINGUA INGLESE", "0"}, std::tuple{"MMREL", "RELIGIONE", "1"}})
+      esegui(
+          QStringLiteral("INSERT INTO tb_alu_mat (fs_mat_id, fs_mat_desc, fs_mat_flg_tm) VALUES (?, ?, ?)"),
+          {QString::fromLatin1(id), QString::fromLatin1(desc), QString::fromLatin1(tm)});
   }
 
   platform::db::Connessione& db() { return ambiente().connessione(); }
@@ -67,7 +69,8 @@ class ProvaLibri : public support::TestConAmbiente {
   // The tables of the import and the counters.
   QList<QStringList> archivio() {
     QList<QStringList> tutte;
-    for (const char* t : {"tb_bib_aut", "tb_bib_edit", "tb_bib_pub", "tb_bib_pubdt0", "tb_lts_lts", "tb_mag_seq"})
+    for (const char* t :
+         {"tb_bib_aut", "tb_bib_edit", "tb_bib_pub", "tb_bib_pubdt0", "tb_lts_lts", "tb_mag_seq"})
       tutte << righe(QString::fromLatin1(t));
     return tutte;
   }
