@@ -364,9 +364,8 @@ void QVLISTLI::corsaImportazione() {
   try {
     platform::db::Recordset rs = c.query(
         QStringLiteral(
-            "SELECT fs_mat_id, fs_mat_desc FROM tb_alu_mat WHERE substr(fs_mat_id, 1, ?) = ? ORDER BY "
-            "fs_mat_id"),
-        {int(ordine.size()), ordine});
+            "SELECT fs_mat_id, fs_mat_desc FROM tb_alu_mat WHERE fs_mat_id LIKE ? ORDER BY fs_mat_id"),
+        {ordine + QStringLiteral("%")});
     for (; !rs.eof(); rs.moveNext()) {
       if (rs.isNull(QStringLiteral("fs_mat_desc")))
         shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Materie_Ordine_Scuola"),
