@@ -5,6 +5,8 @@
 #include "platform/errors/errore.h"
 #include "prints/warehouse/contatore_magazzino.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace textbooks {
@@ -200,13 +202,26 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
                                  const QList<Riga_AIE>& righe) {
   Esito_Scrittura esito;
   int rigaCorrente = 0;
+  QHash<QString, QString> autori;
+  QHash<QString, QString> editori;
+  QHash<QString, QString> libri;
   try {
     platform::db::TransactionScope importazione(c);
     for (Riga_AIE r : righe) {
       rigaCorrente = r.Numero;
-      r.Slot[7] = autore(c, r.Slot[7]);
-      r.Slot[10] = editore(c, r.Slot[10]);
-      r.Slot[1] = libro(c, scuola, r);
+      // What this import found or made once serves its later lines: it is all in its transaction.
+      const auto giaNoto = [](QHash<QString, QString>& noti, const QString& chiave, const auto& cerca) {
+        const auto trovato = noti.constFind(chiave);
+        if (trovato != noti.constEnd()) return *trovato;
+        const QString id = cerca();
+        noti.insert(chiave, id);
+        return id;
+      };
+      const QString testoAutore = r.Slot[7];
+      r.Slot[7] = giaNoto(autori, testoAutore.left(30), [&] { return autore(c, testoAutore); });
+      const QString testoEditore = r.Slot[10];
+      r.Slot[10] = giaNoto(editori, testoEditore.left(50), [&] { return editore(c, testoEditore); });
+      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, scuola, r); });
       if (primoValoreAie(
               c,
               QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
