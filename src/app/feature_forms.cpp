@@ -32,6 +32,7 @@
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
 #include "shell/menu.h"
+#include "textbooks/qvlistli.h"
 
 namespace app {
 
@@ -102,6 +103,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVMASTMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::warehouse::QVMASTMA>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVLISTLI"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<textbooks::QVLISTLI>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVMASTIN"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

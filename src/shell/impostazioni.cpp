@@ -15,8 +15,16 @@ QString Leggi_Ini(const QString& chiave, const QString& predefinito, const QStri
 
 bool Scrive_Ini(platform::Ambiente& ambiente, const QString& sezione, const QString& chiave,
                 const QString& valore, const QString& fileIni) {
+  return Scrive_Ini_Chiavi(ambiente, sezione, {{chiave, valore}}, fileIni);
+}
+
+bool Scrive_Ini_Chiavi(platform::Ambiente& ambiente, const QString& sezione,
+                       const QList<std::pair<QString, QString>>& valori, const QString& fileIni) {
   try {
-    platform::ini::writeString(fileIni, sezione, chiave, valore);
+    if (valori.size() == 1)
+      platform::ini::writeString(fileIni, sezione, valori.first().first, valori.first().second);
+    else
+      platform::ini::writeStrings(fileIni, sezione, valori);
     return true;
   } catch (const platform::Errore& e) {
     Globali& g = globali(ambiente);

@@ -65,6 +65,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.modelli770 = true;
   o.areeSuccessive = true;
   o.rivalutazioni = true;
+  o.libriTesto = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -123,6 +124,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaLiquidazioni(c);
     demo::generaRivalutazioni(c);
     demo::generaCedolino(c);
+    demo::generaLibriTesto(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

@@ -170,6 +170,11 @@ struct OpzioniDemo {
   // institute that the asset revaluation works on: the program's demo has them; the tests ask for
   // them where they need them, so that what the inventory prints list stays as it is.
   bool rivalutazioni = false;
+  // The textbook adoptions of the seat 0005 in the school year and the year before, with their
+  // books, authors, publishers, subjects and counters; the seat's classes then carry the ids the
+  // adoptions know. The program's demo has them; the tests ask for them where they need them, so
+  // that what the student prints list stays as it is.
+  bool libriTesto = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -99,6 +99,8 @@ void generaCurricoli(Contesto& c);
 // The warehouse: categories, macro-articles, sectors, locations and their counter, articles and
 // their movements in the demo's year and the year before, from a stream of its own.
 void generaMagazzino(Contesto& c);
+// The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
+void generaLibriTesto(Contesto& c);
 // The inventories: the schools' inventory parameters, the second school's categories, locations,
 // articles and suppliers, and the items with their unload rows, from a stream of its own.
 void generaInventario(Contesto& c);

@@ -21,6 +21,7 @@ const QList<Tabella>& tabelle() {
     schema::aggiungiTabellePresenze(t);
     schema::aggiungiTabelleBilancio(t);
     schema::aggiungiTabelleMagazzino(t);
+    schema::aggiungiTabelleLibri(t);
     schema::aggiungiTabelleStipendi(t);
     schema::aggiungiTabelleGraduatorie(t);
     schema::aggiungiTabelleDenunce(t);

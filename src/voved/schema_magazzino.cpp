@@ -153,7 +153,7 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
        {"fs_seq_id", "varchar(30)", true},
        {"fs_seq_next", "integer"},
        {"fs_seq_user", "varchar(30)"},
-       {"fs_seq_desc", "varchar(40)"}},
+       {"fs_seq_desc", "varchar(60)"}},
       {"fs_seq_sc", "fs_seq_id"}};
 
   // Goods sectors by school.

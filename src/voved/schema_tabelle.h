@@ -12,6 +12,7 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& tabelle);  // code tables of th
 void aggiungiTabellePresenze(QList<Tabella>& tabelle);      // tb_peo_*: attendance
 void aggiungiTabelleBilancio(QList<Tabella>& tabelle);      // tb_cnt_*: budget
 void aggiungiTabelleMagazzino(QList<Tabella>& tabelle);     // tb_mag_*: warehouse, creditors and debtors
+void aggiungiTabelleLibri(QList<Tabella>& tabelle);         // tb_bib_*, tb_lts_*: library and textbooks
 void aggiungiTabelleStipendi(QList<Tabella>& tabelle);      // tb_sti_*: payroll
 void aggiungiTabelleGraduatorie(QList<Tabella>& tabelle);   // tb_gra_*: posts and profiles
 void aggiungiTabelleDenunce(QList<Tabella>& tabelle);       // tb_sti_*: what the monthly returns read

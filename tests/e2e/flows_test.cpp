@@ -992,6 +992,16 @@ TEST_P(SuiteOnScreen, TheWarehousePrintPreviewsTheArticlesOfTheSeat) {
   previewToTheLastPage(warehouse, QStringLiteral("Quaderni a righe"));
 }
 
+// The textbook vouchers of the seat's class 1A to the preview, paged to the last page: the demo's
+// adoptions on every voucher, numbered from the first.
+TEST_P(SuiteOnScreen, TheTextbookVouchersOfAClassPreviewEveryPage) {
+  startAndSetPassword();
+  const QString textbooks = QStringLiteral("STAMPA CEDOLE LIBRARIE");
+  openPrintWindow(QStringLiteral("ALUNNI"), QStringLiteral("Import Libri da AIE e Stampa Cedole Librarie "), textbooks);
+  d().screenshot(QStringLiteral("textbook-window"));
+  previewToTheLastPage(textbooks, QStringLiteral("CEDOLA LIBRARIA N. 0001/1"));
+}
+
 // The warehouse print on the PDF printer: the landscape sheet taken, the file written with the
 // seat's articles, the page heading and the footer line.
 TEST_P(SuiteOnScreen, TheWarehousePrintOnThePdfPrinterWritesTheArticlesOfTheSeat) {

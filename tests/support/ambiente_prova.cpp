@@ -25,7 +25,8 @@ QString nomeOpzioni(const voved::OpzioniDemo& opzioni) {
                        opzioni.timbrature,               opzioni.documentiBilancio, opzioni.cifreBilancio,
                        opzioni.documentiBilancioIstituto, opzioni.documentiAlunni, opzioni.stipendiStorici,
                        opzioni.rubricheTerminali,        opzioni.modelliDma,       opzioni.casiDma,
-                       opzioni.modelli770,               opzioni.areeSuccessive,   opzioni.rivalutazioni};
+                       opzioni.modelli770,               opzioni.areeSuccessive,   opzioni.rivalutazioni,
+                       opzioni.libriTesto};
   QString bandiere;
   for (const bool area : aree) bandiere += area ? QLatin1Char('1') : QLatin1Char('0');
   return QStringLiteral("v%1_s%2_r%3_a%4_%5_g%6")

@@ -55,6 +55,8 @@
 #include "shell/utenti.h"
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
+#include "textbooks/qvlistli.h"
+#include "textbooks/sce_cla.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -612,6 +614,33 @@ TEST_F(WindowFitTest, TheWarehouseWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(magazzino);
   }
   screenshot(&window, QStringLiteral("warehouse_window"));
+}
+
+TEST_F(WindowFitTest, TheTextbookWindowAndItsMappingDialogFitWithoutScrolling) {
+  showMainWindow();
+  textbooks::QVLISTLI& libri = open<textbooks::QVLISTLI>();
+  {
+    SCOPED_TRACE("textbook window");
+    expectFitsWithoutScrolling(libri);
+  }
+  screenshot(&window, QStringLiteral("textbook_window"));
+  for (const int modo : {textbooks::Sce_Cla::Modo_Classe, textbooks::Sce_Cla::Modo_Materia}) {
+    textbooks::Sce_Cla dialogo(host, modo,
+                               {QStringLiteral("1A + MM01 - SECONDARIA DI I GRADO"),
+                                QStringLiteral("3D + MM02 - SECONDARIA DI I GRADO AD INDIRIZZO MUSICALE")},
+                               QStringLiteral("1A - SECONDARIA I GRADO"));
+    bool looked = false;
+    guiwin::onNextModal([&](QWidget* modal) {
+      looked = true;
+      gui::FormView& view = *host.viewOf(dialogo);
+      expectNothingClipped(view, modal);
+      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+      screenshot(modal, QStringLiteral("textbook_mapping_dialog_%1").arg(modo));
+      modal->close();
+    });
+    host.showModal(dialogo);
+    EXPECT_TRUE(looked);
+  }
 }
 
 TEST_F(WindowFitTest, TheBudgetWindowsAndTheirOrderDialogFitWithoutScrolling) {

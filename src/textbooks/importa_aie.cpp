@@ -1,0 +1,255 @@
+#include "textbooks/importa_aie.h"
+
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "prints/warehouse/contatore_magazzino.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace textbooks {
+
+namespace {
+
+// A numbering that the counter helper gave up on: another workstation keeps taking the numbers.
+struct Numerazione_Contesa {};
+
+std::optional<QVariant> primoValoreAie(platform::db::Connessione& c, const QString& sql,
+                                       const QVariantList& v) {
+  platform::db::Recordset rs = c.query(sql, v);
+  if (rs.eof()) return std::nullopt;
+  return rs.value(0);
+}
+
+double numeroDelPrezzo(const QString& prezzo) {
+  return prezzo.isEmpty() ? 0 : prezzo.toDouble();
+}
+
+// A text column takes "" for an empty slot, never Null.
+QString nonNullo(const QString& testo) {
+  return testo.isNull() ? QStringLiteral("") : testo;
+}
+
+bool iniziaConS(const QString& testo) {
+  return testo.startsWith(QLatin1Char('S'));
+}
+
+// Takes a number of counter `nome`, creating the counter row when the school has none.
+int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QString& nome,
+                 const std::function<bool(int)>& inserisci, const std::function<int()>& massimo) {
+  prints::warehouse::Numero_Magazzino preso;
+  try {
+    preso = prints::warehouse::Prendi_Numero_Magazzino(c, scuola, nome, inserisci, massimo);
+  } catch (const platform::Errore& e) {
+    if (e.numero() == platform::codici::VincoloViolato) throw Numerazione_Contesa{};
+    throw;
+  }
+  if (preso.contatoreMancante)
+    c.execute(
+        QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
+                       "VALUES (?, ?, ?, ?, ?)"),
+        {scuola, nome, preso.numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
+  return preso.numero;
+}
+
+int massimoDi(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
+  const auto m = primoValoreAie(c, sql, v);
+  return m && !m->isNull() ? m->toInt() : 0;
+}
+
+QString autore(platform::db::Connessione& c, const QString& testo) {
+  const QString cognome = testo.left(30);
+  if (const auto id = primoValoreAie(
+          c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
+          {nonNullo(cognome)}))
+    return QString::number(id->toLongLong());
+  const auto inserisci = [&](int k) {
+    if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_aut WHERE fn_aut_id = ?"), {k})) return false;
+    c.execute(
+        QStringLiteral("INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn, fs_aut_nome, fs_aut_note, "
+                       "fs_aut_f_aut, fs_aut_f_trad, fs_aut_f_intr, fs_aut_f_coll, fs_aut_f_inter, "
+                       "fs_aut_nasc_luogo, fs_aut_morte_luogo) VALUES (?, ?, ?, ?, '', 'S', 'N', 'N', 'N', "
+                       "'N', '', '')"),
+        {Scuola_Condivisa, k, nonNullo(cognome), nonNullo(testo.mid(30))});
+    return true;
+  };
+  const auto massimo = [&] {
+    return massimoDi(c, QStringLiteral("SELECT MAX(fn_aut_id) FROM tb_bib_aut"), {});
+  };
+  return QString::number(prendiNumero(c, Scuola_Condivisa, Contatore_Autori, inserisci, massimo));
+}
+
+QString editore(platform::db::Connessione& c, const QString& testo) {
+  const QString nome = testo.left(50);
+  if (const auto id = primoValoreAie(
+          c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"),
+          {nonNullo(nome)}))
+    return QString::number(id->toLongLong());
+  const auto inserisci = [&](int k) {
+    if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_edit WHERE fi_edit_id = ?"), {k}))
+      return false;
+    c.execute(QStringLiteral(
+                  "INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom, fs_edit_cod, "
+                  "fs_edit_codaie, fs_edit_citta_id, fs_edit_indir, fs_edit_cap, fs_edit_tel) VALUES (?, ?, "
+                  "?, '', '', '', '', '', '')"),
+              {Scuola_Condivisa, k, nonNullo(nome)});
+    return true;
+  };
+  const auto massimo = [&] {
+    return massimoDi(c, QStringLiteral("SELECT MAX(fi_edit_id) FROM tb_bib_edit"), {});
+  };
+  return QString::number(prendiNumero(c, Scuola_Condivisa, Contatore_Editori, inserisci, massimo));
+}
+
+QString libro(platform::db::Connessione& c, const QString& scuola, const Riga_AIE& r) {
+  if (const auto id = primoValoreAie(
+          c,
+          QStringLiteral(
+              "SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? ORDER BY fn_pub_id"),
+          {scuola, r.Slot[6]}))
+    return QString::number(id->toLongLong());
+  const auto inserisci = [&](int k) {
+    if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_pub WHERE fs_pub_sc = ? AND fn_pub_id = ?"),
+                       {scuola, k}))
+      return false;
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_tipo, fs_pub_tit, fs_pub_sottotit, "
+            "fs_pub_titp, "
+            "fs_pub_volume, fs_pub_volumi, fi_pub_edit_id, fs_pub_all_sn, fs_pub_cod, fs_pub_codisbn, "
+            "fs_pub_serie, fs_pub_dew_id, fs_pub_F_1, fs_pub_F_2, fs_pub_F_3, fs_pub_F_4, fs_pub_F_5, "
+            "fs_pub_F_6, fs_pub_F_7, fs_pub_F_8, fs_pub_F_9, fs_pub_F_10, fs_pub_F_lts, fs_pub_lts_mat_id, "
+            "fn_pub_lts_imp, fs_pub_codaie) VALUES (?, ?, 'L', ?, '', '', ?, ?, ?, 'N', ?, ?, '', '', 'N', "
+            "'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'S', ?, ?, ?)"),
+        {scuola, k, nonNullo(r.Slot[8]), nonNullo(r.Slot[9]), nonNullo(r.Slot[9]), r.Slot[10].toLongLong(),
+         r.Slot[6], r.Slot[6], nonNullo(r.Slot[5]), numeroDelPrezzo(r.Slot[11]), r.Slot[6]});
+    c.execute(QStringLiteral(
+                  "INSERT INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, fi_pubdt0_riga, "
+                  "fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES (?, 'L', ?, 1, ?, 'S')"),
+              {scuola, k, r.Slot[7].toLongLong()});
+    return true;
+  };
+  const auto massimo = [&] {
+    return massimoDi(c, QStringLiteral("SELECT MAX(fn_pub_id) FROM tb_bib_pub WHERE fs_pub_sc = ?"),
+                     {scuola});
+  };
+  return QString::number(prendiNumero(c, scuola, Contatore_Libri, inserisci, massimo));
+}
+
+}  // namespace
+
+Errore_Importazione::Errore_Importazione(int riga, long numero, QString descrizione, bool concorrenza)
+    : riga_(riga), numero_(numero), descrizione_(std::move(descrizione)), concorrenza_(concorrenza) {}
+
+QString Cerca_Materia_Nella_Lista(const QStringList& materie, const QString& materia) {
+  for (const QString& voce : materie) {
+    if (voce.isEmpty()) break;
+    const qsizetype trattino = voce.indexOf(QLatin1Char('-'));
+    if (trattino < 0) continue;
+    if (voce.mid(trattino + 2) == materia) return voce.left(std::max<qsizetype>(trattino - 1, 0));
+  }
+  return QString();
+}
+
+Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScuola, QStringList& materie,
+                                const Domande_AIE& domande) {
+  QList<Riga_AIE> mappate;
+  std::optional<QString> classeRicordata;
+  QString classeId;
+  bool scuolaConfrontata = false;
+  for (Riga_AIE r : righe) {
+    if (!scuolaConfrontata) {
+      scuolaConfrontata = true;
+      if (r.Slot[1] != codiceScuola.left(10) && r.Slot[1] != codiceScuola.mid(10) &&
+          !domande.Prosegui_Scuola(r.Slot[1], codiceScuola.left(10)))
+        return Esito_Mappatura::Scuola_Rifiutata;
+    }
+    if (domande.Stato)
+      domande.Stato(QStringLiteral(" Libro in esame: ") + r.Slot[8] + QStringLiteral(" - Materia: ") +
+                    r.Slot[5] + QStringLiteral(" - Classe: ") + r.Slot[2] + r.Slot[3]);
+    const QString chiave = Chiave_Classe_AIE(r);
+    if (classeRicordata && chiave == *classeRicordata) {
+      r.Slot[2] = classeId;
+    } else {
+      classeRicordata = chiave;
+      const QString risposta = domande.Classe(r.Slot[2] + r.Slot[3] + QStringLiteral(" - ") + r.Slot[4]);
+      if (risposta == Risposta_Abbandono) return Esito_Mappatura::Abbandonata;
+      if (risposta.isEmpty()) {
+        classeRicordata.reset();
+        continue;
+      }
+      classeId = risposta;
+      r.Slot[2] = risposta;
+    }
+    QString materia = Cerca_Materia_Nella_Lista(materie, r.Slot[5]);
+    if (materia.isEmpty()) {
+      const QString risposta = domande.Materia(r.Slot[5], materie);
+      if (risposta == Risposta_Abbandono) return Esito_Mappatura::Abbandonata;
+      if (risposta.isEmpty()) continue;
+      materie << risposta + QStringLiteral(" - ") + r.Slot[5];
+      materia = risposta;
+    }
+    r.Slot[5] = materia;
+    mappate << r;
+  }
+  righe = mappate;
+  return Esito_Mappatura::Pronta;
+}
+
+Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& scuola, const QString& anno,
+                                 const QList<Riga_AIE>& righe) {
+  Esito_Scrittura esito;
+  int rigaCorrente = 0;
+  QHash<QString, QString> autori;
+  QHash<QString, QString> editori;
+  QHash<QString, QString> libri;
+  try {
+    platform::db::TransactionScope importazione(c);
+    for (Riga_AIE r : righe) {
+      rigaCorrente = r.Numero;
+      // What this import found or made once serves its later lines: it is all in its transaction.
+      const auto giaNoto = [](QHash<QString, QString>& noti, const QString& chiave, const auto& cerca) {
+        const auto trovato = noti.constFind(chiave);
+        if (trovato != noti.constEnd()) return *trovato;
+        const QString id = cerca();
+        noti.insert(chiave, id);
+        return id;
+      };
+      const QString testoAutore = r.Slot[7];
+      r.Slot[7] = giaNoto(autori, testoAutore.left(30), [&] { return autore(c, testoAutore); });
+      const QString testoEditore = r.Slot[10];
+      r.Slot[10] = giaNoto(editori, testoEditore.left(50), [&] { return editore(c, testoEditore); });
+      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, scuola, r); });
+      if (primoValoreAie(
+              c,
+              QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
+                             "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
+              {scuola, anno, r.Slot[2], r.Slot[1].toLongLong()})) {
+        esito.Doppie << r.Slot[2];
+        continue;
+      }
+      c.execute(QStringLiteral(
+                    "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fn_lts_pub_id, fs_lts_classe_id, "
+                    "fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss, fs_lts_mat_id, fn_lts_imp) VALUES (?, ?, ?, "
+                    "?, ?, ?, ?, ?, ?)"),
+                {scuola, anno, r.Slot[1].toLongLong(), r.Slot[2], nonNullo(r.Slot[14].left(1)),
+                 iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
+                 iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),
+                 numeroDelPrezzo(r.Slot[11])});
+      ++esito.Adozioni;
+    }
+    rigaCorrente = righe.isEmpty() ? 0 : righe.last().Numero;
+    importazione.commit();
+  } catch (const Numerazione_Contesa&) {
+    throw Errore_Importazione(rigaCorrente, platform::codici::VincoloViolato, QString(), true);
+  } catch (const platform::Errore& e) {
+    throw Errore_Importazione(rigaCorrente, e.numero(), e.descrizione(), false);
+  } catch (const std::exception& e) {
+    throw Errore_Importazione(rigaCorrente, 51, QString::fromUtf8(e.what()), false);
+  }
+  return esito;
+}
+
+}  // namespace textbooks

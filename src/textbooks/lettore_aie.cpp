@@ -1,0 +1,141 @@
+#include "textbooks/lettore_aie.h"
+
+#include "platform/text/codec.h"
+
+#include <QStringDecoder>
+
+namespace textbooks {
+
+namespace {
+
+constexpr int kCampoPrezzo = 12;
+constexpr int kCampoCodice = 6;
+constexpr int kMassimoCampi = 20;
+
+int slotDelCampo(int campo) {
+  if (campo <= 8) return campo;
+  if (campo == 9 || campo == 20) return 19;
+  return campo - 1;
+}
+
+QString togliBlanchi(const QString& testo) {
+  qsizetype inizio = 0;
+  qsizetype fine = testo.size();
+  while (inizio < fine && testo.at(inizio) == QLatin1Char(' ')) ++inizio;
+  while (fine > inizio && testo.at(fine - 1) == QLatin1Char(' ')) --fine;
+  return testo.mid(inizio, fine - inizio);
+}
+
+QString pulisciCampo(QString campo, int numero) {
+  campo.replace(QLatin1Char('\''), QLatin1Char(' '));
+  if (numero == kCampoPrezzo) {
+    const qsizetype virgola = campo.indexOf(QLatin1Char(','));
+    if (virgola >= 0) campo[virgola] = QLatin1Char('.');
+  }
+  return togliBlanchi(campo).toUpper();
+}
+
+// Digits with at most one decimal point, and at least one digit.
+bool prezzoValido(const QString& prezzo) {
+  int punti = 0;
+  int cifre = 0;
+  for (const QChar ch : prezzo) {
+    if (ch == QLatin1Char('.')) {
+      if (++punti > 1) return false;
+    } else if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+      ++cifre;
+    } else {
+      return false;
+    }
+  }
+  return cifre > 0;
+}
+
+bool rigaDecodificabile(const QString& riga) {
+  for (const QChar ch : riga)
+    if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') &&
+        ch != QLatin1Char('\n'))
+      return false;
+  return true;
+}
+
+bool rigaVuota(const QString& riga) {
+  for (const QChar ch : riga)
+    if (ch != QLatin1Char(' ') && ch != QLatin1Char('\t')) return false;
+  return true;
+}
+
+}  // namespace
+
+QString Chiave_Classe_AIE(const Riga_AIE& riga) {
+  return riga.Slot[2] + riga.Slot[3] + riga.Slot[4];
+}
+
+Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
+  Lettura_AIE esito;
+  const QByteArray bom("\xEF\xBB\xBF", 3);
+  const bool utf8 = contenuto.startsWith(bom);
+  const QByteArray corpo = utf8 ? contenuto.mid(bom.size()) : contenuto;
+  const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga ");
+  const QString nessuno = QStringLiteral(". Nessun libro è stato importato.");
+
+  qsizetype inizio = 0;
+  int numero = 0;
+  while (inizio < corpo.size()) {
+    qsizetype fine = corpo.indexOf('\n', inizio);
+    if (fine < 0) fine = corpo.size();
+    QByteArrayView byte(corpo.constData() + inizio, fine - inizio);
+    inizio = fine + 1;
+    ++numero;
+    if (byte.endsWith('\r')) byte.chop(1);
+
+    QString riga;
+    bool decodificata = true;
+    if (utf8) {
+      QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+      riga = decoder(byte);
+      decodificata = !decoder.hasError();
+    } else {
+      riga = platform::text::fromWindows1252(byte);
+    }
+    if (!decodificata || !rigaDecodificabile(riga)) {
+      esito.Righe.clear();
+      esito.Errore = inizioMessaggio + QString::number(numero) +
+                     QStringLiteral(" contiene caratteri non validi") + nessuno;
+      return esito;
+    }
+    if (riga.startsWith(QLatin1String("COD. MIN.LE")) || rigaVuota(riga)) continue;
+
+    Riga_AIE r;
+    r.Numero = numero;
+    const QStringList campi = riga.split(QLatin1Char('\t'));
+    for (int n = 1; n <= int(campi.size()); ++n) {
+      if (n > kMassimoCampi) {
+        if (esito.Avviso_Campi.isEmpty())
+          esito.Avviso_Campi = inizioMessaggio + QString::number(numero) +
+                               QStringLiteral(" ha più di 20 campi: i campi in più sono ignorati.");
+        break;
+      }
+      r.Slot[std::size_t(slotDelCampo(n))] = pulisciCampo(campi[n - 1], n);
+    }
+    if (r.Slot[kCampoCodice].isEmpty()) {
+      esito.Righe.clear();
+      esito.Errore = inizioMessaggio + QString::number(numero) +
+                     QStringLiteral(" non riporta il codice del libro") + nessuno;
+      return esito;
+    }
+    const QString& prezzo = r.Slot[std::size_t(slotDelCampo(kCampoPrezzo))];
+    if (!prezzo.isEmpty() && !prezzoValido(prezzo)) {
+      esito.Righe.clear();
+      esito.Errore = inizioMessaggio + QString::number(numero) +
+                     QStringLiteral(" riporta un prezzo non valido <") + campi.value(kCampoPrezzo - 1) +
+                     QStringLiteral(">") + nessuno;
+      return esito;
+    }
+    esito.Righe << r;
+  }
+  if (!esito.Errore.isEmpty()) esito.Avviso_Campi.clear();
+  return esito;
+}
+
+}  // namespace textbooks

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace textbooks {
+
+// One data line of an AIE adoption file, cleaned: slots 1 to 19 (slot 0 unused). Fields 1 to 8 go to
+// the slots of their number, field 9 to slot 19, fields 10 to 19 to slots 9 to 18 (volume 9,
+// publisher 10, price 11 with its decimal point, the marks 12 to 14).
+struct Riga_AIE {
+  int Numero = 0;  // the line of the file, every line counted from 1
+  std::array<QString, 20> Slot;
+};
+
+// The file read whole: its data lines, or the one message that refuses it.
+struct Lettura_AIE {
+  QList<Riga_AIE> Righe;
+  QString Errore;
+  // The one notice for lines with more than 20 fields (their extra fields are dropped).
+  QString Avviso_Campi;
+};
+
+// Reads the bytes of the file `nome` (its name as chosen): Windows-1252, or UTF-8 after its
+// byte-order mark; lines end with CR LF or LF. Heading lines ("COD. MIN.LE" in front) and blank lines
+// are passed over. A line without book code, with a price that is not a number, or that cannot be
+// decoded refuses the whole file.
+Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome);
+
+// The key of a line's class: slots 2, 3 and 4 joined.
+QString Chiave_Classe_AIE(const Riga_AIE& riga);
+
+}  // namespace textbooks

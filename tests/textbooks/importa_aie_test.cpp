@@ -1,0 +1,246 @@
+// The import of AIE adoptions: the questions asked before any write, the records and counters
+// written in one transaction, and what a failure leaves (nothing).
+
+#include "textbooks/importa_aie.h"
+#include "platform/db/transaction_scope.h"
+#include "prova_libri.h"
+#include "support/mutazioni.h"
+
+namespace prova_libri {
+
+using namespace textbooks;
+
+class ImportaAie : public ProvaLibri {
+ protected:
+  QStringList classiChieste;
+  QStringList materieChieste;
+  int scuolaChiesta = 0;
+  // The class and subject answers, in order; past the end: "MM01A1" and "MMMAT".
+  QStringList risposteClassi;
+  QStringList risposteMaterie;
+  bool prosegui = true;
+
+  Domande_AIE domande() {
+    Domande_AIE d;
+    d.Prosegui_Scuola = [this](const QString&, const QString&) {
+      ++scuolaChiesta;
+      return prosegui;
+    };
+    d.Classe = [this](const QString& origine) {
+      classiChieste << origine;
+      return risposteClassi.isEmpty() ? QStringLiteral("MM01A1") : risposteClassi.takeFirst();
+    };
+    d.Materia = [this](const QString& origine, const QStringList&) {
+      materieChieste << origine;
+      return risposteMaterie.isEmpty() ? QStringLiteral("MMMAT") : risposteMaterie.takeFirst();
+    };
+    return d;
+  }
+
+  // Reads, maps and writes the fixture `nome`.
+  Esito_Scrittura importa(const QString& nome, Esito_Mappatura atteso = Esito_Mappatura::Pronta) {
+    Lettura_AIE l = Leggi_Righe_AIE(leggiDati(nome), nome);
+    EXPECT_TRUE(l.Errore.isEmpty()) << l.Errore.toStdString();
+    QStringList materie = materieMM();
+    EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()), atteso);
+    if (atteso != Esito_Mappatura::Pronta) return {};
+    return Scrive_Righe_AIE(db(), Sede, Anno, l.Righe);
+  }
+};
+
+TEST_F(ImportaAie, LeSetteAdozioniConICodiciNuovi) {
+  risposteClassi = {QStringLiteral("MM01A1"), QStringLiteral("MM01B2"), QStringLiteral("MM01A1")};
+  risposteMaterie = {QStringLiteral("MMMAT"), QStringLiteral("MMING")};
+  const Esito_Scrittura e = importa(QStringLiteral("adozioni_7.txt"));
+  EXPECT_EQ(e.Adozioni, 7);
+  EXPECT_TRUE(e.Doppie.isEmpty());
+  // The class comes back after another: asked again. A subject mapped once is not asked again.
+  EXPECT_EQ(classiChieste,
+            (QStringList{QStringLiteral("1A - SECONDARIA I GRADO"), QStringLiteral("2B - SECONDARIA I GRADO"),
+                         QStringLiteral("1A - SECONDARIA I GRADO")}));
+  EXPECT_EQ(materieChieste, (QStringList{QStringLiteral("MATEMATICA"), QStringLiteral("INGLESE")}));
+  EXPECT_EQ(scuolaChiesta, 0);
+
+  EXPECT_EQ(testo(QStringLiteral("tb_bib_aut")),
+            testo(QStringList{QStringLiteral("0001|1|ROSSI MARIO|||S|N|N|N|N||"),
+                              QStringLiteral("0001|2|D ANGELO LUCIA|||S|N|N|N|N||"),
+                              QStringLiteral("0001|3|BIANCHISSIMI VERDONI DELLACORT|EANTONIO G||S|N|N|N|N||"),
+                              QStringLiteral("0001|4|VERDI|||S|N|N|N|N||"),
+                              QStringLiteral("0001|5|NERI ANNA|||S|N|N|N|N||")}));
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_edit")).toInt(), 4);
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit WHERE fi_edit_id = 2")).toString(),
+            QStringLiteral("CASA EDITRICE NAZIONALE DEI LIBRI SCOLASTICI ITALI"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_pub WHERE fs_pub_sc = '0005'")).toInt(), 6);
+  EXPECT_EQ(testo(righe(QStringLiteral("tb_mag_seq")).filter(QStringLiteral("tb_bib"))),
+            testo(QStringList{QStringLiteral("0001|tb_bib_aut|5|Administrator|Da Cardolite"),
+                              QStringLiteral("0001|tb_bib_edit|4|Administrator|Da Cardolite"),
+                              QStringLiteral("0005|tb_bib_pub_l|6|Administrator|Da Cardolite")}));
+  EXPECT_EQ(
+      righe(QStringLiteral("tb_bib_pub")).first().split(QLatin1Char('|')).mid(0, 14).join(QLatin1Char('|')),
+      QStringLiteral("0005|1|L|L ALBERO DELLE PAROLE|||1|1|1|N|9788800000011|9788800000011||"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT fn_pub_lts_imp FROM tb_bib_pub WHERE fn_pub_id = 1")).toDouble(),
+            12.5);
+  EXPECT_EQ(righe(QStringLiteral("tb_bib_pubdt0")).first(), QStringLiteral("0005|L|1|1|1|S"));
+  // Adoptions: class, book, subject, price, the three flags.
+  EXPECT_EQ(testo(QStringLiteral("tb_lts_lts")),
+            testo(QStringList{QStringLiteral("0005|2024|MM01A1|1|MMITA|12.5|N|N|N"),
+                              QStringLiteral("0005|2024|MM01A1|2|MMMAT|15|N|S|N"),
+                              QStringLiteral("0005|2024|MM01A1|3|MMING|0|S|N|S"),
+                              QStringLiteral("0005|2024|MM01A1|6|MMITA|9.9|N|N|N"),
+                              QStringLiteral("0005|2024|MM01B2|1|MMITA|12.5|N|N|N"),
+                              QStringLiteral("0005|2024|MM01B2|4|MMMAT|18||N|N"),
+                              QStringLiteral("0005|2024|MM01B2|5|MMING|0|N|S|S")}));
+}
+
+TEST_F(ImportaAie, ContatoriEArchiviEsistenti) {
+  // The author counter at 10 with id 11 taken by another school's row: the new author is 12. The
+  // publisher and the first author exist already and are reused.
+  esegui(QStringLiteral(
+      "INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next) VALUES ('0001', 'tb_bib_aut', 10)"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0003', 11, 'ALTRO')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 4, 'ROSSI MARIO')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom) VALUES ('0002', 7, 'ZANICHELLI')"));
+  // A book of another school with the same code is not this school's.
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_cod) VALUES ('0003', 1, '9788800000011')"));
+  risposteMaterie = {QStringLiteral("MMMAT"), QStringLiteral("MMING")};
+  const Esito_Scrittura e = importa(QStringLiteral("adozioni_7.txt"));
+  EXPECT_EQ(e.Adozioni, 6);
+  ASSERT_EQ(e.Doppie.size(), 1);  // the class 2B answered as 1A adopts the first book twice
+  EXPECT_EQ(e.Doppie.first(), QStringLiteral("MM01A1"));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = 'D ANGELO LUCIA'")).toInt(),
+      12);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = 'tb_bib_aut'")).toInt(),
+      15);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_aut WHERE fs_aut_cogn = 'ROSSI MARIO'")).toInt(), 1);
+  EXPECT_EQ(valore(QStringLiteral(
+                       "SELECT fi_pub_edit_id FROM tb_bib_pub WHERE fs_pub_sc = '0005' AND fn_pub_id = 1"))
+                .toInt(),
+            7);
+  EXPECT_EQ(
+      valore(
+          QStringLiteral(
+              "SELECT fn_pubdt0_aut_id FROM tb_bib_pubdt0 WHERE fs_pubdt0_sc = '0005' AND fn_pubdt0_id = 1"))
+          .toInt(),
+      4);
+}
+
+TEST_F(ImportaAie, LibroGiaAdottatoNelFile) {
+  const Esito_Scrittura e = importa(QStringLiteral("doppio.txt"));
+  EXPECT_EQ(e.Adozioni, 1);
+  EXPECT_EQ(e.Doppie, QStringList{QStringLiteral("MM01A1")});
+}
+
+TEST_F(ImportaAie, AbbandonoRifiutoEDomandeVuote) {
+  const QList<QStringList> prima = archivio();
+  risposteClassi = {QStringLiteral("MM01A1"), QStringLiteral("MM01B2"), Risposta_Abbandono};
+  importa(QStringLiteral("adozioni_7.txt"), Esito_Mappatura::Abbandonata);
+  EXPECT_EQ(archivio(), prima);
+
+  prosegui = false;
+  importa(QStringLiteral("altra_scuola.txt"), Esito_Mappatura::Scuola_Rifiutata);
+  EXPECT_EQ(scuolaChiesta, 1);
+  EXPECT_TRUE(classiChieste.size() == 3);
+
+  // A class closed without a choice skips its line and is asked again at the next one.
+  classiChieste.clear();
+  risposteClassi = {QString()};
+  Lettura_AIE l = Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("x"));
+  QStringList materie = materieMM();
+  EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
+            Esito_Mappatura::Pronta);
+  EXPECT_EQ(l.Righe.size(), 6);
+  EXPECT_EQ(l.Righe.first().Numero, 3);
+  EXPECT_EQ(classiChieste.size(), 4);
+  EXPECT_EQ(materie.mid(4),
+            (QStringList{QStringLiteral("MMMAT - MATEMATICA"), QStringLiteral("MMMAT - INGLESE")}));
+  // The school code matches either part of the mechanographic code.
+  scuolaChiesta = 0;
+  l = Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("x"));
+  materie = materieMM();
+  Mappa_Righe_AIE(l.Righe, QStringLiteral("XXXXXXXXXXPGMM812011"), materie, domande());
+  EXPECT_EQ(scuolaChiesta, 0);
+}
+
+TEST_F(ImportaAie, CercaMateria) {
+  QStringList m = materieMM();
+  m << QStringLiteral("MMREL - RELIGIONE CATTOLICA");
+  EXPECT_EQ(Cerca_Materia_Nella_Lista(m, QStringLiteral("ITALIANO")), QStringLiteral("MMITA"));
+  EXPECT_EQ(Cerca_Materia_Nella_Lista(m, QStringLiteral("RELIGIONE CATTOLICA")), QStringLiteral("MMREL"));
+  EXPECT_EQ(Cerca_Materia_Nella_Lista(m, QStringLiteral("Italiano")), QString());
+  EXPECT_EQ(Cerca_Materia_Nella_Lista(m, QStringLiteral("ITALIAN")), QString());
+}
+
+TEST_F(ImportaAie, UnaScritturaFallitaNonLasciaNulla) {
+  esegui(QStringLiteral(
+      "INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next) VALUES ('0001', 'tb_bib_aut', 10)"));
+  const QList<QStringList> prima = archivio();
+  trigger(
+      QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON tb_lts_lts WHEN NEW.fs_lts_classe_id = 'MM01B2' "
+                     "BEGIN SELECT RAISE(ABORT, 'disco guasto'); END"));
+  risposteClassi = {QStringLiteral("MM01A1"), QStringLiteral("MM01B2")};
+  try {
+    importa(QStringLiteral("adozioni_7.txt"));
+    ADD_FAILURE() << "nessun errore";
+  } catch (const Errore_Importazione& e) {
+    EXPECT_EQ(e.riga(), 5);
+    EXPECT_TRUE(e.descrizione().contains(QStringLiteral("disco guasto"))) << e.descrizione().toStdString();
+    EXPECT_FALSE(e.concorrenza());
+  }
+  EXPECT_EQ(archivio(), prima);
+}
+
+TEST_F(ImportaAie, UnContatoreConteso) {
+  // Another workstation moves the school's book counter every time this import is about to write it
+  // back: the numbering gives up, and the import leaves nothing.
+  esegui(QStringLiteral(
+      "INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next) VALUES ('0005', 'tb_bib_pub_l', 0)"));
+  const QList<QStringList> prima = archivio();
+  trigger(QStringLiteral(
+      "CREATE TRIGGER altro AFTER INSERT ON tb_bib_pubdt0 BEGIN UPDATE tb_mag_seq SET fs_seq_next = "
+      "fs_seq_next + 1 WHERE fs_seq_sc = '0005' AND fs_seq_id = 'tb_bib_pub_l'; END"));
+  try {
+    importa(QStringLiteral("doppio.txt"));
+    ADD_FAILURE() << "nessun errore";
+  } catch (const Errore_Importazione& e) {
+    EXPECT_TRUE(e.concorrenza());
+    EXPECT_EQ(e.riga(), 2);
+  }
+  EXPECT_EQ(archivio(), prima);
+}
+
+TEST_F(ImportaAie, FileDanneggiati) {
+  const QByteArray sano = leggiDati(QStringLiteral("adozioni_7.txt"));
+  const QList<QStringList> prima = archivio();
+  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [&](const support::Mutazione& m) {
+    Lettura_AIE l = Leggi_Righe_AIE(m.dati, QStringLiteral("adozioni.txt"));
+    if (!l.Errore.isEmpty()) {
+      EXPECT_TRUE(l.Errore.startsWith(QStringLiteral("Il file adozioni.txt alla riga ")))
+          << l.Errore.toStdString();
+      EXPECT_TRUE(l.Righe.isEmpty());
+      return;
+    }
+    QStringList materie = materieMM();
+    prosegui = true;
+    ASSERT_NE(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
+              Esito_Mappatura::Abbandonata);
+    platform::db::TransactionScope prova(db());
+    try {
+      Scrive_Righe_AIE(db(), Sede, Anno, l.Righe);
+    } catch (const Errore_Importazione& e) {
+      prova.rollback();
+      EXPECT_EQ(archivio(), prima);
+      return;
+    }
+    prova.rollback();
+    EXPECT_EQ(archivio(), prima);
+  });
+}
+
+}  // namespace prova_libri

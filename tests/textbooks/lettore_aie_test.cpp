@@ -1,0 +1,96 @@
+// The reading of AIE adoption files: the cleaning of the fields, their slots, the lines passed
+// over, and the lines that refuse the whole file.
+
+#include "textbooks/lettore_aie.h"
+#include "prova_libri.h"
+
+namespace prova_libri {
+
+using textbooks::Leggi_Righe_AIE;
+
+TEST(LettoreAie, LeSetteAdozioniPulite) {
+  const auto l =
+      Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("adozioni_7.txt"));
+  ASSERT_TRUE(l.Errore.isEmpty()) << l.Errore.toStdString();
+  EXPECT_TRUE(l.Avviso_Campi.isEmpty());
+  ASSERT_EQ(l.Righe.size(), 7);
+  const auto& r = l.Righe[0];
+  EXPECT_EQ(r.Numero, 2);
+  EXPECT_EQ(r.Slot[1], QStringLiteral("PGMM812011"));
+  EXPECT_EQ(r.Slot[2], QStringLiteral("1"));
+  EXPECT_EQ(r.Slot[3], QStringLiteral("A"));
+  EXPECT_EQ(r.Slot[5], QStringLiteral("ITALIANO"));
+  EXPECT_EQ(r.Slot[6], QStringLiteral("9788800000011"));
+  EXPECT_EQ(r.Slot[8], QStringLiteral("L ALBERO DELLE PAROLE"));
+  EXPECT_EQ(r.Slot[9], QStringLiteral("1"));
+  EXPECT_EQ(r.Slot[10], QStringLiteral("ZANICHELLI"));
+  EXPECT_EQ(r.Slot[11], QStringLiteral("12.50"));
+  EXPECT_EQ(r.Slot[12], QStringLiteral("S"));
+  EXPECT_EQ(r.Slot[14], QStringLiteral("N"));
+  EXPECT_EQ(l.Righe[1].Slot[7], QStringLiteral("D ANGELO LUCIA"));
+  EXPECT_EQ(l.Righe[6].Slot[7], QStringLiteral("NERI ANNA"));
+  EXPECT_EQ(l.Righe[6].Slot[8], QStringLiteral("PERCHÉ LEGGERE"));
+  EXPECT_EQ(l.Righe[6].Numero, 8);
+}
+
+TEST(LettoreAie, IntestazioniRigheVuoteEUtf8) {
+  auto l = Leggi_Righe_AIE(leggiDati(QStringLiteral("solo_intestazioni.txt")), QStringLiteral("x"));
+  EXPECT_TRUE(l.Errore.isEmpty());
+  EXPECT_TRUE(l.Righe.isEmpty());
+  l = Leggi_Righe_AIE(leggiDati(QStringLiteral("intestazioni_in_mezzo.txt")), QStringLiteral("x"));
+  ASSERT_EQ(l.Righe.size(), 2);
+  EXPECT_EQ(l.Righe[0].Numero, 2);
+  EXPECT_EQ(l.Righe[1].Numero, 5);
+  l = Leggi_Righe_AIE(leggiDati(QStringLiteral("utf8_bom.txt")), QStringLiteral("x"));
+  ASSERT_EQ(l.Righe.size(), 1);
+  EXPECT_EQ(l.Righe[0].Slot[8], QStringLiteral("PERCHÉ È COSÌ"));
+  // Lines ending with LF alone read the same.
+  QByteArray soloLf = leggiDati(QStringLiteral("adozioni_7.txt"));
+  soloLf.replace("\r\n", "\n");
+  EXPECT_EQ(Leggi_Righe_AIE(soloLf, QStringLiteral("x")).Righe.size(), 7);
+}
+
+TEST(LettoreAie, VentiEVentiduaCampi) {
+  const auto l =
+      Leggi_Righe_AIE(leggiDati(QStringLiteral("campi_20_22.txt")), QStringLiteral("campi_20_22.txt"));
+  ASSERT_EQ(l.Righe.size(), 2);
+  EXPECT_EQ(l.Righe[0].Slot[19], QStringLiteral("CAMPO20"));
+  EXPECT_EQ(l.Righe[1].Slot[19], QStringLiteral("C20"));
+  EXPECT_EQ(l.Avviso_Campi,
+            QStringLiteral(
+                "Il file campi_20_22.txt alla riga 3 ha più di 20 campi: i campi in più sono ignorati."));
+}
+
+TEST(LettoreAie, UnaRigaErrataRifiutaIlFile) {
+  struct Caso {
+    const char* file;
+    const char* messaggio;
+  };
+  const Caso casi[] = {
+      {"senza_codice.txt",
+       "Il file senza_codice.txt alla riga 4 non riporta il codice del libro. Nessun libro è stato "
+       "importato."},
+      {"prezzo_errato.txt",
+       "Il file prezzo_errato.txt alla riga 4 riporta un prezzo non valido <12,5O>. Nessun libro è stato "
+       "importato."},
+      {"caratteri_errati.txt",
+       "Il file caratteri_errati.txt alla riga 4 contiene caratteri non validi. Nessun libro è stato "
+       "importato."},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.file);
+    const auto l = Leggi_Righe_AIE(leggiDati(QString::fromLatin1(c.file)), QString::fromLatin1(c.file));
+    EXPECT_EQ(l.Errore, QString::fromUtf8(c.messaggio));
+    EXPECT_TRUE(l.Righe.isEmpty());
+  }
+  // A UTF-16 file holds NULs; a UTF-8 file after its mark that is not UTF-8 is bad input too.
+  const QString testo = QString::fromLatin1(leggiDati(QStringLiteral("adozioni_7.txt")));
+  QByteArray utf16(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
+  EXPECT_EQ(Leggi_Righe_AIE(utf16, QStringLiteral("u.txt")).Errore,
+            QStringLiteral(
+                "Il file u.txt alla riga 1 contiene caratteri non validi. Nessun libro è stato importato."));
+  EXPECT_FALSE(
+      Leggi_Righe_AIE(QByteArray("\xEF\xBB\xBFPG\tA\xE9\n"), QStringLiteral("u.txt")).Errore.isEmpty());
+}
+
+}  // namespace prova_libri
