@@ -18,25 +18,27 @@ namespace {
 
 // Every option of the demo, in a name: two sets of options share a name only when they are equal.
 // An option added to the demo must be added here too, or two different demos would share a name.
-static_assert(sizeof(voved::OpzioniDemo) == 48, "name every option of the demo in nomeOpzioni");
+// The binding names every member of the options, so a new one does not compile until it is added
+// here and to the flags below.
 QString nomeOpzioni(const voved::OpzioniDemo& opzioni) {
-  const bool aree[] = {opzioni.personaleDocumenti,       opzioni.denunceMensili,   opzioni.competenzeAccessorie,
-                       opzioni.denunceDm10,              opzioni.corseDm10,        opzioni.compensiAccessori,
-                       opzioni.timbrature,               opzioni.documentiBilancio, opzioni.cifreBilancio,
-                       opzioni.documentiBilancioIstituto, opzioni.documentiAlunni, opzioni.stipendiStorici,
-                       opzioni.rubricheTerminali,        opzioni.modelliDma,       opzioni.casiDma,
-                       opzioni.modelli770,               opzioni.areeSuccessive,   opzioni.rivalutazioni,
-                       opzioni.libriTesto};
+  const auto& [scala, seme, annoScolastico, personaleDocumenti, denunceMensili, competenzeAccessorie, denunceDm10,
+               corseDm10, compensiAccessori, timbrature, documentiBilancio, cifreBilancio, documentiBilancioIstituto,
+               documentiAlunni, stipendiStorici, rubricheTerminali, modelliDma, casiDma, modelli770, areeSuccessive,
+               rivalutazioni, libriTesto, giornoCreazione] = opzioni;
+  const bool aree[] = {personaleDocumenti, denunceMensili,    competenzeAccessorie, denunceDm10,
+                       corseDm10,          compensiAccessori, timbrature,           documentiBilancio,
+                       cifreBilancio,      documentiBilancioIstituto, documentiAlunni, stipendiStorici,
+                       rubricheTerminali,  modelliDma,        casiDma,              modelli770,
+                       areeSuccessive,     rivalutazioni,     libriTesto};
   QString bandiere;
   for (const bool area : aree) bandiere += area ? QLatin1Char('1') : QLatin1Char('0');
   return QStringLiteral("v%1_s%2_r%3_a%4_%5_g%6")
       .arg(voved::Versione_Generatore_Demo)
-      .arg(opzioni.scala)
-      .arg(opzioni.seme)
-      .arg(opzioni.annoScolastico)
-      .arg(bandiere,
-           opzioni.giornoCreazione.isValid() ? opzioni.giornoCreazione.toString(QStringLiteral("yyyyMMdd"))
-                                             : QStringLiteral("0"));
+      .arg(scala)
+      .arg(seme)
+      .arg(annoScolastico)
+      .arg(bandiere, giornoCreazione.isValid() ? giornoCreazione.toString(QStringLiteral("yyyyMMdd"))
+                                               : QStringLiteral("0"));
 }
 
 // Where the demo databases of this test program are kept for all its runs: ctest starts the program
