@@ -120,7 +120,7 @@ std::optional<int> Ore_Rif_Qual(const QString& id, const QString& OrdSc) {
   return 36;
 }
 
-platform::db::Recordset Tariffe::righe(const QString& sqlTutte, const QString& sqlUno, const QVariantList& chiave) {
+platform::db::Recordset Tariffe_Voved::righe(const QString& sqlTutte, const QString& sqlUno, const QVariantList& chiave) {
   output::Memo_Letture& memo = output::memo_letture(ambiente_);
   if (memo.attivo()) {
     if (const output::Righe_Per_Chiave* tutte =
@@ -132,7 +132,7 @@ platform::db::Recordset Tariffe::righe(const QString& sqlTutte, const QString& s
   return ambiente_.connessione().query(sqlUno, chiave);
 }
 
-double Tariffe::Leggi_IIS(const QString& qualifica, const QString& anno) {
+double Tariffe_Voved::Leggi_IIS(const QString& qualifica, const QString& anno) {
   double importo = 0;
   double massimo = 0;
   const double annoLav = shell::Valore_Iniziale(anno);
@@ -148,7 +148,7 @@ double Tariffe::Leggi_IIS(const QString& qualifica, const QString& anno) {
   return importo;
 }
 
-double Tariffe::Leggi_Stipendio(int ms, const QString& qualifica, const QString& anno) {
+double Tariffe_Voved::Leggi_Stipendio(int ms, const QString& qualifica, const QString& anno) {
   double importo = 0;
   QString ultima;
   const QString primoDelMese = anno + QString::number(ms).rightJustified(2, QLatin1Char('0')) + QStringLiteral("01");
@@ -169,7 +169,7 @@ double Tariffe::Leggi_Stipendio(int ms, const QString& qualifica, const QString&
   return importo;
 }
 
-double Tariffe::Leggi_Retr_Individuale(int ms, const QString& qualifica, const QString& anno) {
+double Tariffe_Voved::Leggi_Retr_Individuale(int ms, const QString& qualifica, const QString& anno) {
   double importo = 0;
   const QString limite = anno + QString::number(ms).rightJustified(2, QLatin1Char('0'));
   try {

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <optional>
 
@@ -44,17 +45,26 @@ Retribuzione_Mensile Calcola_Retrib_Lorda_Mensile(const Retribuzioni_Percepite& 
 // The weekly reference hours of a pay qualification; nullopt for an empty one.
 std::optional<int> Ore_Rif_Qual(const QString& id, const QString& OrdSc);
 
-// The pay tables of the host, read once per level for a run.
+// The pay tables of a pay level.
 class Tariffe {
  public:
-  explicit Tariffe(platform::Ambiente& ambiente) : ambiente_(ambiente) {}
   virtual ~Tariffe() = default;
   // The IIS of the latest year not after `anno`.
-  virtual double Leggi_IIS(const QString& qualifica, const QString& anno);
+  virtual double Leggi_IIS(const QString& qualifica, const QString& anno) = 0;
   // The monthly stipend (position 1) in force on the first day of month `ms` of `anno`.
-  virtual double Leggi_Stipendio(int ms, const QString& qualifica, const QString& anno);
+  virtual double Leggi_Stipendio(int ms, const QString& qualifica, const QString& anno) = 0;
   // The individual accessory pay (item "0063") of `anno` up to month `ms`.
-  virtual double Leggi_Retr_Individuale(int ms, const QString& qualifica, const QString& anno);
+  virtual double Leggi_Retr_Individuale(int ms, const QString& qualifica, const QString& anno) = 0;
+};
+
+// The host's tables tb_sti_iis, tb_sti_stip and tb_sti_ca_tivr, by date ascending; inside a run each
+// is read once for every level.
+class Tariffe_Voved : public Tariffe {
+ public:
+  explicit Tariffe_Voved(platform::Ambiente& ambiente) : ambiente_(ambiente) {}
+  double Leggi_IIS(const QString& qualifica, const QString& anno) override;
+  double Leggi_Stipendio(int ms, const QString& qualifica, const QString& anno) override;
+  double Leggi_Retr_Individuale(int ms, const QString& qualifica, const QString& anno) override;
 
  private:
   platform::db::Recordset righe(const QString& sqlTutte, const QString& sqlUno, const QVariantList& chiave);
