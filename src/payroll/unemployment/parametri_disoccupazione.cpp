@@ -70,7 +70,7 @@ bool Leggi_Parametri_Anno(const QString& fileIni, const QString& anno, Parametri
 
 Dati_Mef Leggi_Dati_Mef(const QString& fileIni) {
   QStringList chiavi;
-  for (const char* c : Chiavi_Mef) chiavi << QLatin1String(c);
+  for (const char* c : Nomi_Chiavi_Mef) chiavi << QLatin1String(c);
   const QStringList letti = platform::ini::readStrings(fileIni, QLatin1String(Sezione_Mef), chiavi);
   return Dati_Mef{letti.value(0), letti.value(1), letti.value(2), letti.value(3)};
 }
@@ -163,19 +163,27 @@ QString Data_Sospensione(const QString& testo, const QString& inizio) {
   return data;
 }
 
-std::array<QString, 5> Scrivi_Valori_Dialogo(const QString& fileIni, const QString& anno, const Valori_Dialogo& v) {
+QList<std::pair<QString, QString>> Chiavi_Anno(const Valori_Dialogo& v) {
   const std::array<QString, 5> testi = Testi_Da_Valori(v);
   QList<std::pair<QString, QString>> chiavi;
   for (int i = 0; i < 5; ++i) chiavi << std::pair{QString::fromLatin1(Chiavi_Parametri[i]), returns::Valore_Fisso(testi[i])};
   for (int i = 0; i < 9; ++i) chiavi << std::pair{Chiave_Nota(i), v.Note_Disocc[i]};
-  platform::ini::writeStrings(fileIni, Sezione_Anno(anno), chiavi);
-  const std::array<const QString*, 4> mef{&v.Mef.Posizione_Inps_Mef, &v.Mef.Cod_Fis_Mef, &v.Mef.Sede_Inps_Mef,
-                                          &v.Mef.Ufficio_Pagatore_Mef};
-  QList<std::pair<QString, QString>> valoriMef;
+  return chiavi;
+}
+
+QList<std::pair<QString, QString>> Chiavi_Mef(const Dati_Mef& m) {
+  const std::array<const QString*, 4> valori{&m.Posizione_Inps_Mef, &m.Cod_Fis_Mef, &m.Sede_Inps_Mef,
+                                             &m.Ufficio_Pagatore_Mef};
+  QList<std::pair<QString, QString>> chiavi;
   for (int i = 0; i < 4; ++i)
-    valoriMef << std::pair{QString::fromLatin1(Chiavi_Mef[i]), returns::Valore_Fisso(mef[i]->toUpper())};
-  platform::ini::writeStrings(fileIni, QLatin1String(Sezione_Mef), valoriMef);
-  return testi;
+    chiavi << std::pair{QString::fromLatin1(Nomi_Chiavi_Mef[i]), returns::Valore_Fisso(valori[i]->toUpper())};
+  return chiavi;
+}
+
+std::array<QString, 5> Scrivi_Valori_Dialogo(const QString& fileIni, const QString& anno, const Valori_Dialogo& v) {
+  platform::ini::writeStrings(fileIni, Sezione_Anno(anno), Chiavi_Anno(v));
+  platform::ini::writeStrings(fileIni, QLatin1String(Sezione_Mef), Chiavi_Mef(v.Mef));
+  return Testi_Da_Valori(v);
 }
 
 }  // namespace payroll::unemployment

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <array>
+#include <utility>
 
 // The year parameters of the unemployment declarations: one section of the shared settings file per
 // year ("PARAMETRI STAMPA DISOCCUPAZIONE " and the year), five fixed-layout keys and nine footnote
@@ -29,7 +31,7 @@ struct Dati_Mef {
   QString Sede_Inps_Mef;
   QString Ufficio_Pagatore_Mef;
 };
-inline constexpr std::array<const char*, 4> Chiavi_Mef{"Posizione_Inps_Mef", "Cod_Fis_Mef", "Sede_Inps_Mef",
+inline constexpr std::array<const char*, 4> Nomi_Chiavi_Mef{"Posizione_Inps_Mef", "Cod_Fis_Mef", "Sede_Inps_Mef",
                                                        "Ufficio_Pagatore_Mef"};
 inline constexpr std::array<int, 4> Lunghezze_Mef{20, 16, 20, 40};
 
@@ -103,6 +105,11 @@ QString Codice_Quattro(const QString& testo);
 // empty box stays empty; a refused date gives a null QString (the box is emptied). `inizio` is the
 // period's start, for an end date (an end before it is refused).
 QString Data_Sospensione(const QString& testo, const QString& inizio = {});
+
+// The year's fourteen keys and the four ministry keys as they are written: the values whose ends are
+// blanks between double quotes, so that the reading keeps them whole; the ministry values upper-cased.
+QList<std::pair<QString, QString>> Chiavi_Anno(const Valori_Dialogo& v);
+QList<std::pair<QString, QString>> Chiavi_Mef(const Dati_Mef& m);
 
 // Writes the year's fourteen keys in one locked rewrite, then the ministry values in another; the
 // values whose ends are blanks go between double quotes so that the reading keeps them whole.
