@@ -2,6 +2,7 @@
 
 #include "payroll/unemployment/calendario.h"
 #include "payroll/unemployment/modello_dl86.h"
+#include "payroll/unemployment/modello_ds22.h"
 #include "payroll/unemployment/parametri_disoccupazione.h"
 #include "payroll/unemployment/servizi.h"
 #include "platform/db/connessione.h"
@@ -254,6 +255,10 @@ class QVSTSTDS : public platform::Form {
   Selezioni selezioni() const;
   void stampaPassi(const Passi_Modello& passi);
 
+  // The DS22 run, and the DS22 of the employee of the current staff row.
+  void EsaminaRecord_DS22();
+  void Stampa_Mod_DS22(const platform::db::Recordset& Dip, Stato_DS22& stato, int Fl_Ata);
+  Anagrafica_Dichiarazione anagrafica(const platform::db::Recordset& Dip);
   // The declaration of the employee of the current staff row.
   void Stampa_ModDL86_88bis(const platform::db::Recordset& Dip, const Servizi_Anno& servizi,
                             const Retribuzioni_Percepite& retribuzioni);

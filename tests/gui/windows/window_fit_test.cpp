@@ -20,6 +20,9 @@
 #include "output/frm_video.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
+#include "payroll/unemployment/par_st_ds.h"
+#include "payroll/unemployment/parametri_disoccupazione.h"
+#include "payroll/unemployment/qvststds.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/budget/varbil.h"
@@ -764,6 +767,43 @@ TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
     EXPECT_TRUE(looked);
     EXPECT_FALSE(dialogo.confermato());
   }
+}
+
+TEST_F(WindowFitTest, TheUnemploymentWindowFitsTheAreaWithoutScrolling) {
+  const QString anno = shell::globali(prova.ambiente()).Anno_Selezionato;
+  platform::ini::writeStrings(
+      shell::File_Ini_Condiviso(prova.ambiente()), payroll::unemployment::Sezione_Anno(anno),
+      payroll::unemployment::Chiavi_Anno(payroll::unemployment::Valori_Da_Testi({}, {})));
+  showMainWindow();
+  payroll::unemployment::QVSTSTDS& finestra = open<payroll::unemployment::QVSTSTDS>();
+  ASSERT_TRUE(finestra.isLoaded());
+  {
+    SCOPED_TRACE("unemployment window");
+    expectFitsWithoutScrolling(finestra);
+  }
+  screenshot(&window, QStringLiteral("unemployment_window"));
+}
+
+TEST_F(WindowFitTest, TheUnemploymentParametersDialogOpensWholeWithTheMinistryFrame) {
+  showMainWindow();
+  payroll::unemployment::ParStDs dialogo(prova.ambiente(), QStringLiteral("2024"), QString());
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    if (auto* scroll = modal->findChild<QScrollArea*>()) {
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+        << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+    expectNothingClipped(*host.viewOf(dialogo), modal);
+    screenshot(modal, QStringLiteral("unemployment_parameters_dialog"));
+    modal->close();
+  });
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(dialogo.scritto());
 }
 
 TEST_F(WindowFitTest, TheDm10TotalsReviewOpensWhole) {

@@ -4,6 +4,7 @@
 
 #include "shell/fine_programma.h"
 #include "support/disco_pieno.h"
+#include "support/manuali_prova.h"
 
 #include <QFileInfo>
 
@@ -176,6 +177,19 @@ TEST_F(ProvaDisoccupazione, DichiarazioneSuFile) {
                                 QStringLiteral(" T  12 Continua   |"));
   EXPECT_TRUE(seconda.contains(QStringLiteral("-TIPO DI CONTRATTO:Tempo Determinato")));
   EXPECT_TRUE(seconda.contains(QStringLiteral("vedi certificato di servizio allegato")) == false);
+}
+
+// "?" opens the window's manual, which carries the window's title.
+TEST_F(ProvaDisoccupazione, IlManualeSiApreDalPulsante) {
+  parametriProposti(anno);
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVSTSTDS.PDF")));
+  QVSTSTDS& f = apri();
+  ASSERT_TRUE(f.Help.click());
+  ASSERT_EQ(host().documentsOpened().size(), 1);
+  EXPECT_TRUE(host().documentsOpened().front().endsWith(QStringLiteral("QVSTSTDS.PDF"), Qt::CaseInsensitive));
+  const QString testo = support::testoPdfCompatto(QDir(support::cartellaDatiBuild()).filePath(QStringLiteral("QVSTSTDS.PDF")));
+  EXPECT_TRUE(testo.startsWith(support::compatto(QStringLiteral("DICHIARAZIONE PER INDENNITA' DI DISOCCUPAZIONE"))))
+      << testo.left(80).toStdString();
 }
 
 }  // namespace
