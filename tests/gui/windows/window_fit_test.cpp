@@ -47,6 +47,7 @@
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
+#include "shell/parametri.h"
 #include "shell/password.h"
 #include "shell/utenti.h"
 #include "support/ambiente_prova.h"
@@ -770,7 +771,11 @@ TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
 }
 
 TEST_F(WindowFitTest, TheUnemploymentWindowFitsTheAreaWithoutScrolling) {
+  // The year the window proposes has its parameters: no dialog comes up at its load.
+  shell::globali(prova.ambiente()).Cod_Area = QStringLiteral("RET");
+  shell::leggi_Parametri_Generali(prova.ambiente());
   const QString anno = shell::globali(prova.ambiente()).Anno_Selezionato;
+  ASSERT_EQ(anno.size(), 4);
   platform::ini::writeStrings(
       shell::File_Ini_Condiviso(prova.ambiente()), payroll::unemployment::Sezione_Anno(anno),
       payroll::unemployment::Chiavi_Anno(payroll::unemployment::Valori_Da_Testi({}, {})));
@@ -785,6 +790,13 @@ TEST_F(WindowFitTest, TheUnemploymentWindowFitsTheAreaWithoutScrolling) {
 }
 
 TEST_F(WindowFitTest, TheUnemploymentParametersDialogOpensWholeWithTheMinistryFrame) {
+  // The codes the dialog proposes, which it looks up at its load.
+  for (const char* voce : {"0015", "0016", "0019", "0035", "0036", "0037"})
+    prova.ambiente().connessione().execute(
+        QStringLiteral("INSERT OR IGNORE INTO tb_sti_voci_retr (fs_vret_id, fs_vret_des) VALUES (?, 'VOCE')"),
+        {QLatin1String(voce)});
+  prova.ambiente().connessione().execute(
+      QStringLiteral("INSERT OR IGNORE INTO tb_usr_enti (fs_enti_id, fs_enti_desc) VALUES ('0003', 'TESORO')"));
   showMainWindow();
   payroll::unemployment::ParStDs dialogo(prova.ambiente(), QStringLiteral("2024"), QString());
   bool looked = false;
