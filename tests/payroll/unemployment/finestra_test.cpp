@@ -5,6 +5,7 @@
 #include "shell/fine_programma.h"
 #include "support/disco_pieno.h"
 #include "support/manuali_prova.h"
+#include "support/video_prova.h"
 
 #include <QFileInfo>
 
@@ -177,6 +178,34 @@ TEST_F(ProvaDisoccupazione, DichiarazioneSuFile) {
                                 QStringLiteral(" T  12 Continua   |"));
   EXPECT_TRUE(seconda.contains(QStringLiteral("-TIPO DI CONTRATTO:Tempo Determinato")));
   EXPECT_TRUE(seconda.contains(QStringLiteral("vedi certificato di servizio allegato")) == false);
+}
+
+// The piloted run on the preview: Yes prints, No skips, Cancel ends the run; the second declaration
+// starts a page of its own.
+TEST_F(ProvaDisoccupazione, StampaPilotataSulVideo) {
+  parametriProposti(anno);
+  for (const char* id : {"ZZ0001", "ZZ0002", "ZZ0003", "ZZ0004"}) {
+    dipendente(QLatin1String(id), QStringLiteral("ZZ") + QLatin1String(id), QStringLiteral("NOME"));
+    servizio(QLatin1String(id), QStringLiteral("1"), QStringLiteral("2010-09-01"), QString(), QStringLiteral("0007"));
+  }
+  QVSTSTDS& f = apri();
+  f.Cod_In.focus();
+  f.Cod_In.setText(QStringLiteral("ZZ"));
+  ASSERT_TRUE(f.Pilota.isTicked());
+  f.dstampa(1).click();
+  host().answerMessage(mb::Yes, QStringLiteral("Il Dipendente ZZZZ0001 NOME soddisfa le selezioni impostate.  Vuoi Stamparlo ?"));
+  host().answerMessage(mb::No, QStringLiteral("ZZZZ0002"));
+  host().answerMessage(mb::Yes, QStringLiteral("ZZZZ0003"));
+  host().answerMessage(mb::Cancel, QStringLiteral("ZZZZ0004"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().front().title, QStringLiteral("Stampa Pilotata"));
+  const QStringList righe = support::chiudiVideo(host());
+  // Two declarations of 55 lines, the second on the page after the first's 66 records.
+  ASSERT_EQ(righe.size(), 66 + 55);
+  EXPECT_EQ(righe[66], righe[0]);
+  EXPECT_TRUE(righe.contains(QStringLiteral("-COGNOME:ZZZZ0001 -NOME:NOME -CODICE FISCALE:ZZZZZZ80A01H501U -SESSO:M")));
+  EXPECT_TRUE(righe.contains(QStringLiteral("-COGNOME:ZZZZ0003 -NOME:NOME -CODICE FISCALE:ZZZZZZ80A01H501U -SESSO:M")));
+  EXPECT_FALSE(righe.contains(QStringLiteral("-COGNOME:ZZZZ0002 -NOME:NOME -CODICE FISCALE:ZZZZZZ80A01H501U -SESSO:M")));
 }
 
 // "?" opens the window's manual, which carries the window's title.
