@@ -16,6 +16,7 @@
 #include "inventory/maintenance/estensioni_manutenzione.h"
 #include "payroll/central/liste_cu.h"
 #include "payroll/central/qvstgecu.h"
+#include "payroll/unemployment/qvststds.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -126,6 +127,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTSTST"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<prints::payroll::QVSTSTST>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVSTSTDS"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<payroll::unemployment::QVSTSTDS>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVSTDM10"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

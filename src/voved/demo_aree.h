@@ -207,6 +207,9 @@ void generaRivalutazioni(Contesto& c);
 // structures and employees, from a stream of their own; called by generaInvii, only when the
 // options ask for them (OpzioniDemo::compensiAccessori).
 void generaCompensiAccessori(Contesto& c);
+// The unemployment declarations' codes, pay rates and staff, from a stream of their own; only when
+// the options ask for the later payroll areas (OpzioniDemo::areeSuccessive).
+void generaDisoccupazione(Contesto& c);
 // The cases of the DMA file (OpzioniDemo::casiDma), from a stream of their own.
 void generaCasiDma(Contesto& c);
 // The Modello 770 of 2013: its payees, their CUDs, INPS withholding rows and family declarations,

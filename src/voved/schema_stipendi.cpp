@@ -183,6 +183,15 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                {{"fs_vret_id", "varchar(4)", true}, {"fs_vret_des", "varchar(60)"}},
                {"fs_vret_id"}};
 
+  // Pay-item amounts of a pay level by year and month (the individual accessory pay among them).
+  t << Tabella{"tb_sti_ca_tivr",
+               {{"fs_tivr_liv_id", "varchar(4)", true},   // pay level (tb_cnl_cod_liv)
+                {"fs_tivr_anno", "varchar(4)", true},
+                {"fs_tivr_mese", "varchar(2)", true},
+                {"fs_tivr_vret_id", "varchar(4)", true},  // item (tb_sti_voci_retr)
+                {"fdc_tivr_imp", "numeric(12,2)"}},
+               {"fs_tivr_liv_id", "fs_tivr_anno", "fs_tivr_mese", "fs_tivr_vret_id"}};
+
   // The salary items paid in a month: one row per employee, year, month, paying school, structure
   // and item. The key columns other than the employee may be Null in older archives.
   t << Tabella{"tb_sti_rsp_voci",

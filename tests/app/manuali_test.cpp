@@ -7,6 +7,7 @@
 #include "attendance/punches/qvorgelb.h"
 #include "attendance/prints/qvorstfp.h"
 #include "platform/paths/paths.h"
+#include "payroll/unemployment/qvststds.h"
 #include "prints/budget/qvbistma.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "prints/payroll/qvststst.h"
@@ -66,6 +67,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const attendance::gestione::QVORGELB timbrature(ambiente());
   const attendance::prints::QVORSTFP fogli(ambiente());
   const attendance::crediti::QVORGECD crediti(ambiente());
+  const payroll::unemployment::QVSTSTDS disoccupazione(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       // The document modes take their captions at their load.
@@ -84,6 +86,7 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVORGELB.PDF"), timbrature.caption()},
       {QStringLiteral("QVORSTFP.PDF"), fogli.caption()},
       {QStringLiteral("QVORGECD.PDF"), crediti.caption()},
+      {QStringLiteral("QVSTSTDS.PDF"), disoccupazione.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

@@ -96,7 +96,9 @@ void update(const QString& file, Change change) {
     const bool denied = !QFileInfo(folder).isWritable() || (info.exists() && !info.isWritable());
     throw text::fileError(denied ? codici::PermessoNegato : codici::ErroreAccessoPercorso, file);
   }
-  if (out.write(bytes) != bytes.size()) {
+  // A buffered write that the disk cut short fails only at the flush, and the commit would put the
+  // cut file in place: the whole text must be in the temporary file before it replaces the old one.
+  if (out.write(bytes) != bytes.size() || !out.flush() || out.size() != bytes.size()) {
     out.cancelWriting();
     throw text::fileError(codici::DiscoPieno, file);
   }

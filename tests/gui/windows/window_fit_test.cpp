@@ -24,6 +24,9 @@
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "platform/ini/ini.h"
+#include "payroll/unemployment/par_st_ds.h"
+#include "payroll/unemployment/parametri_disoccupazione.h"
+#include "payroll/unemployment/qvststds.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/budget/varbil.h"
@@ -51,6 +54,7 @@
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
+#include "shell/parametri.h"
 #include "shell/password.h"
 #include "shell/utenti.h"
 #include "support/ambiente_prova.h"
@@ -859,6 +863,54 @@ TEST_F(WindowFitTest, TheYearsParametersDialogOpensWholeInBothLayouts) {
     EXPECT_TRUE(looked);
     EXPECT_FALSE(dialogo.confermato());
   }
+}
+
+TEST_F(WindowFitTest, TheUnemploymentWindowFitsTheAreaWithoutScrolling) {
+  // The year the window proposes has its parameters: no dialog comes up at its load.
+  shell::globali(prova.ambiente()).Cod_Area = QStringLiteral("RET");
+  shell::leggi_Parametri_Generali(prova.ambiente());
+  const QString anno = shell::globali(prova.ambiente()).Anno_Selezionato;
+  ASSERT_EQ(anno.size(), 4);
+  platform::ini::writeStrings(
+      shell::File_Ini_Condiviso(prova.ambiente()), payroll::unemployment::Sezione_Anno(anno),
+      payroll::unemployment::Chiavi_Anno(payroll::unemployment::Valori_Da_Testi({}, {})));
+  showMainWindow();
+  payroll::unemployment::QVSTSTDS& finestra = open<payroll::unemployment::QVSTSTDS>();
+  ASSERT_TRUE(finestra.isLoaded());
+  {
+    SCOPED_TRACE("unemployment window");
+    expectFitsWithoutScrolling(finestra);
+  }
+  screenshot(&window, QStringLiteral("unemployment_window"));
+}
+
+TEST_F(WindowFitTest, TheUnemploymentParametersDialogOpensWholeWithTheMinistryFrame) {
+  // The codes the dialog proposes, which it looks up at its load.
+  for (const char* voce : {"0015", "0016", "0019", "0035", "0036", "0037"})
+    prova.ambiente().connessione().execute(
+        QStringLiteral("INSERT OR IGNORE INTO tb_sti_voci_retr (fs_vret_id, fs_vret_des) VALUES (?, 'VOCE')"),
+        {QLatin1String(voce)});
+  prova.ambiente().connessione().execute(
+      QStringLiteral("INSERT OR IGNORE INTO tb_usr_enti (fs_enti_id, fs_enti_desc) VALUES ('0003', 'TESORO')"));
+  showMainWindow();
+  payroll::unemployment::ParStDs dialogo(prova.ambiente(), QStringLiteral("2024"), QString());
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    if (auto* scroll = modal->findChild<QScrollArea*>()) {
+      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    }
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()))
+        << modal->frameGeometry().width() << "x" << modal->frameGeometry().height();
+    expectNothingClipped(*host.viewOf(dialogo), modal);
+    screenshot(modal, QStringLiteral("unemployment_parameters_dialog"));
+    modal->close();
+  });
+  host.showModal(dialogo);
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(dialogo.scritto());
 }
 
 TEST_F(WindowFitTest, TheDm10TotalsReviewOpensWhole) {

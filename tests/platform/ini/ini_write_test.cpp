@@ -3,6 +3,7 @@
 #include "ini_fixture.h"
 
 #include "../common/unprivileged.h"
+#include "../../support/disco_pieno.h"
 
 namespace {
 
@@ -144,6 +145,26 @@ TEST_F(IniTest, FailedWritesAreReported) {
   EXPECT_EQ(errorOf([&] { writeString(file(QStringLiteral("folder.ini")), "A", "k", "v"); }),
             codici::ErroreAccessoPercorso);
   EXPECT_EQ(entries(), QStringList{"folder.ini"});
+}
+
+// A disk that fills up while the new text is written: the error, and the old file stays whole (the
+// cut text was once put in place as if written).
+TEST_F(IniTest, AFullDiskFailsAndKeepsTheOldFile) {
+  // Large enough for the lock file, which the limit lets through.
+  put("[A]\r\nk=" + QByteArray(2000, 'o') + "\r\n");
+  const QByteArray before = bytes();
+  for (const int length : {10, 400, 70000}) {
+    long number = 0;
+    {
+      const support::DiscoPieno full(before.size());
+      number = errorOf([&] {
+        writeStrings(file(), QStringLiteral("B"), {{QStringLiteral("x"), QString(length, QLatin1Char('y'))}});
+      });
+    }
+    EXPECT_EQ(number, codici::DiscoPieno) << length;
+    EXPECT_EQ(bytes(), before) << length;
+    EXPECT_EQ(entries(), QStringList{"BrondalReport.ini"}) << length;
+  }
 }
 
 TEST_F(IniTest, TheFileIsReplacedNotRewrittenInPlace) {

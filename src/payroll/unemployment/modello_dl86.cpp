@@ -1,0 +1,265 @@
+#include "payroll/unemployment/modello_dl86.h"
+
+#include "output/formatta.h"
+#include "platform/errors/errore.h"
+#include "shell/numeri.h"
+
+namespace payroll::unemployment {
+
+namespace {
+
+const QString kLegenda1 =
+    QStringLiteral("[XX]=Giorni Lavorati  [ML]=Malattia   [MT]=Maternità    [I ]=Infortunio   [C ]=CIG-CIGS     ");
+const QString kLegenda2 =
+    QStringLiteral("[D ]=Donazione Sangue [P ]=Permesso   [CM]=Cong.Matrim. [F ]=Ferie        [V ]=Altre Assenze");
+const QString kLegenda3 =
+    QStringLiteral("[S ]=Sciopero         [**]=GG Festivo [--]=Sosp. Att.tà [GL]=Giorni Lav.  [GN]=GG Non Lavor.");
+
+QString treCifre(int n) { return QString::number(n).rightJustified(3, QLatin1Char('0')); }
+
+QString cellaImporto(double importo, int larghezza) {
+  return importo != 0 ? Importo_Modello(importo, larghezza) : QString(larghezza, QLatin1Char(' '));
+}
+
+// The amount as it enters a total: rounded to cents.
+double inCentesimi(double importo) { return shell::Arrotonda_Due_Decimali(importo); }
+
+}  // namespace
+
+const std::array<QString, 12> Nomi_Mesi{
+    QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),     QStringLiteral("APRILE"),
+    QStringLiteral("MAGGIO"),  QStringLiteral("GIUGNO"),   QStringLiteral("LUGLIO"),    QStringLiteral("AGOSTO"),
+    QStringLiteral("SETTEMBRE"), QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+
+QString Importo_Modello(double importo, int larghezza) {
+  int decimali = 0;
+  return output::Formatta_Cella(QString::number(importo, 'g', 15), output::Tipi_FormattaStringa::Numero, larghezza,
+                                decimali);
+}
+
+Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const std::array<QString, 11>& Codici_Voci,
+                          Tariffe& t, const QString& anno, const QString& Br, bool Incl_Ria,
+                          const std::function<void(const platform::Errore&)>& errore) {
+  Quadro_E e;
+  const auto giornaliera = [&](int mese, const QString& cella) {
+    try {
+      return Calcola_Retrib_Lorda_Giornaliera(t, anno, mese, cella, Incl_Ria);
+    } catch (const platform::Errore& err) {
+      if (errore) errore(err);
+      return Retribuzione_Giornaliera{};
+    }
+  };
+  QString intestazione = QStringLiteral("|MESE    |");
+  for (int g = 1; g <= 31; ++g) intestazione += QString::number(g).rightJustified(2, QLatin1Char('0')) + Br;
+  intestazione += QStringLiteral("GL ") + Br + QStringLiteral("Re.Lorda") + Br + QStringLiteral("GN ") + Br +
+                  QStringLiteral("R.Lorda M") + Br;
+  e.righe << intestazione;
+  double T13L = 0, T13N = 0, totaleLorda = 0, totaleMese = 0;
+  for (int m = 1; m <= 12; ++m) {
+    int GL = 0, GN = 0;
+    double RL = 0, RN = 0;
+    const int L = c.Giorni_Mese(m);
+    QString riga = QStringLiteral("|") + (Nomi_Mesi[m - 1] + QString(7, QLatin1Char(' '))).left(8) + QStringLiteral("|");
+    for (int g = 1; g <= 31; ++g) {
+      QString& codice = c.Giorni_Mesi[m][g];
+      const QString& dettaglio = c.Dettaglio_Giorni_Mesi[m][g];
+      const QString pulito = codice.trimmed();
+      QString mostra;
+      if (pulito == QLatin1String("SS") && g <= L) {
+        mostra = QStringLiteral("XX");
+        if (GL + GN < 30) ++GL;
+        if (!dettaglio.isEmpty() && g <= 30) {
+          const Retribuzione_Giornaliera d = giornaliera(m, dettaglio);
+          RL += d.Stipendio;
+          T13L += d.Tr_Ma;
+        }
+      } else if (g <= L && (codice == QLatin1String("PA") || codice == QLatin1String("PT") ||
+                            codice == QLatin1String("--") || (pulito != QLatin1String("**") && !pulito.isEmpty()))) {
+        if (codice == QLatin1String("PA")) codice = QStringLiteral("**");
+        if (codice == QLatin1String("PT")) codice.clear();
+        bool contato = false;
+        if (GL + GN < 30) {
+          ++GN;
+          contato = true;
+        }
+        if (!dettaglio.isEmpty() && g <= 30) {
+          const Retribuzione_Giornaliera d = giornaliera(m, dettaglio);
+          if (d.Stipendio + d.Tr_Ma == 0) {
+            if (contato) --GN;
+          } else {
+            RN += d.Stipendio;
+            T13N += d.Tr_Ma;
+          }
+        }
+        mostra = codice;
+      } else {
+        mostra = codice;
+      }
+      riga += (mostra + QStringLiteral("  ")).left(2) + QLatin1Char('|');
+    }
+    if (m == 2 && L == GL + GN && !c.Dettaglio_Giorni_Mesi[2][L].isEmpty()) {
+      for (int g = L + 1; g <= 30; ++g) {
+        const Retribuzione_Giornaliera d = giornaliera(2, c.Dettaglio_Giorni_Mesi[2][L]);
+        RN += d.Stipendio;
+        T13N += d.Tr_Ma;
+        ++GN;
+      }
+    }
+    riga += (GL + GN == 0 ? QStringLiteral("   ") : treCifre(GL)) + QLatin1Char('|');
+    if (!r.Id_Voci_Retrib.isEmpty()) {
+      const Retribuzione_Mensile mensile = Calcola_Retrib_Lorda_Mensile(r, m, Codici_Voci, GL, GN);
+      RL += mensile.Ret_Si_Lav;
+      RN += mensile.Ret_No_Lav;
+      T13L += mensile.Tre_Si_Lav;
+      T13N += mensile.Tre_No_Lav;
+    }
+    riga += cellaImporto(RL, 8) + QLatin1Char('|');
+    if (RL != 0) totaleLorda += inCentesimi(RL);
+    riga += (GL + GN == 0 ? QStringLiteral("   ") : treCifre(GN)) + QLatin1Char('|');
+    riga += cellaImporto(RL + RN, 9) + QLatin1Char('|');
+    if (RL + RN != 0) totaleMese += inCentesimi(RL + RN);
+    e.giorniLavorati += GL;
+    e.giorniNonLavorati += GN;
+    e.righe << riga;
+  }
+  const bool tredicesima = T13L + T13N != 0;
+  e.righe << QStringLiteral("|13^Mens.|") + kLegenda1 + QStringLiteral("|   |") +
+                 (tredicesima ? Importo_Modello(T13L, 8) : QString(8, QLatin1Char(' '))) + QStringLiteral("|   |") +
+                 (tredicesima ? Importo_Modello(T13L + T13N, 9) : QString(9, QLatin1Char(' '))) + QLatin1Char('|');
+  if (tredicesima) {
+    totaleLorda += inCentesimi(T13L);
+    totaleMese += inCentesimi(T13L + T13N);
+  }
+  e.righe << QStringLiteral("|        |") + kLegenda2 + QStringLiteral("|---|--------|---|---------|");
+  const auto giorniTotali = [](int n) { return n < 1 ? QStringLiteral("   ") : treCifre(n); };
+  e.righe << QStringLiteral("|TOTALE  |") + kLegenda3 + QLatin1Char('|') + giorniTotali(e.giorniLavorati) +
+                 QLatin1Char('|') + cellaImporto(totaleLorda, 8) + QLatin1Char('|') +
+                 giorniTotali(e.giorniNonLavorati) + QLatin1Char('|') + cellaImporto(totaleMese, 9) + QLatin1Char('|');
+  return e;
+}
+
+Passi_Modello Righe_DL86_88bis(const Dati_DL86& d, const Quadro_E& e) {
+  Passi_Modello p;
+  const auto riga = [&p](const QString& testo) { p << Passo_Modello{Passo_Modello::Tipo::Riga, testo}; };
+  const auto carattere = [&p](const char* tipo) { p << Passo_Modello{Passo_Modello::Tipo::Carattere, QLatin1String(tipo)}; };
+  const Parametri_Disoccupazione& par = *d.parametri;
+  const Dati_Mef& mef = par.Mef;
+  const QString qualifica = d.Fl_Ata != 0 ? QStringLiteral("Impiegato") : QStringLiteral("Insegnante");
+  const QString giorniPagati = QLatin1Char(' ') + QString::number(e.giorniLavorati + e.giorniNonLavorati);
+  const QString fineAnno = QStringLiteral("31/12/") + d.anno;
+  const auto tesoro = [&](const QString& s) { return s.mid(30, 4) == par.Codice_Tesoro(); };
+  const auto continua = [&](const QString& s) { return s.mid(50, 10) == fineAnno; };
+  const QString versamenti = QStringLiteral("I versamenti disposti dal M.E.F. sono stati effettuati su: Posizione INPS:") +
+                             mef.Posizione_Inps_Mef + QStringLiteral(", Cod.Fisc.:") + mef.Cod_Fis_Mef +
+                             QStringLiteral(", Sede di:") + mef.Sede_Inps_Mef;
+
+  carattere("n");
+  riga(QString(35, QLatin1Char(' ')) + QStringLiteral("ANNO ") + d.anno + QString(17, QLatin1Char(' ')) +
+       QStringLiteral("Mod. DL86/88 bis"));
+  riga({});
+  riga(QStringLiteral("DICHIARAZIONE DEL DATORE DI LAVORO PER LA CONCESSIONE DELL'INDENNITA'"));
+  riga(QStringLiteral("DI DISOCCUPAZIONE ORDINARIA CON REQUISITI RIDOTTI "));
+  riga({});
+
+  riga(QStringLiteral("A - DATI IDENTIFICATIVI DEL DATORE DI LAVORO"));
+  riga(QStringLiteral("-DENOMINAZIONE:") + d.Cod_Mec_Scuola);
+  riga(QStringLiteral("-COD.  FISCALE:") + d.Cod_Fis_Scuola + QStringLiteral(" -MATRICOLA INPS:") +
+       par.Dati_Sede_Inps[0].trimmed());
+  riga(QStringLiteral("-C.S.C.:") + par.Dati_Sede_Inps[1].trimmed() + QStringLiteral(" -CODICE AUTORIZZAZIONE:") +
+       par.Dati_Sede_Inps[2].trimmed());
+  riga(QStringLiteral("-SEDE INPS DI ISCRIZIONE:") + par.Dati_Sede_Inps[3].trimmed() +
+       QStringLiteral(" -ATTIVITA' ESERCITATA:Altre"));
+  riga({});
+
+  const Anagrafica_Dichiarazione& a = d.dipendente;
+  riga(QStringLiteral("B - DATI ANAGRAFICI DEL DIPENDENTE"));
+  riga(QStringLiteral("-COGNOME:") + a.cognome + QStringLiteral(" -NOME:") + a.nome + QStringLiteral(" -CODICE FISCALE:") +
+       a.codiceFiscale + QStringLiteral(" -SESSO:") + a.sesso);
+  riga(QStringLiteral("-DATA DI NASCITA:") + a.dataNascita + QStringLiteral(" -COMUNE DI NASCITA:") + a.comuneNascita);
+  riga(QStringLiteral("-INDIRIZZO:") + a.indirizzo + QStringLiteral(" -COMUNE DI RESIDENZA:") + a.comuneResidenza);
+  riga({});
+
+  riga(QStringLiteral("C - DATI RELATIVI AL RAPPORTO DI LAVORO"));
+  riga(QStringLiteral("-RETRIBUZIONE MENSILE CORRISPOSTA PER GIORNI: 30 COME DA CONTRATTO DI LAVORO"));
+  if (d.NrFile.size() == 1) {
+    const QString& s = d.NrFile.front();
+    riga(QStringLiteral("-DATA DI ASSUNZIONE:") + s.mid(40, 10) + QStringLiteral(" -GIORNATE RETRIBUITE NELL'ANNO:") +
+         giorniPagati);
+    riga(QStringLiteral("-QUALIFICA RIVESTITA:") + qualifica + QStringLiteral(" -TIPO DI CONTRATTO:Tempo Determinato"));
+    if (!continua(s)) {
+      riga(QStringLiteral("-INTERRUZIONE DEL CONTRATTO DI LAVORO A SEGUITO DI:Licenziamento"));
+      riga(QStringLiteral("-MOTIVO: Fine Contratto -DATA FINE CONTRATTO:") + s.mid(50, 10));
+    }
+    riga(QStringLiteral("-LA RETRIBUZIONE E' STATA CORRISPOSTA ") +
+         (tesoro(s) ? QStringLiteral("DAL M.E.F.(*)") : QStringLiteral("DALLA SCUOLA")) + QStringLiteral(" per ore") +
+         s.mid(35, 5));
+    carattere("c");
+    riga(QStringLiteral("(*)- ") + versamenti);
+    riga({});
+  } else {
+    riga(QStringLiteral("-GIORNATE RETRIBUITE NELL'ANNO:") + giorniPagati + QStringLiteral(" -QUALIFICA RIVESTITA:") +
+         qualifica);
+    riga(QStringLiteral("-TIPO DI CONTRATTO:Tempo Determinato"));
+    riga({});
+    riga(QStringLiteral("D - ATTIVITA' LAVORATIVA PRESTATA NEL ") + d.anno + QStringLiteral(" PRESSO LO STESSO DATORE DI LAVORO"));
+    riga(QStringLiteral("DAL        AL        (*)ORE MOTIVO CES.|DAL        AL        (*)ORE MOTIVO CES."));
+    const auto meta = [&](const QString& s) {
+      return s.mid(40, 10) + QLatin1Char(' ') + s.mid(50, 10) + QLatin1Char(' ') +
+             (tesoro(s) ? QLatin1Char('T') : QLatin1Char('S')) + s.mid(36, 4) +
+             (continua(s) ? QStringLiteral(" Continua   ") : QStringLiteral(" Fine Contr."));
+    };
+    if (d.NrFile.size() > 12) {
+      riga(QStringLiteral("vedi certificato di servizio allegato"));
+    } else {
+      for (qsizetype i = 0; i < d.NrFile.size(); i += 2) {
+        QString testo = meta(d.NrFile[i]) + QLatin1Char('|');
+        if (i + 1 < d.NrFile.size() && !d.NrFile[i + 1].isEmpty()) testo += meta(d.NrFile[i + 1]);
+        riga(testo);
+      }
+    }
+    riga(QStringLiteral("(*) Retribuzione corrisposta da: S=Scuola T=M.E.F. (") + mef.Ufficio_Pagatore_Mef +
+         QStringLiteral(")."));
+    carattere("c");
+    riga(QString(7, QLatin1Char(' ')) + versamenti);
+    riga({});
+  }
+
+  carattere("n");
+  riga(QStringLiteral("E - DATI RELATIVI AI PERIODI DI LAVORO"));
+  carattere("c");
+  for (const QString& r : e.righe) riga(r);
+  riga(QStringLiteral(" "));
+
+  carattere("n");
+  riga(QStringLiteral("G - RISERVATO ALLE SCUOLE"));
+  carattere("c");
+  riga(QStringLiteral("SI DICHIARA CHE NELL'ANNO ") + d.anno + QStringLiteral(" L'INTERESSATO ") + QStringLiteral("NON") +
+       QStringLiteral(" HA DIRITTO ALLA RETRIBUZIONE PER IL PERIODO ESTIVO DAL __/__/____ AL __/__/____"));
+  if (d.St_Note)
+    for (const QString& nota : par.Note_Disocc)
+      if (!nota.trimmed().isEmpty()) riga(nota);
+  riga({});
+
+  carattere("n");
+  riga(QStringLiteral("H - DICHIARAZIONE DI RESPONSABILITA' DEL LEGALE RAPPRESENTANTE DELLA SCUOLA"));
+  carattere("c");
+  riga(QStringLiteral("IL SOTTOSCRITTO, CONSAPEVOLE DELLE CONSEGUENZE CIVILI E PENALI PER COLORO CHE RENDONO "
+                      "DICHIARAZIONI FALSE, DICHIARA CHE LE NOTIZIE"));
+  riga(QStringLiteral("FORNITE RISPONDONO A VERITA' E CORRISPONDONO A QUANTO ESPOSTO NEI LIBRI CONTABILI. DICHIARA "
+                      "INOLTRE CHE LA RETRIBUZIONE CORRISPOSTA,"));
+  riga(QStringLiteral("SPECIFICATA NEL QUADRO (E), NON E' INFERIORE A QUELLA SPETTANTE SULLA BASE DI QUANTO PREVISTO "
+                      "DAL CONTRATTO NAZIONALE O PROVINCIALE,"));
+  riga(QStringLiteral("DI CATEGORIA PER LA QUALIFICA INDICATA AL QUADRO (C)."));
+  riga({});
+
+  carattere("n");
+  riga(QStringLiteral("Data :") + d.Data_Stampa + QString(20, QLatin1Char(' ')) +
+       QStringLiteral("FIRMA E TIMBRO LEGGIBILE DEL LEGALE"));
+  riga(QString(36, QLatin1Char(' ')) + QStringLiteral("    RAPPRESENTANTE DELLA SCUOLA    "));
+  riga({});
+  riga({});
+  riga(QString(36, QLatin1Char(' ')) + QString(35, QLatin1Char('_')));
+  return p;
+}
+
+}  // namespace payroll::unemployment

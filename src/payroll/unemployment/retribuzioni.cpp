@@ -1,0 +1,218 @@
+#include "payroll/unemployment/retribuzioni.h"
+
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "shell/date.h"
+#include "shell/numeri.h"
+
+namespace payroll::unemployment {
+
+namespace {
+
+const QString kVociTutte = QStringLiteral(
+    "SELECT fs_rpvo_dip_id, * FROM tb_sti_rsp_voci ORDER BY fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese, "
+    "fs_rpvo_voce_id, fi_rpvo_id");
+const QString kVociUna = QStringLiteral(
+    "SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ? ORDER BY fs_rpvo_anno, fs_rpvo_mese, fs_rpvo_voce_id, "
+    "fi_rpvo_id");
+const QString kIisTutte =
+    QStringLiteral("SELECT fs_iis_liv_id, * FROM tb_sti_iis ORDER BY fs_iis_liv_id, fs_iis_anno, fi_iis_id");
+const QString kIisUna = QStringLiteral("SELECT * FROM tb_sti_iis WHERE fs_iis_liv_id = ? ORDER BY fs_iis_anno, fi_iis_id");
+const QString kStipTutte = QStringLiteral(
+    "SELECT fs_stip_liv_id, * FROM tb_sti_stip ORDER BY fs_stip_liv_id, fd_stip_dec, fi_stip_pos");
+const QString kStipUna =
+    QStringLiteral("SELECT * FROM tb_sti_stip WHERE fs_stip_liv_id = ? ORDER BY fd_stip_dec, fi_stip_pos");
+const QString kTivrTutte = QStringLiteral(
+    "SELECT fs_tivr_liv_id, fs_tivr_anno, * FROM tb_sti_ca_tivr ORDER BY fs_tivr_liv_id, fs_tivr_anno, "
+    "fs_tivr_mese, fs_tivr_vret_id");
+const QString kTivrUna = QStringLiteral(
+    "SELECT * FROM tb_sti_ca_tivr WHERE fs_tivr_liv_id = ? AND fs_tivr_anno = ? ORDER BY fs_tivr_mese, "
+    "fs_tivr_vret_id");
+
+QString codiceQuattroCifre(int codice) { return QString::number(codice).rightJustified(4, QLatin1Char('0')); }
+
+}  // namespace
+
+platform::db::Recordset Voci_Dipendente(platform::Ambiente& ambiente, const QString& idDipendente) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  if (memo.attivo()) {
+    if (const output::Righe_Per_Chiave* tutte = memo.righe(ambiente.connessione(), kVociTutte)) {
+      if (tutte->conosce(idDipendente) || !tutte->divise()) return tutte->righe(idDipendente);
+    }
+  }
+  return ambiente.connessione().query(kVociUna, {idDipendente});
+}
+
+Retribuzioni_Percepite Esamina_Retrib_Percepite(platform::db::Recordset& voci, const QString& anno,
+                                                const QString& meseFine,
+                                                const std::array<QString, 13>& Strutture_Escluse) {
+  Retribuzioni_Percepite r;
+  for (; !voci.eof(); voci.moveNext()) {
+    const QString struttura = voci.text(QStringLiteral("fs_rpvo_strl_id"));
+    bool esclusa = false;
+    for (const QString& s : Strutture_Escluse)
+      if (!voci.isNull(QStringLiteral("fs_rpvo_strl_id")) && s == struttura) esclusa = true;
+    if (esclusa) continue;
+    const double importo = voci.value(QStringLiteral("fdc_rpvo_imp")).toDouble();
+    if (importo == 0 && voci.value(QStringLiteral("fdc_rpvo_imp_rid")).toDouble() == 0) continue;
+    if (voci.text(QStringLiteral("fs_rpvo_anno")) != anno || voci.text(QStringLiteral("fs_rpvo_mese")) > meseFine)
+      continue;
+    const int voce = static_cast<int>(shell::Valore_Iniziale(voci.text(QStringLiteral("fs_rpvo_voce_id"))));
+    const int mese = static_cast<int>(shell::Valore_Iniziale(voci.text(QStringLiteral("fs_rpvo_mese"))));
+    if (mese < 0 || mese > 12) continue;
+    qsizetype i = r.Id_Voci_Retrib.indexOf(voce);
+    if (i < 0) {
+      r.Id_Voci_Retrib << voce;
+      r.Importi_Voci_Retrib << std::array<double, 13>{};
+      i = r.Id_Voci_Retrib.size() - 1;
+    }
+    r.Importi_Voci_Retrib[i][mese] += importo;
+  }
+  return r;
+}
+
+Retribuzione_Mensile Calcola_Retrib_Lorda_Mensile(const Retribuzioni_Percepite& r, int mm,
+                                                  const std::array<QString, 11>& Codici_Voci, int GG_Si_Lav,
+                                                  int GG_No_Lav) {
+  Retribuzione_Mensile m;
+  if (mm < 1 || mm > 12) return m;
+  double s = 0;
+  double t = 0;
+  for (qsizetype i = 0; i < r.Id_Voci_Retrib.size(); ++i) {
+    const double importo = r.Importi_Voci_Retrib[i][mm];
+    if (importo == 0) continue;
+    const QString codice = codiceQuattroCifre(r.Id_Voci_Retrib[i]);
+    int posizione = -1;
+    for (int p = 0; p < 10 && posizione < 0; ++p)
+      if (Codici_Voci[p] == codice) posizione = p;
+    if (posizione < 0)
+      s += importo;
+    else if (posizione <= 3)
+      t += importo;
+  }
+  const int giorni = GG_Si_Lav + GG_No_Lav;
+  if (s != 0) {
+    if (giorni != 0) {
+      m.Ret_Si_Lav = s / giorni * GG_Si_Lav;
+      m.Ret_No_Lav = s / giorni * GG_No_Lav;
+    } else {
+      m.Ret_Si_Lav = s;
+    }
+  }
+  if (t != 0) {
+    if (giorni != 0) {
+      m.Tre_Si_Lav = t / giorni * GG_Si_Lav;
+      m.Tre_No_Lav = t / giorni * GG_No_Lav;
+    } else {
+      m.Tre_Si_Lav = t;
+    }
+  }
+  return m;
+}
+
+std::optional<int> Ore_Rif_Qual(const QString& id, const QString& OrdSc) {
+  const QString q = id.trimmed();
+  if (q.isEmpty()) return std::nullopt;
+  if (q == QLatin1String("K4")) return OrdSc == QLatin1String("AA") ? 25 : 24;
+  if (q == QLatin1String("K5") || q == QLatin1String("K6") || q == QLatin1String("K7")) return 18;
+  return 36;
+}
+
+platform::db::Recordset Tariffe_Voved::righe(const QString& sqlTutte, const QString& sqlUno, const QVariantList& chiave) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente_);
+  if (memo.attivo()) {
+    if (const output::Righe_Per_Chiave* tutte =
+            memo.righe(ambiente_.connessione(), sqlTutte, {}, 0, static_cast<int>(chiave.size()))) {
+      const QString testo = output::Righe_Per_Chiave::Chiave(chiave);
+      if (tutte->conosce(testo) || !tutte->divise()) return tutte->righe(testo);
+    }
+  }
+  return ambiente_.connessione().query(sqlUno, chiave);
+}
+
+double Tariffe_Voved::Leggi_IIS(const QString& qualifica, const QString& anno) {
+  double importo = 0;
+  double massimo = 0;
+  const double annoLav = shell::Valore_Iniziale(anno);
+  auto r = righe(kIisTutte, kIisUna, {qualifica});
+  for (; !r.eof(); r.moveNext()) {
+    const double a = shell::Valore_Iniziale(r.text(QStringLiteral("fs_iis_anno")));
+    if (a > annoLav) break;
+    if (a > massimo) {
+      massimo = a;
+      importo = r.value(QStringLiteral("fdc_iis_att")).toDouble();
+    }
+  }
+  return importo;
+}
+
+double Tariffe_Voved::Leggi_Stipendio(int ms, const QString& qualifica, const QString& anno) {
+  double importo = 0;
+  QString ultima;
+  const QString primoDelMese = anno + QString::number(ms).rightJustified(2, QLatin1Char('0')) + QStringLiteral("01");
+  try {
+    auto r = righe(kStipTutte, kStipUna, {qualifica});
+    for (; !r.eof(); r.moveNext()) {
+      const QString data = shell::RovesciaData(shell::Data_Da_Valore(r.value(QStringLiteral("fd_stip_dec"))));
+      if (data > primoDelMese) break;
+      if (data > ultima) {
+        ultima = data;
+        if (r.value(QStringLiteral("fi_stip_pos")).toInt() == 1)
+          importo = r.value(QStringLiteral("fdc_stip_imp")).toDouble() / 12;
+      }
+    }
+  } catch (const platform::Errore&) {
+    // The amount found so far stands.
+  }
+  return importo;
+}
+
+double Tariffe_Voved::Leggi_Retr_Individuale(int ms, const QString& qualifica, const QString& anno) {
+  double importo = 0;
+  const QString limite = anno + QString::number(ms).rightJustified(2, QLatin1Char('0'));
+  try {
+    auto r = righe(kTivrTutte, kTivrUna, {qualifica, anno});
+    for (; !r.eof(); r.moveNext()) {
+      if (r.text(QStringLiteral("fs_tivr_anno")) + r.text(QStringLiteral("fs_tivr_mese")) > limite) break;
+      if (r.text(QStringLiteral("fs_tivr_vret_id")) == QLatin1String("0063"))
+        importo = r.value(QStringLiteral("fdc_tivr_imp")).toDouble();
+    }
+  } catch (const platform::Errore&) {
+    // The amount found so far stands.
+  }
+  return importo;
+}
+
+Retribuzione_Giornaliera Calcola_Retrib_Lorda_Giornaliera(Tariffe& t, const QString& anno, int mm,
+                                                          const QString& servizio, bool Incl_Ria) {
+  Retribuzione_Giornaliera g;
+  const QString ordine = servizio.left(2);
+  const QString qualifica = servizio.mid(2, 5).trimmed();
+  const QString ore = servizio.mid(7, 5).trimmed();
+  const double perc = shell::Valore_Iniziale(servizio.mid(12, 5).trimmed());
+  const std::optional<int> riferimento = Ore_Rif_Qual(qualifica, ordine);
+  if (!riferimento) throw platform::Errore(11, QStringLiteral("Divisione per zero"));
+  const double r = *riferimento;
+  const double h = ore == QLatin1String("C") ? r : shell::Valore_Iniziale(ore);
+  double stipendio = t.Leggi_IIS(qualifica, anno) * h / r + t.Leggi_Stipendio(mm, qualifica, anno) * h / r;
+  if (perc != 100) stipendio = perc * stipendio / 100;
+  double tredicesima = 0;
+  if (stipendio > 0) {
+    stipendio = stipendio / 30;
+    tredicesima = stipendio / 12;
+  }
+  if (Incl_Ria) {
+    double a = t.Leggi_Retr_Individuale(mm, qualifica, anno);
+    if (h < r) a = a * h / r;
+    if (perc != 100) a = perc * a / 100;
+    if (a > 0) a = a / 30;
+    stipendio += a;
+  }
+  g.Stipendio = stipendio;
+  g.Tr_Ma = tredicesima;
+  return g;
+}
+
+}  // namespace payroll::unemployment
