@@ -18,6 +18,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "output/frm_video.h"
+#include "payroll/tfr_details/scstgtfr.h"
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "prints/budget/ordcon.h"
@@ -909,4 +910,15 @@ TEST_F(WindowFitTest, ThePaymentSlipsDialogOpensWhole) {
   BoxAnswerer risposte;
   host.showModal(dialogo);
   EXPECT_TRUE(looked);
+}
+
+TEST_F(WindowFitTest, TheTfrDetailsWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  payroll::tfr_details::SCSTGTFR& tfr = open<payroll::tfr_details::SCSTGTFR>();
+  ASSERT_TRUE(tfr.isLoaded());
+  {
+    SCOPED_TRACE("TFR details window");
+    expectFitsWithoutScrolling(tfr);
+  }
+  screenshot(&window, QStringLiteral("tfr_details_window"));
 }

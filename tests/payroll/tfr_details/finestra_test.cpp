@@ -5,8 +5,10 @@
 #include "platform/text/codec.h"
 #include "prova_tfr.h"
 #include "shell/globali.h"
+#include "support/manuali_prova.h"
 #include "support/video_prova.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -167,6 +169,16 @@ TEST_F(FinestraTfr, NienteDaElencare) {
   host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(support::chiudiVideo(host()).isEmpty());
+}
+
+TEST_F(FinestraTfr, IlManualeSiApreDalPulsante) {
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVSTGTFR.PDF")));
+  SCSTGTFR& f = apri();
+  ASSERT_TRUE(f.Help.click());
+  const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVSTGTFR.PDF"));
+  EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).startsWith(support::compatto(f.caption())));
 }
 
 }  // namespace
