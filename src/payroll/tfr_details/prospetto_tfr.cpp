@@ -157,6 +157,8 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
         case 21: valore = valoreRiga(riga, "fdc_triv_sore"); break;
         case 8: {
           const QString livello = valoreRiga(riga, "fs_triv_liv_id");
+          // A service without a qualification has no description to look up.
+          if (livello.trimmed().isEmpty()) break;
           try {
             const output::Lettura_Codice letto = output::memo_letture(ambiente_).leggi(
                 ambiente_.connessione(), QStringLiteral("tb_cnl_cod_liv"), {QStringLiteral("fs_liv_id")}, {livello},
