@@ -18,8 +18,9 @@ class HostSiTfr : public support::ScriptedHost {
  public:
   int messageBox(const QString&, int stile, const QString&) override {
     ++messaggi;
-    return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel ? platform::mb::Yes
-                                                                                              : platform::mb::Ok;
+    return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel
+               ? platform::mb::Yes
+               : platform::mb::Ok;
   }
   int messaggi = 0;
 };
@@ -39,7 +40,8 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
   double corsaMs = 0;
   qint64 righe = 0;
   for (auto _ : state) {
-    const qint64 prima = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong();
+    const qint64 prima =
+        c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong();
     auto owned = std::make_unique<payroll::tfr_details::SCSTGTFR>(ambiente);
     payroll::tfr_details::SCSTGTFR& form = *owned;
     host.showForm(std::move(owned));
@@ -55,15 +57,18 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
     righe = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv")).value(0).toLongLong() - prima;
 
     t.restart();
-    bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini"));
+    bench::Lettura_Semplice(c,
+                            QStringLiteral("SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fd_scol_ini"));
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id"));
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_stip"));
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_iis"));
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_ric"));
-    c.execute(QStringLiteral("CREATE TEMP TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
+    c.execute(
+        QStringLiteral("CREATE TEMP TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
     for (qint64 i = 0; i < righe; ++i) {
       platform::db::TransactionScope scope(c);
-      c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"), {i, QStringLiteral("B00001"), 1500.0});
+      c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
+                {i, QStringLiteral("B00001"), 1500.0});
       scope.commit();
     }
     c.execute(QStringLiteral("DROP TABLE bench_tfr"));

@@ -123,12 +123,12 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
   }
 }
 
-void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& aa, const QString& mm, const QString& id,
-                          QString& Tfr_Ass, QString& Ass) {
+void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& aa, const QString& mm,
+                          const QString& id, QString& Tfr_Ass, QString& Ass) {
   const output::Lettura_Codice letto = output::memo_letture(ambiente).leggi(
       ambiente.connessione(), QStringLiteral("tb_sti_tfr_ass"),
-      {QStringLiteral("fs_tass_anno"), QStringLiteral("fs_tass_mese"), QStringLiteral("fs_tass_id_wa")}, {aa, mm, id},
-      {QStringLiteral("fs_tass_id_tfr"), QStringLiteral("fs_tass_id_ws")}, true, true);
+      {QStringLiteral("fs_tass_anno"), QStringLiteral("fs_tass_mese"), QStringLiteral("fs_tass_id_wa")},
+      {aa, mm, id}, {QStringLiteral("fs_tass_id_tfr"), QStringLiteral("fs_tass_id_ws")}, true, true);
   if (letto.completa()) {
     Tfr_Ass = letto.testo(0);
     Ass = letto.testo(1);

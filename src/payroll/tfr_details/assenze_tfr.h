@@ -52,7 +52,7 @@ void Leggi_Assenze(platform::Ambiente& ambiente, const QString& dipendente, cons
 
 // The TFR absence code and the payroll's code beside it for a host absence of a year and month:
 // "13" and "0006" when the mapping has none.
-void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& aa, const QString& mm, const QString& id,
-                          QString& Tfr_Ass, QString& Ass);
+void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& aa, const QString& mm,
+                          const QString& id, QString& Tfr_Ass, QString& Ass);
 
 }  // namespace payroll::tfr_details

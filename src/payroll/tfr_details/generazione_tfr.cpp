@@ -27,7 +27,8 @@ QString quattroCifre(int numero) {
 }
 
 // The key of a detail row as the generation searches and writes it, without its number.
-QVariantList chiaveTfr(const QString& dipendente, const QString& aa, const QString& mm, const QString& Sc_Elab) {
+QVariantList chiaveTfr(const QString& dipendente, const QString& aa, const QString& mm,
+                       const QString& Sc_Elab) {
   return {dipendente, aa, mm, Sc_Elab};
 }
 
@@ -66,13 +67,14 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
   for (const char* c : {"fi_triv_n_anni", "fi_triv_n_mesi", "fi_triv_liq", "fi_triv_iclc"})
     r[QString::fromLatin1(c)] = 0;
   for (const char* c :
-       {"fdc_triv_imp_d", "fdc_triv_riv_d", "fdc_triv_is_d", "fdc_triv_pir_d", "fdc_triv_air_d", "fdc_triv_imp_s",
-        "fdc_triv_riv_s", "fdc_triv_is_s", "fdc_triv_pir_s", "fdc_triv_air_s", "fdc_triv_pist", "fdc_triv_det_d",
-        "fdc_triv_det_s", "fdc_triv_ant", "fdc_triv_qfp_d", "fdc_triv_qfp_s", "fdc_triv_al_irp", "fdc_triv_al_med",
-        "fdc_triv_netto", "fdc_triv_sca_i", "fdc_triv_m_rf", "fdc_triv_ant_ir", "fdc_triv_ant_pe", "fdc_triv_ret_ut",
-        "fdc_triv_impos", "fdc_triv_riap_d", "fdc_triv_riap_s", "fdc_triv_isp_d", "fdc_triv_isp_s",
-        "fdc_triv_isap_d", "fdc_triv_isap_s", "fdc_triv_imp1_d", "fdc_triv_imp1_s", "fdc_triv_altro",
-        "fdc_triv_rdpcia", "fdc_triv_sti", "fdc_triv_iis", "fdc_triv_t_sti", "fdc_triv_t_iis"})
+       {"fdc_triv_imp_d",  "fdc_triv_riv_d",  "fdc_triv_is_d",   "fdc_triv_pir_d",  "fdc_triv_air_d",
+        "fdc_triv_imp_s",  "fdc_triv_riv_s",  "fdc_triv_is_s",   "fdc_triv_pir_s",  "fdc_triv_air_s",
+        "fdc_triv_pist",   "fdc_triv_det_d",  "fdc_triv_det_s",  "fdc_triv_ant",    "fdc_triv_qfp_d",
+        "fdc_triv_qfp_s",  "fdc_triv_al_irp", "fdc_triv_al_med", "fdc_triv_netto",  "fdc_triv_sca_i",
+        "fdc_triv_m_rf",   "fdc_triv_ant_ir", "fdc_triv_ant_pe", "fdc_triv_ret_ut", "fdc_triv_impos",
+        "fdc_triv_riap_d", "fdc_triv_riap_s", "fdc_triv_isp_d",  "fdc_triv_isp_s",  "fdc_triv_isap_d",
+        "fdc_triv_isap_s", "fdc_triv_imp1_d", "fdc_triv_imp1_s", "fdc_triv_altro",  "fdc_triv_rdpcia",
+        "fdc_triv_sti",    "fdc_triv_iis",    "fdc_triv_t_sti",  "fdc_triv_t_iis"})
     r[QString::fromLatin1(c)] = 0.0;
   r[QStringLiteral("fs_triv_anno_lt")] = QString();
   r[QStringLiteral("fs_triv_mese_lt")] = QStringLiteral("12");
@@ -102,24 +104,25 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
   return r;
 }
 
-QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C, const QString& Srv_Util,
-                             bool Incl_Ria) {
+QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
+                             const QString& Srv_Util, bool Incl_Ria) {
   const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
   QVariantMap importi;
   importi[QStringLiteral("fdc_triv_sti")] = platform::text::roundDecimal(eff * STI / ggm_C, 2);
   importi[QStringLiteral("fdc_triv_iis")] = platform::text::roundDecimal(eff * Iis / ggm_C, 2);
   importi[QStringLiteral("fdc_triv_t_sti")] = platform::text::roundDecimal(STI / 360 * eff, 2);
   importi[QStringLiteral("fdc_triv_t_iis")] = platform::text::roundDecimal(Iis / 360 * eff, 2);
-  if (Incl_Ria) importi[QStringLiteral("fdc_triv_rdpcia")] = platform::text::roundDecimal(eff * Ria / ggm_C, 2);
+  if (Incl_Ria)
+    importi[QStringLiteral("fdc_triv_rdpcia")] = platform::text::roundDecimal(eff * Ria / ggm_C, 2);
   return importi;
 }
 
-Generazione_Tfr::Generazione_Tfr(platform::Ambiente& ambiente, const Opzioni_Tfr& opzioni, const QString& Sc_Elab,
-                                 Uscita_Riga riga)
+Generazione_Tfr::Generazione_Tfr(platform::Ambiente& ambiente, const Opzioni_Tfr& opzioni,
+                                 const QString& Sc_Elab, Uscita_Riga riga)
     : ambiente_(ambiente), opzioni_(opzioni), Sc_Elab_(Sc_Elab), riga_(std::move(riga)), tabelle_(ambiente) {}
 
-bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente, const std::vector<Segmento_Tfr>& segmenti,
-                                        Giorni_Malattia Gg_a) {
+bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
+                                        const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a) {
   dipendente_ = dipendente;
   try {
     tabelle_.Dipendente(dipendente.id);
@@ -157,11 +160,12 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
   }
   if (!paga.Ore_Rif &&
       output::memo_letture(ambiente_).primaVolta(QStringLiteral("TFR QUALIFICA|") + dipendente_.id))
-    ambiente_.host().messageBox(QStringLiteral("Attenzione, per il dipendente <") + dipendente_.Nominativo +
-                                    QStringLiteral("> il servizio dal ") + s.Inizio_Servizio +
-                                    QStringLiteral(" non ha la qualifica retributiva: gli importi del TFR sono "
-                                                   "posti a zero."),
-                                platform::mb::Information, kTitoloGenerazione);
+    ambiente_.host().messageBox(
+        QStringLiteral("Attenzione, per il dipendente <") + dipendente_.Nominativo +
+            QStringLiteral("> il servizio dal ") + s.Inizio_Servizio +
+            QStringLiteral(" non ha la qualifica retributiva: gli importi del TFR sono "
+                           "posti a zero."),
+        platform::mb::Information, kTitoloGenerazione);
   double STI = paga.Stipendio;
   double Iis = paga.IndInt;
   double Ria = paga.ImpRia;
@@ -200,12 +204,13 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
   bool trovata = false;
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
-        QStringLiteral("SELECT fs_triv_prog, fd_triv_ini, fd_triv_end FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr +
-            QStringLiteral(" ORDER BY fs_triv_prog"),
+        QStringLiteral("SELECT fs_triv_prog, fd_triv_ini, fd_triv_end FROM tb_sti_tfr_triv WHERE ") +
+            kDoveChiaveTfr + QStringLiteral(" ORDER BY fs_triv_prog"),
         chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_));
     for (; !rs.eof(); rs.moveNext()) {
       numero = rs.value(0).toString().trimmed().toInt();
-      if (!opzioni_.Simula && testoDataTabella(rs.value(1)) == s.Dt_I && testoDataTabella(rs.value(2)) == s.Dt_F) {
+      if (!opzioni_.Simula && testoDataTabella(rs.value(1)) == s.Dt_I &&
+          testoDataTabella(rs.value(2)) == s.Dt_F) {
         trovata = true;
         break;
       }
@@ -219,9 +224,10 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     bool aggiorna = opzioni_.Aggiorna;
     if (!aggiorna) {
       const int risposta = ambiente_.host().messageBox(
-          QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" esiste già un servizio, dal ") +
-              s.Dt_I + QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" su ") + s.Serv.left(10) +
-              QStringLiteral(".") + shell::ACapo + QStringLiteral("Vuoi aggiornarlo ?"),
+          QStringLiteral("Per il Sig. ") + dipendente_.Nominativo +
+              QStringLiteral(" esiste già un servizio, dal ") + s.Dt_I + QStringLiteral(" al ") + s.Dt_F +
+              QStringLiteral(" su ") + s.Serv.left(10) + QStringLiteral(".") + shell::ACapo +
+              QStringLiteral("Vuoi aggiornarlo ?"),
           platform::mb::YesNoCancel, QStringLiteral("Servizio Esistente"));
       if (risposta == platform::mb::Cancel) return false;
       aggiorna = risposta == platform::mb::Yes;
@@ -237,11 +243,11 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
   if (opzioni_.Simula) {
     ++numero;
     if (numero > 9999) {
-      ambiente_.host().messageBox(QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" il mese ") +
-                                      mm + QLatin1Char('/') + aa +
-                                      QStringLiteral(" ha già 9999 dettagli TFR: il periodo dal ") + s.Dt_I +
-                                      QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" non è stato generato."),
-                                  platform::mb::Information, kTitoloGenerazione);
+      ambiente_.host().messageBox(
+          QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" il mese ") + mm +
+              QLatin1Char('/') + aa + QStringLiteral(" ha già 9999 dettagli TFR: il periodo dal ") + s.Dt_I +
+              QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" non è stato generato."),
+          platform::mb::Information, kTitoloGenerazione);
       return true;
     }
     linea.Pro = quattroCifre(numero);
@@ -259,8 +265,8 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
   return true;
 }
 
-bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
-                                  double Iis, double Ria, int ggp_C_Eff, int& numero) {
+bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
+                                  double STI, double Iis, double Ria, int ggp_C_Eff, int& numero) {
   const QString aa = s.Dt_I.right(4);
   const QString mm = s.Dt_I.mid(3, 2);
   platform::db::Connessione& c = ambiente_.connessione();
@@ -268,8 +274,8 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
   try {
     platform::db::TransactionScope scope(c);
     const QVariantList chiave = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);
-    platform::db::Recordset rs =
-        c.query(QStringLiteral("SELECT MAX(fs_triv_prog) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr, chiave);
+    platform::db::Recordset rs = c.query(
+        QStringLiteral("SELECT MAX(fs_triv_prog) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr, chiave);
     numero = (rs.eof() ? 0 : rs.value(0).toString().trimmed().toInt()) + 1;
     rs.close();
     if (numero > 9999) {
@@ -278,7 +284,8 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
       const QString Prog_s = quattroCifre(numero);
       QVariantMap r = Nuova_Riga_Tfr(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
       if (Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")) {
-        const QVariantMap importi = Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
+        const QVariantMap importi =
+            Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
         for (auto it = importi.cbegin(); it != importi.cend(); ++it) r[it.key()] = it.value();
       }
       rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
@@ -314,11 +321,11 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
     return false;
   }
   if (pieno) {
-    ambiente_.host().messageBox(QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" il mese ") +
-                                    mm + QLatin1Char('/') + aa +
-                                    QStringLiteral(" ha già 9999 dettagli TFR: il periodo dal ") + s.Dt_I +
-                                    QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" non è stato generato."),
-                                platform::mb::Information, kTitoloGenerazione);
+    ambiente_.host().messageBox(
+        QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" il mese ") + mm +
+            QLatin1Char('/') + aa + QStringLiteral(" ha già 9999 dettagli TFR: il periodo dal ") + s.Dt_I +
+            QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" non è stato generato."),
+        platform::mb::Information, kTitoloGenerazione);
     return false;
   }
   ++PrRiga;
@@ -338,12 +345,13 @@ bool Generazione_Tfr::aggiornaTrovata(const QString& aa, const QString& mm, cons
       valori << it.value();
     }
     valori << chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_) << Prog_s;
-    const int cambiate = c.execute(QStringLiteral("UPDATE tb_sti_tfr_triv SET ") + assegna.join(QStringLiteral(", ")) +
-                                       QStringLiteral(" WHERE ") + kDoveChiaveTfr +
-                                       QStringLiteral(" AND fs_triv_prog = ?"),
-                                   valori);
+    const int cambiate =
+        c.execute(QStringLiteral("UPDATE tb_sti_tfr_triv SET ") + assegna.join(QStringLiteral(", ")) +
+                      QStringLiteral(" WHERE ") + kDoveChiaveTfr + QStringLiteral(" AND fs_triv_prog = ?"),
+                  valori);
     if (cambiate != 1)
-      throw platform::Errore(platform::codici::NessunRecordCorrente, QStringLiteral("Dettaglio TFR non trovato"));
+      throw platform::Errore(platform::codici::NessunRecordCorrente,
+                             QStringLiteral("Dettaglio TFR non trovato"));
     scope.commit();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Aggiorna_Rec_Tfr"), e);

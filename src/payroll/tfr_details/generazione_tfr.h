@@ -66,8 +66,8 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
                            const QString& Prog_s);
 // The amount columns of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals;
 // fdc_triv_rdpcia only with `Incl_Ria`.
-QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C, const QString& Srv_Util,
-                             bool Incl_Ria);
+QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
+                             const QString& Srv_Util, bool Incl_Ria);
 
 class Generazione_Tfr {
  public:
@@ -87,8 +87,8 @@ class Generazione_Tfr {
  private:
   // False on Cancel.
   bool Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
-  bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI, double Iis,
-                   double Ria, int ggp_C_Eff, int& numero);
+  bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
+                   double Iis, double Ria, int ggp_C_Eff, int& numero);
   bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
                        double Ria, int ggp_C_Eff, const QString& Ser_Util);
 

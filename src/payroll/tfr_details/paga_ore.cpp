@@ -48,24 +48,30 @@ const Tabelle_Paga::Tabelle_Qualifica& Tabelle_Paga::qualifica(const QString& Q)
   Tabelle_Qualifica t;
   platform::db::Connessione& c = ambiente_.connessione();
   platform::db::Recordset rs = c.query(
-      QStringLiteral("SELECT fs_iis_anno, fdc_iis_att FROM tb_sti_iis WHERE fs_iis_liv_id = ? ORDER BY fs_iis_anno"),
+      QStringLiteral(
+          "SELECT fs_iis_anno, fdc_iis_att FROM tb_sti_iis WHERE fs_iis_liv_id = ? ORDER BY fs_iis_anno"),
       {Q});
-  for (; !rs.eof(); rs.moveNext()) t.iis.push_back({rs.text(QStringLiteral("fs_iis_anno")), rs.value(1).toDouble(), {}});
-  rs = c.query(QStringLiteral("SELECT fd_stip_dec, fdc_stip_imp FROM tb_sti_stip WHERE fs_stip_liv_id = ? AND "
-                              "fi_stip_pos = 1 ORDER BY fd_stip_dec"),
-               {Q});
+  for (; !rs.eof(); rs.moveNext())
+    t.iis.push_back({rs.text(QStringLiteral("fs_iis_anno")), rs.value(1).toDouble(), {}});
+  rs =
+      c.query(QStringLiteral("SELECT fd_stip_dec, fdc_stip_imp FROM tb_sti_stip WHERE fs_stip_liv_id = ? AND "
+                             "fi_stip_pos = 1 ORDER BY fd_stip_dec"),
+              {Q});
   for (; !rs.eof(); rs.moveNext()) t.stip.push_back({aaaammggPaga(rs.value(0)), rs.value(1).toDouble(), {}});
-  rs = c.query(QStringLiteral("SELECT fs_ivc_anno, fs_ivc_mese, fdc_ivc_imp FROM tb_sti_ivc WHERE fs_ivc_liv_id = ? "
-                              "ORDER BY fs_ivc_anno, fs_ivc_mese"),
-               {Q});
+  rs = c.query(
+      QStringLiteral("SELECT fs_ivc_anno, fs_ivc_mese, fdc_ivc_imp FROM tb_sti_ivc WHERE fs_ivc_liv_id = ? "
+                     "ORDER BY fs_ivc_anno, fs_ivc_mese"),
+      {Q});
   for (; !rs.eof(); rs.moveNext()) {
     const QString chiave = rs.text(QStringLiteral("fs_ivc_anno")) + rs.text(QStringLiteral("fs_ivc_mese"));
     if (!t.ivc.contains(chiave)) t.ivc.insert(chiave, rs.value(2).toDouble());
   }
-  rs = c.query(QStringLiteral("SELECT fs_tivr_anno, fdc_tivr_imp FROM tb_sti_ca_tivr WHERE fs_tivr_liv_id = ? AND "
-                              "fs_tivr_vret_id = '0063' ORDER BY fs_tivr_anno, fs_tivr_mese"),
-               {Q});
-  for (; !rs.eof(); rs.moveNext()) t.cia.push_back({rs.text(QStringLiteral("fs_tivr_anno")), rs.value(1).toDouble(), {}});
+  rs = c.query(
+      QStringLiteral("SELECT fs_tivr_anno, fdc_tivr_imp FROM tb_sti_ca_tivr WHERE fs_tivr_liv_id = ? AND "
+                     "fs_tivr_vret_id = '0063' ORDER BY fs_tivr_anno, fs_tivr_mese"),
+      {Q});
+  for (; !rs.eof(); rs.moveNext())
+    t.cia.push_back({rs.text(QStringLiteral("fs_tivr_anno")), rs.value(1).toDouble(), {}});
   return *qualifiche_.insert(Q, std::move(t));
 }
 
@@ -110,8 +116,9 @@ double Tabelle_Paga::Leggi_RIA(int& Fine, int Anno_Ser, const QString& Q, const 
     return 0;
   }
   platform::db::Recordset rs = ambiente_.connessione().query(
-      QStringLiteral("SELECT fdc_tivr_imp FROM tb_sti_ca_tivr WHERE fs_tivr_anno = ? AND fs_tivr_vret_id = ? AND "
-                     "fs_tivr_liv_id = ? ORDER BY fs_tivr_mese"),
+      QStringLiteral(
+          "SELECT fdc_tivr_imp FROM tb_sti_ca_tivr WHERE fs_tivr_anno = ? AND fs_tivr_vret_id = ? AND "
+          "fs_tivr_liv_id = ? ORDER BY fs_tivr_mese"),
       {QString::number(Anno_Ser), Cod_Ria, Q});
   if (rs.eof()) {
     Fine = 1;
@@ -150,20 +157,22 @@ Paga_Mese Tabelle_Paga::Calcola(int Anno, int mm, const QString& servizio, bool 
   else if (P > 201006)
     ivc = Leggi_IVC(QStringLiteral("2010"), QStringLiteral("07"), Q);
   const QString anno = QString::number(Anno);
-  Leggi_Stipendio_Personale(anno + QString::number(mm).rightJustified(2, QLatin1Char('0')) + QStringLiteral("01"),
-                            p.Stipendio, p.ImpRia);
+  Leggi_Stipendio_Personale(
+      anno + QString::number(mm).rightJustified(2, QLatin1Char('0')) + QStringLiteral("01"), p.Stipendio,
+      p.ImpRia);
   if (p.Stipendio == 0) {
     p.Stipendio = Leggi_Stipendio_Iniziale(anno, mm, Q);
     int fine = 0;
     p.ImpRia = Leggi_RIA(fine, Anno, Q, QStringLiteral("0063"));
     if (Incl_Ria && fine == 1) {
       p.ImpRia = 0;
-      if (output::memo_letture(ambiente_).primaVolta(QStringLiteral("TFR CIA|") + dipendente_ + QLatin1Char('|') +
-                                                      anno + Q))
-        ambiente_.host().messageBox(QStringLiteral("Attenzione, In tabelle Compensi Accessori, per l'anno <") + anno +
-                                        QStringLiteral(">, qualifica <") + Q +
-                                        QStringLiteral("> non è presente il Compenso Individuale Accessorio"),
-                                    platform::mb::Critical);
+      if (output::memo_letture(ambiente_).primaVolta(QStringLiteral("TFR CIA|") + dipendente_ +
+                                                     QLatin1Char('|') + anno + Q))
+        ambiente_.host().messageBox(
+            QStringLiteral("Attenzione, In tabelle Compensi Accessori, per l'anno <") + anno +
+                QStringLiteral(">, qualifica <") + Q +
+                QStringLiteral("> non è presente il Compenso Individuale Accessorio"),
+            platform::mb::Critical);
     }
   }
   p.Stipendio = (p.Stipendio + ivc) * p.Ore / rif;

@@ -57,10 +57,10 @@ class Tabelle_Paga {
     QVariant importo2;
   };
   struct Tabelle_Qualifica {
-    std::vector<Riga_Data> iis;         // by year
-    std::vector<Riga_Data> stip;        // position 1, by date
-    QHash<QString, double> ivc;         // yyyymm
-    std::vector<Riga_Data> cia;         // item "0063" by year and month
+    std::vector<Riga_Data> iis;   // by year
+    std::vector<Riga_Data> stip;  // position 1, by date
+    QHash<QString, double> ivc;   // yyyymm
+    std::vector<Riga_Data> cia;   // item "0063" by year and month
   };
   const Tabelle_Qualifica& qualifica(const QString& Q);
 

@@ -81,7 +81,8 @@ int Confronta_Date(const QString& a, const QString& b) {
 
 QString Periodo_Servizio(const Riga_Servizio& riga, const QString& F, const QString& L) {
   return campoServizio(riga.Scuola) + campoServizio(riga.Livello) + campoServizio(riga.Categoria) +
-         oreServizio(riga) + F.leftJustified(10, QLatin1Char(' '), true) + L.leftJustified(10, QLatin1Char(' '), true);
+         oreServizio(riga) + F.leftJustified(10, QLatin1Char(' '), true) +
+         L.leftJustified(10, QLatin1Char(' '), true);
 }
 
 bool Aggiungi_Servizio(QStringList& Servizi, const Riga_Servizio& riga, const Intervallo_Tfr& intervallo,
@@ -89,7 +90,8 @@ bool Aggiungi_Servizio(QStringList& Servizi, const Riga_Servizio& riga, const In
   if (riga.Inizio.isNull() || !riga.Inizio.isValid()) return false;
   QString F = shell::Data_Da_Valore(riga.Inizio);
   if (shell::RovesciaData(F) > intervallo.Dt_Fi_R) return false;
-  QString L = riga.Fine.isNull() || !riga.Fine.isValid() ? intervallo.Dt_Fi_D : shell::Data_Da_Valore(riga.Fine);
+  QString L =
+      riga.Fine.isNull() || !riga.Fine.isValid() ? intervallo.Dt_Fi_D : shell::Data_Da_Valore(riga.Fine);
   if (shell::RovesciaData(L) > intervallo.Dt_Fi_R) L = intervallo.Dt_Fi_D;
   if (shell::RovesciaData(L) < intervallo.Dt_In_R) return false;
   if (shell::RovesciaData(F) < intervallo.Dt_In_R) F = intervallo.Dt_In_D;
@@ -116,11 +118,12 @@ QStringList Leggi_Servizi(platform::db::Connessione& connessione, const QString&
       QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini, fs_scol_prog"),
       {dipendente});
   for (; !rs.eof(); rs.moveNext()) {
-    const Riga_Servizio riga{rs.value(QStringLiteral("fd_scol_ini")),     rs.value(QStringLiteral("fd_scol_end")),
-                             rs.text(QStringLiteral("fs_scol_sc_serv")),  rs.text(QStringLiteral("fs_scol_liv")),
-                             rs.text(QStringLiteral("fs_scol_cat")),      rs.text(QStringLiteral("fs_scol_doc_ata")),
-                             rs.text(QStringLiteral("fs_scol_catted")),   rs.value(QStringLiteral("fn_scol_ore_cont")),
-                             rs.value(QStringLiteral("fn_scol_ore_comp"))};
+    const Riga_Servizio riga{
+        rs.value(QStringLiteral("fd_scol_ini")),     rs.value(QStringLiteral("fd_scol_end")),
+        rs.text(QStringLiteral("fs_scol_sc_serv")),  rs.text(QStringLiteral("fs_scol_liv")),
+        rs.text(QStringLiteral("fs_scol_cat")),      rs.text(QStringLiteral("fs_scol_doc_ata")),
+        rs.text(QStringLiteral("fs_scol_catted")),   rs.value(QStringLiteral("fn_scol_ore_cont")),
+        rs.value(QStringLiteral("fn_scol_ore_comp"))};
     Aggiungi_Servizio(servizi, riga, intervallo, No_Cnt, scuoleIstituto);
   }
   return servizi;
@@ -152,10 +155,11 @@ std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStrin
       // The service breaks off after the period's last slice when nothing follows the next day.
       const auto interruzione = [&] {
         if (continua) return;
-        if (i + 1 >= nr || Giorni_Tra(fineFetta, Servizi.at(i + 1).mid(40, 10)) > 2) Ser_Inter = QStringLiteral("S");
+        if (i + 1 >= nr || Giorni_Tra(fineFetta, Servizi.at(i + 1).mid(40, 10)) > 2)
+          Ser_Inter = QStringLiteral("S");
       };
-      const auto aggiungi = [&](const QString& da, const QString& a, const QString& inter, const QString& conAssegni,
-                                const QString& codice) {
+      const auto aggiungi = [&](const QString& da, const QString& a, const QString& inter,
+                                const QString& conAssegni, const QString& codice) {
         Segmento_Tfr s;
         s.Serv = serv;
         s.Inizio_Servizio = inizioPeriodo;
@@ -189,7 +193,8 @@ std::vector<Segmento_Tfr> Segmenti_Mesi(const QStringList& Servizi, const QStrin
         const QString ultimo = trovata->mid(10, 10);
         if (Confronta_Date(primo, corrente) != 0) {
           const QString vigilia =
-              QString::number(primo.left(2).toInt() - 1).rightJustified(2, QLatin1Char('0')) + primo.mid(2, 8);
+              QString::number(primo.left(2).toInt() - 1).rightJustified(2, QLatin1Char('0')) +
+              primo.mid(2, 8);
           aggiungi(corrente, vigilia, QStringLiteral("N"), QStringLiteral("S"), QString());
         }
         const QDate d = dataTfr(primo);

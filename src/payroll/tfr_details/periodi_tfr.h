@@ -67,7 +67,7 @@ QStringList Leggi_Servizi(platform::db::Connessione& connessione, const QString&
 // One segment handed to the generation: a stretch inside one calendar month, all service or all one
 // absence without pay.
 struct Segmento_Tfr {
-  QString Serv;  // characters 1-40 of the period
+  QString Serv;             // characters 1-40 of the period
   QString Inizio_Servizio;  // the period's first day, for the messages
   QString Dt_I;
   QString Dt_F;

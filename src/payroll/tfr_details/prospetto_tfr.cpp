@@ -11,8 +11,8 @@
 #include "platform/ini/ini.h"
 #include "platform/text/value.h"
 #include "shell/date.h"
-#include "shell/messaggi.h"
 #include "shell/globali.h"
+#include "shell/messaggi.h"
 
 namespace payroll::tfr_details {
 
@@ -26,11 +26,15 @@ struct Colonna_Tfr {
 
 // The catalogue of the listing's columns.
 constexpr Colonna_Tfr kColonneTfr[] = {
-    {0, "Mese", 1},       {3, "DT Inizio", 0}, {4, "DT Fine", 0},       {5, "GG", 1},
-    {6, "Ore", 2},        {8, "Qual.Retribut.", 0}, {9, "Sede Servizio", 0}, {10, "Stipendio", 2},
-    {11, "I.I.S.", 2},    {12, "St.su13^", 2}, {13, "IISsu13^", 2},     {14, "Rpd/Cia ", 2},
-    {17, "Anno", 0},      {18, "Utile", 0},    {19, "Inter.", 0},       {20, "GG.T", 1},
-    {21, "Ore T.", 2},    {23, "Gm", 0},
+    {0, "Mese", 1},          {3, "DT Inizio", 0},
+    {4, "DT Fine", 0},       {5, "GG", 1},
+    {6, "Ore", 2},           {8, "Qual.Retribut.", 0},
+    {9, "Sede Servizio", 0}, {10, "Stipendio", 2},
+    {11, "I.I.S.", 2},       {12, "St.su13^", 2},
+    {13, "IISsu13^", 2},     {14, "Rpd/Cia ", 2},
+    {17, "Anno", 0},         {18, "Utile", 0},
+    {19, "Inter.", 0},       {20, "GG.T", 1},
+    {21, "Ore T.", 2},       {23, "Gm", 0},
 };
 
 const Colonna_Tfr* colonnaTfr(int codice) {
@@ -110,12 +114,13 @@ void Prospetto_Tfr::PreparaIntestazione(const Selezioni_Prospetto& selezioni) {
     return;
   }
   const int L = output::Imposta_Larghezza_Colonne(ambiente_, Righe_Intestazione, Br);
-  const QString testoScuola = selezioni.Id_Scuola.isEmpty()
-                                  ? selezioni.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + selezioni.Cod_Fis_Scuola
-                                  : scuola(selezioni.Id_Scuola);
+  const QString testoScuola =
+      selezioni.Id_Scuola.isEmpty()
+          ? selezioni.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + selezioni.Cod_Fis_Scuola
+          : scuola(selezioni.Id_Scuola);
   output::Righe_Scuola(Righe_Intestazione, L, testoScuola);
-  QString titolo = QStringLiteral("Prospetto Dettagli TFR") + QStringLiteral(" Da Data: ") + selezioni.Da_Data +
-                   QStringLiteral(" A Data: ") + selezioni.A_Data;
+  QString titolo = QStringLiteral("Prospetto Dettagli TFR") + QStringLiteral(" Da Data: ") +
+                   selezioni.Da_Data + QStringLiteral(" A Data: ") + selezioni.A_Data;
   if (!selezioni.Qualifica.isEmpty()) titolo += QStringLiteral(" Qualifica:") + selezioni.Qualifica;
   if (!selezioni.Tipo_Nomina.isEmpty()) titolo += QStringLiteral(" Tipo Nomina:") + selezioni.Tipo_Nomina;
   if (titolo.size() > L) {
@@ -161,8 +166,8 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
           if (livello.trimmed().isEmpty()) break;
           try {
             const output::Lettura_Codice letto = output::memo_letture(ambiente_).leggi(
-                ambiente_.connessione(), QStringLiteral("tb_cnl_cod_liv"), {QStringLiteral("fs_liv_id")}, {livello},
-                {QStringLiteral("fs_liv_desc")});
+                ambiente_.connessione(), QStringLiteral("tb_cnl_cod_liv"), {QStringLiteral("fs_liv_id")},
+                {livello}, {QStringLiteral("fs_liv_desc")});
             valore = letto.testoNonNullo(0);
           } catch (const std::exception& e) {
             shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Qualifica"), e);
@@ -170,10 +175,18 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
           break;
         }
         case 9: valore = valoreRiga(riga, "fs_triv_sc_id"); break;
-        case 10: valore = r.Simula ? importoSimulato(r.ggp * r.STI / r.ggM) : valoreRiga(riga, "fdc_triv_sti"); break;
-        case 11: valore = r.Simula ? importoSimulato(r.ggp * r.Iis / r.ggM) : valoreRiga(riga, "fdc_triv_iis"); break;
-        case 12: valore = r.Simula ? importoSimulato(r.STI / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_sti"); break;
-        case 13: valore = r.Simula ? importoSimulato(r.Iis / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_iis"); break;
+        case 10:
+          valore = r.Simula ? importoSimulato(r.ggp * r.STI / r.ggM) : valoreRiga(riga, "fdc_triv_sti");
+          break;
+        case 11:
+          valore = r.Simula ? importoSimulato(r.ggp * r.Iis / r.ggM) : valoreRiga(riga, "fdc_triv_iis");
+          break;
+        case 12:
+          valore = r.Simula ? importoSimulato(r.STI / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_sti");
+          break;
+        case 13:
+          valore = r.Simula ? importoSimulato(r.Iis / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_iis");
+          break;
         case 14:
           valore = r.Simula ? importoSimulato(r.ggp * r.Ria / r.ggM) : valoreRiga(riga, "fdc_triv_rdpcia");
           break;
@@ -184,13 +197,15 @@ QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga)
       }
     } catch (const platform::Errore& e) {
       valore.clear();
-      if (e.numero() != platform::codici::NessunRecordCorrente && e.numero() != platform::codici::UsoNonValidoNull &&
+      if (e.numero() != platform::codici::NessunRecordCorrente &&
+          e.numero() != platform::codici::UsoNonValidoNull &&
           e.numero() != platform::codici::ElementoNonTrovato)
-        ambiente_.host().messageBox(QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
-                                        QStringLiteral(" della Sub RigaDiStampa_da_TFR. L'elaboraz.ne riprende dal "
-                                                       "campo successivo:") +
-                                        shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
-                                    platform::mb::Critical);
+        ambiente_.host().messageBox(
+            QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                QStringLiteral(" della Sub RigaDiStampa_da_TFR. L'elaboraz.ne riprende dal "
+                               "campo successivo:") +
+                shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
+            platform::mb::Critical);
     }
     const int tipo = c ? c->tipo : 0;
     linea += output::FormattaStringa(ambiente_, valore, tipo, Lunghezze_Area_1[std::size_t(codice)]) + Br;
@@ -205,9 +220,10 @@ void Prospetto_Tfr::RigaDiStampa_da_TFR(const Riga_Prospetto& r) {
     riga.clear();
     try {
       platform::db::Recordset rs = ambiente_.connessione().query(
-          QStringLiteral("SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND "
-                         "fs_triv_mesek = ? AND fs_triv_istl_k = ? AND fs_triv_id = ? AND fs_triv_row_i = ? AND "
-                         "fs_triv_prog = ?"),
+          QStringLiteral(
+              "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND "
+              "fs_triv_mesek = ? AND fs_triv_istl_k = ? AND fs_triv_id = ? AND fs_triv_row_i = ? AND "
+              "fs_triv_prog = ?"),
           {r.Dip, r.aa, r.mm, r.Scuola_Elab, r.id, r.Tpr, r.Pro});
       if (!rs.eof())
         for (int i = 0; i < rs.fieldCount(); ++i) riga[rs.fieldName(i)] = rs.value(i);

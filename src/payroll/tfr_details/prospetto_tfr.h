@@ -20,7 +20,8 @@ namespace payroll::tfr_details {
 // The fixed columns of the listing, two digits each, in print order.
 inline const QString Campi_Prospetto_Tfr = QStringLiteral("170003040520062108091011121314181923");
 // The widths the listing always prints with, by column code.
-inline const QString Lunghezze_Prospetto_Tfr = QStringLiteral("02101010100205151310090908080815150402020405100202");
+inline const QString Lunghezze_Prospetto_Tfr =
+    QStringLiteral("02101010100205151310090908080815150402020405100202");
 
 // The caption of a column code ("" for a code outside the catalogue).
 QString Titolo_Colonna_Tfr(int codice);
@@ -32,7 +33,7 @@ struct Selezioni_Prospetto {
   QString Cod_Fis_Scuola;
   QString Da_Data;
   QString A_Data;
-  QString Qualifica;    // the chosen entries, empty when none
+  QString Qualifica;  // the chosen entries, empty when none
   QString Tipo_Nomina;
 };
 

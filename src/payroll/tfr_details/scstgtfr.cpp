@@ -101,7 +101,9 @@ void SCSTGTFR::collegaEventi() {
     if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Br = *separatore;
   };
   scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
-  Help.onClick = [this] { shell::Apri_Manuale(ambiente_, QStringLiteral("405"), QString(), caption(), name()); };
+  Help.onClick = [this] {
+    shell::Apri_Manuale(ambiente_, QStringLiteral("405"), QString(), caption(), name());
+  };
   CmdOk.onClick = [this] { Tasto_CmdOk(); };
   CmdExit.onClick = [this] { unload(); };
 }
@@ -130,13 +132,14 @@ void SCSTGTFR::Leggi_Scuole_Istituto() {
     righeRichiesteTfr(rs);
     for (; !rs.eof(); rs.moveNext()) {
       const QString id = rs.text(QStringLiteral("fs_user_id"));
-      const int indice = Scuola_Sel.addItem(id + kSepVoceTfr + rs.text(QStringLiteral("fs_user_tipo")) + kSepVoceTfr +
-                                            rs.text(QStringLiteral("fs_user_nome")) + kSepVoceTfr +
-                                            rs.text(QStringLiteral("fs_user_cod_mec")));
+      const int indice = Scuola_Sel.addItem(id + kSepVoceTfr + rs.text(QStringLiteral("fs_user_tipo")) +
+                                            kSepVoceTfr + rs.text(QStringLiteral("fs_user_nome")) +
+                                            kSepVoceTfr + rs.text(QStringLiteral("fs_user_cod_mec")));
       if (id == selezionata) predefinita = indice;
       if (Cod_Fis_Scuola.isEmpty() && !rs.isNull(QStringLiteral("fs_user_cod_fis"))) {
         Cod_Fis_Scuola = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
-        Cod_Mec_Scuola = rs.text(QStringLiteral("fs_user_tipo")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_user_nome"));
+        Cod_Mec_Scuola = rs.text(QStringLiteral("fs_user_tipo")) + QLatin1Char(' ') +
+                         rs.text(QStringLiteral("fs_user_nome"));
       }
     }
   } catch (const std::exception& e) {
@@ -187,11 +190,13 @@ void SCSTGTFR::Tasto_CmdOk() {
   d.Tipo_Carattere_Richiesto.clear();
   setStatusText(QString());
   if (!Simula.isTicked()) {
-    const QString domanda = QStringLiteral("La Funzione Scelta Genera le scritture per la gestione dei modelli TFR/1.") +
-                            shell::ACapo +
-                            QStringLiteral("Si consiglia di procedere con cautela al fine di evitare la generazione") +
-                            shell::ACapo + QStringLiteral("di scritture non necessarie. Prosegui ?");
-    if (h.messageBox(domanda, platform::mb::YesNo, QStringLiteral("Generazione Dettagli TFR")) == platform::mb::No) {
+    const QString domanda =
+        QStringLiteral("La Funzione Scelta Genera le scritture per la gestione dei modelli TFR/1.") +
+        shell::ACapo +
+        QStringLiteral("Si consiglia di procedere con cautela al fine di evitare la generazione") +
+        shell::ACapo + QStringLiteral("di scritture non necessarie. Prosegui ?");
+    if (h.messageBox(domanda, platform::mb::YesNo, QStringLiteral("Generazione Dettagli TFR")) ==
+        platform::mb::No) {
       Qualifica_Sel.setFocus();
       return;
     }
@@ -207,8 +212,8 @@ void SCSTGTFR::Tasto_CmdOk() {
   }
   if (shell::RovesciaData(A_Dt.text()) < shell::RovesciaData(Da_Dt.text())) {
     h.beep();
-    h.messageBox(QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"), platform::mb::Information,
-                 caption());
+    h.messageBox(QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"),
+                 platform::mb::Information, caption());
     A_Dt.setFocus();
     return;
   }
@@ -229,7 +234,8 @@ void SCSTGTFR::Tasto_CmdOk() {
   int risposta = 0;
   const output::Stampa_Finestra finestra{
       .Nome_File_Proposto = QStringLiteral("Dett_Trf.txt"), .Titolo = caption(), .Solo_Testo = true};
-  if (output::Init_Dispositivo(ambiente_, int(Prospetto.Righe_Intestazione[5].size()), risposta, finestra) == -1 ||
+  if (output::Init_Dispositivo(ambiente_, int(Prospetto.Righe_Intestazione[5].size()), risposta, finestra) ==
+          -1 ||
       risposta == 2)
     return;
   {
@@ -252,7 +258,8 @@ void SCSTGTFR::Tasto_CmdOk() {
   setStatusText(QString());
 }
 
-int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const QString& nome, QStringList& Servizi) {
+int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const QString& nome,
+                               QStringList& Servizi) {
   const QString N = (cognome + QLatin1Char(' ') + nome).toUpper();
   const QString in = Cod_In.text();
   const QString fi = Cod_Fi.text();
@@ -289,9 +296,8 @@ void SCSTGTFR::EsaminaRecord() {
   opzioni.Incl_Ria = Incl_Ria.isTicked();
   opzioni.Riduci_CIA = Riduci_CIA.isTicked();
   const QString Sc_Elab = Scuola_Sel.text().right(10);
-  Generazione_Tfr generazione(ambiente_, opzioni, Sc_Elab, [this](const Riga_Prospetto& r) {
-    Prospetto.RigaDiStampa_da_TFR(r);
-  });
+  Generazione_Tfr generazione(ambiente_, opzioni, Sc_Elab,
+                              [this](const Riga_Prospetto& r) { Prospetto.RigaDiStampa_da_TFR(r); });
   struct Dip {
     QString id, cognome, nome;
   };
@@ -300,9 +306,9 @@ void SCSTGTFR::EsaminaRecord() {
     platform::db::Recordset rs = ambiente_.connessione().query(
         QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip ORDER BY fs_dip_cogn, "
                        "fs_dip_nome, fs_dip_id"));
-    for (; !rs.eof(); rs.moveNext()) staff.push_back({rs.text(QStringLiteral("fs_dip_id")),
-                                                      rs.text(QStringLiteral("fs_dip_cogn")),
-                                                      rs.text(QStringLiteral("fs_dip_nome"))});
+    for (; !rs.eof(); rs.moveNext())
+      staff.push_back({rs.text(QStringLiteral("fs_dip_id")), rs.text(QStringLiteral("fs_dip_cogn")),
+                       rs.text(QStringLiteral("fs_dip_nome"))});
   }
   for (const Dip& dip : staff) {
     h.doEvents();
@@ -310,10 +316,10 @@ void SCSTGTFR::EsaminaRecord() {
     if (Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi) != 0) continue;
     const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
     if (Pilota.isTicked()) {
-      const int risposta =
-          h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
-                           QStringLiteral(" soddisfa le selezioni impostate. ") + QStringLiteral(" Vuoi Trattarlo ?"),
-                       platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
+      const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
+                                            QStringLiteral(" soddisfa le selezioni impostate. ") +
+                                            QStringLiteral(" Vuoi Trattarlo ?"),
+                                        platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
       if (risposta == platform::mb::Cancel) break;
       if (risposta == platform::mb::No) continue;
     }

@@ -49,7 +49,8 @@ class SCSTGTFR : public platform::Form {
       {.name = QStringLiteral("Qualifica_Sel"),
        .frame = &Frm_Selezioni,
        .label = QStringLiteral("Qualifica Retributiva"),
-       .hint = QStringLiteral("Se impostato esamina solo il personale che ha la qualifica retributiva impostata"),
+       .hint =
+           QStringLiteral("Se impostato esamina solo il personale che ha la qualifica retributiva impostata"),
        .grid = {.row = 2, .column = 0, .columnSpan = 2, .width = 40}});
   platform::ComboBox& Tipo_Nomina_Sel = add<platform::ComboBox>(
       {.name = QStringLiteral("Tipo_Nomina_Sel"),
@@ -71,34 +72,37 @@ class SCSTGTFR : public platform::Form {
                               .hint = QStringLiteral("Cognome finale del dipendente da trattare"),
                               .statusHint = QStringLiteral("Cognome Finale del Dipendente"),
                               .grid = {.row = 5, .column = 0, .columnSpan = 2, .width = 20}});
-  platform::DateBox& Da_Dt = add<platform::DateBox>({.name = QStringLiteral("Da_Dt"),
-                                                     .frame = &Frm_Selezioni,
-                                                     .label = QStringLiteral("Da Data"),
-                                                     .hint = QStringLiteral("Data Inizio dei servizzi da trattare"),
-                                                     .statusHint = QStringLiteral("Da Data inizio servizio"),
-                                                     .grid = {.row = 6, .column = 0, .width = 10}});
-  platform::DateBox& A_Dt = add<platform::DateBox>({.name = QStringLiteral("A_Dt"),
-                                                    .frame = &Frm_Selezioni,
-                                                    .label = QStringLiteral("A Data"),
-                                                    .hint = QStringLiteral("Data Finale dei servizzi da trattare."),
-                                                    .statusHint = QStringLiteral("A Data fine servizio"),
-                                                    .grid = {.row = 6, .column = 1, .width = 10}});
+  platform::DateBox& Da_Dt =
+      add<platform::DateBox>({.name = QStringLiteral("Da_Dt"),
+                              .frame = &Frm_Selezioni,
+                              .label = QStringLiteral("Da Data"),
+                              .hint = QStringLiteral("Data Inizio dei servizzi da trattare"),
+                              .statusHint = QStringLiteral("Da Data inizio servizio"),
+                              .grid = {.row = 6, .column = 0, .width = 10}});
+  platform::DateBox& A_Dt =
+      add<platform::DateBox>({.name = QStringLiteral("A_Dt"),
+                              .frame = &Frm_Selezioni,
+                              .label = QStringLiteral("A Data"),
+                              .hint = QStringLiteral("Data Finale dei servizzi da trattare."),
+                              .statusHint = QStringLiteral("A Data fine servizio"),
+                              .grid = {.row = 6, .column = 1, .width = 10}});
 
   platform::Frame& Frm_Altre = add<platform::Frame>({.name = QStringLiteral("Frm_Altre"),
                                                      .caption = QStringLiteral("Altre Selezioni"),
                                                      .grid = {.row = 1, .column = 0}});
-  platform::CheckBox& Simula = add<platform::CheckBox>(
-      {.name = QStringLiteral("Simula"),
-       .frame = &Frm_Altre,
-       .caption = QStringLiteral("Simulazione scritture generate"),
-       .hint = QStringLiteral("Se attivo simula soltanto le scritture da generare."),
-       .grid = {.row = 0, .column = 0}});
+  platform::CheckBox& Simula =
+      add<platform::CheckBox>({.name = QStringLiteral("Simula"),
+                               .frame = &Frm_Altre,
+                               .caption = QStringLiteral("Simulazione scritture generate"),
+                               .hint = QStringLiteral("Se attivo simula soltanto le scritture da generare."),
+                               .grid = {.row = 0, .column = 0}});
   platform::CheckBox& Aggiorna = add<platform::CheckBox>(
       {.name = QStringLiteral("Aggiorna"),
        .frame = &Frm_Altre,
        .caption = QStringLiteral("Aggiorna Scritture Esistenti"),
-       .hint = QStringLiteral("Se attivo, nel caso in cui la scrittura già esiste la sovrascrive senza richiedere la "
-                              "conferma"),
+       .hint = QStringLiteral(
+           "Se attivo, nel caso in cui la scrittura già esiste la sovrascrive senza richiedere la "
+           "conferma"),
        .grid = {.row = 0, .column = 1}});
   platform::CheckBox& Incl_Ria = add<platform::CheckBox>(
       {.name = QStringLiteral("Incl_Ria"),
@@ -111,22 +115,24 @@ class SCSTGTFR : public platform::Form {
       {.name = QStringLiteral("Riduci_CIA"),
        .frame = &Frm_Altre,
        .caption = QStringLiteral("Riduci cia/rid art.71- ass.malattia"),
-       .hint = QStringLiteral("Se attivo riduce i compensi Accessori in presenza di Assenze per motivi di salute "
-                              "(Art.71 DL 25/06/08 n. 112)"),
+       .hint =
+           QStringLiteral("Se attivo riduce i compensi Accessori in presenza di Assenze per motivi di salute "
+                          "(Art.71 DL 25/06/08 n. 112)"),
        .grid = {.row = 1, .column = 1}});
   platform::CheckBox& No_Cnt = add<platform::CheckBox>(
       {.name = QStringLiteral("No_Cnt"),
        .frame = &Frm_Altre,
        .caption = QStringLiteral("Esamina Servizi di altre scuole "),
-       .hint = QStringLiteral("Se attivo il programma tratta anche i servizi prestati presso scuole non dipendenti "
-                              "dall'Istituto."),
+       .hint = QStringLiteral(
+           "Se attivo il programma tratta anche i servizi prestati presso scuole non dipendenti "
+           "dall'Istituto."),
        .grid = {.row = 2, .column = 0}});
-  platform::CheckBox& Pilota =
-      add<platform::CheckBox>({.name = QStringLiteral("Pilota"),
-                               .frame = &Frm_Altre,
-                               .caption = QStringLiteral("Scegli i dipendenti da trattare"),
-                               .hint = QStringLiteral("Se attiva consente di scegliere i dipendenti da elaborare"),
-                               .grid = {.row = 2, .column = 1}});
+  platform::CheckBox& Pilota = add<platform::CheckBox>(
+      {.name = QStringLiteral("Pilota"),
+       .frame = &Frm_Altre,
+       .caption = QStringLiteral("Scegli i dipendenti da trattare"),
+       .hint = QStringLiteral("Se attiva consente di scegliere i dipendenti da elaborare"),
+       .grid = {.row = 2, .column = 1}});
   platform::Button& Help =
       add<platform::Button>({.name = QStringLiteral("Help"),
                              .frame = &Frm_Altre,
@@ -161,8 +167,9 @@ class SCSTGTFR : public platform::Form {
        .frame = &Frm_Direzione,
        .label = QStringLiteral("Sep.Campo"),
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
-                                    "nel file Generato o stampato (consigliato 124 o 9)"),
+       .statusHint =
+           QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo "
+                          "nel file Generato o stampato (consigliato 124 o 9)"),
        .grid = {.row = 0, .column = 3, .width = 4}});
 
   platform::Frame& Frm_Comandi =

@@ -41,12 +41,19 @@ TEST(TfrAssenze, PezziSenzaAssegni) {
     std::array<double, 3> perc;
     QStringList attesi;
   } casi[] = {
-      {"20/12/2009", "10/01/2010", {22, 0, 0}, {0, 0, 0},
+      {"20/12/2009",
+       "10/01/2010",
+       {22, 0, 0},
+       {0, 0, 0},
        {QStringLiteral("20/12/200931/12/2009ASPNR     "), QStringLiteral("01/01/201010/01/2010ASPNR     ")}},
       // Only paid bands: nothing.
       {"01/10/2009", "20/10/2009", {20, 0, 0}, {100, 0, 0}, {}},
       // Band 1 paid for 10 days, band 3 unpaid: from the 11th day.
-      {"01/10/2009", "31/10/2009", {10, 0, 21}, {100, 0, 0}, {QStringLiteral("11/10/200931/10/2009ASPNR     ")}},
+      {"01/10/2009",
+       "31/10/2009",
+       {10, 0, 21},
+       {100, 0, 0},
+       {QStringLiteral("11/10/200931/10/2009ASPNR     ")}},
       // Paid bands reaching past the end: dropped, not a backwards piece.
       {"01/10/2009", "10/10/2009", {15, 5, 0}, {100, 0, 0}, {}},
       // Before the range: from its first day; past it: to its last.
@@ -74,7 +81,8 @@ TEST(TfrAssenze, MalattiaPrimiDieciGiorniPerAnnoEMese) {
   EXPECT_EQ(gg.value(201003), 0);
   // The same month of two years is kept apart.
   Giorni_Malattia lungo;
-  const Intervallo_Tfr dueAnni = Intervallo_Tfr::Da(QStringLiteral("01/01/2010"), QStringLiteral("31/12/2011"));
+  const Intervallo_Tfr dueAnni =
+      Intervallo_Tfr::Da(QStringLiteral("01/01/2010"), QStringLiteral("31/12/2011"));
   Assenza_Malattia(riga("10/01/2010", "11/01/2010", {2, 0, 0}, {100, 0, 0}, "ASM"), dueAnni, lungo);
   Assenza_Malattia(riga("10/01/2011", "12/01/2011", {3, 0, 0}, {100, 0, 0}, "ASM"), dueAnni, lungo);
   EXPECT_EQ(lungo.value(201001), 2);

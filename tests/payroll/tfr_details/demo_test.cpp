@@ -44,26 +44,30 @@ TEST_F(DemoTfr, ICasiDelDemoSiGeneranoEUnaRigaEsistenteSiAggiorna) {
   QStringList detti;
   host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
     detti << m.text;
-    return m.text.contains(QStringLiteral("Vuoi aggiornarlo ?")) || m.text.contains(QStringLiteral("Prosegui ?"))
+    return m.text.contains(QStringLiteral("Vuoi aggiornarlo ?")) ||
+                   m.text.contains(QStringLiteral("Prosegui ?"))
                ? mb::Yes
                : mb::Ok;
   });
   ASSERT_TRUE(f.CmdOk.click());
-  EXPECT_TRUE(detti.filter(QStringLiteral("Si è verificato")).isEmpty()) << detti.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(detti.filter(QStringLiteral("Si è verificato")).isEmpty())
+      << detti.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(detti.filter(QStringLiteral("Per il Sig. BERTOLDI LUCA esiste già un servizio")).size(), 1);
   EXPECT_EQ(detti.filter(QStringLiteral("non ha la qualifica retributiva")).size(), 1);
   EXPECT_TRUE(detti.contains(QStringLiteral("Elaborazione terminata")));
   platform::db::Connessione& c = ambiente().connessione();
   for (const char* id : {"TF0001", "TF0002", "TF0003", "TF0004"}) {
-    platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_id = '0001'"),
-        {QString::fromLatin1(id)});
+    platform::db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_id = '0001'"),
+                {QString::fromLatin1(id)});
     EXPECT_GT(rs.value(0).toInt(), 3) << id;
   }
   // The stored row of December was found and rewritten; October's new row follows "0003".
-  platform::db::Recordset rs = c.query(QStringLiteral(
-      "SELECT fs_triv_prog FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = 'TF0002' AND fs_triv_mesek = '10' AND "
-      "fs_triv_id = '0001' ORDER BY fs_triv_prog DESC"));
+  platform::db::Recordset rs =
+      c.query(QStringLiteral("SELECT fs_triv_prog FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = 'TF0002' AND "
+                             "fs_triv_mesek = '10' AND "
+                             "fs_triv_id = '0001' ORDER BY fs_triv_prog DESC"));
   ASSERT_FALSE(rs.eof());
   EXPECT_EQ(rs.text(QStringLiteral("fs_triv_prog")), QStringLiteral("0004"));
   QFile file(percorso);

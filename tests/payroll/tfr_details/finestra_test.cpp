@@ -18,9 +18,11 @@ namespace {
 using prova_tfr::Dip;
 namespace mb = platform::mb;
 
-const QString kConferma = QStringLiteral("La Funzione Scelta Genera le scritture per la gestione dei modelli TFR/1.");
+const QString kConferma =
+    QStringLiteral("La Funzione Scelta Genera le scritture per la gestione dei modelli TFR/1.");
 const QString kCaptionFile = QStringLiteral(
-    "|Anno|Me|DT Inizio |DT Fine   |GG|GG.T|Ore  |Ore T|Qual.Retribut|Sede Servi|Stipendio|I.I.S.   |St.su13^|IISsu13^|"
+    "|Anno|Me|DT Inizio |DT Fine   |GG|GG.T|Ore  |Ore T|Qual.Retribut|Sede Servi|Stipendio|I.I.S.   "
+    "|St.su13^|IISsu13^|"
     "Rpd/Cia |Ut|In|Gm|");
 
 class FinestraTfr : public prova_tfr::ProvaTfr {
@@ -126,21 +128,26 @@ TEST_F(FinestraTfr, GenerazioneSuFile) {
     EXPECT_EQ(r.split(QLatin1Char('|')).size(), 20) << r.toStdString();
   }
   // The amounts listed are those stored.
-  platform::db::Recordset rs = db().query(QStringLiteral("SELECT fdc_triv_sti, fdc_triv_t_sti FROM tb_sti_tfr_triv "
-                                                         "WHERE fs_triv_cnl_idk IN ('9T0001', '9T0002') ORDER BY "
-                                                         "fs_triv_cnl_idk DESC, fs_triv_annok, fs_triv_mesek, "
-                                                         "fs_triv_prog"));
+  platform::db::Recordset rs =
+      db().query(QStringLiteral("SELECT fdc_triv_sti, fdc_triv_t_sti FROM tb_sti_tfr_triv "
+                                "WHERE fs_triv_cnl_idk IN ('9T0001', '9T0002') ORDER BY "
+                                "fs_triv_cnl_idk DESC, fs_triv_annok, fs_triv_mesek, "
+                                "fs_triv_prog"));
   for (int i = 1; i < righe.size(); ++i, rs.moveNext()) {
     ASSERT_FALSE(rs.eof());
     const QStringList celle = righe.at(i).split(QLatin1Char('|'));
-    for (int c = 11; c <= 15; ++c) EXPECT_TRUE(importo.match(celle.at(c)).hasMatch()) << celle.at(c).toStdString();
-    EXPECT_DOUBLE_EQ(QString(celle.at(11)).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
-                     rs.value(0).toDouble());
-    EXPECT_DOUBLE_EQ(QString(celle.at(13)).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
-                     rs.value(1).toDouble());
+    for (int c = 11; c <= 15; ++c)
+      EXPECT_TRUE(importo.match(celle.at(c)).hasMatch()) << celle.at(c).toStdString();
+    EXPECT_DOUBLE_EQ(
+        QString(celle.at(11)).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+        rs.value(0).toDouble());
+    EXPECT_DOUBLE_EQ(
+        QString(celle.at(13)).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+        rs.value(1).toDouble());
   }
-  EXPECT_EQ(righe.at(1), QStringLiteral("|2011|10|01/10/2011|09/10/2011| 9|  31|36,00|36,00|COLLABORATORE|RMIC00100A|"
-                                        "   450,00|   180,00|   37,50|   15,00|    0,00|Si|No|0 |"));
+  EXPECT_EQ(righe.at(1),
+            QStringLiteral("|2011|10|01/10/2011|09/10/2011| 9|  31|36,00|36,00|COLLABORATORE|RMIC00100A|"
+                           "   450,00|   180,00|   37,50|   15,00|    0,00|Si|No|0 |"));
 }
 
 TEST_F(FinestraTfr, SimulazioneInAnteprima) {
@@ -153,8 +160,9 @@ TEST_F(FinestraTfr, SimulazioneInAnteprima) {
   const QStringList righe = support::chiudiVideo(host());
   ASSERT_FALSE(righe.isEmpty());
   EXPECT_TRUE(righe.at(1).contains(QStringLiteral("Foglio n. 0001 ===")));
-  EXPECT_TRUE(righe.at(3).startsWith(QStringLiteral("Prospetto Dettagli TFR Da Data: 01/09/2011 A Data: 31/08/2012 "
-                                                    "ZZTFRDUE PROVA")));
+  EXPECT_TRUE(
+      righe.at(3).startsWith(QStringLiteral("Prospetto Dettagli TFR Da Data: 01/09/2011 A Data: 31/08/2012 "
+                                            "ZZTFRDUE PROVA")));
   EXPECT_EQ(righe.at(4).size(), 132);
   // The second employee starts the second page, 66 records on.
   ASSERT_GT(righe.size(), 70);
@@ -166,7 +174,8 @@ TEST_F(FinestraTfr, NienteDaElencare) {
   SCSTGTFR& f = apri();
   f.Simula.setValue(1);
   f.Cod_In.setText(QStringLiteral("ZZZZNESSUNO"));
-  host().answerMessage(mb::Ok, QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(support::chiudiVideo(host()).isEmpty());
 }

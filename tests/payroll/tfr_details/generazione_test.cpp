@@ -20,22 +20,26 @@ class GenerazioneTfr : public prova_tfr::ProvaTfr {
   bool genera(const QStringList& servizi, const QStringList& assenze = {}, Opzioni_Tfr opzioni = {},
               Giorni_Malattia gg = {}) {
     const output::Memo_Letture::Corsa corsa(ambiente());
-    Generazione_Tfr g(ambiente(), opzioni, prova_tfr::Scuola, [this](const Riga_Prospetto& r) { righe.push_back(r); });
-    const bool fatto = g.Genera_Dipendente({Dip, QStringLiteral("ZZTFRUNO PROVA")}, Segmenti_Mesi(servizi, assenze), gg);
+    Generazione_Tfr g(ambiente(), opzioni, prova_tfr::Scuola,
+                      [this](const Riga_Prospetto& r) { righe.push_back(r); });
+    const bool fatto =
+        g.Genera_Dipendente({Dip, QStringLiteral("ZZTFRUNO PROVA")}, Segmenti_Mesi(servizi, assenze), gg);
     scritte = g.PrRiga;
     return fatto;
   }
   // The stored rows of the employee, in number order, as "column=value" texts of the columns asked.
   QStringList tabella(const QStringList& colonne) {
     QStringList righeLette;
-    platform::db::Recordset rs = db().query(QStringLiteral("SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? "
-                                                           "ORDER BY fs_triv_annok, fs_triv_mesek, fs_triv_prog"),
-                                            {Dip});
+    platform::db::Recordset rs =
+        db().query(QStringLiteral("SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? "
+                                  "ORDER BY fs_triv_annok, fs_triv_mesek, fs_triv_prog"),
+                   {Dip});
     for (; !rs.eof(); rs.moveNext()) {
       QStringList celle;
       for (const QString& c : colonne)
-        celle << (c.startsWith(QLatin1String("fd_")) ? rs.value(c).toDate().toString(QStringLiteral("dd/MM/yyyy"))
-                                                      : rs.text(c));
+        celle << (c.startsWith(QLatin1String("fd_"))
+                      ? rs.value(c).toDate().toString(QStringLiteral("dd/MM/yyyy"))
+                      : rs.text(c));
       righeLette << celle.join(QLatin1Char('|'));
     }
     return righeLette;
@@ -46,26 +50,25 @@ class GenerazioneTfr : public prova_tfr::ProvaTfr {
 
 TEST_F(GenerazioneTfr, TreMesiDiUnPeriodo) {
   ASSERT_TRUE(genera({periodo(QStringLiteral("15/01/2012"), QStringLiteral("10/03/2012"))}));
-  const QStringList colonne{QStringLiteral("fs_triv_annok"), QStringLiteral("fs_triv_mesek"),
-                            QStringLiteral("fs_triv_istl_k"), QStringLiteral("fs_triv_id"),
-                            QStringLiteral("fs_triv_row_i"), QStringLiteral("fs_triv_prog"),
-                            QStringLiteral("fd_triv_ini"), QStringLiteral("fd_triv_end"),
-                            QStringLiteral("fi_triv_gg"), QStringLiteral("fi_triv_sgg"),
-                            QStringLiteral("fdc_triv_ore"), QStringLiteral("fdc_triv_sore"),
-                            QStringLiteral("fs_triv_liv_id"), QStringLiteral("fs_triv_sc_id"),
-                            QStringLiteral("fdc_triv_sti"), QStringLiteral("fdc_triv_iis"),
-                            QStringLiteral("fdc_triv_t_sti"), QStringLiteral("fdc_triv_t_iis"),
-                            QStringLiteral("fdc_triv_rdpcia"), QStringLiteral("fs_triv_ser_utl"),
-                            QStringLiteral("fs_triv_inter"), QStringLiteral("fs_triv_ASS_WA"),
-                            QStringLiteral("fs_triv_ass_tfr"), QStringLiteral("fs_triv_ass"),
-                            QStringLiteral("fi_triv_liq"), QStringLiteral("fs_triv_anno_lt"),
-                            QStringLiteral("fs_triv_mese_lt"), QStringLiteral("fs_triv_tip_rap"),
-                            QStringLiteral("fdc_triv_pir_d"), QStringLiteral("fs_triv_anno"),
-                            QStringLiteral("fs_triv_strl")};
+  const QStringList colonne{
+      QStringLiteral("fs_triv_annok"),   QStringLiteral("fs_triv_mesek"),   QStringLiteral("fs_triv_istl_k"),
+      QStringLiteral("fs_triv_id"),      QStringLiteral("fs_triv_row_i"),   QStringLiteral("fs_triv_prog"),
+      QStringLiteral("fd_triv_ini"),     QStringLiteral("fd_triv_end"),     QStringLiteral("fi_triv_gg"),
+      QStringLiteral("fi_triv_sgg"),     QStringLiteral("fdc_triv_ore"),    QStringLiteral("fdc_triv_sore"),
+      QStringLiteral("fs_triv_liv_id"),  QStringLiteral("fs_triv_sc_id"),   QStringLiteral("fdc_triv_sti"),
+      QStringLiteral("fdc_triv_iis"),    QStringLiteral("fdc_triv_t_sti"),  QStringLiteral("fdc_triv_t_iis"),
+      QStringLiteral("fdc_triv_rdpcia"), QStringLiteral("fs_triv_ser_utl"), QStringLiteral("fs_triv_inter"),
+      QStringLiteral("fs_triv_ASS_WA"),  QStringLiteral("fs_triv_ass_tfr"), QStringLiteral("fs_triv_ass"),
+      QStringLiteral("fi_triv_liq"),     QStringLiteral("fs_triv_anno_lt"), QStringLiteral("fs_triv_mese_lt"),
+      QStringLiteral("fs_triv_tip_rap"), QStringLiteral("fdc_triv_pir_d"),  QStringLiteral("fs_triv_anno"),
+      QStringLiteral("fs_triv_strl")};
   const QStringList attese{
-      "2012|01|RMIC00100A|0001|U|0001|15/01/2012|31/01/2012|17|17|36|36|ZT1|RMIC00100A|1500|600|125|50|0|S|N||0|0000|0||12|0000|0||",
-      "2012|02|RMIC00100A|0001|U|0001|01/02/2012|29/02/2012|29|29|36|36|ZT1|RMIC00100A|1500|600|125|50|0|S|N||0|0000|0||12|0000|0||",
-      "2012|03|RMIC00100A|0001|U|0001|01/03/2012|10/03/2012|10|10|36|36|ZT1|RMIC00100A|0|0|0|0|0|N|S||0|0000|0||12|0000|0||"};
+      "2012|01|RMIC00100A|0001|U|0001|15/01/2012|31/01/"
+      "2012|17|17|36|36|ZT1|RMIC00100A|1500|600|125|50|0|S|N||0|0000|0||12|0000|0||",
+      "2012|02|RMIC00100A|0001|U|0001|01/02/2012|29/02/"
+      "2012|29|29|36|36|ZT1|RMIC00100A|1500|600|125|50|0|S|N||0|0000|0||12|0000|0||",
+      "2012|03|RMIC00100A|0001|U|0001|01/03/2012|10/03/"
+      "2012|10|10|36|36|ZT1|RMIC00100A|0|0|0|0|0|N|S||0|0000|0||12|0000|0||"};
   EXPECT_EQ(tabella(colonne), attese);
   EXPECT_EQ(scritte, 3);
   ASSERT_EQ(righe.size(), 3u);
@@ -81,21 +84,23 @@ TEST_F(GenerazioneTfr, AssenzaSenzaAssegniNelMese) {
   const QStringList attese{"0001|01/10/2011|09/10/2011|9|31|450|180|37.5|15|S|N||0|0000",
                            "0002|10/10/2011|19/10/2011|10|31|0|0|0|0|S|N|ASPNR|05|0008",
                            "0003|20/10/2011|31/10/2011|12|31|0|0|0|0|N|S||0|0000"};
-  EXPECT_EQ(tabella({QStringLiteral("fs_triv_prog"), QStringLiteral("fd_triv_ini"), QStringLiteral("fd_triv_end"),
-                     QStringLiteral("fi_triv_gg"), QStringLiteral("fi_triv_sgg"), QStringLiteral("fdc_triv_sti"),
-                     QStringLiteral("fdc_triv_iis"), QStringLiteral("fdc_triv_t_sti"),
-                     QStringLiteral("fdc_triv_t_iis"), QStringLiteral("fs_triv_ser_utl"),
-                     QStringLiteral("fs_triv_inter"), QStringLiteral("fs_triv_ASS_WA"),
-                     QStringLiteral("fs_triv_ass_tfr"), QStringLiteral("fs_triv_ass")})
-                .replaceInStrings(QStringLiteral(","), QStringLiteral(".")),
-            attese);
+  EXPECT_EQ(
+      tabella({QStringLiteral("fs_triv_prog"), QStringLiteral("fd_triv_ini"), QStringLiteral("fd_triv_end"),
+               QStringLiteral("fi_triv_gg"), QStringLiteral("fi_triv_sgg"), QStringLiteral("fdc_triv_sti"),
+               QStringLiteral("fdc_triv_iis"), QStringLiteral("fdc_triv_t_sti"),
+               QStringLiteral("fdc_triv_t_iis"), QStringLiteral("fs_triv_ser_utl"),
+               QStringLiteral("fs_triv_inter"), QStringLiteral("fs_triv_ASS_WA"),
+               QStringLiteral("fs_triv_ass_tfr"), QStringLiteral("fs_triv_ass")})
+          .replaceInStrings(QStringLiteral(","), QStringLiteral(".")),
+      attese);
   EXPECT_EQ(righe[2].ggp, 11) << "19 days already credited";
 }
 
 TEST_F(GenerazioneTfr, AssenzaSenzaCorrispondenzaTfr) {
   ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("31/10/2011"))},
                      {QStringLiteral("10/10/201119/10/2011ZZNONE    ")}));
-  EXPECT_EQ(tabella({QStringLiteral("fs_triv_ASS_WA"), QStringLiteral("fs_triv_ass_tfr"), QStringLiteral("fs_triv_ass")})
+  EXPECT_EQ(tabella({QStringLiteral("fs_triv_ASS_WA"), QStringLiteral("fs_triv_ass_tfr"),
+                     QStringLiteral("fs_triv_ass")})
                 .at(1),
             QStringLiteral("ZZNONE|13|0006"));
 }
@@ -129,7 +134,8 @@ TEST_F(GenerazioneTfr, NumeriDopoIRigheEsistenti) {
   rigaTfr(QStringLiteral("0002"), QStringLiteral("06/10/2011"), QStringLiteral("07/10/2011"));
   rigaTfr(QStringLiteral("0003"), QStringLiteral("08/10/2011"), QStringLiteral("09/10/2011"));
   // The same period under another id is not the row found.
-  rigaTfr(QStringLiteral("0001"), QStringLiteral("10/10/2011"), QStringLiteral("31/10/2011"), QStringLiteral("0002"));
+  rigaTfr(QStringLiteral("0001"), QStringLiteral("10/10/2011"), QStringLiteral("31/10/2011"),
+          QStringLiteral("0002"));
   ASSERT_TRUE(genera({periodo(QStringLiteral("10/10/2011"), QStringLiteral("31/10/2011"))}));
   ASSERT_EQ(righe.size(), 1u);
   EXPECT_EQ(righe[0].Pro, QStringLiteral("0004"));
@@ -141,9 +147,10 @@ TEST_F(GenerazioneTfr, NumeriDopoIRigheEsistenti) {
 TEST_F(GenerazioneTfr, OltreIlNumero9999NonSiScrive) {
   rigaTfr(QStringLiteral("9999"), QStringLiteral("01/10/2011"), QStringLiteral("05/10/2011"));
   const int prima = righeTfr();
-  host().answerMessage(mb::Ok, QStringLiteral(
-                                   "Per il Sig. ZZTFRUNO PROVA il mese 10/2011 ha già 9999 dettagli TFR: il periodo "
-                                   "dal 10/10/2011 al 31/10/2011 non è stato generato."));
+  host().answerMessage(
+      mb::Ok,
+      QStringLiteral("Per il Sig. ZZTFRUNO PROVA il mese 10/2011 ha già 9999 dettagli TFR: il periodo "
+                     "dal 10/10/2011 al 31/10/2011 non è stato generato."));
   ASSERT_TRUE(genera({periodo(QStringLiteral("10/10/2011"), QStringLiteral("31/10/2011"))}));
   EXPECT_EQ(righeTfr(), prima);
   EXPECT_TRUE(righe.empty());
@@ -153,8 +160,9 @@ TEST_F(GenerazioneTfr, ServizioEsistenteSiNoAnnulla) {
   rigaTfr(QStringLiteral("0001"), QStringLiteral("01/10/2011"), QStringLiteral("31/10/2011"));
   rigaTfr(QStringLiteral("0002"), QStringLiteral("01/11/2011"), QStringLiteral("30/11/2011"));
   rigaTfr(QStringLiteral("0001"), QStringLiteral("01/12/2011"), QStringLiteral("31/12/2011"));
-  const QString testo = QStringLiteral("Per il Sig. ZZTFRUNO PROVA esiste già un servizio, dal 01/10/2011 al "
-                                       "31/10/2011 su RMIC00100A.\n\rVuoi aggiornarlo ?");
+  const QString testo = QStringLiteral(
+      "Per il Sig. ZZTFRUNO PROVA esiste già un servizio, dal 01/10/2011 al "
+      "31/10/2011 su RMIC00100A.\n\rVuoi aggiornarlo ?");
   host().answerMessage(mb::Yes, testo);
   host().answerMessage(mb::No, QStringLiteral("dal 01/11/2011"));
   host().answerMessage(mb::Cancel, QStringLiteral("dal 01/12/2011"));
@@ -194,25 +202,29 @@ TEST_F(GenerazioneTfr, AggiornaSenzaDomanda) {
   Opzioni_Tfr opzioni;
   opzioni.Aggiorna = true;
   ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("31/10/2011"))}, {}, opzioni));
-  EXPECT_EQ(tabella({QStringLiteral("fs_triv_prog"), QStringLiteral("fdc_triv_sti")}), QStringList{"0001|1500"});
+  EXPECT_EQ(tabella({QStringLiteral("fs_triv_prog"), QStringLiteral("fdc_triv_sti")}),
+            QStringList{"0001|1500"});
   EXPECT_TRUE(host().messages().empty());
 }
 
 TEST_F(GenerazioneTfr, ScritturaCheFallisceNonLasciaRigaNeLinea) {
-  esegui(QStringLiteral("CREATE TRIGGER rifiuta_tfr BEFORE INSERT ON tb_sti_tfr_triv WHEN NEW.fdc_triv_sti > 0 "
-                              "BEGIN SELECT RAISE(ABORT, 'importi rifiutati'); END"));
+  esegui(
+      QStringLiteral("CREATE TRIGGER rifiuta_tfr BEFORE INSERT ON tb_sti_tfr_triv WHEN NEW.fdc_triv_sti > 0 "
+                     "BEGIN SELECT RAISE(ABORT, 'importi rifiutati'); END"));
   host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
   host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
   ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("30/11/2011"))}));
   // Both months fail alone: the first is reported, the run goes on with the second.
-  EXPECT_EQ(righeTfr(), conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk <> ?"), {Dip}));
+  EXPECT_EQ(righeTfr(),
+            conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk <> ?"), {Dip}));
   EXPECT_TRUE(righe.empty());
 }
 
 TEST_F(GenerazioneTfr, AggiornamentoCheFallisceLasciaLaRiga) {
   rigaTfr(QStringLiteral("0001"), QStringLiteral("01/10/2011"), QStringLiteral("31/10/2011"));
-  esegui(QStringLiteral("CREATE TRIGGER rifiuta_agg BEFORE UPDATE ON tb_sti_tfr_triv BEGIN SELECT "
-                              "RAISE(ABORT, 'importi rifiutati'); END"));
+  esegui(
+      QStringLiteral("CREATE TRIGGER rifiuta_agg BEFORE UPDATE ON tb_sti_tfr_triv BEGIN SELECT "
+                     "RAISE(ABORT, 'importi rifiutati'); END"));
   Opzioni_Tfr opzioni;
   opzioni.Aggiorna = true;
   host().answerMessage(mb::Ok, QStringLiteral("nella Sub Aggiorna_Rec_Tfr"));
@@ -240,11 +252,13 @@ TEST_F(GenerazioneTfr, SimulazioneNonScrive) {
 }
 
 TEST_F(GenerazioneTfr, QualificaVuotaImportiAZero) {
-  host().answerMessage(mb::Ok, QStringLiteral("Attenzione, per il dipendente <ZZTFRUNO PROVA> il servizio dal "
-                                              "01/10/2011 non ha la qualifica retributiva: gli importi del TFR sono "
-                                              "posti a zero."));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Attenzione, per il dipendente <ZZTFRUNO PROVA> il servizio dal "
+                                      "01/10/2011 non ha la qualifica retributiva: gli importi del TFR sono "
+                                      "posti a zero."));
   ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("30/11/2011"), QString())}));
-  EXPECT_EQ(tabella({QStringLiteral("fdc_triv_sti"), QStringLiteral("fdc_triv_ore"), QStringLiteral("fdc_triv_sore")}),
+  EXPECT_EQ(tabella({QStringLiteral("fdc_triv_sti"), QStringLiteral("fdc_triv_ore"),
+                     QStringLiteral("fdc_triv_sore")}),
             (QStringList{"0|0|0", "0|0|0"}));
 }
 
@@ -256,8 +270,8 @@ TEST_F(GenerazioneTfr, MalattiaRiduceLaCiaUnaVolta) {
   Giorni_Malattia gg;
   gg[201110] = 3;
   ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("15/10/2011")),
-                      periodo(QStringLiteral("16/10/2011"), QStringLiteral("31/10/2011"), QStringLiteral("ZT1"),
-                              QStringLiteral("18"))},
+                      periodo(QStringLiteral("16/10/2011"), QStringLiteral("31/10/2011"),
+                              QStringLiteral("ZT1"), QStringLiteral("18"))},
                      {}, opzioni, gg));
   ASSERT_EQ(righe.size(), 2u);
   EXPECT_EQ(righe[0].G_m, 3);

@@ -17,8 +17,9 @@ using prova_tfr::Dip;
 namespace mb = platform::mb;
 
 const QString kCartellaOro = QStringLiteral(BRONDAL_TEST_DATA "/payroll/tfr_details");
-const QString kQualificaLunga = QStringLiteral("ZT1 - COLLABORATORE SCOLASTICO DI PROVA CON UNA DESCRIZIONE "
-                                               "MOLTO LUNGA PER IL TITOLO DEL PROSPETTO");
+const QString kQualificaLunga = QStringLiteral(
+    "ZT1 - COLLABORATORE SCOLASTICO DI PROVA CON UNA DESCRIZIONE "
+    "MOLTO LUNGA PER IL TITOLO DEL PROSPETTO");
 
 class OroTfr : public prova_tfr::ProvaTfr {
  protected:
@@ -27,7 +28,8 @@ class OroTfr : public prova_tfr::ProvaTfr {
                  {kQualificaLunga.mid(6)});
     paga(QStringLiteral("ZT1"), 18000, 600);
     paga(QStringLiteral("ZT1"), 19200, 630, QStringLiteral("01/01/2011"));
-    for (const char* a : {"2008", "2009", "2010", "2011"}) cia(QStringLiteral("ZT1"), QString::fromLatin1(a), 90);
+    for (const char* a : {"2008", "2009", "2010", "2011"})
+      cia(QStringLiteral("ZT1"), QString::fromLatin1(a), 90);
     cia(QStringLiteral("ZT1"), QStringLiteral("2012"), 95);
     db().execute(QStringLiteral("INSERT INTO tb_sti_ivc VALUES ('2010', '07', 'ZT1', 12.34)"));
     dipendente(Dip, QStringLiteral("ZZTFRUNO"));

@@ -62,7 +62,8 @@ TEST_F(PagaTfr, OreInProporzione) {
   p = t.Calcola(2009, 5, servizio(QStringLiteral("K4"), QStringLiteral("30")), false);
   EXPECT_DOUBLE_EQ(p.Ore, 24);
   EXPECT_DOUBLE_EQ(p.Stipendio, 2000);
-  p = t.Calcola(2009, 5, servizio(QStringLiteral("K4"), QStringLiteral("C"), QStringLiteral("RMAA00100A")), false);
+  p = t.Calcola(2009, 5, servizio(QStringLiteral("K4"), QStringLiteral("C"), QStringLiteral("RMAA00100A")),
+                false);
   EXPECT_DOUBLE_EQ(p.Ore, 25);
   EXPECT_EQ(p.Ore_Rif, 25);
   EXPECT_DOUBLE_EQ(p.Stipendio, 2000);
@@ -83,15 +84,18 @@ TEST_F(PagaTfr, StipendioPersonaleDalMeseSuccessivo) {
 TEST_F(PagaTfr, CiaMancanteDettaUnaVolta) {
   Tabelle_Paga t(ambiente());
   t.Dipendente(prova_tfr::Dip);
-  host().answerMessage(mb::Ok, QStringLiteral("Attenzione, In tabelle Compensi Accessori, per l'anno <2011>, "
-                                              "qualifica <ZT1> non è presente il Compenso Individuale Accessorio"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Attenzione, In tabelle Compensi Accessori, per l'anno <2011>, "
+                                      "qualifica <ZT1> non è presente il Compenso Individuale Accessorio"));
   {
     const output::Memo_Letture::Corsa corsa(ambiente());
     for (int m = 1; m <= 12; ++m)
-      EXPECT_DOUBLE_EQ(t.Calcola(2011, m, servizio(QStringLiteral("ZT1"), QStringLiteral("36")), true).ImpRia, 0);
+      EXPECT_DOUBLE_EQ(t.Calcola(2011, m, servizio(QStringLiteral("ZT1"), QStringLiteral("36")), true).ImpRia,
+                       0);
   }
   // Without the CIA in the details nothing is said.
-  EXPECT_DOUBLE_EQ(t.Calcola(2011, 1, servizio(QStringLiteral("ZT1"), QStringLiteral("36")), false).ImpRia, 0);
+  EXPECT_DOUBLE_EQ(t.Calcola(2011, 1, servizio(QStringLiteral("ZT1"), QStringLiteral("36")), false).ImpRia,
+                   0);
 }
 
 TEST_F(PagaTfr, OreIlleggibiliEQualificaVuota) {

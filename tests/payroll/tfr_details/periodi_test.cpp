@@ -7,7 +7,8 @@
 namespace payroll::tfr_details {
 namespace {
 
-const Intervallo_Tfr kAnno2011 = Intervallo_Tfr::Da(QStringLiteral("01/09/2011"), QStringLiteral("31/08/2012"));
+const Intervallo_Tfr kAnno2011 =
+    Intervallo_Tfr::Da(QStringLiteral("01/09/2011"), QStringLiteral("31/08/2012"));
 const QStringList kScuole{QStringLiteral("RMIC00100A")};
 
 Riga_Servizio servizio(const char* da, const char* a, const char* livello = "D1", double ore = 36,
@@ -77,7 +78,8 @@ TEST(TfrServizi, TaglioAllIntervalloEScuole) {
   };
   for (const Caso& c : casi) {
     QStringList servizi;
-    const bool tenuto = Aggiungi_Servizio(servizi, servizio(c.da, c.a, "D1", 36, c.scuola), kAnno2011, c.No_Cnt, kScuole);
+    const bool tenuto =
+        Aggiungi_Servizio(servizi, servizio(c.da, c.a, "D1", 36, c.scuola), kAnno2011, c.No_Cnt, kScuole);
     SCOPED_TRACE(c.da);
     ASSERT_EQ(tenuto, c.atteso != nullptr);
     if (tenuto) EXPECT_EQ(servizi.at(0).mid(40), QString::fromLatin1(c.atteso));
@@ -91,7 +93,8 @@ TEST(TfrServizi, TaglioAllIntervalloEScuole) {
 TEST(TfrServizi, UnionePeriodiContinui) {
   QStringList servizi;
   Aggiungi_Servizio(servizi, servizio("01/09/2011", "15/09/2011"), kAnno2011, true, kScuole);
-  Aggiungi_Servizio(servizi, servizio("16/09/2011", "30/09/2011", "D1", 36, "RMEE99999Z"), kAnno2011, true, kScuole);
+  Aggiungi_Servizio(servizi, servizio("16/09/2011", "30/09/2011", "D1", 36, "RMEE99999Z"), kAnno2011, true,
+                    kScuole);
   ASSERT_EQ(servizi.size(), 1);
   EXPECT_EQ(servizi.at(0).left(10), QStringLiteral("RMIC00100A"));
   EXPECT_EQ(servizi.at(0).mid(40), QStringLiteral("01/09/201130/09/2011"));
@@ -125,10 +128,10 @@ TEST(TfrMesi, InterruzioneTraPeriodi) {
     const char* attesa;
   } casi[] = {{"16/10/2011", "N"}, {"17/10/2011", "S"}};
   for (const Caso& c : casi) {
-    const auto s = Segmenti_Mesi({periodo(QStringLiteral("01/10/2011"), QStringLiteral("15/10/2011")),
-                                  periodo(QString::fromLatin1(c.secondo), QStringLiteral("31/10/2011"),
-                                          QStringLiteral("D2"))},
-                                 {});
+    const auto s = Segmenti_Mesi(
+        {periodo(QStringLiteral("01/10/2011"), QStringLiteral("15/10/2011")),
+         periodo(QString::fromLatin1(c.secondo), QStringLiteral("31/10/2011"), QStringLiteral("D2"))},
+        {});
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[0].Ser_Inter, QString::fromLatin1(c.attesa));
     EXPECT_FALSE(s[1].Azzera_Conteggiati) << "two periods of one month share the credited days";
@@ -142,11 +145,15 @@ TEST(TfrMesi, AssenzeTaglianoLaFetta) {
     const char* a;
     std::vector<const char*> attesi;  // first day, last day, pay, interruption
   } casi[] = {
-      {"10/10/2011", "12/10/2011", {"01/10/201109/10/2011SN", "10/10/201112/10/2011NN", "13/10/201131/10/2011SS"}},
+      {"10/10/2011",
+       "12/10/2011",
+       {"01/10/201109/10/2011SN", "10/10/201112/10/2011NN", "13/10/201131/10/2011SS"}},
       {"01/10/2011", "05/10/2011", {"01/10/201105/10/2011NN", "06/10/201131/10/2011SS"}},
       {"20/10/2011", "31/10/2011", {"01/10/201119/10/2011SN", "20/10/201131/10/2011NS"}},
       // Ending the day before the month's last: the absence keeps its mark, one day follows.
-      {"20/10/2011", "30/10/2011", {"01/10/201119/10/2011SN", "20/10/201130/10/2011NS", "31/10/201131/10/2011SS"}},
+      {"20/10/2011",
+       "30/10/2011",
+       {"01/10/201119/10/2011SN", "20/10/201130/10/2011NS", "31/10/201131/10/2011SS"}},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.da);
