@@ -48,8 +48,8 @@ void servizioTfr(Contesto& c, const QString& dip, int prog, const QDate& da, con
                {QStringLiteral("fn_scol_ore_comp"), 0}});
 }
 
-void assenzaTfr(Contesto& c, const QString& dip, const QDate& da, const QDate& a, const QString& tipo,
-                const QString& totale, int gg1, double perc1, int gg2, double perc2) {
+void assenzaDettagliTfr(Contesto& c, const QString& dip, const QDate& da, const QDate& a, const QString& tipo,
+                        const QString& totale, int gg1, double perc1, int gg2, double perc2) {
   c.inserisci(QStringLiteral("tb_per_assdip"), {{QStringLiteral("fs_assdip_dip_id"), dip},
                                                 {QStringLiteral("fd_assdip_dt_ini"), da},
                                                 {QStringLiteral("fd_assdip_dt_end"), a},
@@ -122,19 +122,26 @@ void generaDettagliTfr(Contesto& c) {
   // keep none.
   {
     QList<QPair<QString, QString>> codici;
-    platform::db::Recordset rs =
-        c.connessione.query(QStringLiteral("SELECT fs_tass_id_wa, fs_tass_id_tfr FROM tb_sti_tfr_ass WHERE "
-                                           "fs_tass_anno IS NULL ORDER BY fs_tass_id_wa"));
+    platform::db::Recordset rs = c.connessione.query(
+        QStringLiteral("SELECT DISTINCT fs_tass_id_wa, fs_tass_id_tfr FROM tb_sti_tfr_ass ORDER BY "
+                       "fs_tass_id_wa"));
     for (; !rs.eof(); rs.moveNext())
       codici << qMakePair(rs.text(QStringLiteral("fs_tass_id_wa")),
                           rs.text(QStringLiteral("fs_tass_id_tfr")));
     for (int a : {anno, anno + 1})
-      for (const auto& [tipo, codice] : codici)
+      for (const auto& [tipo, codice] : codici) {
+        if (esisteTfr(
+                c,
+                QStringLiteral("SELECT 1 FROM tb_sti_tfr_ass WHERE fs_tass_anno = ? AND fs_tass_mese = '01' "
+                               "AND fs_tass_id_wa = ?"),
+                {QString::number(a), tipo}))
+          continue;
         c.inserisci(QStringLiteral("tb_sti_tfr_ass"), {{QStringLiteral("fs_tass_anno"), QString::number(a)},
                                                        {QStringLiteral("fs_tass_mese"), "01"},
                                                        {QStringLiteral("fs_tass_id_wa"), tipo},
                                                        {QStringLiteral("fs_tass_id_tfr"), codice},
                                                        {QStringLiteral("fs_tass_id_ws"), "0008"}});
+      }
   }
   if (!c.opzioni.areeSuccessive) return;
 
@@ -149,10 +156,10 @@ void generaDettagliTfr(Contesto& c) {
   // spell over a month's end.
   servizioTfr(c, QStringLiteral("TF0001"), 1, QDate(anno, 9, 16), QDate(anno + 1, 6, 14), istituto, livello,
               36);
-  assenzaTfr(c, QStringLiteral("TF0001"), QDate(anno, 12, 18), QDate(anno + 1, 1, 10), QStringLiteral("AS"),
-             QStringLiteral("ASP"), 4, 100, 20, 0);
-  assenzaTfr(c, QStringLiteral("TF0001"), QDate(anno + 1, 1, 27), QDate(anno + 1, 2, 20),
-             QStringLiteral("MA"), QStringLiteral("ASM"), 25, 100, 0, 0);
+  assenzaDettagliTfr(c, QStringLiteral("TF0001"), QDate(anno, 12, 18), QDate(anno + 1, 1, 10),
+                     QStringLiteral("AS"), QStringLiteral("ASP"), 4, 100, 20, 0);
+  assenzaDettagliTfr(c, QStringLiteral("TF0001"), QDate(anno + 1, 1, 27), QDate(anno + 1, 2, 20),
+                     QStringLiteral("MA"), QStringLiteral("ASM"), 25, 100, 0, 0);
   dipendenteTfr(c, QStringLiteral("TF0002"), "BERTOLDI", "LUCA", true);
   // Services that join (same level and hours) and one that does not (part-time).
   servizioTfr(c, QStringLiteral("TF0002"), 1, QDate(anno, 9, 1), QDate(anno, 10, 15), istituto, livello, 36);

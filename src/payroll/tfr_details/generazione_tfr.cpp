@@ -22,7 +22,7 @@ QDate dataGenerazione(const QString& testo) {
   return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
 }
 
-QString quattroCifre(int numero) {
+QString progressivoTfr(int numero) {
   return QString::number(numero).rightJustified(4, QLatin1Char('0'));
 }
 
@@ -232,7 +232,7 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
       if (risposta == platform::mb::Cancel) return false;
       aggiorna = risposta == platform::mb::Yes;
     }
-    const QString Prog_s = quattroCifre(numero);
+    const QString Prog_s = progressivoTfr(numero);
     if (aggiorna && !aggiornaTrovata(aa, mm, Prog_s, STI, Iis, Ria, ggp_C_Eff, Ser_Util)) return true;
     linea.Pro = Prog_s;
     riga_(linea);
@@ -250,7 +250,7 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
           platform::mb::Information, kTitoloGenerazione);
       return true;
     }
-    linea.Pro = quattroCifre(numero);
+    linea.Pro = progressivoTfr(numero);
     try {
       linea.Riga = Nuova_Riga_Tfr(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, linea.Pro);
     } catch (const std::exception& e) {
@@ -260,7 +260,7 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     return true;
   }
   if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero)) return true;
-  linea.Pro = quattroCifre(numero);
+  linea.Pro = progressivoTfr(numero);
   riga_(linea);
   return true;
 }
@@ -281,7 +281,7 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
     if (numero > 9999) {
       pieno = true;
     } else {
-      const QString Prog_s = quattroCifre(numero);
+      const QString Prog_s = progressivoTfr(numero);
       QVariantMap r = Nuova_Riga_Tfr(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
       if (Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")) {
         const QVariantMap importi =
