@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 namespace voved::demo {
@@ -73,9 +74,10 @@ void generaDettagliTfr(Contesto& c) {
   const int anno = c.opzioni.annoScolastico;
   QStringList livelli;
   {
+    // The levels of the pay tables, as the returns' area reads them, whatever staff other areas add.
     platform::db::Recordset rs = c.connessione.query(QStringLiteral(
-        "SELECT DISTINCT fs_scol_liv FROM tb_per_scol WHERE fs_scol_liv IS NOT NULL ORDER BY 1"));
-    for (; !rs.eof(); rs.moveNext()) livelli << rs.text(QStringLiteral("fs_scol_liv"));
+        "SELECT fs_liv_id FROM tb_cnl_cod_liv WHERE length(fs_liv_id) = 2 ORDER BY fs_liv_id"));
+    for (; !rs.eof(); rs.moveNext()) livelli << rs.text(QStringLiteral("fs_liv_id"));
   }
   // The IVC of April and July 2010, which every later month takes.
   for (qsizetype i = 0; i < livelli.size(); ++i)
@@ -110,9 +112,10 @@ void generaDettagliTfr(Contesto& c) {
                      {QStringLiteral("fs_tivr_vret_id"), "0063"},
                      {QStringLiteral("fdc_tivr_imp"), centTfr(60.0 + 4.5 * double(i))}});
       }
-  // Personal salaries for one employee in three, from the school year's first day; the others take
-  // the initial salary of their level.
-  for (qsizetype i = 0; i < c.dipendenti.size(); i += 3)
+  // Personal salaries for one in three of the staff records, from the school year's first day; the others
+  // take the initial salary of their level.
+  const qsizetype base = std::min<qsizetype>(c.dipendenti.size(), 60 * std::max(1, c.opzioni.scala));
+  for (qsizetype i = 0; i < base; i += 3)
     c.inserisci(QStringLiteral("tb_sti_ric"),
                 {{QStringLiteral("fs_ric_dip_id"), c.dipendenti.at(i)},
                  {QStringLiteral("fd_ric_data"), QDate(anno, 9, 1)},
