@@ -17,6 +17,7 @@
 #include "payroll/central/liste_cu.h"
 #include "payroll/central/qvstgecu.h"
 #include "payroll/unemployment/qvststds.h"
+#include "payroll/tfr_details/scstgtfr.h"
 #include "prints/budget/estensioni_bilancio.h"
 #include "prints/budget/qvbistma.h"
 #include "prints/inventory/qvmastin.h"
@@ -165,6 +166,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVST_DMA"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<returns::accessori::QVST_DMA>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("SCSTGTFR"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<payroll::tfr_details::SCSTGTFR>(ambiente);
                      });
   // The budget window prints the control listings of the assessments ("E") and the commitments
   // ("U"), and makes the documents on the budget ("D") and on the picked payment orders ("M").

@@ -110,6 +110,10 @@ void generaStipendi(Contesto& c);
 // SIDI's municipalities, union withholdings and the employees of the liquidation prospect's cases,
 // from a stream of their own.
 void generaLiquidazioni(Contesto& c);
+// The TFR detail generation's pay tables (IVC, CIA, personal salaries) and absence codes of the
+// demo's school year; under OpzioniDemo::areeSuccessive also its staff cases and stored user rows,
+// from a stream of its own.
+void generaDettagliTfr(Contesto& c);
 // The staff whose records show every case of a staff document, with their services and absences,
 // from a stream of their own; only when the options ask for them (OpzioniDemo::personaleDocumenti).
 void generaPersonaleDocumenti(Contesto& c);

@@ -233,8 +233,13 @@ void generaTipiAssenza(Contesto& c) {
   for (const Tipo& t : tipi())
     c.inserisci("tb_per_assen",
                 {{"fs_assen_cod", t.codice}, {"fs_assen_desc", t.descrizione}, {"fs_assen_c_tot", t.totale}});
+  // Kept by year and month: the January before the demo's school year.
+  const QString annoTfr = QString::number(c.opzioni.annoScolastico - 1);
   for (const auto& [tipo, codice] : codiciTfr())
-    c.inserisci("tb_sti_tfr_ass", {{"fs_tass_id_wa", tipo}, {"fs_tass_id_tfr", codice}});
+    c.inserisci("tb_sti_tfr_ass", {{"fs_tass_anno", annoTfr},
+                                   {"fs_tass_mese", "01"},
+                                   {"fs_tass_id_wa", tipo},
+                                   {"fs_tass_id_tfr", codice}});
 }
 
 void generaAssenze(Contesto& c) {

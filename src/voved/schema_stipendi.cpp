@@ -14,10 +14,14 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                {"fs_uff_liq_id"}};
 
   // The absence codes of the severance-pay (TFR) program for the staff's absence types.
+  // Kept by year and month; older rows may carry neither.
   t << Tabella{"tb_sti_tfr_ass",
-               {{"fs_tass_id_wa", "varchar(10)", true},  // absence type (tb_per_assen)
-                {"fs_tass_id_tfr", "varchar(4)"}},
-               {"fs_tass_id_wa"}};
+               {{"fs_tass_anno", "varchar(4)"},
+                {"fs_tass_mese", "varchar(2)"},
+                {"fs_tass_id_wa", "varchar(10)", true},  // absence type (tb_per_assen)
+                {"fs_tass_id_tfr", "varchar(4)"},
+                {"fs_tass_id_ws", "varchar(4)"}},       // the payroll's absence beside it (tb_sti_ass)
+               {"fs_tass_anno", "fs_tass_mese", "fs_tass_id_wa"}};
 
   // Pay structures of the monthly pay summaries.
   t << Tabella{"tb_sti_stru_liq",
@@ -167,8 +171,68 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_triv_t_iis", "numeric(12,2)"},
                 {"fdc_triv_altro", "numeric(12,2)"},
                 {"fs_triv_ser_utl", "varchar(1)"},         // "S": counts for TFR
-                {"fs_triv_inter", "varchar(1)"}},          // interruption
+                {"fs_triv_inter", "varchar(1)"},           // interruption
+                // The TFR program's own columns; the payroll's rows may leave them Null.
+                {"fs_triv_id", "varchar(4)"},
+                {"fs_triv_prog", "varchar(4)"},            // number of the row in its month
+                {"fi_triv_n_anni", "integer"},
+                {"fi_triv_n_mesi", "integer"},
+                {"fdc_triv_imp_d", "numeric(12,2)"},
+                {"fdc_triv_riv_d", "numeric(12,2)"},
+                {"fdc_triv_is_d", "numeric(12,2)"},
+                {"fdc_triv_pir_d", "numeric(12,6)"},
+                {"fdc_triv_air_d", "numeric(12,6)"},
+                {"fdc_triv_imp_s", "numeric(12,2)"},
+                {"fdc_triv_riv_s", "numeric(12,2)"},
+                {"fdc_triv_is_s", "numeric(12,2)"},
+                {"fdc_triv_pir_s", "numeric(12,6)"},
+                {"fdc_triv_air_s", "numeric(12,6)"},
+                {"fdc_triv_pist", "numeric(12,6)"},
+                {"fi_triv_liq", "integer"},
+                {"fi_triv_iclc", "integer"},
+                {"fdc_triv_det_d", "numeric(12,2)"},
+                {"fdc_triv_det_s", "numeric(12,2)"},
+                {"fdc_triv_ant", "numeric(12,2)"},
+                {"fdc_triv_qfp_d", "numeric(12,2)"},
+                {"fdc_triv_qfp_s", "numeric(12,2)"},
+                {"fdc_triv_al_irp", "numeric(6,3)"},
+                {"fdc_triv_al_med", "numeric(6,3)"},
+                {"fdc_triv_netto", "numeric(12,2)"},
+                {"fdc_triv_sca_i", "numeric(12,2)"},
+                {"fdc_triv_m_rf", "numeric(12,2)"},
+                {"fdc_triv_ant_ir", "numeric(12,2)"},
+                {"fdc_triv_ant_pe", "numeric(12,2)"},
+                {"fdc_triv_ret_ut", "numeric(12,2)"},
+                {"fdc_triv_impos", "numeric(12,2)"},
+                {"fdc_triv_riap_d", "numeric(12,2)"},
+                {"fdc_triv_riap_s", "numeric(12,2)"},
+                {"fdc_triv_isp_d", "numeric(12,3)"},
+                {"fdc_triv_isp_s", "numeric(12,3)"},
+                {"fdc_triv_isap_d", "numeric(12,2)"},
+                {"fdc_triv_isap_s", "numeric(12,2)"},
+                {"fdc_triv_imp1_d", "numeric(12,2)"},
+                {"fdc_triv_imp1_s", "numeric(12,2)"},
+                {"fs_triv_anno_lt", "varchar(4)"},
+                {"fs_triv_mese_lt", "varchar(2)"},
+                {"fdc_triv_rdpcia", "numeric(12,2)"},      // CIA / RPD
+                {"fs_triv_tip_rap", "varchar(4)"}},
                {"fs_triv_cnl_idk", "fi_triv_id"}};
+
+  // Personal salary records of the staff: yearly salary (imp1) and RIA (imp4) from a date on.
+  t << Tabella{"tb_sti_ric",
+               {{"fs_ric_dip_id", "varchar(6)", true},
+                {"fd_ric_data", "datetime", true},
+                {"fdc_ric_imp1", "numeric(12,2)"},
+                {"fdc_ric_imp4", "numeric(12,2)"}},
+               {"fs_ric_dip_id", "fd_ric_data"}};
+
+  // The monthly IVC of each pay level, by year and month.
+  t << Tabella{"tb_sti_ivc",
+               {{"fs_ivc_anno", "varchar(4)", true},
+                {"fs_ivc_mese", "varchar(2)", true},
+                {"fs_ivc_liv_id", "varchar(4)", true},
+                {"fdc_ivc_imp", "numeric(12,2)"}},
+               {"fs_ivc_anno", "fs_ivc_mese", "fs_ivc_liv_id"}};
 
   // The TFR program's absences, described by year and month.
   t << Tabella{"tb_sti_tfr_assm",

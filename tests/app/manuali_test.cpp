@@ -35,8 +35,10 @@ class Manuali : public support::TestConAmbiente {
 TEST_F(Manuali, OgniFormRegistratoHaIlTestoDelSuoManuale) {
   ASSERT_FALSE(menu.Form_Registrati().isEmpty());
   for (const QString& codice : menu.Form_Registrati()) {
+    // The forms whose manual bears another name: the TFR details open "QVSTGTFR.PDF".
+    const QString nome = codice == QLatin1String("SCSTGTFR") ? QStringLiteral("QVSTGTFR") : codice;
     const QStringList sorgenti =
-        QDir(support::cartellaSorgentiManuali()).entryList({codice + QStringLiteral(".*")}, QDir::Files);
+        QDir(support::cartellaSorgentiManuali()).entryList({nome + QStringLiteral(".*")}, QDir::Files);
     EXPECT_FALSE(sorgenti.isEmpty()) << codice.toStdString();
   }
 }

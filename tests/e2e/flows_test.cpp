@@ -1942,6 +1942,52 @@ TEST_P(SuiteOnScreen, TheAccessoryPayReturnWritesTheFileOfTheMonth) {
   d().waitForWindowGone(kAccessoryReturn);
 }
 
+// The TFR details of one of the demo's employees: a simulation to the preview writes nothing and
+// shows the first sheet; the generation to a "|" file, confirmed, writes the listing and the rows.
+TEST_P(SuiteOnScreen, TheTfrDetailsSimulateThenGenerateTheRowsOfOneEmployee) {
+  const QString tfr = QStringLiteral("GENERAZIONE DETTAGLI PER TFR");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Generazione Dettagli TFR"), tfr);
+  d().screenshot(QStringLiteral("tfr-details-window"));
+  d().click(tfr, kText, QStringLiteral("Da Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("ANSELMI"));
+  d().key(QStringLiteral("Tab"));
+  d().click(tfr, kBox, QStringLiteral("Simulazione scritture generate"));
+  choose(tfr, QStringLiteral("Video"));
+  d().click(tfr, kButton, QStringLiteral("OK"));
+  const Tree t = d().waitUntil(QStringLiteral("the first sheet in the preview"), [](const Tree& now) {
+    return now.window(kPreview) >= 0 && previewText(now).contains(QStringLiteral("Foglio n. 0001"));
+  });
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("ANSELMI MARTA")));
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+
+  d().click(tfr, kBox, QStringLiteral("Simulazione scritture generate"));
+  choose(tfr, QStringLiteral("File"));
+  d().click(tfr, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  const QString listing = QDir(d().home()).filePath(QStringLiteral("Dett_Trf.txt"));
+  ASSERT_TRUE(typeInTheSaveDialog(listing));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+  const QByteArray all = contentsOf(listing);
+  const QList<QByteArray> lines = all.split('\n');
+  ASSERT_GT(lines.size(), 2) << all.toStdString();
+  EXPECT_TRUE(lines.first().startsWith("|Anno|Me|DT Inizio |DT Fine   |GG|GG.T|")) << lines.first().toStdString();
+  for (const QByteArray& line : lines) {
+    if (line.isEmpty()) continue;
+    EXPECT_TRUE(line.endsWith('\r'));
+    EXPECT_EQ(line.size() - 1, 132) << line.toStdString();
+  }
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the generated rows"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = 'TF0001' AND fs_triv_row_i = 'U'"),
+      {}, [](const QVariantList& row) { return row.value(0).toInt() > 0; });
+  EXPECT_EQ(stored.value(0).toInt(), lines.size() - 2);
+  d().click(tfr, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(tfr);
+}
+
 // A "DM10/M" run of the month before the current one on the demo, its listing to a file: the listing
 // holds the employees' lines, each 132 characters between "|", with the marks of wrong INPS hours;
 // the correction offered is accepted; the month's DM10/M file of the ordinary position is written

@@ -20,6 +20,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "output/frm_video.h"
+#include "payroll/tfr_details/scstgtfr.h"
 #include "output/stampante.h"
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
@@ -1111,4 +1112,15 @@ TEST_F(WindowFitTest, TheCentralPayrollWindowAndItsParametersDialogFitInBothMode
     lista.unload();
     guiwin::settle();
   }
+}
+
+TEST_F(WindowFitTest, TheTfrDetailsWindowFitsTheAreaWithoutScrolling) {
+  showMainWindow();
+  payroll::tfr_details::SCSTGTFR& tfr = open<payroll::tfr_details::SCSTGTFR>();
+  ASSERT_TRUE(tfr.isLoaded());
+  {
+    SCOPED_TRACE("TFR details window");
+    expectFitsWithoutScrolling(tfr);
+  }
+  screenshot(&window, QStringLiteral("tfr_details_window"));
 }

@@ -1,0 +1,363 @@
+#include "payroll/tfr_details/generazione_tfr.h"
+
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/italian.h"
+#include "shell/date.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+
+namespace payroll::tfr_details {
+
+namespace {
+
+const QString kTitoloGenerazione = QStringLiteral("GENERAZIONE DETTAGLI PER TFR");
+
+QDate dataGenerazione(const QString& testo) {
+  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+}
+
+QString progressivoTfr(int numero) {
+  return QString::number(numero).rightJustified(4, QLatin1Char('0'));
+}
+
+// The key of a detail row as the generation searches and writes it, without its number.
+QVariantList chiaveTfr(const QString& dipendente, const QString& aa, const QString& mm,
+                       const QString& Sc_Elab) {
+  return {dipendente, aa, mm, Sc_Elab};
+}
+
+const QString kDoveChiaveTfr = QStringLiteral(
+    "fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND fs_triv_mesek = ? AND fs_triv_istl_k = ? AND "
+    "fs_triv_row_i = 'U' AND fs_triv_id = '0001'");
+
+QString testoDataTabella(const QVariant& v) {
+  if (v.isNull() || !v.isValid()) return {};
+  try {
+    return shell::Data_Da_Valore(v);
+  } catch (const platform::Errore&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+int Giorni_Effettivi(const QString& Ser_Util, int ggp_C_Eff) {
+  if (Ser_Util == QLatin1String("N")) return 0;
+  return ggp_C_Eff >= 15 ? 30 : ggp_C_Eff;
+}
+
+QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
+                           const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
+                           const QString& Prog_s) {
+  QVariantMap r;
+  const QString anno = s.Dt_I.right(4);
+  r[QStringLiteral("fs_triv_cnl_idk")] = dipendente;
+  r[QStringLiteral("fs_triv_annok")] = anno;
+  r[QStringLiteral("fs_triv_mesek")] = s.Dt_I.mid(3, 2);
+  r[QStringLiteral("fs_triv_istl_k")] = Sc_Elab;
+  r[QStringLiteral("fs_triv_id")] = QStringLiteral("0001");
+  r[QStringLiteral("fs_triv_row_i")] = QStringLiteral("U");
+  r[QStringLiteral("fs_triv_prog")] = Prog_s;
+  for (const char* c : {"fi_triv_n_anni", "fi_triv_n_mesi", "fi_triv_liq", "fi_triv_iclc"})
+    r[QString::fromLatin1(c)] = 0;
+  for (const char* c :
+       {"fdc_triv_imp_d",  "fdc_triv_riv_d",  "fdc_triv_is_d",   "fdc_triv_pir_d",  "fdc_triv_air_d",
+        "fdc_triv_imp_s",  "fdc_triv_riv_s",  "fdc_triv_is_s",   "fdc_triv_pir_s",  "fdc_triv_air_s",
+        "fdc_triv_pist",   "fdc_triv_det_d",  "fdc_triv_det_s",  "fdc_triv_ant",    "fdc_triv_qfp_d",
+        "fdc_triv_qfp_s",  "fdc_triv_al_irp", "fdc_triv_al_med", "fdc_triv_netto",  "fdc_triv_sca_i",
+        "fdc_triv_m_rf",   "fdc_triv_ant_ir", "fdc_triv_ant_pe", "fdc_triv_ret_ut", "fdc_triv_impos",
+        "fdc_triv_riap_d", "fdc_triv_riap_s", "fdc_triv_isp_d",  "fdc_triv_isp_s",  "fdc_triv_isap_d",
+        "fdc_triv_isap_s", "fdc_triv_imp1_d", "fdc_triv_imp1_s", "fdc_triv_altro",  "fdc_triv_rdpcia",
+        "fdc_triv_sti",    "fdc_triv_iis",    "fdc_triv_t_sti",  "fdc_triv_t_iis"})
+    r[QString::fromLatin1(c)] = 0.0;
+  r[QStringLiteral("fs_triv_anno_lt")] = QString();
+  r[QStringLiteral("fs_triv_mese_lt")] = QStringLiteral("12");
+  r[QStringLiteral("fd_triv_ini")] = dataGenerazione(s.Dt_I);
+  r[QStringLiteral("fd_triv_end")] = dataGenerazione(s.Dt_F);
+  r[QStringLiteral("fi_triv_gg")] = s.ggp;
+  r[QStringLiteral("fi_triv_sgg")] = s.GG_M;
+  // Without a qualification there are no reference hours: both are stored as 0.
+  r[QStringLiteral("fdc_triv_ore")] = paga.Ore_Rif ? platform::text::roundDecimal(paga.Ore, 2) : 0.0;
+  r[QStringLiteral("fdc_triv_sore")] = double(paga.Ore_Rif.value_or(0));
+  r[QStringLiteral("fs_triv_liv_id")] = s.Serv.mid(10, 10).trimmed();
+  r[QStringLiteral("fs_triv_sc_id")] = s.Serv.left(10).trimmed();
+  r[QStringLiteral("fs_triv_ser_utl")] = Ser_Util;
+  r[QStringLiteral("fs_triv_tip_rap")] = QStringLiteral("0000");
+  r[QStringLiteral("fs_triv_inter")] = s.Ser_Inter;
+  r[QStringLiteral("fs_triv_ASS_WA")] = s.Cod_Ass;
+  if (s.Cod_Ass.isEmpty()) {
+    r[QStringLiteral("fs_triv_ass_tfr")] = QStringLiteral("0");
+    r[QStringLiteral("fs_triv_ass")] = QStringLiteral("0000");
+  } else {
+    QString tfr;
+    QString ass;
+    Leggi_Id_Assenza_Tfr(ambiente, anno, QStringLiteral("01"), s.Cod_Ass, tfr, ass);
+    r[QStringLiteral("fs_triv_ass_tfr")] = tfr;
+    r[QStringLiteral("fs_triv_ass")] = ass;
+  }
+  return r;
+}
+
+QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
+                             const QString& Srv_Util, bool Incl_Ria) {
+  const double eff = Giorni_Effettivi(Srv_Util, ggp_C_Eff);
+  QVariantMap importi;
+  importi[QStringLiteral("fdc_triv_sti")] = platform::text::roundDecimal(eff * STI / ggm_C, 2);
+  importi[QStringLiteral("fdc_triv_iis")] = platform::text::roundDecimal(eff * Iis / ggm_C, 2);
+  importi[QStringLiteral("fdc_triv_t_sti")] = platform::text::roundDecimal(STI / 360 * eff, 2);
+  importi[QStringLiteral("fdc_triv_t_iis")] = platform::text::roundDecimal(Iis / 360 * eff, 2);
+  if (Incl_Ria)
+    importi[QStringLiteral("fdc_triv_rdpcia")] = platform::text::roundDecimal(eff * Ria / ggm_C, 2);
+  return importi;
+}
+
+Generazione_Tfr::Generazione_Tfr(platform::Ambiente& ambiente, const Opzioni_Tfr& opzioni,
+                                 const QString& Sc_Elab, Uscita_Riga riga)
+    : ambiente_(ambiente), opzioni_(opzioni), Sc_Elab_(Sc_Elab), riga_(std::move(riga)), tabelle_(ambiente) {}
+
+bool Generazione_Tfr::Genera_Dipendente(const Dipendente_Tfr& dipendente,
+                                        const std::vector<Segmento_Tfr>& segmenti, Giorni_Malattia Gg_a) {
+  dipendente_ = dipendente;
+  try {
+    tabelle_.Dipendente(dipendente.id);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Stipendio_Personale"), e);
+  }
+  int GG_Conteggiati = 0;
+  for (const Segmento_Tfr& s : segmenti) {
+    if (s.Azzera_Conteggiati) GG_Conteggiati = 0;
+    if (!Genera_Rec_Tfr(s, GG_Conteggiati, Gg_a)) return false;
+  }
+  return true;
+}
+
+bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a) {
+  const QDate inizio = dataGenerazione(s.Dt_I);
+  const QString aa = s.Dt_I.right(4);
+  const QString mm = s.Dt_I.mid(3, 2);
+  const QString Ser_Util = GG_Conteggiati >= 15 || s.GG_M < 15 ? QStringLiteral("N") : QStringLiteral("S");
+  const int ggm_C = 30;
+  int ggp_C_Eff = s.ggp;
+  if (GG_Conteggiati + ggp_C_Eff > 30) {
+    ggp_C_Eff = 30 - GG_Conteggiati;
+  } else if (GG_Conteggiati + ggp_C_Eff < 30 && mm == QLatin1String("02") &&
+             GG_Conteggiati + ggp_C_Eff == Giorni_Del_Mese(2, inizio.year())) {
+    ggp_C_Eff = 30 - GG_Conteggiati;
+  }
+  GG_Conteggiati += ggp_C_Eff;
+
+  Paga_Mese paga;
+  try {
+    paga = tabelle_.Calcola(inizio.year(), inizio.month(), s.Serv, opzioni_.Incl_Ria);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Calcola_Retrib_Lorda_Mensile_Rap_a_Ore"), e);
+  }
+  if (!paga.Ore_Rif &&
+      output::memo_letture(ambiente_).primaVolta(QStringLiteral("TFR QUALIFICA|") + dipendente_.id))
+    ambiente_.host().messageBox(
+        QStringLiteral("Attenzione, per il dipendente <") + dipendente_.Nominativo +
+            QStringLiteral("> il servizio dal ") + s.Inizio_Servizio +
+            QStringLiteral(" non ha la qualifica retributiva: gli importi del TFR sono "
+                           "posti a zero."),
+        platform::mb::Information, kTitoloGenerazione);
+  double STI = paga.Stipendio;
+  double Iis = paga.IndInt;
+  double Ria = paga.ImpRia;
+  int G_m = 0;
+  if (s.Con_Assegni == QLatin1String("N")) {
+    STI = Iis = Ria = 0;
+  } else {
+    const int chiaveMese = inizio.year() * 100 + inizio.month();
+    const int malattia = Gg_a.value(chiaveMese, 0);
+    if (malattia > 0 && opzioni_.Incl_Ria) {
+      G_m = malattia;
+      if (opzioni_.Riduci_CIA) {
+        Ria = Ria - Ria / 30 * G_m;
+        Gg_a[chiaveMese] = 0;
+      }
+    }
+  }
+
+  Riga_Prospetto linea;
+  linea.STI = STI;
+  linea.Iis = Iis;
+  linea.Ria = Ria;
+  linea.ggp = ggp_C_Eff;
+  linea.ggM = ggm_C;
+  linea.Util = Ser_Util;
+  linea.Simula = opzioni_.Simula;
+  linea.Dip = dipendente_.id;
+  linea.aa = aa;
+  linea.mm = mm;
+  linea.Scuola = s.Serv.left(10);
+  linea.Scuola_Elab = Sc_Elab_;
+  linea.G_m = G_m;
+
+  // The stored rows of the month: the one of the same period, or the last number used.
+  int numero = 0;
+  bool trovata = false;
+  try {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral("SELECT fs_triv_prog, fd_triv_ini, fd_triv_end FROM tb_sti_tfr_triv WHERE ") +
+            kDoveChiaveTfr + QStringLiteral(" ORDER BY fs_triv_prog"),
+        chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_));
+    for (; !rs.eof(); rs.moveNext()) {
+      numero = rs.value(0).toString().trimmed().toInt();
+      if (!opzioni_.Simula && testoDataTabella(rs.value(1)) == s.Dt_I &&
+          testoDataTabella(rs.value(2)) == s.Dt_F) {
+        trovata = true;
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Genera_Rec_Tfr"), e);
+    return true;
+  }
+
+  if (trovata) {
+    bool aggiorna = opzioni_.Aggiorna;
+    if (!aggiorna) {
+      const int risposta = ambiente_.host().messageBox(
+          QStringLiteral("Per il Sig. ") + dipendente_.Nominativo +
+              QStringLiteral(" esiste già un servizio, dal ") + s.Dt_I + QStringLiteral(" al ") + s.Dt_F +
+              QStringLiteral(" su ") + s.Serv.left(10) + QStringLiteral(".") + shell::ACapo +
+              QStringLiteral("Vuoi aggiornarlo ?"),
+          platform::mb::YesNoCancel, QStringLiteral("Servizio Esistente"));
+      if (risposta == platform::mb::Cancel) return false;
+      aggiorna = risposta == platform::mb::Yes;
+    }
+    const QString Prog_s = progressivoTfr(numero);
+    if (aggiorna && !aggiornaTrovata(aa, mm, Prog_s, STI, Iis, Ria, ggp_C_Eff, Ser_Util)) return true;
+    linea.Pro = Prog_s;
+    riga_(linea);
+    return true;
+  }
+
+  // A new row.
+  if (opzioni_.Simula) {
+    ++numero;
+    if (numero > 9999) {
+      ambiente_.host().messageBox(
+          QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" il mese ") + mm +
+              QLatin1Char('/') + aa + QStringLiteral(" ha già 9999 dettagli TFR: il periodo dal ") + s.Dt_I +
+              QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" non è stato generato."),
+          platform::mb::Information, kTitoloGenerazione);
+      return true;
+    }
+    linea.Pro = progressivoTfr(numero);
+    try {
+      linea.Riga = Nuova_Riga_Tfr(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, linea.Pro);
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("New_Rec_Tfr"), e);
+    }
+    riga_(linea);
+    return true;
+  }
+  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero)) return true;
+  linea.Pro = progressivoTfr(numero);
+  riga_(linea);
+  return true;
+}
+
+bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,
+                                  double STI, double Iis, double Ria, int ggp_C_Eff, int& numero) {
+  const QString aa = s.Dt_I.right(4);
+  const QString mm = s.Dt_I.mid(3, 2);
+  platform::db::Connessione& c = ambiente_.connessione();
+  bool pieno = false;
+  try {
+    platform::db::TransactionScope scope(c);
+    const QVariantList chiave = chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_);
+    platform::db::Recordset rs = c.query(
+        QStringLiteral("SELECT MAX(fs_triv_prog) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr, chiave);
+    numero = (rs.eof() ? 0 : rs.value(0).toString().trimmed().toInt()) + 1;
+    rs.close();
+    if (numero > 9999) {
+      pieno = true;
+    } else {
+      const QString Prog_s = progressivoTfr(numero);
+      QVariantMap r = Nuova_Riga_Tfr(ambiente_, dipendente_.id, s, paga, Ser_Util, Sc_Elab_, Prog_s);
+      if (Ser_Util == QLatin1String("S") && s.Con_Assegni == QLatin1String("S")) {
+        const QVariantMap importi =
+            Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
+        for (auto it = importi.cbegin(); it != importi.cend(); ++it) r[it.key()] = it.value();
+      }
+      rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
+      r[QStringLiteral("fi_triv_id")] = (rs.eof() ? 0 : rs.value(0).toInt()) + 1;
+      rs.close();
+      QStringList colonne;
+      QStringList segni;
+      QVariantList valori;
+      for (auto it = r.cbegin(); it != r.cend(); ++it) {
+        colonne << it.key();
+        segni << QStringLiteral("?");
+        valori << it.value();
+      }
+      c.execute(QStringLiteral("INSERT INTO tb_sti_tfr_triv (") + colonne.join(QStringLiteral(", ")) +
+                    QStringLiteral(") VALUES (") + segni.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                valori);
+      // Another run may have taken the same number meanwhile.
+      QVariantList numerata = chiave;
+      numerata << Prog_s;
+      rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE ") + kDoveChiaveTfr +
+                       QStringLiteral(" AND fs_triv_prog = ?"),
+                   numerata);
+      const int stessi = rs.eof() ? 0 : rs.value(0).toInt();
+      rs.close();
+      if (stessi > 1)
+        throw platform::Errore(platform::codici::VincoloViolato,
+                               QStringLiteral("Il dettaglio TFR n. ") + Prog_s +
+                                   QStringLiteral(" è stato scritto nel frattempo da un'altra elaborazione"));
+      scope.commit();
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("New_Rec_Tfr"), e);
+    return false;
+  }
+  if (pieno) {
+    ambiente_.host().messageBox(
+        QStringLiteral("Per il Sig. ") + dipendente_.Nominativo + QStringLiteral(" il mese ") + mm +
+            QLatin1Char('/') + aa + QStringLiteral(" ha già 9999 dettagli TFR: il periodo dal ") + s.Dt_I +
+            QStringLiteral(" al ") + s.Dt_F + QStringLiteral(" non è stato generato."),
+        platform::mb::Information, kTitoloGenerazione);
+    return false;
+  }
+  ++PrRiga;
+  return true;
+}
+
+bool Generazione_Tfr::aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI,
+                                      double Iis, double Ria, int ggp_C_Eff, const QString& Ser_Util) {
+  platform::db::Connessione& c = ambiente_.connessione();
+  try {
+    platform::db::TransactionScope scope(c);
+    const QVariantMap importi = Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
+    QStringList assegna;
+    QVariantList valori;
+    for (auto it = importi.cbegin(); it != importi.cend(); ++it) {
+      assegna << it.key() + QStringLiteral(" = ?");
+      valori << it.value();
+    }
+    valori << chiaveTfr(dipendente_.id, aa, mm, Sc_Elab_) << Prog_s;
+    const int cambiate =
+        c.execute(QStringLiteral("UPDATE tb_sti_tfr_triv SET ") + assegna.join(QStringLiteral(", ")) +
+                      QStringLiteral(" WHERE ") + kDoveChiaveTfr + QStringLiteral(" AND fs_triv_prog = ?"),
+                  valori);
+    if (cambiate != 1)
+      throw platform::Errore(platform::codici::NessunRecordCorrente,
+                             QStringLiteral("Dettaglio TFR non trovato"));
+    scope.commit();
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Aggiorna_Rec_Tfr"), e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace payroll::tfr_details

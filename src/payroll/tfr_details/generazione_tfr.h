@@ -1,0 +1,103 @@
+#pragma once
+
+// The monthly TFR detail generation: each segment of an employee's service becomes one detail row of
+// the paying school in tb_sti_tfr_triv (inserted, updated or left as it is, or only built in a
+// simulation), and one line of the listing.
+
+#include "payroll/tfr_details/assenze_tfr.h"
+#include "payroll/tfr_details/paga_ore.h"
+#include "payroll/tfr_details/periodi_tfr.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+class Ambiente;
+}
+
+namespace payroll::tfr_details {
+
+// The run's options that the generation reads.
+struct Opzioni_Tfr {
+  bool Simula = false;
+  bool Aggiorna = false;
+  bool Incl_Ria = false;
+  bool Riduci_CIA = false;
+};
+
+// What the listing gets of one row handled: the amounts computed, the row's key and, in a
+// simulation, the row as built (outside one the listing reads the row as stored).
+struct Riga_Prospetto {
+  double STI = 0;
+  double Iis = 0;
+  double Ria = 0;
+  int ggp = 0;
+  int ggM = 30;
+  QString Util;
+  bool Simula = false;
+  QString Dip;
+  QString aa;
+  QString mm;
+  QString Scuola;       // the service's school
+  QString Scuola_Elab;  // the paying school of the row's key
+  QString id = QStringLiteral("0001");
+  QString Tpr = QStringLiteral("U");
+  QString Pro;
+  int G_m = 0;
+  QVariantMap Riga;
+};
+
+struct Dipendente_Tfr {
+  QString id;
+  QString Nominativo;
+};
+
+// The commercial days a period's amounts count: 0 when the month does not count, 30 from 15
+// credited days, else the credited days.
+int Giorni_Effettivi(const QString& Ser_Util, int ggp_C_Eff);
+
+// The columns of a new row, in the order they are set, as New_Rec_Tfr writes them (amounts at
+// zero).
+QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipendente, const Segmento_Tfr& s,
+                           const Paga_Mese& paga, const QString& Ser_Util, const QString& Sc_Elab,
+                           const QString& Prog_s);
+// The amount columns of a row (Aggiorna_Rec_Tfr), each rounded to its column's decimals;
+// fdc_triv_rdpcia only with `Incl_Ria`.
+QVariantMap Importi_Riga_Tfr(double STI, double Iis, double Ria, int ggp_C_Eff, int ggm_C,
+                             const QString& Srv_Util, bool Incl_Ria);
+
+class Generazione_Tfr {
+ public:
+  using Uscita_Riga = std::function<void(const Riga_Prospetto&)>;
+
+  Generazione_Tfr(platform::Ambiente& ambiente, const Opzioni_Tfr& opzioni, const QString& Sc_Elab,
+                  Uscita_Riga riga);
+
+  // The employee's segments, in order, with his sick-leave days. False when the person cancelled
+  // the question on an existing row: the run ends there.
+  bool Genera_Dipendente(const Dipendente_Tfr& dipendente, const std::vector<Segmento_Tfr>& segmenti,
+                         Giorni_Malattia Gg_a);
+
+  // The rows stored in the run.
+  int PrRiga = 0;
+
+ private:
+  // False on Cancel.
+  bool Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
+  bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
+                   double Iis, double Ria, int ggp_C_Eff, int& numero);
+  bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
+                       double Ria, int ggp_C_Eff, const QString& Ser_Util);
+
+  platform::Ambiente& ambiente_;
+  Opzioni_Tfr opzioni_;
+  QString Sc_Elab_;
+  Uscita_Riga riga_;
+  Tabelle_Paga tabelle_;
+  Dipendente_Tfr dipendente_;
+};
+
+}  // namespace payroll::tfr_details

@@ -1,0 +1,260 @@
+#include "payroll/tfr_details/prospetto_tfr.h"
+
+#include "output/dispositivo.h"
+#include "output/formatta.h"
+#include "output/lunghezze.h"
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/ini/ini.h"
+#include "platform/text/value.h"
+#include "shell/date.h"
+#include "shell/globali.h"
+#include "shell/messaggi.h"
+
+namespace payroll::tfr_details {
+
+namespace {
+
+struct Colonna_Tfr {
+  int codice;
+  const char* titolo;
+  int tipo;
+};
+
+// The catalogue of the listing's columns.
+constexpr Colonna_Tfr kColonneTfr[] = {
+    {0, "Mese", 1},          {3, "DT Inizio", 0},
+    {4, "DT Fine", 0},       {5, "GG", 1},
+    {6, "Ore", 2},           {8, "Qual.Retribut.", 0},
+    {9, "Sede Servizio", 0}, {10, "Stipendio", 2},
+    {11, "I.I.S.", 2},       {12, "St.su13^", 2},
+    {13, "IISsu13^", 2},     {14, "Rpd/Cia ", 2},
+    {17, "Anno", 0},         {18, "Utile", 0},
+    {19, "Inter.", 0},       {20, "GG.T", 1},
+    {21, "Ore T.", 2},       {23, "Gm", 0},
+};
+
+const Colonna_Tfr* colonnaTfr(int codice) {
+  for (const Colonna_Tfr& c : kColonneTfr)
+    if (c.codice == codice) return &c;
+  return nullptr;
+}
+
+QString siNoTfr(const QString& flag) {
+  if (flag == QLatin1String("0") || flag == QLatin1String("N")) return QStringLiteral("No");
+  if (flag == QLatin1String("1") || flag == QLatin1String("S")) return QStringLiteral("Si");
+  return {};
+}
+
+// A value of the row as text; a missing column is the database's 3265.
+QString valoreRiga(const QVariantMap& riga, const char* colonna, bool data = false) {
+  const auto it = riga.constFind(QString::fromLatin1(colonna));
+  if (it == riga.constEnd()) throw platform::Errore(platform::codici::ElementoNonTrovato);
+  if (it->isNull() || !it->isValid()) return {};
+  if (data) return shell::Data_Da_Valore(*it);
+  return platform::text::valueToText(*it);
+}
+
+QString importoSimulato(double valore) {
+  return shell::Str(valore).trimmed();
+}
+
+}  // namespace
+
+QString Titolo_Colonna_Tfr(int codice) {
+  const Colonna_Tfr* c = colonnaTfr(codice);
+  return c ? QString::fromUtf8(c->titolo) : QString();
+}
+
+Prospetto_Tfr::Prospetto_Tfr(platform::Ambiente& ambiente) : ambiente_(ambiente) {
+  Imposta_Lunghezze_Predefinite();
+}
+
+void Prospetto_Tfr::leggi_Parametri_Area() {
+  const QString stringa = platform::ini::readString(shell::File_Ini_Condiviso(ambiente_),
+                                                    output::Sezione_Lunghezze(QStringLiteral("RETRIBUZIONI")),
+                                                    QStringLiteral("Dett___TFR"));
+  output::Leggi_Stringa_Lunghezze(stringa, Lunghezze_Area_1);
+}
+
+void Prospetto_Tfr::Imposta_Lunghezze_Predefinite() {
+  output::Leggi_Stringa_Lunghezze(Lunghezze_Prospetto_Tfr, Lunghezze_Area_1);
+}
+
+QString Prospetto_Tfr::scuola(const QString& id) {
+  QString testo;
+  try {
+    const output::Lettura_Codice letto = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), QStringLiteral("tb_usr_user"), {QStringLiteral("fs_user_id")}, {id},
+        {QStringLiteral("fs_user_tipo"), QStringLiteral("fs_user_nome"), QStringLiteral("fs_user_cod_mec")});
+    testo = letto.testo(0) + QStringLiteral(" - ") + letto.testo(1) + QStringLiteral(" - ") +
+            QStringLiteral(" - Cod.Mec.:") + letto.testo(2);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Scuola_Istituto"), e);
+  }
+  return testo;
+}
+
+void Prospetto_Tfr::PreparaIntestazione(const Selezioni_Prospetto& selezioni) {
+  Righe_Intestazione.fill(QString());
+  Righe_Intestazione[5] = Br;
+  Righe_Intestazione[6] = Br;
+  for (int i = 0; i + 1 < Campi_Prospetto_Tfr.size(); i += 2) {
+    const int codice = Campi_Prospetto_Tfr.mid(i, 2).toInt();
+    const int w = Lunghezze_Area_1[std::size_t(codice)];
+    Righe_Intestazione[5] += QString(w, QLatin1Char('-')) + Br;
+    Righe_Intestazione[6] += Titolo_Colonna_Tfr(codice).leftJustified(w, QLatin1Char(' '), true) + Br;
+  }
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
+  if (d.Tipo_Dispositivo == output::Dispositivo_File) {
+    Pos_Dip = 0;
+    return;
+  }
+  const int L = output::Imposta_Larghezza_Colonne(ambiente_, Righe_Intestazione, Br);
+  const QString testoScuola =
+      selezioni.Id_Scuola.isEmpty()
+          ? selezioni.Cod_Mec_Scuola + QStringLiteral(" - Cod.Fisc.") + selezioni.Cod_Fis_Scuola
+          : scuola(selezioni.Id_Scuola);
+  output::Righe_Scuola(Righe_Intestazione, L, testoScuola);
+  QString titolo = QStringLiteral("Prospetto Dettagli TFR") + QStringLiteral(" Da Data: ") +
+                   selezioni.Da_Data + QStringLiteral(" A Data: ") + selezioni.A_Data;
+  if (!selezioni.Qualifica.isEmpty()) titolo += QStringLiteral(" Qualifica:") + selezioni.Qualifica;
+  if (!selezioni.Tipo_Nomina.isEmpty()) titolo += QStringLiteral(" Tipo Nomina:") + selezioni.Tipo_Nomina;
+  if (titolo.size() > L) {
+    Righe_Intestazione[3] = titolo.left(L);
+    titolo = titolo.mid(L);
+  }
+  Righe_Intestazione[4] = titolo;
+  Pos_Dip = int(titolo.size());
+}
+
+void Prospetto_Tfr::Inizia_Corsa() {
+  Cr = 0;
+  npag = 0;
+  Primst = 0;
+  StampatoQualcosa = 0;
+}
+
+void Prospetto_Tfr::Inizia_Dipendente(const QString& Nominativo) {
+  Cr = 0;
+  if (output::dispositivo(ambiente_).Tipo_Dispositivo != output::Dispositivo_File)
+    Righe_Intestazione[4] = Righe_Intestazione[4].left(Pos_Dip) + QLatin1Char(' ') + Nominativo;
+}
+
+QString Prospetto_Tfr::Riga_Di(const Riga_Prospetto& r, const QVariantMap& riga) {
+  QString linea = Br;
+  for (int i = 0; i + 1 < Campi_Prospetto_Tfr.size(); i += 2) {
+    const int codice = Campi_Prospetto_Tfr.mid(i, 2).toInt();
+    const Colonna_Tfr* c = colonnaTfr(codice);
+    QString valore;
+    try {
+      switch (codice) {
+        case 17: valore = valoreRiga(riga, "fs_triv_annok"); break;
+        case 0: valore = valoreRiga(riga, "fs_triv_mesek"); break;
+        case 3: valore = valoreRiga(riga, "fd_triv_ini", true); break;
+        case 4: valore = valoreRiga(riga, "fd_triv_end", true); break;
+        case 5: valore = valoreRiga(riga, "fi_triv_gg"); break;
+        case 20: valore = valoreRiga(riga, "fi_triv_sgg"); break;
+        case 6: valore = valoreRiga(riga, "fdc_triv_ore"); break;
+        case 21: valore = valoreRiga(riga, "fdc_triv_sore"); break;
+        case 8: {
+          const QString livello = valoreRiga(riga, "fs_triv_liv_id");
+          // A service without a qualification has no description to look up.
+          if (livello.trimmed().isEmpty()) break;
+          try {
+            const output::Lettura_Codice letto = output::memo_letture(ambiente_).leggi(
+                ambiente_.connessione(), QStringLiteral("tb_cnl_cod_liv"), {QStringLiteral("fs_liv_id")},
+                {livello}, {QStringLiteral("fs_liv_desc")});
+            valore = letto.testoNonNullo(0);
+          } catch (const std::exception& e) {
+            shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Qualifica"), e);
+          }
+          break;
+        }
+        case 9: valore = valoreRiga(riga, "fs_triv_sc_id"); break;
+        case 10:
+          valore = r.Simula ? importoSimulato(r.ggp * r.STI / r.ggM) : valoreRiga(riga, "fdc_triv_sti");
+          break;
+        case 11:
+          valore = r.Simula ? importoSimulato(r.ggp * r.Iis / r.ggM) : valoreRiga(riga, "fdc_triv_iis");
+          break;
+        case 12:
+          valore = r.Simula ? importoSimulato(r.STI / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_sti");
+          break;
+        case 13:
+          valore = r.Simula ? importoSimulato(r.Iis / 360 * r.ggp) : valoreRiga(riga, "fdc_triv_t_iis");
+          break;
+        case 14:
+          valore = r.Simula ? importoSimulato(r.ggp * r.Ria / r.ggM) : valoreRiga(riga, "fdc_triv_rdpcia");
+          break;
+        case 18: valore = siNoTfr(valoreRiga(riga, "fs_triv_ser_utl")); break;
+        case 19: valore = siNoTfr(valoreRiga(riga, "fs_triv_inter")); break;
+        case 23: valore = importoSimulato(r.G_m); break;
+        default: break;
+      }
+    } catch (const platform::Errore& e) {
+      valore.clear();
+      if (e.numero() != platform::codici::NessunRecordCorrente &&
+          e.numero() != platform::codici::UsoNonValidoNull &&
+          e.numero() != platform::codici::ElementoNonTrovato)
+        ambiente_.host().messageBox(
+            QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(codice) +
+                QStringLiteral(" della Sub RigaDiStampa_da_TFR. L'elaboraz.ne riprende dal "
+                               "campo successivo:") +
+                shell::ACapo + shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
+            platform::mb::Critical);
+    }
+    const int tipo = c ? c->tipo : 0;
+    linea += output::FormattaStringa(ambiente_, valore, tipo, Lunghezze_Area_1[std::size_t(codice)]) + Br;
+  }
+  return linea;
+}
+
+void Prospetto_Tfr::RigaDiStampa_da_TFR(const Riga_Prospetto& r) {
+  StampatoQualcosa = 1;
+  QVariantMap riga = r.Riga;
+  if (!r.Simula) {
+    riga.clear();
+    try {
+      platform::db::Recordset rs = ambiente_.connessione().query(
+          QStringLiteral(
+              "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND "
+              "fs_triv_mesek = ? AND fs_triv_istl_k = ? AND fs_triv_id = ? AND fs_triv_row_i = ? AND "
+              "fs_triv_prog = ?"),
+          {r.Dip, r.aa, r.mm, r.Scuola_Elab, r.id, r.Tpr, r.Pro});
+      if (!rs.eof())
+        for (int i = 0; i < rs.fieldCount(); ++i) riga[rs.fieldName(i)] = rs.value(i);
+    } catch (const std::exception&) {
+      // The cells that cannot be read stay empty.
+    }
+  }
+  Stampa_Riga(Riga_Di(r, riga));
+}
+
+void Prospetto_Tfr::StampaIntestazione() {
+  ++npag;
+  output::Numera_Foglio(Righe_Intestazione[2], npag);
+  Cr = output::Inizia_Pagina(ambiente_, Righe_Intestazione, Primst, Br);
+}
+
+void Prospetto_Tfr::Stampa_Riga(QString riga) {
+  output::Completa_Riga(ambiente_, riga, Br);
+  --Cr;
+  if (Cr < 0) {
+    if (output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File) {
+      if (Primst == 0) {
+        Primst = 1;
+        output::Scrive_Riga_Dispositivo(ambiente_, Br, Righe_Intestazione[6]);
+      }
+    } else {
+      StampaIntestazione();
+      --Cr;
+    }
+  }
+  output::Scrive_Riga_Dispositivo(ambiente_, Br, riga);
+}
+
+}  // namespace payroll::tfr_details

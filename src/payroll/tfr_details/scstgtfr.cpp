@@ -1,0 +1,351 @@
+#include "payroll/tfr_details/scstgtfr.h"
+
+#include "output/dispositivo.h"
+#include "output/memo_letture.h"
+#include "output/separatore.h"
+#include "output/stampante.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "shell/date.h"
+#include "shell/fine_programma.h"
+#include "shell/globali.h"
+#include "shell/manuali.h"
+#include "shell/messaggi.h"
+#include "shell/parametri.h"
+#include "shell/tasti.h"
+
+namespace payroll::tfr_details {
+
+namespace {
+
+const QString kSepVoceTfr = QStringLiteral(" - ");
+
+void righeRichiesteTfr(const platform::db::Recordset& rs) {
+  if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
+}
+
+}  // namespace
+
+SCSTGTFR::SCSTGTFR(platform::Ambiente& ambiente)
+    : Form(ambiente.host(), QStringLiteral("SCSTGTFR"), QStringLiteral("GENERAZIONE DETTAGLI PER TFR")),
+      Prospetto(ambiente),
+      ambiente_(ambiente) {
+  Anno_Sc1.setMaxLength(4);
+  Anno_Sc2.setMaxLength(4);
+  Cod_In.setMaxLength(20);
+  Cod_Fi.setMaxLength(20);
+  Sep_Campo.setMaxLength(3);
+  CmdOk.setDefault(true);
+  collegaEventi();
+}
+
+SCSTGTFR::~SCSTGTFR() = default;
+
+void SCSTGTFR::onLoad() {
+  shell::Globali& g = shell::globali(ambiente_);
+  bool database = false;
+  try {
+    g.Path_Programma = shell::Leggi_Path_Programma(ambiente_);
+    g.Cod_Area = QStringLiteral("RET");
+    g.Cod_Programma = QStringLiteral("405");
+    database = true;
+    shell::leggi_Parametri_Generali(ambiente_);
+    Cod_Mec_Scuola = g.Cod_Mec_Scuola;
+    Cod_Fis_Scuola = g.Cod_Fis_Scuola;
+    Prospetto.leggi_Parametri_Area();
+    // The listing always prints with its own widths.
+    Prospetto.Imposta_Lunghezze_Predefinite();
+
+    caricamento_ = true;
+    dstampa(1).setValue(true);
+    No_Cnt.setValue(1);
+    Anno_Sc1.setText(g.Anno_Scol_Selezionato);
+    Anno_Sc2.setText(QString::number(g.Anno_Scol_Selezionato.toInt() + 1));
+    Anno_Sc1.setEnabled(false);
+    Anno_Sc2.setEnabled(false);
+    Da_Dt.setText(QStringLiteral("01/09/") + Anno_Sc1.text());
+    A_Dt.setText(QStringLiteral("31/08/") + Anno_Sc2.text());
+    Sep_Campo.setText(QStringLiteral("124"));
+    Br = QStringLiteral("|");
+    Sep_Campo.setEnabled(false);
+    Incl_Ria.setValue(0);
+    Riduci_CIA.setValue(0);
+    caricamento_ = false;
+
+    Leggi_Scuole_Istituto();
+    Leggi_Qual_Retrib();
+    Leggi_Tipi_Nomine();
+    QString descrizione;
+    output::Imposta_Stampante(ambiente_, descrizione);
+    Nome_Stampante.setCaption(descrizione);
+  } catch (const shell::Fine_Programma&) {
+    throw;
+  } catch (const std::exception& e) {
+    shell::Errore_Caricamento_Form(host(), database, e);
+  }
+}
+
+void SCSTGTFR::collegaEventi() {
+  for (const int i : dstampa.indexes()) {
+    dstampa(i).onClick = [this, i] { Clic_dstampa(i); };
+    dstampa(i).onLostFocus = [this] { setStatusText(QString()); };
+  }
+  Da_Dt.onGotFocus = [this] { Da_Dt.selectAll(); };
+  A_Dt.onGotFocus = [this] { A_Dt.selectAll(); };
+  shell::Tasti_Data(ambiente_, Da_Dt);
+  shell::Tasti_Data(ambiente_, A_Dt);
+  shell::Casella_Cognome(Cod_In);
+  shell::Casella_Cognome(Cod_Fi);
+  Sep_Campo.onLostFocus = [this] {
+    if (const std::optional<QString> separatore = output::Lascia_Separatore(Sep_Campo)) Br = *separatore;
+  };
+  scegli.onClick = [this] { Nome_Stampante.setCaption(output::Scegli_Stampante(ambiente_)); };
+  Help.onClick = [this] {
+    shell::Apri_Manuale(ambiente_, QStringLiteral("405"), QString(), caption(), name());
+  };
+  CmdOk.onClick = [this] { Tasto_CmdOk(); };
+  CmdExit.onClick = [this] { unload(); };
+}
+
+void SCSTGTFR::Clic_dstampa(int indice) {
+  if (caricamento_) return;
+  scegli.setEnabled(indice == 0);
+  Sep_Campo.setEnabled(indice == 2);
+}
+
+QString SCSTGTFR::Codice_Voce(const QString& voce) {
+  const qsizetype trattino = voce.indexOf(QLatin1Char('-'));
+  if (trattino < 0) return voce.trimmed();
+  return voce.left(std::max<qsizetype>(trattino - 1, 0));
+}
+
+// ---- Lists --------------------------------------------------------------------------------------
+
+void SCSTGTFR::Leggi_Scuole_Istituto() {
+  Scuola_Sel.clear();
+  const QString selezionata = shell::globali(ambiente_).Scuola_Selezionata;
+  int predefinita = 0;
+  try {
+    platform::db::Recordset rs =
+        ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_usr_user ORDER BY fs_user_id"));
+    righeRichiesteTfr(rs);
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString id = rs.text(QStringLiteral("fs_user_id"));
+      const int indice = Scuola_Sel.addItem(id + kSepVoceTfr + rs.text(QStringLiteral("fs_user_tipo")) +
+                                            kSepVoceTfr + rs.text(QStringLiteral("fs_user_nome")) +
+                                            kSepVoceTfr + rs.text(QStringLiteral("fs_user_cod_mec")));
+      if (id == selezionata) predefinita = indice;
+      if (Cod_Fis_Scuola.isEmpty() && !rs.isNull(QStringLiteral("fs_user_cod_fis"))) {
+        Cod_Fis_Scuola = rs.text(QStringLiteral("fs_user_cod_fis")).trimmed();
+        Cod_Mec_Scuola = rs.text(QStringLiteral("fs_user_tipo")) + QLatin1Char(' ') +
+                         rs.text(QStringLiteral("fs_user_nome"));
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Scuole_Istituto"), e);
+  }
+  if (Scuola_Sel.listCount() > 0) Scuola_Sel.setListIndex(predefinita);
+}
+
+void SCSTGTFR::Leggi_Qual_Retrib() {
+  Qualifica_Sel.clear();
+  Qualifica_Sel.addItem(QString());
+  try {
+    platform::db::Recordset rs =
+        ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_cnl_cod_liv ORDER BY fs_liv_id"));
+    righeRichiesteTfr(rs);
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString descrizione = rs.text(QStringLiteral("fs_liv_desc"));
+      if (descrizione.toUpper().startsWith(QLatin1String("ARRETRATI"))) continue;
+      Qualifica_Sel.addItem(rs.text(QStringLiteral("fs_liv_id")) + kSepVoceTfr + descrizione);
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Qual_Retrib"), e);
+  }
+  Qualifica_Sel.setListIndex(0);
+}
+
+void SCSTGTFR::Leggi_Tipi_Nomine() {
+  Tipo_Nomina_Sel.clear();
+  Tipo_Nomina_Sel.addItem(QString());
+  try {
+    platform::db::Recordset rs =
+        ambiente_.connessione().query(QStringLiteral("SELECT * FROM tb_per_tnom ORDER BY fs_tnom_id"));
+    righeRichiesteTfr(rs);
+    for (; !rs.eof(); rs.moveNext())
+      Tipo_Nomina_Sel.addItem(rs.text(QStringLiteral("fs_tnom_id")) + kSepVoceTfr +
+                              rs.text(QStringLiteral("fs_tnom_desc")));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Tipi_Nomine"), e);
+  }
+  Tipo_Nomina_Sel.setListIndex(0);
+}
+
+// ---- The run ------------------------------------------------------------------------------------
+
+void SCSTGTFR::Tasto_CmdOk() {
+  platform::Host& h = host();
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente_);
+  d.Tipo_Carattere_Richiesto.clear();
+  setStatusText(QString());
+  if (!Simula.isTicked()) {
+    const QString domanda =
+        QStringLiteral("La Funzione Scelta Genera le scritture per la gestione dei modelli TFR/1.") +
+        shell::ACapo +
+        QStringLiteral("Si consiglia di procedere con cautela al fine di evitare la generazione") +
+        shell::ACapo + QStringLiteral("di scritture non necessarie. Prosegui ?");
+    if (h.messageBox(domanda, platform::mb::YesNo, QStringLiteral("Generazione Dettagli TFR")) ==
+        platform::mb::No) {
+      Qualifica_Sel.setFocus();
+      return;
+    }
+  }
+  if (!Cod_In.text().isEmpty() && Cod_Fi.text().isEmpty()) Cod_Fi.setText(Cod_In.text());
+  const QString in = Cod_In.text();
+  const QString fi = Cod_Fi.text();
+  if (!(in + fi).isEmpty() && fi.left(in.size()) < in) {
+    h.messageBox(QStringLiteral("Il Cognome Finale deve essere maggiore del Cognome Iniziale"),
+                 platform::mb::Information, caption());
+    Cod_In.setFocus();
+    return;
+  }
+  if (shell::RovesciaData(A_Dt.text()) < shell::RovesciaData(Da_Dt.text())) {
+    h.beep();
+    h.messageBox(QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"),
+                 platform::mb::Information, caption());
+    A_Dt.setFocus();
+    return;
+  }
+  d.Tipo_Dispositivo = dstampa(0).value()   ? output::Dispositivo_Stampante
+                       : dstampa(1).value() ? output::Dispositivo_Video
+                                            : output::Dispositivo_File;
+  d.Separatore = Br;
+  Prospetto.Br = Br;
+  Selezioni_Prospetto selezioni;
+  selezioni.Id_Scuola = Scuola_Sel.listIndex() >= 0 ? Scuola_Sel.text().left(4) : QString();
+  selezioni.Cod_Mec_Scuola = Cod_Mec_Scuola;
+  selezioni.Cod_Fis_Scuola = Cod_Fis_Scuola;
+  selezioni.Da_Data = Da_Dt.text();
+  selezioni.A_Data = A_Dt.text();
+  selezioni.Qualifica = Qualifica_Sel.text();
+  selezioni.Tipo_Nomina = Tipo_Nomina_Sel.text();
+  Prospetto.PreparaIntestazione(selezioni);
+  int risposta = 0;
+  const output::Stampa_Finestra finestra{
+      .Nome_File_Proposto = QStringLiteral("Dett_Trf.txt"), .Titolo = caption(), .Solo_Testo = true};
+  if (output::Init_Dispositivo(ambiente_, int(Prospetto.Righe_Intestazione[5].size()), risposta, finestra) ==
+          -1 ||
+      risposta == 2)
+    return;
+  {
+    const platform::WorkScope lavoro(h, QStringLiteral("Elaborazione in corso..."));
+    Prospetto.Inizia_Corsa();
+    try {
+      EsaminaRecord();
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
+    }
+    if (Prospetto.StampatoQualcosa == 0) {
+      h.beep();
+      h.messageBox(QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."),
+                   platform::mb::Information, caption());
+    }
+    Chiudi_dispositivo();
+  }
+  PrRiga = 0;
+  output::Ripristina_Carattere(ambiente_);
+  setStatusText(QString());
+}
+
+int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const QString& nome,
+                               QStringList& Servizi) {
+  const QString N = (cognome + QLatin1Char(' ') + nome).toUpper();
+  const QString in = Cod_In.text();
+  const QString fi = Cod_Fi.text();
+  if (!in.isEmpty() && N.left(in.size()) < in) return 1;
+  if (!fi.isEmpty() && N.left(fi.size()) > fi) return 1;
+  QStringList scuole;
+  for (int i = 0; i < Scuola_Sel.listCount(); ++i) scuole << Scuola_Sel.list(i).right(10);
+  try {
+    Servizi = Leggi_Servizi(ambiente_.connessione(), id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()),
+                            No_Cnt.isTicked(), scuole);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Servizi"), e);
+    return 1;
+  }
+  if (Servizi.isEmpty()) return 1;
+  const auto haCodice = [&](const QString& voce, int da) {
+    const QString codice = Codice_Voce(voce);
+    for (const QString& p : Servizi)
+      if (p.mid(da, 10).trimmed() == codice) return true;
+    return false;
+  };
+  if (!Qualifica_Sel.text().isEmpty() && !haCodice(Qualifica_Sel.text(), 10)) return 1;
+  if (!Tipo_Nomina_Sel.text().isEmpty() && !haCodice(Tipo_Nomina_Sel.text(), 20)) return 1;
+  return 0;
+}
+
+void SCSTGTFR::EsaminaRecord() {
+  platform::Host& h = host();
+  const output::Memo_Letture::Corsa corsa(ambiente_);
+  const Intervallo_Tfr intervallo = Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text());
+  Opzioni_Tfr opzioni;
+  opzioni.Simula = Simula.isTicked();
+  opzioni.Aggiorna = Aggiorna.isTicked();
+  opzioni.Incl_Ria = Incl_Ria.isTicked();
+  opzioni.Riduci_CIA = Riduci_CIA.isTicked();
+  const QString Sc_Elab = Scuola_Sel.text().right(10);
+  Generazione_Tfr generazione(ambiente_, opzioni, Sc_Elab,
+                              [this](const Riga_Prospetto& r) { Prospetto.RigaDiStampa_da_TFR(r); });
+  struct Dip {
+    QString id, cognome, nome;
+  };
+  std::vector<Dip> staff;
+  {
+    platform::db::Recordset rs = ambiente_.connessione().query(
+        QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip ORDER BY fs_dip_cogn, "
+                       "fs_dip_nome, fs_dip_id"));
+    for (; !rs.eof(); rs.moveNext())
+      staff.push_back({rs.text(QStringLiteral("fs_dip_id")), rs.text(QStringLiteral("fs_dip_cogn")),
+                       rs.text(QStringLiteral("fs_dip_nome"))});
+  }
+  for (const Dip& dip : staff) {
+    h.doEvents();
+    QStringList Servizi;
+    if (Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi) != 0) continue;
+    const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
+    if (Pilota.isTicked()) {
+      const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
+                                            QStringLiteral(" soddisfa le selezioni impostate. ") +
+                                            QStringLiteral(" Vuoi Trattarlo ?"),
+                                        platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
+      if (risposta == platform::mb::Cancel) break;
+      if (risposta == platform::mb::No) continue;
+    }
+    setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + Nominativo);
+    Prospetto.Inizia_Dipendente(Nominativo);
+    QStringList Assenze;
+    Giorni_Malattia Gg_a;
+    Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, Gg_a);
+    if (!generazione.Genera_Dipendente({dip.id, Nominativo}, Segmenti_Mesi(Servizi, Assenze), Gg_a)) break;
+  }
+  PrRiga = generazione.PrRiga;
+}
+
+void SCSTGTFR::Chiudi_dispositivo() {
+  const int tipo = output::dispositivo(ambiente_).Tipo_Dispositivo;
+  bool completo = false;
+  try {
+    completo = output::Chiudi_Disp_Stampa(ambiente_, Br);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
+  }
+  if (completo && Prospetto.StampatoQualcosa == 1 &&
+      (tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File)) {
+    host().beep();
+    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+  }
+}
+
+}  // namespace payroll::tfr_details

@@ -1,0 +1,194 @@
+// The window: its load, the checks of "&OK" and whole runs to the file and the preview.
+
+#include "payroll/tfr_details/scstgtfr.h"
+
+#include "platform/text/codec.h"
+#include "prova_tfr.h"
+#include "shell/globali.h"
+#include "support/manuali_prova.h"
+#include "support/video_prova.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace payroll::tfr_details {
+namespace {
+
+using prova_tfr::Dip;
+namespace mb = platform::mb;
+
+const QString kConferma =
+    QStringLiteral("La Funzione Scelta Genera le scritture per la gestione dei modelli TFR/1.");
+const QString kCaptionFile = QStringLiteral(
+    "|Anno|Me|DT Inizio |DT Fine   |GG|GG.T|Ore  |Ore T|Qual.Retribut|Sede Servi|Stipendio|I.I.S.   "
+    "|St.su13^|IISsu13^|"
+    "Rpd/Cia |Ut|In|Gm|");
+
+class FinestraTfr : public prova_tfr::ProvaTfr {
+ protected:
+  FinestraTfr() {
+    db().execute(QStringLiteral("INSERT INTO tb_cnl_cod_liv (fs_liv_id, fs_liv_desc) VALUES ('ZT1', ?)"),
+                 {QStringLiteral("COLLABORATORE SCOLASTICO DI PROVA")});
+    db().execute(QStringLiteral("INSERT INTO tb_cnl_cod_liv (fs_liv_id, fs_liv_desc) VALUES ('ZT9', ?)"),
+                 {QStringLiteral("arretrati di prova")});
+    paga(QStringLiteral("ZT1"), 18000, 600);
+    dipendente(Dip, QStringLiteral("ZZTFRUNO"));
+    dipendente(QStringLiteral("9T0002"), QStringLiteral("ZZTFRDUE"));
+    servizio(Dip, QStringLiteral("000001"), QStringLiteral("15/01/2012"), QStringLiteral("10/03/2012"));
+    servizio(QStringLiteral("9T0002"), QStringLiteral("000001"), QStringLiteral("01/10/2011"),
+             QStringLiteral("31/12/2011"));
+    assenza(QStringLiteral("9T0002"), QStringLiteral("10/10/2011"), QStringLiteral("19/10/2011"),
+            QStringLiteral("ASPNR"));
+  }
+  SCSTGTFR& apri() {
+    auto form = std::make_unique<SCSTGTFR>(ambiente());
+    SCSTGTFR& f = *form;
+    host().showForm(std::move(form));
+    return f;
+  }
+  // The fixture's two employees over the school year 2011/2012.
+  void selezioni(SCSTGTFR& f) {
+    f.Cod_In.setText(QStringLiteral("ZZTFR"));
+    f.Cod_Fi.setText(QStringLiteral("ZZTFRZ"));
+    f.Da_Dt.setText(QStringLiteral("01/09/2011"));
+    f.A_Dt.setText(QStringLiteral("31/08/2012"));
+  }
+  QByteArray leggi(const QString& percorso) {
+    QFile file(percorso);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
+};
+
+TEST_F(FinestraTfr, Caricamento) {
+  SCSTGTFR& f = apri();
+  const shell::Globali& g = shell::globali(ambiente());
+  EXPECT_EQ(f.caption(), QStringLiteral("GENERAZIONE DETTAGLI PER TFR"));
+  EXPECT_EQ(f.Anno_Sc1.text(), g.Anno_Scol_Selezionato);
+  EXPECT_EQ(f.Anno_Sc2.text(), QString::number(g.Anno_Scol_Selezionato.toInt() + 1));
+  EXPECT_FALSE(f.Anno_Sc1.enabled());
+  EXPECT_EQ(f.Da_Dt.text(), QStringLiteral("01/09/") + f.Anno_Sc1.text());
+  EXPECT_EQ(f.A_Dt.text(), QStringLiteral("31/08/") + f.Anno_Sc2.text());
+  EXPECT_TRUE(f.dstampa(1).value());
+  EXPECT_TRUE(f.No_Cnt.isTicked());
+  EXPECT_FALSE(f.Sep_Campo.enabled());
+  EXPECT_EQ(f.Sep_Campo.text(), QStringLiteral("124"));
+  EXPECT_TRUE(f.CmdOk.isDefault());
+  EXPECT_EQ(f.Qualifica_Sel.list(0), QString());
+  EXPECT_GE(f.Qualifica_Sel.findItem(QStringLiteral("ZT1 - COLLABORATORE SCOLASTICO DI PROVA")), 1);
+  EXPECT_LT(f.Qualifica_Sel.findItem(QStringLiteral("ZT9 - arretrati di prova")), 0);
+  EXPECT_GE(f.Scuola_Sel.findItem(
+                QStringLiteral("0001 - ISTITUTO COMPRENSIVO - I.C. PERUGIA 12 \"G. PASCOLI\" - PGIC81200X")),
+            0);
+  EXPECT_EQ(SCSTGTFR::Codice_Voce(QStringLiteral("ZT1 - COLLABORATORE")), QStringLiteral("ZT1"));
+}
+
+TEST_F(FinestraTfr, ControlliDiOk) {
+  SCSTGTFR& f = apri();
+  // No to the confirmation: nothing opens.
+  host().answerMessage(mb::No, kConferma);
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().title, QStringLiteral("Generazione Dettagli TFR"));
+  f.Simula.setValue(1);
+  f.Cod_In.setText(QStringLiteral("ROSSI"));
+  f.Cod_Fi.setText(QStringLiteral("BIANCHI"));
+  host().answerMessage(mb::Ok, QStringLiteral("Il Cognome Finale deve essere maggiore del Cognome Iniziale"));
+  ASSERT_TRUE(f.CmdOk.click());
+  f.Cod_Fi.setText(QStringLiteral("ROSSINI"));
+  f.Da_Dt.setText(QStringLiteral("02/09/2011"));
+  f.A_Dt.setText(QStringLiteral("01/09/2011"));
+  host().answerMessage(mb::Ok, QStringLiteral("La Data Finale deve essere superiore alla data Iniziale"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_GE(host().beeps(), 1);
+}
+
+TEST_F(FinestraTfr, GenerazioneSuFile) {
+  SCSTGTFR& f = apri();
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  const QString percorso = prova.cartella() + QStringLiteral("/Dett_Trf.txt");
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  const int prima = righeTfr();
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(host().saveDialogs().back().fileName.endsWith(QStringLiteral("Dett_Trf.txt")));
+  EXPECT_EQ(righeTfr(), prima + 8);
+  const QByteArray dati = leggi(percorso);
+  ASSERT_TRUE(dati.endsWith("\r\n"));
+  const QString testo = platform::text::fromWindows1252(dati);
+  QStringList righe = testo.split(QStringLiteral("\r\n"));
+  righe.removeLast();
+  ASSERT_EQ(righe.size(), 9);
+  EXPECT_EQ(righe.at(0), kCaptionFile);
+  const QRegularExpression importo(QStringLiteral("^ *-?[0-9.]*,[0-9]{2}$|^\\*+$"));
+  for (const QString& r : righe) {
+    EXPECT_EQ(r.size(), 132) << r.toStdString();
+    EXPECT_EQ(r.split(QLatin1Char('|')).size(), 20) << r.toStdString();
+  }
+  // The amounts listed are those stored.
+  platform::db::Recordset rs =
+      db().query(QStringLiteral("SELECT fdc_triv_sti, fdc_triv_t_sti FROM tb_sti_tfr_triv "
+                                "WHERE fs_triv_cnl_idk IN ('9T0001', '9T0002') ORDER BY "
+                                "fs_triv_cnl_idk DESC, fs_triv_annok, fs_triv_mesek, "
+                                "fs_triv_prog"));
+  for (int i = 1; i < righe.size(); ++i, rs.moveNext()) {
+    ASSERT_FALSE(rs.eof());
+    const QStringList celle = righe.at(i).split(QLatin1Char('|'));
+    for (int c = 11; c <= 15; ++c)
+      EXPECT_TRUE(importo.match(celle.at(c)).hasMatch()) << celle.at(c).toStdString();
+    EXPECT_DOUBLE_EQ(
+        QString(celle.at(11)).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+        rs.value(0).toDouble());
+    EXPECT_DOUBLE_EQ(
+        QString(celle.at(13)).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+        rs.value(1).toDouble());
+  }
+  EXPECT_EQ(righe.at(1),
+            QStringLiteral("|2011|10|01/10/2011|09/10/2011| 9|  31|36,00|36,00|COLLABORATORE|RMIC00100A|"
+                           "   450,00|   180,00|   37,50|   15,00|    0,00|Si|No|0 |"));
+}
+
+TEST_F(FinestraTfr, SimulazioneInAnteprima) {
+  SCSTGTFR& f = apri();
+  selezioni(f);
+  f.Simula.setValue(1);
+  const int prima = righeTfr();
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(righeTfr(), prima);
+  const QStringList righe = support::chiudiVideo(host());
+  ASSERT_FALSE(righe.isEmpty());
+  EXPECT_TRUE(righe.at(1).contains(QStringLiteral("Foglio n. 0001 ===")));
+  EXPECT_TRUE(
+      righe.at(3).startsWith(QStringLiteral("Prospetto Dettagli TFR Da Data: 01/09/2011 A Data: 31/08/2012 "
+                                            "ZZTFRDUE PROVA")));
+  EXPECT_EQ(righe.at(4).size(), 132);
+  // The second employee starts the second page, 66 records on.
+  ASSERT_GT(righe.size(), 70);
+  EXPECT_TRUE(righe.at(67).contains(QStringLiteral("Foglio n. 0002 ===")));
+  EXPECT_TRUE(righe.at(69).contains(QStringLiteral("ZZTFRUNO PROVA")));
+}
+
+TEST_F(FinestraTfr, NienteDaElencare) {
+  SCSTGTFR& f = apri();
+  f.Simula.setValue(1);
+  f.Cod_In.setText(QStringLiteral("ZZZZNESSUNO"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_TRUE(support::chiudiVideo(host()).isEmpty());
+}
+
+TEST_F(FinestraTfr, IlManualeSiApreDalPulsante) {
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVSTGTFR.PDF")));
+  SCSTGTFR& f = apri();
+  ASSERT_TRUE(f.Help.click());
+  const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVSTGTFR.PDF"));
+  EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).startsWith(support::compatto(f.caption())));
+}
+
+}  // namespace
+}  // namespace payroll::tfr_details
