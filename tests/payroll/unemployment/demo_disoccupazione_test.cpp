@@ -22,7 +22,11 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
   voved::creaDatabaseDemo(con, opzioni);
   const QString staff = QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE fs_dip_id LIKE 'DS%'");
   EXPECT_EQ(contaDemoDisoccupazione(base, staff), 0);
-  EXPECT_EQ(contaDemoDisoccupazione(base, QStringLiteral("SELECT COUNT(*) FROM tb_sti_ca_tivr")), 0);
+  // The TFR details' CIA of the school year's two calendar years is there without the option; the
+  // individual pay of the years before is not.
+  const QString primaDellAnno = QStringLiteral("SELECT COUNT(*) FROM tb_sti_ca_tivr WHERE fs_tivr_anno < '%1'")
+                                    .arg(opzioni.annoScolastico);
+  EXPECT_EQ(contaDemoDisoccupazione(base, primaDellAnno), 0);
   EXPECT_EQ(contaDemoDisoccupazione(con, staff), 2);
   EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_usr_enti WHERE fs_enti_id = '0003'")), 1);
   // Every code the parameters dialog proposes is there.
@@ -38,7 +42,11 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
         << voce;
   // The individual pay of every level for every month of the three years.
   const int livelli = contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_cnl_cod_liv"));
-  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_ca_tivr")), livelli * 36);
+  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_ca_tivr WHERE fs_tivr_anno "
+                                                       "BETWEEN '%1' AND '%2'")
+                                            .arg(opzioni.annoScolastico - 2)
+                                            .arg(opzioni.annoScolastico)),
+            livelli * 36);
   // The rows the earlier areas made stay as they were.
   for (const char* tabella : {"tb_per_scol", "tb_per_assdip", "tb_sti_rsp_voci", "tb_per_total"})
     EXPECT_GE(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabella))),
