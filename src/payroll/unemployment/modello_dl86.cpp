@@ -138,6 +138,26 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const 
   return e;
 }
 
+void Righe_Datore_E_Dipendente(Passi_Modello& p, const QString& Cod_Mec_Scuola, const QString& Cod_Fis_Scuola,
+                               const Parametri_Disoccupazione& par, const Anagrafica_Dichiarazione& a) {
+  const auto riga = [&p](const QString& testo) { p << Passo_Modello{Passo_Modello::Tipo::Riga, testo}; };
+  riga(QStringLiteral("A - DATI IDENTIFICATIVI DEL DATORE DI LAVORO"));
+  riga(QStringLiteral("-DENOMINAZIONE:") + Cod_Mec_Scuola);
+  riga(QStringLiteral("-COD.  FISCALE:") + Cod_Fis_Scuola + QStringLiteral(" -MATRICOLA INPS:") +
+       par.Dati_Sede_Inps[0].trimmed());
+  riga(QStringLiteral("-C.S.C.:") + par.Dati_Sede_Inps[1].trimmed() + QStringLiteral(" -CODICE AUTORIZZAZIONE:") +
+       par.Dati_Sede_Inps[2].trimmed());
+  riga(QStringLiteral("-SEDE INPS DI ISCRIZIONE:") + par.Dati_Sede_Inps[3].trimmed() +
+       QStringLiteral(" -ATTIVITA' ESERCITATA:Altre"));
+  riga({});
+  riga(QStringLiteral("B - DATI ANAGRAFICI DEL DIPENDENTE"));
+  riga(QStringLiteral("-COGNOME:") + a.cognome + QStringLiteral(" -NOME:") + a.nome + QStringLiteral(" -CODICE FISCALE:") +
+       a.codiceFiscale + QStringLiteral(" -SESSO:") + a.sesso);
+  riga(QStringLiteral("-DATA DI NASCITA:") + a.dataNascita + QStringLiteral(" -COMUNE DI NASCITA:") + a.comuneNascita);
+  riga(QStringLiteral("-INDIRIZZO:") + a.indirizzo + QStringLiteral(" -COMUNE DI RESIDENZA:") + a.comuneResidenza);
+  riga({});
+}
+
 Passi_Modello Righe_DL86_88bis(const Dati_DL86& d, const Quadro_E& e) {
   Passi_Modello p;
   const auto riga = [&p](const QString& testo) { p << Passo_Modello{Passo_Modello::Tipo::Riga, testo}; };
@@ -161,23 +181,7 @@ Passi_Modello Righe_DL86_88bis(const Dati_DL86& d, const Quadro_E& e) {
   riga(QStringLiteral("DI DISOCCUPAZIONE ORDINARIA CON REQUISITI RIDOTTI "));
   riga({});
 
-  riga(QStringLiteral("A - DATI IDENTIFICATIVI DEL DATORE DI LAVORO"));
-  riga(QStringLiteral("-DENOMINAZIONE:") + d.Cod_Mec_Scuola);
-  riga(QStringLiteral("-COD.  FISCALE:") + d.Cod_Fis_Scuola + QStringLiteral(" -MATRICOLA INPS:") +
-       par.Dati_Sede_Inps[0].trimmed());
-  riga(QStringLiteral("-C.S.C.:") + par.Dati_Sede_Inps[1].trimmed() + QStringLiteral(" -CODICE AUTORIZZAZIONE:") +
-       par.Dati_Sede_Inps[2].trimmed());
-  riga(QStringLiteral("-SEDE INPS DI ISCRIZIONE:") + par.Dati_Sede_Inps[3].trimmed() +
-       QStringLiteral(" -ATTIVITA' ESERCITATA:Altre"));
-  riga({});
-
-  const Anagrafica_Dichiarazione& a = d.dipendente;
-  riga(QStringLiteral("B - DATI ANAGRAFICI DEL DIPENDENTE"));
-  riga(QStringLiteral("-COGNOME:") + a.cognome + QStringLiteral(" -NOME:") + a.nome + QStringLiteral(" -CODICE FISCALE:") +
-       a.codiceFiscale + QStringLiteral(" -SESSO:") + a.sesso);
-  riga(QStringLiteral("-DATA DI NASCITA:") + a.dataNascita + QStringLiteral(" -COMUNE DI NASCITA:") + a.comuneNascita);
-  riga(QStringLiteral("-INDIRIZZO:") + a.indirizzo + QStringLiteral(" -COMUNE DI RESIDENZA:") + a.comuneResidenza);
-  riga({});
+  Righe_Datore_E_Dipendente(p, d.Cod_Mec_Scuola, d.Cod_Fis_Scuola, par, d.dipendente);
 
   riga(QStringLiteral("C - DATI RELATIVI AL RAPPORTO DI LAVORO"));
   riga(QStringLiteral("-RETRIBUZIONE MENSILE CORRISPOSTA PER GIORNI: 30 COME DA CONTRATTO DI LAVORO"));

@@ -51,6 +51,11 @@ struct Anagrafica_Dichiarazione {
   QString cognome, nome, codiceFiscale, sesso, dataNascita, comuneNascita, indirizzo, comuneResidenza;
 };
 
+// Sections A (the employer) and B (the employee), the same in both models, each followed by its
+// empty line.
+void Righe_Datore_E_Dipendente(Passi_Modello& p, const QString& Cod_Mec_Scuola, const QString& Cod_Fis_Scuola,
+                               const Parametri_Disoccupazione& par, const Anagrafica_Dichiarazione& a);
+
 struct Dati_DL86 {
   QString anno;
   QString Cod_Mec_Scuola, Cod_Fis_Scuola;

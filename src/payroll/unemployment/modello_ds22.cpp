@@ -245,22 +245,7 @@ Passi_Modello Righe_DS22(const Dati_DS22& d, Stato_DS22& s) {
   riga(QStringLiteral("DICHIARAZIONE DEL DATORE DI LAVORO PER LA CONCESSIONE DELL'INDENNITA'"));
   riga(QStringLiteral("DI DISOCCUPAZIONE O DI MOBILITA' (da allegare al mod.DS.21)"));
   riga({});
-  riga(QStringLiteral("A - DATI IDENTIFICATIVI DEL DATORE DI LAVORO"));
-  riga(QStringLiteral("-DENOMINAZIONE:") + d.Cod_Mec_Scuola);
-  riga(QStringLiteral("-COD.  FISCALE:") + d.Cod_Fis_Scuola + QStringLiteral(" -MATRICOLA INPS:") +
-       par.Dati_Sede_Inps[0].trimmed());
-  riga(QStringLiteral("-C.S.C.:") + par.Dati_Sede_Inps[1].trimmed() + QStringLiteral(" -CODICE AUTORIZZAZIONE:") +
-       par.Dati_Sede_Inps[2].trimmed());
-  riga(QStringLiteral("-SEDE INPS DI ISCRIZIONE:") + par.Dati_Sede_Inps[3].trimmed() +
-       QStringLiteral(" -ATTIVITA' ESERCITATA:Altre"));
-  riga({});
-  const Anagrafica_Dichiarazione& a = d.dipendente;
-  riga(QStringLiteral("B - DATI ANAGRAFICI DEL DIPENDENTE"));
-  riga(QStringLiteral("-COGNOME:") + a.cognome + QStringLiteral(" -NOME:") + a.nome + QStringLiteral(" -CODICE FISCALE:") +
-       a.codiceFiscale + QStringLiteral(" -SESSO:") + a.sesso);
-  riga(QStringLiteral("-DATA DI NASCITA:") + a.dataNascita + QStringLiteral(" -COMUNE DI NASCITA:") + a.comuneNascita);
-  riga(QStringLiteral("-INDIRIZZO:") + a.indirizzo + QStringLiteral(" -COMUNE DI RESIDENZA:") + a.comuneResidenza);
-  riga({});
+  Righe_Datore_E_Dipendente(p, d.Cod_Mec_Scuola, d.Cod_Fis_Scuola, par, d.dipendente);
 
   riga(QStringLiteral("C - DATI RELATIVI AL RAPPORTO DI LAVORO"));
   carattere("c");
