@@ -38,6 +38,11 @@ TEST_F(StampaRivalutazione, IlPdfHaLeDuePagineEITotali) {
   ASSERT_TRUE(p.waitForFinished(60000));
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+  // The sheets as pdftotext reads them, against the golden file (trailing blanks dropped).
+  QStringList righe = testo.split(QLatin1Char('\n'));
+  for (QString& r : righe)
+    while (r.endsWith(QLatin1Char(' '))) r.chop(1);
+  confrontaOro(QStringLiteral("stampa_pdf"), righe);
   const QString semplice = testo.simplified();
   for (const char* atteso :
        {"Foglio n. 0001", "Foglio n. 0002", "Lista Beni rivalutati Anno: Tutti", "TOTALI",
