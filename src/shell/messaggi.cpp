@@ -49,6 +49,16 @@ void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, con
                              platform::mb::Critical);
 }
 
+bool Prosegui_Dopo_Errore_Filtro(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore) {
+  const long n = errore.numero();
+  if (n == platform::codici::ElementoNonTrovato || n == platform::codici::NessunRecordCorrente ||
+      n == platform::codici::UsoNonValidoNull)
+    return true;
+  return ambiente.host().messageBox(Testo_Errore_Sub(nomeSub, n, errore.descrizione()) + ACapo +
+                                        QStringLiteral("Prosegui con la elaborazione ?"),
+                                    platform::mb::YesNo, QStringLiteral("Filtra")) != platform::mb::No;
+}
+
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& errore) {
   if (const auto* e = dynamic_cast<const platform::Errore*>(&errore)) {
     Mostra_Errore_Sub(ambiente, nomeSub, *e);

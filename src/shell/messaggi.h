@@ -34,6 +34,12 @@ QString Testo_Errore_Sub(const QString& nomeSub, long numero, const QString& des
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore);
 void Mostra_Errore_Sub(platform::Ambiente& ambiente, const QString& nomeSub, const std::exception& errore);
 
+// An error trapped in a record filter: a missing field (3265), no current record (3021) and an
+// invalid use of Null (94) pass without a message and give true; any other is shown as
+// Testo_Errore_Sub naming `nomeSub`, then "Prosegui con la elaborazione ?" (Yes/No, title "Filtra"):
+// true to go on with the filter's next step, false when the person stops the run.
+bool Prosegui_Dopo_Errore_Filtro(platform::Ambiente& ambiente, const QString& nomeSub, const platform::Errore& errore);
+
 // The number under which an error that is not the suite's own is reported (the runtime's "internal
 // error").
 inline constexpr long Errore_Interno = 51;

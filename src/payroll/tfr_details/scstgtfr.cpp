@@ -15,6 +15,8 @@
 #include "shell/parametri.h"
 #include "shell/tasti.h"
 
+#include <functional>
+
 namespace payroll::tfr_details {
 
 namespace {
@@ -258,6 +260,11 @@ void SCSTGTFR::Tasto_CmdOk() {
   setStatusText(QString());
 }
 
+namespace {
+// The person stopped the run at a filter's error.
+struct Fine_Filtro {};
+}  // namespace
+
 int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const QString& nome,
                                QStringList& Servizi) {
   const QString N = (cognome + QLatin1Char(' ') + nome).toUpper();
@@ -281,8 +288,21 @@ int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const 
       if (p.mid(da, 10).trimmed() == codice) return true;
     return false;
   };
-  if (!Qualifica_Sel.text().isEmpty() && !haCodice(Qualifica_Sel.text(), 10)) return 1;
-  if (!Tipo_Nomina_Sel.text().isEmpty() && !haCodice(Tipo_Nomina_Sel.text(), 20)) return 1;
+  // An error in a test is passed over or asked about; "No" ends the run (2).
+  const auto prova = [&](const std::function<bool()>& passa) {
+    try {
+      return passa();
+    } catch (const platform::Errore& e) {
+      if (!shell::Prosegui_Dopo_Errore_Filtro(ambiente_, QStringLiteral("Filtra_Selezioni"), e)) throw Fine_Filtro{};
+      return true;
+    }
+  };
+  try {
+    if (!prova([&] { return Qualifica_Sel.text().isEmpty() || haCodice(Qualifica_Sel.text(), 10); })) return 1;
+    if (!prova([&] { return Tipo_Nomina_Sel.text().isEmpty() || haCodice(Tipo_Nomina_Sel.text(), 20); })) return 1;
+  } catch (const Fine_Filtro&) {
+    return 2;
+  }
   return 0;
 }
 
@@ -313,7 +333,9 @@ void SCSTGTFR::EsaminaRecord() {
   for (const Dip& dip : staff) {
     h.doEvents();
     QStringList Servizi;
-    if (Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi) != 0) continue;
+    const int Salta = Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi);
+    if (Salta == 2) break;
+    if (Salta != 0) continue;
     const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
     if (Pilota.isTicked()) {
       const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +

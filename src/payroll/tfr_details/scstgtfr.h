@@ -214,7 +214,8 @@ class SCSTGTFR : public platform::Form {
 
  private:
   void collegaEventi();
-  // The filter of the current employee: 0 treat, 1 pass over. Fills his kept periods.
+  // The filter of the current employee: 0 treat, 1 pass over, 2 end the run (the person stopped at
+  // an error of a test). Fills his kept periods.
   int Filtra_Selezioni(const QString& id, const QString& cognome, const QString& nome, QStringList& Servizi);
 
   platform::Ambiente& ambiente_;

@@ -46,15 +46,7 @@ class Errori_Filtro {
 
   // False when the person chose to stop.
   bool gestisci(const platform::Errore& e) {
-    const long n = e.numero();
-    if (n == platform::codici::ElementoNonTrovato || n == platform::codici::NessunRecordCorrente ||
-        n == platform::codici::UsoNonValidoNull)
-      return true;
-    const int risposta = ambiente_.host().messageBox(
-        shell::Testo_Errore_Sub(QStringLiteral("Filtra_Selezioni"), n, e.descrizione()) +
-            QStringLiteral("\n\r") + QStringLiteral("Prosegui con la elaborazione ?"),
-        platform::mb::YesNo, QStringLiteral("Filtra"));
-    if (risposta == platform::mb::No) fermato_ = true;
+    if (!shell::Prosegui_Dopo_Errore_Filtro(ambiente_, QStringLiteral("Filtra_Selezioni"), e)) fermato_ = true;
     return !fermato_;
   }
 

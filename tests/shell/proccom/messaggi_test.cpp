@@ -53,4 +53,25 @@ TEST_F(MostraErrore, ErroreDelProgrammaEDiAltraOrigine) {
   for (const auto& m : host().messages()) EXPECT_EQ(m.style, platform::mb::Critical);
 }
 
+// A filter's error: the missing field, the missing record and the Null pass silently; any other asks
+// whether to go on, and "No" stops.
+TEST_F(MostraErrore, UnErroreDelFiltroChiedeSeProseguire) {
+  for (const long silenzioso : {platform::codici::ElementoNonTrovato, platform::codici::NessunRecordCorrente,
+                                platform::codici::UsoNonValidoNull})
+    EXPECT_TRUE(shell::Prosegui_Dopo_Errore_Filtro(ambiente(), QStringLiteral("Filtra_Selezioni"),
+                                                   platform::Errore(silenzioso)));
+  EXPECT_TRUE(host().messages().empty());
+  host().answerMessage(platform::mb::Yes);
+  host().answerMessage(platform::mb::No);
+  const platform::Errore guasto(platform::codici::PermessoNegato, QStringLiteral("Permesso negato"));
+  EXPECT_TRUE(shell::Prosegui_Dopo_Errore_Filtro(ambiente(), QStringLiteral("Filtra_Selezioni"), guasto));
+  EXPECT_FALSE(shell::Prosegui_Dopo_Errore_Filtro(ambiente(), QStringLiteral("Filtra_Selezioni"), guasto));
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().messages()[0].text,
+            QStringLiteral("Si è verificato il seguente errore nella Sub Filtra_Selezioni :\n\r 70-Permesso negato\n\r"
+                           "Prosegui con la elaborazione ?"));
+  EXPECT_EQ(host().messages()[0].title, QStringLiteral("Filtra"));
+  EXPECT_EQ(host().messages()[0].style, platform::mb::YesNo);
+}
+
 }  // namespace
