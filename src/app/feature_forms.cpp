@@ -26,6 +26,7 @@
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
 #include "shell/menu.h"
+#include "tools/xml_cleaner/ctrl_xml.h"
 
 namespace app {
 
@@ -140,6 +141,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<prints::budget::QVBISTMA>(
                            ambiente, modo, prints::budget::Estensioni_Predefinite());
+                     });
+  menu.Registra_Form(QStringLiteral("Ctrl_Xml"), {QStringLiteral("1")},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<tools::Ctrl_Xml>(ambiente);
                      });
 }
 

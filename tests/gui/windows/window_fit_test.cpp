@@ -48,6 +48,7 @@
 #include "shell/utenti.h"
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
+#include "tools/xml_cleaner/ctrl_xml.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -909,4 +910,14 @@ TEST_F(WindowFitTest, ThePaymentSlipsDialogOpensWhole) {
   BoxAnswerer risposte;
   host.showModal(dialogo);
   EXPECT_TRUE(looked);
+}
+
+TEST_F(WindowFitTest, TheUtilityWindowsFitTheAreaWithoutScrolling) {
+  showMainWindow();
+  {
+    SCOPED_TRACE("XML cleaner");
+    tools::Ctrl_Xml& pulizia = open<tools::Ctrl_Xml>();
+    expectFitsWithoutScrolling(pulizia);
+    screenshot(&window, QStringLiteral("tools_xml_cleaner"));
+  }
 }
