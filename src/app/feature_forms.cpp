@@ -26,6 +26,7 @@
 #include "returns/monthly/qvstdm10.h"
 #include "returns/par_dm10.h"
 #include "shell/menu.h"
+#include "tools/iban/qvibiban.h"
 #include "tools/xml_cleaner/ctrl_xml.h"
 
 namespace app {
@@ -145,6 +146,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("Ctrl_Xml"), {QStringLiteral("1")},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<tools::Ctrl_Xml>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVIBIBAN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<tools::QVIBIBAN>(ambiente);
                      });
 }
 

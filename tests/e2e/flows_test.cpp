@@ -3506,6 +3506,37 @@ TEST_P(SuiteOnScreen, TheTerminalFilesAreExportedIntoTheTerminalsFolder) {
   d().waitForWindow(window);
 }
 
+// The XML cleaner from the budget menu: the copy with "_" before the name is written beside the
+// source, with the refused characters replaced, and the end message counts them.
+TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
+  startAndSetPassword();
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("xml"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    QFile source(QDir(folder).filePath(QStringLiteral("invio.xml")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perch\xE9 \xA35</a>\r\n");
+  }
+  const QString cleaner = QStringLiteral("Sostituzione caratteri non ammessi su file XML");
+  d().chooseMenu(QStringLiteral("BILANCIO"), QStringLiteral("Sostituzione Caratteri su File XML"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(cleaner);
+  d().click(cleaner, kText, QStringLiteral("Path"));
+  d().type(folder);
+  d().click(cleaner, kText, QStringLiteral("Nome file"));
+  d().type(QStringLiteral("invio.xml"));
+  d().click(cleaner, kButton, QStringLiteral("OK"));
+  const Tree done = d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("sono stati sostituiti"));
+  });
+  EXPECT_TRUE(done.labels(done.messageBox()).contains(QStringLiteral("n.< 2> Caratteri")))
+      << done.labels(done.messageBox()).toStdString();
+  QFile copy(QDir(folder).filePath(QStringLiteral("_invio.xml")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perche L5</a>\r\n"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -48,6 +48,7 @@
 #include "shell/utenti.h"
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
+#include "tools/iban/qvibiban.h"
 #include "tools/xml_cleaner/ctrl_xml.h"
 
 #include <QAbstractButton>
@@ -919,5 +920,11 @@ TEST_F(WindowFitTest, TheUtilityWindowsFitTheAreaWithoutScrolling) {
     tools::Ctrl_Xml& pulizia = open<tools::Ctrl_Xml>();
     expectFitsWithoutScrolling(pulizia);
     screenshot(&window, QStringLiteral("tools_xml_cleaner"));
+  }
+  {
+    SCOPED_TRACE("IBAN calculator");
+    tools::QVIBIBAN& iban = open<tools::QVIBIBAN>();
+    expectFitsWithoutScrolling(iban);
+    screenshot(&window, QStringLiteral("tools_iban"));
   }
 }
