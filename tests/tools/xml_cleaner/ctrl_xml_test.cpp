@@ -5,6 +5,7 @@
 
 #include "platform/text/codec.h"
 #include "support/ambiente_prova.h"
+#include "support/disco_pieno.h"
 #include "support/mutazioni.h"
 #include "support/python_sistema.h"
 #include "tools/xml_cleaner/pulizia_xml.h"
@@ -45,8 +46,10 @@ class PuliziaXml : public support::TestConAmbiente {
   void SetUp() override {
     cartella = prova.cartella() + QStringLiteral("/xml");
     ASSERT_TRUE(QDir().mkpath(cartella));
-    // Every message of the window has one button; the tests read them afterwards.
-    host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+    // The tests read the messages afterwards; a full disk is given up.
+    host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+      return (m.style & 0xF) == mb::RetryCancel ? mb::Cancel : mb::Ok;
+    });
   }
   Ctrl_Xml& apri() {
     auto form = std::make_unique<Ctrl_Xml>(ambiente());
@@ -213,6 +216,29 @@ TEST_F(PuliziaXml, ICaratteriAggiuntiSiSommanoAllInsieme) {
   // é, then the three e, then the six blanks and the x.
   ASSERT_EQ(dopo(da).size(), 1u);
   EXPECT_EQ(dopo(da)[0].text, messaggioFine(cartella + QStringLiteral("\\_a.xml"), QStringLiteral(" 11")));
+}
+
+TEST_F(PuliziaXml, UnDiscoPienoNonLasciaMezzaCopia) {
+  const QByteArray sorgente = QByteArray("<a>\xE0</a>\r\n").repeated(400);
+  scriviFileXml(percorso(QStringLiteral("a.xml")), sorgente);
+  Ctrl_Xml& f = apri();
+  {
+    // Given up: neither the copy nor its temporary file is left.
+    support::DiscoPieno disco(1000);
+    pulisci(f, QStringLiteral("a.xml"));
+  }
+  ASSERT_FALSE(host().messages().empty());
+  EXPECT_EQ(host().messages().back().style & 0xF, mb::RetryCancel);
+  EXPECT_EQ(fileCartella(), QStringList{QStringLiteral("a.xml")});
+  {
+    // Tried again once there is room: the whole copy.
+    support::DiscoPieno disco(1000);
+    host().answerMessage(mb::Retry, QStringLiteral("Disco Pieno"), [&] { disco.libera(); });
+    ASSERT_TRUE(f.Cmd_Ok.click());
+  }
+  EXPECT_EQ(leggiFileXml(percorso(QStringLiteral("_a.xml"))), QByteArray("<a>a</a>\r\n").repeated(400));
+  EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Il file corretto")));
+  EXPECT_EQ(fileCartella(), (QStringList{QStringLiteral("_a.xml"), QStringLiteral("a.xml")}));
 }
 
 TEST(PuliziaXmlCodifiche, LaCodificaSegueBomDichiarazioneEByte) {
