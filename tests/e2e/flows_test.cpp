@@ -3515,7 +3515,7 @@ TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
   {
     QFile source(QDir(folder).filePath(QStringLiteral("invio.xml")));
     ASSERT_TRUE(source.open(QIODevice::WriteOnly));
-    source.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perch\xE9 \xA35</a>\r\n");
+    source.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perch\xE9 \xA3\x35</a>\r\n");
   }
   const QString cleaner = QStringLiteral("Sostituzione caratteri non ammessi su file XML");
   d().chooseMenu(QStringLiteral("BILANCIO"), QStringLiteral("Sostituzione Caratteri su File XML"));
@@ -3535,6 +3535,31 @@ TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
   QFile copy(QDir(folder).filePath(QStringLiteral("_invio.xml")));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_EQ(copy.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perche L5</a>\r\n"));
+}
+
+// The IBAN calculator from the utilities menu, by hand: the registry's Italian example.
+TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHand) {
+  startAndSetPassword();
+  const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
+  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(calculator);
+  d().click(calculator, kText, QStringLiteral("Paese"));
+  d().type(QStringLiteral("it"));
+  d().click(calculator, kText, QStringLiteral("ABI"));
+  d().type(QStringLiteral("05428"));
+  d().click(calculator, kText, QStringLiteral("CAB"));
+  d().type(QStringLiteral("11101"));
+  d().click(calculator, kText, QStringLiteral("Numero C/C"));
+  d().type(QStringLiteral("123456"));
+  d().click(calculator, kButton, QStringLiteral("Elabora"));
+  const Tree done = d().waitUntil(QStringLiteral("the codes shown"), [&](const Tree& t) {
+    return textOf(t, calculator, kText, QStringLiteral("Pa+Cin1")) == QLatin1String("IT60");
+  });
+  EXPECT_EQ(textOf(done, calculator, kText, QStringLiteral("Cin2 + ABI + CAB + Conto Corrente")),
+            QStringLiteral("X0542811101000000123456"));
+  EXPECT_EQ(textOf(done, calculator, kText, QStringLiteral("Numero C/C")), QStringLiteral("000000123456"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
