@@ -110,6 +110,8 @@ Sorgente_Xml Leggi_Sorgente_Xml(const QByteArray& dati) {
   const QString dichiarata = codificaDichiarata(testo.toByteArray());
   const bool dichiarataUtf8 = dichiarata.compare(QStringLiteral("UTF-8"), Qt::CaseInsensitive) == 0 ||
                               dichiarata.compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) == 0;
+  // A source declared in another encoding is read byte by byte whatever its bytes.
+  if (!sorgente.bom && !dichiarataUtf8 && !dichiarata.isEmpty()) return sorgente;
   int primaNonValida = 0;
   bool alti = false;
   for (qsizetype r = 0; r < sorgente.righe.size(); ++r) {
@@ -129,18 +131,42 @@ Sorgente_Xml Leggi_Sorgente_Xml(const QByteArray& dati) {
 QByteArray Copia_Pulita_Xml(const Sorgente_Xml& sorgente, const QString& insieme, qint32& conta) {
   QByteArray copia;
   if (sorgente.bom) copia += "\xEF\xBB\xBF";
-  for (const QByteArray& byte : sorgente.righe) {
-    if (sorgente.codifica == Codifica_Xml::Utf8) {
+  if (sorgente.codifica == Codifica_Xml::Utf8) {
+    for (const QByteArray& byte : sorgente.righe) {
       QString riga = QString::fromUtf8(byte);
       Ctrl_Car_Speciali(riga, insieme, conta);
       copia += riga.toUtf8();
-    } else {
-      // Every byte decodes to one character and back, so the bytes not replaced stay as they were.
-      QString riga = platform::text::fromWindows1252(byte);
-      Ctrl_Car_Speciali(riga, insieme, conta);
-      copia += platform::text::toWindows1252(riga);
+      copia += "\r\n";
     }
-    copia += "\r\n";
+    return copia;
+  }
+  // One character a byte: what the set does to each of the 256 bytes, and how many replacements
+  // that takes, is worked out once by cleaning the byte alone; every byte decodes to one character
+  // and back, so the bytes not replaced stay as they were.
+  unsigned char finale[256];
+  int volte[256];
+  for (int b = 0; b < 256; ++b) {
+    const char byte = static_cast<char>(b);
+    QString carattere = platform::text::fromWindows1252(QByteArrayView(&byte, 1));
+    qint32 n = 0;
+    Ctrl_Car_Speciali(carattere, insieme, n);
+    const QByteArray fuori = platform::text::toWindows1252(carattere);
+    finale[b] = static_cast<unsigned char>(fuori.isEmpty() ? byte : fuori.at(0));
+    volte[b] = n;
+  }
+  qsizetype totale = copia.size();
+  for (const QByteArray& riga : sorgente.righe) totale += riga.size() + 2;
+  const qsizetype inizio = copia.size();
+  copia.resize(totale);
+  char* scritto = copia.data() + inizio;
+  for (const QByteArray& riga : sorgente.righe) {
+    for (const char c : riga) {
+      const auto b = static_cast<unsigned char>(c);
+      *scritto++ = static_cast<char>(finale[b]);
+      conta += volte[b];
+    }
+    *scritto++ = '\r';
+    *scritto++ = '\n';
   }
   return copia;
 }
