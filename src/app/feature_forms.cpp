@@ -35,6 +35,8 @@
 #include "returns/par_dm10.h"
 #include "shell/menu.h"
 #include "textbooks/qvlistli.h"
+#include "tools/iban/qvibiban.h"
+#include "tools/xml_cleaner/ctrl_xml.h"
 
 namespace app {
 
@@ -179,6 +181,14 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<prints::budget::QVBISTMA>(
                            ambiente, modo, prints::budget::Estensioni_Predefinite());
+                     });
+  menu.Registra_Form(QStringLiteral("Ctrl_Xml"), {QStringLiteral("1")},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<tools::Ctrl_Xml>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVIBIBAN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<tools::QVIBIBAN>(ambiente);
                      });
 }
 

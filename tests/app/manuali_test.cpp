@@ -18,6 +18,8 @@
 #include "shell/menu.h"
 #include "support/ambiente_prova.h"
 #include "support/manuali_prova.h"
+#include "tools/iban/qvibiban.h"
+#include "tools/xml_cleaner/ctrl_xml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +72,8 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
   const attendance::prints::QVORSTFP fogli(ambiente());
   const attendance::crediti::QVORGECD crediti(ambiente());
   const payroll::unemployment::QVSTSTDS disoccupazione(ambiente());
+  const tools::Ctrl_Xml pulizia(ambiente());
+  const tools::QVIBIBAN iban(ambiente());
   const std::pair<QString, QString> casi[] = {
       {QStringLiteral("QVBISTMA.PDF"), bilancio.caption()},
       // The document modes take their captions at their load.
@@ -89,6 +93,8 @@ TEST_F(Manuali, OgniManualePortaIlTitoloDellaSuaFinestra) {
       {QStringLiteral("QVORSTFP.PDF"), fogli.caption()},
       {QStringLiteral("QVORGECD.PDF"), crediti.caption()},
       {QStringLiteral("QVSTSTDS.PDF"), disoccupazione.caption()},
+      {QStringLiteral("Ctrl_Xml.PDF"), pulizia.caption()},
+      {QStringLiteral("QVIBIBAN.PDF"), iban.caption()},
       {QStringLiteral("QV__MENU.PDF"), QStringLiteral("Brondal Report - Menu principale, accesso e utenti")},
   };
   for (const auto& [file, titolo] : casi) {

@@ -4045,6 +4045,62 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   EXPECT_TRUE(QFileInfo(QDir(d().home()).filePath(QStringLiteral("CEDOLINO"))).isDir());
 }
 
+// The XML cleaner from the budget menu: the copy with "_" before the name is written beside the
+// source, with the refused characters replaced, and the end message counts them.
+TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
+  startAndSetPassword();
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("xml"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    QFile source(QDir(folder).filePath(QStringLiteral("invio.xml")));
+    ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+    source.write("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perch\xE9 \xA3\x35</a>\r\n");
+  }
+  const QString cleaner = QStringLiteral("Sostituzione caratteri non ammessi su file XML");
+  d().chooseMenu(QStringLiteral("BILANCIO"), QStringLiteral("Sostituzione Caratteri su File XML"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(cleaner);
+  d().click(cleaner, kText, QStringLiteral("Path"));
+  d().type(folder);
+  d().click(cleaner, kText, QStringLiteral("Nome file"));
+  d().type(QStringLiteral("invio.xml"));
+  d().click(cleaner, kButton, QStringLiteral("OK"));
+  const Tree done = d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("sono stati sostituiti"));
+  });
+  EXPECT_TRUE(done.labels(done.messageBox()).contains(QStringLiteral("n.< 2> Caratteri")))
+      << done.labels(done.messageBox()).toStdString();
+  QFile copy(QDir(folder).filePath(QStringLiteral("_invio.xml")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perche L5</a>\r\n"));
+}
+
+// The IBAN calculator from the utilities menu, by hand: the registry's Italian example.
+TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHand) {
+  startAndSetPassword();
+  const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
+  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(calculator);
+  d().click(calculator, kText, QStringLiteral("Paese"));
+  d().type(QStringLiteral("it"));
+  d().click(calculator, kText, QStringLiteral("ABI"));
+  d().type(QStringLiteral("05428"));
+  d().click(calculator, kText, QStringLiteral("CAB"));
+  d().type(QStringLiteral("11101"));
+  d().click(calculator, kText, QStringLiteral("Numero C/C"));
+  d().type(QStringLiteral("123456"));
+  d().click(calculator, kButton, QStringLiteral("Elabora"));
+  const Tree done = d().waitUntil(QStringLiteral("the codes shown"), [&](const Tree& t) {
+    return textOf(t, calculator, kText, QStringLiteral("Pa+Cin1")) == QLatin1String("IT60");
+  });
+  EXPECT_EQ(textOf(done, calculator, kText, QStringLiteral("Cin2 + ABI + CAB + Conto Corrente")),
+            QStringLiteral("X0542811101000000123456"));
+  EXPECT_EQ(textOf(done, calculator, kText, QStringLiteral("Numero C/C")), QStringLiteral("000000123456"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -60,6 +60,8 @@
 #include "shell/utenti.h"
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
+#include "tools/iban/qvibiban.h"
+#include "tools/xml_cleaner/ctrl_xml.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
 
@@ -1123,4 +1125,20 @@ TEST_F(WindowFitTest, TheTfrDetailsWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(tfr);
   }
   screenshot(&window, QStringLiteral("tfr_details_window"));
+}
+
+TEST_F(WindowFitTest, TheUtilityWindowsFitTheAreaWithoutScrolling) {
+  showMainWindow();
+  {
+    SCOPED_TRACE("XML cleaner");
+    tools::Ctrl_Xml& pulizia = open<tools::Ctrl_Xml>();
+    expectFitsWithoutScrolling(pulizia);
+    screenshot(&window, QStringLiteral("tools_xml_cleaner"));
+  }
+  {
+    SCOPED_TRACE("IBAN calculator");
+    tools::QVIBIBAN& iban = open<tools::QVIBIBAN>();
+    expectFitsWithoutScrolling(iban);
+    screenshot(&window, QStringLiteral("tools_iban"));
+  }
 }

@@ -1,0 +1,131 @@
+#include "tools/iban/calcolo_iban.h"
+
+#include "platform/text/codec.h"
+
+namespace tools {
+
+namespace {
+
+// Entry i (from 0) is characters 5i to 5i + 4: the character, its even and its odd value.
+const QString& letteraleTabellaCin() {
+  static const QString tabella = QStringLiteral(
+      "00001"
+      "10100"
+      "20205"
+      "30307"
+      "40409"
+      "50513"
+      "60615"
+      "70717"
+      "80819"
+      "90921"
+      "A0001"
+      "B0100"
+      "C0205"
+      "D0307"
+      "E0409"
+      "F0513"
+      "G0615"
+      "H0717"
+      "I0819"
+      "J0921"
+      "K1002"
+      "L1104"
+      "M1218"
+      "N1320"
+      "O1411"
+      "P1503"
+      "Q1606"
+      "R1708"
+      "S1812"
+      "T1914"
+      "U2016"
+      "V2110"
+      "W2222"
+      "X2325"
+      "Y2424"
+      "Z2523");
+  return tabella;
+}
+
+// Whether the number a text begins with (blanks skipped, as the stored codes are read) is not 0;
+// a text that does not begin with a number counts 0.
+bool valoreNonNulloIban(const QString& testo) {
+  bool segno = true;
+  bool punto = false;
+  for (const QChar c : testo) {
+    if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) continue;
+    if (segno && (c == QLatin1Char('+') || c == QLatin1Char('-'))) {
+      segno = false;
+      continue;
+    }
+    segno = false;
+    if (c == QLatin1Char('.') && !punto) {
+      punto = true;
+      continue;
+    }
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    if (c != QLatin1Char('0')) return true;
+  }
+  return false;
+}
+
+QString conZeriIban(const QString& testo, int larghezza) {
+  return (QString(larghezza, QLatin1Char('0')) + testo.trimmed()).right(larghezza);
+}
+
+}  // namespace
+
+QStringList Tabella_CIN() {
+  QStringList voci;
+  const QString& tabella = letteraleTabellaCin();
+  for (int i = 0; i < 36; ++i) voci << tabella.mid(5 * i, 5);
+  return voci;
+}
+
+void CalcolaIbanBban(QString& CODICEISO, const QString& NUMCC, const QString& BANABI, const QString& BANCAB,
+                     QString& C_Iban, QString& C_Biban, QString& T) {
+  T.clear();
+  CODICEISO = CODICEISO.toUpper().trimmed();
+  if (CODICEISO.isEmpty())
+    T = QStringLiteral("Cod. ISO, ");
+  else if (CODICEISO.size() != 2)
+    T = QStringLiteral("Cod. ISO errato ");
+  if (!valoreNonNulloIban(BANABI)) T += QStringLiteral(" Codice ABI, ");
+  if (!valoreNonNulloIban(BANCAB)) T += QStringLiteral(" Codice CAB, ");
+  const QString conto = NUMCC.trimmed();
+  if (conto.isEmpty() || NUMCC.count(QLatin1Char('0')) == NUMCC.size()) T += QStringLiteral(" C/C ");
+
+  const QString corpo = conZeriIban(BANABI, 5) + conZeriIban(BANCAB, 5) + conZeriIban(NUMCC, 12);
+  const QString& tabella = letteraleTabellaCin();
+  int somma = 0;
+  for (qsizetype i = 0; i < corpo.size(); ++i) {
+    for (int voce = 0; voce < 36; ++voce) {
+      if (tabella.at(5 * voce) != corpo.at(i)) continue;
+      // Positions count from 1: an odd one takes the odd value.
+      const int inizio = (i % 2 == 0) ? 5 * voce + 3 : 5 * voce + 1;
+      somma += tabella.mid(inizio, 2).toInt();
+      break;
+    }
+  }
+  C_Biban = QChar(QLatin1Char('A').unicode() + somma % 26) + corpo;
+
+  const QByteArray testo = platform::text::toWindows1252(C_Biban + CODICEISO + QStringLiteral("00"));
+  int resto = 0;
+  for (const char byte : testo) {
+    const int codice = static_cast<unsigned char>(byte);
+    if (codice >= '0' && codice <= '9')
+      resto = (resto * 10 + (codice - '0')) % 97;
+    else
+      resto = ((resto * 100 + codice - 55) % 97 + 97) % 97;
+  }
+  C_Iban = CODICEISO + QStringLiteral("%1").arg(98 - resto, 2, 10, QLatin1Char('0'));
+}
+
+void Elimina_Punti(const QString& Old_Num, QString& New_Num) {
+  New_Num = Old_Num;
+  New_Num.remove(QLatin1Char('.'));
+  New_Num.remove(QLatin1Char(','));
+}
+
+}  // namespace tools
