@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 26;
+inline constexpr int Versione_Generatore_Demo = 27;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -175,6 +175,11 @@ struct OpzioniDemo {
   // adoptions know. The program's demo has them; the tests ask for them where they need them, so
   // that what the student prints list stays as it is.
   bool libriTesto = false;
+  // The records that the utilities work on: employees and creditors or debtors paid into an account
+  // with and without their IBAN parts (one account number written with separators, one already
+  // computed, one without bank codes). The program's demo has them; the tests ask for them where they
+  // need them, so that what the staff, budget and warehouse prints list stays as it is.
+  bool strumentiUtilita = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -101,6 +101,9 @@ void generaCurricoli(Contesto& c);
 void generaMagazzino(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
+// Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an
+// account that the IBAN batch works on, from a stream of their own.
+void generaAnagraficheIban(Contesto& c);
 // The inventories: the schools' inventory parameters, the second school's categories, locations,
 // articles and suppliers, and the items with their unload rows, from a stream of its own.
 void generaInventario(Contesto& c);

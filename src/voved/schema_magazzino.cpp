@@ -109,7 +109,14 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fs_fornit_cap", "varchar(5)"},
                 {"fs_fornit_citta_id", "varchar(6)"},
                 {"fs_fornit_tel", "varchar(20)"},
-                {"fs_fornit_fax", "varchar(20)"}},
+                {"fs_fornit_fax", "varchar(20)"},
+                {"fs_fornit_codpag", "varchar(4)"},  // payment code: "0001" and "0002" pay into an account
+                {"fs_fornit_paese", "varchar(2)"},   // IBAN country
+                {"fs_fornit_cin1", "varchar(2)"},    // IBAN check digits
+                {"fs_fornit_cin2", "varchar(1)"},    // CIN of the BBAN
+                {"fs_fornit_abi", "varchar(5)"},
+                {"fs_fornit_cab", "varchar(5)"},
+                {"fs_fornit_nccb", "varchar(12)"}},  // account number
                {"fs_fornit_id", "fs_fornit_tipo"}};
 
   // Macro-articles by school.

@@ -4076,8 +4076,10 @@ TEST_P(SuiteOnScreen, TheXmlCleanerWritesTheCleanedCopy) {
   EXPECT_EQ(copy.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<a>perche L5</a>\r\n"));
 }
 
-// The IBAN calculator from the utilities menu, by hand: the registry's Italian example.
-TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHand) {
+// The IBAN calculator from the utilities menu, by hand: the registry's Italian example; then the
+// employees' batch, which fills the demo's employee without IBAN parts and cleans at its question
+// the account written with separators.
+TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
   startAndSetPassword();
   const QString calculator = QStringLiteral("Calcolo codici IBAN BBAN");
   d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Calcolo Codici IBAN BBAN"));
@@ -4099,6 +4101,27 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHand) {
   EXPECT_EQ(textOf(done, calculator, kText, QStringLiteral("Cin2 + ABI + CAB + Conto Corrente")),
             QStringLiteral("X0542811101000000123456"));
   EXPECT_EQ(textOf(done, calculator, kText, QStringLiteral("Numero C/C")), QStringLiteral("000000123456"));
+
+  choose(calculator, QStringLiteral("Elabora Dipendenti"));
+  d().click(calculator, kButton, QStringLiteral("Elabora"));
+  d().waitUntil(QStringLiteral("the separators question"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Sul n.ro di C/C di BANCARI BRUNO"));
+  });
+  d().click(QStringLiteral("Attenzione!"), kButton, QStringLiteral("Sì"));
+  const QString said = answerMessage(QStringLiteral("Sono state aggiornate n.ro"));
+  EXPECT_TRUE(said.contains(QStringLiteral("Sono state aggiornate n.ro  2 anagrafiche."))) << said.toStdString();
+  const QVariantList anna = waitForStored(
+      QStringLiteral("the IBAN parts of the demo's employee without them"),
+      QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
+                     "fs_dip_id = 'IB0001'"),
+      {}, [](const QVariantList& row) { return row.value(1).toString() == QLatin1String("60"); });
+  EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X0542811101000000123456"),
+                                QStringLiteral("000000123456")}));
+  const QVariantList bruno = waitForStored(
+      QStringLiteral("the cleaned account"),
+      QStringLiteral("SELECT fs_dip_ib_c1, fs_dip_num_c_c FROM tb_cnl_dip WHERE fs_dip_id = 'IB0002'"), {});
+  EXPECT_EQ(bruno, (QVariantList{QStringLiteral("43"), QStringLiteral("000000012345")}));
+  EXPECT_EQ(textOf(d().waitForWindow(calculator), calculator, kText, QStringLiteral("Pa+Cin1")), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);

@@ -24,9 +24,6 @@ QVIBIBAN::QVIBIBAN(platform::Ambiente& ambiente)
   BIBAN.setMaxLength(30);
   Iban.setEnabled(false);
   BIBAN.setEnabled(false);
-  // The batch runs over the employees and the suppliers are not offered in this window yet.
-  Tp_Elab(1).setEnabled(false);
-  Tp_Elab(2).setEnabled(false);
   for (const int i : Tp_Elab.indexes()) Tp_Elab(i).onClick = [this] { Personalizza(); };
   for (platform::TextBox* casella : {&Cod_Iso, &Abi, &Cab, &N_cc}) {
     casella->onGotFocus = [casella] { casella->selectAll(); };
@@ -93,20 +90,39 @@ void QVIBIBAN::lasciaConto() {
 }
 
 void QVIBIBAN::tastoOk() {
-  if (Tp_Elab(0).value()) {
-    QString iso = Cod_Iso.text();
-    QString c_iban, c_biban, mancano;
-    CalcolaIbanBban(iso, N_cc.text(), Abi.text(), Cab.text(), c_iban, c_biban, mancano);
-    if (!mancano.isEmpty()) {
-      host().messageBox(QStringLiteral("Per il corretto calcolo sono necessari i seguenti elementi:") +
-                        QStringLiteral("\n\r") + mancano);
-      Cod_Iso.setFocus();
-    } else {
-      Iban.setText(c_iban);
-      BIBAN.setText(c_biban);
+  int N_ro = 0;
+  try {
+    if (Tp_Elab(0).value()) {
+      QString iso = Cod_Iso.text();
+      QString c_iban, c_biban, mancano;
+      CalcolaIbanBban(iso, N_cc.text(), Abi.text(), Cab.text(), c_iban, c_biban, mancano);
+      if (!mancano.isEmpty()) {
+        host().messageBox(QStringLiteral("Per il corretto calcolo sono necessari i seguenti elementi:") +
+                          shell::ACapo + mancano);
+        Cod_Iso.setFocus();
+      } else {
+        Iban.setText(c_iban);
+        BIBAN.setText(c_biban);
+      }
+    } else if (Tp_Elab(1).value() || Tp_Elab(2).value()) {
+      const platform::WorkScope attesa(host(), caption());
+      if (Tp_Elab(1).value())
+        Elabora_Dipendenti(N_ro);
+      else
+        Elabora_Deb_Cred(N_ro);
     }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_Cmd_Ok"), e);
   }
   setStatusText(QString());
+  if (Tp_Elab(0).value()) return;
+  Iban.setText(QString());
+  BIBAN.setText(QString());
+  if (N_ro > 0)
+    host().messageBox(QStringLiteral("Sono state aggiornate n.ro ") + shell::Str(N_ro) + QStringLiteral(" anagrafiche."),
+                      mb::Information, caption());
+  else
+    host().messageBox(QStringLiteral("Non ci sono anagrafiche da aggiornare."), mb::Information, caption());
 }
 
 }  // namespace tools

@@ -10,6 +10,8 @@ class Ambiente;
 
 namespace tools {
 
+struct Anagrafiche_Iban;
+
 // The window "Calcolo codici IBAN BBAN": the CIN and the IBAN check digits of one Italian account
 // typed by hand.
 class QVIBIBAN : public platform::Form {
@@ -118,6 +120,14 @@ class QVIBIBAN : public platform::Form {
   // Sets the boxes for the chosen kind of run.
   void Personalizza();
 
+  // The batch runs over the employees, and over the creditors and debtors, paid into an account:
+  // each record's IBAN parts are computed and written back; `N_ro` grows by one for each record
+  // updated and kept. The writes since the last question asked are one transaction, committed
+  // before each question and at the end; a write the database refuses undoes them, is told, and
+  // ends the run.
+  void Elabora_Dipendenti(int& N_ro);
+  void Elabora_Deb_Cred(int& N_ro);
+
  protected:
   void onLoad() override;
 
@@ -126,6 +136,7 @@ class QVIBIBAN : public platform::Form {
   void lasciaCodIso();
   void lasciaAbiCab(platform::TextBox& casella);
   void lasciaConto();
+  void elaboraAnagrafiche(const Anagrafiche_Iban& anagrafiche, int& N_ro);
 
   platform::Ambiente& ambiente_;
 };

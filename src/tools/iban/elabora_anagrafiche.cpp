@@ -1,0 +1,268 @@
+// The batch runs of the IBAN calculator: the IBAN parts of the employees and of the creditors and
+// debtors paid into an account, computed and written back record by record.
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/forms/host.h"
+#include "shell/messaggi.h"
+#include "tools/iban/calcolo_iban.h"
+#include "tools/iban/qvibiban.h"
+
+#include <optional>
+
+namespace tools {
+
+// What differs between the two runs: the table, its columns and the words of the prompts.
+struct Anagrafiche_Iban {
+  QString tabella;
+  QStringList chiave;  // the columns of the key of every update
+  QString pagamento;   // the payment column and the codes that pay into an account
+  QStringList codiciPagamento;
+  QString paese;
+  QString controllo;
+  QString cin;
+  QString abi;
+  QString cab;
+  QString conto;
+  QStringList altre;                // further columns read for the record's name and the prompts
+  bool cinConBban = false;          // the CIN column holds the whole BBAN that follows the check digits
+  bool completezzaSenzaSpazi = false;  // ABI, CAB and account are trimmed before the completeness test
+  QString nomeSub;
+  QString progresso;
+  QString chiusuraMancanti;
+  QString (*nome)(const platform::db::Recordset&) = nullptr;
+  QString (*aperturaMancanti)(const platform::db::Recordset&) = nullptr;
+};
+
+namespace {
+
+namespace mb = platform::mb;
+
+QString nomeDipendenteIban(const platform::db::Recordset& rs) {
+  return rs.text(QStringLiteral("fs_dip_cogn")).trimmed() + QLatin1Char(' ') +
+         rs.text(QStringLiteral("fs_dip_nome")).trimmed();
+}
+
+QString aperturaDipendenteIban(const platform::db::Recordset&) {
+  return QStringLiteral("Sul Dipendente ");
+}
+
+QString nomeDebCredIban(const platform::db::Recordset& rs) {
+  return rs.text(QStringLiteral("fs_fornit_ragsoc")).trimmed();
+}
+
+QString aperturaDebCredIban(const platform::db::Recordset& rs) {
+  return QStringLiteral("Sul ") + (rs.text(QStringLiteral("fs_fornit_tipo")) == QLatin1String("C")
+                                       ? QStringLiteral("Creditore ")
+                                       : QStringLiteral("Debitore "));
+}
+
+// The employees' record keeps the IBAN in three parts: the country, the check digits and the rest
+// (the BBAN), which the staff prints join back; it has no column of the CIN alone.
+const Anagrafiche_Iban& anagraficheDipendenti() {
+  static const Anagrafiche_Iban a{
+      .tabella = QStringLiteral("tb_cnl_dip"),
+      .chiave = {QStringLiteral("fs_dip_id")},
+      .pagamento = QStringLiteral("fs_dip_mod_pag"),
+      .codiciPagamento = {QStringLiteral("01"), QStringLiteral("02")},
+      .paese = QStringLiteral("fs_dip_ib_copa"),
+      .controllo = QStringLiteral("fs_dip_ib_c1"),
+      .cin = QStringLiteral("fs_dip_ib_c2"),
+      .abi = QStringLiteral("fs_dip_banca"),
+      .cab = QStringLiteral("fs_dip_age_cod_id"),
+      .conto = QStringLiteral("fs_dip_num_c_c"),
+      .altre = {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")},
+      .cinConBban = true,
+      .completezzaSenzaSpazi = false,
+      .nomeSub = QStringLiteral("Elabora_Dipendenti"),
+      .progresso = QStringLiteral("Elaborazione Dipendente "),
+      .chiusuraMancanti = QStringLiteral(". Prosegui con la elaborazione dei successivi dipendenti ?"),
+      .nome = nomeDipendenteIban,
+      .aperturaMancanti = aperturaDipendenteIban};
+  return a;
+}
+
+const Anagrafiche_Iban& anagraficheDebCred() {
+  static const Anagrafiche_Iban a{
+      .tabella = QStringLiteral("tb_mag_fornit"),
+      .chiave = {QStringLiteral("fs_fornit_id"), QStringLiteral("fs_fornit_tipo")},
+      .pagamento = QStringLiteral("fs_fornit_codpag"),
+      .codiciPagamento = {QStringLiteral("0001"), QStringLiteral("0002")},
+      .paese = QStringLiteral("fs_fornit_paese"),
+      .controllo = QStringLiteral("fs_fornit_cin1"),
+      .cin = QStringLiteral("fs_fornit_cin2"),
+      .abi = QStringLiteral("fs_fornit_abi"),
+      .cab = QStringLiteral("fs_fornit_cab"),
+      .conto = QStringLiteral("fs_fornit_nccb"),
+      .altre = {QStringLiteral("fs_fornit_ragsoc")},
+      .cinConBban = false,
+      .completezzaSenzaSpazi = true,
+      .nomeSub = QStringLiteral("Elabora_Deb_Cred"),
+      .progresso = QStringLiteral("Elaborazione Debitore/Creditore "),
+      .chiusuraMancanti = QStringLiteral(". Prosegui con la elaborazione dei successivi Deb./Cred.?"),
+      .nome = nomeDebCredIban,
+      .aperturaMancanti = aperturaDebCredIban};
+  return a;
+}
+
+bool soloCifreIban(const QString& testo) {
+  for (const QChar c : testo)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+// The missing parts `T` of the computation, with the bank codes and the account that the BBAN could
+// only hold cut counted as missing too: an ABI or CAB of more than 5 characters or not all digits,
+// an account of more than 12 characters once its separators are taken out. The pieces keep the
+// computation's order.
+QString mancantiAnagraficaIban(const QString& T, const QString& abi, const QString& cab, const QString& conto) {
+  static const QString pezzoAbi = QStringLiteral(" Codice ABI, ");
+  static const QString pezzoCab = QStringLiteral(" Codice CAB, ");
+  static const QString pezzoConto = QStringLiteral(" C/C ");
+  const auto codiceErrato = [](const QString& codice) {
+    const QString c = codice.trimmed();
+    return c.size() > 5 || !soloCifreIban(c);
+  };
+  QString senzaPunti;
+  Elimina_Punti(conto, senzaPunti);
+  const bool manca_abi = T.contains(pezzoAbi) || codiceErrato(abi);
+  const bool manca_cab = T.contains(pezzoCab) || codiceErrato(cab);
+  const bool manca_conto = T.contains(pezzoConto) || senzaPunti.trimmed().size() > 12;
+  QString iso;
+  if (T.startsWith(QStringLiteral("Cod. ISO, ")))
+    iso = QStringLiteral("Cod. ISO, ");
+  else if (T.startsWith(QStringLiteral("Cod. ISO errato ")))
+    iso = QStringLiteral("Cod. ISO errato ");
+  return iso + (manca_abi ? pezzoAbi : QString()) + (manca_cab ? pezzoCab : QString()) +
+         (manca_conto ? pezzoConto : QString());
+}
+
+bool vuotoIban(const platform::db::Recordset& rs, const QString& colonna) {
+  return rs.isNull(colonna) || rs.text(colonna).trimmed().isEmpty();
+}
+
+}  // namespace
+
+void QVIBIBAN::Elabora_Dipendenti(int& N_ro) {
+  elaboraAnagrafiche(anagraficheDipendenti(), N_ro);
+}
+
+void QVIBIBAN::Elabora_Deb_Cred(int& N_ro) {
+  elaboraAnagrafiche(anagraficheDebCred(), N_ro);
+}
+
+void QVIBIBAN::elaboraAnagrafiche(const Anagrafiche_Iban& a, int& N_ro) {
+  platform::db::Connessione& db = ambiente_.connessione();
+  QString condizione;
+  for (const QString& colonna : a.chiave)
+    condizione += (condizione.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + colonna +
+                  QStringLiteral(" = ?");
+  const QStringList colonne = QStringList(a.chiave) << a.altre << a.pagamento << a.paese << a.controllo << a.cin
+                                                    << a.abi << a.cab << a.conto;
+
+  int tenuti = N_ro;  // the count of the records already committed
+  std::optional<platform::db::TransactionScope> transazione;
+  const auto conferma = [&] {
+    if (transazione) {
+      transazione->commit();
+      transazione.reset();
+    }
+    tenuti = N_ro;
+  };
+  const auto chiedi = [&](const QString& testo) {
+    // Nothing waits on the person with a transaction open.
+    conferma();
+    return host().messageBox(testo, mb::YesNo, QStringLiteral("Attenzione!")) == mb::Yes;
+  };
+  try {
+    platform::db::Recordset rs = db.query(QStringLiteral("SELECT ") + colonne.join(QStringLiteral(", ")) +
+                                          QStringLiteral(" FROM ") + a.tabella + QStringLiteral(" ORDER BY ") +
+                                          a.chiave.join(QStringLiteral(", ")));
+    for (; !rs.eof(); rs.moveNext()) {
+      if (rs.isNull(a.pagamento) || !a.codiciPagamento.contains(rs.text(a.pagamento))) continue;
+      QVariantList chiave;
+      for (const QString& colonna : a.chiave) chiave << rs.value(colonna);
+      const auto aggiorna = [&](const QStringList& campi, QVariantList valori) {
+        if (!transazione) transazione.emplace(db);
+        valori << chiave;
+        db.execute(QStringLiteral("UPDATE ") + a.tabella + QStringLiteral(" SET ") +
+                       campi.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?") + condizione,
+                   valori);
+      };
+      // A record without a country code gets Italy's, also when it is passed over.
+      const bool senzaPaese = vuotoIban(rs, a.paese);
+      const QString paese = senzaPaese ? QStringLiteral("IT") : rs.text(a.paese);
+      const auto passaOltre = [&] {
+        if (senzaPaese) aggiorna({a.paese}, {paese});
+      };
+      if (!vuotoIban(rs, a.controllo) && !vuotoIban(rs, a.cin) && !El_Sempre.isTicked()) {
+        passaOltre();
+        continue;
+      }
+      const auto manca = [&](const QString& colonna) {
+        return rs.isNull(colonna) ||
+               (a.completezzaSenzaSpazi ? rs.text(colonna).trimmed() : rs.text(colonna)).isEmpty();
+      };
+      if (manca(a.abi) || manca(a.cab) || manca(a.conto)) {
+        passaOltre();
+        continue;
+      }
+      const QString nome = a.nome(rs);
+      pannello.setCaption(a.progresso + nome);
+      host().doEvents();
+      const QString abi = rs.text(a.abi);
+      const QString cab = rs.text(a.cab);
+      QString conto = rs.text(a.conto).toUpper();
+      QString c_iban;
+      QString c_biban;
+      bool calcolato = false;
+      for (;;) {
+        QString iso = paese;
+        QString mancano;
+        CalcolaIbanBban(iso, conto, abi, cab, c_iban, c_biban, mancano);
+        mancano = mancantiAnagraficaIban(mancano, abi, cab, conto);
+        if (!mancano.isEmpty()) {
+          if (!chiedi(a.aperturaMancanti(rs) + nome + QStringLiteral(" non sono presenti i seguenti elementi:") +
+                      shell::ACapo + mancano + a.chiusuraMancanti))
+            return;
+          break;
+        }
+        if (conto.contains(QLatin1Char('.')) || conto.contains(QLatin1Char(','))) {
+          if (!chiedi(QStringLiteral("Sul n.ro di C/C di ") + nome +
+                      QStringLiteral(" sono presenti i caratteri <.> o <,>, non ammessi nella sintassi dei "
+                                     "Numeri di C/C:") +
+                      shell::ACapo + QStringLiteral("Prosegui con la elaborazione, rimuovendo i suddetti caratteri?")))
+            return;
+          Elimina_Punti(rs.text(a.conto).toUpper(), conto);
+          continue;
+        }
+        calcolato = true;
+        break;
+      }
+      if (!calcolato) {
+        passaOltre();
+        continue;
+      }
+      Iban.setText(c_iban);
+      BIBAN.setText(c_biban);
+      ++N_ro;
+      QStringList campi = {a.paese, a.controllo, a.cin};
+      QVariantList valori = {c_iban.left(2), c_iban.right(2), a.cinConBban ? c_biban : c_biban.left(1)};
+      // A shorter account is stored with the zeros the BBAN gave it.
+      if (conto.trimmed().size() < 12) {
+        campi << a.conto;
+        valori << (QString(12, QLatin1Char('0')) + conto.trimmed()).right(12);
+      }
+      aggiorna(campi, valori);
+    }
+    conferma();
+  } catch (const std::exception& e) {
+    // The writes since the last question are undone with the transaction.
+    transazione.reset();
+    N_ro = tenuti;
+    shell::Mostra_Errore_Sub(ambiente_, a.nomeSub, e);
+  }
+}
+
+}  // namespace tools
