@@ -4,6 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+
 namespace tools {
 
 namespace {
@@ -56,11 +59,11 @@ bool haByteAlti(QByteArrayView riga) {
 }
 
 // The encoding named by the XML declaration at the head of the text; empty when there is none.
-QString codificaDichiarata(const QByteArray& testa) {
+QString codificaDichiarata(QByteArrayView testa) {
   static const QRegularExpression dichiarazione(
       QStringLiteral(R"(^\s*<\?xml\b[^>]*?\bencoding\s*=\s*["']([^"']*)["'])"),
       QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch m = dichiarazione.match(QString::fromLatin1(testa.left(512)));
+  const QRegularExpressionMatch m = dichiarazione.match(QString::fromLatin1(testa.first(std::min<qsizetype>(testa.size(), 512))));
   return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
@@ -92,22 +95,28 @@ void Ctrl_Car_Speciali(QString& riga, const QString& insieme, qint32& conta) {
 
 Sorgente_Xml Leggi_Sorgente_Xml(const QByteArray& dati) {
   Sorgente_Xml sorgente;
-  QByteArrayView testo(dati);
+  sorgente.dati = dati;
+  QByteArrayView testo(sorgente.dati);
   if (testo.startsWith("\xEF\xBB\xBF")) {
     sorgente.bom = true;
     testo = testo.sliced(3);
   }
-  qsizetype inizio = 0;
+  // The lines are views into the bytes: a large file is not copied line by line.
+  const char* const base = testo.data();
   const qsizetype n = testo.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (testo[i] != '\r') continue;
-    sorgente.righe << testo.sliced(inizio, i - inizio).toByteArray();
-    if (i + 1 < n && testo[i + 1] == '\n') ++i;
-    inizio = i + 1;
+  qsizetype inizio = 0;
+  while (inizio < n) {
+    const void* cr = std::memchr(base + inizio, '\r', static_cast<std::size_t>(n - inizio));
+    if (cr == nullptr) {
+      sorgente.righe << testo.sliced(inizio);
+      break;
+    }
+    const qsizetype i = static_cast<const char*>(cr) - base;
+    sorgente.righe << testo.sliced(inizio, i - inizio);
+    inizio = (i + 1 < n && base[i + 1] == '\n') ? i + 2 : i + 1;
   }
-  if (inizio < n) sorgente.righe << testo.sliced(inizio).toByteArray();
 
-  const QString dichiarata = codificaDichiarata(testo.toByteArray());
+  const QString dichiarata = codificaDichiarata(testo);
   const bool dichiarataUtf8 = dichiarata.compare(QStringLiteral("UTF-8"), Qt::CaseInsensitive) == 0 ||
                               dichiarata.compare(QStringLiteral("UTF8"), Qt::CaseInsensitive) == 0;
   // A source declared in another encoding is read byte by byte whatever its bytes.
@@ -115,7 +124,7 @@ Sorgente_Xml Leggi_Sorgente_Xml(const QByteArray& dati) {
   int primaNonValida = 0;
   bool alti = false;
   for (qsizetype r = 0; r < sorgente.righe.size(); ++r) {
-    const QByteArray& riga = sorgente.righe.at(r);
+    const QByteArrayView riga = sorgente.righe.at(r);
     if (!alti && haByteAlti(riga)) alti = true;
     if (primaNonValida == 0 && !rigaUtf8Valida(riga)) primaNonValida = static_cast<int>(r + 1);
   }
@@ -132,7 +141,7 @@ QByteArray Copia_Pulita_Xml(const Sorgente_Xml& sorgente, const QString& insieme
   QByteArray copia;
   if (sorgente.bom) copia += "\xEF\xBB\xBF";
   if (sorgente.codifica == Codifica_Xml::Utf8) {
-    for (const QByteArray& byte : sorgente.righe) {
+    for (const QByteArrayView byte : sorgente.righe) {
       QString riga = QString::fromUtf8(byte);
       Ctrl_Car_Speciali(riga, insieme, conta);
       copia += riga.toUtf8();
@@ -155,11 +164,11 @@ QByteArray Copia_Pulita_Xml(const Sorgente_Xml& sorgente, const QString& insieme
     volte[b] = n;
   }
   qsizetype totale = copia.size();
-  for (const QByteArray& riga : sorgente.righe) totale += riga.size() + 2;
+  for (const QByteArrayView riga : sorgente.righe) totale += riga.size() + 2;
   const qsizetype inizio = copia.size();
   copia.resize(totale);
   char* scritto = copia.data() + inizio;
-  for (const QByteArray& riga : sorgente.righe) {
+  for (const QByteArrayView riga : sorgente.righe) {
     for (const char c : riga) {
       const auto b = static_cast<unsigned char>(c);
       *scritto++ = static_cast<char>(finale[b]);

@@ -30,7 +30,8 @@ enum class Codifica_Xml {
 struct Sorgente_Xml {
   Codifica_Xml codifica = Codifica_Xml::Windows1252;
   bool bom = false;           // the UTF-8 byte-order mark, written back at the head of the copy
-  QList<QByteArray> righe;    // the lines, without their ends (a lone LF stays inside a line)
+  QByteArray dati;            // the source's bytes, which the lines look into
+  QList<QByteArrayView> righe;  // the lines, without their ends (a lone LF stays inside a line)
   int rigaNonValida = 0;      // declared UTF-8 whose bytes are not: the first wrong line (from 1)
 };
 

@@ -7,6 +7,9 @@
 
 #include "support/ambiente_prova.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -91,7 +94,9 @@ class BatchIban : public support::TestConAmbiente {
   // Chooses the kind `tipo` (1 employees, 2 creditors and debtors) and presses "&Elabora".
   void elabora(QVIBIBAN& f, int tipo, bool sempre = false) {
     ASSERT_TRUE(f.Tp_Elab(tipo).click());
-    if (sempre) ASSERT_TRUE(f.El_Sempre.tick());
+    if (sempre) {
+      ASSERT_TRUE(f.El_Sempre.tick());
+    }
     ASSERT_TRUE(f.Cmd_Ok.click());
   }
 
@@ -305,8 +310,10 @@ TEST_F(BatchIban, UnaScritturaRifiutata) {
   dipendente("ZE0002", "NERI", {{modo, "01"}, {abi, "03069"}, {cab, "03200"}, {cc, "1234.5"}});
   dipendente("ZE0003", "NERI", {{modo, "01"}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}});
   dipendente("ZE0004", "NERI", {{modo, "01"}, {abi, "05428"}, {cab, "11101"}, {cc, "123456"}});
-  db().execute(QStringLiteral("CREATE TRIGGER rifiuta_iban BEFORE UPDATE ON tb_cnl_dip WHEN NEW.fs_dip_id = 'ZE0004' "
-                              "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
+  QSqlQuery q(db().database());
+  ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER rifiuta_iban BEFORE UPDATE ON tb_cnl_dip WHEN NEW.fs_dip_id = "
+                                    "'ZE0004' BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")))
+      << q.lastError().text().toStdString();
   host().answerMessage(mb::Yes, QStringLiteral("Sul n.ro di C/C di NERI PROVA"));
   host().answerMessage(mb::Ok, QStringLiteral("Elabora_Dipendenti"));
   QVIBIBAN& f = apri();
