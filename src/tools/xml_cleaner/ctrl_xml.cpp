@@ -22,15 +22,22 @@ QString temporaneoCopiaXml(const QString& copia) {
   return copia + QStringLiteral(".tmp");
 }
 
-// Writes `dati` into a new file `percorso`; a failure throws the numbered error (61 a short write).
-void scriviCopiaXml(const QString& percorso, const QByteArray& dati) {
+// Writes the cleaned copy of `sorgente` into a new file `percorso`, giving in `conta` the characters
+// replaced; a failure throws the numbered error (61 a short write).
+void scriviCopiaXml(const QString& percorso, const Sorgente_Xml& sorgente, const QString& insieme, qint32& conta) {
   QFile file(percorso);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw platform::text::openFailure(percorso, true);
-  const bool scritto = file.write(dati) == dati.size();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    throw platform::text::openFailure(percorso, true);
+  qint32 sostituiti = 0;
+  Scrivi_Copia_Pulita_Xml(sorgente, insieme, sostituiti, [&](QByteArrayView pezzo) {
+    if (file.write(pezzo.data(), pezzo.size()) != pezzo.size())
+      throw platform::text::fileError(platform::codici::DiscoPieno, percorso);
+  });
   const bool chiuso = file.flush();
   file.close();
-  if (!scritto || !chiuso || file.error() != QFileDevice::NoError)
+  if (!chiuso || file.error() != QFileDevice::NoError)
     throw platform::text::fileError(platform::codici::DiscoPieno, percorso);
+  conta = sostituiti;
 }
 
 void sorgenteXmlNonLetta(platform::Host& host, const QString& titolo, const QString& percorso) {
@@ -137,10 +144,10 @@ void Ctrl_Xml::Ctrl_File_Origine(const QString& percorso, const QString& nome) {
     return;
   }
   qint32 conta = 0;
-  const QByteArray pulita = Copia_Pulita_Xml(letto, Caratteri_Non_Ammessi_Xml, conta);
   try {
     const auto togli = [&] { QFile::remove(temporaneo); };
-    if (!output::Scrivi_Con_Riprova(host(), caption(), {temporaneo}, [&] { scriviCopiaXml(temporaneo, pulita); },
+    if (!output::Scrivi_Con_Riprova(host(), caption(), {temporaneo},
+                                    [&] { scriviCopiaXml(temporaneo, letto, Caratteri_Non_Ammessi_Xml, conta); },
                                     togli))
       return;
     if (!output::Scrivi_Con_Riprova(host(), caption(), {temporaneo},

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace tools {
 
 // The built-in set, in the order in which the characters are handled.
@@ -30,8 +32,10 @@ enum class Codifica_Xml {
 struct Sorgente_Xml {
   Codifica_Xml codifica = Codifica_Xml::Windows1252;
   bool bom = false;           // the UTF-8 byte-order mark, written back at the head of the copy
-  QByteArray dati;            // the source's bytes, which the lines look into
-  QList<QByteArrayView> righe;  // the lines, without their ends (a lone LF stays inside a line)
+  QByteArray dati;            // the source's bytes, the byte-order mark included
+  // The lines of a source cleaned by characters, views into `dati` without their ends (a lone LF
+  // stays inside a line); a byte-wise source is cleaned from `dati` in one pass and has none here.
+  QList<QByteArrayView> righe;
   int rigaNonValida = 0;      // declared UTF-8 whose bytes are not: the first wrong line (from 1)
 };
 
@@ -40,5 +44,9 @@ Sorgente_Xml Leggi_Sorgente_Xml(const QByteArray& dati);
 
 // The bytes of the cleaned copy of `sorgente` (which must have no wrong line).
 QByteArray Copia_Pulita_Xml(const Sorgente_Xml& sorgente, const QString& insieme, qint32& conta);
+// The same bytes handed to `scrivi` in pieces, one after the other, for a file written as it is
+// made; a failure thrown by `scrivi` passes on.
+void Scrivi_Copia_Pulita_Xml(const Sorgente_Xml& sorgente, const QString& insieme, qint32& conta,
+                             const std::function<void(QByteArrayView)>& scrivi);
 
 }  // namespace tools
