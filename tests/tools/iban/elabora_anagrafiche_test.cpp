@@ -330,6 +330,24 @@ TEST_F(BatchIban, UnaScritturaRifiutata) {
   EXPECT_FALSE(db().inTransaction());
 }
 
+// More records than a 16-bit count holds are counted whole.
+TEST_F(BatchIban, OltreTrentaduemilaAnagrafiche) {
+  QSqlQuery q(db().database());
+  ASSERT_TRUE(q.exec(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768) INSERT INTO tb_mag_fornit "
+      "(fs_fornit_id, fs_fornit_tipo, fs_fornit_ragsoc, fs_fornit_codpag, fs_fornit_abi, fs_fornit_cab, "
+      "fs_fornit_nccb) SELECT printf('Z%05d', i), 'C', 'DITTA', '0001', '05428', '11101', '123456' FROM n")))
+      << q.lastError().text().toStdString();
+  QVIBIBAN& f = apri();
+  elabora(f, 2);
+  EXPECT_EQ(testi(), QStringList{QStringLiteral("Sono state aggiornate n.ro  32768 anagrafiche.")});
+  EXPECT_EQ(db().query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_fornit WHERE fs_fornit_cin1 = '60' AND "
+                                      "fs_fornit_cin2 = 'X' AND fs_fornit_nccb = '000000123456'"))
+                .value(0)
+                .toInt(),
+            32768);
+}
+
 // The demo's records of the utilities: the employees' and the creditors' runs fill those without
 // IBAN parts, leave the computed ones, and the staff's IBAN reads whole from its three parts.
 class BatchIbanDemo : public BatchIban {
