@@ -17,6 +17,11 @@ namespace {
 
 using Colonne_Valori_CU = QList<std::pair<QString, QString>>;
 
+// A column that is always written gets a text, an empty one included, never NULL.
+QString testoColonna(const QString& valore) {
+  return valore.isNull() ? QStringLiteral("") : valore;
+}
+
 // The columns of a header write, in their order, each only when it is written.
 Colonne_Valori_CU colonneScritturaTestata(const Testata_Lista_CU& t) {
   Colonne_Valori_CU c;
@@ -129,7 +134,7 @@ bool Scrive_su_tb_sti_cu_tes_brondal(platform::Ambiente& ambiente, const Testata
   QVariantList valori;
   for (const auto& [colonna, valore] : colonne) {
     nomi << colonna;
-    valori << valore;
+    valori << testoColonna(valore);
   }
   for (int tentativo = 0;; ++tentativo) {
     try {
@@ -178,7 +183,7 @@ void Scrive_su_tb_sti_cu_rig_brondal(platform::Ambiente& ambiente, long numero, 
   QVariantList parametri{QVariant::fromValue(qlonglong(numero)), riga};
   for (const auto& [colonna, valore] : colonne) {
     nomi << colonna;
-    parametri << valore;
+    parametri << testoColonna(valore);
   }
   const QString sql = QStringLiteral("INSERT INTO tb_sti_cu_rig_brondal (") + nomi.join(QStringLiteral(", ")) +
                       QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(nomi.size() - 1) +
