@@ -14,6 +14,7 @@
 #include "payroll/liquidations/qvstexli.h"
 #include "inventory/revaluation/qvmariin.h"
 #include "inventory/maintenance/estensioni_manutenzione.h"
+#include "payroll/central/estensioni_cu.h"
 #include "payroll/central/liste_cu.h"
 #include "payroll/central/qvstgecu.h"
 #include "payroll/unemployment/qvststds.h"
@@ -58,7 +59,8 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   payroll::cedolino_unico::Registra_Liste_Cedolino_Unico(menu.ambiente());
   menu.Registra_Form(payroll::cedolino_unico::QVSTGECU::Codice, {QStringLiteral("A"), QStringLiteral("S")},
                      [](platform::Ambiente& ambiente, const QString& modo) {
-                       return std::make_unique<payroll::cedolino_unico::QVSTGECU>(ambiente, modo);
+                       return std::make_unique<payroll::cedolino_unico::QVSTGECU>(
+                           ambiente, modo, payroll::cedolino_unico::Estensioni_Predefinite_QVSTGECU());
                      });
   menu.Registra_Form(QStringLiteral("ParStFp"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

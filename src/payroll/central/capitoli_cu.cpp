@@ -43,22 +43,39 @@ bool Variazione_Impegnato(platform::Ambiente& ambiente, const QString& anno, con
                           const QString& piano, double variazione) {
   platform::db::Connessione& db = ambiente.connessione();
   platform::db::TransactionScope scope(db);
-  platform::db::Recordset rs = db.query(
-      QStringLiteral("SELECT fdc_fi_tes_val_stanziato, fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal "
-                     "WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
-      {anno, capitolo, piano});
-  if (rs.eof()) return false;
-  double impegnato = variazione;
-  if (!rs.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")))
-    impegnato += Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_autorizzato")));
-  impegnato = shell::Arrotonda_Due_Decimali(impegnato);
-  const double stanziato = Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")));
-  rs.close();
-  db.execute(QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_autorizzato = ? WHERE "
-                            "fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
-             {platform::text::valueToText(QVariant(impegnato)), anno, capitolo, piano});
-  scope.commit();
-  return stanziato - impegnato < 0;
+  // The update carries the value it read: when another workstation changed the chapter meanwhile it
+  // touches nothing, and the change is applied again to the new value.
+  constexpr int tentativi = 5;
+  for (int tentativo = 1; tentativo <= tentativi; ++tentativo) {
+    platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT fdc_fi_tes_val_stanziato, fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal "
+                       "WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+        {anno, capitolo, piano});
+    if (rs.eof()) return false;
+    double impegnato = variazione;
+    const bool nullo = rs.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato"));
+    const QString letto = nullo ? QString() : rs.text(QStringLiteral("fdc_fi_tes_val_autorizzato"));
+    if (!nullo) impegnato += Numero_Da_Testo(letto);
+    impegnato = shell::Arrotonda_Due_Decimali(impegnato);
+    const double stanziato = Numero_Da_Testo(rs.text(QStringLiteral("fdc_fi_tes_val_stanziato")));
+    rs.close();
+    QVariantList parametri{platform::text::valueToText(QVariant(impegnato)), anno, capitolo, piano};
+    if (!nullo) parametri << letto;
+    const int toccate = db.execute(
+        QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_autorizzato = ? WHERE "
+                       "fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ? AND ") +
+            (nullo ? QStringLiteral("fdc_fi_tes_val_autorizzato IS NULL")
+                   : QStringLiteral("fdc_fi_tes_val_autorizzato = ?")),
+        parametri);
+    if (toccate > 0) {
+      scope.commit();
+      return stanziato - impegnato < 0;
+    }
+  }
+  throw platform::Errore(platform::codici::RigaNonTrovata,
+                         QStringLiteral("Il capitolo <%1/%2> dell'es.%3 è stato variato da un'altra postazione: "
+                                        "riprovare.")
+                             .arg(capitolo, piano, anno));
 }
 
 std::optional<QString> Area_Capitolo(platform::Ambiente& ambiente, const QString& anno, const QString& capitolo,

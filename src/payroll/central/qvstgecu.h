@@ -94,6 +94,8 @@ class QVSTGECU : public platform::Form {
   output::Array_Stampa Array;
 
   bool stipendi() const { return Tp_Opz == 1; }
+  platform::Ambiente& ambiente() const { return ambiente_; }
+  const Estensioni_QVSTGECU& estensioni() const { return estensioni_; }
   QString area() const { return QString::number(Tp_Opz); }
 
   // ---- Controls --------------------------------------------------------------------------------

@@ -19,7 +19,14 @@ namespace {
 const QString& sezione(int Tp_Tb) {
   static const QString emens = QStringLiteral("TABELLA ELEMENTI EMENS");
   static const QString dma = QStringLiteral("TABELLA ELEMENTI DMA");
-  return Tp_Tb == Tabella_Emens ? emens : dma;
+  static const QString accessori = QStringLiteral("TABELLA ELEMENTI COMPETENZE ACCESSORIE");
+  static const QString stipendi = QStringLiteral("TABELLA ELEMENTI STIPENDI SUPPLENTI");
+  switch (Tp_Tb) {
+    case Tabella_Emens: return emens;
+    case Tabella_Cu_Accessori: return accessori;
+    case Tabella_Cu_Stipendi: return stipendi;
+    default: return dma;
+  }
 }
 
 QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
@@ -97,13 +104,37 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& amb
   }
 }
 
+Vocabolario_Emens Vocabolario_Emens::Leggi_Cedolino_Unico(const QString& file) {
+  Vocabolario_Emens v;
+  if (!QFileInfo(file).isFile()) return v;
+  v.cu_accessori_ = leggiSezione(file, Tabella_Cu_Accessori);
+  v.cu_stipendi_ = leggiSezione(file, Tabella_Cu_Stipendi);
+  return v;
+}
+
+Vocabolario_Emens Vocabolario_Emens::Leggi_Cedolino_Unico(platform::Ambiente& ambiente) {
+  return Leggi_Cedolino_Unico(File_Elementi(ambiente));
+}
+
+QHash<QString, QString>& Vocabolario_Emens::sezione(int Tp_Tb) {
+  switch (Tp_Tb) {
+    case Tabella_Emens: return emens_;
+    case Tabella_Cu_Accessori: return cu_accessori_;
+    case Tabella_Cu_Stipendi: return cu_stipendi_;
+    default: return dma_;
+  }
+}
+
+const QHash<QString, QString>& Vocabolario_Emens::sezione(int Tp_Tb) const {
+  return const_cast<Vocabolario_Emens*>(this)->sezione(Tp_Tb);
+}
+
 QString Vocabolario_Emens::Nome(int Tp_Tb, const QString& codice) const {
-  const auto& nomi = Tp_Tb == Tabella_Emens ? emens_ : dma_;
-  return nomi.value(codice);
+  return sezione(Tp_Tb).value(codice);
 }
 
 void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString& nome) {
-  (Tp_Tb == Tabella_Emens ? emens_ : dma_).insert(codice, nome);
+  sezione(Tp_Tb).insert(codice, nome);
 }
 
 QString File_Elementi(platform::Ambiente& ambiente) {

@@ -16,6 +16,9 @@ namespace returns::monthly {
 // The sections of the vocabulary that the monthly returns read (`Tp_Tb`).
 inline constexpr int Tabella_Emens = 0;  // "TABELLA ELEMENTI EMENS"; any other value the DMA's
 inline constexpr int Tabella_Dma = 1;    // "TABELLA ELEMENTI DMA"
+// The sections of the central-payroll (NoiPA) files.
+inline constexpr int Tabella_Cu_Accessori = 4;  // "TABELLA ELEMENTI COMPETENZE ACCESSORIE"
+inline constexpr int Tabella_Cu_Stipendi = 5;   // "TABELLA ELEMENTI STIPENDI SUPPLENTI"
 
 // Tag kinds (`Codice_Tag_Emens`).
 inline constexpr int Tag_Apertura = 0;      // <N>
@@ -30,7 +33,7 @@ inline constexpr int Tag_Causale = 7;       // <N CausaleVariazione="V">
 // The file name the vocabulary is delivered with.
 inline constexpr char Nome_File_Elementi[] = "Elementi.txt";
 
-// The names of the elements, by code, of the two sections. Read once when a run starts and kept
+// The names of the elements, by code, of the sections. Read once when a run starts and kept
 // for that run: a change of the file is seen by the next run.
 class Vocabolario_Emens {
  public:
@@ -45,14 +48,25 @@ class Vocabolario_Emens {
   // name. A file that cannot be read is told ("Si è verificato l'errore" + number + "Prepara_File",
   // then the reason when it has one of its own) and gives an empty vocabulary.
   static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente);
+  // The two central-payroll sections of the installed vocabulary alone, as the settings reader finds
+  // them: a damaged line elsewhere, or one of their keys without a name, leaves only that name out
+  // (its element an empty line), so a file for the central payroll is never held up by another
+  // return's section. A missing file gives an empty vocabulary.
+  static Vocabolario_Emens Leggi_Cedolino_Unico(platform::Ambiente& ambiente);
+  static Vocabolario_Emens Leggi_Cedolino_Unico(const QString& file);
 
   // The element name of `codice` in the section `Tp_Tb`; empty when it has none.
   QString Nome(int Tp_Tb, const QString& codice) const;
   void Imposta(int Tp_Tb, const QString& codice, const QString& nome);
 
  private:
+  QHash<QString, QString>& sezione(int Tp_Tb);
+  const QHash<QString, QString>& sezione(int Tp_Tb) const;
+
   QHash<QString, QString> emens_;
   QHash<QString, QString> dma_;
+  QHash<QString, QString> cu_accessori_;
+  QHash<QString, QString> cu_stipendi_;
 };
 
 // The full name of the installed vocabulary (the name as found in the folder, else as delivered).

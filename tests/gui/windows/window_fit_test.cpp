@@ -41,6 +41,7 @@
 #include "payroll/central/frm_par_cu.h"
 #include "payroll/central/qvstgecu.h"
 #include "payroll/central/tabelle_cu.h"
+#include "payroll/central/var_prot.h"
 #include "returns/accessori/qvst_dma.h"
 #include "returns/dma/int_qua.h"
 #include "returns/m770/qvstm770.h"
@@ -1114,6 +1115,30 @@ TEST_F(WindowFitTest, TheCentralPayrollWindowAndItsParametersDialogFitInBothMode
     lista.unload();
     guiwin::settle();
   }
+}
+
+TEST_F(WindowFitTest, TheAppointmentReferenceDialogFits) {
+  showMainWindow();
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    guiwin::settle();
+    auto* scroll = modal->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+    expectNothingClipped(*view, scroll->viewport());
+    EXPECT_EQ(modal->windowTitle(), payroll::cedolino_unico::Var_Prot::Titolo);
+    screenshot(modal, QStringLiteral("central_payroll_appointment_reference"));
+    // Protocol and date are there: its close box closes it.
+    modal->close();
+  });
+  const QString riferimento = QStringLiteral("|4521  |02/09/2024|K3|05/09/2024|30/09/2024|") + QString(85, QLatin1Char(' '));
+  payroll::cedolino_unico::Var_Prot::mostra(prova.ambiente(), QStringLiteral("ROSSI MARIO"), riferimento);
+  EXPECT_TRUE(looked);
 }
 
 TEST_F(WindowFitTest, TheTfrDetailsWindowFitsTheAreaWithoutScrolling) {

@@ -1,0 +1,16 @@
+#include "payroll/central/estensioni_cu.h"
+
+#include "payroll/central/ricerca_lista_cu.h"
+#include "payroll/central/salva_lista_cu.h"
+
+namespace payroll::cedolino_unico {
+
+Estensioni_QVSTGECU Estensioni_Predefinite_QVSTGECU() {
+  Estensioni_QVSTGECU e;
+  e.Salva = [](QVSTGECU& f) { Salva_Lista_Click(f); };
+  e.Ricerca = [](QVSTGECU& f) { Ricerca_Click(f); };
+  e.Rimuovi = [](QVSTGECU& f) { Rimuovi_Lista_Click(f); };
+  return e;
+}
+
+}  // namespace payroll::cedolino_unico

@@ -1,0 +1,396 @@
+#include "payroll/central/capitoli_cu.h"
+#include "payroll/central/estensioni_cu.h"
+#include "payroll/central/noipa_cu.h"
+#include "payroll/central/riga_lista_cu.h"
+#include "payroll/central/salva_lista_cu.h"
+#include "payroll/central/var_prot.h"
+#include "prova_cedolino.h"
+
+#include "shell/parametri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+using namespace prova_cedolino;
+namespace cu = payroll::cedolino_unico;
+namespace R = cu::Riga_Lista_CU;
+
+class SalvaListaCU : public ProvaCedolino {
+ protected:
+  void SetUp() override {
+    ProvaCedolino::SetUp();
+    cartella = QDir(prova.cartella()).filePath(QStringLiteral("noipa")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    db().execute(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?"), {cartella});
+    db().execute(QStringLiteral("DELETE FROM tb_sti_cu_rig_brondal"));
+    // The shipped element vocabulary in the program's folder.
+    const QString programma = shell::Leggi_Path_Programma(ambiente());
+    QDir().mkpath(programma);
+    QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"), programma + QStringLiteral("Elementi.txt"));
+  }
+
+  // A trigger (several statements), past the connection's one-statement rule.
+  void trigger(const QString& sql) {
+    QSqlQuery q(db().database());
+    ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+  }
+
+  QVSTGECU& apriSalva(const QString& modo = QStringLiteral("A")) {
+    auto form = std::make_unique<QVSTGECU>(ambiente(), modo, cu::Estensioni_Predefinite_QVSTGECU());
+    QVSTGECU& f = *form;
+    host().showForm(std::move(form));
+    return f;
+  }
+
+  // A list of March 2024 on 2155/05 ready to save: compensation, sub-compensation, file name and
+  // two rows (ROSSI 2 x 10 + 1 x 100 = 120, BIANCHI 3 x 10 = 30).
+  void listaPronta(QVSTGECU& f, const QString& file = QStringLiteral("marzo.xml")) {
+    testata(f);
+    scrivi(f.T_Sel4, QStringLiteral("A006"), f.T_Sel27);
+    scrivi(f.T_Sel27, QStringLiteral("0001"), f.T_Sel29);
+    f.T_Sel5.setText(file);
+    riga(f, QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("1"));
+    riga(f, QStringLiteral("12"), QStringLiteral("3"), QStringLiteral("0"));
+  }
+
+  QString impegnato(const QString& piano = QStringLiteral("05")) {
+    return db()
+        .query(QStringLiteral("SELECT fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal WHERE "
+                              "fs_fi_tes_capitolo = '2155' AND fs_fi_tes_sottoconto = ?"),
+               {piano})
+        .text(QStringLiteral("fdc_fi_tes_val_autorizzato"));
+  }
+  int conta(const char* tabella) {
+    return db().query(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabella)).recordCount();
+  }
+  QStringList fileNellaCartella() { return QDir(cartella).entryList(QDir::Files); }
+
+  QString cartella;
+};
+
+TEST_F(SalvaListaCU, IControlliNelLoroOrdine) {
+  struct Caso {
+    const char* nome;
+    const char* modo;
+    std::function<void(QVSTGECU&)> prepara;
+    QString messaggio;
+    std::function<platform::Control&(QVSTGECU&)> campo;
+    QString nomeFileDopo;  // when not empty, the name field after the check
+  };
+  const auto campi = [](QVSTGECU& f, std::initializer_list<const char*> valori) {
+    for (int k = 0; k <= 5; ++k) f.T_Sel(k).setText(QString());
+    int i = 0;
+    for (const char* v : valori) f.T_Sel(i++).setText(QString::fromUtf8(v));
+  };
+  const Caso casi[] = {
+      {"tutto vuoto", "A", [&](QVSTGECU& f) { campi(f, {}); }, QStringLiteral("Indicare l'esercizio finanziario"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel0; }, {}},
+      {"senza mese", "A", [&](QVSTGECU& f) { campi(f, {"2024"}); }, QStringLiteral("Indicare il mese di liquidazione"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel1; }, {}},
+      {"senza capitolo", "A", [&](QVSTGECU& f) { campi(f, {"2024", "03", " "}); },
+       QStringLiteral("Indicare il capitolo di spesa"), [](QVSTGECU& f) -> platform::Control& { return f.T_Sel2; }, {}},
+      {"senza piano", "A", [&](QVSTGECU& f) { campi(f, {"2024", "03", "2155"}); },
+       QStringLiteral("Indicare il piano di riparto"), [](QVSTGECU& f) -> platform::Control& { return f.T_Sel3; }, {}},
+      {"senza compenso", "A", [&](QVSTGECU& f) { campi(f, {"2024", "03", "2155", "05"}); },
+       QStringLiteral("Indicare il tipo di compenso"), [](QVSTGECU& f) -> platform::Control& { return f.T_Sel4; }, {}},
+      {"senza nome del file", "A", [&](QVSTGECU& f) { campi(f, {"2024", "03", "2155", "05", "A006"}); },
+       QStringLiteral("Indicare il nome del file da generare"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel5; }, {}},
+      {"anno 9999", "A", [&](QVSTGECU& f) { campi(f, {"9999", "03", "2155", "05", "A006", "a.xml"}); },
+       QStringLiteral("L'esercizio finanziario non può essere <9999>"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel0; }, {}},
+      {"senza sotto compenso", "A", [&](QVSTGECU& f) { campi(f, {"2024", "03", "2155", "05", "A006", "a.xml"}); },
+       QStringLiteral("Indicare il tipo di sotto compenso"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel27; }, {}},
+      {"nome da pulire e senza estensione", "A",
+       [&](QVSTGECU& f) {
+         campi(f, {"2024", "03", "2155", "05", "A006", "a b/c\\d:e*f?g\"h<i>j|k"});
+         f.T_Sel27.setText(QStringLiteral("0001"));
+       },
+       QStringLiteral("la estensione del file deve essere <.xml>"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel5; }, QStringLiteral("a_b_c_d_e_f_g_h_i_j_k.xml")},
+      {"stipendi: il compenso vuoto chiude la scansione", "S",
+       [&](QVSTGECU& f) { campi(f, {"2024", "03", "2154", "07", "", ""}); },
+       QStringLiteral("la estensione del file deve essere <.xml>"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel5; }, QStringLiteral(".xml")},
+      {"stipendi: il nome tagliato a 16", "S",
+       [&](QVSTGECU& f) { campi(f, {"2024", "03", "2154", "07", "", "ABCDEFGHIJKLMNOPQRST"}); },
+       QStringLiteral("la estensione del file deve essere <.xml>"),
+       [](QVSTGECU& f) -> platform::Control& { return f.T_Sel5; }, QStringLiteral("ABCDEFGHIJKLMNOP.xml")},
+      {"senza tipo di tassazione", "A",
+       [&](QVSTGECU& f) {
+         campi(f, {"2024", "03", "2155", "05", "A006", "a.XML"});
+         f.T_Sel27.setText(QStringLiteral("0001"));
+       },
+       QStringLiteral("Indicare il tipo di tassazione"), [](QVSTGECU& f) -> platform::Control& { return f.T_Sel29; },
+       {}},
+      {"senza date", "A",
+       [&](QVSTGECU& f) {
+         campi(f, {"2024", "03", "2155", "05", "A006", "a.xml"});
+         f.T_Sel27.setText(QStringLiteral("0001"));
+         f.T_Sel29.setText(QStringLiteral("TC"));
+         f.Dt0.setText(QString());
+       },
+       QStringLiteral("Le date del periodo di competenza non possono essere nulle"),
+       [](QVSTGECU& f) -> platform::Control& { return f.Dt0; }, {}},
+      {"anni diversi", "A",
+       [&](QVSTGECU& f) {
+         campi(f, {"2024", "03", "2155", "05", "A006", "a.xml"});
+         f.T_Sel27.setText(QStringLiteral("0001"));
+         f.T_Sel29.setText(QStringLiteral("TC"));
+         f.Dt0.setText(QStringLiteral("01/12/2023"));
+         f.Dt1.setText(QStringLiteral("31/01/2024"));
+       },
+       QStringLiteral("L'anno di inizio deve essere uguale a quello di fine"),
+       [](QVSTGECU& f) -> platform::Control& { return f.Dt0; }, {}},
+      {"nessuna riga", "A",
+       [&](QVSTGECU& f) {
+         campi(f, {"2024", "03", "2155", "05", "A006", "a.xml"});
+         f.T_Sel27.setText(QStringLiteral("0001"));
+         f.T_Sel29.setText(QStringLiteral("TC"));
+         f.Dt0.setText(QStringLiteral("01/03/2024"));
+         f.Dt1.setText(QStringLiteral("31/03/2024"));
+       },
+       cu::Messaggio_Righe_Assenti, [](QVSTGECU& f) -> platform::Control& { return f.R_Com0; }, {}},
+      {"2012: nessuna regola NoiPA", "A", [&](QVSTGECU& f) { campi(f, {"2012", "03", "2155", "05", "A006", "x"}); },
+       cu::Messaggio_Righe_Assenti, [](QVSTGECU& f) -> platform::Control& { return f.R_Com0; }, QStringLiteral("x")},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    QVSTGECU& f = apriSalva(QString::fromLatin1(c.modo));
+    c.prepara(f);
+    const size_t prima = host().messages().size();
+    host().answerMessage(mb::Ok, c.messaggio);
+    cu::Salva_Lista_Click(f);
+    ASSERT_EQ(host().messages().size(), prima + 1);
+    EXPECT_EQ(host().messages().back().text, c.messaggio);
+    EXPECT_EQ(host().messages().back().title, f.caption());
+    EXPECT_EQ(f.focused(), &c.campo(f));
+    if (!c.nomeFileDopo.isEmpty()) EXPECT_EQ(f.T_Sel5.text(), c.nomeFileDopo);
+    EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 0);
+    f.unload();
+  }
+}
+
+TEST_F(SalvaListaCU, UnaNuovaListaVieneSalvataConIlSuoFile) {
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  // A third line, blanked on screen: stored as nothing.
+  riga(f, QStringLiteral("12"), QStringLiteral("1"), QStringLiteral("0"));
+  f.List_Comp.setList(2, R::Cancella(f.List_Comp.list(2)));
+  f.Calcola_Totale_Lista();
+  ASSERT_EQ(f.T_Sel22.text().trimmed(), QStringLiteral("150,00"));
+  const QStringList schermo = f.Righe_Lista();
+  const QString atteso = QStringLiteral("E' stato creato il file <") + cartella + QStringLiteral("marzo.xml>");
+  host().answerMessage(mb::Ok, atteso);
+  cu::Salva_Lista_Click(f);
+  EXPECT_EQ(host().messageTexts().back(), atteso);
+
+  platform::db::Recordset t = db().query(QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal"));
+  ASSERT_EQ(t.recordCount(), 1);
+  EXPECT_EQ(t.text(QStringLiteral("prg_movimento")), QStringLiteral("1"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_anno")), QStringLiteral("2024"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_mese")), QStringLiteral("03"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_Str_Retr")), QStringLiteral("A006"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_cod_sottoc")), QStringLiteral("0001"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_nome_file")), QStringLiteral("marzo.xml"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_dt_in_comp")), QStringLiteral("01/03/2024"));
+  EXPECT_EQ(t.text(QStringLiteral("fs_tes_flg1")), QStringLiteral("0"));
+  const double totale = cu::Numero_Da_Testo(t.text(QStringLiteral("fdc_tes_val_Tot")));
+  EXPECT_DOUBLE_EQ(totale, 150);
+  t.close();
+  // The rows in the order of the names, numbered from 1, their sum the total.
+  platform::db::Recordset r = db().query(QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal ORDER BY prg_riga"));
+  ASSERT_EQ(r.recordCount(), 2);
+  QStringList codici;
+  double somma = 0;
+  for (; !r.eof(); r.moveNext()) {
+    codici << r.text(QStringLiteral("fs_rig_dip_id"));
+    somma += cu::Numero_Da_Testo(r.text(QStringLiteral("fdc_rig_importo")));
+  }
+  EXPECT_EQ(codici, (QStringList{QStringLiteral("0012"), QStringLiteral("0007")}));
+  EXPECT_DOUBLE_EQ(somma, totale);
+  r.close();
+  EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(impegnato()), 150);
+  // The file, its count and its total those of the list.
+  QFile xml(cartella + QStringLiteral("marzo.xml"));
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  const QByteArray b = xml.readAll();
+  EXPECT_TRUE(b.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"));
+  EXPECT_TRUE(b.contains("<NumeroElementi>2</NumeroElementi>"));
+  EXPECT_TRUE(b.contains("<ImportoTotale>150.00</ImportoTotale>"));
+  EXPECT_TRUE(b.contains("<CodiceFiscale>BNCNNA80A41H501X</CodiceFiscale>"));
+  EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("marzo.xml")});
+  // The window is ready for the next list of the year.
+  EXPECT_EQ(f.List_Comp.listCount(), 0);
+  EXPECT_EQ(f.Id_Lista, 0);
+  EXPECT_EQ(f.T_Sel0.text(), QStringLiteral("2024"));
+  EXPECT_TRUE(f.T_Sel1.hasFocus());
+  (void)schermo;
+}
+
+TEST_F(SalvaListaCU, UnaRigaRifiutataNonLasciaNulla) {
+  // The table refuses the second row of a list: nothing of the list remains.
+  trigger(QStringLiteral("CREATE TRIGGER rifiuta_riga BEFORE INSERT ON tb_sti_cu_rig_brondal WHEN NEW.prg_riga = 2 "
+                              "BEGIN SELECT RAISE(ABORT, 'riga rifiutata'); END"));
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  host().answerMessage(mb::Ok, QStringLiteral("Salva_La_Lista"));
+  cu::Salva_Lista_Click(f);
+  EXPECT_TRUE(host().messageTexts().back().contains(QStringLiteral("Salva_La_Lista")));
+  EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 0);
+  EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 0);
+  EXPECT_TRUE(impegnato().isEmpty());
+  EXPECT_TRUE(fileNellaCartella().isEmpty());
+  // The list stays on screen, to be saved again.
+  EXPECT_EQ(f.List_Comp.listCount(), 2);
+  EXPECT_EQ(f.Id_Lista, 0);
+}
+
+TEST_F(SalvaListaCU, LAltraGestioneEIlFileGiaGenerato) {
+  {
+    QVSTGECU& f = apriSalva();
+    listaPronta(f);
+    scrivi(f.T_Sel2, QStringLiteral("2154"), f.T_Sel3);
+    scrivi(f.T_Sel3, QStringLiteral("07"), f.T_Sel4);
+    const QString m = cu::Messaggio_Altra_Gestione(QStringLiteral("2154"), QStringLiteral("07"), QStringLiteral("2024"));
+    host().answerAnyMessage([](const auto&) { return mb::Ok; });
+    cu::Salva_Lista_Click(f);
+    EXPECT_EQ(host().messageTexts().back(), m);
+    EXPECT_EQ(host().messages().back().style & 0x70, mb::Information);
+    EXPECT_TRUE(f.T_Sel2.hasFocus());
+    EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 0);
+    f.unload();
+  }
+  db().execute(QStringLiteral("INSERT INTO tb_sti_cu_tes_brondal (prg_movimento, fs_tes_sc, fs_tes_anno, fs_tes_mese, "
+                              "fs_tes_capitolo, fs_tes_sottoconto, fs_tes_Str_Retr, fs_tes_nome_file) VALUES (4, '0001', "
+                              "'2024', '02', '2155', '05', 'A006', 'MARZO.XML')"));
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  const QString domanda = cu::Domanda_File_Gia_Generato(QStringLiteral("marzo.xml"), 4);
+  EXPECT_EQ(domanda, QStringLiteral("Il file <marzo.xml> è già stato generato per la lista n. 4. Il nuovo file lo "
+                                    "sostituirà. Proseguire ?"));
+  host().answerMessage(mb::No, domanda);
+  cu::Salva_Lista_Click(f);
+  EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 1);
+  EXPECT_TRUE(fileNellaCartella().isEmpty());
+  host().answerMessage(mb::Yes, domanda);
+  host().answerMessage(mb::Ok, QStringLiteral("E' stato creato il file"));
+  cu::Salva_Lista_Click(f);
+  EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 2);
+  EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("marzo.xml")});
+}
+
+TEST_F(SalvaListaCU, IPercettoriNonCodificatiELAnno2012NonDannoIlFile) {
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  for (int i = 0; i < 2; ++i) {
+    scrivi(f.R_Com0, R::Codice_Non_Codificato, f.R_Com2);
+    scrivi(f.R_Com10, QStringLiteral("25"), f.R_Com1);
+    ASSERT_TRUE(f.Ins_Riga.click());
+  }
+  const QString atteso = QStringLiteral("Attenzione!! Il file <") + cartella +
+                         QStringLiteral("marzo.xml> non è stato generato per la presenza di n. 2> compensi a "
+                                        "personale non codificato");
+  host().answerMessage(mb::Ok, atteso);
+  cu::Salva_Lista_Click(f);
+  EXPECT_EQ(host().messageTexts().back(), atteso);
+  EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 4);
+  EXPECT_TRUE(fileNellaCartella().isEmpty());
+
+  // 2012: stored, no file, nothing to tell until the list print can be offered.
+  scrivi(f.T_Sel0, QStringLiteral("2012"), f.T_Sel1);
+  db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                              "fs_fi_tes_sottoconto, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1) VALUES ('2012', '2155', "
+                              "'05', '900', '0')"));
+  testata(f);
+  scrivi(f.T_Sel0, QStringLiteral("2012"), f.T_Sel1);
+  scrivi(f.T_Sel4, QStringLiteral("A006"), f.T_Sel27);
+  f.T_Sel5.setText(QStringLiteral("vecchia"));
+  riga(f, QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("1"));
+  const size_t prima = host().messages().size();
+  cu::Salva_Lista_Click(f);
+  EXPECT_EQ(host().messages().size(), prima) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 2);
+  EXPECT_TRUE(fileNellaCartella().isEmpty());
+}
+
+TEST_F(SalvaListaCU, UnaListaSenzaRigheChiedeLaCancellazione) {
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  for (int i = 0; i < 2; ++i) f.List_Comp.setList(i, R::Cancella(f.List_Comp.list(i)));
+  f.Calcola_Totale_Lista();
+  host().answerMessage(mb::Yes, cu::Domanda_Lista_Vuota);
+  cu::Salva_Lista_Click(f);
+  EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 0);
+  EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 0);
+  EXPECT_TRUE(fileNellaCartella().isEmpty());
+}
+
+TEST_F(SalvaListaCU, StipendiUnaRigaSenzaNominaVieneScartataLeAltreCompletate) {
+  QVSTGECU& f = apriSalva(QStringLiteral("S"));
+  scrivi(f.T_Sel0, QStringLiteral("2024"), f.T_Sel1);
+  scrivi(f.T_Sel1, QStringLiteral("9"), f.T_Sel2);
+  scrivi(f.T_Sel2, QStringLiteral("2154"), f.T_Sel3);
+  scrivi(f.T_Sel3, QStringLiteral("07"), f.T_Sel5);
+  f.T_Sel5.setText(QStringLiteral("supplenti.xml"));
+  f.T_Sel29.setText(QStringLiteral("TC"));
+  // Two salary rows made by hand: ROSSI without a protocol, BIANCHI without a reference.
+  const QString nomina = QStringLiteral("|      |          |K3|05/09/2024|30/09/2024| 1| 0|   18|N|") +
+                         QStringLiteral("%1|%2|%3|%4|%5|%6|    3")
+                             .arg(QStringLiteral("1.200,00"), 10)
+                             .arg(QStringLiteral("0"), 10)
+                             .arg(QStringLiteral("25,50"), 10)
+                             .arg(QStringLiteral("100,00"), 10)
+                             .arg(QStringLiteral("0"), 10)
+                             .arg(QStringLiteral("0"), 10);
+  ASSERT_EQ(nomina.size(), 129);
+  R::Valori a;
+  a.numero = QStringLiteral("1");
+  a.nome = QStringLiteral("ROSSI MARIO");
+  a.codice = QStringLiteral("0007");
+  a.quantita = {QStringLiteral("1200,00"), QStringLiteral("0"), QStringLiteral("25,50"), QStringLiteral("100,00"),
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+  a.importo = QStringLiteral("1.325,50");
+  a.nota = nomina;
+  R::Valori b = a;
+  b.numero = QStringLiteral("2");
+  b.nome = QStringLiteral("BIANCHI ANNA");
+  b.codice = QStringLiteral("0012");
+  b.nota.clear();
+  f.List_Comp.addItem(R::Componi(a));
+  f.List_Comp.addItem(R::Componi(b));
+  f.Calcola_Totale_Lista();
+  host().answerMessage(mb::Ok, cu::Messaggio_Senza_Nomina(QStringLiteral("BIANCHI ANNA")));
+  host().answerMessage(mb::Ok, QStringLiteral("Il serviziO di <ROSSI MARIO> è sprovvisto del numero o della data"));
+  host().onModal<cu::Var_Prot>(QStringLiteral("Var_Prot"), [](cu::Var_Prot& d) {
+    EXPECT_EQ(d.Dt_Prot0.text(), QStringLiteral("05/09/2024"));
+    d.T_Prot.setText(QStringLiteral("4521"));
+    EXPECT_TRUE(d.CmdOK.click());
+  });
+  host().answerMessage(mb::Ok, QStringLiteral("E' stato creato il file"));
+  cu::Salva_Lista_Click(f);
+  // Only ROSSI stored, with the completed reference; the total and the chapter his alone.
+  platform::db::Recordset r = db().query(QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal"));
+  ASSERT_EQ(r.recordCount(), 1);
+  EXPECT_EQ(r.text(QStringLiteral("fs_rig_dip_id")), QStringLiteral("0007"));
+  EXPECT_EQ(r.text(QStringLiteral("fs_rig_flg1")), QStringLiteral("1"));
+  EXPECT_EQ(r.text(QStringLiteral("fs_rig_nota")).mid(0, 19), QStringLiteral("|4521  |05/09/2024|"));
+  r.close();
+  EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(db().query(QStringLiteral("SELECT fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal"))
+                                           .text(QStringLiteral("fdc_tes_val_Tot"))),
+                   1325.5);
+  QFile xml(cartella + QStringLiteral("supplenti.xml"));
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  const QByteArray file = xml.readAll();
+  EXPECT_TRUE(file.contains("<NumeroElementi>3</NumeroElementi>"));
+  EXPECT_TRUE(file.contains("<ImportoTotale>1325.50</ImportoTotale>"));
+  EXPECT_TRUE(file.contains("<NumeroProtocolloNomina>4521</NumeroProtocolloNomina>"));
+  EXPECT_FALSE(file.contains("BNCNNA"));
+}
+
+}  // namespace
