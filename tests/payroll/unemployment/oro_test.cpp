@@ -119,6 +119,18 @@ TEST_F(OroDisoccupazione, DichiarazioniDelPersonaleDemo) {
     if (c.suFile) {
       dati = contenuto(percorso);
       controllaFileDisoccupazione(percorso, dati);
+      // The grids' rows are 130 characters; the service lines give the payer at columns 23 and 63.
+      for (const QString& riga : QString::fromLatin1(dati).split(QStringLiteral("\r\n"))) {
+        if (riga.startsWith(QLatin1Char('|'))) EXPECT_EQ(riga.size(), 130) << riga.toStdString();
+        const auto servizio = [&riga](int da) {
+          return riga.size() > da + 22 && riga.mid(da + 2, 1) == QLatin1String("/") &&
+                 riga.mid(da + 10, 1) == QLatin1String(" ") && riga.mid(da + 13, 1) == QLatin1String("/");
+        };
+        for (int da : {0, 40})
+          if (servizio(da))
+            EXPECT_TRUE(riga.mid(da + 22, 1) == QLatin1String("S") || riga.mid(da + 22, 1) == QLatin1String("T"))
+                << riga.toStdString();
+      }
     } else {
       dati = recordVideo();
     }
@@ -128,6 +140,12 @@ TEST_F(OroDisoccupazione, DichiarazioniDelPersonaleDemo) {
     for (std::size_t i = primo; i < host().messages().size(); ++i)
       testoMessaggi += host().messages()[i].text + QLatin1Char('\n');
     support::confrontaOroRighe(cartellaOro(QLatin1String(c.caso)), QStringLiteral("messaggi.txt"), testoMessaggi.toUtf8());
+    // The DS22 of the employee with 31 absences: 30 rows and the note, and the message once.
+    if (c.modello == 1) {
+      EXPECT_EQ(testoMessaggi.count(QStringLiteral("occorre allegare un certificato per le assenze successive")), 1);
+      EXPECT_EQ(dati.count("vedi nota(*)"), 1);
+      EXPECT_EQ(dati.count("Vedi certificato di servizio allegato"), 1);
+    }
     host().closeForm(f);
   }
 }
