@@ -147,6 +147,17 @@ void generaDisoccupazione(Contesto& c) {
     servizio("DS0003", ++prog, QDate(anno, 1, 2).addDays(3 * k), QDate(anno, 1, 4).addDays(3 * k), "00002", "1",
              k % 2 == 0 ? 36 : 18, "0");
   servizio("DS0004", 1, QDate(anno - 2, 9, 1), QDate(anno, 6, 30), "0003", "0", 18, "1");
+  // A part-time ATA employee with no service in the year before the demo year, and three in the
+  // demo year.
+  c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QStringLiteral("DS0005")},
+                                             {QStringLiteral("fs_dip_cogn"), QStringLiteral("DISOCCUPATI")},
+                                             {QStringLiteral("fs_dip_nome"), QStringLiteral("ELENA")},
+                                             {QStringLiteral("fs_dip_sex"), QStringLiteral("F")},
+                                             {QStringLiteral("fd_dip_dnasc"), QDate(1990, 5, 21)}});
+  servizio("DS0005", 1, QDate(anno - 2, 11, 2), QDate(anno - 2, 12, 20), "00002", "1", 18, "0");
+  servizio("DS0005", 2, QDate(anno, 1, 8), QDate(anno, 1, 31), "00002", "1", 18, "0");
+  servizio("DS0005", 3, QDate(anno, 2, 5), QDate(anno, 2, 28), "00002", "1", 18, "0");
+  servizio("DS0005", 4, QDate(anno, 3, 4), QDate(anno, 4, 30), "00002", "1", 18, "0");
   // Two-day absences every ten days from the September of the first year, cycling through the
   // kinds of the legend; the seventh of a type missing from tb_per_assen.
   static const std::pair<const char*, const char*> tipiAssenza[] = {

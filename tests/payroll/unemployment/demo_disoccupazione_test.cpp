@@ -27,7 +27,7 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
   const QString primaDellAnno = QStringLiteral("SELECT COUNT(*) FROM tb_sti_ca_tivr WHERE fs_tivr_anno < '%1'")
                                     .arg(opzioni.annoScolastico);
   EXPECT_EQ(contaDemoDisoccupazione(base, primaDellAnno), 0);
-  EXPECT_EQ(contaDemoDisoccupazione(con, staff), 4);
+  EXPECT_EQ(contaDemoDisoccupazione(con, staff), 5);
   // More than 12 services in the demo year and more than 18 in the three years.
   const int a = opzioni.annoScolastico;
   EXPECT_GT(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "

@@ -3,8 +3,8 @@
 // written, the preview's records as the window holds them, and the messages of each run. The demo
 // staff show one continuing Treasury-paid service, services across the years, more than 12
 // services in a year and more than 18 in three, a quarter across New Year, 31 absences (one of a
-// type missing from the absence types), pay items of every month and rates that change over the
-// years.
+// type missing from the absence types), pay items of every month, rates that change over the
+// years, and a part-time employee with three services in the year and none in the year before.
 
 #include "prova_disoccupazione.h"
 
@@ -90,6 +90,7 @@ struct CasoOroDisoccupazione {
   bool mef;
   bool integrativo;
   bool suFile;
+  bool sabato = true;
 };
 
 TEST_F(OroDisoccupazione, DichiarazioniDelPersonaleDemo) {
@@ -98,6 +99,7 @@ TEST_F(OroDisoccupazione, DichiarazioniDelPersonaleDemo) {
       {"dl86_video", 0, 6, false, false, false, false},
       {"ds22_file", 1, 6, true, true, true, true},
       {"ds22_video", 1, 2, false, false, false, false},
+      {"dl86_senza_sabato", 0, 12, false, false, false, false, false},
   };
   for (const CasoOroDisoccupazione& c : casi) {
     SCOPED_TRACE(c.caso);
@@ -108,6 +110,7 @@ TEST_F(OroDisoccupazione, DichiarazioniDelPersonaleDemo) {
     const std::size_t primo = host().messages().size();
     QVSTSTDS& f = apriDemo(c.modello, c.mese, c.note);
     f.Ds22Int.setValue(c.integrativo ? 1 : 0);
+    f.gg_p_time(5).setValue(c.sabato ? 1 : 0);
     if (c.suFile) {
       f.dstampa(2).click();
       host().answerSaveFile(percorso);
