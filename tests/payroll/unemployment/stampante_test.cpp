@@ -60,13 +60,15 @@ TEST_F(StampaDisoccupazione, OgniDichiarazioneSuiSuoiFogliSenzaRighePerse) {
   ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   const QString letto = QString::fromUtf8(p.readAllStandardOutput());
   const QStringList fogli = letto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
-  // Four declarations, each beginning on a sheet of its own.
+  // As many declarations as the file holds (one per employee), each beginning on a sheet of its own.
   const QString intestazione = QStringLiteral("Mod. DL86/88 bis");
+  const qsizetype attese = QString::fromLatin1(contenuto(testo)).count(intestazione);
+  EXPECT_GE(attese, 5);
   int dichiarazioni = 0;
   for (const QString& foglio : fogli)
     if (foglio.trimmed().startsWith(QStringLiteral("ANNO ") + anno)) ++dichiarazioni;
-  EXPECT_EQ(dichiarazioni, 4);
-  EXPECT_EQ(letto.count(intestazione), 4);
+  EXPECT_EQ(dichiarazioni, attese);
+  EXPECT_EQ(letto.count(intestazione), attese);
   // Every line the file holds is on some sheet, in the same order.
   const QStringList righeFile = QString::fromLatin1(contenuto(testo)).split(QStringLiteral("\r\n"));
   const QString semplice = letto.simplified();
