@@ -122,6 +122,93 @@ void generaDisoccupazione(Contesto& c) {
   assenza("DS0001", QDate(anno - 1, 12, 20), QDate(anno, 1, 10), "ASM", 12, 10);
   assenza("DS0001", QDate(anno, 3, 4), QDate(anno, 3, 8), "CO", 5, 0);
   assenza("DS0002", QDate(anno, 2, 5), QDate(anno, 2, 9), "ASM1", 5, 0);
+  // Staff of the longer cases: an ATA employee with many short services (more than 12 in the demo
+  // year, more than 18 in the three years, the last ending in February, so that the quarter runs
+  // across New Year), and a Treasury-paid teacher with 31 absences over the three years, one of a
+  // type that tb_per_assen lacks.
+  static const Persona altre[] = {{"DS0003", "DISOCCUPATI", "CARLA", "F", "1"},
+                                  {"DS0004", "DISOCCUPATI", "DARIO", "M", "0"}};
+  for (const Persona& p : altre)
+    c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QLatin1String(p.id)},
+                                               {QStringLiteral("fs_dip_cogn"), QLatin1String(p.cognome)},
+                                               {QStringLiteral("fs_dip_nome"), QLatin1String(p.nome)},
+                                               {QStringLiteral("fs_dip_sex"), QLatin1String(p.sesso)},
+                                               {QStringLiteral("fd_dip_dnasc"), QDate(1985, 11, 4)}});
+  int prog = 0;
+  for (const auto& [da, a] : {std::pair{QDate(anno - 2, 10, 3), QDate(anno - 2, 10, 28)},
+                              std::pair{QDate(anno - 2, 11, 2), QDate(anno - 2, 11, 30)},
+                              std::pair{QDate(anno - 2, 12, 1), QDate(anno - 2, 12, 22)},
+                              std::pair{QDate(anno - 1, 9, 12), QDate(anno - 1, 9, 30)},
+                              std::pair{QDate(anno - 1, 10, 1), QDate(anno - 1, 10, 31)},
+                              std::pair{QDate(anno - 1, 11, 3), QDate(anno - 1, 11, 30)},
+                              std::pair{QDate(anno - 1, 12, 1), QDate(anno - 1, 12, 22)}})
+    servizio("DS0003", ++prog, da, a, "00002", "1", 36, "0");
+  for (int k = 0; k < 13; ++k)
+    servizio("DS0003", ++prog, QDate(anno, 1, 2).addDays(3 * k), QDate(anno, 1, 4).addDays(3 * k), "00002", "1",
+             k % 2 == 0 ? 36 : 18, "0");
+  servizio("DS0004", 1, QDate(anno - 2, 9, 1), QDate(anno, 6, 30), "0003", "0", 18, "1");
+  // A part-time ATA employee with no service in the year before the demo year, and three in the
+  // demo year.
+  c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QStringLiteral("DS0005")},
+                                             {QStringLiteral("fs_dip_cogn"), QStringLiteral("DISOCCUPATI")},
+                                             {QStringLiteral("fs_dip_nome"), QStringLiteral("ELENA")},
+                                             {QStringLiteral("fs_dip_sex"), QStringLiteral("F")},
+                                             {QStringLiteral("fd_dip_dnasc"), QDate(1990, 5, 21)}});
+  servizio("DS0005", 1, QDate(anno - 2, 11, 2), QDate(anno - 2, 12, 20), "00002", "1", 18, "0");
+  servizio("DS0005", 2, QDate(anno, 1, 8), QDate(anno, 1, 31), "00002", "1", 18, "0");
+  servizio("DS0005", 3, QDate(anno, 2, 5), QDate(anno, 2, 28), "00002", "1", 18, "0");
+  servizio("DS0005", 4, QDate(anno, 3, 4), QDate(anno, 4, 30), "00002", "1", 18, "0");
+  // Two-day absences every ten days from the September of the first year, cycling through the
+  // kinds of the legend; the seventh of a type missing from tb_per_assen.
+  static const std::pair<const char*, const char*> tipiAssenza[] = {
+      {"MA", "ASM"}, {"IN", "ASM1"}, {"MAO", "AOG"}, {"SC", "SC"}, {"PP", "PCO"}, {"CP", "AOP"}};
+  for (int k = 0; k < 31; ++k) {
+    const QDate da = QDate(anno - 2, 9, 14).addDays(10 * k);
+    const auto& [tipo, totale] = tipiAssenza[k % 6];
+    c.inserisci(QStringLiteral("tb_per_assdip"),
+                {{QStringLiteral("fs_assdip_dip_id"), QStringLiteral("DS0004")},
+                 {QStringLiteral("fd_assdip_dt_ini"), da},
+                 {QStringLiteral("fd_assdip_dt_end"), da.addDays(1)},
+                 {QStringLiteral("fs_assdip_assen"), k == 6 ? QStringLiteral("XQ9") : QLatin1String(tipo)},
+                 {QStringLiteral("fs_assdip_tot_ass"), QLatin1String(totale)},
+                 {QStringLiteral("fi_assdip_gg1"), 1},
+                 {QStringLiteral("fn_assdip_perc1"), 100.0},
+                 {QStringLiteral("fi_assdip_gg2"), 1},
+                 {QStringLiteral("fn_assdip_perc2"), 50.0},
+                 {QStringLiteral("fi_assdip_gg3"), 0},
+                 {QStringLiteral("fn_assdip_perc3"), 0.0}});
+  }
+  // The Treasury-paid services' level: its special allowance of each of the three years and its
+  // stipend changing during them, where the rows of the returns do not already give them.
+  {
+    const QString livello = QStringLiteral("KC");
+    int iis = c.connessione.query(QStringLiteral("SELECT COALESCE(MAX(fi_iis_id), 0) FROM tb_sti_iis")).value(0).toInt();
+    for (int a = anno - 2; a <= anno; ++a) {
+      const auto presente = c.connessione.query(
+          QStringLiteral("SELECT COUNT(*) FROM tb_sti_iis WHERE fs_iis_liv_id = ? AND fs_iis_anno = ?"),
+          {livello, QString::number(a)});
+      if (presente.value(0).toInt() > 0) continue;
+      c.inserisci(QStringLiteral("tb_sti_iis"), {{QStringLiteral("fi_iis_id"), ++iis},
+                                                 {QStringLiteral("fs_iis_liv_id"), livello},
+                                                 {QStringLiteral("fs_iis_anno"), QString::number(a)},
+                                                 {QStringLiteral("fdc_iis_att"), 530.0 + 11.0 * (a - anno + 2)}});
+    }
+    for (const auto& [decorrenza, stipendio] : {std::pair{QDate(anno - 2, 1, 1), 19800.0},
+                                                std::pair{QDate(anno - 1, 7, 1), 20340.0},
+                                                std::pair{QDate(anno, 3, 1), 21012.0}})
+      for (int posizione : {1, 2}) {
+        const auto presente = c.connessione.query(
+            QStringLiteral("SELECT COUNT(*) FROM tb_sti_stip WHERE fs_stip_liv_id = ? AND fd_stip_dec = ? AND "
+                           "fi_stip_pos = ?"),
+            {livello, decorrenza, posizione});
+        if (presente.value(0).toInt() > 0) continue;
+        c.inserisci(QStringLiteral("tb_sti_stip"), {{QStringLiteral("fs_stip_liv_id"), livello},
+                                                    {QStringLiteral("fd_stip_dec"), decorrenza},
+                                                    {QStringLiteral("fi_stip_pos"), posizione},
+                                                    {QStringLiteral("fdc_stip_imp"),
+                                                     posizione == 1 ? stipendio : stipendio * 1.085}});
+      }
+  }
   // The ATA employee's pay items of every month of the three years.
   int riga = 900000;
   for (int a = anno - 2; a <= anno; ++a)

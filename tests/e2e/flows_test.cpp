@@ -4124,6 +4124,112 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
   EXPECT_EQ(textOf(d().waitForWindow(calculator), calculator, kText, QStringLiteral("Pa+Cin1")), QString());
 }
 
+// The unemployment declarations on a fresh home: the year has no parameters, so the window asks for
+// them first and the dialog's "Ok" stores the proposed ones; the DL 86/88 bis of the demo's staff goes
+// to the preview and is paged through; then the DS22 with its supplementary model goes to a file,
+// and the settings hold the year's fourteen keys.
+TEST_P(SuiteOnScreen, TheUnemploymentDeclarationsAskForTheYearsParametersThenPrint) {
+  const QString win = QStringLiteral("DICHIARAZIONE PER INDENNITA' DI DISOCCUPAZIONE");
+  startAndSetPassword();
+  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampa Modelli Disoccupazione"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  QString dialog;
+  const auto shownParameters = [&](const Tree& now) {
+    for (const Node& n : now.nodes())
+      if (n.showing && n.name.startsWith(QLatin1String("Parametri Anno "))) {
+        dialog = n.name;
+        return true;
+      }
+    return false;
+  };
+  // The printer and the parameters, in the order the window asks for them.
+  for (bool parameters = false, printer = false; !(parameters && printer);) {
+    const Tree t = d().waitUntil(QStringLiteral("the year's parameters or the printer choice"), [&](const Tree& now) {
+      return (!printer && now.window(kPrinterChoice) >= 0) || (!parameters && shownParameters(now)) ||
+             (parameters && now.window(win) >= 0);
+    });
+    if (!printer && t.window(kPrinterChoice) >= 0) {
+      d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+      d().waitForWindowGone(kPrinterChoice);
+      printer = true;
+    } else if (!parameters && !dialog.isEmpty()) {
+      d().waitForWindow(dialog);
+      d().screenshot(QStringLiteral("unemployment-parameters"));
+      d().click(dialog, kButton, QStringLiteral("Ok"));
+      d().waitForWindowGone(dialog);
+      parameters = true;
+    } else {
+      break;
+    }
+  }
+  ASSERT_FALSE(dialog.isEmpty());
+  const QString year = dialog.mid(QStringLiteral("Parametri Anno ").size());
+  d().waitForWindow(win);
+  d().screenshot(QStringLiteral("unemployment-window"));
+  d().click(win, kText, QStringLiteral("Da Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("DISOCCUPATI"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kBox, QStringLiteral("Stampa Pilotata"));
+  d().waitUntil(QStringLiteral("the piloted print off"), [&](const Tree& t) {
+    const int box = t.find(t.window(win), kBox, QStringLiteral("Stampa Pilotata"));
+    return box >= 0 && !t.nodes()[std::size_t(box)].checked;
+  });
+  previewToTheLastPage(win, QStringLiteral("Mod. DL86/88 bis"));
+
+  choose(win, QStringLiteral("Mod. DS22"));
+  // Choosing the DS22 enables its supplementary model, ticked.
+  d().waitUntil(QStringLiteral("the supplementary model ticked"), [&](const Tree& t) {
+    const int box = t.find(t.window(win), kBox, QStringLiteral("DS 22 integrativo"));
+    return box >= 0 && t.nodes()[std::size_t(box)].enabled && t.nodes()[std::size_t(box)].checked;
+  });
+  choose(win, QStringLiteral("File"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  const QString file = QDir(d().home()).filePath(QStringLiteral("Modello_DS22.txt"));
+  ASSERT_TRUE(typeInTheSaveDialog(file));
+  // The run's notices (the certificate for the absences past the thirtieth), then its end.
+  for (;;) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+    if (said.contains(QStringLiteral("Elaborazione terminata"))) break;
+    EXPECT_FALSE(said.contains(QStringLiteral("Sub "))) << said.toStdString();
+  }
+  const QByteArray all = contentsOf(file);
+  ASSERT_TRUE(all.endsWith("\r\n")) << all.left(200).toStdString();
+  EXPECT_EQ(all.count("\r\n"), all.count('\n'));
+  EXPECT_TRUE(all.startsWith(QByteArray(35, ' ') + "ANNO " + year.toLatin1())) << all.left(80).toStdString();
+  EXPECT_TRUE(all.contains("Mod. DS22 Integrativo"));
+  EXPECT_TRUE(all.contains("-COGNOME:DISOCCUPATI -NOME:ANNA"));
+  // The year's section with its fourteen keys.
+  QFile settings(d().settingsFile());
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  const QString header = QStringLiteral("[PARAMETRI STAMPA DISOCCUPAZIONE %1]").arg(year);
+  QStringList keys;
+  bool inSection = false;
+  for (const QString& raw : QString::fromUtf8(settings.readAll()).split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(QLatin1Char('['))) {
+      inSection = line.compare(header, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    if (inSection && line.indexOf(QLatin1Char('=')) > 0) keys << line.left(line.indexOf(QLatin1Char('='))).trimmed();
+  }
+  EXPECT_EQ(keys.size(), 14) << keys.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(keys.contains(QStringLiteral("Cod_Assenz")));
+  // The absence codes end with blanks, so they are written between quotes: 270 characters inside.
+  const QString codes = d().setting(header.mid(1, header.size() - 2), QStringLiteral("Cod_Assenz"));
+  EXPECT_TRUE(codes.startsWith(QLatin1String("\"ASM "))) << codes.toStdString();
+  EXPECT_EQ(codes.size(), 272);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

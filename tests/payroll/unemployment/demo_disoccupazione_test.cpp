@@ -27,7 +27,38 @@ TEST(DemoDisoccupazione, LeRigheSoloConLeAreeSuccessive) {
   const QString primaDellAnno = QStringLiteral("SELECT COUNT(*) FROM tb_sti_ca_tivr WHERE fs_tivr_anno < '%1'")
                                     .arg(opzioni.annoScolastico);
   EXPECT_EQ(contaDemoDisoccupazione(base, primaDellAnno), 0);
-  EXPECT_EQ(contaDemoDisoccupazione(con, staff), 2);
+  EXPECT_EQ(contaDemoDisoccupazione(con, staff), 5);
+  // More than 12 services in the demo year and more than 18 in the three years.
+  const int a = opzioni.annoScolastico;
+  EXPECT_GT(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "
+                                                       "'DS0003' AND fd_scol_ini >= '%1-01-01'")
+                                            .arg(a)),
+            12);
+  EXPECT_GT(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = "
+                                                       "'DS0003' AND fd_scol_ini >= '%1-01-01'")
+                                            .arg(a - 2)),
+            18);
+  // 31 absences in the three years, one of a type the absence types lack.
+  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = "
+                                                       "'DS0004' AND fd_assdip_dt_ini >= '%1-01-01'")
+                                            .arg(a - 2)),
+            31);
+  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = "
+                                                       "'DS0004' AND fs_assdip_assen NOT IN (SELECT fs_assen_cod "
+                                                       "FROM tb_per_assen)")),
+            1);
+  // The Treasury-paid level's rates change over the years: three IIS amounts, and a stipend that
+  // changes during the year before the demo year.
+  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(DISTINCT fdc_iis_att) FROM tb_sti_iis WHERE "
+                                                       "fs_iis_liv_id = 'KC' AND fs_iis_anno BETWEEN '%1' AND '%2'")
+                                            .arg(a - 2)
+                                            .arg(a)),
+            3);
+  EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_sti_stip WHERE fs_stip_liv_id = 'KC' "
+                                                       "AND fi_stip_pos = 1 AND fd_stip_dec > '%1-01-01' AND "
+                                                       "fd_stip_dec <= '%1-12-31'")
+                                            .arg(a - 1)),
+            1);
   EXPECT_EQ(contaDemoDisoccupazione(con, QStringLiteral("SELECT COUNT(*) FROM tb_usr_enti WHERE fs_enti_id = '0003'")), 1);
   // Every code the parameters dialog proposes is there.
   for (const char* codice : {"ASM", "GRP", "CO", "COAP", "RFS", "ASM1", "ASM2", "AOG", "AOP", "SC", "PCO", "PFA", "PMA"})

@@ -26,6 +26,9 @@ using payroll::unemployment::QVSTSTDS;
 
 class ProvaDisoccupazione : public support::TestConAmbiente {
  protected:
+  ProvaDisoccupazione() = default;
+  explicit ProvaDisoccupazione(const voved::OpzioniDemo& opzioni) : support::TestConAmbiente(opzioni) {}
+
   void SetUp() override {
     platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
                                output::Sezione_Stampante(host().printer().current()));

@@ -133,5 +133,28 @@ TEST_F(FiltroServizi, AssenzeSulCalendario) {
   EXPECT_EQ(elenco[1], QStringLiteral("04/03/2024|05/03/2024|") + QString(16, QLatin1Char(' ')) + QStringLiteral("|"));
 }
 
+// The day code of each totals type of the year's parameters, as the legend prints them.
+TEST(AssenzeDisoccupazione, ClassiDellaLegenda) {
+  std::array<QString, 27> codici;
+  for (int i = 0; i < 27; ++i) codici[i] = QLatin1String(Codici_Assenze_Proposti[i]);
+  codici[18] = QStringLiteral("CIG");
+  codici[21] = QStringLiteral("DON");
+  codici[26] = QStringLiteral("NOC");
+  struct Caso {
+    const char* totale;
+    const char* dl86;
+    const char* ds22;
+  };
+  const Caso casi[] = {{"ASM", "ML", "ML"}, {"GRP", "ML", "ML"}, {"CO", "F ", "F "},   {"RFS", "F ", "F "},
+                       {"ASM1", "I ", "I "}, {"ASM2", "I ", "I "}, {"AOG", "MT", "MT"}, {"AOP", "MT", "MT"},
+                       {"SC", "S ", "S "},  {"PCO", "P ", "P "},  {"PFA", "P ", "P "},  {"CIG", "C ", "C "},
+                       {"DON", "D ", "D "}, {"PMA", "CM", "CM"}, {"NOC", "*", "F "},    {"XYZ", "V ", "V "},
+                       {"", "V ", "V "},    {"asm", "V ", "V "}};
+  for (const Caso& c : casi) {
+    EXPECT_EQ(Codice_Giorno_Assenza(QLatin1String(c.totale), codici, false), QLatin1String(c.dl86)) << c.totale;
+    EXPECT_EQ(Codice_Giorno_Assenza(QLatin1String(c.totale), codici, true), QLatin1String(c.ds22)) << c.totale;
+  }
+}
+
 }  // namespace
 }  // namespace prova_disoccupazione
