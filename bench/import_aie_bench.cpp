@@ -69,11 +69,11 @@ void ImportazioneAie(benchmark::State& state) {
         benchmark::DoNotOptimize(righe);
         platform::db::TransactionScope scope(c);
         for (int i = 0; i < kRighe; ++i)
-          c.execute(
-              QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
-                             "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES "
-                             "('0009', '2024', ?, ?, 'MMITA', 12.5, 'N', 'N', 'S')"),
-              {QStringLiteral("C%1").arg(i % kClassi), i});
+          c.execute(QStringLiteral(
+                        "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
+                        "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES "
+                        "('0009', '2024', ?, ?, 'MMITA', 12.5, 'N', 'N', 'S')"),
+                    {QStringLiteral("C%1").arg(i % kClassi), i});
         scope.rollback();
       }
       const double s = double(t.nsecsElapsed()) / 1e6;

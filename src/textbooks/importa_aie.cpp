@@ -271,7 +271,8 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
     Archivi_Presenti_Aie presenti{
         Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
         Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
-        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})};
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
+                           {scuola})};
     for (Riga_AIE r : righe) {
       rigaCorrente = r.Numero;
       // What this import found or made once serves its later lines: it is all in its transaction.
@@ -283,9 +284,11 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
         return id;
       };
       const QString testoAutore = r.Slot[7];
-      r.Slot[7] = giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); });
+      r.Slot[7] =
+          giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); });
       const QString testoEditore = r.Slot[10];
-      r.Slot[10] = giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
+      r.Slot[10] =
+          giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
       r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); });
       if (primoValoreAie(
               c,

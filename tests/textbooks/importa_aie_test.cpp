@@ -136,7 +136,8 @@ TEST_F(ImportaAie, GliArchiviEsistentiSiTrovanoConLeRegoleDelDatabase) {
   // rows that it does not (trailing blanks, accents) are not, and new ones are made.
   esegui(QStringLiteral(
       "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 4, 'Rossi Mario')"));
-  esegui(QStringLiteral("INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 8, 'VERDI  ')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 8, 'VERDI  ')"));
   esegui(QStringLiteral(
       "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 9, 'NERI ANNÀ')"));
   esegui(QStringLiteral(
@@ -166,13 +167,16 @@ TEST_F(ImportaAie, GliArchiviEsistentiSiTrovanoConLeRegoleDelDatabase) {
   EXPECT_NE(autoreDelLibro("9788800000066"), 9);
   EXPECT_EQ(editoreDelLibro("9788800000055"), 7);
   EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_aut")).toInt(), 3 + 5 - 1);
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_edit WHERE fs_edit_denom = 'MONDADORI'")).toInt(),
-            1);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_edit WHERE fs_edit_denom = 'MONDADORI'")).toInt(),
+      1);
   // The school's book with the code is adopted, not made again.
-  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_pub WHERE fs_pub_cod = '9788800000066'")).toInt(),
-            1);
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_lts_mat_id FROM tb_lts_lts WHERE fn_lts_pub_id = 30")).toString(),
-            QStringLiteral("MMITA"));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_pub WHERE fs_pub_cod = '9788800000066'")).toInt(),
+      1);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fs_lts_mat_id FROM tb_lts_lts WHERE fn_lts_pub_id = 30")).toString(),
+      QStringLiteral("MMITA"));
 }
 
 TEST_F(ImportaAie, LibroGiaAdottatoNelFile) {
