@@ -64,6 +64,7 @@ int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QStr
 // then every search is run.
 class Testi_Presenti_Aie {
  public:
+  Testi_Presenti_Aie() = default;
   Testi_Presenti_Aie(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
     for (platform::db::Recordset rs = c.query(sql, v); !rs.eof(); rs.moveNext())
       if (!rs.value(0).isNull()) aggiungi(rs.value(0).toString());
@@ -106,6 +107,26 @@ struct Archivi_Presenti_Aie {
   Testi_Presenti_Aie Editori;
   Testi_Presenti_Aie Libri;
 };
+
+// An adoption as the texts above compare it: the book's id, then the class (whose trailing blanks
+// the comparison passes over).
+QString chiaveAdozioneAie(qint64 libro, const QString& classe) {
+  return QString::number(libro) + QLatin1Char('\t') + classe;
+}
+
+// The adoptions of the school's year that the database holds already.
+Testi_Presenti_Aie adozioniPresentiAie(platform::db::Connessione& c, const QString& scuola,
+                                       const QString& anno) {
+  Testi_Presenti_Aie presenti;
+  for (platform::db::Recordset rs =
+           c.query(QStringLiteral("SELECT fn_lts_pub_id, fs_lts_classe_id FROM tb_lts_lts "
+                                  "WHERE fs_lts_sc = ? AND fs_lts_anno = ?"),
+                   {scuola, anno});
+       !rs.eof(); rs.moveNext())
+    if (!rs.value(0).isNull() && !rs.value(1).isNull())
+      presenti.aggiungi(chiaveAdozioneAie(rs.value(0).toLongLong(), rs.value(1).toString()));
+  return presenti;
+}
 
 int massimoDi(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
   const auto m = primoValoreAie(c, sql, v);
@@ -273,6 +294,7 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
         Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
         Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
                            {scuola})};
+    Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
     for (Riga_AIE r : righe) {
       rigaCorrente = r.Numero;
       // What this import found or made once serves its later lines: it is all in its transaction.
@@ -290,7 +312,9 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
       r.Slot[10] =
           giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
       r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); });
-      if (primoValoreAie(
+      const QString adozione = chiaveAdozioneAie(r.Slot[1].toLongLong(), r.Slot[2]);
+      if (adozioni.forse(adozione) &&
+          primoValoreAie(
               c,
               QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
                              "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
@@ -306,6 +330,7 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
                  iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
                  iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),
                  numeroDelPrezzo(r.Slot[11])});
+      adozioni.aggiungi(adozione);
       ++esito.Adozioni;
     }
     rigaCorrente = righe.isEmpty() ? 0 : righe.last().Numero;

@@ -146,9 +146,16 @@ TEST_F(ImportaAie, GliArchiviEsistentiSiTrovanoConLeRegoleDelDatabase) {
       "INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom) VALUES ('0001', 8, 'MØNDADORI')"));
   esegui(QStringLiteral(
       "INSERT INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_cod) VALUES ('0005', 30, '9788800000066')"));
+  // The class's adoption of that book, its id written in small letters: the line that adopts it again
+  // is told, and the adoption stays as it was.
+  esegui(
+      QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
+                     "fs_lts_mat_id) VALUES ('0005', '2024', 'mm01a1', 30, 'MMALT')"));
   risposteClassi = {QStringLiteral("MM01A1"), QStringLiteral("MM01B2"), QStringLiteral("MM01A1")};
   risposteMaterie = {QStringLiteral("MMMAT"), QStringLiteral("MMING")};
-  EXPECT_EQ(importa(QStringLiteral("adozioni_7.txt")).Adozioni, 7);
+  const Esito_Scrittura e = importa(QStringLiteral("adozioni_7.txt"));
+  EXPECT_EQ(e.Adozioni, 6);
+  EXPECT_EQ(e.Doppie, QStringList{QStringLiteral("MM01A1")});
   const auto autoreDelLibro = [this](const char* codice) {
     return valore(QStringLiteral("SELECT d.fn_pubdt0_aut_id FROM tb_bib_pubdt0 d JOIN tb_bib_pub p ON "
                                  "p.fs_pub_sc = d.fs_pubdt0_sc AND p.fn_pub_id = d.fn_pubdt0_id WHERE "
@@ -170,13 +177,13 @@ TEST_F(ImportaAie, GliArchiviEsistentiSiTrovanoConLeRegoleDelDatabase) {
   EXPECT_EQ(
       valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_edit WHERE fs_edit_denom = 'MONDADORI'")).toInt(),
       1);
-  // The school's book with the code is adopted, not made again.
+  // The school's book with the code is found, not made again.
   EXPECT_EQ(
       valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_pub WHERE fs_pub_cod = '9788800000066'")).toInt(),
       1);
   EXPECT_EQ(
       valore(QStringLiteral("SELECT fs_lts_mat_id FROM tb_lts_lts WHERE fn_lts_pub_id = 30")).toString(),
-      QStringLiteral("MMITA"));
+      QStringLiteral("MMALT"));
 }
 
 TEST_F(ImportaAie, LibroGiaAdottatoNelFile) {
