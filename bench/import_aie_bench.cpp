@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -47,42 +48,50 @@ void ImportazioneAie(benchmark::State& state) {
   double importazione = 0;
   double semplice = 0;
   int adozioni = 0;
+  // The best of three rounds of each, so that another program's load on the machine weighs less.
+  constexpr int kGiri = 3;
   for (auto _ : state) {
-    c.execute(QStringLiteral("DELETE FROM tb_lts_lts"));
-    c.execute(QStringLiteral("DELETE FROM tb_bib_pub"));
-    c.execute(QStringLiteral("DELETE FROM tb_bib_pubdt0"));
-    c.execute(QStringLiteral("DELETE FROM tb_bib_aut"));
-    c.execute(QStringLiteral("DELETE FROM tb_bib_edit"));
-    c.execute(QStringLiteral("DELETE FROM tb_mag_seq WHERE fs_seq_id LIKE 'tb_bib%'"));
+    importazione = 0;
+    semplice = 0;
+    for (int giro = 0; giro < kGiri; ++giro) {
+      c.execute(QStringLiteral("DELETE FROM tb_lts_lts"));
+      c.execute(QStringLiteral("DELETE FROM tb_bib_pub"));
+      c.execute(QStringLiteral("DELETE FROM tb_bib_pubdt0"));
+      c.execute(QStringLiteral("DELETE FROM tb_bib_aut"));
+      c.execute(QStringLiteral("DELETE FROM tb_bib_edit"));
+      c.execute(QStringLiteral("DELETE FROM tb_mag_seq WHERE fs_seq_id LIKE 'tb_bib%'"));
 
-    QElapsedTimer t;
-    t.start();
-    {
-      int righe = 0;
-      for (const QByteArray& riga : file.split('\n')) righe += riga.split('\t').size() > 1 ? 1 : 0;
-      benchmark::DoNotOptimize(righe);
-      platform::db::TransactionScope scope(c);
-      for (int i = 0; i < kRighe; ++i)
-        c.execute(
-            QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
-                           "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES "
-                           "('0009', '2024', ?, ?, 'MMITA', 12.5, 'N', 'N', 'S')"),
-            {QStringLiteral("C%1").arg(i % kClassi), i});
-      scope.rollback();
+      QElapsedTimer t;
+      t.start();
+      {
+        int righe = 0;
+        for (const QByteArray& riga : file.split('\n')) righe += riga.split('\t').size() > 1 ? 1 : 0;
+        benchmark::DoNotOptimize(righe);
+        platform::db::TransactionScope scope(c);
+        for (int i = 0; i < kRighe; ++i)
+          c.execute(QStringLiteral(
+                        "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
+                        "fs_lts_mat_id, fn_lts_imp, fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss) VALUES "
+                        "('0009', '2024', ?, ?, 'MMITA', 12.5, 'N', 'N', 'S')"),
+                    {QStringLiteral("C%1").arg(i % kClassi), i});
+        scope.rollback();
+      }
+      const double s = double(t.nsecsElapsed()) / 1e6;
+      semplice = giro == 0 ? s : std::min(semplice, s);
+
+      t.restart();
+      textbooks::Lettura_AIE l = textbooks::Leggi_Righe_AIE(file, QStringLiteral("adozioni.txt"));
+      QStringList materie{QStringLiteral("MMITA - ITALIANO")};
+      textbooks::Domande_AIE domande;
+      domande.Classe = [](const QString& origine) { return QStringLiteral("MM01") + origine.left(2); };
+      domande.Materia = [](const QString&, const QStringList&) { return QStringLiteral("MMITA"); };
+      domande.Prosegui_Scuola = [](const QString&, const QString&) { return true; };
+      textbooks::Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande);
+      adozioni =
+          textbooks::Scrive_Righe_AIE(c, QStringLiteral("0005"), QStringLiteral("2024"), l.Righe).Adozioni;
+      const double i = double(t.nsecsElapsed()) / 1e6;
+      importazione = giro == 0 ? i : std::min(importazione, i);
     }
-    semplice = double(t.nsecsElapsed()) / 1e6;
-
-    t.restart();
-    textbooks::Lettura_AIE l = textbooks::Leggi_Righe_AIE(file, QStringLiteral("adozioni.txt"));
-    QStringList materie{QStringLiteral("MMITA - ITALIANO")};
-    textbooks::Domande_AIE domande;
-    domande.Classe = [](const QString& origine) { return QStringLiteral("MM01") + origine.left(2); };
-    domande.Materia = [](const QString&, const QStringList&) { return QStringLiteral("MMITA"); };
-    domande.Prosegui_Scuola = [](const QString&, const QString&) { return true; };
-    textbooks::Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande);
-    adozioni =
-        textbooks::Scrive_Righe_AIE(c, QStringLiteral("0005"), QStringLiteral("2024"), l.Righe).Adozioni;
-    importazione = double(t.nsecsElapsed()) / 1e6;
   }
   state.counters["semplice_ms"] = semplice;
   state.counters["importazione_ms"] = importazione;

@@ -6,6 +6,7 @@
 #include "prints/warehouse/contatore_magazzino.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <optional>
 
@@ -54,17 +55,91 @@ int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QStr
   return preso.numero;
 }
 
+// The texts a column of the database holds, so that a search that cannot find anything is not run:
+// without an index on the column every search reads the whole table, and an import of a few thousand
+// new books read it once a line. The database's own comparison (its case rules, its trailing blanks,
+// its accents) still decides every search that might find a row; this only tells which ones cannot.
+// A text is compared by its letters without accents, in capitals, without trailing blanks; a text
+// that has other than ASCII characters even so (or one of the column's) can never be told apart, and
+// then every search is run.
+class Testi_Presenti_Aie {
+ public:
+  Testi_Presenti_Aie() = default;
+  Testi_Presenti_Aie(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
+    for (platform::db::Recordset rs = c.query(sql, v); !rs.eof(); rs.moveNext())
+      if (!rs.value(0).isNull()) aggiungi(rs.value(0).toString());
+  }
+
+  // False only when the column surely holds no text equal to `testo`.
+  bool forse(const QString& testo) const {
+    if (incerti_) return true;
+    const std::optional<QString> chiave = chiaveTestoAie(testo);
+    return !chiave || chiavi_.contains(*chiave);
+  }
+
+  void aggiungi(const QString& testo) {
+    const std::optional<QString> chiave = chiaveTestoAie(testo);
+    if (chiave)
+      chiavi_.insert(*chiave);
+    else
+      incerti_ = true;
+  }
+
+ private:
+  static std::optional<QString> chiaveTestoAie(const QString& testo) {
+    QString chiave;
+    for (const QChar ch : testo.normalized(QString::NormalizationForm_D)) {
+      if (ch.category() == QChar::Mark_NonSpacing) continue;
+      if (ch.unicode() > 0x7F) return std::nullopt;
+      chiave += ch.toUpper();
+    }
+    while (chiave.endsWith(QLatin1Char(' '))) chiave.chop(1);
+    return chiave;
+  }
+
+  QSet<QString> chiavi_;
+  bool incerti_ = false;
+};
+
+// What the database holds already of the three tables searched by text.
+struct Archivi_Presenti_Aie {
+  Testi_Presenti_Aie Autori;
+  Testi_Presenti_Aie Editori;
+  Testi_Presenti_Aie Libri;
+};
+
+// An adoption as the texts above compare it: the book's id, then the class (whose trailing blanks
+// the comparison passes over).
+QString chiaveAdozioneAie(qint64 libro, const QString& classe) {
+  return QString::number(libro) + QLatin1Char('\t') + classe;
+}
+
+// The adoptions of the school's year that the database holds already.
+Testi_Presenti_Aie adozioniPresentiAie(platform::db::Connessione& c, const QString& scuola,
+                                       const QString& anno) {
+  Testi_Presenti_Aie presenti;
+  for (platform::db::Recordset rs =
+           c.query(QStringLiteral("SELECT fn_lts_pub_id, fs_lts_classe_id FROM tb_lts_lts "
+                                  "WHERE fs_lts_sc = ? AND fs_lts_anno = ?"),
+                   {scuola, anno});
+       !rs.eof(); rs.moveNext())
+    if (!rs.value(0).isNull() && !rs.value(1).isNull())
+      presenti.aggiungi(chiaveAdozioneAie(rs.value(0).toLongLong(), rs.value(1).toString()));
+  return presenti;
+}
+
 int massimoDi(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
   const auto m = primoValoreAie(c, sql, v);
   return m && !m->isNull() ? m->toInt() : 0;
 }
 
-QString autore(platform::db::Connessione& c, const QString& testo) {
+QString autore(platform::db::Connessione& c, Testi_Presenti_Aie& presenti, const QString& testo) {
   const QString cognome = testo.left(30);
-  if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
-          {nonNullo(cognome)}))
-    return QString::number(id->toLongLong());
+  if (presenti.forse(nonNullo(cognome)))
+    if (const auto id = primoValoreAie(
+            c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
+            {nonNullo(cognome)}))
+      return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_aut WHERE fn_aut_id = ?"), {k})) return false;
     c.execute(
@@ -73,6 +148,7 @@ QString autore(platform::db::Connessione& c, const QString& testo) {
                        "fs_aut_nasc_luogo, fs_aut_morte_luogo) VALUES (?, ?, ?, ?, '', 'S', 'N', 'N', 'N', "
                        "'N', '', '')"),
         {Scuola_Condivisa, k, nonNullo(cognome), nonNullo(testo.mid(30))});
+    presenti.aggiungi(nonNullo(cognome));
     return true;
   };
   const auto massimo = [&] {
@@ -81,12 +157,14 @@ QString autore(platform::db::Connessione& c, const QString& testo) {
   return QString::number(prendiNumero(c, Scuola_Condivisa, Contatore_Autori, inserisci, massimo));
 }
 
-QString editore(platform::db::Connessione& c, const QString& testo) {
+QString editore(platform::db::Connessione& c, Testi_Presenti_Aie& presenti, const QString& testo) {
   const QString nome = testo.left(50);
-  if (const auto id = primoValoreAie(
-          c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"),
-          {nonNullo(nome)}))
-    return QString::number(id->toLongLong());
+  if (presenti.forse(nonNullo(nome)))
+    if (const auto id = primoValoreAie(
+            c,
+            QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"),
+            {nonNullo(nome)}))
+      return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_edit WHERE fi_edit_id = ?"), {k}))
       return false;
@@ -95,6 +173,7 @@ QString editore(platform::db::Connessione& c, const QString& testo) {
                   "fs_edit_codaie, fs_edit_citta_id, fs_edit_indir, fs_edit_cap, fs_edit_tel) VALUES (?, ?, "
                   "?, '', '', '', '', '', '')"),
               {Scuola_Condivisa, k, nonNullo(nome)});
+    presenti.aggiungi(nonNullo(nome));
     return true;
   };
   const auto massimo = [&] {
@@ -103,13 +182,15 @@ QString editore(platform::db::Connessione& c, const QString& testo) {
   return QString::number(prendiNumero(c, Scuola_Condivisa, Contatore_Editori, inserisci, massimo));
 }
 
-QString libro(platform::db::Connessione& c, const QString& scuola, const Riga_AIE& r) {
-  if (const auto id = primoValoreAie(
-          c,
-          QStringLiteral(
-              "SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? ORDER BY fn_pub_id"),
-          {scuola, r.Slot[6]}))
-    return QString::number(id->toLongLong());
+QString libro(platform::db::Connessione& c, Testi_Presenti_Aie& presenti, const QString& scuola,
+              const Riga_AIE& r) {
+  if (presenti.forse(r.Slot[6]))
+    if (const auto id = primoValoreAie(
+            c,
+            QStringLiteral(
+                "SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? ORDER BY fn_pub_id"),
+            {scuola, r.Slot[6]}))
+      return QString::number(id->toLongLong());
   const auto inserisci = [&](int k) {
     if (primoValoreAie(c, QStringLiteral("SELECT 1 FROM tb_bib_pub WHERE fs_pub_sc = ? AND fn_pub_id = ?"),
                        {scuola, k}))
@@ -129,6 +210,7 @@ QString libro(platform::db::Connessione& c, const QString& scuola, const Riga_AI
                   "INSERT INTO tb_bib_pubdt0 (fs_pubdt0_sc, fs_pubdt0_Tipo, fn_pubdt0_id, fi_pubdt0_riga, "
                   "fn_pubdt0_aut_id, fs_pubdt0_autprinc) VALUES (?, 'L', ?, 1, ?, 'S')"),
               {scuola, k, r.Slot[7].toLongLong()});
+    presenti.aggiungi(r.Slot[6]);
     return true;
   };
   const auto massimo = [&] {
@@ -207,6 +289,12 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
   QHash<QString, QString> libri;
   try {
     platform::db::TransactionScope importazione(c);
+    Archivi_Presenti_Aie presenti{
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
+                           {scuola})};
+    Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
     for (Riga_AIE r : righe) {
       rigaCorrente = r.Numero;
       // What this import found or made once serves its later lines: it is all in its transaction.
@@ -218,11 +306,15 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
         return id;
       };
       const QString testoAutore = r.Slot[7];
-      r.Slot[7] = giaNoto(autori, testoAutore.left(30), [&] { return autore(c, testoAutore); });
+      r.Slot[7] =
+          giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); });
       const QString testoEditore = r.Slot[10];
-      r.Slot[10] = giaNoto(editori, testoEditore.left(50), [&] { return editore(c, testoEditore); });
-      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, scuola, r); });
-      if (primoValoreAie(
+      r.Slot[10] =
+          giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
+      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); });
+      const QString adozione = chiaveAdozioneAie(r.Slot[1].toLongLong(), r.Slot[2]);
+      if (adozioni.forse(adozione) &&
+          primoValoreAie(
               c,
               QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
                              "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
@@ -238,6 +330,7 @@ Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& sc
                  iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
                  iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),
                  numeroDelPrezzo(r.Slot[11])});
+      adozioni.aggiungi(adozione);
       ++esito.Adozioni;
     }
     rigaCorrente = righe.isEmpty() ? 0 : righe.last().Numero;

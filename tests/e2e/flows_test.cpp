@@ -1002,6 +1002,113 @@ TEST_P(SuiteOnScreen, TheTextbookVouchersOfAClassPreviewEveryPage) {
   previewToTheLastPage(textbooks, QStringLiteral("CEDOLA LIBRARIA N. 0001/1"));
 }
 
+// The textbook vouchers of the seat's first class to "Stampa_Cedole.txt": every line ends CR LF,
+// the vouchers are numbered on from the last one and the window shows the new last number; closed
+// by its close box and opened again, the window still shows it. Then an AIE file, in the folder
+// chosen with "&Parametri", is imported: its class answered with the first class, the subject the
+// school does not have with the first subject; the end message comes and the adoptions are in the
+// database.
+TEST_P(SuiteOnScreen, TheTextbookVouchersGoToAFileKeepTheirNumberAndAnAieFileIsImported) {
+  startAndSetPassword();
+  const QString textbooks = QStringLiteral("STAMPA CEDOLE LIBRARIE");
+  const QString entry = QStringLiteral("Import Libri da AIE e Stampa Cedole Librarie ");
+  openPrintWindow(QStringLiteral("ALUNNI"), entry, textbooks);
+  const auto lastNumber = [&](const Tree& t) {
+    const int box = t.find(t.window(textbooks), kText, QStringLiteral("N.ro ultima cedola stampata"));
+    return box < 0 ? -1 : t.nodes()[std::size_t(box)].text.trimmed().toInt();
+  };
+  const int before = lastNumber(d().waitForWindow(textbooks));
+  ASSERT_GE(before, 0);
+
+  choose(textbooks, QStringLiteral("File"));
+  d().click(textbooks, kButton, QStringLiteral("OK"));
+  const QString vouchers = QDir(d().home()).filePath(QStringLiteral("Stampa_Cedole.txt"));
+  ASSERT_TRUE(typeInTheSaveDialog(vouchers));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+  const QByteArray all = contentsOf(vouchers);
+  ASSERT_TRUE(all.endsWith("\r\n")) << all.right(200).toStdString();
+  EXPECT_EQ(all.count("\r\n"), all.count('\n'));
+  // Windows-1252 text: none of the five bytes that code has no character for.
+  for (const char undefined : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) EXPECT_FALSE(all.contains(undefined));
+  QList<int> numbers;
+  const QRegularExpression voucher(QStringLiteral("CEDOLA LIBRARIA N\\. (\\d{4})/1"));
+  for (auto m = voucher.globalMatch(QString::fromLatin1(all)); m.hasNext();) numbers << m.next().captured(1).toInt();
+  ASSERT_FALSE(numbers.isEmpty()) << all.left(2000).toStdString();
+  for (int i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], before + 1 + i);
+  const int last = before + int(numbers.size());
+  d().waitUntil(QStringLiteral("the last voucher number in the window"),
+                [&](const Tree& now) { return lastNumber(now) == last; });
+
+  // The close box: the window goes without its "&Fine", and keeps the number all the same.
+  d().click(textbooks, kText, QStringLiteral("N.ro ultima cedola stampata"));
+  d().key(QStringLiteral("ctrl+w"));
+  d().waitForWindowGone(textbooks);
+  d().chooseMenu(QStringLiteral("ALUNNI"), entry);
+  EXPECT_EQ(lastNumber(d().waitForWindow(textbooks)), last);
+
+  // The AIE folder, with a file of two adoptions of one class in it, as the AIE site gives them.
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("libri_testo"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    QFile aie(QDir(folder).filePath(QStringLiteral("adozioni.txt")));
+    ASSERT_TRUE(aie.open(QIODevice::WriteOnly));
+    aie.write("COD. MIN.LE\tANNO\tSEZ\tTIPO\tMATERIA\tCODICE\tAUTORI\tTITOLO\tSOTTOTITOLO\tVOL\tEDITORE\t"
+              "PREZZO\tNUOVA ADOZ\tDA ACQUIST\tCONSIGLIATO\r\n"
+              "PGMM812011\t1\tA\tSECONDARIA I GRADO\tITALIANO\t9788800000011\tROSSI MARIO\t"
+              "L'ALBERO DELLE PAROLE\t\t1\tZANICHELLI\t12,50\tS\tS\tN\r\n"
+              "PGMM812011\t1\tA\tSECONDARIA I GRADO\tINGLESE\t9788800000033\tVERDI\tENGLISH TODAY\t\t1\t"
+              "OXFORD\t\tS\tN\tS\r\n");
+  }
+  const QString settings = QStringLiteral("Parametri per la Gestione dei Documenti");
+  d().click(textbooks, kButton, QStringLiteral("Parametri"));
+  d().waitForWindow(settings);
+  d().click(settings, kText, QStringLiteral("Path dei Files Libri di Testo:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(folder + QLatin1Char('/'));
+  d().click(settings, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(settings);
+
+  choose(textbooks, QStringLiteral("Importa Libri da AIE"));
+  // The first entry of a drop-down list of the window that shows no entry yet (the file list's is
+  // empty), picked from the keyboard in the list opened by the click. A list left without a choice
+  // is told by the next step's message.
+  const auto firstEntry = [&](const QString& window, const QString& list) {
+    d().click(window, {QStringLiteral("combo box")}, list);
+    d().key(QStringLiteral("Down"));
+    d().key(QStringLiteral("Return"));
+  };
+  firstEntry(textbooks, QStringLiteral("File Origine:"));
+  d().click(textbooks, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // In the file's order: its class 1A, then its subject INGLESE, which the school does not have
+  // under that name (ITALIANO it has).
+  const QString mapping = QStringLiteral("Scelta CLassi e Materie ");
+  // Both questions come in a dialog of the same title, the second as soon as the first has closed.
+  for (const auto& [origin, list] :
+       {std::pair{QStringLiteral("1A - SECONDARIA I GRADO"), QStringLiteral("Classe Destinazione su Voved")},
+        std::pair{QStringLiteral("INGLESE"), QStringLiteral("Materia di  Destinazione su Voved")}}) {
+    d().waitUntil(QStringLiteral("the dialog for \"%1\"").arg(origin), [&](const Tree& now) {
+      const int w = now.window(mapping);
+      return w >= 0 && now.find(w, {QStringLiteral("combo box")}, list) >= 0 &&
+             now.labels(w).split(QStringLiteral(" | ")).contains(origin);
+    });
+    firstEntry(mapping, list);
+    d().click(mapping, kButton, QStringLiteral("OK"));
+  }
+  answerMessage(QStringLiteral("Sono stati associati alle classi n.  2 Libri di testo."));
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the imported adoptions"),
+      QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT l.fs_lts_classe_id), SUM(l.fn_lts_imp) FROM tb_lts_lts l "
+                     "JOIN tb_bib_pub p ON p.fs_pub_sc = l.fs_lts_sc AND p.fn_pub_id = l.fn_lts_pub_id WHERE "
+                     "p.fs_pub_cod IN ('9788800000011', '9788800000033')"),
+      {}, [](const QVariantList& row) { return row.value(0).toInt() > 0; });
+  EXPECT_EQ(stored.value(0).toInt(), 2);
+  EXPECT_EQ(stored.value(1).toInt(), 1);
+  EXPECT_DOUBLE_EQ(stored.value(2).toDouble(), 12.5);
+  d().click(textbooks, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(textbooks);
+}
+
 // The warehouse print on the PDF printer: the landscape sheet taken, the file written with the
 // seat's articles, the page heading and the footer line.
 TEST_P(SuiteOnScreen, TheWarehousePrintOnThePdfPrinterWritesTheArticlesOfTheSeat) {

@@ -131,6 +131,61 @@ TEST_F(ImportaAie, ContatoriEArchiviEsistenti) {
       4);
 }
 
+TEST_F(ImportaAie, GliArchiviEsistentiSiTrovanoConLeRegoleDelDatabase) {
+  // Rows that the database's own comparison finds equal to the file's texts (other case) are reused;
+  // rows that it does not (trailing blanks, accents) are not, and new ones are made.
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 4, 'Rossi Mario')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 8, 'VERDI  ')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_aut (fs_aut_sc, fn_aut_id, fs_aut_cogn) VALUES ('0001', 9, 'NERI ANNÀ')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom) VALUES ('0001', 7, 'Oxford')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_edit (fs_edit_sc, fi_edit_id, fs_edit_denom) VALUES ('0001', 8, 'MØNDADORI')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_bib_pub (fs_pub_sc, fn_pub_id, fs_pub_cod) VALUES ('0005', 30, '9788800000066')"));
+  // The class's adoption of that book, its id written in small letters: the line that adopts it again
+  // is told, and the adoption stays as it was.
+  esegui(
+      QStringLiteral("INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fs_lts_classe_id, fn_lts_pub_id, "
+                     "fs_lts_mat_id) VALUES ('0005', '2024', 'mm01a1', 30, 'MMALT')"));
+  risposteClassi = {QStringLiteral("MM01A1"), QStringLiteral("MM01B2"), QStringLiteral("MM01A1")};
+  risposteMaterie = {QStringLiteral("MMMAT"), QStringLiteral("MMING")};
+  const Esito_Scrittura e = importa(QStringLiteral("adozioni_7.txt"));
+  EXPECT_EQ(e.Adozioni, 6);
+  EXPECT_EQ(e.Doppie, QStringList{QStringLiteral("MM01A1")});
+  const auto autoreDelLibro = [this](const char* codice) {
+    return valore(QStringLiteral("SELECT d.fn_pubdt0_aut_id FROM tb_bib_pubdt0 d JOIN tb_bib_pub p ON "
+                                 "p.fs_pub_sc = d.fs_pubdt0_sc AND p.fn_pub_id = d.fn_pubdt0_id WHERE "
+                                 "p.fs_pub_sc = '0005' AND p.fs_pub_cod = ?"),
+                  {QString::fromLatin1(codice)})
+        .toInt();
+  };
+  const auto editoreDelLibro = [this](const char* codice) {
+    return valore(QStringLiteral("SELECT fi_pub_edit_id FROM tb_bib_pub WHERE fs_pub_sc = '0005' AND "
+                                 "fs_pub_cod = ?"),
+                  {QString::fromLatin1(codice)})
+        .toInt();
+  };
+  EXPECT_EQ(autoreDelLibro("9788800000011"), 4);
+  EXPECT_NE(autoreDelLibro("9788800000055"), 8);
+  EXPECT_NE(autoreDelLibro("9788800000066"), 9);
+  EXPECT_EQ(editoreDelLibro("9788800000055"), 7);
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_aut")).toInt(), 3 + 5 - 1);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_edit WHERE fs_edit_denom = 'MONDADORI'")).toInt(),
+      1);
+  // The school's book with the code is found, not made again.
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_pub WHERE fs_pub_cod = '9788800000066'")).toInt(),
+      1);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fs_lts_mat_id FROM tb_lts_lts WHERE fn_lts_pub_id = 30")).toString(),
+      QStringLiteral("MMALT"));
+}
+
 TEST_F(ImportaAie, LibroGiaAdottatoNelFile) {
   const Esito_Scrittura e = importa(QStringLiteral("doppio.txt"));
   EXPECT_EQ(e.Adozioni, 1);

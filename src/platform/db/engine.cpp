@@ -29,6 +29,7 @@ Engine::Engine(const QString& connectionName, Backend backend)
 
 Engine::~Engine() {
   statements_.clear();
+  savepointQueries_.clear();
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
@@ -109,6 +110,7 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
 
 void Engine::forgetStatements() {
   statements_.clear();
+  savepointQueries_.clear();
 }
 
 QVariant Engine::scalar(const QString& sql, const QVariantList& params) {

@@ -137,6 +137,7 @@ class Engine {
   QSqlError lastSavepointError_;
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
+  QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
 };
 
 // The text to give Qt's ODBC driver so that a data source name, or a full connection string, reaches

@@ -106,6 +106,25 @@ QString Engine::savepointSql(SavepointStep step, int level) const {
 
 bool Engine::savepointStatement(const QString& sql) {
   if (sql.isEmpty()) return true;
+  // Every scope at a level runs the same few statements: on SQLite each is prepared once.
+  if (backend_ == Backend::Sqlite) {
+    auto kept = savepointQueries_.find(sql);
+    if (kept == savepointQueries_.end()) {
+      QSqlQuery query(db_);
+      if (!query.prepare(sql)) {
+        lastSavepointError_ = query.lastError();
+        return false;
+      }
+      kept = savepointQueries_.insert(sql, query);
+    }
+    if (kept->exec()) {
+      kept->finish();
+      return true;
+    }
+    lastSavepointError_ = kept->lastError();
+    savepointQueries_.erase(kept);
+    return false;
+  }
   QSqlQuery query(db_);
   if (query.exec(sql)) return true;
   lastSavepointError_ = query.lastError();

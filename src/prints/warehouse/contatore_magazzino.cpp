@@ -30,31 +30,33 @@ Numero_Magazzino Prendi_Numero_Magazzino(platform::db::Connessione& connessione,
   // Another workstation may move the counter between our read and our write; each round starts from
   // its new value. A counter that keeps moving is a fault of its own, not a wait without end.
   for (int giro = 0; giro < 100; ++giro) {
-    platform::db::TransactionScope tentativo(connessione);
     const std::optional<qint64> letto = leggiContatore(connessione, scuola, nome);
     const qint64 base = letto.value_or(0);
-    const qint64 limite = std::max<qint64>(base + 1, qint64(massimo()) + 1);
-    qint64 k = base + 1;
-    for (;; ++k) {
+    // The highest number in use matters only once the number after the counter's is taken.
+    std::optional<qint64> limite;
+    for (qint64 k = base + 1;; ++k) {
       if (k > std::numeric_limits<int>::max()) throw platform::Errore(platform::codici::Overflow);
-      if (k > limite) throw platform::Errore(platform::codici::VincoloViolato);
-      platform::db::TransactionScope riga(connessione);
-      if (inserisci(int(k))) {
-        riga.commit();
-        break;
+      if (k > base + 1) {
+        if (!limite) limite = std::max<qint64>(base + 1, qint64(massimo()) + 1);
+        if (k > *limite) throw platform::Errore(platform::codici::VincoloViolato);
       }
-    }
-    if (!letto) {
-      tentativo.commit();
-      return {int(k), true};
-    }
-    const int scritte =
-        connessione.execute(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_id = ? AND "
-                                           "fs_seq_sc = ? AND fs_seq_next = ?"),
-                            {int(k), nome, scuola, qint64(*letto)});
-    if (scritte == 1) {
-      tentativo.commit();
-      return {int(k), false};
+      // One mark per number tried: it undoes what a refused try left, and the row stored together
+      // with anything else of the round when the counter turns out moved.
+      platform::db::TransactionScope presa(connessione);
+      if (!inserisci(int(k))) continue;
+      if (!letto) {
+        presa.commit();
+        return {int(k), true};
+      }
+      const int scritte =
+          connessione.execute(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_id = ? AND "
+                                             "fs_seq_sc = ? AND fs_seq_next = ?"),
+                              {int(k), nome, scuola, qint64(*letto)});
+      if (scritte == 1) {
+        presa.commit();
+        return {int(k), false};
+      }
+      break;
     }
   }
   throw platform::Errore(platform::codici::VincoloViolato);

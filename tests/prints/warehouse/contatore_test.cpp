@@ -66,6 +66,41 @@ TEST_F(ContatoreMagazzino, IlContatoreMossoDuranteLaPresaRifaIlGiro) {
   EXPECT_EQ(righe(), 1);
 }
 
+TEST_F(ContatoreMagazzino, UnNumeroRifiutatoNonLasciaQuelloCheLaProvaAvevaScritto) {
+  // The row of number 13 is stored, then refused (as a second write of the same try failing on a
+  // taken key would): what the try wrote is undone, and 14 is taken, counter and row with it. A
+  // location 20 lets the search go past 13.
+  esegui(QStringLiteral(
+             "INSERT INTO tb_mag_rep (fs_rep_sc, fi_rep_id, fs_rep_tipo, fs_rep_desc) VALUES (?, 20, '4', "
+             "'Altra')"),
+         {istituto});
+  int massimiLetti = 0;
+  const auto preso = Prendi_Numero_Magazzino(
+      ambiente().connessione(), istituto, Contatore_Ubicazioni,
+      [this](int k) {
+        tentati << k;
+        esegui(
+            QStringLiteral("INSERT INTO tb_mag_rep (fs_rep_sc, fi_rep_id, fs_rep_tipo, fs_rep_desc) VALUES "
+                           "(?, ?, '4', 'Nuova')"),
+            {istituto, k});
+        return k != 13;
+      },
+      [&] {
+        ++massimiLetti;
+        return massimo()();
+      });
+  EXPECT_EQ(preso.numero, 14);
+  EXPECT_EQ(tentati, (QList<int>{13, 14}));
+  EXPECT_EQ(contatore(), 14);
+  EXPECT_EQ(righe(), 1);
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fi_rep_id FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = 'Nuova'"),
+             {istituto})
+          .toInt(),
+      14);
+  EXPECT_EQ(massimiLetti, 1);
+}
+
 TEST_F(ContatoreMagazzino, UnContatoreCheNonSiFermaMaiEUnErroreSenzaResti) {
   // Every round finds the counter moved: after a bounded number of rounds the taking fails and
   // nothing of it is left.
