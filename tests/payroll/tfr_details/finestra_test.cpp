@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace payroll::tfr_details {
@@ -117,6 +118,13 @@ TEST_F(FinestraTfr, GenerazioneSuFile) {
   EXPECT_EQ(righeTfr(), prima + 8);
   const QByteArray dati = leggi(percorso);
   ASSERT_TRUE(dati.endsWith("\r\n"));
+  EXPECT_EQ(dati.count("\r\n"), dati.count('\n'));
+  // Windows-1252 as iconv reads it.
+  QProcess iconv;
+  iconv.start(QStringLiteral("iconv"),
+              {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"), QStringLiteral("UTF-8"), percorso});
+  ASSERT_TRUE(iconv.waitForFinished());
+  EXPECT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
   const QString testo = platform::text::fromWindows1252(dati);
   QStringList righe = testo.split(QStringLiteral("\r\n"));
   righe.removeLast();
