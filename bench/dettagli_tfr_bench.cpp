@@ -63,8 +63,9 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_stip"));
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_iis"));
     bench::Lettura_Semplice(c, QStringLiteral("SELECT * FROM tb_sti_ric"));
-    c.execute(
-        QStringLiteral("CREATE TEMP TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
+    // A table of the same database, so that its commits cost what the run's do (a temporary
+    // table's would cost nothing, and the ratio would time the commits, not the work).
+    c.execute(QStringLiteral("CREATE TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
     for (qint64 i = 0; i < righe; ++i) {
       platform::db::TransactionScope scope(c);
       c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),

@@ -1274,8 +1274,10 @@ TEST_P(SuiteOnScreen, ThePayrollPrintPreviewsEveryPage) {
   previewToTheLastPage(kPayroll, QStringLiteral("STIPENDIO TABELLARE"));
 }
 
-// The liquidation window from each of its three entries of the payroll menu: the prospect of
-// March to the preview, with its heading and sheet number, and the window's manual.
+// The liquidation window from each of its three entries of the payroll menu: a surname range that
+// runs backwards refused, the question on moving the month answered No, the prospect of March for a
+// range of surnames to the preview, with its heading and sheet number, then on the PDF printer; and
+// the window's manual.
 TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
   const QString prospect = QStringLiteral("STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE");
   startAndSetPassword();
@@ -1307,14 +1309,65 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
   d().waitUntil(QStringLiteral("MARZO chosen"), [&](const Tree& now) {
     return now.find(now.window(prospect), {QStringLiteral("combo box")}, QStringLiteral("MARZO")) >= 0;
   });
-  d().click(
-      prospect,
-      [](const Tree& t, int window) {
-        for (const int b : t.all(window, QStringLiteral("push button")))
-          if (t.nodes()[std::size_t(b)].name.contains(QLatin1String("Stampa Elenco Compensi e Ritenute"))) return b;
-        return -1;
-      },
-      QStringLiteral("the run button"));
+  const auto runButton = [](const Tree& t, int window) {
+    for (const int b : t.all(window, QStringLiteral("push button")))
+      if (t.nodes()[std::size_t(b)].name.contains(QLatin1String("Stampa Elenco Compensi e Ritenute"))) return b;
+    return -1;
+  };
+  const auto surnames = [&](const QString& from, const QString& to) {
+    d().click(prospect, kText, QStringLiteral("Da Cognome"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(from);
+    d().click(prospect, kText, QStringLiteral("A  Cognome"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(to);
+    d().key(QStringLiteral("Tab"));
+  };
+
+  // A final surname that sorts before the first one is refused, and nothing runs.
+  surnames(QStringLiteral("ROSSI"), QStringLiteral("ROS"));
+  d().click(prospect, runButton, QStringLiteral("the run button"));
+  answerMessage(QStringLiteral("Il Cognome Finale deve essere maggiore del Cognome Iniziale"));
+  d().waitForWindow(prospect);
+  surnames(QStringLiteral("ROSSI"), QStringLiteral("ROSSINI"));
+
+  // Moving the month's liquidations to April is asked about; No runs nothing.
+  const auto moveList = [](const Tree& t, int w) {
+    int panel = -1;
+    for (std::size_t i = 0; i < t.nodes().size(); ++i)
+      if (t.nodes()[i].showing && t.nodes()[i].role == QLatin1String("panel") &&
+          t.nodes()[i].name == QLatin1String("Variazioni sulle Liquidazioni Selezionate") && t.inside(int(i), w))
+        panel = int(i);
+    if (panel < 0) return -1;
+    for (const int box : t.all(w, QStringLiteral("combo box")))
+      if (t.inside(box, panel) && (t.nodes()[std::size_t(box)].name == QLatin1String("MARZO") ||
+                                   t.nodes()[std::size_t(box)].name == QLatin1String("APRILE")))
+        return box;
+    return -1;
+  };
+  const auto moveTo = [&](const QString& key, const QString& shown) {
+    d().click(prospect, moveList, QStringLiteral("the month the liquidations move to"));
+    d().key(key);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("%1 chosen to move to").arg(shown), [&](const Tree& now) {
+      const int box = moveList(now, now.window(prospect));
+      return box >= 0 && now.nodes()[std::size_t(box)].name == shown;
+    });
+  };
+  moveTo(QStringLiteral("Down"), QStringLiteral("APRILE"));
+  d().click(prospect, runButton, QStringLiteral("the run button"));
+  const QString questions = QStringLiteral("GENERA FILE LIQUIDAZIONI");
+  const Tree asked = d().waitForWindow(questions);
+  EXPECT_TRUE(asked.labels(asked.window(questions))
+                  .contains(QStringLiteral("spostate su Sidi dal mese di<MARZO> al mese di <APRILE>.")))
+      << asked.labels(asked.window(questions)).toStdString();
+  d().click(questions, kButton, QStringLiteral("No"));
+  d().waitForWindowGone(questions);
+  d().waitForWindow(prospect);
+  EXPECT_LT(d().tree().window(kPreview), 0);
+  moveTo(QStringLiteral("Up"), QStringLiteral("MARZO"));
+
+  d().click(prospect, runButton, QStringLiteral("the run button"));
   d().waitForWindow(kPreview);
   const Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
     const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
@@ -1326,8 +1379,38 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
       << previewText(t).toStdString();
   EXPECT_TRUE(previewText(t).contains(QStringLiteral("Foglio n. 0001")));
   EXPECT_TRUE(previewText(t).contains(QStringLiteral("Cognome e Nome")));
+  // Only the surnames of the range: the employees' lines begin with their number.
+  const auto employees = [](const QString& text) {
+    QStringList names;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QStringLiteral("^ *\\|? *\\d+\\|([^|]+)\\|"), QRegularExpression::MultilineOption)
+            .globalMatch(text);
+    while (it.hasNext()) names << it.next().captured(1).trimmed();
+    return names;
+  };
+  const QStringList shown = employees(previewText(t));
+  EXPECT_FALSE(shown.isEmpty()) << previewText(t).toStdString();
+  for (const QString& name : shown) EXPECT_TRUE(name.startsWith(QLatin1String("ROSSI"))) << name.toStdString();
   d().click(kPreview, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(kPreview);
+  d().waitForWindow(prospect);
+
+  // The same prospect on the PDF printer: the suite says where the file went.
+  choose(prospect, QStringLiteral("Stampa"));
+  d().click(prospect, runButton, QStringLiteral("the run button"));
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("liquidazioni.pdf"));
+  ASSERT_TRUE(typeInTheSaveDialog(pdf));
+  const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
+                                  [](const Tree& now) { return now.messageBox() >= 0; });
+  EXPECT_TRUE(told.labels(told.messageBox()).contains(pdf)) << told.labels(told.messageBox()).toStdString();
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& now) { return now.messageBox() < 0; });
+  const QString printed = pdfText(pdf);
+  EXPECT_TRUE(printed.contains(
+      QRegularExpression(QStringLiteral("Export Liquidazioni\\. Anno: \\d{4} Mese di: MARZO"))))
+      << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("Foglio n. 0001"))) << printed.toStdString();
+  EXPECT_EQ(employees(printed), shown) << printed.toStdString();
   d().waitForWindow(prospect);
 
   // The manual: a viewer opens it, or the suite says that none is there; never that it is missing.

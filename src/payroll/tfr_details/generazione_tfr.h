@@ -12,6 +12,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -98,6 +99,8 @@ class Generazione_Tfr {
   Uscita_Riga riga_;
   Tabelle_Paga tabelle_;
   Dipendente_Tfr dipendente_;
+  // The highest fi_triv_id of the table, once read: the last new row's.
+  std::optional<qint64> ultimoIdTfr_;
 };
 
 }  // namespace payroll::tfr_details

@@ -58,6 +58,12 @@ QString valoreRiga(const QVariantMap& riga, const char* colonna, bool data = fal
   return platform::text::valueToText(*it);
 }
 
+// The columns of a stored row that the listing's cells read (see Riga_Di).
+const QString kColonneProspettoTfr = QStringLiteral(
+    "fs_triv_annok, fs_triv_mesek, fd_triv_ini, fd_triv_end, fi_triv_gg, fi_triv_sgg, fdc_triv_ore, "
+    "fdc_triv_sore, fs_triv_liv_id, fs_triv_sc_id, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, "
+    "fdc_triv_t_iis, fdc_triv_rdpcia, fs_triv_ser_utl, fs_triv_inter");
+
 QString importoSimulato(double valore) {
   return shell::Str(valore).trimmed();
 }
@@ -220,10 +226,11 @@ void Prospetto_Tfr::RigaDiStampa_da_TFR(const Riga_Prospetto& r) {
     riga.clear();
     try {
       platform::db::Recordset rs = ambiente_.connessione().query(
-          QStringLiteral(
-              "SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND "
-              "fs_triv_mesek = ? AND fs_triv_istl_k = ? AND fs_triv_id = ? AND fs_triv_row_i = ? AND "
-              "fs_triv_prog = ?"),
+          QStringLiteral("SELECT ") + kColonneProspettoTfr +
+              QStringLiteral(
+                  " FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND "
+                  "fs_triv_mesek = ? AND fs_triv_istl_k = ? AND fs_triv_id = ? AND fs_triv_row_i = ? AND "
+                  "fs_triv_prog = ?"),
           {r.Dip, r.aa, r.mm, r.Scuola_Elab, r.id, r.Tpr, r.Pro});
       if (!rs.eof())
         for (int i = 0; i < rs.fieldCount(); ++i) riga[rs.fieldName(i)] = rs.value(i);

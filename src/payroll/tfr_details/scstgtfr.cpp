@@ -117,9 +117,14 @@ void SCSTGTFR::Clic_dstampa(int indice) {
 }
 
 QString SCSTGTFR::Codice_Voce(const QString& voce) {
+  // The code ends two characters before the entry's first "-" (the blank of its " - "). An entry
+  // with no "-", or whose first "-" is its first character, holds no code: an invalid argument,
+  // which the filter reports and asks about (a code never becomes empty and matches a blank one).
   const qsizetype trattino = voce.indexOf(QLatin1Char('-'));
-  if (trattino < 0) return voce.trimmed();
-  return voce.left(std::max<qsizetype>(trattino - 1, 0));
+  if (trattino < 1)
+    throw platform::Errore(platform::codici::ArgomentoNonValido,
+                           platform::descrizioneErrore(platform::codici::ArgomentoNonValido), voce);
+  return voce.left(trattino - 1);
 }
 
 // ---- Lists --------------------------------------------------------------------------------------

@@ -206,7 +206,8 @@ class SCSTGTFR : public platform::Form {
   void Chiudi_dispositivo();
   void Clic_dstampa(int indice);
 
-  // The code of a list entry "code - description" ("" for the empty entry).
+  // The code of a list entry "code - description"; an entry that holds none (no "-", or one at
+  // its start) throws platform::Errore 5.
   static QString Codice_Voce(const QString& voce);
 
  protected:

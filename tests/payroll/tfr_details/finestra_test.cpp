@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 namespace payroll::tfr_details {
@@ -117,6 +118,13 @@ TEST_F(FinestraTfr, GenerazioneSuFile) {
   EXPECT_EQ(righeTfr(), prima + 8);
   const QByteArray dati = leggi(percorso);
   ASSERT_TRUE(dati.endsWith("\r\n"));
+  EXPECT_EQ(dati.count("\r\n"), dati.count('\n'));
+  // Windows-1252 as iconv reads it.
+  QProcess iconv;
+  iconv.start(QStringLiteral("iconv"),
+              {QStringLiteral("-f"), QStringLiteral("CP1252"), QStringLiteral("-t"), QStringLiteral("UTF-8"), percorso});
+  ASSERT_TRUE(iconv.waitForFinished());
+  EXPECT_EQ(iconv.exitCode(), 0) << iconv.readAllStandardError().toStdString();
   const QString testo = platform::text::fromWindows1252(dati);
   QStringList righe = testo.split(QStringLiteral("\r\n"));
   righe.removeLast();
@@ -178,6 +186,58 @@ TEST_F(FinestraTfr, NienteDaElencare) {
                        QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(support::chiudiVideo(host()).isEmpty());
+}
+
+// A qualification whose code begins with "-" leaves its entry without a code: the filter's test
+// fails on every employee, the error is shown with the question whether to go on, Yes admits the
+// employee as if the test had passed, No ends the run at once.
+TEST_F(FinestraTfr, ErroreDelFiltroChiedeSeProseguire) {
+  db().execute(QStringLiteral("INSERT INTO tb_cnl_cod_liv (fs_liv_id, fs_liv_desc) VALUES ('-ZT', ?)"),
+               {QStringLiteral("CODICE CHE INIZIA COL TRATTINO")});
+  const QString domanda = QStringLiteral(
+      "Si è verificato il seguente errore nella Sub Filtra_Selezioni :\n\r 5-Chiamata di routine o argomento "
+      "non validi\n\rProsegui con la elaborazione ?");
+  const struct {
+    int risposta;
+    int domande;
+    bool elencati;
+  } casi[] = {{mb::Yes, 2, true}, {mb::No, 1, false}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.risposta);
+    SCSTGTFR& f = apri();
+    selezioni(f);
+    f.Simula.setValue(1);
+    const int voce = f.Qualifica_Sel.findItem(QStringLiteral("-ZT - CODICE CHE INIZIA COL TRATTINO"));
+    ASSERT_GE(voce, 1);
+    f.Qualifica_Sel.setListIndex(voce);
+    const std::size_t prima = host().messages().size();
+    for (int i = 0; i < c.domande; ++i) host().answerMessage(c.risposta, QStringLiteral("Prosegui con la"));
+    if (!c.elencati)
+      host().answerMessage(mb::Ok,
+                           QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+    ASSERT_TRUE(f.CmdOk.click());
+    const auto& messaggi = host().messages();
+    ASSERT_EQ(messaggi.size(), prima + std::size_t(c.domande) + (c.elencati ? 0 : 1));
+    for (std::size_t i = prima; i < prima + std::size_t(c.domande); ++i) {
+      EXPECT_EQ(messaggi.at(i).text, domanda);
+      EXPECT_EQ(messaggi.at(i).title, QStringLiteral("Filtra"));
+      EXPECT_EQ(messaggi.at(i).style & 0xF, mb::YesNo);
+    }
+    const QStringList righe = support::chiudiVideo(host());
+    const auto elencato = [&](const QString& nominativo) {
+      return righe.filter(QStringLiteral(" A Data: 31/08/2012 Qualifica:-ZT - CODICE CHE INIZIA COL TRATTINO ") +
+                          nominativo)
+          .size();
+    };
+    if (c.elencati) {
+      // Both employees, each with his own heading.
+      EXPECT_EQ(elencato(QStringLiteral("ZZTFRDUE PROVA")), 1);
+      EXPECT_EQ(elencato(QStringLiteral("ZZTFRUNO PROVA")), 1);
+    } else {
+      EXPECT_TRUE(righe.isEmpty());
+    }
+    host().closeForm(f);
+  }
 }
 
 TEST_F(FinestraTfr, IlManualeSiApreDalPulsante) {
