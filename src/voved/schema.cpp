@@ -48,7 +48,14 @@ QString ddlCreazione(const Tabella& tabella) {
 }
 
 void creaSchema(platform::db::Connessione& connessione) {
-  for (const Tabella& t : tabelle()) connessione.execute(ddlCreazione(t));
+  for (const Tabella& t : tabelle()) {
+    connessione.execute(ddlCreazione(t));
+    for (qsizetype i = 0; i < t.indici.size(); ++i)
+      connessione.execute(QStringLiteral("CREATE INDEX ix_%1_%2 ON %1 (%3)")
+                              .arg(t.nome)
+                              .arg(i + 1)
+                              .arg(t.indici.at(i).join(QStringLiteral(", "))));
+  }
 }
 
 }  // namespace voved

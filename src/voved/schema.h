@@ -25,6 +25,9 @@ struct Tabella {
   // One of the suite's own tables, which its features create at run time: described here only so
   // that the demo database holds them.
   bool propria = false;
+  // Secondary indexes of the demo database, each a list of columns. A host database keeps its own;
+  // no result may depend on one being there.
+  QList<QStringList> indici;
 
   const Colonna* colonna(const QString& nome) const;
 };

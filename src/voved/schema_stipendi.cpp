@@ -217,6 +217,8 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_triv_rdpcia", "numeric(12,2)"},      // CIA / RPD
                 {"fs_triv_tip_rap", "varchar(4)"}},
                {"fs_triv_cnl_idk", "fi_triv_id"}};
+  // A new detail row takes the table's highest id plus one, whoever the employee.
+  t.last().indici = {{"fi_triv_id"}};
 
   // Personal salary records of the staff: yearly salary (imp1) and RIA (imp4) from a date on.
   t << Tabella{"tb_sti_ric",

@@ -45,6 +45,17 @@ TEST(Demo, StessoSemeStessiDati) {
   EXPECT_NE(impronta(a), impronta(c));
 }
 
+// The demo database has the secondary indexes its tables declare, on the columns declared.
+TEST(Demo, GliIndiciDichiaratiCiSono) {
+  Connessione c;
+  c.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaSchema(c);
+  auto rs = c.query(QStringLiteral("SELECT name FROM pragma_index_info('ix_tb_sti_tfr_triv_1')"));
+  QStringList colonne;
+  for (; !rs.eof(); rs.moveNext()) colonne << rs.value(0).toString();
+  EXPECT_EQ(colonne, QStringList{QStringLiteral("fi_triv_id")});
+}
+
 TEST(Demo, LaScalaMoltiplicaPersonaleEAlunni) {
   Connessione uno, tre;
   uno.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});

@@ -12,8 +12,6 @@
 
 #include <QDate>
 
-#include <algorithm>
-
 namespace payroll::tfr_details {
 
 namespace {
@@ -290,21 +288,9 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
             Importi_Riga_Tfr(STI, Iis, Ria, ggp_C_Eff, 30, Ser_Util, opzioni_.Incl_Ria);
         for (auto it = importi.cbegin(); it != importi.cend(); ++it) r[it.key()] = it.value();
       }
-      // The table's highest id is read once, inside the run's first new row's transaction (the
-      // column leads no index: every such read scans the whole table); the run's own rows follow
-      // it. Inside each row's transaction the employee's own highest id, which the table's key
-      // finds at once, is read too, so the new row never takes an id of his that another run
-      // wrote meanwhile. A row that fails lets the next one read the table's highest again.
-      if (!ultimoIdTfr_) {
-        rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
-        ultimoIdTfr_ = rs.eof() ? 0 : rs.value(0).toLongLong();
-        rs.close();
-      }
-      rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ?"),
-                   {dipendente_.id});
-      const qint64 id = std::max(*ultimoIdTfr_, rs.eof() ? qint64(0) : rs.value(0).toLongLong()) + 1;
+      rs = c.query(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv"));
+      r[QStringLiteral("fi_triv_id")] = (rs.eof() ? 0 : rs.value(0).toLongLong()) + 1;
       rs.close();
-      r[QStringLiteral("fi_triv_id")] = id;
       QStringList colonne;
       QStringList segni;
       QVariantList valori;
@@ -329,10 +315,8 @@ bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, 
                                QStringLiteral("Il dettaglio TFR n. ") + Prog_s +
                                    QStringLiteral(" è stato scritto nel frattempo da un'altra elaborazione"));
       scope.commit();
-      ultimoIdTfr_ = id;
     }
   } catch (const std::exception& e) {
-    ultimoIdTfr_.reset();
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("New_Rec_Tfr"), e);
     return false;
   }

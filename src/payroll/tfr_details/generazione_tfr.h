@@ -12,7 +12,6 @@
 #include <QVariantMap>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -99,8 +98,6 @@ class Generazione_Tfr {
   Uscita_Riga riga_;
   Tabelle_Paga tabelle_;
   Dipendente_Tfr dipendente_;
-  // The highest fi_triv_id of the table, once read: the last new row's.
-  std::optional<qint64> ultimoIdTfr_;
 };
 
 }  // namespace payroll::tfr_details

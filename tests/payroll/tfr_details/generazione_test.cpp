@@ -144,27 +144,32 @@ TEST_F(GenerazioneTfr, NumeriDopoIRigheEsistenti) {
             1);
 }
 
-// New rows take the table's highest fi_triv_id plus one, one after another; a row of the employee
-// that another run writes meanwhile (while a question is on screen) is stepped over, never clashed
-// with.
+// New rows take the table's highest fi_triv_id plus one, one after another; a row that another run
+// writes meanwhile (while a question is on screen), for this employee or another, is stepped over,
+// never clashed with.
 TEST_F(GenerazioneTfr, IdDeiNuoviDettagli) {
-  rigaTfr(QStringLiteral("0001"), QStringLiteral("01/11/2011"), QStringLiteral("30/11/2011"));
-  const qint64 massimo = valore(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv")).toLongLong();
-  host().answerMessage(mb::No, QStringLiteral("Vuoi aggiornarlo ?"), [&] {
-    db().execute(QStringLiteral("INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, "
-                                "fs_triv_mesek, fs_triv_row_i) VALUES (?, ?, '2011', '05', 'R')"),
-                 {massimo + 2, Dip});
-  });
-  ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("31/12/2011"))}));
-  EXPECT_EQ(righe.size(), 3u);
-  QStringList ids;
-  platform::db::Recordset rs = db().query(
-      QStringLiteral("SELECT fs_triv_mesek, fi_triv_id FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND "
-                     "fs_triv_row_i = 'U' ORDER BY fs_triv_mesek"),
-      {Dip});
-  for (; !rs.eof(); rs.moveNext()) ids << rs.text(QStringLiteral("fs_triv_mesek")) + QLatin1Char('=') +
-                                              QString::number(rs.value(1).toLongLong() - massimo);
-  EXPECT_EQ(ids, (QStringList{"10=1", "11=0", "12=3"}));
+  for (const QString& altro : {Dip, QStringLiteral("XX9999")}) {
+    SCOPED_TRACE(altro.toStdString());
+    db().execute(QStringLiteral("DELETE FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk IN (?, ?)"), {Dip, altro});
+    righe.clear();
+    rigaTfr(QStringLiteral("0001"), QStringLiteral("01/11/2011"), QStringLiteral("30/11/2011"));
+    const qint64 massimo = valore(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv")).toLongLong();
+    host().answerMessage(mb::No, QStringLiteral("Vuoi aggiornarlo ?"), [&] {
+      db().execute(QStringLiteral("INSERT INTO tb_sti_tfr_triv (fi_triv_id, fs_triv_cnl_idk, fs_triv_annok, "
+                                  "fs_triv_mesek, fs_triv_row_i) VALUES (?, ?, '2011', '05', 'R')"),
+                   {massimo + 2, altro});
+    });
+    ASSERT_TRUE(genera({periodo(QStringLiteral("01/10/2011"), QStringLiteral("31/12/2011"))}));
+    EXPECT_EQ(righe.size(), 3u);
+    QStringList ids;
+    platform::db::Recordset rs = db().query(
+        QStringLiteral("SELECT fs_triv_mesek, fi_triv_id FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND "
+                       "fs_triv_row_i = 'U' ORDER BY fs_triv_mesek"),
+        {Dip});
+    for (; !rs.eof(); rs.moveNext()) ids << rs.text(QStringLiteral("fs_triv_mesek")) + QLatin1Char('=') +
+                                                QString::number(rs.value(1).toLongLong() - massimo);
+    EXPECT_EQ(ids, (QStringList{"10=1", "11=0", "12=3"}));
+  }
 }
 
 TEST_F(GenerazioneTfr, OltreIlNumero9999NonSiScrive) {
