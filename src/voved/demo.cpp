@@ -66,6 +66,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.areeSuccessive = true;
   o.rivalutazioni = true;
   o.libriTesto = true;
+  o.manutenzioneInventario = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -102,6 +103,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaMagazzino(c);
     demo::generaStipendi(c);
     demo::generaInventario(c);
+    demo::generaManutenzioneInventario(c);
     demo::generaDettagliStipendi(c);
     demo::generaPersonaleDocumenti(c);
     demo::generaPeriodiStipendi(c);

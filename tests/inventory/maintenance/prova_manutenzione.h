@@ -51,6 +51,8 @@ struct Bene {
 
 class ProvaManutenzione : public support::TestConAmbiente {
  protected:
+  ProvaManutenzione() = default;
+  explicit ProvaManutenzione(const voved::OpzioniDemo& opzioni) : TestConAmbiente(opzioni) {}
   platform::db::Connessione& db() { return ambiente().connessione(); }
   void esegui(const QString& sql, const QVariantList& valori = {}) { db().execute(sql, valori); }
   QVariant valore(const QString& sql, const QVariantList& valori = {}) {
