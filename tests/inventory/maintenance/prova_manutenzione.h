@@ -121,4 +121,22 @@ class ProvaManutenzione : public support::TestConAmbiente {
   }
 };
 
+// The same over the demo with its cases of the maintenance jobs: the second school's inventory 01
+// with them, the third school's empty inventory 02 and its inventory 03 holding numbers 1 and 2.
+class ProvaDemoManutenzione : public ProvaManutenzione {
+ protected:
+  ProvaDemoManutenzione() : ProvaManutenzione(conManutenzione()) {}
+  static voved::OpzioniDemo conManutenzione() {
+    voved::OpzioniDemo o;
+    o.manutenzioneInventario = true;
+    return o;
+  }
+  int inGiacenza(const QString& scuola, const QString& inventario) {
+    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND "
+                                 "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+                  {scuola, inventario})
+        .toInt();
+  }
+};
+
 }  // namespace prova_manutenzione

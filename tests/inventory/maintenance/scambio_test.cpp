@@ -259,15 +259,7 @@ TEST_F(Scambio, AndataERitorno) {
 // The exchange file of an inventory of the demo, byte for byte: a "|" inside a description, a
 // category of two characters and an amount wider than its field cut, an item without date or
 // amount, one of 130 characters, an "è" as one byte.
-class ScambioDemo : public ProvaManutenzione {
- protected:
-  ScambioDemo() : ProvaManutenzione(conManutenzione()) {}
-  static voved::OpzioniDemo conManutenzione() {
-    voved::OpzioniDemo o;
-    o.manutenzioneInventario = true;
-    return o;
-  }
-};
+using ScambioDemo = ProvaDemoManutenzione;
 
 TEST_F(ScambioDemo, FileDellInventarioDellaSecondaScuola) {
   const QString file = prova.cartella() + QStringLiteral("/Inv_01.TXT");
@@ -276,13 +268,11 @@ TEST_F(ScambioDemo, FileDellInventarioDellaSecondaScuola) {
   Esporta_Inventario(ambiente(),
                      {QStringLiteral("0002"), QStringLiteral("01"), false, QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO"), {}},
                      file, prRiga, avviso);
-  const int inGiacenza = valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale "
-                                               "= '01' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
-                             .toInt();
-  EXPECT_EQ(prRiga, inGiacenza);
+  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("01"));
+  EXPECT_EQ(prRiga, beni);
   const QByteArray dati = leggi(file);
   const QList<QByteArray> righe = dati.split('\n');
-  ASSERT_EQ(righe.size(), inGiacenza + 1);
+  ASSERT_EQ(righe.size(), beni + 1);
   for (qsizetype i = 0; i + 1 < righe.size(); ++i) {
     ASSERT_EQ(righe[i].size(), Lunghezza_Riga_Scambio + 1) << i;
     EXPECT_TRUE(righe[i].endsWith('\r')) << i;
