@@ -463,7 +463,7 @@ void generaManutenzioneInventario(Contesto& c) {
                                {"fn_art_costo_euro", 0},
                                {"fs_art_tipo", a.tipo}});
 
-  // Their items in inventory 01 of the second school, after its numbers.
+  // Their items in inventory 02 of the second school, after its numbers.
   const QString lunga = QStringLiteral("Armadio metallico a quattro ante con serratura, ripiani regolabili, "
                                        "zoccolo e cassetti per la conservazione dei registri");
   const struct {
@@ -480,12 +480,12 @@ void generaManutenzioneInventario(Contesto& c) {
       {610, 1, QDate(2021, 5, 20), 123456789.5, QStringLiteral("Pianoforte|digitale dell'aula di musica"), 245},
       {607, 1, QDate(1999, 6, 15), 1936270.0, lunga.leftJustified(130, QLatin1Char('.')), QVariant()},
   };
-  int numero = massimo(seconda, "01");
+  int numero = massimo(seconda, "02");
   for (const auto& b : beni) {
     numero += 1 + x.intero(0, 1);
     const QVariant annoCarico = b.data.isNull() ? QVariant() : QVariant(QString::number(b.data.toDate().year()));
     c.inserisci("tb_mag_inv", {{"fs_inv_sc", seconda},
-                               {"fs_inv_quale", "01"},
+                               {"fs_inv_quale", "02"},
                                {"fn_inv_num", numero},
                                {"fs_inv_carscar", "E"},
                                {"fn_inv_numa", numero + b.quantita - 1},

@@ -1114,7 +1114,7 @@ TEST_P(SuiteOnScreen, TheInventoryPrintDateIsFoundByTheLabelBesideIt) {
             0);
 }
 
-// The inventory 01 of the second school exported to the exchange file, the file checked line by
+// The inventory 02 of the second school exported to the exchange file, the file checked line by
 // line, then imported into the empty inventory 02 of the third school, and the rows counted there.
 TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   startAndSetPassword();
@@ -1136,7 +1136,7 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
     }
     return QString();
   };
-  const QString file = QDir(d().home()).filePath(QStringLiteral("Inv_01.TXT"));
+  const QString file = QDir(d().home()).filePath(QStringLiteral("Inv_02.TXT"));
   // Picks the entry of a list that begins with `prefix` (a school's code, an inventory's two
   // digits), typed into the open list; `current` is the entry shown before.
   const auto chooseInInventoryList = [&](const QString& current, const QString& prefix) {
@@ -1152,7 +1152,7 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   };
 
   chooseInInventoryList(firstSchool(d().waitForWindow(inventory)), QStringLiteral("0002"));
-  chooseInInventoryList(inventoryList(d().waitForWindow(inventory)), QStringLiteral("01"));
+  chooseInInventoryList(inventoryList(d().waitForWindow(inventory)), QStringLiteral("02"));
   choose(inventory, QStringLiteral("Esporta"));
   d().click(inventory, kText, QStringLiteral("Path File"));
   d().key(QStringLiteral("ctrl+a"));
@@ -1169,7 +1169,7 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   yesTo(QStringLiteral("Esporta un inventario su file ASCII."));
   const QVariantList inStock = waitForStored(
       QStringLiteral("the items in stock"),
-      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND "
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '02' AND "
                      "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
       {});
   const int items = inStock.value(0).toInt();

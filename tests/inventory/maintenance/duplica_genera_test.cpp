@@ -227,14 +227,14 @@ TEST_F(GeneraDemo, NellInventarioCheHaGiaIPrimiNumeri) {
   Selezioni_Copia s = selezioni(true);
   s.scuole = {QStringLiteral("0002"), QStringLiteral("0003")};
   s.testiScuole = {QStringLiteral("0002 - EE - Scuola Due - MEC2"), QStringLiteral("0003 - EE - Scuola Tre - MEC3")};
-  s.inventari = {QStringLiteral("01"), QStringLiteral("03")};
+  s.inventari = {QStringLiteral("02"), QStringLiteral("03")};
   s.dataStampa = QStringLiteral("01/01/2025");
   ASSERT_TRUE(contatoreDi(QStringLiteral("0003"), QStringLiteral("tb_mag_inv_03")).isNull());
   long ultimo = 0;
   int prRiga = 0;
   Duplica_Genera_Inventario(ambiente(), s, ultimo, prRiga);
   EXPECT_EQ(host().messageTexts(), QStringList());
-  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("01"));
+  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("02"));
   EXPECT_EQ(prRiga, beni);
   const QString nuovi = QStringLiteral("FROM tb_mag_inv WHERE fs_inv_sc = '0003' AND fs_inv_quale = '03' AND "
                                        "fs_inv_carscar = 'E' AND fs_inv_desc <> 'Lavagna ricevuta'");

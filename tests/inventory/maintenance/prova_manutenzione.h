@@ -121,7 +121,7 @@ class ProvaManutenzione : public support::TestConAmbiente {
   }
 };
 
-// The same over the demo with its cases of the maintenance jobs: the second school's inventory 01
+// The same over the demo with its cases of the maintenance jobs: the second school's inventory 02
 // with them, the third school's empty inventory 02 and its inventory 03 holding numbers 1 and 2.
 class ProvaDemoManutenzione : public ProvaManutenzione {
  protected:

@@ -266,9 +266,9 @@ TEST_F(ScambioDemo, FileDellInventarioDellaSecondaScuola) {
   int prRiga = 0;
   QString avviso;
   Esporta_Inventario(ambiente(),
-                     {QStringLiteral("0002"), QStringLiteral("01"), false, QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO"), {}},
+                     {QStringLiteral("0002"), QStringLiteral("02"), false, QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO"), {}},
                      file, prRiga, avviso);
-  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("01"));
+  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("02"));
   EXPECT_EQ(prRiga, beni);
   const QByteArray dati = leggi(file);
   const QList<QByteArray> righe = dati.split('\n');
@@ -302,7 +302,7 @@ TEST_F(ScambioDemo, IlFileDellaDemoInUnAltraScuola) {
   const QList<QByteArray> attese = leggi(oro).split('\n');
   EXPECT_EQ(prRiga, attese.size() - 1);
   EXPECT_EQ(ultimo, valore(QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND "
-                                          "fs_inv_quale = '01' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
+                                          "fs_inv_quale = '02' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
                         .toLongLong());
   const QString file = prova.cartella() + QStringLiteral("/ritorno.txt");
   QString avviso;
