@@ -5,6 +5,7 @@
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -79,6 +80,32 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
   state.counters["stampa_ms"] = tempi.stampa_ms;
   state.counters["rapporto"] = tempi.rapporto;
   return tempi;
+}
+
+void Genera_Inventario(platform::db::Connessione& c, int beni, int scuole) {
+  c.beginTrans();
+  c.execute(QStringLiteral("DELETE FROM tb_mag_inv"));
+  for (int b = 1; b <= beni; ++b) {
+    const QString scuola = QStringLiteral("%1").arg(1 + b % scuole, 4, 10, QLatin1Char('0'));
+    const QDate data(1995 + b % 30, 1 + b % 12, 1 + b % 28);
+    const QString insert = QStringLiteral(
+        "INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar, fs_inv_sc_sn, "
+        "fd_inv_data, "
+        "fs_inv_car_anno, fs_inv_desc, fi_inv_rep_id, fn_inv_art_id, fn_inv_iva, fs_inv_fornit_id, "
+        "fs_inv_caus_cod, "
+        "fi_inv_tbriv_id, fs_inv_cond, fn_inv_qua, fn_inv_imp, fn_inv_valatt) VALUES (?, '01', ?, ?, ?, ?, "
+        "?, ?, ?, ?, "
+        "22, 'IN0001', '10', 1, 'B', 1, ?, ?)");
+    const bool scaricato = b % 10 == 0;
+    c.execute(insert, {scuola, b, QStringLiteral("E"), scaricato ? "S" : "N", data,
+                       QString::number(data.year()), QStringLiteral("Bene numero %1").arg(b), 1 + b % 12,
+                       6 + b % 4, 100.0 + b % 900, 80.0 + b % 900});
+    if (scaricato)
+      c.execute(insert, {scuola, b, QStringLiteral("U"), "S", data.addYears(1), QString::number(data.year()),
+                         QStringLiteral("Bene numero %1").arg(b), 1 + b % 12, 6 + b % 4, 100.0 + b % 900,
+                         80.0 + b % 900});
+  }
+  c.commitTrans();
 }
 
 }  // namespace bench

@@ -45,4 +45,8 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
 // salary items and service periods.
 void Genera_Stipendi_Grandi(platform::db::Connessione& c, int ultimoAnno);
 
+// A large inventory in place of the demo's, over `scuole` schools ("0001" on): `beni` items of
+// inventory 01 in turn, one unload row every tenth.
+void Genera_Inventario(platform::db::Connessione& c, int beni, int scuole = 10);
+
 }  // namespace bench

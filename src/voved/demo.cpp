@@ -67,6 +67,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.rivalutazioni = true;
   o.libriTesto = true;
   o.strumentiUtilita = true;
+  o.manutenzioneInventario = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -103,6 +104,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaMagazzino(c);
     demo::generaStipendi(c);
     demo::generaInventario(c);
+    demo::generaManutenzioneInventario(c);
     demo::generaDettagliStipendi(c);
     demo::generaPersonaleDocumenti(c);
     demo::generaPeriodiStipendi(c);

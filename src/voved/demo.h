@@ -180,6 +180,14 @@ struct OpzioniDemo {
   // computed, one without bank codes). The program's demo has them; the tests ask for them where they
   // need them, so that what the staff, budget and warehouse prints list stays as it is.
   bool strumentiUtilita = false;
+  // The cases of the inventory's maintenance jobs: counters of the inventories stored in every
+  // form (missing, " 12", below the highest number), an empty inventory of the third school and one
+  // holding the first numbers a new inventory would give, articles without a code, with the code
+  // "NULL", of another type and of a two-character category, and items of three pieces, without a
+  // date or an amount, with a "|", an apostrophe or 130 characters in the description, an amount
+  // wider than the exchange file's field. The program's demo has them; the tests ask for them where
+  // they need them, so that what the inventory and warehouse prints list stays as it is.
+  bool manutenzioneInventario = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -107,6 +107,9 @@ void generaAnagraficheIban(Contesto& c);
 // The inventories: the schools' inventory parameters, the second school's categories, locations,
 // articles and suppliers, and the items with their unload rows, from a stream of its own.
 void generaInventario(Contesto& c);
+// The cases of the inventory's maintenance jobs (OpzioniDemo::manutenzioneInventario), from a
+// stream of their own.
+void generaManutenzioneInventario(Contesto& c);
 // The payroll area: pay structures and the withholding catalogue.
 void generaStipendi(Contesto& c);
 // Under OpzioniDemo::areeSuccessive, after the TFR details: the SIDI liquidation types and register,

@@ -1,5 +1,7 @@
 #include "voved/demo_aree.h"
 
+#include "platform/db/connessione.h"
+
 namespace voved::demo {
 
 namespace {
@@ -415,6 +417,134 @@ void generaInventario(Contesto& c) {
       }
       c.inserisci("tb_mag_inv", riga);
     }
+  }
+}
+
+void generaManutenzioneInventario(Contesto& c) {
+  if (!c.opzioni.manutenzioneInventario) return;
+  Casuale x = c.flusso(72);
+  const int anno = c.opzioni.annoScolastico;
+  const QString istituto = c.scuole.value(0);
+  const QString seconda = c.scuole.value(1);
+  const QString terza = c.scuole.value(2);
+  const QString plesso = c.scuole.value(4);
+  const auto massimo = [&c](const QString& scuola, const char* quale) {
+    auto rs = c.connessione.query(
+        QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ?"),
+        {scuola, QString::fromLatin1(quale)});
+    return rs.eof() || rs.value(0).isNull() ? 0 : rs.value(0).toInt();
+  };
+
+  // The second school's articles that an item carried elsewhere must find or copy: without a code,
+  // with the text "NULL" as its code, of another type than "I", of a category of two characters.
+  c.inserisci("tb_mag_cat", {{"fs_cat_sc", seconda},
+                             {"fs_cat_tipo", "I"},
+                             {"fs_cat_id", "12"},
+                             {"fs_cat_desc", "Strumenti musicali"},
+                             {"fs_cat_pg", "S"}});
+  const struct {
+    int id;
+    const char* codice;  // nullptr: Null
+    const char* descrizione;
+    const char* categoria;
+    const char* tipo;
+  } articoli[] = {{607, nullptr, "Banco biposto", "1", "I"},
+                  {608, "NULL", "Sedia impilabile", "1", "I"},
+                  {609, "CON609", "Toner per stampante", "10", "C"},
+                  {610, "INV610", "Pianoforte digitale", "12", "I"}};
+  for (const auto& a : articoli)
+    c.inserisci("tb_mag_art", {{"fn_art_id", a.id},
+                               {"fs_art_sc", seconda},
+                               {"fs_art_cod", opzionale(a.codice)},
+                               {"fs_art_desc", a.descrizione},
+                               {"fs_art_cat_id", a.categoria},
+                               {"fs_art_um", "PZ"},
+                               {"fn_art_iva", 22},
+                               {"fn_art_costo_euro", 0},
+                               {"fs_art_tipo", a.tipo}});
+
+  // Their items in inventory 02 of the second school, after its numbers.
+  const QString lunga = QStringLiteral("Armadio metallico a quattro ante con serratura, ripiani regolabili, "
+                                       "zoccolo e cassetti per la conservazione dei registri");
+  const struct {
+    int articolo;
+    int quantita;
+    QVariant data;
+    QVariant importo;
+    QString descrizione;
+    QVariant ubicazione;
+  } beni[] = {
+      {607, 3, QDate(2010, 9, 1), 450.0, QStringLiteral("Banchi biposto dell'aula 4"), 3},
+      {608, 1, QVariant(), 35.5, QStringLiteral("Sedia senza data di carico"), 8},
+      {609, 1, QDate(2019, 2, 14), QVariant(), QStringLiteral("Toner senza importo (\u00e8 in prova)"), 120},
+      {610, 1, QDate(2021, 5, 20), 123456789.5, QStringLiteral("Pianoforte|digitale dell'aula di musica"), 245},
+      {607, 1, QDate(1999, 6, 15), 1936270.0, lunga.leftJustified(130, QLatin1Char('.')), QVariant()},
+  };
+  int numero = massimo(seconda, "02");
+  for (const auto& b : beni) {
+    numero += 1 + x.intero(0, 1);
+    const QVariant annoCarico = b.data.isNull() ? QVariant() : QVariant(QString::number(b.data.toDate().year()));
+    c.inserisci("tb_mag_inv", {{"fs_inv_sc", seconda},
+                               {"fs_inv_quale", "02"},
+                               {"fn_inv_num", numero},
+                               {"fs_inv_carscar", "E"},
+                               {"fn_inv_numa", numero + b.quantita - 1},
+                               {"fs_inv_sc_sn", "N"},
+                               {"fd_inv_data", b.data},
+                               {"fs_inv_car_anno", annoCarico},
+                               {"fs_inv_desc", b.descrizione},
+                               {"fi_inv_rep_id", b.ubicazione},
+                               {"fn_inv_art_id", b.articolo},
+                               {"fn_inv_iva", 22},
+                               {"fi_inv_tbriv_id", 0},
+                               {"fs_inv_cond", "B"},
+                               {"fn_inv_qua", b.quantita},
+                               {"fn_inv_imp", b.importo},
+                               {"fn_inv_valatt", b.importo}});
+  }
+
+  // The third school's targets: inventory 02 empty, inventory 03 holding a load row and an unload
+  // row at the first numbers that a new inventory from counter 0 gives.
+  c.connessione.execute(QStringLiteral("UPDATE tb_mag_parm SET fs_parm_inv_02 = ?, fs_parm_inv_03 = ? WHERE "
+                                       "fs_parm_sc = ? AND fs_parm_anno = ?"),
+                        {QStringLiteral("Inventario di destinazione"), QStringLiteral("Inventario ricevuto"), terza,
+                         QString::number(anno)});
+  for (const char* carico : {"E", "U"})
+    c.inserisci("tb_mag_inv", {{"fs_inv_sc", terza},
+                               {"fs_inv_quale", "03"},
+                               {"fn_inv_num", *carico == 'E' ? 1 : 2},
+                               {"fs_inv_carscar", carico},
+                               {"fn_inv_numa", *carico == 'E' ? 1 : 2},
+                               {"fs_inv_sc_sn", *carico == 'E' ? "N" : "S"},
+                               {"fd_inv_data", QDate(anno, 10, 1)},
+                               {"fs_inv_car_anno", QString::number(anno)},
+                               {"fs_inv_desc", *carico == 'E' ? "Lavagna ricevuta" : "Lavagna scaricata"},
+                               {"fs_inv_cond", "B"},
+                               {"fn_inv_qua", 1},
+                               {"fn_inv_imp", 80.0},
+                               {"fn_inv_valatt", 80.0}});
+
+  // The counters: the institute's inventory 01 at its highest number, none for its inventory 02;
+  // the second school's inventory 01 below its highest number and its article and location
+  // counters; the seat's inventory 01 stored with a blank in front.
+  const struct {
+    const QString& scuola;
+    const char* id;
+    QVariant numero;
+  } contatori[] = {{istituto, "tb_mag_inv_01", massimo(istituto, "01")},
+                   {seconda, "tb_mag_inv_01", massimo(seconda, "01") - 10},
+                   {seconda, "tb_mag_art", 610},
+                   {seconda, "tb_mag_rep", 245},
+                   {plesso, "tb_mag_inv_01", QStringLiteral(" 12")}};
+  for (const auto& k : contatori) {
+    const QString id = QString::fromLatin1(k.id);
+    c.inserisci("tb_mag_seq", {{"fs_seq_sc", k.scuola},
+                               {"fs_seq_id", id},
+                               {"fs_seq_next", k.numero},
+                               {"fs_seq_user", "Administrator"},
+                               {"fs_seq_desc", id.startsWith(QLatin1String("tb_mag_inv"))
+                                                   ? QStringLiteral("Inventario ") + id.right(2)
+                                                   : QStringLiteral("Articoli")}});
   }
 }
 

@@ -1221,6 +1221,109 @@ TEST_P(SuiteOnScreen, TheInventoryPrintDateIsFoundByTheLabelBesideIt) {
             0);
 }
 
+// The inventory 02 of the second school exported to the exchange file, the file checked line by
+// line, then imported into the empty inventory 02 of the third school, and the rows counted there.
+TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"), inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  const auto firstSchool = [&](const Tree& t) {
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box")))
+      if (t.nodes()[std::size_t(box)].name.contains(school)) return t.nodes()[std::size_t(box)].name;
+    return QString();
+  };
+  const auto inventoryList = [&](const Tree& t) {
+    // The origin's inventory list follows its school list.
+    bool afterSchool = false;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (afterSchool) return name;
+      afterSchool = name.contains(school);
+    }
+    return QString();
+  };
+  const QString file = QDir(d().home()).filePath(QStringLiteral("Inv_02.TXT"));
+  // Picks the entry of a list that begins with `prefix` (a school's code, an inventory's two
+  // digits), typed into the open list; `current` is the entry shown before.
+  const auto chooseInInventoryList = [&](const QString& current, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, current);
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      if (now.messageBox() >= 0) return false;
+      for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(prefix)) return true;
+      return false;
+    });
+  };
+
+  chooseInInventoryList(firstSchool(d().waitForWindow(inventory)), QStringLiteral("0002"));
+  chooseInInventoryList(inventoryList(d().waitForWindow(inventory)), QStringLiteral("02"));
+  choose(inventory, QStringLiteral("Esporta"));
+  d().click(inventory, kText, QStringLiteral("Path File"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(file);
+  d().click(inventory, kButton, QStringLiteral("OK"));
+  const auto yesTo = [&](const QString& question) {
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(question), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(question);
+    });
+    d().click(
+        inventory, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+        QStringLiteral("button \"Sì\" of the question"));
+  };
+  yesTo(QStringLiteral("Esporta un inventario su file ASCII."));
+  const QVariantList inStock = waitForStored(
+      QStringLiteral("the items in stock"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '02' AND "
+                     "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+      {});
+  const int items = inStock.value(0).toInt();
+  ASSERT_GT(items, 0);
+  const QString counted = QStringLiteral("Sono stati trattati n. %1 Numeri di inventario").arg(items);
+  answerMessage(counted);
+  // The demo's inventory has values wider than their fields, which the end of the export tells.
+  answerMessage(QStringLiteral("beni alcuni valori sono stati troncati alla larghezza del tracciato"));
+  d().waitForWindow(inventory);
+
+  QFile exported(file);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << file.toStdString();
+  const QByteArray bytes = exported.readAll();
+  const QList<QByteArray> lines = bytes.split('\n');
+  ASSERT_EQ(lines.size(), items + 1);
+  EXPECT_TRUE(lines.last().isEmpty());
+  const int separators[] = {11,  14,  115, 117, 123, 134, 141, 146, 147, 158, 169, 270,
+                            279, 281, 292, 393, 396, 397, 408, 419, 430, 435, 440, 471};
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    ASSERT_EQ(lines[i].size(), 472) << "line " << i + 1;
+    EXPECT_TRUE(lines[i].endsWith('\r')) << "line " << i + 1;
+    for (const int p : separators) EXPECT_EQ(lines[i].at(p - 1), '|') << "line " << i + 1 << " column " << p;
+  }
+  EXPECT_TRUE(bytes.contains("\xE8 in prova"));
+
+  // Into the empty inventory 02 of the third school.
+  chooseInInventoryList(firstSchool(d().waitForWindow(inventory)), QStringLiteral("0003"));
+  chooseInInventoryList(inventoryList(d().waitForWindow(inventory)), QStringLiteral("02"));
+  choose(inventory, QStringLiteral("Importa"));
+  d().click(inventory, kText, QStringLiteral("Path File"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(file);
+  d().click(inventory, kButton, QStringLiteral("OK"));
+  yesTo(QStringLiteral("Importa un inventario esterno da file ASCII."));
+  answerMessage(counted);
+  const QVariantList imported = waitForStored(
+      QStringLiteral("the items imported"),
+      QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT fn_inv_num), (SELECT fs_seq_next FROM tb_mag_seq WHERE "
+                     "fs_seq_sc = '0003' AND fs_seq_id = 'tb_mag_inv_02'), MAX(fn_inv_numa) FROM tb_mag_inv WHERE "
+                     "fs_inv_sc = '0003' AND fs_inv_quale = '02' AND fs_inv_carscar = 'E'"),
+      {});
+  EXPECT_EQ(imported.value(0).toInt(), items);
+  EXPECT_EQ(imported.value(1).toInt(), items);
+  EXPECT_GE(imported.value(2).toLongLong(), imported.value(3).toLongLong());
+  d().waitForWindow(inventory);
+}
+
 // The monthly returns' date box is found by its label as the job calls it, and the year of the past
 // period by the label of the period.
 TEST_P(SuiteOnScreen, TheMonthlyReturnsDateAndPastYearAreFoundByTheirLabels) {

@@ -59,8 +59,10 @@ bool interoImport(const QString& testo) {
   return cifre.match(testo).hasMatch() && testo.toLongLong() <= std::numeric_limits<int>::max();
 }
 
+// An amount of the file. An amount cut to the width of its field may end with its decimal point
+// ("123456789."), as the exchange files of every installation write it: it reads as the number.
 bool importoImport(const QString& testo) {
-  static const QRegularExpression numero(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]+)?$"));
+  static const QRegularExpression numero(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]*)?$"));
   return numero.match(testo).hasMatch();
 }
 
@@ -116,7 +118,8 @@ void scriviArticoloImport(platform::db::Connessione& c, const Selezioni_Importa&
   };
   if (!ubicazione.isNull()) metti("fs_art_ubicaz", ubicazione.toString());
   if (!k[12].isEmpty()) metti("fs_art_annota", k[12]);
-  metti("fs_art_cat_id", QString::number(qint64(shell::Valore_Iniziale(k[24]))));
+  // An article without a category stays without one (never category "0").
+  metti("fs_art_cat_id", k[24].isEmpty() ? QString(QLatin1String("")) : QString::number(qint64(shell::Valore_Iniziale(k[24]))));
   if (s.tracciato == QLatin1String("2") && !k[13].isEmpty()) metti("fs_art_um", k[13]);
   for (const char* c2 : {"fs_art_um1_sn", "fs_art_um2_sn", "fs_art_um3_sn", "fs_art_um4_sn"}) metti(c2, QStringLiteral("N"));
   for (const char* c2 : {"fs_art_um1_oper", "fs_art_um2_oper", "fs_art_um3_oper", "fs_art_um4_oper"})

@@ -1,7 +1,6 @@
 #include "inventory/maintenance/scambio.h"
 
 #include "exchange/importazione.h"
-#include "inventory/maintenance/ubicazioni.h"
 #include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
@@ -89,11 +88,15 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
   int beniTroncati = 0;
   long primoTroncato = 0;
   try {
+    // Each item with its article and its location of the same school, read in the one query.
     platform::db::Recordset rs = c.query(
-        QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fs_inv_carscar = 'E' "
-                       "AND fs_inv_sc_sn = 'N' ORDER BY fn_inv_num"),
+        QStringLiteral("SELECT i.*, a.fn_art_id AS art_id, a.fs_art_um AS art_um, a.fs_art_cat_id AS art_cat, "
+                       "a.fs_art_cod AS art_cod, a.fs_art_desc AS art_desc, r.fi_rep_id AS rep_id, r.fs_rep_desc AS "
+                       "rep_desc FROM tb_mag_inv i LEFT JOIN tb_mag_art a ON a.fs_art_sc = i.fs_inv_sc AND a.fn_art_id "
+                       "= i.fn_inv_art_id LEFT JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND r.fi_rep_id = "
+                       "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
+                       "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
         {s.scuola, s.inventario});
-    const Scuola_Lavoro scuola{s.scuola, QString()};
     for (; !rs.eof(); rs.moveNext()) {
       const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
       const QString numero = interoScambio(v("fn_inv_num"));
@@ -110,17 +113,11 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
       campi[10] = interoScambio(v("fn_inv_art_id"));
       campi[11] = testoScambio(v("fs_inv_annota"));
       QString descArticolo, catArticolo;
-      if (!v("fn_inv_art_id").isNull()) {
-        platform::db::Recordset art = c.query(
-            QStringLiteral("SELECT fs_art_um, fs_art_cat_id, fs_art_cod, fs_art_desc FROM tb_mag_art WHERE fs_art_sc = ? "
-                           "AND fn_art_id = ?"),
-            {s.scuola, v("fn_inv_art_id")});
-        if (!art.eof()) {
-          campi[12] = testoScambio(art.value(0));
-          campi[13] = catArticolo = testoScambio(art.value(1));
-          campi[14] = testoScambio(art.value(2));
-          campi[15] = descArticolo = testoScambio(art.value(3));
-        }
+      if (!v("art_id").isNull()) {
+        campi[12] = testoScambio(v("art_um"));
+        campi[13] = catArticolo = testoScambio(v("art_cat"));
+        campi[14] = testoScambio(v("art_cod"));
+        campi[15] = descArticolo = testoScambio(v("art_desc"));
       }
       campi[16] = interoScambio(v("fi_inv_tbriv_id"));
       campi[18] = interoScambio(v("fn_inv_numa"));
@@ -128,12 +125,8 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
       campi[20] = Importo_Scambio(v("fn_inv_valatt"));
       campi[21] = testoScambio(v("fs_inv_car_anno"));
       campi[22] = campi[7];
-      if (!v("fi_inv_rep_id").isNull() && v("fi_inv_rep_id").toLongLong() > 0) {
-        int id = v("fi_inv_rep_id").toInt();
-        QString testo;
-        Consegna_Ubicazione consegna;
-        if (Leggi_Id_Rep_Ubicazioni(c, 1, scuola, id, testo, consegna, false)) campi[23] = testo.mid(4);
-      }
+      // The location's description (a missing location leaves the field blank).
+      if (!v("rep_id").isNull()) campi[23] = testoScambio(v("rep_desc"));
       if (s.pilota) {
         const int risposta = Chiede_Conferma_Bene(ambiente.host(), true,
                                                   QStringLiteral("<Inv.n. (") + numero + QStringLiteral(") - ") +

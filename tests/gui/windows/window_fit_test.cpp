@@ -722,6 +722,13 @@ TEST_F(WindowFitTest, TheInventoryWindowFitsTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(inventario);
   }
   screenshot(&window, QStringLiteral("inventory_window"));
+  // Each maintenance job with the fields it shows.
+  for (int k = 1; k <= 5; ++k) {
+    inventario.Tipo_Lav(k).setValue(true);
+    guiwin::settle();
+    SCOPED_TRACE(("inventory window, job " + std::to_string(k)));
+    expectFitsWithoutScrolling(inventario);
+  }
 }
 
 TEST_F(WindowFitTest, TheRevaluationWindowAndItsEstimateDialogFit) {

@@ -217,4 +217,38 @@ TEST_F(Rimozione, TogliSoloLInventarioScelto) {
   EXPECT_EQ(prRiga, 0);
 }
 
+using GeneraDemo = ProvaDemoManutenzione;
+
+// "Genera" of the demo's second school into the third school's inventory 03, which has no counter
+// and holds a load row 1 and an unload row 2: the numbers start at 2, none is given twice, the
+// counter covers them, the item of 1999 in lire is converted and the item without date takes the
+// new one.
+TEST_F(GeneraDemo, NellInventarioCheHaGiaIPrimiNumeri) {
+  Selezioni_Copia s = selezioni(true);
+  s.scuole = {QStringLiteral("0002"), QStringLiteral("0003")};
+  s.testiScuole = {QStringLiteral("0002 - EE - Scuola Due - MEC2"), QStringLiteral("0003 - EE - Scuola Tre - MEC3")};
+  s.inventari = {QStringLiteral("02"), QStringLiteral("03")};
+  s.dataStampa = QStringLiteral("01/01/2025");
+  ASSERT_TRUE(contatoreDi(QStringLiteral("0003"), QStringLiteral("tb_mag_inv_03")).isNull());
+  long ultimo = 0;
+  int prRiga = 0;
+  Duplica_Genera_Inventario(ambiente(), s, ultimo, prRiga);
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("02"));
+  EXPECT_EQ(prRiga, beni);
+  const QString nuovi = QStringLiteral("FROM tb_mag_inv WHERE fs_inv_sc = '0003' AND fs_inv_quale = '03' AND "
+                                       "fs_inv_carscar = 'E' AND fs_inv_desc <> 'Lavagna ricevuta'");
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) ") + nuovi).toInt(), beni);
+  EXPECT_EQ(valore(QStringLiteral("SELECT MIN(fn_inv_num) ") + nuovi).toInt(), 2);
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM (SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = '0003' AND "
+                                  "fs_inv_quale = '03' AND fs_inv_carscar = 'E' GROUP BY fn_inv_num HAVING COUNT(*) > 1)"))
+                .toInt(),
+            0);
+  EXPECT_EQ(ultimo, valore(QStringLiteral("SELECT MAX(fn_inv_numa) ") + nuovi).toLongLong());
+  EXPECT_EQ(righe(QStringLiteral("SELECT strftime('%d/%m/%Y', fd_inv_data), fn_inv_imp ") + nuovi +
+                  QStringLiteral(" AND (fs_inv_desc LIKE 'Armadio metallico%' OR fs_inv_desc LIKE 'Sedia senza%') "
+                                 "ORDER BY fn_inv_num")),
+            (QStringList{QStringLiteral("01/01/2025|35.5"), QStringLiteral("01/01/2025|1000")}));
+}
+
 }  // namespace

@@ -51,6 +51,8 @@ struct Bene {
 
 class ProvaManutenzione : public support::TestConAmbiente {
  protected:
+  ProvaManutenzione() = default;
+  explicit ProvaManutenzione(const voved::OpzioniDemo& opzioni) : TestConAmbiente(opzioni) {}
   platform::db::Connessione& db() { return ambiente().connessione(); }
   void esegui(const QString& sql, const QVariantList& valori = {}) { db().execute(sql, valori); }
   QVariant valore(const QString& sql, const QVariantList& valori = {}) {
@@ -116,6 +118,24 @@ class ProvaManutenzione : public support::TestConAmbiente {
                                 "tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '02' ORDER BY fn_inv_num, "
                                 "fs_inv_carscar"),
                  {scuola});
+  }
+};
+
+// The same over the demo with its cases of the maintenance jobs: the second school's inventory 02
+// with them, the third school's empty inventory 02 and its inventory 03 holding numbers 1 and 2.
+class ProvaDemoManutenzione : public ProvaManutenzione {
+ protected:
+  ProvaDemoManutenzione() : ProvaManutenzione(conManutenzione()) {}
+  static voved::OpzioniDemo conManutenzione() {
+    voved::OpzioniDemo o;
+    o.manutenzioneInventario = true;
+    return o;
+  }
+  int inGiacenza(const QString& scuola, const QString& inventario) {
+    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND "
+                                 "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+                  {scuola, inventario})
+        .toInt();
   }
 };
 

@@ -3,6 +3,7 @@
 #include "inventory/maintenance/importa.h"
 #include "inventory/maintenance/scambio.h"
 #include "prova_manutenzione.h"
+#include "support/oro_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@ QByteArray leggi(const QString& file) {
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
   return f.readAll();
 }
+
+const QString cartellaOro = QStringLiteral(BRONDAL_TEST_DATA "/inventory/manutenzione");
 
 void scrivi(const QString& file, const QByteArray& dati) {
   QFile f(file);
@@ -130,6 +133,7 @@ TEST_F(Scambio, UnaBarraNellaDescrizioneEUnaCategoriaTagliata) {
   const QByteArray dati = leggi(file);
   EXPECT_EQ(dati.mid(14, 11), QByteArray("Sedia/rossa"));
   EXPECT_EQ(dati.mid(279, 2), QByteArray("1|"));
+  support::confrontaOroRighe(cartellaOro, QStringLiteral("scambio_barra.txt"), dati);
 }
 
 TEST_F(Scambio, InventarioVuotoLasciaUnFileVuoto) {
@@ -250,6 +254,65 @@ TEST_F(Scambio, AndataERitorno) {
     }
   }
   EXPECT_TRUE(host().messageTexts().isEmpty());
+}
+
+// The exchange file of an inventory of the demo, byte for byte: a "|" inside a description, a
+// category of two characters and an amount wider than its field cut, an item without date or
+// amount, one of 130 characters, an "è" as one byte.
+using ScambioDemo = ProvaDemoManutenzione;
+
+TEST_F(ScambioDemo, FileDellInventarioDellaSecondaScuola) {
+  const QString file = prova.cartella() + QStringLiteral("/Inv_01.TXT");
+  int prRiga = 0;
+  QString avviso;
+  Esporta_Inventario(ambiente(),
+                     {QStringLiteral("0002"), QStringLiteral("02"), false, QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO"), {}},
+                     file, prRiga, avviso);
+  const int beni = inGiacenza(QStringLiteral("0002"), QStringLiteral("02"));
+  EXPECT_EQ(prRiga, beni);
+  const QByteArray dati = leggi(file);
+  const QList<QByteArray> righe = dati.split('\n');
+  ASSERT_EQ(righe.size(), beni + 1);
+  for (qsizetype i = 0; i + 1 < righe.size(); ++i) {
+    ASSERT_EQ(righe[i].size(), Lunghezza_Riga_Scambio + 1) << i;
+    EXPECT_TRUE(righe[i].endsWith('\r')) << i;
+    for (const int p : posizioniSeparatori) EXPECT_EQ(righe[i].at(p - 1), '|') << i << " " << p;
+  }
+  EXPECT_TRUE(dati.contains("Toner senza importo (\xE8 in prova)"));
+  EXPECT_TRUE(dati.contains("Pianoforte/digitale dell'aula di musica"));
+  EXPECT_TRUE(avviso.startsWith(QStringLiteral("Attenzione: in"))) << avviso.toStdString();
+  support::confrontaOroRighe(cartellaOro, QStringLiteral("scambio_demo.txt"), dati);
+}
+
+// The exchange file of the demo read back into the empty inventory 02 of the third school: every
+// item loaded with its number, and exported again the articles and locations are those of the file,
+// matched or created in that school.
+TEST_F(ScambioDemo, IlFileDellaDemoInUnAltraScuola) {
+  const QString oro = cartellaOro + QStringLiteral("/scambio_demo.txt");
+  Selezioni_Importa s;
+  s.scuola = QStringLiteral("0003");
+  s.inventario = QStringLiteral("02");
+  s.tracciato = QStringLiteral("2");
+  s.testoScuola = QStringLiteral("0003 - EE - Scuola Tre - MEC3");
+  s.titolo = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  long ultimo = 0;
+  int prRiga = 0;
+  ASSERT_TRUE(Importa_Inventario(ambiente(), s, oro, ultimo, prRiga));
+  EXPECT_EQ(host().messageTexts(), QStringList());
+  const QList<QByteArray> attese = leggi(oro).split('\n');
+  EXPECT_EQ(prRiga, attese.size() - 1);
+  EXPECT_EQ(ultimo, valore(QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND "
+                                          "fs_inv_quale = '02' AND fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"))
+                        .toLongLong());
+  const QString file = prova.cartella() + QStringLiteral("/ritorno.txt");
+  QString avviso;
+  Esporta_Inventario(ambiente(), {s.scuola, s.inventario, false, s.titolo, {}}, file, prRiga, avviso);
+  const QList<QByteArray> lette = leggi(file).split('\n');
+  ASSERT_EQ(lette.size(), attese.size());
+  for (qsizetype i = 0; i + 1 < attese.size(); ++i) {
+    const QList<QByteArray> fa = attese[i].split('|'), fb = lette[i].split('|');
+    for (const int n : {1, 3, 13, 14, 15, 16, 24}) EXPECT_EQ(fa[n - 1], fb[n - 1]) << "riga " << i + 1 << " campo " << n;
+  }
 }
 
 }  // namespace
