@@ -1,0 +1,182 @@
+#pragma once
+
+#include "platform/forms/form.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+class Ambiente;
+namespace db {
+class ExternalDb;
+}
+}  // namespace platform
+
+namespace tools::sql_commands {
+
+// What the SQL command tool keeps for the whole run of the program, across its openings.
+struct Stato_Comandi_Sql {
+  // 0 until the settings are first unlocked, then 1 until the program ends.
+  int Salva_Parametri = 0;
+};
+
+// The window "Esecuzione Comandi SQL su Data Base Di Voved In Rete": runs the command files of a
+// folder on the host's database (or, after a marker line, on an outside SQLite database), and in
+// its other work spreads collections over the school's projects and activities.
+class QVCMDSQL : public platform::Form {
+ public:
+  // `modo`: the run mode of the menu entry, "1" for the work on collections.
+  QVCMDSQL(platform::Ambiente& ambiente, const QString& modo);
+  ~QVCMDSQL() override;
+
+  static inline const QString Cod_Programma = QStringLiteral("503");
+  static inline const QString Manuale = QStringLiteral("QVCMDSQL.PDF");
+  static inline const QString Sezione = QStringLiteral("AMBIENTE");
+  static inline const QString Chiave_Path = QStringLiteral("Path_C_Sql");
+  static inline const QString Chiave_Editor = QStringLiteral("Editor_Sql");
+  static inline const QString Chiave_Estensione = QStringLiteral("Est_File_Sql");
+  static inline const QString Chiave_File_Esterno = QStringLiteral("File_Esterno");
+  static inline const QString Path_Predefinito = QStringLiteral("C:\\SQL\\");
+  static inline const QString Editor_Predefinito = QStringLiteral("C:\\WINDOWS\\SYSTEM32\\NOTEPAD.EXE");
+  static inline const QString Estensione_Predefinita = QStringLiteral(".SQL");
+  static inline const QString File_Esterno_Predefinito = QStringLiteral("C:\\PRE1996\\CONG.MDB");
+
+  // ---- Controls ---------------------------------------------------------------------------------
+
+  platform::Frame& Sc_Lav = add<platform::Frame>(
+      {.name = QStringLiteral("Sc_Lav"), .caption = QStringLiteral("Scelta Lavoro"), .grid = {.row = 0, .column = 0}});
+  platform::ControlArray<platform::OptionButton> Scelta = addArray<platform::OptionButton>(
+      {.name = QStringLiteral("Scelta"), .frame = &Sc_Lav, .statusHint = QString()}, 0, 2,
+      [](platform::ControlSpec& spec) {
+        static const char* const voci[3] = {"Esecuzione comandi SQL", "Modifica Conti su Liquidazioni",
+                                            "Gestione Entrate su Prg/Attività"};
+        static const char* const suggerimenti[3] = {
+            "COnsente di eseguire le operazioni indicate nel file comandi selezionato",
+            "Consente di variale il conto sulle liquidazioni selezionate",
+            "Consente di associare le reversali di incasso ai Progetti/Attività"};
+        spec.caption = QString::fromUtf8(voci[spec.index]);
+        spec.hint = QString::fromUtf8(suggerimenti[spec.index]);
+        spec.grid = {.row = 0, .column = spec.index};
+      });
+
+  platform::Frame& Edit_Testo = add<platform::Frame>({.name = QStringLiteral("Edit_Testo"),
+                                                      .caption = QStringLiteral("Scelta del file comandi da eseguire"),
+                                                      .grid = {.row = 1, .column = 0}});
+  platform::CheckBox& Mod_Par =
+      add<platform::CheckBox>({.name = QStringLiteral("Mod_Par"),
+                               .frame = &Edit_Testo,
+                               .caption = QStringLiteral("Modifica Parametri Configurazione comandi SQL"),
+                               .statusHint = QString(),
+                               .grid = {.row = 0, .column = 0, .columnSpan = 3}});
+  platform::ComboBox& Lista_Cmd =
+      add<platform::ComboBox>({.name = QStringLiteral("Lista_Cmd"),
+                               .frame = &Edit_Testo,
+                               .hint = QStringLiteral("Lista file comandi presenti in archivio"),
+                               .grid = {.row = 1, .column = 0, .width = 24}});
+  platform::TextBox& Nome_Testo =
+      add<platform::TextBox>({.name = QStringLiteral("Nome_Testo"),
+                              .frame = &Edit_Testo,
+                              .hint = QStringLiteral("Nome del file da modificare o da creare"),
+                              .statusHint = QStringLiteral("Nome del file di comandi sql"),
+                              .grid = {.row = 1, .column = 1, .width = 24}});
+  platform::Button& Cmd_Edit = add<platform::Button>(
+      {.name = QStringLiteral("Cmd_Edit"),
+       .frame = &Edit_Testo,
+       .caption = QStringLiteral("Varia il Testo"),
+       .hint = QStringLiteral("Consente di aprire il file indicato a fianco per eventuali modifiche. Se il file "
+                              "non esiste viene creto"),
+       .statusHint = QString(),
+       .grid = {.row = 1, .column = 2}});
+
+  platform::Frame& Frm_Par = add<platform::Frame>({.name = QStringLiteral("Frm_Par"),
+                                                   .caption = QStringLiteral("Parametri configurazione comandi SQL"),
+                                                   .grid = {.row = 2, .column = 0}});
+  platform::TextBox& Path_File =
+      add<platform::TextBox>({.name = QStringLiteral("Path_File"),
+                              .frame = &Frm_Par,
+                              .label = QStringLiteral("Path File Comandi sql"),
+                              .hint = QStringLiteral("Percorso dove verranno ricercati i files dei comandi SQL"),
+                              .grid = {.row = 0, .column = 0, .columnSpan = 2, .width = 50}});
+  platform::TextBox& Path_Editor = add<platform::TextBox>(
+      {.name = QStringLiteral("Path_Editor"),
+       .frame = &Frm_Par,
+       .label = QStringLiteral("Path Editor di Testo:"),
+       .hint = QStringLiteral("Percorso e nome del programma utilizzato per la modifica dei file di comandi sql"),
+       .grid = {.row = 1, .column = 0, .columnSpan = 2, .width = 50}});
+  platform::TextBox& Est_File =
+      add<platform::TextBox>({.name = QStringLiteral("Est_File"),
+                              .frame = &Frm_Par,
+                              .label = QStringLiteral("Estensione dei File sql"),
+                              .hint = QStringLiteral("Estensione scelta per i nomi dei file (es. .SQL o .TXT)"),
+                              .grid = {.row = 2, .column = 0, .width = 6}});
+  platform::Button& Cmd_Salva = add<platform::Button>({.name = QStringLiteral("Cmd_Salva"),
+                                                       .frame = &Frm_Par,
+                                                       .caption = QStringLiteral("&Salva"),
+                                                       .statusHint = QString(),
+                                                       .grid = {.row = 2, .column = 1}});
+
+  platform::Frame& Frm_Comandi =
+      add<platform::Frame>({.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 0, .column = 1}});
+  platform::Button& Cmd_Ok = add<platform::Button>({.name = QStringLiteral("Cmd_Ok"),
+                                                    .frame = &Frm_Comandi,
+                                                    .caption = QStringLiteral("Ok"),
+                                                    .hint = QStringLiteral("Esegue il lavoro scelto"),
+                                                    .statusHint = QString(),
+                                                    .grid = {.row = 0, .column = 0}});
+  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
+                                                  .frame = &Frm_Comandi,
+                                                  .caption = QStringLiteral("?"),
+                                                  .hint = QStringLiteral("Visualizza il manuale del programma"),
+                                                  .statusHint = QString(),
+                                                  .grid = {.row = 0, .column = 1}});
+  platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
+                                                     .frame = &Frm_Comandi,
+                                                     .caption = QStringLiteral("&Fine"),
+                                                     .hint = QStringLiteral("Chiude il programma"),
+                                                     .statusHint = QString(),
+                                                     .grid = {.row = 0, .column = 2}});
+
+  platform::StatusPanel& pannello =
+      add<platform::StatusPanel>({.name = QStringLiteral("pannello"), .grid = {.row = 9, .column = 0}});
+
+  // ---- Form state -----------------------------------------------------------------------------
+
+  // The outside database of the command files, as the settings name it.
+  QString Nome_File_Esterno;
+
+  // ---- Procedures -----------------------------------------------------------------------------
+
+  void Leggi_Lista_Cmd();
+  void Personalizza_Var_Liq();
+  void Personalizza_Var_Par();
+  // The click of Cmd_Ok: runs the command file Path_File + Nome_Testo.
+  void Tasto_Esecuzione_Comando();
+  // Opens the outside database; `risultato` becomes 1 when it cannot be opened.
+  void Apre_File_Cong(const QString& percorso, int& risultato);
+
+ protected:
+  void onLoad() override;
+
+ private:
+  struct Corsa;
+  void sceltaLavoro();
+  void tastoEdit();
+  void tastoSalva();
+  void tastoFine();
+  void salvaParametri(const QString& nomeSub);
+  void lasciaNome();
+  void lasciaPath();
+  void lasciaEstensione();
+  int& salvaParametriFlag();
+  // The native path of the command file Path_File + Nome_Testo.
+  QString fileComandiNativo() const;
+  void eseguiRighe(Corsa& corsa, const QStringList& righe);
+  void chiudiCorsa(Corsa& corsa, bool chiedi);
+
+  platform::Ambiente& ambiente_;
+  QString modo_;
+  std::unique_ptr<platform::db::ExternalDb> Db_Esterno;
+};
+
+}  // namespace tools::sql_commands
