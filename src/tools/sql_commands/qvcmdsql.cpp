@@ -5,6 +5,7 @@
 #include "platform/db/external_db.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/forms/keys.h"
 #include "platform/paths/paths.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -52,6 +53,36 @@ QVCMDSQL::QVCMDSQL(platform::Ambiente& ambiente, const QString& modo)
   Cmd_Ok.onClick = [this] { Tasto_Esecuzione_Comando(); };
   CmdExit.onClick = [this] { tastoFine(); };
   Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, Manuale); };
+
+  Lista_Rev_Sel.setFixedPitch(true);
+  Label11.setFixedPitch(true);
+  Anno_Rev.setMaxLength(4);
+  Anno_Rev.onGotFocus = [this] { Anno_Rev.selectAll(); };
+  Anno_Rev.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
+  Anno_Rev.onLostFocus = [this] { setStatusText(QString()); };
+  Ric_Rev.onClick = [this] { caricaReversali(Accertamenti.isTicked()); };
+  Lista_Rev_Sel.onLostFocus = [this] { prendiRiga(); };
+  static const int lunghezze[7] = {1, 3, 2, 2, 3, 10, 50};
+  for (const int i : R_1.indexes()) {
+    const int colonna = i % 7;
+    platform::TextBox& cella = R_1(i);
+    cella.setMaxLength(i == 42 ? 10 : lunghezze[colonna]);
+    if (i == 42 || (colonna >= 2 && colonna <= 4)) {
+      cella.setEnabled(false);
+      continue;
+    }
+    cella.onGotFocus = [this, i] { entraCella(i); };
+    cella.onLostFocus = [this, i] { lasciaCella(i); };
+    const int tipo = colonna == 1 ? 3 : colonna == 5 ? 1 : 0;
+    cella.onKeyPress = [tipo](int& tasto) { shell::Controlla_Tasto(tasto, tipo); };
+    if (colonna <= 1) {
+      cella.onKeyDown = [this, i](int& codice, int) {
+        if (codice == platform::keys::F6) scegliProgetto(i - i % 7);
+      };
+    }
+  }
+  Label14.onClick = [this] { scegliProgetto(Riga_Prg_Corrente); };
+  Cmd_2.onClick = [this] { Tasto_Esecuzione_2(); };
 }
 
 QVCMDSQL::~QVCMDSQL() = default;
@@ -85,6 +116,9 @@ void QVCMDSQL::onLoad() {
     Leggi_Lista_Cmd();
     g.Cod_Area = QStringLiteral("PER");
     shell::leggi_Parametri_Generali(ambiente_);
+    Leggi_Mesi();
+    Leggi_Strutture_Retributive();
+    Lb_Scuola.setCaption(g.Scuola_Selezionata);
   } catch (const shell::Fine_Programma&) {
     throw;
   } catch (const std::exception& e) {
@@ -100,10 +134,17 @@ void QVCMDSQL::sceltaLavoro() {
 
 void QVCMDSQL::Personalizza_Var_Liq() {
   Cmd_Ok.setVisible(false);
+  Cmd_2.setVisible(false);
   const bool lavoroComandi = Scelta(0).value();
+  const bool lavoroEntrate = Scelta(2).value();
   Edit_Testo.setEnabled(lavoroComandi);
   Cmd_Edit.setEnabled(lavoroComandi);
+  Frm_Rev.setVisible(lavoroEntrate);
   if (lavoroComandi) Cmd_Ok.setVisible(true);
+  if (lavoroEntrate) {
+    Cmd_2.setVisible(true);
+    caricaReversali(false);
+  }
 }
 
 void QVCMDSQL::Personalizza_Var_Par() {
