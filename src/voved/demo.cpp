@@ -66,6 +66,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.areeSuccessive = true;
   o.rivalutazioni = true;
   o.libriTesto = true;
+  o.strumentiUtilita = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -127,6 +128,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaLibriTesto(c);
     demo::generaDisoccupazione(c);
     demo::generaDettagliTfr(c);
+    demo::generaStrumentiUtilita(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

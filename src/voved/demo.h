@@ -175,6 +175,11 @@ struct OpzioniDemo {
   // adoptions know. The program's demo has them; the tests ask for them where they need them, so
   // that what the student prints list stays as it is.
   bool libriTesto = false;
+  // The rows of the utilities: collection orders of the seat spread over projects in part and in
+  // full, and the sample command file "prova.sql" in the folder of the command files. The
+  // program's demo has them; the tests ask for them where they need them, so that what the budget
+  // prints list stays as it is.
+  bool strumentiUtilita = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;
