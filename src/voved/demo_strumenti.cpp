@@ -1,6 +1,6 @@
 // The rows of the utilities (OpzioniDemo::strumentiUtilita): at the selected seat, assessments of
 // the year with and without collection orders, an order without its assessment, one spread over
-// projects in part and one in full, the seat's projects and activities and its income accounts.
+// projects in part and one in full, and more projects and activities of the seat.
 
 #include "platform/db/connessione.h"
 #include "voved/ambiente_demo.h"
@@ -23,10 +23,10 @@ void generaStrumentiUtilita(Contesto& c) {
     int id;
     const char* denominazione;
     int fineAnno;  // 0: no end
-  } progetti[] = {{"A", 1, "Funzionamento didattico del plesso", 0},
-                  {"P", 2, "Uscite didattiche", 0},
-                  {"P", 3, "Laboratorio musicale", 0},
-                  {"P", 4, "Progetto concluso", anno - 1}};
+  } progetti[] = {{"A", 4, "Funzionamento didattico del plesso", 0},
+                  {"P", 6, "Uscite didattiche", 0},
+                  {"P", 7, "Laboratorio musicale", 0},
+                  {"P", 8, "Progetto concluso", anno - 1}};
   for (const auto& p : progetti)
     c.inserisci(QStringLiteral("tb_cnt_prgatt"),
                 {{QStringLiteral("fs_prgatt_sc"), sede},
@@ -36,33 +36,18 @@ void generaStrumentiUtilita(Contesto& c) {
                  {QStringLiteral("fs_prgatt_desc"), QString::fromUtf8(p.denominazione)},
                  {QStringLiteral("fd_prgatt_end"), p.fineAnno == 0 ? QVariant() : QVariant(QDate(p.fineAnno, 6, 30))}});
 
-  // The income accounts of the seat's assessments.
-  const struct {
-    int aggr, voce, svoce;
-    const char* descrizione;
-  } conti[] = {{4, 5, 0, "Contributi da Enti locali"},
-               {5, 2, 0, "Contributi da privati vincolati"},
-               {5, 2, 1, "Famiglie per uscite didattiche"}};
-  for (const auto& k : conti)
-    c.inserisci(QStringLiteral("tb_cnt_pcon"), {{QStringLiteral("fs_pcon_anno"), esercizio},
-                                               {QStringLiteral("fs_pcon_sc"), sede},
-                                               {QStringLiteral("fs_pcon_eu"), QStringLiteral("E")},
-                                               {QStringLiteral("fi_pcon_aggr"), k.aggr},
-                                               {QStringLiteral("fi_pcon_voce"), k.voce},
-                                               {QStringLiteral("fi_pcon_svoce"), k.svoce},
-                                               {QStringLiteral("fs_pcon_desc"), QString::fromUtf8(k.descrizione)}});
-
-  // Assessments: 1 and 2 collected by orders, 3 without orders, 4 generated automatically.
+  // Assessments (numbered after the demo budget's own): 71 and 72 collected by orders, 73 without
+  // orders, 74 generated automatically.
   const struct {
     int numero;
     const char* descrizione;
     double importo;
     int aggr, voce, svoce;
     const char* automatico;
-  } accertamenti[] = {{1, "Quote delle famiglie per le uscite didattiche", 1500.00, 5, 2, 1, "0"},
-                      {2, "Contributo del Comune per il trasporto", 800.00, 4, 5, 0, "0"},
-                      {3, "Contributo volontario delle famiglie", 600.00, 5, 2, 0, "0"},
-                      {4, "Interessi attivi", 12.40, 4, 5, 0, "1"}};
+  } accertamenti[] = {{71, "Quote delle famiglie per le uscite didattiche", 1500.00, 5, 2, 3, "0"},
+                      {72, "Contributo del Comune per il trasporto", 800.00, 4, 5, 0, "0"},
+                      {73, "Contributo volontario delle famiglie", 600.00, 5, 2, 0, "0"},
+                      {74, "Interessi attivi", 12.40, 4, 5, 0, "1"}};
   for (const auto& a : accertamenti)
     c.inserisci(QStringLiteral("tb_cnt_acc"),
                 {{QStringLiteral("fs_acc_sc"), sede},
@@ -79,15 +64,15 @@ void generaStrumentiUtilita(Contesto& c) {
                  {QStringLiteral("fs_acc_annull"), QStringLiteral("0")},
                  {QStringLiteral("fs_acc_riscont"), QString::fromLatin1(a.automatico)}});
 
-  // Orders: 1 not spread, 2 spread in part, 3 in full, 4 of an assessment that is not there.
+  // Orders: 71 not spread, 72 spread in part, 73 in full, 74 of an assessment that is not there.
   const struct {
     int numero, accertamento;
     const char* descrizione;
     double importo;
-  } reversali[] = {{1, 1, "Versamento quote uscita a Roma", 900.00},
-                   {2, 1, "Versamento quote uscita ad Assisi", 600.00},
-                   {3, 2, "Contributo trasporto primo semestre", 800.00},
-                   {4, 9, "Versamento senza accertamento", 50.00}};
+  } reversali[] = {{71, 71, "Versamento quote uscita a Roma", 900.00},
+                   {72, 71, "Versamento quote uscita ad Assisi", 600.00},
+                   {73, 72, "Contributo trasporto primo semestre", 800.00},
+                   {74, 79, "Versamento senza accertamento", 50.00}};
   for (const auto& r : reversali)
     c.inserisci(QStringLiteral("tb_cnt_ris"),
                 {{QStringLiteral("fs_ris_sc"), sede},
@@ -101,7 +86,7 @@ void generaStrumentiUtilita(Contesto& c) {
                  {QStringLiteral("fdc_ris_imp"), r.importo},
                  {QStringLiteral("fs_ris_stato"), QStringLiteral("0")}});
 
-  // The spread rows: order 2 (assessment 1) in part, order 3 (assessment 2) in full.
+  // The spread rows: order 72 (assessment 71) in part, order 73 (assessment 72) in full.
   const struct {
     int reversale, accertamento;
     const char* aggregato;
@@ -109,8 +94,8 @@ void generaStrumentiUtilita(Contesto& c) {
     int aggr, voce, svoce;
     double importo;
     const char* nota;
-  } ripartizioni[] = {{2, 1, "P", 2, 5, 2, 1, 250.00, "Acconto uscita ad Assisi"},
-                      {3, 2, "A", 1, 4, 5, 0, 800.00, "Trasporto del plesso"}};
+  } ripartizioni[] = {{72, 71, "P", 6, 5, 2, 3, 250.00, "Acconto uscita ad Assisi"},
+                      {73, 72, "A", 4, 4, 5, 0, 800.00, "Trasporto del plesso"}};
   for (const auto& r : ripartizioni) {
     c.inserisci(QStringLiteral("tb_cnt_apc"), {{QStringLiteral("fs_apc_sc"), sede},
                                               {QStringLiteral("fs_apc_anno"), esercizio},

@@ -4120,7 +4120,7 @@ TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
   d().click(tool, kButton, QStringLiteral("Varia il Testo"));
   const QString sql =
       QStringLiteral("SELECT fs_prgatt_den FROM tb_cnt_prgatt WHERE fs_prgatt_sc = '0005' AND fs_prgatt_aggr_id = 'P' "
-                     "AND fi_prgatt_id = 3");
+                     "AND fi_prgatt_id = 7");
   const auto run = [&](const QString& answer) {
     d().click(tool, kButton, QStringLiteral("Ok"));
     const QString question = QStringLiteral("Attenzione!");
@@ -4165,16 +4165,16 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
   logIn(kPassword);
   d().waitForWindowGone(kLogin);
   d().waitForWindow(tool);
-  // Leaving the list takes its first line over: order 1, 900 to spread.
+  // Leaving the list takes its first line over: order 1, 400 to spread.
   d().click(tool, [&](const Tree& t, int w) { return t.find(w, {QStringLiteral("combo box")}, QString()); },
             QStringLiteral("the list of collection orders"));
   d().key(QStringLiteral("Tab"));
   d().type(QStringLiteral("P"));
   d().key(QStringLiteral("Tab"));
-  d().type(QStringLiteral("2"));
+  d().type(QStringLiteral("6"));
   d().key(QStringLiteral("Tab"));
   d().key(QStringLiteral("ctrl+a"));
-  d().type(QStringLiteral("500"));
+  d().type(QStringLiteral("300"));
   d().key(QStringLiteral("Tab"));
   d().key(QStringLiteral("Tab"));
   // The second row's project from the picker.
@@ -4194,7 +4194,8 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
       QStringLiteral("SELECT COUNT(*), SUM(fdc_rpc_imp), GROUP_CONCAT(fs_rpc_aggr_id || fi_rpc_prgatt_id) FROM "
                      "tb_cnt_rpc WHERE fs_rpc_sc = '0005' AND fi_rpc_num = 1"),
       {}, [](const QVariantList& row) { return row.value(0).toInt() == 2; });
-  EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 900.0);
+  EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 400.0);
+  EXPECT_EQ(rows.value(2).toString(), QStringLiteral("P6,P7"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
