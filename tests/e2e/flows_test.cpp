@@ -4165,10 +4165,10 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
   logIn(kPassword);
   d().waitForWindowGone(kLogin);
   d().waitForWindow(tool);
-  // Leaving the list takes its first line over: order 1, 400 to spread.
-  d().click(tool, [&](const Tree& t, int w) { return t.find(w, {QStringLiteral("combo box")}, QString()); },
-            QStringLiteral("the list of collection orders"));
-  d().key(QStringLiteral("Tab"));
+  // From the year through the search button, the check box and the list into the grid: leaving
+  // the list takes its first line over (order 1, 400 to spread).
+  d().click(tool, kText, QStringLiteral("Anno :"));
+  for (int i = 0; i < 4; ++i) d().key(QStringLiteral("Tab"));
   d().type(QStringLiteral("P"));
   d().key(QStringLiteral("Tab"));
   d().type(QStringLiteral("6"));

@@ -203,7 +203,9 @@ class QVCMDSQL : public platform::Form {
         } else if (colonna == 6) {
           spec.statusHint = QStringLiteral("Annotazione sulla Imputazione della reversale");
         } else {
-          spec.statusHint = QString();
+          // The account of the collection taken over: never focused, so the text only names them.
+          static const char* const conto[3] = {"Aggregato del conto", "Voce del conto", "Sottovoce del conto"};
+          spec.statusHint = QString::fromLatin1(conto[colonna - 2]);
         }
       });
   platform::Label& Des_Conto = add<platform::Label>(
