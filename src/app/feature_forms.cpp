@@ -37,6 +37,7 @@
 #include "shell/menu.h"
 #include "textbooks/qvlistli.h"
 #include "tools/iban/qvibiban.h"
+#include "tools/sql_commands/qvcmdsql.h"
 #include "tools/xml_cleaner/ctrl_xml.h"
 
 namespace app {
@@ -191,6 +192,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVIBIBAN"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<tools::QVIBIBAN>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVCMDSQL"), {QStringLiteral("0"), QStringLiteral("1")},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<tools::sql_commands::QVCMDSQL>(ambiente, modo);
                      });
 }
 

@@ -260,6 +260,27 @@ void scriviParametriInviiDemo(const QString& fileIni, const OpzioniDemo& opzioni
 
 }  // namespace
 
+namespace {
+
+// The sample command file of the SQL command tool, in the folder that its default "C:\SQL\" stands
+// for; a file already there is the person's and stays.
+void scriviComandiSqlDemo(const QString& localIni, const QString& cartellaDati) {
+  QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
+  if (unita.isEmpty()) unita = QDir(cartellaDati).filePath(QStringLiteral("C"));
+  const QString cartella = QDir(unita).filePath(QStringLiteral("SQL"));
+  const QString file = QDir(cartella).filePath(QStringLiteral("prova.sql"));
+  if (QFileInfo::exists(file) || !QDir().mkpath(cartella)) return;
+  QFile comandi(file);
+  if (!comandi.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return;
+  comandi.write(
+      "* File di comandi di prova: ogni riga che non comincia con \"*\" e' un comando SQL.\r\n"
+      "* Le righe che cominciano con \"*\" sono commenti; \"*RIMUOVI\" elimina il file dopo l'esecuzione.\r\n"
+      "* Esempio: UPDATE tb_cnt_prgatt SET fs_prgatt_den = 'Nuovo nome' WHERE fs_prgatt_sc = '0005' AND "
+      "fs_prgatt_aggr_id = 'P' AND fi_prgatt_id = 3\r\n");
+}
+
+}  // namespace
+
 int annoParametriInviiDemo(const OpzioniDemo& opzioni) {
   const QDate giorno =
       opzioni.giornoCreazione.isValid() ? opzioni.giornoCreazione : QDate(opzioni.annoScolastico + 1, 1, 15);
@@ -312,6 +333,7 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
   // A new demo database, or a new workstation, finds the month's DMA log of an earlier run (when
   // there is none yet).
   if (demo.creato || !configurato) scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
+  if (opzioni.strumentiUtilita) scriviComandiSqlDemo(localIni, cartellaDati);
   if (!configurato) {
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Tipo_Data_Base"),
                                QStringLiteral("SQLITE"));

@@ -131,6 +131,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaDisoccupazione(c);
     demo::generaDettagliTfr(c);
     demo::generaAnagraficheIban(c);
+    demo::generaStrumentiUtilita(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

@@ -177,8 +177,10 @@ struct OpzioniDemo {
   bool libriTesto = false;
   // The records that the utilities work on: employees and creditors or debtors paid into an account
   // with and without their IBAN parts (one account number written with separators, one already
-  // computed, one without bank codes). The program's demo has them; the tests ask for them where they
-  // need them, so that what the staff, budget and warehouse prints list stays as it is.
+  // computed, one without bank codes); collection orders of the seat spread over projects in part and
+  // in full, and the sample command file "prova.sql" in the folder of the command files. The
+  // program's demo has them; the tests ask for them where they need them, so that what the staff,
+  // budget and warehouse prints list stays as it is.
   bool strumentiUtilita = false;
   // The cases of the inventory's maintenance jobs: counters of the inventories stored in every
   // form (missing, " 12", below the highest number), an empty inventory of the third school and one

@@ -220,6 +220,10 @@ void generaCompensiAccessori(Contesto& c);
 // The unemployment declarations' codes, pay rates and staff, from a stream of their own; only when
 // the options ask for the later payroll areas (OpzioniDemo::areeSuccessive).
 void generaDisoccupazione(Contesto& c);
+
+// The collections of the seat spread over projects (OpzioniDemo::strumentiUtilita): one order
+// spread in part, one in full, with their assessments' rows.
+void generaStrumentiUtilita(Contesto& c);
 // The cases of the DMA file (OpzioniDemo::casiDma), from a stream of their own.
 void generaCasiDma(Contesto& c);
 // The Modello 770 of 2013: its payees, their CUDs, INPS withholding rows and family declarations,

@@ -237,6 +237,40 @@ void aggiungiTabelleBilancio(QList<Tabella>& t) {
                {"fs_pcp_sc", "fs_pcp_anno", "fi_pcp_num", "fi_pcp_prgcnt", "fs_pcp_aggr_id", "fi_pcp_prgatt_id",
                 "fi_pcp_aggr", "fi_pcp_voce", "fi_pcp_svoce"}};
 
+  // The amounts of an assessment spread over the school's projects and activities, one row per
+  // project and account (progressive always 1).
+  t << Tabella{"tb_cnt_apc",
+               {{"fs_apc_sc", "varchar(4)", true},
+                {"fs_apc_anno", "varchar(4)", true},
+                {"fi_apc_prgcnt", "integer", true},
+                {"fs_apc_annoc", "varchar(4)", true},
+                {"fi_apc_num", "integer", true},
+                {"fs_apc_aggr_id", "varchar(1)", true},
+                {"fi_apc_prgatt_id", "integer", true},
+                {"fi_apc_aggr", "integer", true},
+                {"fi_apc_voce", "integer", true},
+                {"fi_apc_svoce", "integer", true},
+                {"fdc_apc_imp", "numeric(15,2)"},
+                {"fs_apc_note", "varchar(50)"}},
+               {"fs_apc_sc", "fs_apc_anno", "fi_apc_prgcnt", "fs_apc_annoc", "fi_apc_num", "fs_apc_aggr_id",
+                "fi_apc_prgatt_id", "fi_apc_aggr", "fi_apc_voce", "fi_apc_svoce"}};
+
+  // The same for a collection order, without the competence year.
+  t << Tabella{"tb_cnt_rpc",
+               {{"fs_rpc_sc", "varchar(4)", true},
+                {"fs_rpc_anno", "varchar(4)", true},
+                {"fi_rpc_prgcnt", "integer", true},
+                {"fi_rpc_num", "integer", true},
+                {"fs_rpc_aggr_id", "varchar(1)", true},
+                {"fi_rpc_prgatt_id", "integer", true},
+                {"fi_rpc_aggr", "integer", true},
+                {"fi_rpc_voce", "integer", true},
+                {"fi_rpc_svoce", "integer", true},
+                {"fdc_rpc_imp", "numeric(15,2)"},
+                {"fs_rpc_note", "varchar(50)"}},
+               {"fs_rpc_sc", "fs_rpc_anno", "fi_rpc_prgcnt", "fi_rpc_num", "fs_rpc_aggr_id", "fi_rpc_prgatt_id",
+                "fi_rpc_aggr", "fi_rpc_voce", "fi_rpc_svoce"}};
+
   // Collection orders: one row per order and assessment collected (its number, progressive and
   // competence year); state 1 cancelled.
   t << Tabella{"tb_cnt_ris",

@@ -4523,6 +4523,103 @@ TEST_P(SuiteOnScreen, TheUnemploymentDeclarationsAskForTheYearsParametersThenPri
   d().waitForWindowGone(win);
 }
 
+// The SQL command tool from the utilities menu: the stand-in editor appends a statement to the demo's
+// sample command file; the run answered No leaves the database as it was, answered Yes keeps it.
+TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
+  startAndSetPassword();
+  QString editor = QString::fromUtf8(__FILE__);
+  if (QFileInfo(editor).isRelative()) editor = QDir(QStringLiteral(BRONDAL_BUILD_DIR)).filePath(editor);
+  editor = QFileInfo(QFileInfo(editor).absolutePath() + QStringLiteral("/editor_finto.sh")).canonicalFilePath();
+  ASSERT_FALSE(editor.isEmpty());
+  setSetting(QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Sql"), editor);
+  const QString tool = QStringLiteral("Esecuzione Comandi SQL su Data Base Di Voved In Rete");
+  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Esecuzione comandi SQL"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(tool);
+  d().click(tool, kText, QStringLiteral("Nome del file da modificare o da creare"));
+  d().type(QStringLiteral("prova.sql"));
+  d().click(tool, kButton, QStringLiteral("Varia il Testo"));
+  const QString sql =
+      QStringLiteral("SELECT fs_prgatt_den FROM tb_cnt_prgatt WHERE fs_prgatt_sc = '0005' AND fs_prgatt_aggr_id = 'P' "
+                     "AND fi_prgatt_id = 7");
+  const auto run = [&](const QString& answer) {
+    d().click(tool, kButton, QStringLiteral("Ok"));
+    const QString question = QStringLiteral("Attenzione!");
+    d().waitUntil(QStringLiteral("the confirmation"), [&](const Tree& t) {
+      return t.window(question) >= 0 && t.labels(t.window(question)).contains(QStringLiteral("Confermi l'Operazione"));
+    });
+    d().click(question, kButton, QStringLiteral("Sì"));
+    d().waitUntil(QStringLiteral("the question on the changes"), [&](const Tree& t) {
+      return t.window(question) >= 0 &&
+             t.labels(t.window(question)).contains(QStringLiteral("Vuoi rendere definitive le modifiche"));
+    });
+    d().click(question, kButton, answer);
+  };
+  run(QStringLiteral("No"));
+  d().waitUntil(QStringLiteral("the changes undone"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Le modifiche sono state annullate."));
+  });
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
+  });
+  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
+            QStringLiteral("Laboratorio musicale"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  run(QStringLiteral("Sì"));
+  d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
+  });
+  waitForStored(QStringLiteral("the project renamed"), sql, {}, [](const QVariantList& row) {
+    return row.value(0).toString() == QLatin1String("Laboratorio musicale e corale");
+  });
+  d().key(QStringLiteral("Return"));
+}
+
+// The collections of the budget menu's entry: a demo collection order taken over, spread over two
+// projects (the second picked with F6), registered; the spread rows are in the database.
+TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
+  startAndSetPassword();
+  const QString tool = QStringLiteral("Esecuzione Comandi SQL su Data Base Di Voved In Rete");
+  d().chooseMenu(QStringLiteral("UTILITA'"), QStringLiteral("Associazione Progetti/Attività a Reversali"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(tool);
+  // From the year through the search button, the check box and the list into the grid: leaving
+  // the list takes its first line over (order 1, 400 to spread).
+  d().click(tool, kText, QStringLiteral("Anno :"));
+  for (int i = 0; i < 4; ++i) d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("P"));
+  d().key(QStringLiteral("Tab"));
+  d().type(QStringLiteral("6"));
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("300"));
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("Tab"));
+  // The second row's project from the picker.
+  d().key(QStringLiteral("F6"));
+  const QString picker = QStringLiteral("Lista Record");
+  d().waitForWindow(picker);
+  d().key(QStringLiteral("End"));
+  d().key(QStringLiteral("Return"));
+  d().waitForWindowGone(picker);
+  d().click(tool, kButton, QStringLiteral("Ok"));
+  d().waitUntil(QStringLiteral("the registration told"), [&](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Associata ai Progetti"));
+  });
+  d().key(QStringLiteral("Return"));
+  const QVariantList rows = waitForStored(
+      QStringLiteral("the two spread rows"),
+      QStringLiteral("SELECT COUNT(*), SUM(fdc_rpc_imp), GROUP_CONCAT(fs_rpc_aggr_id || fi_rpc_prgatt_id) FROM "
+                     "tb_cnt_rpc WHERE fs_rpc_sc = '0005' AND fi_rpc_num = 1"),
+      {}, [](const QVariantList& row) { return row.value(0).toInt() == 2; });
+  EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 400.0);
+  EXPECT_EQ(rows.value(2).toString(), QStringLiteral("P6,P7"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -62,6 +62,7 @@
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
 #include "tools/iban/qvibiban.h"
+#include "tools/sql_commands/qvcmdsql.h"
 #include "tools/xml_cleaner/ctrl_xml.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
@@ -1172,5 +1173,13 @@ TEST_F(WindowFitTest, TheUtilityWindowsFitTheAreaWithoutScrolling) {
     tools::QVIBIBAN& iban = open<tools::QVIBIBAN>();
     expectFitsWithoutScrolling(iban);
     screenshot(&window, QStringLiteral("tools_iban"));
+  }
+  for (const char* modo : {"0", "1"}) {
+    SCOPED_TRACE(modo);
+    auto& comandi = open<tools::sql_commands::QVCMDSQL>(QString::fromLatin1(modo));
+    expectFitsWithoutScrolling(comandi);
+    screenshot(&window, QStringLiteral("tools_sql_commands_") + QString::fromLatin1(modo));
+    host.closeForm(comandi);
+    guiwin::settle();
   }
 }

@@ -1,0 +1,70 @@
+// A command file of 10,000 INSERT lines through the SQL command tool's runner (answered Yes at the
+// end), against the same statements executed in one transaction, in the same process.
+
+#include "platform/db/connessione.h"
+#include "shell/globali.h"
+#include "shell/impostazioni.h"
+#include "shell/login.h"
+#include "support/ambiente_prova.h"
+#include "tools/sql_commands/qvcmdsql.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+void ComandiSql10000(benchmark::State& state) {
+  support::AmbienteProva prova;
+  prova.host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Yes; });
+  shell::globali(prova.ambiente()).Diritti_Utente = shell::Diritti_Completi();
+  const QString cartella = prova.cartella() + QStringLiteral("/sql/");
+  QDir().mkpath(cartella);
+  shell::Scrive_Ini(prova.ambiente(), QStringLiteral("AMBIENTE"), QStringLiteral("Path_C_Sql"), cartella,
+                    shell::File_Ini_Locale(prova.ambiente()));
+  auto& db = prova.ambiente().connessione();
+  db.execute(QStringLiteral("CREATE TABLE banco_cmd (id INTEGER, testo TEXT)"));
+  QByteArray comandi;
+  QStringList righe;
+  for (int i = 0; i < 10000; ++i) {
+    const QString riga = QStringLiteral("INSERT INTO banco_cmd (id, testo) VALUES (%1, 'riga numero %1')").arg(i);
+    righe << riga;
+    comandi += riga.toLatin1() + "\r\n";
+  }
+  {
+    QFile f(cartella + QStringLiteral("banco.sql"));
+    if (!f.open(QIODevice::WriteOnly) || f.write(comandi) != comandi.size()) state.SkipWithError("no command file");
+  }
+  auto form = std::make_unique<tools::sql_commands::QVCMDSQL>(prova.ambiente(), QStringLiteral("0"));
+  tools::sql_commands::QVCMDSQL& f = *form;
+  prova.host().showForm(std::move(form));
+  f.Nome_Testo.setText(QStringLiteral("banco.sql"));
+  double corsa = 0;
+  double semplice = 0;
+  for (auto _ : state) {
+    db.execute(QStringLiteral("DELETE FROM banco_cmd"));
+    QElapsedTimer t;
+    t.start();
+    f.Tasto_Esecuzione_Comando();
+    corsa = double(t.nsecsElapsed()) / 1e6;
+    db.execute(QStringLiteral("DELETE FROM banco_cmd"));
+    t.restart();
+    db.beginTrans();
+    for (const QString& riga : righe) db.execute(riga);
+    db.commitTrans();
+    semplice = double(t.nsecsElapsed()) / 1e6;
+  }
+  state.counters["corsa_ms"] = corsa;
+  state.counters["semplice_ms"] = semplice;
+  state.counters["rapporto"] = semplice > 0 ? corsa / semplice : 0;
+  std::printf("Command file of 10000 INSERT lines: runner %.1f ms, one transaction %.1f ms, ratio %.2f\n", corsa,
+              semplice, semplice > 0 ? corsa / semplice : 0.0);
+}
+
+}  // namespace
+
+BENCHMARK(ComandiSql10000)->Unit(benchmark::kMillisecond)->Iterations(2);

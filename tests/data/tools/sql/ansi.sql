@@ -1,0 +1,1 @@
+UPDATE prova_cmd SET a = 'CANTÙ' WHERE id = 2

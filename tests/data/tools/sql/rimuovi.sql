@@ -1,0 +1,2 @@
+UPDATE prova_cmd SET a = 'rimosso' WHERE id = 1
+*RIMUOVI
