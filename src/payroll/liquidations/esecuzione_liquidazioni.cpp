@@ -222,6 +222,9 @@ void QVSTEXLI::Tasto_CmdOk() {
     {
       // The code tables and employees read in the run are kept until its end.
       output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+      // The element names of the XML files, read once for the run.
+      Stato.Vocabolario = modo_ == Modo_Mod_M ? returns::monthly::Vocabolario_Emens()
+                                              : returns::monthly::Vocabolario_Emens::Leggi_Installazione(ambiente_);
       Stato.npag = 0;
       Stato.Cr = 0;
       Stato.Primst = 0;
@@ -358,7 +361,7 @@ void QVSTEXLI::EsaminaRecord() {
   }
   platform::db::Recordset& Gen = s.Gen;
   bool fine = false;
-  for (; !fine && !Gen.eof(); Gen.moveNext()) {
+  for (; !fine && !Gen.eof() && !s.Corsa_Interrotta; Gen.moveNext()) {
     try {
       int salta = 0;
       FiltraSelezioni(salta);
@@ -493,7 +496,7 @@ void QVSTEXLI::EsaminaRecord() {
     }
     if (modo_ == Modo_Spt && s.PrRiga > 0 && estensioni_.File_Spt)
       estensioni_.File_Spt(*this, QStringLiteral("END"), QString());
-    if (Su_File()) return;
+    if (Su_File() || s.Corsa_Interrotta) return;
     if (s.PrRiga < 1) return;
     QString riga = prefisso;
     if (estensioni_.Stampa_Totali) estensioni_.Stampa_Totali(*this, riga);

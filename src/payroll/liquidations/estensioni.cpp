@@ -1,9 +1,18 @@
 #include "payroll/liquidations/estensioni.h"
 
+#include "payroll/liquidations/file_xml_liquidazioni.h"
+#include "payroll/liquidations/trascodifica_sidi.h"
+
 namespace payroll::liquidations {
 
 Estensioni_QVSTEXLI Estensioni_Predefinite() {
-  return {};
+  Estensioni_QVSTEXLI e;
+  e.Tipo_Sidi = Tipo_Sidi_Liquidazione;
+  e.Prima_Liquidazione = Stipendio_Da_Escludere;
+  e.Importo_Sidi = Importo_Sidi_Liquidazione;
+  e.File_Sidi = File_Sidi_Liquidazioni;
+  e.Registra_File_Sidi = Registra_File_Sidi_Liquidazioni;
+  return e;
 }
 
 }  // namespace payroll::liquidations

@@ -19,7 +19,20 @@ namespace {
 const QString& sezione(int Tp_Tb) {
   static const QString emens = QStringLiteral("TABELLA ELEMENTI EMENS");
   static const QString dma = QStringLiteral("TABELLA ELEMENTI DMA");
-  return Tp_Tb == Tabella_Emens ? emens : dma;
+  static const QString liquidazioni = QStringLiteral("TABELLA ELEMENTI EXPORT LIQUIDAZIONI");
+  static const QString pre1996 = QStringLiteral("TABELLA ELEMENTI PRE1996");
+  switch (Tp_Tb) {
+    case Tabella_Emens: return emens;
+    case Tabella_Liquidazioni: return liquidazioni;
+    case Tabella_Pre1996: return pre1996;
+    default: return dma;
+  }
+}
+
+// The XML declaration that opens the files of the liquidation sections.
+bool dichiarazioneXml(const QString& nome) {
+  return nome.startsWith(QLatin1String("?xml ")) && nome.endsWith(QLatin1Char('?')) && !nome.contains(QLatin1Char('<')) &&
+         !nome.contains(QLatin1Char('>'));
 }
 
 QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
@@ -49,6 +62,7 @@ bool nomeXml(const QString& nome) {
 void verificaVocabolario(const QString& file) {
   const QStringList righe = platform::text::readLines(file);
   bool nostra = false;
+  bool conDichiarazione = false;
   for (qsizetype i = 0; i < righe.size(); ++i) {
     const QString riga = righe.at(i).trimmed();
     if (riga.isEmpty() || riga.startsWith(QLatin1Char(';'))) continue;
@@ -57,11 +71,14 @@ void verificaVocabolario(const QString& file) {
       const qsizetype chiusa = riga.lastIndexOf(QLatin1Char(']'));
       buona = chiusa > 0;
       const QString nome = riga.mid(1, chiusa - 1).trimmed();
-      nostra = nome.compare(sezione(Tabella_Emens), Qt::CaseInsensitive) == 0 ||
+      conDichiarazione = nome.compare(sezione(Tabella_Liquidazioni), Qt::CaseInsensitive) == 0 ||
+                         nome.compare(sezione(Tabella_Pre1996), Qt::CaseInsensitive) == 0;
+      nostra = conDichiarazione || nome.compare(sezione(Tabella_Emens), Qt::CaseInsensitive) == 0 ||
                nome.compare(sezione(Tabella_Dma), Qt::CaseInsensitive) == 0;
     } else if (const qsizetype uguale = riga.indexOf(QLatin1Char('=')); uguale > 0) {
       const QString nome = riga.mid(uguale + 1).trimmed();
-      buona = !nostra || nome.isEmpty() || nomeXml(nome);
+      buona = !nostra || nome.isEmpty() || nomeXml(nome) ||
+              (conDichiarazione && riga.left(uguale).trimmed() == QLatin1String("001") && dichiarazioneXml(nome));
     }
     if (!buona)
       throw platform::Errore(platform::codici::FormatoFileNonValido,
@@ -81,6 +98,8 @@ Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   verificaVocabolario(file);
   v.emens_ = leggiSezione(file, Tabella_Emens);
   v.dma_ = leggiSezione(file, Tabella_Dma);
+  v.liquidazioni_ = leggiSezione(file, Tabella_Liquidazioni);
+  v.pre1996_ = leggiSezione(file, Tabella_Pre1996);
   return v;
 }
 
@@ -97,13 +116,25 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& amb
   }
 }
 
+QHash<QString, QString>& Vocabolario_Emens::nomiSezione(int Tp_Tb) {
+  switch (Tp_Tb) {
+    case Tabella_Emens: return emens_;
+    case Tabella_Liquidazioni: return liquidazioni_;
+    case Tabella_Pre1996: return pre1996_;
+    default: return dma_;
+  }
+}
+
+const QHash<QString, QString>& Vocabolario_Emens::nomiSezione(int Tp_Tb) const {
+  return const_cast<Vocabolario_Emens*>(this)->nomiSezione(Tp_Tb);
+}
+
 QString Vocabolario_Emens::Nome(int Tp_Tb, const QString& codice) const {
-  const auto& nomi = Tp_Tb == Tabella_Emens ? emens_ : dma_;
-  return nomi.value(codice);
+  return nomiSezione(Tp_Tb).value(codice);
 }
 
 void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString& nome) {
-  (Tp_Tb == Tabella_Emens ? emens_ : dma_).insert(codice, nome);
+  nomiSezione(Tp_Tb).insert(codice, nome);
 }
 
 QString File_Elementi(platform::Ambiente& ambiente) {

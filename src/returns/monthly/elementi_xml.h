@@ -16,6 +16,10 @@ namespace returns::monthly {
 // The sections of the vocabulary that the monthly returns read (`Tp_Tb`).
 inline constexpr int Tabella_Emens = 0;  // "TABELLA ELEMENTI EMENS"; any other value the DMA's
 inline constexpr int Tabella_Dma = 1;    // "TABELLA ELEMENTI DMA"
+// The sections of the liquidation window's files: the SIDI liquidations and the SPT accessory pay.
+// Their code 001 is the XML declaration ("?xml ... ?").
+inline constexpr int Tabella_Liquidazioni = 2;  // "TABELLA ELEMENTI EXPORT LIQUIDAZIONI"
+inline constexpr int Tabella_Pre1996 = 3;       // "TABELLA ELEMENTI PRE1996"
 
 // Tag kinds (`Codice_Tag_Emens`).
 inline constexpr int Tag_Apertura = 0;      // <N>
@@ -36,7 +40,7 @@ class Vocabolario_Emens {
  public:
   Vocabolario_Emens() = default;
 
-  // Reads both sections of `file` (Windows-1252, INI form). A missing file gives an empty
+  // Reads the four sections of `file` (Windows-1252, INI form). A missing file gives an empty
   // vocabulary, whose every line is empty; the run's own check tells the person beforehand. A file
   // damaged (a line that is no section, comment or key, or a name in the two sections that is no
   // XML element name) throws platform::Errore 321 naming the file and the line.
@@ -51,8 +55,13 @@ class Vocabolario_Emens {
   void Imposta(int Tp_Tb, const QString& codice, const QString& nome);
 
  private:
+  QHash<QString, QString>& nomiSezione(int Tp_Tb);
+  const QHash<QString, QString>& nomiSezione(int Tp_Tb) const;
+
   QHash<QString, QString> emens_;
   QHash<QString, QString> dma_;
+  QHash<QString, QString> liquidazioni_;
+  QHash<QString, QString> pre1996_;
 };
 
 // The full name of the installed vocabulary (the name as found in the folder, else as delivered).
