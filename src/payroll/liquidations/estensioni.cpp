@@ -1,6 +1,7 @@
 #include "payroll/liquidations/estensioni.h"
 
 #include "payroll/liquidations/file_xml_liquidazioni.h"
+#include "payroll/liquidations/ritenute_liquidazioni.h"
 #include "payroll/liquidations/trascodifica_sidi.h"
 
 namespace payroll::liquidations {
@@ -12,6 +13,8 @@ Estensioni_QVSTEXLI Estensioni_Predefinite() {
   e.Importo_Sidi = Importo_Sidi_Liquidazione;
   e.File_Sidi = File_Sidi_Liquidazioni;
   e.Registra_File_Sidi = Registra_File_Sidi_Liquidazioni;
+  e.Sezione_Ritenute = RigaDiStampa_da_Ritenute_Liquidazioni;
+  e.Titoli_Ritenute = Titoli_Ritenute_Liquidazioni;
   return e;
 }
 
