@@ -5,6 +5,7 @@
 #include "output/memo_letture.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/liquidations/qvstexli.h"
+#include "payroll/liquidations/totali_liquidazioni.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "returns/valori_dma.h"
@@ -415,14 +416,7 @@ void QVSTEXLI::EsaminaRecord() {
         }
         chiavePrecedente = questa;
         mesePrecedente = mese;
-        const int v = valoreNumerico(Gen.text(QStringLiteral("fs_rst_strl_id")));
-        int slot = 6;
-        if ((v >= 1 && v <= 3) || (v >= 38 && v <= 132))
-          slot = 3;
-        else if (v == 5 || v == 13)
-          slot = 4;
-        else if (v == 18 || v == 197 || v == 198)
-          slot = 5;
+        const int slot = Slot_Mod_M(Gen.text(QStringLiteral("fs_rst_strl_id")));
         if (estensioni_.Aggiorna_Progressivi_Mod_M) estensioni_.Aggiorna_Progressivi_Mod_M(*this, slot);
         continue;
       }
@@ -482,12 +476,18 @@ void QVSTEXLI::EsaminaRecord() {
   }
   try {
     Gen.close();
-    if (modo_ == Modo_Mod_M && s.Progressivi_Mod_M[1][9] != 0) {
+    // The last group counts when it took any pay summary, whatever its cost.
+    if (modo_ == Modo_Mod_M && s.Progressivi_Mod_M[1][3] > 0) {
       rigaModM(chiavePrecedente);
-      ++contatoreMesi;
-      if (estensioni_.Riga_C_Modm)
-        estensioni_.Riga_C_Modm(*this, contatoreMesi, Anno_Sel.text() + QLatin1Char('-') + mesePrecedente);
+      bool mese = false;
+      for (int slot = 3; slot <= 6; ++slot) mese = mese || s.Progressivi_Mod_M[std::size_t(slot)][4] != 0;
+      if (mese) {
+        ++contatoreMesi;
+        if (estensioni_.Riga_C_Modm)
+          estensioni_.Riga_C_Modm(*this, contatoreMesi, Anno_Sel.text() + QLatin1Char('-') + mesePrecedente);
+      }
     }
+    if (modo_ == Modo_Mod_M && estensioni_.Chiudi_C_Modm) estensioni_.Chiudi_C_Modm(*this);
     if (modo_ == Modo_Prospetto && s.PrRiga > 0) {
       const bool intero =
           !estensioni_.File_Sidi || estensioni_.File_Sidi(*this, 3, QString(), QString(), QString());

@@ -2,6 +2,7 @@
 
 #include "payroll/liquidations/file_xml_liquidazioni.h"
 #include "payroll/liquidations/ritenute_liquidazioni.h"
+#include "payroll/liquidations/totali_liquidazioni.h"
 #include "payroll/liquidations/trascodifica_sidi.h"
 
 namespace payroll::liquidations {
@@ -15,6 +16,12 @@ Estensioni_QVSTEXLI Estensioni_Predefinite() {
   e.Registra_File_Sidi = Registra_File_Sidi_Liquidazioni;
   e.Sezione_Ritenute = RigaDiStampa_da_Ritenute_Liquidazioni;
   e.Titoli_Ritenute = Titoli_Ritenute_Liquidazioni;
+  e.Stampa_Totali = Stampa_Totali_Liquidazioni;
+  e.Intestazione_Mod_M = Intestazione_Mod_M;
+  e.Riga_Mod_M = RigaDiStampa_Mod_M;
+  e.Aggiorna_Progressivi_Mod_M = Aggiorna_Progressivi_Mod_M;
+  e.Riga_C_Modm = Riga_C_Modm;
+  e.Chiudi_C_Modm = Chiudi_C_Modm;
   return e;
 }
 

@@ -80,6 +80,7 @@ void Stato_Run_Liquidazioni::Azzera_Figure() {
   Totali_Parziali.fill(0);
   Importi_Spt.fill(0);
   File_Sidi.reset();
+  File_C_Modm.reset();
   Corsa_Interrotta = false;
 }
 

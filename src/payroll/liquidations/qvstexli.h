@@ -83,6 +83,8 @@ struct Stato_Run_Liquidazioni {
   returns::monthly::Vocabolario_Emens Vocabolario;
   // The SIDI file of the run, from its opening to its register row.
   std::shared_ptr<File_Xml_Liquidazioni> File_Sidi;
+  // c_modm.txt of a mode-"M" run, put in place at its end.
+  std::shared_ptr<File_Xml_Liquidazioni> File_C_Modm;
   // The person gave up at a disk fault: the run stops with nothing registered.
   bool Corsa_Interrotta = false;
 
