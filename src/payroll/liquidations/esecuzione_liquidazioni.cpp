@@ -3,6 +3,7 @@
 
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
+#include "payroll/liquidations/file_xml_liquidazioni.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/liquidations/qvstexli.h"
 #include "payroll/liquidations/totali_liquidazioni.h"
@@ -446,9 +447,8 @@ void QVSTEXLI::EsaminaRecord() {
         if (!Arrays.Campi_In_Stampa[0].isEmpty()) RigaDiStampa_da_Generale(riga, riga2);
         if (!Arrays.Campi_In_Stampa[1].isEmpty()) {
           if (estensioni_.Sezione_Ritenute) estensioni_.Sezione_Ritenute(*this, riga);
-          double somma = 0;
-          for (int k = 11; k <= 24; ++k) somma += s.Importi_Spt[std::size_t(k)];
-          if (somma > 0 && estensioni_.File_Spt) {
+          // Every amount is written made positive: a block is due when any of them is not 0.
+          if (Blocco_Spt_Dovuto(s) && estensioni_.File_Spt) {
             estensioni_.File_Spt(*this, QStringLiteral("APD"), dipendente);
             estensioni_.File_Spt(*this, QStringLiteral("RIT"), dipendente);
           }

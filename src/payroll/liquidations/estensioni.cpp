@@ -14,6 +14,7 @@ Estensioni_QVSTEXLI Estensioni_Predefinite() {
   e.Importo_Sidi = Importo_Sidi_Liquidazione;
   e.File_Sidi = File_Sidi_Liquidazioni;
   e.Registra_File_Sidi = Registra_File_Sidi_Liquidazioni;
+  e.File_Spt = File_Spt_Liquidazioni;
   e.Sezione_Ritenute = RigaDiStampa_da_Ritenute_Liquidazioni;
   e.Titoli_Ritenute = Titoli_Ritenute_Liquidazioni;
   e.Stampa_Totali = Stampa_Totali_Liquidazioni;

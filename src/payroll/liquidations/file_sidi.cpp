@@ -38,7 +38,7 @@ QString valoreXmlSicuro(const QString& valore) {
 }
 
 File_Xml_Liquidazioni& fileSidiDellaCorsa(QVSTEXLI& finestra) {
-  auto& file = finestra.Stato.File_Sidi;
+  auto& file = finestra.Stato.File_Xml_Corsa;
   if (!file) file = std::make_shared<File_Xml_Liquidazioni>();
   return *file;
 }
@@ -183,8 +183,8 @@ bool File_Sidi_Liquidazioni(QVSTEXLI& finestra, int tipo, const QString& dipende
 
 void Registra_File_Sidi_Liquidazioni(QVSTEXLI& finestra) {
   Stato_Run_Liquidazioni& s = finestra.Stato;
-  if (!s.File_Sidi) return;
-  File_Xml_Liquidazioni& file = *s.File_Sidi;
+  if (!s.File_Xml_Corsa) return;
+  File_Xml_Liquidazioni& file = *s.File_Xml_Corsa;
   platform::Ambiente& ambiente = finestra.ambiente();
   platform::db::Connessione& connessione = ambiente.connessione();
   const QString temporaneo = file.temporaneo();

@@ -6,6 +6,7 @@
 namespace payroll::liquidations {
 
 class QVSTEXLI;
+struct Stato_Run_Liquidazioni;
 
 // An XML file of the liquidation window (the SIDI file, the SPT file): its lines gather during the
 // run and are written whole, under a temporary name in the "XML" folder of the export root, when it
@@ -41,5 +42,12 @@ bool Scrivi_Temporaneo_Xml(QVSTEXLI& finestra, const File_Xml_Liquidazioni& file
 bool File_Sidi_Liquidazioni(QVSTEXLI& finestra, int tipo, const QString& dipendente, const QString& codice,
                             const QString& importo);
 void Registra_File_Sidi_Liquidazioni(QVSTEXLI& finestra);
+
+// The SPT file: "APF" opens it, "APD" and "RIT" write the block of the liquidation in hand, "END"
+// closes it and puts it in place. An amount is written made positive with two decimals and ".".
+void File_Spt_Liquidazioni(QVSTEXLI& finestra, const QString& comando, const QString& dipendente);
+QString Importo_Xml_Spt(double importo);
+// Whether the liquidation in hand gets its block: any of the amounts 11 to 24 not 0.
+bool Blocco_Spt_Dovuto(const Stato_Run_Liquidazioni& stato);
 
 }  // namespace payroll::liquidations

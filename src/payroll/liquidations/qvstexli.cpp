@@ -79,7 +79,7 @@ void Stato_Run_Liquidazioni::Azzera_Figure() {
   std::fill(Riduzioni_Voci.begin(), Riduzioni_Voci.end(), 0.0);
   Totali_Parziali.fill(0);
   Importi_Spt.fill(0);
-  File_Sidi.reset();
+  File_Xml_Corsa.reset();
   File_C_Modm.reset();
   Corsa_Interrotta = false;
 }

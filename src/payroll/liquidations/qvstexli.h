@@ -81,8 +81,8 @@ struct Stato_Run_Liquidazioni {
 
   // The element vocabulary of the XML files, read when the run starts.
   returns::monthly::Vocabolario_Emens Vocabolario;
-  // The SIDI file of the run, from its opening to its register row.
-  std::shared_ptr<File_Xml_Liquidazioni> File_Sidi;
+  // The XML file of the run (SIDI or SPT), from its opening to its putting in place.
+  std::shared_ptr<File_Xml_Liquidazioni> File_Xml_Corsa;
   // c_modm.txt of a mode-"M" run, put in place at its end.
   std::shared_ptr<File_Xml_Liquidazioni> File_C_Modm;
   // The person gave up at a disk fault: the run stops with nothing registered.

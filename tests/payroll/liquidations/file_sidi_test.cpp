@@ -3,6 +3,7 @@
 #include "platform/text/codec.h"
 #include "prova_liquidazioni.h"
 
+#include <QProcess>
 #include <QSqlQuery>
 
 namespace prova_liquidazioni {
@@ -236,6 +237,91 @@ TEST_F(FileSidi, AnnullaAlGuastoDelDisco) {
   EXPECT_FALSE(QFileInfo(percorso + QStringLiteral(".tmp")).isSymLink());
   EXPECT_TRUE(registro().isEmpty());
   for (const auto& m : host().messages()) EXPECT_FALSE(m.text.startsWith(QStringLiteral("ESPORTAZIONE")));
+}
+
+// With the shipped vocabulary the file is well formed: root, header with its six elements, the
+// list, and each block with its seven elements; the blocks are those of the non-zero amounts of the
+// summaries taken (gross, net paid, net tax of each).
+TEST_F(FileSidi, VocabolarioInstallato) {
+  QFile::remove(fileElementi());
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"), fileElementi()));
+  QVSTEXLI& f = marzo();
+  f.Arrays.Campi_In_Stampa[0] = QStringLiteral("0001132321");
+  host().answerMessage(mb::Ok, QStringLiteral("ESPORTAZIONE COMPLETATA"));
+  f.CmdOk.click();
+  pagineVideo();
+  const QString percorso = uscita + QStringLiteral("XML/") + nomeAtteso(f, 1);
+  QProcess lint;
+  lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), percorso});
+  ASSERT_TRUE(lint.waitForFinished(60000));
+  EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
+  // The blocks recomputed from the summaries the run took (those of the ROSSI employees in March).
+  qint64 attesi = 0;
+  for (platform::db::Recordset rs = ambiente().connessione().query(QStringLiteral(
+           "SELECT m.* FROM tb_sti_rst_mas m JOIN tb_cnl_dip d ON d.fs_dip_id = m.fs_rst_dip_id WHERE "
+           "m.fs_rst_mese = '03' AND m.fs_rst_anno = ? AND UPPER(TRIM(d.fs_dip_cogn)) LIKE 'ROSSI%'"),
+           {f.Anno_Sel.text()});
+       !rs.eof(); rs.moveNext()) {
+    const auto importo = [&rs](const char* c) { return rs.value(QString::fromLatin1(c)).toDouble(); };
+    attesi += importo("fdc_rst_lordo") != 0;
+    attesi += importo("fdc_rst_netto") != 0;
+    attesi += importo("fdc_rst_n_irp_s") + importo("fdc_rst_n_irp_x") + importo("fdc_rst_n_irp_m") != 0;
+  }
+  ASSERT_GT(attesi, 0);
+  lint.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QStringLiteral("count(//*)"), percorso});
+  ASSERT_TRUE(lint.waitForFinished(60000));
+  EXPECT_EQ(lint.readAllStandardOutput().trimmed().toLongLong(), 9 + 8 * attesi);
+}
+
+// The shipped vocabulary names every code of the two liquidation sections, 001 being the
+// declaration, each other name marked to be checked.
+TEST(VocabolarioLiquidazioni, FileInstallato) {
+  const QString file = QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt");
+  const auto v = returns::monthly::Vocabolario_Emens::Leggi(file);
+  const QString dichiarazione = QStringLiteral("?xml version=\"1.0\" encoding=\"ISO-8859-1\"?");
+  for (const int sezione : {returns::monthly::Tabella_Liquidazioni, returns::monthly::Tabella_Pre1996}) {
+    EXPECT_EQ(v.Nome(sezione, QStringLiteral("001")), dichiarazione);
+    const int ultimo = sezione == returns::monthly::Tabella_Liquidazioni ? 18 : 29;
+    for (int k = 2; k <= ultimo; ++k) {
+      const QString codice = QString::number(k).rightJustified(3, QLatin1Char('0'));
+      if (sezione == returns::monthly::Tabella_Pre1996 && k == 5) {
+        EXPECT_TRUE(v.Nome(sezione, codice).isEmpty());
+        continue;
+      }
+      EXPECT_FALSE(v.Nome(sezione, codice).isEmpty()) << sezione << ' ' << k;
+    }
+  }
+  EXPECT_EQ(v.Nome(returns::monthly::Tabella_Liquidazioni, QStringLiteral("018")), QStringLiteral("Importo"));
+  EXPECT_EQ(v.Nome(returns::monthly::Tabella_Pre1996, QStringLiteral("029")), QStringLiteral("Lordo"));
+  // The sections of the returns are as they were.
+  EXPECT_EQ(v.Nome(returns::monthly::Tabella_Emens, QStringLiteral("053")), QStringLiteral("DenunceRetributiveMensili"));
+  QFile testo(file);
+  ASSERT_TRUE(testo.open(QIODevice::ReadOnly));
+  const QString tutto = QString::fromLatin1(testo.readAll());
+  const qsizetype inizio = tutto.indexOf(QStringLiteral("[TABELLA ELEMENTI EXPORT LIQUIDAZIONI]"));
+  ASSERT_GE(inizio, 0);
+  // 17 + 27 names, each after its "; da verificare".
+  EXPECT_EQ(tutto.mid(inizio).count(QStringLiteral("; da verificare\r\n")), 17 + 27);
+}
+
+// Crea_Riga_XML: two blanks a level in mode "X", eight in mode "P", values escaped, a code
+// without a name an empty line.
+TEST_F(FileSidi, RigheXml) {
+  QVSTEXLI& f = apri(QStringLiteral("X"), {});
+  f.Stato.Vocabolario.Imposta(returns::monthly::Tabella_Liquidazioni, QStringLiteral("012"), QStringLiteral("CF"));
+  QString riga;
+  payroll::liquidations::Crea_Riga_XML(f, QStringLiteral("012"), 1, 3, QStringLiteral("A&B<C>"), riga);
+  EXPECT_EQ(riga, QStringLiteral("      <CF>A&amp;B&lt;C&gt;</CF>"));
+  payroll::liquidations::Crea_Riga_XML(f, QStringLiteral("012"), 0, 1, {}, riga);
+  EXPECT_EQ(riga, QStringLiteral("  <CF>"));
+  payroll::liquidations::Crea_Riga_XML(f, QStringLiteral("012"), 2, 0, {}, riga);
+  EXPECT_EQ(riga, QStringLiteral("</CF>"));
+  payroll::liquidations::Crea_Riga_XML(f, QStringLiteral("013"), 1, 3, QStringLiteral("x"), riga);
+  EXPECT_TRUE(riga.isEmpty());
+  QVSTEXLI& g = apri(QStringLiteral("P"), {});
+  g.Stato.Vocabolario.Imposta(returns::monthly::Tabella_Pre1996, QStringLiteral("004"), QStringLiteral("CF"));
+  payroll::liquidations::Crea_Riga_XML(g, QStringLiteral("004"), 1, 2, QStringLiteral("X"), riga);
+  EXPECT_EQ(riga, QString(16, QLatin1Char(' ')) + QStringLiteral("<CF>X</CF>"));
 }
 
 }  // namespace prova_liquidazioni
