@@ -18,6 +18,7 @@ Estensioni_QVSTEXLI Estensioni_Predefinite() {
   e.Sezione_Ritenute = RigaDiStampa_da_Ritenute_Liquidazioni;
   e.Titoli_Ritenute = Titoli_Ritenute_Liquidazioni;
   e.Stampa_Totali = Stampa_Totali_Liquidazioni;
+  e.Stampa_Fine_Pagina = Stampa_Fine_Pagina_Liquidazioni;
   e.Intestazione_Mod_M = Intestazione_Mod_M;
   e.Riga_Mod_M = RigaDiStampa_Mod_M;
   e.Aggiorna_Progressivi_Mod_M = Aggiorna_Progressivi_Mod_M;

@@ -11,6 +11,12 @@ class QVSTEXLI;
 void Stampa_Totali_Liquidazioni(QVSTEXLI& f, QString& riga);
 void Totali_da_Generale(QVSTEXLI& f, QString& riga);
 
+// The closing block of a printed run (the flow, its variations, the summaries of mode "X" when
+// asked for, the print date), and the DM10 rounding of an amount: what takes it up to the next
+// euro from 50 cents (1234.56 gives 0.44), else 0.
+void Stampa_Fine_Pagina_Liquidazioni(QVSTEXLI& f);
+double Arrotondamento_Dm10(double importo);
+
 // ---- Modello M ------------------------------------------------------------------------------------
 
 // The slot (3 to 6, emolument type 1 to 4) of a pay structure: 1 to 3 and 38 to 132 slot 3, 5 and
