@@ -324,4 +324,21 @@ TEST_F(FileSidi, RigheXml) {
   EXPECT_EQ(riga, QString(16, QLatin1Char(' ')) + QStringLiteral("<CF>X</CF>"));
 }
 
+// The prospect of the month on the preview: lines with their withholding columns, the totals and
+// the closing block with its summaries.
+TEST_F(FileSidi, ProspettoDelMese) {
+  QVSTEXLI& f = marzo();
+  f.St_Totali.setValue(1);
+  f.Simulazione.setValue(1);
+  // The withholdings of the demo have no transcoding here: their warnings are not what this test
+  // looks at.
+  host().answerAnyMessage([](const auto&) { return mb::Ok; });
+  f.CmdOk.click();
+  const QStringList stampa = righe(pagineVideo());
+  confrontaOro(QStringLiteral("sidi_bl"), QStringLiteral("prospetto.txt"), stampa);
+  EXPECT_FALSE(stampa.filter(QStringLiteral("TOTALE")).isEmpty());
+  EXPECT_FALSE(stampa.filter(QStringLiteral("RIEPILOGO PER TIPO TRIBUTO SU F24")).isEmpty());
+  EXPECT_TRUE(stampa.last().startsWith(QStringLiteral("Data di Stampa:05/03/2024")));
+}
+
 }  // namespace prova_liquidazioni
