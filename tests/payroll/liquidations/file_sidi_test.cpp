@@ -51,6 +51,18 @@ class FileSidi : public ProvaLiquidazioni {
           std::tuple{"SI", "0000", "S1"}})
       esegui(QStringLiteral("INSERT INTO tb_sti_trasc_rit (FS_RIT_TPO_VOV, FS_RIT_ID_VOV, Prg_Rit_Sid) VALUES (?, ?, ?)"),
              {QString::fromLatin1(gruppo), QString::fromLatin1(codice), QString::fromLatin1(sidi)});
+    // And both shares of every withholding.
+    for (platform::db::Recordset rs = ambiente().connessione().query(
+             QStringLiteral("SELECT fs_des_rit_id, fs_des_rit_Tip FROM tb_sti_des_rit"));
+         !rs.eof(); rs.moveNext()) {
+      const QString id = rs.text(QStringLiteral("fs_des_rit_id"));
+      const QStringList gruppi = rs.text(QStringLiteral("fs_des_rit_Tip")) == QLatin1String("1")
+                                     ? QStringList{QStringLiteral("ER")}
+                                     : QStringList{QStringLiteral("RD"), QStringLiteral("RI")};
+      for (const QString& gruppo : gruppi)
+        esegui(QStringLiteral("INSERT INTO tb_sti_trasc_rit (FS_RIT_TPO_VOV, FS_RIT_ID_VOV, Prg_Rit_Sid) VALUES (?, ?, ?)"),
+               {gruppo, id, gruppo + id});
+    }
     esegui(QStringLiteral("DELETE FROM tb_sti_reg_ced"));
     // A settlement behind every pay summary of March.
     const QString liquidazione =
@@ -247,6 +259,7 @@ TEST_F(FileSidi, VocabolarioInstallato) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"), fileElementi()));
   QVSTEXLI& f = marzo();
   f.Arrays.Campi_In_Stampa[0] = QStringLiteral("0001132321");
+  f.Arrays.Campi_In_Stampa[1].clear();
   host().answerMessage(mb::Ok, QStringLiteral("ESPORTAZIONE COMPLETATA"));
   f.CmdOk.click();
   pagineVideo();
