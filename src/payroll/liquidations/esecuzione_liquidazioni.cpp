@@ -217,6 +217,17 @@ void QVSTEXLI::Tasto_CmdOk() {
     } else {
       PreparaIntestazione();
     }
+    // The element names of the XML files, read once for the run; a damaged vocabulary stops it
+    // before anything is written.
+    Stato.Vocabolario = {};
+    if (modo_ != Modo_Mod_M) {
+      bool letto = true;
+      Stato.Vocabolario = returns::monthly::Vocabolario_Emens::Leggi_Installazione(ambiente_, &letto);
+      if (!letto) {
+        CmdOk.setFocus();
+        return;
+      }
+    }
     int risposta = 0;
     const int lunghezza = std::max(int(Stato.Righe_Intestazione[5].size()), 1);
     if (output::Init_Dispositivo(ambiente_, lunghezza, risposta, finestra) == -1 || risposta == 2) return;
@@ -224,9 +235,6 @@ void QVSTEXLI::Tasto_CmdOk() {
     {
       // The code tables and employees read in the run are kept until its end.
       output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
-      // The element names of the XML files, read once for the run.
-      Stato.Vocabolario = modo_ == Modo_Mod_M ? returns::monthly::Vocabolario_Emens()
-                                              : returns::monthly::Vocabolario_Emens::Leggi_Installazione(ambiente_);
       Stato.npag = 0;
       Stato.Cr = 0;
       Stato.Primst = 0;

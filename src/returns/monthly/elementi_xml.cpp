@@ -103,10 +103,12 @@ Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   return v;
 }
 
-Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& ambiente) {
+Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& ambiente, bool* letto) {
+  if (letto != nullptr) *letto = true;
   try {
     return Leggi(File_Elementi(ambiente));
   } catch (const platform::Errore& e) {
+    if (letto != nullptr) *letto = false;
     // The reason, when there is one of its own, follows the message: a damaged file names its line.
     QString testo = QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
                     QStringLiteral("Prepara_File");

@@ -48,7 +48,8 @@ class Vocabolario_Emens {
   // The vocabulary of the install: Elementi.txt in the program's folder, whatever the case of its
   // name. A file that cannot be read is told ("Si è verificato l'errore" + number + "Prepara_File",
   // then the reason when it has one of its own) and gives an empty vocabulary.
-  static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente);
+  // With `letto`, it tells whether the file could be read (a missing file counts as read).
+  static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente, bool* letto = nullptr);
 
   // The element name of `codice` in the section `Tp_Tb`; empty when it has none.
   QString Nome(int Tp_Tb, const QString& codice) const;

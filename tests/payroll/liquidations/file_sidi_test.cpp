@@ -354,4 +354,29 @@ TEST_F(FileSidi, ProspettoDelMese) {
   EXPECT_TRUE(stampa.last().startsWith(QStringLiteral("Data di Stampa:05/03/2024")));
 }
 
+// Type 03 recoded to 05 over the three type-3 liquidations of March, moved to April: element 016
+// is "5", element 008 "04", while the name and the register row keep March.
+TEST_F(FileSidi, RicodificaESpostamento) {
+  QVSTEXLI& f = marzo();
+  f.Lista_Liq_Sidi.setListIndex(3);
+  f.Lista_Liq_FI.setListIndex(5);
+  ASSERT_TRUE(f.Lista_Liq_Sidi.list(3).startsWith(QStringLiteral("03")));
+  f.Sposta_Su_Mese.setListIndex(3);
+  host().answerMessage(mb::Yes, QStringLiteral("verranno spostate su Sidi dal mese di<MARZO> al mese di <APRILE>"));
+  host().answerMessage(mb::Yes, QStringLiteral("verranno riportate su Sidi come <"));
+  host().answerMessage(mb::Ok, QStringLiteral("ESPORTAZIONE COMPLETATA"));
+  host().answerMessage(mb::Ok, QStringLiteral("E' Stato variato il tipo di liquidazione a <3> Scritture"));
+  f.CmdOk.click();
+  const QStringList stampa = righe(pagineVideo());
+  const QByteArray byte = leggi(uscita + QStringLiteral("XML/") + nomeAtteso(f, 1));
+  const QStringList righe = QString::fromLatin1(byte).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(righe.value(7), QStringLiteral("    <Mese>04</Mese>"));
+  EXPECT_TRUE(righe.filter(QStringLiteral("<TipoLiq>3</TipoLiq>")).isEmpty());
+  EXPECT_FALSE(righe.filter(QStringLiteral("      <TipoLiq>5</TipoLiq>")).isEmpty());
+  ASSERT_EQ(registro().size(), 1);
+  EXPECT_TRUE(registro()[0].contains(QStringLiteral("|03|1|")));
+  EXPECT_FALSE(stampa.filter(QStringLiteral("Le liquidazioni sopra indicate sono state spostate su Sidi dal mese di "
+                                            "<MARZO> al mese di <APRILE>.")).isEmpty());
+}
+
 }  // namespace prova_liquidazioni
