@@ -251,7 +251,7 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
     c.inserisci(QStringLiteral("tb_sti_trasc_liq"), {{QStringLiteral("FS_LIQ_ID_VOV"), liquidazioni[i]},
                                                      {QStringLiteral("PRG_TPO_LIQ_SID"), QString::number(i == 0 ? 1 : 3)}});
   // The SIDI codes of the amounts: the totals of the summary and every withholding of both shares
-  // but one ("0014").
+  // but one ("0006", outside the default layout, so that it warns only in a layout that shows it).
   const auto codiceSidi = [&c](const QString& gruppo, const QString& id, const QString& sidi) {
     c.inserisci(QStringLiteral("tb_sti_trasc_rit"), {{QStringLiteral("FS_RIT_TPO_VOV"), gruppo},
                                                      {QStringLiteral("FS_RIT_ID_VOV"), id},
@@ -265,7 +265,7 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
            QStringLiteral("SELECT fs_des_rit_id, fs_des_rit_Tip FROM tb_sti_des_rit ORDER BY fs_des_rit_id"));
        !rs.eof(); rs.moveNext()) {
     const QString id = rs.text(QStringLiteral("fs_des_rit_id"));
-    if (id == QLatin1String("0014")) continue;
+    if (id == QLatin1String("0006")) continue;
     if (rs.text(QStringLiteral("fs_des_rit_Tip")) == QLatin1String("1")) {
       codiceSidi(QStringLiteral("ER"), id, QStringLiteral("3") + id.right(3));
     } else {
@@ -336,6 +336,7 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
     ritenuta("0003", 0.0, 0.0, centLiquidazioni(lordo * 0.085));
     ritenuta("0101", centLiquidazioni(lordo * 0.2 + variabile), m % 3 == 0 ? -5.0 : 0.0, 0.0);
     ritenuta("0014", 3.0, 0.0, 0.0);
+    ritenuta("0006", 2.0, 0.0, 1.0);
   }
 }
 
