@@ -66,4 +66,58 @@ void ProspettoLiquidazioniMese(benchmark::State& state) {
 }
 BENCHMARK(ProspettoLiquidazioniMese)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The same month with the window's own parts: the withholding columns, the SIDI file written whole
+// and its row registered, the totals and the closing page, against the same plain read.
+void ProspettoLiquidazioniConFileSidi(benchmark::State& state) {
+  HostLiquidazioni host;
+  bench::BancoStampa banco(host, 10);
+  platform::Ambiente& ambiente = banco.ambiente;
+  auto& c = ambiente.connessione();
+  const int ultimoAnno = banco.opzioni.annoScolastico;
+  bench::Genera_Stipendi_Grandi(c, ultimoAnno);
+  const QString anno = QString::number(ultimoAnno);
+  QFile::copy(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"),
+              QDir(ambiente.cartelle().dataDir).filePath(QStringLiteral("Elementi.txt")));
+  // Every settlement code and every amount has its SIDI code.
+  c.execute(QStringLiteral("DELETE FROM tb_sti_trasc_liq"));
+  c.execute(QStringLiteral("DELETE FROM tb_sti_trasc_rit"));
+  c.execute(QStringLiteral("INSERT INTO tb_sti_trasc_liq (FS_LIQ_ID_VOV, PRG_TPO_LIQ_SID) SELECT fs_liq_id, '1' "
+                           "FROM tb_sti_liq"));
+  for (const char* gruppo : {"RD", "RI", "ER"})
+    c.execute(QStringLiteral("INSERT INTO tb_sti_trasc_rit (FS_RIT_TPO_VOV, FS_RIT_ID_VOV, Prg_Rit_Sid) SELECT ?, "
+                             "fs_des_rit_id, fs_des_rit_id FROM tb_sti_des_rit"),
+              {QString::fromLatin1(gruppo)});
+  for (const char* gruppo : {"LD", "NT", "SI"})
+    c.execute(QStringLiteral("INSERT INTO tb_sti_trasc_rit (FS_RIT_TPO_VOV, FS_RIT_ID_VOV, Prg_Rit_Sid) VALUES "
+                             "(?, '0000', '9000')"),
+              {QString::fromLatin1(gruppo)});
+
+  auto owned = std::make_unique<payroll::liquidations::QVSTEXLI>(ambiente, QStringLiteral("X"),
+                                                                 payroll::liquidations::Estensioni_Predefinite());
+  payroll::liquidations::QVSTEXLI& form = *owned;
+  host.showForm(std::move(owned));
+  form.Arrays.Parametri_Form[4] = QDir(ambiente.cartelle().dataDir).filePath(QStringLiteral("uscita/"));
+  form.Anno_Sel.setText(anno);
+  form.Scuola_Sel.setListIndex(form.Scuola_Sel.listCount() - 1);
+  form.Da_Mese_Sel.setListIndex(2);
+  form.Sposta_Su_Mese.setListIndex(2);
+  form.Simulazione.setValue(0);
+  form.St_Totali.setValue(1);
+  form.dstampa(1).click();
+
+  const bench::Tempi tempi = bench::Misura_Stampa(
+      state, host,
+      [&] {
+        benchmark::DoNotOptimize(bench::Lettura_Semplice(
+            c, QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?"), {anno}));
+      },
+      [&] { form.CmdOk.click(); });
+  for (const auto& [testo, volte] : host.messaggi)
+    std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+  std::printf(
+      "Prospetto con file SIDI e registro: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
+      tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
+}
+BENCHMARK(ProspettoLiquidazioniConFileSidi)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
 }  // namespace

@@ -18,6 +18,8 @@ double centLiquidazioni(double v) {
 
 }  // namespace
 
+void generaTrascodificheLiquidazioni(Contesto& c);
+
 void generaLiquidazioni(Contesto& c) {
   if (!c.opzioni.areeSuccessive) return;
   Casuale x = c.flusso(530);
@@ -231,6 +233,110 @@ void generaLiquidazioni(Contesto& c) {
                        {QStringLiteral("fdc_rtsi_imp"), 12.5}});
       }
     }
+  }
+
+  generaTrascodificheLiquidazioni(c);
+}
+
+void generaTrascodificheLiquidazioni(Contesto& c) {
+  Casuale x = c.flusso(531);
+  const int anno = c.opzioni.annoScolastico;
+  // The SIDI types of the settlement codes: all but the last one, which the prospect asks about.
+  QStringList liquidazioni;
+  for (platform::db::Recordset rs =
+           c.connessione.query(QStringLiteral("SELECT fs_liq_id FROM tb_sti_liq ORDER BY fs_liq_id"));
+       !rs.eof(); rs.moveNext())
+    liquidazioni << rs.text(QStringLiteral("fs_liq_id"));
+  for (qsizetype i = 0; i + 1 < liquidazioni.size(); ++i)
+    c.inserisci(QStringLiteral("tb_sti_trasc_liq"), {{QStringLiteral("FS_LIQ_ID_VOV"), liquidazioni[i]},
+                                                     {QStringLiteral("PRG_TPO_LIQ_SID"), QString::number(i == 0 ? 1 : 3)}});
+  // The SIDI codes of the amounts: the totals of the summary and every withholding of both shares
+  // but one ("0006", outside the default layout, so that it warns only in a layout that shows it).
+  const auto codiceSidi = [&c](const QString& gruppo, const QString& id, const QString& sidi) {
+    c.inserisci(QStringLiteral("tb_sti_trasc_rit"), {{QStringLiteral("FS_RIT_TPO_VOV"), gruppo},
+                                                     {QStringLiteral("FS_RIT_ID_VOV"), id},
+                                                     {QStringLiteral("Prg_Rit_Sid"), sidi}});
+  };
+  codiceSidi(QStringLiteral("LD"), QStringLiteral("0000"), QStringLiteral("1001"));
+  codiceSidi(QStringLiteral("NT"), QStringLiteral("0000"), QStringLiteral("1002"));
+  codiceSidi(QStringLiteral("ER"), QStringLiteral("0004"), QStringLiteral("1003"));
+  codiceSidi(QStringLiteral("SI"), QStringLiteral("0000"), QStringLiteral("1004"));
+  for (platform::db::Recordset rs = c.connessione.query(
+           QStringLiteral("SELECT fs_des_rit_id, fs_des_rit_Tip FROM tb_sti_des_rit ORDER BY fs_des_rit_id"));
+       !rs.eof(); rs.moveNext()) {
+    const QString id = rs.text(QStringLiteral("fs_des_rit_id"));
+    if (id == QLatin1String("0006")) continue;
+    if (rs.text(QStringLiteral("fs_des_rit_Tip")) == QLatin1String("1")) {
+      codiceSidi(QStringLiteral("ER"), id, QStringLiteral("3") + id.right(3));
+    } else {
+      codiceSidi(QStringLiteral("RD"), id, QStringLiteral("2") + id.right(3));
+      codiceSidi(QStringLiteral("RI"), id, QStringLiteral("4") + id.right(3));
+    }
+  }
+
+  // The settlements and withholding rows of the area's pay summaries: most have a settlement,
+  // July of LQ0005 none, February of LQ0001 two; the last settlement code (not transcoded) pays
+  // LQ0004 in May. The withholdings carry negative adjustments in some months and DM10 amounts
+  // with and without cents above 50.
+  int progressivo = 0;
+  {
+    platform::db::Recordset rs = c.connessione.query(QStringLiteral("SELECT MAX(fi_rsp_id) FROM tb_sti_rsp_mas"));
+    if (!rs.eof()) progressivo = rs.value(0).toInt();
+  }
+  platform::db::Recordset rs = c.connessione.query(
+      QStringLiteral("SELECT fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id, fdc_rst_lordo "
+                     "FROM tb_sti_rst_mas WHERE fs_rst_dip_id LIKE 'LQ000%' AND fs_rst_anno = ? ORDER BY "
+                     "fs_rst_dip_id, fs_rst_mese, fs_rst_strl_id"),
+      {QString::number(anno)});
+  for (; !rs.eof(); rs.moveNext()) {
+    const QString dip = rs.text(QStringLiteral("fs_rst_dip_id"));
+    const QString mese = rs.text(QStringLiteral("fs_rst_mese"));
+    const QString istl = rs.text(QStringLiteral("fs_rst_istl_id"));
+    const QString struttura = rs.text(QStringLiteral("fs_rst_strl_id"));
+    const double lordo = rs.value(QStringLiteral("fdc_rst_lordo")).toDouble();
+    const auto settlement = [&](const QString& liquidazione) {
+      c.inserisci(QStringLiteral("tb_sti_rsp_mas"), {{QStringLiteral("fi_rsp_id"), ++progressivo},
+                                                     {QStringLiteral("fs_rsp_dip_id"), dip},
+                                                     {QStringLiteral("fs_rsp_anno"), QString::number(anno)},
+                                                     {QStringLiteral("fs_rsp_mese"), mese},
+                                                     {QStringLiteral("fs_rsp_istl_id"), istl},
+                                                     {QStringLiteral("fs_rsp_strl_id"), struttura},
+                                                     {QStringLiteral("fs_rsp_liq_id"), liquidazione},
+                                                     {QStringLiteral("fdc_rsp_lordo"), lordo}});
+    };
+    if (!(dip == QLatin1String("LQ0005") && mese == QLatin1String("07")) && !liquidazioni.isEmpty()) {
+      const bool nonTrascodificata = dip == QLatin1String("LQ0004") && mese == QLatin1String("05");
+      settlement(nonTrascodificata ? liquidazioni.last()
+                                   : liquidazioni.value(struttura == QLatin1String("1") ? 0 : 1, liquidazioni.first()));
+      if (dip == QLatin1String("LQ0001") && mese == QLatin1String("02")) settlement(liquidazioni.value(1));
+    }
+    if (dip != QLatin1String("LQ0001") && dip != QLatin1String("LQ0002") && dip != QLatin1String("LQ0003")) continue;
+    const int m = mese.toInt();
+    const auto ritenuta = [&](const char* id, double ritDip, double conDip, double ritDat) {
+      c.inserisci(QStringLiteral("tb_sti_rst_irit"),
+                  {{QStringLiteral("fs_rtir_dip_id"), dip},
+                   {QStringLiteral("fs_rtir_anno"), QString::number(anno)},
+                   {QStringLiteral("fs_rtir_mese"), mese},
+                   {QStringLiteral("fs_rtir_ist_liq"), istl},
+                   {QStringLiteral("fs_rtir_strl_id"), struttura},
+                   {QStringLiteral("fs_rtir_rit_id"), QString::fromLatin1(id)},
+                   {QStringLiteral("fdc_rtir_impo"), lordo},
+                   {QStringLiteral("fdc_rtir_per_dip"), 8.8},
+                   {QStringLiteral("fdc_rtir_per_dat"), 24.2},
+                   {QStringLiteral("fdc_rtir_rit_dip"), ritDip},
+                   {QStringLiteral("fdc_rtir_rit_dat"), ritDat},
+                   {QStringLiteral("fdc_rtir_con_dip"), conDip},
+                   {QStringLiteral("fdc_rtir_con_dat"), 0.0},
+                   {QStringLiteral("fs_rtir_anno_rif"), QString::number(anno)}});
+    };
+    const double variabile = x.intero(0, 99) / 100.0;
+    ritenuta("0001", centLiquidazioni(lordo * 0.088), m % 4 == 0 ? -2.0 : 0.0, centLiquidazioni(lordo * 0.242));
+    // DM10: 56 cents in odd months, 49 in even ones.
+    ritenuta("0002", 0.0, 0.0, m % 2 == 1 ? 12.56 : 12.49);
+    ritenuta("0003", 0.0, 0.0, centLiquidazioni(lordo * 0.085));
+    ritenuta("0101", centLiquidazioni(lordo * 0.2 + variabile), m % 3 == 0 ? -5.0 : 0.0, 0.0);
+    ritenuta("0014", 3.0, 0.0, 0.0);
+    ritenuta("0006", 2.0, 0.0, 1.0);
   }
 }
 

@@ -302,6 +302,15 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
 
   // The SIDI liquidation types.
   t << Tabella{"tb_sti_liq_sidi", {{"PRG_TPO_LIQ", "integer", true}, {"DES_DEN", "varchar(80)"}}, {"PRG_TPO_LIQ"}};
+  // The SIDI codes of VOVED's liquidation codes and of its withholdings by group.
+  t << Tabella{"tb_sti_trasc_liq",
+               {{"FS_LIQ_ID_VOV", "varchar(4)", true}, {"PRG_TPO_LIQ_SID", "varchar(4)"}},
+               {"FS_LIQ_ID_VOV"}};
+  t << Tabella{"tb_sti_trasc_rit",
+               {{"FS_RIT_TPO_VOV", "varchar(2)", true},
+                {"FS_RIT_ID_VOV", "varchar(4)", true},
+                {"Prg_Rit_Sid", "varchar(10)"}},
+               {"FS_RIT_TPO_VOV", "FS_RIT_ID_VOV"}};
   // The register of the files produced for SIDI: one row per flow, school, year, month and
   // progressive.
   t << Tabella{"tb_sti_reg_ced",

@@ -3,8 +3,10 @@
 
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
+#include "payroll/liquidations/file_xml_liquidazioni.h"
 #include "payroll/liquidations/letture_liquidazioni.h"
 #include "payroll/liquidations/qvstexli.h"
+#include "payroll/liquidations/totali_liquidazioni.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "returns/valori_dma.h"
@@ -215,6 +217,17 @@ void QVSTEXLI::Tasto_CmdOk() {
     } else {
       PreparaIntestazione();
     }
+    // The element names of the XML files, read once for the run; a damaged vocabulary stops it
+    // before anything is written.
+    Stato.Vocabolario = {};
+    if (modo_ != Modo_Mod_M) {
+      bool letto = true;
+      Stato.Vocabolario = returns::monthly::Vocabolario_Emens::Leggi_Installazione(ambiente_, &letto);
+      if (!letto) {
+        CmdOk.setFocus();
+        return;
+      }
+    }
     int risposta = 0;
     const int lunghezza = std::max(int(Stato.Righe_Intestazione[5].size()), 1);
     if (output::Init_Dispositivo(ambiente_, lunghezza, risposta, finestra) == -1 || risposta == 2) return;
@@ -358,7 +371,7 @@ void QVSTEXLI::EsaminaRecord() {
   }
   platform::db::Recordset& Gen = s.Gen;
   bool fine = false;
-  for (; !fine && !Gen.eof(); Gen.moveNext()) {
+  for (; !fine && !Gen.eof() && !s.Corsa_Interrotta; Gen.moveNext()) {
     try {
       int salta = 0;
       FiltraSelezioni(salta);
@@ -412,14 +425,7 @@ void QVSTEXLI::EsaminaRecord() {
         }
         chiavePrecedente = questa;
         mesePrecedente = mese;
-        const int v = valoreNumerico(Gen.text(QStringLiteral("fs_rst_strl_id")));
-        int slot = 6;
-        if ((v >= 1 && v <= 3) || (v >= 38 && v <= 132))
-          slot = 3;
-        else if (v == 5 || v == 13)
-          slot = 4;
-        else if (v == 18 || v == 197 || v == 198)
-          slot = 5;
+        const int slot = Slot_Mod_M(Gen.text(QStringLiteral("fs_rst_strl_id")));
         if (estensioni_.Aggiorna_Progressivi_Mod_M) estensioni_.Aggiorna_Progressivi_Mod_M(*this, slot);
         continue;
       }
@@ -449,9 +455,8 @@ void QVSTEXLI::EsaminaRecord() {
         if (!Arrays.Campi_In_Stampa[0].isEmpty()) RigaDiStampa_da_Generale(riga, riga2);
         if (!Arrays.Campi_In_Stampa[1].isEmpty()) {
           if (estensioni_.Sezione_Ritenute) estensioni_.Sezione_Ritenute(*this, riga);
-          double somma = 0;
-          for (int k = 11; k <= 24; ++k) somma += s.Importi_Spt[std::size_t(k)];
-          if (somma > 0 && estensioni_.File_Spt) {
+          // Every amount is written made positive: a block is due when any of them is not 0.
+          if (Blocco_Spt_Dovuto(s) && estensioni_.File_Spt) {
             estensioni_.File_Spt(*this, QStringLiteral("APD"), dipendente);
             estensioni_.File_Spt(*this, QStringLiteral("RIT"), dipendente);
           }
@@ -479,12 +484,18 @@ void QVSTEXLI::EsaminaRecord() {
   }
   try {
     Gen.close();
-    if (modo_ == Modo_Mod_M && s.Progressivi_Mod_M[1][9] != 0) {
+    // The last group counts when it took any pay summary, whatever its cost.
+    if (modo_ == Modo_Mod_M && s.Progressivi_Mod_M[1][3] > 0) {
       rigaModM(chiavePrecedente);
-      ++contatoreMesi;
-      if (estensioni_.Riga_C_Modm)
-        estensioni_.Riga_C_Modm(*this, contatoreMesi, Anno_Sel.text() + QLatin1Char('-') + mesePrecedente);
+      bool mese = false;
+      for (int slot = 3; slot <= 6; ++slot) mese = mese || s.Progressivi_Mod_M[std::size_t(slot)][4] != 0;
+      if (mese) {
+        ++contatoreMesi;
+        if (estensioni_.Riga_C_Modm)
+          estensioni_.Riga_C_Modm(*this, contatoreMesi, Anno_Sel.text() + QLatin1Char('-') + mesePrecedente);
+      }
     }
+    if (modo_ == Modo_Mod_M && estensioni_.Chiudi_C_Modm) estensioni_.Chiudi_C_Modm(*this);
     if (modo_ == Modo_Prospetto && s.PrRiga > 0) {
       const bool intero =
           !estensioni_.File_Sidi || estensioni_.File_Sidi(*this, 3, QString(), QString(), QString());
@@ -493,7 +504,7 @@ void QVSTEXLI::EsaminaRecord() {
     }
     if (modo_ == Modo_Spt && s.PrRiga > 0 && estensioni_.File_Spt)
       estensioni_.File_Spt(*this, QStringLiteral("END"), QString());
-    if (Su_File()) return;
+    if (Su_File() || s.Corsa_Interrotta) return;
     if (s.PrRiga < 1) return;
     QString riga = prefisso;
     if (estensioni_.Stampa_Totali) estensioni_.Stampa_Totali(*this, riga);

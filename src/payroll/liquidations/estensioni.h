@@ -54,6 +54,8 @@ struct Estensioni_QVSTEXLI {
   std::function<void(QVSTEXLI&, const QString& chiave, QString& riga)> Riga_Mod_M;
   std::function<void(QVSTEXLI&, int slot)> Aggiorna_Progressivi_Mod_M;
   std::function<void(QVSTEXLI&, int contatore, const QString& annoMese)> Riga_C_Modm;
+  // The end of a mode-"M" run: c_modm.txt is put in place whole.
+  std::function<void(QVSTEXLI&)> Chiudi_C_Modm;
   // The detail sections, reached by the layouts of elements 3, 4 and 5.
   Sezione_Dettaglio Parziali;
   Sezione_Dettaglio Periodi;

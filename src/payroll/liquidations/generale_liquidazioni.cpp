@@ -66,11 +66,9 @@ void QVSTEXLI::RigaDiStampa_da_Generale(QString& riga, QString& riga2) {
       // An amount with its withholding group: to the SIDI file in mode "X", to the SPT slot in "P".
       const auto sidi = [&](const QString& gruppo, const QString& codiceVoved, const QString& avviso,
                             int slotSpt) {
-        if (prospetto) {
-          if (estensioni_.Importo_Sidi) estensioni_.Importo_Sidi(*this, gruppo, codiceVoved, valore, avviso);
-        } else if (slotSpt > 0) {
-          Stato.Importi_Spt[std::size_t(slotSpt)] = numeroDelTesto(valore);
-        }
+        // Both modes gather the summaries; only mode "X" sends the amount to the SIDI file.
+        if (estensioni_.Importo_Sidi) estensioni_.Importo_Sidi(*this, gruppo, codiceVoved, valore, avviso);
+        if (!prospetto && slotSpt > 0) Stato.Importi_Spt[std::size_t(slotSpt)] = numeroDelTesto(valore);
       };
       switch (codice) {
         case 0:

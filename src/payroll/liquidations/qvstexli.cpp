@@ -79,6 +79,9 @@ void Stato_Run_Liquidazioni::Azzera_Figure() {
   std::fill(Riduzioni_Voci.begin(), Riduzioni_Voci.end(), 0.0);
   Totali_Parziali.fill(0);
   Importi_Spt.fill(0);
+  File_Xml_Corsa.reset();
+  File_C_Modm.reset();
+  Corsa_Interrotta = false;
 }
 
 int Posizione_F24(QStringList& etichette, std::vector<double>& importi, const QString& etichetta) {

@@ -6,11 +6,13 @@
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
 #include "prints/payroll/letture_stipendi.h"
+#include "returns/monthly/elementi_xml.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -18,6 +20,8 @@ class Ambiente;
 }
 
 namespace payroll::liquidations {
+
+struct File_Xml_Liquidazioni;
 
 // The run modes of the window.
 inline const QString Modo_Prospetto = QStringLiteral("X");
@@ -74,6 +78,15 @@ struct Stato_Run_Liquidazioni {
   int Solo_Servizio_Utile = 0;
   int Solo_Scuole_Istituto = 0;
   int Totale_Tfr_Da_Voci = 0;
+
+  // The element vocabulary of the XML files, read when the run starts.
+  returns::monthly::Vocabolario_Emens Vocabolario;
+  // The XML file of the run (SIDI or SPT), from its opening to its putting in place.
+  std::shared_ptr<File_Xml_Liquidazioni> File_Xml_Corsa;
+  // c_modm.txt of a mode-"M" run, put in place at its end.
+  std::shared_ptr<File_Xml_Liquidazioni> File_C_Modm;
+  // The person gave up at a disk fault: the run stops with nothing registered.
+  bool Corsa_Interrotta = false;
 
   // What the loop clears at the start of a run: numbers 0, texts empty, the sizes kept.
   void Azzera_Figure();

@@ -19,14 +19,24 @@ namespace {
 const QString& sezione(int Tp_Tb) {
   static const QString emens = QStringLiteral("TABELLA ELEMENTI EMENS");
   static const QString dma = QStringLiteral("TABELLA ELEMENTI DMA");
+  static const QString liquidazioni = QStringLiteral("TABELLA ELEMENTI EXPORT LIQUIDAZIONI");
+  static const QString pre1996 = QStringLiteral("TABELLA ELEMENTI PRE1996");
   static const QString accessori = QStringLiteral("TABELLA ELEMENTI COMPETENZE ACCESSORIE");
   static const QString stipendi = QStringLiteral("TABELLA ELEMENTI STIPENDI SUPPLENTI");
   switch (Tp_Tb) {
     case Tabella_Emens: return emens;
+    case Tabella_Liquidazioni: return liquidazioni;
+    case Tabella_Pre1996: return pre1996;
     case Tabella_Cu_Accessori: return accessori;
     case Tabella_Cu_Stipendi: return stipendi;
     default: return dma;
   }
+}
+
+// The XML declaration that opens the files of the liquidation sections.
+bool dichiarazioneXml(const QString& nome) {
+  return nome.startsWith(QLatin1String("?xml ")) && nome.endsWith(QLatin1Char('?')) && !nome.contains(QLatin1Char('<')) &&
+         !nome.contains(QLatin1Char('>'));
 }
 
 QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
@@ -56,6 +66,7 @@ bool nomeXml(const QString& nome) {
 void verificaVocabolario(const QString& file) {
   const QStringList righe = platform::text::readLines(file);
   bool nostra = false;
+  bool conDichiarazione = false;
   for (qsizetype i = 0; i < righe.size(); ++i) {
     const QString riga = righe.at(i).trimmed();
     if (riga.isEmpty() || riga.startsWith(QLatin1Char(';'))) continue;
@@ -64,11 +75,14 @@ void verificaVocabolario(const QString& file) {
       const qsizetype chiusa = riga.lastIndexOf(QLatin1Char(']'));
       buona = chiusa > 0;
       const QString nome = riga.mid(1, chiusa - 1).trimmed();
-      nostra = nome.compare(sezione(Tabella_Emens), Qt::CaseInsensitive) == 0 ||
+      conDichiarazione = nome.compare(sezione(Tabella_Liquidazioni), Qt::CaseInsensitive) == 0 ||
+                         nome.compare(sezione(Tabella_Pre1996), Qt::CaseInsensitive) == 0;
+      nostra = conDichiarazione || nome.compare(sezione(Tabella_Emens), Qt::CaseInsensitive) == 0 ||
                nome.compare(sezione(Tabella_Dma), Qt::CaseInsensitive) == 0;
     } else if (const qsizetype uguale = riga.indexOf(QLatin1Char('=')); uguale > 0) {
       const QString nome = riga.mid(uguale + 1).trimmed();
-      buona = !nostra || nome.isEmpty() || nomeXml(nome);
+      buona = !nostra || nome.isEmpty() || nomeXml(nome) ||
+              (conDichiarazione && riga.left(uguale).trimmed() == QLatin1String("001") && dichiarazioneXml(nome));
     }
     if (!buona)
       throw platform::Errore(platform::codici::FormatoFileNonValido,
@@ -88,13 +102,17 @@ Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   verificaVocabolario(file);
   v.emens_ = leggiSezione(file, Tabella_Emens);
   v.dma_ = leggiSezione(file, Tabella_Dma);
+  v.liquidazioni_ = leggiSezione(file, Tabella_Liquidazioni);
+  v.pre1996_ = leggiSezione(file, Tabella_Pre1996);
   return v;
 }
 
-Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& ambiente) {
+Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& ambiente, bool* letto) {
+  if (letto != nullptr) *letto = true;
   try {
     return Leggi(File_Elementi(ambiente));
   } catch (const platform::Errore& e) {
+    if (letto != nullptr) *letto = false;
     // The reason, when there is one of its own, follows the message: a damaged file names its line.
     QString testo = QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
                     QStringLiteral("Prepara_File");
@@ -116,25 +134,27 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Cedolino_Unico(platform::Ambiente& am
   return Leggi_Cedolino_Unico(File_Elementi(ambiente));
 }
 
-QHash<QString, QString>& Vocabolario_Emens::sezione(int Tp_Tb) {
+QHash<QString, QString>& Vocabolario_Emens::nomiSezione(int Tp_Tb) {
   switch (Tp_Tb) {
     case Tabella_Emens: return emens_;
+    case Tabella_Liquidazioni: return liquidazioni_;
+    case Tabella_Pre1996: return pre1996_;
     case Tabella_Cu_Accessori: return cu_accessori_;
     case Tabella_Cu_Stipendi: return cu_stipendi_;
     default: return dma_;
   }
 }
 
-const QHash<QString, QString>& Vocabolario_Emens::sezione(int Tp_Tb) const {
-  return const_cast<Vocabolario_Emens*>(this)->sezione(Tp_Tb);
+const QHash<QString, QString>& Vocabolario_Emens::nomiSezione(int Tp_Tb) const {
+  return const_cast<Vocabolario_Emens*>(this)->nomiSezione(Tp_Tb);
 }
 
 QString Vocabolario_Emens::Nome(int Tp_Tb, const QString& codice) const {
-  return sezione(Tp_Tb).value(codice);
+  return nomiSezione(Tp_Tb).value(codice);
 }
 
 void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString& nome) {
-  sezione(Tp_Tb).insert(codice, nome);
+  nomiSezione(Tp_Tb).insert(codice, nome);
 }
 
 QString File_Elementi(platform::Ambiente& ambiente) {

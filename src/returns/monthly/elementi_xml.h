@@ -16,6 +16,10 @@ namespace returns::monthly {
 // The sections of the vocabulary that the monthly returns read (`Tp_Tb`).
 inline constexpr int Tabella_Emens = 0;  // "TABELLA ELEMENTI EMENS"; any other value the DMA's
 inline constexpr int Tabella_Dma = 1;    // "TABELLA ELEMENTI DMA"
+// The sections of the liquidation window's files: the SIDI liquidations and the SPT accessory pay.
+// Their code 001 is the XML declaration ("?xml ... ?").
+inline constexpr int Tabella_Liquidazioni = 2;  // "TABELLA ELEMENTI EXPORT LIQUIDAZIONI"
+inline constexpr int Tabella_Pre1996 = 3;       // "TABELLA ELEMENTI PRE1996"
 // The sections of the central-payroll (NoiPA) files.
 inline constexpr int Tabella_Cu_Accessori = 4;  // "TABELLA ELEMENTI COMPETENZE ACCESSORIE"
 inline constexpr int Tabella_Cu_Stipendi = 5;   // "TABELLA ELEMENTI STIPENDI SUPPLENTI"
@@ -39,7 +43,7 @@ class Vocabolario_Emens {
  public:
   Vocabolario_Emens() = default;
 
-  // Reads both sections of `file` (Windows-1252, INI form). A missing file gives an empty
+  // Reads the four sections of `file` (Windows-1252, INI form). A missing file gives an empty
   // vocabulary, whose every line is empty; the run's own check tells the person beforehand. A file
   // damaged (a line that is no section, comment or key, or a name in the two sections that is no
   // XML element name) throws platform::Errore 321 naming the file and the line.
@@ -47,7 +51,8 @@ class Vocabolario_Emens {
   // The vocabulary of the install: Elementi.txt in the program's folder, whatever the case of its
   // name. A file that cannot be read is told ("Si è verificato l'errore" + number + "Prepara_File",
   // then the reason when it has one of its own) and gives an empty vocabulary.
-  static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente);
+  // With `letto`, it tells whether the file could be read (a missing file counts as read).
+  static Vocabolario_Emens Leggi_Installazione(platform::Ambiente& ambiente, bool* letto = nullptr);
   // The two central-payroll sections of the installed vocabulary alone, as the settings reader finds
   // them: a damaged line elsewhere, or one of their keys without a name, leaves only that name out
   // (its element an empty line), so a file for the central payroll is never held up by another
@@ -60,11 +65,13 @@ class Vocabolario_Emens {
   void Imposta(int Tp_Tb, const QString& codice, const QString& nome);
 
  private:
-  QHash<QString, QString>& sezione(int Tp_Tb);
-  const QHash<QString, QString>& sezione(int Tp_Tb) const;
+  QHash<QString, QString>& nomiSezione(int Tp_Tb);
+  const QHash<QString, QString>& nomiSezione(int Tp_Tb) const;
 
   QHash<QString, QString> emens_;
   QHash<QString, QString> dma_;
+  QHash<QString, QString> liquidazioni_;
+  QHash<QString, QString> pre1996_;
   QHash<QString, QString> cu_accessori_;
   QHash<QString, QString> cu_stipendi_;
 };

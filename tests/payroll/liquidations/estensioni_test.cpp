@@ -123,7 +123,10 @@ TEST_F(EstensioniLiquidazioni, ModelloMPerGruppiEMesi) {
     f.Intestazione_Comune();
   };
   e.Aggiorna_Progressivi_Mod_M = [&](QVSTEXLI& f, int slot) {
+    // As the figures do: a summary counted in its group, its net pay in its type's month.
     f.Stato.Progressivi_Mod_M[1][9] += 1;
+    f.Stato.Progressivi_Mod_M[1][3] += 1;
+    f.Stato.Progressivi_Mod_M[std::size_t(slot)][4] += 1;
     passi << QStringLiteral("slot %1").arg(slot);
   };
   e.Riga_Mod_M = [&](QVSTEXLI&, const QString& chiave, QString& riga) {

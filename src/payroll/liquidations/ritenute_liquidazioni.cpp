@@ -1,0 +1,225 @@
+// The withholding section of the liquidation prospect: the chosen columns of each chosen
+// withholding of the pay summary in hand, their totals, the SIDI amounts of mode "X" and the SPT
+// amounts of mode "P".
+
+#include "output/dispositivo.h"
+#include "output/formatta.h"
+#include "output/scelta_campi.h"
+#include "payroll/liquidations/letture_liquidazioni.h"
+#include "payroll/liquidations/ritenute_liquidazioni.h"
+#include "payroll/liquidations/trascodifica_sidi.h"
+#include "payroll/liquidations/qvstexli.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
+#include "platform/text/value.h"
+#include "prints/payroll/sezioni_stipendi.h"
+#include "shell/messaggi.h"
+
+#include <cmath>
+
+namespace payroll::liquidations {
+
+namespace {
+
+const char* const kColonneRitenutaLiq[] = {"fdc_rtir_impo",    "fdc_rtir_per_dip", "fdc_rtir_per_dat",
+                                           "fdc_rtir_rit_dip", "fdc_rtir_rit_dat", "fdc_rtir_con_dip",
+                                           "fdc_rtir_con_dat", "fs_rtir_anno_rif"};
+
+bool campoImportoLiq(int campo) {
+  return campo == 0 || campo == 2 || campo == 4 || campo == 5 || campo == 6;
+}
+
+QVariant nonNulloLiq(const Riga_Ritenuta_Liq& riga, const char* colonna) {
+  const QVariant v = riga.value(QString::fromLatin1(colonna));
+  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  return v;
+}
+
+double numeroLiq(const Riga_Ritenuta_Liq& riga, const char* colonna) {
+  return nonNulloLiq(riga, colonna).toDouble();
+}
+
+QString testoImportoRit(double valore) {
+  return QString::number(valore, 'f', 2);
+}
+
+int larghezzaRitenuta(const QVSTEXLI& f, int campo) {
+  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_2;
+  return campo >= 0 && std::size_t(campo) < l.size() ? std::max(l[std::size_t(campo)], 0) : 0;
+}
+
+}  // namespace
+
+int Slot_Spt_Ritenuta(int posizione, int campo) {
+  struct Voce {
+    int posizione, c0, c2, c4;
+  };
+  static const Voce tabella[] = {{0, 11, 12, 13}, {1, 21, 0, 22}, {2, 16, 0, 17}, {4, 14, 15, 0},
+                                 {7, 30, 31, 32}, {12, 33, 34, 0}, {13, 18, 19, 20}};
+  for (const Voce& v : tabella) {
+    if (v.posizione != posizione) continue;
+    return campo == 0 ? v.c0 : campo == 2 ? v.c2 : campo == 4 ? v.c4 : 0;
+  }
+  return 0;
+}
+
+QString Gruppo_Sidi_Ritenuta(int posizione, int campo) {
+  const bool erariale = posizione >= 15 && posizione <= 24;
+  if (campo == 2) return erariale ? QStringLiteral("ER") : QStringLiteral("RD");
+  if (campo == 4) return erariale ? QStringLiteral("ER") : QStringLiteral("RI");
+  return {};
+}
+
+std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString& id) {
+  if (id.isEmpty()) return std::nullopt;
+  const platform::db::Recordset& Gen = f.Stato.Gen;
+  platform::db::Recordset Irit = f.ambiente().connessione().query(
+      QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                     "fs_rtir_mese = ? AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
+      {Gen.value(QStringLiteral("fs_rst_dip_id")), Gen.value(QStringLiteral("fs_rst_anno")),
+       Gen.value(QStringLiteral("fs_rst_mese")), Gen.value(QStringLiteral("fs_rst_istl_id")),
+       Gen.value(QStringLiteral("fs_rst_strl_id")), id});
+  if (Irit.eof()) return std::nullopt;
+  Riga_Ritenuta_Liq riga;
+  for (const char* colonna : kColonneRitenutaLiq)
+    riga.insert(QString::fromLatin1(colonna), Irit.value(QString::fromLatin1(colonna)));
+  return riga;
+}
+
+void Titoli_Ritenute_Liquidazioni(QVSTEXLI& f) {
+  output::Righe_Intestazione& r = f.Stato.Righe_Intestazione;
+  const std::vector<int> campi = output::Codici_Lista(f.Arrays.Campi_In_Stampa[2]);
+  static const QStringList titoli = {QStringLiteral("Imponibile"), QStringLiteral("% Dip."),
+                                     QStringLiteral("Rit.Dipen"),  QStringLiteral("% Dat."),
+                                     QStringLiteral("Rit.Stato"),  QStringLiteral("Cong.Dip."),
+                                     QStringLiteral("Cong.Dat."),  QStringLiteral("Anno")};
+  const QString inizio =
+      output::dispositivo(f.ambiente()).Tipo_Dispositivo == output::Dispositivo_Stampante ? f.Br : QString();
+  const auto& l1 = f.Arrays.Lunghezze.Lunghezze_Area_1;
+  const auto larghezza1 = [&l1](int c) { return std::size_t(c) < l1.size() ? std::max(l1[std::size_t(c)], 0) : 0; };
+  bool primo = true;
+  for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
+    if (primo) {
+      primo = false;
+      if (!f.St_Riga_TpCo.isTicked()) {
+        r[7] = QString(std::max(int(r[8].size()) - 1, 0), QLatin1Char(' ')) + f.Br;
+      } else {
+        const int w = larghezza1(13) + larghezza1(21) + larghezza1(23);
+        r[7] = inizio + QString(larghezza1(0), QLatin1Char(' ')) + f.Br +
+               (QStringLiteral("VOVED Str.Retributuva") + QString(larghezza1(1), QLatin1Char(' '))).left(larghezza1(1)) +
+               f.Br + (QStringLiteral("SIDI Liquidazione") + QString(w + 3, QLatin1Char(' '))).left(w + 3);
+      }
+    }
+    const QString voce = p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
+    r[7] += voce.mid(4);
+    for (const int c : campi) {
+      if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
+      f.Aggiungi_Colonna(larghezzaRitenuta(f, c), titoli.value(c));
+    }
+    r[7] = (r[7] + QString(200, QLatin1Char(' '))).left(std::max(int(r[8].size()) - 1, 0)) + f.Br;
+  }
+}
+
+void RigaDiStampa_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
+  platform::Ambiente& ambiente = f.ambiente();
+  Stato_Run_Liquidazioni& s = f.Stato;
+  const bool prospetto = f.Modo_Esecuzione() == Modo_Prospetto;
+  const bool spt = f.Modo_Esecuzione() == Modo_Spt;
+  const std::vector<int> campi = output::Codici_Lista(f.Arrays.Campi_In_Stampa[2]);
+  const QString dipendente = s.Gen.text(QStringLiteral("fs_rst_dip_id"));
+  int n = 0;
+  for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
+    ++n;
+    const QString voce = p >= 0 && std::size_t(p) < f.Lista_Ritenute.size() ? f.Lista_Ritenute[std::size_t(p)] : QString();
+    const QString id = voce.left(4);
+    std::optional<Riga_Ritenuta_Liq> letta;
+    try {
+      letta = Leggi_Riga_Ritenuta(f, id);
+    } catch (const platform::Errore& e) {
+      shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Riga_Ritenuta"), e);
+    }
+    if (!letta) {
+      // No row: blank columns, nothing totalled, nothing sent.
+      for (const int c : campi)
+        if (!prints::payroll::Campo_Ritenuta_Omesso(p, c)) riga += QString(larghezzaRitenuta(f, c), QLatin1Char(' ')) + f.Br;
+      continue;
+    }
+    const Riga_Ritenuta_Liq& r = *letta;
+    for (const int c : campi) {
+      if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
+      const bool importo = campoImportoLiq(c);
+      QString valore;
+      try {
+        switch (c) {
+          case 0:
+            valore = testoImportoRit(numeroLiq(r, "fdc_rtir_impo"));
+            // Mode "P": the taxable amount of position 1 counts only with a State withholding.
+            if (spt && p == 1 && numeroLiq(r, "fdc_rtir_rit_dat") == 0) valore = QStringLiteral("0");
+            break;
+          case 1: valore = platform::text::valueToText(nonNulloLiq(r, "fdc_rtir_per_dip")); break;
+          case 2:
+            valore = testoImportoRit(std::abs(p >= 15 ? numeroLiq(r, "fdc_rtir_rit_dip") + numeroLiq(r, "fdc_rtir_con_dip")
+                                                      : numeroLiq(r, "fdc_rtir_rit_dip")));
+            break;
+          case 3: valore = platform::text::valueToText(nonNulloLiq(r, "fdc_rtir_per_dat")); break;
+          case 4: valore = testoImportoRit(std::abs(numeroLiq(r, "fdc_rtir_rit_dat"))); break;
+          case 5: valore = p <= 14 ? testoImportoRit(numeroLiq(r, "fdc_rtir_con_dip")) : QStringLiteral("0"); break;
+          case 6: valore = testoImportoRit(numeroLiq(r, "fdc_rtir_con_dat")); break;
+          case 7: valore = platform::text::valueToText(nonNulloLiq(r, "fs_rtir_anno_rif")); break;
+          default: break;
+        }
+      } catch (const platform::Errore& e) {
+        valore.clear();
+        if (e.numero() != platform::codici::UsoNonValidoNull)
+          prints::payroll::Errore_Campo(ambiente, c, QStringLiteral("RigaDiStampa_da_Ritenute"), e);
+      }
+      const double numero = Numero_Importo_Sidi(valore);
+      if (spt) {
+        const int slot = Slot_Spt_Ritenuta(p, c);
+        if (slot > 0 && std::size_t(slot) < s.Importi_Spt.size()) s.Importi_Spt[std::size_t(slot)] = numero;
+      }
+      if (prospetto && (c == 2 || c == 4) && !valore.isEmpty() && numero != 0) {
+        int salta = 0;
+        QString codiceSidi;
+        Legge_Id_Ritenuta_Sidi(f, salta, Gruppo_Sidi_Ritenuta(p, c), id, valore, codiceSidi);
+        if (salta == 0) {
+          if (f.estensioni().File_Sidi) f.estensioni().File_Sidi(f, 2, dipendente, codiceSidi, valore);
+        } else {
+          QString nome;
+          Leggi_Id_Dipendente(ambiente, dipendente, nome, 0);
+          f.host().messageBox(QStringLiteral("Attenzione La ritenuta <") + voce + QStringLiteral("> sulla Liquidazione di <") +
+                                  nome + QStringLiteral("> non è trascodificato. La voce non verrà rilevata"),
+                              platform::mb::Exclamation, QStringLiteral("GENERA FILE LIQUIDAZIONI"));
+        }
+      }
+      if (importo) {
+        const std::size_t posto = std::size_t((n - 1) * 10 + c);
+        if (s.Totali_Ritenute.size() <= posto) s.Totali_Ritenute.resize(posto + 1, 0.0);
+        s.Totali_Ritenute[posto] += std::abs(numero);
+      }
+      if (!valore.trimmed().isEmpty()) s.Stampato_Qualcosa = 1;
+      riga += output::FormattaStringa(ambiente, valore, importo ? 2 : 0, larghezzaRitenuta(f, c)) + f.Br;
+    }
+  }
+}
+
+void Totali_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
+  const Stato_Run_Liquidazioni& s = f.Stato;
+  const std::vector<int> campi = output::Codici_Lista(f.Arrays.Campi_In_Stampa[2]);
+  int n = 0;
+  for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
+    ++n;
+    for (const int c : campi) {
+      if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
+      if (!campoImportoLiq(c)) {
+        riga += QString(larghezzaRitenuta(f, c), QLatin1Char(' ')) + f.Br;
+        continue;
+      }
+      const std::size_t posto = std::size_t((n - 1) * 10 + c);
+      const double totale = posto < s.Totali_Ritenute.size() ? s.Totali_Ritenute[posto] : 0.0;
+      riga += output::FormattaStringa(f.ambiente(), testoImportoRit(totale), 2, larghezzaRitenuta(f, c)) + f.Br;
+    }
+  }
+}
+
+}  // namespace payroll::liquidations
