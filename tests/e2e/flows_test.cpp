@@ -1498,9 +1498,16 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
   d().waitForWindowGone(kPreview);
   d().waitForWindow(prospect);
 
-  // The same prospect on the PDF printer: the suite says where the file went.
+  // The same prospect on the PDF printer: the suite says where the file went. The withholding
+  // columns make the lines wider than 132 characters, so the landscape sheet is offered first.
   choose(prospect, QStringLiteral("Stampa"));
   d().click(prospect, runButton, QStringLiteral("the run button"));
+  const QString wide = QStringLiteral("Attenzione!");
+  const Tree offered = d().waitForWindow(wide);
+  EXPECT_TRUE(offered.labels(offered.window(wide)).contains(QStringLiteral("superiore a 132 caratteri")))
+      << offered.labels(offered.window(wide)).toStdString();
+  d().click(wide, kButton, QStringLiteral("Sì"));
+  d().waitForWindowGone(wide);
   const QString pdf = QDir(d().home()).filePath(QStringLiteral("liquidazioni.pdf"));
   ASSERT_TRUE(typeInTheSaveDialog(pdf));
   const Tree told = d().waitUntil(QStringLiteral("the message that tells where the PDF was saved"),
