@@ -20,7 +20,12 @@ namespace {
 
 void ComandiSql10000(benchmark::State& state) {
   support::AmbienteProva prova;
-  prova.host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Yes; });
+  // Yes to the question on keeping the changes, OK to the end message.
+  prova.host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    const int pulsanti = m.style & 0xF;
+    return pulsanti == platform::mb::YesNo || pulsanti == platform::mb::YesNoCancel ? platform::mb::Yes
+                                                                                     : platform::mb::Ok;
+  });
   shell::globali(prova.ambiente()).Diritti_Utente = shell::Diritti_Completi();
   const QString cartella = prova.cartella() + QStringLiteral("/sql/");
   QDir().mkpath(cartella);

@@ -4625,6 +4625,12 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
       {}, [](const QVariantList& row) { return row.value(0).toInt() == 2; });
   EXPECT_DOUBLE_EQ(rows.value(1).toDouble(), 400.0);
   EXPECT_EQ(rows.value(2).toString(), QStringLiteral("P6,P7"));
+  // The order, spread whole, is marked in the list.
+  d().waitUntil(QStringLiteral("the order marked as spread"), [&](const Tree& t) {
+    for (const int box : t.all(t.window(tool), QStringLiteral("combo box")))
+      if (t.nodes()[std::size_t(box)].name.startsWith(QLatin1String("*|"))) return true;
+    return false;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
