@@ -155,6 +155,22 @@ void expectNothingClipped(const gui::FormView& view, const QWidget* visibleArea)
   }
 }
 
+// A dialog whole on the screen: its form in a scroll area that shows no scroll bar, the frame inside
+// the screen, nothing clipped. False, after the failure, when the dialog shows no form.
+bool expectDialogFits(QWidget* modal) {
+  auto* scroll = modal->findChild<QScrollArea*>();
+  EXPECT_NE(scroll, nullptr);
+  if (scroll == nullptr) return false;
+  auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+  EXPECT_NE(view, nullptr);
+  if (view == nullptr) return false;
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+  expectNothingClipped(*view, scroll->viewport());
+  return true;
+}
+
 class WindowFitTest : public ::testing::Test {
  protected:
   WindowFitTest() : menu(prova.ambiente()) {}
@@ -1106,14 +1122,7 @@ TEST_F(WindowFitTest, TheCentralPayrollWindowAndItsParametersDialogFitInBothMode
     guiwin::onNextModal([&](QWidget* modal) {
       looked = true;
       guiwin::settle();
-      auto* scroll = modal->findChild<QScrollArea*>();
-      ASSERT_NE(scroll, nullptr);
-      auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
-      ASSERT_NE(view, nullptr);
-      EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-      EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-      EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
-      expectNothingClipped(*view, scroll->viewport());
+      if (!expectDialogFits(modal)) return;
       EXPECT_EQ(modal->windowTitle(), payroll::cedolino_unico::FrmParCU::Titolo);
       screenshot(modal, QStringLiteral("central_payroll_parameters_") + QString::fromLatin1(modo));
       modal->close();  // its close box: nothing written
@@ -1131,14 +1140,7 @@ TEST_F(WindowFitTest, TheAppointmentReferenceDialogFits) {
   guiwin::onNextModal([&](QWidget* modal) {
     looked = true;
     guiwin::settle();
-    auto* scroll = modal->findChild<QScrollArea*>();
-    ASSERT_NE(scroll, nullptr);
-    auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
-    ASSERT_NE(view, nullptr);
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
-    expectNothingClipped(*view, scroll->viewport());
+    if (!expectDialogFits(modal)) return;
     EXPECT_EQ(modal->windowTitle(), payroll::cedolino_unico::Var_Prot::Titolo);
     screenshot(modal, QStringLiteral("central_payroll_appointment_reference"));
     // Protocol and date are there: its close box closes it.
