@@ -306,22 +306,30 @@ class SuiteFixture : public ::testing::Test {
   // opens, and Return saves. False when the dialog has no name field in focus.
   bool typeInTheSaveDialog(const QString& path) {
     QString dialog;
-    const Tree t =
-        d().waitUntil(QStringLiteral("the dialog that asks for the file's name"), [&](const Tree& now) {
-          for (const Node& n : now.nodes())
-            if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
-                n.name != kPrinterChoice) {
-              dialog = n.name;
-              return true;
-            }
-          return false;
-        });
-    const int w = t.window(dialog);
+    d().waitUntil(QStringLiteral("the dialog that asks for the file's name"), [&](const Tree& now) {
+      for (const Node& n : now.nodes())
+        if (n.showing && (n.role == QLatin1String("file chooser") || n.role == QLatin1String("dialog")) &&
+            n.name != kPrinterChoice) {
+          dialog = n.name;
+          return true;
+        }
+      return false;
+    });
+    // Under a window manager the focus can reach the name field a moment after the dialog shows.
+    QElapsedTimer focusWait;
+    focusWait.start();
+    const Tree focused = d().waitUntil(QStringLiteral("the focus in the save dialog"), [&](const Tree& now) {
+      const int win = now.window(dialog);
+      for (const int box : now.all(win, QStringLiteral("text")))
+        if (now.nodes()[std::size_t(box)].focused) return true;
+      return focusWait.elapsed() > 5000;
+    });
+    const int w = focused.window(dialog);
     int field = -1;
-    for (const int box : t.all(w, QStringLiteral("text")))
-      if (t.nodes()[std::size_t(box)].focused) field = box;
+    for (const int box : focused.all(w, QStringLiteral("text")))
+      if (focused.nodes()[std::size_t(box)].focused) field = box;
     EXPECT_GE(field, 0) << "no name field in focus in the save dialog \"" << dialog.toStdString() << "\":\n"
-                        << t.describe(w).toStdString();
+                        << focused.describe(w).toStdString();
     if (field < 0) return false;
     d().key(QStringLiteral("ctrl+a"));
     d().type(path);
