@@ -6,8 +6,10 @@
 #include "shell/globali.h"
 #include "shell/parametri.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,69 @@ class HostDisoccupazione : public support::ScriptedHost {
   int messaggi = 0;
 };
 
+// Three years of work for every employee of the staff, in place of the demo's services, absences and
+// pay items: a service for each school year (Treasury-paid for one employee in three, continuing in
+// the year of the run), eight short ones in that year for one employee in four, four absences a year
+// through the legend's kinds, and three pay items every month.
+void Genera_Tre_Anni_Per_Dipendente(platform::db::Connessione& c, int anno) {
+  c.beginTrans();
+  for (const char* tabella : {"tb_per_scol", "tb_per_assdip", "tb_sti_rsp_voci"})
+    c.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
+  const QString scuola =
+      c.query(QStringLiteral("SELECT fs_user_cod_mec FROM tb_usr_user ORDER BY fs_user_id")).text(QStringLiteral("fs_user_cod_mec"));
+  QStringList livelli;
+  for (auto rs = c.query(QStringLiteral("SELECT fs_liv_id FROM tb_cnl_cod_liv ORDER BY fs_liv_id")); !rs.eof(); rs.moveNext())
+    livelli << rs.text(QStringLiteral("fs_liv_id"));
+  if (livelli.isEmpty()) livelli << QStringLiteral("KC");
+  QStringList dipendenti;
+  for (auto rs = c.query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip ORDER BY fs_dip_id")); !rs.eof(); rs.moveNext())
+    dipendenti << rs.text(QStringLiteral("fs_dip_id"));
+  const QString servizio = QStringLiteral(
+      "INSERT INTO tb_per_scol (fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, fs_scol_sc_serv, "
+      "fs_scol_doc_ata, fs_scol_cat, fs_scol_liv, fs_scol_pag, fn_scol_ore_cont, fn_scol_ore_comp, fs_scol_catted) "
+      "VALUES (?, ?, ?, ?, ?, ?, 'N05', ?, ?, ?, 0, ?)");
+  const QString assenza = QStringLiteral(
+      "INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen, "
+      "fs_assdip_tot_ass, fi_assdip_gg1, fn_assdip_perc1, fi_assdip_gg2, fn_assdip_perc2, fi_assdip_gg3, "
+      "fn_assdip_perc3) VALUES (?, ?, ?, ?, ?, ?, 100, ?, 50, 0, 0)");
+  const QString voce = QStringLiteral(
+      "INSERT INTO tb_sti_rsp_voci (fi_rpvo_id, fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese, fs_rpvo_strl_id, "
+      "fs_rpvo_voce_id, fdc_rpvo_imp, fdc_rpvo_imp_rid) VALUES (?, ?, ?, ?, '0001', ?, ?, 0)");
+  static const std::pair<const char*, const char*> tipi[] = {
+      {"MA", "ASM"}, {"IN", "ASM1"}, {"MAO", "AOG"}, {"SC", "SC"}, {"PP", "PCO"}, {"CP", "AOP"}};
+  int riga = 0;
+  for (int k = 0; k < dipendenti.size(); ++k) {
+    const QString& id = dipendenti[k];
+    const bool ata = k % 2 == 1;
+    const QString pagante = k % 3 == 0 ? QStringLiteral("0003") : QStringLiteral("00002");
+    const QString livello = livelli[k % livelli.size()];
+    int prog = 0;
+    for (int a = anno - 2; a <= anno; ++a) {
+      const QDate fine = a == anno ? QDate() : QDate(a + 1, 6, 30);
+      c.execute(servizio, {id, QString::number(++prog), QDate(a, 9, 1 + k % 10), fine.isValid() ? QVariant(fine) : QVariant(),
+                           scuola, ata ? QStringLiteral("1") : QStringLiteral("0"), livello, pagante,
+                           k % 5 == 0 ? 9.0 : 18.0, ata ? QStringLiteral("0") : QStringLiteral("1")});
+    }
+    if (k % 4 == 0)
+      for (int s = 0; s < 8; ++s)
+        c.execute(servizio, {id, QString::number(++prog), QDate(anno, 1, 7).addDays(9 * s),
+                             QDate(anno, 1, 12).addDays(9 * s), scuola, QStringLiteral("1"), livello,
+                             QStringLiteral("00002"), 36.0, QStringLiteral("0")});
+    for (int n = 0; n < 12; ++n) {
+      const QDate da = QDate(anno - 2, 10, 5).addDays(90 * n + k % 7);
+      const auto& [tipo, totale] = tipi[(k + n) % 6];
+      c.execute(assenza, {id, da, da.addDays(1 + n % 3), QLatin1String(tipo), QLatin1String(totale), 1 + n % 3, 1});
+    }
+    for (int a = anno - 2; a <= anno; ++a)
+      for (int m = 1; m <= 12; ++m)
+        for (const char* codice : {"0001", "0035", "0016"})
+          c.execute(voce, {++riga, id, QString::number(a), QString::number(m).rightJustified(2, QLatin1Char('0')),
+                           QLatin1String(codice),
+                           QLatin1String(codice) == QLatin1String("0001") ? 1200.0 + k % 100 : 60.0 + m});
+  }
+  c.commitTrans();
+}
+
 // The DL 86/88 bis of every employee of a generated staff (three years of services, absences and pay
 // items each) to a text file, against a plain read of the same service, absence and pay-item rows.
 // The aim: a ratio of at most 2.
@@ -38,10 +103,12 @@ void DichiarazioniDL86(benchmark::State& state) {
   shell::globali(ambiente).Cod_Area = QStringLiteral("RET");
   shell::leggi_Parametri_Generali(ambiente);
   const QString anno = shell::globali(ambiente).Anno_Selezionato;
+  Genera_Tre_Anni_Per_Dipendente(c, anno.toInt());
   payroll::unemployment::Scrivi_Valori_Dialogo(shell::File_Ini_Condiviso(ambiente), anno,
                                                payroll::unemployment::Valori_Da_Testi({}, {}));
   const QString percorso = banco.dir.filePath(payroll::unemployment::File_DL86);
   const qint64 dipendenti = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip")).value(0).toLongLong();
+  // The best of the rounds, as the machine may be busy with other work.
   double letturaMs = 0;
   double corsaMs = 0;
   qint64 righeLette = 0;
@@ -57,7 +124,8 @@ void DichiarazioniDL86(benchmark::State& state) {
     QElapsedTimer t;
     t.start();
     form.CmdOk.click();
-    corsaMs += double(t.nsecsElapsed()) / 1e6;
+    const double corsa = double(t.nsecsElapsed()) / 1e6;
+    if (corsaMs == 0 || corsa < corsaMs) corsaMs = corsa;
     host.closeForm(form);
     byte = QFile(percorso).size();
 
@@ -69,7 +137,8 @@ void DichiarazioniDL86(benchmark::State& state) {
         c, QStringLiteral("SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"));
     righeLette += bench::Lettura_Semplice(
         c, QStringLiteral("SELECT * FROM tb_sti_rsp_voci ORDER BY fs_rpvo_dip_id, fs_rpvo_anno, fs_rpvo_mese"));
-    letturaMs += double(t.nsecsElapsed()) / 1e6;
+    const double lettura = double(t.nsecsElapsed()) / 1e6;
+    if (letturaMs == 0 || lettura < letturaMs) letturaMs = lettura;
   }
   const double rapporto = letturaMs > 0 ? corsaMs / letturaMs : 0;
   state.counters["dipendenti"] = double(dipendenti);
@@ -84,4 +153,4 @@ void DichiarazioniDL86(benchmark::State& state) {
 }  // namespace
 
 // Scale 17: about 1,000 employees.
-BENCHMARK(DichiarazioniDL86)->Arg(17)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DichiarazioniDL86)->Arg(17)->Iterations(3)->Unit(benchmark::kMillisecond);

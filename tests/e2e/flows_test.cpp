@@ -220,6 +220,13 @@ class SuiteFixture : public ::testing::Test {
   void previewToTheLastPage(const QString& window, const QString& expected) {
     choose(window, QStringLiteral("Video"));
     d().click(window, kButton, QStringLiteral("OK"));
+    thePreviewToItsLastPage(window, expected);
+  }
+
+  // The preview of a run already started from `window`: once the run has ended, `expected` on its first
+  // page, then the last page, then "Fine" back to the window. Gives the texts of the first and the last
+  // page.
+  std::pair<QString, QString> thePreviewToItsLastPage(const QString& window, const QString& expected) {
     d().waitForWindow(kPreview);
     // A long run shows its preview while it goes on; it can be printed once the run has ended.
     Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
@@ -229,22 +236,26 @@ class SuiteFixture : public ::testing::Test {
     d().screenshot(QStringLiteral("preview"));
     const QRegularExpression pages(QStringLiteral("^Pagina 1 di (\\d+)$"));
     const QRegularExpressionMatch first = pages.match(pageLabel(t));
-    ASSERT_TRUE(first.hasMatch()) << "page label: " << pageLabel(t).toStdString();
-    EXPECT_TRUE(previewText(t).contains(expected, Qt::CaseInsensitive))
+    EXPECT_TRUE(first.hasMatch()) << "page label: " << pageLabel(t).toStdString();
+    if (!first.hasMatch()) return {};
+    const QString firstPage = previewText(t);
+    EXPECT_TRUE(firstPage.contains(expected, Qt::CaseInsensitive))
         << "\"" << expected.toStdString() << "\" is missing from the first page:\n"
-        << previewText(t).toStdString();
+        << firstPage.toStdString();
 
     // A print of one page has nowhere to go.
+    QString lastPage = firstPage;
     if (first.captured(1) != QLatin1String("1")) {
       const QString last = QStringLiteral("Pagina %1 di %1").arg(first.captured(1));
       d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
-      d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
-                    [&](const Tree& now) { return pageLabel(now) == last; });
+      lastPage = previewText(d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
+                                           [&](const Tree& now) { return pageLabel(now) == last; }));
     }
 
     d().click(kPreview, kButton, QStringLiteral("Fine"));
     d().waitForWindowGone(kPreview);
     d().waitForWindow(window);
+    return {firstPage, lastPage};
   }
 
   // The PDF printer's run from its save dialog on: the file's name typed, the message that tells
@@ -4479,12 +4490,43 @@ TEST_P(SuiteOnScreen, TheUnemploymentDeclarationsAskForTheYearsParametersThenPri
   d().key(QStringLiteral("ctrl+a"));
   d().type(QStringLiteral("DISOCCUPATI"));
   d().key(QStringLiteral("Tab"));
-  d().click(win, kBox, QStringLiteral("Stampa Pilotata"));
+  // The DL 86/88 bis of one employee: the piloted print asks for each one; "Sì" for the first,
+  // "Annulla" at the second ends the run with the first one's declaration alone.
+  const QString pilot = QStringLiteral("Stampa Pilotata");
+  const auto pilotQuestion = [&](const QString& other) {
+    QString said;
+    d().waitUntil(QStringLiteral("the piloted print's question"), [&](const Tree& now) {
+      const int box = now.window(pilot);
+      if (box < 0) return false;
+      said = now.labels(box);
+      return said.contains(QStringLiteral(" soddisfa le selezioni impostate.")) && said != other;
+    });
+    return said;
+  };
+  const QRegularExpression employee(QStringLiteral("Il Dipendente (.+?)\\s+soddisfa"));
+  choose(win, QStringLiteral("Video"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  const QString first = pilotQuestion({});
+  const QString printed = employee.match(first).captured(1).simplified();
+  ASSERT_TRUE(printed.startsWith(QStringLiteral("DISOCCUPATI "))) << first.toStdString();
+  d().click(pilot, kButton, QStringLiteral("Sì"));
+  const QString second = pilotQuestion(first);
+  const QString skipped = employee.match(second).captured(1).simplified();
+  ASSERT_FALSE(skipped.isEmpty()) << second.toStdString();
+  ASSERT_NE(skipped, printed);
+  d().click(pilot, kButton, QStringLiteral("Annulla"));
+  d().waitForWindowGone(pilot);
+  const QString name = printed.mid(QStringLiteral("DISOCCUPATI ").size());
+  const QString other = skipped.mid(QStringLiteral("DISOCCUPATI ").size());
+  const auto [firstPage, lastPage] = thePreviewToItsLastPage(win, QStringLiteral("Mod. DL86/88 bis"));
+  EXPECT_TRUE(firstPage.contains(QStringLiteral("-COGNOME:DISOCCUPATI -NOME:") + name)) << firstPage.toStdString();
+  for (const QString& page : {firstPage, lastPage})
+    EXPECT_FALSE(page.contains(QStringLiteral("-NOME:") + other)) << page.toStdString();
+  d().click(win, kBox, pilot);
   d().waitUntil(QStringLiteral("the piloted print off"), [&](const Tree& t) {
-    const int box = t.find(t.window(win), kBox, QStringLiteral("Stampa Pilotata"));
+    const int box = t.find(t.window(win), kBox, pilot);
     return box >= 0 && !t.nodes()[std::size_t(box)].checked;
   });
-  previewToTheLastPage(win, QStringLiteral("Mod. DL86/88 bis"));
 
   choose(win, QStringLiteral("Mod. DS22"));
   // Choosing the DS22 enables its supplementary model, ticked.

@@ -41,9 +41,10 @@ Quadro_E Prepara_Quadro_E(Calendario& c, const Retribuzioni_Percepite& r, const 
                           Tariffe& t, const QString& anno, const QString& Br, bool Incl_Ria,
                           const std::function<void(const platform::Errore&)>& errore) {
   Quadro_E e;
+  Paga_Giornaliera_Anno paga(t, anno, Incl_Ria);
   const auto giornaliera = [&](int mese, const QString& cella) {
     try {
-      return Calcola_Retrib_Lorda_Giornaliera(t, anno, mese, cella, Incl_Ria);
+      return paga(mese, cella);
     } catch (const platform::Errore& err) {
       if (errore) errore(err);
       return Retribuzione_Giornaliera{};

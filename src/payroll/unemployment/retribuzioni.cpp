@@ -215,4 +215,18 @@ Retribuzione_Giornaliera Calcola_Retrib_Lorda_Giornaliera(Tariffe& t, const QStr
   return g;
 }
 
+Retribuzione_Giornaliera Paga_Giornaliera_Anno::operator()(int mese, const QString& servizio) {
+  auto [posto, nuova] = calcolate_.try_emplace({mese, servizio});
+  Calcolata& c = posto->second;
+  if (nuova) {
+    try {
+      c.paga = Calcola_Retrib_Lorda_Giornaliera(t_, anno_, mese, servizio, Incl_Ria_);
+    } catch (const platform::Errore& err) {
+      c.errore = err;
+    }
+  }
+  if (c.errore) throw *c.errore;
+  return c.paga;
+}
+
 }  // namespace payroll::unemployment

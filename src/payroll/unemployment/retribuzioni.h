@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/errors/errore.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
+
 #include <array>
+#include <map>
 #include <optional>
 
 namespace platform {
@@ -80,5 +84,24 @@ struct Retribuzione_Giornaliera {
 // platform::Errore 11 when the cell gives no reference hours.
 Retribuzione_Giornaliera Calcola_Retrib_Lorda_Giornaliera(Tariffe& t, const QString& anno, int mm,
                                                           const QString& servizio, bool Incl_Ria);
+
+// The gross pay of the days of one year for one employee: a day's pay depends only on its month and
+// its detail cell, so each pair is computed once; a pair whose computation failed throws the same
+// error again at every day that meets it.
+class Paga_Giornaliera_Anno {
+ public:
+  Paga_Giornaliera_Anno(Tariffe& t, const QString& anno, bool Incl_Ria) : t_(t), anno_(anno), Incl_Ria_(Incl_Ria) {}
+  Retribuzione_Giornaliera operator()(int mese, const QString& servizio);
+
+ private:
+  struct Calcolata {
+    Retribuzione_Giornaliera paga;
+    std::optional<platform::Errore> errore;
+  };
+  Tariffe& t_;
+  QString anno_;
+  bool Incl_Ria_;
+  std::map<std::pair<int, QString>, Calcolata> calcolate_;
+};
 
 }  // namespace payroll::unemployment

@@ -69,6 +69,35 @@ TEST(RetribuzioniDisoccupazione, PagaGiornaliera) {
                platform::Errore);
 }
 
+// The pay of the days of a year: each month and detail cell is computed once, and a cell that cannot
+// be computed fails at every day that meets it.
+TEST(RetribuzioniDisoccupazione, PagaDeiGiorniCalcolataUnaVoltaPerMeseECella) {
+  struct Tariffe_Contate : Tariffe_Fisse {
+    int letture = 0;
+    double Leggi_IIS(const QString& q, const QString& a) override {
+      ++letture;
+      return Tariffe_Fisse::Leggi_IIS(q, a);
+    }
+  } t;
+  Paga_Giornaliera_Anno paga(t, QStringLiteral("2024"), false);
+  const QString cella = QStringLiteral("MMK5       9  100");
+  for (int giorno = 1; giorno <= 20; ++giorno) EXPECT_NEAR(paga(3, cella).Stipendio, 1270.0 / 30, 1e-9);
+  EXPECT_EQ(t.letture, 1);
+  t.iis = 0;
+  EXPECT_NEAR(paga(4, cella).Stipendio, 2000.0 / 30 / 2, 1e-9);
+  EXPECT_NEAR(paga(3, QStringLiteral("MMK5       C  100")).Stipendio, 2000.0 / 30, 1e-9);
+  EXPECT_EQ(t.letture, 3);
+  const QString senzaOre = QStringLiteral("MM          9  100");
+  for (int giorno = 1; giorno <= 3; ++giorno) {
+    try {
+      paga(3, senzaOre);
+      ADD_FAILURE() << "a cell without reference hours gave a pay";
+    } catch (const platform::Errore& e) {
+      EXPECT_EQ(e.numero(), 11);
+    }
+  }
+}
+
 TEST(ModelloDL86, ImportiNelleCelle) {
   EXPECT_EQ(Importo_Modello(1234.5, 8), "1.234,50");
   EXPECT_EQ(Importo_Modello(123456.78, 8), "********");
