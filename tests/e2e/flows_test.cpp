@@ -4841,6 +4841,98 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
   d().screenshot(QStringLiteral("central-payroll-saved"));
 }
 
+// The supply teachers' list of the demo saved again with the parameters asking for every appointment:
+// "Inserimento/Variazione Riferimenti alle Nomine" comes for each row, a protocol changed there is
+// stored in the row's reference in place, and the NoiPA file is written after the qualification that
+// NoiPA does not know has been told.
+TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
+  const QString list = QStringLiteral("Lista Record");
+  const QString dialog = QStringLiteral("Inserimento/Variazione Riferimenti alle Nomine");
+  startAndSetPassword();
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa_supplenti"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+    ASSERT_FALSE(file.isEmpty());
+    const QString connection = QStringLiteral("e2e_cedolino_supplenti");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      // Its 17th flag: every appointment asked for at the save.
+      q.prepare(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?, fs_par_flg_vari = "
+                               "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1"));
+      q.addBindValue(folder + QLatin1Char('/'));
+      EXPECT_TRUE(q.exec());
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+  }
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
+  choose(win, QStringLiteral("Variazione/Visualizz.ne"));
+  d().click(win, kButton, QStringLiteral("Ricerca"));
+  d().waitForWindow(list);
+  const auto item = [](const Tree& t, int window) {
+    for (const int node : t.all(window, QStringLiteral("list item")))
+      if (t.nodes()[std::size_t(node)].name.contains(QLatin1String("Supplenze brevi"))) return node;
+    return -1;
+  };
+  d().waitUntil(QStringLiteral("the demo's list of the supply teachers"), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
+  d().click(list, item, QStringLiteral("the demo's list of the supply teachers"));
+  d().click(list, kButton, QStringLiteral("OK"));
+  d().waitForWindowGone(list);
+  d().waitForWindow(win);
+  const QVariantList header = waitForStored(
+      QStringLiteral("the demo's list"),
+      QStringLiteral("SELECT prg_movimento, fdc_tes_val_Tot, fs_tes_nome_file FROM tb_sti_cu_tes_brondal WHERE "
+                     "fs_tes_flg1 = '1' AND fs_tes_oggetto LIKE 'Supplenze brevi%'"),
+      {});
+  const int listNumber = header.value(0).toInt();
+  const QString reference =
+      waitForStored(QStringLiteral("the first row"),
+                    QStringLiteral("SELECT fs_rig_nota FROM tb_sti_cu_rig_brondal WHERE prg_movimento = ? AND prg_riga = 1"),
+                    {listNumber})
+          .value(0)
+          .toString();
+  ASSERT_EQ(reference.size(), 129);
+  d().click(win, kButton, QStringLiteral("Salva Lista"));
+  // One dialog after the other, each naming its supply teacher.
+  QString seen;
+  for (int row = 1; row <= 3; ++row) {
+    const Tree shown = d().waitUntil(QStringLiteral("the appointment of row %1").arg(row), [&](const Tree& t) {
+      const int w = t.window(dialog);
+      return w >= 0 && t.labels(w) != seen;
+    });
+    seen = shown.labels(shown.window(dialog));
+    if (row == 1) {
+      EXPECT_EQ(textOf(shown, dialog, kText, QStringLiteral("N.ro Prot.")).trimmed(), reference.mid(1, 6).trimmed());
+      d().screenshot(QStringLiteral("central-payroll-appointment"));
+      d().click(dialog, kText, QStringLiteral("N.ro Prot."));
+      d().key(QStringLiteral("ctrl+a"));
+      d().type(QStringLiteral("2001"));
+    }
+    d().click(dialog, kButton, QStringLiteral("Ok"));
+  }
+  d().waitForWindowGone(dialog);
+  answerMessage(QStringLiteral("non è corretta"));
+  const QString told = answerMessage(QStringLiteral("E' stato creato il file <"));
+  EXPECT_TRUE(told.contains(header.value(2).toString() + QLatin1Char('>'))) << told.toStdString();
+  const QString expected = reference.left(1) + QStringLiteral("2001  ") + reference.mid(7);
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the reference completed in place"),
+      QStringLiteral("SELECT COUNT(*), (SELECT fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?) FROM "
+                     "tb_sti_cu_rig_brondal WHERE prg_movimento = ? AND fs_rig_nota = ?"),
+      {listNumber, listNumber, expected}, [](const QVariantList& r) { return r.value(0).toInt() == 1; });
+  EXPECT_EQ(stored.value(1).toString().trimmed(), header.value(1).toString().trimmed());
+  const QByteArray xml = contentsOf(QDir(folder).filePath(header.value(2).toString()));
+  EXPECT_TRUE(wellFormed(xml));
+  EXPECT_TRUE(xml.contains(">2001<")) << xml.toStdString();
+  EXPECT_FALSE(xml.startsWith("<?xml"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),
