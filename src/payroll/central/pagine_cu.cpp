@@ -33,6 +33,7 @@ int Pagine_CU::Apri(int tipoDispositivo, int lunghezzaRiga, int& risposta, outpu
   Cr = 0;
   npag = 0;
   Primst = 0;
+  Totali.fill(0);
   return output::Init_Dispositivo(ambiente_, lunghezzaRiga, risposta, finestra);
 }
 

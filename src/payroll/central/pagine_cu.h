@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace platform {
 class Ambiente;
 }
@@ -41,10 +43,12 @@ class Pagine_CU {
   // and 4 title and selections, 5 the rule over and under the column captions, 6 and 7 the
   // caption rows. Empty lines are not printed.
   output::Righe_Intestazione Righe_Intestazione{};
+  // The running totals of the report (elements 1 to 20; which ones a report uses is its own).
+  std::array<double, 21> Totali{};
   const QString Br;
 
   // Opens the device `tipoDispositivo` (output::Dispositivo_Stampante, _Video, _File) for lines
-  // of `lunghezzaRiga` characters and starts the run's counters from 0. On the printer a page of
+  // of `lunghezzaRiga` characters and starts the run's counters and totals from 0. On the printer a page of
   // the run may hold more lines than the sheet: they go on to a new sheet, never cut. Gives
   // Init_Dispositivo's answer: the run stops on -1 or on `risposta` 2.
   int Apri(int tipoDispositivo, int lunghezzaRiga, int& risposta, output::Stampa_Finestra finestra);

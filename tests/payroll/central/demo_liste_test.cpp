@@ -60,7 +60,9 @@ TEST_F(DemoListeCU, OgniListaSommaLeSueRigheEICapitoliNePortanoIlTotale) {
     const cu::Testata_Lista_CU& t = letta->testata;
     EXPECT_EQ(t.anno, a.anno);
     EXPECT_EQ(t.capitolo + QLatin1Char('/') + t.piano, a.capitolo + QLatin1Char('/') + a.piano);
-    if (!a.compenso.isEmpty()) EXPECT_EQ(t.compenso, a.compenso);
+    if (!a.compenso.isEmpty()) {
+      EXPECT_EQ(t.compenso, a.compenso);
+    }
     EXPECT_EQ(t.cod_sottoc, a.sottocompenso);
     EXPECT_EQ(t.flg1, a.area);
     EXPECT_EQ(t.autorizzato, a.autorizzata ? QStringLiteral("1") : QStringLiteral("0"));

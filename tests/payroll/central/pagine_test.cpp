@@ -261,4 +261,53 @@ TEST_F(PagineCU, UnaStampaFermataNonDiceAltro) {
   EXPECT_EQ(host().messages().size(), 1u);
 }
 
+// Every run starts from nothing: the counters and totals of the run before are gone.
+TEST_F(PagineCU, OgniCorsaRipartiDaZero) {
+  cu::Pagine_CU p(ambiente(), Titolo_Pagine, QStringLiteral("|"));
+  p.Righe_Intestazione = intestazionePagine(QString());
+  apri(p, output::Dispositivo_Video, 20);
+  for (int n = 1; n <= 12; ++n) p.Stampa_Riga(rigaPagine(QString(), n));
+  p.Conta_Record = 12;
+  p.Totali[1] = 1234.5;
+  p.Totali[20] = 7;
+  p.Chiudi_dispositivo();
+  if (auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"))) host().closeForm(*video);
+  ASSERT_EQ(p.npag, 2);
+  apri(p, output::Dispositivo_Video, 20);
+  EXPECT_EQ(p.Conta_Record, 0);
+  EXPECT_EQ(p.Cr, 0);
+  EXPECT_EQ(p.npag, 0);
+  EXPECT_EQ(p.Primst, 0);
+  for (const double t : p.Totali) EXPECT_EQ(t, 0);
+  // The first line starts page 1 again, without a feed.
+  p.Stampa_Riga(rigaPagine(QString(), 1));
+  EXPECT_EQ(p.npag, 1);
+  p.Conta_Record = 1;
+  p.Chiudi_dispositivo();
+  auto* video = host().findOpenForm<output::FrmVideo>(QStringLiteral("FrmVideo"));
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(video->Numero_Pagine(), 1);
+  host().closeForm(*video);
+}
+
+// A long file is written whole: no page counter limits it.
+TEST_F(PagineCU, UnFileLungoEScrittoIntero) {
+  cu::Pagine_CU p(ambiente(), Titolo_Pagine, QStringLiteral("|"));
+  p.Righe_Intestazione = intestazionePagine(QString());
+  const QString file = cartellaUscita() + QStringLiteral("lungo.txt");
+  host().answerSaveFile(file);
+  apri(p, output::Dispositivo_File, 66);
+  constexpr int righe = 40000;
+  for (int n = 1; n <= righe; ++n) p.Stampa_Riga(QStringLiteral("riga %1").arg(n));
+  p.Conta_Record = righe;
+  host().answerMessage(mb::Ok, cu::Pagine_CU::Messaggio_Fine);
+  p.Chiudi_dispositivo();
+  QFile f(file);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lette = f.readAll().split('\n');
+  ASSERT_EQ(lette.size(), righe + 2);  // the caption line, the lines, nothing after the last CR LF
+  EXPECT_EQ(lette.at(righe), QByteArray("riga 40000\r"));
+  EXPECT_TRUE(lette.last().isEmpty());
+}
+
 }  // namespace
