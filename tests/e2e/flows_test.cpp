@@ -4683,6 +4683,298 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
   });
 }
 
+// The central-payroll list of accessory pay saved on the demo: its NoiPA file in the parameters'
+// folder, told by name; searched again in "Variazione/Visualizz.ne", a row varied and saved under the
+// same number, the chapter following; removed, the chapter given its total back; the demo's
+// authorised list refused even with its box cleared on screen.
+TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRemoved) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI COMPENSI ACCESSORI SU CEDOLINO UNICO");
+  const QString list = QStringLiteral("Lista Record");
+  const QString subject = QStringLiteral("Progetto lettura di aprile");
+  startAndSetPassword();
+  // The files of the lists under the home.
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+    ASSERT_FALSE(file.isEmpty());
+    const QString connection = QStringLiteral("e2e_cedolino_file");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      q.prepare(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"));
+      q.addBindValue(folder + QLatin1Char('/'));
+      EXPECT_TRUE(q.exec());
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+  }
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
+  ASSERT_EQ(year.size(), 4);
+  const auto number = [](const QVariant& v) { return v.toString().trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+  // What the chapter 2155/05 has committed, once the window has shown it.
+  const auto committed = [&](const std::function<bool(double)>& done) {
+    const QVariantList row = waitForStored(
+        QStringLiteral("the committed total of 2155/05"),
+        QStringLiteral("SELECT fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND "
+                       "fs_fi_tes_capitolo = '2155' AND fs_fi_tes_sottoconto = '05'"),
+        {year}, [&](const QVariantList& r) { return done(number(r.value(0))); });
+    return number(row.value(0));
+  };
+  const double before = committed([](double v) { return v > 0; });
+  const auto shows = [&](const QString& field, const QString& text) {
+    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
+      return textOf(t, win, kText, field).trimmed() == text;
+    });
+  };
+  const auto pick = [&](const QString& part) {
+    d().waitForWindow(list);
+    const auto item = [&part](const Tree& t, int window) {
+      for (const int node : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.contains(part)) return node;
+      return -1;
+    };
+    d().waitUntil(QStringLiteral("\"%1\" listed").arg(part), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
+    d().click(list, item, part);
+    d().click(list, kButton, QStringLiteral("OK"));
+    d().waitForWindowGone(list);
+    d().waitForWindow(win);
+  };
+  const auto row = [](int n) {
+    return [n](const Tree& t, int window) {
+      for (const int node : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.startsWith(QString::number(n).leftJustified(3) + QLatin1Char('|')))
+          return node;
+      return -1;
+    };
+  };
+  const auto yes = [&](const QString& question) {
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(question), [&](const Tree& t) {
+      return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(question);
+    });
+    d().click(
+        win, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+        QStringLiteral("button \"Sì\" of the question"));
+    d().waitUntil(QStringLiteral("the question answered"), [&](const Tree& t) {
+      return t.messageBox() < 0 || !t.labels(t.messageBox()).contains(question);
+    });
+  };
+
+  // ---- A new list of April on the school fund: two rows of 10 hours at 20.
+  d().click(win, kText, QStringLiteral("Mese :"));
+  d().type(QStringLiteral("4"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Data Inizio"), QStringLiteral("01/04/") + year);
+  d().click(win, kText, QStringLiteral("Capitolo :"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("|2155|05|"));
+  d().click(win, kText, QStringLiteral("Compenso :"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("A006 MIGLIORAMENTO"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("0001 ART.88"));
+  shows(QStringLiteral("SottComp.:"), QStringLiteral("0001"));
+  d().click(win, kText, QStringLiteral("Tipo Tass.ne"));
+  d().type(QStringLiteral("tc"));
+  d().click(win, kText, QStringLiteral("Oggetto Spesa"));
+  d().type(subject);
+  d().click(win, kText, QStringLiteral("Nome del File"));
+  d().type(QStringLiteral("lettura_aprile"));
+  d().click(win, kText, QStringLiteral("Descr. Compenso:"));
+  shows(QStringLiteral("Nome del File"), QStringLiteral("lettura_aprile.xml"));
+  d().type(QStringLiteral("Ore"));
+  d().click(win, kText, QStringLiteral("Val. Comp.Unitario:"));
+  d().type(QStringLiteral("20"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kText, QStringLiteral("Codice"));
+  d().key(QStringLiteral("F6"));
+  pick(QStringLiteral("|"));
+  d().type(QStringLiteral("10"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Importo"), QStringLiteral("200,00"));
+  d().click(win, kButton, QStringLiteral("Ins.  Riga"));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("200,00"));
+  d().click(win, kText, QStringLiteral("Codice"));
+  d().type(QStringLiteral("7"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Codice"), QStringLiteral("0007"));
+  d().type(QStringLiteral("10"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kButton, QStringLiteral("Ins.  Riga"));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("400,00"));
+
+  // ---- Saved: the file is told by its name and stands in the folder.
+  d().click(win, kButton, QStringLiteral("Salva Lista"));
+  const QString told = answerMessage(QStringLiteral("E' stato creato il file <"));
+  const QString path = QDir(folder).filePath(QStringLiteral("lettura_aprile.xml"));
+  EXPECT_TRUE(told.contains(QStringLiteral("lettura_aprile.xml>"))) << told.toStdString();
+  const QVariantList saved = waitForStored(
+      QStringLiteral("the list saved"),
+      QStringLiteral("SELECT prg_movimento, fdc_tes_val_Tot, fs_tes_nome_file, (SELECT COUNT(*) FROM tb_sti_cu_rig_brondal r "
+                     "WHERE r.prg_movimento = t.prg_movimento) FROM tb_sti_cu_tes_brondal t WHERE fs_tes_oggetto = ?"),
+      {subject});
+  const int listNumber = saved.value(0).toInt();
+  EXPECT_GT(listNumber, 0);
+  EXPECT_EQ(number(saved.value(1)), 400.0);
+  EXPECT_EQ(saved.value(2).toString(), QStringLiteral("lettura_aprile.xml"));
+  EXPECT_EQ(saved.value(3).toInt(), 2);
+  EXPECT_DOUBLE_EQ(committed([&](double v) { return v > before; }), before + 400);
+  {
+    const QByteArray xml = contentsOf(path);
+    EXPECT_TRUE(wellFormed(xml));
+    EXPECT_TRUE(xml.contains("400.00")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("\r\n"));
+  }
+
+  // ---- Found again, a row varied to 15 hours and saved under the same number.
+  choose(win, QStringLiteral("Variazione/Visualizz.ne"));
+  d().click(win, kButton, QStringLiteral("Ricerca"));
+  pick(subject);
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("400,00"));
+  shows(QStringLiteral("N.ro Tabella"), QString::number(listNumber));
+  d().click(win, row(1), QStringLiteral("the first row"));
+  shows(QStringLiteral("Importo"), QStringLiteral("200,00"));
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("15"));
+  d().key(QStringLiteral("Tab"));
+  shows(QStringLiteral("Importo"), QStringLiteral("300,00"));
+  d().click(win, kButton, QStringLiteral("Varia Riga"));
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("500,00"));
+  d().click(win, kButton, QStringLiteral("Salva Lista"));
+  answerMessage(QStringLiteral("E' stato creato il file <"));
+  waitForStored(QStringLiteral("the list varied under its number"),
+                QStringLiteral("SELECT fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?"), {listNumber},
+                [&](const QVariantList& r) { return number(r.value(0)) == 500.0; });
+  EXPECT_DOUBLE_EQ(committed([&](double v) { return v > before + 400; }), before + 500);
+  EXPECT_TRUE(contentsOf(path).contains("500.00"));
+
+  // ---- Removed: rows and header gone, the chapter back where it was.
+  d().click(win, kButton, QStringLiteral("Ricerca"));
+  pick(subject);
+  shows(QStringLiteral("Totale Lista"), QStringLiteral("500,00"));
+  d().click(win, kButton, QStringLiteral("Canc. Lista"));
+  yes(QStringLiteral("Confermi la cancellazione di tutta la lista ?"));
+  waitForStored(QStringLiteral("the list removed"),
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?), (SELECT "
+                               "COUNT(*) FROM tb_sti_cu_rig_brondal WHERE prg_movimento = ?)"),
+                {listNumber, listNumber},
+                [](const QVariantList& r) { return r.value(0).toInt() == 0 && r.value(1).toInt() == 0; });
+  EXPECT_DOUBLE_EQ(committed([&](double v) { return v < before + 1; }), before);
+
+  // ---- The authorised list of the demo: its box cleared on screen, the stored header refuses.
+  d().click(win, kButton, QStringLiteral("Ricerca"));
+  pick(QStringLiteral("Funzioni strumentali"));
+  d().waitUntil(QStringLiteral("the list shown as authorised"), [&](const Tree& t) {
+    const int box = t.find(t.window(win), kBox, QStringLiteral("Pag. Autorizzato"));
+    return box >= 0 && t.nodes()[std::size_t(box)].checked;
+  });
+  tick(win, QStringLiteral("Pag. Autorizzato"), false);
+  d().click(win, kButton, QStringLiteral("Canc. Lista"));
+  yes(QStringLiteral("Confermi la cancellazione di tutta la lista ?"));
+  answerMessage(QStringLiteral("Non è possibile cancellare una lista nello stata <Pagamento Autorizzato>"));
+  waitForStored(QStringLiteral("the authorised list kept"),
+                QStringLiteral("SELECT COUNT(*) FROM tb_sti_cu_tes_brondal WHERE fs_tes_flg_aut = '1' AND fs_tes_anno = ?"),
+                {year}, [](const QVariantList& r) { return r.value(0).toInt() == 1; });
+  d().screenshot(QStringLiteral("central-payroll-saved"));
+}
+
+// The supply teachers' list of the demo saved again with the parameters asking for every appointment:
+// "Inserimento/Variazione Riferimenti alle Nomine" comes for each row, a protocol changed there is
+// stored in the row's reference in place, and the NoiPA file is written after the qualification that
+// NoiPA does not know has been told.
+TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
+  const QString list = QStringLiteral("Lista Record");
+  const QString dialog = QStringLiteral("Inserimento/Variazione Riferimenti alle Nomine");
+  startAndSetPassword();
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa_supplenti"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  {
+    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+    ASSERT_FALSE(file.isEmpty());
+    const QString connection = QStringLiteral("e2e_cedolino_supplenti");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      // Its 17th flag: every appointment asked for at the save.
+      q.prepare(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?, fs_par_flg_vari = "
+                               "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1"));
+      q.addBindValue(folder + QLatin1Char('/'));
+      EXPECT_TRUE(q.exec());
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+  }
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
+  choose(win, QStringLiteral("Variazione/Visualizz.ne"));
+  d().click(win, kButton, QStringLiteral("Ricerca"));
+  d().waitForWindow(list);
+  const auto item = [](const Tree& t, int window) {
+    for (const int node : t.all(window, QStringLiteral("list item")))
+      if (t.nodes()[std::size_t(node)].name.contains(QLatin1String("Supplenze brevi"))) return node;
+    return -1;
+  };
+  d().waitUntil(QStringLiteral("the demo's list of the supply teachers"), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
+  d().click(list, item, QStringLiteral("the demo's list of the supply teachers"));
+  d().click(list, kButton, QStringLiteral("OK"));
+  d().waitForWindowGone(list);
+  d().waitForWindow(win);
+  const QVariantList header = waitForStored(
+      QStringLiteral("the demo's list"),
+      QStringLiteral("SELECT prg_movimento, fdc_tes_val_Tot, fs_tes_nome_file FROM tb_sti_cu_tes_brondal WHERE "
+                     "fs_tes_flg1 = '1' AND fs_tes_oggetto LIKE 'Supplenze brevi%'"),
+      {});
+  const int listNumber = header.value(0).toInt();
+  const QString reference =
+      waitForStored(QStringLiteral("the first row"),
+                    QStringLiteral("SELECT fs_rig_nota FROM tb_sti_cu_rig_brondal WHERE prg_movimento = ? AND prg_riga = 1"),
+                    {listNumber})
+          .value(0)
+          .toString();
+  ASSERT_EQ(reference.size(), 129);
+  d().click(win, kButton, QStringLiteral("Salva Lista"));
+  // One dialog after the other, each naming its supply teacher.
+  QString seen;
+  for (int row = 1; row <= 3; ++row) {
+    const Tree shown = d().waitUntil(QStringLiteral("the appointment of row %1").arg(row), [&](const Tree& t) {
+      const int w = t.window(dialog);
+      return w >= 0 && t.labels(w) != seen;
+    });
+    seen = shown.labels(shown.window(dialog));
+    if (row == 1) {
+      EXPECT_EQ(textOf(shown, dialog, kText, QStringLiteral("N.ro Prot.")).trimmed(), reference.mid(1, 6).trimmed());
+      d().screenshot(QStringLiteral("central-payroll-appointment"));
+      d().click(dialog, kText, QStringLiteral("N.ro Prot."));
+      d().key(QStringLiteral("ctrl+a"));
+      d().type(QStringLiteral("2001"));
+    }
+    d().click(dialog, kButton, QStringLiteral("Ok"));
+  }
+  d().waitForWindowGone(dialog);
+  answerMessage(QStringLiteral("non è corretta"));
+  const QString told = answerMessage(QStringLiteral("E' stato creato il file <"));
+  EXPECT_TRUE(told.contains(header.value(2).toString() + QLatin1Char('>'))) << told.toStdString();
+  const QString expected = reference.left(1) + QStringLiteral("2001  ") + reference.mid(7);
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the reference completed in place"),
+      QStringLiteral("SELECT COUNT(*), (SELECT fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?) FROM "
+                     "tb_sti_cu_rig_brondal WHERE prg_movimento = ? AND fs_rig_nota = ?"),
+      {listNumber, listNumber, expected}, [](const QVariantList& r) { return r.value(0).toInt() == 1; });
+  EXPECT_EQ(stored.value(1).toString().trimmed(), header.value(1).toString().trimmed());
+  const QByteArray xml = contentsOf(QDir(folder).filePath(header.value(2).toString()));
+  EXPECT_TRUE(wellFormed(xml));
+  EXPECT_TRUE(xml.contains(">2001<")) << xml.toStdString();
+  EXPECT_FALSE(xml.startsWith("<?xml"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

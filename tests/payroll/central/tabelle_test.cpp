@@ -215,7 +215,6 @@ TEST_F(DemoCedolino, ParametriECapitoliDelDemo) {
     visti << k.text(QStringLiteral("fs_fi_tes_capitolo")) + QLatin1Char('/') + k.text(QStringLiteral("fs_fi_tes_sottoconto")) +
                  QLatin1Char('=') + k.text(QStringLiteral("fdc_fi_tes_val_stanziato")) + QLatin1Char('@') +
                  k.text(QStringLiteral("fs_fi_tes_flg1"));
-    EXPECT_TRUE(k.isNull(QStringLiteral("fdc_fi_tes_val_autorizzato")));
   }
   EXPECT_EQ(visti, (QStringList{"2154/07=60000@1", "2155/05=25000@0", "2155/06=1500@0"}));
   platform::db::Recordset prima = db.query(
@@ -224,7 +223,6 @@ TEST_F(DemoCedolino, ParametriECapitoliDelDemo) {
   ASSERT_EQ(prima.recordCount(), 1);
   EXPECT_LT(payroll::cedolino_unico::Numero_Da_Testo(prima.text(QStringLiteral("fdc_fi_tes_val_autorizzato"))),
             payroll::cedolino_unico::Numero_Da_Testo(prima.text(QStringLiteral("fdc_fi_tes_val_stanziato"))));
-  EXPECT_EQ(db.query(QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal")).recordCount(), 0);
 }
 
 }  // namespace
