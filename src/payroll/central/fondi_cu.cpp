@@ -141,6 +141,26 @@ std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QSt
   return area.isEmpty() ? QStringLiteral("0") : area;
 }
 
+QList<Capitolo_FI> Leggi_Tutti_Capitoli_FI(platform::db::Connessione& db) {
+  QList<Capitolo_FI> capitoli;
+  platform::db::Recordset rs = db.query(QStringLiteral("SELECT ") + Colonne_Capitolo_FI +
+                                        QStringLiteral(" FROM tb_sti_cu_fi_tes_brondal ORDER BY fs_fi_tes_anno, "
+                                                       "fs_fi_tes_capitolo, fs_fi_tes_sottoconto"));
+  for (; !rs.eof(); rs.moveNext()) capitoli << capitoloDaRecordFondi(rs);
+  return capitoli;
+}
+
+double Aggiorna_Autorizzato_FI(platform::Ambiente& ambiente, const Capitolo_FI& c) {
+  platform::db::Connessione& db = ambiente.connessione();
+  platform::db::TransactionScope scope(db);
+  const double pagato = Calcola_Totale_Pagato_Su_Capitolo(db, c.anno, c.capitolo, c.piano, c.area);
+  db.execute(QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_autorizzato = ? WHERE "
+                            "fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+             {Testo_Numero_FI(pagato), c.anno, c.capitolo, c.piano});
+  scope.commit();
+  return shell::Arrotonda_Due_Decimali(pagato);
+}
+
 QList<Assegnazione_FI> Leggi_Assegnazioni_FI(platform::Ambiente& ambiente, const QString& anno,
                                              const QString& capitolo, const QString& piano) {
   QList<Assegnazione_FI> righe;
@@ -214,10 +234,7 @@ Esito_Ripresa_FI Ripresa_Saldi_Capitoli(platform::Ambiente& ambiente, const Ripr
   platform::db::Connessione& db = ambiente.connessione();
   QList<Capitolo_FI> capitoli;
   try {
-    platform::db::Recordset rs = db.query(QStringLiteral("SELECT ") + Colonne_Capitolo_FI +
-                                          QStringLiteral(" FROM tb_sti_cu_fi_tes_brondal ORDER BY fs_fi_tes_anno, "
-                                                         "fs_fi_tes_capitolo, fs_fi_tes_sottoconto"));
-    for (; !rs.eof(); rs.moveNext()) capitoli << capitoloDaRecordFondi(rs);
+    capitoli = Leggi_Tutti_Capitoli_FI(db);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Ripresa_Saldi_Capitoli"), e);
     return esito;

@@ -76,6 +76,8 @@ std::optional<Capitolo_FI> Leggi_Capitolo_FI(platform::Ambiente& ambiente, const
 // The area of the header of that key, in either area; nothing when there is none.
 std::optional<QString> Area_Capitolo_FI(platform::db::Connessione& db, const QString& anno, const QString& capitolo,
                                         const QString& piano);
+// Every header, in the order of year, chapter and plan.
+QList<Capitolo_FI> Leggi_Tutti_Capitoli_FI(platform::db::Connessione& db);
 // The rows of the key (any area) in the order of their numbers.
 QList<Assegnazione_FI> Leggi_Assegnazioni_FI(platform::Ambiente& ambiente, const QString& anno,
                                              const QString& capitolo, const QString& piano);
@@ -98,6 +100,10 @@ void Rimuovi_Capitolo_FI(platform::Ambiente& ambiente, const QString& anno, cons
 // each of which is marked authorised. Runs on the caller's transaction. Throws on failure.
 double Calcola_Totale_Pagato_Su_Capitolo(platform::db::Connessione& db, const QString& anno, const QString& capitolo,
                                          const QString& piano, const QString& area);
+
+// The general summary's refresh of one chapter, in one transaction: its lists marked authorised
+// and their total stored as its authorised total, which it gives. Throws on failure.
+double Aggiorna_Autorizzato_FI(platform::Ambiente& ambiente, const Capitolo_FI& capitolo);
 
 // The selections of a carry-over.
 struct Ripresa_Saldi_FI {

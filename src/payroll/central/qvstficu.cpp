@@ -1,10 +1,14 @@
 #include "payroll/central/qvstficu.h"
 
+#include "output/dispositivo.h"
+#include "output/formatta.h"
 #include "output/list_rec.h"
 #include "output/separatore.h"
 #include "output/stampante.h"
 #include "payroll/central/capitoli_cu.h"
 #include "payroll/central/fondi_cu.h"
+#include "payroll/central/fondi_stampe_cu.h"
+#include "payroll/central/pagine_cu.h"
 #include "payroll/central/liste_cu.h"
 #include "payroll/central/tabelle_cu.h"
 #include "platform/ambiente/ambiente.h"
@@ -554,7 +558,118 @@ void QVSTFICU::Rimuovi_Lista_Click() {
 // ---- Prints and the carry-over ------------------------------------------------------------------
 
 void QVSTFICU::Stampa_Click() {
-  if (Tipo_Lavoro == 3) ripresaSaldi();
+  if (Tipo_Lavoro == 3) {
+    ripresaSaldi();
+    return;
+  }
+  if (Tipo_Lavoro != 2 && Tipo_Lavoro != 4) return;
+  // Asked before the device opens: no empty file or preview for a chapter not chosen.
+  if (Tipo_Lavoro == 2 && List_Comp.listCount() == 0) {
+    informa(Messaggio_Capitolo_Da_Stampare);
+    fuoco(Ricerca);
+    return;
+  }
+  const int dispositivo = dstampa(0).value()   ? output::Dispositivo_Stampante
+                          : dstampa(1).value() ? output::Dispositivo_Video
+                                               : output::Dispositivo_File;
+  const Selezioni_Stampa_FI selezioni{Br,          dispositivo == output::Dispositivo_Stampante,
+                                      Descrizione_Scuola, T_Sel0.text(), T_Sel1.text(), T_Sel2.text(), T_Sel3.text()};
+  Pagine_CU pagine(ambiente_, caption(), Br);
+  pagine.Righe_Intestazione = Tipo_Lavoro == 2 ? Intestazione_Dettagli_FI(selezioni, Array.Lunghezze_Campi_Aree[0])
+                                               : Intestazione_Riepilogo_FI(selezioni, Array.Lunghezze_Campi_Aree[2]);
+  output::Stampa_Finestra finestra;
+  finestra.Nome_File_Proposto = output::Nome_File_Stampa_Data(QStringLiteral("Stampa_FI_CU"), ambiente_.oggi(), Br);
+  int risposta = 0;
+  if (pagine.Apri(dispositivo, static_cast<int>(pagine.Righe_Intestazione[5].size()), risposta, finestra) == -1 ||
+      risposta == 2)
+    return;
+  try {
+    if (Tipo_Lavoro == 2)
+      stampaDettagli(pagine, selezioni);
+    else
+      stampaRiepilogo(pagine, selezioni);
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_FI_CU"), e);
+  }
+  pagine.Chiudi_dispositivo();
+  output::Ripristina_Carattere(ambiente_);
+  Azzera_Riga();
+  Azzera_Capitolo();
+  setStatusText(QString());
+}
+
+void QVSTFICU::stampaDettagli(Pagine_CU& pagine, const Selezioni_Stampa_FI& selezioni) {
+  namespace T = output::Tipi_FormattaStringa;
+  const QString& larghezze = Array.Lunghezze_Campi_Aree[0];
+  double totale = 0;
+  for (const QString& riga : Righe_Lista()) {
+    // A deleted row is neither printed nor numbered nor summed.
+    if (riga.mid(RA::Pos_Descrizione, 5).trimmed().isEmpty()) continue;
+    Legge_Riga_da_Lista(riga);
+    ++pagine.Conta_Record;
+    totale += Numero_Da_Testo(R_Com2.text());
+    pagine.Stampa_Riga(Riga_Colonne_FI(ambiente_, selezioni, larghezze,
+                                       {{QString::number(pagine.Conta_Record), T::Testo_Destra},
+                                        {R_Com1.text(), T::Testo_Sinistra},
+                                        {Importo_Cella_FI(R_Com2.text()), T::Numero}}));
+  }
+  pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);
+  pagine.Stampa_Riga(Riga_Colonne_FI(ambiente_, selezioni, larghezze,
+                                     {{QString(), T::Testo_Sinistra},
+                                      {QStringLiteral("TOTALE FINANZIAMENTO"), T::Testo_Sinistra},
+                                      {Importo_Cella_FI(totale), T::Numero}}));
+  pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);
+}
+
+void QVSTFICU::stampaRiepilogo(Pagine_CU& pagine, const Selezioni_Stampa_FI& selezioni) {
+  namespace T = output::Tipi_FormattaStringa;
+  const QString& larghezze = Array.Lunghezze_Campi_Aree[2];
+  double finanziato = 0;
+  double autorizzato = 0;
+  double disponibile = 0;
+  QList<Capitolo_FI> capitoli;
+  try {
+    capitoli = Leggi_Tutti_Capitoli_FI(ambiente_.connessione());
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_Liste"), e);
+  }
+  for (const Capitolo_FI& c : capitoli) {
+    if (c.area != area()) continue;
+    if (selezioni.anno != QStringLiteral("9999") && selezioni.anno != c.anno) continue;
+    if (!selezioni.capitolo.isEmpty() && selezioni.capitolo != c.capitolo) continue;
+    if (!selezioni.piano.isEmpty() && selezioni.piano != c.piano) continue;
+    // What is authorised is what the chapter's lists have paid at this moment.
+    double pagato = Numero_Da_Testo(c.autorizzato);
+    try {
+      pagato = Aggiorna_Autorizzato_FI(ambiente_, c);
+    } catch (const std::exception& e) {
+      // The chapter keeps its stored figures, and the print shows them.
+      shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Stampa_Riepilogo_Liste"), e);
+    }
+    const double stanziato = Numero_Da_Testo(c.stanziato);
+    const double resto = stanziato - pagato;
+    finanziato += stanziato;
+    autorizzato += pagato;
+    disponibile += resto;
+    ++pagine.Conta_Record;
+    pagine.Stampa_Riga(Riga_Colonne_FI(ambiente_, selezioni, larghezze,
+                                       {{c.anno, T::Testo_Sinistra},
+                                        {c.capitolo + QLatin1Char('/') + c.piano, T::Testo_Sinistra},
+                                        {c.descrizione, T::Testo_Sinistra},
+                                        {Importo_Cella_FI(stanziato), T::Numero},
+                                        {Importo_Cella_FI(pagato), T::Numero},
+                                        {Importo_Cella_FI(resto), T::Numero}}));
+  }
+  if (finanziato == 0) return;
+  pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);
+  pagine.Stampa_Riga(Riga_Colonne_FI(ambiente_, selezioni, larghezze,
+                                     {{QString(), T::Testo_Sinistra},
+                                      {QString(), T::Testo_Sinistra},
+                                      {QStringLiteral("T O T A L E   F I N A N Z I A M E N T I"), T::Testo_Sinistra},
+                                      {Importo_Cella_FI(finanziato), T::Numero},
+                                      {Importo_Cella_FI(autorizzato), T::Numero},
+                                      {Importo_Cella_FI(disponibile), T::Numero}}));
+  pagine.Stampa_Riga(pagine.Righe_Intestazione[5]);
 }
 
 void QVSTFICU::ripresaSaldi() {

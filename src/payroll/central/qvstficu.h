@@ -16,6 +16,9 @@ namespace payroll::cedolino_unico {
 // (supply-teacher salaries), fixed when it is made: the chapters of the ministry's funds per year,
 // spending chapter and plan, with their allocation rows, their total and what is still available,
 // the five work kinds and the output options.
+class Pagine_CU;
+struct Selezioni_Stampa_FI;
+
 class QVSTFICU : public platform::Form {
  public:
   QVSTFICU(platform::Ambiente& ambiente, const QString& modo);
@@ -49,6 +52,8 @@ class QVSTFICU : public platform::Form {
   static inline const QString Messaggio_Valore = QStringLiteral("Valore non ammesso.");
   static inline const QString Messaggio_Nuovo_Anno = QStringLiteral("Occorre Impostare il nuovo Anno");
   static inline const QString Messaggio_Nessun_Dato = QStringLiteral("Non è stato trovato nessun dato da Trattare");
+  static inline const QString Messaggio_Capitolo_Da_Stampare =
+      QStringLiteral("Occorre Selezionare il capitolo di spesa da Stampare");
   static QString Domanda_Cancella_Riga(int posizione);
   static QString Domanda_Ripresa(const QString& nuovo_anno, const QString& anno);
   static QString Messaggio_Aperti(int aperti, const QString& nuovo_anno);
@@ -259,6 +264,8 @@ class QVSTFICU : public platform::Form {
   void cancRiga();
   void clickLista();
   void ripresaSaldi();
+  void stampaDettagli(Pagine_CU& pagine, const Selezioni_Stampa_FI& selezioni);
+  void stampaRiepilogo(Pagine_CU& pagine, const Selezioni_Stampa_FI& selezioni);
   // An amount that does not read as a number: the message, and the focus back into the field.
   bool importoAmmesso();
   void informa(const QString& testo);

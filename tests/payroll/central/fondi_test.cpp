@@ -2,12 +2,17 @@
 // save and removal, the paid total of a chapter and the opening of a new year.
 
 #include "payroll/central/fondi_cu.h"
+#include "payroll/central/fondi_stampe_cu.h"
 #include "payroll/central/qvstficu.h"
 #include "prova_cedolino.h"
 
 #include "output/list_rec.h"
+#include "support/oro_prova.h"
+#include "support/video_prova.h"
 #include "shell/globali.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -632,6 +637,183 @@ TEST_F(FondiCU, UnaRipresaCheFallisceSulSecondoCapitoloTieneIlPrimo) {
   EXPECT_TRUE(testata(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")).isEmpty());
   // The first chapter's list is marked, the second's is not.
   EXPECT_EQ(autorizzate(), QStringLiteral("1"));
+}
+
+}  // namespace
+
+namespace {
+
+const QString Cartella_Oro_FI = QStringLiteral(BRONDAL_TEST_DATA "/fondi_cu");
+
+class StampeFondiCU : public FondiCU {
+ protected:
+  void SetUp() override {
+    FondiCU::SetUp();
+    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_rig_brondal VALUES ('2024', '2154', '07', 1, 'Supplenze brevi "
+                                "settembre-dicembre', '60000', '1', '0')"));
+    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                                "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, "
+                                "fdc_fi_tes_val_autorizzato, fs_fi_tes_flg1, fs_fi_tes_flg2) VALUES ('2023', '2155', '05', "
+                                "'Fondo istituto 2023', '1200,5', '99', '0', '0'), ('2024', '2160', '01', ?, '0', NULL, "
+                                "'0', '0')"),
+                 {QStringLiteral("Progetto con una descrizione molto lunga che passa la larghezza della sua colonna nel "
+                                 "riepilogo generale")});
+    lista(1, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("750,5"),
+          QStringLiteral("0"));
+    lista(2, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05"), QStringLiteral("249,5"),
+          QStringLiteral("0"));
+    lista(3, QStringLiteral("2024"), QStringLiteral("2154"), QStringLiteral("07"), QStringLiteral("1000"),
+          QStringLiteral("1"));
+  }
+
+  // The details of the chapter chosen in the picker, on the device of option `dispositivo`.
+  void dettagli(QVSTFICU& f, const QString& capitolo, const QString& piano, int dispositivo) {
+    f.Scegli_Lavoro(2);
+    f.T_Sel0.setText(QStringLiteral("2024"));
+    f.T_Sel1.setText(capitolo);
+    f.T_Sel2.setText(piano);
+    host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [](output::List_Rec& l) {
+      ASSERT_EQ(l.Lista.listCount(), 1);
+      l.Lista.setListIndex(0);
+      l.CmdOk.click();
+    });
+    f.Ricerca_Click();
+    ASSERT_GT(f.List_Comp.listCount(), 0);
+    f.dstampa(dispositivo).setValue(true);
+  }
+
+  QByteArray video() { return support::chiudiVideo(host()).join(QLatin1Char('\n')).toUtf8() + '\n'; }
+  QString autorizzato(const QString& anno, const QString& capitolo, const QString& piano) {
+    return db()
+        .query(QStringLiteral("SELECT fdc_fi_tes_val_autorizzato FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? "
+                              "AND fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+               {anno, capitolo, piano})
+        .text(QStringLiteral("fdc_fi_tes_val_autorizzato"));
+  }
+};
+
+TEST_F(StampeFondiCU, IDettagliDelCapitoloInAnteprima) {
+  {
+    QVSTFICU& f = apriFondi(QStringLiteral("A"));
+    dettagli(f, QStringLiteral("2155"), QStringLiteral("05"), 1);
+    // A deleted row is neither printed nor numbered nor summed.
+    f.List_Comp.addItem(RA::Cancella(RA::Componi(QStringLiteral("3"), QStringLiteral("Tolta"), QStringLiteral("9"))));
+    f.List_Comp.addItem(RA::Componi(QStringLiteral("4"), QStringLiteral("Residuo"), QStringLiteral("0,5")));
+    f.Stampa_Click();
+    EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+    support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("dettagli_A.txt"), video());
+    // The run ends with the chapter emptied, the year kept.
+    EXPECT_EQ(f.List_Comp.listCount(), 0);
+    EXPECT_TRUE(f.T_Sel1.text().isEmpty());
+    EXPECT_EQ(f.T_Sel0.text(), QStringLiteral("2024"));
+    // Nothing loaded: the message, and no device opened.
+    host().answerMessage(mb::Ok, QVSTFICU::Messaggio_Capitolo_Da_Stampare);
+    f.Stampa_Click();
+    EXPECT_TRUE(f.Ricerca.hasFocus());
+    EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr);
+    f.unload();
+  }
+  QVSTFICU& s = apriFondi(QStringLiteral("S"));
+  dettagli(s, QStringLiteral("2154"), QStringLiteral("07"), 1);
+  s.Stampa_Click();
+  support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("dettagli_S.txt"), video());
+  // The details change nothing stored.
+  EXPECT_TRUE(autorizzate().isEmpty());
+}
+
+TEST_F(StampeFondiCU, IlRiepilogoGeneraleAggiornaGliAutorizzati) {
+  QVSTFICU& f = apriFondi(QStringLiteral("A"));
+  f.Scegli_Lavoro(4);
+  scrivi(f.T_Sel0, QStringLiteral("9999"), f.T_Sel1);
+  f.Stampa_Click();
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("riepilogo_A.txt"), video());
+  // Every printed chapter's authorised total is what its lists paid, and those lists are marked;
+  // the other area is neither printed nor touched.
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05")), QStringLiteral("1000"));
+  EXPECT_EQ(autorizzato(QStringLiteral("2023"), QStringLiteral("2155"), QStringLiteral("05")), QStringLiteral("0"));
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2154"), QStringLiteral("07")), QString());
+  EXPECT_EQ(autorizzate(), QStringLiteral("1,2"));
+  // A plan in every chapter of the year: the title names no chapter.
+  f.Scegli_Lavoro(4);
+  f.T_Sel0.setText(QStringLiteral("2024"));
+  f.T_Sel2.setText(QStringLiteral("05"));
+  f.Stampa_Click();
+  const QStringList righe = support::chiudiVideo(host());
+  ASSERT_GT(righe.size(), 5);
+  EXPECT_EQ(righe[3], QStringLiteral("Riepilogo Finanziamenti su Ced.Unico: Anno: 2024"));
+  EXPECT_EQ(righe.filter(QStringLiteral("2155/05 ")).size(), 1);
+  // In the salaries' area.
+  QVSTFICU& s = apriFondi(QStringLiteral("S"));
+  s.Scegli_Lavoro(4);
+  s.T_Sel0.setText(QStringLiteral("2024"));
+  s.Stampa_Click();
+  support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("riepilogo_S.txt"), video());
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2154"), QStringLiteral("07")), QStringLiteral("1000"));
+  EXPECT_EQ(autorizzate(), QStringLiteral("1,2,3"));
+  // Nothing of the area matches: no totals block, and the message.
+  s.Scegli_Lavoro(4);
+  s.T_Sel0.setText(QStringLiteral("2031"));
+  host().answerMessage(mb::Ok, QVSTFICU::Messaggio_Nessun_Dato);
+  s.Stampa_Click();
+  EXPECT_EQ(support::chiudiVideo(host()).filter(QStringLiteral("T O T A L E")).size(), 0);
+}
+
+TEST_F(StampeFondiCU, IlTitoloLungoDelRiepilogoPassaSullaTerzaRiga) {
+  const cu::Selezioni_Stampa_FI s{QStringLiteral("|"), false, QStringLiteral("SCUOLA"), QStringLiteral("2024"),
+                                  QStringLiteral("2155"), QStringLiteral("05"), QString()};
+  // Columns of 4 and 8: a rule of 14 characters.
+  const output::Righe_Intestazione r = cu::Intestazione_Riepilogo_FI(s, QStringLiteral("0408"));
+  EXPECT_EQ(r[5], QStringLiteral("----|--------|"));
+  EXPECT_EQ(r[6], QStringLiteral("Anno|Capitolo|"));
+  const QString titolo = QStringLiteral("Riepilogo Finanziamenti su Ced.Unico: Anno: 2024 Cap.: 2155/05");
+  EXPECT_EQ(r[3], titolo.left(14));
+  EXPECT_EQ(r[4], titolo.mid(14));
+  // On the printer the column lines begin with the separator; line 2 is as long as the rule.
+  const cu::Selezioni_Stampa_FI p{QStringLiteral("|"), true, QStringLiteral("SCUOLA"), QStringLiteral("9999"),
+                                  QString(), QString(), QString()};
+  const output::Righe_Intestazione q = cu::Intestazione_Riepilogo_FI(p, cu::Larghezze_Riepilogo_FI);
+  EXPECT_EQ(q[5].size(), 133);
+  EXPECT_TRUE(q[5].startsWith(QStringLiteral("|----|")));
+  EXPECT_EQ(q[2].size(), 133);
+  EXPECT_TRUE(q[2].endsWith(QStringLiteral("Foglio n. 0000 ===")));
+  EXPECT_EQ(q[3], QString(133, QLatin1Char('=')));
+  EXPECT_EQ(q[4], QStringLiteral("Riepilogo Finanziamenti su Ced.Unico:"));
+  EXPECT_EQ(q[7].mid(1 + 4 + 1 + 8 + 1 + 78 + 1 + 12 + 1, 12), QStringLiteral(" Autorizzato"));
+  EXPECT_EQ(cu::Intestazione_Dettagli_FI(p, cu::Larghezze_Dettagli_FI)[5].size(), 126);
+}
+
+TEST_F(StampeFondiCU, IFileDelleDueStampe) {
+  QVSTFICU& f = apriFondi(QStringLiteral("A"));
+  const QString oggi = support::AmbienteProva::adessoFisso().date().toString(QStringLiteral("yyyyMMdd"));
+  // With "|" the text file.
+  dettagli(f, QStringLiteral("2155"), QStringLiteral("05"), 2);
+  scrivi(f.Sep_Campo, QStringLiteral("124"), f.T_Sel0);
+  const QString testo = prova.cartella() + QStringLiteral("/dettagli.txt");
+  host().answerSaveFile(testo);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  f.Stampa_Click();
+  ASSERT_FALSE(host().saveDialogs().empty());
+  EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(), QStringLiteral("Stampa_FI_CU_") + oggi +
+                                                                            QStringLiteral(".txt"));
+  QFile file(testo);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  support::confrontaOroRighe(Cartella_Oro_FI, QStringLiteral("dettagli_A_file.txt"), file.readAll());
+  // With TAB the workbook of the summary.
+  f.Scegli_Lavoro(4);
+  f.T_Sel0.setText(QStringLiteral("2024"));
+  f.dstampa(1).setValue(true);
+  f.dstampa(2).setValue(true);
+  ASSERT_EQ(f.Br, QStringLiteral("\t"));
+  const QString cartella = prova.cartella() + QStringLiteral("/");
+  host().answerSaveFile(cartella + QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".xlsx"));
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  f.Stampa_Click();
+  // The TAB file is proposed as the workbook it becomes.
+  EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(), QStringLiteral("Stampa_FI_CU_") + oggi +
+                                                                            QStringLiteral(".xlsx"));
+  EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".xlsx")))
+      << QDir(cartella).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
