@@ -7,6 +7,7 @@
 #include "prova_cedolino.h"
 
 #include "output/list_rec.h"
+#include "support/manuali_prova.h"
 #include "support/oro_prova.h"
 #include "support/video_prova.h"
 #include "shell/globali.h"
@@ -205,6 +206,16 @@ TEST_F(FondiCU, LeDueModalitaSiAprono) {
     EXPECT_EQ(f->R_Com1.maxLength(), 85);
     EXPECT_EQ(f->R_Com2.maxLength(), 9);
   }
+}
+
+TEST_F(FondiCU, IlPulsanteApreIlManualeDellaFinestra) {
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVSTFICU.PDF")));
+  QVSTFICU& f = apriFondi(QStringLiteral("S"));
+  ASSERT_TRUE(f.Help.click());
+  const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVSTFICU.PDF"));
+  EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).startsWith(support::compatto(QStringLiteral("GESTIONE FINANZIAMENTI"))));
 }
 
 TEST_F(FondiCU, ITipiDiLavoroArmanoLaFinestra) {
