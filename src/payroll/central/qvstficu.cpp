@@ -114,7 +114,6 @@ QVSTFICU::QVSTFICU(platform::Ambiente& ambiente, const QString& modo)
   T_Sel4.setEnabled(false);
   T_Sel5.setEnabled(false);
   T_Sel6.setVisible(false);
-  T_Lb4.setVisible(false);
   Stampa.setEnabled(false);
   Rimuovi_Lista.setEnabled(false);
   Sep_Campo.setEnabled(false);
@@ -232,7 +231,6 @@ void QVSTFICU::lavoro(int indice) {
   Stampa.setCaption(QStringLiteral("&Stampa"));
   for (platform::TextBox* t : {&T_Sel0, &T_Sel1, &T_Sel2}) t->setEnabled(true);
   T_Sel6.setVisible(false);
-  T_Lb4.setVisible(false);
   Azzera_Capitolo();
   List_Comp.clear();
   Frm_Sel.setEnabled(true);
@@ -270,7 +268,6 @@ void QVSTFICU::lavoro(int indice) {
       Stampa.setEnabled(true);
       Stampa.setCaption(QStringLiteral("&Rip.Saldi"));
       T_Sel6.setVisible(true);
-      T_Lb4.setVisible(true);
       T_Sel6.setText(nuovoAnno());
       break;
     default:

@@ -87,12 +87,8 @@ class QVSTFICU : public platform::Form {
   platform::TextBox& T_Sel0 = sel(0, QStringLiteral("Anno :"), {.row = 0, .column = 0, .width = 5});
   platform::TextBox& T_Sel1 = sel(1, QStringLiteral("Capitolo :"), {.row = 0, .column = 1, .width = 5});
   platform::TextBox& T_Sel2 = sel(2, QStringLiteral("Piano gestionale"), {.row = 0, .column = 2, .width = 3});
-  platform::Label& T_Lb4 = add<platform::Label>({.name = QStringLiteral("T_Lb"),
-                                                 .index = 4,
-                                                 .frame = &Frm_Sel,
-                                                 .caption = QStringLiteral("Nuovo Esercizio da Aprire:"),
-                                                 .grid = {.row = 0, .column = 3}});
-  platform::TextBox& T_Sel6 = sel(6, QString(), {.row = 0, .column = 4, .width = 5});
+  // Shown with its label only in "Ripresa Saldi".
+  platform::TextBox& T_Sel6 = sel(6, QStringLiteral("Nuovo Esercizio da Aprire:"), {.row = 0, .column = 3, .width = 5});
   platform::Button& Ricerca = add<platform::Button>({.name = QStringLiteral("Ricerca"),
                                                      .frame = &Frm_Sel,
                                                      .caption = QStringLiteral("&Ricerca"),

@@ -191,7 +191,6 @@ TEST_F(FondiCU, LeDueModalitaSiAprono) {
     EXPECT_TRUE(f->Salva_Lista.enabled());
     EXPECT_EQ(f->Ricerca.caption(), QStringLiteral("&Ricerca"));
     EXPECT_FALSE(f->T_Sel6.visible());
-    EXPECT_FALSE(f->T_Lb4.visible());
     EXPECT_FALSE(f->Sep_Campo.enabled());
     EXPECT_EQ(f->Sep_Campo.text(), QStringLiteral("124"));
     EXPECT_EQ(f->Br, QStringLiteral("|"));
@@ -768,6 +767,26 @@ TEST_F(StampeFondiCU, IlRiepilogoGeneraleAggiornaGliAutorizzati) {
   host().answerMessage(mb::Ok, QVSTFICU::Messaggio_Nessun_Dato);
   s.Stampa_Click();
   EXPECT_EQ(support::chiudiVideo(host()).filter(QStringLiteral("T O T A L E")).size(), 0);
+}
+
+TEST_F(StampeFondiCU, UnCapitoloCheNonSiAggiornaRestaComEraEIlRiepilogoProsegue) {
+  trigger(QStringLiteral("CREATE TRIGGER rifiuta_autorizzato BEFORE UPDATE ON tb_sti_cu_fi_tes_brondal WHEN "
+                         "OLD.fs_fi_tes_sottoconto = '05' BEGIN SELECT RAISE(ABORT, 'capitolo bloccato'); END"));
+  QVSTFICU& f = apriFondi(QStringLiteral("A"));
+  f.Scegli_Lavoro(4);
+  f.T_Sel0.setText(QStringLiteral("2024"));
+  host().answerMessage(mb::Ok, QStringLiteral("Stampa_Riepilogo_Liste"));
+  f.Stampa_Click();
+  EXPECT_EQ(host().messages().back().style & 0x70, mb::Critical);
+  // Its lists are not marked and its authorised total is as it was; the next chapter is refreshed.
+  EXPECT_TRUE(autorizzate().isEmpty());
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("05")), QString());
+  EXPECT_EQ(autorizzato(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")), QStringLiteral("0"));
+  // The print shows what is stored.
+  const QStringList righe = support::chiudiVideo(host());
+  const QStringList capitolo = righe.filter(QStringLiteral("2024|2155/05 "));
+  ASSERT_EQ(capitolo.size(), 1);
+  EXPECT_TRUE(capitolo[0].endsWith(QStringLiteral("|   25.000,00|        0,00|   25.000,00|"))) << capitolo[0].toStdString();
 }
 
 TEST_F(StampeFondiCU, IlTitoloLungoDelRiepilogoPassaSullaTerzaRiga) {
