@@ -4641,15 +4641,6 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
-INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
-                         ::testing::Combine(::testing::ValuesIn(kScreens),
-                                            ::testing::Values(Cancel::AnnullaButton, Cancel::EscKey)),
-                         loginName);
-
-}  // namespace
-}  // namespace e2e
-
 // The funding ledger of accessory pay on the demo: a chapter typed with two rows and saved, found
 // again, given a third row and saved, its details on the preview, removed; then the opening of the
 // next year from the balances of this one, and a second opening that finds nothing to open.
@@ -4777,3 +4768,12 @@ TEST_P(SuiteOnScreen, TheFundingLedgerKeepsAChapterAndOpensTheNextYear) {
   waitForStored(QStringLiteral("nothing more opened"), opened, {next},
                 [&](const QVariantList& r) { return r[0].toInt() == before + count.captured(1).toInt(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
+                         ::testing::Combine(::testing::ValuesIn(kScreens),
+                                            ::testing::Values(Cancel::AnnullaButton, Cancel::EscKey)),
+                         loginName);
+
+}  // namespace
+}  // namespace e2e

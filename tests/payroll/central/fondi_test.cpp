@@ -789,6 +789,45 @@ TEST_F(StampeFondiCU, UnCapitoloCheNonSiAggiornaRestaComEraEIlRiepilogoProsegue)
   EXPECT_TRUE(capitolo[0].endsWith(QStringLiteral("|   25.000,00|        0,00|   25.000,00|"))) << capitolo[0].toStdString();
 }
 
+TEST_F(StampeFondiCU, SullaStampanteLeRigheDiColonnaInizianoColSeparatore) {
+  // The questions of the device (the orientation) answered Yes, its end message OK.
+  host().answerAnyMessage([](const auto& m) { return (m.style & 0x7) == 0 ? mb::Ok : mb::Yes; });
+  QVSTFICU& f = apriFondi(QStringLiteral("A"));
+  f.Scegli_Lavoro(4);
+  f.T_Sel0.setText(QStringLiteral("2024"));
+  f.dstampa(0).setValue(true);
+  f.Stampa_Click();
+  dettagli(f, QStringLiteral("2155"), QStringLiteral("05"), 0);
+  f.Stampa_Click();
+  EXPECT_EQ(host().messageTexts().filter(QStringLiteral("Elaborazione terminata")).size(), 2);
+  const auto& documenti = host().recordingPrinter().documents();
+  ASSERT_EQ(documenti.size(), 2);
+  struct Caso {
+    int documento;
+    int larghezza;
+    QString riga;
+  } casi[] = {{0, 133, QStringLiteral("|2024|2155/05 |Fondo istituto")}, {1, 126, QStringLiteral("|  1|MOF")}};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.larghezza);
+    const QStringList testi = documenti[static_cast<size_t>(c.documento)].texts(1);
+    const QStringList foglio = testi.filter(QStringLiteral("Foglio n. 0001 ==="));
+    ASSERT_EQ(foglio.size(), 1) << testi.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(foglio[0].size(), c.larghezza);
+    // The rules, the caption rows, the rows and the totals: all of the width, all opened by "|".
+    int colonne = 0;
+    for (const QString& t : testi)
+      if (t.startsWith(QLatin1Char('|'))) {
+        ++colonne;
+        EXPECT_EQ(t.size(), c.larghezza) << t.toStdString();
+      }
+    EXPECT_GE(colonne, 8);
+    const QStringList riga = testi.filter(c.riga);
+    ASSERT_EQ(riga.size(), 1);
+    EXPECT_TRUE(riga[0].startsWith(c.riga));
+    EXPECT_EQ(riga[0].size(), c.larghezza);
+  }
+}
+
 TEST_F(StampeFondiCU, IlTitoloLungoDelRiepilogoPassaSullaTerzaRiga) {
   const cu::Selezioni_Stampa_FI s{QStringLiteral("|"), false, QStringLiteral("SCUOLA"), QStringLiteral("2024"),
                                   QStringLiteral("2155"), QStringLiteral("05"), QString()};
