@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -100,8 +101,8 @@ class FondiCU : public ProvaCedolino {
 
   // A chapter through the editor in "Caricamento": key, description and rows "descrizione=importo".
   void nuovoCapitolo(QVSTFICU& f, const QString& anno, const QString& capitolo, const QString& piano,
-                     const QStringList& righe) {
-    f.Scegli_Lavoro(0);
+                     const QStringList& righe, int lavoro = 0) {
+    f.Scegli_Lavoro(lavoro);
     scrivi(f.T_Sel0, anno, f.T_Sel1);
     scrivi(f.T_Sel1, capitolo, f.T_Sel2);
     scrivi(f.T_Sel2, piano, f.T_Sel3);
@@ -423,7 +424,13 @@ TEST_F(FondiCU, UnaChiaveEsistenteInUnaDelleDueGestioniNonSiSalva) {
     const char* nome;
     const char* modo;
     const char* piano;
-  } casi[] = {{"stessa gestione", "A", "05"}, {"altra gestione", "A", "07"}, {"dagli stipendi", "S", "06"}};
+    int lavoro;
+  } casi[] = {{"stessa gestione", "A", "05", 0},
+              {"altra gestione", "A", "07", 0},
+              {"dagli stipendi", "S", "06", 0},
+              // Typed by hand in "Variazione", without a search: no header of that key is touched.
+              {"in variazione senza ricerca", "A", "05", 1},
+              {"in variazione, dell'altra gestione", "S", "05", 1}};
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     const QString piano = QString::fromLatin1(c.piano);
@@ -431,7 +438,7 @@ TEST_F(FondiCU, UnaChiaveEsistenteInUnaDelleDueGestioniNonSiSalva) {
     const QString prima = testata(QStringLiteral("2024"), capitolo, piano);
     const QStringList righe_prima = righeSalvate(QStringLiteral("2024"), capitolo, piano);
     QVSTFICU& f = apriFondi(QString::fromLatin1(c.modo));
-    nuovoCapitolo(f, QStringLiteral("2024"), capitolo, piano, {QStringLiteral("Nuovo=10")});
+    nuovoCapitolo(f, QStringLiteral("2024"), capitolo, piano, {QStringLiteral("Nuovo=10")}, c.lavoro);
     host().answerMessage(mb::Ok, cu::Messaggio_Capitolo_Esistente(QStringLiteral("2024")));
     f.Salva_Lista.click();
     EXPECT_EQ(host().messageTexts().back(), QStringLiteral("Il Capitolo e Piano Gestionale Indicato già esistono per l'es.<2024>."));
@@ -881,8 +888,22 @@ TEST_F(StampeFondiCU, IFileDelleDueStampe) {
   // The TAB file is proposed as the workbook it becomes.
   EXPECT_EQ(QFileInfo(host().saveDialogs().back().fileName).fileName(), QStringLiteral("Stampa_FI_CU_") + oggi +
                                                                             QStringLiteral(".xlsx"));
-  EXPECT_TRUE(QFileInfo::exists(cartella + QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".xlsx")))
-      << QDir(cartella).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+  const QString cartella_lavoro = cartella + QStringLiteral("Stampa_FI_CU_") + oggi + QStringLiteral(".xlsx");
+  ASSERT_TRUE(QFileInfo::exists(cartella_lavoro)) << QDir(cartella).entryList(QDir::Files).join(QLatin1Char(' ')).toStdString();
+  const auto parte = [&](const QString& nome) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), cartella_lavoro, nome});
+    EXPECT_TRUE(unzip.waitForFinished());
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+  };
+  const QString foglio = parte(QStringLiteral("xl/worksheets/sheet1.xml"));
+  // The caption row once, the three chapters of 2024, the totals; never a rule.
+  EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 5);
+  EXPECT_FALSE(foglio.contains(QLatin1String("-----")));
+  const QString testi = parte(QStringLiteral("xl/sharedStrings.xml")) + foglio;
+  for (const char* t : {"descrizione Tipo Finanziamento", "Ore eccedenti", "T O T A L E   F I N A N Z I A M E N T I"})
+    EXPECT_TRUE(testi.contains(QString::fromUtf8(t))) << t;
+  EXPECT_FALSE(testi.contains(QLatin1String("Fondo istituto 2023")));
 }
 
 }  // namespace
