@@ -685,7 +685,7 @@ void QVSTFICU::ripresaSaldi() {
   if (esito.aperti > 0)
     informa(Messaggio_Aperti(esito.aperti, nuovo));
   else
-    host().messageBox(Messaggio_Nessun_Dato, platform::mb::Information);
+    informa(Messaggio_Nessun_Dato);
   if (!esito.altra_gestione.isEmpty()) informa(Messaggio_Capitoli_Altra_Gestione(nuovo, esito.altra_gestione));
   Azzera_Riga();
   Azzera_Capitolo();
