@@ -5,6 +5,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
 #include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
@@ -178,13 +179,20 @@ void Salva_Capitolo_FI(platform::Ambiente& ambiente, const Salvataggio_Capitolo_
   platform::db::Connessione& db = ambiente.connessione();
   platform::db::TransactionScope scope(db);
   const Capitolo_FI& c = s.testata;
-  if (s.aggiorna)
-    db.execute(QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fs_fi_tes_des_cap = ?, fdc_fi_tes_val_stanziato = ?, "
-                              "fs_fi_tes_flg1 = ?, fs_fi_tes_flg2 = '0' WHERE fs_fi_tes_anno = ? AND "
-                              "fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
-               {c.descrizione, c.stanziato, c.area, c.anno, c.capitolo, c.piano});
-  else
+  if (s.aggiorna) {
+    const int toccate = db.execute(
+        QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fs_fi_tes_des_cap = ?, fdc_fi_tes_val_stanziato = ?, "
+                       "fs_fi_tes_flg1 = ?, fs_fi_tes_flg2 = '0' WHERE fs_fi_tes_anno = ? AND "
+                       "fs_fi_tes_capitolo = ? AND fs_fi_tes_sottoconto = ?"),
+        {c.descrizione, c.stanziato, c.area, c.anno, c.capitolo, c.piano});
+    // Removed meanwhile from another workstation: its rows would stay without a chapter.
+    if (toccate == 0)
+      throw platform::Errore(platform::codici::RigaNonTrovata,
+                             QStringLiteral("Il Capitolo <%1/%2> dell'es.%3 non esiste più: ricercarlo di nuovo.")
+                                 .arg(c.capitolo, c.piano, c.anno));
+  } else {
     aggiungiTestataFondi(db, c);
+  }
   if (s.cancella_righe)
     db.execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = ? "
                               "AND fs_fi_rig_sottoconto = ?"),

@@ -497,6 +497,19 @@ TEST_F(FondiCU, UnSalvataggioCheFallisceLasciaIlCapitoloComEra) {
   EXPECT_EQ(f.T_Sel3.text(), QStringLiteral("Variato"));
 }
 
+TEST_F(FondiCU, UnCapitoloRimossoDaUnAltraPostazioneNonRiceveRighe) {
+  QVSTFICU& f = apriFondi();
+  cerca(f, QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06"));
+  inserisci(f, QStringLiteral("Integrazione"), QStringLiteral("100"));
+  db().execute(QStringLiteral("DELETE FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_sottoconto = '06'"));
+  host().answerMessage(mb::Ok, QStringLiteral("non esiste più"));
+  f.Salva_Lista.click();
+  EXPECT_TRUE(host().messageTexts().back().contains(QStringLiteral("Salva_La_Lista")));
+  EXPECT_TRUE(righeSalvate(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")).isEmpty());
+  EXPECT_TRUE(testata(QStringLiteral("2024"), QStringLiteral("2155"), QStringLiteral("06")).isEmpty());
+  EXPECT_EQ(f.List_Comp.listCount(), 1);
+}
+
 TEST_F(FondiCU, LaVariazioneELaListaSvuotata) {
   for (const int risposta : {mb::No, mb::Yes}) {
     SCOPED_TRACE(risposta);
