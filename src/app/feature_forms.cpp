@@ -17,6 +17,7 @@
 #include "payroll/central/estensioni_cu.h"
 #include "payroll/central/liste_cu.h"
 #include "payroll/central/qvstgecu.h"
+#include "payroll/central/qvstficu.h"
 #include "payroll/unemployment/qvststds.h"
 #include "payroll/tfr_details/scstgtfr.h"
 #include "prints/budget/estensioni_bilancio.h"
@@ -62,6 +63,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<payroll::cedolino_unico::QVSTGECU>(
                            ambiente, modo, payroll::cedolino_unico::Estensioni_Predefinite_QVSTGECU());
+                     });
+  menu.Registra_Form(payroll::cedolino_unico::QVSTFICU::Codice, {QStringLiteral("A"), QStringLiteral("S")},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<payroll::cedolino_unico::QVSTFICU>(ambiente, modo);
                      });
   menu.Registra_Form(QStringLiteral("ParStFp"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

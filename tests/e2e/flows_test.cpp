@@ -4975,6 +4975,134 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
   EXPECT_FALSE(xml.startsWith("<?xml"));
 }
 
+// The funding ledger of accessory pay on the demo: a chapter typed with two rows and saved, found
+// again, given a third row and saved, its details on the preview, removed; then the opening of the
+// next year from the balances of this one, and a second opening that finds nothing to open.
+TEST_P(SuiteOnScreen, TheFundingLedgerKeepsAChapterAndOpensTheNextYear) {
+  const QString win = QStringLiteral("GESTIONE FINANZIAMENTI MINISTERIALI SU CED. UNICO PER COMPENSI ACCESSORI");
+  const QString list = QStringLiteral("Lista Record");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Finanziamenti dei Compensi Accessori su Cedolino Unico"), win);
+  d().screenshot(QStringLiteral("funding-ledger-window"));
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
+  ASSERT_EQ(year.size(), 4);
+  const auto shows = [&](const QString& field, const QString& text) {
+    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
+      return textOf(t, win, kText, field).trimmed() == text;
+    });
+  };
+  const auto row = [&](const QString& description, const QString& amount) {
+    d().click(win, kText, QStringLiteral("Descrizione"));
+    d().type(description);
+    d().click(win, kText, QStringLiteral("Importo"));
+    d().type(amount);
+    d().click(win, kButton, QStringLiteral("Ins.  Riga"));
+  };
+  const QString rows = QStringLiteral(
+      "SELECT COUNT(*), COALESCE(SUM(CAST(REPLACE(fdc_fi_rig_importo, ',', '.') AS REAL)), 0) FROM "
+      "tb_sti_cu_fi_rig_brondal WHERE fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = '3001' AND fs_fi_rig_sottoconto = '01'");
+
+  // "Caricamento": the key, its object and two rows.
+  choose(win, QStringLiteral("Caricamento"));
+  d().click(win, kText, QStringLiteral("Capitolo :"));
+  d().type(QStringLiteral("3001"));
+  d().click(win, kText, QStringLiteral("Piano gestionale"));
+  d().type(QStringLiteral("1"));
+  d().click(win, kText, QStringLiteral("Oggetto Capitolo"));
+  shows(QStringLiteral("Piano gestionale"), QStringLiteral("01"));
+  d().type(QStringLiteral("Progetti PON"));
+  row(QStringLiteral("Prima assegnazione"), QStringLiteral("1000"));
+  shows(QStringLiteral("Tot. Finanziamento"), QStringLiteral("1.000,00"));
+  row(QStringLiteral("Seconda assegnazione"), QStringLiteral("250.5"));
+  shows(QStringLiteral("Tot. Finanziamento"), QStringLiteral("1.250,50"));
+  shows(QStringLiteral("Tot. Disponibilità"), QStringLiteral("1.250,50"));
+  d().screenshot(QStringLiteral("funding-ledger-rows"));
+  d().click(win, kButton, QStringLiteral("Salva Capitolo"));
+  waitForStored(QStringLiteral("the chapter and its two rows"), rows, {year},
+                [](const QVariantList& r) { return r[0].toInt() == 2 && qAbs(r[1].toDouble() - 1250.5) < 0.001; });
+  waitForStored(QStringLiteral("the chapter's header"),
+                QStringLiteral("SELECT fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1 FROM "
+                               "tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_capitolo = '3001'"),
+                {year}, [](const QVariantList& r) {
+                  return r.value(0).toString() == QLatin1String("Progetti PON") &&
+                         r.value(1).toString() == QLatin1String("1250,5") && r.value(2).toString() == QLatin1String("0");
+                });
+  shows(QStringLiteral("Capitolo :"), QString());
+
+  // "Variazione": the chapter found with "Ricerca", a third row, saved again.
+  const auto pickChapter = [&] {
+    d().click(win, kButton, QStringLiteral("Ricerca"));
+    d().waitForWindow(list);
+    const auto item = [](const Tree& t, int window) {
+      for (const int node : t.all(window, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.contains(QLatin1String("|3001|01|"))) return node;
+      return -1;
+    };
+    d().waitUntil(QStringLiteral("the chapter listed"), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
+    d().click(list, item, QStringLiteral("the chapter"));
+    d().click(list, kButton, QStringLiteral("OK"));
+    d().waitForWindowGone(list);
+    d().waitForWindow(win);
+    shows(QStringLiteral("Oggetto Capitolo"), QStringLiteral("Progetti PON"));
+  };
+  choose(win, QStringLiteral("Variazione/Vis.ne Capitoli"));
+  pickChapter();
+  shows(QStringLiteral("Tot. Finanziamento"), QStringLiteral("1250,5"));
+  row(QStringLiteral("Integrazione"), QStringLiteral("49,5"));
+  shows(QStringLiteral("Tot. Finanziamento"), QStringLiteral("1.300,00"));
+  d().click(win, kButton, QStringLiteral("Salva Capitolo"));
+  waitForStored(QStringLiteral("the third row"), rows, {year},
+                [](const QVariantList& r) { return r[0].toInt() == 3 && qAbs(r[1].toDouble() - 1300) < 0.001; });
+
+  // Its details on the preview.
+  choose(win, QStringLiteral("Stampa Dettagli x Capitolo"));
+  pickChapter();
+  d().click(win, kButton, QStringLiteral("Stampa"));
+  const Tree preview = d().waitForWindow(kPreview);
+  EXPECT_TRUE(previewText(preview).contains(QStringLiteral("TOTALE FINANZIAMENTO"))) << previewText(preview).toStdString();
+  EXPECT_TRUE(previewText(preview).contains(QStringLiteral("1.300,00"))) << previewText(preview).toStdString();
+  d().screenshot(QStringLiteral("funding-ledger-details"));
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitForWindow(win);
+
+  // Removed after its question: rows and header.
+  choose(win, QStringLiteral("Variazione/Vis.ne Capitoli"));
+  pickChapter();
+  d().click(win, kButton, QStringLiteral("Canc. Capitolo"));
+  answerMessage(QStringLiteral("Confermi la cancellazione di tutto il Capitolo ? "));
+  waitForStored(QStringLiteral("the chapter removed"),
+                QStringLiteral("SELECT (SELECT COUNT(*) FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND "
+                               "fs_fi_tes_capitolo = '3001'), (SELECT COUNT(*) FROM tb_sti_cu_fi_rig_brondal WHERE "
+                               "fs_fi_rig_anno = ? AND fs_fi_rig_capitolo = '3001')"),
+                {year, year}, [](const QVariantList& r) { return r[0].toInt() == 0 && r[1].toInt() == 0; });
+
+  // The next year opened from this one's balances; a second run opens nothing.
+  const QString next = QString::number(year.toInt() + 1);
+  const QString opened = QStringLiteral(
+      "SELECT COUNT(*) FROM tb_sti_cu_fi_tes_brondal WHERE fs_fi_tes_anno = ? AND fs_fi_tes_flg1 = '0' AND "
+      "fs_fi_tes_des_cap LIKE 'Da Es.%'");
+  const int before = waitForStored(QStringLiteral("the chapters of the next year"), opened, {next}).value(0).toInt();
+  choose(win, QStringLiteral("Ripresa Saldi"));
+  shows(QStringLiteral("Nuovo Esercizio da Aprire:"), next);
+  d().click(win, kButton, QStringLiteral("Rip.Saldi"));
+  answerMessage(QStringLiteral("Confermi l'apertura dell'esercizio <") + next);
+  const QString told = answerMessage(QStringLiteral("Sono stati Aperti n."));
+  const QRegularExpressionMatch count =
+      QRegularExpression(QStringLiteral("Sono stati Aperti n\\.(\\d+) Capitoli sull'Esercizio <(\\d{4})>")).match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  EXPECT_EQ(count.captured(2), next);
+  EXPECT_GE(count.captured(1).toInt(), 1);
+  waitForStored(QStringLiteral("the chapters opened"), opened, {next},
+                [&](const QVariantList& r) { return r[0].toInt() == before + count.captured(1).toInt(); });
+  d().click(win, kButton, QStringLiteral("Rip.Saldi"));
+  answerMessage(QStringLiteral("Confermi l'apertura dell'esercizio <") + next);
+  answerMessage(QStringLiteral("Non è stato trovato nessun dato da Trattare"));
+  waitForStored(QStringLiteral("nothing more opened"), opened, {next},
+                [&](const QVariantList& r) { return r[0].toInt() == before + count.captured(1).toInt(); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

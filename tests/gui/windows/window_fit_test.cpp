@@ -39,6 +39,7 @@
 #include "prints/students/qvalstal.h"
 #include "prints/warehouse/qvmastma.h"
 #include "payroll/central/frm_par_cu.h"
+#include "payroll/central/qvstficu.h"
 #include "payroll/central/qvstgecu.h"
 #include "payroll/central/tabelle_cu.h"
 #include "payroll/central/var_prot.h"
@@ -1182,6 +1183,24 @@ TEST_F(WindowFitTest, TheUtilityWindowsFitTheAreaWithoutScrolling) {
     expectFitsWithoutScrolling(comandi);
     screenshot(&window, QStringLiteral("tools_sql_commands_") + QString::fromLatin1(modo));
     host.closeForm(comandi);
+    guiwin::settle();
+  }
+}
+
+TEST_F(WindowFitTest, TheFundingLedgerFitsInBothModesAndEveryWorkKind) {
+  showMainWindow();
+  for (const char* modo : {"A", "S"}) {
+    SCOPED_TRACE(modo);
+    auto& fondi = open<payroll::cedolino_unico::QVSTFICU>(QString::fromLatin1(modo));
+    ASSERT_TRUE(fondi.isLoaded());
+    expectFitsWithoutScrolling(fondi);
+    screenshot(&window, QStringLiteral("funding_ledger_") + QString::fromLatin1(modo));
+    // The carry-over shows the new year, the file device its separator box.
+    fondi.Scegli_Lavoro(3);
+    fondi.dstampa(2).setValue(true);
+    guiwin::settle();
+    expectFitsWithoutScrolling(fondi);
+    host.closeForm(fondi);
     guiwin::settle();
   }
 }
