@@ -124,8 +124,8 @@ class SuiteFixture : public ::testing::Test {
   }
 
   // First start on a fresh home: the administrator's password is asked for before anything else.
-  void startAndSetPassword() {
-    d().startSuite();
+  void startAndSetPassword(Demo demo = Demo::MadeBefore) {
+    d().startSuite(demo);
     const Tree t = d().waitForWindow(kPasswordDialog);
     const int w = t.window(kPasswordDialog);
     ASSERT_GE(t.find(w, kText, QStringLiteral("Utente")), 0);
@@ -890,7 +890,8 @@ std::string loginName(const ::testing::TestParamInfo<std::tuple<Screen, Cancel>>
 }
 
 TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage) {
-  startAndSetPassword();
+  // The one flow where the suite makes its demo database itself.
+  startAndSetPassword(Demo::MadeByTheSuite);
   openStaffWindow();
   d().screenshot(QStringLiteral("staff-window"));
 
