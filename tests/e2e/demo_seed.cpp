@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -68,6 +69,10 @@ QString demoMadeToday() {
     throw StepFailed("the demo cannot be made: " + e.descrizione().toStdString());
   }
   if (!QDir().rename(data, made)) throw StepFailed("the demo made cannot be kept in " + made.toStdString());
+  // The demos of earlier builds and days, once no run can still be copying them.
+  const QDateTime old = QDateTime::currentDateTime().addSecs(-2 * 3600);
+  for (const QFileInfo& other : cache.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (other.fileName() != key && other.lastModified() < old) QDir(other.filePath()).removeRecursively();
   return made;
 }
 
