@@ -109,10 +109,12 @@ class SuiteFixture : public ::testing::Test {
       while (names.next()) list << names.value(0).toString();
       for (const QString& table : list) {
         QSqlQuery rows(db);
+        rows.setForwardOnly(true);
         rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        const int columns = rows.record().count();
         QString text;
         while (rows.next()) {
-          for (int c = 0; c < rows.record().count(); ++c) text += rows.value(c).toString() + QLatin1Char('|');
+          for (int c = 0; c < columns; ++c) text += rows.value(c).toString() + QLatin1Char('|');
           text += QLatin1Char('\n');
         }
         tables[table] = text;
