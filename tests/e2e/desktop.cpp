@@ -1,5 +1,7 @@
 #include "e2e/desktop.h"
 
+#include "e2e/demo_seed.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -196,7 +198,8 @@ QProcessEnvironment Desktop::environment() const {
   return env;
 }
 
-void Desktop::startSuite() {
+void Desktop::startSuite(Demo demo) {
+  if (demo == Demo::MadeBefore) putDemoInPlace(home_.filePath(QStringLiteral(".local/share/BrondalReport")));
   suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(),
                   QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt")));
 }

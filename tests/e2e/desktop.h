@@ -30,6 +30,10 @@ class StepFailed : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Whether the suite starts on the demo database made once for all the tests (put in place before it
+// starts, as it would have made it itself), or makes its demo database itself, as on a first start.
+enum class Demo { MadeBefore, MadeByTheSuite };
+
 // Generous: a slow machine running every test at once still gets there; a fault never waits longer.
 inline constexpr int kDeadlineMs = 45000;
 
@@ -45,7 +49,7 @@ class Desktop {
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;
 
-  void startSuite();
+  void startSuite(Demo demo = Demo::MadeBefore);
   bool suiteRunning() const;
   QString home() const { return home_.path(); }
   QString settingsFile() const;

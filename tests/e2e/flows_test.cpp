@@ -1,5 +1,6 @@
 // The suite as a school office uses it: started on a virtual display with a fresh home, driven by
 // X input events, each step checked by what the suite shows or writes.
+#include "e2e/demo_seed.h"
 #include "e2e/desktop.h"
 
 #include <QDate>
@@ -93,6 +94,69 @@ class SuiteFixture : public ::testing::Test {
 
   Desktop& d() { return *desktop_; }
 
+  // Every table of a SQLite file with its rows, one text per table.
+  static std::map<QString, QString> tablesOf(const QString& file) {
+    std::map<QString, QString> tables;
+    const QString connection = QStringLiteral("e2e_tables");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+      EXPECT_TRUE(db.open()) << file.toStdString();
+      QSqlQuery names(db);
+      names.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+      QStringList list;
+      while (names.next()) list << names.value(0).toString();
+      for (const QString& table : list) {
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        rows.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+        const int columns = rows.record().count();
+        QString text;
+        while (rows.next()) {
+          for (int c = 0; c < columns; ++c) text += rows.value(c).toString() + QLatin1Char('|');
+          text += QLatin1Char('\n');
+        }
+        tables[table] = text;
+      }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return tables;
+  }
+
+  // The demo the other flows start on is the one the suite made itself on this first start: the
+  // same files with the same bytes, the same tables with the same rows (the suite adds its password
+  // table on the first start, whichever demo it finds).
+  void expectTheDemoMadeBeforeIsTheSuitesOwn() {
+    const QDir made(demoMadeToday());
+    const QDir own(QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport")));
+    QDirIterator files(made.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int compared = 0;
+    while (files.hasNext()) {
+      const QString file = made.relativeFilePath(files.next());
+      ++compared;
+      QFile a(made.filePath(file)), b(own.filePath(file));
+      ASSERT_TRUE(b.open(QIODevice::ReadOnly)) << "the suite did not make " << file.toStdString();
+      ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << file.toStdString();
+      if (file != QLatin1String("demo/voved.db")) {
+        EXPECT_TRUE(a.readAll() == b.readAll()) << file.toStdString() << " differs";
+      }
+    }
+    EXPECT_GT(compared, 1);
+    const std::map<QString, QString> before = tablesOf(made.filePath(QStringLiteral("demo/voved.db")));
+    std::map<QString, QString> suites = tablesOf(own.filePath(QStringLiteral("demo/voved.db")));
+    for (auto it = suites.begin(); it != suites.end();)
+      it = it->first.startsWith(QLatin1String("tb_usr_pw_")) && !before.count(it->first) ? suites.erase(it) : ++it;
+    EXPECT_GT(before.size(), 10u);
+    QStringList differ;
+    for (const auto& [table, rows] : before)
+      if (!suites.count(table) || suites.at(table) != rows) differ << table;
+    for (const auto& [table, rows] : suites)
+      if (!before.count(table)) differ << table;
+    EXPECT_TRUE(differ.isEmpty()) << "the demo made before differs from the suite's own in the tables "
+                                  << differ.join(QStringLiteral(", ")).toStdString();
+  }
+
   // A picture the test took shows the window as a person sees it: its area did not come out black.
   void expectPainted(const QString& picture, const QString& window) {
     const Tree t = d().waitForWindow(window);
@@ -124,8 +188,8 @@ class SuiteFixture : public ::testing::Test {
   }
 
   // First start on a fresh home: the administrator's password is asked for before anything else.
-  void startAndSetPassword() {
-    d().startSuite();
+  void startAndSetPassword(Demo demo = Demo::MadeBefore) {
+    d().startSuite(demo);
     const Tree t = d().waitForWindow(kPasswordDialog);
     const int w = t.window(kPasswordDialog);
     ASSERT_GE(t.find(w, kText, QStringLiteral("Utente")), 0);
@@ -901,7 +965,9 @@ std::string loginName(const ::testing::TestParamInfo<std::tuple<Screen, Cancel>>
 }
 
 TEST_P(SuiteOnScreen, FirstStartSetsThePasswordAndTheStaffPrintPreviewsEveryPage) {
-  startAndSetPassword();
+  // The one flow where the suite makes its demo database itself.
+  startAndSetPassword(Demo::MadeByTheSuite);
+  expectTheDemoMadeBeforeIsTheSuitesOwn();
   openStaffWindow();
   d().screenshot(QStringLiteral("staff-window"));
 
