@@ -15,6 +15,7 @@
 #include "attendance/prints/qvorstfp.h"
 #include "attendance/schedules/qvorgeor.h"
 #include "gui/form_view.h"
+#include "exchange/sidi_students/form/qvalimpo.h"
 #include "inventory/revaluation/qvmariin.h"
 #include "inventory/revaluation/valstima.h"
 #include "gui/main_window.h"
@@ -1184,4 +1185,14 @@ TEST_F(WindowFitTest, TheUtilityWindowsFitTheAreaWithoutScrolling) {
     host.closeForm(comandi);
     guiwin::settle();
   }
+}
+
+TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
+  showMainWindow();
+  exchange::sidi_students::QVALIMPO& importa = open<exchange::sidi_students::QVALIMPO>();
+  {
+    SCOPED_TRACE("SIDI student import window");
+    expectFitsWithoutScrolling(importa);
+  }
+  screenshot(&window, QStringLiteral("sidi_student_import_window"));
 }
