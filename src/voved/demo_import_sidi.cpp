@@ -42,7 +42,7 @@ void generaImportSidi(Contesto& c) {
     int annoCorso;
     const char* sezione;
     const char* corso;
-  } classi[] = {{"0003", "000001", 1, "A", "EE01"}, {"0003", "000002", 1, "B", "EE01"},
+  } classi[] = {{"0003", "000001", 1, "A", "EE01"}, {"0005", "000001", 1, "A", "MM01"},
                 {"0005", "000005", 2, "A", "MM01"}};
   for (const auto& k : classi) {
     platform::db::Recordset gia = db.query(

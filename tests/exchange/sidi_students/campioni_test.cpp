@@ -60,16 +60,16 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
   EXPECT_EQ(valore(QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = 'tb_alu_alunni'")).toString(),
             QString::number(ss::Numero_Id_Alunno(massimo) - 1));
 
-  ss::Scelte_Sidi iscritti = scelte(QStringLiteral("0003"), QStringLiteral("1A"), ss::Elenco_Sidi::Iscritti);
+  ss::Scelte_Sidi iscritti = scelte(QStringLiteral("0005"), QStringLiteral("1A"), ss::Elenco_Sidi::Iscritti);
   ss::Esito_Sidi e =
       ss::Importa_Sidi(ambiente(), iscritti, campione(QStringLiteral("Alunni_Iscritti_2024.xls")),
                        QStringLiteral("Alunni_Iscritti_2024.xls"));
   EXPECT_TRUE(e.eseguita);
   EXPECT_EQ(e.importati, 5);
   EXPECT_TRUE(host().messages().empty());
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_cn_id FROM tb_alu_alunni WHERE fs_alu_cf = 'DNTMTN18C43Z129C'")),
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_cn_id FROM tb_alu_alunni WHERE fs_alu_cf = 'DNTMTN13C43Z129C'")),
             QStringLiteral("0201"));
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = 'BRNGLI18A01G478A'")),
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = 'BRNGLI13A41G478A'")),
             ss::Id_Alunno(ss::Numero_Id_Alunno(massimo) + 1));
 
   // Again: the first student is at the school already.
@@ -94,7 +94,7 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
 
   const int prima = valore(QStringLiteral("SELECT COUNT(*) FROM tb_alu_alunni")).toInt();
   host().answerMessage(mb::Ok, QStringLiteral("Errore nel file <Alunni_Iscritti_Data_Errata.xls>, foglio <Alunni> "
-                                              "alla riga 4, colonna L (Data Nascita): data non valida <30/02/2018>."));
+                                              "alla riga 4, colonna L (Data Nascita): data non valida <30/02/2013>."));
   EXPECT_FALSE(ss::Importa_Sidi(ambiente(), iscritti, campione(QStringLiteral("Alunni_Iscritti_Data_Errata.xls")),
                                 QStringLiteral("Alunni_Iscritti_Data_Errata.xls"))
                    .eseguita);

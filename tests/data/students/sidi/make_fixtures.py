@@ -181,32 +181,33 @@ def fixtures():
 def sample_workbooks():
     """The program's samples, for the demo database of the program (school year 2024/2025)."""
     os.makedirs(samples, exist_ok=True)
-    # Enrolled into the first year of the primary school 0003, whose demo code has two parts: one
-    # student born abroad (state 203) and one already registered at the lower secondary school.
+    mm = "PGMM812011"
+    # Enrolled into the first year of the lower secondary school 0005 (the demo's selected school,
+    # whose demo code has two parts): one student born abroad (state 203).
     rows = [
-        iscritto("1", student("BRNGLI18A01G478A", "BRUNI", "GIULIA", "F", data="01/01/2018")),
-        iscritto("1", student("CSTLRZ18B02A475B", "COSTA", "LORENZO", nascita="0002", data="02/02/2018",
-                              residenza="0002", indirizzo="VIA SAN FRANCESCO 4", cap="06081")),
-        iscritto("1", student("DNTMTN18C43Z129C", "DONATI", "MARTINA", "F", "", "03/03/2018", "203", "0001",
-                              "VIA DEI PRIORI 9", "06121")),
-        iscritto("1", student("FRNSML18D04G478D", "FARINA", "SAMUELE", data="04/04/2018")),
-        iscritto("1", student("GLLNNA18E45D653E", "GALLO", "ANNA", "F", "0003", "05/05/2018", residenza="0003",
-                              indirizzo="VIA GARIBALDI 12", cap="06034")),
+        iscritto("1", student("BRNGLI13A41G478A", "BRUNI", "GIULIA", "F", data="01/01/2013"), codice=mm),
+        iscritto("1", student("CSTLRZ13B02A475B", "COSTA", "LORENZO", nascita="0002", data="02/02/2013",
+                              residenza="0002", indirizzo="VIA SAN FRANCESCO 4", cap="06081"), codice=mm),
+        iscritto("1", student("DNTMTN13C43Z129C", "DONATI", "MARTINA", "F", "", "03/03/2013", "203", "0001",
+                              "VIA DEI PRIORI 9", "06121"), codice=mm),
+        iscritto("1", student("FRNSML13D04G478D", "FARINA", "SAMUELE", data="04/04/2013"), codice=mm),
+        iscritto("1", student("GLLNNA13E45D653E", "GALLO", "ANNA", "F", "0003", "05/05/2013", residenza="0003",
+                              indirizzo="VIA GARIBALDI 12", cap="06034"), codice=mm),
     ]
     write(os.path.join(samples, "Alunni_Iscritti_2024.xls"), ISCRITTI, rows)
     # Attending the second year, section A, of the lower secondary school 0005; the first student
     # is registered at the primary school 0003 in the demo.
     write(os.path.join(samples, "Alunni_Frequentanti_2024.xls"), frequentanti(12), [
         frequentante(12, "2A", "A", student("SPSDVD12H10G478S", "ESPOSITO", "DAVIDE", data="10/06/2012"),
-                     codice="PGMM812011"),
+                     codice=mm),
         frequentante(12, "2A", "A", student("RCCCHR12L51G478T", "RICCI", "CHIARA", "F", data="11/07/2012"),
-                     codice="PGMM812011"),
+                     codice=mm),
     ])
     # Enrolled, with an impossible birth date on its third row.
     write(os.path.join(samples, "Alunni_Iscritti_Data_Errata.xls"), ISCRITTI, [
-        iscritto("1", student("MRTLCA18A01G478F", "MARTINI", "LUCA", data="01/01/2018")),
-        iscritto("1", student("BNDSRA18A41G478G", "BENEDETTI", "SARA", "F", data="07/09/2018")),
-        iscritto("1", student("CLMTMS18A01G478H", "COLOMBO", "TOMMASO", data="30/02/2018")),
+        iscritto("1", student("MRTLCA13A01G478F", "MARTINI", "LUCA", data="01/01/2013"), codice=mm),
+        iscritto("1", student("BNDSRA13A41G478G", "BENEDETTI", "SARA", "F", data="07/09/2013"), codice=mm),
+        iscritto("1", student("CLMTMS13A01G478H", "COLOMBO", "TOMMASO", data="30/02/2013"), codice=mm),
     ])
 
 
