@@ -134,6 +134,17 @@ TEST_F(ImportaSidi, EnrolledWorkbookYesToEveryQuestion) {
                 QStringLiteral("ANA|0101|12/06/2017|0203|0203|F|VIA FOLIGNO 3|06034|0003|PPSNAA17E45Z129C|0003|1|0|0"),
                 QStringLiteral("LUCA|0001|05/03/2017|0001|0001|M||||DMCLCU17A01G478D|0003|1|0|0")}));
   EXPECT_TRUE(valore(QStringLiteral("SELECT fs_alu_com_id FROM tb_alu_alunni WHERE fs_alu_cogn = 'D''AMICO'")).isNull());
+  // Dates go to the database as dates: year, month, day.
+  EXPECT_EQ(valore(QStringLiteral("SELECT substr(fd_alu_dtn, 1, 10) FROM tb_alu_alunni WHERE fs_alu_cogn = 'BIANCHI' "
+                                  "AND fs_alu_id > ?"),
+                   {massimo})
+                .toString(),
+            QStringLiteral("2017-04-05"));
+  EXPECT_EQ(valore(QStringLiteral("SELECT substr(s.fd_sit_dt_iscr, 1, 10) FROM tb_alu_sit s JOIN tb_alu_alunni a ON "
+                                  "a.fs_alu_id = s.fs_sit_alu_id WHERE a.fs_alu_cogn = 'ROSSI' AND a.fs_alu_id > ?"),
+                   {massimo})
+                .toString(),
+            QStringLiteral("2024-09-12"));
 
   // The moved student: his school changed, his own id, a curriculum row after his two.
   EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_id = '00009990'")).toString(),

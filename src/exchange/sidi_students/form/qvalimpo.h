@@ -33,7 +33,7 @@ class QVALIMPO : public platform::Form {
                                                             .label = QStringLiteral("Scuola:"),
                                                             .statusHint = QString(),
                                                             .grid = {.row = 0, .column = 0, .columnSpan = 3,
-                                                                     .width = 50}});
+                                                                     .width = 60}});
   platform::TextBox& Anno_Sc1 = add<platform::TextBox>(
       {.name = QStringLiteral("Anno_Sc1"),
        .frame = &Frame_Principali,
@@ -51,13 +51,13 @@ class QVALIMPO : public platform::Form {
                                                             .label = QStringLiteral("Classe:"),
                                                             .statusHint = QString(),
                                                             .grid = {.row = 2, .column = 0, .columnSpan = 3,
-                                                                     .width = 50}});
+                                                                     .width = 60}});
   platform::ComboBox& File_Origine = add<platform::ComboBox>({.name = QStringLiteral("File_Origine"),
                                                               .frame = &Frame_Principali,
                                                               .label = QStringLiteral("File Origine"),
                                                               .statusHint = QString(),
                                                               .grid = {.row = 3, .column = 0, .columnSpan = 3,
-                                                                       .width = 50}});
+                                                                       .width = 60}});
   platform::TextBox& Cod_In =
       add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
                               .frame = &Frame_Principali,

@@ -168,6 +168,12 @@ def fixtures():
                      codice="PGAA81201T"),
     ])
 
+    # The workbook of the benchmark: 3,000 new students enrolled in the first year of school 0005.
+    write(f("tremila.xls"), ISCRITTI, [
+        iscritto("1", student("STUD%011dA" % i, "COGNOME%04d" % i, "NOME%04d" % i, "MF"[i % 2],
+                              data="%02d/%02d/2013" % (i % 28 + 1, i % 12 + 1)), codice="PGMM812011", prog=i + 1)
+        for i in range(3000)])
+
     # Files that are not .xls workbooks.
     with zipfile.ZipFile(f("finto_xlsx.xls"), "w") as z:
         z.writestr("[Content_Types].xml", "<?xml version=\"1.0\"?><Types/>")
@@ -227,7 +233,7 @@ def shown(cell, datemode):
 def dump():
     import xlrd
     for name in sorted(os.listdir(here)):
-        if not name.endswith(".xls"):
+        if not name.endswith(".xls") or name == "tremila.xls":
             continue
         try:
             book = xlrd.open_workbook(os.path.join(here, name))
