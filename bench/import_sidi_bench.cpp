@@ -18,7 +18,8 @@ const QString kFileTremila = QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/../tests/d
 
 // The import of a SIDI workbook of 3,000 new students into the first class of the lower secondary
 // school, every question answered Yes, against a plain read of the same sheet and 3,000 plain
-// INSERTs of the students and of their curriculum rows in one transaction.
+// INSERTs of the same students and curriculum rows (the same columns, bound the same way) in one
+// transaction.
 void ImportazioneSidi(benchmark::State& state) {
   support::ScriptedHost host;
   host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Yes; });
@@ -49,12 +50,24 @@ void ImportazioneSidi(benchmark::State& state) {
         for (qsizetype r = 1; r < foglio.rows.size(); ++r) {
           const platform::workbook::Row& riga = foglio.rows.at(r);
           const QString id = QStringLiteral("9%1").arg(r, 7, 10, QLatin1Char('0'));
-          c.execute(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_cogn, fs_alu_nome, fs_alu_cf, "
-                                   "fs_alu_sc_id) VALUES (?, ?, ?, ?, '0005')"),
-                    {id, riga.at(7).toText().trimmed(), riga.at(8).toText().trimmed(), riga.at(6).toText().trimmed()});
-          c.execute(QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_alu_id, fs_sit_progr, fs_sit_sc_id, fs_sit_as) "
-                                   "VALUES (?, '0001', '0005', '2024')"),
-                    {id});
+          const auto cella = [&riga](int colonna) { return riga.at(colonna - 1).toText().trimmed(); };
+          const QString nascita = cella(12);
+          c.execute(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_cogn, fs_alu_nome, fs_alu_cn_id, "
+                                   "fd_alu_dtn, fs_alu_sex, fs_alu_stato_id, fs_alu_citt_id, fs_alu_indi, fs_alu_cap, "
+                                   "fs_alu_com_id, fs_alu_cf, fs_alu_sc_id, fi_alu_flg_dp, fs_alu_no_comp, "
+                                   "fs_alu_st_civ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {id, cella(8), cella(9), cella(11),
+                     nascita.right(4) + QLatin1Char('-') + nascita.mid(3, 2) + QLatin1Char('-') + nascita.left(2),
+                     cella(10), QStringLiteral("0001"), QStringLiteral("0001"), cella(16), cella(17), cella(14),
+                     cella(7), QStringLiteral("0005"), 1, QStringLiteral("0"), QStringLiteral("0")});
+          c.execute(QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_sc_id, fs_sit_alu_id, fs_sit_as, fs_sit_progr, "
+                                   "fd_sit_dt_iscr, fi_sit_vltiscr, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, "
+                                   "fs_sit_cla_id, fs_sit_note, fi_sit_cr_sco, fi_sit_pos_reg, fs_sit_flg_Priv, "
+                                   "fs_sit_flg_ass, fs_sit_flg_gs, fs_sit_flg_me, fs_sit_flg_act) VALUES "
+                                   "(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, '', 0, 0, '0', '0', '0', '0', '1')"),
+                    {QStringLiteral("0005"), id, QStringLiteral("2024"), QStringLiteral("0001"),
+                     QStringLiteral("2024-09-12"), QStringLiteral("MM01"), 1, QStringLiteral("A"),
+                     QStringLiteral("000001")});
         }
         scope.rollback();
       }

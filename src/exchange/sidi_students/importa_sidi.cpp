@@ -132,6 +132,7 @@ class Corsa_Sidi {
   bool iscritti() const { return s_.elenco == Elenco_Sidi::Iscritti; }
   Parti_Classe classe_;
   QSet<QString> accettati_;
+  QSet<QString> codiciPresenti_;  // the tax codes of tb_alu_alunni when the deciding began, in capitals
   std::vector<Alunno_Deciso> decisi_;
   Esito_Sidi esito_;
 };
@@ -346,7 +347,12 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   QString idAlunno, scuolaAlunno;
   bool giaQui = accettati_.contains(cf.toUpper());
   if (!giaQui) {
-    Leggi_CF_Alunno(ambiente_, ok, 0, cf, idAlunno, scuolaAlunno);
+    // Only a tax code the table holds is looked up: the others are new students.
+    if (codiciPresenti_.contains(cf.toUpper())) {
+      Leggi_CF_Alunno(ambiente_, ok, 0, cf, idAlunno, scuolaAlunno);
+    } else {
+      ok = 1;
+    }
     giaQui = ok == 0 && scuolaAlunno == s_.scuola;
   }
   if (giaQui)
@@ -423,6 +429,15 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
 
 bool Corsa_Sidi::decidi() {
   const output::Memo_Letture::Corsa memo(ambiente_);
+  try {
+    platform::db::Recordset cf = ambiente_.connessione().query(
+        QStringLiteral("SELECT fs_alu_cf FROM tb_alu_alunni WHERE fs_alu_cf IS NOT NULL"));
+    for (; !cf.eof(); cf.moveNext()) codiciPresenti_.insert(cf.text(QStringLiteral("fs_alu_cf")).toUpper());
+  } catch (const platform::Errore& e) {
+    // Without the list every tax code is looked up by itself, and the lookup tells its faults.
+    codiciPresenti_.clear();
+    Q_UNUSED(e);
+  }
   for (int r = 1; r < righe_.size(); ++r) {
     if (vuota(r)) continue;
     Riga_Sidi riga = rigaBuffer(r);
@@ -444,10 +459,17 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     // The last number given: the greatest id and the counter, whichever is higher, read inside the
     // transaction so that nobody takes the same ids meanwhile.
     long long ultimo = 0;
+    QSet<QString> codici, ids, conCurricolo;
     {
-      platform::db::Recordset ids = db.query(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni"));
-      for (; !ids.eof(); ids.moveNext())
-        ultimo = std::max(ultimo, Numero_Id_Alunno(ids.text(QStringLiteral("fs_alu_id"))));
+      platform::db::Recordset alunni = db.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cf FROM tb_alu_alunni"));
+      for (; !alunni.eof(); alunni.moveNext()) {
+        const QString id = alunni.text(QStringLiteral("fs_alu_id"));
+        ids.insert(id);
+        ultimo = std::max(ultimo, Numero_Id_Alunno(id));
+        if (!alunni.isNull(QStringLiteral("fs_alu_cf"))) codici.insert(alunni.text(QStringLiteral("fs_alu_cf")).toUpper());
+      }
+      platform::db::Recordset sit = db.query(QStringLiteral("SELECT DISTINCT fs_sit_alu_id FROM tb_alu_sit"));
+      for (; !sit.eof(); sit.moveNext()) conCurricolo.insert(sit.text(QStringLiteral("fs_sit_alu_id")));
     }
     bool contatoreEsiste = false;
     {
@@ -476,13 +498,16 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
                    {s_.scuola, d.idAlunno});
         id = d.idAlunno;
       } else {
-        platform::db::Recordset gia = db.query(
-            QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"), {col(c)});
-        if (!gia.eof())
+        if (codici.contains(col(c).toUpper()))
           throw platform::Errore(platform::codici::VincoloViolato,
                                  QStringLiteral("lo studente con codice fiscale ") + col(c) +
                                      QStringLiteral(" è stato registrato nel frattempo"));
         id = Id_Alunno(++ultimo);
+        if (ids.contains(id))
+          throw platform::Errore(platform::codici::VincoloViolato,
+                                 QStringLiteral("il codice studente ") + id + QStringLiteral(" è già in uso"));
+        codici.insert(col(c).toUpper());
+        ids.insert(id);
         QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
                                QStringLiteral("fs_alu_nome"), QStringLiteral("fs_alu_cn_id"),
                                QStringLiteral("fd_alu_dtn"),  QStringLiteral("fs_alu_sex")};
@@ -511,12 +536,13 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
       if (s_.soloAnagrafica) continue;
       // A student who already has curriculum rows gets the next progressive after his highest.
       long long progressivo = 0;
-      {
+      if (conCurricolo.contains(id)) {
         platform::db::Recordset sit =
             db.query(QStringLiteral("SELECT fs_sit_progr FROM tb_alu_sit WHERE fs_sit_alu_id = ?"), {id});
         for (; !sit.eof(); sit.moveNext())
           progressivo = std::max(progressivo, Numero_Id_Alunno(sit.text(QStringLiteral("fs_sit_progr"))));
       }
+      conCurricolo.insert(id);
       const QString progr = (QStringLiteral("0000") + QString::number(progressivo + 1)).right(4);
       const QString annoCorso = iscritti() ? col(4) : col(4).left(1);
       const QString sezione = iscritti() ? cl.sezione : (c == 9 ? col(5) : col(6));
