@@ -42,12 +42,14 @@ void generaImportSidi(Contesto& c) {
     int annoCorso;
     const char* sezione;
     const char* corso;
-  } classi[] = {{"0003", "000001", 1, "A", "EE01"}, {"0005", "000001", 1, "A", "MM01"},
+  } classi[] = {{"0003", "000001", 1, "A", "EE01"},
+                {"0005", "000001", 1, "A", "MM01"},
                 {"0005", "000005", 2, "A", "MM01"}};
   for (const auto& k : classi) {
     platform::db::Recordset gia = db.query(
-        QStringLiteral("SELECT fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = ? AND fs_classi_as = ? AND "
-                       "fi_classi_a_cso = ? AND fs_classi_Sez = ?"),
+        QStringLiteral(
+            "SELECT fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = ? AND fs_classi_as = ? AND "
+            "fi_classi_a_cso = ? AND fs_classi_Sez = ?"),
         {QString::fromLatin1(k.sede), anno, k.annoCorso, QString::fromLatin1(k.sezione)});
     if (!gia.eof()) continue;
     c.inserisci("tb_alu_classi", {{"fs_classi_sc_id", k.sede},
@@ -61,8 +63,8 @@ void generaImportSidi(Contesto& c) {
   // The student of the attending sample who is registered at the primary school, after the
   // greatest id; the student counter stands one below the greatest id.
   long long massimo = 0;
-  for (platform::db::Recordset ids = db.query(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni")); !ids.eof();
-       ids.moveNext())
+  for (platform::db::Recordset ids = db.query(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni"));
+       !ids.eof(); ids.moveNext())
     massimo = std::max(massimo, ids.text(QStringLiteral("fs_alu_id")).toLongLong());
   const QString id = QStringLiteral("%1").arg(massimo + 1, 8, 10, QLatin1Char('0'));
   c.inserisci("tb_alu_alunni", {{"fs_alu_id", id},

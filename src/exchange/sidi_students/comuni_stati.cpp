@@ -30,7 +30,9 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, int& ok, const QString& id, i
       case 1:
       case 2:
       case 3: Descr = l.testoNonNullo(0); break;
-      case 4: Descr = l.testoNonNullo(0) + QStringLiteral(" (") + l.testoNonNullo(1) + QStringLiteral(")"); break;
+      case 4:
+        Descr = l.testoNonNullo(0) + QStringLiteral(" (") + l.testoNonNullo(1) + QStringLiteral(")");
+        break;
       default: break;
     }
   } catch (const std::exception& e) {
@@ -43,10 +45,9 @@ void Leggi_Id_stati_Sidi(platform::Ambiente& ambiente, int& ok, const QString& i
   ok = 0;
   if (Tp != 1) return;
   try {
-    const output::Lettura_Codice l =
-        output::memo_letture(ambiente).leggi(ambiente.connessione(), QStringLiteral("tb_usr_stati_sidi"),
-                                             {QStringLiteral("COD_CIT")}, {id}, {QStringLiteral("COD_COM_EST")},
-                                             true, true);
+    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_usr_stati_sidi"), {QStringLiteral("COD_CIT")}, {id},
+        {QStringLiteral("COD_COM_EST")}, true, true);
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Descr.clear();
       ok = 1;

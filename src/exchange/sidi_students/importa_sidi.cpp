@@ -47,8 +47,8 @@ struct Alunno_Deciso {
   Riga_Sidi riga;
   long riga_foglio = 0;
   bool trasferito = false;
-  QString idAlunno;       // a moved student's id
-  QString scuolaAlunno;   // and the school he was at when decided
+  QString idAlunno;      // a moved student's id
+  QString scuolaAlunno;  // and the school he was at when decided
 };
 
 QString nomeStudente(const Riga_Sidi& r, int c) {
@@ -76,8 +76,8 @@ QString codiceStato(const QString& codice) {
 
 int larghezzaIdComuni(platform::Ambiente& ambiente) {
   try {
-    platform::db::Recordset rs =
-        ambiente.connessione().query(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni ORDER BY fs_comuni_id"));
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni ORDER BY fs_comuni_id"));
     if (!rs.eof() && !rs.text(QStringLiteral("fs_comuni_id")).isEmpty())
       return int(rs.text(QStringLiteral("fs_comuni_id")).size());
   } catch (const platform::Errore&) {
@@ -162,9 +162,11 @@ bool Corsa_Sidi::leggi(const QString& percorso) {
   } catch (const platform::Errore& e) {
     informaSidi(ambiente_, s_,
                 QStringLiteral("Il file ") + nomeFile_ +
-                    QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") + e.descrizione() +
-                    QStringLiteral(". Se è stato scaricato da Sidi in un altro formato, aprirlo e salvarlo come .xls. "
-                                   "Impossibile proseguire."));
+                    QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") +
+                    e.descrizione() +
+                    QStringLiteral(
+                        ". Se è stato scaricato da Sidi in un altro formato, aprirlo e salvarlo come .xls. "
+                        "Impossibile proseguire."));
     return false;
   }
   return true;
@@ -213,9 +215,10 @@ bool Corsa_Sidi::intestazione() {
 
   if (iscritti()) {
     if (colonne_ >= 6 && testoIntestazione(7) != kCodiceFiscale) {
-      informaSidi(ambiente_, s_,
-                  QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
-                                 "da Sidi <Alunni Iscritti>. Impossibile Proseguire."));
+      informaSidi(
+          ambiente_, s_,
+          QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
+                         "da Sidi <Alunni Iscritti>. Impossibile Proseguire."));
       return false;
     }
     c_ = Pcf_Iscritti;
@@ -231,18 +234,20 @@ bool Corsa_Sidi::intestazione() {
   }
   c_ = Pcf_Per_Ordine(ordine);
   if (testoIntestazione(c_) != kCodiceFiscale) {
-    informaSidi(ambiente_, s_,
-                QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
-                               "da Sidi <Alunni Frequentanti>. Impossibile Proseguire."));
+    informaSidi(
+        ambiente_, s_,
+        QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
+                       "da Sidi <Alunni Frequentanti>. Impossibile Proseguire."));
     return false;
   }
   QString codice;
   Leggi_Id_Scuola_Istituto(ambiente_, s_.scuola, 4, codice);
   codiceMinisteriale_ = codice;
   if (codice.mid(2, 2) != ordine) {
-    informaSidi(ambiente_, s_,
-                QStringLiteral("Attenzione, l'ordine scuola sul file scaricato da Sidi è diverso da quello della "
-                               "Scuola Selezionata. Impossibile Proseguire."));
+    informaSidi(
+        ambiente_, s_,
+        QStringLiteral("Attenzione, l'ordine scuola sul file scaricato da Sidi è diverso da quello della "
+                       "Scuola Selezionata. Impossibile Proseguire."));
     return false;
   }
   return true;
@@ -277,15 +282,20 @@ bool Corsa_Sidi::controlla() {
     if (colonna(c_ + 1).isEmpty()) return rifiutaCella(numero, c_ + 1, QStringLiteral("cognome mancante"));
     if (colonna(c_ + 1).size() > kLargCognome)
       return rifiutaCella(numero, c_ + 1, Motivo_Testo_Lungo(kLargCognome));
-    if (colonna(c_ + 2).size() > kLargNome) return rifiutaCella(numero, c_ + 2, Motivo_Testo_Lungo(kLargNome));
+    if (colonna(c_ + 2).size() > kLargNome)
+      return rifiutaCella(numero, c_ + 2, Motivo_Testo_Lungo(kLargNome));
     if (colonna(c_ + 3) != QLatin1String("M") && colonna(c_ + 3) != QLatin1String("F"))
-      return rifiutaCella(numero, c_ + 3, QStringLiteral("sesso non valido <") + colonna(c_ + 3) + QLatin1Char('>'));
-    if (colonna(c_ + 4).size() > kLargComune) return rifiutaCella(numero, c_ + 4, Motivo_Testo_Lungo(kLargComune));
+      return rifiutaCella(numero, c_ + 3,
+                          QStringLiteral("sesso non valido <") + colonna(c_ + 3) + QLatin1Char('>'));
+    if (colonna(c_ + 4).size() > kLargComune)
+      return rifiutaCella(numero, c_ + 4, Motivo_Testo_Lungo(kLargComune));
     if (!dataSidiValida(colonna(c_ + 5))) return rifiutaCella(numero, c_ + 5, Motivo_Data(colonna(c_ + 5)));
-    if (colonna(c_ + 7).size() > kLargComune) return rifiutaCella(numero, c_ + 7, Motivo_Testo_Lungo(kLargComune));
+    if (colonna(c_ + 7).size() > kLargComune)
+      return rifiutaCella(numero, c_ + 7, Motivo_Testo_Lungo(kLargComune));
     if (colonna(c_ + 9).size() > kLargIndirizzo)
       return rifiutaCella(numero, c_ + 9, Motivo_Testo_Lungo(kLargIndirizzo));
-    if (colonna(c_ + 10).size() > kLargCap) return rifiutaCella(numero, c_ + 10, Motivo_Testo_Lungo(kLargCap));
+    if (colonna(c_ + 10).size() > kLargCap)
+      return rifiutaCella(numero, c_ + 10, Motivo_Testo_Lungo(kLargCap));
   }
   return true;
 }
@@ -309,18 +319,18 @@ bool Corsa_Sidi::primaRiga(const Riga_Sidi& riga) {
   }
   const QString& anno = riga[3];
   if (iscritti()) {
-    if (anno != s_.annoSc1 &&
-        !chiediSiNo(ambiente_,
-                    QStringLiteral("l'anno Scolastico sul File <") + anno +
-                        QStringLiteral("> è diverso da quello impostato <") + s_.annoSc1 + QStringLiteral(">.") +
-                        shell::ACapo + QStringLiteral("Prosegui ugualmente con l'importazione ?"),
-                    QStringLiteral("Controllo su Anno Scolastico di Iscrizione")))
+    if (anno != s_.annoSc1 && !chiediSiNo(ambiente_,
+                                          QStringLiteral("l'anno Scolastico sul File <") + anno +
+                                              QStringLiteral("> è diverso da quello impostato <") +
+                                              s_.annoSc1 + QStringLiteral(">.") + shell::ACapo +
+                                              QStringLiteral("Prosegui ugualmente con l'importazione ?"),
+                                          QStringLiteral("Controllo su Anno Scolastico di Iscrizione")))
       return false;
   } else if (anno.left(4) != s_.annoSc1 &&
              !chiediSiNo(ambiente_,
                          QStringLiteral("l'anno Scolastico sul File <") + anno +
-                             QStringLiteral("> è diverso da quello impostato <") + s_.annoSc1 + QLatin1Char('/') +
-                             s_.annoSc2 + QStringLiteral(">.") + shell::ACapo +
+                             QStringLiteral("> è diverso da quello impostato <") + s_.annoSc1 +
+                             QLatin1Char('/') + s_.annoSc2 + QStringLiteral(">.") + shell::ACapo +
                              QStringLiteral("Prosegui ugualmente con l'importazione ?"),
                          QStringLiteral("Controllo su Anno Scolastico di Frequenza"))) {
     return false;
@@ -331,9 +341,12 @@ bool Corsa_Sidi::primaRiga(const Riga_Sidi& riga) {
 int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   const int c = c_;
   const QString nome = nomeStudente(riga, c);
-  const QString prosegui = shell::ACapo + QStringLiteral("Prosegui con l'importazione dello Studente Successivo ?");
+  const QString prosegui =
+      shell::ACapo + QStringLiteral("Prosegui con l'importazione dello Studente Successivo ?");
   // A refusing question: Yes goes on with the next row, No ends the import.
-  const auto scarta = [&](const QString& testo, const QString& titolo) { return chiediSiNo(ambiente_, testo, titolo) ? 1 : 2; };
+  const auto scarta = [&](const QString& testo, const QString& titolo) {
+    return chiediSiNo(ambiente_, testo, titolo) ? 1 : 2;
+  };
   const QString titoloCf = QStringLiteral("Controllo su Codice Fiscale dello Studente");
   QString& colonna4 = riga[4];
   QString& nascita = riga[std::size_t(c + 4)];
@@ -356,19 +369,21 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
     giaQui = ok == 0 && scuolaAlunno == s_.scuola;
   }
   if (giaQui)
-    return scarta(QStringLiteral("Lo Studente <") + nome +
-                      QStringLiteral("> è già presente nella tabella degli Alunni sulla stessa Scuola e pertanto "
-                                     "verrà scartato.") +
-                      prosegui,
-                  titoloCf);
+    return scarta(
+        QStringLiteral("Lo Studente <") + nome +
+            QStringLiteral("> è già presente nella tabella degli Alunni sulla stessa Scuola e pertanto "
+                           "verrà scartato.") +
+            prosegui,
+        titoloCf);
   if (ok == 0) {
     const QString voce = Cerca_Scuola_Su_Lista(s_.vociScuole, scuolaAlunno);
-    if (!chiediSiNo(ambiente_,
-                    QStringLiteral("Lo Studente <") + nome +
-                        QStringLiteral("> è già presente nella tabella degli Alunni associato alla scuola <") + voce +
-                        QStringLiteral(">.") + shell::ACapo + QStringLiteral("Vuoi Trasferirlo sulla Scuola <") +
-                        s_.scuola + QStringLiteral("> ?"),
-                    titoloCf))
+    if (!chiediSiNo(
+            ambiente_,
+            QStringLiteral("Lo Studente <") + nome +
+                QStringLiteral("> è già presente nella tabella degli Alunni associato alla scuola <") + voce +
+                QStringLiteral(">.") + shell::ACapo + QStringLiteral("Vuoi Trasferirlo sulla Scuola <") +
+                s_.scuola + QStringLiteral("> ?"),
+            titoloCf))
       return 1;
     d.trasferito = true;
     d.idAlunno = idAlunno;
@@ -377,18 +392,20 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
 
   const QString annoRiga = iscritti() ? colonna4 : colonna4.left(1);
   if (classe_.annoCorso != annoRiga)
-    return scarta(QStringLiteral("L'alunno ") + nome + QStringLiteral(" ha l'anno di corso <") + annoRiga +
-                      QStringLiteral("> diverso da quello della classe impostata e pertanto verrà scartato.") +
-                      shell::ACapo + QStringLiteral("Prosegui con l'importazione dello studente successivo ?"),
-                  QStringLiteral("Controllo su Anno di Corso"));
+    return scarta(
+        QStringLiteral("L'alunno ") + nome + QStringLiteral(" ha l'anno di corso <") + annoRiga +
+            QStringLiteral("> diverso da quello della classe impostata e pertanto verrà scartato.") +
+            shell::ACapo + QStringLiteral("Prosegui con l'importazione dello studente successivo ?"),
+        QStringLiteral("Controllo su Anno di Corso"));
 
   QString descrizione;
   if (!nascita.isEmpty()) {
     Leggi_Id_Comune(ambiente_, ok, nascita, 1, descrizione);
     if (ok == 1)
-      return scarta(QStringLiteral("Il Comune di nascita <") + nascita + QStringLiteral("> dello Studente ") + nome +
-                        QStringLiteral(" non è presente in Voved e pertanto lo Studente verrà scartato.") + prosegui,
-                    QStringLiteral("Controllo su Comune di Nascita"));
+      return scarta(
+          QStringLiteral("Il Comune di nascita <") + nascita + QStringLiteral("> dello Studente ") + nome +
+              QStringLiteral(" non è presente in Voved e pertanto lo Studente verrà scartato.") + prosegui,
+          QStringLiteral("Controllo su Comune di Nascita"));
     if (stato.isEmpty()) stato = QStringLiteral("0001");
   } else {
     QString catastale;
@@ -409,14 +426,15 @@ int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
   if (!residenza.isEmpty()) {
     Leggi_Id_Comune(ambiente_, ok, residenza, 1, descrizione);
     if (ok == 1)
-      return scarta(QStringLiteral("Il Comune di residenza <") + residenza + QStringLiteral("> dello Studente ") +
-                        nome + QStringLiteral(" non è presente in Voved e pertanto lo Studente verrà scartato.") +
+      return scarta(QStringLiteral("Il Comune di residenza <") + residenza +
+                        QStringLiteral("> dello Studente ") + nome +
+                        QStringLiteral(" non è presente in Voved e pertanto lo Studente verrà scartato.") +
                         prosegui,
                     QStringLiteral("Controllo su Comune di Residenza"));
   }
   if (s_.pannello)
-    s_.pannello((iscritti() ? QStringLiteral("Esame Studente <") : QStringLiteral("Esame Studente: <")) + nome +
-                QLatin1Char('>'));
+    s_.pannello((iscritti() ? QStringLiteral("Esame Studente <") : QStringLiteral("Esame Studente: <")) +
+                nome + QLatin1Char('>'));
   d.riga = riga;
   accettati_.insert(cf.toUpper());
   if (d.trasferito)
@@ -461,20 +479,23 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
     long long ultimo = 0;
     QSet<QString> codici, ids, conCurricolo;
     {
-      platform::db::Recordset alunni = db.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cf FROM tb_alu_alunni"));
+      platform::db::Recordset alunni =
+          db.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cf FROM tb_alu_alunni"));
       for (; !alunni.eof(); alunni.moveNext()) {
         const QString id = alunni.text(QStringLiteral("fs_alu_id"));
         ids.insert(id);
         ultimo = std::max(ultimo, Numero_Id_Alunno(id));
-        if (!alunni.isNull(QStringLiteral("fs_alu_cf"))) codici.insert(alunni.text(QStringLiteral("fs_alu_cf")).toUpper());
+        if (!alunni.isNull(QStringLiteral("fs_alu_cf")))
+          codici.insert(alunni.text(QStringLiteral("fs_alu_cf")).toUpper());
       }
       platform::db::Recordset sit = db.query(QStringLiteral("SELECT DISTINCT fs_sit_alu_id FROM tb_alu_sit"));
       for (; !sit.eof(); sit.moveNext()) conCurricolo.insert(sit.text(QStringLiteral("fs_sit_alu_id")));
     }
     bool contatoreEsiste = false;
     {
-      platform::db::Recordset seq = db.query(
-          QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = ?"), {QStringLiteral("tb_alu_alunni")});
+      platform::db::Recordset seq =
+          db.query(QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = ?"),
+                   {QStringLiteral("tb_alu_alunni")});
       if (!seq.eof()) {
         contatoreEsiste = true;
         ultimo = std::max(ultimo, Numero_Id_Alunno(seq.text(QStringLiteral("fs_seq_next"))));
@@ -488,12 +509,13 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
       const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
       QString id;
       if (d.trasferito) {
-        platform::db::Recordset ora =
-            db.query(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_id = ?"), {d.idAlunno});
+        platform::db::Recordset ora = db.query(
+            QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_id = ?"), {d.idAlunno});
         if (ora.eof() || ora.text(QStringLiteral("fs_alu_sc_id")) != d.scuolaAlunno)
           throw platform::Errore(platform::codici::RigaNonTrovata,
                                  QStringLiteral("lo studente ") + d.idAlunno + QStringLiteral(" (") +
-                                     nomeStudente(r, c) + QStringLiteral(") è stato modificato nel frattempo"));
+                                     nomeStudente(r, c) +
+                                     QStringLiteral(") è stato modificato nel frattempo"));
         db.execute(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_sc_id = ? WHERE fs_alu_id = ?"),
                    {s_.scuola, d.idAlunno});
         id = d.idAlunno;
@@ -504,8 +526,8 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
                                      QStringLiteral(" è stato registrato nel frattempo"));
         id = Id_Alunno(++ultimo);
         if (ids.contains(id))
-          throw platform::Errore(platform::codici::VincoloViolato,
-                                 QStringLiteral("il codice studente ") + id + QStringLiteral(" è già in uso"));
+          throw platform::Errore(platform::codici::VincoloViolato, QStringLiteral("il codice studente ") +
+                                                                       id + QStringLiteral(" è già in uso"));
         codici.insert(col(c).toUpper());
         ids.insert(id);
         QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
@@ -530,7 +552,8 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
         QStringList segnaposto;
         for (qsizetype k = 0; k < colonne.size(); ++k) segnaposto << QStringLiteral("?");
         db.execute(QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
-                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) +
+                       QLatin1Char(')'),
                    valori);
       }
       if (s_.soloAnagrafica) continue;
@@ -546,13 +569,14 @@ std::optional<platform::Errore> Corsa_Sidi::scrivi() {
       const QString progr = (QStringLiteral("0000") + QString::number(progressivo + 1)).right(4);
       const QString annoCorso = iscritti() ? col(4) : col(4).left(1);
       const QString sezione = iscritti() ? cl.sezione : (c == 9 ? col(5) : col(6));
-      db.execute(QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_sc_id, fs_sit_alu_id, fs_sit_as, fs_sit_progr, "
-                                "fd_sit_dt_iscr, fi_sit_vltiscr, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, "
-                                "fs_sit_cla_id, fs_sit_note, fi_sit_cr_sco, fi_sit_pos_reg, fs_sit_flg_Priv, "
-                                "fs_sit_flg_ass, fs_sit_flg_gs, fs_sit_flg_me, fs_sit_flg_act) VALUES "
-                                "(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, '', 0, 0, '0', '0', '0', '0', '1')"),
-                 {s_.scuola, id, s_.annoSc1, progr, dataIscrizione, cl.corso, annoCorso.toInt(), sezione,
-                  cl.idClasse});
+      db.execute(
+          QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_sc_id, fs_sit_alu_id, fs_sit_as, fs_sit_progr, "
+                         "fd_sit_dt_iscr, fi_sit_vltiscr, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, "
+                         "fs_sit_cla_id, fs_sit_note, fi_sit_cr_sco, fi_sit_pos_reg, fs_sit_flg_Priv, "
+                         "fs_sit_flg_ass, fs_sit_flg_gs, fs_sit_flg_me, fs_sit_flg_act) VALUES "
+                         "(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, '', 0, 0, '0', '0', '0', '0', '1')"),
+          {s_.scuola, id, s_.annoSc1, progr, dataIscrizione, cl.corso, annoCorso.toInt(), sezione,
+           cl.idClasse});
     }
     const QString contatore = QString::number(ultimo);
     if (contatoreEsiste)
@@ -581,8 +605,9 @@ QString Testo_Cella_Sidi(const Cell& cella, int larghezzaCodice) {
     const double n = cella.toNumber();
     if (n >= 0 && n < 1e15 && std::floor(n) == n) {
       const QString cifre = QString::number(static_cast<long long>(n));
-      return cifre.size() < larghezzaCodice ? QString(larghezzaCodice - cifre.size(), QLatin1Char('0')) + cifre
-                                            : cifre;
+      return cifre.size() < larghezzaCodice
+                 ? QString(larghezzaCodice - cifre.size(), QLatin1Char('0')) + cifre
+                 : cifre;
     }
   }
   return cella.toText().trimmed();
@@ -602,9 +627,9 @@ int Filtra_Alunni(platform::Ambiente& ambiente, Scelte_Sidi& s, const Riga_Sidi&
     if (classeRiga != Parti_Voce_Classe(s.voceClasse).classe) return 1;
   }
   if (pilota) {
-    switch (ambiente.host().messageBox(
-        QStringLiteral("Vuoi Importare lo studente <") + cognome + QLatin1Char(' ') + nome + QStringLiteral("> ?"),
-        mb::YesNoCancel, QStringLiteral("Import Pilotato"))) {
+    switch (ambiente.host().messageBox(QStringLiteral("Vuoi Importare lo studente <") + cognome +
+                                           QLatin1Char(' ') + nome + QStringLiteral("> ?"),
+                                       mb::YesNoCancel, QStringLiteral("Import Pilotato"))) {
       case mb::Yes: return 0;
       case mb::No: return 1;
       default: return 2;

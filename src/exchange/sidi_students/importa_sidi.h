@@ -40,8 +40,8 @@ struct Scelte_Sidi {
   QString scuola;          // the chosen school's code
   QStringList vociScuole;  // the school list, to name a student's other school
   QString annoSc1, annoSc2;
-  QString voceClasse;      // the chosen class entry
-  QString codIn, codFi;    // the surname range; an empty end takes the start during the run
+  QString voceClasse;    // the chosen class entry
+  QString codIn, codFi;  // the surname range; an empty end takes the start during the run
   bool pilotata = false;
   bool soloAnagrafica = false;
   QString dataIscrizione;  // "dd/mm/yyyy", a real date
@@ -50,9 +50,9 @@ struct Scelte_Sidi {
 };
 
 struct Esito_Sidi {
-  int importati = 0;     // new students written
-  int trasferiti = 0;    // students moved from another school
-  bool eseguita = false; // the write stage committed; false after a refusal or a rollback
+  int importati = 0;      // new students written
+  int trasferiti = 0;     // students moved from another school
+  bool eseguita = false;  // the write stage committed; false after a refusal or a rollback
 };
 
 // The range and pilot filter of one row: 0 take it, 1 skip it, 2 stop the run. Copies `codIn` into an

@@ -57,7 +57,8 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
   int ok = 0;
   QString massimo, scuola;
   ss::Leggi_CF_Alunno(ambiente(), ok, 1, QString(), massimo, scuola);
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = 'tb_alu_alunni'")).toString(),
+  EXPECT_EQ(valore(QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = 'tb_alu_alunni'"))
+                .toString(),
             QString::number(ss::Numero_Id_Alunno(massimo) - 1));
 
   ss::Scelte_Sidi iscritti = scelte(QStringLiteral("0005"), QStringLiteral("1A"), ss::Elenco_Sidi::Iscritti);
@@ -67,10 +68,12 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
   EXPECT_TRUE(e.eseguita);
   EXPECT_EQ(e.importati, 5);
   EXPECT_TRUE(host().messages().empty());
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_cn_id FROM tb_alu_alunni WHERE fs_alu_cf = 'DNTMTN13C43Z129C'")),
-            QStringLiteral("0201"));
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = 'BRNGLI13A41G478A'")),
-            ss::Id_Alunno(ss::Numero_Id_Alunno(massimo) + 1));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fs_alu_cn_id FROM tb_alu_alunni WHERE fs_alu_cf = 'DNTMTN13C43Z129C'")),
+      QStringLiteral("0201"));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = 'BRNGLI13A41G478A'")),
+      ss::Id_Alunno(ss::Numero_Id_Alunno(massimo) + 1));
 
   // Again: the first student is at the school already.
   host().answerMessage(mb::No, QStringLiteral("Lo Studente <BRUNI GIULIA> è già presente"));
@@ -79,23 +82,28 @@ TEST_F(CampioniSidi, TheSamplesImportOnTheDemo) {
                 .importati,
             0);
 
-  ss::Scelte_Sidi frequentanti = scelte(QStringLiteral("0005"), QStringLiteral("2A"), ss::Elenco_Sidi::Frequentanti);
-  host().answerMessage(mb::Yes, QStringLiteral("Lo Studente <ESPOSITO DAVIDE> è già presente nella tabella degli "
-                                               "Alunni associato alla scuola <0003 - "));
+  ss::Scelte_Sidi frequentanti =
+      scelte(QStringLiteral("0005"), QStringLiteral("2A"), ss::Elenco_Sidi::Frequentanti);
+  host().answerMessage(mb::Yes,
+                       QStringLiteral("Lo Studente <ESPOSITO DAVIDE> è già presente nella tabella degli "
+                                      "Alunni associato alla scuola <0003 - "));
   e = ss::Importa_Sidi(ambiente(), frequentanti, campione(QStringLiteral("Alunni_Frequentanti_2024.xls")),
                        QStringLiteral("Alunni_Frequentanti_2024.xls"));
   EXPECT_EQ(e.importati, 1);
   EXPECT_EQ(e.trasferiti, 1);
-  EXPECT_EQ(valore(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_cf = 'SPSDVD12H10G478S'")),
-            QStringLiteral("0005"));
+  EXPECT_EQ(
+      valore(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_cf = 'SPSDVD12H10G478S'")),
+      QStringLiteral("0005"));
   EXPECT_EQ(valore(QStringLiteral("SELECT MAX(s.fs_sit_progr) FROM tb_alu_sit s, tb_alu_alunni a WHERE "
                                   "s.fs_sit_alu_id = a.fs_alu_id AND a.fs_alu_cf = 'SPSDVD12H10G478S'")),
             QStringLiteral("0002"));
 
   const int prima = valore(QStringLiteral("SELECT COUNT(*) FROM tb_alu_alunni")).toInt();
-  host().answerMessage(mb::Ok, QStringLiteral("Errore nel file <Alunni_Iscritti_Data_Errata.xls>, foglio <Alunni> "
-                                              "alla riga 4, colonna L (Data Nascita): data non valida <30/02/2013>."));
-  EXPECT_FALSE(ss::Importa_Sidi(ambiente(), iscritti, campione(QStringLiteral("Alunni_Iscritti_Data_Errata.xls")),
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Errore nel file <Alunni_Iscritti_Data_Errata.xls>, foglio <Alunni> "
+                             "alla riga 4, colonna L (Data Nascita): data non valida <30/02/2013>."));
+  EXPECT_FALSE(ss::Importa_Sidi(ambiente(), iscritti,
+                                campione(QStringLiteral("Alunni_Iscritti_Data_Errata.xls")),
                                 QStringLiteral("Alunni_Iscritti_Data_Errata.xls"))
                    .eseguita);
   EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_alu_alunni")).toInt(), prima);
@@ -114,12 +122,14 @@ TEST(CampioniSidiDemo, TheDemoSetUpPutsThemInTheExchangeFolder) {
   mio.write("mio");
   mio.close();
   voved::preparaAmbienteDemo(localIni, dati, conImportSidi(), programma);
-  EXPECT_EQ(QDir(cartella).entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name),
-            (QStringList{QStringLiteral("Alunni_Frequentanti_2024.xls"), QStringLiteral("Alunni_Iscritti_2024.xls"),
-                         QStringLiteral("Alunni_Iscritti_Data_Errata.xls")}));
+  EXPECT_EQ(
+      QDir(cartella).entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name),
+      (QStringList{QStringLiteral("Alunni_Frequentanti_2024.xls"), QStringLiteral("Alunni_Iscritti_2024.xls"),
+                   QStringLiteral("Alunni_Iscritti_Data_Errata.xls")}));
   EXPECT_EQ(QFileInfo(QDir(cartella).filePath(QStringLiteral("Alunni_Iscritti_2024.xls"))).size(), 3);
-  EXPECT_EQ(QFileInfo(QDir(cartella).filePath(QStringLiteral("Alunni_Frequentanti_2024.xls"))).size(),
-            QFileInfo(QDir(programma).filePath(QStringLiteral("esempi/sidi/Alunni_Frequentanti_2024.xls"))).size());
+  EXPECT_EQ(
+      QFileInfo(QDir(cartella).filePath(QStringLiteral("Alunni_Frequentanti_2024.xls"))).size(),
+      QFileInfo(QDir(programma).filePath(QStringLiteral("esempi/sidi/Alunni_Frequentanti_2024.xls"))).size());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ namespace {
 using namespace prova_sidi;
 using exchange::sidi_students::QVALIMPO;
 
-const QString kConferma = QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base");
+const QString kConferma =
+    QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base");
 
 class FinestraSidi : public ProvaSidi {
  protected:
@@ -98,8 +99,9 @@ TEST_F(FinestraSidi, FieldsBehaveAsTyped) {
   // A new year reads the classes of that year.
   EXPECT_TRUE(f.Anno_Sc1.focus());
   EXPECT_TRUE(f.Anno_Sc1.edit(QStringLiteral("2031")));
-  host().answerMessage(mb::Ok, QStringLiteral("Per l'anno scolastico 2031/2032 non esistono classi associate alla "
-                                              "Scuola 0005"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Per l'anno scolastico 2031/2032 non esistono classi associate alla "
+                                      "Scuola 0005"));
   EXPECT_TRUE(f.Cod_In.focus());
   EXPECT_EQ(f.Anno_Sc2.text(), QStringLiteral("2032"));
   EXPECT_EQ(f.Classe_Sel.listCount(), 1);
@@ -124,10 +126,11 @@ TEST_F(FinestraSidi, RunChecksInOrderWithTheirFocus) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_TRUE(f.Opz(0).hasFocus());
   EXPECT_EQ(host().messages().back().title, QStringLiteral("Import Iscrizioni da Sidi Alunni"));
-  EXPECT_EQ(host().messages().back().text,
-            QStringLiteral("La Funzione scelta consente di Importare sulla Scuola Selezionata le iscrizioni degli "
-                           "Studenti scaricate da Sidi per a.s. 2024/2025.\n\rPrima di proseguire si consiglia di "
-                           "eseguire una copia del Data Base di Voved.\n\rProsegui ?"));
+  EXPECT_EQ(
+      host().messages().back().text,
+      QStringLiteral("La Funzione scelta consente di Importare sulla Scuola Selezionata le iscrizioni degli "
+                     "Studenti scaricate da Sidi per a.s. 2024/2025.\n\rPrima di proseguire si consiglia di "
+                     "eseguire una copia del Data Base di Voved.\n\rProsegui ?"));
   struct Caso {
     std::function<void()> prepara;
     const char* messaggio;
@@ -191,7 +194,8 @@ TEST_F(FinestraSidi, ARunEndsWithTheCount) {
   f.Cod_In.setText(QString());
   f.Cod_Fi.setText(QString());
   host().answerMessage(mb::Yes, kConferma);
-  host().answerMessage(mb::Ok, QStringLiteral("Errore nel file <sesso.xls>, foglio <Alunni> alla riga 3, colonna J"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Errore nel file <sesso.xls>, foglio <Alunni> alla riga 3, colonna J"));
   EXPECT_TRUE(f.CmdOk.click());
 }
 
@@ -241,7 +245,8 @@ TEST_F(FinestraSidi, HelpOpensItsManual) {
   const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVALIMPO.PDF"));
   EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
   EXPECT_TRUE(host().messages().empty());
-  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(support::compatto(QStringLiteral("IMPORT ALUNNI DA SIDI"))));
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(
+      support::compatto(QStringLiteral("IMPORT ALUNNI DA SIDI"))));
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ namespace mb = platform::mb;
 
 class ListeSidi : public support::TestConAmbiente {
  protected:
-  void esegui(const QString& sql, const QVariantList& valori = {}) { ambiente().connessione().execute(sql, valori); }
+  void esegui(const QString& sql, const QVariantList& valori = {}) {
+    ambiente().connessione().execute(sql, valori);
+  }
   void scriviCartella(const QString& valore) {
     platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("IMPORT EXPORT ALUNNI"),
                                QStringLiteral("Path_File_Import"), valore);
@@ -63,17 +65,23 @@ TEST_F(ListeSidi, SchoolsInCodeOrderAndTheSelectedOneByCode) {
   EXPECT_EQ(ss::Leggi_Scuole_Istituto(ambiente(), QStringLiteral("0009")).selezionata, -1);
   EXPECT_EQ(ss::Cerca_Scuola_Su_Lista(s.voci, QStringLiteral("0001")), s.voci.at(0));
   EXPECT_EQ(ss::Cerca_Scuola_Su_Lista(s.voci, QStringLiteral("0009")), QString());
+  // Without the infant school the code 0004 is the third entry, not the fourth its number would say.
+  esegui(QStringLiteral("DELETE FROM tb_usr_user WHERE fs_user_id = '0002'"));
+  const ss::Scuole_Istituto senza = ss::Leggi_Scuole_Istituto(ambiente(), QStringLiteral("0004"));
+  ASSERT_EQ(senza.selezionata, 2);
+  EXPECT_TRUE(senza.voci.at(2).startsWith(QStringLiteral("0004 - ")));
 }
 
 TEST_F(ListeSidi, ClassesInCourseYearOrderThenTheEmptyEntry) {
   esegui(QStringLiteral("DELETE FROM tb_alu_classi WHERE fs_classi_sc_id = '0004'"));
-  esegui(QStringLiteral("INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
-                        "fs_classi_Sez, fs_classi_cso_id) VALUES ('0004', '2024', '000031', 2, 'A', 'EE02'), "
-                        "('0004', '2024', '000032', 1, 'B', 'EE02'), ('0004', '2024', '000033', 1, 'A', 'XX99'), "
-                        "('0004', '2023', '000034', 1, 'C', 'EE02')"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
+      "fs_classi_Sez, fs_classi_cso_id) VALUES ('0004', '2024', '000031', 2, 'A', 'EE02'), "
+      "('0004', '2024', '000032', 1, 'B', 'EE02'), ('0004', '2024', '000033', 1, 'A', 'XX99'), "
+      "('0004', '2023', '000034', 1, 'C', 'EE02')"));
   host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Corso"));
-  const QStringList voci =
-      ss::Leggi_Classi_Scuola(ambiente(), QStringLiteral("0004"), QStringLiteral("2024"), QStringLiteral("2025"));
+  const QStringList voci = ss::Leggi_Classi_Scuola(ambiente(), QStringLiteral("0004"), QStringLiteral("2024"),
+                                                   QStringLiteral("2025"));
   ASSERT_EQ(voci.size(), 4);
   EXPECT_TRUE(voci.at(0).startsWith(QStringLiteral("1B + EE02 - "))) << voci.at(0).toStdString();
   EXPECT_TRUE(voci.at(0).endsWith(QStringLiteral(" & 000032")));
@@ -84,7 +92,8 @@ TEST_F(ListeSidi, ClassesInCourseYearOrderThenTheEmptyEntry) {
 
 TEST_F(ListeSidi, NoClassesInTheYearSaysSoAndLeavesTheEmptyEntry) {
   host().answerMessage(
-      mb::Ok, QStringLiteral("Per l'anno scolastico 2031/2032 non esistono classi associate alla Scuola 0003"));
+      mb::Ok,
+      QStringLiteral("Per l'anno scolastico 2031/2032 non esistono classi associate alla Scuola 0003"));
   EXPECT_EQ(ss::Leggi_Classi_Scuola(ambiente(), QStringLiteral("0003"), QStringLiteral("2031"),
                                     QStringLiteral("2032")),
             QStringList{QString()});
@@ -116,9 +125,10 @@ TEST_F(ListeSidi, StudentByTaxCodeAndTheNumericallyGreatestId) {
   EXPECT_EQ(id, QStringLiteral("x"));
   EXPECT_EQ(scuola, QStringLiteral("y"));
 
-  esegui(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_cf) VALUES "
-                        "('00000009', '0003', 'RSSMRA10A01G478Z'), ('00000010', '0005', 'BNCLRA11B41G478K'), "
-                        "('123', '0004', NULL), ('00000099', NULL, 'VRDGPP12C03G478Q')"));
+  esegui(
+      QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_cf) VALUES "
+                     "('00000009', '0003', 'RSSMRA10A01G478Z'), ('00000010', '0005', 'BNCLRA11B41G478K'), "
+                     "('123', '0004', NULL), ('00000099', NULL, 'VRDGPP12C03G478Q')"));
   ss::Leggi_CF_Alunno(ambiente(), ok, 1, QString(), id, scuola);
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(id, QStringLiteral("123"));  // 123 is above 00000099, whatever the text order says

@@ -2,8 +2,8 @@
 // imports, or is refused with a message that names the file (and, for a bad cell, the sheet, the row
 // and the column) leaving the student tables and the counter as they were.
 
-#include "prova_sidi.h"
 #include "support/mutazioni.h"
+#include "prova_sidi.h"
 
 #include <QFile>
 
@@ -18,9 +18,12 @@ class MutazioniSidi : public ProvaSidi {
  protected:
   // Puts the tables back as they were before a run that imported.
   void ripristina(const Stato_Tabelle& prima) {
-    esegui(QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id > ? AND fs_sit_alu_id <> '00009990'"), {massimo});
-    esegui(QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id = '00009990' AND fs_sit_progr > '0002'"));
-    esegui(QStringLiteral("DELETE FROM tb_alu_alunni WHERE fs_alu_id > ? AND fs_alu_id <> '00009990'"), {massimo});
+    esegui(QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id > ? AND fs_sit_alu_id <> '00009990'"),
+           {massimo});
+    esegui(
+        QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id = '00009990' AND fs_sit_progr > '0002'"));
+    esegui(QStringLiteral("DELETE FROM tb_alu_alunni WHERE fs_alu_id > ? AND fs_alu_id <> '00009990'"),
+           {massimo});
     esegui(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_sc_id = '0005' WHERE fs_alu_id = '00009990'"));
     esegui(QStringLiteral("UPDATE tb_alu_seq SET fs_seq_next = ?"), {prima.contatore});
     ASSERT_EQ(stato(), prima);
@@ -53,9 +56,10 @@ class MutazioniSidi : public ProvaSidi {
     // The refusal is the last message; the questions before it name no file.
     ASSERT_GT(host().messages().size(), giaMostrati);
     const QString rifiuto = host().messages().back().text;
-    static const QRegularExpression cella(
-        QStringLiteral("^Errore nel file <danneggiato\\.xls>, foglio <[^>]*> alla riga [0-9]+, colonna [A-Z]+ \\("));
-    const bool lettore = rifiuto.startsWith(QStringLiteral("Il file danneggiato.xls non è una cartella di lavoro"));
+    static const QRegularExpression cella(QStringLiteral(
+        "^Errore nel file <danneggiato\\.xls>, foglio <[^>]*> alla riga [0-9]+, colonna [A-Z]+ \\("));
+    const bool lettore =
+        rifiuto.startsWith(QStringLiteral("Il file danneggiato.xls non è una cartella di lavoro"));
     const bool intestazione = rifiuto.startsWith(QStringLiteral("Attenzione, il file selezionato"));
     EXPECT_TRUE(lettore || intestazione || cella.match(rifiuto).hasMatch()) << rifiuto.toStdString();
     EXPECT_FALSE(rifiuto.startsWith(QStringLiteral("Il Data Base di Voved"))) << rifiuto.toStdString();
@@ -99,9 +103,11 @@ TEST_F(MutazioniSidi, DamagedWorkbooksNeverHalfImport) {
   for (const Sorgente& sorgente : sorgenti) {
     const QByteArray sano = leggiFixture(QString::fromUtf8(sorgente.file));
     ASSERT_FALSE(sano.isEmpty());
-    support::Per_Ogni_Mutazione(support::Mutatore(sano, support::Tipo_File::Binario), 120,
-                                [&](const support::Mutazione& m) { provaDanno(m.dati, m.descrizione, sorgente.elenco); });
-    for (int n = 0; n < 30; ++n) provaDanno(settori(sano, n), QStringLiteral("settori %1").arg(n), sorgente.elenco);
+    support::Per_Ogni_Mutazione(
+        support::Mutatore(sano, support::Tipo_File::Binario), 120,
+        [&](const support::Mutazione& m) { provaDanno(m.dati, m.descrizione, sorgente.elenco); });
+    for (int n = 0; n < 30; ++n)
+      provaDanno(settori(sano, n), QStringLiteral("settori %1").arg(n), sorgente.elenco);
     // A surname rewritten in another code page: the bytes of "ROSSI" / "CORSI" as Latin-1 letters.
     QByteArray pagina = sano;
     for (const char* nome : {"ROSSI", "CORSI"}) {
@@ -111,7 +117,8 @@ TEST_F(MutazioniSidi, DamagedWorkbooksNeverHalfImport) {
     provaDanno(pagina, QStringLiteral("code page"), sorgente.elenco);
   }
   // Texts renamed ".xls": UTF-16 with its byte-order mark, and one without.
-  const QString testo = QStringLiteral("Progressivo\tCodice Scuola\tCodice Fiscale\r\n1\tPGEE812012\tRSSMRA17C05G478A\r\n");
+  const QString testo =
+      QStringLiteral("Progressivo\tCodice Scuola\tCodice Fiscale\r\n1\tPGEE812012\tRSSMRA17C05G478A\r\n");
   QByteArray utf16;
   utf16.append("\xFF\xFE", 2);
   for (const QChar c : testo) {

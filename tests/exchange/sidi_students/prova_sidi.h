@@ -31,21 +31,27 @@ struct Stato_Tabelle {
 class ProvaSidi : public support::TestConAmbiente {
  protected:
   void SetUp() override {
-    esegui(QStringLiteral("INSERT INTO tb_usr_stati_sidi (COD_CIT, COD_COM_EST, DES_CIT) VALUES ('203', 'Z129', "
-                          "'ROMANIA'), ('888', 'Z999', 'STATO SENZA COMUNE')"));
-    esegui(QStringLiteral("INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) "
-                          "VALUES ('0101', 'ROMANIA', 'EE', 'Z129')"));
-    esegui(QStringLiteral("INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_cogn, fs_alu_nome, fs_alu_cf) "
-                          "VALUES ('00009990', '0005', 'FERRI', 'LUCA', 'FRRLCU17A01G478L')"));
-    esegui(QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_alu_id, fs_sit_progr, fs_sit_sc_id, fs_sit_as) VALUES "
-                          "('00009990', '0001', '0005', '2023'), ('00009990', '0002', '0005', '2024')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_usr_stati_sidi (COD_CIT, COD_COM_EST, DES_CIT) VALUES ('203', 'Z129', "
+                       "'ROMANIA'), ('888', 'Z999', 'STATO SENZA COMUNE')"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_usr_comuni (fs_comuni_id, fs_comuni_desc, fs_comuni_pr, fs_comuni_codcat) "
+        "VALUES ('0101', 'ROMANIA', 'EE', 'Z129')"));
+    esegui(QStringLiteral(
+        "INSERT INTO tb_alu_alunni (fs_alu_id, fs_alu_sc_id, fs_alu_cogn, fs_alu_nome, fs_alu_cf) "
+        "VALUES ('00009990', '0005', 'FERRI', 'LUCA', 'FRRLCU17A01G478L')"));
+    esegui(
+        QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_alu_id, fs_sit_progr, fs_sit_sc_id, fs_sit_as) VALUES "
+                       "('00009990', '0001', '0005', '2023'), ('00009990', '0002', '0005', '2024')"));
     massimo = valore(QStringLiteral("SELECT MAX(fs_alu_id) FROM tb_alu_alunni")).toString();
     esegui(QStringLiteral("DELETE FROM tb_alu_seq"));
     esegui(QStringLiteral("INSERT INTO tb_alu_seq (fs_seq_id, fs_seq_next) VALUES ('tb_alu_alunni', ?)"),
            {QString::number(massimo.toLongLong() - 1)});
   }
 
-  void esegui(const QString& sql, const QVariantList& valori = {}) { ambiente().connessione().execute(sql, valori); }
+  void esegui(const QString& sql, const QVariantList& valori = {}) {
+    ambiente().connessione().execute(sql, valori);
+  }
   QVariant valore(const QString& sql, const QVariantList& valori = {}) {
     platform::db::Recordset rs = ambiente().connessione().query(sql, valori);
     return rs.eof() ? QVariant() : rs.value(0);
@@ -63,11 +69,13 @@ class ProvaSidi : public support::TestConAmbiente {
   Stato_Tabelle stato() {
     return {righe(QStringLiteral("SELECT * FROM tb_alu_alunni ORDER BY fs_alu_id")),
             righe(QStringLiteral("SELECT * FROM tb_alu_sit ORDER BY fs_sit_alu_id, fs_sit_progr")),
-            valore(QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = 'tb_alu_alunni'")).toString()};
+            valore(QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = 'tb_alu_alunni'"))
+                .toString()};
   }
 
   // The choices of a run into the first class of the year 2024 of `scuola`.
-  ss::Scelte_Sidi scelte(const QString& scuola = QStringLiteral("0003"), const QString& classe = QStringLiteral("1A"),
+  ss::Scelte_Sidi scelte(const QString& scuola = QStringLiteral("0003"),
+                         const QString& classe = QStringLiteral("1A"),
                          ss::Elenco_Sidi elenco = ss::Elenco_Sidi::Iscritti) {
     ss::Scelte_Sidi s;
     s.elenco = elenco;
@@ -75,8 +83,7 @@ class ProvaSidi : public support::TestConAmbiente {
     s.vociScuole = ss::Leggi_Scuole_Istituto(ambiente(), scuola).voci;
     s.annoSc1 = QStringLiteral("2024");
     s.annoSc2 = QStringLiteral("2025");
-    for (const QString& voce :
-         ss::Leggi_Classi_Scuola(ambiente(), scuola, s.annoSc1, s.annoSc2))
+    for (const QString& voce : ss::Leggi_Classi_Scuola(ambiente(), scuola, s.annoSc1, s.annoSc2))
       if (voce.startsWith(classe + QStringLiteral(" ")) && s.voceClasse.isEmpty()) s.voceClasse = voce;
     EXPECT_FALSE(s.voceClasse.isEmpty()) << classe.toStdString();
     s.dataIscrizione = QStringLiteral("12/09/2024");
@@ -88,8 +95,9 @@ class ProvaSidi : public support::TestConAmbiente {
   }
   // The students written after the run's start, by surname.
   QStringList nuovi() {
-    return righe(QStringLiteral("SELECT fs_alu_cogn FROM tb_alu_alunni WHERE fs_alu_id > ? ORDER BY fs_alu_id"),
-                 {massimo});
+    return righe(
+        QStringLiteral("SELECT fs_alu_cogn FROM tb_alu_alunni WHERE fs_alu_id > ? ORDER BY fs_alu_id"),
+        {massimo});
   }
 
   QString massimo;  // the greatest id before the run

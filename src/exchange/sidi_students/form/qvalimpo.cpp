@@ -44,7 +44,8 @@ QString senzaBlankFinaliSidi(const QString& testo) {
 }  // namespace
 
 QVALIMPO::QVALIMPO(platform::Ambiente& ambiente)
-    : Form(ambiente.host(), QStringLiteral("QVALIMPO"), QStringLiteral("IMPORT ALUNNI DA SIDI")), ambiente_(ambiente) {
+    : Form(ambiente.host(), QStringLiteral("QVALIMPO"), QStringLiteral("IMPORT ALUNNI DA SIDI")),
+      ambiente_(ambiente) {
   Scuola_Sel.setEditable(true);
   Classe_Sel.setEditable(true);
   File_Origine.setEditable(true);
@@ -73,7 +74,8 @@ void QVALIMPO::collegaEventi() {
     Leggi_Classi_Scuola(scuola);
   };
   for (platform::TextBox* campo : {&Anno_Sc1, &Cod_In, &Cod_Fi, &Sep_Campo}) campo->setHighlightsFocus(true);
-  for (platform::TextBox* campo : {&Anno_Sc1, &Cod_In, &Cod_Fi}) campo->onGotFocus = [campo] { campo->selectAll(); };
+  for (platform::TextBox* campo : {&Anno_Sc1, &Cod_In, &Cod_Fi})
+    campo->onGotFocus = [campo] { campo->selectAll(); };
   Anno_Sc1.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 1); };
   Cod_In.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Cod_Fi.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
@@ -166,7 +168,8 @@ void QVALIMPO::Leggi_Scuole_Istituto() {
       shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Scuole_Istituto"), e);
     }
   }
-  const Scuole_Istituto scuole = exchange::sidi_students::Leggi_Scuole_Istituto(ambiente_, g.Scuola_Selezionata);
+  const Scuole_Istituto scuole =
+      exchange::sidi_students::Leggi_Scuole_Istituto(ambiente_, g.Scuola_Selezionata);
   vociScuole_ = scuole.voci;
   Scuola_Sel.clear();
   for (const QString& voce : scuole.voci) Scuola_Sel.addItem(voce);
@@ -207,7 +210,8 @@ void QVALIMPO::informa(const QString& testo, platform::Control& campo) {
 bool QVALIMPO::Verifica_Esistenza_file(const QString& nome) {
   const QString percorso = Percorso_Nel_Scambio(cartella_, nome.trimmed());
   if (!percorso.isEmpty() && QFileInfo(percorso).isFile()) return true;
-  host().messageBox(QStringLiteral("Non esiste l'Archivio ") + Path_File + nome + QStringLiteral(". Impossibile proseguire"),
+  host().messageBox(QStringLiteral("Non esiste l'Archivio ") + Path_File + nome +
+                        QStringLiteral(". Impossibile proseguire"),
                     mb::Information, caption());
   return false;
 }
@@ -215,19 +219,21 @@ bool QVALIMPO::Verifica_Esistenza_file(const QString& nome) {
 void QVALIMPO::Tasto_CmdOk() {
   PrRiga = 0;
   pannello.setCaption(QString());
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare sulla Scuola Selezionata le iscrizioni "
-                                       "degli Studenti scaricate da Sidi per a.s. ") +
-                            Anno_Sc1.text() + QLatin1Char('/') + Anno_Sc2.text() + QLatin1Char('.') + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Import Iscrizioni da Sidi Alunni")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare sulla Scuola Selezionata le iscrizioni "
+                         "degli Studenti scaricate da Sidi per a.s. ") +
+              Anno_Sc1.text() + QLatin1Char('/') + Anno_Sc2.text() + QLatin1Char('.') + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Import Iscrizioni da Sidi Alunni")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
   static const QRegularExpression quattroCifre(QStringLiteral("^[0-9]{4}$"));
   if (!quattroCifre.match(Anno_Sc1.text()).hasMatch()) {
-    informa(QStringLiteral("Occorre indicare l'anno scolastico (quattro cifre). Impossibile proseguire"), Anno_Sc1);
+    informa(QStringLiteral("Occorre indicare l'anno scolastico (quattro cifre). Impossibile proseguire"),
+            Anno_Sc1);
     return;
   }
   const QString data = DT_Stampa.text();
@@ -240,13 +246,15 @@ void QVALIMPO::Tasto_CmdOk() {
     return;
   }
   if (Classe_Sel.text().isEmpty()) {
-    informa(QStringLiteral("Occorre indicare la classe di destinazione degli Studenti. Impossibile proseguire"),
-            Classe_Sel);
+    informa(
+        QStringLiteral("Occorre indicare la classe di destinazione degli Studenti. Impossibile proseguire"),
+        Classe_Sel);
     return;
   }
   const QString nome = File_Origine.text();
   if (nome.trimmed().isEmpty()) {
-    informa(QStringLiteral("Occorre indicare il nome del file Origine. Impossibile proseguire"), File_Origine);
+    informa(QStringLiteral("Occorre indicare il nome del file Origine. Impossibile proseguire"),
+            File_Origine);
     return;
   }
   if (!Verifica_Esistenza_file(nome)) {

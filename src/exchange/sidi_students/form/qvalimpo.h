@@ -28,12 +28,12 @@ class QVALIMPO : public platform::Form {
   platform::Frame& Frame_Principali = add<platform::Frame>({.name = QStringLiteral("Frame_Principali"),
                                                             .caption = QStringLiteral("Selezioni Principali"),
                                                             .grid = {.row = 0, .column = 0}});
-  platform::ComboBox& Scuola_Sel = add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
-                                                            .frame = &Frame_Principali,
-                                                            .label = QStringLiteral("Scuola:"),
-                                                            .statusHint = QString(),
-                                                            .grid = {.row = 0, .column = 0, .columnSpan = 3,
-                                                                     .width = 60}});
+  platform::ComboBox& Scuola_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Scuola_Sel"),
+                               .frame = &Frame_Principali,
+                               .label = QStringLiteral("Scuola:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 0, .column = 0, .columnSpan = 3, .width = 60}});
   platform::TextBox& Anno_Sc1 = add<platform::TextBox>(
       {.name = QStringLiteral("Anno_Sc1"),
        .frame = &Frame_Principali,
@@ -46,18 +46,18 @@ class QVALIMPO : public platform::Form {
                                                         .label = QStringLiteral("/"),
                                                         .statusHint = QString(),
                                                         .grid = {.row = 1, .column = 1, .width = 5}});
-  platform::ComboBox& Classe_Sel = add<platform::ComboBox>({.name = QStringLiteral("Classe_Sel"),
-                                                            .frame = &Frame_Principali,
-                                                            .label = QStringLiteral("Classe:"),
-                                                            .statusHint = QString(),
-                                                            .grid = {.row = 2, .column = 0, .columnSpan = 3,
-                                                                     .width = 60}});
-  platform::ComboBox& File_Origine = add<platform::ComboBox>({.name = QStringLiteral("File_Origine"),
-                                                              .frame = &Frame_Principali,
-                                                              .label = QStringLiteral("File Origine"),
-                                                              .statusHint = QString(),
-                                                              .grid = {.row = 3, .column = 0, .columnSpan = 3,
-                                                                       .width = 60}});
+  platform::ComboBox& Classe_Sel =
+      add<platform::ComboBox>({.name = QStringLiteral("Classe_Sel"),
+                               .frame = &Frame_Principali,
+                               .label = QStringLiteral("Classe:"),
+                               .statusHint = QString(),
+                               .grid = {.row = 2, .column = 0, .columnSpan = 3, .width = 60}});
+  platform::ComboBox& File_Origine =
+      add<platform::ComboBox>({.name = QStringLiteral("File_Origine"),
+                               .frame = &Frame_Principali,
+                               .label = QStringLiteral("File Origine"),
+                               .statusHint = QString(),
+                               .grid = {.row = 3, .column = 0, .columnSpan = 3, .width = 60}});
   platform::TextBox& Cod_In =
       add<platform::TextBox>({.name = QStringLiteral("Cod_In"),
                               .frame = &Frame_Principali,
@@ -78,8 +78,9 @@ class QVALIMPO : public platform::Form {
        .statusHint = QStringLiteral("Data di iscrizione da indicare sul curricolo degli Studenti importati"),
        .grid = {.row = 6, .column = 0}});
 
-  platform::Frame& Frame_Lavoro = add<platform::Frame>(
-      {.name = QStringLiteral("Frame_Lavoro"), .caption = QStringLiteral("Scelta Lavoro"), .grid = {.row = 0, .column = 1}});
+  platform::Frame& Frame_Lavoro = add<platform::Frame>({.name = QStringLiteral("Frame_Lavoro"),
+                                                        .caption = QStringLiteral("Scelta Lavoro"),
+                                                        .grid = {.row = 0, .column = 1}});
   platform::ControlArray<platform::OptionButton> Opz = addArray<platform::OptionButton>(
       {.name = QStringLiteral("Opz"), .frame = &Frame_Lavoro, .statusHint = QString()}, 0, 1,
       [](platform::ControlSpec& spec) {
@@ -90,8 +91,9 @@ class QVALIMPO : public platform::Form {
         spec.grid = {.row = spec.index, .column = 0};
       });
 
-  platform::Frame& Frame_Altre = add<platform::Frame>(
-      {.name = QStringLiteral("Frame_Altre"), .caption = QStringLiteral("Altre Selezioni"), .grid = {.row = 1, .column = 0}});
+  platform::Frame& Frame_Altre = add<platform::Frame>({.name = QStringLiteral("Frame_Altre"),
+                                                       .caption = QStringLiteral("Altre Selezioni"),
+                                                       .grid = {.row = 1, .column = 0}});
   platform::CheckBox& St_Pilotata = add<platform::CheckBox>(
       {.name = QStringLiteral("St_Pilotata"),
        .frame = &Frame_Altre,
@@ -103,8 +105,9 @@ class QVALIMPO : public platform::Form {
       {.name = QStringLiteral("Solo_Anagrafica"),
        .frame = &Frame_Altre,
        .caption = QStringLiteral("Non Genera il Curricolo "),
-       .hint = QStringLiteral("Se attivo la procedura non genera il curricolo degli Studenti Importati, sull'anno "
-                              "scolastico impostato"),
+       .hint = QStringLiteral(
+           "Se attivo la procedura non genera il curricolo degli Studenti Importati, sull'anno "
+           "scolastico impostato"),
        .statusHint = QString(),
        .grid = {.row = 1, .column = 0, .columnSpan = 2}});
   platform::Button& Altre_Sel4 = add<platform::Button>({.name = QStringLiteral("Altre_Sel4"),
@@ -112,12 +115,13 @@ class QVALIMPO : public platform::Form {
                                                         .caption = QStringLiteral("&Parametri"),
                                                         .statusHint = QString(),
                                                         .grid = {.row = 2, .column = 0}});
-  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
-                                                  .frame = &Frame_Altre,
-                                                  .caption = QStringLiteral("?"),
-                                                  .hint = QStringLiteral("Visualizza il manuale della procedura"),
-                                                  .statusHint = QString(),
-                                                  .grid = {.row = 2, .column = 1}});
+  platform::Button& Help =
+      add<platform::Button>({.name = QStringLiteral("Help"),
+                             .frame = &Frame_Altre,
+                             .caption = QStringLiteral("?"),
+                             .hint = QStringLiteral("Visualizza il manuale della procedura"),
+                             .statusHint = QString(),
+                             .grid = {.row = 2, .column = 1}});
 
   platform::Frame& Frame_Direzione = add<platform::Frame>({.name = QStringLiteral("Frame_Direzione"),
                                                            .caption = QStringLiteral("Direzione Stampa"),
@@ -134,8 +138,9 @@ class QVALIMPO : public platform::Form {
        .frame = &Frame_Direzione,
        .label = QStringLiteral("Sep.Campo"),
        .hint = QStringLiteral("Codice Asci del carattere utilizzato per separare i campi: 124='|' 9=TAB"),
-       .statusHint = QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
-                                    "file Generato o stampato (consigliato 124 o 9)"),
+       .statusHint =
+           QStringLiteral("Numero del codice ascii del carattere utilizzato come separatore di campo nel "
+                          "file Generato o stampato (consigliato 124 o 9)"),
        .grid = {.row = 0, .column = 3, .width = 4}});
 
   platform::Frame& Frame_Parametri = add<platform::Frame>({.name = QStringLiteral("Frame_Parametri"),
@@ -152,12 +157,13 @@ class QVALIMPO : public platform::Form {
 
   platform::Frame& Frm_Comandi = add<platform::Frame>(
       {.name = QStringLiteral("Frm_Comandi"), .grid = {.row = 3, .column = 0, .columnSpan = 2}});
-  platform::Button& CmdOk = add<platform::Button>({.name = QStringLiteral("CmdOk"),
-                                                   .frame = &Frm_Comandi,
-                                                   .caption = QStringLiteral("&OK"),
-                                                   .hint = QStringLiteral("Lancia l'esecuzione del Programma"),
-                                                   .statusHint = QString(),
-                                                   .grid = {.row = 0, .column = 0}});
+  platform::Button& CmdOk =
+      add<platform::Button>({.name = QStringLiteral("CmdOk"),
+                             .frame = &Frm_Comandi,
+                             .caption = QStringLiteral("&OK"),
+                             .hint = QStringLiteral("Lancia l'esecuzione del Programma"),
+                             .statusHint = QString(),
+                             .grid = {.row = 0, .column = 0}});
   platform::Button& CmdExit = add<platform::Button>({.name = QStringLiteral("CmdExit"),
                                                      .frame = &Frm_Comandi,
                                                      .caption = QStringLiteral("&Fine"),
