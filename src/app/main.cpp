@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   try {
     // A demo built today holds the school year under way and the ones before it.
     const voved::OpzioniDemo demo = voved::opzioniDemoProgramma(QDate::currentDate());
-    voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo);
+    voved::preparaAmbienteDemo(cartelle.localIni, cartelle.userDataDir, demo, cartelle.dataDir);
   } catch (const platform::Errore& e) {
     host.messageBox(QStringLiteral("Impossibile preparare l'ambiente dimostrativo:\n") + e.descrizione(),
                     platform::mb::Critical);

@@ -47,6 +47,24 @@ QString Errore_Riga(const QString& file, long riga, int campo, const QString& mo
          shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
 }
 
+QString Motivo_Testo_Lungo(int larghezza) {
+  return QStringLiteral("testo più lungo di") + shell::Str(larghezza) + QStringLiteral(" caratteri");
+}
+
+QString Lettere_Colonna(int colonna) {
+  QString lettere;
+  for (int n = colonna; n > 0; n = (n - 1) / 26) lettere.prepend(QLatin1Char(char('A' + (n - 1) % 26)));
+  return lettere;
+}
+
+QString Errore_Cella(const QString& file, const QString& foglio, long riga, int colonna,
+                     const QString& intestazione, const QString& motivo) {
+  return QStringLiteral("Errore nel file <") + file + QStringLiteral(">, foglio <") + foglio +
+         QStringLiteral("> alla riga") + shell::Str(riga) + QStringLiteral(", colonna ") + Lettere_Colonna(colonna) +
+         QStringLiteral(" (") + intestazione + QStringLiteral("): ") + motivo + QLatin1Char('.') + shell::ACapo +
+         QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
 QString Testo_Import_Annullato(long numero, const QString& descrizione) {
   return QStringLiteral("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
                         "l'importazione (") +

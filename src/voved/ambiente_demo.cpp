@@ -279,6 +279,21 @@ void scriviComandiSqlDemo(const QString& localIni, const QString& cartellaDati) 
       "fs_prgatt_aggr_id = 'P' AND fi_prgatt_id = 3\r\n");
 }
 
+// The sample SIDI workbooks in the folder that the student exchange folder's default
+// "C:\EXPORT\ALUNNI\" stands for; a workbook already there is the person's and stays.
+void copiaCampioniSidiDemo(const QString& localIni, const QString& cartellaDati, const QString& cartellaProgramma) {
+  const QDir campioni(QDir(cartellaProgramma).filePath(QStringLiteral("esempi/sidi")));
+  if (cartellaProgramma.isEmpty() || !campioni.exists()) return;
+  QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
+  if (unita.isEmpty()) unita = QDir(cartellaDati).filePath(QStringLiteral("C"));
+  const QString cartella = QDir(unita).filePath(QStringLiteral("EXPORT/ALUNNI"));
+  if (!QDir().mkpath(cartella)) return;
+  for (const QString& nome : campioni.entryList({QStringLiteral("*.xls")}, QDir::Files, QDir::Name)) {
+    const QString destinazione = QDir(cartella).filePath(nome);
+    if (!QFileInfo::exists(destinazione)) QFile::copy(campioni.filePath(nome), destinazione);
+  }
+}
+
 }  // namespace
 
 int annoParametriInviiDemo(const OpzioniDemo& opzioni) {
@@ -300,7 +315,7 @@ void scriviIniAreaDemo(const QString& cartella, const QString& area, const Opzio
 }
 
 AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartellaDati,
-                                 const OpzioniDemo& opzioni) {
+                                 const OpzioniDemo& opzioni, const QString& cartellaProgramma) {
   AmbienteDemo demo;
   const QDir dati(cartellaDati);
   demo.fileDatabase = dati.filePath(QStringLiteral("demo/voved.db"));
@@ -334,6 +349,7 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
   // there is none yet).
   if (demo.creato || !configurato) scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
   if (opzioni.strumentiUtilita) scriviComandiSqlDemo(localIni, cartellaDati);
+  if (opzioni.importSidi) copiaCampioniSidiDemo(localIni, cartellaDati, cartellaProgramma);
   if (!configurato) {
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Tipo_Data_Base"),
                                QStringLiteral("SQLITE"));

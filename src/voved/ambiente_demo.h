@@ -26,9 +26,11 @@ inline const QString Scuola_Demo_Selezionata = QStringLiteral("0005");
 // pointed at a demo database under `cartellaDati` (created when missing, whole or not at all) and
 // at demo work-area settings files for the host's areas. A demo database still chosen that an older
 // generator built is built again, and its work-area settings with it; a database the person chose
-// is never touched.
+// is never touched. With OpzioniDemo::importSidi, the sample SIDI workbooks of the program's data
+// folder `cartellaProgramma` (esempi/sidi) are copied into the student exchange folder
+// ("C:\EXPORT\ALUNNI\"), where one of the same name is not there yet.
 AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartellaDati,
-                                 const OpzioniDemo& opzioni = {});
+                                 const OpzioniDemo& opzioni = {}, const QString& cartellaProgramma = {});
 
 // Writes the host's work-area settings file of one area: the demo's seat with classes, and the
 // school year of `opzioni` as the selected year and school year.

@@ -68,6 +68,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.libriTesto = true;
   o.strumentiUtilita = true;
   o.manutenzioneInventario = true;
+  o.importSidi = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -132,6 +133,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaDettagliTfr(c);
     demo::generaAnagraficheIban(c);
     demo::generaStrumentiUtilita(c);
+    demo::generaImportSidi(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

@@ -190,6 +190,12 @@ struct OpzioniDemo {
   // wider than the exchange file's field. The program's demo has them; the tests ask for them where
   // they need them, so that what the inventory and warehouse prints list stays as it is.
   bool manutenzioneInventario = false;
+  // What the sample SIDI workbooks of the student import meet: the SIDI states (one without a
+  // municipality entry), two-part ministerial codes of the primary and lower secondary school, their
+  // classes of the samples' school year, a student of the primary school whom the attending sample
+  // moves, and the student counter one below the greatest id. The program's demo has them; the
+  // tests ask for them where they need them, so that what the student prints list stays as it is.
+  bool importSidi = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -99,6 +99,9 @@ void generaCurricoli(Contesto& c);
 // The warehouse: categories, macro-articles, sectors, locations and their counter, articles and
 // their movements in the demo's year and the year before, from a stream of its own.
 void generaMagazzino(Contesto& c);
+// Under OpzioniDemo::importSidi: what the sample SIDI workbooks meet (states, two-part ministerial
+// codes, the classes of their year, a student of another school, the student counter).
+void generaImportSidi(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
 // Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an

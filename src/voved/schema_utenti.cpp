@@ -30,6 +30,15 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
                 {"fs_comuni_sta_id", "varchar(3)"}},
                {"fs_comuni_id"}};
 
+  // The states as SIDI codes them, with the cadastral code under which each stands among the
+  // municipalities.
+  t << Tabella{"tb_usr_stati_sidi",
+               {{"COD_CIT", "varchar(4)", true}, {"COD_COM_EST", "varchar(4)"}, {"DES_CIT", "varchar(60)"}},
+               {"COD_CIT"}};
+
+  // The id counters of the student tables: fs_seq_next holds the last number given, as text.
+  t << Tabella{"tb_alu_seq", {{"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "varchar(10)"}}, {"fs_seq_id"}};
+
   // The municipalities and regions as SIDI codes them.
   t << Tabella{"tb_usr_comuni_Sidi",
                {{"COD_COM", "varchar(6)", true},

@@ -5169,6 +5169,61 @@ TEST_P(SuiteOnScreen, TheFundingLedgerKeepsAChapterAndOpensTheNextYear) {
                 [&](const QVariantList& r) { return r[0].toInt() == before + count.captured(1).toInt(); });
 }
 
+// The student import from SIDI on the demo: the enrolled sample of the exchange folder into the
+// first class of the selected school for 2024 gives its count, and the class's curriculum rows are
+// in the database; the sample with an impossible birth date is refused naming sheet, row and column,
+// and none of its students is written.
+TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT ALUNNI DA SIDI");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Studenti da SIDI Alunni"), win);
+  d().click(win, kText, QStringLiteral("Anno Scol.:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("2024"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
+    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+  });
+  // The workbook list is named by its label while it is empty, then by the name it shows.
+  QString shown = QStringLiteral("File Origine");
+  const auto importa = [&](const QString& file) {
+    d().click(win, {QStringLiteral("combo box")}, shown);
+    shown = file;
+    d().key(QStringLiteral("Escape"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(file);
+    d().click(win, kButton, QStringLiteral("OK"));
+    answerMessage(QStringLiteral("Prosegui ?"));
+  };
+  importa(QStringLiteral("Alunni_Iscritti_2024.xls"));
+  answerMessage(QStringLiteral("Sono stati importati n.  5 Studenti."));
+  const QVariantList rows = waitForStored(
+      QStringLiteral("the curriculum rows of the class"),
+      QStringLiteral("SELECT COUNT(*), COUNT(DISTINCT s.fs_sit_cla_id), MIN(s.fs_sit_sc_id), MIN(s.fs_sit_as) FROM "
+                     "tb_alu_sit s JOIN tb_alu_alunni a ON a.fs_alu_id = s.fs_sit_alu_id WHERE a.fs_alu_cf IN "
+                     "('BRNGLI13A41G478A', 'CSTLRZ13B02A475B', 'DNTMTN13C43Z129C', 'FRNSML13D04G478D', "
+                     "'GLLNNA13E45D653E')"),
+      {}, [](const QVariantList& row) { return row.value(0).toInt() == 5; });
+  EXPECT_EQ(rows.value(1).toInt(), 1);
+  EXPECT_EQ(rows.value(2).toString(), QStringLiteral("0005"));
+  EXPECT_EQ(rows.value(3).toString(), QStringLiteral("2024"));
+
+  importa(QStringLiteral("Alunni_Iscritti_Data_Errata.xls"));
+  const QString said = answerMessage(QStringLiteral("Errore nel file <Alunni_Iscritti_Data_Errata.xls>"));
+  EXPECT_TRUE(said.contains(QStringLiteral("foglio <Alunni> alla riga 4, colonna L (Data Nascita): data non valida "
+                                           "<30/02/2013>.")))
+      << said.toStdString();
+  EXPECT_EQ(waitForStored(QStringLiteral("none of the refused students"),
+                          QStringLiteral("SELECT COUNT(*) FROM tb_alu_alunni WHERE fs_alu_cf IN ('MRTLCA13A01G478F', "
+                                         "'BNDSRA13A41G478G', 'CLMTMS13A01G478H')"),
+                          {})
+                .value(0)
+                .toInt(),
+            0);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

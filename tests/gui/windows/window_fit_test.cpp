@@ -67,6 +67,7 @@
 #include "tools/xml_cleaner/ctrl_xml.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
+#include "exchange/sidi_students/form/qvalimpo.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -1203,4 +1204,14 @@ TEST_F(WindowFitTest, TheFundingLedgerFitsInBothModesAndEveryWorkKind) {
     host.closeForm(fondi);
     guiwin::settle();
   }
+}
+
+TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
+  showMainWindow();
+  exchange::sidi_students::QVALIMPO& importa = open<exchange::sidi_students::QVALIMPO>();
+  {
+    SCOPED_TRACE("SIDI student import window");
+    expectFitsWithoutScrolling(importa);
+  }
+  screenshot(&window, QStringLiteral("sidi_student_import_window"));
 }
