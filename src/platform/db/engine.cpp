@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::db {
 
@@ -142,9 +143,136 @@ QList<ValueKind> Engine::columnKinds(const QSqlQuery& query) const {
   return kinds;
 }
 
+namespace {
+
+// The SQLite statement behind an executed query of Qt's SQLite driver; null for any other driver.
+sqlite3_stmt* sqliteStatementOf(const QSqlQuery& query) {
+  const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return nullptr;
+  return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+// The value of column `i` of the statement's current row exactly as Qt's SQLite driver gives it.
+QVariant sqliteDriverValue(sqlite3_stmt* statement, int i) {
+  switch (sqlite3_column_type(statement, i)) {
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)),
+                        sqlite3_column_bytes(statement, i));
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(statement, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, i));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default:
+      return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, i)),
+                     sqlite3_column_bytes16(statement, i) / qsizetype(sizeof(QChar)));
+  }
+}
+
+// A text column's value as QString: plain ASCII straight from the stored bytes, anything else through
+// SQLite's own conversion, as the driver reads it. A text equal to `previous` (the same column of the
+// row before: codes, names and dates repeat down a column) is given as that string, shared.
+QString sqliteColumnText(sqlite3_stmt* statement, int i, const QString& previous) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(statement, i));
+  const int size = sqlite3_column_bytes(statement, i);
+  unsigned char high = 0;
+  bool same = previous.size() == size && !previous.isNull();
+  const ushort* before = previous.utf16();
+  for (int k = 0; k < size; ++k) {
+    high |= bytes[k];
+    same = same && before[k] == bytes[k];
+  }
+  if (high < 0x80) {
+    if (same) return previous;
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
+  }
+  return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, i)),
+                 sqlite3_column_bytes16(statement, i) / qsizetype(sizeof(QChar)));
+}
+
+// The rows of a SQLite query read off its statement, each value as normalizedValue() makes the
+// driver's one, without the driver's copy of every row. Dates, date-times and times stored as text
+// repeat over many rows (the days and hours of punches): each text is read as a date once per read.
+class SqliteRowReader {
+ public:
+  SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds)
+      : statement_(statement), kinds_(kinds), previous_(kinds.size()), dates_(kinds.size()) {}
+
+  void appendRow(QList<QVariant>& cells) {
+    const qsizetype first = cells.size();
+    const int count = int(kinds_.size());
+    cells.resize(first + count);
+    QVariant* row = cells.data() + first;
+    for (int i = 0; i < count; ++i) row[i] = value(i);
+  }
+
+ private:
+  QVariant value(int i) {
+    const ValueKind kind = kinds_[i];
+    switch (sqlite3_column_type(statement_, i)) {
+      case SQLITE_NULL: return QVariant();
+      case SQLITE_TEXT:
+        switch (kind) {
+          case ValueKind::Auto:
+          case ValueKind::Text: return previous_[i] = sqliteColumnText(statement_, i, previous_[i]);
+          case ValueKind::DateTime:
+          case ValueKind::Date:
+          case ValueKind::Time: return dateValue(i, kind);
+          default: return normalizedValue(kind, sqliteColumnText(statement_, i, QString()));
+        }
+      case SQLITE_INTEGER:
+        if (kind == ValueKind::Auto || kind == ValueKind::Integer)
+          return QVariant(qlonglong(sqlite3_column_int64(statement_, i)));
+        break;
+      case SQLITE_FLOAT:
+        if (kind == ValueKind::Auto || kind == ValueKind::Real) return QVariant(sqlite3_column_double(statement_, i));
+        break;
+      default: break;
+    }
+    return normalizedValue(kind, sqliteDriverValue(statement_, i));
+  }
+
+  QVariant dateValue(int i, ValueKind kind) {
+    QString text = sqliteColumnText(statement_, i, QString());
+    QHash<QString, QVariant>& read = dates_[i];
+    if (const auto it = read.constFind(text); it != read.constEnd()) return it.value();
+    // A column of ever new texts must not grow without end.
+    constexpr qsizetype maxTexts = 4096;
+    if (read.size() >= maxTexts) read.clear();
+    QVariant v = normalizedValue(kind, text);
+    read.insert(std::move(text), v);
+    return v;
+  }
+
+  sqlite3_stmt* statement_;
+  const QList<ValueKind>& kinds_;
+  std::vector<QString> previous_;  // per text column, the value of the row before
+  std::vector<QHash<QString, QVariant>> dates_;
+};
+
+}  // namespace
+
 void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells,
                       const QString& sql) {
   const int count = int(kinds.size());
+  // On SQLite the rows are read off the statement itself. Qt's driver has already stepped to the
+  // first row when it ran the statement (and reset it when there was none): while the query has not
+  // been moved, a statement still busy stands on that first row.
+  sqlite3_stmt* statement = backend_ == Backend::Sqlite && query.at() == QSql::BeforeFirstRow
+                                ? sqliteStatementOf(query)
+                                : nullptr;
+  if (statement && count > 0 && sqlite3_column_count(statement) == count) {
+    if (!sqlite3_stmt_busy(statement)) return;
+    SqliteRowReader reader(statement, kinds);
+    int rc = SQLITE_ROW;
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
+    if (rc == SQLITE_DONE) return;
+    // As the driver reports a failed step: the specific error comes with the reset.
+    if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
+    const QSqlError error(QStringLiteral("Unable to fetch row"),
+                          QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
+                          QSqlError::ConnectionError, QString::number(rc));
+    sqlite3_reset(statement);
+    throw databaseError(error, sql);
+  }
   while (query.next())
     for (int i = 0; i < count; ++i) cells.append(normalizedValue(kinds[i], query.value(i)));
   if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
