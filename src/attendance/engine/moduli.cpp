@@ -3,6 +3,7 @@
 #include "attendance/engine/letture.h"
 #include "attendance/engine/testi.h"
 #include "attendance/ora_del_giorno.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -23,6 +24,22 @@ int minuti(const platform::db::Recordset& rs, const char* nome) {
   return t.isEmpty() ? 0 : Minuti_Orologio(t);
 }
 
+// One day of a module's schedule as the engine uses it: the four times (entry, exit, second entry,
+// second exit) as hh.mm.ss, with whether each is Null.
+struct Orario_Del_Giorno {
+  bool trovato = false;
+  bool nullo[4] = {true, true, true, true};
+  QString orologio[4];
+
+  int minuti(int i) const { return orologio[i].isEmpty() ? 0 : Minuti_Orologio(orologio[i]); }
+};
+
+// Inside a run, the schedule days already read, by school, module and day: every working day of
+// every employee asks for one, and they do not change during the run.
+struct Orari_Del_Giorno_Della_Corsa {
+  QHash<QString, Orario_Del_Giorno> giorni;
+};
+
 platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
                                    int giorno) {
   if (auto righe = Righe_Della_Corsa(
@@ -37,6 +54,29 @@ platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& 
       QStringLiteral("SELECT ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario WHERE "
                      "fs_orario_sc = ? AND fi_orario_id = ? AND fi_orario_day = ?"),
       {sede, modulo, giorno});
+}
+
+constexpr const char* Colonne_Orario[4] = {"ft_orario_e", "ft_orario_u", "ft_orario_er", "ft_orario_ur"};
+
+Orario_Del_Giorno leggiOrarioGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Orari_Del_Giorno_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = sede + QLatin1Char('|') + QString::number(modulo) + QLatin1Char('|') + QString::number(giorno);
+    if (const auto it = corsa->giorni.constFind(chiave); it != corsa->giorni.constEnd()) return it.value();
+  }
+  const platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno);
+  Orario_Del_Giorno letto;
+  letto.trovato = !rs.eof();
+  if (letto.trovato) {
+    for (int i = 0; i < 4; ++i) {
+      const QString nome = QString::fromLatin1(Colonne_Orario[i]);
+      letto.nullo[i] = rs.isNull(nome);
+      letto.orologio[i] = Orologio_Memorizzato(rs.value(nome));
+    }
+  }
+  if (corsa) corsa->giorni.insert(chiave, letto);
+  return letto;
 }
 
 }  // namespace
@@ -178,13 +218,13 @@ void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede,
                               int giorno_settimana, const QString& prima_entrata, int& ora_rif) {
   try {
     const int t1 = prima_entrata.isEmpty() ? 0 : Minuti_Orologio(prima_entrata);
-    platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
-    if (rs.eof()) {
+    const Orario_Del_Giorno orario = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana);
+    if (!orario.trovato) {
       ora_rif = 0;
       return;
     }
-    const int e1 = minuti(rs, "ft_orario_e"), u1 = minuti(rs, "ft_orario_u");
-    const int e2 = minuti(rs, "ft_orario_er"), u2 = minuti(rs, "ft_orario_ur");
+    const int e1 = orario.minuti(0), u1 = orario.minuti(1);
+    const int e2 = orario.minuti(2), u2 = orario.minuti(3);
     const int d1 = u1 - e1, d2 = u2 - e2;
     ora_rif = d1 + d2;
     if (d1 + d2 > 540) ora_rif = std::abs(e1 - t1) < std::abs(e2 - t1) ? d1 : d2;
@@ -198,30 +238,30 @@ void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, i
                             QString& orario) {
   salta = 0;
   try {
-    platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
+    const Orario_Del_Giorno giorno = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana);
     const double h = Val(ora_timbr.left(8));
-    const char* primaria = nullptr;
-    const char* riserva = nullptr;
+    int primaria = 0;
+    int riserva = 0;
     if (e_u == QStringLiteral("E")) {
-      primaria = h <= 13 ? "ft_orario_e" : "ft_orario_er";
-      riserva = h <= 13 ? "ft_orario_er" : "ft_orario_e";
+      primaria = h <= 13 ? 0 : 2;
+      riserva = h <= 13 ? 2 : 0;
     } else if (e_u == QStringLiteral("U")) {
-      primaria = h <= 14.1 ? "ft_orario_u" : "ft_orario_ur";
-      riserva = h <= 14.1 ? "ft_orario_ur" : "ft_orario_u";
+      primaria = h <= 14.1 ? 1 : 3;
+      riserva = h <= 14.1 ? 3 : 1;
     } else {
       return;
     }
-    if (rs.eof()) {
+    if (!giorno.trovato) {
       salta = 1;
       return;
     }
-    if (rs.isNull(QString::fromLatin1(primaria))) return;
-    const QString p = colonna(rs, primaria);
+    if (giorno.nullo[primaria]) return;
+    const QString& p = giorno.orologio[primaria];
     if (!p.isEmpty()) {
       orario = p;
       return;
     }
-    const QString r = colonna(rs, riserva);
+    const QString& r = giorno.orologio[riserva];
     orario = r.isEmpty() ? QStringLiteral("0") : r;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_tb_peo_orario"), e);

@@ -190,11 +190,12 @@ QString sqliteColumnText(sqlite3_stmt* statement, int i, const QString& previous
 
 // The rows of a SQLite query read off its statement, each value as normalizedValue() makes the
 // driver's one, without the driver's copy of every row. Dates, date-times and times stored as text
-// repeat over many rows (the days and hours of punches): each text is read as a date once per read.
+// repeat over many rows and reads (the days and hours of punches): each text is read as a date once,
+// and kept in `dates` (date-times, dates, times).
 class SqliteRowReader {
  public:
-  SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds)
-      : statement_(statement), kinds_(kinds), previous_(kinds.size()), dates_(kinds.size()) {}
+  SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates)
+      : statement_(statement), kinds_(kinds), previous_(kinds.size()), dates_(dates) {}
 
   void appendRow(QList<QVariant>& cells) {
     const qsizetype first = cells.size();
@@ -232,10 +233,11 @@ class SqliteRowReader {
 
   QVariant dateValue(int i, ValueKind kind) {
     QString text = sqliteColumnText(statement_, i, QString());
-    QHash<QString, QVariant>& read = dates_[i];
+    QHash<QString, QVariant>& read =
+        dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
     if (const auto it = read.constFind(text); it != read.constEnd()) return it.value();
     // A column of ever new texts must not grow without end.
-    constexpr qsizetype maxTexts = 4096;
+    constexpr qsizetype maxTexts = 16384;
     if (read.size() >= maxTexts) read.clear();
     QVariant v = normalizedValue(kind, text);
     read.insert(std::move(text), v);
@@ -245,7 +247,7 @@ class SqliteRowReader {
   sqlite3_stmt* statement_;
   const QList<ValueKind>& kinds_;
   std::vector<QString> previous_;  // per text column, the value of the row before
-  std::vector<QHash<QString, QVariant>> dates_;
+  QHash<QString, QVariant>* dates_;
 };
 
 }  // namespace
@@ -261,7 +263,7 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
                                 : nullptr;
   if (statement && count > 0 && sqlite3_column_count(statement) == count) {
     if (!sqlite3_stmt_busy(statement)) return;
-    SqliteRowReader reader(statement, kinds);
+    SqliteRowReader reader(statement, kinds, dateTexts_);
     int rc = SQLITE_ROW;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
     if (rc == SQLITE_DONE) return;

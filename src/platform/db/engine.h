@@ -138,6 +138,8 @@ class Engine {
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
   QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
+  // SQLite: the dates, date-times and times read from text, by their text, for every read.
+  QHash<QString, QVariant> dateTexts_[3];
 };
 
 // The text to give Qt's ODBC driver so that a data source name, or a full connection string, reaches
