@@ -79,33 +79,81 @@ Orario_Del_Giorno leggiOrarioGiorno(platform::Ambiente& ambiente, const QString&
   return letto;
 }
 
+// An employee's module assignments at one school, latest first, as Leggi_Modulo_Orario_Dip walks
+// them: the module (none when Null) and the first day (yyyymmdd).
+struct Modulo_Assegnato {
+  bool senzaModulo = true;
+  int modulo = 0;
+  QString inizio;
+};
+
+// Inside a run, the assignments already read, by employee and school: every day of the months
+// before the printed one asks for them.
+struct Moduli_Assegnati_Della_Corsa {
+  QHash<QString, std::vector<Modulo_Assegnato>> righe;
+};
+
+// The moduli of one employee at one school; `propri` holds them outside a run.
+const std::vector<Modulo_Assegnato>* moduliAssegnati(platform::Ambiente& ambiente, const QString& dipendente,
+                                                     const QString& sede, std::vector<Modulo_Assegnato>& propri) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Moduli_Assegnati_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = dipendente + QChar(0x1f) + sede;
+    if (const auto it = corsa->righe.constFind(chiave); it != corsa->righe.constEnd()) return &it.value();
+  }
+  auto memoria = Righe_Della_Corsa(
+      ambiente,
+      QStringLiteral(
+          "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
+          "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
+      2, {dipendente, sede});
+  platform::db::Recordset rs =
+      memoria ? std::move(*memoria)
+              : ambiente.connessione().query(
+                    QStringLiteral(
+                        "SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
+                        "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
+                    {dipendente, sede});
+  std::vector<Modulo_Assegnato> righe;
+  for (; !rs.eof(); rs.moveNext()) {
+    Modulo_Assegnato a;
+    a.senzaModulo = rs.isNull(QStringLiteral("fi_dipor_id"));
+    if (!a.senzaModulo) a.modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
+    a.inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
+    righe.push_back(std::move(a));
+  }
+  if (!corsa) {
+    propri = std::move(righe);
+    return &propri;
+  }
+  return &corsa->righe.insert(chiave, std::move(righe)).value();
+}
+
+// Inside a run, the modules already read by school and number: found, with their description.
+struct Modulo_Letto {
+  bool trovato = false;
+  QString descrizione;
+};
+struct Moduli_Letti_Della_Corsa {
+  QHash<QString, Modulo_Letto> moduli;
+};
+
 }  // namespace
 
 void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipendente, const QString& sede,
                              const QString& data, int& modulo) {
   try {
-    auto memoria = Righe_Della_Corsa(
-        ambiente,
-        QStringLiteral(
-            "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
-            "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
-        2, {dipendente, sede});
-    platform::db::Recordset rs =
-        memoria ? std::move(*memoria)
-                : ambiente.connessione().query(
-                      QStringLiteral(
-                          "SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
-                          "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
-                      {dipendente, sede});
-    if (rs.eof()) {
+    std::vector<Modulo_Assegnato> propri;
+    const std::vector<Modulo_Assegnato>& righe = *moduliAssegnati(ambiente, dipendente, sede, propri);
+    if (righe.empty()) {
       modulo = 1;
       return;
     }
     QString inizio;
-    for (; !rs.eof(); rs.moveNext()) {
-      if (!rs.isNull(QStringLiteral("fi_dipor_id"))) modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
-      const QString letto = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
-      if (!letto.isEmpty()) inizio = letto;
+    for (const Modulo_Assegnato& a : righe) {
+      if (!a.senzaModulo) modulo = a.modulo;
+      if (!a.inizio.isEmpty()) inizio = a.inizio;
       if (data >= inizio) break;
     }
   } catch (const std::exception& e) {
@@ -153,19 +201,34 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   blocco_u = 0;
   try {
     const int numero = static_cast<int>(Val(id));
-    auto memoria =
-        Righe_Della_Corsa(ambiente,
-                          QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
-                                         "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
-                                         "fi_orariom_id"),
-                          2, {sede, numero});
-    platform::db::Recordset rs =
-        memoria ? std::move(*memoria)
-                : ambiente.connessione().query(
-                      QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND "
-                                     "fi_orariom_id = ?"),
-                      {sede, numero});
-    if (rs.eof()) {
+    auto* corsa = output::memo_letture(ambiente).dellaCorsa<Moduli_Letti_Della_Corsa>();
+    const QString chiave = corsa ? sede + QChar(0x1f) + QString::number(numero) : QString();
+    Modulo_Letto letto;
+    bool noto = false;
+    if (corsa) {
+      if (const auto it = corsa->moduli.constFind(chiave); it != corsa->moduli.constEnd()) {
+        letto = it.value();
+        noto = true;
+      }
+    }
+    if (!noto) {
+      auto memoria =
+          Righe_Della_Corsa(ambiente,
+                            QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
+                                           "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
+                                           "fi_orariom_id"),
+                            2, {sede, numero});
+      platform::db::Recordset rs =
+          memoria ? std::move(*memoria)
+                  : ambiente.connessione().query(
+                        QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND "
+                                       "fi_orariom_id = ?"),
+                        {sede, numero});
+      letto.trovato = !rs.eof();
+      if (letto.trovato) letto.descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
+      if (corsa) corsa->moduli.insert(chiave, letto);
+    }
+    if (!letto.trovato) {
       ok = 1;
       const QString chiave = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));
       if (s.Segnalati.insert(chiave).second)
@@ -174,7 +237,7 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
                 QStringLiteral("> indicato non Esiste - Errore nella Sub Leggi_Id_Modulo_Orario"),
             platform::mb::Critical);
     } else {
-      descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
+      descrizione = letto.descrizione;
     }
   } catch (const std::exception& e) {
     ok = 1;
