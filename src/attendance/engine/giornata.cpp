@@ -106,7 +106,16 @@ QString assenzaDelGiorno(const std::vector<Assenza_Letta>& righe, const QString&
 }  // namespace
 
 QString Riga_Timbratura(const QString& orologio, const QString& tipo, const QString& codice) {
-  return orologio + QLatin1Char('|') + tipo.left(1) + QLatin1Char('|') + codice.rightJustified(4).right(4);
+  // The code right-aligned in four places: its last four characters, or spaces before a shorter one.
+  QString riga;
+  riga.reserve(orologio.size() + 7);
+  riga += orologio;
+  riga += QLatin1Char('|');
+  riga += QStringView(tipo).left(1);
+  riga += QLatin1Char('|');
+  if (codice.size() < 4) riga += QString(4 - codice.size(), QLatin1Char(' '));
+  riga += QStringView(codice).right(4);
+  return riga;
 }
 
 void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, const QString& data,

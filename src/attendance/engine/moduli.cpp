@@ -37,7 +37,7 @@ struct Orario_Del_Giorno {
 // Inside a run, the schedule days already read, by school, module and day: every working day of
 // every employee asks for one, and they do not change during the run.
 struct Orari_Del_Giorno_Della_Corsa {
-  QHash<QString, Orario_Del_Giorno> giorni;
+  QHash<std::pair<QString, std::pair<int, int>>, Orario_Del_Giorno> giorni;
 };
 
 platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
@@ -60,9 +60,8 @@ constexpr const char* Colonne_Orario[4] = {"ft_orario_e", "ft_orario_u", "ft_ora
 
 Orario_Del_Giorno leggiOrarioGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno) {
   auto* corsa = output::memo_letture(ambiente).dellaCorsa<Orari_Del_Giorno_Della_Corsa>();
-  QString chiave;
+  const std::pair<QString, std::pair<int, int>> chiave{sede, {modulo, giorno}};
   if (corsa) {
-    chiave = sede + QLatin1Char('|') + QString::number(modulo) + QLatin1Char('|') + QString::number(giorno);
     if (const auto it = corsa->giorni.constFind(chiave); it != corsa->giorni.constEnd()) return it.value();
   }
   const platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno);

@@ -195,7 +195,8 @@ QString sqliteColumnText(sqlite3_stmt* statement, int i, const QString& previous
 class SqliteRowReader {
  public:
   SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates)
-      : statement_(statement), kinds_(kinds), previous_(kinds.size()), dates_(dates) {}
+      : statement_(statement), kinds_(kinds), previous_(kinds.size()), previousDate_(kinds.size()),
+        dates_(dates) {}
 
   void appendRow(QList<QVariant>& cells) {
     const qsizetype first = cells.size();
@@ -232,21 +233,33 @@ class SqliteRowReader {
   }
 
   QVariant dateValue(int i, ValueKind kind) {
-    QString text = sqliteColumnText(statement_, i, QString());
+    QString text = sqliteColumnText(statement_, i, previous_[i]);
+    // The same text as the row before (the day of a day's punches): the same value.
+    if (!text.isNull() && text.constData() == previous_[i].constData()) return previousDate_[i];
     QHash<QString, QVariant>& read =
         dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
-    if (const auto it = read.constFind(text); it != read.constEnd()) return it.value();
+    if (const auto it = read.constFind(text); it != read.constEnd()) {
+      remember(i, std::move(text), it.value());
+      return it.value();
+    }
     // A column of ever new texts must not grow without end.
     constexpr qsizetype maxTexts = 16384;
     if (read.size() >= maxTexts) read.clear();
     QVariant v = normalizedValue(kind, text);
-    read.insert(std::move(text), v);
+    read.insert(text, v);
+    remember(i, std::move(text), v);
     return v;
+  }
+
+  void remember(int i, QString text, const QVariant& v) {
+    previous_[i] = std::move(text);
+    previousDate_[i] = v;
   }
 
   sqlite3_stmt* statement_;
   const QList<ValueKind>& kinds_;
-  std::vector<QString> previous_;  // per text column, the value of the row before
+  std::vector<QString> previous_;       // per text column, the text of the row before
+  std::vector<QVariant> previousDate_;  // per date column, the value of the row before
   QHash<QString, QVariant>* dates_;
 };
 
