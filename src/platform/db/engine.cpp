@@ -2,6 +2,7 @@
 
 #include "platform/db/db_errors.h"
 #include "platform/db/dialect.h"
+#include "platform/db/recordset_impl.h"
 
 #include <QSqlDriver>
 #include <QSqlField>
@@ -107,6 +108,130 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
     throw databaseError(error, sql);
   }
   return query;
+}
+
+StatementCache::~StatementCache() {
+  if (direct) sqlite3_finalize(direct);
+}
+
+namespace {
+
+// The engine's handle behind Qt's SQLite driver.
+sqlite3* sqliteHandleOf(const QSqlDatabase& db) {
+  const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Whether `value` (already made fit for SQLite) is bound the way below; any other kind goes through
+// the driver.
+bool directlyBindable(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return true;
+  switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::Double:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float: return true;
+    default: return false;
+  }
+}
+
+// Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
+// numbers of int and long long size as such, text as UTF-16, anything else as its text. The value
+// must outlive the statement's run (its text is not copied).
+int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
+  switch (value.typeId()) {
+    case QMetaType::QString: {
+      const QString* text = static_cast<const QString*>(value.constData());
+      if (text->isNull()) return sqlite3_bind_null(statement, index);
+      return sqlite3_bind_text16(statement, index, text->unicode(), int(text->size() * sizeof(QChar)),
+                                 SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+      const QByteArray* bytes = static_cast<const QByteArray*>(value.constData());
+      if (bytes->isNull()) return sqlite3_bind_null(statement, index);
+      return sqlite3_bind_blob(statement, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(statement, index, value.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(statement, index, value.toLongLong());
+    default: {
+      const QString text = value.toString();
+      return sqlite3_bind_text16(statement, index, text.unicode(), int(text.size() * sizeof(QChar)),
+                                 SQLITE_TRANSIENT);
+    }
+  }
+}
+
+QSqlError sqliteError(sqlite3* handle, const QString& what, QSqlError::ErrorType type, int code) {
+  return QSqlError(what, QString::fromUtf8(sqlite3_errmsg(handle)), type, QString::number(code));
+}
+
+}  // namespace
+
+bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed) {
+  if (backend_ != Backend::Sqlite || (params.isEmpty() && sql.contains(QLatin1Char(':')))) return false;
+  QVariantList values;
+  values.reserve(params.size());
+  for (const QVariant& p : params) {
+    values << boundValue(p, sqliteEngine_);
+    if (!directlyBindable(values.back())) return false;
+  }
+  sqlite3* handle = sqliteHandleOf(db_);
+  if (!handle) return false;
+  checkNotAborted();
+  if (!entry.direct) {
+    const void* tail = nullptr;
+    const int rc = sqlite3_prepare16_v2(handle, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)),
+                                        &entry.direct, &tail);
+    if (rc != SQLITE_OK) {
+      const QSqlError error =
+          sqliteError(handle, QStringLiteral("Unable to execute statement"), QSqlError::StatementError, rc);
+      sqlite3_finalize(entry.direct);
+      entry.direct = nullptr;
+      throw databaseError(error, sql);
+    }
+  }
+  sqlite3_stmt* statement = entry.direct;
+  // Statements that give rows, or whose markers SQLite counts otherwise, go through the driver.
+  if (!statement || sqlite3_column_count(statement) > 0 || sqlite3_bind_parameter_count(statement) != values.size())
+    return false;
+  sqlite3_reset(statement);
+  for (int i = 0; i < values.size(); ++i) {
+    const int rc = bindAsDriver(statement, i + 1, values[i]);
+    if (rc != SQLITE_OK) {
+      const QSqlError error =
+          sqliteError(handle, QStringLiteral("Unable to bind parameters"), QSqlError::StatementError, rc);
+      sqlite3_finalize(entry.direct);
+      entry.direct = nullptr;
+      throw databaseError(error, sql);
+    }
+  }
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+    changed = sqlite3_changes(handle);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return true;
+  }
+  // As the driver reports a failed step: the specific error comes with the reset.
+  if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
+  const QSqlError error = sqliteError(handle, QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, rc);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  throw databaseError(error, sql);
 }
 
 void Engine::forgetStatements() {
@@ -264,6 +389,35 @@ class SqliteRowReader {
 };
 
 }  // namespace
+
+bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& entry) const {
+  if (backend_ != Backend::Sqlite || !entry.layout) return false;
+  sqlite3_stmt* statement = sqliteStatementOf(query);
+  if (!statement) return false;
+  const int count = sqlite3_column_count(statement);
+  if (count != entry.sqliteNames.size() || count != entry.layout->kinds.size()) return false;
+  for (int i = 0; i < count; ++i) {
+    const char* name = sqlite3_column_name(statement, i);
+    if (!name || entry.sqliteNames[i] != name) return false;
+    if (kindFromDeclaredType(sqlite3_column_decltype(statement, i)) != entry.layout->kinds[i]) return false;
+  }
+  return true;
+}
+
+void Engine::keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const {
+  entry.sqliteNames.clear();
+  sqlite3_stmt* statement = backend_ == Backend::Sqlite ? sqliteStatementOf(query) : nullptr;
+  if (!statement) return;
+  const int count = sqlite3_column_count(statement);
+  for (int i = 0; i < count; ++i) {
+    const char* name = sqlite3_column_name(statement, i);
+    if (!name) {
+      entry.sqliteNames.clear();
+      return;
+    }
+    entry.sqliteNames << QByteArray(name);
+  }
+}
 
 void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells,
                       const QString& sql) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
 
@@ -113,6 +114,55 @@ TEST_P(LetturaRigheTest, ARowThatFailsInTheMiddleOfTheReadIsAnError) {
   Recordset rs = db_.query(sql, {99});
   EXPECT_EQ(rs.recordCount(), 5);
   EXPECT_EQ(db_.query(QStringLiteral("SELECT COUNT(*) FROM misti")).value(0), QVariant(qlonglong(5)));
+}
+
+// Every kind of value written by execute() is stored as the driver stores it when it binds the same
+// value: the same storage class and the same content, Null for a null text, "" apart from Null.
+TEST_P(LetturaRigheTest, ValuesWrittenAreStoredAsTheDriverStoresThem) {
+  db_.execute(QStringLiteral("CREATE TABLE scritti (k integer NOT NULL, x varchar(30), PRIMARY KEY (k))"));
+  const QVariantList valori = {QVariant(),
+                               QString(),
+                               QString(""),
+                               QStringLiteral("àè ☃ testo"),
+                               QByteArray(),
+                               QByteArray(""),
+                               QByteArray("\x00\x01z", 3),
+                               int(-7),
+                               true,
+                               uint(4000000000u),
+                               qlonglong(-9007199254740993LL),
+                               qulonglong(18446744073709551615ULL),
+                               2.5,
+                               float(0.1f),
+                               QDate(2024, 2, 29),
+                               QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)),
+                               QTime(7, 5, 3),
+                               QDate()};
+  const QString leggi = QStringLiteral("SELECT typeof(x), quote(x) FROM scritti WHERE k = ?");
+  for (int i = 0; i < valori.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "value " << i << " " << valori[i].typeName());
+    db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {2 * i, valori[i]});
+    {
+      QSqlQuery plain(db_.database());
+      ASSERT_TRUE(plain.prepare(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)")));
+      plain.addBindValue(2 * i + 1);
+      plain.addBindValue(platform::db::boundValue(valori[i], db_.isSqliteEngine()));
+      ASSERT_TRUE(plain.exec()) << plain.lastError().text().toStdString();
+    }
+    Recordset nostro = db_.query(leggi, {2 * i});
+    Recordset driver = db_.query(leggi, {2 * i + 1});
+    ASSERT_FALSE(nostro.eof());
+    ASSERT_FALSE(driver.eof());
+    EXPECT_EQ(nostro.value(0), driver.value(0));
+    EXPECT_EQ(nostro.value(1), driver.value(1));
+  }
+  // An update counts the rows it changed; a key taken twice is the constraint's error.
+  EXPECT_EQ(db_.execute(QStringLiteral("UPDATE scritti SET x = ? WHERE k < ?"), {QStringLiteral("n"), 6}), 6);
+  EXPECT_EQ(errorOf([&] {
+              db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {0, QStringLiteral("d")});
+            }),
+            codici::VincoloViolato);
+  EXPECT_EQ(db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {1000, QStringLiteral("d")}), 1);
 }
 
 BRONDAL_DB_BACKENDS(LetturaRigheTest);
