@@ -1,5 +1,6 @@
 #include "banco_stampa.h"
 
+#include "output/memo_letture.h"
 #include "returns/monthly/denuncia_emens.h"
 #include "returns/monthly/scrittore_emens.h"
 
@@ -71,9 +72,9 @@ void generaMese(platform::db::Connessione& c) {
 }
 
 // The individual UniEmens file (composition "CP") of 300 employees for March 2009: the writer's
-// three phases as the scan calls them, the employees' figures set as the listing lines would, the
-// periods, absences and theoretical pay read for each, the day fields stored and the file put in
-// place; against a plain read of the month's payroll, withholding, TFR-detail and absence rows.
+// three phases as the scan calls them (inside one run of the lookup memory), the employees' figures
+// set as the listing lines would, the periods, absences and theoretical pay read for each, the day
+// fields stored and the file put in place; against a plain read of the month's payroll, withholding, TFR-detail and absence rows.
 void UniEmensIndividuale(benchmark::State& state) {
   HostSilenzioso host;
   bench::BancoStampa banco(host, 1);
@@ -116,6 +117,8 @@ void UniEmensIndividuale(benchmark::State& state) {
     benchmark::DoNotOptimize(letti);
     lettura = double(t.nsecsElapsed()) / 1e6;
     t.restart();
+    // The scan runs inside one run of the lookup memory, as the window's OK opens it.
+    output::Memo_Letture::Corsa corsa(ambiente);
     returns::monthly::Tabella_Totali_DM10 totali{};
     returns::monthly::Scrittore_Emens w(ambiente, vocabolario, s, totali);
     returns::monthly::Denunce_Emens denunce(ambiente, d,

@@ -80,9 +80,9 @@ void Crea_Giorni_Mese(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
 }
 
 int Verifica_Se_Festivo(const Stato_QVORSTFP& s, const QString& data) {
-  const QString giorno = data.left(5);
+  const QStringView giorno = QStringView(data).left(5);
   for (const QString& festivo : s.Elenco_Festivi)
-    if (festivo.left(5) == giorno) return static_cast<int>(Val(festivo.right(4)));
+    if (QStringView(festivo).left(5) == giorno) return static_cast<int>(Val(festivo.right(4)));
   return 0;
 }
 

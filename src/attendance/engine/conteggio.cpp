@@ -43,9 +43,12 @@ QString Calcola_Durata(const QString& ora_e, const QString& ora_u) {
   const int differenza = Minuti_Orologio(ora_u) - Minuti_Orologio(ora_e);
   const int ore = differenza >= 0 ? differenza / 60 : -((-differenza + 59) / 60);
   const int minuti = differenza - ore * 60;
-  const QString testoOre =
-      ore >= 0 ? QStringLiteral("%1").arg(ore, 2, 10, QLatin1Char('0')) : QString::number(ore);
-  return testoOre + QLatin1Char('.') + QStringLiteral("%1").arg(minuti, 2, 10, QLatin1Char('0'));
+  // Hours at least two digits (a negative count as it is), a dot, minutes always two: 0 to 59 here.
+  QString testo = ore >= 0 && ore < 10 ? QString(QLatin1Char('0')) + QChar(u'0' + ore) : QString::number(ore);
+  testo += QLatin1Char('.');
+  testo += QChar(u'0' + minuti / 10);
+  testo += QChar(u'0' + minuti % 10);
+  return testo;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "attendance/engine/moduli.h"
 #include "attendance/engine/testi.h"
 #include "attendance/ora_del_giorno.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -79,16 +80,57 @@ void messaggioCodice(platform::Ambiente& ambiente, const QString& codice, const 
                              platform::mb::Information, Titolo_Stampa_Fogli_Presenza);
 }
 
+// One absence of an employee: first and last day (yyyymmdd) and its code.
+struct Assenza_Letta {
+  QString inizio;
+  QString fine;
+  QString codice;
+};
+
+// Inside a run, each employee's absences as read, latest first.
+struct Assenze_Della_Corsa {
+  QHash<QString, std::vector<Assenza_Letta>> assenze;
+};
+
+// The code of the absence covering `data` (yyyymmdd), "" when none does.
+QString assenzaDelGiorno(const std::vector<Assenza_Letta>& righe, const QString& data) {
+  for (const Assenza_Letta& a : righe) {
+    if (a.fine.isEmpty() || a.inizio.isEmpty()) continue;
+    if (data > a.fine) return QString();
+    if (data < a.inizio) continue;
+    return a.codice;
+  }
+  return QString();
+}
+
 }  // namespace
 
 QString Riga_Timbratura(const QString& orologio, const QString& tipo, const QString& codice) {
-  return orologio + QLatin1Char('|') + tipo.left(1) + QLatin1Char('|') + codice.rightJustified(4).right(4);
+  // The code right-aligned in four places: its last four characters, or spaces before a shorter one.
+  QString riga;
+  riga.reserve(orologio.size() + 7);
+  riga += orologio;
+  riga += QLatin1Char('|');
+  riga += QStringView(tipo).left(1);
+  riga += QLatin1Char('|');
+  if (codice.size() < 4) riga += QString(4 - codice.size(), QLatin1Char(' '));
+  riga += QStringView(codice).right(4);
+  return riga;
 }
 
 void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, const QString& data,
                        QString& assenza) {
   assenza.clear();
   try {
+    // Inside a run an employee's absences are read once: every day of the months before the printed
+    // one asks for them.
+    auto* corsa = output::memo_letture(ambiente).dellaCorsa<Assenze_Della_Corsa>();
+    if (corsa) {
+      if (const auto it = corsa->assenze.constFind(dipendente); it != corsa->assenze.constEnd()) {
+        assenza = assenzaDelGiorno(it.value(), data);
+        return;
+      }
+    }
     auto memoria = Righe_Della_Corsa(
         ambiente,
         QStringLiteral(
@@ -102,15 +144,13 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
                           "SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
                           "WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
                       {dipendente});
-    for (; !rs.eof(); rs.moveNext()) {
-      const QString inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_ini")));
-      const QString fine = Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_end")));
-      if (fine.isEmpty() || inizio.isEmpty()) continue;
-      if (data > fine) return;
-      if (data < inizio) continue;
-      assenza = rs.text(QStringLiteral("fs_assdip_assen"));
-      return;
-    }
+    std::vector<Assenza_Letta> righe;
+    for (; !rs.eof(); rs.moveNext())
+      righe.push_back({Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_ini"))),
+                       Data_Otto_Cifre(rs.value(QStringLiteral("fd_assdip_dt_end"))),
+                       rs.text(QStringLiteral("fs_assdip_assen"))});
+    assenza = assenzaDelGiorno(righe, data);
+    if (corsa) corsa->assenze.insert(dipendente, std::move(righe));
   } catch (const std::exception& e) {
     mostraErrore(ambiente, QStringLiteral("Leggi_Assenza_Dip"), e);
   }

@@ -3,6 +3,7 @@
 #include "attendance/engine/letture.h"
 #include "attendance/engine/testi.h"
 #include "attendance/ora_del_giorno.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -23,6 +24,22 @@ int minuti(const platform::db::Recordset& rs, const char* nome) {
   return t.isEmpty() ? 0 : Minuti_Orologio(t);
 }
 
+// One day of a module's schedule as the engine uses it: the four times (entry, exit, second entry,
+// second exit) as hh.mm.ss, with whether each is Null.
+struct Orario_Del_Giorno {
+  bool trovato = false;
+  bool nullo[4] = {true, true, true, true};
+  QString orologio[4];
+
+  int minuti(int i) const { return orologio[i].isEmpty() ? 0 : Minuti_Orologio(orologio[i]); }
+};
+
+// Inside a run, the schedule days already read, by school, module and day: every working day of
+// every employee asks for one, and they do not change during the run.
+struct Orari_Del_Giorno_Della_Corsa {
+  QHash<std::pair<QString, std::pair<int, int>>, Orario_Del_Giorno> giorni;
+};
+
 platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
                                    int giorno) {
   if (auto righe = Righe_Della_Corsa(
@@ -39,33 +56,103 @@ platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& 
       {sede, modulo, giorno});
 }
 
+constexpr const char* Colonne_Orario[4] = {"ft_orario_e", "ft_orario_u", "ft_orario_er", "ft_orario_ur"};
+
+Orario_Del_Giorno leggiOrarioGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Orari_Del_Giorno_Della_Corsa>();
+  const std::pair<QString, std::pair<int, int>> chiave{sede, {modulo, giorno}};
+  if (corsa) {
+    if (const auto it = corsa->giorni.constFind(chiave); it != corsa->giorni.constEnd()) return it.value();
+  }
+  const platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno);
+  Orario_Del_Giorno letto;
+  letto.trovato = !rs.eof();
+  if (letto.trovato) {
+    for (int i = 0; i < 4; ++i) {
+      const QString nome = QString::fromLatin1(Colonne_Orario[i]);
+      letto.nullo[i] = rs.isNull(nome);
+      letto.orologio[i] = Orologio_Memorizzato(rs.value(nome));
+    }
+  }
+  if (corsa) corsa->giorni.insert(chiave, letto);
+  return letto;
+}
+
+// An employee's module assignments at one school, latest first, as Leggi_Modulo_Orario_Dip walks
+// them: the module (none when Null) and the first day (yyyymmdd).
+struct Modulo_Assegnato {
+  bool senzaModulo = true;
+  int modulo = 0;
+  QString inizio;
+};
+
+// Inside a run, the assignments already read, by employee and school: every day of the months
+// before the printed one asks for them.
+struct Moduli_Assegnati_Della_Corsa {
+  QHash<QString, std::vector<Modulo_Assegnato>> righe;
+};
+
+// The moduli of one employee at one school; `propri` holds them outside a run.
+const std::vector<Modulo_Assegnato>* moduliAssegnati(platform::Ambiente& ambiente, const QString& dipendente,
+                                                     const QString& sede, std::vector<Modulo_Assegnato>& propri) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Moduli_Assegnati_Della_Corsa>();
+  QString chiave;
+  if (corsa) {
+    chiave = dipendente + QChar(0x1f) + sede;
+    if (const auto it = corsa->righe.constFind(chiave); it != corsa->righe.constEnd()) return &it.value();
+  }
+  auto memoria = Righe_Della_Corsa(
+      ambiente,
+      QStringLiteral(
+          "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
+          "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
+      2, {dipendente, sede});
+  platform::db::Recordset rs =
+      memoria ? std::move(*memoria)
+              : ambiente.connessione().query(
+                    QStringLiteral(
+                        "SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
+                        "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
+                    {dipendente, sede});
+  std::vector<Modulo_Assegnato> righe;
+  for (; !rs.eof(); rs.moveNext()) {
+    Modulo_Assegnato a;
+    a.senzaModulo = rs.isNull(QStringLiteral("fi_dipor_id"));
+    if (!a.senzaModulo) a.modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
+    a.inizio = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
+    righe.push_back(std::move(a));
+  }
+  if (!corsa) {
+    propri = std::move(righe);
+    return &propri;
+  }
+  return &corsa->righe.insert(chiave, std::move(righe)).value();
+}
+
+// Inside a run, the modules already read by school and number: found, with their description.
+struct Modulo_Letto {
+  bool trovato = false;
+  QString descrizione;
+};
+struct Moduli_Letti_Della_Corsa {
+  QHash<QString, Modulo_Letto> moduli;
+};
+
 }  // namespace
 
 void Leggi_Modulo_Orario_Dip(platform::Ambiente& ambiente, const QString& dipendente, const QString& sede,
                              const QString& data, int& modulo) {
   try {
-    auto memoria = Righe_Della_Corsa(
-        ambiente,
-        QStringLiteral(
-            "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
-            "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
-        2, {dipendente, sede});
-    platform::db::Recordset rs =
-        memoria ? std::move(*memoria)
-                : ambiente.connessione().query(
-                      QStringLiteral(
-                          "SELECT fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor WHERE fs_dipor_dip = ? AND "
-                          "fs_dipor_sc = ? ORDER BY fd_dipor_ini DESC, fi_dipor_prog DESC"),
-                      {dipendente, sede});
-    if (rs.eof()) {
+    std::vector<Modulo_Assegnato> propri;
+    const std::vector<Modulo_Assegnato>& righe = *moduliAssegnati(ambiente, dipendente, sede, propri);
+    if (righe.empty()) {
       modulo = 1;
       return;
     }
     QString inizio;
-    for (; !rs.eof(); rs.moveNext()) {
-      if (!rs.isNull(QStringLiteral("fi_dipor_id"))) modulo = rs.value(QStringLiteral("fi_dipor_id")).toInt();
-      const QString letto = Data_Otto_Cifre(rs.value(QStringLiteral("fd_dipor_ini")));
-      if (!letto.isEmpty()) inizio = letto;
+    for (const Modulo_Assegnato& a : righe) {
+      if (!a.senzaModulo) modulo = a.modulo;
+      if (!a.inizio.isEmpty()) inizio = a.inizio;
       if (data >= inizio) break;
     }
   } catch (const std::exception& e) {
@@ -113,19 +200,34 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   blocco_u = 0;
   try {
     const int numero = static_cast<int>(Val(id));
-    auto memoria =
-        Righe_Della_Corsa(ambiente,
-                          QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
-                                         "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
-                                         "fi_orariom_id"),
-                          2, {sede, numero});
-    platform::db::Recordset rs =
-        memoria ? std::move(*memoria)
-                : ambiente.connessione().query(
-                      QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND "
-                                     "fi_orariom_id = ?"),
-                      {sede, numero});
-    if (rs.eof()) {
+    auto* corsa = output::memo_letture(ambiente).dellaCorsa<Moduli_Letti_Della_Corsa>();
+    const QString chiave = corsa ? sede + QChar(0x1f) + QString::number(numero) : QString();
+    Modulo_Letto letto;
+    bool noto = false;
+    if (corsa) {
+      if (const auto it = corsa->moduli.constFind(chiave); it != corsa->moduli.constEnd()) {
+        letto = it.value();
+        noto = true;
+      }
+    }
+    if (!noto) {
+      auto memoria =
+          Righe_Della_Corsa(ambiente,
+                            QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
+                                           "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
+                                           "fi_orariom_id"),
+                            2, {sede, numero});
+      platform::db::Recordset rs =
+          memoria ? std::move(*memoria)
+                  : ambiente.connessione().query(
+                        QStringLiteral("SELECT fs_orariom_desc FROM tb_peo_orariom WHERE fs_orariom_sc = ? AND "
+                                       "fi_orariom_id = ?"),
+                        {sede, numero});
+      letto.trovato = !rs.eof();
+      if (letto.trovato) letto.descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
+      if (corsa) corsa->moduli.insert(chiave, letto);
+    }
+    if (!letto.trovato) {
       ok = 1;
       const QString chiave = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));
       if (s.Segnalati.insert(chiave).second)
@@ -134,7 +236,7 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
                 QStringLiteral("> indicato non Esiste - Errore nella Sub Leggi_Id_Modulo_Orario"),
             platform::mb::Critical);
     } else {
-      descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
+      descrizione = letto.descrizione;
     }
   } catch (const std::exception& e) {
     ok = 1;
@@ -178,13 +280,13 @@ void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede,
                               int giorno_settimana, const QString& prima_entrata, int& ora_rif) {
   try {
     const int t1 = prima_entrata.isEmpty() ? 0 : Minuti_Orologio(prima_entrata);
-    platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
-    if (rs.eof()) {
+    const Orario_Del_Giorno orario = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana);
+    if (!orario.trovato) {
       ora_rif = 0;
       return;
     }
-    const int e1 = minuti(rs, "ft_orario_e"), u1 = minuti(rs, "ft_orario_u");
-    const int e2 = minuti(rs, "ft_orario_er"), u2 = minuti(rs, "ft_orario_ur");
+    const int e1 = orario.minuti(0), u1 = orario.minuti(1);
+    const int e2 = orario.minuti(2), u2 = orario.minuti(3);
     const int d1 = u1 - e1, d2 = u2 - e2;
     ora_rif = d1 + d2;
     if (d1 + d2 > 540) ora_rif = std::abs(e1 - t1) < std::abs(e2 - t1) ? d1 : d2;
@@ -198,30 +300,30 @@ void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, i
                             QString& orario) {
   salta = 0;
   try {
-    platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno_settimana);
+    const Orario_Del_Giorno giorno = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana);
     const double h = Val(ora_timbr.left(8));
-    const char* primaria = nullptr;
-    const char* riserva = nullptr;
+    int primaria = 0;
+    int riserva = 0;
     if (e_u == QStringLiteral("E")) {
-      primaria = h <= 13 ? "ft_orario_e" : "ft_orario_er";
-      riserva = h <= 13 ? "ft_orario_er" : "ft_orario_e";
+      primaria = h <= 13 ? 0 : 2;
+      riserva = h <= 13 ? 2 : 0;
     } else if (e_u == QStringLiteral("U")) {
-      primaria = h <= 14.1 ? "ft_orario_u" : "ft_orario_ur";
-      riserva = h <= 14.1 ? "ft_orario_ur" : "ft_orario_u";
+      primaria = h <= 14.1 ? 1 : 3;
+      riserva = h <= 14.1 ? 3 : 1;
     } else {
       return;
     }
-    if (rs.eof()) {
+    if (!giorno.trovato) {
       salta = 1;
       return;
     }
-    if (rs.isNull(QString::fromLatin1(primaria))) return;
-    const QString p = colonna(rs, primaria);
+    if (giorno.nullo[primaria]) return;
+    const QString& p = giorno.orologio[primaria];
     if (!p.isEmpty()) {
       orario = p;
       return;
     }
-    const QString r = colonna(rs, riserva);
+    const QString& r = giorno.orologio[riserva];
     orario = r.isEmpty() ? QStringLiteral("0") : r;
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_tb_peo_orario"), e);

@@ -11,31 +11,53 @@
 
 namespace attendance::engine {
 
-double Val(const QString& testo) {
+namespace {
+
+// Val over a view, so that the parts of a clock text are read without copying them out.
+double valDelTesto(QStringView testo) {
   // Read straight off the text: the engine reads every punch's clock through here.
-  int i = 0;
+  qsizetype i = 0;
   while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t'))) ++i;
   bool negativo = false;
   if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+')))
     negativo = testo[i++] == QLatin1Char('-');
-  std::string numero;
+  // The digits go to a buffer on the stack; only a very long number takes the heap.
+  char corto[64];
+  std::string lungo;
+  qsizetype lunghezza = 0;
+  const auto aggiungi = [&](char c) {
+    if (lunghezza < qsizetype(sizeof corto)) {
+      corto[lunghezza++] = c;
+      return;
+    }
+    if (lungo.empty()) lungo.assign(corto, corto + lunghezza);
+    lungo += c;
+    ++lunghezza;
+  };
   bool punto = false;
   for (; i < testo.size(); ++i) {
     const QChar c = testo[i];
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-      numero += char(c.unicode());
+      aggiungi(char(c.unicode()));
     else if (c.isDigit())
       return 0.0;  // a digit of another script: not a number at all
     else if (c == QLatin1Char('.') && !punto) {
       punto = true;
-      numero += '.';
+      aggiungi('.');
     } else
       break;
   }
+  const char* inizio = lungo.empty() ? corto : lungo.data();
   double v = 0;
-  const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), v);
-  if (errore != std::errc() || fine != numero.data() + numero.size()) return 0.0;
+  const auto [fine, errore] = std::from_chars(inizio, inizio + lunghezza, v);
+  if (errore != std::errc() || fine != inizio + lunghezza) return 0.0;
   return negativo ? -v : v;
+}
+
+}  // namespace
+
+double Val(const QString& testo) {
+  return valDelTesto(testo);
 }
 
 QString Testo_Orologio(const QTime& ora) {
@@ -53,7 +75,8 @@ QString Orologio_Memorizzato(const QVariant& valore) {
 }
 
 int Minuti_Orologio(const QString& testo) {
-  return static_cast<int>(Val(testo.mid(0, 2))) * 60 + static_cast<int>(Val(testo.mid(3, 2)));
+  const QStringView t(testo);
+  return static_cast<int>(valDelTesto(t.mid(0, 2))) * 60 + static_cast<int>(valDelTesto(t.mid(3, 2)));
 }
 
 QString Data_Dritta(const QString& data) {

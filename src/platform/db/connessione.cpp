@@ -93,6 +93,7 @@ int Connessione::execute(const QString& sql, const QVariantList& params) {
     return 0;
   }
   // The same statement run again (a row per employee, per day...) is not prepared again.
+  if (int changed = 0; engine.runDirect(*statement, sql, params, changed)) return std::max(0, changed);
   QSqlQuery own;
   QSqlQuery& query = engine.runCached(*statement, sql, params, own);
   const int righe = std::max(0, query.numRowsAffected());
@@ -114,19 +115,25 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
     QSqlQuery& query = engine.runCached(*statement, sql, params, own);
     // A kept statement must not stay open if reading it fails.
     const auto finish = qScopeGuard([&query] { query.finish(); });
-    const QSqlRecord record = query.record();
-    QList<ValueKind> kinds = engine.columnKinds(query);
-    // The fields of the last run serve again while the statement gives the same ones.
-    if (statement->layout && statement->layout->kinds == kinds &&
-        sameNames(statement->layout->names, record)) {
+    // The fields of the last run serve again while the statement gives the same ones: on SQLite
+    // the statement itself tells, without the driver describing every field again.
+    if (engine.sameSqliteColumns(query, *statement)) {
       impl->layout = statement->layout;
     } else {
-      QStringList names;
-      for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-      impl->layout = std::make_shared<FieldLayout>(names, std::move(kinds));
-      statement->layout = impl->layout;
-      statement->targetKnown = false;
-      statement->target.reset();
+      const QSqlRecord record = query.record();
+      QList<ValueKind> kinds = engine.columnKinds(query);
+      if (statement->layout && statement->layout->kinds == kinds &&
+          sameNames(statement->layout->names, record)) {
+        impl->layout = statement->layout;
+      } else {
+        QStringList names;
+        for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+        impl->layout = std::make_shared<FieldLayout>(names, std::move(kinds));
+        statement->layout = impl->layout;
+        statement->targetKnown = false;
+        statement->target.reset();
+      }
+      engine.keepSqliteColumns(query, *statement);
     }
     if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql);
     query.finish();

@@ -2,6 +2,7 @@
 
 #include "platform/db/db_errors.h"
 #include "platform/db/dialect.h"
+#include "platform/db/recordset_impl.h"
 
 #include <QSqlDriver>
 #include <QSqlField>
@@ -12,6 +13,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace platform::db {
 
@@ -108,6 +110,130 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
   return query;
 }
 
+StatementCache::~StatementCache() {
+  if (direct) sqlite3_finalize(direct);
+}
+
+namespace {
+
+// The engine's handle behind Qt's SQLite driver.
+sqlite3* sqliteHandleOf(const QSqlDatabase& db) {
+  const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return nullptr;
+  return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// Whether `value` (already made fit for SQLite) is bound the way below; any other kind goes through
+// the driver.
+bool directlyBindable(const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return true;
+  switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::Int:
+    case QMetaType::Bool:
+    case QMetaType::Double:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float: return true;
+    default: return false;
+  }
+}
+
+// Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
+// numbers of int and long long size as such, text as UTF-16, anything else as its text. The value
+// must outlive the statement's run (its text is not copied).
+int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
+  switch (value.typeId()) {
+    case QMetaType::QString: {
+      const QString* text = static_cast<const QString*>(value.constData());
+      if (text->isNull()) return sqlite3_bind_null(statement, index);
+      return sqlite3_bind_text16(statement, index, text->unicode(), int(text->size() * sizeof(QChar)),
+                                 SQLITE_STATIC);
+    }
+    case QMetaType::QByteArray: {
+      const QByteArray* bytes = static_cast<const QByteArray*>(value.constData());
+      if (bytes->isNull()) return sqlite3_bind_null(statement, index);
+      return sqlite3_bind_blob(statement, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool: return sqlite3_bind_int(statement, index, value.toInt());
+    case QMetaType::Double: return sqlite3_bind_double(statement, index, value.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(statement, index, value.toLongLong());
+    default: {
+      const QString text = value.toString();
+      return sqlite3_bind_text16(statement, index, text.unicode(), int(text.size() * sizeof(QChar)),
+                                 SQLITE_TRANSIENT);
+    }
+  }
+}
+
+QSqlError sqliteError(sqlite3* handle, const QString& what, QSqlError::ErrorType type, int code) {
+  return QSqlError(what, QString::fromUtf8(sqlite3_errmsg(handle)), type, QString::number(code));
+}
+
+}  // namespace
+
+bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed) {
+  if (backend_ != Backend::Sqlite || (params.isEmpty() && sql.contains(QLatin1Char(':')))) return false;
+  QVariantList values;
+  values.reserve(params.size());
+  for (const QVariant& p : params) {
+    values << boundValue(p, sqliteEngine_);
+    if (!directlyBindable(values.back())) return false;
+  }
+  sqlite3* handle = sqliteHandleOf(db_);
+  if (!handle) return false;
+  checkNotAborted();
+  if (!entry.direct) {
+    const void* tail = nullptr;
+    const int rc = sqlite3_prepare16_v2(handle, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)),
+                                        &entry.direct, &tail);
+    if (rc != SQLITE_OK) {
+      const QSqlError error =
+          sqliteError(handle, QStringLiteral("Unable to execute statement"), QSqlError::StatementError, rc);
+      sqlite3_finalize(entry.direct);
+      entry.direct = nullptr;
+      throw databaseError(error, sql);
+    }
+  }
+  sqlite3_stmt* statement = entry.direct;
+  // Statements that give rows, or whose markers SQLite counts otherwise, go through the driver.
+  if (!statement || sqlite3_column_count(statement) > 0 || sqlite3_bind_parameter_count(statement) != values.size())
+    return false;
+  sqlite3_reset(statement);
+  for (int i = 0; i < values.size(); ++i) {
+    const int rc = bindAsDriver(statement, i + 1, values[i]);
+    if (rc != SQLITE_OK) {
+      const QSqlError error =
+          sqliteError(handle, QStringLiteral("Unable to bind parameters"), QSqlError::StatementError, rc);
+      sqlite3_finalize(entry.direct);
+      entry.direct = nullptr;
+      throw databaseError(error, sql);
+    }
+  }
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+    changed = sqlite3_changes(handle);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return true;
+  }
+  // As the driver reports a failed step: the specific error comes with the reset.
+  if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
+  const QSqlError error = sqliteError(handle, QStringLiteral("Unable to fetch row"), QSqlError::ConnectionError, rc);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  throw databaseError(error, sql);
+}
+
 void Engine::forgetStatements() {
   statements_.clear();
   savepointQueries_.clear();
@@ -142,9 +268,180 @@ QList<ValueKind> Engine::columnKinds(const QSqlQuery& query) const {
   return kinds;
 }
 
+namespace {
+
+// The SQLite statement behind an executed query of Qt's SQLite driver; null for any other driver.
+sqlite3_stmt* sqliteStatementOf(const QSqlQuery& query) {
+  const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+  if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0) return nullptr;
+  return *static_cast<sqlite3_stmt* const*>(handle.constData());
+}
+
+// The value of column `i` of the statement's current row exactly as Qt's SQLite driver gives it.
+QVariant sqliteDriverValue(sqlite3_stmt* statement, int i) {
+  switch (sqlite3_column_type(statement, i)) {
+    case SQLITE_BLOB:
+      return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, i)),
+                        sqlite3_column_bytes(statement, i));
+    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(statement, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, i));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default:
+      return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, i)),
+                     sqlite3_column_bytes16(statement, i) / qsizetype(sizeof(QChar)));
+  }
+}
+
+// A text column's value as QString: plain ASCII straight from the stored bytes, anything else through
+// SQLite's own conversion, as the driver reads it. A text equal to `previous` (the same column of the
+// row before: codes, names and dates repeat down a column) is given as that string, shared.
+QString sqliteColumnText(sqlite3_stmt* statement, int i, const QString& previous) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(statement, i));
+  const int size = sqlite3_column_bytes(statement, i);
+  unsigned char high = 0;
+  bool same = previous.size() == size && !previous.isNull();
+  const ushort* before = previous.utf16();
+  for (int k = 0; k < size; ++k) {
+    high |= bytes[k];
+    same = same && before[k] == bytes[k];
+  }
+  if (high < 0x80) {
+    if (same) return previous;
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
+  }
+  return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, i)),
+                 sqlite3_column_bytes16(statement, i) / qsizetype(sizeof(QChar)));
+}
+
+// The rows of a SQLite query read off its statement, each value as normalizedValue() makes the
+// driver's one, without the driver's copy of every row. Dates, date-times and times stored as text
+// repeat over many rows and reads (the days and hours of punches): each text is read as a date once,
+// and kept in `dates` (date-times, dates, times).
+class SqliteRowReader {
+ public:
+  SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates)
+      : statement_(statement), kinds_(kinds), previous_(kinds.size()), previousDate_(kinds.size()),
+        dates_(dates) {}
+
+  void appendRow(QList<QVariant>& cells) {
+    const qsizetype first = cells.size();
+    const int count = int(kinds_.size());
+    cells.resize(first + count);
+    QVariant* row = cells.data() + first;
+    for (int i = 0; i < count; ++i) row[i] = value(i);
+  }
+
+ private:
+  QVariant value(int i) {
+    const ValueKind kind = kinds_[i];
+    switch (sqlite3_column_type(statement_, i)) {
+      case SQLITE_NULL: return QVariant();
+      case SQLITE_TEXT:
+        switch (kind) {
+          case ValueKind::Auto:
+          case ValueKind::Text: return previous_[i] = sqliteColumnText(statement_, i, previous_[i]);
+          case ValueKind::DateTime:
+          case ValueKind::Date:
+          case ValueKind::Time: return dateValue(i, kind);
+          default: return normalizedValue(kind, sqliteColumnText(statement_, i, QString()));
+        }
+      case SQLITE_INTEGER:
+        if (kind == ValueKind::Auto || kind == ValueKind::Integer)
+          return QVariant(qlonglong(sqlite3_column_int64(statement_, i)));
+        break;
+      case SQLITE_FLOAT:
+        if (kind == ValueKind::Auto || kind == ValueKind::Real) return QVariant(sqlite3_column_double(statement_, i));
+        break;
+      default: break;
+    }
+    return normalizedValue(kind, sqliteDriverValue(statement_, i));
+  }
+
+  QVariant dateValue(int i, ValueKind kind) {
+    QString text = sqliteColumnText(statement_, i, previous_[i]);
+    // The same text as the row before (the day of a day's punches): the same value.
+    if (!text.isNull() && text.constData() == previous_[i].constData()) return previousDate_[i];
+    QHash<QString, QVariant>& read =
+        dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
+    if (const auto it = read.constFind(text); it != read.constEnd()) {
+      remember(i, std::move(text), it.value());
+      return it.value();
+    }
+    // A column of ever new texts must not grow without end.
+    constexpr qsizetype maxTexts = 16384;
+    if (read.size() >= maxTexts) read.clear();
+    QVariant v = normalizedValue(kind, text);
+    read.insert(text, v);
+    remember(i, std::move(text), v);
+    return v;
+  }
+
+  void remember(int i, QString text, const QVariant& v) {
+    previous_[i] = std::move(text);
+    previousDate_[i] = v;
+  }
+
+  sqlite3_stmt* statement_;
+  const QList<ValueKind>& kinds_;
+  std::vector<QString> previous_;       // per text column, the text of the row before
+  std::vector<QVariant> previousDate_;  // per date column, the value of the row before
+  QHash<QString, QVariant>* dates_;
+};
+
+}  // namespace
+
+bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& entry) const {
+  if (backend_ != Backend::Sqlite || !entry.layout) return false;
+  sqlite3_stmt* statement = sqliteStatementOf(query);
+  if (!statement) return false;
+  const int count = sqlite3_column_count(statement);
+  if (count != entry.sqliteNames.size() || count != entry.layout->kinds.size()) return false;
+  for (int i = 0; i < count; ++i) {
+    const char* name = sqlite3_column_name(statement, i);
+    if (!name || entry.sqliteNames[i] != name) return false;
+    if (kindFromDeclaredType(sqlite3_column_decltype(statement, i)) != entry.layout->kinds[i]) return false;
+  }
+  return true;
+}
+
+void Engine::keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const {
+  entry.sqliteNames.clear();
+  sqlite3_stmt* statement = backend_ == Backend::Sqlite ? sqliteStatementOf(query) : nullptr;
+  if (!statement) return;
+  const int count = sqlite3_column_count(statement);
+  for (int i = 0; i < count; ++i) {
+    const char* name = sqlite3_column_name(statement, i);
+    if (!name) {
+      entry.sqliteNames.clear();
+      return;
+    }
+    entry.sqliteNames << QByteArray(name);
+  }
+}
+
 void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells,
                       const QString& sql) {
   const int count = int(kinds.size());
+  // On SQLite the rows are read off the statement itself. Qt's driver has already stepped to the
+  // first row when it ran the statement (and reset it when there was none): while the query has not
+  // been moved, a statement still busy stands on that first row.
+  sqlite3_stmt* statement = backend_ == Backend::Sqlite && query.at() == QSql::BeforeFirstRow
+                                ? sqliteStatementOf(query)
+                                : nullptr;
+  if (statement && count > 0 && sqlite3_column_count(statement) == count) {
+    if (!sqlite3_stmt_busy(statement)) return;
+    SqliteRowReader reader(statement, kinds, dateTexts_);
+    int rc = SQLITE_ROW;
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
+    if (rc == SQLITE_DONE) return;
+    // As the driver reports a failed step: the specific error comes with the reset.
+    if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
+    const QSqlError error(QStringLiteral("Unable to fetch row"),
+                          QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))),
+                          QSqlError::ConnectionError, QString::number(rc));
+    sqlite3_reset(statement);
+    throw databaseError(error, sql);
+  }
   while (query.next())
     for (int i = 0; i < count; ++i) cells.append(normalizedValue(kinds[i], query.value(i)));
   if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);

@@ -16,6 +16,8 @@
 #include <memory>
 #include <optional>
 
+struct sqlite3_stmt;
+
 namespace platform::db {
 
 struct FieldLayout;
@@ -34,12 +36,20 @@ struct TableInfo {
 // describing its fields would otherwise cost more than reading its rows. Everything here is dropped
 // whenever the schema changes through the connection.
 struct StatementCache {
+  StatementCache() = default;
+  ~StatementCache();
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
   QList<sql::Token> tokens;
   bool ddl = false;
   bool severalStatements = false;
   qsizetype markers = 0;
   std::optional<QSqlQuery> prepared;  // SQLite only; run again with new values
+  sqlite3_stmt* direct = nullptr;     // SQLite only: the statement run by runDirect()
   std::shared_ptr<const FieldLayout> layout;
+  // SQLite: the statement's column names as SQLite gives them when `layout` was made.
+  QList<QByteArray> sqliteNames;
   bool targetKnown = false;                  // `target` was worked out for `layout`
   std::shared_ptr<const EditTarget> target;  // null: read-only
 };
@@ -87,12 +97,21 @@ class Engine {
   // Runs `sql` like run(), reusing the statement prepared for it where the driver allows (else the
   // query is `own`); the caller reads all of it and finishes it before the next run.
   QSqlQuery& runCached(StatementCache& entry, const QString& sql, const QVariantList& params, QSqlQuery& own);
+  // On SQLite, runs a statement that gives no rows to read straight on the engine, its values bound
+  // as the driver binds them, and sets the rows it changed; false (nothing run) where that cannot be
+  // done so and the caller runs it through the driver.
+  bool runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed);
   // Drops what is known of every statement, as after a change of the schema.
   void forgetStatements();
   // The first column of the first row, or Null.
   QVariant scalar(const QString& sql, const QVariantList& params = {});
   // What each column of an executed query holds.
   QList<ValueKind> columnKinds(const QSqlQuery& query) const;
+  // SQLite: whether the executed query still gives the columns of `entry.layout` (names and declared
+  // kinds), asked of the statement itself; false where that cannot be told so.
+  bool sameSqliteColumns(const QSqlQuery& query, const StatementCache& entry) const;
+  // SQLite: keeps the column names of the executed query in `entry` for sameSqliteColumns().
+  void keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const;
   // Appends every remaining row of `query` to `cells`, each value in the representation of its kind.
   void readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells, const QString& sql);
 
@@ -138,6 +157,8 @@ class Engine {
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
   QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
+  // SQLite: the dates, date-times and times read from text, by their text, for every read.
+  QHash<QString, QVariant> dateTexts_[3];
 };
 
 // The text to give Qt's ODBC driver so that a data source name, or a full connection string, reaches

@@ -10,10 +10,21 @@ namespace platform::db {
 
 FieldLayout::FieldLayout(QStringList fieldNames, QList<ValueKind> fieldKinds)
     : names(std::move(fieldNames)), kinds(std::move(fieldKinds)) {
+  firstOfName.reserve(names.size());
   for (int i = 0; i < names.size(); ++i) {
     const QString key = names[i].toLower();
-    if (!index.contains(key)) index.insert(key, i);
+    firstOfName.append(!index.contains(key));
+    if (firstOfName.back()) index.insert(key, i);
   }
+}
+
+int FieldLayout::find(const QString& name, int hint) const {
+  if (hint >= 0 && hint < names.size() && firstOfName[hint]) {
+    const QString& candidate = names[hint];
+    if (candidate.size() == name.size() && (candidate.constData() == name.constData() || candidate == name))
+      return hint;
+  }
+  return find(name);
 }
 
 int FieldLayout::find(const QString& name) const {
@@ -92,8 +103,9 @@ Errore rowNotFound(const QString& sql) {
 }  // namespace
 
 int Recordset::Impl::field(const QString& name) const {
-  const int f = layout->find(name);
+  const int f = layout->find(name, nextField);
   if (f < 0) throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato), name);
+  nextField = f + 1 < columns() ? f + 1 : 0;
   return f;
 }
 
@@ -120,6 +132,10 @@ void Recordset::Impl::requireUpdatable() const {
 }
 
 QVariant Recordset::Impl::value(int f) const {
+  return valueRef(f);
+}
+
+const QVariant& Recordset::Impl::valueRef(int f) const {
   requireCurrent();
   if (mode != Mode::None) return buffer[f];
   return cell(pos, f);
@@ -412,12 +428,14 @@ QVariant Recordset::value(int index) const {
 }
 
 bool Recordset::isNull(const QString& field) const {
-  const QVariant v = value(field);
+  const Impl& r = openImpl(d);
+  const QVariant& v = r.valueRef(r.field(field));
   return !v.isValid() || v.isNull();
 }
 
 QString Recordset::text(const QString& field) const {
-  return platform::text::valueToText(value(field));
+  const Impl& r = openImpl(d);
+  return platform::text::valueToText(r.valueRef(r.field(field)));
 }
 
 Recordset Recordset::copy(const QList<int>& rows, int firstField) const {

@@ -21,9 +21,13 @@ struct FieldLayout {
   QStringList names;
   QList<ValueKind> kinds;
   QHash<QString, int> index;  // lower-case name -> first field of that name
+  QList<bool> firstOfName;     // per field: no field before it has its name
 
   FieldLayout(QStringList fieldNames, QList<ValueKind> fieldKinds);
   int find(const QString& name) const;  // -1 when missing
+  // As find(), trying field `hint` first: a caller reading the fields in their order names the one
+  // after the last it found.
+  int find(const QString& name, int hint) const;
 };
 
 // How the rows of a recordset map back to one table.
@@ -54,6 +58,7 @@ struct Recordset::Impl {
   // The fields from `tailFrom` on, shared by the copies that leave the first fields out.
   mutable std::shared_ptr<const FieldLayout> tailLayout;
   mutable int tailFrom = -1;
+  mutable int nextField = 0;  // the field after the one last named
 
   int columns() const { return int(layout->names.size()); }
   const QVariant& cell(qsizetype row, int field) const { return cells[row * columns() + field]; }
@@ -64,6 +69,7 @@ struct Recordset::Impl {
   void requireCurrent() const;    // 3021
   void requireUpdatable() const;  // 3219
   QVariant value(int field) const;
+  const QVariant& valueRef(int field) const;
 
   void setValue(int field, const QVariant& value);
   void addNew();

@@ -84,14 +84,42 @@ std::optional<QDateTime> parseDateTime(QStringView s) {
   return QDateTime(date, *time);
 }
 
+// Two digits of `v` at `out`.
+void putTwoDigits(char16_t* out, int v) {
+  out[0] = char16_t(u'0' + v / 10);
+  out[1] = char16_t(u'0' + v % 10);
+}
+
+// "yyyy-MM-dd", by hand for the years of four digits: every date bound to a query is written so.
 QString dateText(const QDate& d) {
-  return d.toString(QStringLiteral("yyyy-MM-dd"));
+  int y = 0, m = 0, day = 0;
+  d.getDate(&y, &m, &day);
+  if (!d.isValid() || y < 1 || y > 9999) return d.toString(QStringLiteral("yyyy-MM-dd"));
+  char16_t text[10];
+  putTwoDigits(text, y / 100);
+  putTwoDigits(text + 2, y % 100);
+  text[4] = u'-';
+  putTwoDigits(text + 5, m);
+  text[7] = u'-';
+  putTwoDigits(text + 8, day);
+  return QString(reinterpret_cast<const QChar*>(text), 10);
 }
 
 QString dateTimeText(const QDateTime& dt) {
   const QTime t = dt.time();
   if (t.hour() == 0 && t.minute() == 0 && t.second() == 0) return dateText(dt.date());
-  return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  const QString date = dateText(dt.date());
+  if (date.size() != 10 || !t.isValid()) return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+  char16_t text[9];
+  text[0] = u' ';
+  putTwoDigits(text + 1, t.hour());
+  text[3] = u':';
+  putTwoDigits(text + 4, t.minute());
+  text[6] = u':';
+  putTwoDigits(text + 7, t.second());
+  QString full = date;
+  full.append(reinterpret_cast<const QChar*>(text), 9);
+  return full;
 }
 
 }  // namespace

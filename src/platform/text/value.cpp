@@ -36,6 +36,7 @@ QString timeText(const QTime& t) {
 QString valueToText(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QString();
   switch (value.typeId()) {
+    case QMetaType::QString: return *static_cast<const QString*>(value.constData());
     case QMetaType::QDate: return formatDate(value.toDate());
     case QMetaType::QDateTime: {
       const QDateTime dt = value.toDateTime();

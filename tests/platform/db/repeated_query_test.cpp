@@ -74,6 +74,26 @@ TEST_P(RepeatedQueryTest, AReopenedConnectionReadsTheSchemaAgain) {
   EXPECT_EQ(fieldsOf(db_.query(byId, {1})), QStringList({"id", "nome", "classe"}));
 }
 
+// Another connection changes the table while this one keeps its statement: the next run gives the
+// columns as they are now, a new one or one of the same place under another name. (The SQLite ODBC
+// driver describes a statement from the schema it last read, before running it.)
+TEST_P(RepeatedQueryTest, AColumnChangedByAnotherConnectionShowsInTheNextRun) {
+  if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "the ODBC driver keeps the schema it read";
+  EXPECT_EQ(fieldsOf(db_.query(byId, {1})), QStringList({"id", "nome"}));
+  platform::db::Connessione other;
+  other.open(settings());
+  other.execute(QStringLiteral("ALTER TABLE voci ADD classe integer"));
+  other.execute(QStringLiteral("UPDATE voci SET classe = 3 WHERE id = 1"));
+  Recordset rs = db_.query(byId, {1});
+  EXPECT_EQ(fieldsOf(rs), QStringList({"id", "nome", "classe"}));
+  EXPECT_EQ(rs.value(QStringLiteral("classe")), QVariant(qlonglong(3)));
+  other.execute(QStringLiteral("ALTER TABLE voci RENAME COLUMN nome TO titolo"));
+  rs = db_.query(byId, {1});
+  EXPECT_EQ(fieldsOf(rs), QStringList({"id", "titolo", "classe"}));
+  EXPECT_EQ(rs.value(QStringLiteral("titolo")).toString(), QStringLiteral("voce 1"));
+  EXPECT_EQ(errorOf([&] { rs.value(QStringLiteral("nome")); }), codici::ElementoNonTrovato);
+}
+
 BRONDAL_DB_BACKENDS(RepeatedQueryTest);
 
 }  // namespace

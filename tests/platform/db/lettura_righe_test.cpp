@@ -1,0 +1,171 @@
+#include "db_fixture.h"
+
+#include "platform/db/value_kinds.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTime>
+
+using platform::db::Recordset;
+using platform::db::ValueKind;
+namespace codici = platform::codici;
+
+namespace dbtest {
+namespace {
+
+// Values of every storage class under columns of every declared kind, as SQLite lets a table hold
+// them: the recordset must give what the driver gives, read as the column's kind.
+class LetturaRigheTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (HasFatalFailure()) return;
+    db_.execute(QStringLiteral(
+        "CREATE TABLE misti (id integer NOT NULL, n integer, v varchar(20), d datetime, g date, t time, "
+        "r double, b blob, PRIMARY KEY (id))"));
+    const char* rows[] = {
+        "INSERT INTO misti VALUES (1, 7, 'àèì – testo ☃', '2024-01-05 10:11:12', '2024-02-03', "
+        "'08:30:00', 1.5, x'00ff41')",
+        "INSERT INTO misti VALUES (2, 'dodici', '', 'non una data', '2024-02-30', '1900-01-01 08:30:00', "
+        "'niente', 'testo')",
+        "INSERT INTO misti VALUES (3, 2.5, 'a' || char(0) || 'b', 20240105, 3.25, 830, 4, 12)",
+        "INSERT INTO misti VALUES (4, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
+        "INSERT INTO misti VALUES (5, 9, 'ultima', '2024-01-05 10:11:12', '2024-02-03 00:00:00', "
+        "'08:30', 7, x'')",
+    };
+    for (const char* row : rows) db_.execute(QString::fromUtf8(row));
+  }
+};
+
+// Against the rows as Qt's own driver reads them from the same file, each value made the column's
+// kind: the recordset's faster read must not change a single value or kind.
+TEST_P(LetturaRigheTest, EveryValueIsTheOneTheDriverGives) {
+  if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "the declared kinds below are SQLite's";
+  const QString sql = QStringLiteral(
+      "SELECT id, n, v, d, g, t, r, b, n + 1, v || '!', NULL, 0.5, x'01' FROM misti ORDER BY id");
+  const QList<ValueKind> kinds = {ValueKind::Integer, ValueKind::Integer, ValueKind::Text,
+                                  ValueKind::DateTime, ValueKind::Date,   ValueKind::Time,
+                                  ValueKind::Real,    ValueKind::Blob,    ValueKind::Auto,
+                                  ValueKind::Auto,    ValueKind::Auto,    ValueKind::Auto,
+                                  ValueKind::Auto};
+  QList<QList<QVariant>> expected;
+  {
+    QSqlQuery plain(db_.database());
+    ASSERT_TRUE(plain.exec(sql));
+    while (plain.next()) {
+      QList<QVariant> row;
+      for (int i = 0; i < kinds.size(); ++i) row << platform::db::normalizedValue(kinds[i], plain.value(i));
+      expected << row;
+    }
+  }
+  ASSERT_EQ(expected.size(), 5);
+  Recordset rs = db_.query(sql);
+  ASSERT_EQ(rs.fieldCount(), kinds.size());
+  for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
+    ASSERT_FALSE(rs.eof());
+    for (int i = 0; i < kinds.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "row " << r + 1 << ", field " << i);
+      const QVariant v = rs.value(i);
+      EXPECT_EQ(v.metaType(), expected[r][i].metaType());
+      EXPECT_EQ(v.isNull(), expected[r][i].isNull());
+      EXPECT_EQ(v, expected[r][i]);
+    }
+  }
+  EXPECT_TRUE(rs.eof());
+}
+
+// The same texts on both back ends: accented text whole, Null apart from "", a text that is no date
+// kept as it is (SQLite), and a date read again on a later row the same as on the first.
+TEST_P(LetturaRigheTest, TextsDatesAndNullsReadTheSameOnBothBackEnds) {
+  Recordset rs = db_.query(QStringLiteral("SELECT id, v, d, g FROM misti ORDER BY id"));
+  EXPECT_EQ(rs.value(QStringLiteral("v")).toString(), QStringLiteral("àèì – testo ☃"));
+  EXPECT_EQ(rs.value(QStringLiteral("d")), QVariant(QDateTime(QDate(2024, 1, 5), QTime(10, 11, 12))));
+  rs.moveNext();
+  EXPECT_FALSE(rs.isNull(QStringLiteral("v")));
+  EXPECT_EQ(rs.value(QStringLiteral("v")).toString(), QString());
+  // The ODBC driver reads such texts as dates of its own; SQLite gives them as stored.
+  if (GetParam() == Backend::Sqlite) {
+    EXPECT_EQ(rs.value(QStringLiteral("d")), QVariant(QStringLiteral("non una data")));
+    EXPECT_EQ(rs.value(QStringLiteral("g")), QVariant(QStringLiteral("2024-02-30")));
+  }
+  rs.moveNext();
+  rs.moveNext();
+  EXPECT_TRUE(rs.isNull(QStringLiteral("v")));
+  EXPECT_TRUE(rs.isNull(QStringLiteral("d")));
+  rs.moveNext();
+  EXPECT_EQ(rs.value(QStringLiteral("d")), QVariant(QDateTime(QDate(2024, 1, 5), QTime(10, 11, 12))));
+  EXPECT_EQ(rs.value(QStringLiteral("g")), QVariant(QDate(2024, 2, 3)));
+}
+
+// A row that fails while the rows are being read (here an integer overflow on the third) is an error
+// of the query, not a shorter result; the connection and the statement serve again afterwards.
+TEST_P(LetturaRigheTest, ARowThatFailsInTheMiddleOfTheReadIsAnError) {
+  const QString sql = QStringLiteral(
+      "SELECT id, CASE WHEN id = ? THEN abs(-9223372036854775807 - 1) ELSE id END FROM misti ORDER BY id");
+  try {
+    db_.query(sql, {3});
+    ADD_FAILURE() << "no error";
+  } catch (const platform::Errore& e) {
+    EXPECT_TRUE(e.descrizione().contains(QStringLiteral("overflow"), Qt::CaseInsensitive))
+        << e.descrizione().toStdString();
+  }
+  Recordset rs = db_.query(sql, {99});
+  EXPECT_EQ(rs.recordCount(), 5);
+  EXPECT_EQ(db_.query(QStringLiteral("SELECT COUNT(*) FROM misti")).value(0), QVariant(qlonglong(5)));
+}
+
+// Every kind of value written by execute() is stored as the driver stores it when it binds the same
+// value: the same storage class and the same content, Null for a null text, "" apart from Null.
+TEST_P(LetturaRigheTest, ValuesWrittenAreStoredAsTheDriverStoresThem) {
+  db_.execute(QStringLiteral("CREATE TABLE scritti (k integer NOT NULL, x varchar(30), PRIMARY KEY (k))"));
+  const QVariantList valori = {QVariant(),
+                               QString(),
+                               QString(""),
+                               QStringLiteral("àè ☃ testo"),
+                               QByteArray(),
+                               QByteArray(""),
+                               QByteArray("\x00\x01z", 3),
+                               int(-7),
+                               true,
+                               uint(4000000000u),
+                               qlonglong(-9007199254740993LL),
+                               qulonglong(18446744073709551615ULL),
+                               2.5,
+                               float(0.1f),
+                               QDate(2024, 2, 29),
+                               QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)),
+                               QTime(7, 5, 3),
+                               QDate()};
+  const QString leggi = QStringLiteral("SELECT typeof(x), quote(x) FROM scritti WHERE k = ?");
+  for (int i = 0; i < valori.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "value " << i << " " << valori[i].typeName());
+    db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {2 * i, valori[i]});
+    {
+      QSqlQuery plain(db_.database());
+      ASSERT_TRUE(plain.prepare(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)")));
+      plain.addBindValue(2 * i + 1);
+      plain.addBindValue(platform::db::boundValue(valori[i], db_.isSqliteEngine()));
+      ASSERT_TRUE(plain.exec()) << plain.lastError().text().toStdString();
+    }
+    Recordset nostro = db_.query(leggi, {2 * i});
+    Recordset driver = db_.query(leggi, {2 * i + 1});
+    ASSERT_FALSE(nostro.eof());
+    ASSERT_FALSE(driver.eof());
+    EXPECT_EQ(nostro.value(0), driver.value(0));
+    EXPECT_EQ(nostro.value(1), driver.value(1));
+  }
+  // An update counts the rows it changed; a key taken twice is the constraint's error.
+  EXPECT_EQ(db_.execute(QStringLiteral("UPDATE scritti SET x = ? WHERE k < ?"), {QStringLiteral("n"), 6}), 6);
+  EXPECT_EQ(errorOf([&] {
+              db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {0, QStringLiteral("d")});
+            }),
+            codici::VincoloViolato);
+  EXPECT_EQ(db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {1000, QStringLiteral("d")}), 1);
+}
+
+BRONDAL_DB_BACKENDS(LetturaRigheTest);
+
+}  // namespace
+}  // namespace dbtest
