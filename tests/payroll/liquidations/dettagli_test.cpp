@@ -135,17 +135,21 @@ TEST_F(DettagliLiquidazioni, AnteprimaDelleSezioni) {
     std::size_t area;
     const char* codici;
     const char* oro;
+    bool separazione;
   } casi[] = {
-      {3, "00010302", "voci.txt"},
-      {3, "0708101314", "liquidazioni.txt"},
-      {4, "00010203", "periodi.txt"},
-      {5, "0003051011221824", "tfr_colonne.txt"},
-      {5, "0003050922", "tfr_somma.txt"},
+      {3, "00010302", "voci.txt", false},
+      // The summary that prints nothing gets no rule line either.
+      {3, "00010302", "voci_separazione.txt", true},
+      {3, "0708101314", "liquidazioni.txt", false},
+      {4, "00010203", "periodi.txt", false},
+      {5, "0003051011221824", "tfr_colonne.txt", false},
+      {5, "0003050922", "tfr_somma.txt", false},
   };
   for (const auto& c : casi) {
     SCOPED_TRACE(c.oro);
     const std::size_t prima = host().messages().size();
-    const QStringList r = anteprima(c.area, QString::fromLatin1(c.codici));
+    const QStringList r = anteprima(c.area, QString::fromLatin1(c.codici),
+                                    [&c](QVSTEXLI& f) { f.Riga_Sep.setValue(c.separazione ? 1 : 0); });
     ASSERT_FALSE(r.isEmpty());
     EXPECT_EQ(host().messages().size(), prima) << messaggi().toStdString();
     confrontaOro(QStringLiteral("dettagli"), QString::fromLatin1(c.oro), r);
