@@ -235,6 +235,12 @@ void generaLiquidazioni(Contesto& c) {
     }
   }
 
+  // The fifteenth and last social-security withholding the prospect's list holds, which SIDI
+  // classifies in both shares.
+  c.inserisci(QStringLiteral("tb_sti_des_rit"), {{QStringLiteral("fs_des_rit_id"), QStringLiteral("0016")},
+                                                 {QStringLiteral("fs_des_rit_Tip"), QStringLiteral("0")},
+                                                 {QStringLiteral("fs_des_rit_des"), QStringLiteral("FONDO PERSEO")}});
+
   generaTrascodificheLiquidazioni(c);
 }
 
@@ -337,6 +343,9 @@ void generaTrascodificheLiquidazioni(Contesto& c) {
     ritenuta("0101", centLiquidazioni(lordo * 0.2 + variabile), m % 3 == 0 ? -5.0 : 0.0, 0.0);
     ritenuta("0014", 3.0, 0.0, 0.0);
     ritenuta("0006", 2.0, 0.0, 1.0);
+    // The other classified codes of the catalogue, one of them with a negative adjustment.
+    ritenuta("0009", 1.5, 0.0, 0.75);
+    ritenuta("0016", centLiquidazioni(lordo * 0.01), m % 6 == 0 ? -1.0 : 0.0, centLiquidazioni(lordo * 0.01));
   }
 }
 

@@ -5224,6 +5224,144 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
   d().waitForWindowGone(win);
 }
 
+// The liquidation window's two files on the demo: mode "X" of March for a range of surnames to the
+// preview writes the month's SIDI file, whole, and says where; the preview ends with the totals
+// and the closing page. Mode "M" of the whole year prints the Modello M prospect with its totals
+// and writes c_modm.txt.
+TEST_P(SuiteOnScreen, TheLiquidationRunsWriteTheSidiFileAndModelloM) {
+  const QString prospect = QStringLiteral("STAMPA PROSPETTO LIQUIDAZIONI E RITENUTE");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Stampa Prospetto Liquidazioni e Ritenute (ex Espor Liquidazioni Sidi bilancio)"),
+                  prospect);
+  choose(prospect, QStringLiteral("Video"));
+  static const QStringList months{
+      QStringLiteral("GENNAIO"), QStringLiteral("FEBBRAIO"), QStringLiteral("MARZO"),
+      QStringLiteral("APRILE"),  QStringLiteral("MAGGIO"),   QStringLiteral("GIUGNO"),
+      QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
+      QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
+  QString month;
+  d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(prospect), QStringLiteral("combo box")))
+      if (months.contains(now.nodes()[std::size_t(box)].name)) {
+        month = now.nodes()[std::size_t(box)].name;
+        return true;
+      }
+    return false;
+  });
+  d().click(prospect, {QStringLiteral("combo box")}, month);
+  d().key(QStringLiteral("Home"));
+  d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Down"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("MARZO chosen"), [&](const Tree& now) {
+    return now.find(now.window(prospect), {QStringLiteral("combo box")}, QStringLiteral("MARZO")) >= 0;
+  });
+  d().click(prospect, kText, QStringLiteral("Da Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("ROSSI"));
+  d().click(prospect, kText, QStringLiteral("A  Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("ROSSINI"));
+  d().key(QStringLiteral("Tab"));
+  // The window opens with the register left alone: the run is to register its file.
+  setBox(prospect, QStringLiteral("Non Aggiorna Contatore dei File Generati"), false);
+  const auto runButton = [](const Tree& t, int window) {
+    for (const int b : t.all(window, QStringLiteral("push button")))
+      if (t.nodes()[std::size_t(b)].name.contains(QLatin1String("Stampa Elenco Compensi e Ritenute"))) return b;
+    return -1;
+  };
+  d().click(prospect, runButton, QStringLiteral("the run button"));
+
+  // The file is registered and told before the totals and the closing page reach the preview,
+  // which may already show the run's first lines.
+  const QString completed = QStringLiteral("ESPORTAZIONE COMPLETATA.E' stato creato il file <");
+  const Tree seen = d().waitUntil(QStringLiteral("the message \"%1\" or the end of the run").arg(completed),
+                                  [&](const Tree& now) {
+                                    if (now.messageBox() >= 0) return true;
+                                    const int tutto =
+                                        now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+                                    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+                                  });
+  d().screenshot(QStringLiteral("liquidation-sidi-told"));
+  ASSERT_GE(seen.messageBox(), 0) << "no message; the preview:\n" << previewText(seen).toStdString();
+  const QString told = answerMessage(completed);
+  const QRegularExpressionMatch named =
+      QRegularExpression(QStringLiteral("<([^<>]*BL_[^<>_]+_\\d{4}03_(\\d{3})\\.xml)>")).match(told);
+  ASSERT_TRUE(named.hasMatch()) << told.toStdString();
+  const QByteArray sidi = contentsOf(named.captured(1));
+  ASSERT_FALSE(sidi.isEmpty()) << named.captured(1).toStdString();
+  EXPECT_FALSE(QFile::exists(named.captured(1) + QStringLiteral(".tmp")));
+  EXPECT_TRUE(sidi.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n"));
+  EXPECT_EQ(sidi.count("\n"), sidi.count("\r\n"));
+  // Whole: the root element that the second line opens is closed by the last one.
+  const QList<QByteArray> lines = sidi.trimmed().split('\n');
+  ASSERT_GE(lines.size(), 3);
+  const QByteArray root = lines.at(1).trimmed().mid(1).split('>').first();
+  EXPECT_EQ(lines.last().trimmed(), "</" + root + ">") << sidi.toStdString();
+  EXPECT_GT(sidi.count("<Importo>"), 0) << sidi.toStdString();
+
+  d().waitForWindow(kPreview);
+  Tree t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+  });
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("Export Liquidazioni"))) << previewText(t).toStdString();
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pagina 1 di (\\d+)$")).match(pageLabel(t));
+  ASSERT_TRUE(pages.hasMatch()) << pageLabel(t).toStdString();
+  if (pages.captured(1) != QLatin1String("1")) {
+    const QString last = QStringLiteral("Pagina %1 di %1").arg(pages.captured(1));
+    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+    t = d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
+                      [&](const Tree& now) { return pageLabel(now) == last; });
+  }
+  d().screenshot(QStringLiteral("liquidation-closing-page"));
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("RIEPILOGO SPESA PROGETTO/ATTIVITA'")))
+      << previewText(t).toStdString();
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("TOTALE"))) << previewText(t).toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  d().waitForWindow(prospect);
+  d().click(prospect, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(prospect);
+
+  // Modello M of the whole year.
+  const QString modelM = QStringLiteral("STAMPA MODELLO M PER CONSUNTIVO");
+  d().chooseMenu(QStringLiteral("RETRIBUZIONI"), QStringLiteral("Stampa Modello M per Consuntivo"));
+  d().waitForWindow(modelM);
+  choose(modelM, QStringLiteral("Video"));
+  d().click(modelM, kButton, QStringLiteral("Stampa"));
+  d().waitForWindow(kPreview);
+  t = d().waitUntil(QStringLiteral("the run of the preview ended"), [](const Tree& now) {
+    const int tutto = now.find(now.window(kPreview), kButton, QStringLiteral("Stampa Tutto"));
+    return tutto >= 0 && now.nodes()[std::size_t(tutto)].enabled;
+  });
+  d().screenshot(QStringLiteral("liquidation-modello-m"));
+  const QRegularExpressionMatch mPages =
+      QRegularExpression(QStringLiteral("^Pagina 1 di (\\d+)$")).match(pageLabel(t));
+  ASSERT_TRUE(mPages.hasMatch()) << pageLabel(t).toStdString();
+  if (mPages.captured(1) != QLatin1String("1")) {
+    const QString last = QStringLiteral("Pagina %1 di %1").arg(mPages.captured(1));
+    d().click(kPreview, kButton, QStringLiteral("Ultima >>"));
+    t = d().waitUntil(QStringLiteral("\"%1\" in the preview").arg(last),
+                      [&](const Tree& now) { return pageLabel(now) == last; });
+  }
+  EXPECT_TRUE(previewText(t).contains(QStringLiteral("T O T A L I"))) << previewText(t).toStdString();
+  d().click(kPreview, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(kPreview);
+  // Beside the SIDI file, in the "XML" folder of the generated files.
+  const QString modmFile = QFileInfo(named.captured(1)).dir().filePath(QStringLiteral("c_modm.txt"));
+  ASSERT_TRUE(QFile::exists(modmFile)) << modmFile.toStdString();
+  const QByteArray modm = contentsOf(modmFile);
+  ASSERT_FALSE(modm.isEmpty());
+  EXPECT_TRUE(modm.endsWith("\r\n"));
+  EXPECT_EQ(modm.count("\n"), modm.count("\r\n"));
+  for (const QByteArray& line : modm.trimmed().split('\n')) EXPECT_EQ(line.count('|'), 12) << line.toStdString();
+  EXPECT_FALSE(QFile::exists(modmFile + QStringLiteral(".tmp")));
+  d().waitForWindow(modelM);
+  d().click(modelM, kButton, QStringLiteral("Fine"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

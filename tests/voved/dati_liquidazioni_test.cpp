@@ -92,6 +92,35 @@ TEST_F(DatiLiquidazioni, OgniCasoDelProspettoHaLeSueRighe) {
                       .recordCount() > 0,
               true)
         << cognome;
+  // Every code that SIDI classifies and the catalogue lists in the band of its share (social
+  // security for RD and RI, taxes for ER) has withholding rows on the area's staff in 2024, and so
+  // has a social-security code outside the classification.
+  struct Classificato {
+    const char* gruppo;
+    const char* codice;
+  };
+  static const Classificato classificati[] = {
+      {"RD", "0016"}, {"RD", "0001"}, {"RD", "0006"}, {"RD", "0009"}, {"RD", "0022"}, {"RD", "0018"},
+      {"ER", "0009"}, {"ER", "0015"}, {"RI", "0003"}, {"RI", "0001"}, {"RI", "0022"}, {"RI", "0002"},
+      {"RI", "0016"}, {"RI", "0018"}, {"RI", "0023"}};
+  const auto righeDelCodice = [](const char* codice) {
+    return db->query(QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_rit_id = ? AND "
+                                    "fs_rtir_dip_id LIKE 'LQ%' AND fs_rtir_anno = '2024'"),
+                     {QString::fromLatin1(codice)})
+        .recordCount();
+  };
+  int nelCatalogo = 0;
+  for (const Classificato& k : classificati) {
+    const QString tipo = QLatin1String(k.gruppo) == QLatin1String("ER") ? QStringLiteral("1") : QStringLiteral("0");
+    if (db->query(QStringLiteral("SELECT * FROM tb_sti_des_rit WHERE fs_des_rit_id = ? AND fs_des_rit_Tip = ?"),
+                  {QString::fromLatin1(k.codice), tipo})
+            .recordCount() == 0)
+      continue;
+    ++nelCatalogo;
+    EXPECT_GT(righeDelCodice(k.codice), 0) << k.gruppo << " " << k.codice;
+  }
+  EXPECT_EQ(nelCatalogo, 8);
+  EXPECT_GT(righeDelCodice("0014"), 0);
   // Without the later areas none of it is made.
   platform::db::Connessione semplice;
   semplice.open({platform::db::Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});

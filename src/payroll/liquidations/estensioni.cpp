@@ -1,5 +1,6 @@
 #include "payroll/liquidations/estensioni.h"
 
+#include "payroll/liquidations/dettagli_liquidazioni.h"
 #include "payroll/liquidations/file_xml_liquidazioni.h"
 #include "payroll/liquidations/ritenute_liquidazioni.h"
 #include "payroll/liquidations/totali_liquidazioni.h"
@@ -24,6 +25,9 @@ Estensioni_QVSTEXLI Estensioni_Predefinite() {
   e.Aggiorna_Progressivi_Mod_M = Aggiorna_Progressivi_Mod_M;
   e.Riga_C_Modm = Riga_C_Modm;
   e.Chiudi_C_Modm = Chiudi_C_Modm;
+  e.Parziali = {RigaDiStampa_da_Parziali_Liquidazioni, Totali_da_Parziali_Liquidazioni};
+  e.Periodi = {RigaDiStampa_da_Periodi_Liquidazioni, {}};
+  e.Tfr = {RigaDiStampa_da_TFR_Liquidazioni, Totali_da_TFR_Liquidazioni};
   return e;
 }
 

@@ -74,9 +74,7 @@ void Stato_Run_Liquidazioni::Azzera_Figure() {
   Importi_Regioni_F24.clear();
   Comuni_F24.clear();
   Importi_Comuni_F24.clear();
-  for (QString& c : Codici_Voci) c.clear();
-  std::fill(Importi_Voci.begin(), Importi_Voci.end(), 0.0);
-  std::fill(Riduzioni_Voci.begin(), Riduzioni_Voci.end(), 0.0);
+  Totali_Voci.clear();
   Totali_Parziali.fill(0);
   Importi_Spt.fill(0);
   File_Xml_Corsa.reset();

@@ -6,6 +6,7 @@
 #include "platform/db/connessione.h"
 #include "platform/forms/form.h"
 #include "prints/payroll/letture_stipendi.h"
+#include "prints/payroll/sezioni_stipendi.h"
 #include "returns/monthly/elementi_xml.h"
 
 #include <QString>
@@ -70,10 +71,13 @@ struct Stato_Run_Liquidazioni {
   std::vector<double> Importi_Regioni_F24;
   QStringList Comuni_F24;
   std::vector<double> Importi_Comuni_F24;
-  QStringList Codici_Voci;
-  std::vector<double> Importi_Voci;
-  std::vector<double> Riduzioni_Voci;
+  // The salary items met in the run, each with its totals, in the order first met (no fixed
+  // number), and the detail sections' column totals by field code.
+  std::vector<prints::payroll::Totale_Voce> Totali_Voci;
   std::array<double, 26> Totali_Parziali{};
+  // The salary-item and settlement rows of the summary being printed.
+  platform::db::Recordset voci;
+  platform::db::Recordset Liq;
   // Flags of the TFR detail section, set by the heading.
   int Solo_Servizio_Utile = 0;
   int Solo_Scuole_Istituto = 0;

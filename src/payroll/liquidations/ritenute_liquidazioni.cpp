@@ -21,14 +21,6 @@ namespace payroll::liquidations {
 
 namespace {
 
-const char* const kColonneRitenutaLiq[] = {"fdc_rtir_impo",    "fdc_rtir_per_dip", "fdc_rtir_per_dat",
-                                           "fdc_rtir_rit_dip", "fdc_rtir_rit_dat", "fdc_rtir_con_dip",
-                                           "fdc_rtir_con_dat", "fs_rtir_anno_rif"};
-
-bool campoImportoLiq(int campo) {
-  return campo == 0 || campo == 2 || campo == 4 || campo == 5 || campo == 6;
-}
-
 QVariant nonNulloLiq(const Riga_Ritenuta_Liq& riga, const char* colonna) {
   const QVariant v = riga.value(QString::fromLatin1(colonna));
   if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
@@ -81,8 +73,7 @@ std::optional<Riga_Ritenuta_Liq> Leggi_Riga_Ritenuta(QVSTEXLI& f, const QString&
        Gen.value(QStringLiteral("fs_rst_strl_id")), id});
   if (Irit.eof()) return std::nullopt;
   Riga_Ritenuta_Liq riga;
-  for (const char* colonna : kColonneRitenutaLiq)
-    riga.insert(QString::fromLatin1(colonna), Irit.value(QString::fromLatin1(colonna)));
+  for (const QString& colonna : prints::payroll::Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));
   return riga;
 }
 
@@ -147,27 +138,13 @@ void RigaDiStampa_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
     const Riga_Ritenuta_Liq& r = *letta;
     for (const int c : campi) {
       if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
-      const bool importo = campoImportoLiq(c);
+      const bool importo = prints::payroll::Campo_Ritenuta_Importo(c);
       QString valore;
       try {
-        switch (c) {
-          case 0:
-            valore = testoImportoRit(numeroLiq(r, "fdc_rtir_impo"));
-            // Mode "P": the taxable amount of position 1 counts only with a State withholding.
-            if (spt && p == 1 && numeroLiq(r, "fdc_rtir_rit_dat") == 0) valore = QStringLiteral("0");
-            break;
-          case 1: valore = platform::text::valueToText(nonNulloLiq(r, "fdc_rtir_per_dip")); break;
-          case 2:
-            valore = testoImportoRit(std::abs(p >= 15 ? numeroLiq(r, "fdc_rtir_rit_dip") + numeroLiq(r, "fdc_rtir_con_dip")
-                                                      : numeroLiq(r, "fdc_rtir_rit_dip")));
-            break;
-          case 3: valore = platform::text::valueToText(nonNulloLiq(r, "fdc_rtir_per_dat")); break;
-          case 4: valore = testoImportoRit(std::abs(numeroLiq(r, "fdc_rtir_rit_dat"))); break;
-          case 5: valore = p <= 14 ? testoImportoRit(numeroLiq(r, "fdc_rtir_con_dip")) : QStringLiteral("0"); break;
-          case 6: valore = testoImportoRit(numeroLiq(r, "fdc_rtir_con_dat")); break;
-          case 7: valore = platform::text::valueToText(nonNulloLiq(r, "fs_rtir_anno_rif")); break;
-          default: break;
-        }
+        // The payroll print's cells with no typed rate, the two shares made positive.
+        valore = prints::payroll::Valore_Campo_Ritenuta(r, p, c, 0.0, 0.0, true);
+        // Mode "P": the taxable amount of position 1 counts only with a State withholding.
+        if (spt && c == 0 && p == 1 && numeroLiq(r, "fdc_rtir_rit_dat") == 0) valore = QStringLiteral("0");
       } catch (const platform::Errore& e) {
         valore.clear();
         if (e.numero() != platform::codici::UsoNonValidoNull)
@@ -211,7 +188,7 @@ void Totali_da_Ritenute_Liquidazioni(QVSTEXLI& f, QString& riga) {
     ++n;
     for (const int c : campi) {
       if (prints::payroll::Campo_Ritenuta_Omesso(p, c)) continue;
-      if (!campoImportoLiq(c)) {
+      if (!prints::payroll::Campo_Ritenuta_Importo(c)) {
         riga += QString(larghezzaRitenuta(f, c), QLatin1Char(' ')) + f.Br;
         continue;
       }

@@ -18,11 +18,11 @@ Estensioni_QVSTSTST Estensioni_Predefinite() {
   e.ParCnl03 = [](QVSTSTST& f) { Mostra_ParCnl03(f.ambiente(), f.Arrays); };
   e.RigaDiStampa_da_Ritenute = RigaDiStampa_da_Ritenute;
   e.Totali_da_Ritenute = Totali_da_Ritenute;
-  e.RigaDiStampa_da_Parziali = RigaDiStampa_da_Parziali;
-  e.Totali_da_Parziali = Totali_da_Parziali;
-  e.RigaDiStampa_da_Periodi = RigaDiStampa_da_Periodi;
-  e.RigaDiStampa_da_TFR = RigaDiStampa_da_TFR;
-  e.Totali_da_TFR = Totali_da_TFR;
+  e.RigaDiStampa_da_Parziali = static_cast<void (*)(QVSTSTST&, QString&)>(RigaDiStampa_da_Parziali);
+  e.Totali_da_Parziali = static_cast<void (*)(QVSTSTST&, QString&)>(Totali_da_Parziali);
+  e.RigaDiStampa_da_Periodi = static_cast<void (*)(QVSTSTST&, QString&)>(RigaDiStampa_da_Periodi);
+  e.RigaDiStampa_da_TFR = static_cast<void (*)(QVSTSTST&, QString&)>(RigaDiStampa_da_TFR);
+  e.Totali_da_TFR = static_cast<void (*)(QVSTSTST&, QString&)>(Totali_da_TFR);
   e.Calcola_Conguaglio = Calcola_Conguaglio;
   e.Azzera_Totali = Azzera_Totali_Dettagli;
   e.Aggiorna_Detrazioni_2007 = Aggiorna_Detrazioni_2007;

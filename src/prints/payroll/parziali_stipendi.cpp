@@ -85,20 +85,21 @@ const QString kLiquidazioniAnno = QStringLiteral(
 // order (a row whose columns cannot be read is kept, for the section to meet its error). Nullopt
 // when the run's read cannot answer (outside a run, another year, an employee it does not name) or
 // in a register.
-std::optional<platform::db::Recordset> dettagliDellaCorsa(QVSTSTST& f, bool liquidazioni,
+std::optional<platform::db::Recordset> dettagliDellaCorsa(const Contesto_Sezioni& cs, bool liquidazioni,
                                                           const QVariant& dipendente,
                                                           const Chiave_Riepilogo& riepilogo) {
-  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
-  const QString anno = f.Anno_Sel.text();
-  // A register reads one employee at a time: his own reads are the short ones there.
-  if (!f.Tipo_Reg(0).value()) return std::nullopt;
+  output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
+  const QString anno = cs.Anno_Sel;
+  // Without the run's memory (a register reads one employee at a time: his own reads are the
+  // short ones there) each summary reads its own rows.
+  if (cs.Dettagli_Corsa == nullptr) return std::nullopt;
   if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != anno) return std::nullopt;
   const QString id = platform::text::valueToText(dipendente);
-  QVSTSTST::Dettagli_Dipendente& dettagli = f.Dettagli_Corsa[liquidazioni ? 1 : 0];
+  Dettagli_Dipendente& dettagli = (*cs.Dettagli_Corsa)[liquidazioni ? 1 : 0];
   if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
     dettagli = {};
     const output::Righe_Per_Chiave* tutte =
-        memo.righe(f.ambiente().connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno, {anno, anno});
+        memo.righe(cs.ambiente.connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno, {anno, anno});
     if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
     for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
@@ -139,28 +140,28 @@ bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo)
   return false;
 }
 
-void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
-  platform::Ambiente& ambiente = f.ambiente();
-  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_3;
+void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
+  platform::Ambiente& ambiente = cs.ambiente;
+  const auto& l = cs.Arrays.Lunghezze.Lunghezze_Area_3;
   const auto larghezza = [&l](int codice) {
     return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
   };
-  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Voci]);
+  const std::vector<int> codici = output::Codici_Lista(cs.Arrays.Campi_In_Stampa[Sezione_Voci]);
   if (codici.empty()) return;
   const bool liquidazioni = codici.front() >= 7;
-  const bool conguaglio = f.Conguaglio.isTicked();
+  const bool conguaglio = cs.Conguaglio;
   const qsizetype L = Riga.size();
   const Chiave_Riepilogo riepilogo{
-      f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
-      f.Gen.text(QStringLiteral("fs_rst_istl_id")), f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
-  const QVariant dipendente = f.Gen.value(QStringLiteral("fs_rst_dip_id"));
+      cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
+      cs.Gen.text(QStringLiteral("fs_rst_istl_id")), cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+  const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
   int numeroRiga = 0;
 
-  platform::db::Recordset& rs = liquidazioni ? f.Liq : f.voci;
+  platform::db::Recordset& rs = liquidazioni ? cs.Liq : cs.voci;
   try {
     // Only the rows that can pass the filter: those of the summary's month, school and structure,
     // and those that leave one of them Null.
-    if (auto righe = dettagliDellaCorsa(f, liquidazioni, dipendente, riepilogo))
+    if (auto righe = dettagliDellaCorsa(cs, liquidazioni, dipendente, riepilogo))
       rs = std::move(*righe);
     else if (liquidazioni)
       rs = ambiente.connessione().query(
@@ -168,7 +169,7 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
                          "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
                          "IS NULL) AND (fs_rsp_strl_id = ? OR fs_rsp_strl_id IS NULL) ORDER BY fs_rsp_mese, "
                          "fs_rsp_liq_id, fi_rsp_id"),
-          {dipendente, f.Anno_Sel.text(), riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+          {dipendente, cs.Anno_Sel, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
     else
       rs = ambiente.connessione().query(
           QStringLiteral("SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ? AND (fs_rpvo_anno = ? OR "
@@ -179,9 +180,9 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(
         ambiente,
-        liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : QStringLiteral("Leggi_Voci_Ritributive"), e);
+        liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : cs.Nome_Lettura_Voci, e);
     if (rs.isOpen()) rs.close();
-    --f.PrRiga;
+    --cs.PrRiga;
     Riga.clear();
     return;
   }
@@ -198,12 +199,11 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
     if (esclusa) continue;
 
     ++numeroRiga;
-    if (numeroRiga > 1) Riga = f.Intestazione[8].left(L);
+    if (numeroRiga > 1) Riga = cs.Intestazione[8].left(L);
     float Tot_Gg = 0.0f;
     double Tot_Arr = 0.0;
     double Tot_Rid = 0.0;
-    if (conguaglio && !liquidazioni && f.estensioni().Calcola_Conguaglio)
-      f.estensioni().Calcola_Conguaglio(f, Tot_Gg, Tot_Arr, Tot_Rid);
+    if (conguaglio && !liquidazioni && cs.Calcola_Conguaglio) cs.Calcola_Conguaglio(Tot_Gg, Tot_Arr, Tot_Rid);
 
     for (const int codice : codici) {
       QString valore;
@@ -238,14 +238,14 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
             case 14: valore = rs.text(QStringLiteral("fs_rsp_anno_inps")); break;
             default: break;
           }
-          if (tipo == 2 && !valore.isEmpty() && std::size_t(codice) < f.Totali_Parziali.size())
-            f.Totali_Parziali[std::size_t(codice)] += valore.toDouble();
+          if (tipo == 2 && !valore.isEmpty() && std::size_t(codice) < cs.Totali_Parziali.size())
+            cs.Totali_Parziali[std::size_t(codice)] += valore.toDouble();
         }
       } catch (const std::exception& e) {
         valore.clear();
         Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Parziali"), e, true);
       }
-      Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+      Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
     }
 
     if (!liquidazioni) {
@@ -255,18 +255,18 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
              {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
           const QString cella = output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
                                                         larghezza(larghezzaCodice));
-          f.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
-          Riga += cella + f.Br;
+          cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
+          Riga += cella + cs.Br;
         }
       }
       try {
         bool ok = false;
         const int voce = rs.text(QStringLiteral("fs_rpvo_voce_id")).trimmed().toInt(&ok);
-        auto it = std::find_if(f.Totali_Voci.begin(), f.Totali_Voci.end(),
+        auto it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
                                [voce](const Totale_Voce& t) { return t.codice == voce; });
-        if (it == f.Totali_Voci.end()) {
-          f.Totali_Voci.push_back(Totale_Voce{voce});
-          it = std::prev(f.Totali_Voci.end());
+        if (it == cs.Totali_Voci.end()) {
+          cs.Totali_Voci.push_back(Totale_Voce{voce});
+          it = std::prev(cs.Totali_Voci.end());
         }
         it->importo += rs.value(QStringLiteral("fdc_rpvo_imp")).toDouble();
         it->riduzione += rs.value(QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
@@ -278,29 +278,29 @@ void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
         Errore_Campo(ambiente, 0, QStringLiteral("RigaDiStampa_da_Parziali"), e, true);
       }
     }
-    f.Stampa_Ordina(numeroRiga, Riga);
+    cs.Stampa_Ordina(numeroRiga, Riga);
   }
   rs.close();
   if (numeroRiga == 0) {
     // Nothing of the summary printed: the next summary takes its number, and no rule follows.
-    --f.PrRiga;
+    --cs.PrRiga;
     Riga.clear();
   }
 }
 
-void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
-  platform::Ambiente& ambiente = f.ambiente();
-  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_3;
+void Totali_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
+  platform::Ambiente& ambiente = cs.ambiente;
+  const auto& l = cs.Arrays.Lunghezze.Lunghezze_Area_3;
   const auto larghezza = [&l](int codice) {
     return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
   };
-  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Voci]);
+  const std::vector<int> codici = output::Codici_Lista(cs.Arrays.Campi_In_Stampa[Sezione_Voci]);
   const bool liquidazioni = !codici.empty() && codici.front() >= 7;
-  const bool conguaglio = f.Conguaglio.isTicked();
+  const bool conguaglio = cs.Conguaglio;
   const qsizetype L = Riga.size();
-  const QString S = f.Su_Stampante() ? f.Br : QString();
+  const QString S = cs.Su_Stampante ? cs.Br : QString();
   const auto importo = [&](double valore, int codice) {
-    return output::FormattaStringa(ambiente, QString::number(valore, 'f', 2), 2, larghezza(codice)) + f.Br;
+    return output::FormattaStringa(ambiente, QString::number(valore, 'f', 2), 2, larghezza(codice)) + cs.Br;
   };
 
   bool conRiduzione = false;
@@ -313,7 +313,7 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
         if (codice == 0 || codice == 7) {
           valore = QStringLiteral("TOTALE");
         } else if (codice == 1 || codice == 3 || (codice >= 8 && codice <= 13)) {
-          valore = QString::number(f.Totali_Parziali[std::size_t(codice)], 'f', 2);
+          valore = QString::number(cs.Totali_Parziali[std::size_t(codice)], 'f', 2);
           tipo = 2;
         }
         if (codice == 3) conRiduzione = true;
@@ -321,45 +321,53 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
     } catch (const std::exception& e) {
       Errore_Campo(ambiente, codice, QStringLiteral("Totali_da_Parziali"), e, true);
     }
-    Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+    Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
   }
   qsizetype L2 = Riga.size();
   if (conguaglio && !liquidazioni) {
     L2 = Riga.size();
-    Riga += importo(f.Totali_Parziali[15], 1);
-    Riga += importo(f.Totali_Parziali[16], 3);
+    Riga += importo(cs.Totali_Parziali[15], 1);
+    Riga += importo(cs.Totali_Parziali[16], 3);
   }
-  f.Stampa_Riga(Riga);
-  f.Output_Riga(f.Intestazione[5]);
-  --f.Cr;
+  cs.Stampa_Riga(Riga);
+  cs.Output_Riga(cs.Intestazione[5]);
+  --cs.Cr;
 
   bool perVoce = false;
-  for (const Totale_Voce& t : f.Totali_Voci) {
+  for (const Totale_Voce& t : cs.Totali_Voci) {
     if (t.importo == 0.0 && t.riduzione == 0.0) continue;
     perVoce = true;
-    QString linea = f.Intestazione[8].left(L);
+    QString linea = cs.Intestazione[8].left(L);
     if (linea.size() < 7)
       linea = S;
     else
       linea.chop(7);
     const QString voce =
         Leggi_Id_Voce_Retrib(ambiente, QStringLiteral("%1").arg(t.codice, 4, 10, QLatin1Char('0')));
-    linea += QStringLiteral("Totale ") + output::FormattaStringa(ambiente, voce, 0, larghezza(0)) + f.Br;
+    linea += QStringLiteral("Totale ") + output::FormattaStringa(ambiente, voce, 0, larghezza(0)) + cs.Br;
     linea += importo(t.importo, 1);
     if (conRiduzione) linea += importo(t.riduzione, 3);
     if (conguaglio) {
       if (linea.size() < L2 - 1) linea += QString(L2 - 1 - linea.size(), QLatin1Char(' '));
-      linea += f.Br;
+      linea += cs.Br;
       linea += importo(t.arretrati, 1);
       if (conRiduzione) linea += importo(t.riduzione_arretrati, 3);
     }
-    f.Stampa_Riga(linea);
+    cs.Stampa_Riga(linea);
   }
   // The rule closes the item totals; with none of them the one under the totals line is the last.
   if (perVoce) {
-    f.Output_Riga(f.Intestazione[5]);
-    --f.Cr;
+    cs.Output_Riga(cs.Intestazione[5]);
+    --cs.Cr;
   }
+}
+
+void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
+  RigaDiStampa_da_Parziali(Contesto_Stipendi(f), Riga);
+}
+
+void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
+  Totali_da_Parziali(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

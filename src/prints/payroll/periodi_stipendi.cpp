@@ -59,21 +59,21 @@ Chiave_Periodo Chiave_Della_Riga_Periodo(const platform::db::Recordset& rs) {
           rs.value(QStringLiteral("fs_rtpe_ist_liq")), rs.value(QStringLiteral("fs_rtpe_strl_id"))};
 }
 
-void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
-  platform::Ambiente& ambiente = f.ambiente();
-  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_4;
+void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
+  platform::Ambiente& ambiente = cs.ambiente;
+  const auto& l = cs.Arrays.Lunghezze.Lunghezze_Area_4;
   const auto larghezza = [&l](int codice) {
     return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
   };
-  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Periodi]);
+  const std::vector<int> codici = output::Codici_Lista(cs.Arrays.Campi_In_Stampa[Sezione_Periodi]);
   const qsizetype L = Riga.size();
   int i = 0;
 
   platform::db::Recordset Serv;
   Chiave_Riepilogo riepilogo;
   try {
-    riepilogo = {f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
-                 f.Gen.text(QStringLiteral("fs_rst_istl_id")), f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+    riepilogo = {cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
+                 cs.Gen.text(QStringLiteral("fs_rst_istl_id")), cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
     // Only the rows that can pass the filter: those of the summary's year, month, school and
     // structure, and those that leave one of them Null.
     Serv = ambiente.connessione().query(
@@ -81,7 +81,7 @@ void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
                        "fs_rtpe_anno IS NULL) AND (fs_rtpe_mese = ? OR fs_rtpe_mese IS NULL) AND "
                        "(fs_rtpe_ist_liq = ? OR fs_rtpe_ist_liq IS NULL) AND (fs_rtpe_strl_id = ? OR "
                        "fs_rtpe_strl_id IS NULL) ORDER BY fs_rtpe_per_id"),
-        {f.Gen.value(QStringLiteral("fs_rst_dip_id")), riepilogo.anno, riepilogo.mese, riepilogo.scuola,
+        {cs.Gen.value(QStringLiteral("fs_rst_dip_id")), riepilogo.anno, riepilogo.mese, riepilogo.scuola,
          riepilogo.struttura});
   } catch (const platform::Errore& e) {
     // Rows that cannot be read count as none.
@@ -100,7 +100,7 @@ void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
       if (escluso) continue;
 
       ++i;
-      if (i > 1) Riga = f.Intestazione[8].left(L);
+      if (i > 1) Riga = cs.Intestazione[8].left(L);
       for (const int codice : codici) {
         QString valore;
         int tipo = 0;
@@ -114,7 +114,7 @@ void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
               bool ok = false;
               const double numero = giorni.toDouble(&ok);
               if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-              f.Totali_Generale[0] += numero;
+              cs.Totali_Generale[0] += numero;
               break;
             }
             case 1:
@@ -140,10 +140,10 @@ void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
           valore.clear();
           Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Periodi"), e, true);
         }
-        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
       }
       try {
-        f.Stampa_Ordina(i, Riga);
+        cs.Stampa_Ordina(i, Riga);
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("RigaDiStampa_da_Periodi"), e);
       }
@@ -152,9 +152,13 @@ void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
   }
   if (i == 0) {
     // Nothing of the summary printed: the next summary takes its number, and no rule follows.
-    --f.PrRiga;
+    --cs.PrRiga;
     Riga.clear();
   }
+}
+
+void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
+  RigaDiStampa_da_Periodi(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

@@ -300,4 +300,42 @@ void QVSTSTST::tastoFine() {
   unload();
 }
 
+Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f) {
+  QStringList scuole;
+  for (int i = 0; i < f.Scuola_Sel.listCount(); ++i) scuole << f.Scuola_Sel.list(i);
+  return Contesto_Sezioni{
+      .ambiente = f.ambiente(),
+      .Gen = f.Gen,
+      .Arrays = f.Arrays,
+      .Br = f.Br,
+      .Intestazione = f.Intestazione,
+      .PrRiga = f.PrRiga,
+      .Cr = f.Cr,
+      .Stampato_Qualcosa = f.Stampato_Qualcosa,
+      .Stampa_Riga = [&f](QString& riga) { f.Stampa_Riga(riga); },
+      .Stampa_Ordina = [&f](int numero, QString& riga) { f.Stampa_Ordina(numero, riga); },
+      .Output_Riga = [&f](const QString& riga) { f.Output_Riga(riga); },
+      .Su_Stampante = f.Su_Stampante(),
+      .Totali_Generale = f.Totali_Generale,
+      .Totali_Parziali = f.Totali_Parziali,
+      .Totali_Voci = f.Totali_Voci,
+      .voci = f.voci,
+      .Liq = f.Liq,
+      .Anno_Sel = f.Anno_Sel.text(),
+      .Nome_Lettura_Voci = QStringLiteral("Leggi_Voci_Ritributive"),
+      .Conguaglio = f.Conguaglio.isTicked(),
+      .Calcola_Conguaglio =
+          f.estensioni().Calcola_Conguaglio
+              ? std::function<void(float&, double&, double&)>(
+                    [&f](float& gg, double& arr, double& rid) { f.estensioni().Calcola_Conguaglio(f, gg, arr, rid); })
+              : std::function<void(float&, double&, double&)>(),
+      // A register reads one employee at a time: his own reads are the short ones there.
+      .Dettagli_Corsa = f.Tipo_Reg(0).value() ? &f.Dettagli_Corsa : nullptr,
+      .Importi_Tfr = f.Importi_Tfr,
+      .Solo_Servizi_Utili = f.Solo_Servizi_Utili,
+      .Solo_Scuole_Dipendenti = f.Solo_Scuole_Dipendenti,
+      .Scuole = scuole,
+  };
+}
+
 }  // namespace prints::payroll

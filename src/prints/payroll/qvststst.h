@@ -33,15 +33,6 @@ const QStringList& Didascalie_Generale();
 // The month names "GENNAIO" to "DICEMBRE".
 const QStringList& Nomi_Mesi();
 
-// The totals of one salary item in a pass.
-struct Totale_Voce {
-  int codice = 0;
-  double importo = 0.0;
-  double riduzione = 0.0;
-  double arretrati = 0.0;
-  double riduzione_arretrati = 0.0;
-};
-
 // The payroll parametric prints window "STAMPE PARAMETRICHE DA AREA RETRIBUZIONI". It owns the print
 // arrays it shares with its dialogs and the state of a run.
 class QVSTSTST : public platform::Form {
@@ -350,13 +341,7 @@ class QVSTSTST : public platform::Form {
   platform::db::Recordset Liq;
   // The salary-item (0) and settlement (1) rows of the employee last printed, as a run's memory
   // gave them, with what the filter of a pay summary reads of each; for that run and employee only.
-  struct Dettagli_Dipendente {
-    int corsa = 0;
-    QString dipendente;
-    platform::db::Recordset righe;
-    std::vector<Riga_Dettaglio> filtri;
-    std::vector<bool> letti;
-  };
+  using Dettagli_Dipendente = prints::payroll::Dettagli_Dipendente;
   std::array<Dettagli_Dipendente, 2> Dettagli_Corsa;
 
   // The months already counted by the cumulative arrears (13th month, holidays, 13th month on

@@ -14,20 +14,11 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace prints::payroll {
 
 namespace {
-
-// Amount fields of a withholding: totalled, printed as numbers.
-bool campoImporto(int campo) {
-  return campo == 0 || campo == 2 || campo == 4 || campo == 5 || campo == 6;
-}
-
-const char* const kColonneRitenuta[] = {"fdc_rtir_impo",    "fdc_rtir_per_dip", "fdc_rtir_per_dat",
-                                        "fdc_rtir_rit_dip", "fdc_rtir_rit_dat", "fdc_rtir_con_dip",
-                                        "fdc_rtir_con_dat", "fs_rtir_anno_rif"};
-
-using Riga_Ritenuta = QHash<QString, QVariant>;
 
 // The withholding rows of the current pay summary by withholding code, read with one query; the
 // first row of a code by key is its row.
@@ -44,8 +35,7 @@ QHash<QString, Riga_Ritenuta> Leggi_Righe_Ritenute(QVSTSTST& f) {
     const QString codice = Irit.text(QStringLiteral("fs_rtir_rit_id"));
     if (righe.contains(codice)) continue;
     Riga_Ritenuta riga;
-    for (const char* colonna : kColonneRitenuta)
-      riga.insert(QString::fromLatin1(colonna), Irit.value(QString::fromLatin1(colonna)));
+    for (const QString& colonna : Colonne_Ritenuta()) riga.insert(colonna, Irit.value(colonna));
     righe.insert(codice, riga);
   }
   Irit.close();
@@ -119,6 +109,45 @@ bool Aliquota_Ammessa(const QString& testo) {
   return valore >= 0.0 && valore <= 100.0;
 }
 
+const QStringList& Colonne_Ritenuta() {
+  static const QStringList colonne = {QStringLiteral("fdc_rtir_impo"),    QStringLiteral("fdc_rtir_per_dip"),
+                                      QStringLiteral("fdc_rtir_per_dat"), QStringLiteral("fdc_rtir_rit_dip"),
+                                      QStringLiteral("fdc_rtir_rit_dat"), QStringLiteral("fdc_rtir_con_dip"),
+                                      QStringLiteral("fdc_rtir_con_dat"), QStringLiteral("fs_rtir_anno_rif")};
+  return colonne;
+}
+
+bool Campo_Ritenuta_Importo(int campo) {
+  return campo == 0 || campo == 2 || campo == 4 || campo == 5 || campo == 6;
+}
+
+QString Valore_Campo_Ritenuta(const Riga_Ritenuta& riga, int w, int c, double aliquotaDip, double aliquotaDat,
+                              bool assoluto) {
+  const auto quota = [assoluto](double valore) { return testoNumero(assoluto ? std::abs(valore) : valore); };
+  switch (c) {
+    case 0: return testoNumero(numero(riga, "fdc_rtir_impo"));
+    case 1:
+      return aliquotaDip != 0.0 ? Testo_Aliquota(aliquotaDip) + QStringLiteral("(*)")
+                                : platform::text::valueToText(nonNullo(riga, "fdc_rtir_per_dip"));
+    case 2:
+      if (w <= 14 && aliquotaDip != 0.0)
+        return quota(shell::Arrotonda_Due_Decimali(numero(riga, "fdc_rtir_impo") * aliquotaDip / 100.0));
+      if (w <= 14) return quota(numero(riga, "fdc_rtir_rit_dip"));
+      return quota(numero(riga, "fdc_rtir_rit_dip") + numero(riga, "fdc_rtir_con_dip"));
+    case 3:
+      return aliquotaDat != 0.0 ? Testo_Aliquota(aliquotaDat) + QStringLiteral("(*)")
+                                : platform::text::valueToText(nonNullo(riga, "fdc_rtir_per_dat"));
+    case 4:
+      return aliquotaDat != 0.0
+                 ? quota(shell::Arrotonda_Due_Decimali(numero(riga, "fdc_rtir_impo") * aliquotaDat / 100.0))
+                 : quota(numero(riga, "fdc_rtir_rit_dat"));
+    case 5: return w <= 14 ? testoNumero(numero(riga, "fdc_rtir_con_dip")) : QStringLiteral("0.00");
+    case 6: return testoNumero(numero(riga, "fdc_rtir_con_dat"));
+    case 7: return platform::text::valueToText(nonNullo(riga, "fs_rtir_anno_rif"));
+    default: return {};
+  }
+}
+
 void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga) {
   platform::Ambiente& ambiente = f.ambiente();
   const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_2;
@@ -156,38 +185,10 @@ void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga) {
     for (const int c : campi) {
       if (Campo_Ritenuta_Omesso(w, c)) continue;
       QString valore;
-      const bool importo = campoImporto(c);
+      const bool importo = Campo_Ritenuta_Importo(c);
       try {
         if (!letto) throw platform::Errore(platform::codici::NessunRecordCorrente);
-        switch (c) {
-          case 0: valore = testoNumero(numero(riga, "fdc_rtir_impo")); break;
-          case 1:
-            valore = aliquotaDip != 0.0 ? Testo_Aliquota(aliquotaDip) + QStringLiteral("(*)")
-                                        : platform::text::valueToText(nonNullo(riga, "fdc_rtir_per_dip"));
-            break;
-          case 2:
-            if (w <= 14 && aliquotaDip != 0.0)
-              valore = testoNumero(
-                  shell::Arrotonda_Due_Decimali(numero(riga, "fdc_rtir_impo") * aliquotaDip / 100.0));
-            else if (w <= 14)
-              valore = testoNumero(numero(riga, "fdc_rtir_rit_dip"));
-            else
-              valore = testoNumero(numero(riga, "fdc_rtir_rit_dip") + numero(riga, "fdc_rtir_con_dip"));
-            break;
-          case 3:
-            valore = aliquotaDat != 0.0 ? Testo_Aliquota(aliquotaDat) + QStringLiteral("(*)")
-                                        : platform::text::valueToText(nonNullo(riga, "fdc_rtir_per_dat"));
-            break;
-          case 4:
-            valore = aliquotaDat != 0.0 ? testoNumero(shell::Arrotonda_Due_Decimali(
-                                              numero(riga, "fdc_rtir_impo") * aliquotaDat / 100.0))
-                                        : testoNumero(numero(riga, "fdc_rtir_rit_dat"));
-            break;
-          case 5: valore = w <= 14 ? testoNumero(numero(riga, "fdc_rtir_con_dip")) : QStringLiteral("0.00"); break;
-          case 6: valore = testoNumero(numero(riga, "fdc_rtir_con_dat")); break;
-          case 7: valore = platform::text::valueToText(nonNullo(riga, "fs_rtir_anno_rif")); break;
-          default: break;
-        }
+        valore = Valore_Campo_Ritenuta(riga, w, c, aliquotaDip, aliquotaDat);
       } catch (const platform::Errore& e) {
         // A Null column empties its field quietly; its total then cannot take it.
         valore.clear();
@@ -220,7 +221,7 @@ void Totali_da_Ritenute(QVSTSTST& f, QString& Riga) {
     for (const int c : campi) {
       if (Campo_Ritenuta_Omesso(w, c)) continue;
       const int larghezza = c >= 0 && std::size_t(c) < l.size() ? l[std::size_t(c)] : 0;
-      if (!campoImporto(c)) {
+      if (!Campo_Ritenuta_Importo(c)) {
         Riga += QString(std::max(larghezza, 0), QLatin1Char(' ')) + f.Br;
         continue;
       }

@@ -2,27 +2,109 @@
 
 // What the section builders of the payroll print share: the withholding section (its cells and
 // totals), the salary-item and settlement section (its rows and totals lines) and their field
-// error message.
+// error message. The detail sections work on a context that names what they need of the window
+// that prints them, so that every window printing pay summaries uses them.
 
+#include "output/array_stampa.h"
+#include "output/impaginazione.h"
+#include "platform/db/connessione.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <array>
 #include <exception>
+#include <functional>
 #include <map>
 #include <vector>
 
 namespace platform {
 class Ambiente;
-namespace db {
-class Recordset;
-}
 }
 
 namespace prints::payroll {
 
 class QVSTSTST;
+
+// The totals of one salary item in a pass.
+struct Totale_Voce {
+  int codice = 0;
+  double importo = 0.0;
+  double riduzione = 0.0;
+  double arretrati = 0.0;
+  double riduzione_arretrati = 0.0;
+};
+
+// What the filter of a pay summary reads of a salary-item or settlement row.
+struct Riga_Dettaglio {
+  // A Null value is a null QVariant: a comparison with it never leaves the row out.
+  QVariant anno, mese, scuola, struttura, importo, riduzione;
+};
+
+// The salary-item (0) and settlement (1) rows of the employee last printed, as a run's memory
+// gave them, with what the filter of a pay summary reads of each; for that run and employee only.
+struct Dettagli_Dipendente {
+  int corsa = 0;
+  QString dipendente;
+  platform::db::Recordset righe;
+  std::vector<Riga_Dettaglio> filtri;
+  std::vector<bool> letti;
+};
+
+// What the detail sections need of the window that prints them: the pay summary in hand, the
+// layouts and widths of their areas, the separator, the heading's lines, the page engine, the
+// counters and the totals they add to, and what tells the windows apart.
+struct Contesto_Sezioni {
+  platform::Ambiente& ambiente;
+  // The pay summary in hand (a row of tb_sti_rst_mas).
+  platform::db::Recordset& Gen;
+  // The layouts (Campi_In_Stampa 3 to 5) and the widths of their areas.
+  const output::Array_Stampa& Arrays;
+  const QString& Br;
+  // The heading of the run: 5 its dashed rule, 8 its blank line.
+  const output::Righe_Intestazione& Intestazione;
+  // The summary's progressive number (taken back when nothing of it prints), the lines left on the
+  // page, and whether anything has been printed in the run.
+  int& PrRiga;
+  int& Cr;
+  const int& Stampato_Qualcosa;
+  // The page engine: a line through the page count, a numbered detail line, a line as it is.
+  std::function<void(QString&)> Stampa_Riga;
+  std::function<void(int, QString&)> Stampa_Ordina;
+  std::function<void(const QString&)> Output_Riga;
+  bool Su_Stampante = false;
+  // The totals: the general section's (0 the days of the periods), the detail sections' by field
+  // code, and those of each salary item in the order first met.
+  std::array<double, 31>& Totali_Generale;
+  std::array<double, 26>& Totali_Parziali;
+  std::vector<Totale_Voce>& Totali_Voci;
+  // The salary-item and settlement rows of the summary being printed.
+  platform::db::Recordset& voci;
+  platform::db::Recordset& Liq;
+
+  // ---- What tells the windows apart ----
+  // The year typed, which the settlement reader takes.
+  QString Anno_Sel;
+  // The name of the salary-item reader in its error message.
+  QString Nome_Lettura_Voci = QStringLiteral("Leggi_Voci_Retributive");
+  // The contract arrears of the salary-item rows: the columns after them and their computation.
+  bool Conguaglio = false;
+  std::function<void(float& Tot_Gg, double& Tot_Arr, double& Tot_Rid)> Calcola_Conguaglio;
+  // The run's memory of the employee's salary-item and settlement rows of the year; none reads the
+  // rows of each summary.
+  std::array<Dettagli_Dipendente, 2>* Dettagli_Corsa = nullptr;
+  // The TFR section's flags: code 22 sums the pay columns before it, only useful service, only
+  // schools of service among `Scuole` (their last ten characters).
+  int Importi_Tfr = 0;
+  int Solo_Servizi_Utili = 0;
+  int Solo_Scuole_Dipendenti = 0;
+  QStringList Scuole;
+};
+
+// The payroll print's own context.
+Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f);
 
 // "Si è verificato un errore sul campo NN della Sub <nome>.L'elaboraz.ne riprende dal campo
 // successivo:" with the error; `spazio` writes ". L'elaboraz.ne" as some builders do.
@@ -47,6 +129,21 @@ QString Testo_Aliquota(double aliquota);
 // A rate typed in the dialog: empty, or digits with at most one "," and a value up to 100.
 bool Aliquota_Ammessa(const QString& testo);
 
+// The columns of one withholding row of a pay summary, by column name (fdc_rtir_impo,
+// fdc_rtir_per_dip, fdc_rtir_per_dat, fdc_rtir_rit_dip, fdc_rtir_rit_dat, fdc_rtir_con_dip,
+// fdc_rtir_con_dat, fs_rtir_anno_rif).
+using Riga_Ritenuta = QHash<QString, QVariant>;
+const QStringList& Colonne_Ritenuta();
+// The amount fields of a withholding (0, 2, 4, 5, 6): totalled, printed as numbers.
+bool Campo_Ritenuta_Importo(int campo);
+// Field `campo` (0 to 7) of the withholding numbered `numero` on its row, as the print shows it:
+// the taxable amount, the rates (a typed rate, not 0, with "(*)", the amounts then computed from
+// it for numbers up to 14), the employee's share (from number 15 with its adjustment), the
+// employer's, the adjustments, the year. `assoluto` prints the two shares made positive. A Null
+// column throws the error of using a Null value.
+QString Valore_Campo_Ritenuta(const Riga_Ritenuta& riga, int numero, int campo, double aliquotaDip = 0.0,
+                              double aliquotaDat = 0.0, bool assoluto = false);
+
 // The columns of every chosen withholding for the current pay summary, and the totals cells.
 void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga);
 void Totali_da_Ritenute(QVSTSTST& f, QString& Riga);
@@ -55,18 +152,16 @@ void Totali_da_Ritenute(QVSTSTST& f, QString& Riga);
 
 // The rows of the current pay summary, printed by the section itself; an empty line back when none
 // was printed (the summary then takes its count back).
+void RigaDiStampa_da_Parziali(const Contesto_Sezioni& c, QString& Riga);
 void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga);
 // The totals line of the section and one line per salary item met in the pass.
+void Totali_da_Parziali(const Contesto_Sezioni& c, QString& Riga);
 void Totali_da_Parziali(QVSTSTST& f, QString& Riga);
 // Whether a salary-item or settlement row is left out under the current pay summary: no amount
 // (amount and reduction, or net and net tax, both 0), another year or month, another paying school,
 // another structure.
 struct Chiave_Riepilogo {
   QString anno, mese, scuola, struttura;
-};
-struct Riga_Dettaglio {
-  // A Null value is a null QVariant: a comparison with it never leaves the row out.
-  QVariant anno, mese, scuola, struttura, importo, riduzione;
 };
 bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo);
 // The descriptions of a salary item and of a settlement, kept for the run; "" with the
@@ -92,6 +187,7 @@ Chiave_Periodo Chiave_Della_Riga_Periodo(const platform::db::Recordset& rs);
 bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riepilogo);
 // The periods of the current pay summary, printed by the section itself, their days added to the
 // days total; an empty line back when none was printed (the summary then takes its count back).
+void RigaDiStampa_da_Periodi(const Contesto_Sezioni& c, QString& Riga);
 void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga);
 
 // ---- Severance-pay details (section 5) --------------------------------------------------------------
@@ -114,8 +210,10 @@ bool Tfr_Escluso(const Riga_Tfr& riga, const Chiave_Riepilogo& riepilogo, bool s
                  const QStringList& scuole);
 // The TFR rows of the current pay summary, printed by the section itself, their days and amounts
 // added to the totals; an empty line back when none was printed.
+void RigaDiStampa_da_TFR(const Contesto_Sezioni& c, QString& Riga);
 void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga);
 // The totals cells of the section: days and amounts under their columns, blanks elsewhere.
+void Totali_da_TFR(const Contesto_Sezioni& c, QString& Riga);
 void Totali_da_TFR(QVSTSTST& f, QString& Riga);
 
 // ---- Contract arrears of the salary-item rows ------------------------------------------------------

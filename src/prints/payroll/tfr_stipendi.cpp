@@ -95,32 +95,31 @@ bool Tfr_Escluso(const Riga_Tfr& riga, const Chiave_Riepilogo& riepilogo, bool s
   return false;
 }
 
-void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
-  platform::Ambiente& ambiente = f.ambiente();
-  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_5;
+void RigaDiStampa_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
+  platform::Ambiente& ambiente = cs.ambiente;
+  const auto& l = cs.Arrays.Lunghezze.Lunghezze_Area_5;
   const auto larghezza = [&l](int codice) {
     return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
   };
-  const std::vector<int> codici = output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Tfr]);
+  const std::vector<int> codici = output::Codici_Lista(cs.Arrays.Campi_In_Stampa[Sezione_Tfr]);
   const qsizetype L = Riga.size();
   int n = 0;
   bool stampato = false;
   const auto colonneVuote = [&](int numero) {
-    Riga += f.Intestazione[8].mid(L);
-    f.Stampa_Ordina(numero, Riga);
+    Riga += cs.Intestazione[8].mid(L);
+    cs.Stampa_Ordina(numero, Riga);
     stampato = true;
   };
 
-  QStringList scuole;
-  for (int i = 0; i < f.Scuola_Sel.listCount(); ++i) scuole << f.Scuola_Sel.list(i);
+  const QStringList& scuole = cs.Scuole;
   platform::db::Recordset Serv;
   Chiave_Riepilogo riepilogo;
   try {
-    riepilogo = {f.Gen.text(QStringLiteral("fs_rst_anno")), f.Gen.text(QStringLiteral("fs_rst_mese")),
-                 f.Gen.text(QStringLiteral("fs_rst_istl_id")), f.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+    riepilogo = {cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
+                 cs.Gen.text(QStringLiteral("fs_rst_istl_id")), cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
     Serv = ambiente.connessione().query(
         QStringLiteral("SELECT * FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? ORDER BY fd_triv_ini, fi_triv_id"),
-        {f.Gen.value(QStringLiteral("fs_rst_dip_id"))});
+        {cs.Gen.value(QStringLiteral("fs_rst_dip_id"))});
   } catch (const platform::Errore& e) {
     // Rows that cannot be read count as none.
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Dettagli_TFR"), e);
@@ -129,19 +128,19 @@ void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
 
   if (!Serv.isOpen() || Serv.eof()) {
     // No row at all: blank TFR columns once something has been printed in the run.
-    if (f.Stampato_Qualcosa == 1) colonneVuote(++n);
+    if (cs.Stampato_Qualcosa == 1) colonneVuote(++n);
   } else {
     for (; !Serv.eof(); Serv.moveNext()) {
       bool escluso = true;
       try {
-        escluso = Tfr_Escluso(Riga_Tfr_Da(Serv), riepilogo, f.Solo_Servizi_Utili == 1, f.Solo_Scuole_Dipendenti == 1,
+        escluso = Tfr_Escluso(Riga_Tfr_Da(Serv), riepilogo, cs.Solo_Servizi_Utili == 1, cs.Solo_Scuole_Dipendenti == 1,
                               scuole);
       } catch (const platform::Errore& e) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Filtra_Dettagli_TFR"), e);
       }
       if (escluso) continue;
       ++n;
-      if (n > 1) Riga = f.Intestazione[8].left(L);
+      if (n > 1) Riga = cs.Intestazione[8].left(L);
       stampato = true;
       double somma = 0.0;
       for (const int codice : codici) {
@@ -198,7 +197,7 @@ void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
             case 21: valore = importo(v("fdc_triv_sore")), tipo = 2; break;
             case 22: {
               tipo = 2;
-              if (f.Importi_Tfr == 1) {
+              if (cs.Importi_Tfr == 1) {
                 valore = QString::number(somma, 'f', 2);
               } else {
                 // A Null amount leaves the sum empty.
@@ -222,16 +221,16 @@ void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
         if (totalizzato(codice)) {
           try {
             const double numero = comeNumero(valore);
-            f.Totali_Parziali[std::size_t(codice)] += numero;
+            cs.Totali_Parziali[std::size_t(codice)] += numero;
             if (codice >= 10 && codice <= 14) somma += numero;
           } catch (const std::exception& e) {
             Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_TFR"), e, true);
           }
         }
-        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
       }
       try {
-        f.Stampa_Ordina(n, Riga);
+        cs.Stampa_Ordina(n, Riga);
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("RigaDiStampa_da_TFR"), e);
       }
@@ -241,23 +240,23 @@ void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
   }
   if (Serv.isOpen()) Serv.close();
   if (!stampato) {
-    --f.PrRiga;
+    --cs.PrRiga;
     Riga.clear();
   }
 }
 
-void Totali_da_TFR(QVSTSTST& f, QString& Riga) {
-  platform::Ambiente& ambiente = f.ambiente();
-  const auto& l = f.Arrays.Lunghezze.Lunghezze_Area_5;
+void Totali_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
+  platform::Ambiente& ambiente = cs.ambiente;
+  const auto& l = cs.Arrays.Lunghezze.Lunghezze_Area_5;
   const auto larghezza = [&l](int codice) {
     return codice >= 0 && std::size_t(codice) < l.size() ? l[std::size_t(codice)] : 0;
   };
-  for (const int codice : output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Tfr])) {
+  for (const int codice : output::Codici_Lista(cs.Arrays.Campi_In_Stampa[Sezione_Tfr])) {
     if (codice == 24 || codice == 25) continue;
     QString valore;
     int tipo = 0;
     if (totalizzato(codice)) {
-      const double totale = f.Totali_Parziali[std::size_t(codice)];
+      const double totale = cs.Totali_Parziali[std::size_t(codice)];
       if (codice == 5) {
         valore = platform::text::valueToText(totale);
         tipo = 1;
@@ -266,8 +265,16 @@ void Totali_da_TFR(QVSTSTST& f, QString& Riga) {
         tipo = 2;
       }
     }
-    Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + f.Br;
+    Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
   }
+}
+
+void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
+  RigaDiStampa_da_TFR(Contesto_Stipendi(f), Riga);
+}
+
+void Totali_da_TFR(QVSTSTST& f, QString& Riga) {
+  Totali_da_TFR(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

@@ -1,10 +1,16 @@
 #include "payroll/liquidations/file_xml_liquidazioni.h"
 #include "payroll/liquidations/trascodifica_sidi.h"
+#include "output/scelta_campi.h"
 #include "platform/text/codec.h"
 #include "prova_liquidazioni.h"
 
+#include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
+
+#include <cmath>
+#include <map>
 
 namespace prova_liquidazioni {
 
@@ -377,6 +383,177 @@ TEST_F(FileSidi, RicodificaESpostamento) {
   EXPECT_TRUE(registro()[0].contains(QStringLiteral("|03|1|")));
   EXPECT_FALSE(stampa.filter(QStringLiteral("Le liquidazioni sopra indicate sono state spostate su Sidi dal mese di "
                                             "<MARZO> al mese di <APRILE>.")).isEmpty());
+}
+
+}  // namespace prova_liquidazioni
+
+namespace prova_liquidazioni {
+
+// Where every amount is transcoded, the amounts of each SIDI code in the file (element 018 in
+// cents) add up to what the database holds for the summaries of the run, recomputed here from
+// their rows, and to the column totals printed under the prospect.
+TEST_F(FileSidi, SommeDegliImportiPerCodice) {
+  QVSTEXLI& f = marzo();
+  host().answerMessage(mb::Ok, QStringLiteral("ESPORTAZIONE COMPLETATA"));
+  f.CmdOk.click();
+  const QStringList stampa = righe(pagineVideo());
+  const QString testo = QString::fromLatin1(leggi(uscita + QStringLiteral("XML/") + nomeAtteso(f, 1)));
+  ASSERT_FALSE(testo.isEmpty());
+
+  // The file: each block's code and amount.
+  std::map<QString, qint64> nelFile;
+  static const QRegularExpression blocco(
+      QStringLiteral("<CodVoce>([^<]*)</CodVoce>\\s*<Importo>([0-9]+)</Importo>"));
+  for (auto it = blocco.globalMatch(testo); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    nelFile[m.captured(1)] += m.captured(2).toLongLong();
+  }
+  ASSERT_FALSE(nelFile.empty());
+
+  // The database: the summaries of March whose employee's surname is in the range, their general amounts and the two shares of each chosen withholding, made positive.
+  std::map<QString, qint64> attesi;
+  const auto aggiungi = [&attesi](const QString& codice, double importo) {
+    if (importo != 0) attesi[codice] += std::llround(std::abs(importo) * 100);
+  };
+  std::map<QString, double> colonne;
+  for (platform::db::Recordset rs = ambiente().connessione().query(
+           QStringLiteral("SELECT m.* FROM tb_sti_rst_mas m JOIN tb_cnl_dip d ON d.fs_dip_id = m.fs_rst_dip_id WHERE "
+                          "m.fs_rst_mese = '03' AND m.fs_rst_anno = ? AND "
+                          "UPPER(TRIM(d.fs_dip_cogn)) LIKE 'ROSSI%'"),
+           {f.Anno_Sel.text()});
+       !rs.eof(); rs.moveNext()) {
+    const auto importo = [&rs](const char* c) { return rs.value(QString::fromLatin1(c)).toDouble(); };
+    const double irpef = importo("fdc_rst_n_irp_s") + importo("fdc_rst_n_irp_x") + importo("fdc_rst_n_irp_m");
+    aggiungi(QStringLiteral("L1"), importo("fdc_rst_lordo"));
+    aggiungi(QStringLiteral("N1"), importo("fdc_rst_netto"));
+    aggiungi(QStringLiteral("E4"), irpef);
+    colonne["Lordo"] += importo("fdc_rst_lordo");
+    colonne["Netto"] += importo("fdc_rst_netto");
+    colonne["Irpef"] += irpef;
+    for (platform::db::Recordset s = ambiente().connessione().query(
+             QStringLiteral("SELECT fdc_rtsi_imp FROM tb_sti_rst_sind WHERE fs_rtsi_dip_id = ? AND fs_rtsi_anno = ? "
+                            "AND fs_rtsi_mese = '03' AND fs_rtsi_strl_id = ?"),
+             {rs.value(QStringLiteral("fs_rst_dip_id")), f.Anno_Sel.text(), rs.value(QStringLiteral("fs_rst_strl_id"))});
+         !s.eof(); s.moveNext())
+      aggiungi(QStringLiteral("S1"), s.value(0).toDouble());
+    for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
+      const QString id = f.Lista_Ritenute[std::size_t(p)].left(4);
+      platform::db::Recordset r = ambiente().connessione().query(
+          QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                         "fs_rtir_mese = '03' AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
+          {rs.value(QStringLiteral("fs_rst_dip_id")), f.Anno_Sel.text(), rs.value(QStringLiteral("fs_rst_istl_id")),
+           rs.value(QStringLiteral("fs_rst_strl_id")), id});
+      if (r.eof()) continue;
+      const auto v = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toDouble(); };
+      const bool erariale = p >= 15;
+      // The layout prints the employee's share (2) and the State's (4), where the position has them.
+      if (!(p == 1 || p == 2))
+        aggiungi((erariale ? QStringLiteral("ER") : QStringLiteral("RD")) + id,
+                 erariale ? v("fdc_rtir_rit_dip") + v("fdc_rtir_con_dip") : v("fdc_rtir_rit_dip"));
+      if (!(p == 4 || p == 12 || p == 16 || p == 21))
+        aggiungi((erariale ? QStringLiteral("ER") : QStringLiteral("RI")) + id, v("fdc_rtir_rit_dat"));
+    }
+  }
+  EXPECT_EQ(nelFile, attesi);
+
+  // The printed totals line: Lordo, Netto Pag. and Imposta N. of the general columns.
+  const auto soldi = [](double valore) { return QLocale(QLocale::Italian).toString(valore, 'f', 2); };
+  const qsizetype totale = stampa.indexOf(QRegularExpression(QStringLiteral(" *\\| *TOTALE\\|.*")));
+  ASSERT_GE(totale, 0);
+  const QStringList celle = stampa.at(totale).split(QLatin1Char('|'));
+  // Prog, name, then the layout's 13 (Lordo), 23 (Netto Pag.), 21 (Imposta N.).
+  EXPECT_EQ(celle.value(2).trimmed(), soldi(colonne["Lordo"]));
+  EXPECT_EQ(celle.value(3).trimmed(), soldi(colonne["Netto"]));
+  EXPECT_EQ(celle.value(4).trimmed(), soldi(colonne["Irpef"]));
+  EXPECT_EQ(nelFile[QStringLiteral("L1")], std::llround(std::abs(colonne["Lordo"]) * 100));
+}
+
+}  // namespace prova_liquidazioni
+
+namespace prova_liquidazioni {
+
+// The demo's own March transcodes every amount of the default layout: the run asks nothing and
+// warns of nothing, and the amounts of each SIDI code in its file (the shipped vocabulary's names)
+// add up to the database's figures of the month's summaries, transcoded here with the demo's
+// tables.
+TEST_F(ProvaLiquidazioni, SommeDelFileSidiDelMeseDellaDemo) {
+  QVSTEXLI& f = apri(QStringLiteral("X"), payroll::liquidations::Estensioni_Predefinite());
+  const QString uscita = prova.cartella() + QStringLiteral("/uscita/");
+  f.Arrays.Parametri_Form[4] = uscita;
+  f.dstampa(1).setValue(true);
+  f.Da_Mese_Sel.setListIndex(2);
+  f.Sposta_Su_Mese.setListIndex(2);
+  f.Simulazione.setValue(1);
+  f.Data_Stampa.setText(QStringLiteral("05/03/2024"));
+  f.CmdOk.click();
+  pagineVideo();
+  for (const auto& m : host().messages())
+    EXPECT_FALSE(m.text.contains(QStringLiteral("trascodific"))) << m.text.toStdString();
+  QFile file(uscita + QStringLiteral("XML/") + f.File_XML.text());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+  const QString testo = QString::fromLatin1(file.readAll());
+
+  std::map<QString, qint64> nelFile;
+  static const QRegularExpression blocco(
+      QStringLiteral("<CodiceVoce>([^<]*)</CodiceVoce>\\s*<Importo>([0-9]+)</Importo>"));
+  for (auto it = blocco.globalMatch(testo); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    nelFile[m.captured(1)] += m.captured(2).toLongLong();
+  }
+  ASSERT_FALSE(nelFile.empty()) << testo.toStdString();
+
+  const auto codiceSidi = [this](const QString& gruppo, const QString& id) {
+    platform::db::Recordset rs = ambiente().connessione().query(
+        QStringLiteral("SELECT Prg_Rit_Sid FROM tb_sti_trasc_rit WHERE FS_RIT_TPO_VOV = ? AND FS_RIT_ID_VOV = ?"),
+        {gruppo, id});
+    EXPECT_FALSE(rs.eof()) << gruppo.toStdString() << " " << id.toStdString();
+    return rs.eof() ? QString() : rs.text(QStringLiteral("Prg_Rit_Sid"));
+  };
+  std::map<QString, qint64> attesi;
+  const auto aggiungi = [&](const QString& gruppo, const QString& id, double importo) {
+    if (importo != 0) attesi[codiceSidi(gruppo, id)] += std::llround(std::abs(importo) * 100);
+  };
+  const QString anno = f.Anno_Sel.text();
+  // The paying school the window proposes, when it proposes one; a summary without a settlement has
+  // no SIDI type and stays out of the file.
+  const QString scelta = f.Scuola_Sel.listIndex() < 0 ? QString() : f.Scuola_Sel.list(f.Scuola_Sel.listIndex());
+  for (platform::db::Recordset rs = ambiente().connessione().query(
+           QStringLiteral("SELECT * FROM tb_sti_rst_mas m WHERE fs_rst_mese = '03' AND fs_rst_anno = ? AND (? = '' OR "
+                          "fs_rst_istl_id = ?) AND EXISTS (SELECT 1 FROM tb_sti_rsp_mas l WHERE l.fs_rsp_dip_id = "
+                          "m.fs_rst_dip_id AND l.fs_rsp_anno = m.fs_rst_anno AND l.fs_rsp_mese = m.fs_rst_mese AND "
+                          "l.fs_rsp_istl_id = m.fs_rst_istl_id AND l.fs_rsp_strl_id = m.fs_rst_strl_id)"),
+           {anno, scelta, scelta.right(10)});
+       !rs.eof(); rs.moveNext()) {
+    const auto importo = [&rs](const char* c) { return rs.value(QString::fromLatin1(c)).toDouble(); };
+    const QVariant dip = rs.value(QStringLiteral("fs_rst_dip_id"));
+    const QVariant strl = rs.value(QStringLiteral("fs_rst_strl_id"));
+    aggiungi(QStringLiteral("LD"), QStringLiteral("0000"), importo("fdc_rst_lordo"));
+    aggiungi(QStringLiteral("NT"), QStringLiteral("0000"), importo("fdc_rst_netto"));
+    aggiungi(QStringLiteral("ER"), QStringLiteral("0004"),
+             importo("fdc_rst_n_irp_s") + importo("fdc_rst_n_irp_x") + importo("fdc_rst_n_irp_m"));
+    for (platform::db::Recordset s = ambiente().connessione().query(
+             QStringLiteral("SELECT fdc_rtsi_imp FROM tb_sti_rst_sind WHERE fs_rtsi_dip_id = ? AND fs_rtsi_anno = ? "
+                            "AND fs_rtsi_mese = '03' AND fs_rtsi_strl_id = ?"),
+             {dip, anno, strl});
+         !s.eof(); s.moveNext())
+      aggiungi(QStringLiteral("SI"), QStringLiteral("0000"), s.value(0).toDouble());
+    for (const int p : output::Codici_Lista(f.Arrays.Campi_In_Stampa[1])) {
+      const QString id = f.Lista_Ritenute[std::size_t(p)].left(4);
+      platform::db::Recordset r = ambiente().connessione().query(
+          QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
+                         "fs_rtir_mese = '03' AND fs_rtir_ist_liq = ? AND fs_rtir_strl_id = ? AND fs_rtir_rit_id = ?"),
+          {dip, anno, rs.value(QStringLiteral("fs_rst_istl_id")), strl, id});
+      if (r.eof()) continue;
+      const auto v = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toDouble(); };
+      const bool erariale = p >= 15;
+      if (!(p == 1 || p == 2))
+        aggiungi(erariale ? QStringLiteral("ER") : QStringLiteral("RD"), id,
+                 erariale ? v("fdc_rtir_rit_dip") + v("fdc_rtir_con_dip") : v("fdc_rtir_rit_dip"));
+      if (!(p == 4 || p == 12 || p == 16 || p == 21))
+        aggiungi(erariale ? QStringLiteral("ER") : QStringLiteral("RI"), id, v("fdc_rtir_rit_dat"));
+    }
+  }
+  EXPECT_EQ(nelFile, attesi);
 }
 
 }  // namespace prova_liquidazioni
