@@ -23,6 +23,10 @@ QString Motivo_Data(const QString& testo);
 QString Motivo_Campi_Mancanti(int trovati, int attesi);
 // "campi in eccesso (trovati n su attesi)"
 QString Motivo_Campi_In_Eccesso(int trovati, int attesi);
+// "codice fiscale mancante"
+QString Motivo_Codice_Fiscale_Mancante();
+// "testo più lungo di n caratteri"
+QString Motivo_Testo_Lungo(int larghezza);
 // "riga troppo corta"
 QString Motivo_Riga_Corta();
 
