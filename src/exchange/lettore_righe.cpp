@@ -53,14 +53,14 @@ void Lettore_Righe::rifiuta(int campo, const QString& motivo) const {
   throw Rifiuto_Riga(Errore_Riga(nome_, numero_, campo, motivo));
 }
 
-Campi_Riga::Campi_Riga(const Lettore_Righe& lettore, QChar br, int attesi)
-    : lettore_(lettore), campi_(Riga_Delimitata::dividi(lettore.riga(), br)) {
-  if (campi_.size() < attesi) lettore_.rifiuta(quanti() + 1, Motivo_Campi_Mancanti(quanti(), attesi));
+Campi_Riga::Campi_Riga(const Lettore_Righe& lettore, QChar br, int attesi, int primo)
+    : lettore_(lettore), campi_(Riga_Delimitata::dividi(lettore.riga(), br)), primo_(primo) {
+  if (campi_.size() < attesi) lettore_.rifiuta(quanti() + primo_, Motivo_Campi_Mancanti(quanti(), attesi));
   campi_.resize(attesi);
 }
 
 const QString& Campi_Riga::testo(int pos) const {
-  return campi_.at(pos - 1);
+  return campi_.at(pos - primo_);
 }
 
 const QString& Campi_Riga::testo(int pos, int larghezza) const {

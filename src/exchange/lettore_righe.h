@@ -52,12 +52,12 @@ class Lettore_Righe {
 };
 
 // The fields of one line, split at `br`, with checks that refuse the line through its reader.
-// Fields are numbered from 1 as the layouts number them.
+// Fields are numbered as the file's layout numbers them: from `primo` (1 or 0) on.
 class Campi_Riga {
  public:
   // Refuses a line with fewer than `attesi` fields ("mancano dei campi (trovati n su attesi)");
   // fields beyond `attesi` are not read.
-  Campi_Riga(const Lettore_Righe& lettore, QChar br, int attesi);
+  Campi_Riga(const Lettore_Righe& lettore, QChar br, int attesi, int primo = 1);
 
   int quanti() const { return static_cast<int>(campi_.size()); }
   // Field `pos` as the line holds it (blanks around it removed).
@@ -74,6 +74,7 @@ class Campi_Riga {
  private:
   const Lettore_Righe& lettore_;
   QStringList campi_;
+  int primo_ = 1;
 };
 
 }  // namespace exchange
