@@ -41,10 +41,6 @@ QString Motivo_Codice_Fiscale_Mancante() {
   return QStringLiteral("codice fiscale mancante");
 }
 
-QString Motivo_Testo_Lungo(int larghezza) {
-  return QStringLiteral("testo più lungo di") + shell::Str(larghezza) + QStringLiteral(" caratteri");
-}
-
 QString Motivo_Riga_Corta() {
   return QStringLiteral("riga troppo corta");
 }
@@ -53,6 +49,24 @@ QString Errore_Riga(const QString& file, long riga, int campo, const QString& mo
   return QStringLiteral("Errore nel file <") + file + QStringLiteral("> alla riga") + shell::Str(riga) +
          QStringLiteral(", campo") + shell::Str(campo) + QStringLiteral(": ") + motivo + QLatin1Char('.') +
          shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
+QString Motivo_Testo_Lungo(int larghezza) {
+  return QStringLiteral("testo più lungo di") + shell::Str(larghezza) + QStringLiteral(" caratteri");
+}
+
+QString Lettere_Colonna(int colonna) {
+  QString lettere;
+  for (int n = colonna; n > 0; n = (n - 1) / 26) lettere.prepend(QLatin1Char(char('A' + (n - 1) % 26)));
+  return lettere;
+}
+
+QString Errore_Cella(const QString& file, const QString& foglio, long riga, int colonna,
+                     const QString& intestazione, const QString& motivo) {
+  return QStringLiteral("Errore nel file <") + file + QStringLiteral(">, foglio <") + foglio +
+         QStringLiteral("> alla riga") + shell::Str(riga) + QStringLiteral(", colonna ") + Lettere_Colonna(colonna) +
+         QStringLiteral(" (") + intestazione + QStringLiteral("): ") + motivo + QLatin1Char('.') + shell::ACapo +
+         QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
 }
 
 QString Testo_Import_Annullato(long numero, const QString& descrizione) {

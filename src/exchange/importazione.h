@@ -25,8 +25,6 @@ QString Motivo_Campi_Mancanti(int trovati, int attesi);
 QString Motivo_Campi_In_Eccesso(int trovati, int attesi);
 // "codice fiscale mancante"
 QString Motivo_Codice_Fiscale_Mancante();
-// "testo più lungo di n caratteri"
-QString Motivo_Testo_Lungo(int larghezza);
 // "riga troppo corta"
 QString Motivo_Riga_Corta();
 
@@ -35,6 +33,19 @@ QString Motivo_Riga_Corta();
 // "L'importazione non è stata eseguita: nessun dato è stato caricato."
 // `riga` counts from 1; `campo` is the field number of the file's layout.
 QString Errore_Riga(const QString& file, long riga, int campo, const QString& motivo);
+
+// "testo più lungo di n caratteri"
+QString Motivo_Testo_Lungo(int larghezza);
+
+// The letters of a sheet's column as a spreadsheet shows them: 1 "A", 26 "Z", 27 "AA".
+QString Lettere_Colonna(int colonna);
+
+// The refusal of a workbook for one bad cell (exclamation icon, the window's caption as title):
+// "Errore nel file <file>, foglio <foglio> alla riga n, colonna X (heading): motivo." LF CR
+// "L'importazione non è stata eseguita: nessun dato è stato caricato."
+// `riga` and `colonna` as the spreadsheet numbers them, from 1.
+QString Errore_Cella(const QString& file, const QString& foglio, long riga, int colonna,
+                     const QString& intestazione, const QString& motivo);
 
 // What the person sees when the database refused a write of the import and everything was rolled
 // back (error icon): "Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante

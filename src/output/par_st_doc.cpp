@@ -44,6 +44,12 @@ QString oppure(const QString& valore, const QString& predefinito) {
 
 }  // namespace
 
+QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente) {
+  return oppure(shell::Leggi_Ini(QStringLiteral("Path_File_Import"), QString(), SezioneImportAlunni,
+                                 shell::File_Ini_Condiviso(ambiente)),
+                QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+}
+
 ParStDoc::ParStDoc(platform::Ambiente& ambiente)
     : Form(ambiente.host(), QStringLiteral("ParStDoc"),
            QStringLiteral("Parametri per la Gestione dei Documenti")),
@@ -109,9 +115,7 @@ void ParStDoc::onLoad() {
           QStringLiteral("C:\\EXPORT\\PERSONALE\\")));
       break;
     case Pagina::ImportAlunni:
-      Path_Import_Alunni.setText(oppure(
-          shell::Leggi_Ini(QStringLiteral("Path_File_Import"), QString(), SezioneImportAlunni, condiviso),
-          QStringLiteral("C:\\EXPORT\\ALUNNI\\")));
+      Path_Import_Alunni.setText(Leggi_Path_File_Import_Alunni(ambiente_));
       break;
     case Pagina::Libri:
       Path_File_Libri.setText(

@@ -15,6 +15,8 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_alu_cn_id", "varchar(6)"},  // municipality of birth
                 {"fs_alu_cf", "varchar(16)"},
                 {"fs_alu_citt_id", "varchar(4)"},  // country of citizenship
+                {"fs_alu_stato_id", "varchar(4)"},  // state of citizenship, SIDI's code on four digits
+                {"fs_alu_no_comp", "varchar(1)"},   // "1" not to be counted
                 {"fs_alu_st_civ", "varchar(1)"},   // marital status, "0" to "4"
                 {"fs_alu_indi", "varchar(60)"},
                 {"fs_alu_com_id", "varchar(6)"},  // municipality of residence
@@ -35,9 +37,7 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_alu_asl_id", "varchar(6)"},    // health authority
                 {"fs_alu_grs", "varchar(2)"},       // blood group
                 {"fs_alu_rh", "varchar(1)"},
-                {"fs_alu_stato_id", "varchar(3)"},     // state of birth
-                {"fs_alu_stato_sogei", "varchar(3)"},  // the same in the tax office's coding
-                {"fs_alu_no_comp", "varchar(1)"}},     // "0" once an import has written the row
+                {"fs_alu_stato_sogei", "varchar(3)"}},  // the state in the tax office's coding
                {"fs_alu_id"}};
 
   // Family members and tutors, and which students they belong to, with the kinship (0 father,
@@ -88,6 +88,7 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
        {"fs_sit_pstd2_id", "varchar(4)"},     {"fs_sit_esfin_id", "varchar(3)"},
        {"fs_sit_giud_id", "varchar(4)"},      {"fs_sit_flg_Priv", "varchar(1)"},
        {"fi_sit_cr_sco", "integer"},          {"fs_sit_cr_fmt", "varchar(60)"},
+       {"fi_sit_pos_reg", "integer"},  // position in the class register
        {"fs_sit_eso_01_id", "varchar(10)"},   {"fs_sit_teso1", "varchar(1)"},
        {"fs_sit_malt_1", "varchar(10)"},      {"fs_sit_eso_02_id", "varchar(10)"},
        {"fs_sit_teso2", "varchar(1)"},        {"fs_sit_malt_2", "varchar(10)"},

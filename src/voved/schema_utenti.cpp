@@ -31,6 +31,15 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
                 {"fs_flag", "varchar(1)"}},  // "1": made by an import with its name only, to be completed
                {"fs_comuni_id"}};
 
+  // The states as SIDI codes them, with the cadastral code under which each stands among the
+  // municipalities.
+  t << Tabella{"tb_usr_stati_sidi",
+               {{"COD_CIT", "varchar(4)", true}, {"COD_COM_EST", "varchar(4)"}, {"DES_CIT", "varchar(60)"}},
+               {"COD_CIT"}};
+
+  // The id counters of the student tables: fs_seq_next holds the last number given, as text.
+  t << Tabella{"tb_alu_seq", {{"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "varchar(10)"}}, {"fs_seq_id"}};
+
   // The id counters of the common tables: per counted table ("tb_usr_comuni", "tb_usr_fraz") the
   // number of the last id given out, in plain digits.
   t << Tabella{"tb_usr_seq", {{"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "varchar(10)"}}, {"fs_seq_id"}};

@@ -49,7 +49,7 @@ const Tracciato& Tracciato_Alunni() {
       {31, "", "", Tipo_Campo::Libero, 0},
       {32, "tb_alu_alunni", "fs_alu_grs", Tipo_Campo::Testo, 2},
       {33, "tb_alu_alunni", "fs_alu_rh", Tipo_Campo::Testo, 1},
-      {34, "tb_alu_alunni", "fs_alu_stato_id", Tipo_Campo::Testo, 3},
+      {34, "tb_alu_alunni", "fs_alu_stato_id", Tipo_Campo::Testo, 4},
       {35, "tb_alu_alunni", "fs_alu_stato_sogei", Tipo_Campo::Testo, 3},
   }};
   return t;

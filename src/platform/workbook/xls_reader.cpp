@@ -76,45 +76,63 @@ Cell toCell(const FreeXL_CellValue& v) {
   }
 }
 
-}  // namespace
+// The errors of the two readers: the whole sentence, or the reason alone.
+struct ReadErrors {
+  bool reasonOnly = false;
+  Errore notFound(const QString& path) const {
+    return reasonOnly ? Errore(codici::FileNonTrovato, QStringLiteral("file non trovato"), path)
+                      : Errore(codici::FileNonTrovato,
+                               QStringLiteral("Impossibile trovare il file %1.").arg(QDir::toNativeSeparators(path)),
+                               path);
+  }
+  Errore denied(const QString& path) const {
+    return reasonOnly ? Errore(codici::ErroreAccessoPercorso, QStringLiteral("accesso negato"), path)
+                      : Errore(codici::ErroreAccessoPercorso,
+                               QStringLiteral("Impossibile leggere il file %1: accesso negato.")
+                                   .arg(QDir::toNativeSeparators(path)),
+                               path);
+  }
+  Errore unreadable(const QString& path) const {
+    return reasonOnly ? Errore(codici::ErroreAccessoPercorso, QStringLiteral("impossibile leggerlo"), path)
+                      : Errore(codici::ErroreAccessoPercorso,
+                               QStringLiteral("Impossibile leggere il file %1.").arg(QDir::toNativeSeparators(path)),
+                               path);
+  }
+  Errore invalid(const QString& path, const QString& why) const {
+    return reasonOnly ? Errore(codici::FormatoFileNonValido, why, path) : notAWorkbook(path, why);
+  }
+};
 
-QList<Row> readXlsFirstSheet(const QString& path) {
+QList<Row> readFirstSheet(const QString& path, const ReadErrors& errors, QString* sheetName) {
   const QFileInfo info(path);
-  if (!info.exists()) {
-    throw Errore(codici::FileNonTrovato,
-                 QStringLiteral("Impossibile trovare il file %1.").arg(QDir::toNativeSeparators(path)), path);
-  }
-  if (info.isDir() || !info.isReadable()) {
-    throw Errore(
-        codici::ErroreAccessoPercorso,
-        QStringLiteral("Impossibile leggere il file %1: accesso negato.").arg(QDir::toNativeSeparators(path)),
-        path);
-  }
+  if (!info.exists()) throw errors.notFound(path);
+  if (info.isDir() || !info.isReadable()) throw errors.denied(path);
 
   XlsHandle xls;
   const int opened = freexl_open(QFile::encodeName(path).constData(), xls.out());
-  if (opened == FREEXL_FILE_NOT_FOUND) {
-    throw Errore(codici::ErroreAccessoPercorso,
-                 QStringLiteral("Impossibile leggere il file %1.").arg(QDir::toNativeSeparators(path)), path);
-  }
-  if (opened != FREEXL_OK) throw notAWorkbook(path, reason(opened));
+  if (opened == FREEXL_FILE_NOT_FOUND) throw errors.unreadable(path);
+  if (opened != FREEXL_OK) throw errors.invalid(path, reason(opened));
 
   unsigned int protection = 0;
   if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &protection) == FREEXL_OK &&
       protection == FREEXL_BIFF_OBFUSCATED) {
-    throw notAWorkbook(path, QStringLiteral("è protetto da password"));
+    throw errors.invalid(path, QStringLiteral("è protetto da password"));
   }
   unsigned int sheets = 0;
   if (freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) {
-    throw notAWorkbook(path, QStringLiteral("non contiene fogli"));
+    throw errors.invalid(path, QStringLiteral("non contiene fogli"));
+  }
+  if (sheetName) {
+    const char* name = nullptr;
+    if (freexl_get_worksheet_name(xls.get(), 0, &name) == FREEXL_OK && name) *sheetName = QString::fromUtf8(name);
   }
 
   int rc = freexl_select_active_worksheet(xls.get(), 0);
-  if (rc != FREEXL_OK) throw notAWorkbook(path, reason(rc));
+  if (rc != FREEXL_OK) throw errors.invalid(path, reason(rc));
   unsigned int rowCount = 0;
   unsigned short columnCount = 0;
   rc = freexl_worksheet_dimensions(xls.get(), &rowCount, &columnCount);
-  if (rc != FREEXL_OK) throw notAWorkbook(path, reason(rc));
+  if (rc != FREEXL_OK) throw errors.invalid(path, reason(rc));
 
   QList<Row> rows;
   rows.reserve(qsizetype(rowCount));
@@ -124,12 +142,24 @@ QList<Row> readXlsFirstSheet(const QString& path) {
     for (unsigned short c = 0; c < columnCount; ++c) {
       FreeXL_CellValue value;
       rc = freexl_get_cell_value(xls.get(), r, c, &value);
-      if (rc != FREEXL_OK) throw notAWorkbook(path, reason(rc));
+      if (rc != FREEXL_OK) throw errors.invalid(path, reason(rc));
       row.append(toCell(value));
     }
     rows.append(std::move(row));
   }
   return rows;
+}
+
+}  // namespace
+
+QList<Row> readXlsFirstSheet(const QString& path) {
+  return readFirstSheet(path, ReadErrors{}, nullptr);
+}
+
+NamedSheet readXlsFirstSheetNamed(const QString& path) {
+  NamedSheet sheet;
+  sheet.rows = readFirstSheet(path, ReadErrors{.reasonOnly = true}, &sheet.name);
+  return sheet;
 }
 
 }  // namespace platform::workbook

@@ -14,4 +14,14 @@ namespace platform::workbook {
 // unreadable file, 321 not an .xls workbook (or one protected by a password).
 QList<Row> readXlsFirstSheet(const QString& path);
 
+struct NamedSheet {
+  QString name;
+  QList<Row> rows;
+};
+
+// The same rows with the first sheet's name, for messages that name the sheet. Throws the same
+// numbers, but the description of each is the reason alone ("file non trovato", "formato non
+// riconosciuto", "è protetto da password", ...), for the caller to put in its own sentence.
+NamedSheet readXlsFirstSheetNamed(const QString& path);
+
 }  // namespace platform::workbook

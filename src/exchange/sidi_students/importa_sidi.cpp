@@ -1,0 +1,596 @@
+#include "exchange/sidi_students/importa_sidi.h"
+
+#include "exchange/importazione.h"
+#include "exchange/sidi_students/comuni_stati.h"
+#include "exchange/sidi_students/leggi_cf_alunno.h"
+#include "exchange/sidi_students/liste_scuole_classi.h"
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/workbook/xls_reader.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace exchange::sidi_students {
+
+namespace {
+
+namespace mb = platform::mb;
+using platform::workbook::Cell;
+using platform::workbook::CellKind;
+
+const QString kCodiceFiscale = QStringLiteral("Codice Fiscale");
+
+// The widths of the columns of tb_alu_alunni and tb_alu_sit that the rows fill.
+constexpr int kLargCognome = 40;
+constexpr int kLargNome = 40;
+constexpr int kLargComune = 6;
+constexpr int kLargIndirizzo = 60;
+constexpr int kLargCap = 5;
+constexpr int kLargSezione = 4;
+// The widths codes are matched at: the state codes of tb_usr_stati_sidi, the postal code.
+constexpr int kLargCodiceStato = 4;
+constexpr int kLargComuneIdPredefinita = 4;
+
+// One row decided for writing.
+struct Alunno_Deciso {
+  Riga_Sidi riga;
+  long riga_foglio = 0;
+  bool trasferito = false;
+  QString idAlunno;       // a moved student's id
+  QString scuolaAlunno;   // and the school he was at when decided
+};
+
+QString nomeStudente(const Riga_Sidi& r, int c) {
+  return r[std::size_t(c + 1)] + QLatin1Char(' ') + r[std::size_t(c + 2)];
+}
+
+bool dataSidiValida(const QString& testo) {
+  static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
+  return forma.match(testo).hasMatch() && QDate::fromString(testo, QStringLiteral("dd/MM/yyyy")).isValid();
+}
+
+QString dataIsoSidi(const QString& testo) {
+  return testo.right(4) + QLatin1Char('-') + testo.mid(3, 2) + QLatin1Char('-') + testo.left(2);
+}
+
+bool codiceFiscaleValido(const QString& cf) {
+  static const QRegularExpression persona(QStringLiteral("^[A-Za-z0-9]{16}$"));
+  static const QRegularExpression numerico(QStringLiteral("^[0-9]{11}$"));
+  return persona.match(cf).hasMatch() || numerico.match(cf).hasMatch();
+}
+
+QString codiceStato(const QString& codice) {
+  return (QStringLiteral("0000") + codice).right(4);
+}
+
+int larghezzaIdComuni(platform::Ambiente& ambiente) {
+  try {
+    platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni ORDER BY fs_comuni_id"));
+    if (!rs.eof() && !rs.text(QStringLiteral("fs_comuni_id")).isEmpty())
+      return int(rs.text(QStringLiteral("fs_comuni_id")).size());
+  } catch (const platform::Errore&) {
+    // The lookups of the rows will meet and tell the same fault.
+  }
+  return kLargComuneIdPredefinita;
+}
+
+bool chiediSiNo(platform::Ambiente& ambiente, const QString& testo, const QString& titolo) {
+  return ambiente.host().messageBox(testo, mb::YesNo, titolo) == mb::Yes;
+}
+
+void informaSidi(platform::Ambiente& ambiente, const Scelte_Sidi& s, const QString& testo) {
+  ambiente.host().messageBox(testo, mb::Information, s.titolo);
+}
+
+// Everything one run knows about the sheet it reads.
+class Corsa_Sidi {
+ public:
+  Corsa_Sidi(platform::Ambiente& ambiente, Scelte_Sidi& s, QString nomeFile)
+      : ambiente_(ambiente), s_(s), nomeFile_(std::move(nomeFile)) {}
+
+  Esito_Sidi esegui(const QString& percorso);
+
+ private:
+  bool leggi(const QString& percorso);
+  bool intestazione();
+  bool controlla();
+  // false when the run ends without writing (a refusal).
+  bool decidi();
+  std::optional<platform::Errore> scrivi();
+
+  Riga_Sidi rigaBuffer(int r) const;
+  bool vuota(int r) const;
+  int larghezzaCodice(int colonna) const;
+  QString intestazioneColonna(int colonna) const;
+  bool rifiutaCella(long riga, int colonna, const QString& motivo);
+  bool primaRiga(const Riga_Sidi& riga);
+  // 0 go on, 1 next row, 2 end
+  int passiRiga(Riga_Sidi& riga, long numero);
+
+  platform::Ambiente& ambiente_;
+  Scelte_Sidi& s_;
+  QString nomeFile_;
+  QString foglio_;
+  QList<platform::workbook::Row> righe_;
+  int colonne_ = 0;
+  int c_ = Pcf_Iscritti;
+  int larghezzaComuni_ = kLargComuneIdPredefinita;
+  int primaDati_ = -1;  // the index of the first data row that is not empty
+  QString codiceMinisteriale_;
+  bool iscritti() const { return s_.elenco == Elenco_Sidi::Iscritti; }
+  Parti_Classe classe_;
+  QSet<QString> accettati_;
+  std::vector<Alunno_Deciso> decisi_;
+  Esito_Sidi esito_;
+};
+
+Esito_Sidi Corsa_Sidi::esegui(const QString& percorso) {
+  if (!leggi(percorso)) return esito_;
+  classe_ = Parti_Voce_Classe(s_.voceClasse);
+  larghezzaComuni_ = larghezzaIdComuni(ambiente_);
+  if (!intestazione()) return esito_;
+  if (!controlla()) return esito_;
+  if (!decidi()) return esito_;
+  if (const std::optional<platform::Errore> errore = scrivi()) {
+    ambiente_.host().messageBox(Testo_Import_Annullato(errore->numero(), errore->descrizione()), mb::Critical,
+                                s_.titolo);
+    esito_ = Esito_Sidi{};
+    return esito_;
+  }
+  esito_.eseguita = true;
+  return esito_;
+}
+
+bool Corsa_Sidi::leggi(const QString& percorso) {
+  try {
+    platform::workbook::NamedSheet foglio = platform::workbook::readXlsFirstSheetNamed(percorso);
+    foglio_ = foglio.name;
+    righe_ = std::move(foglio.rows);
+  } catch (const platform::Errore& e) {
+    informaSidi(ambiente_, s_,
+                QStringLiteral("Il file ") + nomeFile_ +
+                    QStringLiteral(" non è una cartella di lavoro Excel 97-2003 (.xls) leggibile: ") + e.descrizione() +
+                    QStringLiteral(". Se è stato scaricato da Sidi in un altro formato, aprirlo e salvarlo come .xls. "
+                                   "Impossibile proseguire."));
+    return false;
+  }
+  return true;
+}
+
+QString Corsa_Sidi::intestazioneColonna(int colonna) const {
+  if (righe_.isEmpty() || colonna < 1 || colonna > righe_.front().size()) return QString();
+  return righe_.front().at(colonna - 1).toText().trimmed();
+}
+
+int Corsa_Sidi::larghezzaCodice(int colonna) const {
+  if (colonna == c_ + 4 || colonna == c_ + 7) return larghezzaComuni_;
+  if (colonna == c_ + 6) return kLargCodiceStato;
+  if (colonna == c_ + 10) return kLargCap;
+  return 0;
+}
+
+Riga_Sidi Corsa_Sidi::rigaBuffer(int r) const {
+  Riga_Sidi riga;
+  const platform::workbook::Row& celle = righe_.at(r);
+  for (int col = 1; col <= colonne_ && col <= celle.size(); ++col)
+    riga[std::size_t(col)] = Testo_Cella_Sidi(celle.at(col - 1), larghezzaCodice(col));
+  return riga;
+}
+
+bool Corsa_Sidi::vuota(int r) const {
+  const platform::workbook::Row& celle = righe_.at(r);
+  for (int col = 1; col <= colonne_ && col <= celle.size(); ++col)
+    if (!celle.at(col - 1).toText().trimmed().isEmpty()) return false;
+  return true;
+}
+
+bool Corsa_Sidi::intestazione() {
+  // The columns are the heading cells up to the first empty one.
+  const platform::workbook::Row intest = righe_.isEmpty() ? platform::workbook::Row() : righe_.front();
+  const auto testoIntestazione = [&intest](int colonna) {
+    return colonna >= 1 && colonna <= intest.size() ? intest.at(colonna - 1).toText() : QString();
+  };
+  colonne_ = 0;
+  while (colonne_ < Colonne_Sidi_Massime && !testoIntestazione(colonne_ + 1).isEmpty()) ++colonne_;
+  for (int r = 1; r < righe_.size(); ++r)
+    if (!vuota(r)) {
+      primaDati_ = r;
+      break;
+    }
+
+  if (iscritti()) {
+    if (colonne_ >= 6 && testoIntestazione(7) != kCodiceFiscale) {
+      informaSidi(ambiente_, s_,
+                  QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
+                                 "da Sidi <Alunni Iscritti>. Impossibile Proseguire."));
+      return false;
+    }
+    c_ = Pcf_Iscritti;
+    return true;
+  }
+  if (primaDati_ < 0) return true;  // a heading alone: nothing to import
+  const QString ordine = Testo_Cella_Sidi(righe_.at(primaDati_).value(1)).mid(2, 2);
+  if (ordine == QLatin1String("AA")) {
+    informaSidi(ambiente_, s_,
+                QStringLiteral("Attenzione, il file selezionato è riferito ad una scuola dell'infanzia. "
+                               "Impossibile Proseguire."));
+    return false;
+  }
+  c_ = Pcf_Per_Ordine(ordine);
+  if (testoIntestazione(c_) != kCodiceFiscale) {
+    informaSidi(ambiente_, s_,
+                QStringLiteral("Attenzione, il file selezionato non ha la struttura prevista per il file generato "
+                               "da Sidi <Alunni Frequentanti>. Impossibile Proseguire."));
+    return false;
+  }
+  QString codice;
+  Leggi_Id_Scuola_Istituto(ambiente_, s_.scuola, 4, codice);
+  codiceMinisteriale_ = codice;
+  if (codice.mid(2, 2) != ordine) {
+    informaSidi(ambiente_, s_,
+                QStringLiteral("Attenzione, l'ordine scuola sul file scaricato da Sidi è diverso da quello della "
+                               "Scuola Selezionata. Impossibile Proseguire."));
+    return false;
+  }
+  return true;
+}
+
+bool Corsa_Sidi::rifiutaCella(long riga, int colonna, const QString& motivo) {
+  ambiente_.host().messageBox(
+      Errore_Cella(nomeFile_, foglio_, riga, colonna, intestazioneColonna(colonna), motivo), mb::Exclamation,
+      s_.titolo);
+  return false;
+}
+
+bool Corsa_Sidi::controlla() {
+  const int sezione = c_ == 9 ? 5 : 6;
+  for (int r = 1; r < righe_.size(); ++r) {
+    if (vuota(r)) continue;
+    const Riga_Sidi riga = rigaBuffer(r);
+    if (Filtra_Alunni(ambiente_, s_, riga, c_, false) != 0) continue;
+    const long numero = r + 1;
+    const auto colonna = [&riga](int col) -> const QString& { return riga[std::size_t(col)]; };
+    const auto cella = [this, r](int col) {
+      const platform::workbook::Row& celle = righe_.at(r);
+      return col <= colonne_ && col <= celle.size() ? celle.at(col - 1) : Cell();
+    };
+    if (!iscritti() && colonna(sezione).size() > kLargSezione)
+      return rifiutaCella(numero, sezione, Motivo_Testo_Lungo(kLargSezione));
+    const QString& cf = colonna(c_);
+    if (cella(c_).kind() == CellKind::Number || (!cf.isEmpty() && !codiceFiscaleValido(cf)))
+      return rifiutaCella(numero, c_, QStringLiteral("codice fiscale non valido <") + cf + QLatin1Char('>'));
+    if (cf.isEmpty() && !colonna(c_ + 1).isEmpty())
+      return rifiutaCella(numero, c_, QStringLiteral("codice fiscale mancante"));
+    if (colonna(c_ + 1).isEmpty()) return rifiutaCella(numero, c_ + 1, QStringLiteral("cognome mancante"));
+    if (colonna(c_ + 1).size() > kLargCognome)
+      return rifiutaCella(numero, c_ + 1, Motivo_Testo_Lungo(kLargCognome));
+    if (colonna(c_ + 2).size() > kLargNome) return rifiutaCella(numero, c_ + 2, Motivo_Testo_Lungo(kLargNome));
+    if (colonna(c_ + 3) != QLatin1String("M") && colonna(c_ + 3) != QLatin1String("F"))
+      return rifiutaCella(numero, c_ + 3, QStringLiteral("sesso non valido <") + colonna(c_ + 3) + QLatin1Char('>'));
+    if (colonna(c_ + 4).size() > kLargComune) return rifiutaCella(numero, c_ + 4, Motivo_Testo_Lungo(kLargComune));
+    if (!dataSidiValida(colonna(c_ + 5))) return rifiutaCella(numero, c_ + 5, Motivo_Data(colonna(c_ + 5)));
+    if (colonna(c_ + 7).size() > kLargComune) return rifiutaCella(numero, c_ + 7, Motivo_Testo_Lungo(kLargComune));
+    if (colonna(c_ + 9).size() > kLargIndirizzo)
+      return rifiutaCella(numero, c_ + 9, Motivo_Testo_Lungo(kLargIndirizzo));
+    if (colonna(c_ + 10).size() > kLargCap) return rifiutaCella(numero, c_ + 10, Motivo_Testo_Lungo(kLargCap));
+  }
+  return true;
+}
+
+// The school code and the school year of the first data row. false: the person chose to stop.
+bool Corsa_Sidi::primaRiga(const Riga_Sidi& riga) {
+  if (iscritti()) {
+    QString codice;
+    Leggi_Id_Scuola_Istituto(ambiente_, s_.scuola, 4, codice);
+    codiceMinisteriale_ = codice;
+  }
+  const QString& codiceFile = riga[2];
+  if (codiceFile != codiceMinisteriale_.left(10) && codiceFile != codiceMinisteriale_.mid(10)) {
+    if (!chiediSiNo(ambiente_,
+                    QStringLiteral("Il Codice Meccanografico della Scuola sul file <") + codiceFile +
+                        QStringLiteral("> è diverso da quello della Scuola Selezionata <") +
+                        codiceMinisteriale_.left(10) + QStringLiteral(">.") + shell::ACapo +
+                        QStringLiteral("Prosegui ugualmente con l'importazione ?"),
+                    QStringLiteral("Codice Meccanografico della Scuola")))
+      return false;
+  }
+  const QString& anno = riga[3];
+  if (iscritti()) {
+    if (anno != s_.annoSc1 &&
+        !chiediSiNo(ambiente_,
+                    QStringLiteral("l'anno Scolastico sul File <") + anno +
+                        QStringLiteral("> è diverso da quello impostato <") + s_.annoSc1 + QStringLiteral(">.") +
+                        shell::ACapo + QStringLiteral("Prosegui ugualmente con l'importazione ?"),
+                    QStringLiteral("Controllo su Anno Scolastico di Iscrizione")))
+      return false;
+  } else if (anno.left(4) != s_.annoSc1 &&
+             !chiediSiNo(ambiente_,
+                         QStringLiteral("l'anno Scolastico sul File <") + anno +
+                             QStringLiteral("> è diverso da quello impostato <") + s_.annoSc1 + QLatin1Char('/') +
+                             s_.annoSc2 + QStringLiteral(">.") + shell::ACapo +
+                             QStringLiteral("Prosegui ugualmente con l'importazione ?"),
+                         QStringLiteral("Controllo su Anno Scolastico di Frequenza"))) {
+    return false;
+  }
+  return true;
+}
+
+int Corsa_Sidi::passiRiga(Riga_Sidi& riga, long numero) {
+  const int c = c_;
+  const QString nome = nomeStudente(riga, c);
+  const QString prosegui = shell::ACapo + QStringLiteral("Prosegui con l'importazione dello Studente Successivo ?");
+  // A refusing question: Yes goes on with the next row, No ends the import.
+  const auto scarta = [&](const QString& testo, const QString& titolo) { return chiediSiNo(ambiente_, testo, titolo) ? 1 : 2; };
+  const QString titoloCf = QStringLiteral("Controllo su Codice Fiscale dello Studente");
+  QString& colonna4 = riga[4];
+  QString& nascita = riga[std::size_t(c + 4)];
+  QString& stato = riga[std::size_t(c + 6)];
+  const QString& residenza = riga[std::size_t(c + 7)];
+  const QString& cf = riga[std::size_t(c)];
+
+  Alunno_Deciso d;
+  d.riga_foglio = numero;
+  int ok = 0;
+  QString idAlunno, scuolaAlunno;
+  bool giaQui = accettati_.contains(cf.toUpper());
+  if (!giaQui) {
+    Leggi_CF_Alunno(ambiente_, ok, 0, cf, idAlunno, scuolaAlunno);
+    giaQui = ok == 0 && scuolaAlunno == s_.scuola;
+  }
+  if (giaQui)
+    return scarta(QStringLiteral("Lo Studente <") + nome +
+                      QStringLiteral("> è già presente nella tabella degli Alunni sulla stessa Scuola e pertanto "
+                                     "verrà scartato.") +
+                      prosegui,
+                  titoloCf);
+  if (ok == 0) {
+    const QString voce = Cerca_Scuola_Su_Lista(s_.vociScuole, scuolaAlunno);
+    if (!chiediSiNo(ambiente_,
+                    QStringLiteral("Lo Studente <") + nome +
+                        QStringLiteral("> è già presente nella tabella degli Alunni associato alla scuola <") + voce +
+                        QStringLiteral(">.") + shell::ACapo + QStringLiteral("Vuoi Trasferirlo sulla Scuola <") +
+                        s_.scuola + QStringLiteral("> ?"),
+                    titoloCf))
+      return 1;
+    d.trasferito = true;
+    d.idAlunno = idAlunno;
+    d.scuolaAlunno = scuolaAlunno;
+  }
+
+  const QString annoRiga = iscritti() ? colonna4 : colonna4.left(1);
+  if (classe_.annoCorso != annoRiga)
+    return scarta(QStringLiteral("L'alunno ") + nome + QStringLiteral(" ha l'anno di corso <") + annoRiga +
+                      QStringLiteral("> diverso da quello della classe impostata e pertanto verrà scartato.") +
+                      shell::ACapo + QStringLiteral("Prosegui con l'importazione dello studente successivo ?"),
+                  QStringLiteral("Controllo su Anno di Corso"));
+
+  QString descrizione;
+  if (!nascita.isEmpty()) {
+    Leggi_Id_Comune(ambiente_, ok, nascita, 1, descrizione);
+    if (ok == 1)
+      return scarta(QStringLiteral("Il Comune di nascita <") + nascita + QStringLiteral("> dello Studente ") + nome +
+                        QStringLiteral(" non è presente in Voved e pertanto lo Studente verrà scartato.") + prosegui,
+                    QStringLiteral("Controllo su Comune di Nascita"));
+    if (stato.isEmpty()) stato = QStringLiteral("0001");
+  } else {
+    QString catastale;
+    Leggi_Id_stati_Sidi(ambiente_, ok, stato, 1, catastale);
+    if (ok == 1)
+      return scarta(QStringLiteral("Non esiste sulla tabella Stati di Sidi lo stato con Codice <") + stato +
+                        QStringLiteral("> da associare allo Studente ") + nome +
+                        QStringLiteral(" e pertanto l'alunno verrà scartato.") + prosegui,
+                    titoloCf);
+    Leggi_Id_Comune(ambiente_, ok, catastale, 2, descrizione);
+    if (ok == 1)
+      return scarta(QStringLiteral("Non esiste su Voved un comune con Codice Catastale <") + catastale +
+                        QStringLiteral("> da associare allo Studente ") + nome +
+                        QStringLiteral(" e pertanto lo Studente verrà scartato.") + prosegui,
+                    titoloCf);
+    nascita = descrizione;
+  }
+  if (!residenza.isEmpty()) {
+    Leggi_Id_Comune(ambiente_, ok, residenza, 1, descrizione);
+    if (ok == 1)
+      return scarta(QStringLiteral("Il Comune di residenza <") + residenza + QStringLiteral("> dello Studente ") +
+                        nome + QStringLiteral(" non è presente in Voved e pertanto lo Studente verrà scartato.") +
+                        prosegui,
+                    QStringLiteral("Controllo su Comune di Residenza"));
+  }
+  if (s_.pannello)
+    s_.pannello((iscritti() ? QStringLiteral("Esame Studente <") : QStringLiteral("Esame Studente: <")) + nome +
+                QLatin1Char('>'));
+  d.riga = riga;
+  accettati_.insert(cf.toUpper());
+  if (d.trasferito)
+    ++esito_.trasferiti;
+  else
+    ++esito_.importati;
+  decisi_.push_back(std::move(d));
+  return 0;
+}
+
+bool Corsa_Sidi::decidi() {
+  const output::Memo_Letture::Corsa memo(ambiente_);
+  for (int r = 1; r < righe_.size(); ++r) {
+    if (vuota(r)) continue;
+    Riga_Sidi riga = rigaBuffer(r);
+    const bool prima = r == primaDati_;
+    if (prima && !iscritti() && !primaRiga(riga)) return true;
+    const int salta = Filtra_Alunni(ambiente_, s_, riga, c_, s_.pilotata);
+    if (salta == 1) continue;
+    if (salta == 2) return true;
+    if (prima && iscritti() && !primaRiga(riga)) return true;
+    if (passiRiga(riga, r + 1) == 2) return true;
+  }
+  return true;
+}
+
+std::optional<platform::Errore> Corsa_Sidi::scrivi() {
+  platform::db::Connessione& db = ambiente_.connessione();
+  try {
+    platform::db::TransactionScope transazione(db);
+    // The last number given: the greatest id and the counter, whichever is higher, read inside the
+    // transaction so that nobody takes the same ids meanwhile.
+    long long ultimo = 0;
+    {
+      platform::db::Recordset ids = db.query(QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni"));
+      for (; !ids.eof(); ids.moveNext())
+        ultimo = std::max(ultimo, Numero_Id_Alunno(ids.text(QStringLiteral("fs_alu_id"))));
+    }
+    bool contatoreEsiste = false;
+    {
+      platform::db::Recordset seq = db.query(
+          QStringLiteral("SELECT fs_seq_next FROM tb_alu_seq WHERE fs_seq_id = ?"), {QStringLiteral("tb_alu_alunni")});
+      if (!seq.eof()) {
+        contatoreEsiste = true;
+        ultimo = std::max(ultimo, Numero_Id_Alunno(seq.text(QStringLiteral("fs_seq_next"))));
+      }
+    }
+    const Parti_Classe& cl = classe_;
+    const QString dataIscrizione = dataIsoSidi(s_.dataIscrizione);
+    const int c = c_;
+    for (const Alunno_Deciso& d : decisi_) {
+      const Riga_Sidi& r = d.riga;
+      const auto col = [&r](int n) -> const QString& { return r[std::size_t(n)]; };
+      QString id;
+      if (d.trasferito) {
+        platform::db::Recordset ora =
+            db.query(QStringLiteral("SELECT fs_alu_sc_id FROM tb_alu_alunni WHERE fs_alu_id = ?"), {d.idAlunno});
+        if (ora.eof() || ora.text(QStringLiteral("fs_alu_sc_id")) != d.scuolaAlunno)
+          throw platform::Errore(platform::codici::RigaNonTrovata,
+                                 QStringLiteral("lo studente ") + d.idAlunno + QStringLiteral(" (") +
+                                     nomeStudente(r, c) + QStringLiteral(") è stato modificato nel frattempo"));
+        db.execute(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_sc_id = ? WHERE fs_alu_id = ?"),
+                   {s_.scuola, d.idAlunno});
+        id = d.idAlunno;
+      } else {
+        platform::db::Recordset gia = db.query(
+            QStringLiteral("SELECT fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"), {col(c)});
+        if (!gia.eof())
+          throw platform::Errore(platform::codici::VincoloViolato,
+                                 QStringLiteral("lo studente con codice fiscale ") + col(c) +
+                                     QStringLiteral(" è stato registrato nel frattempo"));
+        id = Id_Alunno(++ultimo);
+        QStringList colonne = {QStringLiteral("fs_alu_id"),   QStringLiteral("fs_alu_cogn"),
+                               QStringLiteral("fs_alu_nome"), QStringLiteral("fs_alu_cn_id"),
+                               QStringLiteral("fd_alu_dtn"),  QStringLiteral("fs_alu_sex")};
+        QVariantList valori = {id, col(c + 1), col(c + 2), col(c + 4), dataIsoSidi(col(c + 5)), col(c + 3)};
+        const auto se = [&](bool condizione, const char* colonna, const QVariant& valore) {
+          if (!condizione) return;
+          colonne << QString::fromLatin1(colonna);
+          valori << valore;
+        };
+        se(!col(c + 6).isEmpty(), "fs_alu_stato_id", codiceStato(col(c + 6)));
+        se(!col(c + 6).isEmpty(), "fs_alu_citt_id", codiceStato(col(c + 6)));
+        se(!col(c + 9).isEmpty(), "fs_alu_indi", col(c + 9));
+        se(!col(c + 10).isEmpty(), "fs_alu_cap", col(c + 10));
+        se(!col(c + 7).isEmpty(), "fs_alu_com_id", col(c + 7));
+        se(!col(c).isEmpty(), "fs_alu_cf", col(c));
+        se(true, "fs_alu_sc_id", s_.scuola);
+        se(true, "fi_alu_flg_dp", 1);
+        se(true, "fs_alu_no_comp", QStringLiteral("0"));
+        se(true, "fs_alu_st_civ", QStringLiteral("0"));
+        QStringList segnaposto;
+        for (qsizetype k = 0; k < colonne.size(); ++k) segnaposto << QStringLiteral("?");
+        db.execute(QStringLiteral("INSERT INTO tb_alu_alunni (") + colonne.join(QStringLiteral(", ")) +
+                       QStringLiteral(") VALUES (") + segnaposto.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                   valori);
+      }
+      if (s_.soloAnagrafica) continue;
+      // A student who already has curriculum rows gets the next progressive after his highest.
+      long long progressivo = 0;
+      {
+        platform::db::Recordset sit =
+            db.query(QStringLiteral("SELECT fs_sit_progr FROM tb_alu_sit WHERE fs_sit_alu_id = ?"), {id});
+        for (; !sit.eof(); sit.moveNext())
+          progressivo = std::max(progressivo, Numero_Id_Alunno(sit.text(QStringLiteral("fs_sit_progr"))));
+      }
+      const QString progr = (QStringLiteral("0000") + QString::number(progressivo + 1)).right(4);
+      const QString annoCorso = iscritti() ? col(4) : col(4).left(1);
+      const QString sezione = iscritti() ? cl.sezione : (c == 9 ? col(5) : col(6));
+      db.execute(QStringLiteral("INSERT INTO tb_alu_sit (fs_sit_sc_id, fs_sit_alu_id, fs_sit_as, fs_sit_progr, "
+                                "fd_sit_dt_iscr, fi_sit_vltiscr, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, "
+                                "fs_sit_cla_id, fs_sit_note, fi_sit_cr_sco, fi_sit_pos_reg, fs_sit_flg_Priv, "
+                                "fs_sit_flg_ass, fs_sit_flg_gs, fs_sit_flg_me, fs_sit_flg_act) VALUES "
+                                "(?, ?, ?, ?, ?, 1, ?, ?, ?, ?, '', 0, 0, '0', '0', '0', '0', '1')"),
+                 {s_.scuola, id, s_.annoSc1, progr, dataIscrizione, cl.corso, annoCorso.toInt(), sezione,
+                  cl.idClasse});
+    }
+    const QString contatore = QString::number(ultimo);
+    if (contatoreEsiste)
+      db.execute(QStringLiteral("UPDATE tb_alu_seq SET fs_seq_next = ? WHERE fs_seq_id = ?"),
+                 {contatore, QStringLiteral("tb_alu_alunni")});
+    else
+      db.execute(QStringLiteral("INSERT INTO tb_alu_seq (fs_seq_id, fs_seq_next) VALUES (?, ?)"),
+                 {QStringLiteral("tb_alu_alunni"), contatore});
+    transazione.commit();
+  } catch (const platform::Errore& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int Pcf_Per_Ordine(const QString& ordine) {
+  if (ordine == QLatin1String("EE")) return 9;
+  if (ordine == QLatin1String("MM")) return 12;
+  return 10;
+}
+
+QString Testo_Cella_Sidi(const Cell& cella, int larghezzaCodice) {
+  if (larghezzaCodice > 0 && cella.kind() == CellKind::Number) {
+    const double n = cella.toNumber();
+    if (n >= 0 && n < 1e15 && std::floor(n) == n) {
+      const QString cifre = QString::number(static_cast<long long>(n));
+      return cifre.size() < larghezzaCodice ? QString(larghezzaCodice - cifre.size(), QLatin1Char('0')) + cifre
+                                            : cifre;
+    }
+  }
+  return cella.toText().trimmed();
+}
+
+int Filtra_Alunni(platform::Ambiente& ambiente, Scelte_Sidi& s, const Riga_Sidi& riga, int Pcf, bool pilota) {
+  const bool iscritti = s.elenco == Elenco_Sidi::Iscritti;
+  const int c = iscritti ? Pcf_Iscritti : Pcf;
+  const QString& cognome = riga[std::size_t(c + 1)];
+  const QString& nome = riga[std::size_t(c + 2)];
+  if (s.codFi.isEmpty() && !s.codIn.isEmpty()) s.codFi = s.codIn;
+  const QString nominativo = (cognome + QLatin1Char(' ') + nome).toUpper();
+  if (!s.codIn.isEmpty() && nominativo.left(s.codIn.size()) < s.codIn) return 1;
+  if (!s.codFi.isEmpty() && nominativo.left(s.codFi.size()) > s.codFi) return 1;
+  if (!iscritti) {
+    const QString classeRiga = Pcf == 9 ? riga[4] + riga[5] : riga[4];
+    if (classeRiga != Parti_Voce_Classe(s.voceClasse).classe) return 1;
+  }
+  if (pilota) {
+    switch (ambiente.host().messageBox(
+        QStringLiteral("Vuoi Importare lo studente <") + cognome + QLatin1Char(' ') + nome + QStringLiteral("> ?"),
+        mb::YesNoCancel, QStringLiteral("Import Pilotato"))) {
+      case mb::Yes: return 0;
+      case mb::No: return 1;
+      default: return 2;
+    }
+  }
+  return 0;
+}
+
+Esito_Sidi Importa_Sidi(platform::Ambiente& ambiente, Scelte_Sidi& s, const QString& percorso,
+                        const QString& nomeFile) {
+  Corsa_Sidi corsa(ambiente, s, nomeFile);
+  return corsa.esegui(percorso);
+}
+
+}  // namespace exchange::sidi_students
