@@ -37,6 +37,10 @@ QString Motivo_Campi_In_Eccesso(int trovati, int attesi) {
   return motivoConteggio(QStringLiteral("campi in eccesso"), trovati, attesi);
 }
 
+QString Motivo_Codice_Fiscale_Mancante() {
+  return QStringLiteral("codice fiscale mancante");
+}
+
 QString Motivo_Riga_Corta() {
   return QStringLiteral("riga troppo corta");
 }

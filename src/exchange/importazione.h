@@ -23,6 +23,8 @@ QString Motivo_Data(const QString& testo);
 QString Motivo_Campi_Mancanti(int trovati, int attesi);
 // "campi in eccesso (trovati n su attesi)"
 QString Motivo_Campi_In_Eccesso(int trovati, int attesi);
+// "codice fiscale mancante"
+QString Motivo_Codice_Fiscale_Mancante();
 // "riga troppo corta"
 QString Motivo_Riga_Corta();
 

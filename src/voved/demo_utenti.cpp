@@ -15,6 +15,9 @@ void generaUtenti(Contesto& c) {
   c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "0001"}, {"fs_fraz_desc", "PONTE SAN GIOVANNI"}});
   c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "0002"}, {"fs_fraz_desc", "SAN SISTO"}});
   c.inserisci("tb_usr_fraz", {{"fs_fraz_id", "0003"}, {"fs_fraz_desc", "CASTEL DEL PIANO"}});
+  c.inserisci("tb_usr_seq",
+              {{"fs_seq_id", "tb_usr_comuni"}, {"fs_seq_next", QString::number(dati::comuni().size())}});
+  c.inserisci("tb_usr_seq", {{"fs_seq_id", "tb_usr_fraz"}, {"fs_seq_next", "3"}});
 
   struct Scuola {
     const char* id;

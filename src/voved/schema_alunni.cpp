@@ -36,7 +36,8 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_alu_all_fmc", "varchar(60)"},  // allergies to medicines
                 {"fs_alu_asl_id", "varchar(6)"},    // health authority
                 {"fs_alu_grs", "varchar(2)"},       // blood group
-                {"fs_alu_rh", "varchar(1)"}},
+                {"fs_alu_rh", "varchar(1)"},
+                {"fs_alu_stato_sogei", "varchar(3)"}},  // the state in the tax office's coding
                {"fs_alu_id"}};
 
   // Family members and tutors, and which students they belong to, with the kinship (0 father,
@@ -64,7 +65,10 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
   t << Tabella{"tb_alu_fam",
                {{"fs_fam_alu_id", "varchar(8)", true},
                 {"fs_fam_tut_id", "varchar(8)", true},
-                {"fi_fam_gr_par", "integer"}},
+                {"fi_fam_gr_par", "integer"},  // 0 father, 1 mother, 2 guardian, others relatives
+                {"fs_fam_flg_pp", "varchar(1)"},
+                {"fs_fam_flg_dom", "varchar(1)"},
+                {"fs_fam_com", "varchar(1)"}},
                {"fs_fam_alu_id", "fs_fam_tut_id"}};
 
   // The student's school situation (curriculum) of each school year at a school: class, course,
@@ -89,6 +93,7 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
        {"fs_sit_malt_1", "varchar(10)"},      {"fs_sit_eso_02_id", "varchar(10)"},
        {"fs_sit_teso2", "varchar(1)"},        {"fs_sit_malt_2", "varchar(10)"},
        {"fs_sit_eso_03_id", "varchar(10)"},   {"fs_sit_malt_3", "varchar(10)"},
+       {"fs_sit_teso3", "varchar(1)"},
        {"fs_sit_flg_ass", "varchar(1)"},      {"fs_sit_flg_gs", "varchar(1)"},
        {"fs_sit_flg_me", "varchar(1)"},       {"fs_sit_flg_dme", "varchar(1)"},
        {"fs_sit_pre_scu", "varchar(1)"},      {"fs_sit_post_scu", "varchar(1)"},

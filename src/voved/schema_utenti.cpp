@@ -27,7 +27,8 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
                 {"fs_comuni_pr", "varchar(2)"},
                 {"fs_comuni_cap", "varchar(5)"},
                 {"fs_comuni_codcat", "varchar(4)"},
-                {"fs_comuni_sta_id", "varchar(3)"}},
+                {"fs_comuni_sta_id", "varchar(3)"},
+                {"fs_flag", "varchar(1)"}},  // "1": made by an import with its name only, to be completed
                {"fs_comuni_id"}};
 
   // The states as SIDI codes them, with the cadastral code under which each stands among the
@@ -38,6 +39,10 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
 
   // The id counters of the student tables: fs_seq_next holds the last number given, as text.
   t << Tabella{"tb_alu_seq", {{"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "varchar(10)"}}, {"fs_seq_id"}};
+
+  // The id counters of the common tables: per counted table ("tb_usr_comuni", "tb_usr_fraz") the
+  // number of the last id given out, in plain digits.
+  t << Tabella{"tb_usr_seq", {{"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "varchar(10)"}}, {"fs_seq_id"}};
 
   // The municipalities and regions as SIDI codes them.
   t << Tabella{"tb_usr_comuni_Sidi",

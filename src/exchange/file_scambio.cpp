@@ -1,0 +1,97 @@
+#include "exchange/file_scambio.h"
+
+#include "platform/errors/errore.h"
+#include "platform/text/codec.h"
+#include "platform/text/fileerror.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace exchange {
+
+File_Scambio::File_Scambio(platform::Host& host, const QString& titolo, const output::Testi_Disco& testi,
+                           const QString& finale)
+    : host_(host), titolo_(titolo), testi_(testi), finale_(finale) {}
+
+File_Scambio::~File_Scambio() {
+  if (!finito_) annulla();
+}
+
+bool File_Scambio::aperto() const {
+  return file_ != nullptr;
+}
+
+void File_Scambio::apri() {
+  const QString tmp = temporaneo();
+  platform::text::checkFileName(tmp);
+  const QString cartella = QFileInfo(tmp).absolutePath();
+  if (!QDir().mkpath(cartella)) throw platform::text::openFailure(tmp, true);
+  auto file = std::make_unique<QFile>(tmp);
+  if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    throw platform::text::openFailure(tmp, true);
+  file_ = std::move(file);
+  scritti_ = 0;
+}
+
+bool File_Scambio::scrivi(const QString& riga) {
+  if (finito_) return false;
+  const QByteArray byte = platform::text::toWindows1252(riga) + QByteArrayLiteral("\r\n");
+  bool fatto = false;
+  try {
+    fatto = output::Scrivi_Con_Riprova(
+      host_, titolo_, testi_, {temporaneo()},
+      [&] {
+        if (!file_) {
+          // Lines already written cannot be brought back into a new temporary.
+          if (scritti_ > 0) throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, temporaneo());
+          apri();
+        }
+        if (file_->write(byte) != byte.size())
+          throw platform::text::fileError(platform::codici::DiscoPieno, temporaneo());
+        scritti_ += byte.size();
+      },
+      [&] {
+        // What the failed attempt left of the line goes, so that a retry writes it once.
+        if (!file_) return;
+        if (!file_->resize(scritti_)) {
+          file_.reset();
+          return;
+        }
+        file_->seek(scritti_);
+      });
+  } catch (...) {
+    // Half a file must not be put in place.
+    annulla();
+    throw;
+  }
+  if (!fatto) {
+    file_.reset();
+    finito_ = true;
+  }
+  return fatto;
+}
+
+bool File_Scambio::chiudi() {
+  if (finito_) return false;
+  const bool fatto = output::Scrivi_Con_Riprova(host_, titolo_, testi_, {temporaneo()}, [&] {
+    if (!file_ && scritti_ == 0 && !QFileInfo::exists(temporaneo())) apri();
+    if (file_) {
+      file_->close();
+      const bool errore = file_->error() != QFileDevice::NoError;
+      file_.reset();
+      if (errore) throw platform::text::fileError(platform::codici::DiscoPieno, temporaneo());
+    }
+    output::Sostituisci_File(temporaneo(), finale_);
+  });
+  finito_ = true;
+  return fatto;
+}
+
+void File_Scambio::annulla() {
+  file_.reset();
+  QFile::remove(temporaneo());
+  finito_ = true;
+}
+
+}  // namespace exchange

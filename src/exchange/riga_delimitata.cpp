@@ -1,0 +1,50 @@
+#include "exchange/riga_delimitata.h"
+
+#include "exchange/importazione.h"
+
+namespace exchange::Riga_Delimitata {
+
+namespace {
+
+// Leading and trailing blanks go; a tab or another space character is part of the value.
+QString senzaBlanchiRiga(QStringView testo) {
+  qsizetype inizio = 0;
+  qsizetype fine = testo.size();
+  while (inizio < fine && testo[inizio] == QLatin1Char(' ')) ++inizio;
+  while (fine > inizio && testo[fine - 1] == QLatin1Char(' ')) --fine;
+  return testo.mid(inizio, fine - inizio).toString();
+}
+
+}  // namespace
+
+QString unisci(const QStringList& campi, QChar br) {
+  QString riga;
+  for (const QString& campo : campi) {
+    riga += campo;
+    riga += br;
+  }
+  return riga;
+}
+
+QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti) {
+  QString riga;
+  for (const QString& campo : campi) {
+    riga += Pulisci_Valore(campo, br, sostituiti);
+    riga += br;
+  }
+  return riga;
+}
+
+QStringList dividi(const QString& riga, QChar br) {
+  QStringList campi;
+  qsizetype inizio = 0;
+  for (;;) {
+    const qsizetype fine = riga.indexOf(br, inizio);
+    if (fine < 0) break;
+    campi << senzaBlanchiRiga(QStringView(riga).mid(inizio, fine - inizio));
+    inizio = fine + 1;
+  }
+  return campi;
+}
+
+}  // namespace exchange::Riga_Delimitata

@@ -1,0 +1,22 @@
+#pragma once
+
+// The line of every delimited exchange file of the suite: each field is its text followed by the
+// separator, the last field included, with no padding, quoting or escaping. The file adds CR LF.
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace exchange::Riga_Delimitata {
+
+// The fields, each followed by `br`; the values go in as they are.
+QString unisci(const QStringList& campi, QChar br);
+// The same, each value first through Pulisci_Valore (a separator becomes "/", a line break a
+// blank, so the value stays one field); `sostituiti` grows by the values changed.
+QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti);
+// The fields between separators, each without its leading and
+// trailing blanks; the text after the last separator is not
+// a field (a line without any separator gives none).
+QStringList dividi(const QString& riga, QChar br);
+
+}  // namespace exchange::Riga_Delimitata

@@ -1,0 +1,189 @@
+#include "exchange/students/lettori.h"
+
+#include "exchange/luoghi.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/text/italian.h"
+
+#include <QStringList>
+
+namespace exchange::students {
+
+void Colonne_Riga::metti(const QString& colonna, const QVariant& valore) {
+  for (auto& [c, v] : valori_) {
+    if (c == colonna) {
+      v = valore;
+      return;
+    }
+  }
+  valori_.append({colonna, valore});
+}
+
+bool Colonne_Riga::contiene(const QString& colonna) const {
+  for (const auto& cv : valori_)
+    if (cv.first == colonna) return true;
+  return false;
+}
+
+QVariant Colonne_Riga::valore(const QString& colonna) const {
+  for (const auto& [c, v] : valori_)
+    if (c == colonna) return v;
+  return {};
+}
+
+namespace {
+
+enum class Regola_Lettura { Sempre, Se_Presente };
+
+// The positions of a line as the reader applies them: `primo` is the number of the first field.
+class Applica_Riga {
+ public:
+  Applica_Riga(const Riga_Letta& riga, int primo, Colonne_Riga& colonne) : riga_(riga), primo_(primo), colonne_(colonne) {}
+
+  QString campo(int pos) const { return riga_.campi.value(pos - primo_); }
+  void testo(int pos, const char* colonna, Regola_Lettura regola) {
+    const QString v = campo(pos);
+    if (regola == Regola_Lettura::Se_Presente && v.isEmpty()) return;
+    colonne_.metti(QString::fromLatin1(colonna), v);
+  }
+  // A date checked by the check pass; an empty one leaves the column as it is.
+  void data(int pos, const char* colonna) {
+    if (const std::optional<QDate> d = platform::text::parseDate(campo(pos)))
+      colonne_.metti(QString::fromLatin1(colonna), *d);
+  }
+
+ private:
+  const Riga_Letta& riga_;
+  int primo_;
+  Colonne_Riga& colonne_;
+};
+
+// The place check of one column: the value the row holds now (the file's, or the row's own when the
+// file gave none), the code and name of the file.
+void controllaLuogo(Colonne_Riga& colonne, const QHash<QString, QVariant>* esistente, const QString& colonna,
+                    bool frazione, const QString& codice, const QString& nome, const QString& persona, Luoghi& luoghi) {
+  QVariant attuale = colonne.valore(colonna);
+  if (!colonne.contiene(colonna) && esistente) attuale = esistente->value(colonna);
+  if (attuale.isNull() || !attuale.isValid()) return;
+  const Esito_Luogo e = frazione ? luoghi.Verifica_Frazione(attuale.toString(), persona, nome)
+                                 : luoghi.Verifica_Comune(codice, persona, nome);
+  if (e.azione == Esito_Luogo::Azione::Metti) colonne.metti(colonna, e.id);
+  if (e.azione == Esito_Luogo::Azione::Svuota) colonne.metti(colonna, QVariant());
+}
+
+QString valoreOppure(const Colonne_Riga& c, const QHash<QString, QVariant>* esistente, const QString& colonna) {
+  if (c.contiene(colonna)) return c.valore(colonna).toString();
+  return esistente ? esistente->value(colonna).toString() : QString();
+}
+
+}  // namespace
+
+Colonne_Riga Colonne_Alunno(const Riga_Letta& riga, const QHash<QString, QVariant>* esistente,
+                            const QString& idAlunno, const QString& idScuola, Luoghi& luoghi, QString& nomeCompleto) {
+  using R = Regola_Lettura;
+  Colonne_Riga c;
+  if (!esistente) c.metti(QStringLiteral("fs_alu_id"), idAlunno);
+  c.metti(QStringLiteral("fs_alu_sc_id"), idScuola);
+  Applica_Riga a(riga, 1, c);
+  a.testo(1, "fs_alu_cf", R::Sempre);
+  a.testo(3, "fs_alu_cogn", R::Sempre);
+  a.testo(4, "fs_alu_nome", R::Sempre);
+  a.testo(5, "fs_alu_sex", R::Sempre);
+  a.testo(7, "fs_alu_cn_id", R::Se_Presente);
+  a.data(10, "fd_alu_dtn");
+  a.testo(11, "fs_alu_citt_id", R::Sempre);
+  a.testo(12, "fs_alu_st_civ", R::Sempre);
+  a.testo(13, "fs_alu_com_id", R::Se_Presente);
+  a.testo(16, "fs_alu_cap", R::Sempre);
+  a.testo(18, "fs_alu_indi", R::Sempre);
+  a.testo(19, "fs_alu_fraz_id", R::Se_Presente);
+  static const char* const seguenti[] = {"fs_alu_tel",     "fs_alu_tel2",    "fs_alu_email",   "fs_alu_gn_id",
+                                         "fs_alu_annot",   "fs_alu_medico",  "fs_alu_tel_med", "fs_alu_int_ali",
+                                         "fs_alu_all_fmc", "fs_alu_asl_id"};
+  for (int i = 0; i < 10; ++i) a.testo(21 + i, seguenti[i], R::Se_Presente);
+  a.testo(32, "fs_alu_grs", R::Se_Presente);
+  a.testo(33, "fs_alu_rh", R::Se_Presente);
+  a.testo(34, "fs_alu_stato_id", R::Se_Presente);
+  a.testo(35, "fs_alu_stato_sogei", R::Se_Presente);
+  c.metti(QStringLiteral("fs_alu_no_comp"), QStringLiteral("0"));
+  nomeCompleto = valoreOppure(c, esistente, QStringLiteral("fs_alu_cogn")) + QLatin1Char(' ') +
+                 valoreOppure(c, esistente, QStringLiteral("fs_alu_nome"));
+  controllaLuogo(c, esistente, QStringLiteral("fs_alu_cn_id"), false, a.campo(8), a.campo(9), nomeCompleto, luoghi);
+  controllaLuogo(c, esistente, QStringLiteral("fs_alu_com_id"), false, a.campo(14), a.campo(15), nomeCompleto, luoghi);
+  controllaLuogo(c, esistente, QStringLiteral("fs_alu_fraz_id"), true, QString(), a.campo(20), nomeCompleto, luoghi);
+  return c;
+}
+
+Colonne_Riga Colonne_Tutore(const Riga_Letta& riga, const QString& idTutore, Luoghi& luoghi, QString& nomeCompleto) {
+  using R = Regola_Lettura;
+  Colonne_Riga c;
+  c.metti(QStringLiteral("fs_tut_cod_id"), idTutore);
+  Applica_Riga a(riga, 0, c);
+  a.testo(1, "fs_tut_cf", R::Se_Presente);
+  a.testo(2, "fs_tut_cogn", R::Sempre);
+  a.testo(3, "fs_tut_nome", R::Sempre);
+  a.testo(4, "fs_tut_sex", R::Se_Presente);
+  a.testo(5, "fs_tut_cn_id", R::Se_Presente);
+  a.data(8, "fd_tut_dtn");
+  a.testo(9, "fs_tut_citt_id", R::Se_Presente);
+  a.testo(10, "fs_tut_com_id", R::Se_Presente);
+  a.testo(13, "fs_tut_indi", R::Se_Presente);
+  a.testo(14, "fs_tut_fraz_id", R::Se_Presente);
+  a.testo(16, "fs_tut_tel", R::Se_Presente);
+  a.testo(17, "fs_tut_titstd_id", R::Se_Presente);
+  a.testo(18, "fs_tut_pr1_id", R::Se_Presente);
+  a.testo(19, "fs_tut_pr2_id", R::Se_Presente);
+  a.testo(20, "fs_tut_email", R::Se_Presente);
+  a.testo(21, "fs_tut_viv", R::Sempre);
+  nomeCompleto = c.valore(QStringLiteral("fs_tut_cogn")).toString() + QLatin1Char(' ') +
+                 c.valore(QStringLiteral("fs_tut_nome")).toString();
+  controllaLuogo(c, nullptr, QStringLiteral("fs_tut_cn_id"), false, a.campo(6), a.campo(7), nomeCompleto, luoghi);
+  controllaLuogo(c, nullptr, QStringLiteral("fs_tut_com_id"), false, a.campo(11), a.campo(12), nomeCompleto, luoghi);
+  controllaLuogo(c, nullptr, QStringLiteral("fs_tut_fraz_id"), true, QString(), a.campo(15), nomeCompleto, luoghi);
+  return c;
+}
+
+Colonne_Riga Colonne_Legame(const QString& idAlunno, const QString& idTutore, const QString& dati) {
+  Colonne_Riga c;
+  c.metti(QStringLiteral("fs_fam_alu_id"), idAlunno);
+  c.metti(QStringLiteral("fs_fam_tut_id"), idTutore);
+  const QString parentela = dati.left(1);
+  c.metti(QStringLiteral("fi_fam_gr_par"), parentela.isEmpty() ? QVariant() : QVariant(parentela.toInt()));
+  c.metti(QStringLiteral("fs_fam_flg_pp"), dati.mid(1, 1));
+  c.metti(QStringLiteral("fs_fam_flg_dom"), dati.mid(2, 1));
+  c.metti(QStringLiteral("fs_fam_com"), dati.mid(3, 1));
+  return c;
+}
+
+void Inserisci_Riga(platform::db::Connessione& connessione, const QString& tabella, const Colonne_Riga& colonne) {
+  QStringList nomi;
+  QStringList segni;
+  QVariantList valori;
+  for (const auto& [c, v] : colonne.valori()) {
+    nomi << c;
+    segni << QStringLiteral("?");
+    valori << v;
+  }
+  connessione.execute(
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, nomi.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
+      valori);
+}
+
+void Aggiorna_Riga(platform::db::Connessione& connessione, const QString& tabella, const Colonne_Riga& colonne,
+                   const QString& chiave, const QString& valore) {
+  QStringList parti;
+  QVariantList valori;
+  for (const auto& [c, v] : colonne.valori()) {
+    parti << c + QStringLiteral(" = ?");
+    valori << v;
+  }
+  valori << valore;
+  if (parti.isEmpty()) return;
+  const int toccate = connessione.execute(
+      QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabella, parti.join(QStringLiteral(", ")), chiave), valori);
+  if (toccate == 0)
+    throw platform::Errore(platform::codici::RigaNonTrovata,
+                           QStringLiteral("la riga <%1> di %2 non esiste più").arg(valore, tabella));
+}
+
+}  // namespace exchange::students
