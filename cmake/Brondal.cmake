@@ -48,12 +48,30 @@ function(brondal_use_pch target kind)
   endif()
 endfunction()
 
+# In the CI build a target none of whose files declares a Qt meta-object (Q_OBJECT, Q_GADGET,
+# Q_NAMESPACE) runs no moc: its empty moc step and the compiling of the empty result are skipped. The
+# files are read when the build is configured, which the test command does at every run; the other
+# build types keep moc everywhere.
+function(brondal_moc_only_if_needed target)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "CI")
+    return()
+  endif()
+  foreach(file IN LISTS ARGN)
+    file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(hits)
+      return()
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY AUTOMOC OFF)
+endfunction()
+
 # brondal_library(<name> [WIDGETS] DEPENDS <targets...>)
 # Builds every .cpp of the current folder into the static library <name>.
 function(brondal_library name)
   cmake_parse_arguments(ARG "WIDGETS" "" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
+  brondal_moc_only_if_needed(${name} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${BRONDAL_WARNINGS})
   target_compile_definitions(${name} PUBLIC QT_NO_KEYWORDS QT_NO_CAST_FROM_BYTEARRAY)
@@ -74,6 +92,7 @@ function(brondal_tests name)
   cmake_parse_arguments(ARG "WIDGETS" "MAIN" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(${name} ${sources})
+  brondal_moc_only_if_needed(${name} ${sources})
   target_compile_options(${name} PRIVATE ${BRONDAL_WARNINGS})
   # The same definitions in every test program (the test support library gives them too), so that
   # they all share one set of precompiled headers.
@@ -97,4 +116,11 @@ function(brondal_tests name)
       ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" PROCESSORS ${BRONDAL_TEST_SLOTS})
+endfunction()
+
+# brondal_unity_alone(<files...>)
+# In the unity build (CI) these .cpp files of the current folder are compiled each on its own,
+# outside the batches: they define a file-local name that another file of the folder defines too.
+function(brondal_unity_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
