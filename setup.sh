@@ -32,8 +32,8 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# The suite to run is built with debug information; the tests' build (type CI) is optimised without
-# it, which compiles in about half the time. ccache keeps both, so going from one to the other
+# The suite to run is built with debug information; the tests' build (type CI) without optimisation
+# or debug information, which compiles in well under half the time. ccache keeps both, so going from one to the other
 # recompiles only what changed.
 build_suite() {
   local jobs type=RelWithDebInfo
