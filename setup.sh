@@ -33,8 +33,8 @@ install_missing() {
 }
 
 # The suite to run is built with debug information; the tests' build (type CI) without optimisation
-# or debug information, which compiles in well under half the time. ccache keeps both, so going from one to the other
-# recompiles only what changed.
+# or debug information, which compiles in well under half the time. ccache keeps both, so going from
+# one to the other recompiles only what changed.
 build_suite() {
   local jobs type=RelWithDebInfo
   jobs=$(nproc 2>/dev/null || echo 2)
