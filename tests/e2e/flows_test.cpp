@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTime>
@@ -528,6 +529,30 @@ class SuiteFixture : public ::testing::Test {
     }
     QSqlDatabase::removeDatabase(connection);
     return row;
+  }
+
+  // Runs one statement on the suite's database before the flow goes on (a setting the flow needs
+  // that the demo does not have); true when it ran.
+  bool changeTheSuitesDatabase(const QString& sql, const QVariantList& values = {}) {
+    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
+    EXPECT_FALSE(file.isEmpty());
+    if (file.isEmpty()) return false;
+    bool done = false;
+    const QString connection = QStringLiteral("e2e_change");
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+      db.setDatabaseName(file);
+      EXPECT_TRUE(db.open()) << file.toStdString();
+      QSqlQuery q(db);
+      q.prepare(sql);
+      for (const QVariant& v : values) q.addBindValue(v);
+      done = q.exec();
+      EXPECT_TRUE(done) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+      q.finish();
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return done;
   }
 
   // The time of day "hh:mm" of a stored time column, empty for Null.
@@ -4369,20 +4394,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollFirstUseAsksForTheParameters) {
   const QString dialog = QStringLiteral("Parametri per Cedolino Unico");
   const QString entry = QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico");
   startAndSetPassword();
-  {
-    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
-    ASSERT_FALSE(file.isEmpty());
-    const QString connection = QStringLiteral("e2e_cedolino");
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-      db.setDatabaseName(file);
-      ASSERT_TRUE(db.open());
-      QSqlQuery q(db);
-      EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM tb_sti_cu_par_brondal")));
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-  }
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("DELETE FROM tb_sti_cu_par_brondal")));
   d().chooseMenu(QStringLiteral("RETRIBUZIONI"), entry);
   logIn(kPassword);
   d().waitForWindowGone(kLogin);
@@ -4761,22 +4773,8 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
   // The files of the lists under the home.
   const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  {
-    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
-    ASSERT_FALSE(file.isEmpty());
-    const QString connection = QStringLiteral("e2e_cedolino_file");
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-      db.setDatabaseName(file);
-      ASSERT_TRUE(db.open());
-      QSqlQuery q(db);
-      q.prepare(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"));
-      q.addBindValue(folder + QLatin1Char('/'));
-      EXPECT_TRUE(q.exec());
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-  }
+  ASSERT_TRUE(changeTheSuitesDatabase(
+      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"), {folder + QLatin1Char('/')}));
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
@@ -4960,24 +4958,11 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
   startAndSetPassword();
   const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa_supplenti"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  {
-    const QString file = d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("File_Data_Base"));
-    ASSERT_FALSE(file.isEmpty());
-    const QString connection = QStringLiteral("e2e_cedolino_supplenti");
-    {
-      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-      db.setDatabaseName(file);
-      ASSERT_TRUE(db.open());
-      QSqlQuery q(db);
-      // Its 17th flag: every appointment asked for at the save.
-      q.prepare(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?, fs_par_flg_vari = "
-                               "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1"));
-      q.addBindValue(folder + QLatin1Char('/'));
-      EXPECT_TRUE(q.exec());
-      db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-  }
+  // Its 17th flag: every appointment asked for at the save.
+  ASSERT_TRUE(changeTheSuitesDatabase(
+      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?, fs_par_flg_vari = "
+                     "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1"),
+      {folder + QLatin1Char('/')}));
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
   choose(win, QStringLiteral("Variazione/Visualizz.ne"));
