@@ -531,6 +531,28 @@ class SuiteFixture : public ::testing::Test {
     return row;
   }
 
+  // Waits until the text box `field` of `window` shows `text`, blanks around it apart.
+  void waitForFieldText(const QString& window, const QString& field, const QString& text) {
+    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
+      return textOf(t, window, kText, field).trimmed() == text;
+    });
+  }
+
+  // The line of the record picker `list` that holds `part`, chosen with OK; then `window` again.
+  void pickFromTheRecordList(const QString& list, const QString& window, const QString& part) {
+    d().waitForWindow(list);
+    const auto item = [&part](const Tree& t, int in) {
+      for (const int node : t.all(in, QStringLiteral("list item")))
+        if (t.nodes()[std::size_t(node)].name.contains(part)) return node;
+      return -1;
+    };
+    d().waitUntil(QStringLiteral("\"%1\" listed").arg(part), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
+    d().click(list, item, part);
+    d().click(list, kButton, QStringLiteral("OK"));
+    d().waitForWindowGone(list);
+    d().waitForWindow(window);
+  }
+
   // Runs one statement on the suite's database before the flow goes on (a setting the flow needs
   // that the demo does not have); true when it ran.
   bool changeTheSuitesDatabase(const QString& sql, const QVariantList& values = {}) {
@@ -4227,25 +4249,8 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   d().screenshot(QStringLiteral("central-payroll-window"));
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
   ASSERT_EQ(year.size(), 4);
-  const auto shows = [&](const QString& field, const QString& text) {
-    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
-      return textOf(t, win, kText, field).trimmed() == text;
-    });
-  };
-  // A line of the record picker that holds `part`, chosen with OK.
-  const auto pick = [&](const QString& part) {
-    d().waitForWindow(list);
-    const auto item = [&part](const Tree& t, int window) {
-      for (const int node : t.all(window, QStringLiteral("list item")))
-        if (t.nodes()[std::size_t(node)].name.contains(part)) return node;
-      return -1;
-    };
-    d().waitUntil(QStringLiteral("\"%1\" listed").arg(part), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
-    d().click(list, item, part);
-    d().click(list, kButton, QStringLiteral("OK"));
-    d().waitForWindowGone(list);
-    d().waitForWindow(win);
-  };
+  const auto shows = [&](const QString& field, const QString& text) { waitForFieldText(win, field, text); };
+  const auto pick = [&](const QString& part) { pickFromTheRecordList(list, win, part); };
 
   // February: the period of the month is proposed, its real last day.
   d().click(win, kText, QStringLiteral("Mese :"));
@@ -4790,24 +4795,8 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
     return number(row.value(0));
   };
   const double before = committed([](double v) { return v > 0; });
-  const auto shows = [&](const QString& field, const QString& text) {
-    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
-      return textOf(t, win, kText, field).trimmed() == text;
-    });
-  };
-  const auto pick = [&](const QString& part) {
-    d().waitForWindow(list);
-    const auto item = [&part](const Tree& t, int window) {
-      for (const int node : t.all(window, QStringLiteral("list item")))
-        if (t.nodes()[std::size_t(node)].name.contains(part)) return node;
-      return -1;
-    };
-    d().waitUntil(QStringLiteral("\"%1\" listed").arg(part), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
-    d().click(list, item, part);
-    d().click(list, kButton, QStringLiteral("OK"));
-    d().waitForWindowGone(list);
-    d().waitForWindow(win);
-  };
+  const auto shows = [&](const QString& field, const QString& text) { waitForFieldText(win, field, text); };
+  const auto pick = [&](const QString& part) { pickFromTheRecordList(list, win, part); };
   const auto row = [](int n) {
     return [n](const Tree& t, int window) {
       for (const int node : t.all(window, QStringLiteral("list item")))
@@ -4967,17 +4956,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
                   QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
   choose(win, QStringLiteral("Variazione/Visualizz.ne"));
   d().click(win, kButton, QStringLiteral("Ricerca"));
-  d().waitForWindow(list);
-  const auto item = [](const Tree& t, int window) {
-    for (const int node : t.all(window, QStringLiteral("list item")))
-      if (t.nodes()[std::size_t(node)].name.contains(QLatin1String("Supplenze brevi"))) return node;
-    return -1;
-  };
-  d().waitUntil(QStringLiteral("the demo's list of the supply teachers"), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
-  d().click(list, item, QStringLiteral("the demo's list of the supply teachers"));
-  d().click(list, kButton, QStringLiteral("OK"));
-  d().waitForWindowGone(list);
-  d().waitForWindow(win);
+  pickFromTheRecordList(list, win, QStringLiteral("Supplenze brevi"));
   const QVariantList header = waitForStored(
       QStringLiteral("the demo's list"),
       QStringLiteral("SELECT prg_movimento, fdc_tes_val_Tot, fs_tes_nome_file FROM tb_sti_cu_tes_brondal WHERE "
@@ -5038,11 +5017,7 @@ TEST_P(SuiteOnScreen, TheFundingLedgerKeepsAChapterAndOpensTheNextYear) {
   d().screenshot(QStringLiteral("funding-ledger-window"));
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
   ASSERT_EQ(year.size(), 4);
-  const auto shows = [&](const QString& field, const QString& text) {
-    d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
-      return textOf(t, win, kText, field).trimmed() == text;
-    });
-  };
+  const auto shows = [&](const QString& field, const QString& text) { waitForFieldText(win, field, text); };
   const auto row = [&](const QString& description, const QString& amount) {
     d().click(win, kText, QStringLiteral("Descrizione"));
     d().type(description);
@@ -5084,17 +5059,7 @@ TEST_P(SuiteOnScreen, TheFundingLedgerKeepsAChapterAndOpensTheNextYear) {
   // "Variazione": the chapter found with "Ricerca", a third row, saved again.
   const auto pickChapter = [&] {
     d().click(win, kButton, QStringLiteral("Ricerca"));
-    d().waitForWindow(list);
-    const auto item = [](const Tree& t, int window) {
-      for (const int node : t.all(window, QStringLiteral("list item")))
-        if (t.nodes()[std::size_t(node)].name.contains(QLatin1String("|3001|01|"))) return node;
-      return -1;
-    };
-    d().waitUntil(QStringLiteral("the chapter listed"), [&](const Tree& t) { return item(t, t.window(list)) >= 0; });
-    d().click(list, item, QStringLiteral("the chapter"));
-    d().click(list, kButton, QStringLiteral("OK"));
-    d().waitForWindowGone(list);
-    d().waitForWindow(win);
+    pickFromTheRecordList(list, win, QStringLiteral("|3001|01|"));
     shows(QStringLiteral("Oggetto Capitolo"), QStringLiteral("Progetti PON"));
   };
   choose(win, QStringLiteral("Variazione/Vis.ne Capitoli"));
