@@ -110,6 +110,9 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   if (statement->ddl) {
     engine.executeDdl(sql, params);
     impl->layout = std::make_shared<FieldLayout>(QStringList(), QList<ValueKind>());
+  } else if (engine.queryDirect(*statement, sql, params, impl->cells)) {
+    // A query run before, whose fields are known: read straight off the engine.
+    impl->layout = statement->layout;
   } else {
     QSqlQuery own;
     QSqlQuery& query = engine.runCached(*statement, sql, params, own);
@@ -137,6 +140,8 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
     }
     if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql);
     query.finish();
+  }
+  if (!statement->ddl) {
     impl->rows = impl->columns() > 0 ? impl->cells.size() / impl->columns() : 0;
     if (impl->columns() > 0) {
       if (!statement->targetKnown) {

@@ -390,10 +390,11 @@ class SqliteRowReader {
 
 }  // namespace
 
-bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& entry) const {
-  if (backend_ != Backend::Sqlite || !entry.layout) return false;
-  sqlite3_stmt* statement = sqliteStatementOf(query);
-  if (!statement) return false;
+namespace {
+
+// Whether the statement gives the columns of `entry.layout`: the names SQLite gave when the layout
+// was made, and the same declared kinds.
+bool sqliteColumnsOfLayout(sqlite3_stmt* statement, const StatementCache& entry) {
   const int count = sqlite3_column_count(statement);
   if (count != entry.sqliteNames.size() || count != entry.layout->kinds.size()) return false;
   for (int i = 0; i < count; ++i) {
@@ -402,6 +403,80 @@ bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& ent
     if (kindFromDeclaredType(sqlite3_column_decltype(statement, i)) != entry.layout->kinds[i]) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& entry) const {
+  if (backend_ != Backend::Sqlite || !entry.layout) return false;
+  sqlite3_stmt* statement = sqliteStatementOf(query);
+  if (!statement) return false;
+  return sqliteColumnsOfLayout(statement, entry);
+}
+
+bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params,
+                         QList<QVariant>& cells) {
+  if (backend_ != Backend::Sqlite || !entry.layout || entry.sqliteNames.isEmpty() ||
+      (params.isEmpty() && sql.contains(QLatin1Char(':'))))
+    return false;
+  QVariantList values;
+  values.reserve(params.size());
+  for (const QVariant& p : params) {
+    values << boundValue(p, sqliteEngine_);
+    if (!directlyBindable(values.back())) return false;
+  }
+  sqlite3* handle = sqliteHandleOf(db_);
+  if (!handle) return false;
+  checkNotAborted();
+  if (!entry.direct) {
+    const void* tail = nullptr;
+    if (sqlite3_prepare16_v2(handle, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &entry.direct, &tail) !=
+        SQLITE_OK) {
+      sqlite3_finalize(entry.direct);
+      entry.direct = nullptr;
+      return false;
+    }
+  }
+  sqlite3_stmt* statement = entry.direct;
+  if (!statement || sqlite3_column_count(statement) == 0 || sqlite3_bind_parameter_count(statement) != values.size())
+    return false;
+  sqlite3_reset(statement);
+  const auto giveUp = [statement] {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return false;
+  };
+  for (int i = 0; i < values.size(); ++i)
+    if (bindAsDriver(statement, i + 1, values[i]) != SQLITE_OK) return giveUp();
+  int rc = sqlite3_step(statement);
+  // A failed first step is left to the driver, which reports it in its own words.
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return giveUp();
+  // SQLite prepares the statement again by itself when the schema changed; only then can its
+  // columns differ from those it gave last time.
+  const int reprepares = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (entry.directLayout != entry.layout || entry.directReprepares != reprepares) {
+    if (!sqliteColumnsOfLayout(statement, entry)) {
+      entry.directLayout.reset();
+      return giveUp();
+    }
+    entry.directLayout = entry.layout;
+    entry.directReprepares = reprepares;
+  }
+  const QList<ValueKind>& kinds = entry.layout->kinds;
+  SqliteRowReader reader(statement, kinds, dateTexts_);
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
+  if (rc == SQLITE_DONE) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return true;
+  }
+  // As the driver reports a failed step: the specific error comes with the reset.
+  if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
+  const QSqlError error(QStringLiteral("Unable to fetch row"), QString::fromUtf8(sqlite3_errmsg(handle)),
+                        QSqlError::ConnectionError, QString::number(rc));
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  throw databaseError(error, sql);
 }
 
 void Engine::keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const {

@@ -46,7 +46,11 @@ struct StatementCache {
   bool severalStatements = false;
   qsizetype markers = 0;
   std::optional<QSqlQuery> prepared;  // SQLite only; run again with new values
-  sqlite3_stmt* direct = nullptr;     // SQLite only: the statement run by runDirect()
+  sqlite3_stmt* direct = nullptr;     // SQLite only: the statement run by runDirect() and queryDirect()
+  // SQLite: the layout `direct` was last found to give, and how many times SQLite had prepared it
+  // again (after a change of the schema) by then: while both hold, its columns are those of `layout`.
+  std::shared_ptr<const FieldLayout> directLayout;
+  int directReprepares = -1;
   std::shared_ptr<const FieldLayout> layout;
   // SQLite: the statement's column names as SQLite gives them when `layout` was made.
   QList<QByteArray> sqliteNames;
@@ -101,6 +105,11 @@ class Engine {
   // as the driver binds them, and sets the rows it changed; false (nothing run) where that cannot be
   // done so and the caller runs it through the driver.
   bool runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed);
+  // On SQLite, runs a query whose columns are already known (`entry.layout`, from an earlier run
+  // through the driver) straight on the engine and appends its rows to `cells`, each value exactly
+  // as readRows() gives it; false (nothing read) where that cannot be done so, or when the columns
+  // may have changed or the query fails: the caller then runs it through the driver.
+  bool queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params, QList<QVariant>& cells);
   // Drops what is known of every statement, as after a change of the schema.
   void forgetStatements();
   // The first column of the first row, or Null.

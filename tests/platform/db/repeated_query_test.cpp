@@ -94,6 +94,30 @@ TEST_P(RepeatedQueryTest, AColumnChangedByAnotherConnectionShowsInTheNextRun) {
   EXPECT_EQ(errorOf([&] { rs.value(QStringLiteral("nome")); }), codici::ElementoNonTrovato);
 }
 
+// A query run often is read straight off the engine; when the table goes away under it, the run
+// fails as a first run of the query fails, in the driver's own words.
+TEST_P(RepeatedQueryTest, ATableDroppedByAnotherConnectionFailsAsAFirstRunWould) {
+  for (int id = 1; id <= 3; ++id)
+    EXPECT_EQ(db_.query(byId, {id}).value(QStringLiteral("nome")).toString(), QStringLiteral("voce %1").arg(id));
+  platform::db::Connessione other;
+  other.open(settings());
+  other.execute(QStringLiteral("DROP TABLE voci"));
+  const auto failure = [](platform::db::Connessione& c, const QString& sql) {
+    try {
+      c.query(sql, {1});
+    } catch (const platform::Errore& e) {
+      return std::make_pair(e.numero(), e.descrizione());
+    }
+    return std::make_pair(0L, QString());
+  };
+  const auto kept = failure(db_, byId);
+  EXPECT_EQ(kept.first, codici::ErroriNelComando);
+  EXPECT_EQ(kept, failure(other, byId));
+  other.execute(QStringLiteral("CREATE TABLE voci (id integer NOT NULL, nome varchar(30))"));
+  other.execute(QStringLiteral("INSERT INTO voci (id, nome) VALUES (1, 'di nuovo')"));
+  EXPECT_EQ(db_.query(byId, {1}).value(QStringLiteral("nome")).toString(), QStringLiteral("di nuovo"));
+}
+
 BRONDAL_DB_BACKENDS(RepeatedQueryTest);
 
 }  // namespace
