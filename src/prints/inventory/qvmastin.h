@@ -13,6 +13,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -371,6 +372,15 @@ class QVMASTIN : public platform::Form {
   output::Elenco_Stampe_Salvate Stampe_Salvate;
   std::array<QString, 5> Campi_Selezionati;
   std::array<QString, 5> Campi_In_Stampa;
+  // The codes of the fields of a goods line, read from Campi_In_Stampa[0] once for each of its texts.
+  struct Campi_Riga_Beni {
+    QString testo;
+    bool letti = false;
+    std::vector<int> codici;         // each pair of the text, as its number
+    std::array<bool, 100> usati{};   // the codes some pair names with its two digits
+  };
+  Campi_Riga_Beni Campi_Beni_Letti;
+  const Campi_Riga_Beni& Campi_Della_Riga_Beni();
   QString Lunghezze_Campi_Beni;
   std::array<int, 40> Lunghezze_Area_1{};
 

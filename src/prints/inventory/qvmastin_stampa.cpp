@@ -16,7 +16,11 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <functional>
+#include <map>
 
 namespace prints::inventory {
 
@@ -74,6 +78,21 @@ Record_Inventario recordDa(const platform::db::Recordset& rs) {
   return r;
 }
 
+// The records of one kind ("E" load, "U" discharge) of the run's school and inventory, by item
+// number, read by one query the first time a line asks for one instead of one query a line. An item
+// whose rows the run has changed is read from the database again each time.
+struct Registrazioni_Inventario_Corsa {
+  struct Del_Tipo {
+    QString scuola;
+    QString inventario;
+    bool lette = false;
+    bool valide = false;  // false: every line reads its own record
+    QHash<qlonglong, Record_Inventario> righe;
+  };
+  std::map<QString, Del_Tipo> tipi;
+  QSet<qlonglong> cambiati;
+};
+
 }  // namespace
 
 // ---- Heading and pages --------------------------------------------------------------------------
@@ -85,9 +104,7 @@ void QVMASTIN::PreparaIntestazione() {
   const QString inizio = d.Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
   r[5] = inizio;
   r[6] = inizio;
-  const QString& campi = Campi_In_Stampa[0];
-  for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
-    const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
+  for (const int codice : Campi_Della_Riga_Beni().codici) {
     if (codice < 0 || codice >= Numero_Campi_Beni)
       throw platform::Errore(platform::codici::IndiceFuoriIntervallo);
     const int w = std::max(Lunghezze_Area_1[std::size_t(codice)], 0);
@@ -334,6 +351,10 @@ void QVMASTIN::EsaminaRecord() {
     const QVariant sc = Gen.value(QStringLiteral("fs_inv_sc"));
     const QVariant num = Gen.value(QStringLiteral("fn_inv_num"));
     const QVariant quale = Gen.value(QStringLiteral("fs_inv_quale"));
+    if (Gen.isNull(QStringLiteral("fn_inv_iva")) || ripristina) {
+      if (auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Registrazioni_Inventario_Corsa>())
+        corsa->cambiati.insert(num.toLongLong());
+    }
     if (Gen.isNull(QStringLiteral("fn_inv_iva"))) {
       passo([&] {
         ambiente_.connessione().execute(
@@ -464,16 +485,29 @@ void QVMASTIN::Filtra_Beni_x_Valore(int& Salta, long Num_Inv, QString& Dt_Rif, d
 
 // ---- Lines --------------------------------------------------------------------------------------
 
+const QVMASTIN::Campi_Riga_Beni& QVMASTIN::Campi_Della_Riga_Beni() {
+  const QString& campi = Campi_In_Stampa[0];
+  if (Campi_Beni_Letti.letti && Campi_Beni_Letti.testo == campi) return Campi_Beni_Letti;
+  Campi_Riga_Beni letti;
+  letti.testo = campi;
+  letti.letti = true;
+  for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
+    const QString coppia = campi.mid(p, 2);
+    letti.codici.push_back(int(shell::Valore_Iniziale(coppia)));
+    if (coppia[0].isDigit() && coppia[1].isDigit() && coppia[0].unicode() < 128 && coppia[1].unicode() < 128)
+      letti.usati[std::size_t((coppia[0].unicode() - u'0') * 10 + (coppia[1].unicode() - u'0'))] = true;
+  }
+  Campi_Beni_Letti = std::move(letti);
+  return Campi_Beni_Letti;
+}
+
 void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
   const QString nomeSub = QStringLiteral("RigaDiStampa_da_Beni");
   const Record_Inventario r = Record_Corrente();
   const Stato_Scelto stato = Stato();
-  const QString& campi = Campi_In_Stampa[0];
+  const Campi_Riga_Beni& campi = Campi_Della_Riga_Beni();
   const auto usa = [&campi](int codice) {
-    const QString coppia = QStringLiteral("%1").arg(codice, 2, 10, QLatin1Char('0'));
-    for (qsizetype p = 0; p + 1 < campi.size(); p += 2)
-      if (campi.mid(p, 2) == coppia) return true;
-    return false;
+    return codice >= 0 && codice < int(campi.usati.size()) && campi.usati[std::size_t(codice)];
   };
   const long numero = long(r.fn_inv_num.toLongLong());
   Letture_Bene l;
@@ -501,8 +535,7 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
   }
   const Valore_Bene valore = Valore_Del_Bene(stato, r, l);
-  for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
-    const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
+  for (const int codice : campi.codici) {
     if (codice < 0 || codice >= Numero_Campi_Beni) {
       erroreCampo(ambiente_, codice, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
       continue;
@@ -532,6 +565,38 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
 // ---- Lookups ------------------------------------------------------------------------------------
 
 std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, const QString& Car_Scar) {
+  auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Registrazioni_Inventario_Corsa>();
+  if (corsa != nullptr && !corsa->cambiati.contains(qlonglong(Id_Num))) {
+    Registrazioni_Inventario_Corsa::Del_Tipo& tipo = corsa->tipi[Car_Scar];
+    if (!tipo.lette || tipo.scuola != Cod_Scuola[0] || tipo.inventario != Cod_Inventario[0]) {
+      tipo = {Cod_Scuola[0], Cod_Inventario[0], true, false, {}};
+      try {
+        platform::db::Recordset rs = ambiente_.connessione().query(
+            QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fs_inv_carscar = ?"),
+            {Cod_Scuola[0], Cod_Inventario[0], Car_Scar});
+        tipo.valide = true;
+        for (; !rs.eof(); rs.moveNext()) {
+          const QVariant numero = rs.value(QStringLiteral("fn_inv_num"));
+          // A number not stored as a whole number is left to the item's own query to compare.
+          if (numero.typeId() != QMetaType::LongLong && numero.typeId() != QMetaType::Int) {
+            tipo.valide = false;
+            tipo.righe.clear();
+            break;
+          }
+          tipo.righe.insert(numero.toLongLong(), recordDa(rs));
+        }
+      } catch (const std::exception&) {
+        // Each line's own query meets the error and shows it.
+        tipo.valide = false;
+        tipo.righe.clear();
+      }
+    }
+    if (tipo.valide) {
+      const auto it = tipo.righe.constFind(qlonglong(Id_Num));
+      if (it == tipo.righe.constEnd()) return std::nullopt;
+      return it.value();
+    }
+  }
   try {
     platform::db::Recordset rs = ambiente_.connessione().query(
         QStringLiteral(
