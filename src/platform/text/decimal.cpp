@@ -1,14 +1,52 @@
 #include "platform/text/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace platform::text::detail {
+
+namespace {
+
+// The shortest digits that read back as `magnitude` (positive, finite) when there are at most
+// `significant` of them, with their exponent; false when there are more. Then they are the value
+// correctly rounded to that precision whatever the rule at a tie: with 15 digits or fewer the value
+// lies within half a unit of its last binary place of them, which is less than half a step of that
+// precision, so no other number of that precision is as near. (Not so for the subnormal values, whose
+// binary places are fewer.)
+bool shortestDigits(double magnitude, int significant, Decimal& d) {
+  if (significant < 1 || significant > 15 || magnitude < std::numeric_limits<double>::min()) return false;
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  if (result.ec != std::errc()) return false;
+  // "d[.ddd]e[+-]XX"
+  const char* p = buffer;
+  const char* end = result.ptr;
+  char digits[24];
+  int count = 0;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (count == int(sizeof digits)) return false;
+    digits[count++] = *p;
+  }
+  if (p == end) return false;
+  int exponent = 0;
+  if (std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent).ec != std::errc()) return false;
+  while (count > 1 && digits[count - 1] == '0') --count;
+  if (count > significant) return false;
+  d.digits = QString::fromLatin1(digits, count);
+  d.exponent = exponent + 1;
+  return true;
+}
+
+}  // namespace
 
 Decimal decimalOf(double value, int significant) {
   Decimal d;
   if (value == 0.0 || !std::isfinite(value)) return d;
   d.negative = value < 0;
+  if (shortestDigits(std::fabs(value), significant, d)) return d;
   // "d.ddddde+XX": Qt formats without the locale.
   const QString e = QString::number(std::fabs(value), 'e', std::max(1, significant) - 1);
   const qsizetype mark = e.indexOf(QLatin1Char('e'));
