@@ -236,6 +236,19 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_ivc_imp", "numeric(12,2)"}},
                {"fs_ivc_anno", "fs_ivc_mese", "fs_ivc_liv_id"}};
 
+  // The monthly family allowance of each allowance table by year, month and household size, per
+  // income band (both ends included).
+  t << Tabella{"tb_sti_anf",
+               {{"fi_anf_id", "integer", true},
+                {"fs_anf_des_id", "varchar(4)", true},
+                {"fs_anf_anno", "varchar(4)", true},
+                {"fs_anf_mese", "varchar(2)", true},
+                {"fi_anf_n_nucleo", "integer", true},
+                {"fdc_anf_da", "numeric(12,2)"},
+                {"fdc_anf_a", "numeric(12,2)"},
+                {"fdc_anf_imp_ass", "numeric(12,2)"}},
+               {"fi_anf_id"}};
+
   // The TFR program's absences, described by year and month.
   t << Tabella{"tb_sti_tfr_assm",
                {{"fs_tass_anno", "varchar(4)", true},

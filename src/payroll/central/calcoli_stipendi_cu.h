@@ -25,6 +25,12 @@ struct Totali_Ferie {
 // loaded (`Caricamento_Da_Servizi` not 0) the no-service message is not shown.
 void Calcoli_X_Stipendi(QVSTGECU& f, short& salta, const QString& codice);
 
+// The title line of the confirmation list of the periods (94 characters) and the line of one
+// period there, from its period line: the item columns show their last seven characters, "0" for an
+// item whose switch is off, and the holiday columns "0" without `calcola_ferie`.
+QString Titolo_Conferma_Periodi();
+QString Riga_Conferma_Periodo(const QString& riga, const std::array<int, 6>& voci, bool calcola_ferie);
+
 // One saved supply-teacher row of the selected year in the holiday recount: `anno_lista` and
 // `mese_lista` the year and month of its list, `nota` its service reference, `ferie_pagate` its
 // sixth column (the holiday pay paid, Null when it never had one). Marks the row's days in
