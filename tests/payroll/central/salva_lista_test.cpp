@@ -185,8 +185,10 @@ TEST_F(SalvaListaCU, UnaNuovaListaVieneSalvataConIlSuoFile) {
   f.Calcola_Totale_Lista();
   ASSERT_EQ(f.T_Sel22.text().trimmed(), QStringLiteral("150,00"));
   const QStringList schermo = f.Righe_Lista();
-  const QString atteso = QStringLiteral("E' stato creato il file <") + cartella + QStringLiteral("marzo.xml>");
-  host().answerMessage(mb::Ok, atteso);
+  // The outcome comes with the offer of the list's print, here declined.
+  const QString atteso = QStringLiteral("E' stato creato il file <") + cartella + QStringLiteral("marzo.xml>") +
+                         QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? ");
+  host().answerMessage(mb::No, atteso);
   cu::Salva_Lista_Click(f);
   EXPECT_EQ(host().messageTexts().back(), atteso);
 
@@ -279,7 +281,7 @@ TEST_F(SalvaListaCU, LAltraGestioneEIlFileGiaGenerato) {
   EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 1);
   EXPECT_TRUE(fileNellaCartella().isEmpty());
   host().answerMessage(mb::Yes, domanda);
-  host().answerMessage(mb::Ok, QStringLiteral("E' stato creato il file"));
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file"));
   cu::Salva_Lista_Click(f);
   EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 2);
   EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("marzo.xml")});
@@ -295,14 +297,15 @@ TEST_F(SalvaListaCU, IPercettoriNonCodificatiELAnno2012NonDannoIlFile) {
   }
   const QString atteso = QStringLiteral("Attenzione!! Il file <") + cartella +
                          QStringLiteral("marzo.xml> non è stato generato per la presenza di n. 2> compensi a "
-                                        "personale non codificato");
-  host().answerMessage(mb::Ok, atteso);
+                                        "personale non codificato") +
+                         QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? ");
+  host().answerMessage(mb::No, atteso);
   cu::Salva_Lista_Click(f);
   EXPECT_EQ(host().messageTexts().back(), atteso);
   EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 4);
   EXPECT_TRUE(fileNellaCartella().isEmpty());
 
-  // 2012: stored, no file, nothing to tell until the list print can be offered.
+  // 2012: stored, no file; only the offer of the list's print.
   scrivi(f.T_Sel0, QStringLiteral("2012"), f.T_Sel1);
   db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
                               "fs_fi_tes_sottoconto, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1) VALUES ('2012', '2155', "
@@ -313,8 +316,10 @@ TEST_F(SalvaListaCU, IPercettoriNonCodificatiELAnno2012NonDannoIlFile) {
   f.T_Sel5.setText(QStringLiteral("vecchia"));
   riga(f, QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("1"));
   const size_t prima = host().messages().size();
+  host().answerMessage(mb::No, QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? "));
   cu::Salva_Lista_Click(f);
-  EXPECT_EQ(host().messages().size(), prima) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(host().messages().size(), prima + 1) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(host().messageTexts().back(), QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? "));
   EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 2);
   EXPECT_TRUE(fileNellaCartella().isEmpty());
 }
@@ -372,7 +377,7 @@ TEST_F(SalvaListaCU, StipendiUnaRigaSenzaNominaVieneScartataLeAltreCompletate) {
     d.T_Prot.setText(QStringLiteral("4521"));
     EXPECT_TRUE(d.CmdOK.click());
   });
-  host().answerMessage(mb::Ok, QStringLiteral("E' stato creato il file"));
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file"));
   cu::Salva_Lista_Click(f);
   // Only ROSSI stored, with the completed reference; the total and the chapter his alone.
   platform::db::Recordset r = db().query(QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal"));
