@@ -3,8 +3,10 @@
 #include "payroll/central/noipa_cu.h"
 #include "payroll/central/riga_lista_cu.h"
 #include "payroll/central/salva_lista_cu.h"
+#include "payroll/central/stampe_cu.h"
 #include "payroll/central/var_prot.h"
 #include "prova_cedolino.h"
+#include "support/video_prova.h"
 
 #include "shell/parametri.h"
 
@@ -396,6 +398,28 @@ TEST_F(SalvaListaCU, StipendiUnaRigaSenzaNominaVieneScartataLeAltreCompletate) {
   EXPECT_TRUE(file.contains("<ImportoTotale>1325.50</ImportoTotale>"));
   EXPECT_TRUE(file.contains("<NumeroProtocolloNomina>4521</NumeroProtocolloNomina>"));
   EXPECT_FALSE(file.contains("BNCNNA"));
+}
+
+TEST_F(SalvaListaCU, DopoIlSalvataggioLaStampaDellaListaSalvata) {
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  f.dstampa(1).setValue(true);
+  ASSERT_EQ(f.Tipo_Lavoro, 0);
+  // Yes to the offer: the saved list on the preview as "Stampa Tabella" prints it, then the decree
+  // question.
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi Visualizzare la tabella di liquidazione in Esame? "));
+  host().answerMessage(mb::No, cu::Domanda_Decreto);
+  cu::Salva_Lista_Click(f);
+  const QStringList righe = support::chiudiVideo(host());
+  ASSERT_GT(righe.size(), 10) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(righe[2].startsWith(QStringLiteral("Tabella Cedolino Unico. Anno: 2024/"))) << righe[2].toStdString();
+  EXPECT_TRUE(righe[2].contains(QStringLiteral(" Mese: 03 Cap.: 2155/05 Compenso: "))) << righe[2].toStdString();
+  // In the order of the save: BIANCHI before ROSSI.
+  EXPECT_EQ(righe.filter(QStringLiteral("  1|BIANCHI ANNA")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("  2|ROSSI MARIO")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE ELENCO")).size(), 1);
+  // The work kind is the one chosen.
+  EXPECT_EQ(f.Tipo_Lavoro, 0);
 }
 
 }  // namespace
