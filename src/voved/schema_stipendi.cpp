@@ -343,6 +343,10 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rtsi_strl_id", "varchar(4)", true},
                 {"fdc_rtsi_imp", "numeric(12,2)"}},
                {"fs_rtsi_dip_id", "fs_rtsi_anno", "fs_rtsi_mese", "fs_rtsi_strl_id"}};
+  // The signatories of the school's documents: "0001", "0002", "0003", their titles and names.
+  t << Tabella{"tb_sti_firme",
+               {{"fs_firme_id", "varchar(4)", true}, {"fs_firme_desc", "varchar(60)"}, {"fs_firme_nome", "varchar(60)"}},
+               {"fs_firme_id"}};
 }
 
 }  // namespace voved::schema

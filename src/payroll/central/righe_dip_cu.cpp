@@ -83,7 +83,7 @@ short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_
   std::vector<Riga_Salvata_CU> righe;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT prg_movimento, fs_rig_dip_id, fs_rig_nota, fdc_rig_importo FROM tb_sti_cu_rig_brondal "
+        QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal "
                        "WHERE fs_rig_dip_id = ? ORDER BY prg_movimento, prg_riga"),
         {Cod_Dip});
     for (; !rs.eof(); rs.moveNext()) {
@@ -92,6 +92,8 @@ short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_
       r.dip_id = rs.text(QStringLiteral("fs_rig_dip_id"));
       if (!rs.isNull(QStringLiteral("fs_rig_nota"))) r.nota = rs.text(QStringLiteral("fs_rig_nota"));
       r.importo = rs.isNull(QStringLiteral("fdc_rig_importo")) ? QString() : rs.text(QStringLiteral("fdc_rig_importo"));
+      const QString col6 = QStringLiteral("fdc_rig_num_col6");
+      if (rs.hasField(col6) && !rs.isNull(col6)) r.ferie_pagate = rs.text(col6);
       righe.push_back(std::move(r));
     }
   } catch (const std::exception& e) {

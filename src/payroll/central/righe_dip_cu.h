@@ -6,6 +6,7 @@
 #include "payroll/central/ricerca_lista_cu.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -32,6 +33,7 @@ struct Riga_Salvata_CU {
   QString dip_id;
   std::optional<QString> nota;  // nothing when the stored note is NULL
   QString importo;              // fdc_rig_importo as stored
+  QVariant ferie_pagate;        // fdc_rig_num_col6: the holiday pay of a supply-teacher row, Null when never had
   Testata_Letta_CU testata;
 };
 

@@ -31,6 +31,8 @@ class RigheDipCU : public prova_cedolino::ProvaStampeCedolino {
     rigaSalvata(9, 1, QStringLiteral("0007"), marzo1, QStringLiteral("90"));  // its list is gone
     rigaSalvata(1, 3, QStringLiteral("0012"), marzo1, QStringLiteral("50"));
     rigaSalvata(2, 2, QStringLiteral("0007"), QVariant(), QStringLiteral("5"));
+    db().execute(QStringLiteral("UPDATE tb_sti_cu_rig_brondal SET fdc_rig_num_col6 = '12,5' WHERE prg_movimento = 1 AND "
+                                "prg_riga = 1"));
   }
 
   QStringList cerca(cu::QVSTGECU& f, int solo_anno, const QString& codice) {
@@ -100,13 +102,17 @@ TEST_F(RigheDipCU, IlRicalcoloFerieCondivideLaMappaDelMeseEAvvisaDeiMesiSuccessi
   QStringList visti;
   const short salta = cu::Ricalcola_Ferie_Righe_Dip(
       f, QStringLiteral("0007"), [&](short&, int n, const cu::Riga_Salvata_CU& r, QString& mappa) {
-        visti << QStringLiteral("%1:%2:%3").arg(n).arg(r.numero).arg(mappa.count(QLatin1Char('1')));
+        visti << QStringLiteral("%1:%2:%3:%4")
+                     .arg(n)
+                     .arg(r.numero)
+                     .arg(mappa.count(QLatin1Char('1')))
+                     .arg(r.ferie_pagate.isNull() ? QStringLiteral("Null") : r.ferie_pagate.toString());
         // The recount marks the first ten days of the month.
         for (int g = 0; g < 10; ++g) mappa[g] = QLatin1Char('1');
       });
   EXPECT_EQ(salta, 0);
   // The second period of March finds the days the first one marked.
-  EXPECT_EQ(visti, (QStringList{QStringLiteral("1:1:0"), QStringLiteral("2:1:10")}));
+  EXPECT_EQ(visti, (QStringList{QStringLiteral("1:1:0:12,5"), QStringLiteral("2:1:10:Null")}));
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
   // The month computed is March: both periods of March are told, and counted.
   f.T_Sel1.setText(QStringLiteral("03"));
