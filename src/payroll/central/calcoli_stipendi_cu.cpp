@@ -5,6 +5,7 @@
 #include "payroll/central/capitoli_cu.h"
 #include "payroll/central/qvstgecu.h"
 #include "payroll/central/ricalcolo_ferie_cu.h"
+#include "payroll/central/righe_dip_cu.h"
 #include "payroll/central/riga_lista_cu.h"
 #include "payroll/central/servizi_mese_cu.h"
 #include "platform/ambiente/ambiente.h"
@@ -27,9 +28,10 @@ Contesto_Stipendi Contesto_Da_Finestra(QVSTGECU& f) {
 
 // The saved rows of the teacher's year walked through the holiday recount.
 void Ricalcolo_Ferie_Anno(QVSTGECU& f, const QString& codice, Totali_Ferie& totali) {
-  (void)f;
-  (void)codice;
-  (void)totali;
+  Ricalcola_Ferie_Righe_Dip(f, codice, [&](short&, int, const Riga_Salvata_CU& riga, QString& coperti) {
+    Ciclo_x_Ricalcolo_Ferie(f, codice, riga.testata.testata.anno, riga.testata.testata.mese, riga.nota.value_or(QString()),
+                            riga.ferie_pagate, coperti, totali);
+  });
 }
 
 }  // namespace calcoli_stipendi_detail

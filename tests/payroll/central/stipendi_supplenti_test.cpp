@@ -739,3 +739,87 @@ TEST_F(CalcolaStipendi, PulsanteCalcolaStip) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CalcolaStipendi, RicalcoloFerieAnnoSulUltimoPeriodo) {
+  QVSTGECU& f = apriStipendi();
+  db().execute(QStringLiteral("DELETE FROM tb_sti_cu_rig_brondal"));
+  db().execute(QStringLiteral("DELETE FROM tb_sti_cu_tes_brondal"));
+  // September 2011 already paid: 16 to 30, holiday pay 50 for 1,25 days.
+  db().execute(QStringLiteral("INSERT INTO tb_sti_cu_tes_brondal (prg_movimento, fs_tes_sc, fs_tes_anno, fs_tes_mese, "
+                              "fs_tes_capitolo, fs_tes_sottoconto, fs_tes_Str_Retr, fs_tes_nome_file, fdc_tes_val_Tot, "
+                              "fs_tes_flg_aut, fs_tes_flg1) VALUES (1, '0001', '2011', '09', '2154', '07', '', "
+                              "'Lista_1.xml', '1000', '0', '1')"));
+  Retribuzione_Periodo pagato;
+  pagato.ore = 18;
+  pagato.ferie = 50;
+  pagato.giorni_ferie = 1.25;
+  const QString nota = Riga_Periodo::Componi({QStringLiteral("P9"), QString(), QStringLiteral("K5"), QStringLiteral("1")},
+                                             QStringLiteral("20110916"), QStringLiteral("20110930"), pagato);
+  db().execute(QStringLiteral("INSERT INTO tb_sti_cu_rig_brondal (prg_movimento, prg_riga, fs_rig_dip_id, fs_rig_nota, "
+                              "fdc_rig_num_col6, fdc_rig_importo) VALUES (1, 1, 'S002', ?, '50', '1000')"),
+               {nota});
+  nomina(QStringLiteral("S002"), QStringLiteral("1"), QDate(2011, 10, 1), QDate(2011, 10, 15), QStringLiteral("K5"));
+  nomina(QStringLiteral("S002"), QStringLiteral("2"), QDate(2011, 10, 16), QDate(2011, 10, 31), QStringLiteral("K5"));
+  mese(f, QStringLiteral("10"), QStringLiteral("2011"));
+  f.Des_Dip.setCaption(QStringLiteral("VERDI LUCA"));
+  f.Ricalcola_Ferie.setValue(1);
+  QStringList viste;
+  host().onModal(QStringLiteral("List_Rec"), [&](platform::Form& lista) {
+    auto& l = static_cast<output::List_Rec&>(lista);
+    for (int i = 0; i < l.Lista.listCount(); ++i) viste << l.Lista.list(i);
+    ASSERT_TRUE(l.Lista.choose(2));
+    l.CmdOk.click();
+  });
+  short salta = 9;
+  Calcoli_X_Stipendi(f, salta, QStringLiteral("S002"));
+  EXPECT_EQ(salta, 0);
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  ASSERT_EQ(viste.size(), 3);
+  // Matured: 110 in September, 110 and 117,33 in October; paid 50. Days 1,25 + 1,25 + 1,33 - 1,25.
+  EXPECT_TRUE(viste[1].endsWith(QStringLiteral("      0|       |     |"))) << viste[1].toStdString();
+  EXPECT_TRUE(viste[2].endsWith(QStringLiteral("      0| 287,33| 2,58|"))) << viste[2].toStdString();
+  ASSERT_EQ(f.List_Comp.listCount(), 2);
+  EXPECT_EQ(f.List_Comp.list(0).mid(71, 7).trimmed(), QString());
+  EXPECT_EQ(f.List_Comp.list(0).mid(95, 8).trimmed(), QStringLiteral("1.430,00"));
+  EXPECT_EQ(f.List_Comp.list(1).mid(71, 7).trimmed(), QStringLiteral("287,33"));
+  EXPECT_EQ(f.List_Comp.list(1).mid(121 + 124, 5), QStringLiteral(" 2,58"));
+
+  // Paid more than matured: no pay, negative days.
+  db().execute(QStringLiteral("UPDATE tb_sti_cu_rig_brondal SET fdc_rig_num_col6 = '900', fs_rig_nota = ?"),
+               {Riga_Periodo::Con_Giorni_Ferie(nota, QStringLiteral("10"))});
+  viste.clear();
+  host().onModal(QStringLiteral("List_Rec"), [&](platform::Form& lista) {
+    auto& l = static_cast<output::List_Rec&>(lista);
+    for (int i = 0; i < l.Lista.listCount(); ++i) viste << l.Lista.list(i);
+    l.CmdAnnulla.click();
+  });
+  Calcoli_X_Stipendi(f, salta, QStringLiteral("S002"));
+  EXPECT_EQ(salta, 1);
+  ASSERT_EQ(viste.size(), 3);
+  EXPECT_TRUE(viste[2].endsWith(QStringLiteral("      0|      0|-6,17|"))) << viste[2].toStdString();
+}
+
+TEST_F(CalcolaStipendi, OgniRigaHaIlSuoImporto) {
+  // Every item switched off: the rows amount to 0, never to the amount left in the input row.
+  db().execute(QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_flg_vari = ?"),
+               {QStringLiteral("  /  /    ") + QStringLiteral("0000000") + QString(13, QLatin1Char('0')) +
+                QStringLiteral("  /  /    ") + QStringLiteral("CO        COAP                ")});
+  QVSTGECU& f = apriStipendi();
+  nomina(QStringLiteral("S002"), QStringLiteral("1"), QDate(2011, 10, 1), QDate(2011, 10, 31), QStringLiteral("K5"));
+  mese(f, QStringLiteral("10"), QStringLiteral("2011"));
+  f.R_Com10.setText(QStringLiteral("1.540,00"));
+  host().onModal(QStringLiteral("List_Rec"), [](platform::Form& lista) {
+    auto& l = static_cast<output::List_Rec&>(lista);
+    ASSERT_TRUE(l.Lista.choose(1));
+    l.CmdOk.click();
+  });
+  short salta = 9;
+  Calcoli_X_Stipendi(f, salta, QStringLiteral("S002"));
+  EXPECT_EQ(salta, 0);
+  ASSERT_EQ(f.List_Comp.listCount(), 1);
+  EXPECT_EQ(f.List_Comp.list(0).mid(95, 8).trimmed(), QStringLiteral("0"));
+}
+
+}  // namespace
