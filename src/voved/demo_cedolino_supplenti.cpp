@@ -27,9 +27,9 @@ struct Supplente_Cu {
 // declarations and the allowance bands of July.
 void generaSupplentiCedolino(Contesto& c) {
   const int anno = c.opzioni.annoScolastico;
-  const Supplente_Cu supplenti[] = {{"SU0001", "FERRARI", "GIULIA"}, {"SU0002", "ESPOSITO", "MARCO"},
-                                    {"SU0003", "ROMANO", "CHIARA"},  {"SU0004", "COLOMBO", "LUCA"},
-                                    {"SU0005", "RICCI", "ELENA"},    {"SU0006", "MARINO", "PAOLO"}};
+  const Supplente_Cu supplenti[] = {{"8801", "FERRARI", "GIULIA"}, {"8802", "ESPOSITO", "MARCO"},
+                                    {"8803", "ROMANO", "CHIARA"},  {"8804", "COLOMBO", "LUCA"},
+                                    {"8805", "RICCI", "ELENA"},    {"8806", "MARINO", "PAOLO"}};
   for (const Supplente_Cu& s : supplenti)
     c.inserisci(QStringLiteral("tb_cnl_dip"), {{QStringLiteral("fs_dip_id"), QString::fromLatin1(s.id)},
                                                {QStringLiteral("fs_dip_cogn"), QString::fromLatin1(s.cognome)},
@@ -116,14 +116,15 @@ void generaSupplentiCedolino(Contesto& c) {
   for (const Livello_Cu& l : livelli) {
     const QString livello = QString::fromLatin1(l.livello);
     for (int k = 0; k < 2; ++k) {
-      const QDate dal(anno - 1 + k, 1, 1);
+      // From the parameters' last contract (1 January two years before) and from the school year's.
+      const QDate dal(anno - 2 + 2 * k, 1, 1);
       if (!esisteSupplentiCu(c, QStringLiteral("SELECT 1 FROM tb_sti_stip WHERE fs_stip_liv_id = ? AND fd_stip_dec = ? AND fi_stip_pos = 1"),
                              {livello, dal}))
         c.inserisci(QStringLiteral("tb_sti_stip"), {{QStringLiteral("fs_stip_liv_id"), livello},
                                                     {QStringLiteral("fd_stip_dec"), dal},
                                                     {QStringLiteral("fi_stip_pos"), 1},
                                                     {QStringLiteral("fdc_stip_imp"), l.annuo + 600 * k}});
-      const QString annoIis = QString::number(anno - 1 + k);
+      const QString annoIis = QString::number(anno - 2 + 2 * k);
       if (!esisteSupplentiCu(c, QStringLiteral("SELECT 1 FROM tb_sti_iis WHERE fs_iis_liv_id = ? AND fs_iis_anno = ?"),
                              {livello, annoIis}))
         c.inserisci(QStringLiteral("tb_sti_iis"), {{QStringLiteral("fi_iis_id"), ++iis},
