@@ -1,6 +1,13 @@
 // The demo's supply teachers: each case of the salary computation has its teacher and month.
 
+#include "output/list_rec.h"
+#include "output/stampante.h"
+#include "payroll/central/liste_cu.h"
+#include "platform/ini/ini.h"
+#include "payroll/central/estensioni_cu.h"
+#include "payroll/central/opzioni_stampa_cu.h"
 #include "payroll/central/parametri_cu.h"
+#include "payroll/central/qvstgecu.h"
 #include "payroll/central/servizi_mese_cu.h"
 #include "platform/db/connessione.h"
 #include "support/ambiente_prova.h"
@@ -72,6 +79,54 @@ TEST_F(DemoSupplentiCU, OgniSupplenteHaIlSuoCaso) {
     EXPECT_EQ(ridotti, QString::fromLatin1(k.ridotti));
   }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+}
+
+// "Carica Lista" for October: the teachers with school-paid services in the month are shown for
+// confirmation and become rows; the teacher with a blank level is told.
+TEST_F(DemoSupplentiCU, CaricaListaDiOttobre) {
+  const int anno = supplentiDemoCU().annoScolastico;
+  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                             output::Sezione_Stampante(host().printer().current()));
+  cu::Registra_Liste_Cedolino_Unico(ambiente());
+  auto form = std::make_unique<cu::QVSTGECU>(ambiente(), QStringLiteral("S"), cu::Estensioni_Predefinite_QVSTGECU());
+  cu::QVSTGECU& f = *form;
+  host().showForm(std::move(form));
+  f.T_Sel0.setText(QString::number(anno));
+  f.T_Sel1.setText(QStringLiteral("10"));
+  f.T_Sel30.setText(QStringLiteral("10"));
+  f.T_Sel31.setText(QString::number(anno));
+  QStringList titoli;
+  host().onAnyModal([&](platform::Form& modale) {
+    auto* lista = dynamic_cast<output::List_Rec*>(&modale);
+    ASSERT_NE(lista, nullptr);
+    titoli << lista->caption();
+    if (lista->Lista.listCount() > 1) {
+      ASSERT_TRUE(lista->Lista.choose(1));
+      lista->CmdOk.click();
+    } else {
+      lista->CmdAnnulla.click();
+    }
+  });
+  QStringList messaggi;
+  host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+    messaggi << m.text;
+    return platform::mb::Ok;
+  });
+  short salta = 0;
+  f.Caricamento_Da_Servizi = 1;
+  cu::Carica_Lista(f, salta);
+  f.Caricamento_Da_Servizi = 0;
+  EXPECT_TRUE(titoli.contains(QStringLiteral("Lista Supplenze di: FERRARI GIULIA"))) << titoli.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(titoli.contains(QStringLiteral("Lista Supplenze di: ESPOSITO MARCO")));
+  EXPECT_FALSE(titoli.contains(QStringLiteral("Lista Supplenze di: ROMANO CHIARA")));  // from November
+  EXPECT_TRUE(messaggi.contains(QStringLiteral(
+      "Attenzione!!! Si presume che la qualifica indicata su una o più nomine che seguono non sia Correta")));
+  for (const QString& m : messaggi) EXPECT_FALSE(m.startsWith(QStringLiteral("Il Supplente Indicato"))) << m.toStdString();
+  QStringList codici;
+  for (const QString& riga : f.Righe_Lista()) codici << riga.mid(104, 16).trimmed();
+  EXPECT_TRUE(codici.contains(QStringLiteral("8801")));
+  EXPECT_TRUE(codici.contains(QStringLiteral("8802")));
+  EXPECT_FALSE(codici.contains(QStringLiteral("8806")));
 }
 
 }  // namespace
