@@ -238,5 +238,7 @@ void generaCollegamentiRitenute(Contesto& c);
 // The central payroll's parameter record and funding chapters (OpzioniDemo::areeSuccessive), from a
 // stream of its own.
 void generaCedolino(Contesto& c);
+// Called by generaCedolino: the supply teachers of the salary computation.
+void generaSupplentiCedolino(Contesto& c);
 
 }  // namespace voved::demo

@@ -167,6 +167,7 @@ Riga_Demo rigaAccessoriDemo(const QString& codice, const QString& nota, const Li
 // allocation rows, each committed total that of the chapter's lists.
 void generaCedolino(Contesto& c) {
   if (!c.opzioni.areeSuccessive) return;
+  generaSupplentiCedolino(c);
   Casuale x = c.flusso(Flusso_Cedolino);
   const int anno = c.opzioni.annoScolastico;
 

@@ -107,7 +107,14 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
   // The family declarations of an employee, each from its effective date, and the members that
   // each declares (relationship "0" spouse, "1" child, "2" other relative).
   t << Tabella{"tb_sti_fam",
-               {{"fs_fam_dip_id", "varchar(6)", true}, {"fd_fam_dec", "datetime", true}},
+               {{"fs_fam_dip_id", "varchar(6)", true},
+                {"fd_fam_dec", "datetime", true},
+                {"fi_fam_nucleo", "integer"},          // members of the household
+                {"fi_fam_an_fig", "integer"},          // children among them
+                {"fi_fam_an_mag", "integer"},          // children of age
+                {"fi_fam_an_alt", "integer"},          // other relatives
+                {"fi_fam_an_ina", "integer"},          // disabled members
+                {"fdc_fam_ann_pre", "numeric(12,2)"}},  // household income of the year before
                {"fs_fam_dip_id", "fd_fam_dec"}};
   t << Tabella{"tb_sti_fam_dett",
                {{"fs_fmdt_dip_id", "varchar(6)", true},

@@ -83,6 +83,7 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_scol_catted", "varchar(1)"},      // "1" full chair
                 {"fs_scol_prot_cont", "varchar(10)"},
                 {"fd_scol_dt_prot", "datetime"},
+                {"fd_scol_dt_prov", "datetime"},  // date of the appointment decree
                 {"fi_scol_n_cont", "integer"},
                 {"fn_scol_stip_l", "numeric(12,2)"},  // yearly gross salary
                 {"fn_scol_iis_l", "numeric(12,2)"},   // yearly gross cost-of-living allowance

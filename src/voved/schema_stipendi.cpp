@@ -236,6 +236,19 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_ivc_imp", "numeric(12,2)"}},
                {"fs_ivc_anno", "fs_ivc_mese", "fs_ivc_liv_id"}};
 
+  // The monthly family allowance of each allowance table by year, month and household size, per
+  // income band (both ends included).
+  t << Tabella{"tb_sti_anf",
+               {{"fi_anf_id", "integer", true},
+                {"fs_anf_des_id", "varchar(4)", true},
+                {"fs_anf_anno", "varchar(4)", true},
+                {"fs_anf_mese", "varchar(2)", true},
+                {"fi_anf_n_nucleo", "integer", true},
+                {"fdc_anf_da", "numeric(12,2)"},
+                {"fdc_anf_a", "numeric(12,2)"},
+                {"fdc_anf_imp_ass", "numeric(12,2)"}},
+               {"fi_anf_id"}};
+
   // The TFR program's absences, described by year and month.
   t << Tabella{"tb_sti_tfr_assm",
                {{"fs_tass_anno", "varchar(4)", true},
@@ -330,6 +343,10 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rtsi_strl_id", "varchar(4)", true},
                 {"fdc_rtsi_imp", "numeric(12,2)"}},
                {"fs_rtsi_dip_id", "fs_rtsi_anno", "fs_rtsi_mese", "fs_rtsi_strl_id"}};
+  // The signatories of the school's documents: "0001", "0002", "0003", their titles and names.
+  t << Tabella{"tb_sti_firme",
+               {{"fs_firme_id", "varchar(4)", true}, {"fs_firme_desc", "varchar(60)"}, {"fs_firme_nome", "varchar(60)"}},
+               {"fs_firme_id"}};
 }
 
 }  // namespace voved::schema

@@ -4391,6 +4391,45 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   d().screenshot(QStringLiteral("central-payroll-salaries"));
 }
 
+// "Calcola Stip." on the demo: the month of service and a supply teacher typed, the month's
+// periods shown for confirmation under the teacher's name, and confirmed into rows of the list
+// with the period line as their note and the total.
+TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsComputedAndConfirmedIntoRows) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
+  ASSERT_EQ(year.size(), 4);
+  d().click(win, kText, QStringLiteral("Mese/Anno servizio"));
+  d().type(QStringLiteral("10"));
+  d().key(QStringLiteral("Tab"));
+  d().type(year);
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kText, QStringLiteral("Codice"));
+  d().type(QStringLiteral("8801"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kButton, QStringLiteral("Calcola Stip."));
+  const QString picker = QStringLiteral("Lista Supplenze di: FERRARI GIULIA");
+  d().waitForWindow(picker);
+  d().screenshot(QStringLiteral("central-payroll-salary-periods"));
+  pickFromTheRecordList(picker, win, QStringLiteral("|K5|01/10/") + year + QStringLiteral("|31/10/") + year + QStringLiteral("|30| 0|"));
+  // No chapter chosen: the list's total goes beyond what it has.
+  answerMessage(QStringLiteral("Attenzione!!! è stata superata la disponibilità sul Capitolo di spesa."));
+  const Tree shown = d().waitUntil(QStringLiteral("the teacher's row"), [&](const Tree& t) {
+    for (const int node : t.all(t.window(win), QStringLiteral("list item")))
+      if (t.nodes()[std::size_t(node)].name.contains(QLatin1String("FERRARI GIULIA"))) return true;
+    return false;
+  });
+  QString line;
+  for (const int node : shown.all(shown.window(win), QStringLiteral("list item")))
+    if (shown.nodes()[std::size_t(node)].name.contains(QLatin1String("FERRARI GIULIA"))) line = shown.nodes()[std::size_t(node)].name;
+  EXPECT_EQ(line.mid(104, 16).trimmed(), QStringLiteral("8801"));
+  EXPECT_EQ(line.mid(121 + 22, 21), QStringLiteral("01/10/") + year + QStringLiteral("|31/10/") + year);
+  EXPECT_NE(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("0"));
+  d().screenshot(QStringLiteral("central-payroll-salary-rows"));
+}
+
 // The first use of the central-payroll lists: without parameter record 1 the parameters dialog
 // comes at the load; its close without OK says why the window does not open; an OK opens it and
 // stores the record.

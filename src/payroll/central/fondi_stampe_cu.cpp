@@ -39,6 +39,11 @@ output::Righe_Intestazione colonneStampaFondi(const Selezioni_Stampa_FI& s, cons
 
 }  // namespace
 
+output::Righe_Intestazione Intestazione_Colonne_CU(const Selezioni_Stampa_FI& s, const QString& larghezze,
+                                                   const QStringList& didascalie6, const QStringList& didascalie7) {
+  return colonneStampaFondi(s, larghezze, didascalie6, didascalie7);
+}
+
 output::Righe_Intestazione Intestazione_Dettagli_FI(const Selezioni_Stampa_FI& s, const QString& larghezze) {
   output::Righe_Intestazione r =
       colonneStampaFondi(s, larghezze,

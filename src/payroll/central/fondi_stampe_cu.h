@@ -6,6 +6,7 @@
 #include "output/impaginazione.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class Ambiente;
@@ -29,6 +30,12 @@ struct Selezioni_Stampa_FI {
   QString piano;
   QString oggetto;
 };
+
+// Lines 1, 2, 3 and 5 to 7 of a central-payroll page header from the column widths and the two
+// caption rows: the "=" rule, the school and its sheet number, the "=" rule again, the column rule
+// and the captions, each cell padded or cut to its width and followed by the separator.
+output::Righe_Intestazione Intestazione_Colonne_CU(const Selezioni_Stampa_FI& s, const QString& larghezze,
+                                                   const QStringList& didascalie6, const QStringList& didascalie7);
 
 // The page header of the chapter details: the "=" rule, the school and sheet line, the title with
 // year, chapter and plan, the object, the column rule and the two caption rows.

@@ -108,7 +108,8 @@ TEST_F(RicercaListaCU, UnaListaCaricataVariataESalvataDiNuovo) {
   const QString cartella = QDir(prova.cartella()).filePath(QStringLiteral("out")) + QLatin1Char('/');
   QDir().mkpath(cartella);
   f.Parametri[cu::Par_Path_Destinazione] = cartella;
-  host().answerAnyMessage([](const auto&) { return mb::Ok; });
+  // The messages acknowledged, the offer of the list's print declined.
+  host().answerAnyMessage([](const auto& m) { return (m.style & 0x7) == mb::YesNo ? mb::No : mb::Ok; });
   cu::Salva_Lista_Click(f);
   platform::db::Recordset t = db().query(QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal"));
   ASSERT_EQ(t.recordCount(), 1);

@@ -3,8 +3,10 @@
 #include "payroll/central/noipa_cu.h"
 #include "payroll/central/riga_lista_cu.h"
 #include "payroll/central/salva_lista_cu.h"
+#include "payroll/central/stampe_cu.h"
 #include "payroll/central/var_prot.h"
 #include "prova_cedolino.h"
+#include "support/video_prova.h"
 
 #include "shell/parametri.h"
 
@@ -185,8 +187,10 @@ TEST_F(SalvaListaCU, UnaNuovaListaVieneSalvataConIlSuoFile) {
   f.Calcola_Totale_Lista();
   ASSERT_EQ(f.T_Sel22.text().trimmed(), QStringLiteral("150,00"));
   const QStringList schermo = f.Righe_Lista();
-  const QString atteso = QStringLiteral("E' stato creato il file <") + cartella + QStringLiteral("marzo.xml>");
-  host().answerMessage(mb::Ok, atteso);
+  // The outcome comes with the offer of the list's print, here declined.
+  const QString atteso = QStringLiteral("E' stato creato il file <") + cartella + QStringLiteral("marzo.xml>") +
+                         QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? ");
+  host().answerMessage(mb::No, atteso);
   cu::Salva_Lista_Click(f);
   EXPECT_EQ(host().messageTexts().back(), atteso);
 
@@ -279,7 +283,7 @@ TEST_F(SalvaListaCU, LAltraGestioneEIlFileGiaGenerato) {
   EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 1);
   EXPECT_TRUE(fileNellaCartella().isEmpty());
   host().answerMessage(mb::Yes, domanda);
-  host().answerMessage(mb::Ok, QStringLiteral("E' stato creato il file"));
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file"));
   cu::Salva_Lista_Click(f);
   EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 2);
   EXPECT_EQ(fileNellaCartella(), QStringList{QStringLiteral("marzo.xml")});
@@ -295,14 +299,15 @@ TEST_F(SalvaListaCU, IPercettoriNonCodificatiELAnno2012NonDannoIlFile) {
   }
   const QString atteso = QStringLiteral("Attenzione!! Il file <") + cartella +
                          QStringLiteral("marzo.xml> non è stato generato per la presenza di n. 2> compensi a "
-                                        "personale non codificato");
-  host().answerMessage(mb::Ok, atteso);
+                                        "personale non codificato") +
+                         QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? ");
+  host().answerMessage(mb::No, atteso);
   cu::Salva_Lista_Click(f);
   EXPECT_EQ(host().messageTexts().back(), atteso);
   EXPECT_EQ(conta("tb_sti_cu_rig_brondal"), 4);
   EXPECT_TRUE(fileNellaCartella().isEmpty());
 
-  // 2012: stored, no file, nothing to tell until the list print can be offered.
+  // 2012: stored, no file; only the offer of the list's print.
   scrivi(f.T_Sel0, QStringLiteral("2012"), f.T_Sel1);
   db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
                               "fs_fi_tes_sottoconto, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1) VALUES ('2012', '2155', "
@@ -313,8 +318,10 @@ TEST_F(SalvaListaCU, IPercettoriNonCodificatiELAnno2012NonDannoIlFile) {
   f.T_Sel5.setText(QStringLiteral("vecchia"));
   riga(f, QStringLiteral("7"), QStringLiteral("2"), QStringLiteral("1"));
   const size_t prima = host().messages().size();
+  host().answerMessage(mb::No, QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? "));
   cu::Salva_Lista_Click(f);
-  EXPECT_EQ(host().messages().size(), prima) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(host().messages().size(), prima + 1) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(host().messageTexts().back(), QStringLiteral("\n\rVuoi Stampare la tabella di liquidazione in Esame? "));
   EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 2);
   EXPECT_TRUE(fileNellaCartella().isEmpty());
 }
@@ -372,7 +379,7 @@ TEST_F(SalvaListaCU, StipendiUnaRigaSenzaNominaVieneScartataLeAltreCompletate) {
     d.T_Prot.setText(QStringLiteral("4521"));
     EXPECT_TRUE(d.CmdOK.click());
   });
-  host().answerMessage(mb::Ok, QStringLiteral("E' stato creato il file"));
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file"));
   cu::Salva_Lista_Click(f);
   // Only ROSSI stored, with the completed reference; the total and the chapter his alone.
   platform::db::Recordset r = db().query(QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal"));
@@ -391,6 +398,28 @@ TEST_F(SalvaListaCU, StipendiUnaRigaSenzaNominaVieneScartataLeAltreCompletate) {
   EXPECT_TRUE(file.contains("<ImportoTotale>1325.50</ImportoTotale>"));
   EXPECT_TRUE(file.contains("<NumeroProtocolloNomina>4521</NumeroProtocolloNomina>"));
   EXPECT_FALSE(file.contains("BNCNNA"));
+}
+
+TEST_F(SalvaListaCU, DopoIlSalvataggioLaStampaDellaListaSalvata) {
+  QVSTGECU& f = apriSalva();
+  listaPronta(f);
+  f.dstampa(1).setValue(true);
+  ASSERT_EQ(f.Tipo_Lavoro, 0);
+  // Yes to the offer: the saved list on the preview as "Stampa Tabella" prints it, then the decree
+  // question.
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi Visualizzare la tabella di liquidazione in Esame? "));
+  host().answerMessage(mb::No, cu::Domanda_Decreto);
+  cu::Salva_Lista_Click(f);
+  const QStringList righe = support::chiudiVideo(host());
+  ASSERT_GT(righe.size(), 10) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(righe[2].startsWith(QStringLiteral("Tabella Cedolino Unico. Anno: 2024/"))) << righe[2].toStdString();
+  EXPECT_TRUE(righe[2].contains(QStringLiteral(" Mese: 03 Cap.: 2155/05 Compenso: "))) << righe[2].toStdString();
+  // In the order of the save: BIANCHI before ROSSI.
+  EXPECT_EQ(righe.filter(QStringLiteral("  1|BIANCHI ANNA")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("  2|ROSSI MARIO")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE ELENCO")).size(), 1);
+  // The work kind is the one chosen.
+  EXPECT_EQ(f.Tipo_Lavoro, 0);
 }
 
 }  // namespace

@@ -1,0 +1,295 @@
+#include "payroll/central/retribuzione_supplenti.h"
+
+#include "output/memo_letture.h"
+#include "payroll/central/capitoli_cu.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace payroll::cedolino_unico {
+
+namespace retribuzione_supplenti_detail {
+
+double Numero_Db_Stipendi(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return 0;
+  if (v.typeId() == QMetaType::QString) return Numero_Da_Testo(v.toString());
+  return v.toDouble();
+}
+
+// The rows of one pay level of a salary table in the order asked: inside a run all the levels are
+// read once and kept, outside a run the level's rows are read by themselves.
+platform::db::Recordset Righe_Livello_Stipendi(platform::Ambiente& ambiente, const QString& colonne,
+                                               const QString& tabella, const QString& chiave,
+                                               const QString& ordine, const QString& qualifica) {
+  platform::db::Connessione& db = ambiente.connessione();
+  const QString tutte = QStringLiteral("SELECT %1, %2 FROM %3 ORDER BY %1, %4").arg(chiave, colonne, tabella, ordine);
+  if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, tutte)) {
+    if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({qualifica}));
+  }
+  return db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4").arg(colonne, tabella, chiave, ordine),
+                  {qualifica});
+}
+
+}  // namespace retribuzione_supplenti_detail
+
+using retribuzione_supplenti_detail::Numero_Db_Stipendi;
+
+QString Data_Otto_Cifre_CU(const QVariant& valore) {
+  if (!valore.isValid() || valore.isNull()) return {};
+  QDate d;
+  if (valore.typeId() == QMetaType::QDateTime)
+    d = valore.toDateTime().date();
+  else if (valore.typeId() == QMetaType::QDate)
+    d = valore.toDate();
+  else {
+    const QString t = valore.toString().trimmed();
+    d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) d = QDate::fromString(t.left(10), QStringLiteral("dd/MM/yyyy"));
+  }
+  if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return {};
+  return d.toString(QStringLiteral("yyyyMMdd"));
+}
+
+int Giorni_Del_Mese_CU(int anno, int mese) {
+  if (mese < 1 || mese > 12) return 30;
+  if (mese == 2) {
+    const QDate d(anno, 2, 1);
+    return d.isValid() ? d.daysInMonth() : 28;
+  }
+  return QDate(2001, mese, 1).daysInMonth();
+}
+
+void Legge_Ore_Rif_Qual(const QString& qualifica, const QString& ordine_scuola, double& ore) {
+  const QString q = qualifica.trimmed();
+  if (q.isEmpty()) return;
+  if (q == QStringLiteral("K4"))
+    ore = ordine_scuola.trimmed() == QStringLiteral("AA") ? 25 : 24;
+  else if (q == QStringLiteral("K5") || q == QStringLiteral("K6") || q == QStringLiteral("K7"))
+    ore = 18;
+  else
+    ore = 36;
+}
+
+double Leggi_IIS(platform::Ambiente& ambiente, const QString& anno, const QString& qualifica) {
+  double risultato = 0;
+  try {
+    platform::db::Recordset rs = retribuzione_supplenti_detail::Righe_Livello_Stipendi(
+        ambiente, QStringLiteral("fi_iis_id, fs_iis_anno, fdc_iis_att"), QStringLiteral("tb_sti_iis"),
+        QStringLiteral("fs_iis_liv_id"), QStringLiteral("fs_iis_anno"), qualifica);
+    const double annoPeriodo = shell::Valore_Iniziale(anno);
+    double migliore = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+      const double annoRiga = shell::Valore_Iniziale(rs.text(QStringLiteral("fs_iis_anno")));
+      if (annoPeriodo < annoRiga) break;
+      if (annoRiga > migliore) {
+        migliore = annoRiga;
+        risultato = Numero_Db_Stipendi(rs.value(QStringLiteral("fdc_iis_att")));
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_IIS"), e);
+  }
+  return risultato;
+}
+
+void Leggi_Stipendio(platform::Ambiente& ambiente, const Parametri_Stipendi& parametri, const QString& anno,
+                     int mese, const QString& qualifica, double& stipendio, double& aumento) {
+  stipendio = 0;
+  aumento = 0;
+  double nuovo = 0;
+  QString migliore;
+  int fase = 0;
+  const QString dataMese = anno + QStringLiteral("%1").arg(mese, 2, 10, QLatin1Char('0')) + QStringLiteral("01");
+  QString riferimento = parametri.Data_Ultimo_Contratto.isEmpty() ? dataMese : parametri.Data_Ultimo_Contratto;
+  try {
+    platform::db::Recordset rs = retribuzione_supplenti_detail::Righe_Livello_Stipendi(
+        ambiente, QStringLiteral("fd_stip_dec, fi_stip_pos, fdc_stip_imp"), QStringLiteral("tb_sti_stip"),
+        QStringLiteral("fs_stip_liv_id"), QStringLiteral("fd_stip_dec, fi_stip_pos"), qualifica);
+    bool fermo = false;
+    for (; !rs.eof() && !fermo; rs.moveNext()) {
+      const QString d = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_stip_dec")));
+      for (;;) {
+        if (d <= riferimento) {
+          if (d > migliore) {
+            migliore = d;
+            if (rs.value(QStringLiteral("fi_stip_pos")).toInt() == 1)
+              (fase == 0 ? stipendio : nuovo) = Numero_Db_Stipendi(rs.value(QStringLiteral("fdc_stip_imp"))) / 12;
+          }
+          break;
+        }
+        if (fase == 0 && parametri.Data_Ultima_IVC.isEmpty()) {
+          riferimento = dataMese;
+          fase = 1;
+          continue;
+        }
+        fermo = true;
+        break;
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Stipendio"), e);
+  }
+  if (nuovo > 0) aumento = nuovo - stipendio;
+}
+
+double Leggi_IVC(platform::Ambiente& ambiente, const QString& anno, const QString& mese, const QString& qualifica) {
+  try {
+    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_sti_ivc"),
+        {QStringLiteral("fs_ivc_anno"), QStringLiteral("fs_ivc_mese"), QStringLiteral("fs_ivc_liv_id")},
+        {anno, mese, qualifica}, {QStringLiteral("fdc_ivc_imp")}, true, true);
+    if (l.numeroErrore(0) != 0) return 0;
+    return Numero_Db_Stipendi(l.valore(0));
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_IVC"), e);
+  }
+  return 0;
+}
+
+Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QString& dipendente,
+                                       const QString& anno, const QString& mese) {
+  Nucleo_Familiare n;
+  try {
+    const int a = anno.trimmed().toInt();
+    const QString da = QString::number(a - 1) + QStringLiteral("0101");
+    const QString a_ = QString::number(a) + QStringLiteral("1231");
+    const QString limite =
+        QString::number(a) + QStringLiteral("%1").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')) + QStringLiteral("01");
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT fd_fam_dec, fi_fam_nucleo, fi_fam_an_fig, fi_fam_an_mag, fi_fam_an_alt, fi_fam_an_ina, "
+                       "fdc_fam_ann_pre FROM tb_sti_fam WHERE fs_fam_dip_id = ? ORDER BY fd_fam_dec DESC"),
+        {dipendente});
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString d = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_fam_dec")));
+      if (d.isEmpty() || d < da || d > a_ || d > limite) continue;
+      n.nucleo = rs.value(QStringLiteral("fi_fam_nucleo")).toInt();
+      n.figli = rs.value(QStringLiteral("fi_fam_an_fig")).toInt();
+      n.maggiorenni = rs.value(QStringLiteral("fi_fam_an_mag")).toInt();
+      n.altri = rs.value(QStringLiteral("fi_fam_an_alt")).toInt();
+      n.inabili = rs.value(QStringLiteral("fi_fam_an_ina")).toInt();
+      n.reddito = Numero_Db_Stipendi(rs.value(QStringLiteral("fdc_fam_ann_pre")));
+      break;
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Familiari_x_Anf"), e);
+  }
+  return n;
+}
+
+QString Tabella_Assegni_Familiari(const Nucleo_Familiare& n) {
+  const int p = n.nucleo - n.figli - n.maggiorenni - n.altri;
+  const int f = n.figli, m = n.maggiorenni, a = n.altri, i = n.inabili;
+  const char* const codici[3][3] = {{"0013", "0016", "0019"}, {"0012", "0015", "0031"}, {"0011", "0014", "0030"}};
+  if (p < 0 || p > 2) return {};
+  if (f > 0 && i == 0) return QString::fromLatin1(codici[p][0]);
+  if (f > 0 && i > 0) return QString::fromLatin1(codici[p][1]);
+  if (f == 0 && a > 0 && i > 0) return QString::fromLatin1(codici[p][2]);
+  if (p == 2 && f == 0 && m == 0 && a == 0 && i > 0) return QStringLiteral("0034");
+  return {};
+}
+
+double Leggi_Assegni_Mamiliari(platform::Ambiente& ambiente, const QString& tabella, const QString& anno,
+                               const QString& mese, int nucleo, double reddito) {
+  if (tabella.isEmpty()) return 0;
+  try {
+    platform::db::Connessione& db = ambiente.connessione();
+    const QString colonne = QStringLiteral("fdc_anf_da, fdc_anf_a, fdc_anf_imp_ass");
+    const QString chiave = QStringLiteral("fs_anf_des_id, fs_anf_anno, fs_anf_mese, fi_anf_n_nucleo");
+    platform::db::Recordset rs;
+    bool letto = false;
+    if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(
+            db, QStringLiteral("SELECT %1, %2 FROM tb_sti_anf ORDER BY %1, fdc_anf_da").arg(chiave, colonne), {}, 0, 4)) {
+      if (!gruppi->divise()) {
+        rs = gruppi->righe(output::Righe_Per_Chiave::Chiave({tabella, anno, mese, QString::number(nucleo)}));
+        letto = true;
+      }
+    }
+    if (!letto)
+      rs = db.query(QStringLiteral("SELECT %1 FROM tb_sti_anf WHERE fs_anf_des_id = ? AND fs_anf_anno = ? AND "
+                                   "fs_anf_mese = ? AND fi_anf_n_nucleo = ? ORDER BY fdc_anf_da")
+                        .arg(colonne),
+                    {tabella, anno, mese, nucleo});
+    for (; !rs.eof(); rs.moveNext()) {
+      if (rs.isNull(QStringLiteral("fdc_anf_da")) || rs.isNull(QStringLiteral("fdc_anf_a"))) continue;
+      const double da = Numero_Db_Stipendi(rs.value(QStringLiteral("fdc_anf_da")));
+      const double a = Numero_Db_Stipendi(rs.value(QStringLiteral("fdc_anf_a")));
+      if (da <= reddito && reddito <= a) return Numero_Db_Stipendi(rs.value(QStringLiteral("fdc_anf_imp_ass")));
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Assegni_Mamiliari"), e);
+  }
+  return 0;
+}
+
+Retribuzione_Periodo Calcola_Retrib_Lorda_del_Periodo(Contesto_Stipendi& c, const Periodo_Servizio& p) {
+  Retribuzione_Periodo r;
+  const int annoLista = c.anno_lista.trimmed().toInt();
+  const int meseLista = c.mese_lista.trimmed().toInt();
+  const QString annoAnf = QString::number(meseLista >= 7 ? annoLista : annoLista - 1);
+  double riferimento = 0;
+  Legge_Ore_Rif_Qual(p.qualifica, p.ordine_scuola, riferimento);
+  r.ore = p.cattedra == QStringLiteral("1") ? riferimento : shell::Valore_Iniziale(p.ore_contratto);
+  // Without reference hours every daily amount would divide by zero: such a period is not paid
+  // here, and the caller tells the office.
+  if (riferimento <= 0) {
+    r.senza_ore_riferimento = true;
+    return r;
+  }
+  const QString anno = p.inizio.left(4);
+  const int mese = p.inizio.mid(4, 2).toInt();
+  const double iisMese = Leggi_IIS(c.ambiente, anno, p.qualifica);
+  double stipendioMese = 0;
+  double ivcMese = 0;
+  Leggi_Stipendio(c.ambiente, c.parametri, anno, mese, p.qualifica, stipendioMese, ivcMese);
+  const QString& dataIvc = c.parametri.Data_Ultima_IVC;
+  if (!dataIvc.isEmpty()) ivcMese = Leggi_IVC(c.ambiente, dataIvc.left(4), dataIvc.mid(4, 2), p.qualifica);
+  const Nucleo_Familiare n = Leggi_Familiari_x_Anf(c.ambiente, p.dipendente, c.anno_lista.trimmed(),
+                                                   QString::number(meseLista));
+  double assegnoMese = 0;
+  const int persone = n.nucleo - n.figli - n.maggiorenni - n.altri;
+  if (n.figli + n.maggiorenni + n.altri + n.inabili > 0 && persone >= 0)
+    assegnoMese = Leggi_Assegni_Mamiliari(c.ambiente, Tabella_Assegni_Familiari(n), annoAnf, QStringLiteral("07"),
+                                          n.nucleo, n.reddito);
+  const double scala = r.ore / riferimento / 30;
+  const double iisGiorno = iisMese * scala;
+  const double stipendioGiorno = stipendioMese * scala;
+  const double ivcGiorno = ivcMese * scala;
+  const double assegnoGiorno = assegnoMese * scala;
+  int maturati = 0;
+  const int primo = p.inizio.mid(6, 2).toInt();
+  const int ultimo = std::min(31, p.fine.mid(6, 2).toInt() - p.correzione_giorni);
+  for (int d = std::max(1, primo); d <= ultimo; ++d) {
+    if (c.Giorni_Ferie_Mese.mid(d - 1, 1) == QStringLiteral("1")) r.giorni_ferie -= 1;
+    ++r.giorni_pagati;
+    const double perc = c.Perc_Retr_Giorno[static_cast<size_t>(d)];
+    if (perc >= 100) {
+      ++maturati;
+      r.stipendio += stipendioGiorno;
+      r.ivc += ivcGiorno;
+      r.iis += iisGiorno;
+      r.tredicesima += stipendioGiorno / 12 + ivcGiorno / 12 + iisGiorno / 12;
+    } else {
+      ++r.giorni_ridotti;
+      r.stipendio += stipendioGiorno * perc / 100;
+      r.ivc += ivcGiorno * perc / 100;
+      r.iis += iisGiorno * perc / 100;
+      if (perc != 30 && perc != 0) {
+        ++maturati;
+        r.tredicesima += (stipendioGiorno * perc / 100 + ivcGiorno * perc / 100 + iisGiorno * perc / 100) / 12;
+      }
+    }
+    r.assegno_familiare += assegnoGiorno;
+  }
+  maturati = std::min(30, maturati + p.correzione_giorni);
+  r.giorni_ferie = maturati * 30.0 / 360.0 + r.giorni_ferie;
+  if (r.giorni_ferie > 0 || c.ricalcola_ferie) r.ferie = (stipendioGiorno + ivcGiorno + iisGiorno) * r.giorni_ferie;
+  return r;
+}
+
+}  // namespace payroll::cedolino_unico

@@ -1,0 +1,162 @@
+#include "payroll/central/righe_dip_cu.h"
+
+#include "output/memo_letture.h"
+#include "payroll/central/qvstgecu.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "shell/messaggi.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace payroll::cedolino_unico {
+
+namespace {
+
+const QString Non_Codificati_Righe_Dip = QStringLiteral("99999");
+
+// The headers met in one run, by list number (nothing: no such list).
+struct Testate_Della_Corsa_CU {
+  QHash<long, std::optional<Testata_Letta_CU>> testate;
+};
+
+std::optional<Testata_Letta_CU> testataRigheDip(platform::Ambiente& ambiente, long numero) {
+  Testate_Della_Corsa_CU* memo = output::memo_letture(ambiente).dellaCorsa<Testate_Della_Corsa_CU>();
+  if (memo) {
+    const auto it = memo->testate.constFind(numero);
+    if (it != memo->testate.constEnd()) return *it;
+  }
+  std::optional<Testata_Letta_CU> t = Leggi_Id_Testata_tb_sti_cu_tes_brondal(ambiente, numero);
+  if (memo) memo->testate.insert(numero, t);
+  return t;
+}
+
+}  // namespace
+
+Selezione_Liste_CU Selezione_Liste_CU::Da_Finestra(const QVSTGECU& f) {
+  Selezione_Liste_CU s;
+  s.area = f.Tp_Opz;
+  s.anno = f.T_Sel0.text();
+  s.mese = f.T_Sel1.text();
+  s.capitolo = f.T_Sel2.text();
+  s.piano = f.T_Sel3.text();
+  s.compenso = f.T_Sel4.text();
+  s.da_nome = f.T_Sel23.text();
+  s.a_nome = f.T_Sel24.text();
+  return s;
+}
+
+bool Selezione_Liste_CU::solo_non_codificati() const {
+  return da_nome.startsWith(Non_Codificati_Righe_Dip) && a_nome.startsWith(Non_Codificati_Righe_Dip);
+}
+
+short Filtra_Testate_CU(const Selezione_Liste_CU& s, int solo_anno, const std::optional<Testata_Letta_CU>& testata) {
+  if (!testata) return 1;
+  const Testata_Lista_CU& t = testata->testata;
+  bool ok = false;
+  const int area = t.flg1.trimmed().toInt(&ok);
+  if (!ok || area != s.area) return 1;
+  if (s.anno != QStringLiteral("9999") && s.anno != t.anno) return 1;
+  if (solo_anno != 0) return 0;
+  if (!s.mese.isEmpty() && s.mese != t.mese) return 1;
+  if (!s.capitolo.isEmpty() && s.capitolo != t.capitolo) return 1;
+  if (!s.piano.isEmpty() && s.piano != t.piano) return 1;
+  if (!s.compenso.isEmpty() && s.compenso != t.compenso) return 1;
+  return 0;
+}
+
+bool Fuori_Nomi_Non_Codificati(const Selezione_Liste_CU& s, const QString& nota) {
+  if (!s.solo_non_codificati() || s.da_nome.size() + s.a_nome.size() <= 10) return false;
+  const QString da = s.da_nome.mid(5);
+  const QString a = s.a_nome.mid(5);
+  const QString testo = nota.toUpper();
+  return testo.left(da.size()).compare(da) < 0 || testo.left(a.size()).compare(a) > 0;
+}
+
+short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_anno, const QString& Cod_Dip,
+                             const std::function<void(const Riga_Salvata_CU& riga, int n)>& riga) {
+  platform::Ambiente& ambiente = f.ambiente();
+  short salta = 0;
+  std::vector<Riga_Salvata_CU> righe;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal "
+                       "WHERE fs_rig_dip_id = ? ORDER BY prg_movimento, prg_riga"),
+        {Cod_Dip});
+    for (; !rs.eof(); rs.moveNext()) {
+      Riga_Salvata_CU r;
+      r.numero = static_cast<long>(rs.value(QStringLiteral("prg_movimento")).toLongLong());
+      r.dip_id = rs.text(QStringLiteral("fs_rig_dip_id"));
+      if (!rs.isNull(QStringLiteral("fs_rig_nota"))) r.nota = rs.text(QStringLiteral("fs_rig_nota"));
+      r.importo = rs.isNull(QStringLiteral("fdc_rig_importo")) ? QString() : rs.text(QStringLiteral("fdc_rig_importo"));
+      const QString col6 = QStringLiteral("fdc_rig_num_col6");
+      if (rs.hasField(col6) && !rs.isNull(col6)) r.ferie_pagate = rs.text(col6);
+      righe.push_back(std::move(r));
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Cerca_Righe_CU_del_Dip"), e);
+    return salta;
+  }
+  int n = 0;
+  for (Riga_Salvata_CU& r : righe) {
+    std::optional<Testata_Letta_CU> testata;
+    try {
+      testata = testataRigheDip(ambiente, r.numero);
+      salta = Filtra_Testate_CU(s, solo_anno, testata);
+    } catch (const platform::Errore& e) {
+      salta = shell::Prosegui_Dopo_Errore_Filtro(ambiente, QStringLiteral("Filtra_Testate_CU"), e) ? 1 : 2;
+    } catch (const std::exception& e) {
+      salta = shell::Prosegui_Dopo_Errore_Filtro(
+                  ambiente, QStringLiteral("Filtra_Testate_CU"),
+                  platform::Errore(shell::Errore_Interno, QString::fromLocal8Bit(e.what())))
+                  ? 1
+                  : 2;
+    }
+    if (salta == 2) break;
+    if (salta == 1) continue;
+    if (Fuori_Nomi_Non_Codificati(s, r.nota.value_or(QString()))) continue;
+    ++n;
+    r.testata = std::move(*testata);
+    riga(r, n);
+  }
+  return salta;
+}
+
+QString Messaggio_Periodo_Gia_Liquidato(const QString& nome, const QString& nota) {
+  return QStringLiteral("Attenzione!! per il supplente <") + nome +
+         QStringLiteral("> verrà conteggiato anche il periodo seguente già liquidato:") + shell::ACapo +
+         QStringLiteral("|Qu|Serviz. Dal |Serviz. Al  |Gp|Gr|Ore  |C|") + shell::ACapo + nota.mid(18, 40);
+}
+
+short Ricalcola_Ferie_Righe_Dip(QVSTGECU& f, const QString& Cod_Dip, const Ricalcolo_Periodo_CU& ricalcola) {
+  Selezione_Liste_CU s = Selezione_Liste_CU::Da_Finestra(f);
+  // The name range belongs to the print.
+  s.da_nome.clear();
+  s.a_nome.clear();
+  QHash<int, QString> mappe;
+  const QString vuota(31, QLatin1Char('0'));
+  short salta = 0;
+  const short esito = Cerca_Righe_CU_del_Dip(f, s, 1, Cod_Dip, [&](const Riga_Salvata_CU& r, int n) {
+    if (!r.nota) return;
+    const QString& nota = *r.nota;
+    if (nota.mid(22, 10).trimmed().isEmpty() && nota.mid(33, 10).trimmed().isEmpty()) return;
+    bool ok = false;
+    const int m = r.testata.testata.mese.trimmed().toInt(&ok);
+    const bool mese_valido = ok && m >= 1 && m <= 12;
+    if (!mese_valido)
+      shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Cerca_Righe_CU_del_Dip"),
+                               platform::Errore(9, QStringLiteral("Indice non compreso nell'intervallo")));
+    QString mappa = mese_valido ? mappe.value(m, vuota) : vuota;
+    if (r.testata.testata.mese.compare(f.T_Sel1.text()) >= 0)
+      f.host().messageBox(Messaggio_Periodo_Gia_Liquidato(f.Des_Dip.caption(), nota), platform::mb::Information,
+                          f.caption());
+    ricalcola(salta, n, r, mappa);
+    if (mese_valido) mappe.insert(m, mappa);
+  });
+  return esito == 2 ? esito : salta;
+}
+
+}  // namespace payroll::cedolino_unico

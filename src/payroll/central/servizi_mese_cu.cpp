@@ -1,0 +1,250 @@
+#include "payroll/central/servizi_mese_cu.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <optional>
+
+namespace payroll::cedolino_unico {
+
+namespace servizi_mese_detail {
+
+QString Periodo_A_Destra(const QString& testo, int larghezza) {
+  return testo.rightJustified(larghezza, QLatin1Char(' ')).right(larghezza);
+}
+
+QString Periodo_A_Sinistra(const QString& testo, int larghezza) {
+  return testo.leftJustified(larghezza, QLatin1Char(' '), true);
+}
+
+QString Data_Mostrata_CU(const QString& otto) {
+  if (otto.size() != 8) return QString(10, QLatin1Char(' '));
+  return otto.mid(6, 2) + QLatin1Char('/') + otto.mid(4, 2) + QLatin1Char('/') + otto.left(4);
+}
+
+QDate Data_Da_Otto_CU(const QString& otto) {
+  return QDate::fromString(otto, QStringLiteral("yyyyMMdd"));
+}
+
+QString Ultimo_Giorno_CU(const QString& anno, const QString& mese, int giorni) {
+  return anno.trimmed() + QStringLiteral("%1%2").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')).arg(giorni, 2, 10, QLatin1Char('0'));
+}
+
+QString Primo_Giorno_CU(const QString& anno, const QString& mese) {
+  return anno.trimmed() + QStringLiteral("%1").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')) + QStringLiteral("01");
+}
+
+std::optional<int> Intero_Facoltativo(const QVariant& v) {
+  if (!v.isValid() || v.isNull()) return std::nullopt;
+  return v.toInt();
+}
+
+}  // namespace servizi_mese_detail
+
+namespace Riga_Periodo {
+
+QString Testo_Importo(double valore) {
+  return platform::text::valueToText(QVariant(shell::Arrotonda_Due_Decimali(valore)));
+}
+
+QString Componi(const Nomina& n, const QString& inizio, const QString& fine, const Retribuzione_Periodo& r) {
+  using namespace servizi_mese_detail;
+  const QChar b = QLatin1Char('|');
+  QString ore = QString::number(r.ore, 'g', 15);
+  QString riga = b + Periodo_A_Sinistra(n.protocollo, 6) + b + Data_Mostrata_CU(n.data_nomina) + b +
+                 Periodo_A_Sinistra(n.qualifica, 2) + b + Data_Mostrata_CU(inizio) + b + Data_Mostrata_CU(fine) + b +
+                 Periodo_A_Destra(QString::number(r.giorni_pagati), 2) + b +
+                 Periodo_A_Destra(QString::number(r.giorni_ridotti), 2) + b + Periodo_A_Destra(ore, 5) + b +
+                 Periodo_A_Sinistra(n.cattedra.left(1), 1) + b;
+  for (const double v : {r.stipendio, r.iis, r.ivc, r.tredicesima, r.assegno_familiare, r.ferie})
+    riga += Periodo_A_Destra(Testo_Importo(v), Lun_Importo) + b;
+  riga += Periodo_A_Destra(Testo_Importo(r.giorni_ferie), Lun_Giorni_Ferie);
+  return riga;
+}
+
+QString Importo(const QString& riga, int k) {
+  return riga.mid(Pos_Importo_1 + Passo_Importi * k, Lun_Importo).trimmed();
+}
+
+QString Con_Importo(const QString& riga, int k, const QString& valore) {
+  QString nuova = riga.leftJustified(Lunghezza, QLatin1Char(' '));
+  nuova.replace(Pos_Importo_1 + Passo_Importi * k, Lun_Importo, servizi_mese_detail::Periodo_A_Destra(valore, Lun_Importo));
+  return nuova;
+}
+
+QString Giorni_Ferie(const QString& riga) {
+  return riga.mid(Pos_Giorni_Ferie, Lun_Giorni_Ferie).trimmed();
+}
+
+QString Con_Giorni_Ferie(const QString& riga, const QString& valore) {
+  QString nuova = riga.leftJustified(Lunghezza, QLatin1Char(' '));
+  nuova.replace(Pos_Giorni_Ferie, Lun_Giorni_Ferie, servizi_mese_detail::Periodo_A_Destra(valore, Lun_Giorni_Ferie));
+  return nuova;
+}
+
+}  // namespace Riga_Periodo
+
+QString Inizio_Anno_Scolastico_CU(const QString& anno, const QString& mese) {
+  const int a = anno.trimmed().toInt();
+  const int m = mese.trimmed().toInt();
+  return QString::number(m >= 9 ? a : a - 1) + QStringLiteral("0901");
+}
+
+void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipendente, const QString& anno,
+                        const QString& mese, const QString& giorni_mese) {
+  using namespace servizi_mese_detail;
+  salta = 0;
+  for (int d = 1; d <= 31; ++d) c.Perc_Retr_Giorno[static_cast<size_t>(d)] = 100;
+  c.Giorni_Ferie_Mese = QString(31, QLatin1Char('0'));
+  const QString primo = Primo_Giorno_CU(anno, mese);
+  const QString ultimo = Ultimo_Giorno_CU(anno, mese, giorni_mese.trimmed().toInt());
+  try {
+    platform::db::Recordset rs = c.ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND fd_assdip_dt_ini >= ? "
+                       "ORDER BY fd_assdip_dt_ini"),
+        {dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese))});
+    for (; !rs.eof(); rs.moveNext()) {
+      QString inizio = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_ini")));
+      QString fine = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_end")));
+      // An absence without its last day cannot be placed: it is passed over.
+      if (inizio.isEmpty() || fine.isEmpty()) continue;
+      if (fine < primo || inizio > ultimo) continue;
+      if (fine > ultimo) fine = ultimo;
+      if (inizio < primo) inizio = primo;
+      // Band limits: a missing length stops the bands that follow it.
+      std::optional<int> limiti[3];
+      std::optional<int> somma = 0;
+      for (int k = 0; k < 3; ++k) {
+        const std::optional<int> g = Intero_Facoltativo(rs.value(QStringLiteral("fi_assdip_gg%1").arg(k + 1)));
+        somma = (somma && g) ? std::optional<int>(*somma + *g) : std::nullopt;
+        limiti[k] = somma;
+      }
+      const QString totale = rs.text(QStringLiteral("fs_assdip_tot_ass"));
+      bool ferie = false;
+      for (const QString& codice : c.parametri.Contatori_Ferie)
+        if (!codice.isEmpty() && codice == totale) ferie = true;
+      const int da = inizio.mid(6, 2).toInt();
+      const int a = fine.mid(6, 2).toInt();
+      for (int d = da, k = 1; d <= a && d <= 31; ++d, ++k) {
+        for (int banda = 0; banda < 3; ++banda) {
+          if (!limiti[banda] || k > *limiti[banda]) continue;
+          const QVariant perc = rs.value(QStringLiteral("fn_assdip_perc%1").arg(banda + 1));
+          if (perc.isValid() && !perc.isNull()) c.Perc_Retr_Giorno[static_cast<size_t>(d)] = perc.toDouble();
+          break;
+        }
+        if (ferie) c.Giorni_Ferie_Mese[d - 1] = QLatin1Char('1');
+      }
+    }
+  } catch (const platform::Errore& e) {
+    c.ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Legge_Assenze_Mese") + shell::ACapo +
+                                     shell::Str(e.numero()) + QLatin1Char('-') + e.descrizione(),
+                                 platform::mb::Critical);
+  } catch (const std::exception& e) {
+    c.ambiente.host().messageBox(QStringLiteral("Si è verificato un errore nella Sub Legge_Assenze_Mese") + shell::ACapo +
+                                     shell::Str(shell::Errore_Interno) + QLatin1Char('-') + QString::fromUtf8(e.what()),
+                                 platform::mb::Critical);
+  }
+}
+
+short Filtra_Servizi_Per_Data(const QString& decorrenza, const QString& termine, const QString& anno,
+                              const QString& mese, int giorni_mese, QString& inizio, QString& fine) {
+  using namespace servizi_mese_detail;
+  const QString primo = Primo_Giorno_CU(anno, mese);
+  const QString ultimo = Ultimo_Giorno_CU(anno, mese, giorni_mese);
+  fine = termine.isEmpty() ? ultimo : termine;
+  inizio = decorrenza;
+  if (inizio.isEmpty() || inizio > ultimo || fine < primo) return 1;
+  if (fine > ultimo) fine = ultimo;
+  if (inizio < primo) inizio = primo;
+  return 0;
+}
+
+int Correzione_Giorni(QString& coperti, const QString& inizio, const QString& fine, int anno, int mese) {
+  using namespace servizi_mese_detail;
+  const QDate da = Data_Da_Otto_CU(inizio);
+  const QDate a = Data_Da_Otto_CU(fine);
+  const qint64 lunghezza = (da.isValid() && a.isValid()) ? da.daysTo(a) + 1 : 0;
+  if (coperti.size() < 31) coperti = coperti.leftJustified(31, QLatin1Char('0'), true);
+  const int primo = inizio.mid(6, 2).toInt();
+  const int ultimo = fine.mid(6, 2).toInt();
+  for (int d = std::max(1, primo); d <= std::min(31, ultimo); ++d) coperti[d - 1] = QLatin1Char('1');
+  const auto c = coperti.left(31).count(QLatin1Char('1'));
+  if (c > 30 && (ultimo == 31 || lunghezza > 30)) return 1;
+  if (mese == 2) {
+    const int febbraio = Giorni_Del_Mese_CU(anno, 2);
+    if (c == febbraio) return febbraio - 30;
+  }
+  return 0;
+}
+
+void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipendente, const QString& anno,
+                        const QString& mese, int giorni_mese, QStringList& righe, bool& senza_qualifica) {
+  using namespace servizi_mese_detail;
+  salta = 1;
+  righe = QStringList{QString()};
+  QString coperti(31, QLatin1Char('0'));
+  int indice = 0;
+  try {
+    platform::db::Recordset ser = c.ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_cat = 'N01' AND "
+                       "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
+        {dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese))});
+    for (; !ser.eof(); ser.moveNext()) {
+      // A missing paying body, like another body's, is not paid by the school.
+      if (ser.isNull(QStringLiteral("fs_scol_pag")) || !ser.text(QStringLiteral("fs_scol_pag")).trimmed().isEmpty())
+        continue;
+      QString inizio;
+      QString fine;
+      if (Filtra_Servizi_Per_Data(Data_Otto_Cifre_CU(ser.value(QStringLiteral("fd_scol_dec_eco"))),
+                                  Data_Otto_Cifre_CU(ser.value(QStringLiteral("fd_scol_end"))), anno, mese, giorni_mese,
+                                  inizio, fine) != 0)
+        continue;
+      salta = 0;
+      ++indice;
+      // Elabora_il_Servizio
+      try {
+        Periodo_Servizio p;
+        p.dipendente = dipendente;
+        p.inizio = inizio;
+        p.fine = fine;
+        p.correzione_giorni = Correzione_Giorni(coperti, inizio, fine, anno.trimmed().toInt(), mese.trimmed().toInt());
+        p.ordine_scuola = ser.text(QStringLiteral("fs_scol_ord_sc"));
+        p.qualifica = ser.text(QStringLiteral("fs_scol_liv"));
+        p.ore_contratto = ser.text(QStringLiteral("fn_scol_ore_cont"));
+        p.ore_contratto.replace(QLatin1Char(','), QLatin1Char('.'));
+        p.cattedra = ser.text(QStringLiteral("fs_scol_catted"));
+        const Retribuzione_Periodo r = Calcola_Retrib_Lorda_del_Periodo(c, p);
+        if (r.senza_ore_riferimento) senza_qualifica = true;
+        if (r.senza_ore_riferimento || shell::Arrotonda_Due_Decimali(r.stipendio) <= 0 ||
+            shell::Arrotonda_Due_Decimali(r.iis) <= 0) {
+          --indice;
+          continue;
+        }
+        Riga_Periodo::Nomina n;
+        n.protocollo = ser.text(QStringLiteral("fs_scol_prot_cont"));
+        n.data_nomina = Data_Otto_Cifre_CU(ser.value(QStringLiteral("fd_scol_dt_prov")));
+        n.qualifica = p.qualifica;
+        n.cattedra = p.cattedra;
+        // The table has no fixed size: a month of many periods keeps them all.
+        while (righe.size() <= indice) righe << QString();
+        righe[indice] = Riga_Periodo::Componi(n, inizio, fine, r);
+      } catch (const std::exception& e) {
+        --indice;
+        shell::Mostra_Errore_Sub(c.ambiente, QStringLiteral("Elabora_il_Servizio"), e);
+      }
+    }
+  } catch (const std::exception& e) {
+    shell::Mostra_Errore_Sub(c.ambiente, QStringLiteral("Legge_Servizi_Mese"), e);
+  }
+  while (righe.size() > indice + 1) righe.removeLast();
+  righe[0] = QLatin1Char(' ') + QString::number(indice);
+}
+
+}  // namespace payroll::cedolino_unico
