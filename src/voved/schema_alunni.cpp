@@ -60,7 +60,9 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_tut_pr1_id", "varchar(2)"},
                 {"fs_tut_pr2_id", "varchar(2)"},
                 {"fs_tut_email", "varchar(60)"},
-                {"fs_tut_viv", "varchar(1)"}},  // "0" living, "1" dead, "2" missing
+                {"fs_tut_viv", "varchar(1)"},  // "0" living, "1" dead, "2" missing
+                {"fs_tut_stato_id", "varchar(4)"},  // state of birth
+                {"fi_tut_flg_dp", "integer"}},      // consent to the use of personal data
                {"fs_tut_cod_id"}};
   t << Tabella{"tb_alu_fam",
                {{"fs_fam_alu_id", "varchar(8)", true},

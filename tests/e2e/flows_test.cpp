@@ -5174,6 +5174,83 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
   d().waitForWindowGone(win);
 }
 
+// The student exchange on the demo: the export of the selected school for 2024 writes the four
+// files of the set into the exchange folder, each line ended by "|" and CR LF with the fields of its
+// layout, the students in the order of their fiscal codes, one for each student of the school with a
+// curriculum of the year and a fiscal code; the end message gives that count.
+TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Studenti Tutori e Curricolo"), win);
+  choose(win, QStringLiteral("Esporta da Voved"));
+  d().click(win, kText, QStringLiteral("Anno Scol.:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("2024"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
+    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+  });
+  d().screenshot(QStringLiteral("student-exchange-export"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // A student without a fiscal code is told and left out, a value the demo leaves Null where the
+  // record needs one is told and written empty; the count comes last.
+  QString told;
+  while (told.isEmpty()) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    if (said.contains(QStringLiteral("Esportate"))) told = said;
+    EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
+                said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+        << said.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  }
+  const QRegularExpressionMatch count =
+      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\. (\d+) Studenti\.")).match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  const int students = count.captured(1).toInt();
+  EXPECT_GT(students, 0);
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the school's students of 2024"),
+      QStringLiteral("SELECT COUNT(DISTINCT a.fs_alu_id) FROM tb_alu_alunni a JOIN tb_alu_sit s ON s.fs_sit_alu_id = "
+                     "a.fs_alu_id WHERE a.fs_alu_sc_id = '0005' AND s.fs_sit_sc_id = '0005' AND s.fs_sit_as = "
+                     "'2024' AND TRIM(COALESCE(a.fs_alu_cf, '')) <> ''"),
+      {});
+  EXPECT_EQ(stored.value(0).toInt(), students);
+
+  const auto lines = [&](const QString& name, int separators) {
+    const QStringList files = filesNamed(d().home(), name);
+    EXPECT_EQ(files.size(), 1) << name.toStdString();
+    QList<QByteArray> all;
+    if (files.size() != 1) return all;
+    const QByteArray bytes = contentsOf(files.first());
+    EXPECT_TRUE(bytes.endsWith("|\r\n")) << name.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+    for (const QByteArray& line : bytes.split('\n')) {
+      if (line.isEmpty()) continue;
+      EXPECT_TRUE(line.endsWith("|\r")) << line.toStdString();
+      EXPECT_EQ(line.count('|'), separators) << name.toStdString() << ": " << line.toStdString();
+      all << line;
+    }
+    return all;
+  };
+  const QList<QByteArray> records = lines(QStringLiteral("Ana_Alu.txt"), 35);
+  EXPECT_EQ(records.size(), students);
+  for (qsizetype i = 1; i < records.size(); ++i)
+    EXPECT_LE(records[i - 1].split('|').first(), records[i].split('|').first()) << "fiscal code order";
+  EXPECT_FALSE(lines(QStringLiteral("Ana_Gen.txt"), 23).isEmpty());
+  EXPECT_FALSE(lines(QStringLiteral("Cur_Alu.txt"), 50).isEmpty());
+  const QList<QByteArray> header = lines(QStringLiteral("Testata.txt"), 4);
+  ASSERT_EQ(header.size(), 1);
+  EXPECT_TRUE(header.first().startsWith("2024|MM|0005 - ")) << header.first().toStdString();
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The liquidation window's two files on the demo: mode "X" of March for a range of surnames to the
 // preview writes the month's SIDI file, whole, and says where; the preview ends with the totals
 // and the closing page. Mode "M" of the whole year prints the Modello M prospect with its totals
