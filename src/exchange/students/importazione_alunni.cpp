@@ -31,7 +31,7 @@ namespace exchange::students {
 
 namespace {
 
-namespace mb = platform::mb;
+
 
 // What the deciding stage leaves for the write.
 struct Piano_Import_Alunni {
@@ -191,9 +191,9 @@ void Import_Alunni::decidi(const Set_Letto& set, Riferimenti_Curricolo& riferime
     if (s_.pilotata) {
       const int r2 = host_.messageBox(QStringLiteral("Lo Studente ") + cognome + QLatin1Char(' ') + nome +
                                           QStringLiteral(" soddisfa le selezioni impostate. Vuoi Trattarlo ? "),
-                                      mb::YesNoCancel, QStringLiteral("Operazione Pilotata"));
-      if (r2 == mb::No) continue;
-      if (r2 != mb::Yes) return;
+                                      platform::mb::YesNoCancel, QStringLiteral("Operazione Pilotata"));
+      if (r2 == platform::mb::No) continue;
+      if (r2 != platform::mb::Yes) return;
     }
 
     // The student: already decided in this run, or here, or new.
@@ -229,9 +229,9 @@ void Import_Alunni::decidi(const Set_Letto& set, Riferimenti_Curricolo& riferime
                                 QStringLiteral("> è già presente nella anagrafica.") + shell::ACapo +
                                 QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?");
         const int risposta =
-            host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo su Codice Fiscale dello Studente"));
-        if (risposta == mb::Cancel) return;
-        if (risposta == mb::Yes) {
+            host_.messageBox(domanda, platform::mb::YesNoCancel, QStringLiteral("Controllo su Codice Fiscale dello Studente"));
+        if (risposta == platform::mb::Cancel) return;
+        if (risposta == platform::mb::Yes) {
           registro_.risposta(domanda);
           if (pianificato != nuoviPerCodice_.constEnd()) {
             // A second line of a student this run creates: the later line gives the new row.
@@ -328,7 +328,7 @@ Esito_Import Import_Alunni::esegui() {
 
   const Set_Letto set = Leggi_Set_Scambio(Esamina_Cartella(s_.cartella));
   if (!set.rifiuto.isEmpty()) {
-    host_.messageBox(set.rifiuto, mb::Exclamation, s_.titolo);
+    host_.messageBox(set.rifiuto, platform::mb::Exclamation, s_.titolo);
     return esito;
   }
 
@@ -341,7 +341,7 @@ Esito_Import Import_Alunni::esegui() {
     tutoriIds_.emplace(db, QStringLiteral("tb_alu_tut"), QStringLiteral("fs_tut_cod_id"));
     decidi(set, riferimenti);
   } catch (const Rifiuto_Import& r) {
-    host_.messageBox(r.testo, mb::Exclamation, s_.titolo);
+    host_.messageBox(r.testo, platform::mb::Exclamation, s_.titolo);
     return esito;
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Importa_Files"), e);
@@ -359,7 +359,7 @@ Esito_Import Import_Alunni::esegui() {
   }
   if (rifiuto) {
     const QString testo = Testo_Import_Annullato(rifiuto->numero(), rifiuto->descrizione());
-    host_.messageBox(testo, mb::Critical, s_.titolo);
+    host_.messageBox(testo, platform::mb::Critical, s_.titolo);
     registro_.avviso(testo);
     esito.stato = Esito_Import::Stato::Annullata;
   } else {

@@ -30,11 +30,11 @@ const Tabella_Codici_Curricolo& tabellaCodiciCurricolo(Codici_Curricolo t) {
   return tabelle[static_cast<int>(t)];
 }
 
-QString chiaveAlunnoScuola(const QString& idAlunno, const QString& scuola) {
+QString chiaveAlunnoScuolaCurricolo(const QString& idAlunno, const QString& scuola) {
   return idAlunno + QLatin1Char('\x01') + scuola;
 }
 
-QString chiaveClasse(const QString& scuola, const QString& anno, const QString& classe) {
+QString chiaveClasseCurricolo(const QString& scuola, const QString& anno, const QString& classe) {
   return scuola + QLatin1Char('\x01') + anno + QLatin1Char('\x01') + classe;
 }
 
@@ -111,7 +111,7 @@ QString Riferimenti_Curricolo::Scuola_Provenienza(const QString& valore, const Q
 
 bool Riferimenti_Curricolo::Classe_Presente(const QString& scuola, const QString& anno, const QString& classe) {
   for (const Classe_Pianificata& c : classi_)
-    if (chiaveClasse(c.scuola, c.anno, c.classe) == chiaveClasse(scuola, anno, classe)) return true;
+    if (chiaveClasseCurricolo(c.scuola, c.anno, c.classe) == chiaveClasseCurricolo(scuola, anno, classe)) return true;
   return !primoValore(QStringLiteral("SELECT fs_classi_id FROM tb_alu_classi WHERE fs_classi_sc_id = ? AND "
                                      "fs_classi_as = ? AND fs_classi_id = ?"),
                       {scuola, anno, classe})
@@ -150,7 +150,7 @@ void Riferimenti_Curricolo::Pianifica_Classe(const QString& scuola, const QStrin
 }
 
 bool Riferimenti_Curricolo::Anno_Presente(const QString& idAlunno, const QString& scuola, const QString& anno) {
-  if (anniPianificati_.value(chiaveAlunnoScuola(idAlunno, scuola)).contains(anno)) return true;
+  if (anniPianificati_.value(chiaveAlunnoScuolaCurricolo(idAlunno, scuola)).contains(anno)) return true;
   return !primoValore(QStringLiteral("SELECT fs_sit_as FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? "
                                      "AND fs_sit_as = ?"),
                       {idAlunno, scuola, anno})
@@ -158,7 +158,7 @@ bool Riferimenti_Curricolo::Anno_Presente(const QString& idAlunno, const QString
 }
 
 QString Riferimenti_Curricolo::Nuovo_Progressivo(const QString& idAlunno, const QString& scuola, const QString& anno) {
-  const QString chiave = chiaveAlunnoScuola(idAlunno, scuola);
+  const QString chiave = chiaveAlunnoScuolaCurricolo(idAlunno, scuola);
   auto it = ultimoProgressivo_.find(chiave);
   if (it == ultimoProgressivo_.end()) {
     int massimo = 0;
