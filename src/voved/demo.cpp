@@ -134,6 +134,9 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaAnagraficheIban(c);
     demo::generaStrumentiUtilita(c);
     demo::generaImportSidi(c);
+    if (opzioni.vuota)
+      for (const char* tabella : {"tb_alu_alunni", "tb_alu_tut", "tb_alu_fam", "tb_alu_sit", "tb_alu_classi"})
+        connessione.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +
