@@ -7,6 +7,7 @@
 #include "exchange/sidi_students/liste_scuole_classi.h"
 #include "exchange/students/esportazione.h"
 #include "exchange/students/importa_argo.h"
+#include "exchange/students/importazione_alunni.h"
 #include "exchange/students/lettura_set.h"
 #include "exchange/students/scuola_istituto.h"
 #include "exchange/students/testata.h"
@@ -326,10 +327,7 @@ void QVALIMEX::esegui_Import() {
 
 void QVALIMEX::fine_Import(int nuovi, bool logScritto) {
   host().beep();
-  host().messageBox(nuovi > 0 ? QStringLiteral("Sono stati importati n. ") + shell::Str(nuovi) +
-                                      QStringLiteral(" Nuove Anagrafiche.")
-                                : QStringLiteral("Non Sono stati importati Studenti."),
-                    mb::Information, caption());
+  host().messageBox(Testo_Fine_Import(nuovi), mb::Information, caption());
   if (Ok_Errori <= 0 || !logScritto) return;
   QString errore;
   if (!host().openDocument(Registro_Segnalazioni::Percorso(cartella_.nativa), &errore))

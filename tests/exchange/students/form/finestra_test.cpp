@@ -286,10 +286,10 @@ TEST_F(FinestraScambio, TheTutorsOnlyImportCountsAndOpensItsLog) {
   ASSERT_TRUE(f.Solo_Gen_Argo.click());
   const int prima = tutori();
   host().answerMessage(mb::Yes, kConfermaImport);
-  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  5 Nuove Anagrafiche."));
+  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n. 5 Nuove Anagrafiche."));
   const int beeps = host().beeps();
   EXPECT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n.  5 Nuove Anagrafiche."));
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n. 5 Nuove Anagrafiche."));
   EXPECT_EQ(host().beeps(), beeps + 1);
   EXPECT_EQ(f.PrRiga, 5);
   EXPECT_EQ(f.Ok_Errori, 0);
@@ -320,6 +320,69 @@ TEST_F(FinestraScambio, TheTutorsOnlyImportCountsAndOpensItsLog) {
                                               "nessun programma associato"));
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style, mb::Information);
+}
+
+TEST_F(FinestraScambio, TheImportOfASetCountsLogsAndAsksBeforeOverwriting) {
+  copiaSet(QStringLiteral("buono"));
+  QVALIMEX& f = apri();
+  f.Scuola_Sel.setListIndex(voce(f.Scuola_Sel, QStringLiteral("0001")));
+  QStringList avvisi;
+  host().answerAnyMessage([&avvisi](const support::ScriptedHost::Message& m) {
+    if (m.style == mb::Information && m.text.startsWith(QStringLiteral("Attenzione!!"))) avvisi << m.text;
+    return m.style == mb::YesNo ? mb::Yes : mb::Ok;
+  });
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche."));
+  EXPECT_EQ(f.PrRiga, 3);
+  EXPECT_EQ(f.Ok_Errori, avvisi.size());
+  EXPECT_GT(avvisi.size(), 0);
+  const QString log = inCartella(QStringLiteral("Segnalazioni.Log"));
+  const QByteArray scritto = contenuto(log);
+  EXPECT_TRUE(scritto.startsWith("* Da 0001 - ISTITUTO COMPRENSIVO - I.C. PERUGIA 12 - As.2024/2025 Cl.\r\n- "))
+      << scritto.toStdString();
+  EXPECT_EQ(scritto.count("\r\n- Attenzione!!"), avvisi.size());
+  EXPECT_EQ(host().documentsOpened(), QStringList{log});
+
+  // Again, quietly: the warnings only logged; Yes, No and Cancel at the three overwrite questions.
+  ASSERT_TRUE(f.Imp_Silente.click());
+  QStringList domande;
+  host().answerAnyMessage([&domande](const support::ScriptedHost::Message& m) {
+    EXPECT_FALSE(m.text.startsWith(QStringLiteral("Attenzione!!"))) << m.text.toStdString();
+    if (!m.text.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?")))
+      return m.style == mb::YesNo ? mb::Yes : mb::Ok;
+    domande << m.text;
+    return domande.size() == 1 ? mb::Yes : domande.size() == 2 ? mb::No : mb::Cancel;
+  });
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(domande.size(), 3);
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Non Sono stati importati Studenti."));
+  EXPECT_EQ(f.PrRiga, 0);
+  const QByteArray secondo = contenuto(log);
+  EXPECT_EQ(secondo.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), 1) << secondo.toStdString();
+  // The log is written in Windows-1252.
+  EXPECT_TRUE(secondo.contains(QStringLiteral("- Lo Studente <BIANCHI LAURA> è già presente nella anagrafica.\n\rVuoi "
+                                              "Sovrascrivere la ANAGRAFICA ? Si\r\n")
+                                   .toLatin1()))
+      << secondo.toStdString();
+  EXPECT_EQ(host().documentsOpened().size(), 2);
+}
+
+TEST_F(FinestraScambio, TheSampleSetOfAnotherInstallationIsImported) {
+  const QString esempio = prova.cartella() + QStringLiteral("/ESEMPIO/");
+  QDir().mkpath(esempio);
+  for (const char* nome : {"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt", "Testata.txt"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/esempi/scambio_alunni/") +
+                                QString::fromLatin1(nome),
+                            esempio + QString::fromLatin1(nome)));
+  platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("IMPORT EXPORT ALUNNI"),
+                             QStringLiteral("Path_File_Import"), esempio);
+  QVALIMEX& f = apri();
+  f.Scuola_Sel.setListIndex(voce(f.Scuola_Sel, QStringLiteral("0001")));
+  host().answerAnyMessage(
+      [](const support::ScriptedHost::Message& m) { return m.style == mb::YesNo ? mb::Yes : mb::Ok; });
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche."));
+  EXPECT_TRUE(contenuto(esempio + QStringLiteral("Segnalazioni.Log")).contains("associato come <Comune>"));
 }
 
 TEST_F(FinestraScambio, TheExportWritesTheSetAndTellsTheCount) {
