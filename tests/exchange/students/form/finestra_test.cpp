@@ -9,6 +9,7 @@
 #include "shell/globali.h"
 #include "shell/parametri.h"
 #include "support/ambiente_prova.h"
+#include "support/disco_pieno.h"
 #include "support/manuali_prova.h"
 
 #include <QDir>
@@ -444,6 +445,28 @@ TEST_F(FinestraScambio, TheExportWritesTheSetAndTellsTheCount) {
   EXPECT_EQ(f.PrRiga, 0);
   EXPECT_EQ(contenuto(inCartella(QStringLiteral("Ana_Alu.txt"))), QByteArray());
   EXPECT_TRUE(contenuto(inCartella(QStringLiteral("Testata.txt"))).startsWith("2031|MM|"));
+}
+
+TEST_F(FinestraScambio, AnExportGivenUpAtAFullDiskLeavesNoFileAndTellsNoCount) {
+  QVALIMEX& f = apri();
+  ASSERT_TRUE(f.Opz(1).click());
+  QDir().mkpath(cartella());
+  bool disco = false;
+  host().answerAnyMessage([&disco](const support::ScriptedHost::Message& m) {
+    EXPECT_FALSE(m.text.contains(QStringLiteral("Esportate"))) << m.text.toStdString();
+    if (m.text.startsWith(QStringLiteral("Disco Pieno"))) {
+      disco = true;
+      return mb::Cancel;
+    }
+    return m.style == mb::YesNo ? mb::Yes : mb::Ok;
+  });
+  {
+    support::DiscoPieno pieno(300);
+    EXPECT_TRUE(f.CmdOk.click());
+  }
+  EXPECT_TRUE(disco);
+  EXPECT_EQ(f.PrRiga, 0);
+  EXPECT_EQ(fileCartella(), QStringList());
 }
 
 TEST_F(FinestraScambio, AFolderThatCannotBeMadeLeavesTheWindowOpenAndRefusesRuns) {
