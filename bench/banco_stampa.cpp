@@ -30,8 +30,10 @@ platform::Cartelle cartelle(const QTemporaryDir& dir) {
 
 }  // namespace
 
-BancoStampa::BancoStampa(platform::Host& host, int scala)
-    : opzioni(conScala(scala)),
+BancoStampa::BancoStampa(platform::Host& host, int scala) : BancoStampa(host, conScala(scala)) {}
+
+BancoStampa::BancoStampa(platform::Host& host, const voved::OpzioniDemo& opzioniDemo)
+    : opzioni(opzioniDemo),
       demo(voved::preparaAmbienteDemo(dir.filePath(QStringLiteral("BrondalReport.ini")),
                                       dir.filePath(QStringLiteral("dati")), opzioni)),
       ambiente(host, cartelle(dir)) {

@@ -18,6 +18,8 @@ namespace bench {
 // with the host's printer chosen and a temporary-files folder set: the ground of a print benchmark.
 struct BancoStampa {
   BancoStampa(platform::Host& host, int scala);
+  // The same on the demo made with `opzioni`.
+  BancoStampa(platform::Host& host, const voved::OpzioniDemo& opzioni);
 
   QTemporaryDir dir;
   voved::OpzioniDemo opzioni;

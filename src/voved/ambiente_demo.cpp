@@ -294,6 +294,21 @@ void copiaCampioniSidiDemo(const QString& localIni, const QString& cartellaDati,
   }
 }
 
+// The sample set of another installation of the student exchange in the subfolder "ESEMPIO" of the
+// exchange folder; a file already there is the person's and stays.
+void copiaSetScambioDemo(const QString& localIni, const QString& cartellaDati, const QString& cartellaProgramma) {
+  const QDir set(QDir(cartellaProgramma).filePath(QStringLiteral("esempi/scambio_alunni")));
+  if (cartellaProgramma.isEmpty() || !set.exists()) return;
+  QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
+  if (unita.isEmpty()) unita = QDir(cartellaDati).filePath(QStringLiteral("C"));
+  const QString cartella = QDir(unita).filePath(QStringLiteral("EXPORT/ALUNNI/ESEMPIO"));
+  if (!QDir().mkpath(cartella)) return;
+  for (const QString& nome : set.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+    const QString destinazione = QDir(cartella).filePath(nome);
+    if (!QFileInfo::exists(destinazione)) QFile::copy(set.filePath(nome), destinazione);
+  }
+}
+
 }  // namespace
 
 int annoParametriInviiDemo(const OpzioniDemo& opzioni) {
@@ -350,6 +365,7 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
   if (demo.creato || !configurato) scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
   if (opzioni.strumentiUtilita) scriviComandiSqlDemo(localIni, cartellaDati);
   if (opzioni.importSidi) copiaCampioniSidiDemo(localIni, cartellaDati, cartellaProgramma);
+  if (opzioni.scambioAlunni) copiaSetScambioDemo(localIni, cartellaDati, cartellaProgramma);
   if (!configurato) {
     platform::ini::writeString(localIni, kAmbiente, QStringLiteral("Tipo_Data_Base"),
                                QStringLiteral("SQLITE"));

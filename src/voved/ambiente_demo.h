@@ -28,7 +28,9 @@ inline const QString Scuola_Demo_Selezionata = QStringLiteral("0005");
 // generator built is built again, and its work-area settings with it; a database the person chose
 // is never touched. With OpzioniDemo::importSidi, the sample SIDI workbooks of the program's data
 // folder `cartellaProgramma` (esempi/sidi) are copied into the student exchange folder
-// ("C:\EXPORT\ALUNNI\"), where one of the same name is not there yet.
+// ("C:\EXPORT\ALUNNI\"), where one of the same name is not there yet; with
+// OpzioniDemo::scambioAlunni, the sample set of the student exchange (esempi/scambio_alunni) into its
+// subfolder "ESEMPIO" in the same way.
 AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartellaDati,
                                  const OpzioniDemo& opzioni = {}, const QString& cartellaProgramma = {});
 

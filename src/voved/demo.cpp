@@ -69,6 +69,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.strumentiUtilita = true;
   o.manutenzioneInventario = true;
   o.importSidi = true;
+  o.scambioAlunni = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -133,7 +134,11 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaDettagliTfr(c);
     demo::generaAnagraficheIban(c);
     demo::generaStrumentiUtilita(c);
+    demo::generaScambioAlunni(c);
     demo::generaImportSidi(c);
+    if (opzioni.vuota)
+      for (const char* tabella : {"tb_alu_alunni", "tb_alu_tut", "tb_alu_fam", "tb_alu_sit", "tb_alu_classi"})
+        connessione.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

@@ -196,6 +196,14 @@ struct OpzioniDemo {
   // moves, and the student counter one below the greatest id. The program's demo has them; the
   // tests ask for them where they need them, so that what the student prints list stays as it is.
   bool importSidi = false;
+  // The cases of the student exchange (see generaScambioAlunni) and the sample set of another
+  // installation in the exchange folder's subfolder "ESEMPIO". The program's demo has them; the
+  // tests ask for them where they need them, so that what the student prints list stays as it is.
+  bool scambioAlunni = false;
+  // A database with the schools, the places and the code tables only: no student, tutor, link,
+  // curriculum or class. The program never sets it; the tests of the student exchange import into
+  // it.
+  bool vuota = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

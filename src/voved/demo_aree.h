@@ -102,6 +102,11 @@ void generaMagazzino(Contesto& c);
 // Under OpzioniDemo::importSidi: what the sample SIDI workbooks meet (states, two-part ministerial
 // codes, the classes of their year, a student of another school, the student counter).
 void generaImportSidi(Contesto& c);
+// Under OpzioniDemo::scambioAlunni: the cases of the student exchange (siblings sharing a parent, a
+// guardian, an other relative with a link without flags, curricula over three years in two schools,
+// a blank fiscal code, a "|" in a value, an "è" in a name, a partially created municipality and a
+// hamlet, the counters of tutors and classes), from a stream of their own.
+void generaScambioAlunni(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
 // Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an

@@ -60,7 +60,9 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_tut_pr1_id", "varchar(2)"},
                 {"fs_tut_pr2_id", "varchar(2)"},
                 {"fs_tut_email", "varchar(60)"},
-                {"fs_tut_viv", "varchar(1)"}},  // "0" living, "1" dead, "2" missing
+                {"fs_tut_viv", "varchar(1)"},  // "0" living, "1" dead, "2" missing
+                {"fs_tut_stato_id", "varchar(4)"},  // state of birth
+                {"fi_tut_flg_dp", "integer"}},      // consent to the use of personal data
                {"fs_tut_cod_id"}};
   t << Tabella{"tb_alu_fam",
                {{"fs_fam_alu_id", "varchar(8)", true},
@@ -189,7 +191,12 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fi_classi_a_cso", "integer"},
                 {"fs_classi_Sez", "varchar(4)"},
                 {"fs_classi_cso_id", "varchar(4)"},
-                {"fs_classi_Tf_id", "varchar(4)"}},  // time frame, in tb_alu_tf of the school order
+                {"fs_classi_Tf_id", "varchar(4)"},  // time frame, in tb_alu_tf of the school order
+                {"fi_classi_anno_cro", "integer"},  // the course year again
+                {"fs_classi_ord_id", "varchar(2)"},  // school order
+                {"fs_classi_prog", "varchar(8)"},    // progressive over every class, eight digits
+                {"fs_classi_dt", "varchar(1)"},
+                {"fs_classi_flg_plc", "varchar(1)"}},
                {"fs_classi_sc_id", "fs_classi_as", "fs_classi_id"}};
 
   // Time frames of each school order; the last two letters of the description are the class type

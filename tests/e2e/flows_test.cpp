@@ -5213,6 +5213,189 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
   d().waitForWindowGone(win);
 }
 
+// The student exchange on the demo: the export of the selected school for 2024 writes the four
+// files of the set into the exchange folder, each line ended by "|" and CR LF with the fields of its
+// layout, the students in the order of their fiscal codes, one for each student of the school with a
+// curriculum of the year and a fiscal code; the end message gives that count.
+TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
+  startAndSetPassword();
+  // The demo leaves some living states and citizenships Null, which the record must have: each would
+  // be told with a box of its own, all alike.
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL")));
+  ASSERT_TRUE(changeTheSuitesDatabase(
+      QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_citt_id = '100' WHERE fs_alu_citt_id IS NULL")));
+  const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Studenti Tutori e Curricolo"), win);
+  choose(win, QStringLiteral("Esporta da Voved"));
+  d().click(win, kText, QStringLiteral("Anno Scol.:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("2024"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
+    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+  });
+  d().screenshot(QStringLiteral("student-exchange-export"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // A student without a fiscal code is told and left out, a value the demo leaves Null where the
+  // record needs one is told and written empty; the count comes last.
+  QString told;
+  while (told.isEmpty()) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    if (said.contains(QStringLiteral("Esportate"))) told = said;
+    EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
+                said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+        << said.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  }
+  const QRegularExpressionMatch count =
+      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\. (\\d+) Studenti\\.")).match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  const int students = count.captured(1).toInt();
+  EXPECT_GT(students, 0);
+  const QVariantList stored = waitForStored(
+      QStringLiteral("the school's students of 2024"),
+      QStringLiteral("SELECT COUNT(DISTINCT a.fs_alu_id) FROM tb_alu_alunni a JOIN tb_alu_sit s ON s.fs_sit_alu_id = "
+                     "a.fs_alu_id WHERE a.fs_alu_sc_id = '0005' AND s.fs_sit_sc_id = '0005' AND s.fs_sit_as = "
+                     "'2024' AND TRIM(COALESCE(a.fs_alu_cf, '')) <> ''"),
+      {});
+  EXPECT_EQ(stored.value(0).toInt(), students);
+
+  const auto lines = [&](const QString& name, int separators) {
+    // The exchange folder also holds the sample set of another installation, in ESEMPIO.
+    QStringList files;
+    for (const QString& file : filesNamed(d().home(), name, QDir::Hidden))
+      if (!file.contains(QStringLiteral("/ESEMPIO/"))) files << file;
+    EXPECT_EQ(files.size(), 1) << name.toStdString();
+    QList<QByteArray> all;
+    if (files.size() != 1) return all;
+    const QByteArray bytes = contentsOf(files.first());
+    EXPECT_TRUE(bytes.endsWith("|\r\n")) << name.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+    for (const QByteArray& line : bytes.split('\n')) {
+      if (line.isEmpty()) continue;
+      EXPECT_TRUE(line.endsWith("|\r")) << line.toStdString();
+      EXPECT_EQ(line.count('|'), separators) << name.toStdString() << ": " << line.toStdString();
+      all << line;
+    }
+    return all;
+  };
+  const QList<QByteArray> records = lines(QStringLiteral("Ana_Alu.txt"), 35);
+  EXPECT_EQ(records.size(), students);
+  for (qsizetype i = 1; i < records.size(); ++i)
+    EXPECT_LE(records[i - 1].split('|').first(), records[i].split('|').first()) << "fiscal code order";
+  EXPECT_FALSE(lines(QStringLiteral("Ana_Gen.txt"), 23).isEmpty());
+  EXPECT_FALSE(lines(QStringLiteral("Cur_Alu.txt"), 50).isEmpty());
+  const QList<QByteArray> header = lines(QStringLiteral("Testata.txt"), 4);
+  ASSERT_EQ(header.size(), 1);
+  EXPECT_TRUE(header.first().startsWith("2024|MM|0005 - ")) << header.first().toStdString();
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
+// The student exchange's import on the demo: the folder set to the sample set of another
+// installation with "Parametri", the institute and 2024 chosen, the import loads the three new
+// students, with their curricula, and its log names the municipality it created; the same set
+// again asks before overwriting each student, and the answer is logged without a new student.
+TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwriting) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Studenti Tutori e Curricolo"), win);
+  const QString dialog = QStringLiteral("Parametri per la Gestione dei Documenti");
+  d().click(win, kButton, QStringLiteral("Parametri"));
+  d().waitForWindow(dialog);
+  waitForFieldText(dialog, QStringLiteral("Path per import Studenti"), QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+  d().click(dialog, kText, QStringLiteral("Path per import Studenti"));
+  d().key(QStringLiteral("End"));
+  d().type(QStringLiteral("ESEMPIO\\"));
+  d().click(dialog, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(dialog);
+  d().waitForWindow(win);
+
+  d().click(win, kText, QStringLiteral("Anno Scol.:"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("2024"));
+  d().key(QStringLiteral("Tab"));
+  d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
+    return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+  });
+  // The institute, the school of the set's order: it has no classes of its own.
+  const auto schoolList = [](const Tree& t, int in) {
+    for (const int node : t.all(in, QStringLiteral("combo box")))
+      if (QRegularExpression(QStringLiteral("^\\d{4} - ")).match(t.nodes()[std::size_t(node)].name).hasMatch()) return node;
+    return -1;
+  };
+  d().click(win, schoolList, QStringLiteral("the school list"));
+  d().key(QStringLiteral("Escape"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("0001"));
+  d().key(QStringLiteral("Tab"));
+  answerMessage(QStringLiteral("non esistono classi associate alla Scuola 0001"));
+  d().screenshot(QStringLiteral("student-exchange-import"));
+
+  // Every message of a run answered with its default button, up to the count.
+  const auto run = [&](QStringList& seen) {
+    d().click(win, kButton, QStringLiteral("OK"));
+    answerMessage(QStringLiteral("Prosegui ?"));
+    QString told;
+    while (told.isEmpty()) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the import"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      const QString said = t.labels(t.messageBox());
+      if (said.contains(QStringLiteral(" importati ")))
+        told = said;
+      else
+        seen << said;
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+      });
+    }
+    // The log is opened with the desktop's program; without one the suite says so.
+    QElapsedTimer since;
+    since.start();
+    const Tree after = d().waitUntil(QStringLiteral("the log opened or its message"), [&](const Tree& t) {
+      return t.messageBox() >= 0 || since.elapsed() > 3000;
+    });
+    if (after.messageBox() >= 0) {
+      EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("Segnalazioni.Log>")))
+          << after.labels(after.messageBox()).toStdString();
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+    }
+    return told;
+  };
+  QStringList seen;
+  EXPECT_EQ(run(seen), QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche.")) << seen.join('\n').toStdString();
+  const QString students = QStringLiteral(
+      "SELECT COUNT(DISTINCT a.fs_alu_id), COUNT(s.fs_sit_as), MIN(a.fs_alu_sc_id) FROM tb_alu_alunni a LEFT JOIN "
+      "tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id WHERE a.fs_alu_cf IN ('BNCLRA12C45G478K', 'FRNGPP13D10G478T', "
+      "'VRDSFO12E50G478M')");
+  const QVariantList loaded = waitForStored(QStringLiteral("the three students of the set"), students, {},
+                                            [](const QVariantList& r) { return r.value(0).toInt() == 3; });
+  EXPECT_GE(loaded.value(1).toInt(), 3);
+  EXPECT_EQ(loaded.value(2).toString(), QStringLiteral("0001"));
+  QStringList logs;
+  for (const QString& file : filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden))
+    if (file.contains(QStringLiteral("ESEMPIO"))) logs << file;
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_TRUE(contentsOf(logs.first()).contains("associato come <Comune>"));
+
+  // The same set again: each student is asked for, Yes overwrites him, and nobody is new.
+  seen.clear();
+  EXPECT_EQ(run(seen), QStringLiteral("Non Sono stati importati Studenti."));
+  EXPECT_EQ(seen.filter(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?")).size(), 3) << seen.join('\n').toStdString();
+  EXPECT_EQ(contentsOf(logs.first()).count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), 3);
+  EXPECT_EQ(waitForStored(QStringLiteral("still three students"), students, {}).value(0).toInt(), 3);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The liquidation window's two files on the demo: mode "X" of March for a range of surnames to the
 // preview writes the month's SIDI file, whole, and says where; the preview ends with the totals
 // and the closing page. Mode "M" of the whole year prints the Modello M prospect with its totals

@@ -58,10 +58,11 @@ Scuole_Istituto Leggi_Scuole_Istituto(platform::Ambiente& ambiente, const QStrin
 
 namespace {
 
-QString descrizioneCorsoSidi(platform::Ambiente& ambiente, const QString& corso) {
+QString descrizioneCorsoSidi(platform::Ambiente& ambiente, const QString& corso, bool mancanteMuto) {
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fs_cso_desc FROM tb_alu_cso WHERE fs_cso_id = ?"), {corso});
+    if (rs.eof() && mancanteMuto) return QString();
     if (rs.eof() || rs.isNull(QStringLiteral("fs_cso_desc")))
       throw platform::Errore(platform::codici::NessunRecordCorrente);
     return rs.text(QStringLiteral("fs_cso_desc"));
@@ -74,7 +75,7 @@ QString descrizioneCorsoSidi(platform::Ambiente& ambiente, const QString& corso)
 }  // namespace
 
 QStringList Leggi_Classi_Scuola(platform::Ambiente& ambiente, const QString& scuola, const QString& anno,
-                                const QString& anno2) {
+                                const QString& anno2, bool corsoMancanteMuto) {
   QStringList voci;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
@@ -84,7 +85,7 @@ QStringList Leggi_Classi_Scuola(platform::Ambiente& ambiente, const QString& scu
     for (; !rs.eof(); rs.moveNext()) {
       const QString corso = rs.text(QStringLiteral("fs_classi_cso_id"));
       voci << Voce_Classe(rs.text(QStringLiteral("fi_classi_a_cso")), rs.text(QStringLiteral("fs_classi_Sez")),
-                          corso, descrizioneCorsoSidi(ambiente, corso), rs.text(QStringLiteral("fs_classi_id")));
+                          corso, descrizioneCorsoSidi(ambiente, corso, corsoMancanteMuto), rs.text(QStringLiteral("fs_classi_id")));
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_classi_Scuola"), e);

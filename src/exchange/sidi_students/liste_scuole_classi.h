@@ -49,9 +49,10 @@ Scuole_Istituto Leggi_Scuole_Istituto(platform::Ambiente& ambiente, const QStrin
 // course-year order, followed by the empty entry. No class: the message "Per l'anno scolastico " +
 // anno + "/" + anno2 + " non esistono classi associate alla Scuola " + school (critical icon) and
 // the empty entry alone. A course that cannot be read shows the error of "Leggi_Id_Corso" and
-// leaves its description empty.
+// leaves its description empty; so does a course that is missing, unless `corsoMancanteMuto`, which
+// leaves its description empty without a word.
 QStringList Leggi_Classi_Scuola(platform::Ambiente& ambiente, const QString& scuola, const QString& anno,
-                                const QString& anno2);
+                                const QString& anno2, bool corsoMancanteMuto = false);
 
 // One value of a school row into `testo` by kind: 1 type - name - testo - " - Cod.Mec.:" + code;
 // 2 municipality; 3 order; 4 the whole ministerial code (fs_user_cod_mec followed by

@@ -93,6 +93,7 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
     file[i] = std::make_unique<File_Scambio>(host, s.titolo, testi, cartella.filePath(Nome_File_Scambio(i)));
   const auto annullaTutto = [&] {
     for (int i = File_Alunni; i <= File_Testata; ++i) file[i]->annulla();
+    esito.interrotto = true;
     return esito;
   };
   const auto scrivi = [&](int indice, const QStringList& righe) {

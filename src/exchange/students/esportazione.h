@@ -44,6 +44,7 @@ struct Esito_Export {
   bool completo = false;   // the whole set with its header is in place
   int studenti = 0;        // PrRiga
   int sostituiti = 0;      // values whose "|" or line break was replaced
+  bool interrotto = false; // "Annulla" at a disk fault: no file of the set was left
 };
 
 // Folder check of the export: when any file of the set is there, asks "Alcuni file nella cartella

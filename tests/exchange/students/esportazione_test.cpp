@@ -130,6 +130,7 @@ TEST_F(EsportaStudenti, ConfermaStudentePerStudente) {
   host().answerMessage(mb::Cancel, QStringLiteral("BIANCHI ANNA"));
   esito = Esporta_Studenti(ambiente(), s);
   EXPECT_FALSE(esito.completo);
+  EXPECT_FALSE(esito.interrotto);
   EXPECT_EQ(esito.studenti, 2);
   EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt"}));
   EXPECT_EQ(leggiExport(file("Ana_Alu.txt")).count('\n'), 2);
@@ -160,6 +161,7 @@ TEST_F(EsportaStudenti, AnnullaAlDiscoPienoNonLasciaIlSet) {
   const Esito_Export esito = Esporta_Studenti(ambiente(), s);
   disco.libera();
   EXPECT_FALSE(esito.completo);
+  EXPECT_TRUE(esito.interrotto);
   EXPECT_EQ(fileDellaCartella(), QStringList());
 }
 

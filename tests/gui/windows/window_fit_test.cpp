@@ -68,6 +68,7 @@
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
+#include "exchange/students/form/qvalimex.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -1214,4 +1215,20 @@ TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
     expectFitsWithoutScrolling(importa);
   }
   screenshot(&window, QStringLiteral("sidi_student_import_window"));
+}
+
+TEST_F(WindowFitTest, TheStudentExchangeWindowFits) {
+  showMainWindow();
+  exchange::students::QVALIMEX& scambio = open<exchange::students::QVALIMEX>();
+  {
+    SCOPED_TRACE("student exchange window, import layout");
+    expectFitsWithoutScrolling(scambio);
+  }
+  scambio.Opz(1).setValue(true);
+  guiwin::settle();
+  {
+    SCOPED_TRACE("student exchange window, export layout");
+    expectFitsWithoutScrolling(scambio);
+  }
+  screenshot(&window, QStringLiteral("student_exchange_window"));
 }
