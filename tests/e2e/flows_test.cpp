@@ -5254,7 +5254,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
     });
   }
   const QRegularExpressionMatch count =
-      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\. (\\d+) Studenti\\.")).match(told);
+      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\.")).match(told);
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();
   const int students = count.captured(1).toInt();
   EXPECT_GT(students, 0);
@@ -5371,7 +5371,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwrit
     return told;
   };
   QStringList seen;
-  EXPECT_EQ(run(seen), QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche.")) << seen.join('\n').toStdString();
+  EXPECT_EQ(run(seen), QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche.")) << seen.join('\n').toStdString();
   const QString students = QStringLiteral(
       "SELECT COUNT(DISTINCT a.fs_alu_id), COUNT(s.fs_sit_as), MIN(a.fs_alu_sc_id) FROM tb_alu_alunni a LEFT JOIN "
       "tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id WHERE a.fs_alu_cf IN ('BNCLRA12C45G478K', 'FRNGPP13D10G478T', "

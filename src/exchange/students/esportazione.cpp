@@ -166,7 +166,7 @@ Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s)
 
 QString Testo_Fine_Export(const Esito_Export& esito) {
   QString testo = esito.studenti > 0 ? QStringLiteral("Sono state Esportate le scritture di n. ") +
-                                           QString::number(esito.studenti) + QStringLiteral(" Studenti.")
+                                           shell::Str(esito.studenti) + QStringLiteral(" Studenti.")
                                      : QStringLiteral("Non Sono state Esportate scritture di Studenti.");
   if (esito.sostituiti > 0)
     testo += shell::ACapo + QStringLiteral("Attenzione: in n. ") + QString::number(esito.sostituiti) +

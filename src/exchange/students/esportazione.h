@@ -56,7 +56,7 @@ bool Prepara_Cartella_Export(platform::Ambiente& ambiente, const Selezione_Expor
 // so far put in place and no header; "Annulla" at a disk fault leaves no file of the set.
 Esito_Export Esporta_Studenti(platform::Ambiente& ambiente, Selezione_Export& s);
 
-// The end message: "Sono state Esportate le scritture di n. N Studenti." or "Non Sono state
+// The end message: "Sono state Esportate le scritture di n.  N Studenti." (the count as Str gives it) or "Non Sono state
 // Esportate scritture di Studenti.", with the line of the replaced values when there were any.
 QString Testo_Fine_Export(const Esito_Export& esito);
 

@@ -380,7 +380,7 @@ Esito_Import Importa_Files(platform::Ambiente& ambiente, Scelte_Import& scelte, 
 }
 
 QString Testo_Fine_Import(int nuovi) {
-  return nuovi > 0 ? QStringLiteral("Sono stati importati n. ") + QString::number(nuovi) +
+  return nuovi > 0 ? QStringLiteral("Sono stati importati n. ") + shell::Str(nuovi) +
                          QStringLiteral(" Nuove Anagrafiche.")
                    : QStringLiteral("Non Sono stati importati Studenti.");
 }

@@ -62,7 +62,7 @@ struct Esito_Import {
 Esito_Import Importa_Files(platform::Ambiente& ambiente, Scelte_Import& scelte, Registro_Segnalazioni& registro,
                            Mappa_Luoghi& comuni, Mappa_Luoghi& frazioni);
 
-// "Sono stati importati n. N Nuove Anagrafiche." or "Non Sono stati importati Studenti."
+// "Sono stati importati n.  N Nuove Anagrafiche." (the count as Str gives it) or "Non Sono stati importati Studenti."
 QString Testo_Fine_Import(int nuovi);
 
 }  // namespace exchange::students

@@ -113,7 +113,7 @@ TEST_F(DemoScambio, IlSetDiEsempioSiImporta) {
   exchange::Mappa_Luoghi comuni, frazioni;
   const Esito_Import e = Importa_Files(ambiente(), scelte, registro, comuni, frazioni);
   ASSERT_EQ(e.stato, Esito_Import::Stato::Eseguita);
-  EXPECT_EQ(Testo_Fine_Import(e.nuovi), QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche."));
+  EXPECT_EQ(Testo_Fine_Import(e.nuovi), QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche."));
   EXPECT_TRUE(registro.righe().join(QLatin1Char('\n')).contains(QStringLiteral("il codice <Z999> associato come <Comune>")));
 }
 

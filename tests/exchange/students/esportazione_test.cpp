@@ -88,7 +88,7 @@ TEST_F(EsportaStudenti, IlFileSetInOrdineDiCodiceFiscale) {
   EXPECT_TRUE(esito.completo);
   EXPECT_EQ(esito.studenti, 3);
   EXPECT_EQ(host().messages().at(0).style, mb::Critical);
-  EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n. 3 Studenti."));
+  EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n.  3 Studenti."));
   EXPECT_EQ(fileDellaCartella(), (QStringList{"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt", "Testata.txt"}));
   const QList<QByteArray> alunni = leggiExport(file("Ana_Alu.txt")).split('\n');
   ASSERT_EQ(alunni.size(), 4);
@@ -169,7 +169,7 @@ TEST(EsportazioneStudenti, RigaDeiValoriSostituiti) {
   Esito_Export esito;
   esito.studenti = 12;
   esito.sostituiti = 2;
-  EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n. 12 Studenti.\n\r"
+  EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n.  12 Studenti.\n\r"
                                                      "Attenzione: in n. 2 valori il carattere | o un a capo è stato "
                                                      "sostituito."));
 }

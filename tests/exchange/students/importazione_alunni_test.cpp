@@ -159,7 +159,7 @@ TEST_F(ImportAlunni, IlSetBuonoInUnaBaseConStudenti) {
       "- Attenzione!!, il codice della Classe <CA1> sul curricolo di <BIANCHI LAURA> per l'a.s. <2023/2024> Non Esiste "
       "ed è stato caricato parzialmente . Verificare in <File, Tabelle, Didattica, Classi>\r\n")));
   EXPECT_TRUE(log().contains(QStringLiteral("associato come <Comune> alla Anagrafica di <FERRANTE GIUSEPPE>")));
-  EXPECT_EQ(Testo_Fine_Import(e.nuovi), QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche."));
+  EXPECT_EQ(Testo_Fine_Import(e.nuovi), QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche."));
   EXPECT_EQ(Testo_Fine_Import(0), QStringLiteral("Non Sono stati importati Studenti."));
 }
 

@@ -2,6 +2,7 @@
 // the checks of OK in their order with their focus, the export and the tutors-only import to their
 // counts, the run log, the exchange folder and the manual.
 
+#include "shell/messaggi.h"
 #include "exchange/students/form/qvalimex.h"
 #include "output/stampante.h"
 #include "platform/db/connessione.h"
@@ -287,10 +288,10 @@ TEST_F(FinestraScambio, TheTutorsOnlyImportCountsAndOpensItsLog) {
   ASSERT_TRUE(f.Solo_Gen_Argo.click());
   const int prima = tutori();
   host().answerMessage(mb::Yes, kConfermaImport);
-  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n. 5 Nuove Anagrafiche."));
+  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  5 Nuove Anagrafiche."));
   const int beeps = host().beeps();
   EXPECT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n. 5 Nuove Anagrafiche."));
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n.  5 Nuove Anagrafiche."));
   EXPECT_EQ(host().beeps(), beeps + 1);
   EXPECT_EQ(f.PrRiga, 5);
   EXPECT_EQ(f.Ok_Errori, 0);
@@ -333,7 +334,7 @@ TEST_F(FinestraScambio, TheImportOfASetCountsLogsAndAsksBeforeOverwriting) {
     return m.style == mb::YesNo ? mb::Yes : mb::Ok;
   });
   EXPECT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche."));
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche."));
   EXPECT_EQ(f.PrRiga, 3);
   EXPECT_EQ(f.Ok_Errori, avvisi.size());
   EXPECT_GT(avvisi.size(), 0);
@@ -382,7 +383,7 @@ TEST_F(FinestraScambio, TheSampleSetOfAnotherInstallationIsImported) {
   host().answerAnyMessage(
       [](const support::ScriptedHost::Message& m) { return m.style == mb::YesNo ? mb::Yes : mb::Ok; });
   EXPECT_TRUE(f.CmdOk.click());
-  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n. 3 Nuove Anagrafiche."));
+  EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche."));
   EXPECT_TRUE(contenuto(esempio + QStringLiteral("Segnalazioni.Log")).contains("associato come <Comune>"));
 }
 
@@ -414,7 +415,7 @@ TEST_F(FinestraScambio, TheExportWritesTheSetAndTellsTheCount) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_GT(f.PrRiga, 0);
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono state Esportate le scritture di n. ") +
-                                               QString::number(f.PrRiga) + QStringLiteral(" Studenti."));
+                                               shell::Str(f.PrRiga) + QStringLiteral(" Studenti."));
   EXPECT_EQ(host().messages().back().title, f.caption());
   EXPECT_EQ(host().beeps(), beeps + 1);
   EXPECT_EQ(fileCartella(), (QStringList{"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt", "Testata.txt"}));
