@@ -69,7 +69,11 @@ void inserisciSemplice(platform::db::Connessione& c, const QString& tabella,
 void ScambioAlunni(benchmark::State& state) {
   namespace es = exchange::students;
   support::ScriptedHost host;
-  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Yes; });
+  host.answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    const int pulsanti = m.style & 7;
+    return pulsanti == platform::mb::YesNo || pulsanti == platform::mb::YesNoCancel ? platform::mb::Yes
+                                                                                     : platform::mb::Ok;
+  });
   bench::BancoStampa origine(host, 10);
   voved::OpzioniDemo opzioniVuota;
   opzioniVuota.scala = 10;
@@ -78,6 +82,8 @@ void ScambioAlunni(benchmark::State& state) {
   platform::db::Connessione& a = origine.ambiente.connessione();
   platform::db::Connessione& b = destinazione.ambiente.connessione();
   const QString cartella = origine.dir.filePath(QStringLiteral("scambio"));
+  // The demo's tutors without living status would stop at a field error each.
+  a.execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL"));
 
   double lettura = 0, esportazione = 0, semplice = 0, importazione = 0;
   int studenti = 0, importati = 0;

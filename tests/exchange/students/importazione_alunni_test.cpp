@@ -13,6 +13,7 @@
 #include "platform/text/value.h"
 #include "shell/messaggi.h"
 #include "support/ambiente_prova.h"
+#include "support/oro_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,8 @@ TEST_F(ImportAlunni, IlSetBuonoInUnaBaseConStudenti) {
       "- Attenzione!!, il codice della Classe <CA1> sul curricolo di <BIANCHI LAURA> per l'a.s. <2023/2024> Non Esiste "
       "ed è stato caricato parzialmente . Verificare in <File, Tabelle, Didattica, Classi>\r\n")));
   EXPECT_TRUE(log().contains(QStringLiteral("associato come <Comune> alla Anagrafica di <FERRANTE GIUSEPPE>")));
+  support::confrontaOroRighe(QStringLiteral(BRONDAL_TEST_DATA "/scambio_alunni/oro"), Registro_Segnalazioni::Nome_File(),
+                             dati(Registro_Segnalazioni::Nome_File()));
   EXPECT_EQ(Testo_Fine_Import(e.nuovi), QStringLiteral("Sono stati importati n.  3 Nuove Anagrafiche."));
   EXPECT_EQ(Testo_Fine_Import(0), QStringLiteral("Non Sono stati importati Studenti."));
 }
