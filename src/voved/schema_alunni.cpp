@@ -167,7 +167,9 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                {{"fs_pmat_id", "varchar(4)", true},
                 {"fs_pmat_mat_id", "varchar(10)", true},
                 {"fi_pmat_prg_pag", "integer"},
-                {"fi_pmat_h_sett", "integer"}},
+                {"fi_pmat_h_sett", "integer"},
+                {"fi_pmat_prg_reg", "integer"},   // order of the subject in the register and the scrutiny
+                {"fi_pmat_prg_tab", "integer"}},
                {"fs_pmat_id", "fs_pmat_mat_id"}};
 
   // Disabilities of students, with their grade.

@@ -33,7 +33,11 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& t) {
                {{"fs_mat_id", "varchar(10)", true},
                 {"fs_mat_desc", "varchar(60)"},
                 {"fs_mat_flg_ce", "varchar(1)"},   // counts in the average of marks
-                {"fs_mat_flg_tm", "varchar(1)"}},  // kind of subject
+                {"fs_mat_flg_tm", "varchar(1)"},  // kind of subject
+                {"fs_mat_flg_s", "varchar(1)"},   // the flags the offline scrutiny program reads
+                {"fs_mat_flg_o", "varchar(1)"},
+                {"fs_mat_flg_p", "varchar(1)"},
+                {"fs_mat_flg_a", "varchar(1)"}},
                {"fs_mat_id"}};
   // Courses of study; the first two characters are the school order.
   t << Tabella{

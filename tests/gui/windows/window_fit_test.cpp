@@ -67,8 +67,10 @@
 #include "tools/xml_cleaner/ctrl_xml.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
+#include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 
+#include <QFile>
 #include <QAbstractButton>
 #include <QDate>
 #include <QDir>
@@ -1214,4 +1216,23 @@ TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
     expectFitsWithoutScrolling(importa);
   }
   screenshot(&window, QStringLiteral("sidi_student_import_window"));
+}
+
+TEST_F(WindowFitTest, TheScrutinyExchangeWindowFitsInEachMode) {
+  // A returned file and a register file waiting, so that the import modes list them.
+  const QString cartella = exchange::sidi_students::Prepara_Cartella_Scambio(prova.ambiente()).nativa;
+  for (const char* nome : {"/prova.scr", "/registro.txt"}) {
+    QFile f(cartella + QString::fromLatin1(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  showMainWindow();
+  for (const char* modo : {"E", "I", "S"}) {
+    SCOPED_TRACE(modo);
+    auto& scrutini = open<exchange::scrutiny::QVALIEVO>(QString::fromLatin1(modo));
+    ASSERT_TRUE(scrutini.isLoaded());
+    expectFitsWithoutScrolling(scrutini);
+    screenshot(&window, QStringLiteral("scrutiny_exchange_window_") + QString::fromLatin1(modo));
+    host.closeForm(scrutini);
+    guiwin::settle();
+  }
 }
