@@ -20,9 +20,9 @@ class Importazioni : public ProvaFinestra {
  protected:
   // A returned file of the class SCR3A with the votes given per student ("Stu_" values from 31).
   QByteArray reso(const QList<std::pair<QString, QString>>& voti, const QString& anno = QStringLiteral("2024/2025"),
-                  const QString& giudizi = {}) {
+                  const QString& giudizi = {}, const QString& idClasse = QStringLiteral("SCR3A")) {
     sc::Scrittore_Scr s;
-    QString classe = sc::Intestazione_Classe_Scr(QStringLiteral("SCR3A"), QStringLiteral("3Z + MM01"));
+    QString classe = sc::Intestazione_Classe_Scr(idClasse, QStringLiteral("3Z + MM01"));
     for (const auto& [codice, v] : voti) {
       s.studente(codice, QStringLiteral("STUDENTE").leftJustified(30) + v);
       classe += sc::Voce_Studente_Scr(QStringLiteral("ZP1"), codice);
@@ -126,6 +126,28 @@ TEST_F(Importazioni, AnEditedFileThatIsNotAScrutinyFileIsRefusedWithItsLine) {
   EXPECT_EQ(stato(), prima);
 }
 
+TEST_F(Importazioni, TheEligibilityVoteOfALastYearClassIsStoredOnlyWhenVovedHoldsIt) {
+  esegui(QStringLiteral("INSERT INTO tb_alu_classi (fs_classi_sc_id, fs_classi_as, fs_classi_id, fi_classi_a_cso, "
+                        "fs_classi_Sez, fs_classi_cso_id) VALUES ('0005', '2024', 'SCR03', 3, 'W', 'MM01')"));
+  esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_cla_id = 'SCR03'"));
+  esegui(QStringLiteral("INSERT INTO tb_alu_vam (fs_vam_sc_id, fs_vam_as, fs_vam_alu_id, fs_vam_ft_id, fs_vam_vt_idon) "
+                        "VALUES ('0005', '2024', '00009003', 'Q2', '6')"));
+  scrivi(kReso, reso({{QStringLiteral("00009001"), QStringLiteral("ZITA      07000000003")},
+                      {QStringLiteral("00009002"), QStringLiteral("ZITA      07000000003")},
+                      {QStringLiteral("00009003"), QStringLiteral("ZITA      07000000003")}},
+                     QStringLiteral("2024/2025"),
+                     QStringLiteral("\r\n[VALUTAZIONE]\r\nValutazione_00009001=7\r\nValutazione_00009002=BU\r\n"
+                                    "Valutazione_00009003=XX\r\n"),
+                     QStringLiteral("SCR03")));
+  importa(QStringLiteral("Sono stati importati i voti di n.  3 Studenti."), kReso,
+          {QStringLiteral("Attenzione!! il voto di idoneità <XX> dello studente <00009003> non esiste su Voved. "
+                          "Controllare")});
+  // An id, a file code that translates to one, and a value VOVED does not hold (the stored one stays).
+  EXPECT_EQ(righe(QStringLiteral("SELECT fs_vam_alu_id, fs_vam_vt_idon FROM tb_alu_vam WHERE fs_vam_alu_id LIKE "
+                                 "'000090%' ORDER BY 1")),
+            (QStringList{QStringLiteral("00009001|7"), QStringLiteral("00009002|BUON"), QStringLiteral("00009003|6")}));
+}
+
 // The register file of the tests: a line per subject of AAAROSSI MARIO, and the lines the import
 // warns about.
 QByteArray registroDiProva() {
@@ -188,6 +210,16 @@ TEST_F(Registro, APrimarySchoolsVotesGoWherePrimaryVotesAreRead) {
   EXPECT_EQ(righe(QStringLiteral("SELECT fs_vad_sc_id, fs_vad_mat_id, fs_vad_vt_4_id FROM tb_alu_vad WHERE "
                                  "fs_vad_alu_id = '00009001'")),
             QStringList{QStringLiteral("0003|ZITA|7")});
+}
+
+TEST_F(Registro, AFiscalCodeOfSeveralStudentsIsLeftOut) {
+  esegui(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_cf = 'ZZZRSS10A01G478A' WHERE fs_alu_id = '00009003'"));
+  scrivi(QStringLiteral("registro.txt"), "ZZZRSS10A01G478A;ZITA*7*2;\r\nZZZRSS10A01G478A;ZMAT*7*2;\r\n");
+  const QStringList prima = stato();
+  importaRegistro(false, QStringLiteral("Non Sono stati importati Voti."));
+  EXPECT_EQ(stato(), prima);
+  EXPECT_EQ(leggiTesto(QStringLiteral("Segnalazioni.Log")),
+            QStringLiteral("- Il codice fiscale <ZZZRSS10A01G478A> appartiene a più Studenti su Voved. Verrà Scartato\r\n"));
 }
 
 TEST_F(Registro, ASchoolWithoutTheChosenPeriodLeavesTheStudentOut) {
