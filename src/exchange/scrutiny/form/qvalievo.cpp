@@ -16,7 +16,6 @@
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
 #include "shell/avvio.h"
-#include "shell/connessione_voved.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "shell/manuali.h"
@@ -120,7 +119,6 @@ void QVALIEVO::onLoad() {
     g.Path_Programma = shell::Leggi_Path_Programma(ambiente_);
     g.Cod_Area = QStringLiteral("ALU");
     g.Cod_Programma = QStringLiteral("101");
-    if (g.Da_Menu == 0) shell::Imposta_Versione(ambiente_);
     shell::leggi_Parametri_Generali(ambiente_);
     Scuola_Selezionata = g.Scuola_Selezionata;
     leggi_Parametri_Area();
@@ -137,7 +135,6 @@ void QVALIEVO::onLoad() {
     Caricamento_In_Corso = 0;
 
     passo = 1;
-    if (g.Da_Menu == 0) shell::Apri_Data_Base_Voved(ambiente_);
     const int opzione = Modo_Esecuzione == QStringLiteral("E")   ? 1
                         : Modo_Esecuzione == QStringLiteral("I") ? 0
                         : Modo_Esecuzione == QStringLiteral("S") ? 2
@@ -171,16 +168,6 @@ void QVALIEVO::onLoad() {
   } catch (const std::exception& e) {
     Caricamento_In_Corso = 0;
     shell::Errore_Caricamento_Form(host(), passo == 1, e);
-  }
-}
-
-void QVALIEVO::onUnload() {
-  if (shell::globali(ambiente_).Da_Menu == 0) {
-    try {
-      ambiente_.connessione().close();
-    } catch (const platform::Errore& e) {
-      host().messageBox(shell::Testo_Errore_Chiusura_Form(e.numero()));
-    }
   }
 }
 

@@ -205,7 +205,6 @@ class QVALIEVO : public platform::Form {
 
  protected:
   void onLoad() override;
-  void onUnload() override;
 
  private:
   void collegaEventi();
