@@ -9,6 +9,7 @@
 #include "attendance/punches/qvorgelb.h"
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
+#include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "exchange/students/form/qvalimex.h"
 #include "inventory/estensioni_inventario.h"
@@ -132,6 +133,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTEXLI"), {QStringLiteral("X"), QStringLiteral("P"), QStringLiteral("M")},
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<payroll::liquidations::QVSTEXLI>(ambiente, modo);
+                     });
+  menu.Registra_Form(QStringLiteral("QVALIEVO"), {QStringLiteral("E"), QStringLiteral("I"), QStringLiteral("S")},
+                     [](platform::Ambiente& ambiente, const QString& modo) {
+                       return std::make_unique<exchange::scrutiny::QVALIEVO>(ambiente, modo);
                      });
   menu.Registra_Form(QStringLiteral("QVALIMPO"), {QStringLiteral("D")},
                      [](platform::Ambiente& ambiente, const QString&) {

@@ -364,7 +364,8 @@ class GeneratoreCurricoli {
           primo == QLatin1String("4") || primo == QLatin1String("5") || primo == QLatin1String("PIA");
       inserisciValorizzati(
           c_, "tb_alu_vad",
-          {{"fs_vad_alu_id", a.id},
+          {{"fs_vad_sc_id", QString::fromLatin1(sede.id)},
+           {"fs_vad_alu_id", a.id},
            {"fs_vad_as", QString::number(anno_)},
            {"fs_vad_ft_id", "Q1"},
            {"fs_vad_mat_id", materia},

@@ -108,7 +108,8 @@ void ventunoMaterie(Contesto& c, Casuale& x, const Situazione& s, const QString&
   static const QStringList voti = {"5", "6", "6,5", "7", "7", "8", "8", "9", "10"};
   for (const char* frazione : {"Q1", "Q2"})
     for (const char* materia : materie)
-      c.inserisci(QStringLiteral("tb_alu_vad"), {{QStringLiteral("fs_vad_alu_id"), s.alunno},
+      c.inserisci(QStringLiteral("tb_alu_vad"), {{QStringLiteral("fs_vad_sc_id"), kScuola},
+                                                 {QStringLiteral("fs_vad_alu_id"), s.alunno},
                                                  {QStringLiteral("fs_vad_as"), anno},
                                                  {QStringLiteral("fs_vad_ft_id"), QString::fromLatin1(frazione)},
                                                  {QStringLiteral("fs_vad_mat_id"), QString::fromLatin1(materia)},

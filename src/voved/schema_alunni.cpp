@@ -130,27 +130,48 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
                 {"fs_iscr_freq", "varchar(1)"}},  // "1" when the enrolment became attendance
                {"fs_iscr_alu_id", "fs_iscr_sc_id", "fs_iscr_as"}};
 
-  // Report-card evaluations of a subject in a time fraction: up to four marks, absence hours and
-  // the flag of a learning gap to make up.
-  t << Tabella{"tb_alu_vad",
-               {{"fs_vad_alu_id", "varchar(8)", true},
-                {"fs_vad_as", "varchar(4)", true},
-                {"fs_vad_ft_id", "varchar(4)", true},
-                {"fs_vad_mat_id", "varchar(10)", true},
-                {"fs_vad_vt_1_id", "varchar(4)"},
-                {"fs_vad_vt_2_id", "varchar(4)"},
-                {"fs_vad_vt_3_id", "varchar(4)"},
-                {"fs_vad_vt_4_id", "varchar(4)"},
-                {"fi_vad_ass_h", "integer"},
-                {"fs_vad_rec_dfmt", "varchar(1)"}},
-               {"fs_vad_alu_id", "fs_vad_as", "fs_vad_ft_id", "fs_vad_mat_id"}};
+  // Report-card evaluations of a subject in a time fraction: up to four marks, absence hours, the
+  // flag of a learning gap to make up, the subject's place among the student's evaluations and a
+  // text (the behaviour judgement of the lower schools).
+  const QList<Colonna> colonneValutazione = {{"fs_vad_sc_id", "varchar(4)", true},
+                                             {"fs_vad_as", "varchar(4)", true},
+                                             {"fs_vad_alu_id", "varchar(8)", true},
+                                             {"fs_vad_ft_id", "varchar(4)", true},
+                                             {"fs_vad_mat_id", "varchar(10)", true},
+                                             {"fs_vad_vt_1_id", "varchar(4)"},
+                                             {"fs_vad_vt_2_id", "varchar(4)"},
+                                             {"fs_vad_vt_3_id", "varchar(4)"},
+                                             {"fs_vad_vt_4_id", "varchar(4)"},
+                                             {"fi_vad_ass_h", "integer"},
+                                             {"fi_vad_prog", "integer"},
+                                             {"fs_vad_testo", "long varchar"},
+                                             {"fs_vad_rec_dfmt", "varchar(1)"}};
+  const QStringList chiaveValutazione = {"fs_vad_sc_id", "fs_vad_as", "fs_vad_alu_id", "fs_vad_ft_id",
+                                         "fs_vad_mat_id"};
+  t << Tabella{"tb_alu_vad", colonneValutazione, chiaveValutazione};
+  // The same evaluations as decided at the scrutiny, for every school order but the primary one.
+  t << Tabella{"tb_sce_vad", colonneValutazione, chiaveValutazione};
+  // The overall evaluation of a student in a time fraction: its state ("C" complete, "N" not), the
+  // text, the eligibility vote of the last middle-school year and the day of its last change.
+  t << Tabella{"tb_alu_vam",
+               {{"fs_vam_sc_id", "varchar(4)", true},
+                {"fs_vam_as", "varchar(4)", true},
+                {"fs_vam_alu_id", "varchar(8)", true},
+                {"fs_vam_ft_id", "varchar(4)", true},
+                {"fs_vam_stato", "varchar(1)"},
+                {"fs_vam_testo", "long varchar"},
+                {"fs_vam_vt_idon", "varchar(4)"},
+                {"fd_vam_ult_agg", "varchar(10)"}},
+               {"fs_vam_sc_id", "fs_vam_as", "fs_vam_alu_id", "fs_vam_ft_id"}};
 
   // The subjects of a study plan, in the order of the report card, with their weekly hours.
   t << Tabella{"tb_alu_pmat",
                {{"fs_pmat_id", "varchar(4)", true},
                 {"fs_pmat_mat_id", "varchar(10)", true},
                 {"fi_pmat_prg_pag", "integer"},
-                {"fi_pmat_h_sett", "integer"}},
+                {"fi_pmat_h_sett", "integer"},
+                {"fi_pmat_prg_reg", "integer"},   // order of the subject in the register and the scrutiny
+                {"fi_pmat_prg_tab", "integer"}},
                {"fs_pmat_id", "fs_pmat_mat_id"}};
 
   // Disabilities of students, with their grade.

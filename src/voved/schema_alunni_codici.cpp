@@ -33,19 +33,28 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& t) {
                {{"fs_mat_id", "varchar(10)", true},
                 {"fs_mat_desc", "varchar(60)"},
                 {"fs_mat_flg_ce", "varchar(1)"},   // counts in the average of marks
-                {"fs_mat_flg_tm", "varchar(1)"}},  // kind of subject
+                {"fs_mat_flg_tm", "varchar(1)"},  // kind of subject
+                {"fs_mat_flg_s", "varchar(1)"},   // the flags the offline scrutiny program reads
+                {"fs_mat_flg_o", "varchar(1)"},
+                {"fs_mat_flg_p", "varchar(1)"},
+                {"fs_mat_flg_a", "varchar(1)"}},
                {"fs_mat_id"}};
   // Courses of study; the first two characters are the school order.
   t << Tabella{
       "tb_alu_cso",
-      {{"fs_cso_id", "varchar(4)", true}, {"fs_cso_desc", "varchar(60)"}, {"fs_cso_desc_tit", "varchar(80)"}},
+      {{"fs_cso_id", "varchar(4)", true},
+       {"fs_cso_desc", "varchar(60)"},
+       {"fs_cso_desc_tit", "varchar(80)"},
+       {"fs_cso_ind_min", "varchar(10)"}},  // the course's ministerial code
       {"fs_cso_id"}};
   // Time fractions (terms) of a school in a school year.
   t << Tabella{"tb_alu_ft",
                {{"fs_ft_sc_id", "varchar(4)", true},
                 {"fs_ft_as", "varchar(4)", true},
                 {"fs_ft_id", "varchar(4)", true},
-                {"fs_ft_desc", "varchar(60)"}},
+                {"fs_ft_desc", "varchar(60)"},
+                {"fi_ft_conesi_flg", "integer"},  // 1 for the fraction with the final outcome
+                {"fi_alu_ft_sd_id", "integer"}},  // the fraction's id in SIDI
                {"fs_ft_sc_id", "fs_ft_as", "fs_ft_id"}};
   // Parameters of a school: the multiplier of the weekly hours over a time fraction.
   t << Tabella{"tb_alu_parm",

@@ -69,6 +69,8 @@
 #include "textbooks/sce_cla.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "exchange/students/form/qvalimex.h"
+#include "exchange/scrutiny/form/qvalievo.h"
+#include <QFile>
 
 #include <QAbstractButton>
 #include <QDate>
@@ -1231,4 +1233,23 @@ TEST_F(WindowFitTest, TheStudentExchangeWindowFits) {
     expectFitsWithoutScrolling(scambio);
   }
   screenshot(&window, QStringLiteral("student_exchange_window"));
+}
+
+TEST_F(WindowFitTest, TheScrutinyExchangeWindowFitsInEachMode) {
+  // A returned file and a register file waiting, so that the import modes list them.
+  const QString cartella = exchange::sidi_students::Prepara_Cartella_Scambio(prova.ambiente()).nativa;
+  for (const char* nome : {"/prova.scr", "/registro.txt"}) {
+    QFile f(cartella + QString::fromLatin1(nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  showMainWindow();
+  for (const char* modo : {"E", "I", "S"}) {
+    SCOPED_TRACE(modo);
+    auto& scrutini = open<exchange::scrutiny::QVALIEVO>(QString::fromLatin1(modo));
+    ASSERT_TRUE(scrutini.isLoaded());
+    expectFitsWithoutScrolling(scrutini);
+    screenshot(&window, QStringLiteral("scrutiny_exchange_window_") + QString::fromLatin1(modo));
+    host.closeForm(scrutini);
+    guiwin::settle();
+  }
 }

@@ -91,8 +91,9 @@ class DocumentiScolastici : public ProvaAlunni {
     esegui(voto, {"7", "SETTE", 7, 1});
     esegui(voto, {"8", "OTTO", 8, 1});
     const QString val = QStringLiteral(
-        "INSERT INTO tb_alu_vad (fs_vad_alu_id, fs_vad_as, fs_vad_ft_id, fs_vad_mat_id, fs_vad_vt_1_id, "
-        "fs_vad_vt_2_id, fi_vad_ass_h, fs_vad_rec_dfmt) VALUES (?, '2024', '1', ?, ?, ?, ?, NULL)");
+        "INSERT INTO tb_alu_vad (fs_vad_sc_id, fs_vad_alu_id, fs_vad_as, fs_vad_ft_id, fs_vad_mat_id, "
+        "fs_vad_vt_1_id, fs_vad_vt_2_id, fi_vad_ass_h, fs_vad_rec_dfmt) "
+        "VALUES ('0001', ?, '2024', '1', ?, ?, ?, ?, NULL)");
     esegui(val, {"00000011", "REL", "8", QVariant(), 0});
     esegui(val, {"00000011", "ITA", "6", "7", 5});
     esegui(val, {"00000011", "MAT", "8", "7", 0});

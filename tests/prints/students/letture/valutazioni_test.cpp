@@ -25,9 +25,10 @@ class Valutazioni : public ProvaLetture {
 
   void valutazione(const QVariantList& voti, const QVariant& ore, const QVariant& flag) {
     esegui(QStringLiteral("DELETE FROM tb_alu_vad"));
-    esegui(QStringLiteral("INSERT INTO tb_alu_vad (fs_vad_alu_id, fs_vad_as, fs_vad_ft_id, fs_vad_mat_id, "
-                          "fs_vad_vt_1_id, fs_vad_vt_2_id, fs_vad_vt_3_id, fs_vad_vt_4_id, fi_vad_ass_h, "
-                          "fs_vad_rec_dfmt) VALUES ('00000010', '2024', '1', 'ITA', ?, ?, ?, ?, ?, ?)"),
+    esegui(QStringLiteral("INSERT INTO tb_alu_vad (fs_vad_sc_id, fs_vad_alu_id, fs_vad_as, fs_vad_ft_id, "
+                          "fs_vad_mat_id, fs_vad_vt_1_id, fs_vad_vt_2_id, fs_vad_vt_3_id, fs_vad_vt_4_id, "
+                          "fi_vad_ass_h, fs_vad_rec_dfmt) "
+                          "VALUES ('0001', '00000010', '2024', '1', 'ITA', ?, ?, ?, ?, ?, ?)"),
            voti + QVariantList{ore, flag});
   }
   QString leggiValutazione() {

@@ -1,0 +1,169 @@
+#include "exchange/scrutiny/file_scrutinio.h"
+
+#include "exchange/importazione.h"
+#include "platform/text/codec.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace exchange::scrutiny {
+
+QString Nome_File_Scr(const QString& scuola, const QString& classe, const QString& frazione, int k) {
+  return QStringLiteral("Scuola_") + scuola + QStringLiteral("_Classe_") + classe + QStringLiteral("_FT_") +
+         frazione + QLatin1Char('_') + QString::number(k) + QStringLiteral(".scr");
+}
+
+QString Campo_Scr(const QString& testo, int larghezza) {
+  return testo.left(larghezza).leftJustified(larghezza, QLatin1Char(' '));
+}
+
+QString Valore_Scr(const QString& testo) {
+  QString out = testo;
+  for (QChar& c : out)
+    if (c == QLatin1Char('=') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+  return out;
+}
+
+QString Intestazione_Classe_Scr(const QString& idClasse, const QString& voceClasse) {
+  return Campo_Scr(idClasse, 10) + Campo_Scr(voceClasse, 30);
+}
+
+QString Voce_Studente_Scr(const QString& piano, const QString& alunno) {
+  return Campo_Scr(piano, 4) + alunno;
+}
+
+QString Voce_Materia_Scr(const QString& materia, const QString& flags, const QString& descrizione,
+                         const QString& flagTm, const QString& flagCe) {
+  return materia.leftJustified(10, QLatin1Char(' ')) + flags + Campo_Scr(descrizione, 30) + flagTm + flagCe;
+}
+
+QString Voce_Voti_Scr(const QString& materia, const QString& codiciVoto, const QString& ore) {
+  return materia.leftJustified(10, QLatin1Char(' ')) + codiciVoto + ore;
+}
+
+QString Valore_Studente_Scr(const QString& cognome, const QString& nome, const QString& partiVoti) {
+  return Campo_Scr(cognome + QLatin1Char(' ') + nome, 30) + partiVoti;
+}
+
+void Scrittore_Scr::studente(const QString& codice, const QString& valore) {
+  platform::ini::Document d(testo_);
+  d.set(Sezione_Studenti_Scr, QStringLiteral("Stu_") + Valore_Scr(codice), Valore_Scr(valore));
+  testo_ = d.text();
+  ++studenti_;
+}
+
+void Scrittore_Scr::classi(const Testata_Scr& t, const QString& classe, const QString& piano,
+                           const QString& materie) {
+  platform::ini::Document d(testo_);
+  const QString& s = Sezione_Classi_Scr;
+  d.set(s, QStringLiteral("Release_Programma"), Valore_Scr(t.release));
+  d.set(s, QStringLiteral("Anno_Scolastico"), Valore_Scr(t.anno));
+  d.set(s, QStringLiteral("Codice_Scuola"), Valore_Scr(t.scuola));
+  d.set(s, QStringLiteral("Ordine_Scuola"), Valore_Scr(t.ordine));
+  d.set(s, QStringLiteral("Frazione_Temporale"), Valore_Scr(t.frazione));
+  d.set(s, QStringLiteral("Classe"), Valore_Scr(classe));
+  d.set(s, QStringLiteral("Materie_") + Valore_Scr(piano), Valore_Scr(materie));
+  testo_ = d.text();
+}
+
+QString Scrittore_Scr::testo() const {
+  return testo_;
+}
+
+QStringList Scrittore_Scr::righe() const {
+  QStringList r = testo_.split(QStringLiteral("\r\n"));
+  if (!r.isEmpty() && r.back().isEmpty()) r.removeLast();
+  return r;
+}
+
+QString Ripristina_A_Capo(QString testo) {
+  for (qsizetype i = testo.indexOf(QStringLiteral("||")); i >= 0; i = testo.indexOf(QStringLiteral("||"))) {
+    testo[i] = QLatin1Char('\r');
+    testo[i + 1] = QLatin1Char('\n');
+  }
+  return testo;
+}
+
+QString Contenuto_Scr::valore(const QString& sezione, const QString& chiave) const {
+  if (!documento) return QString();
+  return documento->value(sezione, chiave).value_or(QString()).trimmed();
+}
+
+namespace {
+
+// A character no text file of the offline program holds: a control other than tab, or one of the
+// bytes Windows-1252 leaves undefined.
+bool carattereEstraneoScr(QChar c) {
+  const char16_t u = c.unicode();
+  if (u == u'\t') return false;
+  return u < 0x20 || u == 0x7F || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D;
+}
+
+bool rigaValidaScr(const QString& riga) {
+  const QString corpo = riga.trimmed();
+  if (corpo.isEmpty() || corpo.startsWith(QLatin1Char(';'))) return true;
+  if (corpo.startsWith(QLatin1Char('['))) return corpo.lastIndexOf(QLatin1Char(']')) > 0;
+  const qsizetype uguale = corpo.indexOf(QLatin1Char('='));
+  return uguale > 0 && !corpo.left(uguale).trimmed().isEmpty();
+}
+
+}  // namespace
+
+Contenuto_Scr Analizza_Scr(const QString& testo, const QString& nome) {
+  Contenuto_Scr c;
+  long numero = 0;
+  qsizetype inizio = 0;
+  while (inizio < testo.size()) {
+    ++numero;
+    qsizetype fine = inizio;
+    while (fine < testo.size() && testo.at(fine) != QLatin1Char('\r') && testo.at(fine) != QLatin1Char('\n')) ++fine;
+    const QString riga = testo.mid(inizio, fine - inizio);
+    if (fine >= testo.size() && !riga.trimmed().isEmpty()) {
+      c.errore = Errore_Riga(nome, numero, 1, QStringLiteral("la riga è incompleta (il file è troncato)"));
+      return c;
+    }
+    for (const QChar ch : riga)
+      if (carattereEstraneoScr(ch)) {
+        c.errore = Errore_Riga(nome, numero, 1,
+                               QStringLiteral("carattere non ammesso (codice ") + QString::number(ch.unicode()) +
+                                   QStringLiteral(")"));
+        return c;
+      }
+    if (!rigaValidaScr(riga)) {
+      const QString chiave = riga.trimmed().left(30);
+      c.errore = Errore_Riga(nome, numero, 1,
+                             QStringLiteral("la riga <") + chiave +
+                                 QStringLiteral("> non è né una sezione né una chiave con \"=\""));
+      return c;
+    }
+    if (fine < testo.size() && testo.at(fine) == QLatin1Char('\r') && fine + 1 < testo.size() &&
+        testo.at(fine + 1) == QLatin1Char('\n'))
+      ++fine;
+    inizio = fine + 1;
+  }
+  c.documento.emplace(testo);
+  const QString& s = Sezione_Classi_Scr;
+  c.anno = c.valore(s, QStringLiteral("Anno_Scolastico"));
+  c.scuola = c.valore(s, QStringLiteral("Codice_Scuola"));
+  c.ordine = c.valore(s, QStringLiteral("Ordine_Scuola"));
+  c.frazione = c.valore(s, QStringLiteral("Frazione_Temporale"));
+  c.classe = c.valore(s, QStringLiteral("Classe"));
+  return c;
+}
+
+Contenuto_Scr Leggi_File_Scr(const QString& percorso, const QString& nome) {
+  QFile f(percorso);
+  if (!f.open(QIODevice::ReadOnly)) return Contenuto_Scr{};
+  return Analizza_Scr(platform::text::fromWindows1252(f.readAll()), nome);
+}
+
+QStringList Codici_Studenti_Scr(const QString& classe) {
+  const QString parte = classe.mid(40);
+  const long quanti = std::lrint(double(parte.size()) / 12.0);  // halves to even
+  QStringList codici;
+  for (long i = 1; i <= quanti; ++i) codici << parte.mid(12 * i - 12, 12).mid(4, 8);
+  return codici;
+}
+
+}  // namespace exchange::scrutiny

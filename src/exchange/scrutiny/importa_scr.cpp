@@ -1,0 +1,203 @@
+#include "exchange/scrutiny/importa_scr.h"
+
+#include "exchange/importazione.h"
+#include "exchange/registro_segnalazioni.h"
+#include "exchange/scrutiny/codici_voto.h"
+#include "exchange/scrutiny/esporta_classe.h"
+#include "exchange/scrutiny/file_scrutinio.h"
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "shell/messaggi.h"
+
+#include <cmath>
+
+namespace exchange::scrutiny {
+
+namespace {
+
+namespace mb = platform::mb;
+
+void erroreScr(platform::Ambiente& ambiente, const QString& testo) {
+  ambiente.host().messageBox(testo, mb::Critical);
+}
+
+bool classeDiTerzaScr(const Corsa_Scrutinio& corsa, const QString& classe) {
+  return corsa.ordine == QLatin1String("MM") && classe.endsWith(QLatin1Char('3')) && corsa.frazConEsito == 1;
+}
+
+}  // namespace
+
+Estratti_Scr Estrae_Studenti_e_Voti(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa, const QString& nome) {
+  Estratti_Scr out;
+  out.fine = true;
+  const Contenuto_Scr c = Leggi_File_Scr(corsa.percorso(nome), nome);
+  if (!c.errore.isEmpty()) {
+    ambiente.host().messageBox(c.errore, mb::Exclamation, corsa.titolo);
+    return out;
+  }
+  if (c.anno.left(4) != corsa.sel.anno) {
+    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad un anno Scolastico diverso da quello "
+                                       "selezionato.Impossibile proseguire"));
+    return out;
+  }
+  if (c.scuola.left(4) != corsa.sel.scuola) {
+    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad una Scuola diverso da quella "
+                                       "selezionata.Impossibile proseguire"));
+    return out;
+  }
+  if (c.ordine != corsa.ordine) {
+    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad una Ordine Scuola diverso da quello "
+                                       "selezionato.Impossibile proseguire"));
+    return out;
+  }
+  const qsizetype trattino = c.frazione.indexOf(QLatin1Char('-'));
+  if (trattino < 0 || c.frazione.left(trattino).trimmed() != corsa.idFrazTemp) {
+    erroreScr(ambiente, QStringLiteral("Il file si riferisce ad una Frazione Temporale diversa da quello "
+                                       "selezionato.Impossibile proseguire"));
+    return out;
+  }
+  out.classe = c.classe.left(10).trimmed();
+  corsa.sel.classe = out.classe;
+  if (!Leggi_Id_Classe_Alunno(ambiente, corsa.sel.scuola, corsa.sel.anno, out.classe)) {
+    erroreScr(ambiente, QStringLiteral("La classe <") + out.classe +
+                            QStringLiteral("> sul file non è presente su Voved. Impossibile proseguire"));
+    return out;
+  }
+  const bool giudizi = corsa.ordine == QLatin1String("EE") || corsa.ordine == QLatin1String("MM");
+  const bool valutazioni = corsa.ordine == QLatin1String("EE") || classeDiTerzaScr(corsa, out.classe);
+  QString ultimo;
+  for (const QString& codice : Codici_Studenti_Scr(c.classe)) {
+    const std::optional<Alunno_Trovato> a = Leggi_Id_Alunno(ambiente, false, codice);
+    if (!a) {
+      erroreScr(ambiente, QStringLiteral("Lo Studente con codice <") + codice +
+                              QStringLiteral("> sul file non è presente su Voved. Verrà Scartato"));
+      continue;
+    }
+    // Only a student of this class and year: an edited file must not write votes for anybody else.
+    const std::optional<Curricolo_Alunno> cur = Leggi_Curricolo_Alunni(ambiente, corsa.sel, true, codice, corsa.sel.anno);
+    if (!cur || cur->flagAttivo == 0) {
+      erroreScr(ambiente, QStringLiteral("Lo Studente con codice <") + codice +
+                              QStringLiteral("> sul file non risulta nella classe <") + out.classe +
+                              QStringLiteral("> per l'a.s. ") + corsa.sel.anno + QStringLiteral(". Verrà Scartato"));
+      continue;
+    }
+    const Esito_Filtro f = Filtra_Selezioni(ambiente, corsa.sel, QString(), ultimo, a->cognome, a->nome);
+    if (f == Esito_Filtro::Salta) continue;
+    if (f == Esito_Filtro::Ferma) {
+      out.studenti.clear();
+      return out;
+    }
+    corsa.mostra(QStringLiteral("STUDENTE IN ESAME: ") + a->cognome + QLatin1Char(' ') + a->nome);
+    Studente_Scr s;
+    s.codice = codice;
+    s.voti = c.valore(Sezione_Studenti_Scr, QStringLiteral("Stu_") + codice).mid(30);
+    if (giudizi)
+      s.giudizio = Ripristina_A_Capo(c.valore(Sezione_Giudizi_Scr, QStringLiteral("Giudizio_") + codice));
+    if (valutazioni)
+      s.valutazione = Ripristina_A_Capo(c.valore(Sezione_Valutazione_Scr, QStringLiteral("Valutazione_") + codice));
+    out.studenti.push_back(std::move(s));
+  }
+  out.fine = false;
+  return out;
+}
+
+std::vector<Righe_Studente_Scr> Decide_Voti_Scr(platform::Ambiente& ambiente, const Corsa_Scrutinio& corsa,
+                                                const Estratti_Scr& estratti) {
+  std::vector<Righe_Studente_Scr> righe;
+  const bool eeMm = corsa.ordine == QLatin1String("EE") || corsa.ordine == QLatin1String("MM");
+  const bool terza = classeDiTerzaScr(corsa, estratti.classe);
+  for (const Studente_Scr& s : estratti.studenti) {
+    Righe_Studente_Scr r;
+    r.alunno = s.codice;
+    r.stato = QStringLiteral("C");
+    const long voci = std::lrint(double(s.voti.size()) / 21.0);
+    for (long e = 1; e <= voci; ++e) {
+      const QString voce = s.voti.mid(21 * e - 21, 21);
+      const QString materia = voce.left(10).trimmed();
+      const QString stringaVoti = voce.mid(10, 8);
+      const std::optional<Materia_Letta> m = Leggi_id_Materia(ambiente, materia);
+      if (!m) {
+        erroreScr(ambiente, QStringLiteral("Attenzione!! La materia <") + materia +
+                                QStringLiteral("> indicata su file non esiste su Voved e pertanto verrà scartata."));
+        continue;
+      }
+      Voti_Materia v;
+      const auto voti = Converte_Voti(ambiente, Colonna_Codici::Scrutinio, s.codice, stringaVoti,
+                                      [&ambiente](const QString& avviso) { erroreScr(ambiente, avviso); });
+      for (int i = 0; i < 4; ++i) v.voti[std::size_t(i)] = voti[std::size_t(i)];
+      if (eeMm && r.stato == QLatin1String("C")) {
+        if (stringaVoti == QLatin1String("00000000") || (m->flagTm == QLatin1String("6") && s.giudizio.isEmpty()) ||
+            (s.valutazione.isEmpty() && (corsa.ordine == QLatin1String("EE") || terza)))
+          r.stato = QStringLiteral("N");
+      }
+      bool numero = false;
+      const int ore = voce.mid(18, 3).trimmed().toInt(&numero);
+      v.ore = QString::number(numero ? ore : 0);
+      v.progressivo = QString::number(e);
+      if (eeMm && m->flagTm == QLatin1String("6") && !s.giudizio.isEmpty()) v.testo = s.giudizio;
+      r.materie.emplace_back(Chiave_Materia{corsa.sel.scuola, corsa.sel.anno, s.codice, corsa.idFrazTemp, materia},
+                             std::move(v));
+    }
+    if (corsa.ordine != QLatin1String("SS")) {
+      r.scriviVam = true;
+      r.testo = s.valutazione;
+      if (terza && !r.testo.isEmpty()) {
+        // The eligibility vote: kept only when VOVED holds it, as an id or through its file code.
+        QString codice;
+        QString id = r.testo;
+        if (Legge_Id_Voto_Su_Tb_Alu_Vt(ambiente, 0, id, codice) != 0) {
+          const std::optional<QString> tradotto = Id_Da_Codice(Colonna_Codici::Scrutinio, r.testo);
+          id = tradotto && !tradotto->isEmpty() && Legge_Id_Voto_Su_Tb_Alu_Vt(ambiente, 0, *tradotto, codice) == 0
+                   ? *tradotto
+                   : QString();
+        }
+        if (id.isEmpty())
+          erroreScr(ambiente, QStringLiteral("Attenzione!! il voto di idoneità <") + r.testo +
+                                  QStringLiteral("> dello studente <") + s.codice +
+                                  QStringLiteral("> non esiste su Voved. Controllare"));
+        r.testo = id;
+      }
+    }
+    righe.push_back(std::move(r));
+  }
+  return righe;
+}
+
+Esito_Import Importa_File_Scr(platform::Ambiente& ambiente, Corsa_Scrutinio& corsa, const QString& nome) {
+  output::Memo_Letture::Corsa memo(ambiente);
+  Esito_Import esito;
+  const Estratti_Scr estratti = Estrae_Studenti_e_Voti(ambiente, corsa, nome);
+  if (estratti.fine) return esito;
+  esito.classe = estratti.classe;
+  esito.prRiga = int(estratti.studenti.size());
+  // The log of the run: created empty, never shown (this import writes nothing into it).
+  Registro_Segnalazioni log;
+  if (log.scrivi(ambiente.host(), corsa.titolo, Testi_Disco_Scrutini(), corsa.cartella))
+    esito.log = Registro_Segnalazioni::Percorso(corsa.cartella);
+  const std::vector<Righe_Studente_Scr> righe = Decide_Voti_Scr(ambiente, corsa, estratti);
+  const QString data = ambiente.oggi().toString(QStringLiteral("yyyy-MM-dd"));
+  try {
+    platform::db::TransactionScope transazione(ambiente.connessione());
+    const Tabelle_Valutazioni tabelle(ambiente, corsa.ordine, estratti.classe, corsa.frazConEsito);
+    for (const Righe_Studente_Scr& r : righe) {
+      for (const auto& [chiave, voti] : r.materie) {
+        tabelle.Registra_Voti_Su_Tb_Sce_Vad(chiave, voti);
+        if (corsa.ordine == QLatin1String("MM")) tabelle.Registra_Voti_Su_Tb_Alu_Vad(chiave, voti);
+      }
+      if (r.scriviVam)
+        tabelle.Registra_Su_Tb_Alu_Vam(Chiave_Alunno{corsa.sel.scuola, corsa.sel.anno, r.alunno, corsa.idFrazTemp},
+                                       r.stato, r.testo, data);
+    }
+    transazione.commit();
+  } catch (const platform::Errore& e) {
+    ambiente.host().messageBox(Testo_Import_Annullato(e.numero(), e.descrizione()), mb::Critical, corsa.titolo);
+    return esito;
+  }
+  esito.eseguita = true;
+  return esito;
+}
+
+}  // namespace exchange::scrutiny

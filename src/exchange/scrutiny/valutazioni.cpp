@@ -1,0 +1,205 @@
+#include "exchange/scrutiny/valutazioni.h"
+
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "shell/numeri.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <cmath>
+#include <utility>
+
+namespace exchange::scrutiny {
+
+namespace {
+
+const QStringList& colonneChiaveVad() {
+  static const QStringList c = {QStringLiteral("fs_vad_sc_id"), QStringLiteral("fs_vad_as"),
+                                QStringLiteral("fs_vad_alu_id"), QStringLiteral("fs_vad_ft_id"),
+                                QStringLiteral("fs_vad_mat_id")};
+  return c;
+}
+
+const QStringList& colonneChiaveVam() {
+  static const QStringList c = {QStringLiteral("fs_vam_sc_id"), QStringLiteral("fs_vam_as"),
+                                QStringLiteral("fs_vam_alu_id"), QStringLiteral("fs_vam_ft_id")};
+  return c;
+}
+
+QVariantList valoriChiaveVal(const Chiave_Materia& k) { return {k.scuola, k.anno, k.alunno, k.frazione, k.materia}; }
+QVariantList valoriChiaveVal(const Chiave_Alunno& k) { return {k.scuola, k.anno, k.alunno, k.frazione}; }
+
+QString condizioneChiaveVal(const QStringList& chiavi) {
+  QStringList parti;
+  for (const QString& c : chiavi) parti << c + QStringLiteral(" = ?");
+  return parti.join(QStringLiteral(" AND "));
+}
+
+// The whole part of the number a text begins with, as the numeric value of a box: "" is 0.
+qlonglong interoInizialeVal(const QString& testo) {
+  return static_cast<qlonglong>(std::trunc(shell::Valore_Iniziale(testo)));
+}
+
+enum class Modo_Scrittura_Val { Aggiungi, Cambia, AggiungiOCambia };
+
+// The columns and values a write sets, in the order of the table.
+using Valori_Colonne_Val = std::vector<std::pair<QString, QVariant>>;
+
+// Writes one row of `tabella`: changes the row of the key (a change whose row has gone writes
+// nothing), adds it, or changes it and adds it when it is not there.
+void scriviRigaValutazione(platform::db::Connessione& db, const QString& tabella, const QStringList& chiavi,
+                const QVariantList& valoriChiave, const Valori_Colonne_Val& valori, Modo_Scrittura_Val modo) {
+  if (modo != Modo_Scrittura_Val::Aggiungi) {
+    int cambiate = 0;
+    if (valori.empty()) {
+      // Nothing to set: the row is there or it is added.
+      platform::db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                                .arg(chiavi.first(), tabella, condizioneChiaveVal(chiavi)),
+                                            valoriChiave);
+      cambiate = rs.eof() ? 0 : 1;
+    } else {
+      QStringList assegna;
+      QVariantList parametri;
+      for (const auto& [colonna, valore] : valori) {
+        assegna << colonna + QStringLiteral(" = ?");
+        parametri << valore;
+      }
+      parametri << valoriChiave;
+      cambiate = db.execute(
+          QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabella, assegna.join(QStringLiteral(", ")), condizioneChiaveVal(chiavi)),
+          parametri);
+    }
+    if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
+  }
+  QStringList colonne = chiavi;
+  QVariantList parametri = valoriChiave;
+  for (const auto& [colonna, valore] : valori) {
+    colonne << colonna;
+    parametri << valore;
+  }
+  QStringList segni;
+  for (int i = 0; i < colonne.size(); ++i) segni << QStringLiteral("?");
+  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(tabella, colonne.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
+             parametri);
+}
+
+Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {
+  Valori_Colonne_Val v;
+  for (int k = 0; k < 4; ++k)
+    if (!voti.voti[k].isEmpty()) v.emplace_back(QStringLiteral("fs_vad_vt_%1_id").arg(k + 1), voti.voti[k]);
+  v.emplace_back(QStringLiteral("fi_vad_ass_h"), interoInizialeVal(voti.ore));
+  v.emplace_back(QStringLiteral("fi_vad_prog"), interoInizialeVal(voti.progressivo));
+  if (conTesto && !voti.testo.isEmpty()) v.emplace_back(QStringLiteral("fs_vad_testo"), voti.testo);
+  return v;
+}
+
+Modo_Scrittura_Val modoScritturaVal(int Aggiorna) { return Aggiorna == 0 ? Modo_Scrittura_Val::Aggiungi : Modo_Scrittura_Val::Cambia; }
+
+bool esisteRigaVal(platform::db::Connessione& db, const QString& tabella, const QStringList& chiavi,
+            const QVariantList& valori) {
+  platform::db::Recordset rs =
+      db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(chiavi.first(), tabella, condizioneChiaveVal(chiavi)), valori);
+  return !rs.eof();
+}
+
+}  // namespace
+
+QString Tabella_Voti(const QString& ordine) {
+  return ordine == QLatin1String("EE") ? QStringLiteral("tb_alu_vad") : QStringLiteral("tb_sce_vad");
+}
+
+Tabelle_Valutazioni::Tabelle_Valutazioni(platform::Ambiente& ambiente, QString ordine, QString idClasse,
+                                         int frazConEsito)
+    : ambiente_(ambiente), ordine_(std::move(ordine)), idClasse_(std::move(idClasse)), frazConEsito_(frazConEsito) {}
+
+Lettura_Materia Tabelle_Valutazioni::Legge_Id_Materia_Su_Tb_Sce_Vad(int Modo, const Chiave_Materia& chiave) const {
+  Lettura_Materia l;
+  platform::db::Recordset rs = ambiente_.connessione().query(
+      QStringLiteral("SELECT fi_vad_ass_h, fs_vad_vt_1_id, fs_vad_vt_2_id, fs_vad_vt_3_id, fs_vad_vt_4_id FROM %1 "
+                     "WHERE %2")
+          .arg(Tabella_Voti(ordine_), condizioneChiaveVal(colonneChiaveVad())),
+      valoriChiaveVal(chiave));
+  if (rs.eof()) return l;
+  l.Esito = 0;
+  l.Ore_Assenza = (QStringLiteral("000") + rs.text(QStringLiteral("fi_vad_ass_h"))).right(3);
+  if (Modo != 1) return l;
+  for (int k = 0; k < 4; ++k) {
+    const QString campo = QStringLiteral("fs_vad_vt_%1_id").arg(k + 1);
+    if (rs.isNull(campo)) continue;
+    const QString voto = rs.text(campo);
+    l.Voti_Letti.replace(4 * k, qMin<qsizetype>(voto.size(), l.Voti_Letti.size() - 4 * k), voto);
+    l.Voti_Letti.truncate(16);
+  }
+  return l;
+}
+
+int Tabelle_Valutazioni::Legge_Id_Materia_Su_Tb_Alu_Vad(const Chiave_Materia& chiave) const {
+  return esisteRigaVal(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave))
+             ? 0
+             : 1;
+}
+
+int Tabelle_Valutazioni::Legge_Id_Su_Tb_Alu_Vam(const Chiave_Alunno& chiave) const {
+  return esisteRigaVal(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave)) ? 0
+                                                                                                                     : 1;
+}
+
+void Tabelle_Valutazioni::Scrive_Voti_Su_Tb_Sce_Vad(int Aggiorna, const Chiave_Materia& chiave,
+                                                    const Voti_Materia& voti) const {
+  const QString tabella = Tabella_Voti(ordine_);
+  scriviRigaValutazione(ambiente_.connessione(), tabella, colonneChiaveVad(), valoriChiaveVal(chiave),
+             valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")), modoScritturaVal(Aggiorna));
+}
+
+void Tabelle_Valutazioni::Scrive_Voti_Su_Tb_alu_Vad(int Aggiorna, const Chiave_Materia& chiave,
+                                                    const Voti_Materia& voti) const {
+  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave),
+             valoriRigaVad(voti, true), modoScritturaVal(Aggiorna));
+}
+
+namespace {
+
+Valori_Colonne_Val valoriRigaVam(const QString& ordine, const QString& idClasse, int frazConEsito, const QString& stato,
+                            const QString& testo, const QString& data) {
+  QString testoScritto = testo;
+  QString idoneita;
+  if (ordine == QLatin1String("MM") && idClasse.endsWith(QLatin1Char('3')) && frazConEsito == 1) {
+    idoneita = testo;
+    testoScritto.clear();
+  }
+  Valori_Colonne_Val v;
+  if (!stato.isEmpty()) v.emplace_back(QStringLiteral("fs_vam_stato"), stato);
+  if (!testoScritto.isEmpty()) v.emplace_back(QStringLiteral("fs_vam_testo"), testoScritto);
+  if (!idoneita.isEmpty()) v.emplace_back(QStringLiteral("fs_vam_vt_idon"), idoneita);
+  if (!data.isEmpty()) v.emplace_back(QStringLiteral("fd_vam_ult_agg"), data);
+  return v;
+}
+
+}  // namespace
+
+void Tabelle_Valutazioni::Scrive_Su_Tb_alu_Vam(int Aggiorna, const Chiave_Alunno& chiave, const QString& stato,
+                                               const QString& testo, const QString& data) const {
+  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave),
+             valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data), modoScritturaVal(Aggiorna));
+}
+
+void Tabelle_Valutazioni::Registra_Voti_Su_Tb_Sce_Vad(const Chiave_Materia& chiave, const Voti_Materia& voti) const {
+  const QString tabella = Tabella_Voti(ordine_);
+  scriviRigaValutazione(ambiente_.connessione(), tabella, colonneChiaveVad(), valoriChiaveVal(chiave),
+             valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")), Modo_Scrittura_Val::AggiungiOCambia);
+}
+
+void Tabelle_Valutazioni::Registra_Voti_Su_Tb_Alu_Vad(const Chiave_Materia& chiave, const Voti_Materia& voti) const {
+  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave),
+             valoriRigaVad(voti, true), Modo_Scrittura_Val::AggiungiOCambia);
+}
+
+void Tabelle_Valutazioni::Registra_Su_Tb_Alu_Vam(const Chiave_Alunno& chiave, const QString& stato,
+                                                 const QString& testo, const QString& data) const {
+  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave),
+             valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data), Modo_Scrittura_Val::AggiungiOCambia);
+}
+
+}  // namespace exchange::scrutiny

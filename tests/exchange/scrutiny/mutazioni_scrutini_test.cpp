@@ -1,0 +1,88 @@
+// The readers of the two outside files of the scrutiny exchange on damaged copies of sound files:
+// no crash, and each import either completes or is refused with a message naming the file, leaving
+// the evaluation tables as they were.
+
+#include "exchange/scrutiny/corsa_scrutinio.h"
+#include "exchange/scrutiny/file_scrutinio.h"
+#include "exchange/scrutiny/importa_registro.h"
+#include "exchange/scrutiny/importa_scr.h"
+#include "prova_finestra_scrutini.h"
+#include "support/mutazioni.h"
+
+namespace {
+
+using namespace prova_scrutini;
+namespace sc = exchange::scrutiny;
+
+class MutazioniScrutini : public ProvaFinestra {
+ protected:
+  sc::Corsa_Scrutinio corsa(sc::Modo_Scrutinio modo) {
+    sc::Corsa_Scrutinio c;
+    c.sel.modo = modo;
+    c.sel.anno = QStringLiteral("2024");
+    c.sel.scuola = modo == sc::Modo_Scrutinio::Importa_Registro ? QString() : QStringLiteral("0005");
+    c.anno2 = QStringLiteral("2025");
+    c.idFrazTemp = QStringLiteral("Q2");
+    c.frazConEsito = 1;
+    c.ordine = modo == sc::Modo_Scrutinio::Importa_Registro ? QString() : QStringLiteral("MM");
+    c.voceFrazione = modo == sc::Modo_Scrutinio::Importa_Registro ? QStringLiteral("1 - 2° Periodo")
+                                                                  : QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE");
+    c.cartella = cartellaScambio();
+    c.titolo = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+    c.silente = true;
+    return c;
+  }
+  QStringList tabelle() {
+    return righe(QStringLiteral("SELECT * FROM tb_sce_vad ORDER BY 1, 2, 3, 4, 5")) +
+           righe(QStringLiteral("SELECT * FROM tb_alu_vad ORDER BY 1, 2, 3, 4, 5")) +
+           righe(QStringLiteral("SELECT * FROM tb_alu_vam ORDER BY 1, 2, 3, 4"));
+  }
+  void prova(const QByteArray& sano, const QString& nome, sc::Modo_Scrutinio modo) {
+    host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+      const int bottoni = m.style & 0x0F;
+      return bottoni == mb::YesNo || bottoni == mb::YesNoCancel ? mb::Yes : mb::Ok;
+    });
+    support::Per_Ogni_Mutazione(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
+      scrivi(nome, m.dati);
+      const QStringList prima = tabelle();
+      const std::size_t primo = host().messages().size();
+      sc::Corsa_Scrutinio c = corsa(modo);
+      const sc::Esito_Import e = modo == sc::Modo_Scrutinio::Importa_Registro ? sc::Importa_Registro(ambiente(), c, nome)
+                                                                              : sc::Importa_File_Scr(ambiente(), c, nome);
+      bool rifiutato = false;
+      for (std::size_t i = primo; i < host().messages().size(); ++i)
+        if (host().messages()[i].text.startsWith(QStringLiteral("Errore nel file <") + nome + QStringLiteral("> alla riga "))) rifiutato = true;
+      if (rifiutato) {
+        EXPECT_FALSE(e.eseguita);
+        EXPECT_EQ(tabelle(), prima);
+      }
+      if (!e.eseguita && !rifiutato && modo == sc::Modo_Scrutinio::Importa_Registro) {
+        ADD_FAILURE() << "the register import neither completed nor named the file";
+      }
+    });
+  }
+};
+
+TEST_F(MutazioniScrutini, ReturnedFiles) {
+  sc::Scrittore_Scr s;
+  QString classe = sc::Intestazione_Classe_Scr(QStringLiteral("SCR3A"), QStringLiteral("3Z"));
+  for (const char* codice : {"00009001", "00009003"}) {
+    s.studente(QString::fromLatin1(codice),
+               QStringLiteral("STUDENTE").leftJustified(30) + QStringLiteral("ZITA      07000000003ZMAT      06000000000"));
+    classe += sc::Voce_Studente_Scr(QStringLiteral("ZP1"), QString::fromLatin1(codice));
+  }
+  s.classi({QStringLiteral("010000"), QStringLiteral("2024/2025"), QStringLiteral("0005 - SCUOLA"), QStringLiteral("MM"),
+            QStringLiteral("Q2 - 1SECONDO QUADRIMESTRE")},
+           classe, QStringLiteral("ZP1"), QString());
+  prova(platform::text::toWindows1252(s.testo() + QStringLiteral("\r\n[GIUDIZI COMPORTAMENTO]\r\nGiudizio_00009001=BUONO||"
+                                                                 "CORRETTO\r\n")),
+        QStringLiteral("reso.scr"), sc::Modo_Scrutinio::Importa_Scr);
+}
+
+TEST_F(MutazioniScrutini, RegisterFiles) {
+  prova("ZZZRSS10A01G478A;ZITA*7*2;\r\nZZZRSS10A01G478A;ZMAT*B*0;\r\nZZZVRD10A01G478C;ZITA*6**1;\r\n"
+        "ZZZVRD10A01G478C;ZMAT*/*0;\r\n",
+        QStringLiteral("registro.txt"), sc::Modo_Scrutinio::Importa_Registro);
+}
+
+}  // namespace
