@@ -67,6 +67,7 @@
 #include "tools/xml_cleaner/ctrl_xml.h"
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
+#include "exchange/scrutiny/form_sidi/qvalexva.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 
 #include <QAbstractButton>
@@ -1214,4 +1215,14 @@ TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
     expectFitsWithoutScrolling(importa);
   }
   screenshot(&window, QStringLiteral("sidi_student_import_window"));
+}
+
+TEST_F(WindowFitTest, TheFinalEvaluationsExportWindowFits) {
+  showMainWindow();
+  exchange::scrutiny::QVALEXVA& esporta = open<exchange::scrutiny::QVALEXVA>();
+  {
+    SCOPED_TRACE("final evaluations export window");
+    expectFitsWithoutScrolling(esporta);
+  }
+  screenshot(&window, QStringLiteral("final_evaluations_export_window"));
 }
