@@ -69,6 +69,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.strumentiUtilita = true;
   o.manutenzioneInventario = true;
   o.importSidi = true;
+  o.scrutini = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -134,6 +135,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaAnagraficheIban(c);
     demo::generaStrumentiUtilita(c);
     demo::generaImportSidi(c);
+    demo::generaScrutini(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

@@ -196,6 +196,11 @@ struct OpzioniDemo {
   // moves, and the student counter one below the greatest id. The program's demo has them; the
   // tests ask for them where they need them, so that what the student prints list stays as it is.
   bool importSidi = false;
+  // What the evaluation exchange meets: the terms' SIDI ids, the courses' ministerial codes, the
+  // outcomes and subjects in SIDI's codes, the final votes of the lower secondary school in both
+  // evaluation tables, a second curriculum of one student, two students with one fiscal code. The
+  // program's demo has them; the tests ask for them where they need them.
+  bool scrutini = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

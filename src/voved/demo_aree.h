@@ -102,6 +102,10 @@ void generaMagazzino(Contesto& c);
 // Under OpzioniDemo::importSidi: what the sample SIDI workbooks meet (states, two-part ministerial
 // codes, the classes of their year, a student of another school, the student counter).
 void generaImportSidi(Contesto& c);
+// Under OpzioniDemo::scrutini: what the evaluation exchange meets (the terms' SIDI ids, the
+// courses' ministerial codes, the outcomes and subjects in SIDI's codes, the final votes of the lower
+// secondary school, a second curriculum of one student, a fiscal code two students share).
+void generaScrutini(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
 // Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an
