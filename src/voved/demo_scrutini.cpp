@@ -2,6 +2,7 @@
 
 #include "platform/db/connessione.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace voved::demo {
@@ -29,11 +30,11 @@ void generaScrutini(Contesto& c) {
                             "AND fs_ft_sc_id = '0003'"));
   db.execute(QStringLiteral("UPDATE tb_alu_ft SET fi_alu_ft_sd_id = NULL, fi_ft_conesi_flg = 1 WHERE fs_ft_id = "
                             "'Q2' AND fs_ft_sc_id = '0004'"));
-  // A third term of the lower secondary school for the exams, SIDI id 7.
-  c.inserisci("tb_alu_ft", {{"fs_ft_sc_id", "0005"},
+  // A third term of a primary school, SIDI id 7.
+  c.inserisci("tb_alu_ft", {{"fs_ft_sc_id", "0003"},
                             {"fs_ft_as", anno},
                             {"fs_ft_id", "ESA"},
-                            {"fs_ft_desc", "ESAME DI STATO"},
+                            {"fs_ft_desc", "VALUTAZIONE FINALE"},
                             {"fi_ft_conesi_flg", 0},
                             {"fi_alu_ft_sd_id", 7}});
 
@@ -80,6 +81,14 @@ void generaScrutini(Contesto& c) {
       QStringLiteral("SELECT fs_sit_alu_id FROM tb_alu_sit WHERE fs_sit_sc_id = '0005' AND fs_sit_as = ? AND "
                      "fs_sit_flg_act = '1' ORDER BY fs_sit_alu_id"),
       {anno});
+  // The rows another area gave some of them already stay as they are.
+  QSet<QString> presenti;
+  for (platform::db::Recordset gia = db.query(
+           QStringLiteral("SELECT fs_vad_alu_id, fs_vad_mat_id FROM tb_alu_vad WHERE fs_vad_sc_id = '0005' AND "
+                          "fs_vad_as = ? AND fs_vad_ft_id = 'Q2'"),
+           {anno});
+       !gia.eof(); gia.moveNext())
+    presenti.insert(gia.text(QStringLiteral("fs_vad_alu_id")) + QLatin1Char('/') + gia.text(QStringLiteral("fs_vad_mat_id")));
   int n = 0;
   QString secondo;
   for (; !sit.eof(); sit.moveNext(), ++n) {
@@ -94,7 +103,8 @@ void generaScrutini(Contesto& c) {
     int progressivo = 0;
     for (const auto& [materia, voto] : voti) {
       ++progressivo;
-      for (const char* tabella : {"tb_alu_vad", "tb_sce_vad"})
+      for (const char* tabella : {"tb_alu_vad", "tb_sce_vad"}) {
+        if (qstrcmp(tabella, "tb_alu_vad") == 0 && presenti.contains(alunno + QLatin1Char('/') + materia)) continue;
         c.inserisci(QString::fromLatin1(tabella), {{"fs_vad_sc_id", "0005"},
                                                    {"fs_vad_as", anno},
                                                    {"fs_vad_alu_id", alunno},
@@ -103,6 +113,7 @@ void generaScrutini(Contesto& c) {
                                                    {"fs_vad_vt_4_id", voto},
                                                    {"fi_vad_ass_h", x.intero(0, 30)},
                                                    {"fi_vad_prog", progressivo}});
+      }
     }
   }
   // A student with a second curriculum of the year in the school, in another class.

@@ -6,6 +6,7 @@
 #include "output/stampante.h"
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
+#include "support/disco_pieno.h"
 #include "support/manuali_prova.h"
 
 #include <QDir>
@@ -140,6 +141,24 @@ TEST_F(FinestraValutazioniSidi, IlFileEsistente) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(contenuto(fileProposto()), contenuto(attesoSidi(QStringLiteral("scuola"))));
   EXPECT_EQ(QDir(cartellaSidi()).entryList(QDir::Files), QStringList{QStringLiteral("PGPS00900X203031VANOSW20120615.txt")});
+}
+
+TEST_F(FinestraValutazioniSidi, UnDiscoPienoNonLasciaFileNeConteggio) {
+  QVALEXVA& f = apri();
+  prepara(f);
+  host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    if (m.text.startsWith(QStringLiteral("Disco Pieno"))) return mb::Cancel;
+    return m.style == mb::YesNo ? mb::Yes : mb::Ok;
+  });
+  {
+    support::DiscoPieno disco(100);
+    EXPECT_TRUE(f.CmdOk.click());
+  }
+  const QStringList testi = host().messageTexts();
+  EXPECT_TRUE(testi.contains(QStringLiteral("Disco Pieno, inserire un nuovo disco nell' unità A")));
+  for (const QString& t : testi) EXPECT_FALSE(t.contains(QStringLiteral("Studenti."))) << t.toStdString();
+  EXPECT_EQ(host().beeps(), 0);
+  EXPECT_TRUE(QDir(cartellaSidi()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(FinestraValutazioniSidi, ControlliDiOk) {
