@@ -10,6 +10,7 @@
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "exchange/scrutiny/form/qvalievo.h"
+#include "exchange/scrutiny/form_sidi/qvalexva.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "exchange/students/form/qvalimex.h"
 #include "inventory/estensioni_inventario.h"
@@ -145,6 +146,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVALIMEX"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<exchange::students::QVALIMEX>(ambiente);
+                     });
+  menu.Registra_Form(exchange::scrutiny::QVALEXVA::Codice, {QStringLiteral("D")},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<exchange::scrutiny::QVALEXVA>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVMARIIN"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

@@ -45,9 +45,13 @@ QString oppure(const QString& valore, const QString& predefinito) {
 }  // namespace
 
 QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente) {
+  return Leggi_Path_File_Import_Alunni(ambiente, QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+}
+
+QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente, const QString& predefinita) {
   return oppure(shell::Leggi_Ini(QStringLiteral("Path_File_Import"), QString(), SezioneImportAlunni,
                                  shell::File_Ini_Condiviso(ambiente)),
-                QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+                predefinita);
 }
 
 ParStDoc::ParStDoc(platform::Ambiente& ambiente)

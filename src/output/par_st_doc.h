@@ -14,6 +14,8 @@ namespace output {
 // "IMPORT EXPORT ALUNNI" of the shared settings, in the Windows form the settings hold;
 // "C:\EXPORT\ALUNNI\" when the key is missing or empty.
 QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente);
+// The same with another default, for a window whose own default folder differs.
+QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente, const QString& predefinita);
 
 // The document-and-path settings "Parametri per la Gestione dei Documenti", shown modally. The
 // caller's `Modo_Chiamata` chooses the page: 96 the staff import folder, 97 the student exchange

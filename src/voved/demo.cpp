@@ -70,6 +70,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.manutenzioneInventario = true;
   o.importSidi = true;
   o.scambioAlunni = true;
+  o.scrutini = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -136,6 +137,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaStrumentiUtilita(c);
     demo::generaScambioAlunni(c);
     demo::generaImportSidi(c);
+    demo::generaScrutini(c);
     if (opzioni.vuota)
       for (const char* tabella : {"tb_alu_alunni", "tb_alu_tut", "tb_alu_fam", "tb_alu_sit", "tb_alu_classi"})
         connessione.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));

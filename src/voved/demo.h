@@ -204,6 +204,11 @@ struct OpzioniDemo {
   // curriculum or class. The program never sets it; the tests of the student exchange import into
   // it.
   bool vuota = false;
+  // What the evaluation exchange meets: the terms' SIDI ids, the courses' ministerial codes, the
+  // outcomes and subjects in SIDI's codes, the final votes of the lower secondary school in both
+  // evaluation tables, a second curriculum of one student, two students with one fiscal code. The
+  // program's demo has them; the tests ask for them where they need them.
+  bool scrutini = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -107,6 +107,10 @@ void generaImportSidi(Contesto& c);
 // a blank fiscal code, a "|" in a value, an "è" in a name, a partially created municipality and a
 // hamlet, the counters of tutors and classes), from a stream of their own.
 void generaScambioAlunni(Contesto& c);
+// Under OpzioniDemo::scrutini: what the evaluation exchange meets (the terms' SIDI ids, the
+// courses' ministerial codes, the outcomes and subjects in SIDI's codes, the final votes of the lower
+// secondary school, a second curriculum of one student, a fiscal code two students share).
+void generaScrutini(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
 // Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an

@@ -88,6 +88,7 @@ void aggiungiTabelleAlunni(QList<Tabella>& t) {
        {"fs_sit_prov_id", "varchar(10)"},  // school of origin
        {"fs_sit_fdi_id", "varchar(4)"},       {"fs_sit_pstd_id", "varchar(4)"},
        {"fs_sit_pstd2_id", "varchar(4)"},     {"fs_sit_esfin_id", "varchar(3)"},
+       {"fi_sit_val_as", "integer"},  // the validity of the school year, as SIDI takes it
        {"fs_sit_giud_id", "varchar(4)"},      {"fs_sit_flg_Priv", "varchar(1)"},
        {"fi_sit_cr_sco", "integer"},          {"fs_sit_cr_fmt", "varchar(60)"},
        {"fi_sit_pos_reg", "integer"},  // position in the class register

@@ -76,6 +76,14 @@ void aggiungiTabelleCodiciAlunni(QList<Tabella>& t) {
                 {"fi_vt_esito", "integer"}},
                {"fs_vt_id"}};
 
+  // The transcoding of VOVED's final outcomes and subjects into SIDI's codes.
+  t << Tabella{"tb_alu_tra_esiti",
+               {{"COD_ESI_VOV", "varchar(3)", true}, {"COD_ESI_SID", "varchar(4)", true}},
+               {"COD_ESI_VOV", "COD_ESI_SID"}};
+  t << Tabella{"tb_alu_tra_mat",
+               {{"COD_MAT_VOV", "varchar(10)", true}, {"COD_MAT_SID", "varchar(10)", true}},
+               {"COD_MAT_VOV", "COD_MAT_SID"}};
+
   t << tabellaCodici("tb_alu_fdi", "fs_fdi_id", "varchar(4)", "fs_fdi_desc");        // provided with
   t << tabellaCodici("tb_alu_pstd", "fs_pstd_id", "varchar(4)", "fs_pstd_desc");     // study plans
   t << tabellaCodici("tb_alu_esiti", "fs_esiti_id", "varchar(3)", "fs_esiti_desc");  // outcomes

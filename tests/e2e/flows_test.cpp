@@ -5534,6 +5534,59 @@ TEST_P(SuiteOnScreen, TheLiquidationRunsWriteTheSidiFileAndModelloM) {
   d().click(modelM, kButton, QStringLiteral("Fine"));
 }
 
+// The final evaluations export on the demo: class 3A of the selected lower secondary school in its
+// term with the final outcome goes to the SIDI file the window proposes in the exchange folder,
+// every question answered with its default button (go on with the next student); the file holds
+// the class's lines of 13 fields, each ended by "|", and the end message counts the students.
+TEST_P(SuiteOnScreen, TheFinalEvaluationsOfAClassGoToTheSidiFile) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("EXPORT VALUTAZIONI ALUNNI");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Valutazioni Finali Studenti"), win);
+  // The class list shows its blank entry, so it is named by its label. What is typed into its box is
+  // not a choice: the entry is picked from the opened list.
+  d().click(win, {QStringLiteral("combo box")}, QStringLiteral("Classe in Elab.:"));
+  d().key(QStringLiteral("alt+Down"));
+  d().type(QStringLiteral("3A"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("class 3A chosen"), [&](const Tree& now) {
+    if (now.messageBox() >= 0) return false;
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
+    return false;
+  });
+  const QString name = textOf(d().tree(), win, kText, QStringLiteral("File da generare"));
+  ASSERT_TRUE(name.endsWith(QStringLiteral("VANOSW20120615.txt"))) << name.toStdString();
+  d().click(win, kButton, QStringLiteral("OK"));
+  QString said;
+  for (int asked = 0; asked < 100 && !said.contains(QStringLiteral("Studenti.")); ++asked) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the run"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    said = t.labels(t.messageBox());
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  }
+  static const QRegularExpression counted(QStringLiteral("Sono stati trattati n\\.  (\\d+) Studenti\\."));
+  const QRegularExpressionMatch count = counted.match(said);
+  ASSERT_TRUE(count.hasMatch()) << said.toStdString();
+  const QString file = QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/EXPORT/SIDI_ALUNNI/") + name);
+  const QByteArray bytes = contentsOf(file);
+  ASSERT_FALSE(bytes.isEmpty()) << file.toStdString();
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+  QSet<QByteArray> students;
+  for (const QByteArray& line : bytes.trimmed().split('\n')) {
+    EXPECT_EQ(line.trimmed().count('|'), 13) << line.toStdString();
+    EXPECT_TRUE(line.trimmed().endsWith('|')) << line.toStdString();
+    students.insert(line.split('|').value(3));
+  }
+  EXPECT_LE(students.size(), count.captured(1).toInt());
+  EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -10,8 +10,12 @@
 namespace exchange::sidi_students {
 
 Cartella_Scambio Prepara_Cartella_Scambio(platform::Ambiente& ambiente) {
+  return Prepara_Cartella_Scambio(ambiente, QStringLiteral("C:\\EXPORT\\ALUNNI\\"));
+}
+
+Cartella_Scambio Prepara_Cartella_Scambio(platform::Ambiente& ambiente, const QString& predefinita) {
   Cartella_Scambio c;
-  c.path = output::Leggi_Path_File_Import_Alunni(ambiente);
+  c.path = output::Leggi_Path_File_Import_Alunni(ambiente, predefinita);
   c.nativa = platform::paths::findCaseInsensitive(ambiente.percorsi().toNative(c.path));
   const QFileInfo info(c.nativa);
   if (info.isDir())

@@ -22,6 +22,8 @@ struct Cartella_Scambio {
 // Reads the folder from the shared settings ("IMPORT EXPORT ALUNNI" / "Path_File_Import", default
 // "C:\EXPORT\ALUNNI\") and creates it, with every folder on its way, when it is missing.
 Cartella_Scambio Prepara_Cartella_Scambio(platform::Ambiente& ambiente);
+// The same folder with another default, for a window whose own default differs.
+Cartella_Scambio Prepara_Cartella_Scambio(platform::Ambiente& ambiente, const QString& predefinita);
 
 // "Impossibile creare la cartella di scambio " + path + ". Indicarne un'altra con il tasto
 // <Parametri>."

@@ -70,6 +70,7 @@
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "exchange/students/form/qvalimex.h"
 #include "exchange/scrutiny/form/qvalievo.h"
+#include "exchange/scrutiny/form_sidi/qvalexva.h"
 #include <QFile>
 
 #include <QAbstractButton>
@@ -1252,4 +1253,14 @@ TEST_F(WindowFitTest, TheScrutinyExchangeWindowFitsInEachMode) {
     host.closeForm(scrutini);
     guiwin::settle();
   }
+}
+
+TEST_F(WindowFitTest, TheFinalEvaluationsExportWindowFits) {
+  showMainWindow();
+  exchange::scrutiny::QVALEXVA& esporta = open<exchange::scrutiny::QVALEXVA>();
+  {
+    SCOPED_TRACE("final evaluations export window");
+    expectFitsWithoutScrolling(esporta);
+  }
+  screenshot(&window, QStringLiteral("final_evaluations_export_window"));
 }

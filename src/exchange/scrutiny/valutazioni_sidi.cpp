@@ -1,0 +1,299 @@
+#include "exchange/scrutiny/valutazioni_sidi.h"
+
+#include "exchange/file_scambio.h"
+#include "exchange/riga_delimitata.h"
+#include "exchange/scrutiny/codici_voto.h"
+#include "exchange/scrutiny/liste.h"
+#include "output/memo_letture.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+#include "shell/numeri.h"
+
+#include <QSet>
+
+#include <optional>
+
+namespace exchange::scrutiny {
+
+namespace mb = platform::mb;
+
+namespace {
+
+const QChar kSeparatoreSidi = QLatin1Char('|');
+// Line breaks inside the messages of the export.
+const QString kACapoSidi = QStringLiteral("\n\r");
+
+// The subject in VOVED: its description (empty when missing or Null) and its kind, when it can be
+// read as a number.
+struct Materia_Voved_Sidi {
+  QString descrizione;
+  std::optional<int> tipo;
+};
+
+Materia_Voved_Sidi leggiMateriaVovedSidi(platform::Ambiente& ambiente, const QString& materia) {
+  Materia_Voved_Sidi m;
+  const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+      ambiente.connessione(), QStringLiteral("tb_alu_mat"), {QStringLiteral("fs_mat_id")}, {materia},
+      {QStringLiteral("fs_mat_desc"), QStringLiteral("fs_mat_flg_tm")}, true, true);
+  if (!l.completa()) return m;
+  m.descrizione = l.testo(0);
+  bool ok = false;
+  const int tipo = l.testo(1).trimmed().toInt(&ok);
+  if (ok) m.tipo = tipo;
+  return m;
+}
+
+QString leggiMateriaSidi(platform::Ambiente& ambiente, const QString& materia) {
+  const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+      ambiente.connessione(), QStringLiteral("tb_alu_tra_mat"), {QStringLiteral("COD_MAT_VOV")}, {materia},
+      {QStringLiteral("COD_MAT_SID")}, true, true);
+  return l.completa() ? l.testo(0) : QString();
+}
+
+QString leggiEsitoSidi(platform::Ambiente& ambiente, const QString& esito) {
+  const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+      ambiente.connessione(), QStringLiteral("tb_alu_tra_esiti"), {QStringLiteral("COD_ESI_VOV")}, {esito},
+      {QStringLiteral("COD_ESI_SID")}, true, true);
+  return l.completa() ? l.testo(0) : QString();
+}
+
+// Leggi_Id_Alunno: surname, blank, first name, and the SIDI code; both empty without the student.
+void leggiAlunnoSidi(platform::Ambiente& ambiente, const QString& id, QString& nome, QString& codiceSidi) {
+  nome.clear();
+  codiceSidi.clear();
+  const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+      ambiente.connessione(), QStringLiteral("tb_alu_alunni"), {QStringLiteral("fs_alu_id")}, {id},
+      {QStringLiteral("fs_alu_cogn"), QStringLiteral("fs_alu_nome"), QStringLiteral("fdc_alu_cod_m_sidi")}, true,
+      true);
+  if (!l.completa()) return;
+  nome = l.testo(0) + QLatin1Char(' ') + l.testo(1);
+  codiceSidi = l.testo(2);
+}
+
+// The Yes/No question of a refused student, with an empty title: true to go on with the next.
+bool proseguiSidi(platform::Ambiente& ambiente, const QString& testo) {
+  return ambiente.host().messageBox(testo, mb::YesNo, QString()) == mb::Yes;
+}
+
+enum class Filtro_Sidi { Esporta, Salta, Ferma };
+
+Filtro_Sidi filtraAlunnoSidi(platform::Ambiente& ambiente, const Selezione_Sidi& s, const platform::db::Recordset& alu,
+                             const QString& nome) {
+  if (alu.isNull(QStringLiteral("fi_sit_cso_anno"))) return Filtro_Sidi::Salta;
+  if (alu.text(QStringLiteral("fs_sit_flg_act")) == QLatin1String("0")) return Filtro_Sidi::Salta;
+  const QString maiuscolo = nome.toUpper();
+  if (!s.cognomeDa.isEmpty() && maiuscolo.left(s.cognomeDa.size()) < s.cognomeDa) return Filtro_Sidi::Salta;
+  if (!s.cognomeA.isEmpty() && maiuscolo.left(s.cognomeA.size()) > s.cognomeA) return Filtro_Sidi::Salta;
+  if (s.idClasse.isEmpty()) {
+    const double annoCorso = alu.value(QStringLiteral("fi_sit_cso_anno")).toDouble();
+    bool trovato = false;
+    for (const QString& a : s.anniCorso)
+      if (!a.isEmpty() && shell::Valore_Iniziale(a) == annoCorso) {
+        trovato = true;
+        break;
+      }
+    if (!trovato) return Filtro_Sidi::Salta;
+  }
+  if (s.pilotata) {
+    const int r = ambiente.host().messageBox(
+        QStringLiteral("Vuoi Esportare le valutazioni dello studente <") + nome + QStringLiteral("> ?"),
+        mb::YesNoCancel, QStringLiteral("Export Pilotato"));
+    if (r == mb::Yes) return Filtro_Sidi::Esporta;
+    if (r == mb::No) return Filtro_Sidi::Salta;
+    return Filtro_Sidi::Ferma;
+  }
+  return Filtro_Sidi::Esporta;
+}
+
+}  // namespace
+
+bool Esito_Sidi_Ammesso(const QString& codice) {
+  static const QStringList ammessi = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10"),
+                                      QStringLiteral("11"), QStringLiteral("46")};
+  return ammessi.contains(codice);
+}
+
+QString Testo_Errore_Campo_Sidi(int posizione, long numero, const QString& descrizione) {
+  return QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(posizione) +
+         QStringLiteral(" della Sub Export_Valutazioni. L'elaboraz.ne riprende dal campo successivo:") + kACapoSidi +
+         QString::number(numero) + QLatin1Char('-') + descrizione;
+}
+
+Esito_Studente_Sidi Export_Valutazioni(platform::Ambiente& ambiente, const Selezione_Sidi& s,
+                                       const Studente_Sidi& studente, exchange::File_Scambio& file) {
+  platform::db::Recordset vad = ambiente.connessione().query(
+      QStringLiteral("SELECT fs_vad_sc_id, fs_vad_mat_id, fs_vad_vt_4_id, fi_vad_ass_h FROM tb_alu_vad WHERE "
+                     "fs_vad_alu_id = ? AND fs_vad_sc_id = ? AND fs_vad_as = ? AND fs_vad_ft_id = ? ORDER BY "
+                     "fs_vad_mat_id"),
+      {studente.id, s.idScuola, s.anno1, s.idFrazione});
+  if (vad.eof()) {
+    ambiente.host().messageBox(QStringLiteral("Attenzione, Lo studente <") + studente.nome +
+                                   QStringLiteral("> non ha i voti in linea per la Frazione temporale scelta e "
+                                                  "pertanto verrà scartato"),
+                               mb::Critical);
+    return Esito_Studente_Sidi::Prosegui;
+  }
+  const bool conMaterie = studente.esitoSidi == QLatin1String("1") || studente.esitoSidi == QLatin1String("2");
+  const bool media = s.codMec.mid(2, 2) == QLatin1String("MM");
+  const QString annoScolastico = s.anno1 + s.anno2.right(2);
+  for (; !vad.eof(); vad.moveNext()) {
+    const QString materia = vad.text(QStringLiteral("fs_vad_mat_id"));
+    const Materia_Voved_Sidi m = leggiMateriaVovedSidi(ambiente, materia);
+    if (!m.tipo)
+      ambiente.host().messageBox(QStringLiteral("Attenzione, la materia <") + materia +
+                                     QStringLiteral("> dello Studente <") + studente.nome +
+                                     QStringLiteral("> non ha il tipo materia su Voved: viene trattata come "
+                                                    "materia ordinaria."),
+                                 mb::Information);
+    if (m.tipo.value_or(0) == 1) continue;
+    const QString materiaSidi = leggiMateriaSidi(ambiente, materia);
+    if (materiaSidi.isEmpty()) {
+      const QString domanda = QStringLiteral("Attenzione, La materia <") + materia + QLatin1Char('-') +
+                              m.descrizione + QStringLiteral("> associata allo Studente <") + studente.nome +
+                              QStringLiteral("> non è trascodificata con le Materie di Sidi e pertanto verrà "
+                                             "scartata.") +
+                              kACapoSidi + QStringLiteral("Prosegui con la elaborazione ?");
+      if (ambiente.host().messageBox(domanda, mb::YesNo, QString()) == mb::Yes) continue;
+      return Esito_Studente_Sidi::Ferma;
+    }
+    QStringList campi;
+    campi << s.codMec << annoScolastico << s.codFrazioneSidi << studente.codiceSidi << studente.annoCorso
+          << studente.indirizzoMinisteriale;
+    if (studente.valAs.isNull()) {
+      ambiente.host().messageBox(
+          Testo_Errore_Campo_Sidi(7, platform::codici::UsoNonValidoNull,
+                                  platform::descrizioneErrore(platform::codici::UsoNonValidoNull)),
+          mb::Critical);
+      campi << QString();
+    } else {
+      campi << platform::text::valueToText(studente.valAs);
+    }
+    campi << studente.esitoSidi;
+    if (conMaterie)
+      campi << materiaSidi << materia << m.descrizione.trimmed()
+            << Voto_In_Lettere(vad.text(QStringLiteral("fs_vad_vt_4_id")));
+    else
+      campi << QString() << QString() << QString() << QString();
+    if (media) {
+      campi << QStringLiteral("0");
+    } else if (vad.isNull(QStringLiteral("fi_vad_ass_h"))) {
+      ambiente.host().messageBox(
+          Testo_Errore_Campo_Sidi(13, platform::codici::UsoNonValidoNull,
+                                  platform::descrizioneErrore(platform::codici::UsoNonValidoNull)),
+          mb::Critical);
+      campi << QString();
+    } else {
+      campi << vad.text(QStringLiteral("fi_vad_ass_h"));
+    }
+    int sostituiti = 0;
+    if (!file.scrivi(Riga_Delimitata::unisciPuliti(campi, kSeparatoreSidi, sostituiti)))
+      return Esito_Studente_Sidi::Annullato;
+  }
+  return Esito_Studente_Sidi::Prosegui;
+}
+
+Esito_Sidi Esamina_Record(platform::Ambiente& ambiente, const Selezione_Sidi& s, exchange::File_Scambio& file,
+                          const std::function<void(const QString&)>& pannello) {
+  Esito_Sidi esito;
+  output::Memo_Letture::Corsa corsa(ambiente);
+  QString sql = QStringLiteral(
+      "SELECT fs_sit_alu_id, fs_sit_cla_id, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, fs_sit_flg_act, "
+      "fs_sit_esfin_id, fi_sit_val_as FROM tb_alu_sit WHERE fs_sit_sc_id = ? AND fs_sit_as = ?");
+  QVariantList parametri{s.idScuola, s.anno1};
+  if (!s.idClasse.isEmpty()) {
+    sql += QStringLiteral(" AND fs_sit_cla_id = ?");
+    parametri << s.idClasse;
+  }
+  sql += QStringLiteral(" ORDER BY fs_sit_cla_id, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, fs_sit_alu_id");
+  platform::db::Recordset alu = ambiente.connessione().query(sql, parametri);
+  // Every student handed to the writer in this run: a second curriculum of one is refused.
+  QSet<QString> esportati;
+  for (; !alu.eof(); alu.moveNext()) {
+    const QString id = alu.text(QStringLiteral("fs_sit_alu_id"));
+    QString nome;
+    QString codiceSidi;
+    leggiAlunnoSidi(ambiente, id, nome, codiceSidi);
+    const Filtro_Sidi filtro = filtraAlunnoSidi(ambiente, s, alu, nome);
+    if (filtro == Filtro_Sidi::Salta) continue;
+    if (filtro == Filtro_Sidi::Ferma) break;
+    if (pannello) pannello(QStringLiteral("Alunno in Esame: ") + nome);
+
+    const QString prosegui = kACapoSidi + QStringLiteral("Prosegui con lo Studente successivo ?");
+    if (codiceSidi.isEmpty()) {
+      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, lo studente <") + nome +
+                                     QStringLiteral("> non risulta Sincronizzato e pertanto verrà scartato.") +
+                                     kACapoSidi + QStringLiteral("Prosegui con lo studente successivo ?")))
+        continue;
+      break;
+    }
+    if (esportati.contains(id)) {
+      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, lo Studente <") + nome +
+                                     QStringLiteral("> ha più di un curricolo nell'a.s. <") + s.anno1 +
+                                     QLatin1Char('/') + s.anno2 +
+                                     QStringLiteral(">. Controllare!!!; i successivi al primo vengono Scartati.") +
+                                     prosegui))
+        continue;
+      break;
+    }
+    if (alu.isNull(QStringLiteral("fs_sit_esfin_id"))) {
+      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, allo studente <") + nome +
+                                     QStringLiteral("> non risulta abbinato un Esito Finale e pertanto verrà "
+                                                    "scartato.") +
+                                     prosegui))
+        continue;
+      break;
+    }
+    if (alu.isNull(QStringLiteral("fs_sit_cso_id"))) {
+      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, allo studente <") + nome +
+                                     QStringLiteral("> non risulta abbinato un corso di Studio e pertanto verrà "
+                                                    "scartato.") +
+                                     prosegui))
+        continue;
+      break;
+    }
+    const QString corso = alu.text(QStringLiteral("fs_sit_cso_id"));
+    const QString indirizzo = Leggi_Id_Corso_Ministeriale(ambiente, corso);
+    if (indirizzo.isEmpty()) {
+      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, al Corso di Studio <") + corso +
+                                     QStringLiteral("> associato allo Studente <") + nome +
+                                     QStringLiteral("> non risulta abbinato <L'Indirizzo Ministeriale> e pertanto "
+                                                    "verrà scartato.") +
+                                     prosegui))
+        continue;
+      break;
+    }
+    const QString esitoVoved = alu.text(QStringLiteral("fs_sit_esfin_id"));
+    const QString esitoSidi = leggiEsitoSidi(ambiente, esitoVoved);
+    if (!Esito_Sidi_Ammesso(esitoSidi)) {
+      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, il Codice Esito Finale <") + esitoVoved +
+                                     QStringLiteral("> associato allo Studente <") + nome +
+                                     QStringLiteral("> risulta trascodificato con il codice <") + esitoSidi +
+                                     QStringLiteral("> di Sidi (non ammesso) e pertanto verrà scartato.") +
+                                     prosegui))
+        continue;
+      break;
+    }
+    esportati.insert(id);
+    ++esito.PrRiga;
+    const Studente_Sidi studente{id,
+                                 codiceSidi,
+                                 alu.text(QStringLiteral("fi_sit_cso_anno")),
+                                 indirizzo,
+                                 alu.value(QStringLiteral("fi_sit_val_as")),
+                                 esitoSidi,
+                                 nome};
+    const Esito_Studente_Sidi e = Export_Valutazioni(ambiente, s, studente, file);
+    if (e == Esito_Studente_Sidi::Ferma) break;
+    if (e == Esito_Studente_Sidi::Annullato) {
+      esito.annullato = true;
+      break;
+    }
+  }
+  return esito;
+}
+
+}  // namespace exchange::scrutiny
