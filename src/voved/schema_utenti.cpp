@@ -59,7 +59,11 @@ void aggiungiTabelleUtenti(QList<Tabella>& t) {
   t << Tabella{"tb_usr_scuole",
                {{"fs_scuole_id", "varchar(10)", true},
                 {"fs_scuole_desc", "varchar(80)"},
-                {"fs_scuole_ordine", "varchar(2)"}},  // school order: "EE", "MM", ...
+                {"fs_scuole_ordine", "varchar(2)"},  // school order: "EE", "MM", ...
+                {"fs_scuole_indi", "varchar(60)"},
+                {"fs_scuole_cap", "varchar(5)"},
+                {"fs_scuole_cod_mec", "varchar(10)"},
+                {"fs_scuole_sc_id", "varchar(10)"}},
                {"fs_scuole_id"}};
 
   // The signatures that documents print: "0001" the head of the school, "0002" the head of
