@@ -390,7 +390,7 @@ void inserisci(Connessione& db, const QString& tabella, const QList<Valore_Colon
 QList<Valore_Colonna> fissiServizio() {
   QList<Valore_Colonna> v;
   for (const char* c : {"fs_scol_qual_id", "fs_scol_materie", "fs_scol_rev_note", "fs_scol_tpres"})
-    v << Valore_Colonna{QString::fromLatin1(c), QString()};
+    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("")};
   for (const char* c : {"fi_scol_a_serv", "fi_scol_m_serv", "fi_scol_scatti", "fi_scol_n_pror"})
     v << Valore_Colonna{QString::fromLatin1(c), 0};
   for (const char* c : {"fs_scol_cl_diff", "fs_scol_sc_ciechi", "fs_scol_a_sc_sp", "fs_scol_cieco", "fs_scol_buonusc",
@@ -450,8 +450,8 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
     inserisci(db, QStringLiteral("tb_usr_scuole"),
               {{QStringLiteral("fs_scuole_id"), s},
                {QStringLiteral("fs_scuole_desc"), QStringLiteral("Scuola Statale con Cod.") + s},
-               {QStringLiteral("fs_scuole_indi"), QString()},
-               {QStringLiteral("fs_scuole_cap"), QString()},
+               {QStringLiteral("fs_scuole_indi"), QStringLiteral("")},
+               {QStringLiteral("fs_scuole_cap"), QStringLiteral("")},
                {QStringLiteral("fs_scuole_cod_mec"), s},
                {QStringLiteral("fs_scuole_sc_id"), s},
                {QStringLiteral("fs_scuole_ordine"), s.mid(2, 2)}});

@@ -48,6 +48,11 @@ long long valoreNumericoPersonale(const QString& t) {
   return meno ? -n : n;
 }
 
+// A text column stored empty holds the empty text, not Null.
+QVariant testoColonnaPersonale(const QString& t) {
+  return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
+}
+
 }  // namespace
 
 Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
@@ -62,8 +67,8 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
     QVariant v;
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine: continue;
-      case Tipo_Campo::Testo: v = campi.testo(c.posizione, c.larghezza); break;
-      case Tipo_Campo::Codice_Fiscale: v = campi.codiceFiscale(c.posizione, c.larghezza); break;
+      case Tipo_Campo::Testo: v = testoColonnaPersonale(campi.testo(c.posizione, c.larghezza)); break;
+      case Tipo_Campo::Codice_Fiscale: v = testoColonnaPersonale(campi.codiceFiscale(c.posizione, c.larghezza)); break;
       case Tipo_Campo::Data_Richiesta:
         if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
         [[fallthrough]];
@@ -94,15 +99,15 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
         if (parti.at(2).size() > Larghezza_Resto_Iban)
           lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
-        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Iban[k]), parti.at(k)};
+        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Iban[k]), testoColonnaPersonale(parti.at(k))};
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
         const QString secondo = t.mid(5);
         if (secondo.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
-        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[0]), t.left(4)};
-        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[1]), secondo};
+        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[0]), testoColonnaPersonale(t.left(4))};
+        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[1]), testoColonnaPersonale(secondo)};
         continue;
       }
     }

@@ -12,6 +12,13 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <ostream>
+
+// Readable texts in the failures of these tests.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
 namespace prova_personale {
 
 inline void inserisciRiga(platform::db::Connessione& db, const QString& tabella, const QVariantMap& valori) {
