@@ -10,6 +10,7 @@
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
+#include "exchange/staff/form/qvdiimpo.h"
 #include "inventory/estensioni_inventario.h"
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
@@ -131,6 +132,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVSTEXLI"), {QStringLiteral("X"), QStringLiteral("P"), QStringLiteral("M")},
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<payroll::liquidations::QVSTEXLI>(ambiente, modo);
+                     });
+  menu.Registra_Form(QStringLiteral("QVDIIMPO"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<exchange::staff::QVDIIMPO>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVALIMPO"), {QStringLiteral("D")},
                      [](platform::Ambiente& ambiente, const QString&) {

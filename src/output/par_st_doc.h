@@ -14,6 +14,9 @@ namespace output {
 // "IMPORT EXPORT ALUNNI" of the shared settings, in the Windows form the settings hold;
 // "C:\EXPORT\ALUNNI\" when the key is missing or empty.
 QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente);
+// The staff exchange folder as page 96 keeps it: key "Path_File_Import" of the section
+// "IMPORT EXPORT PERSONALE"; "C:\EXPORT\PERSONALE\" when the key is missing or empty.
+QString Leggi_Path_File_Import_Personale(platform::Ambiente& ambiente);
 
 // The document-and-path settings "Parametri per la Gestione dei Documenti", shown modally. The
 // caller's `Modo_Chiamata` chooses the page: 96 the staff import folder, 97 the student exchange
