@@ -102,6 +102,8 @@ void generaMagazzino(Contesto& c);
 // Under OpzioniDemo::importSidi: what the sample SIDI workbooks meet (states, two-part ministerial
 // codes, the classes of their year, a student of another school, the student counter).
 void generaImportSidi(Contesto& c);
+// The staff id counter (tb_cnl_seq "tb_cnl_dip"): the highest numeric employee id.
+void generaContatorePersonale(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
 // Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an

@@ -8,6 +8,7 @@
 #include "platform/forms/host.h"
 #include "platform/ini/ini.h"
 #include "prova_personale.h"
+#include "support/manuali_prova.h"
 
 #include <QFileInfo>
 
@@ -93,6 +94,15 @@ TEST_F(FinestraPersonale, CartellaVuotaELineaCattiva) {
   EXPECT_EQ(host().messages().back().style, mb::Exclamation);
   EXPECT_EQ(fotografia(ambiente().connessione()), prima);
   EXPECT_FALSE(QFileInfo::exists(QDir(cartella()).filePath("Segnalazioni.Log")));
+}
+
+TEST_F(FinestraPersonale, HelpApreIlSuoManuale) {
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVDIIMPO.PDF")));
+  QVDIIMPO& f = apri();
+  ASSERT_TRUE(f.Help.click());
+  const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVDIIMPO.PDF"));
+  EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(support::compatto(QStringLiteral("Segnalazioni.Log"))));
 }
 
 }  // namespace

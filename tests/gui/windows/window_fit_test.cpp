@@ -68,6 +68,7 @@
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
+#include "exchange/staff/form/qvdiimpo.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -1214,4 +1215,14 @@ TEST_F(WindowFitTest, TheSidiStudentImportWindowFits) {
     expectFitsWithoutScrolling(importa);
   }
   screenshot(&window, QStringLiteral("sidi_student_import_window"));
+}
+
+TEST_F(WindowFitTest, TheStaffExchangeWindowFits) {
+  showMainWindow();
+  exchange::staff::QVDIIMPO& scambio = open<exchange::staff::QVDIIMPO>();
+  {
+    SCOPED_TRACE("staff exchange window");
+    expectFitsWithoutScrolling(scambio);
+  }
+  screenshot(&window, QStringLiteral("staff_exchange_window"));
 }
