@@ -89,6 +89,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     creaSchema(connessione);
     demo::generaUtenti(c);
     demo::generaPersonale(c);
+    demo::generaContatorePersonale(c);
     demo::generaAlunni(c);
     demo::generaTipiAssenza(c);
     demo::generaCodiciPersonale(c);
@@ -134,7 +135,6 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaAnagraficheIban(c);
     demo::generaStrumentiUtilita(c);
     demo::generaImportSidi(c);
-    demo::generaContatorePersonale(c);
     connessione.execute(QStringLiteral("CREATE TABLE ") + demo::kTabellaVersione +
                         QStringLiteral(" (fi_demo_versione integer NOT NULL)"));
     connessione.execute(QStringLiteral("INSERT INTO ") + demo::kTabellaVersione +

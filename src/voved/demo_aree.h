@@ -102,7 +102,9 @@ void generaMagazzino(Contesto& c);
 // Under OpzioniDemo::importSidi: what the sample SIDI workbooks meet (states, two-part ministerial
 // codes, the classes of their year, a student of another school, the student counter).
 void generaImportSidi(Contesto& c);
-// The staff id counter (tb_cnl_seq "tb_cnl_dip"): the highest numeric employee id.
+// The staff id counter (tb_cnl_seq "tb_cnl_dip"): the highest numeric id of the staff made so far
+// (the optional staff of the options comes later and leaves it alone; an import counts on from the
+// higher of the two).
 void generaContatorePersonale(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
