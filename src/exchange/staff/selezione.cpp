@@ -36,12 +36,12 @@ int Filtra_Selezioni(platform::Host& host, Selezione_Personale& s, const QString
   const QString chiave = cognome + QLatin1Char(' ') + nome;
   if (!s.daCognome.isEmpty() && chiave.left(s.daCognome.size()).toUpper() < s.daCognome) return Verdetto_Salta;
   if (!s.aCognome.isEmpty() && chiave.left(s.aCognome.size()).toUpper() > s.aCognome) return Verdetto_Salta;
-  const QString S = QStringLiteral("S");
+  const QString estraneoSi = QStringLiteral("S");
   bool passa = true;
   switch (s.tipoRicerca) {
-    case 1: passa = docAta == QLatin1String("D") && estraneo != S; break;
-    case 2: passa = docAta == QLatin1String("A") && estraneo != S; break;
-    case 3: passa = estraneo != S; break;
+    case 1: passa = docAta == QLatin1String("D") && estraneo != estraneoSi; break;
+    case 2: passa = docAta == QLatin1String("A") && estraneo != estraneoSi; break;
+    case 3: passa = estraneo != estraneoSi; break;
     case 4: passa = estraneo != QLatin1String("N"); break;
     default: break;
   }
