@@ -13,6 +13,7 @@
 #include "exchange/scrutiny/form_sidi/qvalexva.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "exchange/students/form/qvalimex.h"
+#include "exchange/staff/form/qvdiimpo.h"
 #include "inventory/estensioni_inventario.h"
 #include "payroll/withholding_links/qvbistbi.h"
 #include "payroll/liquidations/qvstexli.h"
@@ -138,6 +139,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVALIEVO"), {QStringLiteral("E"), QStringLiteral("I"), QStringLiteral("S")},
                      [](platform::Ambiente& ambiente, const QString& modo) {
                        return std::make_unique<exchange::scrutiny::QVALIEVO>(ambiente, modo);
+                     });
+  menu.Registra_Form(QStringLiteral("QVDIIMPO"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<exchange::staff::QVDIIMPO>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVALIMPO"), {QStringLiteral("D")},
                      [](platform::Ambiente& ambiente, const QString&) {

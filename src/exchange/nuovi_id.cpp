@@ -97,6 +97,11 @@ QString Testo_Contatore_Mancante(const QString& contatore, const QString& valore
          QStringLiteral("> non è stato creato.");
 }
 
+QString Testo_Contatore_Non_Aggiornato(const QString& contatore, const QString& tabella) {
+  return QStringLiteral("Manca il contatore <") + contatore + QStringLiteral("> in ") + tabella +
+         QStringLiteral(": il contatore non è stato aggiornato.");
+}
+
 QString Testo_Codici_Luogo_Esauriti(const QString& valore, const QString& persona, bool frazione) {
   return QStringLiteral("Attenzione!!, il codice <") + valore + QStringLiteral("> associato come <") +
          (frazione ? QStringLiteral("Frazione") : QStringLiteral("Comune")) +

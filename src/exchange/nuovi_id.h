@@ -44,6 +44,9 @@ Id_Luogo Nuovo_Id_Frazione(platform::db::Connessione& connessione, long long dop
 
 // "Manca il contatore <nome> in tb_usr_seq: il luogo <valore> non è stato creato."
 QString Testo_Contatore_Mancante(const QString& contatore, const QString& valore);
+// "Manca il contatore <nome> in tabella: il contatore non è stato aggiornato." (the ids still come
+// from the highest id; nothing is stored into the missing row)
+QString Testo_Contatore_Non_Aggiornato(const QString& contatore, const QString& tabella);
 // The warning of a place that cannot get an id: "Attenzione!!, il codice <valore> associato come
 // <Comune> alla Anagrafica di <persona> Non Esiste e non è stato possibile caricarlo: i codici dei
 // Comuni sono esauriti. Verificarlo in <File, Archivi Comuni, Comuni>" (Frazione / Frazioni).

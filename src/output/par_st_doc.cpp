@@ -54,6 +54,12 @@ QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente, const QStrin
                 predefinita);
 }
 
+QString Leggi_Path_File_Import_Personale(platform::Ambiente& ambiente) {
+  return oppure(shell::Leggi_Ini(QStringLiteral("Path_File_Import"), QString(), SezioneImportPersonale,
+                                 shell::File_Ini_Condiviso(ambiente)),
+                QStringLiteral("C:\\EXPORT\\PERSONALE\\"));
+}
+
 ParStDoc::ParStDoc(platform::Ambiente& ambiente)
     : Form(ambiente.host(), QStringLiteral("ParStDoc"),
            QStringLiteral("Parametri per la Gestione dei Documenti")),

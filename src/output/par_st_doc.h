@@ -16,6 +16,9 @@ namespace output {
 QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente);
 // The same with another default, for a window whose own default folder differs.
 QString Leggi_Path_File_Import_Alunni(platform::Ambiente& ambiente, const QString& predefinita);
+// The staff exchange folder as page 96 keeps it: key "Path_File_Import" of the section
+// "IMPORT EXPORT PERSONALE"; "C:\EXPORT\PERSONALE\" when the key is missing or empty.
+QString Leggi_Path_File_Import_Personale(platform::Ambiente& ambiente);
 
 // The document-and-path settings "Parametri per la Gestione dei Documenti", shown modally. The
 // caller's `Modo_Chiamata` chooses the page: 96 the staff import folder, 97 the student exchange

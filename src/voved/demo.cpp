@@ -91,6 +91,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     creaSchema(connessione);
     demo::generaUtenti(c);
     demo::generaPersonale(c);
+    demo::generaContatorePersonale(c);
     demo::generaAlunni(c);
     demo::generaTipiAssenza(c);
     demo::generaCodiciPersonale(c);

@@ -111,6 +111,10 @@ void generaScambioAlunni(Contesto& c);
 // courses' ministerial codes, the outcomes and subjects in SIDI's codes, the final votes of the lower
 // secondary school, a second curriculum of one student, a fiscal code two students share).
 void generaScrutini(Contesto& c);
+// The staff id counter (tb_cnl_seq "tb_cnl_dip"): the highest numeric id of the staff made so far
+// (the optional staff of the options comes later and leaves it alone; an import counts on from the
+// higher of the two).
+void generaContatorePersonale(Contesto& c);
 // The textbook adoptions of the seat 0005 (OpzioniDemo::libriTesto).
 void generaLibriTesto(Contesto& c);
 // Under OpzioniDemo::strumentiUtilita: the employees and the creditors and debtors paid into an

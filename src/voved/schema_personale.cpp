@@ -53,8 +53,15 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_dip_cod_inps", "varchar(16)"},    // INPS personal code
                 {"fs_dip_cod_contr", "varchar(4)"},    // contract code
                 {"fs_dip_tipo_contr", "varchar(4)"},   // INPS contribution kind
-                {"fs_dip_qual_assic", "varchar(2)"}},  // insurance qualification
+                {"fs_dip_qual_assic", "varchar(2)"},   // insurance qualification
+                {"fs_cnl_email_coll", "varchar(60)"},  // e-mail of the staff portal
+                {"fs_cnl_tel_coll", "varchar(20)"},    // telephone of the staff portal
+                {"fs_dip_bic", "varchar(11)"}},
                {"fs_dip_id"}};
+
+  // The id counters of the staff tables: per counted table ("tb_cnl_dip") the number of the last
+  // id given out, in plain digits.
+  t << Tabella{"tb_cnl_seq", {{"fs_seq_id", "varchar(30)", true}, {"fs_seq_next", "varchar(10)"}}, {"fs_seq_id"}};
 
   // Service periods: appointments and school situations, numbered per employee by fs_scol_prog.
   t << Tabella{"tb_per_scol",
@@ -90,7 +97,43 @@ void aggiungiTabellePersonale(QList<Tabella>& t) {
                 {"fs_scol_sostit", "varchar(60)"},    // person replaced
                 {"fs_scol_motivo", "varchar(60)"},    // reason of the replacement
                 {"fs_scol_note", "varchar(250)"},
-                {"fs_scol_pensione", "varchar(1)"}},  // "1" once exported to the severance-pay program
+                {"fs_scol_pensione", "varchar(1)"},  // "1" once exported to the severance-pay program
+                {"fi_scol_ptime", "integer"},        // part-time percentage
+                {"fs_scol_tab_assen", "varchar(10)"},
+                {"fd_scol_dt_cont", "datetime"},     // date of the contract
+                {"fd_scol_dt_pres", "datetime"},     // date of taking up service
+                {"fi_scol_18mi", "integer"},
+                {"fi_scol_24mi", "integer"},
+                {"fi_scol_25mi", "integer"},
+                {"fs_scol_tipo", "varchar(2)"},
+                {"fs_scol_cat_con", "varchar(6)"},
+                {"fs_scol_titolare", "varchar(1)"},
+                {"fs_scol_st_cser", "varchar(2)"},
+                {"fs_scol_qual_id", "varchar(6)"},
+                {"fs_scol_materie", "varchar(60)"},
+                {"fs_scol_rev_note", "varchar(250)"},
+                {"fs_scol_tpres", "varchar(2)"},
+                {"fi_scol_a_serv", "integer"},  // years, months of service recognised
+                {"fi_scol_m_serv", "integer"},
+                {"fi_scol_scatti", "integer"},
+                {"fi_scol_n_pror", "integer"},
+                {"fs_scol_cl_diff", "varchar(1)"},  // flags "0" / "1"
+                {"fs_scol_sc_ciechi", "varchar(1)"},
+                {"fs_scol_a_sc_sp", "varchar(1)"},
+                {"fs_scol_cieco", "varchar(1)"},
+                {"fs_scol_buonusc", "varchar(1)"},
+                {"fs_scol_tfr", "varchar(1)"},
+                {"fs_scol_abil", "varchar(1)"},
+                {"fs_scol_spec", "varchar(1)"},
+                {"fs_scol_scrut", "varchar(1)"},
+                {"fs_scol_int_cor", "varchar(1)"},
+                {"fs_scol_ret_estiva", "varchar(1)"},
+                {"fs_scol_es_1s", "varchar(1)"},
+                {"fs_scol_es_2s", "varchar(1)"},
+                {"fs_scol_conv_an", "varchar(1)"},
+                {"fs_scol_ru_prov", "varchar(1)"},
+                {"fs_scol_revocato", "varchar(1)"},
+                {"fs_scol_settc", "varchar(1)"}},
                {"fs_scol_dip_id", "fs_scol_prog"}};
 
   // Completion schools of a service, tied to it by the service's progressive.

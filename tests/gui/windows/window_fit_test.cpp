@@ -71,6 +71,7 @@
 #include "exchange/students/form/qvalimex.h"
 #include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/scrutiny/form_sidi/qvalexva.h"
+#include "exchange/staff/form/qvdiimpo.h"
 #include <QFile>
 
 #include <QAbstractButton>
@@ -1263,4 +1264,14 @@ TEST_F(WindowFitTest, TheFinalEvaluationsExportWindowFits) {
     expectFitsWithoutScrolling(esporta);
   }
   screenshot(&window, QStringLiteral("final_evaluations_export_window"));
+}
+
+TEST_F(WindowFitTest, TheStaffExchangeWindowFits) {
+  showMainWindow();
+  exchange::staff::QVDIIMPO& scambio = open<exchange::staff::QVDIIMPO>();
+  {
+    SCOPED_TRACE("staff exchange window");
+    expectFitsWithoutScrolling(scambio);
+  }
+  screenshot(&window, QStringLiteral("staff_exchange_window"));
 }

@@ -1,0 +1,227 @@
+#include "exchange/staff/esportazione.h"
+
+#include "exchange/file_scambio.h"
+#include "exchange/importazione.h"
+#include "exchange/staff/tracciati.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <memory>
+
+namespace exchange::staff {
+
+QString Testo_Errore_Campo(int campo, const QString& procedura, long numero, const QString& descrizione) {
+  // The personal-record writer has no blank after its full stop.
+  const QString dopo = procedura == QLatin1String("Export_da_Anagrafe") ? QStringLiteral(".") : QStringLiteral(". ");
+  return QStringLiteral("Si è verificato un errore sul campo ") + shell::Str(campo) + QStringLiteral(" della Sub ") +
+         procedura + dopo + QStringLiteral("L'elaboraz.ne riprende dal campo successivo:") + shell::ACapo +
+         QString::number(numero) + QLatin1Char('-') + descrizione;
+}
+
+namespace {
+
+QString dataEsportata(const QVariant& v) {
+  const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+  return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : platform::text::valueToText(v);
+}
+
+// The text of one column of the layout, or an empty text with the field error box.
+class Scrittore_Riga {
+ public:
+  Scrittore_Riga(platform::Host& host, const platform::db::Recordset& rs, const QString& procedura)
+      : host_(host), rs_(rs), procedura_(procedura) {}
+
+  // The column's value; nothing (after the box) when it is missing or Null and `obbligatorio`.
+  std::optional<QVariant> leggi(int campo, const QString& colonna, bool obbligatorio) {
+    if (!rs_.hasField(colonna)) {
+      errore(campo, platform::codici::ElementoNonTrovato);
+      return std::nullopt;
+    }
+    const QVariant v = rs_.value(colonna);
+    if (v.isNull()) {
+      if (obbligatorio) errore(campo, platform::codici::UsoNonValidoNull);
+      return std::nullopt;
+    }
+    return v;
+  }
+
+  void aggiungi(const QString& testo) {
+    int sostituiti = 0;
+    riga_ += Pulisci_Valore(testo, Br, sostituiti);
+    riga_ += Br;
+  }
+
+  const QString& riga() const { return riga_; }
+
+ private:
+  void errore(int campo, long numero) {
+    host_.messageBox(Testo_Errore_Campo(campo, procedura_, numero, platform::descrizioneErrore(numero)),
+                     platform::mb::Critical);
+  }
+
+  platform::Host& host_;
+  const platform::db::Recordset& rs_;
+  QString procedura_;
+  QString riga_;
+};
+
+QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs, const Tracciato_Personale& t,
+                         const QString& procedura) {
+  Scrittore_Riga s(host, rs, procedura);
+  for (const Campo_Personale& c : t.campi) {
+    const bool obbligatorio = c.scrittura == Scrittura::Valore;
+    const QString colonna = QString::fromLatin1(c.colonna);
+    switch (c.tipo) {
+      case Tipo_Campo::Iban: {
+        // Country and check digits at fixed places, the rest from the seventh character on.
+        QString testo;
+        for (int k = 0; k < 3; ++k) {
+          const auto v = s.leggi(c.posizione, QString::fromLatin1(Colonne_Iban[k]), false);
+          QString parte = v ? platform::text::valueToText(*v) : QString();
+          int sostituiti = 0;
+          parte = Pulisci_Valore(parte, Br, sostituiti);
+          if (k < 2) testo += parte.leftJustified(2, QLatin1Char(' '), true) + QLatin1Char('-');
+          else testo += parte;
+        }
+        s.aggiungi(testo);
+        break;
+      }
+      case Tipo_Campo::Anni: {
+        const auto primo = s.leggi(c.posizione, QString::fromLatin1(Colonne_Anni[0]), false);
+        QString testo;
+        if (primo) {
+          testo = platform::text::valueToText(*primo);
+          const auto secondo = s.leggi(c.posizione, QString::fromLatin1(Colonne_Anni[1]), false);
+          const QString t2 = secondo ? platform::text::valueToText(*secondo) : QString();
+          if (!t2.isEmpty()) testo += QLatin1Char('/') + t2;
+        }
+        s.aggiungi(testo);
+        break;
+      }
+      case Tipo_Campo::Data:
+      case Tipo_Campo::Data_Richiesta: {
+        const auto v = s.leggi(c.posizione, colonna, obbligatorio);
+        s.aggiungi(v ? dataEsportata(*v) : QString());
+        break;
+      }
+      case Tipo_Campo::Decimale_Punto: {
+        const auto v = s.leggi(c.posizione, colonna, obbligatorio);
+        QString testo = v ? platform::text::valueToText(*v) : QString();
+        testo.replace(QLatin1Char(','), QLatin1Char('.'));
+        s.aggiungi(testo);
+        break;
+      }
+      default: {
+        const auto v = s.leggi(c.posizione, colonna, obbligatorio);
+        s.aggiungi(v ? platform::text::valueToText(*v) : QString());
+        break;
+      }
+    }
+  }
+  return s.riga();
+}
+
+}  // namespace
+
+QString Riga_Anagrafe(platform::Host& host, const platform::db::Recordset& dip) {
+  return rigaDelTracciato(host, dip, Tracciato_Anagrafe(), QStringLiteral("Export_da_Anagrafe"));
+}
+
+QString Riga_Servizio(platform::Host& host, const platform::db::Recordset& serv) {
+  return rigaDelTracciato(host, serv, Tracciato_Servizi(), QStringLiteral("Export_Da_Servizi"));
+}
+
+QString Riga_Assenza(platform::Host& host, const platform::db::Recordset& asse) {
+  return rigaDelTracciato(host, asse, Tracciato_Assenze(), QStringLiteral("Export_da_Assenze"));
+}
+
+QStringList File_Esistenti(const QString& cartella) {
+  QStringList esistenti;
+  for (int f = File_Anagrafe; f <= File_Assenze; ++f)
+    if (QFileInfo(QDir(cartella).filePath(Nome_File_Personale(f))).isFile()) esistenti << Nome_File_Personale(f);
+  return esistenti;
+}
+
+std::optional<int> Esporta_Personale(platform::Ambiente& ambiente, const QString& titolo, const QString& cartella,
+                                     Selezione_Personale& selezione) {
+  platform::Host& host = ambiente.host();
+  platform::db::Connessione& db = ambiente.connessione();
+  output::Testi_Disco testi;
+  testi.assente = QStringLiteral("Inserire il disco nell' unità A");
+  std::array<std::unique_ptr<File_Scambio>, 3> file;
+  std::array<int, 3> righe{0, 0, 0};
+  for (int f = 0; f < 3; ++f)
+    file[f] = std::make_unique<File_Scambio>(host, titolo, testi,
+                                             QDir::toNativeSeparators(QDir(cartella).filePath(Nome_File_Personale(f + 1))));
+  const auto scrivi = [&](int f, const QString& riga) {
+    if (!file[f]->scrivi(riga)) return false;
+    ++righe[f];
+    return true;
+  };
+
+  int esportati = 0;
+  platform::WorkScope lavoro(host, titolo);
+  platform::db::Recordset dip = db.query(QStringLiteral("SELECT * FROM tb_cnl_dip ORDER BY fs_dip_cod_fisc"));
+  for (; !dip.eof(); dip.moveNext()) {
+    const int verdetto = Filtra_Selezioni(host, selezione, dip.text(QStringLiteral("fs_dip_cogn")),
+                                          dip.text(QStringLiteral("fs_dip_nome")), dip.text(QStringLiteral("fs_dip_doc_ata")),
+                                          dip.text(QStringLiteral("fs_dip_estr_amm")), dip.text(QStringLiteral("fs_dip_sosp")));
+    if (verdetto == Verdetto_Salta) continue;
+    if (verdetto == Verdetto_Ferma) break;
+    const QString cognome = dip.text(QStringLiteral("fs_dip_cogn"));
+    const QString nome = dip.text(QStringLiteral("fs_dip_nome"));
+    if (dip.text(QStringLiteral("fs_dip_cod_fisc")).trimmed().isEmpty()) {
+      host.messageBox(QStringLiteral("Il dipendente ") + cognome + QLatin1Char(' ') + nome +
+                          QStringLiteral(" viene scartato in quanto non ha il Codice Fiscale."),
+                      platform::mb::Critical);
+      continue;
+    }
+    host.progress(0, 0, QStringLiteral("Dipendente in Esame: ") + cognome + QLatin1Char(' ') + nome);
+    ++esportati;
+    if (!scrivi(0, Riga_Anagrafe(host, dip))) return std::nullopt;
+    const QString id = dip.text(QStringLiteral("fs_dip_id"));
+    platform::db::Recordset serv = db.query(
+        QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? ORDER BY fd_scol_ini"), {id});
+    for (; !serv.eof(); serv.moveNext()) {
+      if (serv.isNull(QStringLiteral("fd_scol_ini"))) continue;
+      if (!scrivi(1, Riga_Servizio(host, serv))) return std::nullopt;
+    }
+    platform::db::Recordset asse = db.query(
+        QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? ORDER BY fd_assdip_dt_ini"), {id});
+    for (; !asse.eof(); asse.moveNext())
+      if (!scrivi(2, Riga_Assenza(host, asse))) return std::nullopt;
+  }
+  dip.close();
+
+  // The files that got lines replace the old ones; an old file of the set that got none goes.
+  for (int f = 0; f < 3; ++f) {
+    if (righe[f] > 0) {
+      if (!file[f]->chiudi()) return std::nullopt;
+      continue;
+    }
+    file[f]->annulla();
+    const QString vecchio = file[f]->finale();
+    bool tolto = true;
+    if (!output::Scrivi_Con_Riprova(host, titolo, testi, {}, [&] {
+          if (QFileInfo::exists(vecchio) && !QFile::remove(vecchio))
+            throw platform::Errore(platform::codici::PermessoNegato, platform::descrizioneErrore(platform::codici::PermessoNegato),
+                                   vecchio);
+        }))
+      tolto = false;
+    if (!tolto) return std::nullopt;
+  }
+  return esportati;
+}
+
+}  // namespace exchange::staff

@@ -1,0 +1,529 @@
+#include "exchange/staff/import_personale.h"
+
+#include "exchange/importazione.h"
+#include "exchange/nuovi_id.h"
+#include "platform/ambiente/ambiente.h"
+#include "platform/db/connessione.h"
+#include "platform/db/transaction_scope.h"
+#include "platform/errors/errore.h"
+#include "platform/forms/host.h"
+#include "platform/text/value.h"
+#include "shell/messaggi.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace exchange::staff {
+
+QString Id_Dipendente(long long numero, int larghezza) {
+  return QStringLiteral("%1").arg(numero, larghezza, 10, QLatin1Char('0'));
+}
+
+namespace {
+
+namespace mb = platform::mb;
+using platform::db::Connessione;
+using platform::db::Recordset;
+
+const QString Colonne_Comune_Personale[3] = {QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_res_comune"),
+                                             QStringLiteral("fs_dip_com_fis")};
+
+bool soloCifrePersonale(const QString& t) {
+  if (t.isEmpty() || t.size() > 18) return false;
+  for (QChar c : t)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+  return true;
+}
+
+QDate dataDi(const QVariant& v) {
+  return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+}
+
+QString dataIso(const QVariant& v) {
+  const QDate d = dataDi(v);
+  return d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+QString testoDi(const QVariant& v) {
+  return platform::text::valueToText(v);
+}
+
+// The reads of the deciding pass: the database as it stood, one query per question.
+class Letture_Import {
+ public:
+  explicit Letture_Import(Connessione& db) : db_(db) {}
+
+  bool esiste(const QString& sql, const QVariantList& valori) {
+    Recordset rs = db_.query(sql, valori);
+    return !rs.eof();
+  }
+
+  // Services of the employee matching start, school and (when given) end.
+  bool servizioPresente(const QString& id, const QVariant& inizio, const QVariant& fine, const QString& scuola) {
+    if (fine.isNull())
+      return esiste(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
+                                   "fs_scol_sc_serv = ?"),
+                    {id, inizio, scuola});
+    return esiste(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
+                                 "fs_scol_sc_serv = ? AND fd_scol_end = ?"),
+                  {id, inizio, scuola, fine});
+  }
+
+  bool assenzaPresente(const QString& id, const QVariant& inizio, const QVariant& fine) {
+    if (fine.isNull())
+      return esiste(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
+                                   "fd_assdip_dt_ini = ? AND fd_assdip_dt_end IS NULL"),
+                    {id, inizio});
+    return esiste(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
+                                 "fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
+                  {id, inizio, fine});
+  }
+
+ private:
+  Connessione& db_;
+};
+
+struct Trovato_Personale {
+  QString id;
+  QString nome;
+};
+
+std::optional<Trovato_Personale> cercaCodiceFiscale(Connessione& db, const QString& cf) {
+  Recordset rs = db.query(
+      QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_cod_fisc = ? ORDER BY fs_dip_id"),
+      {cf});
+  if (rs.eof()) return std::nullopt;
+  return Trovato_Personale{rs.text(QStringLiteral("fs_dip_id")),
+                           rs.text(QStringLiteral("fs_dip_cogn")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome"))};
+}
+
+QString nomeDellaRiga(const Riga_Personale& r) {
+  return r.campi.value(2) + QLatin1Char(' ') + r.campi.value(3);
+}
+
+class Decisore {
+ public:
+  Decisore(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set, Selezione_Personale& selezione,
+           const Mappa_Comuni_Personale& mappa)
+      : host_(ambiente.host()), db_(ambiente.connessione()), letture_(db_), titolo_(titolo), set_(set),
+        selezione_(selezione), mappa_(mappa) {}
+
+  Import_Deciso decidi() {
+    platform::WorkScope lavoro(host_, titolo_);
+    primoNumero();
+    for (const Riga_Personale& r : set_.anagrafe)
+      if (!dipendente(r)) break;
+    return std::move(d_);
+  }
+
+ private:
+  void primoNumero() {
+    int larghezza = 0;
+    long long massimo = 0;
+    Recordset rs = db_.query(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip"));
+    for (; !rs.eof(); rs.moveNext()) {
+      const QString id = testoDi(rs.value(0)).trimmed();
+      if (!soloCifrePersonale(id)) continue;
+      const long long n = id.toLongLong();
+      if (n > massimo || larghezza == 0) {
+        if (n >= massimo) larghezza = static_cast<int>(id.size());
+        massimo = std::max(massimo, n);
+      }
+    }
+    rs.close();
+    d_.larghezza = larghezza > 0 ? larghezza : 6;
+    const std::optional<long long> contatore =
+        Leggi_Contatore(db_, QStringLiteral("tb_cnl_seq"), QStringLiteral("tb_cnl_dip"));
+    d_.contatoreDipendenti = contatore.has_value();
+    d_.ultimoNumero = std::max(massimo, contatore.value_or(0));
+  }
+
+  // False when the deciding ends here.
+  bool dipendente(const Riga_Personale& r) {
+    const QStringList& c = r.campi;
+    const int verdetto = Filtra_Selezioni(host_, selezione_, c.value(2), c.value(3), c.value(4), c.value(5), c.value(6));
+    if (verdetto == Verdetto_Salta) return true;
+    if (verdetto == Verdetto_Ferma) return false;
+    if (!d_.contatoreDipendenti && !contatoreDipendentiDetto_) {
+      d_.registro.avviso(Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_cnl_seq")));
+      contatoreDipendentiDetto_ = true;
+    }
+    Dipendente_Deciso dd;
+    dd.riga = &r;
+    const QString cf = c.value(0);
+    std::optional<Trovato_Personale> trovato;
+    for (const Dipendente_Deciso& prima : d_.dipendenti)
+      if (prima.nuovo && prima.riga->campi.value(0) == cf) {
+        trovato = Trovato_Personale{prima.id, nomeDellaRiga(*prima.riga)};
+        break;
+      }
+    if (!trovato) trovato = cercaCodiceFiscale(db_, cf);
+    QString nome;
+    if (!trovato) {
+      dd.nuovo = dd.scrivi = true;
+      dd.id = Id_Dipendente(++d_.ultimoNumero, d_.larghezza);
+      ++d_.nuovi;
+      nome = nomeDellaRiga(r);
+    } else {
+      dd.id = trovato->id;
+      const QString domanda = QStringLiteral("Il Dipendente <") + trovato->nome +
+                              QStringLiteral("> è già presente nella anagrafica.") + shell::ACapo +
+                              QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?");
+      const int risposta =
+          host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo su Codice Fiscale del Dipendente"));
+      if (risposta == mb::Yes) {
+        dd.scrivi = true;
+        d_.registro.risposta(domanda);
+        nome = nomeDellaRiga(r);
+      } else if (risposta == mb::No) {
+        nome = trovato->nome;
+      } else {
+        return false;
+      }
+    }
+    if (dd.scrivi) {
+      dd.valori = r.valori;
+      for (const QString& colonna : Colonne_Comune_Personale) comune(dd, colonna, nome);
+    }
+    host_.progress(0, 0, nome);
+    bool avanti = true;
+    for (int i : Blocco_Del_Dipendente(set_.servizi, c.value(1)))
+      if (!(avanti = servizio(dd, set_.servizi.at(i), nome))) break;
+    if (avanti)
+      for (int i : Blocco_Del_Dipendente(set_.assenze, c.value(1)))
+        if (!(avanti = assenza(dd, set_.assenze.at(i), nome))) break;
+    d_.dipendenti << dd;
+    return avanti;
+  }
+
+  void mettiValore(Dipendente_Deciso& dd, const QString& colonna, const std::optional<QString>& id) {
+    for (qsizetype i = dd.valori.size() - 1; i >= 0; --i)
+      if (dd.valori.at(i).first == colonna) {
+        if (id) dd.valori[i].second = *id;
+        else dd.valori.removeAt(i);
+      }
+  }
+
+  void avvisa(const QString& testo) { d_.registro.avvisa(host_, titolo_, false, testo); }
+
+  void comune(Dipendente_Deciso& dd, const QString& colonna, const QString& nome) {
+    const QString valore = testoDi(dd.riga->valore(colonna));
+    if (valore.isEmpty()) return;
+    QString id = mappa_.value(valore);
+    if (id.isEmpty())
+      for (const Comune_Pianificato& p : d_.comuni)
+        if (p.origine == valore) id = p.id;
+    if (!id.isEmpty()) {
+      avvisa(Luogo_Parziale(valore, nome, id));
+      mettiValore(dd, colonna, id);
+      return;
+    }
+    if (letture_.esiste(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {valore})) return;
+    {
+      // One made by an earlier import for the same id stands for it.
+      Recordset rs = db_.query(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
+                               {Descrizione_Comune(valore)});
+      if (!rs.eof()) {
+        const QString giaFatto = testoDi(rs.value(0));
+        avvisa(Luogo_Parziale(valore, nome, giaFatto));
+        mettiValore(dd, colonna, giaFatto);
+        return;
+      }
+    }
+    long long dopo = 0;
+    for (const Comune_Pianificato& p : d_.comuni) dopo = std::max(dopo, p.numero);
+    const Id_Luogo nuovo = Nuovo_Id_Comune(db_, dopo);
+    if (nuovo.contatoreMancante && d_.contatoreComuni) {
+      d_.contatoreComuni = false;
+      d_.registro.avviso(Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_usr_comuni"), QStringLiteral("tb_usr_seq")));
+    }
+    if (nuovo.esauriti()) {
+      avvisa(Testo_Codici_Luogo_Esauriti(valore, nome, false));
+      mettiValore(dd, colonna, std::nullopt);
+      return;
+    }
+    avvisa(Luogo_Parziale(valore, nome, nuovo.id));
+    d_.comuni << Comune_Pianificato{valore, nuovo.id, nuovo.numero};
+    mettiValore(dd, colonna, nuovo.id);
+  }
+
+  bool servizio(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
+    const QVariant inizio = r.valore(QStringLiteral("fd_scol_ini"));
+    const QVariant fine = r.valore(QStringLiteral("fd_scol_end"));
+    const QString scuola = testoDi(r.valore(QStringLiteral("fs_scol_sc_serv")));
+    Servizio_Deciso sd{&r, !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola)};
+    bool doppione = sd.doppioneNelDb;
+    for (const Dipendente_Deciso* altro : decisiPer(dd))
+      for (const Servizio_Deciso& s : altro->servizi) doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
+    for (const Servizio_Deciso& s : dd.servizi) doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
+    const QString dal = dataIso(inizio);
+    const QString al = dataIso(fine);
+    if (doppione) {
+      const QString domanda = QStringLiteral("Il servizio di <") + nome + QStringLiteral("> dal <") + dal +
+                              QStringLiteral("> al <") + al + QStringLiteral("> sulla sede <") + scuola +
+                              QStringLiteral("> è già presente nella scheda dei servizi.") + shell::ACapo +
+                              QStringLiteral("Confermi L'importazione ?");
+      const int risposta = host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
+      if (risposta == mb::No) return true;
+      if (risposta != mb::Yes) return false;
+      d_.registro.risposta(domanda);
+    }
+    if (!d_.scuole.contains(scuola) &&
+        !letture_.esiste(QStringLiteral("SELECT fs_scuole_id FROM tb_usr_scuole WHERE fs_scuole_id = ?"), {scuola})) {
+      avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola + QStringLiteral("> sul servizio di <") + nome +
+             QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
+             QStringLiteral("> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
+                            "Istituzioni Scolastiche>"));
+      d_.scuole << scuola;
+    }
+    dd.servizi << sd;
+    return true;
+  }
+
+  static bool stessoServizio(const Riga_Personale& s, const QVariant& inizio, const QVariant& fine, const QString& scuola) {
+    if (dataDi(s.valore(QStringLiteral("fd_scol_ini"))) != dataDi(inizio)) return false;
+    if (testoDi(s.valore(QStringLiteral("fs_scol_sc_serv"))) != scuola) return false;
+    return fine.isNull() || dataDi(s.valore(QStringLiteral("fd_scol_end"))) == dataDi(fine);
+  }
+
+  // The employees decided before under the same id (a tax code twice in the file).
+  QList<const Dipendente_Deciso*> decisiPer(const Dipendente_Deciso& dd) const {
+    QList<const Dipendente_Deciso*> altri;
+    for (const Dipendente_Deciso& a : d_.dipendenti)
+      if (a.id == dd.id) altri << &a;
+    return altri;
+  }
+
+  bool assenza(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
+    const QVariant inizio = r.valore(QStringLiteral("fd_assdip_dt_ini"));
+    const QVariant fine = r.valore(QStringLiteral("fd_assdip_dt_end"));
+    bool doppione = !dd.nuovo && letture_.assenzaPresente(dd.id, inizio, fine);
+    const auto stessa = [&](const Assenza_Decisa& a) {
+      return dataDi(a.riga->valore(QStringLiteral("fd_assdip_dt_ini"))) == dataDi(inizio) &&
+             dataDi(a.riga->valore(QStringLiteral("fd_assdip_dt_end"))) == dataDi(fine);
+    };
+    for (const Dipendente_Deciso* altro : decisiPer(dd))
+      for (const Assenza_Decisa& a : altro->assenze) doppione = doppione || stessa(a);
+    for (const Assenza_Decisa& a : dd.assenze) doppione = doppione || stessa(a);
+    const QString dal = dataIso(inizio);
+    const QString al = dataIso(fine);
+    if (doppione) {
+      const QString domanda = QStringLiteral("La assenza di <") + nome + QStringLiteral("> dal <") + dal +
+                              QStringLiteral("> al <") + al +
+                              QStringLiteral("> è già presente nella lista delle assenze e pertanto verrà scartata.") +
+                              shell::ACapo + QStringLiteral("Prosegui Nella Ricerca delle altre assenze ?");
+      d_.registro.avviso(domanda);
+      return host_.messageBox(domanda, mb::YesNo, QStringLiteral("Controllo sulla Assenza")) == mb::Yes;
+    }
+    const QString codice = testoDi(r.valore(QStringLiteral("fs_assdip_assen")));
+    Assenza_Decisa ad{&r, r.valore(QStringLiteral("fs_assdip_tot_ass"))};
+    bool pianificato = false;
+    for (const auto& t : d_.tipi)
+      if (t.first == codice) pianificato = true;
+    if (!pianificato) {
+      Recordset rs = db_.query(QStringLiteral("SELECT fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = ?"), {codice});
+      if (!rs.eof()) {
+        if (!rs.isNull(QStringLiteral("fs_assen_c_tot"))) ad.totaleAssenza = rs.value(0);
+      } else {
+        avvisa(QStringLiteral("Attenzione!!, il codice <") + codice + QStringLiteral("> sulla assenza di <") + nome +
+               QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
+               QStringLiteral("> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, Controllare"));
+        d_.tipi << qMakePair(codice, testoDi(ad.totaleAssenza));
+      }
+    }
+    dd.assenze << ad;
+    return true;
+  }
+
+ public:
+  static QString Descrizione_Comune(const QString& valore) {
+    return QStringLiteral("Comune caricato da Import ex-<") + valore + QLatin1Char('>');
+  }
+  static QString Luogo_Parziale(const QString& valore, const QString& nome, const QString& id) {
+    return QStringLiteral("Attenzione!!, il codice <") + valore +
+           QStringLiteral("> associato come <Comune> alla Anagrafica di <") + nome +
+           QStringLiteral("> Non Esiste ed è stato caricato parzialmente su codice <") + id +
+           QStringLiteral("> . Verificarlo in <File, Archivi Comuni, Comuni>");
+  }
+
+ private:
+  platform::Host& host_;
+  Connessione& db_;
+  Letture_Import letture_;
+  QString titolo_;
+  const Set_Personale& set_;
+  Selezione_Personale& selezione_;
+  const Mappa_Comuni_Personale& mappa_;
+  Import_Deciso d_;
+  bool contatoreDipendentiDetto_ = false;
+};
+
+[[noreturn]] void decisioneCambiata(const QString& cosa) {
+  throw platform::Errore(platform::codici::VincoloViolato, cosa);
+}
+
+QString inserimento(const QString& tabella, const QStringList& colonne) {
+  QStringList segni;
+  for (qsizetype i = 0; i < colonne.size(); ++i) segni << QStringLiteral("?");
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(QStringLiteral(", ")),
+                                                               segni.join(QStringLiteral(", ")));
+}
+
+void inserisci(Connessione& db, const QString& tabella, const QList<Valore_Colonna>& valori) {
+  // A column given twice (the service file carries two of them twice) keeps its last value.
+  QStringList colonne;
+  QVariantList dati;
+  for (const Valore_Colonna& v : valori) {
+    const qsizetype gia = colonne.indexOf(v.first);
+    if (gia >= 0) {
+      dati[gia] = v.second;
+      continue;
+    }
+    colonne << v.first;
+    dati << v.second;
+  }
+  db.execute(inserimento(tabella, colonne), dati);
+}
+
+QList<Valore_Colonna> fissiServizio() {
+  QList<Valore_Colonna> v;
+  for (const char* c : {"fs_scol_qual_id", "fs_scol_materie", "fs_scol_rev_note", "fs_scol_tpres"})
+    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("")};
+  for (const char* c : {"fi_scol_a_serv", "fi_scol_m_serv", "fi_scol_scatti", "fi_scol_n_pror"})
+    v << Valore_Colonna{QString::fromLatin1(c), 0};
+  for (const char* c : {"fs_scol_cl_diff", "fs_scol_sc_ciechi", "fs_scol_a_sc_sp", "fs_scol_cieco", "fs_scol_buonusc",
+                        "fs_scol_tfr", "fs_scol_abil", "fs_scol_spec", "fs_scol_scrut", "fs_scol_int_cor",
+                        "fs_scol_ret_estiva", "fs_scol_es_1s", "fs_scol_es_2s", "fs_scol_conv_an", "fs_scol_ru_prov",
+                        "fs_scol_revocato", "fs_scol_settc"})
+    v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("0")};
+  return v;
+}
+
+void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
+  Letture_Import l(db);
+  for (const Dipendente_Deciso& dd : d.dipendenti) {
+    const QString cf = dd.riga->campi.value(0);
+    const std::optional<Trovato_Personale> ora = cercaCodiceFiscale(db, cf);
+    if (dd.nuovo) {
+      if (ora) decisioneCambiata(QStringLiteral("il codice fiscale <%1> è stato inserito nel frattempo").arg(cf));
+      if (l.esiste(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id = ?"), {dd.id}))
+        decisioneCambiata(QStringLiteral("il codice <%1> di tb_cnl_dip è stato usato nel frattempo").arg(dd.id));
+      continue;
+    }
+    bool daQuestaCorsa = false;
+    for (const Dipendente_Deciso& a : d.dipendenti)
+      if (a.nuovo && a.id == dd.id) daQuestaCorsa = true;
+    if (!daQuestaCorsa && (!ora || ora->id != dd.id))
+      decisioneCambiata(QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
+    if (daQuestaCorsa) continue;
+    for (const Servizio_Deciso& s : dd.servizi)
+      if (l.servizioPresente(dd.id, s.riga->valore(QStringLiteral("fd_scol_ini")), s.riga->valore(QStringLiteral("fd_scol_end")),
+                             testoDi(s.riga->valore(QStringLiteral("fs_scol_sc_serv")))) != s.doppioneNelDb)
+        decisioneCambiata(QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
+    for (const Assenza_Decisa& a : dd.assenze)
+      if (l.assenzaPresente(dd.id, a.riga->valore(QStringLiteral("fd_assdip_dt_ini")),
+                            a.riga->valore(QStringLiteral("fd_assdip_dt_end"))))
+        decisioneCambiata(QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
+  }
+  for (const Comune_Pianificato& c : d.comuni)
+    if (l.esiste(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {c.id}))
+      decisioneCambiata(QStringLiteral("il codice <%1> di tb_usr_comuni è stato usato nel frattempo").arg(c.id));
+}
+
+long long ultimoProgressivo(Connessione& db, const QString& id) {
+  long long massimo = 0;
+  Recordset rs = db.query(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ?"), {id});
+  for (; !rs.eof(); rs.moveNext()) {
+    const QString p = testoDi(rs.value(0)).trimmed();
+    qsizetype n = 0;
+    while (n < p.size() && p[n].isDigit()) ++n;
+    massimo = std::max(massimo, p.left(std::min<qsizetype>(n, 18)).toLongLong());
+  }
+  return massimo;
+}
+
+void scriviTutto(Connessione& db, const Import_Deciso& d) {
+  verificaDecisioni(db, d);
+  for (const QString& s : d.scuole)
+    inserisci(db, QStringLiteral("tb_usr_scuole"),
+              {{QStringLiteral("fs_scuole_id"), s},
+               {QStringLiteral("fs_scuole_desc"), QStringLiteral("Scuola Statale con Cod.") + s},
+               {QStringLiteral("fs_scuole_indi"), QStringLiteral("")},
+               {QStringLiteral("fs_scuole_cap"), QStringLiteral("")},
+               {QStringLiteral("fs_scuole_cod_mec"), s},
+               {QStringLiteral("fs_scuole_sc_id"), s},
+               {QStringLiteral("fs_scuole_ordine"), s.mid(2, 2)}});
+  for (const auto& t : d.tipi)
+    inserisci(db, QStringLiteral("tb_per_assen"),
+              {{QStringLiteral("fs_assen_cod"), t.first},
+               {QStringLiteral("fs_assen_desc"), QStringLiteral("Caricata da Importazione")},
+               {QStringLiteral("fs_assen_c_tot"), t.second}});
+  long long comuni = 0;
+  for (const Comune_Pianificato& c : d.comuni) {
+    inserisci(db, QStringLiteral("tb_usr_comuni"),
+              {{QStringLiteral("fs_comuni_id"), c.id},
+               {QStringLiteral("fs_comuni_desc"), Decisore::Descrizione_Comune(c.origine)},
+               {QStringLiteral("fs_flag"), QStringLiteral("1")}});
+    comuni = std::max(comuni, c.numero);
+  }
+  for (const Dipendente_Deciso& dd : d.dipendenti) {
+    if (dd.nuovo) {
+      QList<Valore_Colonna> v{{QStringLiteral("fs_dip_id"), dd.id}};
+      inserisci(db, QStringLiteral("tb_cnl_dip"), v + dd.valori);
+    } else if (dd.scrivi) {
+      QStringList colonne;
+      QVariantList dati;
+      for (const Valore_Colonna& v : dd.valori) {
+        colonne << v.first + QStringLiteral(" = ?");
+        dati << v.second;
+      }
+      dati << dd.id;
+      if (db.execute(QStringLiteral("UPDATE tb_cnl_dip SET %1 WHERE fs_dip_id = ?").arg(colonne.join(QStringLiteral(", "))),
+                     dati) != 1)
+        decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
+    }
+    for (const Servizio_Deciso& s : dd.servizi) {
+      const QString prog = QStringLiteral("%1").arg(ultimoProgressivo(db, dd.id) + 1, 6, 10, QLatin1Char('0'));
+      QList<Valore_Colonna> v{{QStringLiteral("fs_scol_dip_id"), dd.id}, {QStringLiteral("fs_scol_prog"), prog}};
+      inserisci(db, QStringLiteral("tb_per_scol"), v + s.riga->valori + fissiServizio());
+    }
+    for (const Assenza_Decisa& a : dd.assenze) {
+      QList<Valore_Colonna> v{{QStringLiteral("fs_assdip_dip_id"), dd.id}};
+      v += a.riga->valori;
+      v << Valore_Colonna{QStringLiteral("fs_assdip_tot_ass"), a.totaleAssenza};
+      inserisci(db, QStringLiteral("tb_per_assdip"), v);
+    }
+  }
+  if (d.contatoreComuni && comuni > 0 && !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
+    decisioneCambiata(QStringLiteral("il contatore <tb_usr_comuni> di tb_usr_seq non esiste più"));
+  if (d.contatoreDipendenti && !d.dipendenti.isEmpty() &&
+      !Alza_Contatore(db, QStringLiteral("tb_cnl_seq"), QStringLiteral("tb_cnl_dip"), d.ultimoNumero))
+    decisioneCambiata(QStringLiteral("il contatore <tb_cnl_dip> di tb_cnl_seq non esiste più"));
+}
+
+}  // namespace
+
+Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
+                                      Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa) {
+  return Decisore(ambiente, titolo, set, selezione, mappa).decidi();
+}
+
+std::optional<QString> Scrivi_Import_Personale(platform::Ambiente& ambiente, Import_Deciso& deciso,
+                                               Mappa_Comuni_Personale& mappa) {
+  Connessione& db = ambiente.connessione();
+  try {
+    platform::db::TransactionScope scope(db);
+    scriviTutto(db, deciso);
+    scope.commit();
+  } catch (const platform::Errore& e) {
+    const QString testo = Testo_Import_Annullato(e.numero(), e.descrizione());
+    deciso.registro.avviso(testo);
+    return testo;
+  }
+  for (const Comune_Pianificato& c : deciso.comuni) mappa.insert(c.origine, c.id);
+  return std::nullopt;
+}
+
+}  // namespace exchange::staff

@@ -1,0 +1,164 @@
+#include "exchange/staff/lettura.h"
+
+#include "exchange/importazione.h"
+#include "exchange/lettore_righe.h"
+#include "platform/errors/errore.h"
+#include "platform/text/italian.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace exchange::staff {
+
+QVariant Riga_Personale::valore(const QString& colonna) const {
+  for (qsizetype i = valori.size() - 1; i >= 0; --i)
+    if (valori.at(i).first == colonna) return valori.at(i).second;
+  return {};
+}
+
+QStringList Parti_Iban(const QString& campo) {
+  // The country and the check digits stand at fixed places; the rest of the IBAN is all that
+  // follows the second dash, however long.
+  return {campo.mid(0, 2).trimmed(), campo.mid(3, 2).trimmed(), campo.mid(6).trimmed()};
+}
+
+namespace {
+
+// The field `pos` of the line before its blanks are removed.
+QString campoGrezzoPersonale(const QString& riga, int pos) {
+  const QStringList parti = riga.split(Br);
+  return pos < parti.size() ? parti.at(pos) : QString();
+}
+
+bool decimaleValidoPersonale(const QString& t, QChar virgola) {
+  static const QRegularExpression punto(QStringLiteral("^-?[0-9]{1,15}(\\.[0-9]{1,6})?$"));
+  static const QRegularExpression conVirgola(QStringLiteral("^-?[0-9]{1,15}(,[0-9]{1,6})?$"));
+  return (virgola == QLatin1Char('.') ? punto : conVirgola).match(t).hasMatch();
+}
+
+// The number that the leading digits of the text give, 0 without any.
+long long valoreNumericoPersonale(const QString& t) {
+  qsizetype i = 0;
+  bool meno = false;
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) meno = t[i++] == QLatin1Char('-');
+  long long n = 0;
+  for (int cifre = 0; i < t.size() && t[i].isDigit() && t[i].unicode() < 128 && cifre < 12; ++i, ++cifre)
+    n = n * 10 + (t[i].unicode() - '0');
+  return meno ? -n : n;
+}
+
+// A text column stored empty holds the empty text, not Null.
+QVariant testoColonnaPersonale(const QString& t) {
+  return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
+}
+
+}  // namespace
+
+Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
+  const int attesi = static_cast<int>(tracciato.campi.size());
+  const Campi_Riga campi(lettore, Br, attesi, 0);
+  Riga_Personale r;
+  r.numero = lettore.numero();
+  for (int i = 0; i < attesi; ++i) r.campi << campi.testo(i);
+  for (const Campo_Personale& c : tracciato.campi) {
+    const QString colonna = QString::fromLatin1(c.colonna);
+    const QString& t = campi.testo(c.posizione);
+    QVariant v;
+    switch (c.tipo) {
+      case Tipo_Campo::Id_Origine: continue;
+      case Tipo_Campo::Testo: v = testoColonnaPersonale(campi.testo(c.posizione, c.larghezza)); break;
+      case Tipo_Campo::Codice_Fiscale: v = testoColonnaPersonale(campi.codiceFiscale(c.posizione, c.larghezza)); break;
+      case Tipo_Campo::Data_Richiesta:
+        if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
+        [[fallthrough]];
+      case Tipo_Campo::Data:
+        if (const auto d = campi.data(c.posizione)) v = *d;
+        else v = QVariant(QMetaType::fromType<QDate>());
+        break;
+      case Tipo_Campo::Intero:
+        if (const auto n = campi.numero(c.posizione)) v = *n;
+        else v = QVariant(QMetaType::fromType<long long>());
+        break;
+      case Tipo_Campo::Valore_Numerico: v = valoreNumericoPersonale(t); break;
+      case Tipo_Campo::Decimale_Punto:
+      case Tipo_Campo::Decimale_Virgola: {
+        const QChar sep = c.tipo == Tipo_Campo::Decimale_Punto ? QLatin1Char('.') : QLatin1Char(',');
+        if (t.isEmpty()) {
+          // The service file's empty hours and pay count 0; an absence's empty percentage is no value.
+          v = sep == QLatin1Char('.') ? QVariant(0.0) : QVariant(QMetaType::fromType<double>());
+          break;
+        }
+        if (!decimaleValidoPersonale(t, sep)) lettore.rifiuta(c.posizione, Motivo_Numero(t));
+        QString n = t;
+        n.replace(QLatin1Char(','), QLatin1Char('.'));
+        v = n.toDouble();
+        break;
+      }
+      case Tipo_Campo::Iban: {
+        const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
+        if (parti.at(2).size() > Larghezza_Resto_Iban)
+          lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
+        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Iban[k]), testoColonnaPersonale(parti.at(k))};
+        continue;
+      }
+      case Tipo_Campo::Anni: {
+        if (t.isEmpty()) continue;
+        const QString secondo = t.mid(5);
+        if (secondo.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
+        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[0]), testoColonnaPersonale(t.left(4))};
+        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[1]), testoColonnaPersonale(secondo)};
+        continue;
+      }
+    }
+    if (c.lettura == Lettura::Mai) continue;
+    if (c.lettura == Lettura::Se_Non_Vuoto && t.isEmpty()) continue;
+    r.valori << Valore_Colonna{colonna, v};
+  }
+  return r;
+}
+
+namespace {
+
+// The lines of one file of the set; nothing when the file is missing.
+QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool& presente) {
+  QList<Riga_Personale> righe;
+  const QString nome = Nome_File_Personale(file);
+  const QString percorso = QDir(cartella).filePath(nome);
+  presente = QFileInfo(percorso).isFile();
+  if (!presente) return righe;
+  Lettore_Righe lettore(percorso, nome);
+  while (lettore.prossima()) righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
+  return righe;
+}
+
+}  // namespace
+
+Set_Personale Leggi_Set_Personale(const QString& cartella) {
+  Set_Personale set;
+  try {
+    bool presente = false;
+    set.anagrafe = leggiFilePersonale(cartella, File_Anagrafe, presente);
+    if (set.anagrafe.isEmpty()) {
+      set.senzaAnagrafe = true;
+      return set;
+    }
+    set.servizi = leggiFilePersonale(cartella, File_Servizi, presente);
+    set.assenze = leggiFilePersonale(cartella, File_Assenze, presente);
+  } catch (const Rifiuto_Riga& e) {
+    set = Set_Personale{};
+    set.rifiuto = e.testo();
+  }
+  return set;
+}
+
+QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine) {
+  QList<int> blocco;
+  for (int i = 0; i < righe.size(); ++i) {
+    if (righe.at(i).campi.value(0) == idOrigine) blocco << i;
+    else if (!blocco.isEmpty()) break;
+  }
+  return blocco;
+}
+
+}  // namespace exchange::staff

@@ -1,0 +1,55 @@
+#pragma once
+
+// The check pass of a staff import: the three files of the set read whole, every line checked
+// against its layout and turned into the values the import stores, before any question and any
+// write. A bad line refuses the whole set, naming the file, the line and the field.
+
+#include "exchange/staff/tracciati.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace exchange {
+class Lettore_Righe;
+}
+
+namespace exchange::staff {
+
+// One column of a line as the import stores it (a Null QVariant leaves the column empty).
+using Valore_Colonna = QPair<QString, QVariant>;
+
+struct Riga_Personale {
+  long numero = 0;               // in its file, from 1
+  QStringList campi;             // the fields of the layout, blanks around them removed
+  QList<Valore_Colonna> valori;  // what the import stores, in the layout's order
+  QVariant valore(const QString& colonna) const;  // the last value given to the column
+};
+
+// Checks the current line of `lettore` against `tracciato` and gives its values; throws
+// Rifiuto_Riga.
+Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato);
+
+struct Set_Personale {
+  QList<Riga_Personale> anagrafe;
+  QList<Riga_Personale> servizi;
+  QList<Riga_Personale> assenze;
+  // Empty when the set may be imported: the text of the refusal (exclamation icon).
+  QString rifiuto;
+  // True when Ana_Dip.txt is missing or holds no line: the import does not start, silently.
+  bool senzaAnagrafe = false;
+};
+
+// Reads the set in `cartella` (native path). A missing or empty Ser_Dip.txt or Ass_Dip.txt gives
+// no lines.
+Set_Personale Leggi_Set_Personale(const QString& cartella);
+
+// The lines of `righe` whose first field is `idOrigine`: the first group of consecutive ones.
+QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine);
+
+// The IBAN parts of field 35 ("IT-60-X..."), read by position from the field as the line holds it.
+QStringList Parti_Iban(const QString& campo);
+
+}  // namespace exchange::staff

@@ -1,0 +1,282 @@
+// The import of a staff set: the round trip into a database without staff, the questions and
+// warnings against the same database, the ids and counters, the records created, the refusals of
+// bad files and the rollback of a write that no longer holds.
+
+#include "exchange/staff/esportazione.h"
+#include "exchange/staff/import_personale.h"
+#include "exchange/staff/lettura.h"
+#include "platform/forms/host.h"
+#include "prova_personale.h"
+#include "support/mutazioni.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace mb = platform::mb;
+using namespace exchange::staff;
+using namespace prova_personale;
+
+class ImportPersonale : public support::TestConAmbiente {
+ protected:
+  void SetUp() override {
+    mettiPersonale(db());
+    ASSERT_EQ(Esporta_Personale(ambiente(), "IMPORT", dir.path(), sel), 2);
+  }
+  platform::db::Connessione& db() { return ambiente().connessione(); }
+  QString file(int f) const { return QDir(dir.path()).filePath(Nome_File_Personale(f)); }
+  void svuotaPersonale() {
+    for (const char* t : {"tb_cnl_dip", "tb_per_scol", "tb_per_assdip"}) db().execute(QStringLiteral("DELETE FROM ") + t);
+  }
+  // Check, decide and write; the text of the refusal or of the rollback, empty on success.
+  QString importa() {
+    const Set_Personale set = Leggi_Set_Personale(dir.path());
+    if (!set.rifiuto.isEmpty()) return set.rifiuto;
+    deciso = Decidi_Import_Personale(ambiente(), "IMPORT", set, sel, mappa);
+    return Scrivi_Import_Personale(ambiente(), deciso, mappa).value_or(QString());
+  }
+  QString uno(const QString& sql) {
+    const QStringList r = righeTabella(db(), sql);
+    return r.isEmpty() ? QStringLiteral("<nessuna>") : r.first();
+  }
+  QTemporaryDir dir;
+  Selezione_Personale sel;
+  Mappa_Comuni_Personale mappa;
+  Import_Deciso deciso;
+};
+
+TEST_F(ImportPersonale, AndataERitornoInUnDatabaseSenzaPersonale) {
+  // An employee without IBAN comes back with the three parts empty.
+  db().execute("UPDATE tb_cnl_dip SET fs_dip_ib_copa = '', fs_dip_ib_c1 = '', fs_dip_ib_c2 = '' WHERE fs_dip_ib_copa IS NULL");
+  const QStringList dip = righeTabella(db(), "SELECT * FROM tb_cnl_dip ORDER BY fs_dip_id");
+  const QStringList ser = righeTabella(db(), "SELECT * FROM tb_per_scol ORDER BY fs_scol_dip_id, fs_scol_prog");
+  const QStringList ass = righeTabella(db(), "SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini");
+  svuotaPersonale();
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(deciso.nuovi, 2);
+  // The counter held 412: the new ids count on from it.
+  const auto rinumera = [](QStringList righe) {
+    for (QString& r : righe) r.replace("000411", "000413").replace("000412", "000414");
+    return righe;
+  };
+  EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_cnl_dip ORDER BY fs_dip_id"), rinumera(dip));
+  EXPECT_EQ(righeTabella(db(), "SELECT fs_scol_dip_id, fs_scol_prog, fd_scol_ini, fd_scol_end, fn_scol_ore_cont, "
+                               "fs_scol_anno1, fs_scol_anno2, fs_scol_note, fn_scol_stip_l, fs_scol_settc, fi_scol_scatti "
+                               "FROM tb_per_scol ORDER BY fs_scol_dip_id, fs_scol_prog"),
+            (QStringList{"000413|000001|01/09/2010|30/06/2011|18,5|2010|2011|ORE / RIDOTTE|0|0|0",
+                         "000413|000002|01/09/2011|<null>|18,5|2010||NOTA, CON VIRGOLA|24000,25|0|0"}));
+  Q_UNUSED(ser);
+  QStringList attese = rinumera(ass);
+  EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_per_assdip ORDER BY fs_assdip_dip_id, fd_assdip_dt_ini"), attese);
+  EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_cnl_seq WHERE fs_seq_id = 'tb_cnl_dip'"), QStringLiteral("414"));
+  EXPECT_TRUE(deciso.registro.righe().isEmpty());
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(ImportPersonale, NelloStessoDatabaseOgniDipendenteChiede) {
+  const QStringList prima = fotografia(db());
+  db().execute("UPDATE tb_cnl_dip SET fs_dip_res_via = 'ALTRA VIA', fs_cnl_email_coll = 'tenuta@x.it' WHERE fs_dip_id = '000411'");
+  const QString sovr = QStringLiteral("Il Dipendente <BIANCHI ANNA> è già presente nella anagrafica.\n\rVuoi Sovrascrivere la ANAGRAFICA ?");
+  host().answerMessage(mb::Yes, sovr);
+  host().answerMessage(mb::Yes, "Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede <PGIC81200X> è già presente");
+  host().answerMessage(mb::No, "Il servizio di <BIANCHI ANNA> dal <2011-09-01> al <>");
+  host().answerMessage(mb::Yes, "La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente");
+  host().answerMessage(mb::No, "La assenza di <BIANCHI ANNA> dal <2005-01-10> al <2005-01-10>");
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(deciso.nuovi, 0);
+  // The answered employee holds the file's record again; the empty field 8 kept the stored value.
+  EXPECT_EQ(uno("SELECT fs_dip_res_via, fs_cnl_email_coll FROM tb_cnl_dip WHERE fs_dip_id = '000411'"),
+            QStringLiteral("VIA ROMA 1|tenuta@x.it"));
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = '000411'"), QStringLiteral("3"));
+  EXPECT_EQ(uno("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = '000411' ORDER BY fs_scol_prog DESC"),
+            QStringLiteral("000003"));
+  EXPECT_EQ(deciso.registro.righe(),
+            (QStringList{"- " + sovr + " Si",
+                         "- Il servizio di <BIANCHI ANNA> dal <2010-09-01> al <2011-06-30> sulla sede <PGIC81200X> è già "
+                         "presente nella scheda dei servizi.\n\rConfermi L'importazione ? Si",
+                         "- La assenza di <BIANCHI ANNA> dal <2004-03-05> al <2004-03-07> è già presente nella lista "
+                         "delle assenze e pertanto verrà scartata.\n\rProsegui Nella Ricerca delle altre assenze ?",
+                         "- La assenza di <BIANCHI ANNA> dal <2005-01-10> al <2005-01-10> è già presente nella lista "
+                         "delle assenze e pertanto verrà scartata.\n\rProsegui Nella Ricerca delle altre assenze ?"}));
+  // No at the absence question ended the deciding: VERDI was never asked about.
+  EXPECT_EQ(host().messages().size(), 5u);
+  Q_UNUSED(prima);
+}
+
+TEST_F(ImportPersonale, AnnullaAllaDomandaTieneIlDecisoPrima) {
+  host().answerMessage(mb::No, "Il Dipendente <BIANCHI ANNA>");
+  host().answerMessage(mb::Cancel, "Il servizio di <BIANCHI ANNA> dal <2010-09-01>");
+  const QStringList prima = fotografia(db());
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(fotografia(db()), prima);
+  EXPECT_EQ(deciso.dipendenti.size(), 1);
+}
+
+TEST_F(ImportPersonale, NuoviIdContatoriEComuniCreati) {
+  // Three new tax codes after 000412; the counter is only raised.
+  for (const char* s : {"UPDATE tb_cnl_dip SET fs_dip_cod_fisc = 'ALTRO' || fs_dip_id",
+                        "UPDATE tb_usr_seq SET fs_seq_next = '57' WHERE fs_seq_id = 'tb_usr_comuni'",
+                        "DELETE FROM tb_usr_comuni WHERE fs_comuni_id >= '0058'",
+                        "UPDATE tb_cnl_seq SET fs_seq_next = '100'"})
+    db().execute(QString::fromLatin1(s));
+  QByteArray ana = leggiFile(file(File_Anagrafe));
+  ana.replace("|0001||05/03/1970|1|0001|", "|Z999||05/03/1970|1|Z999|");  // birth and residence of both
+  const QList<QByteArray> righe = ana.split('\n');
+  ana += righe.at(0).chopped(1).replace("BNCNNA70C45G478X", "NUOVOCF000000001").replace("|000411|", "|000999|") + "\r\n";
+  scriviFile(file(File_Anagrafe), ana);
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(deciso.nuovi, 3);
+  EXPECT_EQ(righeTabella(db(), "SELECT fs_dip_id, fs_dip_cnasc_id, fs_dip_res_comune FROM tb_cnl_dip WHERE fs_dip_id > '000412' ORDER BY fs_dip_id"),
+            (QStringList{"000413|0058|0058", "000414|0058|0058", "000415|0058|0058"}));
+  EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_cnl_seq"), QStringLiteral("415"));
+  EXPECT_EQ(uno("SELECT fs_comuni_id, fs_comuni_desc, fs_flag FROM tb_usr_comuni WHERE fs_comuni_id = '0058'"),
+            QStringLiteral("0058|Comune caricato da Import ex-<Z999>|1"));
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_usr_comuni WHERE fs_flag = '1'"), QStringLiteral("1"));
+  EXPECT_EQ(uno("SELECT fs_seq_next FROM tb_usr_seq WHERE fs_seq_id = 'tb_usr_comuni'"), QStringLiteral("58"));
+  const QString avviso = QStringLiteral("Attenzione!!, il codice <Z999> associato come <Comune> alla Anagrafica di "
+                                        "<BIANCHI ANNA> Non Esiste ed è stato caricato parzialmente su codice <0058> . "
+                                        "Verificarlo in <File, Archivi Comuni, Comuni>");
+  ASSERT_GE(host().messages().size(), 1u);
+  EXPECT_EQ(host().messages().front().text, avviso);
+  EXPECT_EQ(host().messages().front().title, QStringLiteral("IMPORT"));
+  EXPECT_EQ(deciso.registro.righe().value(0), "- " + avviso);
+  EXPECT_EQ(deciso.registro.okErrori(), 6);  // two columns of three employees
+  // The window keeps the map: the next run gives the same id and creates nothing.
+  EXPECT_EQ(mappa.value("Z999"), QStringLiteral("0058"));
+
+  // Reopened window (empty map): the municipality made before stands for the id again.
+  mappa.clear();
+  db().execute("UPDATE tb_cnl_dip SET fs_dip_cod_fisc = 'ANCORA' || fs_dip_id");
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_usr_comuni WHERE fs_flag = '1'"), QStringLiteral("1"));
+  EXPECT_EQ(righeTabella(db(), "SELECT fs_dip_cnasc_id FROM tb_cnl_dip WHERE fs_dip_id > '000415'"),
+            (QStringList{"0058", "0058", "0058"}));
+}
+
+TEST_F(ImportPersonale, ContatoreMancanteETabellaVuota) {
+  svuotaPersonale();
+  db().execute("DELETE FROM tb_cnl_seq");
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(righeTabella(db(), "SELECT fs_dip_id FROM tb_cnl_dip ORDER BY fs_dip_id"), (QStringList{"000001", "000002"}));
+  EXPECT_EQ(righeTabella(db(), "SELECT * FROM tb_cnl_seq"), QStringList());
+  EXPECT_EQ(deciso.registro.righe(),
+            QStringList{"- Manca il contatore <tb_cnl_dip> in tb_cnl_seq: il contatore non è stato aggiornato."});
+}
+
+TEST_F(ImportPersonale, ScuolaETipoAssenzaCreati) {
+  QByteArray ser = leggiFile(file(File_Servizi));
+  ser.replace("PGIC81200X", "ZZEE00001A");
+  scriviFile(file(File_Servizi), ser);
+  QByteArray ass = leggiFile(file(File_Assenze));
+  ass.replace("|TST1|", "|NUOVO|");
+  scriviFile(file(File_Assenze), ass);
+  svuotaPersonale();
+  const QString scuola = QStringLiteral("Attenzione!!, il codice Scuola <ZZEE00001A> sul servizio di <BIANCHI ANNA> dal "
+                                        "<2010-09-01> al <2011-06-30> Non Esiste ed è stato caricato parzialmente . "
+                                        "Verificarlo in <File, Archivi Comuni, Istituzioni Scolastiche>");
+  const QString tipo = QStringLiteral("Attenzione!!, il codice <NUOVO> sulla assenza di <BIANCHI ANNA> dal <2004-03-05> al "
+                                      "<2004-03-07> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, "
+                                      "Controllare");
+  host().answerMessage(mb::Ok, scuola);
+  host().answerMessage(mb::Ok, tipo);
+  ASSERT_EQ(importa(), QString());
+  EXPECT_EQ(uno("SELECT fs_scuole_id, fs_scuole_desc, fs_scuole_ordine, fs_scuole_cod_mec, fs_scuole_sc_id, fs_scuole_indi "
+                "FROM tb_usr_scuole WHERE fs_scuole_id = 'ZZEE00001A'"),
+            QStringLiteral("ZZEE00001A|Scuola Statale con Cod.ZZEE00001A|EE|ZZEE00001A|ZZEE00001A|"));
+  EXPECT_EQ(uno("SELECT fs_assen_desc, fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = 'NUOVO'"),
+            QStringLiteral("Caricata da Importazione|T1"));
+  EXPECT_EQ(uno("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_assen = 'NUOVO'"), QStringLiteral("3"));
+  EXPECT_EQ(deciso.registro.righe(), (QStringList{"- " + scuola, "- " + tipo}));
+}
+
+TEST_F(ImportPersonale, UnaScritturaCheNonTienePiuAnnullaTutto) {
+  svuotaPersonale();
+  const QStringList prima = fotografia(db());
+  const Set_Personale set = Leggi_Set_Personale(dir.path());
+  deciso = Decidi_Import_Personale(ambiente(), "IMPORT", set, sel, mappa);
+  // Meanwhile VOVED stores an employee with the second tax code.
+  inserisciRiga(db(), "tb_cnl_dip", dipendente("000900", "VRDLCU80A01G478Y", "VERDI", "LUCA"));
+  const QStringList conAltro = fotografia(db());
+  const std::optional<QString> errore = Scrivi_Import_Personale(ambiente(), deciso, mappa);
+  ASSERT_TRUE(errore.has_value());
+  EXPECT_TRUE(errore->startsWith("Il Data Base di Voved è stato modificato o ha rifiutato una scrittura durante "
+                                 "l'importazione (-2147217873-il codice fiscale <VRDLCU80A01G478Y> è stato inserito nel frattempo)."))
+      << errore->toStdString();
+  EXPECT_EQ(fotografia(db()), conAltro);
+  EXPECT_EQ(deciso.registro.righe().last(), "- " + *errore);
+  Q_UNUSED(prima);
+}
+
+TEST_F(ImportPersonale, RigheCattiveRifiutanoIlSetSenzaToccareNulla) {
+  const QString coda = QStringLiteral(".\n\rL'importazione non è stata eseguita: nessun dato è stato caricato.");
+  struct Caso {
+    int file;
+    QByteArray da, a;  // the first line of the file changed
+    QString rifiuto;
+  } casi[] = {
+      {File_Anagrafe, "05/03/1970|", "05/03/1970", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 40: mancano dei campi (trovati 40 su 41)"},
+      {File_Anagrafe, "05/03/1970", "31/02/1970", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 9: data non valida <31/02/1970>"},
+      {File_Anagrafe, "BNCNNA70C45G478X", " ", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 0: codice fiscale mancante"},
+      {File_Anagrafe, "BIANCHI", "BIANCHIBIANCHIBIANCHIBIANCHIBIANCHIBIANCHI", "Errore nel file <Ana_Dip.txt> alla riga 1, campo 2: testo più lungo di 40 caratteri"},
+      {File_Servizi, "18.5", "18,5", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 5: numero non valido <18,5>"},
+      {File_Servizi, "01/09/2010", "", "Errore nel file <Ser_Dip.txt> alla riga 1, campo 1: data non valida <>"},
+      {File_Assenze, "|3|100|", "|3x|100|", "Errore nel file <Ass_Dip.txt> alla riga 1, campo 4: numero non valido <3x>"},
+  };
+  const QStringList prima = fotografia(db());
+  for (const Caso& c : casi) {
+    const QByteArray sano = leggiFile(file(c.file));
+    QList<QByteArray> righe = sano.split('\n');
+    righe[0].replace(c.da, c.a);
+    scriviFile(file(c.file), righe.join('\n'));
+    EXPECT_EQ(importa(), c.rifiuto + coda) << c.rifiuto.toStdString();
+    scriviFile(file(c.file), sano);
+  }
+  EXPECT_EQ(fotografia(db()), prima);
+  scriviFile(file(File_Anagrafe), "");
+  EXPECT_TRUE(Leggi_Set_Personale(dir.path()).senzaAnagrafe);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+TEST_F(ImportPersonale, FileDanneggiatiRifiutatiOImportatiInteri) {
+  svuotaPersonale();
+  const QString comuni = uno("SELECT fs_seq_next FROM tb_usr_seq WHERE fs_seq_id = 'tb_usr_comuni'");
+  for (int f = File_Anagrafe; f <= File_Assenze; ++f) {
+    const QByteArray sano = leggiFile(file(f));
+    support::Per_Ogni_Mutazione(support::Mutatore(sano), 120, [&](const support::Mutazione& m) {
+      scriviFile(file(f), m.dati);
+      const QStringList vuoto = fotografia(db());
+      host().answerAnyMessage([](const support::ScriptedHost::Message& msg) {
+        return (msg.style & 7) == mb::YesNoCancel || (msg.style & 7) == mb::YesNo ? mb::Yes : mb::Ok;
+      });
+      const Set_Personale set = Leggi_Set_Personale(dir.path());
+      if (!set.rifiuto.isEmpty()) {
+        EXPECT_TRUE(set.rifiuto.startsWith("Errore nel file <" + Nome_File_Personale(f) + "> alla riga "))
+            << set.rifiuto.toStdString();
+        EXPECT_EQ(fotografia(db()), vuoto);
+        return;
+      }
+      deciso = Decidi_Import_Personale(ambiente(), "IMPORT", set, sel, mappa);
+      const std::optional<QString> errore = Scrivi_Import_Personale(ambiente(), deciso, mappa);
+      if (errore) {
+        EXPECT_EQ(fotografia(db()), vuoto) << errore->toStdString();
+      } else {
+        // A whole import: every employee decided is there.
+        EXPECT_EQ(righeTabella(db(), "SELECT COUNT(*) FROM tb_cnl_dip").value(0).toInt(), deciso.nuovi);
+      }
+      // Back to the state before for the next copy.
+      svuotaPersonale();
+      db().execute("DELETE FROM tb_usr_comuni WHERE fs_flag = '1'");
+      db().execute("DELETE FROM tb_usr_scuole WHERE fs_scuole_desc LIKE 'Scuola Statale con Cod.%'");
+      db().execute("DELETE FROM tb_per_assen WHERE fs_assen_desc = 'Caricata da Importazione'");
+      db().execute("UPDATE tb_cnl_seq SET fs_seq_next = '412'");
+      db().execute("UPDATE tb_usr_seq SET fs_seq_next = ? WHERE fs_seq_id = 'tb_usr_comuni'", {comuni});
+      mappa.clear();
+    });
+    scriviFile(file(f), sano);
+  }
+}
+
+}  // namespace
