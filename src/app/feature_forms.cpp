@@ -9,6 +9,7 @@
 #include "attendance/punches/qvorgelb.h"
 #include "attendance/schedules/qvorgeor.h"
 #include "attendance/sedi.h"
+#include "exchange/inventory/form/qvmaexin.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "inventory/estensioni_inventario.h"
 #include "payroll/withholding_links/qvbistbi.h"
@@ -135,6 +136,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(QStringLiteral("QVALIMPO"), {QStringLiteral("D")},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<exchange::sidi_students::QVALIMPO>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVMAEXIN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<exchange::inventory::QVMAEXIN>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVMARIIN"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {
