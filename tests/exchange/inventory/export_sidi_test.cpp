@@ -8,6 +8,7 @@
 #include "platform/text/codec.h"
 #include "support/ambiente_prova.h"
 #include "support/disco_pieno.h"
+#include "support/mutazioni.h"
 #include "support/oro_prova.h"
 
 #include <QDir>
@@ -378,6 +379,51 @@ TEST_F(ExportSidi, TabulazioneComeSeparatore) {
   ASSERT_TRUE(Esegui_Export_Sidi(ambiente(), s).eseguito);
   EXPECT_EQ(contenuto(File_Tipologie), primo);  // every key found again
   EXPECT_TRUE(primo.contains('\t'));
+}
+
+}  // namespace
+
+namespace {
+
+// The appended files read for their keys, damaged: the run either appends to the whole set or
+// refuses naming the file (and then the nine files stay as they were).
+TEST_F(ExportSidi, AccodareAFileDanneggiati) {
+  host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
+  host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata"));
+  ASSERT_TRUE(Esegui_Export_Sidi(ambiente(), s).eseguito);
+  const QByteArray sani[] = {contenuto(File_Ubicazioni), contenuto(File_Tipologie)};
+  const int file[] = {File_Ubicazioni, File_Tipologie};
+  host().answerAnyMessage([](const support::ScriptedHost::Message& m) {
+    if (m.text.contains(QLatin1String("Prosegui ?"))) return mb::Yes;
+    if (m.text.contains(QStringLiteral("già esistono"))) return mb::No;
+    return mb::Ok;
+  });
+  for (int k = 0; k < 2; ++k) {
+    support::Mutatore mutatore(sani[k]);
+    support::Per_Ogni_Mutazione(mutatore, 150, [&](const support::Mutazione& m) {
+      QFile f(percorso(file[k]));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(m.dati);
+      f.close();
+      const QByteArray prima = tutti();
+      const size_t messaggi = host().messages().size();
+      const Esito_Sidi esito = Esegui_Export_Sidi(ambiente(), s);
+      if (!esito.eseguito) {
+        EXPECT_EQ(tutti(), prima);
+        ASSERT_GT(host().messages().size(), messaggi);
+        EXPECT_TRUE(host().messages().back().text.startsWith(QStringLiteral("Il file <") + Nome_File_Export()[file[k]]))
+            << host().messages().back().text.toStdString();
+      } else {
+        // The damaged file is kept whole at the head of the appended one.
+        EXPECT_TRUE(contenuto(file[k]).startsWith(m.dati));
+      }
+      // Back to the sound set for the next copy.
+      for (int i = 1; i <= 9; ++i) QFile::remove(percorso(i));
+      host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
+      host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata"));
+      ASSERT_TRUE(Esegui_Export_Sidi(ambiente(), s).eseguito);
+    });
+  }
 }
 
 }  // namespace
