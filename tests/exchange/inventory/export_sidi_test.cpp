@@ -427,3 +427,69 @@ TEST_F(ExportSidi, AccodareAFileDanneggiati) {
 }
 
 }  // namespace
+
+namespace {
+
+// The goods each selection exports, against a count of the same goods made by hand on the table.
+TEST_F(ExportSidi, LeSelezioniDeiBeni) {
+  const auto conta = [&](const QString& condizione) {
+    platform::db::Recordset rs = ambiente().connessione().query(
+        QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv a WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND ") +
+        condizione);
+    return rs.value(0).toInt();
+  };
+  const struct {
+    int tipo;
+    const char* da;
+    const char* a;
+    const char* anno;
+    const char* categoria;
+    const char* ubicazione;
+    const char* condizione;
+  } casi[] = {
+      {0, "", "", "9999", "", "", "fs_inv_carscar = 'E'"},
+      {1, "", "", "9999", "", "", "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"},
+      {2, "", "", "9999", "", "", "fs_inv_carscar = 'U'"},
+      {3, "", "", "9999", "", "",
+       "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'S' AND NOT EXISTS (SELECT 1 FROM tb_mag_inv u WHERE u.fs_inv_sc = "
+       "a.fs_inv_sc AND u.fs_inv_quale = a.fs_inv_quale AND u.fn_inv_num = a.fn_inv_num AND u.fs_inv_carscar = 'U')"},
+      {0, "", "10", "9999", "", "", "fs_inv_carscar = 'E' AND fn_inv_num <= 10"},
+      {0, "5", "12", "2010", "", "", "fs_inv_carscar = 'E' AND fn_inv_num BETWEEN 5 AND 12"},
+      {0, "", "", "9999", "", "Palestra-120", "fs_inv_carscar = 'E' AND fi_inv_rep_id = 120"},
+      {0, "", "", "9999", "10-Macchine d'ufficio", "",
+       "fs_inv_carscar = 'E' AND fn_inv_art_id IN (603, 606)"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.condizione);
+    for (int i = 1; i <= 9; ++i) QFile::remove(percorso(i));
+    s.tipo = c.tipo;
+    s.daN = QString::fromLatin1(c.da);
+    s.adN = QString::fromLatin1(c.a);
+    s.anno = QString::fromLatin1(c.anno);
+    s.voceCategoria = QString::fromUtf8(c.categoria);
+    s.voceUbicazione = QString::fromLatin1(c.ubicazione);
+    s.escludiBeni = false;
+    host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
+    host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata"));
+    const Esito_Sidi esito = Esegui_Export_Sidi(ambiente(), s);
+    const int attesi = conta(QString::fromLatin1(c.condizione));
+    EXPECT_GT(attesi, 0);
+    EXPECT_EQ(esito.beni, attesi);
+    EXPECT_EQ(righe(File_Beni).size(), attesi);
+  }
+}
+
+// The year of a good: its load year, or the year of its load date when the load year is blank.
+TEST_F(ExportSidi, LAnnoDelBene) {
+  const int conAnno = ambiente().connessione().query(QStringLiteral(
+      "SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '01' AND fs_inv_carscar = 'E' "
+      "AND fs_inv_sc_sn = 'N' AND ((TRIM(fs_inv_car_anno) <> '' AND fs_inv_car_anno = '2015') OR "
+      "(TRIM(fs_inv_car_anno) = '' AND strftime('%Y', fd_inv_data) = '2015'))")).value(0).toInt();
+  ASSERT_GT(conAnno, 0);
+  s.anno = QStringLiteral("2015");
+  host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
+  host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata"));
+  EXPECT_EQ(Esegui_Export_Sidi(ambiente(), s).beni, conAnno);
+}
+
+}  // namespace

@@ -126,7 +126,7 @@ TEST_F(FinestraSidi, UnaCorsaDallaFinestra) {
   finestra->Leggi_Tabelle();
   EXPECT_EQ(finestra->Inv_Sel.text(), QStringLiteral("02 - Laboratori"));
   finestra->Inv_Sel.setListIndex(0);
-  finestra->Data_Stampa.setText(QStringLiteral(" 1/ 2/2024"));
+  finestra->Data_Stampa.setText(QStringLiteral("1 /2 /2024"));
   host().answerMessage(mb::Yes, QStringLiteral("Prosegui ?"));
   host().answerMessage(mb::Ok, QStringLiteral("Operazione Terminata con Successo"));
   finestra->CmdOk.click();
@@ -143,4 +143,57 @@ TEST_F(FinestraSidi, UnaCorsaDallaFinestra) {
   finestra->CmdOk.click();
 }
 
+TEST_F(FinestraSidi, IlSeparatoreDelCampoSepCampo) {
+  platform::ini::writeStrings(ini(), Sezione_Export_Inventario,
+                              {{QStringLiteral("Path_File_Export"), cartella()}, {QStringLiteral("Cod_Scu_Ut"), QStringLiteral("0001")}});
+  auto finestra = std::make_unique<QVMAEXIN>(ambiente());
+  finestra->runLoad();
+  ASSERT_TRUE(finestra->isLoaded());
+  finestra->dstampa(2).setValue(true);
+  EXPECT_EQ(finestra->Br, QLatin1Char('\t'));
+  const struct {
+    const char* codice;
+    char atteso;  // 0: refused
+  } casi[] = {{"59", ';'}, {"44", 0}, {"65", 0}, {"32", 0}, {"47", 0}, {"9", '\t'}, {"", '|'}, {"256", 0}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.codice);
+    const QChar prima = finestra->Br;
+    finestra->Sep_Campo.setFocus();
+    finestra->Sep_Campo.setText(QString::fromLatin1(c.codice));
+    if (c.atteso == 0) host().answerMessage(mb::Ok, QStringLiteral("Valore non ammesso."));
+    finestra->Da_N.setFocus();
+    if (c.atteso == 0) {
+      EXPECT_EQ(finestra->Br, prima);
+      EXPECT_TRUE(finestra->Sep_Campo.hasFocus());
+      EXPECT_EQ(host().messages().back().title, QStringLiteral("Errore"));
+    } else {
+      EXPECT_EQ(finestra->Br, QLatin1Char(c.atteso));
+    }
+  }
+}
+
+TEST_F(FinestraSidi, IlCodiceScuolaSpegneIlMeccanografico) {
+  Par_ExIn d(ambiente());
+  d.runLoad();
+  d.Par_Ex(5).setText(QStringLiteral("PGIC81200X"));
+  d.Par_Ex(1).setFocus();
+  d.Par_Ex(1).setText(QStringLiteral(" 0001 "));
+  d.Par_Ex(2).setFocus();
+  EXPECT_EQ(d.Par_Ex(1).text(), QStringLiteral("0001"));
+  EXPECT_EQ(d.Par_Ex(5).text(), QString());
+  EXPECT_FALSE(d.Par_Ex(5).enabled());
+  d.Par_Ex(1).setFocus();
+  d.Par_Ex(1).setText(QString());
+  d.Par_Ex(0).setFocus();
+  EXPECT_TRUE(d.Par_Ex(5).enabled());
+  // The folder keeps its letters; a code goes to capitals.
+  d.Par_Ex(0).setText(QStringLiteral(" /home/Segreteria/export "));
+  d.Par_Ex(2).setFocus();
+  d.Par_Ex(2).setText(QStringLiteral("sx02"));
+  d.Par_Ex(4).setFocus();
+  EXPECT_EQ(d.Par_Ex(0).text(), QStringLiteral("/home/Segreteria/export"));
+  EXPECT_EQ(d.Par_Ex(2).text(), QStringLiteral("SX02"));
+}
+
 }  // namespace
+
