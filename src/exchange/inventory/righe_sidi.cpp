@@ -1,11 +1,11 @@
 #include "exchange/inventory/righe_sidi.h"
 
+#include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/numeri.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QRegularExpression>
 
 namespace exchange::inventory {
 
@@ -49,15 +49,7 @@ QString Importo_Sidi(double valore) {
 }
 
 std::optional<double> Numero_Italiano(const QString& testo) {
-  static const QRegularExpression forma(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-  QString t = testo.trimmed();
-  t.remove(QLatin1Char('.'));
-  t.replace(QLatin1Char(','), QLatin1Char('.'));
-  if (!forma.match(t).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const double v = t.toDouble(&ok);
-  if (!ok) return std::nullopt;
-  return v;
+  return platform::text::parseNumber(testo);
 }
 
 QString Numero_Testo(const QString& codice) {
@@ -130,7 +122,7 @@ QString Data_Sidi(const QVariant& data) {
   if (data.isNull()) return QString();
   const QDate d = data.metaType().id() == QMetaType::QDateTime ? data.toDateTime().date() : data.toDate();
   if (!d.isValid()) return platform::text::valueToText(data);
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return platform::text::formatDate(d);
 }
 
 QString Data_Digitata_Sidi(const QString& testo) {

@@ -34,8 +34,8 @@ QString Campo_Con_Car_Speciali(const QString& testo);
 // no thousands separator, no trailing zeros ("122", "119,99", "1234,5", "0").
 QString Importo_Sidi(double valore);
 
-// A number written in the Italian way ("1.500,00", "122", "119,99"): "." groups, "," decimals.
-// Nothing when the text is not such a number.
+// A number written in the Italian way ("1.500,00", "122", "119,99"): "." groups, "," decimals
+// (platform::text::parseNumber). Nothing when the text is not such a number.
 std::optional<double> Numero_Italiano(const QString& testo);
 
 // The number text of a code ("0012" gives "12"): its leading number, without blanks or zeros.

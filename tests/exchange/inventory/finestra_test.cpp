@@ -10,6 +10,7 @@
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
+#include "support/manuali_prova.h"
 
 #include <QDir>
 #include <QFile>
@@ -195,5 +196,18 @@ TEST_F(FinestraSidi, IlCodiceScuolaSpegneIlMeccanografico) {
   EXPECT_EQ(d.Par_Ex(2).text(), QStringLiteral("SX02"));
 }
 
-}  // namespace
+TEST_F(FinestraSidi, HelpApreIlSuoManuale) {
+  platform::ini::writeStrings(ini(), Sezione_Export_Inventario,
+                              {{QStringLiteral("Path_File_Export"), cartella()}, {QStringLiteral("Cod_Scu_Ut"), QStringLiteral("0001")}});
+  ASSERT_TRUE(support::installaManuale(ambiente(), QStringLiteral("QVMAEXIN.PDF")));
+  auto finestra = std::make_unique<QVMAEXIN>(ambiente());
+  finestra->runLoad();
+  ASSERT_TRUE(finestra->Help.click());
+  const QString manuale = QDir(ambiente().cartelle().dataDir).filePath(QStringLiteral("QVMAEXIN.PDF"));
+  EXPECT_EQ(host().documentsOpened(), QStringList{manuale});
+  EXPECT_TRUE(host().messages().empty());
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(support::compatto(QStringLiteral("EXPORT INVENTARIO VERSO SIDI"))));
+  EXPECT_TRUE(support::testoPdfCompatto(manuale).contains(support::compatto(QStringLiteral("Vanno compressi in un unico file zip"))));
+}
 
+}  // namespace
