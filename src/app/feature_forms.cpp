@@ -11,6 +11,7 @@
 #include "attendance/sedi.h"
 #include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/scrutiny/form_sidi/qvalexva.h"
+#include "exchange/inventory/form/qvmaexin.h"
 #include "exchange/sidi_students/form/qvalimpo.h"
 #include "exchange/students/form/qvalimex.h"
 #include "exchange/staff/form/qvdiimpo.h"
@@ -155,6 +156,10 @@ void registerFeatureForms(shell::Menu_Principale& menu) {
   menu.Registra_Form(exchange::scrutiny::QVALEXVA::Codice, {QStringLiteral("D")},
                      [](platform::Ambiente& ambiente, const QString&) {
                        return std::make_unique<exchange::scrutiny::QVALEXVA>(ambiente);
+                     });
+  menu.Registra_Form(QStringLiteral("QVMAEXIN"), {QString()},
+                     [](platform::Ambiente& ambiente, const QString&) {
+                       return std::make_unique<exchange::inventory::QVMAEXIN>(ambiente);
                      });
   menu.Registra_Form(QStringLiteral("QVMARIIN"), {QString()},
                      [](platform::Ambiente& ambiente, const QString&) {

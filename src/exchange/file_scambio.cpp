@@ -30,8 +30,18 @@ void File_Scambio::apri() {
   auto file = std::make_unique<QFile>(tmp);
   if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     throw platform::text::openFailure(tmp, true);
+  qint64 copiati = 0;
+  if (accoda_ && QFileInfo::exists(finale_)) {
+    QFile esistente(finale_);
+    if (!esistente.open(QIODevice::ReadOnly)) throw platform::text::openFailure(finale_, false);
+    const QByteArray contenuto = esistente.readAll();
+    if (esistente.error() != QFileDevice::NoError) throw platform::text::openFailure(finale_, false);
+    if (file->write(contenuto) != contenuto.size())
+      throw platform::text::fileError(platform::codici::DiscoPieno, tmp);
+    copiati = contenuto.size();
+  }
   file_ = std::move(file);
-  scritti_ = 0;
+  scritti_ = copiati;
 }
 
 bool File_Scambio::scrivi(const QString& riga) {

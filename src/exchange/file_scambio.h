@@ -37,6 +37,9 @@ class File_Scambio {
   bool chiudi();
   // Removes the temporary; the file in place, if any, is left as it was.
   void annulla();
+  // Before the first line: the temporary starts as a copy of the file in place (when there is
+  // one), so the lines are added after its contents and chiudi() puts the whole in place.
+  void accoda() { accoda_ = true; }
 
   const QString& finale() const { return finale_; }
   QString temporaneo() const { return finale_ + QStringLiteral(".tmp"); }
@@ -52,6 +55,7 @@ class File_Scambio {
   std::unique_ptr<QFile> file_;
   qint64 scritti_ = 0;  // bytes of the temporary known to be on the disk
   bool finito_ = false;
+  bool accoda_ = false;
 };
 
 }  // namespace exchange

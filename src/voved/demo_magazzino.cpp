@@ -309,15 +309,21 @@ void generaInventario(Contesto& c) {
                                {"fn_art_iva", 22},
                                {"fn_art_costo_euro", 0},
                                {"fs_art_tipo", "I"}});
+  // A supplier with its tax code, one with only its VAT number, one with neither.
   const struct {
     const char* id;
     const char* ragione;
-  } fornitori[] = {{"IN0001", "Arredi Scolastici Umbri s.r.l."},
-                   {"IN0002", "Informatica Perugina s.n.c."},
-                   {"IN0003", "Forniture Ufficio Centro Italia"}};
+    const char* codiceFiscale;
+    const char* partitaIva;
+  } fornitori[] = {{"IN0001", "Arredi Scolastici Umbri s.r.l.", "02345670548", "02345670548"},
+                   {"IN0002", "Informatica Perugina s.n.c.", nullptr, "01987650544"},
+                   {"IN0003", "Forniture Ufficio Centro Italia", nullptr, nullptr}};
   for (const auto& f : fornitori)
-    c.inserisci("tb_mag_fornit",
-                {{"fs_fornit_id", f.id}, {"fs_fornit_tipo", "C"}, {"fs_fornit_ragsoc", f.ragione}});
+    c.inserisci("tb_mag_fornit", {{"fs_fornit_id", f.id},
+                                  {"fs_fornit_tipo", "C"},
+                                  {"fs_fornit_ragsoc", f.ragione},
+                                  {"fs_fornit_codfis", opzionale(f.codiceFiscale)},
+                                  {"fs_fornit_piva", opzionale(f.partitaIva)}});
 
   // The items. The institute uses the warehouse's inventoriable articles (and one without its
   // category, one missing); the second school its own.

@@ -116,7 +116,9 @@ void aggiungiTabelleMagazzino(QList<Tabella>& t) {
                 {"fs_fornit_cin2", "varchar(1)"},    // CIN of the BBAN
                 {"fs_fornit_abi", "varchar(5)"},
                 {"fs_fornit_cab", "varchar(5)"},
-                {"fs_fornit_nccb", "varchar(12)"}},  // account number
+                {"fs_fornit_nccb", "varchar(12)"},   // account number
+                {"fs_fornit_codfis", "varchar(16)"},
+                {"fs_fornit_piva", "varchar(11)"}},
                {"fs_fornit_id", "fs_fornit_tipo"}};
 
   // Macro-articles by school.

@@ -5587,6 +5587,90 @@ TEST_P(SuiteOnScreen, TheFinalEvaluationsOfAClassGoToTheSidiFile) {
   d().waitForWindowGone(win);
 }
 
+// The SIDI inventory export on the program's demo: the header parameters asked at the window's load
+// (Annulla once and No, then filled), the seat's current inventory exported, then exported again
+// appended to the files in the folder; the keyed files never repeat a key.
+TEST_P(SuiteOnScreen, TheInventoryExportWritesTheNineSidiFiles) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("EXPORT INVENTARIO VERSO SIDI");
+  const QString dialog = QStringLiteral("Parametri di Testata della Fornitura");
+  const auto clickInMessage = [&](const QString& question, const QString& button) {
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(question), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(question);
+    });
+    d().click(
+        win, [&](const Tree& t, int) { return t.find(t.messageBox(), kButton, button); },
+        QStringLiteral("button \"%1\" of the question").arg(button));
+    d().waitUntil(QStringLiteral("the question closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || !now.labels(now.messageBox()).contains(question);
+    });
+  };
+  d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Inventario verso Sidi"));
+  logIn(kPassword);
+  d().waitForWindowGone(kLogin);
+  d().waitForWindow(dialog);
+  d().click(dialog, kButton, QStringLiteral("Annulla"));
+  clickInMessage(QStringLiteral("I parametri di testata non sono completi. Vuoi abbandonare la funzione ?"),
+                 QStringLiteral("No"));
+  d().waitForWindow(dialog);
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("sidi")) + QLatin1Char('/');
+  const auto fill = [&](const QString& label, const QString& text) {
+    d().click(dialog, kText, label);
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(text);
+  };
+  fill(QStringLiteral("Path File Generati"), folder);
+  fill(QStringLiteral("Codice Istituto Principale"), QStringLiteral("0001"));
+  fill(QStringLiteral("Anno di Gestione"), QStringLiteral("2024"));
+  d().click(dialog, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(dialog);
+  d().waitForWindow(kPrinterChoice);
+  d().click(kPrinterChoice, kButton, QStringLiteral("Ok"));
+  d().waitForWindowGone(kPrinterChoice);
+  d().waitForWindow(win);
+  EXPECT_EQ(d().setting(QStringLiteral("EXPORT INVENTARIO"), QStringLiteral("Cod_Scu_Ut")), QStringLiteral("0001"));
+
+  static const char* const names[] = {"TESTATA.TXT",      "ANAGSEDE.TXT",     "ANAGUBICAZIONE.TXT",
+                                      "TIPOLMACROARTIC.TXT", "ARTBENINVENT.TXT", "BENINVMOBILI.TXT",
+                                      "BENINVVALMOB.TXT", "BENINVMATBIBLIO.TXT", "BENINVIMMOBILI.TXT"};
+  const auto linesOf = [&](int i) {
+    QFile f(folder + QString::fromLatin1(names[i - 1]));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << names[i - 1];
+    QList<QByteArray> lines = f.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+  };
+  d().click(win, kButton, QStringLiteral("OK"));
+  clickInMessage(QStringLiteral("Prosegui ?"), QStringLiteral("Sì"));
+  const QString said = answerMessage(QStringLiteral("Operazione Terminata con Successo"));
+  EXPECT_TRUE(said.contains(QStringLiteral("vanno compressi su un unico file <Es.Inventario.zip>"))) << said.toStdString();
+  for (int i = 1; i <= 9; ++i) EXPECT_TRUE(QFile::exists(folder + QString::fromLatin1(names[i - 1]))) << names[i - 1];
+  const qsizetype items = linesOf(5).size();
+  ASSERT_GT(items, 0);
+  EXPECT_EQ(linesOf(1).size(), 1);
+  EXPECT_EQ(linesOf(6).size() + linesOf(8).size(), items);
+
+  d().click(win, kButton, QStringLiteral("OK"));
+  clickInMessage(QStringLiteral("Prosegui ?"), QStringLiteral("Sì"));
+  clickInMessage(QStringLiteral("già esistono"), QStringLiteral("No"));
+  answerMessage(QStringLiteral("Operazione Terminata con Successo"));
+  EXPECT_EQ(linesOf(5).size(), 2 * items);
+  const int keys[] = {1, 1, 2, 1};
+  for (int i = 1; i <= 4; ++i) {
+    QSet<QByteArray> seen;
+    for (const QByteArray& line : linesOf(i)) {
+      EXPECT_TRUE(line.endsWith('\r')) << names[i - 1];
+      const QByteArray key = line.split('|').value(keys[i - 1] - 1);
+      EXPECT_FALSE(seen.contains(key)) << names[i - 1] << " " << key.toStdString();
+      seen.insert(key);
+    }
+  }
+  EXPECT_TRUE(linesOf(7).isEmpty());
+  EXPECT_TRUE(linesOf(9).isEmpty());
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

@@ -223,6 +223,46 @@ TEST(FileScambio, AnnullatoOAbbandonatoLasciaIlFileDiPrima) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Cur_Alu.txt")});
 }
 
+TEST(FileScambio, AccodaPartendoDalFileAlPosto) {
+  QTemporaryDir dir;
+  support::ScriptedHost host;
+  const QString finale = dir.filePath(QStringLiteral("TESTATA.TXT"));
+  // A last line without its end stays as it is: the bytes are copied, not read as lines.
+  scriviFile(finale, "vecchio|\r\nsenza fine");
+  {
+    File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, finale);
+    f.accoda();
+    ASSERT_TRUE(f.scrivi(QStringLiteral("nuovo|")));
+    EXPECT_EQ(contenutoFile(finale), QByteArray("vecchio|\r\nsenza fine"));
+    ASSERT_TRUE(f.chiudi());
+  }
+  EXPECT_EQ(contenutoFile(finale), QByteArray("vecchio|\r\nsenza finenuovo|\r\n"));
+  // No line: the file stays whole; cancelled: the file stays as it was.
+  {
+    File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, finale);
+    f.accoda();
+    ASSERT_TRUE(f.chiudi());
+  }
+  EXPECT_EQ(contenutoFile(finale), QByteArray("vecchio|\r\nsenza finenuovo|\r\n"));
+  {
+    File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, finale);
+    f.accoda();
+    ASSERT_TRUE(f.scrivi(QStringLiteral("perso|")));
+    f.annulla();
+  }
+  EXPECT_EQ(contenutoFile(finale), QByteArray("vecchio|\r\nsenza finenuovo|\r\n"));
+  // A file not there yet starts empty.
+  const QString nuovo = dir.filePath(QStringLiteral("ANAGSEDE.TXT"));
+  {
+    File_Scambio f(host, QStringLiteral("Titolo"), Testi_Prova, nuovo);
+    f.accoda();
+    ASSERT_TRUE(f.scrivi(QStringLiteral("1|")));
+    ASSERT_TRUE(f.chiudi());
+  }
+  EXPECT_EQ(contenutoFile(nuovo), QByteArray("1|\r\n"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
 TEST(FileScambio, DiscoPienoRiprovaOAnnulla) {
   QTemporaryDir dir;
   const QString finale = dir.filePath(QStringLiteral("Ana_Gen.txt"));

@@ -109,6 +109,10 @@ class AccessibleNamesTest : public ::testing::Test {
     }
     platform::ini::writeString(prova.localIni(), QStringLiteral("AMBIENTE"), QStringLiteral("Editor_Rtf"),
                                QStringLiteral("lowriter"));
+    // The SIDI inventory export's header, without which its window asks for it first.
+    platform::ini::writeStrings(condiviso, QStringLiteral("EXPORT INVENTARIO"),
+                                {{QStringLiteral("Path_File_Export"), cartella + QStringLiteral("/sidi/")},
+                                 {QStringLiteral("Cod_Scu_Ut"), QStringLiteral("0001")}});
     // The central-payroll parameters, without which the list window does not open.
     short esito = 0;
     payroll::cedolino_unico::Crea_Tabelle_Cedolino_Unico_Brondal(prova.ambiente(), esito);

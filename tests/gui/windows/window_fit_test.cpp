@@ -72,6 +72,8 @@
 #include "exchange/scrutiny/form/qvalievo.h"
 #include "exchange/scrutiny/form_sidi/qvalexva.h"
 #include "exchange/staff/form/qvdiimpo.h"
+#include "exchange/inventory/form/par_exin.h"
+#include "exchange/inventory/form/qvmaexin.h"
 #include <QFile>
 
 #include <QAbstractButton>
@@ -1274,4 +1276,37 @@ TEST_F(WindowFitTest, TheStaffExchangeWindowFits) {
     expectFitsWithoutScrolling(scambio);
   }
   screenshot(&window, QStringLiteral("staff_exchange_window"));
+}
+
+TEST_F(WindowFitTest, TheSidiInventoryExportWindowAndItsParametersFit) {
+  const QString file = shell::File_Ini_Condiviso(prova.ambiente());
+  platform::ini::writeStrings(file, QStringLiteral("EXPORT INVENTARIO"),
+                              {{QStringLiteral("Path_File_Export"), prova.cartella() + QStringLiteral("/sidi/")},
+                               {QStringLiteral("Cod_Scu_Ut"), QStringLiteral("0001")}});
+  showMainWindow();
+  exchange::inventory::QVMAEXIN& export_ = open<exchange::inventory::QVMAEXIN>();
+  {
+    SCOPED_TRACE("SIDI inventory export window");
+    expectFitsWithoutScrolling(export_);
+  }
+  screenshot(&window, QStringLiteral("sidi_inventory_export_window"));
+  bool looked = false;
+  guiwin::onNextModal([&](QWidget* modal) {
+    looked = true;
+    auto* scroll = modal->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    auto* view = dynamic_cast<gui::FormView*>(scroll->widget());
+    ASSERT_NE(view, nullptr);
+    guiwin::settle();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(modal->screen()->availableGeometry().contains(modal->frameGeometry()));
+    expectNothingClipped(*view, scroll->viewport());
+    screenshot(modal, QStringLiteral("sidi_inventory_parameters_dialog"));
+    modal->close();
+  });
+  guiwin::click(host.viewOf(export_)->widgetOf(export_.Altre_Sel4));
+  EXPECT_TRUE(looked);
+  host.closeForm(export_);
+  guiwin::settle();
 }
