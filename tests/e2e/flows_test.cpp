@@ -599,6 +599,19 @@ class SuiteFixture : public ::testing::Test {
     return said;
   }
 
+  // The same for a question, answered No (Escape).
+  QString declineMessage(const QString& text) {
+    const Tree t = d().waitUntil(QStringLiteral("the question \"%1\"").arg(text), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
+    });
+    const QString said = t.labels(t.messageBox());
+    d().key(QStringLiteral("Escape"));
+    d().waitUntil(QStringLiteral("the question closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+    return said;
+  }
+
   // The first print of the list "Tipo Stampa" of the budget window, picked again from its drop-down
   // list with the keyboard. The list bears the name of the print it shows.
   // `before` sets what else the run needs, just before "OK".
@@ -4901,7 +4914,8 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
 
   // ---- Saved: the file is told by its name and stands in the folder.
   d().click(win, kButton, QStringLiteral("Salva Lista"));
-  const QString told = answerMessage(QStringLiteral("E' stato creato il file <"));
+  // The outcome comes with the offer to print the list saved: declined here.
+  const QString told = declineMessage(QStringLiteral("E' stato creato il file <"));
   const QString path = QDir(folder).filePath(QStringLiteral("lettura_aprile.xml"));
   EXPECT_TRUE(told.contains(QStringLiteral("lettura_aprile.xml>"))) << told.toStdString();
   const QVariantList saved = waitForStored(
@@ -4938,7 +4952,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
   d().click(win, kButton, QStringLiteral("Varia Riga"));
   shows(QStringLiteral("Totale Lista"), QStringLiteral("500,00"));
   d().click(win, kButton, QStringLiteral("Salva Lista"));
-  answerMessage(QStringLiteral("E' stato creato il file <"));
+  declineMessage(QStringLiteral("E' stato creato il file <"));
   waitForStored(QStringLiteral("the list varied under its number"),
                 QStringLiteral("SELECT fdc_tes_val_Tot FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?"), {listNumber},
                 [&](const QVariantList& r) { return number(r.value(0)) == 500.0; });
@@ -5029,7 +5043,8 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
   }
   d().waitForWindowGone(dialog);
   answerMessage(QStringLiteral("non è corretta"));
-  const QString told = answerMessage(QStringLiteral("E' stato creato il file <"));
+  // The outcome comes with the offer to print the list saved: declined here.
+  const QString told = declineMessage(QStringLiteral("E' stato creato il file <"));
   EXPECT_TRUE(told.contains(header.value(2).toString() + QLatin1Char('>'))) << told.toStdString();
   const QString expected = reference.left(1) + QStringLiteral("2001  ") + reference.mid(7);
   const QVariantList stored = waitForStored(

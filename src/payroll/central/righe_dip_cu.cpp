@@ -34,6 +34,45 @@ std::optional<Testata_Letta_CU> testataRigheDip(platform::Ambiente& ambiente, lo
   return t;
 }
 
+Riga_Salvata_CU rigaSalvataDip(const platform::db::Recordset& rs) {
+  Riga_Salvata_CU r;
+  r.numero = static_cast<long>(rs.value(QStringLiteral("prg_movimento")).toLongLong());
+  r.dip_id = rs.text(QStringLiteral("fs_rig_dip_id"));
+  if (!rs.isNull(QStringLiteral("fs_rig_nota"))) r.nota = rs.text(QStringLiteral("fs_rig_nota"));
+  r.importo = rs.isNull(QStringLiteral("fdc_rig_importo")) ? QString() : rs.text(QStringLiteral("fdc_rig_importo"));
+  const QString col6 = QStringLiteral("fdc_rig_num_col6");
+  if (rs.hasField(col6) && !rs.isNull(col6)) r.ferie_pagate = rs.text(col6);
+  return r;
+}
+
+// The saved rows of every beneficiary, read once in a run (the prints and the list loading never
+// write them), by employee code in the order of their lists.
+struct Righe_Della_Corsa_CU {
+  bool lette = false;
+  QHash<QString, std::vector<Riga_Salvata_CU>> righe;
+};
+
+std::vector<Riga_Salvata_CU> righeSalvateDip(platform::Ambiente& ambiente, const QString& codice) {
+  Righe_Della_Corsa_CU* memo = output::memo_letture(ambiente).dellaCorsa<Righe_Della_Corsa_CU>();
+  if (memo && memo->lette) return memo->righe.value(codice);
+  std::vector<Riga_Salvata_CU> righe;
+  if (memo) {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal ORDER BY prg_movimento, prg_riga"));
+    for (; !rs.eof(); rs.moveNext()) {
+      Riga_Salvata_CU r = rigaSalvataDip(rs);
+      memo->righe[r.dip_id].push_back(std::move(r));
+    }
+    memo->lette = true;
+    return memo->righe.value(codice);
+  }
+  platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal WHERE fs_rig_dip_id = ? ORDER BY prg_movimento, prg_riga"),
+      {codice});
+  for (; !rs.eof(); rs.moveNext()) righe.push_back(rigaSalvataDip(rs));
+  return righe;
+}
+
 }  // namespace
 
 Selezione_Liste_CU Selezione_Liste_CU::Da_Finestra(const QVSTGECU& f) {
@@ -82,20 +121,7 @@ short Cerca_Righe_CU_del_Dip(QVSTGECU& f, const Selezione_Liste_CU& s, int solo_
   short salta = 0;
   std::vector<Riga_Salvata_CU> righe;
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_cu_rig_brondal "
-                       "WHERE fs_rig_dip_id = ? ORDER BY prg_movimento, prg_riga"),
-        {Cod_Dip});
-    for (; !rs.eof(); rs.moveNext()) {
-      Riga_Salvata_CU r;
-      r.numero = static_cast<long>(rs.value(QStringLiteral("prg_movimento")).toLongLong());
-      r.dip_id = rs.text(QStringLiteral("fs_rig_dip_id"));
-      if (!rs.isNull(QStringLiteral("fs_rig_nota"))) r.nota = rs.text(QStringLiteral("fs_rig_nota"));
-      r.importo = rs.isNull(QStringLiteral("fdc_rig_importo")) ? QString() : rs.text(QStringLiteral("fdc_rig_importo"));
-      const QString col6 = QStringLiteral("fdc_rig_num_col6");
-      if (rs.hasField(col6) && !rs.isNull(col6)) r.ferie_pagate = rs.text(col6);
-      righe.push_back(std::move(r));
-    }
+    righe = righeSalvateDip(ambiente, Cod_Dip);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Cerca_Righe_CU_del_Dip"), e);
     return salta;
