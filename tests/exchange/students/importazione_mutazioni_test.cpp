@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 
 namespace {
 
@@ -73,7 +76,7 @@ TEST_P(ImportMutazioni, CompletaORifiutaNominandoIlFile) {
   const support::Mutatore mutatore(leggiFileMutazioni(QDir(Set_Buono_Mutazioni).filePath(nome)));
   int eseguite = 0;
   int rifiutate = 0;
-  support::Per_Ogni_Mutazione(mutatore, 100, [&](const support::Mutazione& m) {
+  const auto prova = [&](const support::Mutazione& m) {
     platform::db::TransactionScope annullaAllaFine(ambiente().connessione());
     scriviFileMutazioni(dir.filePath(nome), m.dati);
     scriviFileMutazioni(log, "VECCHIO\r\n");
@@ -105,7 +108,32 @@ TEST_P(ImportMutazioni, CompletaORifiutaNominandoIlFile) {
         nominato = nominato || host().messages()[i].text.contains(QLatin1Char('<') + nome + QLatin1Char('>'));
       EXPECT_TRUE(nominato) << "the refusal names the file";
     }
-  });
+  };
+  support::Per_Ogni_Mutazione(mutatore, 100, prova);
+  // What an exchange set meets besides: a separator or a lone CR put into a line, the whole file
+  // saved again as UTF-16 by an editor.
+  const QByteArray sano = leggiFileMutazioni(QDir(Set_Buono_Mutazioni).filePath(nome));
+  std::mt19937 caso(20261220u + unsigned(indice));
+  for (int n = 0; n < 40; ++n) {
+    support::Mutazione m;
+    m.numero = 1000 + n;
+    m.dati = sano;
+    const int p = int(caso() % unsigned(std::max<qsizetype>(1, sano.size())));
+    m.dati.insert(p, n % 2 == 0 ? "|" : "\r");
+    m.descrizione = QStringLiteral("%1 inserito a %2").arg(n % 2 == 0 ? QStringLiteral("|") : QStringLiteral("CR")).arg(p);
+    SCOPED_TRACE(m.descrizione.toStdString());
+    prova(m);
+  }
+  for (const bool bom : {true, false}) {
+    support::Mutazione m;
+    m.numero = 2000 + int(bom);
+    const QString testo = QString::fromLatin1(sano);
+    m.dati = bom ? QByteArray("\xFF\xFE") : QByteArray();
+    m.dati.append(reinterpret_cast<const char*>(testo.utf16()), testo.size() * 2);
+    m.descrizione = bom ? QStringLiteral("in UTF-16 con BOM") : QStringLiteral("in UTF-16 senza BOM");
+    SCOPED_TRACE(m.descrizione.toStdString());
+    prova(m);
+  }
   // The copies reach both ends: some damage passes (a doubled line), most is refused.
   EXPECT_GT(eseguite, 0);
   EXPECT_GT(rifiutate, 0);
