@@ -20,8 +20,7 @@ inline sidi_students::Cartella_Scambio Prepara_Cartella_Valutazioni(platform::Am
 
 // "La cartella <" + folder + "> non è disponibile. Impostarla con il tasto <Parametri>."
 inline QString Testo_Cartella_Non_Disponibile(const QString& path) {
-  return QStringLiteral("La cartella <") + path +
-         QStringLiteral("> non è disponibile. Impostarla con il tasto <Parametri>.");
+  return sidi_students::Testo_Cartella_Non_Disponibile(path);
 }
 
 }  // namespace exchange::scrutiny

@@ -30,6 +30,11 @@ QString Testo_Cartella_Non_Creata(const QString& path) {
          QStringLiteral(". Indicarne un'altra con il tasto <Parametri>.");
 }
 
+QString Testo_Cartella_Non_Disponibile(const QString& path) {
+  return QStringLiteral("La cartella <") + path +
+         QStringLiteral("> non è disponibile. Impostarla con il tasto <Parametri>.");
+}
+
 QStringList Leggi_Lista_File_Xls(const Cartella_Scambio& cartella) {
   if (!cartella.pronta) return {};
   return platform::paths::listWildcard(cartella.nativa, QStringLiteral("*.xls"));

@@ -28,6 +28,9 @@ Cartella_Scambio Prepara_Cartella_Scambio(platform::Ambiente& ambiente, const QS
 // "Impossibile creare la cartella di scambio " + path + ". Indicarne un'altra con il tasto
 // <Parametri>."
 QString Testo_Cartella_Non_Creata(const QString& path);
+// The exchange windows' refusal while their folder cannot be made: "La cartella <" + path + "> non è
+// disponibile. Impostarla con il tasto <Parametri>."
+QString Testo_Cartella_Non_Disponibile(const QString& path);
 
 // The names of the ".xls" workbooks of the folder (any case of letters), sorted by name.
 QStringList Leggi_Lista_File_Xls(const Cartella_Scambio& cartella);

@@ -15,6 +15,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
+#include "shell/campi.h"
 #include "shell/avvio.h"
 #include "shell/fine_programma.h"
 #include "shell/globali.h"
@@ -33,12 +34,6 @@ namespace {
 namespace mb = platform::mb;
 
 const QString kTitoloScrutini = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
-
-QString senzaBlankFinaliScrutini(const QString& testo) {
-  qsizetype n = testo.size();
-  while (n > 0 && testo.at(n - 1) == QLatin1Char(' ')) --n;
-  return testo.left(n);
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ QVALIEVO::QVALIEVO(platform::Ambiente& ambiente, const QString& modo)
 QVALIEVO::~QVALIEVO() = default;
 
 QString QVALIEVO::Testo_Cartella_Non_Disponibile(const QString& path) {
-  return QStringLiteral("La cartella <") + path + QStringLiteral("> non è disponibile. Impostarla con il tasto <Parametri>.");
+  return sidi_students::Testo_Cartella_Non_Disponibile(path);
 }
 
 void QVALIEVO::collegaEventi() {
@@ -95,13 +90,13 @@ void QVALIEVO::collegaEventi() {
     if (!Opz(2).value()) Leggi_Fraz_Temp(Anno_Sc1.text(), Scuola_Selezionata);
   };
   Cod_In.onLostFocus = [this] {
-    QString testo = senzaBlankFinaliScrutini(Cod_In.text()).toUpper();
+    QString testo = shell::Senza_Blank_Finali(Cod_In.text()).toUpper();
     bool numero = false;
     const double valore = testo.trimmed().toDouble(&numero);
     if (numero && valore != 0) testo = (QStringLiteral("00000000") + testo).right(8);
     Cod_In.setText(testo);
   };
-  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(senzaBlankFinaliScrutini(Cod_Fi.text()).toUpper()); };
+  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(shell::Senza_Blank_Finali(Cod_Fi.text()).toUpper()); };
   Scuola_Sel.onLostFocus = [this] {
     if (Opz(2).value()) return;
     const int i = Scuola_Sel.listIndex();

@@ -12,6 +12,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/paths/paths.h"
+#include "shell/campi.h"
 #include "shell/avvio.h"
 #include "shell/connessione_voved.h"
 #include "shell/fine_programma.h"
@@ -31,19 +32,6 @@ namespace exchange::scrutiny {
 namespace {
 
 namespace mb = platform::mb;
-
-// The number in a year box plus one, as plain digits; "" when it holds no number.
-QString annoSeguenteValutazioni(const QString& testo) {
-  bool ok = false;
-  const int anno = testo.trimmed().toInt(&ok);
-  return ok ? QString::number(anno + 1) : QString();
-}
-
-QString senzaBlankFinaliValutazioni(const QString& testo) {
-  qsizetype n = testo.size();
-  while (n > 0 && testo.at(n - 1) == QLatin1Char(' ')) --n;
-  return testo.left(n);
-}
 
 // The disk texts of this window's file checks.
 output::Testi_Disco testiDiscoValutazioni() {
@@ -113,18 +101,18 @@ void QVALEXVA::collegaEventi() {
   Cod_Fi.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Anno_Sc1.onLostFocus = [this] {
     // A year that is no number cannot give the second year nor the file name: the one before stays.
-    if (annoSeguenteValutazioni(Anno_Sc1.text()).isEmpty()) {
+    if (shell::Anno_Seguente(Anno_Sc1.text()).isEmpty()) {
       host().beep();
       Anno_Sc1.setText(annoPrecedente_);
       return;
     }
-    Anno_Sc2.setText(annoSeguenteValutazioni(Anno_Sc1.text()));
+    Anno_Sc2.setText(shell::Anno_Seguente(Anno_Sc1.text()));
     File_Destinazione.setText(Prepara_Nome_File_Sidi());
   };
-  Cod_In.onLostFocus = [this] { Cod_In.setText(senzaBlankFinaliValutazioni(Cod_In.text().toUpper())); };
-  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(senzaBlankFinaliValutazioni(Cod_Fi.text().toUpper())); };
+  Cod_In.onLostFocus = [this] { Cod_In.setText(shell::Senza_Blank_Finali(Cod_In.text().toUpper())); };
+  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(shell::Senza_Blank_Finali(Cod_Fi.text().toUpper())); };
   File_Destinazione.onLostFocus = [this] {
-    File_Destinazione.setText(senzaBlankFinaliValutazioni(File_Destinazione.text().toUpper()));
+    File_Destinazione.setText(shell::Senza_Blank_Finali(File_Destinazione.text().toUpper()));
   };
 }
 
@@ -147,7 +135,7 @@ void QVALEXVA::onLoad() {
     Sep_Campo.setEnabled(false);
     Anno_Sc2.setEnabled(false);
     Anno_Sc1.setText(g.Anno_Scol_Selezionato);
-    Anno_Sc2.setText(annoSeguenteValutazioni(g.Anno_Scol_Selezionato));
+    Anno_Sc2.setText(shell::Anno_Seguente(g.Anno_Scol_Selezionato));
     annoPrecedente_ = Anno_Sc1.text();
     Caricamento_In_Corso = 0;
     Suffisso_Nome_File = QStringLiteral("VANOSW20120615.txt");

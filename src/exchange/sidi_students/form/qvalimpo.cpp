@@ -9,6 +9,7 @@
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "shell/campi.h"
 #include "shell/avvio.h"
 #include "shell/connessione_voved.h"
 #include "shell/fine_programma.h"
@@ -27,19 +28,6 @@ namespace exchange::sidi_students {
 namespace {
 
 namespace mb = platform::mb;
-
-// The number typed in a year field plus one, as plain digits; "" when it holds no number.
-QString annoSeguenteSidi(const QString& testo) {
-  bool ok = false;
-  const int anno = testo.trimmed().toInt(&ok);
-  return ok ? QString::number(anno + 1) : QString();
-}
-
-QString senzaBlankFinaliSidi(const QString& testo) {
-  qsizetype n = testo.size();
-  while (n > 0 && testo.at(n - 1) == QLatin1Char(' ')) --n;
-  return testo.left(n);
-}
 
 }  // namespace
 
@@ -80,17 +68,17 @@ void QVALIMPO::collegaEventi() {
   Cod_In.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Cod_Fi.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Anno_Sc1.onLostFocus = [this] {
-    Anno_Sc2.setText(annoSeguenteSidi(Anno_Sc1.text()));
+    Anno_Sc2.setText(shell::Anno_Seguente(Anno_Sc1.text()));
     // The classes follow the year: another year's class must never receive the curriculum rows.
     if (Anno_Sc1.text() != annoClassi_) Leggi_Classi_Scuola(Codice_Scuola_Da_Voce(Scuola_Sel.text()));
   };
   Cod_In.onLostFocus = [this] {
-    QString testo = senzaBlankFinaliSidi(Cod_In.text().toUpper());
+    QString testo = shell::Senza_Blank_Finali(Cod_In.text().toUpper());
     if (!testo.isEmpty() && testo.at(0).isDigit() && testo.at(0) != QLatin1Char('0'))
       testo = (QStringLiteral("00000000") + testo).right(8);
     Cod_In.setText(testo);
   };
-  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(senzaBlankFinaliSidi(Cod_Fi.text().toUpper())); };
+  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(shell::Senza_Blank_Finali(Cod_Fi.text().toUpper())); };
   Sep_Campo.onLostFocus = [this] { output::Lascia_Separatore(Sep_Campo); };
   DT_Stampa.setHighlightsFocus(true);
   DT_Stampa.onGotFocus = [this] { DT_Stampa.selectAll(); };
@@ -115,7 +103,7 @@ void QVALIMPO::onLoad() {
     Sep_Campo.setEnabled(false);
     Anno_Sc2.setEnabled(false);
     Anno_Sc1.setText(g.Anno_Scol_Selezionato);
-    Anno_Sc2.setText(annoSeguenteSidi(g.Anno_Scol_Selezionato));
+    Anno_Sc2.setText(shell::Anno_Seguente(g.Anno_Scol_Selezionato));
     Caricamento_In_Corso = 0;
 
     passo = 1;

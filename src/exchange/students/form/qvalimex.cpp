@@ -4,6 +4,7 @@
 #include "exchange/students/form/qvalimex.h"
 
 #include "exchange/registro_segnalazioni.h"
+#include "exchange/sidi_students/cartella_scambio.h"
 #include "exchange/sidi_students/liste_scuole_classi.h"
 #include "exchange/students/esportazione.h"
 #include "exchange/students/importa_argo.h"
@@ -17,6 +18,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "shell/campi.h"
 #include "shell/avvio.h"
 #include "shell/connessione_voved.h"
 #include "shell/fine_programma.h"
@@ -34,25 +36,6 @@ namespace exchange::students {
 namespace {
 
 namespace mb = platform::mb;
-
-// The number typed in a year field plus one, as plain digits; nothing when it holds no number.
-std::optional<QString> annoSeguenteQvalimex(const QString& testo) {
-  bool ok = false;
-  const int anno = testo.trimmed().toInt(&ok);
-  if (!ok) return std::nullopt;
-  return QString::number(anno + 1);
-}
-
-QString senzaBlankFinaliQvalimex(const QString& testo) {
-  qsizetype n = testo.size();
-  while (n > 0 && testo.at(n - 1) == QLatin1Char(' ')) --n;
-  return testo.left(n);
-}
-
-QString testoCartellaNonDisponibileQvalimex(const QString& cartella) {
-  return QStringLiteral("La cartella <") + cartella +
-         QStringLiteral("> non è disponibile. Impostarla con il tasto <Parametri>.");
-}
 
 }  // namespace
 
@@ -89,8 +72,8 @@ void QVALIMEX::collegaEventi() {
   Sez_Or.onKeyPress = [](int& tasto) { shell::Controlla_Tasto(tasto, 0); };
   Anno_Sc1.onLostFocus = [this] {
     // A year that holds no number gives no following year: the one before comes back.
-    if (const std::optional<QString> seguente = annoSeguenteQvalimex(Anno_Sc1.text())) {
-      Anno_Sc2.setText(*seguente);
+    if (const QString seguente = shell::Anno_Seguente(Anno_Sc1.text()); !seguente.isEmpty()) {
+      Anno_Sc2.setText(seguente);
       annoValido_ = Anno_Sc1.text();
       return;
     }
@@ -98,13 +81,13 @@ void QVALIMEX::collegaEventi() {
     Anno_Sc1.setText(annoValido_);
   };
   Cod_In.onLostFocus = [this] {
-    QString testo = senzaBlankFinaliQvalimex(Cod_In.text().toUpper());
+    QString testo = shell::Senza_Blank_Finali(Cod_In.text().toUpper());
     bool numero = false;
     const long long n = testo.trimmed().toLongLong(&numero);
     if (numero && n != 0) testo = (QStringLiteral("00000000") + testo.trimmed()).right(8);
     Cod_In.setText(testo);
   };
-  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(senzaBlankFinaliQvalimex(Cod_Fi.text().toUpper())); };
+  Cod_Fi.onLostFocus = [this] { Cod_Fi.setText(shell::Senza_Blank_Finali(Cod_Fi.text().toUpper())); };
   Sez_Or.onLostFocus = [this] { Sez_Or.setText(Sez_Or.text().toUpper()); };
 }
 
@@ -127,7 +110,7 @@ void QVALIMEX::onLoad() {
     Anno_Sc2.setEnabled(false);
     Anno_Sc1.setText(g.Anno_Scol_Selezionato);
     annoValido_ = g.Anno_Scol_Selezionato;
-    Anno_Sc2.setText(annoSeguenteQvalimex(g.Anno_Scol_Selezionato).value_or(QString()));
+    Anno_Sc2.setText(shell::Anno_Seguente(g.Anno_Scol_Selezionato));
 
     apertura = true;
     if (g.Da_Menu == 0) shell::Apri_Data_Base_Voved(ambiente_);
@@ -160,7 +143,7 @@ void QVALIMEX::leggi_Parametri_Area() {
   Path_File = cartella_.path;
   // A folder that cannot be made is told, and the window stays open for another one to be set.
   if (!cartella_.pronta)
-    host().messageBox(testoCartellaNonDisponibileQvalimex(Path_File), mb::Information, caption());
+    host().messageBox(sidi_students::Testo_Cartella_Non_Disponibile(Path_File), mb::Information, caption());
 }
 
 void QVALIMEX::Leggi_Scuole_Istituto() {
@@ -214,7 +197,7 @@ bool QVALIMEX::cartellaPronta() {
     return true;
   }
   cartella_.pronta = false;
-  informa(testoCartellaNonDisponibileQvalimex(Path_File), Altre_Sel4);
+  informa(sidi_students::Testo_Cartella_Non_Disponibile(Path_File), Altre_Sel4);
   return false;
 }
 
