@@ -5603,8 +5603,8 @@ TEST_P(SuiteOnScreen, TheFinalEvaluationsOfAClassGoToTheSidiFile) {
 }
 
 // The export for the offline scrutiny on the program's demo: class 3A of the selected school and
-// year, the question answered, the students without a study plan left out; one file per plan, each
-// with the students' votes and the class with its plan's subjects.
+// year and its second term, the question answered, the students without a study plan left out; one
+// file per plan, each with the students' votes and the class with its plan's subjects.
 TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   startAndSetPassword();
   const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
@@ -5634,8 +5634,17 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
       if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
     return false;
   });
-  if (chosen.messageBox() < 0) d().click(win, kButton, QStringLiteral("OK"));
-  answerMessage(QStringLiteral(" per l'a.s. ") + year + QLatin1Char('/') + next);
+  if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
+  // The second term, the one with the votes: the term list follows the class list.
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("Down"));
+  d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
+    return false;
+  });
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Fraz.Temp. <Q2 - "));
   QString said;
   for (int asked = 0; asked < 100 && !said.contains(QStringLiteral("Esportat")); ++asked) {
     const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
@@ -5664,7 +5673,9 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   EXPECT_EQ(files.size(), many.hasMatch() ? many.captured(1).toInt() : 1) << said.toStdString();
   static const QRegularExpression studentLine(QStringLiteral("^Stu_(\\S+)=(.{30})((.{10}.{8}\\d{3})+)$"));
   QSet<QString> written;
+  bool voted = false;
   for (const QString& file : files) {
+    EXPECT_TRUE(file.contains(QStringLiteral("_Classe_3A_FT_Q2_"))) << file.toStdString();
     const QByteArray bytes = contentsOf(file);
     EXPECT_TRUE(bytes.endsWith("\r\n")) << file.toStdString();
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << file.toStdString();
@@ -5680,6 +5691,10 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
       EXPECT_TRUE(m.hasMatch()) << lines.at(i).toStdString();
       EXPECT_FALSE(m.captured(2).trimmed().isEmpty()) << lines.at(i).toStdString();
       here << m.captured(1);
+      // Each subject: its code, the four vote codes and the hours of absence.
+      const QString votes = m.captured(3);
+      for (qsizetype at = 0; at + 21 <= votes.size(); at += 21)
+        if (votes.mid(at + 10, 8) != QLatin1String("00000000")) voted = true;
       written.insert(m.captured(1));
     }
     EXPECT_FALSE(here.isEmpty()) << file.toStdString();
@@ -5693,7 +5708,7 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
     };
     EXPECT_FALSE(valueOf(QStringLiteral("Release_Programma")).isEmpty());
     EXPECT_FALSE(valueOf(QStringLiteral("Codice_Scuola")).isEmpty());
-    EXPECT_FALSE(valueOf(QStringLiteral("Frazione_Temporale")).isEmpty());
+    EXPECT_TRUE(valueOf(QStringLiteral("Frazione_Temporale")).startsWith(QStringLiteral("Q2 - ")));
     // The class: its key and its name, then each student's plan and code.
     const QString klass = valueOf(QStringLiteral("Classe"));
     EXPECT_TRUE(klass.mid(10).startsWith(QStringLiteral("3A + "))) << klass.toStdString();
@@ -5705,6 +5720,7 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
   }
   EXPECT_EQ(written.size(), students);
+  EXPECT_TRUE(voted);
   d().click(win, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(win);
 }
