@@ -5602,6 +5602,129 @@ TEST_P(SuiteOnScreen, TheFinalEvaluationsOfAClassGoToTheSidiFile) {
   d().waitForWindowGone(win);
 }
 
+// The export for the offline scrutiny on the program's demo: class 3A of the selected school and
+// year and its second term, the question answered, the students without a study plan left out; one
+// file per plan, each with the students' votes and the class with its plan's subjects.
+TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "), win);
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno Scol.:"));
+  const QString next = textOf(d().tree(), win, kText, QStringLiteral("/"));
+  ASSERT_EQ(next, QString::number(year.toInt() + 1)) << year.toStdString();
+  // The class list stands on the row of the label "Classe".
+  d().click(
+      win,
+      [](const Tree& t, int w) {
+        const int label = t.find(w, {QStringLiteral("label")}, QStringLiteral("Classe"));
+        if (label < 0) return -1;
+        const int row = t.nodes()[std::size_t(label)].area.center().y();
+        for (const int box : t.all(w, QStringLiteral("combo box")))
+          if (std::abs(t.nodes()[std::size_t(box)].area.center().y() - row) < 6) return box;
+        return -1;
+      },
+      QStringLiteral("the class list"));
+  d().key(QStringLiteral("alt+Down"));
+  d().type(QStringLiteral("3A"));
+  d().key(QStringLiteral("Return"));
+  // Return closes the opened list; on the closed one it is the window's OK.
+  const Tree chosen = d().waitUntil(QStringLiteral("class 3A chosen"), [&](const Tree& now) {
+    if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
+    return false;
+  });
+  if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
+  // The second term, the one with the votes: the term list follows the class list.
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("Down"));
+  d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
+    return false;
+  });
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Fraz.Temp. <Q2 - "));
+  QString said;
+  for (int asked = 0; asked < 100 && !said.contains(QStringLiteral("Esportat")); ++asked) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    said = t.labels(t.messageBox());
+    EXPECT_TRUE(said.contains(QStringLiteral("Esportat")) || said.contains(QStringLiteral("non ha il piano di studio")))
+        << said.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  }
+  static const QRegularExpression counted(
+      QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti della classe 3A \\+ "));
+  const QRegularExpressionMatch count = counted.match(said);
+  ASSERT_TRUE(count.hasMatch()) << said.toStdString();
+  const int students = count.captured(1).toInt();
+  EXPECT_GT(students, 0);
+
+  const QStringList files = filesNamed(d().home(), QStringLiteral("Scuola_*_Classe_3A_FT_*.scr"), QDir::Hidden);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) EXPECT_TRUE(file.contains(QStringLiteral("/EXPORT/ALUNNI/"))) << file.toStdString();
+  EXPECT_TRUE(files.first().endsWith(QStringLiteral("_1.scr"))) << files.first().toStdString();
+  static const QRegularExpression files1(QStringLiteral("Su n\\. (\\d+) file per la presenza di piani di studio"));
+  const QRegularExpressionMatch many = files1.match(said);
+  EXPECT_EQ(files.size(), many.hasMatch() ? many.captured(1).toInt() : 1) << said.toStdString();
+  static const QRegularExpression studentLine(QStringLiteral("^Stu_(\\S+)=(.{30})((.{10}.{8}\\d{3})+)$"));
+  QSet<QString> written;
+  bool voted = false;
+  for (const QString& file : files) {
+    EXPECT_TRUE(file.contains(QStringLiteral("_Classe_3A_FT_Q2_"))) << file.toStdString();
+    const QByteArray bytes = contentsOf(file);
+    EXPECT_TRUE(bytes.endsWith("\r\n")) << file.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << file.toStdString();
+    const QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 5) << bytes.toStdString();
+    EXPECT_EQ(lines.first(), QStringLiteral("[STUDENTI]"));
+    const qsizetype classes = lines.indexOf(QStringLiteral("[CLASSI E PIANI STUDIO]"));
+    ASSERT_GT(classes, 1) << bytes.toStdString();
+    QStringList here;
+    for (qsizetype i = 1; i < classes; ++i) {
+      if (lines.at(i).isEmpty()) continue;
+      const QRegularExpressionMatch m = studentLine.match(lines.at(i));
+      EXPECT_TRUE(m.hasMatch()) << lines.at(i).toStdString();
+      EXPECT_FALSE(m.captured(2).trimmed().isEmpty()) << lines.at(i).toStdString();
+      here << m.captured(1);
+      // Each subject: its code, the four vote codes and the hours of absence.
+      const QString votes = m.captured(3);
+      for (qsizetype at = 0; at + 21 <= votes.size(); at += 21)
+        if (votes.mid(at + 10, 8) != QLatin1String("00000000")) voted = true;
+      written.insert(m.captured(1));
+    }
+    EXPECT_FALSE(here.isEmpty()) << file.toStdString();
+    const QStringList section = lines.mid(classes + 1);
+    EXPECT_TRUE(section.contains(QStringLiteral("Anno_Scolastico=") + year + QLatin1Char('/') + next))
+        << bytes.toStdString();
+    const auto valueOf = [&](const QString& key) {
+      for (const QString& line : section)
+        if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1);
+      return QString();
+    };
+    EXPECT_FALSE(valueOf(QStringLiteral("Release_Programma")).isEmpty());
+    EXPECT_FALSE(valueOf(QStringLiteral("Codice_Scuola")).isEmpty());
+    EXPECT_TRUE(valueOf(QStringLiteral("Frazione_Temporale")).startsWith(QStringLiteral("Q2 - ")));
+    // The class: its key and its name, then each student's plan and code.
+    const QString klass = valueOf(QStringLiteral("Classe"));
+    EXPECT_TRUE(klass.mid(10).startsWith(QStringLiteral("3A + "))) << klass.toStdString();
+    const QString plan = klass.mid(40, 4).trimmed();
+    ASSERT_FALSE(plan.isEmpty()) << klass.toStdString();
+    for (const QString& id : here)
+      EXPECT_TRUE(klass.contains(plan.leftJustified(4, QLatin1Char(' ')) + id)) << id.toStdString();
+    EXPECT_FALSE(valueOf(QStringLiteral("Materie_") + plan).isEmpty()) << bytes.toStdString();
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+  }
+  EXPECT_EQ(written.size(), students);
+  EXPECT_TRUE(voted);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The SIDI inventory export on the program's demo: the header parameters asked at the window's load
 // (Annulla once and No, then filled), the seat's current inventory exported, then exported again
 // appended to the files in the folder; the keyed files never repeat a key.
