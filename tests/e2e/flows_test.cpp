@@ -5313,6 +5313,146 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   d().waitForWindowGone(win);
 }
 
+// The staff exchange on the demo: the export of a range of surnames writes the three files of the
+// set into the exchange folder, each line ended by "|" and CR LF with the fields of its layout: one
+// personal record for each employee of the range (not an outsider, not suspended, with a fiscal
+// code) in the order of their fiscal codes, and the services and absences of those employees alone;
+// the end message gives that count.
+TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRange) {
+  startAndSetPassword();
+  // The demo leaves some values Null that the records must have: each would be told with a box of
+  // its own, all alike for the rows of one employee.
+  const auto fill = [&](const QString& table, const QStringList& columns, const QString& value) {
+    QStringList set;
+    for (const QString& column : columns) set << QStringLiteral("%1 = COALESCE(%1, %2)").arg(column, value);
+    return changeTheSuitesDatabase(QStringLiteral("UPDATE %1 SET %2").arg(table, set.join(QStringLiteral(", "))));
+  };
+  ASSERT_TRUE(fill(QStringLiteral("tb_cnl_dip"),
+                   QStringLiteral("fs_dip_cnasc_id fs_dip_st_civ fs_dip_res_comune fs_dip_sosp_retr fs_dip_res_cap "
+                                  "fs_dip_res_via fs_dip_res_tel fs_dip_rec_comune fs_dip_rec_cap fs_dip_rec_via "
+                                  "fs_dip_sex fs_dip_cod_liq fs_dip_banca fs_dip_doc_ata")
+                       .split(QLatin1Char(' ')),
+                   QStringLiteral("''")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_cnl_dip"), {QStringLiteral("fs_dip_estr_amm")}, QStringLiteral("'N'")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_cnl_dip"), {QStringLiteral("fs_dip_sosp")}, QStringLiteral("'0'")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_per_scol"),
+                   QStringLiteral("fs_scol_catted fs_scol_sc_serv fs_scol_cat fs_scol_doc_ata fs_scol_liv fs_scol_pag "
+                                  "fs_scol_note")
+                       .split(QLatin1Char(' ')),
+                   QStringLiteral("''")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_per_scol"), {QStringLiteral("fn_scol_ore_cont"), QStringLiteral("fn_scol_ore_comp")},
+                   QStringLiteral("0")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_per_assdip"),
+                   {QStringLiteral("fs_assdip_assen"), QStringLiteral("fs_assdip_prot"), QStringLiteral("fs_assdip_note"),
+                    QStringLiteral("fs_assdip_tot_ass")},
+                   QStringLiteral("''")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_per_assdip"),
+                   QStringLiteral("fi_assdip_gg1 fn_assdip_perc1 fi_assdip_gg2 fn_assdip_perc2 fi_assdip_gg3 "
+                                  "fn_assdip_perc3 fi_assdip_inv_rag fi_assdip_comp_acc")
+                       .split(QLatin1Char(' ')),
+                   QStringLiteral("0")));
+  ASSERT_TRUE(fill(QStringLiteral("tb_per_assdip"), {QStringLiteral("fd_assdip_dt_end")}, QStringLiteral("fd_assdip_dt_ini")));
+  // The range: from the second to the sixth surname of the demo made of letters alone.
+  const QVariantList surnames = waitForStored(
+      QStringLiteral("the demo's surnames"),
+      QStringLiteral("SELECT GROUP_CONCAT(c, '|') FROM (SELECT DISTINCT UPPER(fs_dip_cogn) AS c FROM tb_cnl_dip "
+                     "WHERE fs_dip_cogn GLOB '[A-Za-z]*' AND NOT fs_dip_cogn GLOB '*[^A-Za-z]*' ORDER BY c)"),
+      {});
+  const QStringList names = surnames.value(0).toString().split(QLatin1Char('|'));
+  ASSERT_GE(names.size(), 6) << surnames.value(0).toString().toStdString();
+  const QString from = names[1];
+  const QString to = names[5];
+  const QString chosen =
+      QStringLiteral("FROM tb_cnl_dip WHERE UPPER(SUBSTR(fs_dip_cogn || ' ' || fs_dip_nome, 1, %1)) >= ? AND "
+                     "UPPER(SUBSTR(fs_dip_cogn || ' ' || fs_dip_nome, 1, %2)) <= ? AND COALESCE(fs_dip_estr_amm, '') "
+                     "<> 'S' AND COALESCE(fs_dip_sosp, '') <> '1' AND TRIM(COALESCE(fs_dip_cod_fisc, '')) <> ''")
+          .arg(from.size())
+          .arg(to.size());
+  const QVariantList expected = waitForStored(
+      QStringLiteral("the employees of the range"),
+      QStringLiteral("SELECT COUNT(*), GROUP_CONCAT(fs_dip_cod_fisc, '|'), GROUP_CONCAT(fs_dip_id, '|'), (SELECT "
+                     "COUNT(*) FROM tb_per_scol WHERE fd_scol_ini IS NOT NULL AND fs_scol_dip_id IN (SELECT fs_dip_id "
+                     "%1)), (SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id IN (SELECT fs_dip_id %1)) %1")
+          .arg(chosen),
+      {from, to, from, to, from, to});
+  const int employees = expected.value(0).toInt();
+  ASSERT_GT(employees, 0);
+  QStringList codes = expected.value(1).toString().split(QLatin1Char('|'));
+  codes.sort();
+  const QStringList ids = expected.value(2).toString().split(QLatin1Char('|'));
+  const int services = expected.value(3).toInt();
+  const int absences = expected.value(4).toInt();
+  ASSERT_GT(services, 0);
+  ASSERT_GT(absences, 0);
+
+  const QString win = QStringLiteral("IMPORT/EXPORT PERSONALE DA VOVED");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Personale Assenze e Servizi"), win);
+  choose(win, QStringLiteral("Esporta da Voved"));
+  d().click(win, kText, QStringLiteral("Da Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(from.toLower());
+  d().click(win, kText, QStringLiteral("A   Cognome"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(to.toLower());
+  d().key(QStringLiteral("Tab"));
+  // Each box shows its surname in capitals once left.
+  waitForFieldText(win, QStringLiteral("Da Cognome"), from);
+  waitForFieldText(win, QStringLiteral("A   Cognome"), to);
+  d().screenshot(QStringLiteral("staff-exchange-export"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // An employee without a fiscal code is told and left out, a value left Null where the record
+  // needs one is told and written empty; the count comes last.
+  QString told;
+  while (told.isEmpty()) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    if (said.contains(QStringLiteral("Esportate"))) told = said;
+    EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
+                said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+        << said.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  }
+  const QRegularExpressionMatch count =
+      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Dipendenti\\.")).match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  EXPECT_EQ(count.captured(1).toInt(), employees);
+
+  const auto lines = [&](const QString& name, int separators) {
+    const QStringList files = filesNamed(d().home(), name, QDir::Hidden);
+    EXPECT_EQ(files.size(), 1) << name.toStdString();
+    QList<QByteArray> all;
+    if (files.size() != 1) return all;
+    const QByteArray bytes = contentsOf(files.first());
+    EXPECT_TRUE(bytes.endsWith("|\r\n")) << name.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+    for (const QByteArray& line : bytes.split('\n')) {
+      if (line.isEmpty()) continue;
+      EXPECT_TRUE(line.endsWith("|\r")) << line.toStdString();
+      EXPECT_EQ(line.count('|'), separators) << name.toStdString() << ": " << line.toStdString();
+      all << line;
+    }
+    return all;
+  };
+  QStringList written;
+  for (const QByteArray& line : lines(QStringLiteral("Ana_Dip.txt"), 41))
+    written << QString::fromLatin1(line.split('|').first());
+  EXPECT_EQ(written, codes) << "the employees of the range, in the order of their fiscal codes";
+  const auto ofTheRange = [&](const QList<QByteArray>& records, const char* what) {
+    for (const QByteArray& line : records)
+      EXPECT_TRUE(ids.contains(QString::fromLatin1(line.split('|').first()))) << what << ": " << line.toStdString();
+    return records.size();
+  };
+  EXPECT_EQ(ofTheRange(lines(QStringLiteral("Ser_Dip.txt"), 43), "service"), services);
+  EXPECT_EQ(ofTheRange(lines(QStringLiteral("Ass_Dip.txt"), 21), "absence"), absences);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The student exchange's import on the demo: the folder set to the sample set of another
 // installation with "Parametri", the institute and 2024 chosen, the import loads the three new
 // students, with their curricula, and its log names the municipality it created; the same set
