@@ -4989,6 +4989,146 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
   d().screenshot(QStringLiteral("central-payroll-saved"));
 }
 
+// The supply teachers' month loaded whole with "Carica Lista": every teacher with a school-paid
+// service in October shows the periods to confirm, the rows come to the list; saved, the table
+// offered after the save goes to a file with ";" between the columns.
+TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFile) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
+  const QString periods = QStringLiteral("Lista Supplenze di: ");
+  startAndSetPassword();
+  // The lists' files under the home.
+  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  ASSERT_TRUE(changeTheSuitesDatabase(
+      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"), {folder + QLatin1Char('/')}));
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
+  ASSERT_EQ(year.size(), 4);
+  // The header of the list: October on the supply chapter, the file's name.
+  d().click(win, kText, QStringLiteral("Mese :"));
+  d().type(QStringLiteral("10"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kText, QStringLiteral("Capitolo :"));
+  d().key(QStringLiteral("F6"));
+  pickFromTheRecordList(QStringLiteral("Lista Record"), win, QStringLiteral("|2154|07|"));
+  d().click(win, kText, QStringLiteral("Nome del File"));
+  d().type(QStringLiteral("supplenti_ott"));
+  d().click(win, kText, QStringLiteral("Tipo Tass.ne"));
+  d().type(QStringLiteral("tc"));
+  d().click(win, kText, QStringLiteral("Mese/Anno servizio"));
+  d().type(QStringLiteral("10"));
+  d().key(QStringLiteral("Tab"));
+  d().type(year);
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kButton, QStringLiteral("Carica Lista"));
+  // The periods of each teacher in turn, confirmed; the messages of the run answered; the load
+  // ends with its button closed and the list filled.
+  const auto pickerOn = [&](const Tree& t) {
+    for (const Node& n : t.nodes())
+      if (isWindowRole(n.role) && n.name.startsWith(periods) && t.window(n.name) >= 0) return n.name;
+    return QString();
+  };
+  const auto loaded = [&](const Tree& t) {
+    const int button = t.find(t.window(win), kButton, QStringLiteral("Carica Lista"));
+    return t.messageBox() < 0 && pickerOn(t).isEmpty() && button >= 0 && !t.nodes()[std::size_t(button)].enabled &&
+           !t.all(t.window(win), QStringLiteral("list item")).empty();
+  };
+  QStringList confirmed;
+  QStringList skipped;
+  QStringList told;
+  for (int step = 0; step < 20; ++step) {
+    const Tree t = d().waitUntil(QStringLiteral("a teacher's periods, a message or the list loaded"), [&](const Tree& now) {
+      return now.messageBox() >= 0 || !pickerOn(now).isEmpty() || loaded(now);
+    });
+    if (t.messageBox() >= 0) {
+      told << answerMessage(t.labels(t.messageBox()));
+      continue;
+    }
+    const QString picker = pickerOn(t);
+    if (picker.isEmpty()) break;
+    // The list opens with its caption line; a teacher whose only period has no level has nothing
+    // under it, and is passed over.
+    const QString period = QStringLiteral("|01/10/") + year + QLatin1Char('|');
+    const Tree listed = d().waitUntil(QStringLiteral("the periods of \"%1\" listed").arg(picker), [&](const Tree& now) {
+      return !now.all(now.window(picker), QStringLiteral("list item")).empty();
+    });
+    bool any = false;
+    for (const int node : listed.all(listed.window(picker), QStringLiteral("list item")))
+      any = any || listed.nodes()[std::size_t(node)].name.contains(period);
+    if (!any) {
+      skipped << picker.mid(periods.size()).trimmed();
+      d().click(picker, kButton, QStringLiteral("Annulla"));
+      d().waitForWindowGone(picker);
+      continue;
+    }
+    confirmed << picker.mid(periods.size()).trimmed();
+    d().screenshot(QStringLiteral("central-payroll-load-periods"));
+    pickFromTheRecordList(picker, win, period);
+  }
+  EXPECT_EQ(confirmed, (QStringList{QStringLiteral("FERRARI GIULIA"), QStringLiteral("ESPOSITO MARCO")}))
+      << told.join(QStringLiteral("\n")).toStdString();
+  EXPECT_EQ(skipped, QStringList{QStringLiteral("MARINO PAOLO")});
+  for (const QString& said : told) EXPECT_FALSE(said.contains(QStringLiteral("Sub "))) << said.toStdString();
+  const Tree shown = d().tree();
+  EXPECT_EQ(shown.all(shown.window(win), QStringLiteral("list item")).size(), 2u);
+  EXPECT_EQ(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("19.568,22"));
+
+  // Saved with the table offered as a file with ";" between the columns.
+  choose(win, QStringLiteral("File Excel "));
+  d().click(win, kText, QStringLiteral("Separat.di Campo"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("59"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kButton, QStringLiteral("Salva Lista"));
+  const QString file = QDir(d().home()).filePath(QStringLiteral("tabella_supplenti.txt"));
+  for (;;) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the save"), [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    if (said.contains(QStringLiteral("Vuoi Creare il file excel della tabella di liquidazione in Esame?"))) {
+      d().click(
+          win, [](const Tree& now, int) { return now.find(now.messageBox(), kButton, QStringLiteral("Sì")); },
+          QStringLiteral("button \"Sì\" of the question"));
+      break;
+    }
+    answerMessage(said);
+  }
+  ASSERT_TRUE(typeInTheSaveDialog(file));
+  for (;;) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the print"), [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    if (said.contains(QStringLiteral("decreto"))) {
+      declineMessage(said);
+      break;
+    }
+    answerMessage(said);
+  }
+  EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("supplenti_ott.xml"))));
+  QStringList lines = QString::fromLatin1(contentsOf(file)).split(QLatin1Char('\n'));
+  for (QString& line : lines)
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  ASSERT_EQ(lines.size(), 7) << lines.join(QStringLiteral("\n")).toStdString();
+  const QString yy = year.right(2);
+  const QString period = QStringLiteral("|29/09/%1|%2|01/10/%1|31/10/%1|30| 0|").arg(yy);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Pro;Cognome e Nome      ;Codice Fiscale  ;Stipendio;Ind.I.Sp.;"
+                                                 "Ind.Va.C.;13^ Mens.;As.Nucl.F;Ferie N.G;         ;         ;Lordo Dip.;")))
+      << lines[0].toStdString();
+  // In the order of the names.
+  EXPECT_EQ(lines[1], QStringLiteral("  1;ESPOSITO MARCO      ;                ; 1.800,00; 6.600,00;     9,00;   700,75;"
+                                     "   144,00;   700,75;     0,00;     0,00;  9.954,50;1202  ") +
+                          period.arg(QStringLiteral("K4")) + QStringLiteral("   25|  2,5;"));
+  EXPECT_EQ(lines[2], QStringLiteral("  2;FERRARI GIULIA      ;                ; 1.950,00; 6.780,00;     9,75;   728,31;"
+                                     "     0,00;   145,66;     0,00;     0,00;  9.613,72;1201  ") +
+                          period.arg(QStringLiteral("K5")) + QStringLiteral("   18|  0,5;"));
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("---;--------------------;"))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("   ;                    ;                ; 3.750,00;13.380,00;    18,75;"
+                                                 " 1.429,06;   144,00;   846,41;     0,00;     0,00; 19.568,22;TOTALE ELENCO ")))
+      << lines[4].toStdString();
+  EXPECT_EQ(lines[5], lines[3]);
+  EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Data di Stampa:"))) << lines[6].toStdString();
+}
+
 // The supply teachers' list of the demo saved again with the parameters asking for every appointment:
 // "Inserimento/Variazione Riferimenti alle Nomine" comes for each row, a protocol changed there is
 // stored in the row's reference in place, and the NoiPA file is written after the qualification that

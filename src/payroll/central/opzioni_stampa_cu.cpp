@@ -58,7 +58,9 @@ void Eventi_Stampa_CU(QVSTGECU& f) {
 }
 
 void Stampa_Click_CU(QVSTGECU& f) {
-  if (f.stipendi() && f.Tp_Lav(0).value()) {
+  // The work kind in progress decides, not the option ticked: the print offered after a save runs
+  // as "Stampa Tabella" while the load work stays chosen.
+  if (f.stipendi() && f.Tipo_Lavoro == 0) {
     f.Caricamento_Da_Servizi = 1;
     short salta = 0;
     Carica_Lista(f, salta);

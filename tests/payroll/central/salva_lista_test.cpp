@@ -422,4 +422,45 @@ TEST_F(SalvaListaCU, DopoIlSalvataggioLaStampaDellaListaSalvata) {
   EXPECT_EQ(f.Tipo_Lavoro, 0);
 }
 
+// The salary lists: the offer after the save prints the saved table; it does not load the month's
+// supply teachers again as the button of the load work would.
+TEST_F(SalvaListaCU, StipendiDopoIlSalvataggioLaStampaDellaTabellaNonRicaricaIlMese) {
+  QVSTGECU& f = apriSalva(QStringLiteral("S"));
+  ASSERT_EQ(f.Stampa.caption(), QStringLiteral("Carica Lista"));
+  scrivi(f.T_Sel0, QStringLiteral("2024"), f.T_Sel1);
+  scrivi(f.T_Sel1, QStringLiteral("9"), f.T_Sel2);
+  scrivi(f.T_Sel2, QStringLiteral("2154"), f.T_Sel3);
+  scrivi(f.T_Sel3, QStringLiteral("07"), f.T_Sel5);
+  f.T_Sel5.setText(QStringLiteral("supplenti.xml"));
+  f.T_Sel29.setText(QStringLiteral("TC"));
+  R::Valori a;
+  a.numero = QStringLiteral("1");
+  a.nome = QStringLiteral("ROSSI MARIO");
+  a.codice = QStringLiteral("0007");
+  a.quantita = {QStringLiteral("1200,00"), QStringLiteral("0"), QStringLiteral("25,50"), QStringLiteral("100,00"),
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+  a.importo = QStringLiteral("1.325,50");
+  a.nota = QStringLiteral("|4521  |05/09/2024|K3|05/09/2024|30/09/2024| 1| 0|   18|N|") +
+           QStringLiteral("%1|%2|%3|%4|%5|%6|    3")
+               .arg(QStringLiteral("1.200,00"), 10)
+               .arg(QStringLiteral("0"), 10)
+               .arg(QStringLiteral("25,50"), 10)
+               .arg(QStringLiteral("100,00"), 10)
+               .arg(QStringLiteral("0"), 10)
+               .arg(QStringLiteral("0"), 10);
+  f.List_Comp.addItem(R::Componi(a));
+  f.Calcola_Totale_Lista();
+  f.dstampa(1).setValue(true);
+  host().answerMessage(mb::Yes, QStringLiteral("Vuoi Visualizzare la tabella di liquidazione in Esame? "));
+  host().answerMessage(mb::No, cu::Domanda_Decreto);
+  cu::Salva_Lista_Click(f);
+  EXPECT_FALSE(host().messageTexts().join(QStringLiteral(" / ")).contains(QStringLiteral("mese e l'anno di servizio")))
+      << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  const QStringList righe = support::chiudiVideo(host());
+  ASSERT_GT(righe.size(), 5) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(righe.filter(QStringLiteral("  1|ROSSI MARIO")).size(), 1);
+  EXPECT_EQ(righe.filter(QStringLiteral("TOTALE ELENCO")).size(), 1);
+  EXPECT_EQ(f.Tipo_Lavoro, 0);
+}
+
 }  // namespace
