@@ -531,6 +531,27 @@ class SuiteFixture : public ::testing::Test {
     return row;
   }
 
+  // Answers the messages of an exchange export with Return until the one holding `marker` (its
+  // count), which it returns answered. On the way only a record without a fiscal code (told and left
+  // out) and a value left Null where the record needs one (told and written empty) may come.
+  QString answerTheExportUntil(const QString& marker) {
+    QString told;
+    while (told.isEmpty()) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      const QString said = t.labels(t.messageBox());
+      if (said.contains(marker)) told = said;
+      EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
+                  said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+          << said.toStdString();
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+      });
+    }
+    return told;
+  }
+
   // Waits until the text box `field` of `window` shows `text`, blanks around it apart.
   void waitForFieldText(const QString& window, const QString& field, const QString& text) {
     d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
@@ -5392,22 +5413,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   d().screenshot(QStringLiteral("student-exchange-export"));
   d().click(win, kButton, QStringLiteral("OK"));
   answerMessage(QStringLiteral("Prosegui ?"));
-  // A student without a fiscal code is told and left out, a value the demo leaves Null where the
-  // record needs one is told and written empty; the count comes last.
-  QString told;
-  while (told.isEmpty()) {
-    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
-                                 [](const Tree& now) { return now.messageBox() >= 0; });
-    const QString said = t.labels(t.messageBox());
-    if (said.contains(QStringLiteral("Esportate"))) told = said;
-    EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
-                said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
-        << said.toStdString();
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
-  }
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"));
   const QRegularExpressionMatch count =
       QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\.")).match(told);
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();
@@ -5541,22 +5547,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRange) {
   d().screenshot(QStringLiteral("staff-exchange-export"));
   d().click(win, kButton, QStringLiteral("OK"));
   answerMessage(QStringLiteral("Prosegui ?"));
-  // An employee without a fiscal code is told and left out, a value left Null where the record
-  // needs one is told and written empty; the count comes last.
-  QString told;
-  while (told.isEmpty()) {
-    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
-                                 [](const Tree& now) { return now.messageBox() >= 0; });
-    const QString said = t.labels(t.messageBox());
-    if (said.contains(QStringLiteral("Esportate"))) told = said;
-    EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
-                said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
-        << said.toStdString();
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
-  }
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"));
   const QRegularExpressionMatch count =
       QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Dipendenti\\.")).match(told);
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();
