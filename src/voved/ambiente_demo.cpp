@@ -106,7 +106,74 @@ QPair<QString, QByteArray> fileLogDmaDemo(platform::db::Connessione& db, const O
           testo};
 }
 
+QPair<QString, QByteArray> fileRegistroDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni) {
+  if (!opzioni.scrutini) return {};
+  const QString anno = QString::number(opzioni.annoScolastico);
+  static const QStringList numeri = {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("6"),
+                                     QStringLiteral("7"), QStringLiteral("7"), QStringLiteral("8"),
+                                     QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+  static const QStringList giudizi = {QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("O"),
+                                      QStringLiteral("S")};
+  // The students the register knows: a fiscal code that another student shares is not one of them.
+  platform::db::Recordset alunni = db.query(
+      QStringLiteral("SELECT DISTINCT a.fs_alu_id, a.fs_alu_cf, s.fs_sit_pstd_id FROM tb_alu_sit s JOIN tb_alu_alunni "
+                     "a ON a.fs_alu_id = s.fs_sit_alu_id WHERE s.fs_sit_sc_id = ? AND s.fs_sit_as = ? AND "
+                     "s.fs_sit_flg_act = '1' AND s.fs_sit_pstd_id IS NOT NULL AND LENGTH(a.fs_alu_cf) = 16 AND "
+                     "(SELECT COUNT(*) FROM tb_alu_alunni b WHERE b.fs_alu_cf = a.fs_alu_cf) = 1 ORDER BY "
+                     "a.fs_alu_id"),
+      {Scuola_Demo_Selezionata, anno});
+  QByteArray testo;
+  int i = 0;
+  QString ultimo;
+  for (; !alunni.eof(); alunni.moveNext()) {
+    const QString id = alunni.text(QStringLiteral("fs_alu_id"));
+    if (id == ultimo) continue;  // one plan per student
+    ultimo = id;
+    const QString cf = alunni.text(QStringLiteral("fs_alu_cf"));
+    platform::db::Recordset materie = db.query(
+        QStringLiteral("SELECT p.fs_pmat_mat_id, m.fs_mat_flg_tm FROM tb_alu_pmat p JOIN tb_alu_mat m ON m.fs_mat_id = "
+                       "p.fs_pmat_mat_id WHERE p.fs_pmat_id = ? ORDER BY p.fs_pmat_mat_id"),
+        {alunni.text(QStringLiteral("fs_sit_pstd_id"))});
+    int j = 0;
+    for (; !materie.eof(); materie.moveNext(), ++j) {
+      // Religion is judged, the other subjects have a number.
+      const bool religione = materie.text(QStringLiteral("fs_mat_flg_tm")) == QLatin1String("1");
+      const QString voto = religione ? giudizi.at((i + j) % giudizi.size()) : numeri.at((i * 7 + j * 3) % numeri.size());
+      testo += (cf + QLatin1Char(';') + materie.text(QStringLiteral("fs_pmat_mat_id")) + QLatin1Char('*') + voto +
+                QLatin1Char('*') + QString::number((i * 3 + j * 5) % 11) + QStringLiteral(";\r\n"))
+                   .toLatin1();
+    }
+    ++i;
+  }
+  if (testo.isEmpty()) return {};
+  return {QStringLiteral("Registro_Elettronico_") + anno + QStringLiteral(".txt"), testo};
+}
+
 namespace {
+
+// The register's vote file goes into the student exchange folder ("C:\EXPORT\ALUNNI\" of the drive
+// the settings map), only while there is none of its name.
+void scriviRegistroDemo(const QString& localIni, const QString& cartellaDati, const QString& fileDatabase,
+                        const OpzioniDemo& opzioni) {
+  if (!opzioni.scrutini) return;
+  QPair<QString, QByteArray> registro;
+  try {
+    platform::db::Connessione connessione;
+    connessione.open({platform::db::Backend::Sqlite, fileDatabase, {}, {}, {}});
+    registro = fileRegistroDemo(connessione, opzioni);
+    connessione.close();
+  } catch (const platform::Errore&) {
+    return;
+  }
+  if (registro.first.isEmpty()) return;
+  QString unita = platform::ini::readString(localIni, kAmbiente, QStringLiteral("Unita_C"));
+  if (unita.isEmpty()) unita = QDir(cartellaDati).filePath(QStringLiteral("C"));
+  const QString cartella = QDir(unita).filePath(QStringLiteral("EXPORT/ALUNNI"));
+  const QString percorso = QDir(cartella).filePath(registro.first);
+  if (QFileInfo::exists(percorso) || !QDir().mkpath(cartella)) return;
+  QFile f(percorso);
+  if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) f.write(registro.second);
+}
 
 // The month's DMA log of an earlier run goes into the output folder of the returns' parameters
 // ("C:\EXPORT\" of the drive the settings map), only while there is none.
@@ -360,9 +427,12 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
     if (demo.creato || !QFileInfo::exists(file))
       scriviIniAreaDemo(demo.cartellaVoved, QString::fromLatin1(area), opzioni);
   }
-  // A new demo database, or a new workstation, finds the month's DMA log of an earlier run (when
-  // there is none yet).
-  if (demo.creato || !configurato) scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
+  // A new demo database, or a new workstation, finds the month's DMA log of an earlier run and the
+  // register's vote file (when there is none yet).
+  if (demo.creato || !configurato) {
+    scriviLogDma(localIni, cartellaDati, demo.fileDatabase, opzioni);
+    scriviRegistroDemo(localIni, cartellaDati, demo.fileDatabase, opzioni);
+  }
   if (opzioni.strumentiUtilita) scriviComandiSqlDemo(localIni, cartellaDati);
   if (opzioni.importSidi) copiaCampioniSidiDemo(localIni, cartellaDati, cartellaProgramma);
   if (opzioni.scambioAlunni) copiaSetScambioDemo(localIni, cartellaDati, cartellaProgramma);

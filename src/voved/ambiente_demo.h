@@ -30,7 +30,9 @@ inline const QString Scuola_Demo_Selezionata = QStringLiteral("0005");
 // folder `cartellaProgramma` (esempi/sidi) are copied into the student exchange folder
 // ("C:\EXPORT\ALUNNI\"), where one of the same name is not there yet; with
 // OpzioniDemo::scambioAlunni, the sample set of the student exchange (esempi/scambio_alunni) into its
-// subfolder "ESEMPIO" in the same way.
+// subfolder "ESEMPIO" in the same way. With OpzioniDemo::scrutini, a new demo database or a new
+// workstation finds the register's vote file (fileRegistroDemo) in the student exchange folder, when
+// one of that name is not there yet.
 AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartellaDati,
                                  const OpzioniDemo& opzioni = {}, const QString& cartellaProgramma = {});
 
@@ -42,6 +44,14 @@ void scriviIniAreaDemo(const QString& cartella, const QString& area, const Opzio
 // the output folder ("C:\EXPORT\"): its path there ("EXPORT/DMA/TMP/DMA_MM_YYYY.LOG") and its
 // bytes; empty without OpzioniDemo::casiDma.
 QPair<QString, QByteArray> fileLogDmaDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
+
+// The electronic register's vote file that the register program handed over for the demo's school
+// year, which the demo set-up writes into the student exchange folder ("C:\EXPORT\ALUNNI\"): its
+// name ("Registro_Elettronico_YYYY.txt") and its bytes. One line per subject of the study plan of
+// each student of the selected seat with an active curriculum in the year and a fiscal code of his
+// own: the fiscal code, ";", the subject, "*", the vote ("7", "10", a judgement's letter), "*", the
+// hours of absence, ";", CR LF. Empty without OpzioniDemo::scrutini.
+QPair<QString, QByteArray> fileRegistroDemo(platform::db::Connessione& db, const OpzioniDemo& opzioni);
 
 // The year whose monthly-returns parameters the demo set-up writes: the year before the one the
 // monthly returns open on, that of the month before the set-up's day.

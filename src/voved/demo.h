@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 31;
+inline constexpr int Versione_Generatore_Demo = 32;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -205,9 +205,11 @@ struct OpzioniDemo {
   // it.
   bool vuota = false;
   // What the evaluation exchange meets: the terms' SIDI ids, the courses' ministerial codes, the
-  // outcomes and subjects in SIDI's codes, the final votes of the lower secondary school in both
-  // evaluation tables, a second curriculum of one student, two students with one fiscal code. The
-  // program's demo has them; the tests ask for them where they need them.
+  // outcomes and subjects in SIDI's codes, the subjects' kinds (ordinary 0, religion 1), the
+  // judgements of the exchange files, the final votes of the lower secondary school in both
+  // evaluation tables, a second curriculum of one student, two students with one fiscal code, and
+  // the electronic register's vote file of the selected seat in the exchange folder. The program's
+  // demo has them; the tests ask for them where they need them.
   bool scrutini = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.

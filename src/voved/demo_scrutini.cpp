@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <tuple>
+
 namespace voved::demo {
 
 namespace {
@@ -55,6 +57,19 @@ void generaScrutini(Contesto& c) {
        {std::pair{"ITA", "IT"}, std::pair{"STO", "ST"}, std::pair{"MAT", "MA"}, std::pair{"ING", "IN"},
         std::pair{"REL", "RC"}, std::pair{"AALT", "AA"}, std::pair{"LAT", "LA"}, std::pair{"CDIG", "CD"}})
     c.inserisci("tb_alu_tra_mat", {{"COD_MAT_VOV", materia}, {"COD_MAT_SID", sidi}});
+
+  // The subjects' kinds as the evaluation exchange reads them: the ordinary subjects 0, religion 1
+  // (left out of the SIDI file, as its evaluation goes there by another way).
+  db.execute(QStringLiteral("UPDATE tb_alu_mat SET fs_mat_flg_tm = '0' WHERE fs_mat_flg_tm = '1'"));
+  db.execute(QStringLiteral("UPDATE tb_alu_mat SET fs_mat_flg_tm = '1' WHERE fs_mat_id = 'REL'"));
+  // The judgements the two exchange files carry as codes of their own.
+  for (const auto& [voto, parola, valore] :
+       {std::tuple{"OTTI", "OTTIMO", 10}, std::tuple{"DIST", "DISTINTO", 9}, std::tuple{"BUON", "BUONO", 8},
+        std::tuple{"SUFF", "SUFFICIENTE", 6}, std::tuple{"INSU", "INSUFFICIENTE", 5}})
+    c.inserisci("tb_alu_vt", {{"fs_vt_id", voto},
+                              {"fs_vt_val_lett", parola},
+                              {"fi_vt_val_num", valore},
+                              {"fi_vt_esito", valore >= 6 ? 1 : 0}});
 
   // The final outcomes of the lower secondary school's year, where the curriculum has none yet:
   // mostly admitted (licensed in the third year), a few not.

@@ -6080,6 +6080,56 @@ TEST_P(SuiteOnScreen, TheInventoryExportWritesTheNineSidiFiles) {
   d().waitForWindowGone(win);
 }
 
+// The electronic register's vote file that the demo leaves in the exchange folder, imported in mode
+// "S" for the first period (the window's proposals: the selected year, the first period, the only
+// file of the list): the test run ("Import di Prova") counts the file's students and stores nothing,
+// then the run itself stores a row for each line; neither leaves a warning in the log.
+TEST_P(SuiteOnScreen, TheDemoRegisterFileImportsWithAndWithoutTheTestRun) {
+  startAndSetPassword();
+  const QStringList files = filesNamed(d().home(), QStringLiteral("Registro_Elettronico_*.txt"), QDir::Hidden);
+  ASSERT_EQ(files.size(), 1) << files.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(files.first().contains(QStringLiteral("/EXPORT/ALUNNI/"))) << files.first().toStdString();
+  const QByteArray bytes = contentsOf(files.first());
+  QSet<QByteArray> students;
+  int lines = 0;
+  for (const QByteArray& line : bytes.split('\n')) {
+    if (line.isEmpty()) continue;
+    ++lines;
+    students.insert(line.left(16));
+  }
+  ASSERT_GT(lines, 0);
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Votazioni da Reg.Elettronico"), win);
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno Scol.:"));
+  ASSERT_TRUE(files.first().endsWith(QStringLiteral("_") + year + QStringLiteral(".txt"))) << year.toStdString();
+  const QString rows = QStringLiteral(
+      "SELECT COUNT(*) FROM tb_sce_vad WHERE fs_vad_sc_id = '0005' AND fs_vad_as = ? AND fs_vad_ft_id = 'Q1'");
+  const int before = waitForStored(QStringLiteral("the first period's rows"), rows, {year}).value(0).toInt();
+  const QString counted =
+      QStringLiteral("Sono stati importati i voti di n.  %1 Studenti.").arg(students.size());
+  for (const bool test : {true, false}) {
+    SCOPED_TRACE(test);
+    // The box is ticked for the test run and cleared for the run itself.
+    d().click(win, kBox, QStringLiteral("Import di Prova"));
+    d().click(win, kButton, QStringLiteral("OK"));
+    answerMessage(QStringLiteral("Prosegui ?"));
+    const QString said = answerMessage(QStringLiteral("Sono stati importati"));
+    EXPECT_TRUE(said.contains(counted)) << said.toStdString();
+    const QVariantList stored = waitForStored(QStringLiteral("the register's rows"), rows, {year},
+                                              [&](const QVariantList& r) {
+                                                return test || r.value(0).toInt() == before + lines;
+                                              });
+    EXPECT_EQ(stored.value(0).toInt(), test ? before : before + lines);
+    QStringList logs;
+    for (const QString& file : filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden))
+      if (!file.contains(QStringLiteral("ESEMPIO"))) logs << file;
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(contentsOf(logs.first()), QByteArray());
+  }
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
 INSTANTIATE_TEST_SUITE_P(Screens, LoginOnScreen,
                          ::testing::Combine(::testing::ValuesIn(kScreens),

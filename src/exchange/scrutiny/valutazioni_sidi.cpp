@@ -81,21 +81,51 @@ bool proseguiSidi(platform::Ambiente& ambiente, const QString& testo) {
 
 enum class Filtro_Sidi { Esporta, Salta, Ferma };
 
+// A number of the curriculum row as the filter compares it: Null gives nothing, a value that is not
+// a number is a type mismatch.
+std::optional<double> numeroFiltroSidi(const platform::db::Recordset& alu, const QString& campo) {
+  const QVariant v = alu.value(campo);
+  if (v.isNull()) return std::nullopt;
+  bool ok = false;
+  const double numero = v.toString().trimmed().toDouble(&ok);
+  if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+  return numero;
+}
+
 Filtro_Sidi filtraAlunnoSidi(platform::Ambiente& ambiente, const Selezione_Sidi& s, const platform::db::Recordset& alu,
                              const QString& nome) {
-  if (alu.isNull(QStringLiteral("fi_sit_cso_anno"))) return Filtro_Sidi::Salta;
-  if (alu.text(QStringLiteral("fs_sit_flg_act")) == QLatin1String("0")) return Filtro_Sidi::Salta;
+  bool fermato = false;
+  // One test of the filter. An error asks whether to go on (No stops the run); going on, the test
+  // that failed counts as true.
+  const auto vero = [&](const std::function<bool()>& test) {
+    try {
+      return test();
+    } catch (const platform::Errore& e) {
+      if (!shell::Prosegui_Dopo_Errore_Filtro(ambiente, QStringLiteral("Filtra_Alunni"), e)) fermato = true;
+    } catch (const std::exception& e) {
+      if (!shell::Prosegui_Dopo_Errore_Filtro(ambiente, QStringLiteral("Filtra_Alunni"),
+                                              platform::Errore(shell::Errore_Interno, QString::fromUtf8(e.what()))))
+        fermato = true;
+    }
+    return true;
+  };
+  const auto esclude = [&](const std::function<bool()>& test) { return vero(test) || fermato; };
+  if (esclude([&] { return alu.isNull(QStringLiteral("fi_sit_cso_anno")); }))
+    return fermato ? Filtro_Sidi::Ferma : Filtro_Sidi::Salta;
+  if (esclude([&] { return numeroFiltroSidi(alu, QStringLiteral("fs_sit_flg_act")) == 0.0; }))
+    return fermato ? Filtro_Sidi::Ferma : Filtro_Sidi::Salta;
   const QString maiuscolo = nome.toUpper();
   if (!s.cognomeDa.isEmpty() && maiuscolo.left(s.cognomeDa.size()) < s.cognomeDa) return Filtro_Sidi::Salta;
   if (!s.cognomeA.isEmpty() && maiuscolo.left(s.cognomeA.size()) > s.cognomeA) return Filtro_Sidi::Salta;
   if (s.idClasse.isEmpty()) {
-    const double annoCorso = alu.value(QStringLiteral("fi_sit_cso_anno")).toDouble();
-    bool trovato = false;
-    for (const QString& a : s.anniCorso)
-      if (!a.isEmpty() && shell::Valore_Iniziale(a) == annoCorso) {
-        trovato = true;
-        break;
-      }
+    // A course year that cannot be compared keeps the row.
+    const bool trovato = vero([&] {
+      const std::optional<double> annoCorso = numeroFiltroSidi(alu, QStringLiteral("fi_sit_cso_anno"));
+      for (const QString& a : s.anniCorso)
+        if (!a.isEmpty() && annoCorso && shell::Valore_Iniziale(a) == *annoCorso) return true;
+      return false;
+    });
+    if (fermato) return Filtro_Sidi::Ferma;
     if (!trovato) return Filtro_Sidi::Salta;
   }
   if (s.pilotata) {
@@ -107,6 +137,15 @@ Filtro_Sidi filtraAlunnoSidi(platform::Ambiente& ambiente, const Selezione_Sidi&
     return Filtro_Sidi::Ferma;
   }
   return Filtro_Sidi::Esporta;
+}
+
+// An error in a step of the student loop: "no current record" ends the loop (true); any other is
+// shown and the loop goes on with its next step.
+bool fineDopoErroreSidi(platform::Ambiente& ambiente, const std::exception& e) {
+  const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+  if (errore != nullptr && errore->numero() == platform::codici::NessunRecordCorrente) return true;
+  shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Esamina_Record"), e);
+  return false;
 }
 
 }  // namespace
@@ -209,85 +248,126 @@ Esito_Sidi Esamina_Record(platform::Ambiente& ambiente, const Selezione_Sidi& s,
     parametri << s.idClasse;
   }
   sql += QStringLiteral(" ORDER BY fs_sit_cla_id, fs_sit_cso_id, fi_sit_cso_anno, fs_sit_sez, fs_sit_alu_id");
-  platform::db::Recordset alu = ambiente.connessione().query(sql, parametri);
+  platform::db::Recordset alu;
+  try {
+    alu = ambiente.connessione().query(sql, parametri);
+  } catch (const std::exception& e) {
+    fineDopoErroreSidi(ambiente, e);
+    return esito;
+  }
+  // A step that fails with an error: the loop ends on "no current record", else goes on.
+  bool fine = false;
+  const auto passo = [&](const std::function<void()>& azione) {
+    try {
+      azione();
+    } catch (const std::exception& e) {
+      fine = fineDopoErroreSidi(ambiente, e);
+    }
+  };
+  // A check whose test fails with an error counts as failed.
+  const auto fallisce = [&](const std::function<bool()>& test) {
+    try {
+      return test();
+    } catch (const std::exception& e) {
+      fine = fineDopoErroreSidi(ambiente, e);
+    }
+    return true;
+  };
   // Every student handed to the writer in this run: a second curriculum of one is refused.
   QSet<QString> esportati;
   for (; !alu.eof(); alu.moveNext()) {
-    const QString id = alu.text(QStringLiteral("fs_sit_alu_id"));
+    QString id;
+    passo([&] { id = alu.text(QStringLiteral("fs_sit_alu_id")); });
+    if (fine) break;
     QString nome;
     QString codiceSidi;
     leggiAlunnoSidi(ambiente, id, nome, codiceSidi);
     const Filtro_Sidi filtro = filtraAlunnoSidi(ambiente, s, alu, nome);
     if (filtro == Filtro_Sidi::Salta) continue;
     if (filtro == Filtro_Sidi::Ferma) break;
-    if (pannello) pannello(QStringLiteral("Alunno in Esame: ") + nome);
+    if (pannello) passo([&] { pannello(QStringLiteral("Alunno in Esame: ") + nome); });
+    if (fine) break;
 
     const QString prosegui = kACapoSidi + QStringLiteral("Prosegui con lo Studente successivo ?");
-    if (codiceSidi.isEmpty()) {
-      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, lo studente <") + nome +
-                                     QStringLiteral("> non risulta Sincronizzato e pertanto verrà scartato.") +
-                                     kACapoSidi + QStringLiteral("Prosegui con lo studente successivo ?")))
-        continue;
-      break;
-    }
-    if (esportati.contains(id)) {
-      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, lo Studente <") + nome +
-                                     QStringLiteral("> ha più di un curricolo nell'a.s. <") + s.anno1 +
-                                     QLatin1Char('/') + s.anno2 +
-                                     QStringLiteral(">. Controllare!!!; i successivi al primo vengono Scartati.") +
-                                     prosegui))
-        continue;
-      break;
-    }
-    if (alu.isNull(QStringLiteral("fs_sit_esfin_id"))) {
-      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, allo studente <") + nome +
-                                     QStringLiteral("> non risulta abbinato un Esito Finale e pertanto verrà "
-                                                    "scartato.") +
-                                     prosegui))
-        continue;
-      break;
-    }
-    if (alu.isNull(QStringLiteral("fs_sit_cso_id"))) {
-      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, allo studente <") + nome +
-                                     QStringLiteral("> non risulta abbinato un corso di Studio e pertanto verrà "
-                                                    "scartato.") +
-                                     prosegui))
-        continue;
-      break;
-    }
-    const QString corso = alu.text(QStringLiteral("fs_sit_cso_id"));
-    const QString indirizzo = Leggi_Id_Corso_Ministeriale(ambiente, corso);
-    if (indirizzo.isEmpty()) {
-      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, al Corso di Studio <") + corso +
-                                     QStringLiteral("> associato allo Studente <") + nome +
-                                     QStringLiteral("> non risulta abbinato <L'Indirizzo Ministeriale> e pertanto "
-                                                    "verrà scartato.") +
-                                     prosegui))
-        continue;
-      break;
-    }
-    const QString esitoVoved = alu.text(QStringLiteral("fs_sit_esfin_id"));
-    const QString esitoSidi = leggiEsitoSidi(ambiente, esitoVoved);
-    if (!Esito_Sidi_Ammesso(esitoSidi)) {
-      if (proseguiSidi(ambiente, QStringLiteral("Attenzione, il Codice Esito Finale <") + esitoVoved +
-                                     QStringLiteral("> associato allo Studente <") + nome +
-                                     QStringLiteral("> risulta trascodificato con il codice <") + esitoSidi +
-                                     QStringLiteral("> di Sidi (non ammesso) e pertanto verrà scartato.") +
-                                     prosegui))
-        continue;
-      break;
-    }
+    // The checks in their order: the first that fails asks its question; Yes skips the student,
+    // No stops the run.
+    const auto rifiutato = [&](const std::function<bool()>& test, const std::function<QString()>& domanda,
+                               bool& ferma) {
+      if (!fallisce(test)) return false;
+      if (fine) return true;
+      ferma = !proseguiSidi(ambiente, domanda());
+      return true;
+    };
+    bool ferma = false;
+    QString corso, indirizzo, esitoVoved, esitoSidi;
+    const bool scartato =
+        rifiutato([&] { return codiceSidi.isEmpty(); },
+                  [&] {
+                    return QStringLiteral("Attenzione, lo studente <") + nome +
+                           QStringLiteral("> non risulta Sincronizzato e pertanto verrà scartato.") + kACapoSidi +
+                           QStringLiteral("Prosegui con lo studente successivo ?");
+                  },
+                  ferma) ||
+        rifiutato([&] { return esportati.contains(id); },
+                  [&] {
+                    return QStringLiteral("Attenzione, lo Studente <") + nome +
+                           QStringLiteral("> ha più di un curricolo nell'a.s. <") + s.anno1 + QLatin1Char('/') +
+                           s.anno2 +
+                           QStringLiteral(">. Controllare!!!; i successivi al primo vengono Scartati.") + prosegui;
+                  },
+                  ferma) ||
+        rifiutato([&] { return alu.isNull(QStringLiteral("fs_sit_esfin_id")); },
+                  [&] {
+                    return QStringLiteral("Attenzione, allo studente <") + nome +
+                           QStringLiteral("> non risulta abbinato un Esito Finale e pertanto verrà scartato.") +
+                           prosegui;
+                  },
+                  ferma) ||
+        rifiutato([&] { return alu.isNull(QStringLiteral("fs_sit_cso_id")); },
+                  [&] {
+                    return QStringLiteral("Attenzione, allo studente <") + nome +
+                           QStringLiteral("> non risulta abbinato un corso di Studio e pertanto verrà scartato.") +
+                           prosegui;
+                  },
+                  ferma) ||
+        rifiutato(
+            [&] {
+              corso = alu.text(QStringLiteral("fs_sit_cso_id"));
+              indirizzo = Leggi_Id_Corso_Ministeriale(ambiente, corso);
+              return indirizzo.isEmpty();
+            },
+            [&] {
+              return QStringLiteral("Attenzione, al Corso di Studio <") + corso +
+                     QStringLiteral("> associato allo Studente <") + nome +
+                     QStringLiteral("> non risulta abbinato <L'Indirizzo Ministeriale> e pertanto verrà scartato.") +
+                     prosegui;
+            },
+            ferma) ||
+        rifiutato(
+            [&] {
+              esitoVoved = alu.text(QStringLiteral("fs_sit_esfin_id"));
+              esitoSidi = leggiEsitoSidi(ambiente, esitoVoved);
+              return !Esito_Sidi_Ammesso(esitoSidi);
+            },
+            [&] {
+              return QStringLiteral("Attenzione, il Codice Esito Finale <") + esitoVoved +
+                     QStringLiteral("> associato allo Studente <") + nome +
+                     QStringLiteral("> risulta trascodificato con il codice <") + esitoSidi +
+                     QStringLiteral("> di Sidi (non ammesso) e pertanto verrà scartato.") + prosegui;
+            },
+            ferma);
+    if (fine || ferma) break;
+    if (scartato) continue;
     esportati.insert(id);
     ++esito.PrRiga;
-    const Studente_Sidi studente{id,
-                                 codiceSidi,
-                                 alu.text(QStringLiteral("fi_sit_cso_anno")),
-                                 indirizzo,
-                                 alu.value(QStringLiteral("fi_sit_val_as")),
-                                 esitoSidi,
-                                 nome};
-    const Esito_Studente_Sidi e = Export_Valutazioni(ambiente, s, studente, file);
-    if (e == Esito_Studente_Sidi::Ferma) break;
+    Esito_Studente_Sidi e = Esito_Studente_Sidi::Prosegui;
+    passo([&] {
+      const Studente_Sidi studente{id,        codiceSidi, alu.text(QStringLiteral("fi_sit_cso_anno")),
+                                   indirizzo, alu.value(QStringLiteral("fi_sit_val_as")),
+                                   esitoSidi, nome};
+      e = Export_Valutazioni(ambiente, s, studente, file);
+    });
+    if (fine || e == Esito_Studente_Sidi::Ferma) break;
     if (e == Esito_Studente_Sidi::Annullato) {
       esito.annullato = true;
       break;

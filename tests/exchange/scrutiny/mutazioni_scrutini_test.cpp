@@ -85,4 +85,16 @@ TEST_F(MutazioniScrutini, RegisterFiles) {
         QStringLiteral("registro.txt"), sc::Modo_Scrutinio::Importa_Registro);
 }
 
+// The same on the committed fixtures: the returned file the fill script made and the register file
+// with the lines the import warns about.
+TEST_F(MutazioniScrutini, TheFixtures) {
+  const auto campione = [](const char* percorso) {
+    QFile f(QStringLiteral(BRONDAL_TEST_DATA "/") + QString::fromLatin1(percorso));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso;
+    return f.readAll();
+  };
+  prova(campione("scr/resi/reso.scr"), QStringLiteral("reso.scr"), sc::Modo_Scrutinio::Importa_Scr);
+  prova(campione("registro/casi.txt"), QStringLiteral("casi.txt"), sc::Modo_Scrutinio::Importa_Registro);
+}
+
 }  // namespace

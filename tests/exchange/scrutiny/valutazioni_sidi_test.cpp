@@ -155,6 +155,78 @@ TEST_F(ValutazioniSidi, UnaScritturaFallitaNonLasciaIlFile) {
   EXPECT_FALSE(QFile::exists(finale + QStringLiteral(".tmp")));
 }
 
+TEST_F(ValutazioniSidi, ErroriDelFiltroEDelCiclo) {
+  // ALFANI ADA (four lines) and BRUNI BIANCA (one line); a value of ALFANI's curriculum that is not
+  // a number, or a status panel that fails at one of them.
+  esegui(QStringLiteral("DELETE FROM tb_alu_sit WHERE fs_sit_alu_id NOT IN ('09000001', '09000002')"));
+  const QString domanda = QStringLiteral(
+      "Si è verificato il seguente errore nella Sub Filtra_Alunni :\n\r 13-Tipo non corrispondente\n\rProsegui con "
+      "la elaborazione ?");
+  const QString erroreCiclo =
+      QStringLiteral("Si è verificato il seguente errore nella Sub Esamina_Record :\n\r 13-Tipo non corrispondente");
+  struct Caso {
+    const char* nome;
+    const char* colonna;  // the column of ALFANI's curriculum set to "X"; none for the panel's cases
+    int risposta;         // the answer to the filter's question
+    const char* pannelloFallito;  // the student at whom the panel fails, and with which error
+    long errorePannello;
+    int PrRiga;
+    QList<QByteArray> studenti;  // the SIDI codes of the lines, in their order
+    int domande;
+    bool messaggioCiclo;
+  };
+  const Caso casi[] = {
+      // A failed exclusion test leaves the student out; No stops the run with nothing written.
+      {"attivo Si", "fs_sit_flg_act", mb::Yes, nullptr, 0, 1, {"1002"}, 1, false},
+      {"attivo No", "fs_sit_flg_act", mb::No, nullptr, 0, 0, {}, 1, false},
+      // A failed course-year test keeps him (his course year "X" sorts after BRUNI's 3); No keeps
+      // the lines written so far.
+      {"anno Si", "fi_sit_cso_anno", mb::Yes, nullptr, 0, 2, {"1002", "1001", "1001", "1001", "1001"}, 1, false},
+      {"anno No", "fi_sit_cso_anno", mb::No, nullptr, 0, 1, {"1002"}, 1, false},
+      // No current record ends the loop without a message; another error is shown and the student
+      // goes on.
+      {"3021", nullptr, mb::Yes, "BRUNI BIANCA", platform::codici::NessunRecordCorrente, 1, {"1001", "1001", "1001", "1001"},
+       0, false},
+      {"13", nullptr, mb::Yes, "ALFANI ADA", platform::codici::TipoNonCorrispondente, 2,
+       {"1001", "1001", "1001", "1001", "1002"}, 0, true},
+  };
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    esegui(QStringLiteral("UPDATE tb_alu_sit SET fs_sit_flg_act = '1', fi_sit_cso_anno = 3"));
+    if (c.colonna != nullptr)
+      esegui(QStringLiteral("UPDATE tb_alu_sit SET ") + QString::fromLatin1(c.colonna) +
+             QStringLiteral(" = 'X' WHERE fs_sit_alu_id = '09000001'"));
+    const std::size_t prima = host().messages().size();
+    host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+      return m.title == QLatin1String("Filtra") ? c.risposta : mb::Ok;
+    });
+    exchange::File_Scambio file(host(), QStringLiteral("EXPORT VALUTAZIONI ALUNNI"), output::Testi_Disco{}, finale);
+    const Esito_Sidi e = exchange::scrutiny::Esamina_Record(ambiente(), s, file, [&](const QString& t) {
+      if (c.pannelloFallito != nullptr && t.endsWith(QString::fromLatin1(c.pannelloFallito)))
+        throw platform::Errore(c.errorePannello);
+    });
+    ASSERT_FALSE(e.annullato);
+    ASSERT_TRUE(file.chiudi());
+    EXPECT_EQ(e.PrRiga, c.PrRiga);
+    QList<QByteArray> studenti;
+    for (const QByteArray& riga : contenuto(finale).split('\n'))
+      if (!riga.isEmpty()) studenti << riga.split('|').at(3);
+    EXPECT_EQ(studenti, c.studenti);
+    int domande = 0;
+    bool messaggioCiclo = false;
+    for (std::size_t i = prima; i < host().messages().size(); ++i) {
+      const auto& m = host().messages().at(i);
+      if (m.text == domanda) {
+        ++domande;
+        EXPECT_EQ(m.style & 0xF, mb::YesNo);
+      }
+      messaggioCiclo = messaggioCiclo || m.text == erroreCiclo;
+    }
+    EXPECT_EQ(domande, c.domande);
+    EXPECT_EQ(messaggioCiclo, c.messaggioCiclo);
+  }
+}
+
 TEST(ValutazioniSidiTesti, EsitiAmmessiETestoDelCampo) {
   for (const char* c : {"1", "2", "10", "11", "46"}) EXPECT_TRUE(Esito_Sidi_Ammesso(QString::fromLatin1(c))) << c;
   for (const char* c : {"", "3", "01", "12", " 1"}) EXPECT_FALSE(Esito_Sidi_Ammesso(QString::fromLatin1(c))) << c;
