@@ -13,7 +13,7 @@ namespace voved {
 
 // The generator's version, recorded in every database it builds. Raise it with every change of the
 // demo data: a demo database of an older version is built again at start.
-inline constexpr int Versione_Generatore_Demo = 31;
+inline constexpr int Versione_Generatore_Demo = 32;
 
 // The employees that the monthly returns' demo rows (OpzioniDemo::denunceMensili) add for the EMENS
 // and UniEmens files: full time over the whole year, horizontal, vertical and mixed part time, a
@@ -60,6 +60,10 @@ inline constexpr const char* kDemoDmaCodiceFiscaleIstituto = "94152430545";
 // hours paid apart (INPS hours, accessory pay, a collaborator).
 inline constexpr const char* kDemoStrutturaCorsaOrdinaria = "9402";
 inline constexpr const char* kDemoStrutturaCorsaOre = "9403";
+// The employees of the staff exchange that OpzioniDemo::scambioPersonale adds: one paid into an
+// account with its IBAN, one without bank coordinates and with its optional columns Null.
+inline constexpr const char* kDemoScambioConIban = "064001";
+inline constexpr const char* kDemoScambioSenzaIban = "064002";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -209,6 +213,13 @@ struct OpzioniDemo {
   // evaluation tables, a second curriculum of one student, two students with one fiscal code. The
   // program's demo has them; the tests ask for them where they need them.
   bool scrutini = false;
+  // The cases of the staff exchange and of the inventory export to SIDI (see
+  // generaScambioPersonale): an employee with IBAN and one without, Nulls in optional columns,
+  // services of 18,5 hours with both years and with the first only, absences with and without
+  // decree, protocol and reason, a note holding "|"; the institute's library inventory with movable
+  // and library goods. The program's demo has them; the tests ask for them where they need them, so
+  // that what the staff and inventory prints list stays as it is.
+  bool scambioPersonale = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;
