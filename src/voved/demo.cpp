@@ -71,6 +71,7 @@ OpzioniDemo opzioniDemoProgramma(const QDate& giorno) {
   o.importSidi = true;
   o.scambioAlunni = true;
   o.scrutini = true;
+  o.scambioPersonale = true;
   o.giornoCreazione = giorno;
   return o;
 }
@@ -139,6 +140,7 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
     demo::generaScambioAlunni(c);
     demo::generaImportSidi(c);
     demo::generaScrutini(c);
+    demo::generaScambioPersonale(c);
     if (opzioni.vuota)
       for (const char* tabella : {"tb_alu_alunni", "tb_alu_tut", "tb_alu_fam", "tb_alu_sit", "tb_alu_classi"})
         connessione.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella));

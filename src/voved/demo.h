@@ -60,6 +60,10 @@ inline constexpr const char* kDemoDmaCodiceFiscaleIstituto = "94152430545";
 // hours paid apart (INPS hours, accessory pay, a collaborator).
 inline constexpr const char* kDemoStrutturaCorsaOrdinaria = "9402";
 inline constexpr const char* kDemoStrutturaCorsaOre = "9403";
+// The employees of the staff exchange that OpzioniDemo::scambioPersonale adds: one paid into an
+// account with its IBAN, one without bank coordinates and with its optional columns Null.
+inline constexpr const char* kDemoScambioConIban = "064001";
+inline constexpr const char* kDemoScambioSenzaIban = "064002";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -211,6 +215,13 @@ struct OpzioniDemo {
   // the electronic register's vote file of the selected seat in the exchange folder. The program's
   // demo has them; the tests ask for them where they need them.
   bool scrutini = false;
+  // The cases of the staff exchange and of the inventory export to SIDI (see
+  // generaScambioPersonale): an employee with IBAN and one without, Nulls in optional columns,
+  // services of 18,5 hours with both years and with the first only, absences with and without
+  // decree, protocol and reason, a note holding "|"; the institute's library inventory with movable
+  // and library goods. The program's demo has them; the tests ask for them where they need them, so
+  // that what the staff and inventory prints list stays as it is.
+  bool scambioPersonale = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -111,6 +111,10 @@ void generaScambioAlunni(Contesto& c);
 // courses' ministerial codes, the outcomes and subjects in SIDI's codes, the final votes of the lower
 // secondary school, a second curriculum of one student, a fiscal code two students share).
 void generaScrutini(Contesto& c);
+// Under OpzioniDemo::scambioPersonale: the cases of the staff exchange (two employees with their
+// services and absences) and the institute's library inventory that the SIDI export meets, from a
+// stream of their own.
+void generaScambioPersonale(Contesto& c);
 // The staff id counter (tb_cnl_seq "tb_cnl_dip"): the highest numeric id of the staff made so far
 // (the optional staff of the options comes later and leaves it alone; an import counts on from the
 // higher of the two).

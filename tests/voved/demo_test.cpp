@@ -1090,4 +1090,68 @@ TEST(Demo, OgniTestoDelDemoDelProgrammaELeggibile) {
   EXPECT_TRUE(trovati.isEmpty()) << trovati.join(QLatin1Char('\n')).toStdString();
 }
 
+
+// The staff exchange's cases add their employees, services, absences and the institute's library
+// inventory, and nothing else.
+TEST(Demo, LoScambioDelPersonaleAggiungeSoloLeSueRighe) {
+  Connessione base, con;
+  base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  con.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::OpzioniDemo opzioni;
+  voved::creaDatabaseDemo(base, opzioni);
+  opzioni.scambioPersonale = true;
+  voved::creaDatabaseDemo(con, opzioni);
+
+  const QString conIban = QString::fromLatin1(voved::kDemoScambioConIban);
+  const QString senzaIban = QString::fromLatin1(voved::kDemoScambioSenzaIban);
+  auto dip = con.query(QStringLiteral("SELECT * FROM tb_cnl_dip WHERE fs_dip_id IN (?, ?) ORDER BY fs_dip_id"),
+                       {conIban, senzaIban});
+  ASSERT_EQ(dip.recordCount(), 2);
+  EXPECT_EQ(dip.text(QStringLiteral("fs_dip_ib_copa")), QStringLiteral("IT"));
+  EXPECT_FALSE(dip.isNull(QStringLiteral("fs_dip_ib_c1")));
+  EXPECT_FALSE(dip.isNull(QStringLiteral("fs_dip_bic")));
+  dip.moveNext();
+  for (const char* colonna : {"fs_dip_ib_copa", "fs_dip_ib_c1", "fs_dip_ib_c2", "fs_dip_bic", "fs_dip_email",
+                              "fs_dip_com_fis", "fs_dip_cod_inps", "fs_dip_mod_pag"})
+    EXPECT_TRUE(dip.isNull(QString::fromLatin1(colonna))) << colonna;
+  dip.close();
+  const auto uno = [&con](const QString& sql) {
+    auto rs = con.query(sql);
+    return rs.eof() ? QString() : rs.text(rs.fieldName(0));
+  };
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fn_scol_ore_cont = 18.5 AND fs_scol_anno2 IS NOT NULL "
+                               "AND fs_scol_note LIKE '%|%'")),
+            QStringLiteral("1"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = '%1' AND fs_scol_anno2 IS NULL")
+                    .arg(conIban)),
+            QStringLiteral("1"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_per_assdip WHERE fs_assdip_dip_id = '%1' AND fi_assdip_dec_num IS "
+                               "NULL AND fs_assdip_motivo IS NULL AND fs_assdip_prot = ''")
+                    .arg(conIban)),
+            QStringLiteral("1"));
+  // The library inventory: goods of category "E" and movable goods, the origin note, an unloaded
+  // good and one loaded on 1 January of the year after.
+  const QString inventario = QStringLiteral(" FROM tb_mag_inv i JOIN tb_mag_art a ON a.fn_art_id = i.fn_inv_art_id WHERE "
+                                            "i.fs_inv_sc = '0001' AND i.fs_inv_quale = '03' AND i.fs_inv_carscar = 'E'");
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*)") + inventario + QStringLiteral(" AND a.fs_art_cat_id = 'E'")),
+            QStringLiteral("2"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*)") + inventario + QStringLiteral(" AND a.fs_art_cat_id <> 'E'")),
+            QStringLiteral("3"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT i.fs_inv_desc") + inventario + QStringLiteral(" AND i.fn_inv_num = 1")),
+            QStringLiteral("Inv.Origine:01. Valore:1.500,00. Data:12/03/2001-Sedia"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '03' AND "
+                               "fs_inv_carscar = 'U'")),
+            QStringLiteral("1"));
+  EXPECT_EQ(uno(QStringLiteral("SELECT COUNT(*)") + inventario + QStringLiteral(" AND i.fd_inv_data = '2025-01-01'")),
+            QStringLiteral("1"));
+
+  con.execute(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id IN (?, ?)"), {conIban, senzaIban});
+  con.execute(QStringLiteral("DELETE FROM tb_per_scol WHERE fs_scol_dip_id IN (?, ?)"), {conIban, senzaIban});
+  con.execute(QStringLiteral("DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id IN (?, ?)"), {conIban, senzaIban});
+  con.execute(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND fs_inv_quale = '03'"));
+  con.execute(QStringLiteral("DELETE FROM tb_mag_art WHERE fn_art_id BETWEEN 6401 AND 6404"));
+  con.execute(QStringLiteral("DELETE FROM tb_mag_cat WHERE fs_cat_sc = '0001' AND fs_cat_id = 'E'"));
+  EXPECT_EQ(impronta(con), impronta(base));
+}
+
 }  // namespace

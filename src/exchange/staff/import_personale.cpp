@@ -2,6 +2,7 @@
 
 #include "exchange/importazione.h"
 #include "exchange/nuovi_id.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
@@ -107,8 +108,8 @@ class Decisore {
  public:
   Decisore(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set, Selezione_Personale& selezione,
            const Mappa_Comuni_Personale& mappa)
-      : host_(ambiente.host()), db_(ambiente.connessione()), letture_(db_), titolo_(titolo), set_(set),
-        selezione_(selezione), mappa_(mappa) {}
+      : host_(ambiente.host()), db_(ambiente.connessione()), memo_(output::memo_letture(ambiente)), letture_(db_),
+        titolo_(titolo), set_(set), selezione_(selezione), mappa_(mappa) {}
 
   Import_Deciso decidi() {
     platform::WorkScope lavoro(host_, titolo_);
@@ -220,17 +221,12 @@ class Decisore {
       mettiValore(dd, colonna, id);
       return;
     }
-    if (letture_.esiste(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {valore})) return;
-    {
-      // One made by an earlier import for the same id stands for it.
-      Recordset rs = db_.query(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
-                               {Descrizione_Comune(valore)});
-      if (!rs.eof()) {
-        const QString giaFatto = testoDi(rs.value(0));
-        avvisa(Luogo_Parziale(valore, nome, giaFatto));
-        mettiValore(dd, colonna, giaFatto);
-        return;
-      }
+    if (codicePresente(QStringLiteral("tb_usr_comuni"), QStringLiteral("fs_comuni_id"), valore)) return;
+    // One made by an earlier import for the same id stands for it.
+    if (const QString giaFatto = comuneCaricato(valore); !giaFatto.isEmpty()) {
+      avvisa(Luogo_Parziale(valore, nome, giaFatto));
+      mettiValore(dd, colonna, giaFatto);
+      return;
     }
     long long dopo = 0;
     for (const Comune_Pianificato& p : d_.comuni) dopo = std::max(dopo, p.numero);
@@ -247,6 +243,29 @@ class Decisore {
     avvisa(Luogo_Parziale(valore, nome, nuovo.id));
     d_.comuni << Comune_Pianificato{valore, nuovo.id, nuovo.numero};
     mettiValore(dd, colonna, nuovo.id);
+  }
+
+  // The code tables are read through the run's memory: the deciding never writes them, and what
+  // it plans to create is kept in the decision itself.
+  bool codicePresente(const QString& tabella, const QString& chiave, const QString& valore) {
+    return memo_.leggi(db_, tabella, {chiave}, {valore}, {chiave}, true, true).completa();
+  }
+
+  // The municipality an earlier import made for `valore` (the first by id), or "".
+  QString comuneCaricato(const QString& valore) {
+    const QString descrizione = Descrizione_Comune(valore);
+    if (const output::Righe_Per_Chiave* caricati = memo_.righe(
+            db_, QStringLiteral("SELECT fs_comuni_desc, fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc LIKE "
+                                "'Comune caricato da Import ex-<%' ORDER BY fs_comuni_desc, fs_comuni_id"))) {
+      if (!caricati->divise()) {
+        if (!caricati->conosce(descrizione)) return QString();
+        return caricati->prima(descrizione, {QStringLiteral("fs_comuni_id")}).testo(0);
+      }
+    }
+    Recordset rs = db_.query(
+        QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
+        {descrizione});
+    return rs.eof() ? QString() : testoDi(rs.value(0));
   }
 
   bool servizio(Dipendente_Deciso& dd, const Riga_Personale& r, const QString& nome) {
@@ -270,8 +289,7 @@ class Decisore {
       if (risposta != mb::Yes) return false;
       d_.registro.risposta(domanda);
     }
-    if (!d_.scuole.contains(scuola) &&
-        !letture_.esiste(QStringLiteral("SELECT fs_scuole_id FROM tb_usr_scuole WHERE fs_scuole_id = ?"), {scuola})) {
+    if (!d_.scuole.contains(scuola) && !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
       avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola + QStringLiteral("> sul servizio di <") + nome +
              QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
              QStringLiteral("> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
@@ -323,9 +341,10 @@ class Decisore {
     for (const auto& t : d_.tipi)
       if (t.first == codice) pianificato = true;
     if (!pianificato) {
-      Recordset rs = db_.query(QStringLiteral("SELECT fs_assen_c_tot FROM tb_per_assen WHERE fs_assen_cod = ?"), {codice});
-      if (!rs.eof()) {
-        if (!rs.isNull(QStringLiteral("fs_assen_c_tot"))) ad.totaleAssenza = rs.value(0);
+      const output::Lettura_Codice tipo = memo_.leggi(db_, QStringLiteral("tb_per_assen"), {QStringLiteral("fs_assen_cod")},
+                                                      {codice}, {QStringLiteral("fs_assen_c_tot")}, true, true);
+      if (tipo.completa()) {
+        if (!tipo.valore(0).isNull()) ad.totaleAssenza = tipo.valore(0);
       } else {
         avvisa(QStringLiteral("Attenzione!!, il codice <") + codice + QStringLiteral("> sulla assenza di <") + nome +
                QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
@@ -351,6 +370,7 @@ class Decisore {
  private:
   platform::Host& host_;
   Connessione& db_;
+  output::Memo_Letture& memo_;
   Letture_Import letture_;
   QString titolo_;
   const Set_Personale& set_;
@@ -507,6 +527,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
 
 Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
                                       Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa) {
+  output::Memo_Letture::Corsa corsa(ambiente);
   return Decisore(ambiente, titolo, set, selezione, mappa).decidi();
 }
 
