@@ -395,18 +395,39 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const QString
   // A Null part matches no row in the record's own read; its text would not tell it from "".
   for (const QVariant& parte : chiave)
     if (parte.isNull()) return std::nullopt;
-  const QVariantList anno{Anno_Sel.text()};
+  const QString anno = Anno_Sel.text();
   const int parti = int(chiave.size());
-  const output::Righe_Per_Chiave* tutte = memo.righe(ambiente_.connessione(), righe, anno, 0, parti);
+  const output::Righe_Per_Chiave* tutte = Gruppo_Della_Corsa(righe, anno, parti);
   if (tutte == nullptr) return std::nullopt;
-  const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
+  // The same values of the same kinds give the same text.
+  bool uguale = Ultima_Chiave.size() == chiave.size();
+  for (qsizetype i = 0; uguale && i < chiave.size(); ++i)
+    uguale = Ultima_Chiave.at(i).metaType() == chiave.at(i).metaType() && Ultima_Chiave.at(i) == chiave.at(i);
+  if (!uguale) {
+    Ultima_Chiave = chiave;
+    Nome_Ultima_Chiave = output::Righe_Per_Chiave::Chiave(chiave);
+  }
+  const QString& nome = Nome_Ultima_Chiave;
   if (tutte->conosce(nome)) return tutte->righe(nome);
   // Not among the rows: a record of the year has none, unless its rows came apart.
   if (tutte->divise()) return std::nullopt;
   if (records.isEmpty()) return tutte->righe(nome);
-  const output::Righe_Per_Chiave* nomi = memo.righe(ambiente_.connessione(), records, anno, 0, parti);
+  const output::Righe_Per_Chiave* nomi = Gruppo_Della_Corsa(records, anno, parti);
   if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
   return tutte->righe(nome);
+}
+
+const output::Righe_Per_Chiave* QVBISTMA::Gruppo_Della_Corsa(const QString& sql, const QString& anno,
+                                                             int parti) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente_);
+  // What a past run kept is gone with it.
+  if (!Gruppi_Della_Corsa.empty() && Gruppi_Della_Corsa.front().corsa != memo.corsa())
+    Gruppi_Della_Corsa.clear();
+  for (const Gruppo_Letto& g : Gruppi_Della_Corsa)
+    if (g.parti == parti && g.sql == sql && g.anno == anno) return g.righe;
+  const output::Righe_Per_Chiave* righe = memo.righe(ambiente_.connessione(), sql, {anno}, 0, parti);
+  Gruppi_Della_Corsa.push_back({memo.corsa(), parti, sql, anno, righe});
+  return righe;
 }
 
 QVariantList QVBISTMA::Chiave_Record() const {

@@ -20,6 +20,10 @@ namespace platform {
 class Ambiente;
 }
 
+namespace output {
+class Righe_Per_Chiave;
+}
+
 namespace prints::budget {
 
 // Run modes of the control prints handed over by the menu.
@@ -546,6 +550,20 @@ class QVBISTMA : public platform::Form {
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year.
   QVariantList Chiave_Record() const;
+  // The reads of rows of the run under way that Righe_Della_Corsa has asked the run's memory for,
+  // and the key it named last with its text: a record asks for its rows several times, and each
+  // order of a commitment line by line.
+  struct Gruppo_Letto {
+    int corsa = 0;
+    int parti = 0;
+    QString sql;
+    QString anno;
+    const output::Righe_Per_Chiave* righe = nullptr;
+  };
+  std::vector<Gruppo_Letto> Gruppi_Della_Corsa;
+  QVariantList Ultima_Chiave;
+  QString Nome_Ultima_Chiave;
+  const output::Righe_Per_Chiave* Gruppo_Della_Corsa(const QString& sql, const QString& anno, int parti);
   void Leggi_Lista_Dettaglio_Impegni(int& salta);
   void Filtra_Dettagli_Impegni(int& salta);
   double Leggi_Variazione_A_Residui();
