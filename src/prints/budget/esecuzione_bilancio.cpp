@@ -16,6 +16,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 namespace prints::budget {
 
@@ -27,6 +28,8 @@ const QString kNomeOk = QStringLiteral("Tasto_CmdOk");
 struct Cella {
   QString valore;
   int tipo = output::Tipi_FormattaStringa::Testo_Sinistra;
+  // The amount of a number cell whose text is the amount with two decimals.
+  std::optional<double> importo = std::nullopt;
 };
 
 QString importoTesto(double valore) {
@@ -552,7 +555,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           importoImpegno =
               shell::Arrotonda_Due_Decimali(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
           conImpegno = true;
-          c = {importoTesto(importoImpegno), Tipo::Numero};
+          c = {importoTesto(importoImpegno), Tipo::Numero, importoImpegno};
           break;
         case 8: c = {g("fs_imp_annoc")}; break;
         case 9: c = {g("fi_imp_prgcnt"), Tipo::Testo_Destra}; break;
@@ -565,7 +568,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           importoConto =
               shell::Arrotonda_Due_Decimali(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
           conConto = true;
-          c = {importoTesto(importoConto), Tipo::Numero};
+          c = {importoTesto(importoConto), Tipo::Numero, importoConto};
           break;
         case 16: Leggi_Id_Creditore(*this, g("fs_imp_debcre"), QStringLiteral("C"), c.valore, 0); break;
         case 17:
@@ -587,7 +590,9 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
-    riga += output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza) + Br;
+    riga += (c.importo ? Cella_Importo(*c.importo, larghezza)
+                       : output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza)) +
+            Br;
   }
 
   // The commitment's own columns stand on its first line only: the next lines of the same commitment

@@ -607,6 +607,9 @@ class QVBISTMA : public platform::Form {
   // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
   // "|" ("/" in a file whose separator is "|").
   QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
+  // An amount of a line in its column of `larghezza`, as the number cell of its text with two
+  // decimals gives it, without reading that text back.
+  QString Cella_Importo(double importo, int larghezza);
   // The message of a column that could not be built; the line goes on with the next one.
   void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();

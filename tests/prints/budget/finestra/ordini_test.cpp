@@ -1,5 +1,6 @@
 #include "../prova_bilancio.h"
 
+#include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
@@ -471,6 +472,20 @@ TEST_F(OrdiniBilancio, OgniCorsaRileggeLeRigheDellAnno) {
        {"tb_cnt_imp SET fs_imp_anno", "tb_cnt_ipc SET fs_ipc_anno", "tb_cnt_ord_pag SET fs_pag_anno"})
     esegui(QStringLiteral("UPDATE ") + QString::fromLatin1(t) + QStringLiteral(" = ?"), {dopoAnno});
   EXPECT_EQ(righe(dopoAnno), dopo);
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// An amount of a line is written as the number cell of its two-decimal text writes it: grouped
+// thousands when they fit, else without them, else stars; blank width gives nothing.
+TEST_F(OrdiniBilancio, LImportoDiUnaRigaComeLaSuaCellaNumerica) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  for (const double importo : {0.0, -0.0, 0.004, -0.004, 0.005, 12.5, -12.5, 999.995, 1234.5, -1234.567,
+                               1000000.0, 123456789.12, -98765432.1, 1e15})
+    for (const int larghezza : {-1, 0, 1, 4, 6, 8, 10, 12, 14, 20}) {
+      const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
+                                                     output::Tipi_FormattaStringa::Numero, larghezza);
+      EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
+    }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
