@@ -16,6 +16,7 @@
 #include <QDate>
 
 #include <functional>
+#include <optional>
 
 namespace prints::budget {
 
@@ -27,6 +28,8 @@ const QString kNomeOk = QStringLiteral("Tasto_CmdOk");
 struct Cella {
   QString valore;
   int tipo = output::Tipi_FormattaStringa::Testo_Sinistra;
+  // The amount of a number cell whose text is the amount with two decimals.
+  std::optional<double> importo = std::nullopt;
 };
 
 QString importoTesto(double valore) {
@@ -395,18 +398,39 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const QString
   // A Null part matches no row in the record's own read; its text would not tell it from "".
   for (const QVariant& parte : chiave)
     if (parte.isNull()) return std::nullopt;
-  const QVariantList anno{Anno_Sel.text()};
+  const QString anno = Anno_Sel.text();
   const int parti = int(chiave.size());
-  const output::Righe_Per_Chiave* tutte = memo.righe(ambiente_.connessione(), righe, anno, 0, parti);
+  const output::Righe_Per_Chiave* tutte = Gruppo_Della_Corsa(righe, anno, parti);
   if (tutte == nullptr) return std::nullopt;
-  const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
+  // The same values of the same kinds give the same text.
+  bool uguale = Ultima_Chiave.size() == chiave.size();
+  for (qsizetype i = 0; uguale && i < chiave.size(); ++i)
+    uguale = Ultima_Chiave.at(i).metaType() == chiave.at(i).metaType() && Ultima_Chiave.at(i) == chiave.at(i);
+  if (!uguale) {
+    Ultima_Chiave = chiave;
+    Nome_Ultima_Chiave = output::Righe_Per_Chiave::Chiave(chiave);
+  }
+  const QString& nome = Nome_Ultima_Chiave;
   if (tutte->conosce(nome)) return tutte->righe(nome);
   // Not among the rows: a record of the year has none, unless its rows came apart.
   if (tutte->divise()) return std::nullopt;
   if (records.isEmpty()) return tutte->righe(nome);
-  const output::Righe_Per_Chiave* nomi = memo.righe(ambiente_.connessione(), records, anno, 0, parti);
+  const output::Righe_Per_Chiave* nomi = Gruppo_Della_Corsa(records, anno, parti);
   if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
   return tutte->righe(nome);
+}
+
+const output::Righe_Per_Chiave* QVBISTMA::Gruppo_Della_Corsa(const QString& sql, const QString& anno,
+                                                             int parti) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente_);
+  // What a past run kept is gone with it.
+  if (!Gruppi_Della_Corsa.empty() && Gruppi_Della_Corsa.front().corsa != memo.corsa())
+    Gruppi_Della_Corsa.clear();
+  for (const Gruppo_Letto& g : Gruppi_Della_Corsa)
+    if (g.parti == parti && g.sql == sql && g.anno == anno) return g.righe;
+  const output::Righe_Per_Chiave* righe = memo.righe(ambiente_.connessione(), sql, {anno}, 0, parti);
+  Gruppi_Della_Corsa.push_back({memo.corsa(), parti, sql, anno, righe});
+  return righe;
 }
 
 QVariantList QVBISTMA::Chiave_Record() const {
@@ -531,7 +555,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           importoImpegno =
               shell::Arrotonda_Due_Decimali(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
           conImpegno = true;
-          c = {importoTesto(importoImpegno), Tipo::Numero};
+          c = {importoTesto(importoImpegno), Tipo::Numero, importoImpegno};
           break;
         case 8: c = {g("fs_imp_annoc")}; break;
         case 9: c = {g("fi_imp_prgcnt"), Tipo::Testo_Destra}; break;
@@ -544,7 +568,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           importoConto =
               shell::Arrotonda_Due_Decimali(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
           conConto = true;
-          c = {importoTesto(importoConto), Tipo::Numero};
+          c = {importoTesto(importoConto), Tipo::Numero, importoConto};
           break;
         case 16: Leggi_Id_Creditore(*this, g("fs_imp_debcre"), QStringLiteral("C"), c.valore, 0); break;
         case 17:
@@ -566,7 +590,9 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
-    riga += output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza) + Br;
+    riga += (c.importo ? Cella_Importo(*c.importo, larghezza)
+                       : output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza)) +
+            Br;
   }
 
   // The commitment's own columns stand on its first line only: the next lines of the same commitment

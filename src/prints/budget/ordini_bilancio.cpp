@@ -3,11 +3,14 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/letture_anno.h"
 #include "prints/budget/qvbistma.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+
+#include <cmath>
 
 namespace prints::budget {
 
@@ -35,6 +38,19 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
           : QStringLiteral("|");
   return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) +
          unione + svoce.rightJustified(3, QLatin1Char(' '));
+}
+
+QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
+  if (!std::isfinite(importo))
+    return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
+  if (larghezza <= 0) return QString();
+  // The value of the two-decimal text, as the number cell reads it.
+  const double valore = importoTesto(importo).toDouble();
+  const QString raggruppato = platform::text::formatNumber(valore, 2, true);
+  if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
+  const QString semplice = platform::text::formatNumber(valore, 2, false);
+  if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
+  return QString(larghezza, QLatin1Char('*'));
 }
 
 // ---- Reading and filtering the orders -------------------------------------------------------------
@@ -361,7 +377,10 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
     }
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
-    riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
+    if ((codice == 7 || codice == 15) && tipo == Tipo::Numero)
+      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza) + Br;
+    else
+      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
   }
   return importi;
 }

@@ -20,6 +20,10 @@ namespace platform {
 class Ambiente;
 }
 
+namespace output {
+class Righe_Per_Chiave;
+}
+
 namespace prints::budget {
 
 // Run modes of the control prints handed over by the menu.
@@ -546,6 +550,20 @@ class QVBISTMA : public platform::Form {
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year.
   QVariantList Chiave_Record() const;
+  // The reads of rows of the run under way that Righe_Della_Corsa has asked the run's memory for,
+  // and the key it named last with its text: a record asks for its rows several times, and each
+  // order of a commitment line by line.
+  struct Gruppo_Letto {
+    int corsa = 0;
+    int parti = 0;
+    QString sql;
+    QString anno;
+    const output::Righe_Per_Chiave* righe = nullptr;
+  };
+  std::vector<Gruppo_Letto> Gruppi_Della_Corsa;
+  QVariantList Ultima_Chiave;
+  QString Nome_Ultima_Chiave;
+  const output::Righe_Per_Chiave* Gruppo_Della_Corsa(const QString& sql, const QString& anno, int parti);
   void Leggi_Lista_Dettaglio_Impegni(int& salta);
   void Filtra_Dettagli_Impegni(int& salta);
   double Leggi_Variazione_A_Residui();
@@ -589,6 +607,9 @@ class QVBISTMA : public platform::Form {
   // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
   // "|" ("/" in a file whose separator is "|").
   QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
+  // An amount of a line in its column of `larghezza`, as the number cell of its text with two
+  // decimals gives it, without reading that text back.
+  QString Cella_Importo(double importo, int larghezza);
   // The message of a column that could not be built; the line goes on with the next one.
   void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();

@@ -32,15 +32,28 @@ void passo(QVALSTAL& f, const QString& nomeSub, const std::function<void()>& azi
   }
 }
 
-// A column taken as a whole number: null is error 94, a text that is no number error 13.
-int intero(const platform::db::Recordset& rs, const QString& colonna) {
-  const QVariant v = rs.value(colonna);
-  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+// A value that is not null as a whole number: a text that is no number is error 13.
+int interoDi(const QVariant& v) {
   bool ok = false;
   const double numero = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
   if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   if (numero < -32768.5 || numero >= 32767.5) throw platform::Errore(platform::codici::Overflow);
   return int(qRound(numero));
+}
+
+// A column taken as a whole number: null is error 94, a text that is no number error 13.
+int intero(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
+  return interoDi(v);
+}
+
+// The same where a null only ends the step without a word: nothing, instead of an error 94 thrown
+// for every row without the value.
+std::optional<int> interoSe(const platform::db::Recordset& rs, const QString& colonna) {
+  const QVariant v = rs.value(colonna);
+  if (v.isNull()) return std::nullopt;
+  return interoDi(v);
 }
 
 // A column taken as text: null is error 94.
@@ -127,7 +140,9 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
       bool numerico = false;
       const double valore = as.trimmed().toDouble(&numerico);
       const bool triennio = as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
-      if (triennio) f.Credito_Sco_Triennio += intero(f.Sit, QStringLiteral("fi_sit_cr_sco"));
+      if (!triennio) return;
+      if (const auto credito = interoSe(f.Sit, QStringLiteral("fi_sit_cr_sco")))
+        f.Credito_Sco_Triennio += *credito;
     });
     if (Flag_Att == -1) {
       ok = 0;
@@ -137,7 +152,9 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
     bool annoSelezionato = false;
     passo(f, kCurricolo, [&] { annoSelezionato = annoRiga() == annoScelto; });
     if (annoSelezionato) {
-      passo(f, kCurricolo, [&] { Flag_Att = intero(f.Sit, QStringLiteral("fs_sit_flg_act")); });
+      passo(f, kCurricolo, [&] {
+        if (const auto attivo = interoSe(f.Sit, QStringLiteral("fs_sit_flg_act"))) Flag_Att = *attivo;
+      });
       passo(f, kCurricolo, [&] {
         const QString corso = testo(f.Sit, QStringLiteral("fs_sit_cso_id"));
         if (!corso.isEmpty()) Id_Corso = corso;

@@ -1,5 +1,6 @@
 #include "../prova_bilancio.h"
 
+#include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
@@ -432,6 +433,60 @@ TEST_F(OrdiniBilancio, LeLarghezzeDegliOrdini) {
     EXPECT_EQ(f.Arrays.Lunghezze.Lunghezze_Area_2[14], QString::fromLatin1(c.larghezze).left(2).toInt());
     host().closeForm(f);
   }
+}
+
+// What one run kept of the year's rows is its own: the next run of the same window reads them
+// again and sees a change made between the two, and a run of another year gets that year's rows.
+TEST_F(OrdiniBilancio, OgniCorsaRileggeLeRigheDellAnno) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  const auto righe = [&](const QString& anno) {
+    f.Anno_Sel.setText(anno);
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    QStringList v;
+    f.Gen = ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num"));
+    for (; !f.Gen.eof(); f.Gen.moveNext()) {
+      int salta = 0;
+      f.Leggi_Lista_Dettaglio_Impegni(salta);
+      for (; salta == 0 && !f.Det.eof(); f.Det.moveNext()) {
+        int nessuno = 0;
+        f.Leggi_Mandati(nessuno);
+        for (; nessuno == 0 && !f.Man.eof(); f.Man.moveNext())
+          v << f.Gen.text(QStringLiteral("fi_imp_num")) + QStringLiteral(" mandato ") +
+                   f.Man.text(QStringLiteral("fi_pag_num"));
+      }
+    }
+    return v;
+  };
+  const QString a = anno();
+  const QStringList prima = righe(a);
+  EXPECT_TRUE(prima.contains(QStringLiteral("1 mandato 12"))) << prima.join(QLatin1Char('\n')).toStdString();
+  esegui(QStringLiteral("DELETE FROM tb_cnt_ord_pag WHERE fi_pag_num = 12"));
+  const QStringList dopo = righe(a);
+  EXPECT_FALSE(dopo.isEmpty());
+  EXPECT_FALSE(dopo.contains(QStringLiteral("1 mandato 12"))) << dopo.join(QLatin1Char('\n')).toStdString();
+  // The commitments of the year are moved to the year after: the run of that year finds their
+  // orders as before.
+  const QString dopoAnno = QString::number(a.toInt() + 1);
+  for (const char* t :
+       {"tb_cnt_imp SET fs_imp_anno", "tb_cnt_ipc SET fs_ipc_anno", "tb_cnt_ord_pag SET fs_pag_anno"})
+    esegui(QStringLiteral("UPDATE ") + QString::fromLatin1(t) + QStringLiteral(" = ?"), {dopoAnno});
+  EXPECT_EQ(righe(dopoAnno), dopo);
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// An amount of a line is written as the number cell of its two-decimal text writes it: grouped
+// thousands when they fit, else without them, else stars; blank width gives nothing.
+TEST_F(OrdiniBilancio, LImportoDiUnaRigaComeLaSuaCellaNumerica) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  for (const double importo : {0.0, -0.0, 0.004, -0.004, 0.005, 12.5, -12.5, 999.995, 1234.5, -1234.567,
+                               1000000.0, 123456789.12, -98765432.1, 1e15})
+    for (const int larghezza : {-1, 0, 1, 4, 6, 8, 10, 12, 14, 20}) {
+      const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
+                                                     output::Tipi_FormattaStringa::Numero, larghezza);
+      EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
+    }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace prova_bilancio

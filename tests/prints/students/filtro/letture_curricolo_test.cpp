@@ -199,6 +199,27 @@ TEST_P(LettureCurricolo, LIscrizioneDaIlCorso) {
   EXPECT_EQ(ok, 1);
 }
 
+// A year of the three without a credit adds nothing and says nothing; a credit that is no number
+// is told, and the others still count.
+TEST_P(LettureCurricolo, UnCreditoMancanteNonContaUnoNonNumericoLoDice) {
+  situazione(Rossi, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", QVariant()}});
+  situazione(Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 6}});
+  situazione(Rossi, {{"fs_sit_as", "2024"}, {"fi_sit_cr_sco", 7}, {"fs_sit_cso_id", "MM01"}});
+  esegui(QStringLiteral("UPDATE tb_alu_sit SET fi_sit_cr_sco = NULL WHERE fs_sit_as = '2022'"));
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(f->Credito_Sco_Triennio, 13);
+  EXPECT_EQ(Id_Corso, QStringLiteral("MM01"));
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+
+  esegui(QStringLiteral("UPDATE tb_alu_sit SET fi_sit_cr_sco = 'X' WHERE fs_sit_as = '2023'"));
+  host().answerMessage(mb::Ok, QStringLiteral("Leggi_Curricolo_Alunni"));
+  curricolo(Rossi, 0);
+  EXPECT_EQ(f->Credito_Sco_Triennio, 7);
+  ASSERT_EQ(host().messages().size(), 1u);
+  EXPECT_TRUE(host().messages().front().text.contains(QStringLiteral("13-Tipo non corrispondente")));
+}
+
 INSTANTIATE_TEST_SUITE_P(FuoriEDentroUnaCorsa, LettureCurricolo, ::testing::Bool());
 
 }  // namespace
