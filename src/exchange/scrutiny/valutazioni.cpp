@@ -31,9 +31,12 @@ QVariantList valoriChiaveVal(const Chiave_Materia& k) { return {k.scuola, k.anno
 QVariantList valoriChiaveVal(const Chiave_Alunno& k) { return {k.scuola, k.anno, k.alunno, k.frazione}; }
 
 QString condizioneChiaveVal(const QStringList& chiavi) {
-  QStringList parti;
-  for (const QString& c : chiavi) parti << c + QStringLiteral(" = ?");
-  return parti.join(QStringLiteral(" AND "));
+  QString condizione;
+  for (const QString& c : chiavi) {
+    if (!condizione.isEmpty()) condizione += QStringLiteral(" AND ");
+    condizione += c + QStringLiteral(" = ?");
+  }
+  return condizione;
 }
 
 // The whole part of the number a text begins with, as the numeric value of a box: "" is 0.
@@ -45,6 +48,31 @@ enum class Modo_Scrittura_Val { Aggiungi, Cambia, AggiungiOCambia };
 
 // The columns and values a write sets, in the order of the table.
 using Valori_Colonne_Val = std::vector<std::pair<QString, QVariant>>;
+
+// The statement texts of a write, joined once per call without building lists of parts.
+QString testoAggiornaVal(const QString& tabella, const QStringList& chiavi,
+                         const Valori_Colonne_Val& valori) {
+  QString sql = QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ");
+  for (std::size_t i = 0; i < valori.size(); ++i) {
+    if (i > 0) sql += QStringLiteral(", ");
+    sql += valori[i].first + QStringLiteral(" = ?");
+  }
+  sql += QStringLiteral(" WHERE ") + condizioneChiaveVal(chiavi);
+  return sql;
+}
+
+QString testoAggiungiVal(const QString& tabella, const QStringList& chiavi,
+                         const Valori_Colonne_Val& valori) {
+  QString colonne = chiavi.join(QStringLiteral(", "));
+  QString segni = QStringLiteral("?");
+  for (qsizetype i = 1; i < chiavi.size(); ++i) segni += QStringLiteral(", ?");
+  for (const auto& [colonna, valore] : valori) {
+    colonne += QStringLiteral(", ") + colonna;
+    segni += QStringLiteral(", ?");
+  }
+  return QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + colonne +
+         QStringLiteral(") VALUES (") + segni + QLatin1Char(')');
+}
 
 // Writes one row of `tabella`: changes the row of the key (a change whose row has gone writes
 // nothing), adds it, or changes it and adds it when it is not there.
@@ -59,36 +87,27 @@ void scriviRigaValutazione(platform::db::Connessione& db, const QString& tabella
                                             valoriChiave);
       cambiate = rs.eof() ? 0 : 1;
     } else {
-      QStringList assegna;
       QVariantList parametri;
-      for (const auto& [colonna, valore] : valori) {
-        assegna << colonna + QStringLiteral(" = ?");
-        parametri << valore;
-      }
+      parametri.reserve(qsizetype(valori.size()) + valoriChiave.size());
+      for (const auto& [colonna, valore] : valori) parametri << valore;
       parametri << valoriChiave;
-      cambiate = db.execute(
-          QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabella, assegna.join(QStringLiteral(", ")), condizioneChiaveVal(chiavi)),
-          parametri);
+      cambiate = db.execute(testoAggiornaVal(tabella, chiavi, valori), parametri);
     }
     if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
   }
-  QStringList colonne = chiavi;
   QVariantList parametri = valoriChiave;
-  for (const auto& [colonna, valore] : valori) {
-    colonne << colonna;
-    parametri << valore;
-  }
-  QStringList segni;
-  for (int i = 0; i < colonne.size(); ++i) segni << QStringLiteral("?");
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(tabella, colonne.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
-             parametri);
+  for (const auto& [colonna, valore] : valori) parametri << valore;
+  db.execute(testoAggiungiVal(tabella, chiavi, valori), parametri);
 }
 
 Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {
+  static const std::array<QString, 4> slot = {
+      QStringLiteral("fs_vad_vt_1_id"), QStringLiteral("fs_vad_vt_2_id"), QStringLiteral("fs_vad_vt_3_id"),
+      QStringLiteral("fs_vad_vt_4_id")};
   Valori_Colonne_Val v;
-  for (int k = 0; k < 4; ++k)
-    if (!voti.voti[k].isEmpty()) v.emplace_back(QStringLiteral("fs_vad_vt_%1_id").arg(k + 1), voti.voti[k]);
+  v.reserve(7);
+  for (std::size_t k = 0; k < 4; ++k)
+    if (!voti.voti[k].isEmpty()) v.emplace_back(slot[k], voti.voti[k]);
   v.emplace_back(QStringLiteral("fi_vad_ass_h"), interoInizialeVal(voti.ore));
   v.emplace_back(QStringLiteral("fi_vad_prog"), interoInizialeVal(voti.progressivo));
   if (conTesto && !voti.testo.isEmpty()) v.emplace_back(QStringLiteral("fs_vad_testo"), voti.testo);
