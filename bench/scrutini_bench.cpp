@@ -269,7 +269,7 @@ void Scrutini(benchmark::State& state) {
 
   double semplice = 0, importazione = 0, lettura = 0, esportazione = 0;
   int studenti = 0, esportati = 0;
-  constexpr int kGiri = 5;
+  constexpr int kGiri = 7;
   for (auto _ : state) {
     for (int giro = 0; giro < kGiri; ++giro) {
       QElapsedTimer t;

@@ -18,6 +18,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <map>
+
 namespace exchange::scrutiny {
 
 namespace {
@@ -32,8 +34,10 @@ struct Studenti_Con_Cf {
 // A code as the database compares it: letters without regard to case (ASCII only).
 QString chiaveCodiceRegistro(const QString& codice) {
   QString k = codice;
-  for (QChar& c : k)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  for (qsizetype i = 0; i < k.size(); ++i) {
+    const char16_t u = k.at(i).unicode();
+    if (u >= u'a' && u <= u'z') k[i] = QChar(char16_t(u - u'a' + u'A'));
+  }
   return k;
 }
 
@@ -294,10 +298,10 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     if (materia == materie.constEnd())
       materia = materie.insert(r->materia, Leggi_id_Materia(ambiente, r->materia));
     const std::optional<Materia_Letta>& m = *materia;
-    const QString chiaveMateria = r->materia.left(10).leftJustified(10, QLatin1Char(' '));
+    const auto chiaveMateria = [&r] { return r->materia.left(10).leftJustified(10, QLatin1Char(' ')); };
     if (!m) {
-      if (!materieScartate.contains(chiaveMateria)) {
-        materieScartate.insert(chiaveMateria);
+      if (!materieScartate.contains(chiaveMateria())) {
+        materieScartate.insert(chiaveMateria());
         avvisa(Campo_Nome_Registro(a) + QStringLiteral("-Attenzione!! La materia <") + r->materia +
                QStringLiteral("> indicata su file non esiste su Voved; verrà scartata."));
       }
@@ -320,8 +324,8 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     v.ore = r->ore;
     const std::optional<int> posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
     if (!posizione) {
-      if (!materieScartate.contains(chiaveMateria)) {
-        materieScartate.insert(chiaveMateria);
+      if (!materieScartate.contains(chiaveMateria())) {
+        materieScartate.insert(chiaveMateria());
         avvisa(Campo_Nome_Registro(a) + QStringLiteral("-Attenzione!! La materia <") + r->materia +
                QStringLiteral(">-") + m->descrizione + QStringLiteral(" su file non è sul Piano Studi <") +
                curricolo.piano + QStringLiteral("> di Voved; verrà scartata."));
@@ -341,8 +345,10 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   if (!corsa.prova && !decise.empty()) {
     try {
       platform::db::TransactionScope transazione(ambiente.connessione());
+      std::map<QString, Tabelle_Valutazioni> perOrdine;
       for (const Riga_Decisa_Registro& d : decise)
-        Tabelle_Valutazioni(ambiente, d.ordine).Registra_Voti_Su_Tb_Sce_Vad(d.chiave, d.voti);
+        perOrdine.try_emplace(d.ordine, ambiente, d.ordine)
+            .first->second.Registra_Voti_Su_Tb_Sce_Vad(d.chiave, d.voti);
       transazione.commit();
     } catch (const platform::Errore& e) {
       const QString t = Testo_Import_Annullato(e.numero(), e.descrizione());

@@ -8,6 +8,8 @@
 #include <QVariantList>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace exchange::scrutiny {
@@ -74,10 +76,35 @@ QString testoAggiungiVal(const QString& tabella, const QStringList& chiavi,
          QStringLiteral(") VALUES (") + segni + QLatin1Char(')');
 }
 
+}  // namespace
+
+struct Testi_Scrittura_Val {
+  // By table, columns set and UPDATE (false) or INSERT (true).
+  std::map<std::tuple<QString, QStringList, bool>, QString> testi;
+
+  const QString& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
+                       bool aggiungi) {
+    QStringList colonne;
+    colonne.reserve(qsizetype(valori.size()));
+    for (const auto& [colonna, valore] : valori) colonne << colonna;
+    auto chiave = std::make_tuple(tabella, std::move(colonne), aggiungi);
+    auto it = testi.find(chiave);
+    if (it == testi.end())
+      it = testi
+               .emplace(std::move(chiave), aggiungi ? testoAggiungiVal(tabella, chiavi, valori)
+                                                    : testoAggiornaVal(tabella, chiavi, valori))
+               .first;
+    return it->second;
+  }
+};
+
+namespace {
+
 // Writes one row of `tabella`: changes the row of the key (a change whose row has gone writes
 // nothing), adds it, or changes it and adds it when it is not there.
-void scriviRigaValutazione(platform::db::Connessione& db, const QString& tabella, const QStringList& chiavi,
-                const QVariantList& valoriChiave, const Valori_Colonne_Val& valori, Modo_Scrittura_Val modo) {
+void scriviRigaValutazione(platform::db::Connessione& db, Testi_Scrittura_Val& testi, const QString& tabella,
+                           const QStringList& chiavi, const QVariantList& valoriChiave,
+                           const Valori_Colonne_Val& valori, Modo_Scrittura_Val modo) {
   if (modo != Modo_Scrittura_Val::Aggiungi) {
     int cambiate = 0;
     if (valori.empty()) {
@@ -91,13 +118,13 @@ void scriviRigaValutazione(platform::db::Connessione& db, const QString& tabella
       parametri.reserve(qsizetype(valori.size()) + valoriChiave.size());
       for (const auto& [colonna, valore] : valori) parametri << valore;
       parametri << valoriChiave;
-      cambiate = db.execute(testoAggiornaVal(tabella, chiavi, valori), parametri);
+      cambiate = db.execute(testi.testo(tabella, chiavi, valori, false), parametri);
     }
     if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
   }
   QVariantList parametri = valoriChiave;
   for (const auto& [colonna, valore] : valori) parametri << valore;
-  db.execute(testoAggiungiVal(tabella, chiavi, valori), parametri);
+  db.execute(testi.testo(tabella, chiavi, valori, true), parametri);
 }
 
 Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {
@@ -131,7 +158,11 @@ QString Tabella_Voti(const QString& ordine) {
 
 Tabelle_Valutazioni::Tabelle_Valutazioni(platform::Ambiente& ambiente, QString ordine, QString idClasse,
                                          int frazConEsito)
-    : ambiente_(ambiente), ordine_(std::move(ordine)), idClasse_(std::move(idClasse)), frazConEsito_(frazConEsito) {}
+    : ambiente_(ambiente),
+      ordine_(std::move(ordine)),
+      idClasse_(std::move(idClasse)),
+      frazConEsito_(frazConEsito),
+      testi_(std::make_shared<Testi_Scrittura_Val>()) {}
 
 Lettura_Materia Tabelle_Valutazioni::Legge_Id_Materia_Su_Tb_Sce_Vad(int Modo, const Chiave_Materia& chiave) const {
   Lettura_Materia l;
@@ -168,14 +199,15 @@ int Tabelle_Valutazioni::Legge_Id_Su_Tb_Alu_Vam(const Chiave_Alunno& chiave) con
 void Tabelle_Valutazioni::Scrive_Voti_Su_Tb_Sce_Vad(int Aggiorna, const Chiave_Materia& chiave,
                                                     const Voti_Materia& voti) const {
   const QString tabella = Tabella_Voti(ordine_);
-  scriviRigaValutazione(ambiente_.connessione(), tabella, colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")), modoScritturaVal(Aggiorna));
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, tabella, colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")),
+                        modoScritturaVal(Aggiorna));
 }
 
 void Tabelle_Valutazioni::Scrive_Voti_Su_Tb_alu_Vad(int Aggiorna, const Chiave_Materia& chiave,
                                                     const Voti_Materia& voti) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, true), modoScritturaVal(Aggiorna));
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vad"), colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, true), modoScritturaVal(Aggiorna));
 }
 
 namespace {
@@ -200,25 +232,31 @@ Valori_Colonne_Val valoriRigaVam(const QString& ordine, const QString& idClasse,
 
 void Tabelle_Valutazioni::Scrive_Su_Tb_alu_Vam(int Aggiorna, const Chiave_Alunno& chiave, const QString& stato,
                                                const QString& testo, const QString& data) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave),
-             valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data), modoScritturaVal(Aggiorna));
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vam"), colonneChiaveVam(),
+                        valoriChiaveVal(chiave),
+                        valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data),
+                        modoScritturaVal(Aggiorna));
 }
 
 void Tabelle_Valutazioni::Registra_Voti_Su_Tb_Sce_Vad(const Chiave_Materia& chiave, const Voti_Materia& voti) const {
   const QString tabella = Tabella_Voti(ordine_);
-  scriviRigaValutazione(ambiente_.connessione(), tabella, colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")), Modo_Scrittura_Val::AggiungiOCambia);
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, tabella, colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")),
+                        Modo_Scrittura_Val::AggiungiOCambia);
 }
 
 void Tabelle_Valutazioni::Registra_Voti_Su_Tb_Alu_Vad(const Chiave_Materia& chiave, const Voti_Materia& voti) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, true), Modo_Scrittura_Val::AggiungiOCambia);
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vad"), colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, true),
+                        Modo_Scrittura_Val::AggiungiOCambia);
 }
 
 void Tabelle_Valutazioni::Registra_Su_Tb_Alu_Vam(const Chiave_Alunno& chiave, const QString& stato,
                                                  const QString& testo, const QString& data) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave),
-             valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data), Modo_Scrittura_Val::AggiungiOCambia);
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vam"), colonneChiaveVam(),
+                        valoriChiaveVal(chiave),
+                        valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data),
+                        Modo_Scrittura_Val::AggiungiOCambia);
 }
 
 }  // namespace exchange::scrutiny
