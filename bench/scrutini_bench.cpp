@@ -138,12 +138,11 @@ Registro_Prova preparaRegistro(platform::db::Connessione& c) {
 }
 
 // The plain floor of the import: the file read and taken apart, each line's row written by one
-// UPDATE (an INSERT when it finds nothing), all in one transaction that is undone after.
-void scritturaSemplice(platform::db::Connessione& c, const QString& percorso, const Registro_Prova& r) {
+// UPDATE (an INSERT when it finds nothing).
+void upsertSemplici(platform::db::Connessione& c, const QString& percorso, const Registro_Prova& r) {
   QFile f(percorso);
   if (!f.open(QIODevice::ReadOnly)) return;
   const QStringList linee = platform::text::fromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
-  platform::db::TransactionScope scope(c);
   for (qsizetype n = 0; n < linee.size() && n < qsizetype(r.righe.size()); ++n) {
     const std::optional<sc::Riga_Registro> l = sc::Analizza_Riga_Registro(linee.at(n));
     const Riga_Piana& p = r.righe.at(std::size_t(n));
@@ -163,6 +162,12 @@ void scritturaSemplice(platform::db::Connessione& c, const QString& percorso, co
                     .arg(p.tabella),
                 chiave + QVariantList{l->voto, l->ore.toInt(), p.progressivo.toInt()});
   }
+}
+
+// The floor in one transaction, undone after.
+void scritturaSemplice(platform::db::Connessione& c, const QString& percorso, const Registro_Prova& r) {
+  platform::db::TransactionScope scope(c);
+  upsertSemplici(c, percorso, r);
   scope.rollback();
 }
 
@@ -237,22 +242,7 @@ void Scrutini(benchmark::State& state) {
     QStringList semplice, importati;
     {
       platform::db::TransactionScope annulla(c);
-      QFile f(percorso);
-      f.open(QIODevice::ReadOnly);
-      const QStringList linee = platform::text::fromWindows1252(f.readAll()).split(QStringLiteral("\r\n"));
-      f.close();
-      // The floor without its own undo, to look at what it wrote.
-      for (qsizetype n = 0; n < linee.size() && n < qsizetype(registro.righe.size()); ++n) {
-        const Riga_Piana& p = registro.righe.at(std::size_t(n));
-        if (p.tabella.isEmpty()) continue;
-        sc::Voti_Materia v;
-        v.voti[3] = p.voto;
-        v.ore = p.ore;
-        v.progressivo = p.progressivo;
-        sc::Tabelle_Valutazioni(
-            ambiente, p.tabella == QLatin1String("tb_alu_vad") ? QStringLiteral("EE") : QStringLiteral("MM"))
-            .Registra_Voti_Su_Tb_Sce_Vad({p.scuola, kAnnoScrutini, p.alunno, p.frazione, p.materia}, v);
-      }
+      upsertSemplici(c, percorso, registro);
       semplice = contenutoVoti(c);
     }
     {
