@@ -15,7 +15,10 @@
 #include "shell/messaggi.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
+
+#include <map>
 
 namespace exchange::scrutiny {
 
@@ -28,8 +31,48 @@ struct Studenti_Con_Cf {
   bool condiviso = false;
 };
 
+// A code as the database compares it: letters without regard to case (ASCII only).
+QString chiaveCodiceRegistro(const QString& codice) {
+  QString k = codice;
+  for (qsizetype i = 0; i < k.size(); ++i) {
+    const char16_t u = k.at(i).unicode();
+    if (u >= u'a' && u <= u'z') k[i] = QChar(char16_t(u - u'a' + u'A'));
+  }
+  return k;
+}
+
+// The students of every fiscal code, read once for the whole run instead of once per line.
+struct Studenti_Per_Cf_Della_Corsa {
+  bool letti = false;
+  bool validi = false;
+  QHash<QString, Studenti_Con_Cf> perCodice;
+};
+
 Studenti_Con_Cf studentiConCfRegistro(platform::Ambiente& ambiente, const QString& cf) {
   Studenti_Con_Cf out;
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Studenti_Per_Cf_Della_Corsa>();
+  if (corsa && !corsa->letti) {
+    corsa->letti = true;
+    try {
+      platform::db::Recordset rs =
+          ambiente.connessione().query(QStringLiteral("SELECT fs_alu_cf, fs_alu_cogn, fs_alu_nome, fs_alu_id "
+                                                      "FROM tb_alu_alunni WHERE fs_alu_cf IS NOT NULL"));
+      for (; !rs.eof(); rs.moveNext()) {
+        Studenti_Con_Cf& voce = corsa->perCodice[chiaveCodiceRegistro(rs.text(QStringLiteral("fs_alu_cf")))];
+        if (voce.primo)
+          voce.condiviso = true;
+        else
+          voce.primo =
+              Alunno_Trovato{rs.text(QStringLiteral("fs_alu_cogn")), rs.text(QStringLiteral("fs_alu_nome")),
+                             rs.text(QStringLiteral("fs_alu_id"))};
+      }
+      corsa->validi = true;
+    } catch (const std::exception&) {
+      // Without the list each code is looked up by itself, and that lookup tells its fault.
+      corsa->perCodice.clear();
+    }
+  }
+  if (corsa && corsa->validi) return corsa->perCodice.value(chiaveCodiceRegistro(cf));
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fs_alu_cogn, fs_alu_nome, fs_alu_id FROM tb_alu_alunni WHERE fs_alu_cf = ?"), {cf});
@@ -61,9 +104,50 @@ struct Riga_Decisa_Registro {
   QString ordine;
 };
 
+// The subjects of each study plan with their positions, read once per plan in a run; a plan whose
+// read failed has no list, and its subjects are looked up one by one.
+struct Piani_Della_Corsa {
+  QHash<QString, std::optional<QHash<QString, int>>> piani;
+};
+
+// What a block needs of its student's school: the time fraction of the chosen period and the order.
+struct Scuola_Registro {
+  bool conFrazione = false;
+  QString frazione;
+  QString ordine;
+};
+
 }  // namespace
 
 std::optional<int> Leggi_Id_Piano_studi(platform::Ambiente& ambiente, const QString& piano, const QString& materia) {
+  if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Piani_Della_Corsa>()) {
+    auto it = corsa->piani.constFind(piano);
+    if (it == corsa->piani.constEnd()) {
+      std::optional<QHash<QString, int>> materie;
+      try {
+        platform::db::Recordset rs = ambiente.connessione().query(
+            QStringLiteral("SELECT fs_pmat_mat_id, fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ?"),
+            {piano});
+        materie.emplace();
+        for (; !rs.eof(); rs.moveNext()) {
+          const QString chiave = chiaveCodiceRegistro(rs.text(QStringLiteral("fs_pmat_mat_id")));
+          if (!materie->contains(chiave))
+            materie->insert(chiave, rs.isNull(QStringLiteral("fi_pmat_prg_tab"))
+                                        ? 0
+                                        : rs.value(QStringLiteral("fi_pmat_prg_tab")).toInt());
+        }
+      } catch (const std::exception&) {
+        // The subject's own lookup below meets the fault again and tells it.
+        materie.reset();
+      }
+      it = corsa->piani.insert(piano, materie);
+    }
+    if (*it) {
+      const auto m = (*it)->constFind(chiaveCodiceRegistro(materia));
+      if (m == (*it)->constEnd()) return std::nullopt;
+      return *m;
+    }
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fi_pmat_prg_tab FROM tb_alu_pmat WHERE fs_pmat_id = ? AND fs_pmat_mat_id = ?"),
@@ -130,6 +214,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
     log.avviso(t);
   };
   const int periodo = corsa.voceFrazione.left(1).toInt();
+  // Answers that stay the same for the whole run: per school, per subject, per vote string.
+  QHash<QString, Scuola_Registro> scuole;
+  QHash<QString, std::optional<Materia_Letta>> materie;
+  QHash<QString, std::array<QString, 4>> votiSenzaAvvisi;
+  QString pannelloDi;  // the student the status panel shows
   QString ultimoCf, ultIdAlu;
   QSet<QString> materieScartate, cfCondivisi;
   std::vector<Riga_Decisa_Registro> decise;
@@ -150,6 +239,7 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       if (r->codiceFiscale != ultimoCf) {
         ultimoCf = r->codiceFiscale;
         corsa.mostra(QString());
+        pannelloDi.clear();
         if (corsa.sel.codIn.isEmpty() && corsa.sel.codFi.isEmpty())
           avvisa(QStringLiteral("Lo Studente con codice fiscale <") + r->codiceFiscale +
                  QStringLiteral("> sul file non è presente su Voved. Verrà Scartato"));
@@ -174,41 +264,68 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
       bloccoContato = false;
       bloccoScartato = false;
       if (bloccoTrattato) {
-        Voce_Frazione fr;
-        if (!Leggi_Fraz_Temp_Esito(ambiente, corsa.sel.anno, curricolo.scuola, periodo, fr)) {
+        auto sc = scuole.find(curricolo.scuola);
+        if (sc == scuole.end()) {
+          Scuola_Registro letta;
+          Voce_Frazione fr;
+          letta.conFrazione = Leggi_Fraz_Temp_Esito(ambiente, corsa.sel.anno, curricolo.scuola, periodo, fr);
+          if (letta.conFrazione) {
+            letta.frazione = fr.id;
+            Leggi_Id_Scuola_Istituto(ambiente, Finestra_Valutazioni::Scrutini, curricolo.scuola, 5,
+                                     letta.ordine);
+          }
+          sc = scuole.insert(curricolo.scuola, letta);
+        }
+        if (!sc->conFrazione) {
           avvisa(Campo_Nome_Registro(a) + QStringLiteral("-Attenzione!! La Scuola <") + curricolo.scuola +
                  QStringLiteral("> non ha una Frazione Temporale per il periodo scelto; lo studente verrà "
                                 "scartato."));
           bloccoScartato = true;
         } else {
-          frazioneBlocco = fr.id;
-          ordineBlocco.clear();
-          Leggi_Id_Scuola_Istituto(ambiente, Finestra_Valutazioni::Scrutini, curricolo.scuola, 5, ordineBlocco);
+          frazioneBlocco = sc->frazione;
+          ordineBlocco = sc->ordine;
         }
       }
     }
     if (!bloccoTrattato || bloccoScartato) continue;
-    corsa.mostra(QStringLiteral("STUDENTE IN ESAME: ") + r->codiceFiscale + QStringLiteral(" - ") + a.cognome +
-                 QLatin1Char(' ') + a.nome);
+    if (corsa.pannello && pannelloDi != a.id) {
+      pannelloDi = a.id;
+      corsa.mostra(QStringLiteral("STUDENTE IN ESAME: ") + r->codiceFiscale + QStringLiteral(" - ") +
+                   a.cognome + QLatin1Char(' ') + a.nome);
+    }
     const QString stringaVoti = QStringLiteral("000000") + (QStringLiteral("0") + r->voto).right(2);
-    const std::optional<Materia_Letta> m = Leggi_id_Materia(ambiente, r->materia);
-    const QString chiaveMateria = r->materia.left(10).leftJustified(10, QLatin1Char(' '));
+    auto materia = materie.constFind(r->materia);
+    if (materia == materie.constEnd())
+      materia = materie.insert(r->materia, Leggi_id_Materia(ambiente, r->materia));
+    const std::optional<Materia_Letta>& m = *materia;
+    const auto chiaveMateria = [&r] { return r->materia.left(10).leftJustified(10, QLatin1Char(' ')); };
     if (!m) {
-      if (!materieScartate.contains(chiaveMateria)) {
-        materieScartate.insert(chiaveMateria);
+      if (!materieScartate.contains(chiaveMateria())) {
+        materieScartate.insert(chiaveMateria());
         avvisa(Campo_Nome_Registro(a) + QStringLiteral("-Attenzione!! La materia <") + r->materia +
                QStringLiteral("> indicata su file non esiste su Voved; verrà scartata."));
       }
       continue;
     }
     Voti_Materia v;
-    const auto voti = Converte_Voti(ambiente, Colonna_Codici::Registro, a.id, stringaVoti, avvisa);
-    v.voti[3] = voti[3];
+    // A vote string that converts without a warning converts the same for every student.
+    if (const auto gia = votiSenzaAvvisi.constFind(stringaVoti); gia != votiSenzaAvvisi.constEnd()) {
+      v.voti[3] = (*gia)[3];
+    } else {
+      bool avvisato = false;
+      const auto voti =
+          Converte_Voti(ambiente, Colonna_Codici::Registro, a.id, stringaVoti, [&](const QString& t) {
+            avvisato = true;
+            avvisa(t);
+          });
+      if (!avvisato) votiSenzaAvvisi.insert(stringaVoti, voti);
+      v.voti[3] = voti[3];
+    }
     v.ore = r->ore;
     const std::optional<int> posizione = Leggi_Id_Piano_studi(ambiente, curricolo.piano, r->materia);
     if (!posizione) {
-      if (!materieScartate.contains(chiaveMateria)) {
-        materieScartate.insert(chiaveMateria);
+      if (!materieScartate.contains(chiaveMateria())) {
+        materieScartate.insert(chiaveMateria());
         avvisa(Campo_Nome_Registro(a) + QStringLiteral("-Attenzione!! La materia <") + r->materia +
                QStringLiteral(">-") + m->descrizione + QStringLiteral(" su file non è sul Piano Studi <") +
                curricolo.piano + QStringLiteral("> di Voved; verrà scartata."));
@@ -228,8 +345,10 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   if (!corsa.prova && !decise.empty()) {
     try {
       platform::db::TransactionScope transazione(ambiente.connessione());
+      std::map<QString, Tabelle_Valutazioni> perOrdine;
       for (const Riga_Decisa_Registro& d : decise)
-        Tabelle_Valutazioni(ambiente, d.ordine).Registra_Voti_Su_Tb_Sce_Vad(d.chiave, d.voti);
+        perOrdine.try_emplace(d.ordine, ambiente, d.ordine)
+            .first->second.Registra_Voti_Su_Tb_Sce_Vad(d.chiave, d.voti);
       transazione.commit();
     } catch (const platform::Errore& e) {
       const QString t = Testo_Import_Annullato(e.numero(), e.descrizione());

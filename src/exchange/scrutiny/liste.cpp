@@ -1,6 +1,7 @@
 #include "exchange/scrutiny/liste.h"
 
 #include "exchange/scuole.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -131,9 +132,11 @@ Elenco_Classi Leggi_Classi_Scrutinio(platform::Ambiente& ambiente, const QString
 
 QString Leggi_Id_Corso_Ministeriale(platform::Ambiente& ambiente, const QString& corso) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_cso_ind_min FROM tb_alu_cso WHERE fs_cso_id = ?"), {corso});
-    if (!rs.eof()) return rs.text(QStringLiteral("fs_cso_ind_min"));
+    // Inside a run each course is read once.
+    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_alu_cso"), {QStringLiteral("fs_cso_id")}, {corso},
+        {QStringLiteral("fs_cso_ind_min")}, true, true);
+    if (l.numeroErrore(0) != platform::codici::NessunRecordCorrente) return l.testo(0);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Corso"), e);
   }

@@ -1,5 +1,6 @@
 #include "exchange/scrutiny/selezione_studenti.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -8,19 +9,50 @@
 
 namespace exchange::scrutiny {
 
+namespace {
+
+// The curricula of one year that a run has read, kept by the run's memory.
+struct Curricoli_Della_Corsa {
+  bool letti = false;
+  QString anno;
+  const output::Righe_Per_Chiave* tutte = nullptr;
+};
+
+}  // namespace
+
 std::optional<Curricolo_Alunno> Leggi_Curricolo_Alunni(platform::Ambiente& ambiente, const Selezioni_Studenti& sel,
                                                        bool soloClasse, const QString& alunno,
                                                        const QString& anno) {
   try {
     const QString colonne = QStringLiteral(
         "SELECT fs_sit_as, fs_sit_flg_act, fs_sit_sc_id, fs_sit_cla_id, fs_sit_pstd_id FROM tb_alu_sit ");
+    // The register import asks for every student of its file: inside its run the curricula of the
+    // year are read once. A student they do not name is read on his own.
+    std::optional<platform::db::Recordset> dellaCorsa;
+    output::Memo_Letture& memo = output::memo_letture(ambiente);
+    if (Curricoli_Della_Corsa* corsa = soloClasse ? nullptr : memo.dellaCorsa<Curricoli_Della_Corsa>()) {
+      if (!corsa->letti || corsa->anno != anno) {
+        corsa->letti = true;
+        corsa->anno = anno;
+        corsa->tutte = memo.righe(
+            ambiente.connessione(),
+            QStringLiteral(
+                "SELECT fs_sit_alu_id AS chiave, fs_sit_as, fs_sit_flg_act, fs_sit_sc_id, fs_sit_cla_id, "
+                "fs_sit_pstd_id FROM tb_alu_sit WHERE fs_sit_as = ? ORDER BY fs_sit_alu_id, fs_sit_progr"),
+            {anno});
+      }
+      if (corsa->tutte && corsa->tutte->conosce(alunno)) dellaCorsa = corsa->tutte->righe(alunno);
+    }
     platform::db::Recordset rs =
-        soloClasse ? ambiente.connessione().query(
-                         colonne + QStringLiteral("WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? AND fs_sit_cla_id = ? "
-                                                  "ORDER BY fs_sit_as"),
-                         {alunno, sel.scuola, sel.classe})
-                   : ambiente.connessione().query(
-                         colonne + QStringLiteral("WHERE fs_sit_alu_id = ? ORDER BY fs_sit_as DESC"), {alunno});
+        dellaCorsa ? std::move(*dellaCorsa)
+        : soloClasse
+            ? ambiente.connessione().query(
+                  colonne +
+                      QStringLiteral("WHERE fs_sit_alu_id = ? AND fs_sit_sc_id = ? AND fs_sit_cla_id = ? "
+                                     "ORDER BY fs_sit_as"),
+                  {alunno, sel.scuola, sel.classe})
+            : ambiente.connessione().query(
+                  colonne + QStringLiteral("WHERE fs_sit_alu_id = ? ORDER BY fs_sit_as DESC"), {alunno});
     for (; !rs.eof(); rs.moveNext()) {
       if (rs.text(QStringLiteral("fs_sit_as")) != anno) continue;
       Curricolo_Alunno c;

@@ -8,6 +8,8 @@
 #include <QVariantList>
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 namespace exchange::scrutiny {
@@ -31,9 +33,12 @@ QVariantList valoriChiaveVal(const Chiave_Materia& k) { return {k.scuola, k.anno
 QVariantList valoriChiaveVal(const Chiave_Alunno& k) { return {k.scuola, k.anno, k.alunno, k.frazione}; }
 
 QString condizioneChiaveVal(const QStringList& chiavi) {
-  QStringList parti;
-  for (const QString& c : chiavi) parti << c + QStringLiteral(" = ?");
-  return parti.join(QStringLiteral(" AND "));
+  QString condizione;
+  for (const QString& c : chiavi) {
+    if (!condizione.isEmpty()) condizione += QStringLiteral(" AND ");
+    condizione += c + QStringLiteral(" = ?");
+  }
+  return condizione;
 }
 
 // The whole part of the number a text begins with, as the numeric value of a box: "" is 0.
@@ -46,10 +51,60 @@ enum class Modo_Scrittura_Val { Aggiungi, Cambia, AggiungiOCambia };
 // The columns and values a write sets, in the order of the table.
 using Valori_Colonne_Val = std::vector<std::pair<QString, QVariant>>;
 
+// The statement texts of a write, joined once per call without building lists of parts.
+QString testoAggiornaVal(const QString& tabella, const QStringList& chiavi,
+                         const Valori_Colonne_Val& valori) {
+  QString sql = QStringLiteral("UPDATE ") + tabella + QStringLiteral(" SET ");
+  for (std::size_t i = 0; i < valori.size(); ++i) {
+    if (i > 0) sql += QStringLiteral(", ");
+    sql += valori[i].first + QStringLiteral(" = ?");
+  }
+  sql += QStringLiteral(" WHERE ") + condizioneChiaveVal(chiavi);
+  return sql;
+}
+
+QString testoAggiungiVal(const QString& tabella, const QStringList& chiavi,
+                         const Valori_Colonne_Val& valori) {
+  QString colonne = chiavi.join(QStringLiteral(", "));
+  QString segni = QStringLiteral("?");
+  for (qsizetype i = 1; i < chiavi.size(); ++i) segni += QStringLiteral(", ?");
+  for (const auto& [colonna, valore] : valori) {
+    colonne += QStringLiteral(", ") + colonna;
+    segni += QStringLiteral(", ?");
+  }
+  return QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" (") + colonne +
+         QStringLiteral(") VALUES (") + segni + QLatin1Char(')');
+}
+
+}  // namespace
+
+struct Testi_Scrittura_Val {
+  // By table, columns set and UPDATE (false) or INSERT (true).
+  std::map<std::tuple<QString, QStringList, bool>, QString> testi;
+
+  const QString& testo(const QString& tabella, const QStringList& chiavi, const Valori_Colonne_Val& valori,
+                       bool aggiungi) {
+    QStringList colonne;
+    colonne.reserve(qsizetype(valori.size()));
+    for (const auto& [colonna, valore] : valori) colonne << colonna;
+    auto chiave = std::make_tuple(tabella, std::move(colonne), aggiungi);
+    auto it = testi.find(chiave);
+    if (it == testi.end())
+      it = testi
+               .emplace(std::move(chiave), aggiungi ? testoAggiungiVal(tabella, chiavi, valori)
+                                                    : testoAggiornaVal(tabella, chiavi, valori))
+               .first;
+    return it->second;
+  }
+};
+
+namespace {
+
 // Writes one row of `tabella`: changes the row of the key (a change whose row has gone writes
 // nothing), adds it, or changes it and adds it when it is not there.
-void scriviRigaValutazione(platform::db::Connessione& db, const QString& tabella, const QStringList& chiavi,
-                const QVariantList& valoriChiave, const Valori_Colonne_Val& valori, Modo_Scrittura_Val modo) {
+void scriviRigaValutazione(platform::db::Connessione& db, Testi_Scrittura_Val& testi, const QString& tabella,
+                           const QStringList& chiavi, const QVariantList& valoriChiave,
+                           const Valori_Colonne_Val& valori, Modo_Scrittura_Val modo) {
   if (modo != Modo_Scrittura_Val::Aggiungi) {
     int cambiate = 0;
     if (valori.empty()) {
@@ -59,36 +114,27 @@ void scriviRigaValutazione(platform::db::Connessione& db, const QString& tabella
                                             valoriChiave);
       cambiate = rs.eof() ? 0 : 1;
     } else {
-      QStringList assegna;
       QVariantList parametri;
-      for (const auto& [colonna, valore] : valori) {
-        assegna << colonna + QStringLiteral(" = ?");
-        parametri << valore;
-      }
+      parametri.reserve(qsizetype(valori.size()) + valoriChiave.size());
+      for (const auto& [colonna, valore] : valori) parametri << valore;
       parametri << valoriChiave;
-      cambiate = db.execute(
-          QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tabella, assegna.join(QStringLiteral(", ")), condizioneChiaveVal(chiavi)),
-          parametri);
+      cambiate = db.execute(testi.testo(tabella, chiavi, valori, false), parametri);
     }
     if (cambiate > 0 || modo == Modo_Scrittura_Val::Cambia) return;
   }
-  QStringList colonne = chiavi;
   QVariantList parametri = valoriChiave;
-  for (const auto& [colonna, valore] : valori) {
-    colonne << colonna;
-    parametri << valore;
-  }
-  QStringList segni;
-  for (int i = 0; i < colonne.size(); ++i) segni << QStringLiteral("?");
-  db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(tabella, colonne.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
-             parametri);
+  for (const auto& [colonna, valore] : valori) parametri << valore;
+  db.execute(testi.testo(tabella, chiavi, valori, true), parametri);
 }
 
 Valori_Colonne_Val valoriRigaVad(const Voti_Materia& voti, bool conTesto) {
+  static const std::array<QString, 4> slot = {
+      QStringLiteral("fs_vad_vt_1_id"), QStringLiteral("fs_vad_vt_2_id"), QStringLiteral("fs_vad_vt_3_id"),
+      QStringLiteral("fs_vad_vt_4_id")};
   Valori_Colonne_Val v;
-  for (int k = 0; k < 4; ++k)
-    if (!voti.voti[k].isEmpty()) v.emplace_back(QStringLiteral("fs_vad_vt_%1_id").arg(k + 1), voti.voti[k]);
+  v.reserve(7);
+  for (std::size_t k = 0; k < 4; ++k)
+    if (!voti.voti[k].isEmpty()) v.emplace_back(slot[k], voti.voti[k]);
   v.emplace_back(QStringLiteral("fi_vad_ass_h"), interoInizialeVal(voti.ore));
   v.emplace_back(QStringLiteral("fi_vad_prog"), interoInizialeVal(voti.progressivo));
   if (conTesto && !voti.testo.isEmpty()) v.emplace_back(QStringLiteral("fs_vad_testo"), voti.testo);
@@ -112,7 +158,11 @@ QString Tabella_Voti(const QString& ordine) {
 
 Tabelle_Valutazioni::Tabelle_Valutazioni(platform::Ambiente& ambiente, QString ordine, QString idClasse,
                                          int frazConEsito)
-    : ambiente_(ambiente), ordine_(std::move(ordine)), idClasse_(std::move(idClasse)), frazConEsito_(frazConEsito) {}
+    : ambiente_(ambiente),
+      ordine_(std::move(ordine)),
+      idClasse_(std::move(idClasse)),
+      frazConEsito_(frazConEsito),
+      testi_(std::make_shared<Testi_Scrittura_Val>()) {}
 
 Lettura_Materia Tabelle_Valutazioni::Legge_Id_Materia_Su_Tb_Sce_Vad(int Modo, const Chiave_Materia& chiave) const {
   Lettura_Materia l;
@@ -149,14 +199,15 @@ int Tabelle_Valutazioni::Legge_Id_Su_Tb_Alu_Vam(const Chiave_Alunno& chiave) con
 void Tabelle_Valutazioni::Scrive_Voti_Su_Tb_Sce_Vad(int Aggiorna, const Chiave_Materia& chiave,
                                                     const Voti_Materia& voti) const {
   const QString tabella = Tabella_Voti(ordine_);
-  scriviRigaValutazione(ambiente_.connessione(), tabella, colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")), modoScritturaVal(Aggiorna));
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, tabella, colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")),
+                        modoScritturaVal(Aggiorna));
 }
 
 void Tabelle_Valutazioni::Scrive_Voti_Su_Tb_alu_Vad(int Aggiorna, const Chiave_Materia& chiave,
                                                     const Voti_Materia& voti) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, true), modoScritturaVal(Aggiorna));
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vad"), colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, true), modoScritturaVal(Aggiorna));
 }
 
 namespace {
@@ -181,25 +232,31 @@ Valori_Colonne_Val valoriRigaVam(const QString& ordine, const QString& idClasse,
 
 void Tabelle_Valutazioni::Scrive_Su_Tb_alu_Vam(int Aggiorna, const Chiave_Alunno& chiave, const QString& stato,
                                                const QString& testo, const QString& data) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave),
-             valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data), modoScritturaVal(Aggiorna));
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vam"), colonneChiaveVam(),
+                        valoriChiaveVal(chiave),
+                        valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data),
+                        modoScritturaVal(Aggiorna));
 }
 
 void Tabelle_Valutazioni::Registra_Voti_Su_Tb_Sce_Vad(const Chiave_Materia& chiave, const Voti_Materia& voti) const {
   const QString tabella = Tabella_Voti(ordine_);
-  scriviRigaValutazione(ambiente_.connessione(), tabella, colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")), Modo_Scrittura_Val::AggiungiOCambia);
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, tabella, colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, tabella == QLatin1String("tb_alu_vad")),
+                        Modo_Scrittura_Val::AggiungiOCambia);
 }
 
 void Tabelle_Valutazioni::Registra_Voti_Su_Tb_Alu_Vad(const Chiave_Materia& chiave, const Voti_Materia& voti) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vad"), colonneChiaveVad(), valoriChiaveVal(chiave),
-             valoriRigaVad(voti, true), Modo_Scrittura_Val::AggiungiOCambia);
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vad"), colonneChiaveVad(),
+                        valoriChiaveVal(chiave), valoriRigaVad(voti, true),
+                        Modo_Scrittura_Val::AggiungiOCambia);
 }
 
 void Tabelle_Valutazioni::Registra_Su_Tb_Alu_Vam(const Chiave_Alunno& chiave, const QString& stato,
                                                  const QString& testo, const QString& data) const {
-  scriviRigaValutazione(ambiente_.connessione(), QStringLiteral("tb_alu_vam"), colonneChiaveVam(), valoriChiaveVal(chiave),
-             valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data), Modo_Scrittura_Val::AggiungiOCambia);
+  scriviRigaValutazione(ambiente_.connessione(), *testi_, QStringLiteral("tb_alu_vam"), colonneChiaveVam(),
+                        valoriChiaveVal(chiave),
+                        valoriRigaVam(ordine_, idClasse_, frazConEsito_, stato, testo, data),
+                        Modo_Scrittura_Val::AggiungiOCambia);
 }
 
 }  // namespace exchange::scrutiny

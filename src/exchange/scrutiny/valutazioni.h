@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 namespace platform {
 class Ambiente;
@@ -17,6 +18,9 @@ namespace exchange::scrutiny {
 
 // "tb_alu_vad" for the school order "EE" (compared exactly), "tb_sce_vad" for any other.
 QString Tabella_Voti(const QString& ordine);
+
+// The statement texts a Tabelle_Valutazioni has joined, kept for its later writes.
+struct Testi_Scrittura_Val;
 
 struct Chiave_Materia {
   QString scuola, anno, alunno, frazione, materia;
@@ -82,6 +86,7 @@ class Tabelle_Valutazioni {
   QString ordine_;
   QString idClasse_;
   int frazConEsito_;
+  std::shared_ptr<Testi_Scrittura_Val> testi_;
 };
 
 }  // namespace exchange::scrutiny

@@ -62,13 +62,26 @@ QString leggiEsitoSidi(platform::Ambiente& ambiente, const QString& esito) {
 }
 
 // Leggi_Id_Alunno: surname, blank, first name, and the SIDI code; both empty without the student.
-void leggiAlunnoSidi(platform::Ambiente& ambiente, const QString& id, QString& nome, QString& codiceSidi) {
+void leggiAlunnoSidi(platform::Ambiente& ambiente, const Selezione_Sidi& s, const QString& id, QString& nome,
+                     QString& codiceSidi) {
   nome.clear();
   codiceSidi.clear();
-  const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
-      ambiente.connessione(), QStringLiteral("tb_alu_alunni"), {QStringLiteral("fs_alu_id")}, {id},
-      {QStringLiteral("fs_alu_cogn"), QStringLiteral("fs_alu_nome"), QStringLiteral("fdc_alu_cod_m_sidi")}, true,
-      true);
+  static const QStringList colonne = {QStringLiteral("fs_alu_cogn"), QStringLiteral("fs_alu_nome"),
+                                      QStringLiteral("fdc_alu_cod_m_sidi")};
+  // Inside the run the students of the school's curricula of the year are read at once; one they do
+  // not name is read on his own.
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  const output::Righe_Per_Chiave* tutti = memo.righe(
+      ambiente.connessione(),
+      QStringLiteral(
+          "SELECT fs_alu_id AS chiave, fs_alu_cogn, fs_alu_nome, fdc_alu_cod_m_sidi FROM tb_alu_alunni "
+          "WHERE fs_alu_id IN (SELECT fs_sit_alu_id FROM tb_alu_sit WHERE fs_sit_sc_id = ? AND "
+          "fs_sit_as = ?) ORDER BY fs_alu_id"),
+      {s.idScuola, s.anno1});
+  const output::Lettura_Codice l = tutti && tutti->conosce(id)
+                                       ? tutti->prima(id, colonne)
+                                       : memo.leggi(ambiente.connessione(), QStringLiteral("tb_alu_alunni"),
+                                                    {QStringLiteral("fs_alu_id")}, {id}, colonne, true, true);
   if (!l.completa()) return;
   nome = l.testo(0) + QLatin1Char(' ') + l.testo(1);
   codiceSidi = l.testo(2);
@@ -164,11 +177,24 @@ QString Testo_Errore_Campo_Sidi(int posizione, long numero, const QString& descr
 
 Esito_Studente_Sidi Export_Valutazioni(platform::Ambiente& ambiente, const Selezione_Sidi& s,
                                        const Studente_Sidi& studente, exchange::File_Scambio& file) {
-  platform::db::Recordset vad = ambiente.connessione().query(
-      QStringLiteral("SELECT fs_vad_sc_id, fs_vad_mat_id, fs_vad_vt_4_id, fi_vad_ass_h FROM tb_alu_vad WHERE "
-                     "fs_vad_alu_id = ? AND fs_vad_sc_id = ? AND fs_vad_as = ? AND fs_vad_ft_id = ? ORDER BY "
-                     "fs_vad_mat_id"),
-      {studente.id, s.idScuola, s.anno1, s.idFrazione});
+  // Inside the run the votes of the school, year and fraction are read at once; a student they do
+  // not name is read on his own.
+  const output::Righe_Per_Chiave* tutti = output::memo_letture(ambiente).righe(
+      ambiente.connessione(),
+      QStringLiteral(
+          "SELECT fs_vad_alu_id AS chiave, fs_vad_sc_id, fs_vad_mat_id, fs_vad_vt_4_id, fi_vad_ass_h FROM "
+          "tb_alu_vad WHERE fs_vad_sc_id = ? AND fs_vad_as = ? AND fs_vad_ft_id = ? ORDER BY "
+          "fs_vad_alu_id, fs_vad_mat_id"),
+      {s.idScuola, s.anno1, s.idFrazione});
+  platform::db::Recordset vad =
+      tutti && tutti->conosce(studente.id)
+          ? tutti->righe(studente.id)
+          : ambiente.connessione().query(
+                QStringLiteral(
+                    "SELECT fs_vad_sc_id, fs_vad_mat_id, fs_vad_vt_4_id, fi_vad_ass_h FROM tb_alu_vad WHERE "
+                    "fs_vad_alu_id = ? AND fs_vad_sc_id = ? AND fs_vad_as = ? AND fs_vad_ft_id = ? ORDER BY "
+                    "fs_vad_mat_id"),
+                {studente.id, s.idScuola, s.anno1, s.idFrazione});
   if (vad.eof()) {
     ambiente.host().messageBox(QStringLiteral("Attenzione, Lo studente <") + studente.nome +
                                    QStringLiteral("> non ha i voti in linea per la Frazione temporale scelta e "
@@ -281,7 +307,7 @@ Esito_Sidi Esamina_Record(platform::Ambiente& ambiente, const Selezione_Sidi& s,
     if (fine) break;
     QString nome;
     QString codiceSidi;
-    leggiAlunnoSidi(ambiente, id, nome, codiceSidi);
+    leggiAlunnoSidi(ambiente, s, id, nome, codiceSidi);
     const Filtro_Sidi filtro = filtraAlunnoSidi(ambiente, s, alu, nome);
     if (filtro == Filtro_Sidi::Salta) continue;
     if (filtro == Filtro_Sidi::Ferma) break;

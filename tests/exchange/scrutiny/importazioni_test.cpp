@@ -233,4 +233,16 @@ TEST_F(Registro, ASchoolWithoutTheChosenPeriodLeavesTheStudentOut) {
                                            "scelto; lo studente verrà scartato.")));
 }
 
+TEST_F(Registro, CodesInLowerCaseFindTheirStudentAndPlanAsVovedComparesThem) {
+  // Two students of one school; the first one's fiscal code and subjects written in lower case.
+  scrivi(QStringLiteral("registro.txt"),
+         "zzzrss10a01g478a;zita*7*2;\r\nzzzrss10a01g478a;zmat*10*1;\r\nZZZVRD10A01G478C;ZITA*6*0;\r\n");
+  importaRegistro(false, QStringLiteral("Sono stati importati i voti di n.  2 Studenti."));
+  EXPECT_EQ(valutazioni(QStringLiteral("tb_sce_vad")),
+            (QStringList{QStringLiteral("00009001|ZITA|7|~|6*|7|2|1|~"),
+                         QStringLiteral("00009001|zmat|~|~|~|10|1|2|~"),
+                         QStringLiteral("00009003|ZITA|~|~|~|6|0|1|~")}));
+  EXPECT_TRUE(host().documentsOpened().empty());
+}
+
 }  // namespace
