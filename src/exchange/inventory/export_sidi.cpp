@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -82,11 +83,21 @@ class Set_Sidi {
   // Whether a line keyed `chiave` is already in file `i` (Cerca_Campo_Chiave_Su_Riga).
   bool haChiave(int i, const QString& chiave) const { return chiavi_[i].contains(chiave); }
 
+  // The lines wait in a block of the file and go to the disk together (File_Scambio writes a line
+  // end inside a line as it stands, so a block is written as its lines would be).
   void scrivi(int i, const QStringList& campi) {
     int sostituiti = 0;
     const QString riga = Riga_Delimitata::unisciPuliti(campi, s_.br, sostituiti);
     if (const int campo = Campo_Chiave(i); campo > 0) chiavi_[i].insert(campi.value(campo - 1));
-    if (!file_[i]->scrivi(riga)) throw Sidi_Abbandonato{};
+    if (inAttesa_[i] > 0) blocchi_[i] += QStringLiteral("\r\n");
+    blocchi_[i] += riga;
+    ++inAttesa_[i];
+    if (blocchi_[i].size() >= Lunghezza_Blocco) scarica(i);
+  }
+
+  // Writes the lines still waiting; Sidi_Abbandonato when the person gave up at a disk fault.
+  void scaricaTutti() {
+    for (int i = 1; i <= 9; ++i) scarica(i);
   }
 
   // Puts the nine files in place; false when the person gave up.
@@ -104,11 +115,23 @@ class Set_Sidi {
   }
 
  private:
+  static constexpr qsizetype Lunghezza_Blocco = 1 << 16;
+
+  void scarica(int i) {
+    if (inAttesa_[i] == 0) return;
+    const bool scritto = file_[i]->scrivi(blocchi_[i]);
+    blocchi_[i].clear();
+    inAttesa_[i] = 0;
+    if (!scritto) throw Sidi_Abbandonato{};
+  }
+
   platform::Ambiente& ambiente_;
   const Selezione_Sidi& s_;
   std::array<QString, 10> nativi_;
   std::array<std::unique_ptr<File_Scambio>, 10> file_;
   std::array<QSet<QString>, 10> chiavi_;
+  std::array<QString, 10> blocchi_;
+  std::array<int, 10> inAttesa_{};
 };
 
 // The one-row lookups of the run, through the run's memory of the code tables.
@@ -413,12 +436,17 @@ class Corsa_Sidi {
     const QVariant imp = g.value(Campi_Bene::Imp);
     const QVariant iva = g.value(Campi_Bene::Iva);
     QString testo;
-    if (const auto nota = desc.isNull() ? std::nullopt : Valore_Nota_Origine(desc.toString()))
+    if (const auto nota = desc.isNull() ? std::nullopt : Valore_Nota_Origine(desc.toString())) {
       testo = *nota;
-    else if (!iva.isNull() && iva.toDouble() != 0 && !imp.isNull())
-      testo = Importo_Sidi(imp.toDouble() + imp.toDouble() * iva.toDouble() / 100);
-    else
+    } else if (!iva.isNull() && iva.toDouble() != 0 && !imp.isNull()) {
+      const double lordo = imp.toDouble() + imp.toDouble() * iva.toDouble() / 100;
+      testo = Importo_Sidi(lordo);
+      // An amount already rounded and written reads back as itself: well within 15 digits it
+      // needs no second reading.
+      if (std::isfinite(lordo) && std::fabs(lordo) < 1e12) return testo;
+    } else {
       testo = platform::text::valueToText(imp);
+    }
     const auto numero = Numero_Italiano(testo);
     if (!numero) {
       const platform::Errore e(platform::codici::TipoNonCorrispondente);
@@ -568,6 +596,7 @@ Esito_Sidi Esegui_Export_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s) {
   try {
     Corsa_Sidi run(ambiente, s, set);
     esito.beni = run.esamina();
+    set.scaricaTutti();
   } catch (const Sidi_Abbandonato&) {
     set.annulla();
     return esito;

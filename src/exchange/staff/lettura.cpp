@@ -53,35 +53,6 @@ QVariant testoColonnaPersonale(const QString& t) {
   return t.isNull() ? QVariant(QStringLiteral("")) : QVariant(t);
 }
 
-// The column names of a layout, made once: every line stores them.
-const QStringList& colonneDelTracciato(const Tracciato_Personale& tracciato) {
-  static const auto nomi = [](const Tracciato_Personale& t) {
-    QStringList n;
-    for (const Campo_Personale& c : t.campi) n << QString::fromLatin1(c.colonna);
-    return n;
-  };
-  static const QStringList anagrafe = nomi(Tracciato_Anagrafe());
-  static const QStringList servizi = nomi(Tracciato_Servizi());
-  static const QStringList assenze = nomi(Tracciato_Assenze());
-  if (&tracciato == &Tracciato_Anagrafe()) return anagrafe;
-  if (&tracciato == &Tracciato_Servizi()) return servizi;
-  if (&tracciato == &Tracciato_Assenze()) return assenze;
-  thread_local QStringList altro;
-  altro = nomi(tracciato);
-  return altro;
-}
-
-const QString& colonnaIban(int k) {
-  static const QString nomi[3] = {QString::fromLatin1(Colonne_Iban[0]), QString::fromLatin1(Colonne_Iban[1]),
-                                  QString::fromLatin1(Colonne_Iban[2])};
-  return nomi[k];
-}
-
-const QString& colonnaAnni(int k) {
-  static const QString nomi[2] = {QString::fromLatin1(Colonne_Anni[0]), QString::fromLatin1(Colonne_Anni[1])};
-  return nomi[k];
-}
-
 }  // namespace
 
 Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciato_Personale& tracciato) {
@@ -92,7 +63,7 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
   r.campi.reserve(attesi);
   for (int i = 0; i < attesi; ++i) r.campi << campi.testo(i);
   r.valori.reserve(attesi + 3);
-  const QStringList& colonne = colonneDelTracciato(tracciato);
+  const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
   for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
     const Campo_Personale& c = tracciato.campi.at(indice);
     const QString& colonna = colonne.at(indice);
@@ -132,15 +103,15 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
         if (parti.at(2).size() > Larghezza_Resto_Iban)
           lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
-        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{colonnaIban(k), testoColonnaPersonale(parti.at(k))};
+        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
         const QString secondo = t.mid(5);
         if (secondo.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
-        r.valori << Valore_Colonna{colonnaAnni(0), testoColonnaPersonale(t.left(4))};
-        r.valori << Valore_Colonna{colonnaAnni(1), testoColonnaPersonale(secondo)};
+        r.valori << Valore_Colonna{Colonna_Anni(0), testoColonnaPersonale(t.left(4))};
+        r.valori << Valore_Colonna{Colonna_Anni(1), testoColonnaPersonale(secondo)};
         continue;
       }
     }
