@@ -2,6 +2,8 @@
 
 #include "shell/messaggi.h"
 
+#include <algorithm>
+
 namespace exchange {
 
 namespace {
@@ -77,18 +79,20 @@ QString Testo_Import_Annullato(long numero, const QString& descrizione) {
 }
 
 QString Pulisci_Valore(const QString& valore, QChar separatore, int& sostituiti) {
+  // Most values hold none of the three: they are given back as they are, without a copy.
+  const auto daCambiare = [separatore](QChar c) {
+    return c == separatore || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+  };
+  const QChar* inizio = valore.constData();
+  const QChar* fine = inizio + valore.size();
+  const QChar* primo = std::find_if(inizio, fine, daCambiare);
+  if (primo == fine) return valore;
   QString pulito = valore;
-  bool cambiato = false;
-  for (QChar& c : pulito) {
-    if (c == separatore) {
-      c = QLatin1Char('/');
-      cambiato = true;
-    } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-      c = QLatin1Char(' ');
-      cambiato = true;
-    }
+  for (auto it = pulito.begin() + (primo - inizio); it != pulito.end(); ++it) {
+    if (*it == separatore) *it = QLatin1Char('/');
+    else if (*it == QLatin1Char('\r') || *it == QLatin1Char('\n')) *it = QLatin1Char(' ');
   }
-  if (cambiato) ++sostituiti;
+  ++sostituiti;
   return pulito;
 }
 

@@ -27,7 +27,10 @@ QString unisci(const QStringList& campi, QChar br) {
 }
 
 QString unisciPuliti(const QStringList& campi, QChar br, int& sostituiti) {
+  qsizetype lunghezza = campi.size();
+  for (const QString& campo : campi) lunghezza += campo.size();
   QString riga;
+  riga.reserve(lunghezza);
   for (const QString& campo : campi) {
     riga += Pulisci_Valore(campo, br, sostituiti);
     riga += br;

@@ -15,8 +15,11 @@
 #include "shell/numeri.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -80,11 +83,21 @@ class Set_Sidi {
   // Whether a line keyed `chiave` is already in file `i` (Cerca_Campo_Chiave_Su_Riga).
   bool haChiave(int i, const QString& chiave) const { return chiavi_[i].contains(chiave); }
 
+  // The lines wait in a block of the file and go to the disk together (File_Scambio writes a line
+  // end inside a line as it stands, so a block is written as its lines would be).
   void scrivi(int i, const QStringList& campi) {
     int sostituiti = 0;
     const QString riga = Riga_Delimitata::unisciPuliti(campi, s_.br, sostituiti);
     if (const int campo = Campo_Chiave(i); campo > 0) chiavi_[i].insert(campi.value(campo - 1));
-    if (!file_[i]->scrivi(riga)) throw Sidi_Abbandonato{};
+    if (inAttesa_[i] > 0) blocchi_[i] += QStringLiteral("\r\n");
+    blocchi_[i] += riga;
+    ++inAttesa_[i];
+    if (blocchi_[i].size() >= Lunghezza_Blocco) scarica(i);
+  }
+
+  // Writes the lines still waiting; Sidi_Abbandonato when the person gave up at a disk fault.
+  void scaricaTutti() {
+    for (int i = 1; i <= 9; ++i) scarica(i);
   }
 
   // Puts the nine files in place; false when the person gave up.
@@ -102,11 +115,23 @@ class Set_Sidi {
   }
 
  private:
+  static constexpr qsizetype Lunghezza_Blocco = 1 << 16;
+
+  void scarica(int i) {
+    if (inAttesa_[i] == 0) return;
+    const bool scritto = file_[i]->scrivi(blocchi_[i]);
+    blocchi_[i].clear();
+    inAttesa_[i] = 0;
+    if (!scritto) throw Sidi_Abbandonato{};
+  }
+
   platform::Ambiente& ambiente_;
   const Selezione_Sidi& s_;
   std::array<QString, 10> nativi_;
   std::array<std::unique_ptr<File_Scambio>, 10> file_;
   std::array<QSet<QString>, 10> chiavi_;
+  std::array<QString, 10> blocchi_;
+  std::array<int, 10> inAttesa_{};
 };
 
 // The one-row lookups of the run, through the run's memory of the code tables.
@@ -118,22 +143,12 @@ class Letture_Sidi {
   struct Articolo {
     QString codice, descrizione, ulteriore, categoria;
   };
+  // Many goods share an article: each is looked up once in the run.
   Articolo articolo(const QVariant& id) {
-    Articolo a;
-    if (id.isNull()) return a;
-    const output::Lettura_Codice l =
-        memo_.leggi(db_, QStringLiteral("tb_mag_art"), {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
-                    {scuola_, id.toString()},
-                    {QStringLiteral("fs_art_cod"), QStringLiteral("fs_art_desc"), QStringLiteral("fs_art_ultdesc"),
-                     QStringLiteral("fs_art_annota"), QStringLiteral("fs_art_cat_id")},
-                    true, true);
-    if (!l.completa()) return a;
-    a.codice = l.testo(0);
-    a.descrizione = l.testo(1);
-    a.ulteriore = l.testo(2);
-    if (!l.valore(3).isNull()) a.ulteriore += QStringLiteral(" -") + l.testo(3);
-    a.categoria = l.testo(4);
-    return a;
+    if (id.isNull()) return Articolo();
+    const QString chiave = id.toString();
+    if (const auto trovato = articoli_.constFind(chiave); trovato != articoli_.constEnd()) return *trovato;
+    return *articoli_.insert(chiave, leggiArticolo(chiave));
   }
 
   struct Ubicazione {
@@ -176,7 +191,16 @@ class Letture_Sidi {
   struct Fornitore {
     QString codiceFiscale, partitaIva, ragione;
   };
+  // Many goods share a supplier: each is looked up once in the run.
   Fornitore fornitore(const QString& id) {
+    if (const auto trovato = fornitori_.constFind(id); trovato != fornitori_.constEnd()) return *trovato;
+    return *fornitori_.insert(id, leggiFornitore(id));
+  }
+
+  void mostra(const QString& sub, const platform::Errore& e) { shell::Mostra_Errore_Sub(ambiente_, sub, e); }
+
+ private:
+  Fornitore leggiFornitore(const QString& id) {
     Fornitore f;
     const output::Lettura_Codice l = memo_.leggi(
         db_, QStringLiteral("tb_mag_fornit"), {QStringLiteral("fs_fornit_tipo"), QStringLiteral("fs_fornit_id")},
@@ -190,9 +214,23 @@ class Letture_Sidi {
     return f;
   }
 
-  void mostra(const QString& sub, const platform::Errore& e) { shell::Mostra_Errore_Sub(ambiente_, sub, e); }
+  Articolo leggiArticolo(const QString& id) {
+    Articolo a;
+    const output::Lettura_Codice l =
+        memo_.leggi(db_, QStringLiteral("tb_mag_art"), {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
+                    {scuola_, id},
+                    {QStringLiteral("fs_art_cod"), QStringLiteral("fs_art_desc"), QStringLiteral("fs_art_ultdesc"),
+                     QStringLiteral("fs_art_annota"), QStringLiteral("fs_art_cat_id")},
+                    true, true);
+    if (!l.completa()) return a;
+    a.codice = l.testo(0);
+    a.descrizione = l.testo(1);
+    a.ulteriore = l.testo(2);
+    if (!l.valore(3).isNull()) a.ulteriore += QStringLiteral(" -") + l.testo(3);
+    a.categoria = l.testo(4);
+    return a;
+  }
 
- private:
   QString nonNullo(const output::Lettura_Codice& l, int colonna, const QString& sub) {
     if (l.valore(colonna).isNull()) {
       mostra(sub, platform::Errore(platform::codici::UsoNonValidoNull));
@@ -205,6 +243,41 @@ class Letture_Sidi {
   platform::db::Connessione& db_;
   output::Memo_Letture& memo_;
   QString scuola_;
+  QHash<QString, Articolo> articoli_;
+  QHash<QString, Fornitore> fornitori_;
+};
+
+// The columns of tb_mag_inv the run reads, found once in the run's recordset: each good reads them
+// by their place.
+class Campi_Bene {
+ public:
+  enum Campo { Sc, Quale, Num, Desc, Data, Car_Anno, Carscar, Sc_Sn, Rep, Art, Imp, Iva, Annota, Fornit, Caus, Cond, Quanti };
+
+  explicit Campi_Bene(const platform::db::Recordset& g) : g_(g) {
+    static const char* const nomi[Quanti] = {"fs_inv_sc",      "fs_inv_quale",     "fn_inv_num",    "fs_inv_desc",
+                                             "fd_inv_data",    "fs_inv_car_anno",  "fs_inv_carscar", "fs_inv_sc_sn",
+                                             "fi_inv_rep_id",  "fn_inv_art_id",    "fn_inv_imp",    "fn_inv_iva",
+                                             "fs_inv_annota",  "fs_inv_fornit_id", "fs_inv_caus_cod", "fs_inv_cond"};
+    for (int c = 0; c < Quanti; ++c) nomi_[c] = QString::fromLatin1(nomi[c]);
+    for (int i = 0; i < g.fieldCount(); ++i) {
+      const QString nome = g.fieldName(i).toLower();
+      for (int c = 0; c < Quanti; ++c)
+        if (indici_[c] < 0 && nome == nomi_[c]) indici_[c] = i;
+    }
+  }
+
+  // A column the query lacks is read by its name, which gives the recordset's own error.
+  QVariant value(Campo c) const { return indici_[c] >= 0 ? g_.value(indici_[c]) : g_.value(nomi_[c]); }
+  QString text(Campo c) const { return platform::text::valueToText(value(c)); }
+
+ private:
+  const platform::db::Recordset& g_;
+  std::array<QString, Quanti> nomi_;
+  std::array<int, Quanti> indici_ = [] {
+    std::array<int, Quanti> a{};
+    a.fill(-1);
+    return a;
+  }();
 };
 
 // The run over the goods (Esamina_Record) and its writers.
@@ -212,7 +285,11 @@ class Corsa_Sidi {
  public:
   Corsa_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s, Set_Sidi& set)
       : ambiente_(ambiente), s_(s), set_(set), scuola_(s.voceScuola.left(4)), inventario_(s.voceInventario.left(2)),
-        letture_(ambiente, scuola_), idScuola_(Numero_Testo(scuola_)) {}
+        letture_(ambiente, scuola_), idScuola_(Numero_Testo(scuola_)),
+        categoria_(s.voceCategoria.section(QLatin1Char('-'), 0, 0)), da_(shell::Valore_Iniziale(s.daN)),
+        a_(shell::Valore_Iniziale(s.adN)), ubicazione_(shell::Valore_Iniziale(s.voceUbicazione.right(3).trimmed())),
+        incremento_(shell::Valore_Iniziale(s.proId)),
+        fineGestione_(s.parametri[Anno_di_Gest] + QStringLiteral("1231")) {}
 
   qint32 esamina() {
     testata();
@@ -233,22 +310,28 @@ class Corsa_Sidi {
     sql += QStringLiteral(" ORDER BY fn_inv_num");
     if (s_.tipo == 3) scaricati();
     platform::db::Recordset gen = ambiente_.connessione().query(sql, valori);
+    const Campi_Bene g(gen);
     for (; !gen.eof(); gen.moveNext()) {
-      if (salta(gen)) continue;
-      const QString voce = gen.text(QStringLiteral("fn_inv_num")) + QStringLiteral(" - ") +
-                           gen.text(QStringLiteral("fs_inv_desc"));
-      if (s_.pilota) {
-        const int r = ambiente_.host().messageBox(
-            QStringLiteral("Vuoi Esportare l'articolo ") + voce + QStringLiteral(" ?"), mb::YesNoCancel,
-            QStringLiteral("Export Pilotato"));
-        if (r == mb::No) continue;
-        if (r != mb::Yes) break;
+      // The date of the good, as the files write it: the filter and the item line both use it.
+      const QString data = Data_Sidi(g.value(Campi_Bene::Data));
+      if (salta(g, data)) continue;
+      if (s_.pilota || s_.pannello) {
+        const QString voce = g.text(Campi_Bene::Num) + QStringLiteral(" - ") + g.text(Campi_Bene::Desc);
+        if (s_.pilota) {
+          const int r = ambiente_.host().messageBox(
+              QStringLiteral("Vuoi Esportare l'articolo ") + voce + QStringLiteral(" ?"), mb::YesNoCancel,
+              QStringLiteral("Export Pilotato"));
+          if (r == mb::No) continue;
+          if (r != mb::Yes) break;
+        }
+        if (s_.pannello) s_.pannello(QStringLiteral(" Articolo in esame: ") + voce);
       }
       ++beni;
-      if (s_.pannello) s_.pannello(QStringLiteral(" Articolo in esame: ") + voce);
-      const int tipo = bene(gen);
-      if (tipo == 1) mobili(gen);
-      if (tipo == 4) biblioteca(gen);
+      const QString numero = numeroInventario(g);
+      const QString condizione = Condizione_Sidi(g.text(Campi_Bene::Cond));
+      const int tipo = bene(g, numero, data);
+      if (tipo == 1) mobili(numero, condizione);
+      if (tipo == 4) biblioteca(numero, condizione);
     }
     return beni;
   }
@@ -263,26 +346,28 @@ class Corsa_Sidi {
     for (; !rs.eof(); rs.moveNext()) conScarico_.insert(rs.value(0).toLongLong());
   }
 
+  // The number text of a code, worked out once per code in the run.
+  const QString& numeroTesto(const QString& codice) {
+    auto trovato = numeri_.constFind(codice);
+    if (trovato == numeri_.constEnd()) trovato = numeri_.insert(codice, Numero_Testo(codice));
+    return *trovato;
+  }
+
   // Filtra_Beni: true when the good is left out.
-  bool salta(const platform::db::Recordset& g) {
-    if (!s_.voceScuola.isEmpty() && g.text(QStringLiteral("fs_inv_sc")) != scuola_) return true;
-    if (!s_.voceInventario.isEmpty() && g.text(QStringLiteral("fs_inv_quale")) != inventario_) return true;
-    if (!s_.voceCategoria.isEmpty()) {
-      const QString categoria = s_.voceCategoria.section(QLatin1Char('-'), 0, 0);
-      if (letture_.articolo(g.value(QStringLiteral("fn_inv_art_id"))).categoria != categoria) return true;
-    }
-    const qint64 numero = g.value(QStringLiteral("fn_inv_num")).toLongLong();
-    const double da = shell::Valore_Iniziale(s_.daN), a = shell::Valore_Iniziale(s_.adN);
-    if (da + a != 0 && (numero < da || numero > a)) return true;
-    const QString data = Data_Sidi(g.value(QStringLiteral("fd_inv_data")));
+  bool salta(const Campi_Bene& g, const QString& data) {
+    if (!s_.voceScuola.isEmpty() && g.text(Campi_Bene::Sc) != scuola_) return true;
+    if (!s_.voceInventario.isEmpty() && g.text(Campi_Bene::Quale) != inventario_) return true;
+    if (!s_.voceCategoria.isEmpty() && letture_.articolo(g.value(Campi_Bene::Art)).categoria != categoria_) return true;
+    const qint64 numero = g.value(Campi_Bene::Num).toLongLong();
+    if (da_ + a_ != 0 && (numero < da_ || numero > a_)) return true;
     if (s_.anno != QLatin1String("9999")) {
-      const QString caricoAnno = g.text(QStringLiteral("fs_inv_car_anno")).trimmed();
+      const QString caricoAnno = g.text(Campi_Bene::Car_Anno).trimmed();
       const QString anno = caricoAnno.isEmpty() || shell::Valore_Iniziale(caricoAnno) == 0 ? data.right(4)
                                                                                            : Numero_Testo(caricoAnno);
       if (anno != s_.anno) return true;
     }
-    const QString carscar = g.text(QStringLiteral("fs_inv_carscar"));
-    const QString scaricato = g.text(QStringLiteral("fs_inv_sc_sn"));
+    const QString carscar = g.text(Campi_Bene::Carscar);
+    const QString scaricato = g.text(Campi_Bene::Sc_Sn);
     switch (s_.tipo) {
       case 0:
         if (carscar != QLatin1String("E")) return true;
@@ -300,22 +385,17 @@ class Corsa_Sidi {
         break;
     }
     if (!s_.voceUbicazione.isEmpty()) {
-      const QVariant rep = g.value(QStringLiteral("fi_inv_rep_id"));
-      if (rep.isNull() || shell::Valore_Iniziale(rep.toString()) !=
-                              shell::Valore_Iniziale(s_.voceUbicazione.right(3).trimmed()))
-        return true;
+      const QVariant rep = g.value(Campi_Bene::Rep);
+      if (rep.isNull() || shell::Valore_Iniziale(rep.toString()) != ubicazione_) return true;
     }
-    if (s_.escludiBeni &&
-        shell::RovesciaData(data) > s_.parametri[Anno_di_Gest] + QStringLiteral("1231"))
-      return true;
+    if (s_.escludiBeni && shell::RovesciaData(data) > fineGestione_) return true;
     return false;
   }
 
-  QString numeroInventario(const platform::db::Recordset& g) const {
-    const double incremento = shell::Valore_Iniziale(s_.proId);
-    const QVariant numero = g.value(QStringLiteral("fn_inv_num"));
-    if (incremento > 0) return platform::text::valueToText(QVariant(numero.toDouble() + incremento));
-    return g.text(QStringLiteral("fn_inv_num"));
+  QString numeroInventario(const Campi_Bene& g) const {
+    const QVariant numero = g.value(Campi_Bene::Num);
+    if (incremento_ > 0) return platform::text::valueToText(QVariant(numero.toDouble() + incremento_));
+    return platform::text::valueToText(numero);
   }
 
   void testata() {
@@ -341,7 +421,7 @@ class Corsa_Sidi {
   }
 
   void ubicazione(const QVariant& rep) {
-    const QString id = Numero_Testo(rep.toString());
+    const QString& id = numeroTesto(rep.toString());
     if (set_.haChiave(File_Ubicazioni, id)) return;
     const Letture_Sidi::Ubicazione u = letture_.ubicazione(rep);
     set_.scrivi(File_Ubicazioni,
@@ -352,17 +432,21 @@ class Corsa_Sidi {
   }
 
   // The value of fields 25 and 32; empty, after the field's message, when it is not a number.
-  QString valore(const platform::db::Recordset& g) {
-    const QVariant desc = g.value(QStringLiteral("fs_inv_desc"));
-    const QVariant imp = g.value(QStringLiteral("fn_inv_imp"));
-    const QVariant iva = g.value(QStringLiteral("fn_inv_iva"));
+  QString valore(const Campi_Bene& g, const QVariant& desc) {
+    const QVariant imp = g.value(Campi_Bene::Imp);
+    const QVariant iva = g.value(Campi_Bene::Iva);
     QString testo;
-    if (const auto nota = desc.isNull() ? std::nullopt : Valore_Nota_Origine(desc.toString()))
+    if (const auto nota = desc.isNull() ? std::nullopt : Valore_Nota_Origine(desc.toString())) {
       testo = *nota;
-    else if (!iva.isNull() && iva.toDouble() != 0 && !imp.isNull())
-      testo = Importo_Sidi(imp.toDouble() + imp.toDouble() * iva.toDouble() / 100);
-    else
+    } else if (!iva.isNull() && iva.toDouble() != 0 && !imp.isNull()) {
+      const double lordo = imp.toDouble() + imp.toDouble() * iva.toDouble() / 100;
+      testo = Importo_Sidi(lordo);
+      // An amount already rounded and written reads back as itself: well within 15 digits it
+      // needs no second reading.
+      if (std::isfinite(lordo) && std::fabs(lordo) < 1e12) return testo;
+    } else {
       testo = platform::text::valueToText(imp);
+    }
     const auto numero = Numero_Italiano(testo);
     if (!numero) {
       const platform::Errore e(platform::codici::TipoNonCorrispondente);
@@ -377,58 +461,56 @@ class Corsa_Sidi {
   }
 
   // Export_ArtBenInvent: the item line, with the article-type and location lines before it.
-  int bene(const platform::db::Recordset& g) {
-    const QVariant articolo = g.value(QStringLiteral("fn_inv_art_id"));
+  int bene(const Campi_Bene& g, const QString& numero, const QString& data) {
+    const QVariant articolo = g.value(Campi_Bene::Art);
     const Letture_Sidi::Articolo a = letture_.articolo(articolo);
     const int tipo = Tipo_Bene(a.categoria);
-    const QString numero = numeroInventario(g);
-    const QVariant desc = g.value(QStringLiteral("fs_inv_desc"));
+    const QVariant desc = g.value(Campi_Bene::Desc);
+    const QString descTesto = desc.toString();
     QStringList c;
+    c.reserve(39);
     c << QString::number(tipo) << numero << Codice_Categoria_Tipo(a.categoria) << Codice_Categoria_Voce(a.categoria)
       << s_.parametri[Anno_di_Gest];
     if (!articolo.isNull()) tipologia(articolo);
-    c << (articolo.isNull() ? QString() : Numero_Testo(articolo.toString())) << a.codice
+    c << (articolo.isNull() ? QString() : numeroTesto(articolo.toString())) << a.codice
       << Campo_Con_Car_Speciali(a.descrizione.trimmed());
     QString descrizione;
-    if (desc.isNull() || desc.toString().isEmpty())
+    if (desc.isNull() || descTesto.isEmpty())
       descrizione = a.ulteriore.isEmpty() ? QStringLiteral("Mancante") : a.ulteriore;
     else
-      descrizione = desc.toString().trimmed();
-    c << Campo_Con_Car_Speciali(descrizione) << QString() << g.text(QStringLiteral("fs_inv_annota")).trimmed()
+      descrizione = descTesto.trimmed();
+    c << Campo_Con_Car_Speciali(descrizione) << QString() << g.text(Campi_Bene::Annota).trimmed()
       << QStringLiteral("S") << QStringLiteral("1") << QStringLiteral("1");
-    const QString idFornitore = g.text(QStringLiteral("fs_inv_fornit_id")).trimmed();
+    const QString idFornitore = g.text(Campi_Bene::Fornit).trimmed();
     Letture_Sidi::Fornitore f;
     if (!idFornitore.isEmpty()) f = letture_.fornitore(idFornitore);
     c << (f.codiceFiscale.isEmpty() ? f.partitaIva : f.codiceFiscale) << QString() << QString() << QString()
       << idScuola_;
-    const QVariant rep = g.value(QStringLiteral("fi_inv_rep_id"));
+    const QVariant rep = g.value(Campi_Bene::Rep);
     if (!rep.isNull() && !rep.toString().isEmpty()) {
       ubicazione(rep);
-      c << g.text(QStringLiteral("fi_inv_rep_id"));
+      c << platform::text::valueToText(rep);
     } else {
       c << QString();
     }
-    const QString data = Data_Sidi(g.value(QStringLiteral("fd_inv_data")));
-    c << Causale_Sidi(g.text(QStringLiteral("fs_inv_caus_cod"))) << data << QString() << QString();
-    const QString v = valore(g);
+    c << Causale_Sidi(g.text(Campi_Bene::Caus)) << data << QString() << QString();
+    const QString v = valore(g, desc);
     c << v << QString() << QString() << QString() << QString() << QStringLiteral("S") << QStringLiteral("N") << v
       << QStringLiteral("N") << numero;
-    const auto dataOrigine = desc.isNull() ? std::nullopt : Data_Nota_Origine(desc.toString());
+    const auto dataOrigine = desc.isNull() ? std::nullopt : Data_Nota_Origine(descTesto);
     c << (dataOrigine ? *dataOrigine : data) << QString() << QString()
-      << (Ha_Nota_Origine(desc.toString()) ? QStringLiteral("N") : QStringLiteral("S"))
+      << (Ha_Nota_Origine(descTesto) ? QStringLiteral("N") : QStringLiteral("S"))
       << Campo_Con_Car_Speciali(f.ragione.trimmed());
     set_.scrivi(File_Beni, c);
     return tipo;
   }
 
-  void mobili(const platform::db::Recordset& g) {
-    set_.scrivi(File_Mobili, {numeroInventario(g), Condizione_Sidi(g.text(QStringLiteral("fs_inv_cond"))), QString(),
-                              QStringLiteral("N"), QStringLiteral("1")});
+  void mobili(const QString& numero, const QString& condizione) {
+    set_.scrivi(File_Mobili, {numero, condizione, QString(), QStringLiteral("N"), QStringLiteral("1")});
   }
 
-  void biblioteca(const platform::db::Recordset& g) {
-    QStringList c{numeroInventario(g), Condizione_Sidi(g.text(QStringLiteral("fs_inv_cond"))), QStringLiteral("1"),
-                  QStringLiteral("N")};
+  void biblioteca(const QString& numero, const QString& condizione) {
+    QStringList c{numero, condizione, QStringLiteral("1"), QStringLiteral("N")};
     for (int i = 5; i <= 10; ++i) c << QString();
     c << QStringLiteral("4");
     set_.scrivi(File_Biblioteca, c);
@@ -441,7 +523,14 @@ class Corsa_Sidi {
   QString inventario_;
   Letture_Sidi letture_;
   QString idScuola_;
+  // The selections, as every good is compared with them.
+  QString categoria_;
+  double da_, a_;
+  double ubicazione_;
+  double incremento_;
+  QString fineGestione_;
   QSet<qint64> conScarico_;
+  QHash<QString, QString> numeri_;
 };
 
 }  // namespace
@@ -507,6 +596,7 @@ Esito_Sidi Esegui_Export_Sidi(platform::Ambiente& ambiente, Selezione_Sidi& s) {
   try {
     Corsa_Sidi run(ambiente, s, set);
     esito.beni = run.esamina();
+    set.scaricaTutti();
   } catch (const Sidi_Abbandonato&) {
     set.annulla();
     return esito;

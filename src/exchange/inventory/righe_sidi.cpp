@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace exchange::inventory {
 
 const std::array<QString, 10>& Nome_File_Export() {
@@ -36,11 +38,30 @@ int Campo_Chiave(int indice) {
   }
 }
 
+namespace {
+
+bool carattereSpeciale(QChar c) {
+  switch (c.unicode()) {
+    case u'_': case u'\'': case u'!': case u'$': case u'&': case u'(': case u')': case u'?':
+    case u'^': case u']': case u'[': case u'*': case u'|':
+    case 0x20AC: case 0x201D: case 0x00A3:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 QString Campo_Con_Car_Speciali(const QString& testo) {
-  static const QString speciali = QStringLiteral("\u20AC_'!\u201D\u00A3$&()?^][*|");
+  // A text without any of them is given back as it is, without a copy.
+  const QChar* inizio = testo.constData();
+  const QChar* fine = inizio + testo.size();
+  const QChar* primo = std::find_if(inizio, fine, carattereSpeciale);
+  if (primo == fine) return testo;
   QString out = testo;
-  for (QChar& c : out)
-    if (speciali.contains(c)) c = QLatin1Char(' ');
+  for (auto it = out.begin() + (primo - inizio); it != out.end(); ++it)
+    if (carattereSpeciale(*it)) *it = QLatin1Char(' ');
   return out;
 }
 

@@ -79,15 +79,17 @@ class Scrittore_Riga {
 QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs, const Tracciato_Personale& t,
                          const QString& procedura) {
   Scrittore_Riga s(host, rs, procedura);
-  for (const Campo_Personale& c : t.campi) {
+  const QStringList& colonne = Colonne_Del_Tracciato(t);
+  for (qsizetype indice = 0; indice < t.campi.size(); ++indice) {
+    const Campo_Personale& c = t.campi.at(indice);
     const bool obbligatorio = c.scrittura == Scrittura::Valore;
-    const QString colonna = QString::fromLatin1(c.colonna);
+    const QString& colonna = colonne.at(indice);
     switch (c.tipo) {
       case Tipo_Campo::Iban: {
         // Country and check digits at fixed places, the rest from the seventh character on.
         QString testo;
         for (int k = 0; k < 3; ++k) {
-          const auto v = s.leggi(c.posizione, QString::fromLatin1(Colonne_Iban[k]), false);
+          const auto v = s.leggi(c.posizione, Colonna_Iban(k), false);
           QString parte = v ? platform::text::valueToText(*v) : QString();
           int sostituiti = 0;
           parte = Pulisci_Valore(parte, Br, sostituiti);
@@ -98,11 +100,11 @@ QString rigaDelTracciato(platform::Host& host, const platform::db::Recordset& rs
         break;
       }
       case Tipo_Campo::Anni: {
-        const auto primo = s.leggi(c.posizione, QString::fromLatin1(Colonne_Anni[0]), false);
+        const auto primo = s.leggi(c.posizione, Colonna_Anni(0), false);
         QString testo;
         if (primo) {
           testo = platform::text::valueToText(*primo);
-          const auto secondo = s.leggi(c.posizione, QString::fromLatin1(Colonne_Anni[1]), false);
+          const auto secondo = s.leggi(c.posizione, Colonna_Anni(1), false);
           const QString t2 = secondo ? platform::text::valueToText(*secondo) : QString();
           if (!t2.isEmpty()) testo += QLatin1Char('/') + t2;
         }

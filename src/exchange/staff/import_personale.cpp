@@ -190,10 +190,10 @@ class Decisore {
     }
     host_.progress(0, 0, nome);
     bool avanti = true;
-    for (int i : Blocco_Del_Dipendente(set_.servizi, c.value(1)))
+    for (int i : set_.blocco(File_Servizi, c.value(1)))
       if (!(avanti = servizio(dd, set_.servizi.at(i), nome))) break;
     if (avanti)
-      for (int i : Blocco_Del_Dipendente(set_.assenze, c.value(1)))
+      for (int i : set_.blocco(File_Assenze, c.value(1)))
         if (!(avanti = assenza(dd, set_.assenze.at(i), nome))) break;
     d_.dipendenti << dd;
     return avanti;
@@ -504,10 +504,14 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
                      dati) != 1)
         decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
     }
+    // The employee's services are numbered on from his highest, read once: each one written is
+    // the next.
+    long long ultimo = dd.servizi.isEmpty() ? 0 : ultimoProgressivo(db, dd.id);
+    static const QList<Valore_Colonna> fissi = fissiServizio();
     for (const Servizio_Deciso& s : dd.servizi) {
-      const QString prog = QStringLiteral("%1").arg(ultimoProgressivo(db, dd.id) + 1, 6, 10, QLatin1Char('0'));
+      const QString prog = QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'));
       QList<Valore_Colonna> v{{QStringLiteral("fs_scol_dip_id"), dd.id}, {QStringLiteral("fs_scol_prog"), prog}};
-      inserisci(db, QStringLiteral("tb_per_scol"), v + s.riga->valori + fissiServizio());
+      inserisci(db, QStringLiteral("tb_per_scol"), v + s.riga->valori + fissi);
     }
     for (const Assenza_Decisa& a : dd.assenze) {
       QList<Valore_Colonna> v{{QStringLiteral("fs_assdip_dip_id"), dd.id}};

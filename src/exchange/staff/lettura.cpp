@@ -60,9 +60,13 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
   const Campi_Riga campi(lettore, Br, attesi, 0);
   Riga_Personale r;
   r.numero = lettore.numero();
+  r.campi.reserve(attesi);
   for (int i = 0; i < attesi; ++i) r.campi << campi.testo(i);
-  for (const Campo_Personale& c : tracciato.campi) {
-    const QString colonna = QString::fromLatin1(c.colonna);
+  r.valori.reserve(attesi + 3);
+  const QStringList& colonne = Colonne_Del_Tracciato(tracciato);
+  for (qsizetype indice = 0; indice < tracciato.campi.size(); ++indice) {
+    const Campo_Personale& c = tracciato.campi.at(indice);
+    const QString& colonna = colonne.at(indice);
     const QString& t = campi.testo(c.posizione);
     QVariant v;
     switch (c.tipo) {
@@ -99,15 +103,15 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
         if (parti.at(2).size() > Larghezza_Resto_Iban)
           lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
-        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Iban[k]), testoColonnaPersonale(parti.at(k))};
+        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }
       case Tipo_Campo::Anni: {
         if (t.isEmpty()) continue;
         const QString secondo = t.mid(5);
         if (secondo.size() > c.larghezza) lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(c.larghezza));
-        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[0]), testoColonnaPersonale(t.left(4))};
-        r.valori << Valore_Colonna{QString::fromLatin1(Colonne_Anni[1]), testoColonnaPersonale(secondo)};
+        r.valori << Valore_Colonna{Colonna_Anni(0), testoColonnaPersonale(t.left(4))};
+        r.valori << Valore_Colonna{Colonna_Anni(1), testoColonnaPersonale(secondo)};
         continue;
       }
     }
@@ -150,6 +154,27 @@ Set_Personale Leggi_Set_Personale(const QString& cartella) {
     set.rifiuto = e.testo();
   }
   return set;
+}
+
+QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
+  const int k = file == File_Servizi ? 0 : 1;
+  if (!indicizzato_[k]) {
+    // The first group of consecutive lines of each id, in one pass over the lines.
+    const QList<Riga_Personale>& righe = k == 0 ? servizi : assenze;
+    QHash<QString, QList<int>>& blocchi = blocchi_[k];
+    bool primo = false;  // the current group is the first of its id
+    QString corrente;
+    for (int i = 0; i < righe.size(); ++i) {
+      const QString id = righe.at(i).campi.value(0);
+      if (i == 0 || id != corrente) {
+        corrente = id;
+        primo = !blocchi.contains(id);
+      }
+      if (primo) blocchi[id].append(i);
+    }
+    indicizzato_[k] = true;
+  }
+  return blocchi_[k].value(idOrigine);
 }
 
 QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine) {

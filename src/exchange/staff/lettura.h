@@ -6,6 +6,7 @@
 
 #include "exchange/staff/tracciati.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,10 +37,17 @@ struct Set_Personale {
   QList<Riga_Personale> anagrafe;
   QList<Riga_Personale> servizi;
   QList<Riga_Personale> assenze;
+  // Blocco_Del_Dipendente of `servizi` (File_Servizi) or `assenze` (File_Assenze), from an index of
+  // the lines made once for the set.
+  QList<int> blocco(int file, const QString& idOrigine) const;
   // Empty when the set may be imported: the text of the refusal (exclamation icon).
   QString rifiuto;
   // True when Ana_Dip.txt is missing or holds no line: the import does not start, silently.
   bool senzaAnagrafe = false;
+
+ private:
+  mutable QHash<QString, QList<int>> blocchi_[2];
+  mutable bool indicizzato_[2] = {false, false};
 };
 
 // Reads the set in `cartella` (native path). A missing or empty Ser_Dip.txt or Ass_Dip.txt gives

@@ -154,4 +154,33 @@ const Tracciato_Personale& Tracciato_Del_File(int file) {
   }
 }
 
+const QStringList& Colonne_Del_Tracciato(const Tracciato_Personale& tracciato) {
+  static const auto nomi = [](const Tracciato_Personale& t) {
+    QStringList n;
+    for (const Campo_Personale& c : t.campi) n << QString::fromLatin1(c.colonna);
+    return n;
+  };
+  static const QStringList anagrafe = nomi(Tracciato_Anagrafe());
+  static const QStringList servizi = nomi(Tracciato_Servizi());
+  static const QStringList assenze = nomi(Tracciato_Assenze());
+  if (&tracciato == &Tracciato_Anagrafe()) return anagrafe;
+  if (&tracciato == &Tracciato_Servizi()) return servizi;
+  if (&tracciato == &Tracciato_Assenze()) return assenze;
+  // Another layout (a test's own) is named afresh.
+  thread_local QStringList altro;
+  altro = nomi(tracciato);
+  return altro;
+}
+
+const QString& Colonna_Iban(int parte) {
+  static const QString nomi[3] = {QString::fromLatin1(Colonne_Iban[0]), QString::fromLatin1(Colonne_Iban[1]),
+                                  QString::fromLatin1(Colonne_Iban[2])};
+  return nomi[parte];
+}
+
+const QString& Colonna_Anni(int anno) {
+  static const QString nomi[2] = {QString::fromLatin1(Colonne_Anni[0]), QString::fromLatin1(Colonne_Anni[1])};
+  return nomi[anno];
+}
+
 }  // namespace exchange::staff

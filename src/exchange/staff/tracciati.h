@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace exchange::staff {
 
@@ -68,5 +69,11 @@ const Tracciato_Personale& Tracciato_Del_File(int file);
 inline constexpr const char* Colonne_Iban[3] = {"fs_dip_ib_copa", "fs_dip_ib_c1", "fs_dip_ib_c2"};
 inline constexpr int Larghezza_Resto_Iban = 30;
 inline constexpr const char* Colonne_Anni[2] = {"fs_scol_anno1", "fs_scol_anno2"};
+
+// The same names as texts, made once: every line of a set reads or stores them. For each field of
+// `tracciato` its column, in the order of the fields.
+const QStringList& Colonne_Del_Tracciato(const Tracciato_Personale& tracciato);
+const QString& Colonna_Iban(int parte);  // 0 to 2
+const QString& Colonna_Anni(int anno);   // 0 or 1
 
 }  // namespace exchange::staff

@@ -26,19 +26,21 @@ unsigned char byteOf(char16_t c) {
 }  // namespace
 
 QByteArray toWindows1252(QStringView text) {
-  QByteArray out;
-  out.reserve(text.size());
+  // One byte a character at most (a surrogate pair gives one): written in place, cut to size.
   const qsizetype n = text.size();
+  QByteArray out(n, Qt::Uninitialized);
+  char* p = out.data();
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t u = text[i].unicode();
     if (u < 0x80) {
-      out.append(static_cast<char>(u));
+      *p++ = static_cast<char>(u);
       continue;
     }
     if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
     const unsigned char b = QChar::isSurrogate(u) ? 0 : byteOf(u);
-    out.append(b != 0 ? static_cast<char>(b) : '?');
+    *p++ = b != 0 ? static_cast<char>(b) : '?';
   }
+  out.truncate(p - out.data());
   return out;
 }
 

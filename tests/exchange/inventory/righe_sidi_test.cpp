@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 namespace {
 
 using namespace exchange::inventory;
@@ -81,6 +85,23 @@ TEST(RigheSidi, SeparatoriAmmessi) {
     EXPECT_TRUE(Separatore_Ammesso(c)) << int(c.unicode());
   for (QChar c : QStringLiteral("aZ09 /,.-\r\n\x01\x7f\u00e8"))
     EXPECT_FALSE(Separatore_Ammesso(c)) << int(c.unicode());
+}
+
+TEST(RigheSidi, UnImportoScrittoSiRileggeComeSeStesso) {
+  // The export writes a VAT-inclusive amount once: read again and written again it is the same text.
+  std::mt19937_64 caso(20240901);
+  std::uniform_real_distribution<double> grandezza(-12, 12);
+  std::vector<double> valori{0, 0.005, 0.015, 1.005, 2.675, 99.99 * 1.22, 1e12 - 0.005, -1e12 + 0.005, 123456789.125};
+  for (int i = 0; i < 20000; ++i) {
+    const double v = std::pow(10.0, grandezza(caso)) * (i % 2 ? 1 : -1);
+    if (std::fabs(v) < 1e12) valori.push_back(v);
+  }
+  for (double v : valori) {
+    const QString testo = Importo_Sidi(v);
+    const auto riletto = Numero_Italiano(testo);
+    ASSERT_TRUE(riletto.has_value()) << v;
+    EXPECT_EQ(Importo_Sidi(*riletto), testo) << v;
+  }
 }
 
 }  // namespace

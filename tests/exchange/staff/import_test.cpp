@@ -279,4 +279,23 @@ TEST_F(ImportPersonale, FileDanneggiatiRifiutatiOImportatiInteri) {
   }
 }
 
+TEST(SetPersonale, IlBloccoDiUnDipendenteComeLaRicercaRigaPerRiga) {
+  // The first group of consecutive lines of each id; a later group of the same id is not his.
+  Set_Personale set;
+  const QStringList ids{"7", "7", "3", "7", "", "", "5", "3", "3"};
+  for (const QString& id : ids) {
+    Riga_Personale r;
+    r.campi = QStringList{id, QStringLiteral("x")};
+    set.servizi << r;
+  }
+  set.assenze = set.servizi.mid(2);
+  for (const QString& id : QStringList{"7", "3", "", "5", "9"}) {
+    EXPECT_EQ(set.blocco(File_Servizi, id), Blocco_Del_Dipendente(set.servizi, id)) << qPrintable(id);
+    EXPECT_EQ(set.blocco(File_Assenze, id), Blocco_Del_Dipendente(set.assenze, id)) << qPrintable(id);
+  }
+  EXPECT_EQ(set.blocco(File_Servizi, "7"), (QList<int>{0, 1}));
+  EXPECT_EQ(set.blocco(File_Assenze, "3"), (QList<int>{0}));
+  EXPECT_TRUE(set.blocco(File_Servizi, "9").isEmpty());
+}
+
 }  // namespace
