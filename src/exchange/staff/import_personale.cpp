@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 
@@ -155,11 +156,10 @@ class Decisore {
     dd.riga = &r;
     const QString cf = c.value(0);
     std::optional<Trovato_Personale> trovato;
-    for (const Dipendente_Deciso& prima : d_.dipendenti)
-      if (prima.nuovo && prima.riga->campi.value(0) == cf) {
-        trovato = Trovato_Personale{prima.id, nomeDellaRiga(*prima.riga)};
-        break;
-      }
+    if (const auto prima = primoNuovoPerCodice_.constFind(cf); prima != primoNuovoPerCodice_.cend()) {
+      const Dipendente_Deciso& gia = d_.dipendenti.at(*prima);
+      trovato = Trovato_Personale{gia.id, nomeDellaRiga(*gia.riga)};
+    }
     if (!trovato) trovato = cercaCodiceFiscale(db_, cf);
     QString nome;
     if (!trovato) {
@@ -195,6 +195,9 @@ class Decisore {
     if (avanti)
       for (int i : set_.blocco(File_Assenze, c.value(1)))
         if (!(avanti = assenza(dd, set_.assenze.at(i), nome))) break;
+    const qsizetype posto = d_.dipendenti.size();
+    if (dd.nuovo && !primoNuovoPerCodice_.contains(cf)) primoNuovoPerCodice_.insert(cf, posto);
+    perId_[dd.id] << posto;
     d_.dipendenti << dd;
     return avanti;
   }
@@ -309,8 +312,8 @@ class Decisore {
   // The employees decided before under the same id (a tax code twice in the file).
   QList<const Dipendente_Deciso*> decisiPer(const Dipendente_Deciso& dd) const {
     QList<const Dipendente_Deciso*> altri;
-    for (const Dipendente_Deciso& a : d_.dipendenti)
-      if (a.id == dd.id) altri << &a;
+    if (const auto posti = perId_.constFind(dd.id); posti != perId_.cend())
+      for (const qsizetype i : *posti) altri << &d_.dipendenti.at(i);
     return altri;
   }
 
@@ -377,6 +380,9 @@ class Decisore {
   Selezione_Personale& selezione_;
   const Mappa_Comuni_Personale& mappa_;
   Import_Deciso d_;
+  // Where in d_.dipendenti: the first new employee of each tax code, and every employee of an id.
+  QHash<QString, qsizetype> primoNuovoPerCodice_;
+  QHash<QString, QList<qsizetype>> perId_;
   bool contatoreDipendentiDetto_ = false;
 };
 
