@@ -5463,8 +5463,10 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
 // set into the exchange folder, each line ended by "|" and CR LF with the fields of its layout: one
 // personal record for each employee of the range (not an outsider, not suspended, with a fiscal
 // code) in the order of their fiscal codes, and the services and absences of those employees alone;
-// the end message gives that count.
-TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRange) {
+// the end message gives that count. The set is then imported back in the same window: the first
+// employee of the file, overwritten, gets the file's record, services and absences again; the
+// second, kept, and his rows stay as they were; the run log opens.
+TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   startAndSetPassword();
   // The demo leaves some values Null that the records must have: each would be told with a box of
   // its own, all alike for the rows of one employee.
@@ -5570,16 +5572,160 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRange) {
     return all;
   };
   QStringList written;
-  for (const QByteArray& line : lines(QStringLiteral("Ana_Dip.txt"), 41))
-    written << QString::fromLatin1(line.split('|').first());
+  const QList<QByteArray> personal = lines(QStringLiteral("Ana_Dip.txt"), 41);
+  for (const QByteArray& line : personal) written << QString::fromLatin1(line.split('|').first());
   EXPECT_EQ(written, codes) << "the employees of the range, in the order of their fiscal codes";
   const auto ofTheRange = [&](const QList<QByteArray>& records, const char* what) {
     for (const QByteArray& line : records)
       EXPECT_TRUE(ids.contains(QString::fromLatin1(line.split('|').first()))) << what << ": " << line.toStdString();
     return records.size();
   };
-  EXPECT_EQ(ofTheRange(lines(QStringLiteral("Ser_Dip.txt"), 43), "service"), services);
-  EXPECT_EQ(ofTheRange(lines(QStringLiteral("Ass_Dip.txt"), 21), "absence"), absences);
+  const QList<QByteArray> serviceLines = lines(QStringLiteral("Ser_Dip.txt"), 43);
+  const QList<QByteArray> absenceLines = lines(QStringLiteral("Ass_Dip.txt"), 21);
+  EXPECT_EQ(ofTheRange(serviceLines, "service"), services);
+  EXPECT_EQ(ofTheRange(absenceLines, "absence"), absences);
+
+  // The import of the set back: the first employee of the file is to be overwritten, the second
+  // kept. The first one's services and absences are removed and both addresses changed, so that
+  // the file brings the first one's back and the second one's change stays.
+  ASSERT_GE(personal.size(), 2);
+  const auto field = [](const QByteArray& line, int position) {
+    return QString::fromLatin1(line.split('|').value(position));
+  };
+  const QString overwritten = field(personal[0], 1);
+  const QString kept = field(personal[1], 1);
+  // An employee's services and absences as sorted lines of the fields compared: the start and end
+  // dates, school, task and notes of a service; the dates, type, protocol and notes of an absence.
+  const auto fileRows = [&](const QList<QByteArray>& records, const QString& id, std::initializer_list<int> positions) {
+    QStringList rows;
+    for (const QByteArray& line : records) {
+      if (field(line, 0) != id) continue;
+      QStringList values;
+      for (const int position : positions) values << field(line, position);
+      rows << values.join(QLatin1Char('|'));
+    }
+    rows.sort();
+    return rows;
+  };
+  const auto storedRows = [&](const QString& id) {
+    const QString day = QStringLiteral("COALESCE(strftime('%d/%m/%Y', %1), '')");
+    const QString text = QStringLiteral("COALESCE(%1, '')");
+    const QVariantList row = waitForStored(
+        QStringLiteral("the services and absences of %1").arg(id),
+        QStringLiteral("SELECT (SELECT GROUP_CONCAT(r, char(10)) FROM (SELECT %1 || '|' || %2 || '|' || %3 || '|' || %4 "
+                       "|| '|' || %5 AS r FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini IS NOT NULL)), "
+                       "(SELECT GROUP_CONCAT(r, char(10)) FROM (SELECT %6 || '|' || %7 || '|' || %8 || '|' || %9 || "
+                       "'|' || %10 AS r FROM tb_per_assdip WHERE fs_assdip_dip_id = ?))")
+            .arg(day.arg(QStringLiteral("fd_scol_ini")), day.arg(QStringLiteral("fd_scol_end")),
+                 text.arg(QStringLiteral("fs_scol_sc_serv")), text.arg(QStringLiteral("fs_scol_mans")),
+                 text.arg(QStringLiteral("fs_scol_note")), day.arg(QStringLiteral("fd_assdip_dt_ini")),
+                 day.arg(QStringLiteral("fd_assdip_dt_end")), text.arg(QStringLiteral("fs_assdip_assen")),
+                 text.arg(QStringLiteral("fs_assdip_prot")))
+            .arg(text.arg(QStringLiteral("fs_assdip_note"))),
+        {id, id});
+    std::pair<QStringList, QStringList> rows;
+    if (!row.value(0).isNull()) rows.first = row.value(0).toString().split(QLatin1Char('\n'));
+    if (!row.value(1).isNull()) rows.second = row.value(1).toString().split(QLatin1Char('\n'));
+    rows.first.sort();
+    rows.second.sort();
+    return rows;
+  };
+  const auto address = [&](const QString& id) {
+    return waitForStored(QStringLiteral("the address of %1").arg(id),
+                         QStringLiteral("SELECT COALESCE(fs_dip_res_via, '') FROM tb_cnl_dip WHERE fs_dip_id = ?"), {id})
+        .value(0)
+        .toString();
+  };
+  const QStringList overwrittenServices = fileRows(serviceLines, overwritten, {1, 2, 9, 4, 19});
+  const QStringList overwrittenAbsences = fileRows(absenceLines, overwritten, {1, 2, 3, 11, 18});
+  const std::pair<QStringList, QStringList> keptRows = storedRows(kept);
+  ASSERT_FALSE(overwrittenServices.isEmpty() || overwrittenAbsences.isEmpty()) << overwritten.toStdString();
+  ASSERT_FALSE(keptRows.first.isEmpty() || keptRows.second.isEmpty()) << kept.toStdString();
+  const QString changed = QStringLiteral("VIA CAMBIATA PRIMA DELL'IMPORT 1");
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("DELETE FROM tb_per_scol WHERE fs_scol_dip_id = ?"), {overwritten}));
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("DELETE FROM tb_per_assdip WHERE fs_assdip_dip_id = ?"), {overwritten}));
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_res_via = ? WHERE fs_dip_id IN (?, ?)"),
+                                      {changed, overwritten, kept}));
+
+  const auto clickInMessage = [&](const QString& said, const QString& button) {
+    d().click(
+        win, [&](const Tree& t, int) { return t.find(t.messageBox(), kButton, button); },
+        QStringLiteral("button \"%1\" of the question").arg(button));
+    d().waitUntil(QStringLiteral("the question closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  };
+  choose(win, QStringLiteral("Importa su Voved"));
+  d().screenshot(QStringLiteral("staff-exchange-import"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // Yes to the first overwrite question and No to every later one; a service already stored is not
+  // loaded twice (No), and a stored absence is passed over to go on with the others (Yes).
+  QStringList asked;
+  QStringList twice;
+  QStringList warned;
+  QString ended;
+  while (ended.isEmpty()) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the import"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    const QString said = t.labels(t.messageBox());
+    if (said.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"))) {
+      asked << said;
+      clickInMessage(said, asked.size() == 1 ? QStringLiteral("Sì") : QStringLiteral("No"));
+    } else if (said.contains(QStringLiteral("Confermi L'importazione ?"))) {
+      twice << said;
+      clickInMessage(said, QStringLiteral("No"));
+    } else if (said.contains(QStringLiteral("Prosegui Nella Ricerca delle altre assenze ?"))) {
+      twice << said;
+      clickInMessage(said, QStringLiteral("Sì"));
+    } else {
+      // A warning of the run (a code of the file this database does not know) is told and logged.
+      if (said.startsWith(QStringLiteral("Attenzione!!")))
+        warned << said;
+      else
+        ended = said;
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+      });
+    }
+  }
+  EXPECT_EQ(ended, QStringLiteral("Non Sono stati importati Dipendenti."));
+  ASSERT_EQ(asked.size(), personal.size()) << asked.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(asked.first().contains(QStringLiteral("<%1 %2>").arg(field(personal[0], 2), field(personal[0], 3))))
+      << asked.first().toStdString();
+  // Every service and absence of the kept employee is already stored, and each is asked about.
+  const QString keptName = QStringLiteral("<%1 %2>").arg(field(personal[1], 2), field(personal[1], 3));
+  EXPECT_EQ(twice.filter(keptName).size(), keptRows.first.size() + keptRows.second.size())
+      << twice.join(QLatin1Char('\n')).toStdString();
+  // The log is opened with the desktop's program; without one the suite says where it was saved.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the log opened or its message"), [&](const Tree& t) {
+    return t.messageBox() >= 0 || since.elapsed() > 3000;
+  });
+  const QString where = after.messageBox() >= 0 ? after.labels(after.messageBox()) : QString();
+  if (after.messageBox() >= 0) {
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  }
+  const QStringList logs = filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden);
+  ASSERT_EQ(logs.size(), 1);
+  if (!where.isEmpty())
+    EXPECT_TRUE(where.contains(QStringLiteral("salvato")) && where.contains(QDir::toNativeSeparators(logs.first())))
+        << where.toStdString() << "\n" << logs.first().toStdString();
+  const QByteArray log = contentsOf(logs.first());
+  EXPECT_EQ(log.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), 1) << log.toStdString();
+  for (const QString& warning : warned)
+    EXPECT_TRUE(log.contains("- " + warning.toLatin1() + "\r\n")) << warning.toStdString();
+
+  // The overwritten employee holds the file's record, services and absences; the kept one is as he was.
+  EXPECT_EQ(address(overwritten), field(personal[0], 15));
+  EXPECT_EQ(address(kept), changed);
+  const std::pair<QStringList, QStringList> overwrittenRows = storedRows(overwritten);
+  EXPECT_EQ(overwrittenRows.first, overwrittenServices);
+  EXPECT_EQ(overwrittenRows.second, overwrittenAbsences);
+  EXPECT_EQ(storedRows(kept), keptRows);
   d().click(win, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(win);
 }
