@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -336,6 +338,10 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     QSet<QString> presenti = Campi_UniEmens_Presenti_Mese(
         ambiente_,
         Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString()));
+    // The key of the month, made once: each field only changes its day and its number.
+    const Chiave_Modello delMese =
+        Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString());
+    const std::array<QString, 2> numeriCampo{QStringLiteral("0001"), QStringLiteral("0002")};
     for (const Giorni_Dipendente& g : giorni) {
       // The fields an employee declared twice has had stored by his first declaration.
       QSet<QString> scritti;
@@ -347,18 +353,31 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
               Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
                                      QStringLiteral("99"), QStringLiteral("1")),
               g.Settimana);
+        // The fields not stored yet go in together; one given again within this declaration keeps
+        // its last value, as the update after the insert would leave it.
+        QList<std::pair<Chiave_Modello, QString>> nuovi;
+        QHash<QString, qsizetype> posizioneNuovo;
+        Chiave_Modello k = delMese;
+        k.Dipendente = g.Dipendente;
         for (const auto& [d, valore] : g.Giorni) {
           const QString giorno = QString::number(d);
-          for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
-                                             std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
-            const Chiave_Modello k =
-                Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, mese, giorno, campo);
+          k.Key2 = (QStringLiteral("0000") + giorno).right(4);
+          for (int c = 0; c < 2; ++c) {
+            k.Scam = numeriCampo[std::size_t(c)];
+            const QString& testo = c == 0 ? giorno : valore;
             const QString presente = Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam);
-            Scrivi_Campo_UniEmens(ambiente_, k, testo,
-                                  presenti.contains(presente) || scritti.contains(presente));
+            if (const auto it = posizioneNuovo.constFind(presente); it != posizioneNuovo.constEnd())
+              nuovi[it.value()].second = testo;
+            else if (presenti.contains(presente) || scritti.contains(presente))
+              Scrivi_Campo_UniEmens(ambiente_, k, testo, true);
+            else {
+              posizioneNuovo.insert(presente, nuovi.size());
+              nuovi.append({k, testo});
+            }
             scritti.insert(presente);
           }
         }
+        Inserisci_Campi_UniEmens(ambiente_, nuovi);
         scope.commit();
         presenti.unite(scritti);
       } catch (const std::exception& e) {
