@@ -112,7 +112,13 @@ void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
 
 bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) {
   QByteArray byte;
-  for (const QString& r : righe) byte += platform::text::toWindows1252(r) + "\r\n";
+  qsizetype lunghezza = 0;
+  for (const QString& r : righe) lunghezza += r.size() + 2;
+  byte.reserve(lunghezza);
+  for (const QString& r : righe) {
+    byte += platform::text::toWindows1252(r);
+    byte += "\r\n";
+  }
   qint64 prima = 0;
   if (nuovo) chiudi(s);
   const auto scrivi = [&] {
