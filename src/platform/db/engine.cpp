@@ -146,14 +146,27 @@ bool directlyBindable(const QVariant& value) {
 }
 
 // Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
-// numbers of int and long long size as such, text as UTF-16, anything else as its text. The value
-// must outlive the statement's run (its text is not copied).
+// numbers of int and long long size as such, text as its characters, anything else as its text. The
+// value must outlive the statement's run (a long or non-ASCII text is not copied).
 int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value) {
   if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
   switch (value.typeId()) {
     case QMetaType::QString: {
       const QString* text = static_cast<const QString*>(value.constData());
       if (text->isNull()) return sqlite3_bind_null(statement, index);
+      // A short plain-ASCII text goes as the UTF-8 bytes SQLite would make of it, which spares it
+      // the conversion of every value bound.
+      if (constexpr qsizetype corta = 256; text->size() <= corta) {
+        char ascii[corta];
+        const ushort* units = text->utf16();
+        ushort high = 0;
+        for (qsizetype k = 0; k < text->size(); ++k) {
+          high |= units[k];
+          ascii[k] = char(units[k]);
+        }
+        if (high < 0x80)
+          return sqlite3_bind_text(statement, index, ascii, int(text->size()), SQLITE_TRANSIENT);
+      }
       return sqlite3_bind_text16(statement, index, text->unicode(), int(text->size() * sizeof(QChar)),
                                  SQLITE_STATIC);
     }
