@@ -201,13 +201,17 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
   QString prefisso;
   Prepara_Nome_File_Xml(scelte_, TpSer, cartella, prefisso, nomeFileXml_);
   const auto& percorsi = ambiente_.percorsi();
-  QDir().mkpath(percorsi.toNative(scelte_.Path_Files));
-  QDir().mkpath(percorsi.toNative(scelte_.Path_Files + cartella));
+  Sequenza& s = sequenza(TpSer);
+  // A declaration goes into a sequence already open, whose opening made its folders: they are not
+  // asked of the file system again for every employee.
+  if (TpRecord != Record_Denuncia || !s.aperta) {
+    QDir().mkpath(percorsi.toNative(scelte_.Path_Files));
+    QDir().mkpath(percorsi.toNative(scelte_.Path_Files + cartella));
+  }
   const int k = Sequenza_Accessoria(scelte_, TpSer) ? 1 : 0;
   // "Solo Denuncia Aziendale (FC)" is a choice of the individual return: elsewhere the option may
   // stand at its last value, and the declarations it would leave without their block are written.
   const bool fc = Individuale() && scelte_.Composizione_Denuncia == QLatin1String("FC");
-  Sequenza& s = sequenza(TpSer);
   Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
 
   switch (TpRecord) {
