@@ -146,14 +146,27 @@ bool directlyBindable(const QVariant& value) {
 }
 
 // Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
-// numbers of int and long long size as such, text as UTF-16, anything else as its text. The value
-// must outlive the statement's run (its text is not copied).
+// numbers of int and long long size as such, text as its characters, anything else as its text. The
+// value must outlive the statement's run (a long or non-ASCII text is not copied).
 int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value) {
   if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
   switch (value.typeId()) {
     case QMetaType::QString: {
       const QString* text = static_cast<const QString*>(value.constData());
       if (text->isNull()) return sqlite3_bind_null(statement, index);
+      // A short plain-ASCII text goes as the UTF-8 bytes SQLite would make of it, which spares it
+      // the conversion of every value bound.
+      if (constexpr qsizetype corta = 256; text->size() <= corta) {
+        char ascii[corta];
+        const ushort* units = text->utf16();
+        ushort high = 0;
+        for (qsizetype k = 0; k < text->size(); ++k) {
+          high |= units[k];
+          ascii[k] = char(units[k]);
+        }
+        if (high < 0x80)
+          return sqlite3_bind_text(statement, index, ascii, int(text->size()), SQLITE_TRANSIENT);
+      }
       return sqlite3_bind_text16(statement, index, text->unicode(), int(text->size() * sizeof(QChar)),
                                  SQLITE_STATIC);
     }
@@ -292,12 +305,12 @@ QVariant sqliteDriverValue(sqlite3_stmt* statement, int i) {
   }
 }
 
-// A text column's value as QString: plain ASCII straight from the stored bytes, anything else through
+// A text value as QString: plain ASCII straight from the stored bytes, anything else through
 // SQLite's own conversion, as the driver reads it. A text equal to `previous` (the same column of the
 // row before: codes, names and dates repeat down a column) is given as that string, shared.
-QString sqliteColumnText(sqlite3_stmt* statement, int i, const QString& previous) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(sqlite3_column_text(statement, i));
-  const int size = sqlite3_column_bytes(statement, i);
+QString sqliteText(sqlite3_value* value, const QString& previous) {
+  const auto* bytes = sqlite3_value_text(value);
+  const int size = sqlite3_value_bytes(value);
   unsigned char high = 0;
   bool same = previous.size() == size && !previous.isNull();
   const ushort* before = previous.utf16();
@@ -309,8 +322,8 @@ QString sqliteColumnText(sqlite3_stmt* statement, int i, const QString& previous
     if (same) return previous;
     return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
   }
-  return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, i)),
-                 sqlite3_column_bytes16(statement, i) / qsizetype(sizeof(QChar)));
+  return QString(reinterpret_cast<const QChar*>(sqlite3_value_text16(value)),
+                 sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
 }
 
 // The rows of a SQLite query read off its statement, each value as normalizedValue() makes the
@@ -334,31 +347,34 @@ class SqliteRowReader {
  private:
   QVariant value(int i) {
     const ValueKind kind = kinds_[i];
-    switch (sqlite3_column_type(statement_, i)) {
+    // One call of the statement per column: each sqlite3_column_* call takes the connection's
+    // mutex, the value's own calls do not.
+    sqlite3_value* v = sqlite3_column_value(statement_, i);
+    switch (sqlite3_value_type(v)) {
       case SQLITE_NULL: return QVariant();
       case SQLITE_TEXT:
         switch (kind) {
           case ValueKind::Auto:
-          case ValueKind::Text: return previous_[i] = sqliteColumnText(statement_, i, previous_[i]);
+          case ValueKind::Text: return previous_[i] = sqliteText(v, previous_[i]);
           case ValueKind::DateTime:
           case ValueKind::Date:
-          case ValueKind::Time: return dateValue(i, kind);
-          default: return normalizedValue(kind, sqliteColumnText(statement_, i, QString()));
+          case ValueKind::Time: return dateValue(v, i, kind);
+          default: return normalizedValue(kind, sqliteText(v, QString()));
         }
       case SQLITE_INTEGER:
         if (kind == ValueKind::Auto || kind == ValueKind::Integer)
-          return QVariant(qlonglong(sqlite3_column_int64(statement_, i)));
+          return QVariant(qlonglong(sqlite3_value_int64(v)));
         break;
       case SQLITE_FLOAT:
-        if (kind == ValueKind::Auto || kind == ValueKind::Real) return QVariant(sqlite3_column_double(statement_, i));
+        if (kind == ValueKind::Auto || kind == ValueKind::Real) return QVariant(sqlite3_value_double(v));
         break;
       default: break;
     }
     return normalizedValue(kind, sqliteDriverValue(statement_, i));
   }
 
-  QVariant dateValue(int i, ValueKind kind) {
-    QString text = sqliteColumnText(statement_, i, previous_[i]);
+  QVariant dateValue(sqlite3_value* v, int i, ValueKind kind) {
+    QString text = sqliteText(v, previous_[i]);
     // The same text as the row before (the day of a day's punches): the same value.
     if (!text.isNull() && text.constData() == previous_[i].constData()) return previousDate_[i];
     QHash<QString, QVariant>& read =
@@ -370,10 +386,10 @@ class SqliteRowReader {
     // A column of ever new texts must not grow without end.
     constexpr qsizetype maxTexts = 16384;
     if (read.size() >= maxTexts) read.clear();
-    QVariant v = normalizedValue(kind, text);
-    read.insert(text, v);
-    remember(i, std::move(text), v);
-    return v;
+    QVariant v2 = normalizedValue(kind, text);
+    read.insert(text, v2);
+    remember(i, std::move(text), v2);
+    return v2;
   }
 
   void remember(int i, QString text, const QVariant& v) {

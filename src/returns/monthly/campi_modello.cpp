@@ -2,11 +2,13 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/db/insert_rows.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "returns/letture_invii.h"
 #include "shell/messaggi.h"
 
+#include <QStringList>
 #include <QVariant>
 
 namespace returns::monthly {
@@ -191,6 +193,23 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
   v << dieci(chiave);
   static const QString aggiorna = QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
   ambiente.connessione().execute(aggiorna, v);
+}
+
+void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
+                              const QList<std::pair<Chiave_Modello, QString>>& campi) {
+  static const QStringList colonne{
+      QStringLiteral("fs_stm_dip_id"),    QStringLiteral("fs_stm_key"),      QStringLiteral("fs_stm_anno"),
+      QStringLiteral("fs_stm_anno_sel"),  QStringLiteral("fs_stm_mese"),     QStringLiteral("fs_stm_key1"),
+      QStringLiteral("fs_stm_key2"),      QStringLiteral("fs_stm_stbst_id"), QStringLiteral("fs_stm_gru"),
+      QStringLiteral("fs_stm_stbcam_id"), QStringLiteral("fs_stm_scam"),     QStringLiteral("fs_stm_cam_s")};
+  QList<QVariantList> righe;
+  righe.reserve(campi.size());
+  for (const auto& [k, valore] : campi) {
+    QVariantList v = undici(k);
+    v << valore;
+    righe << std::move(v);
+  }
+  platform::db::insertRows(ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), colonne, righe);
 }
 
 QString Chiave_Campo_Presente(const QString& Dipendente, const QString& Key2, const QString& Scam) {

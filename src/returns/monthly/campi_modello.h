@@ -3,8 +3,11 @@
 // One field of an employee's CUD (tb_sti_st_mod) or UniEmens data (tb_sti_st_mod_eme), and the
 // UniEmens day fields built on it.
 
+#include <QList>
 #include <QSet>
 #include <QString>
+
+#include <utility>
 
 namespace platform {
 class Ambiente;
@@ -55,6 +58,10 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
 // The same, when the caller knows whether the field is stored (`presente`): one statement.
 void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
                            bool presente);
+// Inserts UniEmens fields known not to be stored, each a key and its value, with as few statements
+// as the engine allows. Throws platform::Errore when the write fails.
+void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
+                              const QList<std::pair<Chiave_Modello, QString>>& campi);
 // The UniEmens fields stored for one month of every employee (Chiave_Giorni_Uniemens with that
 // month and any employee), each as Chiave_Campo_Presente gives it. Throws platform::Errore when the
 // table cannot be read.

@@ -168,26 +168,46 @@ void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QStr
   Riga_El.clear();
   const QString nome = vocabolario.Nome(Tp_Tb, Cod_El);
   if (nome.isEmpty()) return;
+  // The line is built in one string: the returns write thousands of them.
+  const int rientro = qMax(Ind_El, 0);
+  Riga_El.reserve(rientro + 2 * nome.size() + Val_El.size() + Composizione.size() + 24);
+  Riga_El.fill(QLatin1Char('\t'), rientro);
   const auto attributo = [&](const char* chiave, const QString& valore) {
-    return QLatin1Char('<') + nome + QLatin1Char(' ') + QLatin1String(chiave) + QStringLiteral("=\"") +
-           valore + QStringLiteral("\">");
+    Riga_El += QLatin1Char('<');
+    Riga_El += nome;
+    Riga_El += QLatin1Char(' ');
+    Riga_El += QLatin1String(chiave);
+    Riga_El += QLatin1String("=\"");
+    Riga_El += valore;
+    Riga_El += QLatin1String("\">");
   };
-  QString tag;
   switch (Tp_El) {
-    case Tag_Apertura: tag = QLatin1Char('<') + nome + QLatin1Char('>'); break;
-    case Tag_Valore:
-      tag = QLatin1Char('<') + nome + QLatin1Char('>') + Val_El + QStringLiteral("</") + nome +
-            QLatin1Char('>');
+    case Tag_Apertura:
+      Riga_El += QLatin1Char('<');
+      Riga_El += nome;
+      Riga_El += QLatin1Char('>');
       break;
-    case Tag_Chiusura: tag = QStringLiteral("</") + nome + QLatin1Char('>'); break;
-    case Tag_Elimina: tag = attributo("Elimina", QStringLiteral("S")); break;
-    case Tag_Tipo: tag = attributo("Tipo", QStringLiteral("1")); break;
-    case Tag_Composizione: tag = attributo("Composizione", Composizione); break;
-    case Tag_Giorno: tag = attributo("GG", Val_El); break;
-    case Tag_Causale: tag = attributo("CausaleVariazione", Val_El); break;
+    case Tag_Valore:
+      Riga_El += QLatin1Char('<');
+      Riga_El += nome;
+      Riga_El += QLatin1Char('>');
+      Riga_El += Val_El;
+      Riga_El += QLatin1String("</");
+      Riga_El += nome;
+      Riga_El += QLatin1Char('>');
+      break;
+    case Tag_Chiusura:
+      Riga_El += QLatin1String("</");
+      Riga_El += nome;
+      Riga_El += QLatin1Char('>');
+      break;
+    case Tag_Elimina: attributo("Elimina", QStringLiteral("S")); break;
+    case Tag_Tipo: attributo("Tipo", QStringLiteral("1")); break;
+    case Tag_Composizione: attributo("Composizione", Composizione); break;
+    case Tag_Giorno: attributo("GG", Val_El); break;
+    case Tag_Causale: attributo("CausaleVariazione", Val_El); break;
     default: break;
   }
-  Riga_El = QString(qMax(Ind_El, 0), QLatin1Char('\t')) + tag;
 }
 
 }  // namespace returns::monthly

@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -110,7 +112,13 @@ void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
 
 bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) {
   QByteArray byte;
-  for (const QString& r : righe) byte += platform::text::toWindows1252(r) + "\r\n";
+  qsizetype lunghezza = 0;
+  for (const QString& r : righe) lunghezza += r.size() + 2;
+  byte.reserve(lunghezza);
+  for (const QString& r : righe) {
+    byte += platform::text::toWindows1252(r);
+    byte += "\r\n";
+  }
   qint64 prima = 0;
   if (nuovo) chiudi(s);
   const auto scrivi = [&] {
@@ -193,13 +201,17 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
   QString prefisso;
   Prepara_Nome_File_Xml(scelte_, TpSer, cartella, prefisso, nomeFileXml_);
   const auto& percorsi = ambiente_.percorsi();
-  QDir().mkpath(percorsi.toNative(scelte_.Path_Files));
-  QDir().mkpath(percorsi.toNative(scelte_.Path_Files + cartella));
+  Sequenza& s = sequenza(TpSer);
+  // A declaration goes into a sequence already open, whose opening made its folders: they are not
+  // asked of the file system again for every employee.
+  if (TpRecord != Record_Denuncia || !s.aperta) {
+    QDir().mkpath(percorsi.toNative(scelte_.Path_Files));
+    QDir().mkpath(percorsi.toNative(scelte_.Path_Files + cartella));
+  }
   const int k = Sequenza_Accessoria(scelte_, TpSer) ? 1 : 0;
   // "Solo Denuncia Aziendale (FC)" is a choice of the individual return: elsewhere the option may
   // stand at its last value, and the declarations it would leave without their block are written.
   const bool fc = Individuale() && scelte_.Composizione_Denuncia == QLatin1String("FC");
-  Sequenza& s = sequenza(TpSer);
   Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
 
   switch (TpRecord) {
@@ -336,6 +348,10 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     QSet<QString> presenti = Campi_UniEmens_Presenti_Mese(
         ambiente_,
         Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString()));
+    // The key of the month, made once: each field only changes its day and its number.
+    const Chiave_Modello delMese =
+        Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString());
+    const std::array<QString, 2> numeriCampo{QStringLiteral("0001"), QStringLiteral("0002")};
     for (const Giorni_Dipendente& g : giorni) {
       // The fields an employee declared twice has had stored by his first declaration.
       QSet<QString> scritti;
@@ -347,18 +363,31 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
               Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
                                      QStringLiteral("99"), QStringLiteral("1")),
               g.Settimana);
+        // The fields not stored yet go in together; one given again within this declaration keeps
+        // its last value, as the update after the insert would leave it.
+        QList<std::pair<Chiave_Modello, QString>> nuovi;
+        QHash<QString, qsizetype> posizioneNuovo;
+        Chiave_Modello k = delMese;
+        k.Dipendente = g.Dipendente;
         for (const auto& [d, valore] : g.Giorni) {
           const QString giorno = QString::number(d);
-          for (const auto& [campo, testo] : {std::pair<QString, QString>{QStringLiteral("1"), giorno},
-                                             std::pair<QString, QString>{QStringLiteral("2"), valore}}) {
-            const Chiave_Modello k =
-                Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, mese, giorno, campo);
+          k.Key2 = (QStringLiteral("0000") + giorno).right(4);
+          for (int c = 0; c < 2; ++c) {
+            k.Scam = numeriCampo[std::size_t(c)];
+            const QString& testo = c == 0 ? giorno : valore;
             const QString presente = Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam);
-            Scrivi_Campo_UniEmens(ambiente_, k, testo,
-                                  presenti.contains(presente) || scritti.contains(presente));
+            if (const auto it = posizioneNuovo.constFind(presente); it != posizioneNuovo.constEnd())
+              nuovi[it.value()].second = testo;
+            else if (presenti.contains(presente) || scritti.contains(presente))
+              Scrivi_Campo_UniEmens(ambiente_, k, testo, true);
+            else {
+              posizioneNuovo.insert(presente, nuovi.size());
+              nuovi.append({k, testo});
+            }
             scritti.insert(presente);
           }
         }
+        Inserisci_Campi_UniEmens(ambiente_, nuovi);
         scope.commit();
         presenti.unite(scritti);
       } catch (const std::exception& e) {

@@ -165,6 +165,36 @@ TEST_P(LetturaRigheTest, ValuesWrittenAreStoredAsTheDriverStoresThem) {
   EXPECT_EQ(db_.execute(QStringLiteral("INSERT INTO scritti (k, x) VALUES (?, ?)"), {1000, QStringLiteral("d")}), 1);
 }
 
+// A query run again is read straight off the engine: every value, kind and Null as its first run
+// read it, for values of every storage class under every declared kind.
+TEST_P(LetturaRigheTest, AQueryRunAgainReadsEveryValueAsItsFirstRun) {
+  const QString sql = QStringLiteral(
+      "SELECT id, n, v, d, g, t, r, b, n + 1, v || '!', NULL, 0.5, x'01' FROM misti WHERE id > ? ORDER BY "
+      "id");
+  const auto righe = [&] {
+    QList<QList<QVariant>> lette;
+    for (Recordset rs = db_.query(sql, {0}); !rs.eof(); rs.moveNext()) {
+      QList<QVariant> riga;
+      for (int i = 0; i < rs.fieldCount(); ++i) riga << rs.value(i);
+      lette << riga;
+    }
+    return lette;
+  };
+  const QList<QList<QVariant>> prima = righe();
+  ASSERT_EQ(prima.size(), 5);
+  for (int volta = 0; volta < 2; ++volta) {
+    const QList<QList<QVariant>> ancora = righe();
+    ASSERT_EQ(ancora.size(), prima.size());
+    for (int r = 0; r < prima.size(); ++r)
+      for (int i = 0; i < prima[r].size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "row " << r + 1 << ", field " << i);
+        EXPECT_EQ(ancora[r][i].metaType(), prima[r][i].metaType());
+        EXPECT_EQ(ancora[r][i].isNull(), prima[r][i].isNull());
+        EXPECT_EQ(ancora[r][i], prima[r][i]);
+      }
+  }
+}
+
 BRONDAL_DB_BACKENDS(LetturaRigheTest);
 
 }  // namespace

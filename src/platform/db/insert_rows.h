@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/db/connessione.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+namespace platform::db {
+
+// Inserts `rows` into `table`, each row the values of `columns` in their order, and gives the rows
+// inserted. On SQLite several rows go in one statement; elsewhere each row is a statement of its
+// own. A failure may leave the rows before it written: callers that need all or nothing hold a
+// transaction scope around it. A table or column that is no plain name is refused.
+int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
+               const QList<QVariantList>& rows);
+
+}  // namespace platform::db

@@ -1,0 +1,84 @@
+#include "db_fixture.h"
+
+#include "platform/db/insert_rows.h"
+#include "platform/db/transaction_scope.h"
+
+#include <QDate>
+
+using platform::db::Recordset;
+namespace codici = platform::codici;
+
+namespace dbtest {
+namespace {
+
+class InsertRowsTest : public DbTest {
+ protected:
+  void SetUp() override {
+    DbTest::SetUp();
+    if (HasFatalFailure()) return;
+    db_.execute(
+        QStringLiteral("CREATE TABLE righe (k integer NOT NULL, a varchar(10), b varchar(10), c double, d "
+                       "date, PRIMARY KEY (k))"));
+  }
+  const QStringList colonne{QStringLiteral("k"), QStringLiteral("a"), QStringLiteral("b"),
+                            QStringLiteral("c"), QStringLiteral("d")};
+};
+
+// More rows than one statement takes: every row stored with its values, Null apart from "", each
+// value as a single-row insert stores it.
+TEST_P(InsertRowsTest, EveryRowIsStoredAsASingleInsertStoresIt) {
+  QList<QVariantList> righe;
+  for (int k = 1; k <= 450; ++k)
+    righe << QVariantList{k, QStringLiteral("A%1").arg(k),
+                          k % 3 == 0 ? QVariant() : QVariant(QStringLiteral("")), k / 4.0,
+                          QDate(2024, 1, 1).addDays(k)};
+  EXPECT_EQ(platform::db::insertRows(db_, QStringLiteral("righe"), colonne, righe), 450);
+  db_.execute(QStringLiteral("INSERT INTO righe (k, a, b, c, d) VALUES (?, ?, ?, ?, ?)"),
+              {1000, QStringLiteral("A450"), QString(), 450 / 4.0, QDate(2024, 1, 1).addDays(450)});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(451)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE b IS NULL")), QVariant(qlonglong(151)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE b = ''")), QVariant(qlonglong(300)));
+  Recordset rs = db_.query(QStringLiteral("SELECT a, b, c, d FROM righe WHERE k IN (450, 1000) ORDER BY k"));
+  ASSERT_EQ(rs.recordCount(), 2);
+  Recordset altra = db_.query(QStringLiteral("SELECT a, b, c, d FROM righe WHERE k = 1000"));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rs.value(i), altra.value(i)) << i;
+  EXPECT_EQ(rs.value(QStringLiteral("d")), QVariant(QDate(2024, 1, 1).addDays(450)));
+  EXPECT_EQ(platform::db::insertRows(db_, QStringLiteral("righe"), colonne, {}), 0);
+}
+
+// Names that are no plain names, and rows of the wrong width, are refused before anything is
+// written; a row that breaks the key fails, and the caller's scope undoes the rows before it.
+TEST_P(InsertRowsTest, BadNamesAndRowsAreRefusedAndAFailureLeavesNothingInsideAScope) {
+  const QVariantList buona{1, QStringLiteral("x"), QStringLiteral("y"), 1.0, QDate(2024, 1, 1)};
+  const auto errore = [&](const QString& tabella, const QStringList& nomi, const QList<QVariantList>& righe) {
+    try {
+      platform::db::insertRows(db_, tabella, nomi, righe);
+    } catch (const platform::Errore& e) {
+      return e.numero();
+    }
+    return 0L;
+  };
+  EXPECT_EQ(errore(QStringLiteral("righe; DROP TABLE righe"), colonne, {buona}), codici::ErroriNelComando);
+  EXPECT_EQ(errore(QStringLiteral("righe"), {QStringLiteral("k"), QStringLiteral("a) VALUES (1, 2); --")},
+                   {{1, QStringLiteral("x")}}),
+            codici::ErroriNelComando);
+  EXPECT_EQ(errore(QStringLiteral("righe"), {}, {{}}), codici::ErroriNelComando);
+  EXPECT_EQ(errore(QStringLiteral("righe"), colonne, {buona, {2, QStringLiteral("x")}}),
+            codici::ErroriNelComando);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(0)));
+
+  QList<QVariantList> righe;
+  for (int k = 1; k <= 300; ++k)
+    righe << QVariantList{k, QStringLiteral("r"), QString(), 0.0, QDate(2024, 1, 1)};
+  righe << QVariantList{5, QStringLiteral("doppia"), QString(), 0.0, QDate(2024, 1, 1)};
+  {
+    platform::db::TransactionScope scope(db_);
+    EXPECT_EQ(errore(QStringLiteral("righe"), colonne, righe), codici::VincoloViolato);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(0)));
+}
+
+BRONDAL_DB_BACKENDS(InsertRowsTest);
+
+}  // namespace
+}  // namespace dbtest
