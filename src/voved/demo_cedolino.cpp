@@ -160,7 +160,8 @@ Riga_Demo rigaAccessoriDemo(const QString& codice, const QString& nota, const Li
 
 }  // namespace
 
-// The central payroll (OpzioniDemo::areeSuccessive): parameter record 1; saved lists of both areas
+// The central payroll (OpzioniDemo::areeSuccessive): parameter record 1; the decree's three
+// signatories; saved lists of both areas
 // (three accessory lists of the demo's financial year, one of them authorised, one of the year
 // before, one of 2012 on a pay structure, a supply teachers' list); the funding chapters of the
 // year in both areas and the previous year's chapter that a carry-over reads, with their
@@ -196,6 +197,14 @@ void generaCedolino(Contesto& c) {
                {QStringLiteral("fs_par_path_dest"), QStringLiteral("C:\\BRONDAL\\CU\\XML\\")},
                {QStringLiteral("fs_par_nome_file_matr"), QStringLiteral("Decreto_Spesa_Cedolino_Unico.rtf")},
                {QStringLiteral("fs_par_flg_vari"), stipendi}});
+  // The three signatories of the spending decree.
+  const char* const firme[][3] = {{"0001", "Il Dirigente Scolastico", "Prof.ssa Angela Martini"},
+                                  {"0002", "Il Direttore S.G.A.", "Dott. Stefano Galli"},
+                                  {"0003", "Il Collaboratore Vicario", "Prof. Roberto Conti"}};
+  for (const auto& f : firme)
+    c.inserisci(QStringLiteral("tb_sti_firme"), {{QStringLiteral("fs_firme_id"), QString::fromLatin1(f[0])},
+                                                 {QStringLiteral("fs_firme_desc"), QString::fromLatin1(f[1])},
+                                                 {QStringLiteral("fs_firme_nome"), QString::fromLatin1(f[2])}});
 
   // ---- The saved lists ----
   // The staff of the accessory lists and the supply teachers of the salary list.

@@ -5334,6 +5334,149 @@ TEST_P(SuiteOnScreen, TheFundingLedgerKeepsAChapterAndOpensTheNextYear) {
                 [&](const QVariantList& r) { return r[0].toInt() == before + count.captured(1).toInt(); });
 }
 
+// The listing per employee of the demo's accessory-pay lists of the year in a file with TAB between
+// the columns: the workbook of the name given (the text file it was made from gone), the column
+// captions in its first row, the block of an employee under the sub-heading that names them, the
+// totals, never a rule line.
+TEST_P(SuiteOnScreen, TheCentralPayrollListingPerEmployeeGoesToATabWorkbook) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI COMPENSI ACCESSORI SU CEDOLINO UNICO");
+  startAndSetPassword();
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
+  const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
+  ASSERT_EQ(year.size(), 4);
+  // The second employee in name order with rows on the year's accessory lists: their block starts
+  // with its own sub-heading.
+  const QVariantList employee = waitForStored(
+      QStringLiteral("an employee of the year's accessory lists"),
+      QStringLiteral("SELECT d.fs_dip_cogn, d.fs_dip_nome FROM tb_cnl_dip d WHERE d.fs_dip_id IN (SELECT r.fs_rig_dip_id "
+                     "FROM tb_sti_cu_rig_brondal r, tb_sti_cu_tes_brondal t WHERE t.prg_movimento = r.prg_movimento AND "
+                     "t.fs_tes_anno = ? AND t.fs_tes_flg1 = '0') ORDER BY d.fs_dip_cogn, d.fs_dip_nome, d.fs_dip_id "
+                     "LIMIT 1 OFFSET 1"),
+      {year});
+  const QString name = employee.value(0).toString().trimmed() + QLatin1Char(' ') + employee.value(1).toString().trimmed();
+  choose(win, QStringLiteral("Stampa Liquid. per Dipendente"));
+  choose(win, QStringLiteral("File Excel "));
+  d().click(win, kText, QStringLiteral("Separat.di Campo"));
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("9"));
+  d().key(QStringLiteral("Tab"));
+  d().click(win, kButton, QStringLiteral("Stampa"));
+  // The name proposed is the print's own, dated, as a workbook.
+  d().waitUntil(QStringLiteral("the workbook's name proposed"), [](const Tree& now) {
+    for (const Node& n : now.nodes())
+      if (n.showing && n.focused && n.role == QLatin1String("text") && n.text.startsWith(QLatin1String("Stampa_CU_")) &&
+          n.text.endsWith(QLatin1String(".xlsx")))
+        return true;
+    return false;
+  });
+  const QString workbook = QDir(d().home()).filePath(QStringLiteral("liquidazioni_dipendenti.xlsx"));
+  ASSERT_TRUE(typeInTheSaveDialog(workbook));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+
+  ASSERT_TRUE(QFileInfo(workbook).isFile()) << workbook.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(QStringLiteral("liquidazioni_dipendenti.txt"))));
+  const QByteArray sheet = unzipped(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
+  const QByteArray strings = unzipped(workbook, QStringLiteral("xl/sharedStrings.xml"));
+  ASSERT_TRUE(wellFormed(sheet));
+  ASSERT_TRUE(wellFormed(strings));
+  QStringList texts;
+  const QRegularExpression item(QStringLiteral("<si>\\s*<t[^>]*>([^<]*)</t>\\s*</si>"));
+  for (auto m = item.globalMatch(QString::fromUtf8(strings)); m.hasNext();) texts << m.next().captured(1);
+  // The texts as written, for the names that hold an apostrophe.
+  QStringList plain;
+  for (const QString& t : texts)
+    plain << QString(t).replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+                 .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                 .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  const auto firstCellOf = [&](const QString& text) {
+    const qsizetype index = texts.indexOf(text);
+    if (index < 0) return QString();
+    return xpath(sheet, QStringLiteral("string(//*[local-name()='c'][@t='s'][*[local-name()='v']='%1']/@r)").arg(index));
+  };
+  const auto rowOf = [](const QString& cell) { return cell.mid(cell.indexOf(QRegularExpression(QStringLiteral("[0-9]")))).toInt(); };
+  // Each caption cut to its column's width.
+  for (const char* caption : {"Id.L", "Anno", "Me", "Capitol", "Tipo Compenso", "Oggetto della liquidazione", "Lordo Dip"}) {
+    const QString cell = firstCellOf(QString::fromLatin1(caption));
+    EXPECT_EQ(rowOf(cell), 1) << caption << " at \"" << cell.toStdString() << "\"\n" << texts.join(QLatin1Char('\n')).toStdString();
+  }
+  const QString heading = QStringLiteral("Dip.:") + name;
+  qsizetype subheading = -1;
+  for (qsizetype i = 0; i < plain.size(); ++i)
+    if (plain[i].contains(heading)) subheading = i;
+  ASSERT_GE(subheading, 0) << name.toStdString() << "\n" << plain.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(plain[subheading].contains(QStringLiteral(" Anno: ") + year)) << plain[subheading].toStdString();
+  EXPECT_GT(rowOf(firstCellOf(texts[subheading])), 2);
+  EXPECT_FALSE(firstCellOf(QStringLiteral("T O T A L E")).isEmpty());
+  for (const QString& t : texts) EXPECT_FALSE(t.contains(QLatin1String("-----"))) << t.toStdString();
+  EXPECT_TRUE(texts.filter(QStringLiteral("Data di Stampa:")).size() == 1) << texts.join(QLatin1Char('\n')).toStdString();
+  d().waitForWindow(win);
+}
+
+// The decree after "Stampa Tabella" of the demo's instrumental functions: the question answered Yes,
+// the shipped template copied into the parameters' template folder and merged into the output
+// folder with the list's number, total, object and the three signatories of the demo; the decree is
+// opened with the desktop's program, or the suite says where it is.
+TEST_P(SuiteOnScreen, TheCentralPayrollDecreeIsMadeAfterTheTablePrint) {
+  const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI COMPENSI ACCESSORI SU CEDOLINO UNICO");
+  startAndSetPassword();
+  const QString templates = QDir(d().home()).filePath(QStringLiteral("decreti_matrice"));
+  const QString decrees = QDir(d().home()).filePath(QStringLiteral("decreti"));
+  ASSERT_TRUE(QDir().mkpath(decrees));
+  ASSERT_TRUE(changeTheSuitesDatabase(
+      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_matr = ?, fs_par_path_dest = ? WHERE fi_par_prg = 1"),
+      {templates + QLatin1Char('/'), decrees + QLatin1Char('/')}));
+  openPrintWindow(QStringLiteral("RETRIBUZIONI"),
+                  QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
+  choose(win, QStringLiteral("Stampa Tabella"));
+  d().click(win, kButton, QStringLiteral("Ricerca"));
+  pickFromTheRecordList(QStringLiteral("Lista Record"), win, QStringLiteral("Funzioni strumentali"));
+  waitForFieldText(win, QStringLiteral("Totale Lista"), QStringLiteral("2.550,00"));
+  const QString number = textOf(d().tree(), win, kText, QStringLiteral("N.ro Tabella")).trimmed();
+  ASSERT_FALSE(number.isEmpty());
+  choose(win, QStringLiteral("File Excel "));
+  d().click(win, kButton, QStringLiteral("Stampa Lista"));
+  ASSERT_TRUE(typeInTheSaveDialog(QDir(d().home()).filePath(QStringLiteral("tabella_funzioni.txt"))));
+  answerMessage(QStringLiteral("Elaborazione terminata"));
+  d().waitUntil(QStringLiteral("the question on the decree"), [](const Tree& t) {
+    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Vuoi Stampare il decreto"));
+  });
+  d().click(
+      win, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  // Opened with the desktop's program at once; without one the suite says where it was saved.
+  const QString decree = QDir(decrees).filePath(QStringLiteral("Decreto_Spesa_Cedolino_Unico.rtf"));
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the decree opened or its message"), [&](const Tree& t) {
+    if (t.messageBox() >= 0) return !t.labels(t.messageBox()).contains(QStringLiteral("Vuoi Stampare il decreto"));
+    return QFileInfo::exists(decree) && since.elapsed() > 3000;
+  });
+  if (after.messageBox() >= 0) {
+    const QString said = after.labels(after.messageBox());
+    EXPECT_TRUE(said.contains(QStringLiteral("Decreto_Spesa_Cedolino_Unico.rtf"))) << said.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  }
+  // The template where the school had none; the decree merged beside it, whole.
+  const QByteArray model = contentsOf(QDir(templates).filePath(QStringLiteral("Decreto_Spesa_Cedolino_Unico.rtf")));
+  EXPECT_TRUE(model.contains("79####")) << model.toStdString();
+  const QByteArray bytes = contentsOf(decree);
+  ASSERT_TRUE(bytes.startsWith("{\\rtf1")) << bytes.toStdString();
+  EXPECT_EQ(bytes.count('{'), bytes.count('}'));
+  EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+  EXPECT_FALSE(bytes.contains("##")) << bytes.toStdString();
+  for (const QByteArray& expected :
+       {QByteArray("Vista la liquidazione n. ") + number.toLatin1(), QByteArray("2.550,00"),
+        QByteArray("duemilacinquecentocinquanta/00"), QByteArray("Funzioni strumentali al piano dell'offerta formativa"),
+        QByteArray("Il Dirigente Scolastico"), QByteArray("Prof.ssa Angela Martini"), QByteArray("Il Direttore S.G.A."),
+        QByteArray("Dott. Stefano Galli"), QByteArray("Il Collaboratore Vicario"), QByteArray("Prof. Roberto Conti")})
+    EXPECT_TRUE(bytes.contains(expected)) << expected.toStdString() << "\n" << bytes.toStdString();
+  EXPECT_TRUE(QDir(decrees).entryList(QDir::Files | QDir::Hidden) == QStringList{QStringLiteral("Decreto_Spesa_Cedolino_Unico.rtf")})
+      << QDir(decrees).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(' ')).toStdString();
+  d().waitForWindow(win);
+}
+
 // The student import from SIDI on the demo: the enrolled sample of the exchange folder into the
 // first class of the selected school for 2024 gives its count, and the class's curriculum rows are
 // in the database; the sample with an impossible birth date is refused naming sheet, row and column,

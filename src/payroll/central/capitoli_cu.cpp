@@ -1,5 +1,6 @@
 #include "payroll/central/capitoli_cu.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
@@ -109,13 +110,15 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, short& non_trovato, cons
   non_trovato = 0;
   descr.clear();
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fs_strl_des FROM tb_sti_stru_liq WHERE fs_strl_id = ?"), {id});
-    if (rs.eof()) {
+    // Inside a run the pay structures are read once each.
+    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
+        ambiente.connessione(), QStringLiteral("tb_sti_stru_liq"), {QStringLiteral("fs_strl_id")}, {id},
+        {QStringLiteral("fs_strl_des")}, true, true);
+    if (l.numeroErrore(0) != 0) {
       non_trovato = 1;
       return;
     }
-    descr = rs.text(QStringLiteral("fs_strl_des"));
+    descr = l.testo(0);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Strutt_Retr"), e);
   }

@@ -161,10 +161,17 @@ Nucleo_Familiare Leggi_Familiari_x_Anf(platform::Ambiente& ambiente, const QStri
     const QString a_ = QString::number(a) + QStringLiteral("1231");
     const QString limite =
         QString::number(a) + QStringLiteral("%1").arg(mese.trimmed().toInt(), 2, 10, QLatin1Char('0')) + QStringLiteral("01");
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT fd_fam_dec, fi_fam_nucleo, fi_fam_an_fig, fi_fam_an_mag, fi_fam_an_alt, fi_fam_an_ina, "
-                       "fdc_fam_ann_pre FROM tb_sti_fam WHERE fs_fam_dip_id = ? ORDER BY fd_fam_dec DESC"),
-        {dipendente});
+    // Inside a run every employee's declarations are read together, once.
+    const QString colonne = QStringLiteral(
+        "fd_fam_dec, fi_fam_nucleo, fi_fam_an_fig, fi_fam_an_mag, fi_fam_an_alt, fi_fam_an_ina, fdc_fam_ann_pre");
+    platform::db::Connessione& db = ambiente.connessione();
+    const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(
+        db, QStringLiteral("SELECT fs_fam_dip_id, %1 FROM tb_sti_fam ORDER BY fs_fam_dip_id, fd_fam_dec DESC").arg(colonne));
+    platform::db::Recordset rs =
+        gruppi && !gruppi->divise()
+            ? gruppi->righe(output::Righe_Per_Chiave::Chiave({dipendente}))
+            : db.query(QStringLiteral("SELECT %1 FROM tb_sti_fam WHERE fs_fam_dip_id = ? ORDER BY fd_fam_dec DESC").arg(colonne),
+                       {dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       const QString d = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_fam_dec")));
       if (d.isEmpty() || d < da || d > a_ || d > limite) continue;

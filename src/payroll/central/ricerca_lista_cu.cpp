@@ -13,6 +13,8 @@
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
 #include <exception>
 
 namespace payroll::cedolino_unico {
@@ -43,9 +45,8 @@ void informaRicerca(QVSTGECU& f, const QString& testo) {
   f.host().messageBox(testo, mb::Information, f.caption());
 }
 
-}  // namespace
-
-std::optional<Testata_Letta_CU> Leggi_Id_Testata_tb_sti_cu_tes_brondal(platform::Ambiente& ambiente, long numero) {
+// The header tables' later columns, added where the table lacks them.
+void completaTestate(platform::Ambiente& ambiente) {
   completaTabella(ambiente, Tabella_Testate,
                   {QStringLiteral("fs_tes_tp_tass"), QStringLiteral("fs_tes_dt_in_comp"),
                    QStringLiteral("fs_tes_dt_fi_comp"), QStringLiteral("fs_tes_cod_sottoc"),
@@ -55,9 +56,10 @@ std::optional<Testata_Letta_CU> Leggi_Id_Testata_tb_sti_cu_tes_brondal(platform:
                   {QStringLiteral("fs_tes_des_col6"), QStringLiteral("fdc_tes_val_col6"), QStringLiteral("fs_tes_des_col7"),
                    QStringLiteral("fdc_tes_val_col7"), QStringLiteral("fs_tes_des_col8"), QStringLiteral("fdc_tes_val_col8")},
                   &Aggiunge_Colonne_Testata_2);
-  platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?"), {QVariant::fromValue(qlonglong(numero))});
-  if (rs.eof()) return std::nullopt;
+}
+
+// The header of the current record.
+Testata_Letta_CU testataDaRecord(const platform::db::Recordset& rs) {
   Testata_Letta_CU letta;
   const auto v = [&](const char* colonna) {
     const QString c = QString::fromLatin1(colonna);
@@ -96,6 +98,28 @@ std::optional<Testata_Letta_CU> Leggi_Id_Testata_tb_sti_cu_tes_brondal(platform:
   t.flg1 = v("fs_tes_flg1");
   t.flg2 = v("fs_tes_flg2");
   return letta;
+}
+
+}  // namespace
+
+std::optional<Testata_Letta_CU> Leggi_Id_Testata_tb_sti_cu_tes_brondal(platform::Ambiente& ambiente, long numero) {
+  completaTestate(ambiente);
+  platform::db::Recordset rs = ambiente.connessione().query(
+      QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal WHERE prg_movimento = ?"), {QVariant::fromValue(qlonglong(numero))});
+  if (rs.eof()) return std::nullopt;
+  return testataDaRecord(rs);
+}
+
+QHash<long, Testata_Letta_CU> Leggi_Testate_tb_sti_cu_tes_brondal(platform::Ambiente& ambiente) {
+  completaTestate(ambiente);
+  QHash<long, Testata_Letta_CU> testate;
+  platform::db::Recordset rs =
+      ambiente.connessione().query(QStringLiteral("SELECT * FROM tb_sti_cu_tes_brondal ORDER BY prg_movimento"));
+  for (; !rs.eof(); rs.moveNext()) {
+    const long numero = static_cast<long>(rs.value(QStringLiteral("prg_movimento")).toLongLong());
+    if (!testate.contains(numero)) testate.insert(numero, testataDaRecord(rs));
+  }
+  return testate;
 }
 
 QList<R::Valori> Leggi_Righe_Lista_CU(platform::Ambiente& ambiente, long numero) {

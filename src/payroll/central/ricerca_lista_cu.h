@@ -4,6 +4,7 @@
 #include "payroll/central/qvstgecu.h"
 
 #include <QList>
+#include <QHash>
 #include <QSet>
 
 #include <optional>
@@ -20,6 +21,10 @@ struct Testata_Letta_CU {
 // The header of list `numero`; nothing when it is not stored. A table without the later columns is
 // upgraded and read again, so the header comes back whole. Throws on failure.
 std::optional<Testata_Letta_CU> Leggi_Id_Testata_tb_sti_cu_tes_brondal(platform::Ambiente& ambiente, long numero);
+
+// Every stored header by list number, read by one query (the table upgraded as above). Throws on
+// failure.
+QHash<long, Testata_Letta_CU> Leggi_Testate_tb_sti_cu_tes_brondal(platform::Ambiente& ambiente);
 
 // The stored rows of list `numero` in the order of their numbers, each as a list line's values (the
 // name left empty; a NULL quantity reads "0"). A table without the later quantity columns is

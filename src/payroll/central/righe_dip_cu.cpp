@@ -18,20 +18,23 @@ namespace {
 
 const QString Non_Codificati_Righe_Dip = QStringLiteral("99999");
 
-// The headers met in one run, by list number (nothing: no such list).
+// Every stored header, read once in a run (the prints and the list loading never write them), by
+// list number.
 struct Testate_Della_Corsa_CU {
-  QHash<long, std::optional<Testata_Letta_CU>> testate;
+  bool lette = false;
+  QHash<long, Testata_Letta_CU> testate;
 };
 
 std::optional<Testata_Letta_CU> testataRigheDip(platform::Ambiente& ambiente, long numero) {
   Testate_Della_Corsa_CU* memo = output::memo_letture(ambiente).dellaCorsa<Testate_Della_Corsa_CU>();
-  if (memo) {
-    const auto it = memo->testate.constFind(numero);
-    if (it != memo->testate.constEnd()) return *it;
+  if (!memo) return Leggi_Id_Testata_tb_sti_cu_tes_brondal(ambiente, numero);
+  if (!memo->lette) {
+    memo->testate = Leggi_Testate_tb_sti_cu_tes_brondal(ambiente);
+    memo->lette = true;
   }
-  std::optional<Testata_Letta_CU> t = Leggi_Id_Testata_tb_sti_cu_tes_brondal(ambiente, numero);
-  if (memo) memo->testate.insert(numero, t);
-  return t;
+  const auto it = memo->testate.constFind(numero);
+  if (it == memo->testate.constEnd()) return std::nullopt;
+  return *it;
 }
 
 Riga_Salvata_CU rigaSalvataDip(const platform::db::Recordset& rs) {

@@ -1,5 +1,6 @@
 #include "payroll/central/servizi_mese_cu.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -13,6 +14,21 @@
 #include <optional>
 
 namespace payroll::cedolino_unico {
+
+namespace {
+
+// A supply teacher's rows of `tabella` from the day `dal` on. Inside a run those of every teacher
+// with an "N01" appointment are read together, once (`tutte`: the teacher's code first); outside a
+// run the teacher's own query (`sue`).
+platform::db::Recordset righeDelSupplente(platform::Ambiente& ambiente, const QString& tutte, const QString& sue,
+                                          const QString& dipendente, const QVariant& dal) {
+  platform::db::Connessione& db = ambiente.connessione();
+  if (const output::Righe_Per_Chiave* gruppi = output::memo_letture(ambiente).righe(db, tutte, {dal}))
+    if (!gruppi->divise()) return gruppi->righe(output::Righe_Per_Chiave::Chiave({dipendente}));
+  return db.query(sue, {dipendente, dal});
+}
+
+}  // namespace
 
 namespace servizi_mese_detail {
 
@@ -106,10 +122,14 @@ void Legge_Assenze_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   const QString primo = Primo_Giorno_CU(anno, mese);
   const QString ultimo = Ultimo_Giorno_CU(anno, mese, giorni_mese.trimmed().toInt());
   try {
-    platform::db::Recordset rs = c.ambiente.connessione().query(
+    platform::db::Recordset rs = righeDelSupplente(
+        c.ambiente,
+        QStringLiteral("SELECT a.fs_assdip_dip_id, a.* FROM tb_per_assdip a WHERE a.fd_assdip_dt_ini >= ? AND "
+                       "a.fs_assdip_dip_id IN (SELECT fs_scol_dip_id FROM tb_per_scol WHERE fs_scol_cat = 'N01') "
+                       "ORDER BY a.fs_assdip_dip_id, a.fd_assdip_dt_ini"),
         QStringLiteral("SELECT * FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND fd_assdip_dt_ini >= ? "
                        "ORDER BY fd_assdip_dt_ini"),
-        {dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese))});
+        dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
     for (; !rs.eof(); rs.moveNext()) {
       QString inizio = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_ini")));
       QString fine = Data_Otto_Cifre_CU(rs.value(QStringLiteral("fd_assdip_dt_end")));
@@ -192,10 +212,13 @@ void Legge_Servizi_Mese(Contesto_Stipendi& c, short& salta, const QString& dipen
   QString coperti(31, QLatin1Char('0'));
   int indice = 0;
   try {
-    platform::db::Recordset ser = c.ambiente.connessione().query(
+    platform::db::Recordset ser = righeDelSupplente(
+        c.ambiente,
+        QStringLiteral("SELECT s.fs_scol_dip_id, s.* FROM tb_per_scol s WHERE s.fs_scol_cat = 'N01' AND "
+                       "s.fd_scol_dec_eco >= ? ORDER BY s.fs_scol_dip_id, s.fd_scol_ini"),
         QStringLiteral("SELECT * FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_cat = 'N01' AND "
                        "fd_scol_dec_eco >= ? ORDER BY fd_scol_ini"),
-        {dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese))});
+        dipendente, Data_Da_Otto_CU(Inizio_Anno_Scolastico_CU(anno, mese)));
     for (; !ser.eof(); ser.moveNext()) {
       // A missing paying body, like another body's, is not paid by the school.
       if (ser.isNull(QStringLiteral("fs_scol_pag")) || !ser.text(QStringLiteral("fs_scol_pag")).trimmed().isEmpty())

@@ -18,6 +18,7 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QMap>
 
@@ -114,6 +115,8 @@ class Stampa_Lista_CU {
   // The compensation column of the summary and of the listing per employee: the NoiPA table for
   // a selected year after 2012 ("9999" too), the host's pay structures before.
   QString compenso(const QString& codice) const {
+    const auto noto = compensi_.constFind(codice);
+    if (noto != compensi_.constEnd()) return *noto;
     short non_trovato = 0;
     QString testo;
     if (f_.T_Sel0.text().compare(QStringLiteral("2012")) > 0) {
@@ -122,7 +125,9 @@ class Stampa_Lista_CU {
     } else {
       Leggi_Id_Strutt_Retr(f_.ambiente(), non_trovato, codice, testo);
     }
-    return non_trovato == 1 ? QString() : testo;
+    const QString risultato = non_trovato == 1 ? QString() : testo;
+    compensi_.insert(codice, risultato);
+    return risultato;
   }
 
   QVSTGECU& f_;
@@ -130,6 +135,8 @@ class Stampa_Lista_CU {
   const bool stampante_;
   const QList<int> codici_;
   const QList<int> larghezze_;
+  // The compensation column of each code met in the run: the tables it comes from are not written.
+  mutable QHash<QString, QString> compensi_;
 };
 
 // ---- "Stampa Tabella" -----------------------------------------------------------------------------
@@ -410,7 +417,8 @@ bool righeStampaDip(Stampa_Lista_CU& s, const Selezione_Liste_CU& sel, const QSt
       p.forza_pagina();
       nuova_pagina = false;
     }
-    Prepara_Sottotitolo_X_Dip(s, codice, nome);
+    // The group's sub-heading, the same for each of its rows.
+    if (n == 1) Prepara_Sottotitolo_X_Dip(s, codice, nome);
     if (!f.Una_Pag_x_Dip.isTicked() && n == 1 && p.Conta_Record > 0) {
       p.Stampa_Riga(p.Righe_Intestazione[4]);
       p.Stampa_Riga(p.Righe_Intestazione[5]);

@@ -1,6 +1,12 @@
 // The saved lists of the demo: what search, removal, the ledger's availability and its summary show.
 
+#include "output/stampante.h"
 #include "payroll/central/capitoli_cu.h"
+#include "payroll/central/decreto_cu.h"
+#include "payroll/central/estensioni_cu.h"
+#include "payroll/central/liste_cu.h"
+#include "payroll/central/parametri_cu.h"
+#include "payroll/central/qvstgecu.h"
 #include "payroll/central/noipa_cu.h"
 #include "payroll/central/pagine_cu.h"
 #include "payroll/central/ricerca_lista_cu.h"
@@ -9,9 +15,13 @@
 #include "payroll/central/tabelle_cu.h"
 #include "payroll/central/var_prot.h"
 #include "platform/db/connessione.h"
+#include "platform/ini/ini.h"
 #include "support/ambiente_prova.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <cmath>
 #include <map>
@@ -203,6 +213,50 @@ TEST_F(DemoListeCU, LaListaDeiSupplentiHaLeNomineComplete) {
     if (cu::Converte_Qualifica_CU(q).isEmpty()) ++fuoriTabella;
   EXPECT_EQ(fuoriTabella, 1);
   EXPECT_TRUE(qualifiche.contains(QStringLiteral("K0")));
+}
+
+TEST_F(DemoListeCU, IlDecretoDellaDemoPortaLeTreFirme) {
+  // The shipped template, copied where the school has none; the folders of a test.
+  const QString spediti = ambiente().cartelle().dataDir + QStringLiteral("/modelli/cedolino");
+  QDir().mkpath(spediti);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRONDAL_TEST_DATA "/../../data/modelli/cedolino/Decreto_Spesa_Cedolino_Unico.rtf"),
+                          spediti + QStringLiteral("/Decreto_Spesa_Cedolino_Unico.rtf")));
+  const QString matrici = prova.cartella() + QStringLiteral("/matrici/");
+  const QString uscita = prova.cartella() + QStringLiteral("/uscita/");
+  QDir().mkpath(uscita);
+  platform::ini::writeString(prova.localIni(), output::Sezione_Scelta_Stampante, output::Chiave_Stampante,
+                             output::Sezione_Stampante(host().printer().current()));
+  cu::Registra_Liste_Cedolino_Unico(ambiente());
+  auto form = std::make_unique<cu::QVSTGECU>(ambiente(), QStringLiteral("A"), cu::Estensioni_Predefinite_QVSTGECU());
+  cu::QVSTGECU& f = *form;
+  host().showForm(std::move(form));
+  f.Parametri[cu::Par_Path_Matrice] = matrici;
+  f.Parametri[cu::Par_Nome_Matrice] = cu::Nome_Matrice_Predefinito;
+  f.Parametri[cu::Par_Path_Destinazione] = uscita;
+  f.T_Sel0.setText(QString::number(listeDemo().annoScolastico));
+  f.T_Sel1.setText(QStringLiteral("02"));
+  f.T_Sel22.setText(QStringLiteral("1.225,00"));
+  f.Data_Stampa.setText(QStringLiteral("02/03/") + f.T_Sel0.text());
+  f.Id_Lista = 1;
+  cu::Stampa_Decreto(f);
+  // Every signatory has its row: nothing is told.
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  const QString decreto = uscita + cu::Nome_Matrice_Predefinito;
+  ASSERT_EQ(host().documentsOpened(), QStringList{decreto});
+  QFile in(decreto);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QString testo = QString::fromLatin1(in.readAll());
+  platform::db::Recordset rs = db().query(QStringLiteral("SELECT fs_firme_id, fs_firme_desc, fs_firme_nome FROM tb_sti_firme ORDER BY fs_firme_id"));
+  QStringList ids;
+  for (; !rs.eof(); rs.moveNext()) {
+    ids << rs.text(QStringLiteral("fs_firme_id"));
+    for (const char* colonna : {"fs_firme_desc", "fs_firme_nome"}) {
+      const QString valore = rs.text(QString::fromLatin1(colonna));
+      EXPECT_FALSE(valore.trimmed().isEmpty()) << colonna;
+      EXPECT_TRUE(testo.contains(valore)) << valore.toStdString();
+    }
+  }
+  EXPECT_EQ(ids, (QStringList{QStringLiteral("0001"), QStringLiteral("0002"), QStringLiteral("0003")}));
 }
 
 }  // namespace
