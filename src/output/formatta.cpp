@@ -5,6 +5,7 @@
 #include "platform/text/italian.h"
 #include "shell/messaggi.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace output {
@@ -66,6 +67,34 @@ QString testoDestra(const QString& testo, int larghezza) {
   return t.right(larghezza).rightJustified(larghezza, kBlank);
 }
 
+// The value of a number read. Every amount of a print comes here: a short one (no more digits
+// than a double can take without reaching its limits) is converted from its digits directly, with
+// the same correctly rounded result as the general conversion that longer ones take.
+double valoreNumero(const Numero_Testo& n) {
+  constexpr qsizetype kCifreBrevi = 40;
+  if (n.intera.size() + n.decimali.size() <= kCifreBrevi) {
+    char cifre[kCifreBrevi + 4];
+    char* fine = cifre;
+    if (n.negativo) *fine++ = '-';
+    if (n.intera.isEmpty()) *fine++ = '0';
+    for (const QChar c : n.intera) *fine++ = char(c.unicode());
+    *fine++ = '.';
+    if (n.decimali.isEmpty()) *fine++ = '0';
+    for (const QChar c : n.decimali) *fine++ = char(c.unicode());
+    double valore = 0.0;
+    const auto [dove, errore] = std::from_chars(cifre, fine, valore);
+    if (errore == std::errc() && dove == fine && std::isfinite(valore)) return valore;
+  }
+  bool ok = false;
+  const double valore =
+      (QStringLiteral("%1%2.%3").arg(n.negativo ? QStringLiteral("-") : QString(),
+                                     n.intera.isEmpty() ? QStringLiteral("0") : n.intera,
+                                     n.decimali.isEmpty() ? QStringLiteral("0") : n.decimali))
+          .toDouble(&ok);
+  if (!ok || !std::isfinite(valore)) throw Errore(codici::Overflow);
+  return valore;
+}
+
 QString numero(const QString& testo, int larghezza, int decimali) {
   const QString t = testo.trimmed().isEmpty() ? QStringLiteral("0") : testo;
   const Numero_Testo n = leggiNumero(t);
@@ -75,13 +104,7 @@ QString numero(const QString& testo, int larghezza, int decimali) {
     const bool meno = n.negativo && !n.intera.isEmpty();
     return testoDestra((meno ? QStringLiteral("-") : QString()) + intera, larghezza);
   }
-  bool ok = false;
-  const double valore =
-      (QStringLiteral("%1%2.%3").arg(n.negativo ? QStringLiteral("-") : QString(),
-                                     n.intera.isEmpty() ? QStringLiteral("0") : n.intera,
-                                     n.decimali.isEmpty() ? QStringLiteral("0") : n.decimali))
-          .toDouble(&ok);
-  if (!ok || !std::isfinite(valore)) throw Errore(codici::Overflow);
+  const double valore = valoreNumero(n);
   const QString raggruppato = platform::text::formatNumber(valore, decimali, true);
   if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, kBlank);
   const QString semplice = platform::text::formatNumber(valore, decimali, false);
@@ -148,6 +171,36 @@ QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decim
     case Tipi_FormattaStringa::Intero: return intero(testo, larghezza);
     default: throw Errore(codici::ArgomentoNonValido);
   }
+}
+
+double Valore_Numero(const QString& testo) {
+  constexpr qsizetype kBreve = 40;
+  if (testo.size() <= kBreve) {
+    char cifre[kBreve];
+    qsizetype n = 0;
+    qsizetype prima = testo.startsWith(QLatin1Char('-')) ? 1 : 0;
+    qsizetype punto = -1;
+    bool semplice = testo.size() > prima;
+    for (qsizetype i = 0; i < testo.size() && semplice; ++i) {
+      const char16_t c = testo[i].unicode();
+      if (c >= u'0' && c <= u'9') {
+        cifre[n++] = char(c);
+      } else if (c == u'-' && i == 0) {
+        cifre[n++] = '-';
+      } else if (c == u'.' && punto < 0 && i > prima && i + 1 < testo.size()) {
+        punto = i;
+        cifre[n++] = '.';
+      } else {
+        semplice = false;
+      }
+    }
+    double valore = 0.0;
+    if (semplice) {
+      const auto [dove, errore] = std::from_chars(cifre, cifre + n, valore);
+      if (errore == std::errc() && dove == cifre + n) return valore;
+    }
+  }
+  return testo.toDouble();
 }
 
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza,

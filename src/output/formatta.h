@@ -26,6 +26,11 @@ inline constexpr int Intero = 5;  // rounded, zero-filled on the left
 // Throws platform::Errore 13 for a text that its kind cannot read, 5 for an unknown kind.
 QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decimali);
 
+// The value of a number's text as QString::toDouble reads it (0 when it is not one); a plain short
+// number ("-123.45") is converted from its digits directly, as a print adds its amounts by the
+// thousand.
+double Valore_Numero(const QString& testo);
+
 // The field formatter of the reports: the cell, also left in `Testo`. On a value it cannot format
 // it shows its error message and gives "", which also becomes `Testo`.
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza, int& Decimali);

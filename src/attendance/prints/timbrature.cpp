@@ -15,6 +15,8 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QStringList>
+#include <QVariantList>
 
 #include <algorithm>
 #include <map>
@@ -38,6 +40,11 @@ struct Timbratura {
   QString tipo;    // first character of the kind
   QString segno;   // "*" for a punch entered by hand, else " "
   QString codice;  // terminal code, trimmed
+};
+
+struct Timbratura_Giorno {
+  QString dip;
+  Timbratura t;
 };
 
 // A row waiting for its day cell: the day is shown only on the first row printed for it.
@@ -260,14 +267,83 @@ std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const Q
   }
 }
 
+namespace {
+
+// "hh:mm:ss" of a punch's time, written by hand: a listing writes one for every punch.
+QString testoOra(const std::optional<QTime>& ora) {
+  const QTime t = ora ? *ora : QTime(0, 0);
+  if (!t.isValid()) return t.toString(QStringLiteral("HH:mm:ss"));
+  const int parti[3] = {t.hour(), t.minute(), t.second()};
+  QChar testo[8];
+  for (int i = 0; i < 3; ++i) {
+    testo[3 * i] = QLatin1Char(char('0' + parti[i] / 10));
+    testo[3 * i + 1] = QLatin1Char(char('0' + parti[i] % 10));
+    if (i < 2) testo[3 * i + 2] = QLatin1Char(':');
+  }
+  return QString(testo, 8);
+}
+
+// One punch of the day at the recordset's row.
+Timbratura_Giorno timbraturaGiorno(const platform::db::Recordset& rs, const QDate& data) {
+  Timbratura_Giorno g;
+  g.dip = rs.text(QStringLiteral("fs_bdgdef_dip"));
+  g.t.giorno = data;
+  g.t.ora = testoOra(Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour"))));
+  const QString eu =
+      rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
+  g.t.tipo = eu.left(1);
+  g.t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
+  g.t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString()
+                                                         : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
+  return g;
+}
+
+// The punches of the days `giorni` (yyyymmdd) by day, read with one query: the database matches
+// each day as it matches the day's own read. Nullopt when the query cannot be run; each day then
+// reads its own punches, and meets the error there.
+std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGiorni(
+    platform::Ambiente& ambiente, const QStringList& giorni) {
+  std::map<QString, std::vector<Timbratura_Giorno>> perGiorno;
+  if (giorni.isEmpty()) return perGiorno;
+  QString segnaposti;
+  QVariantList valori;
+  std::map<QString, QDate> date;
+  for (const QString& g : giorni) {
+    segnaposti += segnaposti.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+    valori.append(engine::Data_Da_Otto_Cifre(g));
+    date[g] = QDate::fromString(g, QStringLiteral("yyyyMMdd"));
+    perGiorno[g];
+  }
+  // The bounds first (the days come in their order): most rows of the table fall outside them, and
+  // are left before the list is looked at.
+  valori = QVariantList{valori.front(), valori.back()} + valori;
+  try {
+    platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral(
+            "SELECT fd_bdgdef_day, fs_bdgdef_dip, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+            "tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND fd_bdgdef_day IN (") +
+            segnaposti + QLatin1Char(')'),
+        valori);
+    for (; !rs.eof(); rs.moveNext()) {
+      const auto giorno = perGiorno.find(engine::Data_Otto_Cifre(rs.value(QStringLiteral("fd_bdgdef_day"))));
+      if (giorno == perGiorno.end()) continue;
+      giorno->second.push_back(timbraturaGiorno(rs, date[giorno->first]));
+    }
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return perGiorno;
+}
+
+int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                              const Selezioni_Timbrature& sel, const QDate& data,
+                              std::vector<Timbratura_Giorno> timbrature, const Verifica_Dipendente& verifica);
+
+}  // namespace
+
 int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
                                 const Selezioni_Timbrature& sel, const QString& giorno,
                                 const Verifica_Dipendente& verifica) {
-  const QString nome = QStringLiteral("Esamina_Presenze_x_Stampa_3");
-  struct Timbratura_Giorno {
-    QString dip;
-    Timbratura t;
-  };
   std::vector<Timbratura_Giorno> timbrature;
   const QDate data = QDate::fromString(giorno, QStringLiteral("yyyyMMdd"));
   try {
@@ -275,25 +351,21 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
         QStringLiteral("SELECT fs_bdgdef_dip, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef "
                        "WHERE fd_bdgdef_day = ?"),
         {engine::Data_Da_Otto_Cifre(giorno)});
-    for (; !rs.eof(); rs.moveNext()) {
-      Timbratura_Giorno g;
-      g.dip = rs.text(QStringLiteral("fs_bdgdef_dip"));
-      g.t.giorno = data;
-      const std::optional<QTime> ora = Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour")));
-      g.t.ora = (ora ? *ora : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
-      const QString eu =
-          rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
-      g.t.tipo = eu.left(1);
-      g.t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
-      g.t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn"))
-                       ? QString()
-                       : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
-      timbrature.push_back(std::move(g));
-    }
+    for (; !rs.eof(); rs.moveNext()) timbrature.push_back(timbraturaGiorno(rs, data));
   } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente, nome, e);
+    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Esamina_Presenze_x_Stampa_3"), e);
     return 0;
   }
+  return Esamina_Timbrature_Giorno(ambiente, s, uscita, sel, data, std::move(timbrature), verifica);
+}
+
+namespace {
+
+int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
+                              const Selezioni_Timbrature& sel, const QDate& data,
+                              std::vector<Timbratura_Giorno> timbrature,
+                              const Verifica_Dipendente& verifica) {
+  const QString nome = QStringLiteral("Esamina_Presenze_x_Stampa_3");
   // By employee id, then by time of day.
   std::stable_sort(timbrature.begin(), timbrature.end(),
                    [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
@@ -454,6 +526,8 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
   return conta;
 }
 
+}  // namespace
+
 void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
                                 const Selezioni_Timbrature& sel,
                                 const std::function<void(const QString&)>& titolo,
@@ -461,17 +535,29 @@ void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, U
   s.npag = 0;
   const int primo = s.Dt_In_T.right(2).toInt();
   const int ultimo = s.Dt_Fi_T.right(2).toInt();
+  const auto giornoDelMese = [&s](int d) {
+    return s.Dt_In_T.left(6) + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+  };
+  // The punches of every day of the period are read together, instead of one read a day.
+  QStringList giorni;
+  for (int d = primo; d <= ultimo; ++d)
+    if (QDate::fromString(giornoDelMese(d), QStringLiteral("yyyyMMdd")).isValid())
+      giorni.append(giornoDelMese(d));
+  auto perGiorno = timbratureDeiGiorni(ambiente, giorni);
   for (int d = primo; d <= ultimo; ++d) {
     try {
       s.Cr = 0;
-      const QString giorno = s.Dt_In_T.left(6) + QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0'));
+      const QString giorno = giornoDelMese(d);
       const QDate data = QDate::fromString(giorno, QStringLiteral("yyyyMMdd"));
       if (!data.isValid()) continue;
       // The weekday of the day's own date (1 Sunday .. 7 Saturday).
       QString settimana;
       engine::Leggi_Giorno(data.dayOfWeek() % 7 + 1, settimana);
       titolo(settimana + QLatin1Char(' ') + data.toString(QStringLiteral("dd/MM/yyyy")));
-      if (Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica) != 0) {
+      const int contate = perGiorno ? Esamina_Timbrature_Giorno(ambiente, s, uscita, sel, data,
+                                                                std::move((*perGiorno)[giorno]), verifica)
+                                    : Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica);
+      if (contate != 0) {
         Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, QString::fromUtf8(Legenda_Timbrature));
         // A page with the legend alone is printed too: the run must end its document.
         s.StampatoQualcosa = 1;

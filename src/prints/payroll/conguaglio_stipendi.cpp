@@ -10,7 +10,10 @@
 #include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 
 namespace prints::payroll {
 
@@ -63,20 +66,76 @@ const QString kPeriodiAnno = QStringLiteral(
 
 // The service periods of the current pay summary. The arrears ask for them on every salary-item
 // row of the summary: inside a run they come from the year's periods, read once for the run.
-platform::db::Recordset periodiDelRiepilogo(QVSTSTST& f) {
-  const QVariantList chiave{f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
-                            f.Gen.value(QStringLiteral("fs_rst_istl_id")),
-                            f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+platform::db::Recordset periodiDelRiepilogo(QVSTSTST& f, const QVariantList& chiave, bool completa) {
   platform::db::Connessione& connessione = f.ambiente().connessione();
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
-  // A Null part of the key matches no period in the database: the run's grouping would match it to "".
-  const bool completa = std::none_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); });
   if (memo.attivo() && completa)
     if (const output::Righe_Per_Chiave* tutte = memo.righe(connessione, kPeriodiAnno, {chiave[1]}, 0, 4)) {
       const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
       if (tutte->conosce(nome) || !tutte->divise()) return tutte->righe(nome);
     }
   return connessione.query(kPeriodiRiepilogo, chiave);
+}
+
+// A period row as the arrears take it: its month, and its figures or the error reading them gave
+// (an error reading its month is told whatever the month).
+struct Periodo_Letto {
+  std::optional<platform::Errore> erroreMese;
+  bool meseLetto = false;
+  int mese = 0;
+  Periodo_Servizio periodo;
+  std::optional<platform::Errore> errore;
+};
+
+// The period rows of the pay summaries of one employee, school and structure, read as the arrears
+// take them, for one run: every salary-item row of every summary of theirs asks for the same rows.
+struct Periodi_Della_Corsa {
+  QHash<QString, std::vector<Periodo_Letto>> righe;
+};
+
+std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
+  std::vector<Periodo_Letto> letti;
+  for (; !Serv.eof(); Serv.moveNext()) {
+    Periodo_Letto l;
+    try {
+      l.mese = numeroMese(Serv.text(QStringLiteral("fs_rtpe_mese")), l.meseLetto);
+    } catch (const platform::Errore& e) {
+      l.erroreMese = e;
+    }
+    if (l.meseLetto) {
+      try {
+        Periodo_Servizio& p = l.periodo;
+        p.giorni = numeroColonna(Serv, "fi_rtpe_gg");
+        p.ore = numeroColonna(Serv, "fdc_rtpe_ore");
+        p.riferimento = numeroColonna(Serv, "fdc_rtpe_su_ore");
+        const QString cattedra = Serv.text(QStringLiteral("fs_rtpe_cat"));
+        p.cattedra = cattedra.isEmpty() ? QStringLiteral(" ") : cattedra.right(1);
+        p.assenza = (QStringLiteral("0000") + Serv.text(QStringLiteral("fs_rtpe_ass_id")).trimmed()).right(4);
+      } catch (const platform::Errore& e) {
+        l.errore = e;
+      }
+    }
+    letti.push_back(std::move(l));
+  }
+  Serv.close();
+  return letti;
+}
+
+// The summary's period rows: inside a run, read once for it and kept.
+std::vector<Periodo_Letto> periodiLetti(QVSTSTST& f) {
+  const QVariantList chiave{
+      f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
+      f.Gen.value(QStringLiteral("fs_rst_istl_id")), f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  // A Null part of the key matches no period in the database: the run's grouping would match it to "".
+  const bool completa =
+      std::none_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); });
+  auto* corsa = completa ? output::memo_letture(f.ambiente()).dellaCorsa<Periodi_Della_Corsa>() : nullptr;
+  if (corsa == nullptr) return leggiPeriodi(periodiDelRiepilogo(f, chiave, completa));
+  const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
+  auto trovati = corsa->righe.constFind(nome);
+  if (trovati == corsa->righe.constEnd())
+    trovati = corsa->righe.insert(nome, leggiPeriodi(periodiDelRiepilogo(f, chiave, completa)));
+  return *trovati;
 }
 
 // The marks of the summary's employee, school and structure.
@@ -104,31 +163,24 @@ std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
     meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
     if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
     std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f) : nullptr;
-    platform::db::Recordset Serv = periodiDelRiepilogo(f);
-    for (; !Serv.eof(); Serv.moveNext()) {
-      try {
-        bool okMese = false;
-        const int mese = numeroMese(Serv.text(QStringLiteral("fs_rtpe_mese")), okMese);
-        if (!okMese) continue;
-        if (TpLet == 0) {
-          if (mese != meseRiepilogo) continue;
-        } else {
-          if (mese > meseRiepilogo || mese < 1 || mese > 12) continue;
-          if (mesi != nullptr && (*mesi)[std::size_t(TpLet - 1)].at(mese - 1) != QLatin1Char('0')) continue;
-        }
-        Periodo_Servizio p;
-        p.giorni = numeroColonna(Serv, "fi_rtpe_gg");
-        p.ore = numeroColonna(Serv, "fdc_rtpe_ore");
-        p.riferimento = numeroColonna(Serv, "fdc_rtpe_su_ore");
-        const QString cattedra = Serv.text(QStringLiteral("fs_rtpe_cat"));
-        p.cattedra = cattedra.isEmpty() ? QStringLiteral(" ") : cattedra.right(1);
-        p.assenza = (QStringLiteral("0000") + Serv.text(QStringLiteral("fs_rtpe_ass_id")).trimmed()).right(4);
-        periodi.push_back(p);
-      } catch (const platform::Errore& e) {
-        shell::Mostra_Errore_Sub(ambiente, kLeggi, e);
+    for (const Periodo_Letto& l : periodiLetti(f)) {
+      if (l.erroreMese) {
+        shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.erroreMese);
+        continue;
       }
+      if (!l.meseLetto) continue;
+      const int mese = l.mese;
+      if (TpLet == 0) {
+        if (mese != meseRiepilogo) continue;
+      } else {
+        if (mese > meseRiepilogo || mese < 1 || mese > 12) continue;
+        if (mesi != nullptr && (*mesi)[std::size_t(TpLet - 1)].at(mese - 1) != QLatin1Char('0')) continue;
+      }
+      if (l.errore)
+        shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.errore);
+      else
+        periodi.push_back(l.periodo);
     }
-    Serv.close();
     if (mesi != nullptr)
       for (int m = 1; m <= std::min(meseRiepilogo, 12); ++m)
         (*mesi)[std::size_t(TpLet - 1)][m - 1] = QLatin1Char('1');

@@ -178,9 +178,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
                          "fs_rpvo_strl_id IS NULL) ORDER BY fs_rpvo_voce_id, fi_rpvo_id"),
           {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
   } catch (const platform::Errore& e) {
-    shell::Mostra_Errore_Sub(
-        ambiente,
-        liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : cs.Nome_Lettura_Voci, e);
+    shell::Mostra_Errore_Sub(ambiente,
+                             liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : cs.Nome_Lettura_Voci, e);
     if (rs.isOpen()) rs.close();
     --cs.PrRiga;
     Riga.clear();
@@ -239,7 +238,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
             default: break;
           }
           if (tipo == 2 && !valore.isEmpty() && std::size_t(codice) < cs.Totali_Parziali.size())
-            cs.Totali_Parziali[std::size_t(codice)] += valore.toDouble();
+            cs.Totali_Parziali[std::size_t(codice)] += output::Valore_Numero(valore);
         }
       } catch (const std::exception& e) {
         valore.clear();

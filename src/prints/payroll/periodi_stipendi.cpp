@@ -13,6 +13,8 @@
 #include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
+#include <optional>
+
 namespace prints::payroll {
 
 namespace {
@@ -32,6 +34,30 @@ void leggiCodice(platform::Ambiente& ambiente, const QString& tabella, const QSt
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
   }
+}
+
+// Every employee with pay summaries in the year typed, with his service periods of the year or of
+// no year, in the order of a summary's own read.
+const QString kPeriodiDipendentiAnno = QStringLiteral(
+    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
+    "?) d LEFT JOIN tb_sti_rst_per v ON v.fs_rtpe_dip_id = d.fs_rst_dip_id AND (v.fs_rtpe_anno = ? OR "
+    "v.fs_rtpe_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rtpe_per_id");
+
+// Inside a run, the employee's periods of the year, read once for the run: the section's filter
+// keeps those of the summary, as it keeps them among the summary's own read (whose conditions it
+// repeats). Nullopt when the run's read cannot answer (outside a run, another year, an employee it
+// does not name) or in a register, which reads one employee at a time.
+std::optional<platform::db::Recordset> periodiDellaCorsa(const Contesto_Sezioni& cs,
+                                                         const QVariant& dipendente,
+                                                         const Chiave_Riepilogo& riepilogo) {
+  if (cs.Dettagli_Corsa == nullptr) return std::nullopt;
+  output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
+  if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != cs.Anno_Sel) return std::nullopt;
+  const output::Righe_Per_Chiave* tutte =
+      memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel});
+  const QString id = platform::text::valueToText(dipendente);
+  if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
+  return tutte->righe(id);
 }
 
 }  // namespace
@@ -73,16 +99,20 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   Chiave_Riepilogo riepilogo;
   try {
     riepilogo = {cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
-                 cs.Gen.text(QStringLiteral("fs_rst_istl_id")), cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+                 cs.Gen.text(QStringLiteral("fs_rst_istl_id")),
+                 cs.Gen.text(QStringLiteral("fs_rst_strl_id"))};
+    const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
     // Only the rows that can pass the filter: those of the summary's year, month, school and
     // structure, and those that leave one of them Null.
-    Serv = ambiente.connessione().query(
-        QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND (fs_rtpe_anno = ? OR "
-                       "fs_rtpe_anno IS NULL) AND (fs_rtpe_mese = ? OR fs_rtpe_mese IS NULL) AND "
-                       "(fs_rtpe_ist_liq = ? OR fs_rtpe_ist_liq IS NULL) AND (fs_rtpe_strl_id = ? OR "
-                       "fs_rtpe_strl_id IS NULL) ORDER BY fs_rtpe_per_id"),
-        {cs.Gen.value(QStringLiteral("fs_rst_dip_id")), riepilogo.anno, riepilogo.mese, riepilogo.scuola,
-         riepilogo.struttura});
+    if (auto periodi = periodiDellaCorsa(cs, dipendente, riepilogo))
+      Serv = std::move(*periodi);
+    else
+      Serv = ambiente.connessione().query(
+          QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND (fs_rtpe_anno = ? OR "
+                         "fs_rtpe_anno IS NULL) AND (fs_rtpe_mese = ? OR fs_rtpe_mese IS NULL) AND "
+                         "(fs_rtpe_ist_liq = ? OR fs_rtpe_ist_liq IS NULL) AND (fs_rtpe_strl_id = ? OR "
+                         "fs_rtpe_strl_id IS NULL) ORDER BY fs_rtpe_per_id"),
+          {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
   } catch (const platform::Errore& e) {
     // Rows that cannot be read count as none.
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Tutti_Periodi_Servizio"), e);
@@ -124,7 +154,8 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
             case 2: Leggi_Si_No(Serv.text(QStringLiteral("fs_rtpe_cat")), valore); break;
             case 3: {
               const QVariant assenza = Serv.value(QStringLiteral("fs_rtpe_ass_id"));
-              if (!assenza.isNull()) Leggi_Id_Assenza(ambiente, platform::text::valueToText(assenza), 0, valore);
+              if (!assenza.isNull())
+                Leggi_Id_Assenza(ambiente, platform::text::valueToText(assenza), 0, valore);
               break;
             }
             case 4: valore = Serv.text(QStringLiteral("fs_rtpe_nota")); break;

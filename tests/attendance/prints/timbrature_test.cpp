@@ -318,4 +318,21 @@ TEST_F(TimbratureGiorno, IlControlloDelDipendente) {
   EXPECT_TRUE(righeGiorni().isEmpty()) << righeGiorni().join(QLatin1Char('\n')).toStdString();
 }
 
+// The days of the period are read together, and each keeps the punches that its own read finds:
+// a day column holding a time too is not the day, and a punch of a day outside the period is not
+// listed under any of them.
+TEST_F(TimbratureGiorno, OgniGiornoHaLeSueTimbratureLetteInsieme) {
+  host().answerMessage(platform::mb::Ok, QStringLiteral("<999999>"));
+  db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, '2024-03-05 10:00:00', ?, '1', '')"),
+               {a, QDateTime(QDate(1900, 1, 1), QTime(10, 0))});
+  timbra(a.toLatin1().constData(), QDate(2024, 3, 7), "08:00", "1", "");
+  timbra(a.toLatin1().constData(), QDate(2024, 3, 7), "09:00", "0", "");
+  elencaGiorni({}, [](const QString&) { return 0; });
+  const QStringList c = righeGiorni();
+  ASSERT_EQ(c.size(), 3) << c.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(u.righe.filter(QStringLiteral("05/03/2024")).size(), 0);
+  EXPECT_EQ(u.righe.filter(QStringLiteral("07/03/2024")).size(), 0);
+  EXPECT_EQ(u.righe.filter(QLatin1String(Legenda_Timbrature)).size(), 2);
+}
+
 }  // namespace

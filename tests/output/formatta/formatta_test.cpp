@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ostream>
+#include <random>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
@@ -180,6 +182,34 @@ TEST_F(FormattaStringaTest, UnValoreIlleggibileMostraIlMessaggioEDaVuoto) {
   host().answerMessage(platform::mb::Ok, QStringLiteral("Sul valore<>"));
   EXPECT_EQ(output::FormattaStringa(ambiente(), QString(), Tipo::Intero, 6), "");
   EXPECT_EQ(host().messages().size(), 2u);
+}
+
+// An amount's text gives the value QString::toDouble gives, to the last bit: the plain short
+// numbers that a print adds, the texts that are not plain numbers, and many drawn from a fixed seed.
+TEST(ValoreNumero, ComeLaConversioneGenerale) {
+  const auto stessoValore = [](const QString& testo) {
+    const double atteso = testo.toDouble();
+    const double ottenuto = output::Valore_Numero(testo);
+    return std::memcmp(&atteso, &ottenuto, sizeof atteso) == 0;
+  };
+  for (const char* testo :
+       {"0",          "-0",       "-0.00", "0.005",  "2.675",
+        "1234567.89", "-1500.50", "7",     "007.10", "123456789012345678901234567890.1234567",
+        "1e5",        "+3",       "1.",    ".5",     "-",
+        "",           " 12",      "12 ",   "1,5",    "inf",
+        "nan",        "0x10",     "1.2.3", "--1",    "12345678901234567890123456789012345678901234567890.5"})
+    EXPECT_TRUE(stessoValore(QString::fromLatin1(testo))) << testo;
+  std::mt19937 caso(66);
+  for (int i = 0; i < 20000; ++i) {
+    QString testo = caso() % 3 == 0 ? QStringLiteral("-") : QString();
+    const int intere = 1 + int(caso() % 18);
+    for (int k = 0; k < intere; ++k) testo += QLatin1Char(char('0' + caso() % 10));
+    if (const int decimali = int(caso() % 12); decimali > 0) {
+      testo += QLatin1Char('.');
+      for (int k = 0; k < decimali; ++k) testo += QLatin1Char(char('0' + caso() % 10));
+    }
+    ASSERT_TRUE(stessoValore(testo)) << testo.toStdString();
+  }
 }
 
 }  // namespace
