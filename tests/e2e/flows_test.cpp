@@ -935,6 +935,58 @@ class SuiteFixture : public ::testing::Test {
     return seen;
   }
 
+  // The list of the window that stands on the row of the label `label` (the label names it).
+  static std::function<int(const Tree&, int)> listOnTheRowOf(const QString& label) {
+    return [label](const Tree& t, int w) {
+      const int at = t.find(w, {QStringLiteral("label")}, label);
+      if (at < 0) return -1;
+      const int row = t.nodes()[std::size_t(at)].area.center().y();
+      for (const int box : t.all(w, QStringLiteral("combo box")))
+        if (std::abs(t.nodes()[std::size_t(box)].area.center().y() - row) < 6) return box;
+      return -1;
+    };
+  }
+
+  // In the scrutiny window `win` of the class export: class 3A and the second term chosen, the run
+  // confirmed, the students without a study plan skipped; gives the end message.
+  QString exportTheClass3AOfTheSecondTerm(const QString& win) {
+    d().click(win, listOnTheRowOf(QStringLiteral("Classe")), QStringLiteral("the class list"));
+    d().key(QStringLiteral("alt+Down"));
+    d().type(QStringLiteral("3A"));
+    d().key(QStringLiteral("Return"));
+    // Return closes the opened list; on the closed one it is the window's OK.
+    const Tree chosen = d().waitUntil(QStringLiteral("class 3A chosen"), [&](const Tree& now) {
+      if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
+      for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
+      return false;
+    });
+    if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
+    // The second term, the one with the votes: the term list follows the class list.
+    d().key(QStringLiteral("Tab"));
+    d().key(QStringLiteral("Down"));
+    d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
+      for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
+      return false;
+    });
+    d().click(win, kButton, QStringLiteral("OK"));
+    answerMessage(QStringLiteral("Fraz.Temp. <Q2 - "));
+    QString said;
+    for (int asked = 0; asked < 100 && !said.contains(QStringLiteral("Esportat")); ++asked) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      said = t.labels(t.messageBox());
+      EXPECT_TRUE(said.contains(QStringLiteral("Esportat")) || said.contains(QStringLiteral("non ha il piano di studio")))
+          << said.toStdString();
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+      });
+    }
+    return said;
+  }
+
   // The files under the folder whose names match the pattern.
   static QStringList filesNamed(const QString& folder, const QString& pattern, QDir::Filters also = {}) {
     QStringList files;
@@ -6172,51 +6224,7 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno Scol.:"));
   const QString next = textOf(d().tree(), win, kText, QStringLiteral("/"));
   ASSERT_EQ(next, QString::number(year.toInt() + 1)) << year.toStdString();
-  // The class list stands on the row of the label "Classe".
-  d().click(
-      win,
-      [](const Tree& t, int w) {
-        const int label = t.find(w, {QStringLiteral("label")}, QStringLiteral("Classe"));
-        if (label < 0) return -1;
-        const int row = t.nodes()[std::size_t(label)].area.center().y();
-        for (const int box : t.all(w, QStringLiteral("combo box")))
-          if (std::abs(t.nodes()[std::size_t(box)].area.center().y() - row) < 6) return box;
-        return -1;
-      },
-      QStringLiteral("the class list"));
-  d().key(QStringLiteral("alt+Down"));
-  d().type(QStringLiteral("3A"));
-  d().key(QStringLiteral("Return"));
-  // Return closes the opened list; on the closed one it is the window's OK.
-  const Tree chosen = d().waitUntil(QStringLiteral("class 3A chosen"), [&](const Tree& now) {
-    if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
-    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
-    return false;
-  });
-  if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
-  // The second term, the one with the votes: the term list follows the class list.
-  d().key(QStringLiteral("Tab"));
-  d().key(QStringLiteral("Down"));
-  d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
-    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
-    return false;
-  });
-  d().click(win, kButton, QStringLiteral("OK"));
-  answerMessage(QStringLiteral("Fraz.Temp. <Q2 - "));
-  QString said;
-  for (int asked = 0; asked < 100 && !said.contains(QStringLiteral("Esportat")); ++asked) {
-    const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
-                                 [](const Tree& now) { return now.messageBox() >= 0; });
-    said = t.labels(t.messageBox());
-    EXPECT_TRUE(said.contains(QStringLiteral("Esportat")) || said.contains(QStringLiteral("non ha il piano di studio")))
-        << said.toStdString();
-    d().key(QStringLiteral("Return"));
-    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
-      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
-    });
-  }
+  const QString said = exportTheClass3AOfTheSecondTerm(win);
   static const QRegularExpression counted(
       QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti della classe 3A \\+ "));
   const QRegularExpressionMatch count = counted.match(said);
@@ -6415,6 +6423,135 @@ TEST_P(SuiteOnScreen, TheDemoRegisterFileImportsWithAndWithoutTheTestRun) {
     ASSERT_EQ(logs.size(), 1);
     EXPECT_EQ(contentsOf(logs.first()), QByteArray());
   }
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
+// A class file of the offline scrutiny exported, filled as the scrutiny program gives it back and
+// imported in mode "I" (the second term chosen for it, the run confirmed, the warnings on the votes
+// VOVED does not hold answered): a student of the file gets its votes and hours of absence in both
+// tables of the lower secondary school, and every student of the file a done state with the
+// file's eligibility vote.
+TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "), win);
+  EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Sono state Esportate")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  const QStringList files = filesNamed(d().home(), QStringLiteral("Scuola_*_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
+  ASSERT_FALSE(files.isEmpty());
+
+  // The votes the scrutiny gives back: codes that VOVED holds as votes, so that no warning comes.
+  const QString filled = QFileInfo(files.first()).dir().filePath(QStringLiteral("Reso_3A.scr"));
+  QProcess fill;
+  fill.start(QStringLiteral("python3"), {QStringLiteral(BRONDAL_TEST_DATA "/scr/riempi_scr.py"), files.first(),
+                                         filled, QStringLiteral("--codici"), QStringLiteral("07,10,06,08,09")});
+  ASSERT_TRUE(fill.waitForFinished(60000));
+  ASSERT_EQ(fill.exitCode(), 0) << fill.readAllStandardError().toStdString();
+  const QStringList lines = QString::fromLatin1(contentsOf(filled)).split(QStringLiteral("\r\n"));
+  const auto valueOf = [&](const QString& key) {
+    for (const QString& line : lines)
+      if (line.startsWith(key + QLatin1Char('='))) return line.mid(key.size() + 1);
+    return QString();
+  };
+  QStringList students;
+  for (const QString& line : lines)
+    if (line.startsWith(QStringLiteral("Stu_"))) students << line.mid(4, line.indexOf(QLatin1Char('=')) - 4);
+  ASSERT_FALSE(students.isEmpty());
+  const QString student = students.first();
+  const QString school = valueOf(QStringLiteral("Codice_Scuola")).left(4);
+  const QString year = valueOf(QStringLiteral("Anno_Scolastico")).left(4);
+  // Each subject of the student: its code, the vote code of its first slot and its hours.
+  const QString entries = valueOf(QStringLiteral("Stu_") + student).mid(30);
+  ASSERT_FALSE(entries.isEmpty());
+  ASSERT_EQ(entries.size() % 21, 0) << entries.toStdString();
+  QStringList expected;
+  QString subjects = QStringLiteral(",");
+  for (qsizetype at = 0; at < entries.size(); at += 21) {
+    const QString subject = entries.mid(at, 10).trimmed();
+    expected << subject + QLatin1Char('|') + QString::number(entries.mid(at + 10, 2).toInt()) + QLatin1Char('|') +
+                    QString::number(entries.mid(at + 18, 3).toInt());
+    subjects += subject + QLatin1Char(',');
+  }
+  expected.sort();
+
+  d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Votazioni da Scrutini OffLine"));
+  d().waitForWindow(win);
+  d().click(win, listOnTheRowOf(QStringLiteral("File")), QStringLiteral("the file list"));
+  d().key(QStringLiteral("alt+Down"));
+  d().type(QStringLiteral("Reso"));
+  d().key(QStringLiteral("Return"));
+  // Return closes the opened list; on the closed one it is the window's OK.
+  const Tree chosen = d().waitUntil(QStringLiteral("the filled file chosen"), [&](const Tree& now) {
+    if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name == QLatin1String("Reso_3A.scr")) return true;
+    return false;
+  });
+  if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
+  // The file's term: the term list follows the file list.
+  d().key(QStringLiteral("Tab"));
+  d().key(QStringLiteral("Down"));
+  d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
+    return false;
+  });
+  d().click(win, kButton, QStringLiteral("OK"));
+  const QString asked = answerMessage(QStringLiteral("presenti sul file <Reso_3A.scr>"));
+  EXPECT_TRUE(asked.contains(QStringLiteral("Prosegui ?"))) << asked.toStdString();
+  // The slots the scrutiny left as exported bring back a starred vote as its code, which VOVED
+  // does not hold as a vote: each is told and the import goes on.
+  QString said;
+  for (int shown = 0; shown < 500 && !said.startsWith(QStringLiteral("Sono stati importati")); ++shown) {
+    const Tree t = d().waitUntil(QStringLiteral("a message of the import"),
+                                 [](const Tree& now) { return now.messageBox() >= 0; });
+    said = t.labels(t.messageBox());
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati")) ||
+                QRegularExpression(QStringLiteral("^Attenzione!! il voto <\\d\\*> sullo studente <\\d{8}> non "
+                                                  "esiste su Voved\\. Controllare$"))
+                    .match(said)
+                    .hasMatch())
+        << said.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+      return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+    });
+  }
+  EXPECT_EQ(said, QStringLiteral("Sono stati importati i voti di n.  %1 Studenti.").arg(students.size()));
+
+  const QString rows = QStringLiteral(
+      "SELECT GROUP_CONCAT(r, ';') FROM (SELECT fs_vad_mat_id || '|' || IFNULL(fs_vad_vt_1_id, '') || '|' || "
+      "IFNULL(fi_vad_ass_h, '') AS r FROM %1 WHERE fs_vad_sc_id = ? AND fs_vad_as = ? AND fs_vad_alu_id = ? AND "
+      "fs_vad_ft_id = 'Q2' AND instr(?, ',' || fs_vad_mat_id || ',') > 0 ORDER BY r)");
+  for (const QString& table : {QStringLiteral("tb_sce_vad"), QStringLiteral("tb_alu_vad")}) {
+    SCOPED_TRACE(table.toStdString());
+    const QVariantList stored = waitForStored(QStringLiteral("the student's votes in ") + table, rows.arg(table),
+                                              {school, year, student, subjects}, [&](const QVariantList& r) {
+                                                return r.value(0).toString() == expected.join(QLatin1Char(';'));
+                                              });
+    EXPECT_EQ(stored.value(0).toString().toStdString(), expected.join(QLatin1Char(';')).toStdString());
+  }
+  // Every student of the file is done, and the third year's eligibility vote of the file ("07") is
+  // VOVED's vote "7".
+  const QVariantList state = waitForStored(
+      QStringLiteral("the students' state"),
+      QStringLiteral("SELECT COUNT(*), SUM(fs_vam_stato = 'C'), SUM(fs_vam_vt_idon = '7'), "
+                     "SUM(fs_vam_alu_id = ?) FROM tb_alu_vam WHERE fs_vam_sc_id = ? AND fs_vam_as = ? AND "
+                     "fs_vam_ft_id = 'Q2' AND instr(?, ',' || fs_vam_alu_id || ',') > 0"),
+      {student, school, year, QLatin1Char(',') + students.join(QLatin1Char(',')) + QLatin1Char(',')},
+      [&](const QVariantList& r) { return r.value(0).toInt() == students.size(); });
+  EXPECT_EQ(state.value(0).toInt(), students.size());
+  EXPECT_EQ(state.value(1).toInt(), students.size());
+  EXPECT_EQ(state.value(2).toInt(), students.size());
+  EXPECT_EQ(state.value(3).toInt(), 1);
+  // The run's log is made empty and left unopened.
+  QStringList logs;
+  for (const QString& file : filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden))
+    if (!file.contains(QStringLiteral("ESEMPIO"))) logs << file;
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_EQ(contentsOf(logs.first()), QByteArray());
   d().click(win, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(win);
 }
