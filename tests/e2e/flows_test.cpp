@@ -701,6 +701,51 @@ class SuiteFixture : public ::testing::Test {
     return QString::fromUtf8(xmllint(xml, {QStringLiteral("--xpath"), expression})).trimmed();
   }
 
+  // A workbook a print wrote: its first sheet and its shared texts in their order (a text cell holds
+  // the index of its text).
+  struct Workbook {
+    QByteArray sheet;
+    QStringList texts;
+    // The reference ("C1") of the first cell holding `text`, or "".
+    QString cellOf(const QString& text) const {
+      const qsizetype index = texts.indexOf(text);
+      if (index < 0) return QString();
+      return xpath(sheet, QStringLiteral("string(//*[local-name()='c'][@t='s'][*[local-name()='v']='%1']/@r)").arg(index));
+    }
+  };
+
+  // A print to a workbook, its run started: the name proposed is the print's own, `prefix` and the
+  // date, as a workbook; it is saved as `file` in the home folder and the end message answered. The
+  // workbook is whole and the text file it was made from gone; an empty sheet after a failed check.
+  Workbook saveThePrintAsTheWorkbook(const QString& prefix, const QString& file) {
+    d().waitUntil(QStringLiteral("the workbook's name proposed"), [&](const Tree& now) {
+      for (const Node& n : now.nodes())
+        if (n.showing && n.focused && n.role == QLatin1String("text") && n.text.startsWith(prefix) &&
+            n.text.endsWith(QLatin1String(".xlsx")))
+          return true;
+      return false;
+    });
+    const QString workbook = QDir(d().home()).filePath(file + QStringLiteral(".xlsx"));
+    Workbook book;
+    if (!typeInTheSaveDialog(workbook)) {
+      ADD_FAILURE() << "no name field in the save dialog";
+      return book;
+    }
+    answerMessage(QStringLiteral("Elaborazione terminata"));
+    EXPECT_TRUE(QFileInfo(workbook).isFile()) << workbook.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(file + QStringLiteral(".txt"))));
+    const QByteArray sheet = unzipped(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray strings = unzipped(workbook, QStringLiteral("xl/sharedStrings.xml"));
+    if (!wellFormed(sheet) || !wellFormed(strings)) {
+      ADD_FAILURE() << "the workbook " << workbook.toStdString() << " is not whole";
+      return book;
+    }
+    book.sheet = sheet;
+    static const QRegularExpression item(QStringLiteral("<si>\\s*<t[^>]*>([^<]*)</t>\\s*</si>"));
+    for (auto m = item.globalMatch(QString::fromUtf8(strings)); m.hasNext();) book.texts << m.next().captured(1);
+    return book;
+  }
+
   // The text of the control of the window with this role and name, or a null string.
   static QString textOf(const Tree& t, const QString& window, const QStringList& roles, const QString& name) {
     const int node = t.find(t.window(window), roles, name);
@@ -1997,34 +2042,11 @@ TEST_P(SuiteOnScreen, TheBudgetPrintInATabFileBecomesAWorkbook) {
   choose(kBudget, QStringLiteral("File Excel-Sep.Ca."));
   d().click(kBudget, kButton, QStringLiteral("OK"));
   // The name proposed is the print's own, dated, as a workbook.
-  d().waitUntil(QStringLiteral("the workbook's name proposed"), [](const Tree& now) {
-    for (const Node& n : now.nodes())
-      if (n.showing && n.focused && n.role == QLatin1String("text") &&
-          n.text.startsWith(QLatin1String("Stampa_Bilancio_")) && n.text.endsWith(QLatin1String(".xlsx")))
-        return true;
-    return false;
-  });
-  const QString workbook = QDir(d().home()).filePath(QStringLiteral("bilancio.xlsx"));
-  ASSERT_TRUE(typeInTheSaveDialog(workbook));
-  answerMessage(QStringLiteral("Elaborazione terminata"));
-
-  ASSERT_TRUE(QFileInfo(workbook).isFile()) << workbook.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(QStringLiteral("bilancio.txt"))));
-  const QByteArray sheet = unzipped(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
-  const QByteArray strings = unzipped(workbook, QStringLiteral("xl/sharedStrings.xml"));
-  ASSERT_TRUE(wellFormed(sheet));
-  ASSERT_TRUE(wellFormed(strings));
-
-  // The shared texts in their order: a text cell holds its index.
-  QStringList texts;
-  const QRegularExpression item(QStringLiteral("<si>\\s*<t[^>]*>([^<]*)</t>\\s*</si>"));
-  for (auto m = item.globalMatch(QString::fromUtf8(strings)); m.hasNext();) texts << m.next().captured(1);
-  const auto cellOfText = [&](const QString& text) {
-    const qsizetype index = texts.indexOf(text);
-    if (index < 0) return QString();
-    return xpath(sheet, QStringLiteral("string(//*[local-name()='c'][@t='s'][*[local-name()='v']='%1']/@r)")
-                            .arg(index));
-  };
+  const Workbook book = saveThePrintAsTheWorkbook(QStringLiteral("Stampa_Bilancio_"), QStringLiteral("bilancio"));
+  ASSERT_FALSE(book.sheet.isEmpty());
+  const QByteArray& sheet = book.sheet;
+  const QStringList& texts = book.texts;
+  const auto cellOfText = [&](const QString& text) { return book.cellOf(text); };
   const QString title = cellOfText(QStringLiteral("Tot. Imp."));
   ASSERT_TRUE(title.endsWith(QLatin1Char('1'))) << "\"Tot. Imp.\" at \"" << title.toStdString() << "\"";
   const QString description = cellOfText(QStringLiteral("Acquisto carta per il plesso"));
@@ -5415,37 +5437,16 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListingPerEmployeeGoesToATabWorkbook) {
   d().key(QStringLiteral("Tab"));
   d().click(win, kButton, QStringLiteral("Stampa"));
   // The name proposed is the print's own, dated, as a workbook.
-  d().waitUntil(QStringLiteral("the workbook's name proposed"), [](const Tree& now) {
-    for (const Node& n : now.nodes())
-      if (n.showing && n.focused && n.role == QLatin1String("text") && n.text.startsWith(QLatin1String("Stampa_CU_")) &&
-          n.text.endsWith(QLatin1String(".xlsx")))
-        return true;
-    return false;
-  });
-  const QString workbook = QDir(d().home()).filePath(QStringLiteral("liquidazioni_dipendenti.xlsx"));
-  ASSERT_TRUE(typeInTheSaveDialog(workbook));
-  answerMessage(QStringLiteral("Elaborazione terminata"));
-
-  ASSERT_TRUE(QFileInfo(workbook).isFile()) << workbook.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(QDir(d().home()).filePath(QStringLiteral("liquidazioni_dipendenti.txt"))));
-  const QByteArray sheet = unzipped(workbook, QStringLiteral("xl/worksheets/sheet1.xml"));
-  const QByteArray strings = unzipped(workbook, QStringLiteral("xl/sharedStrings.xml"));
-  ASSERT_TRUE(wellFormed(sheet));
-  ASSERT_TRUE(wellFormed(strings));
-  QStringList texts;
-  const QRegularExpression item(QStringLiteral("<si>\\s*<t[^>]*>([^<]*)</t>\\s*</si>"));
-  for (auto m = item.globalMatch(QString::fromUtf8(strings)); m.hasNext();) texts << m.next().captured(1);
+  const Workbook book = saveThePrintAsTheWorkbook(QStringLiteral("Stampa_CU_"), QStringLiteral("liquidazioni_dipendenti"));
+  ASSERT_FALSE(book.sheet.isEmpty());
+  const QStringList& texts = book.texts;
   // The texts as written, for the names that hold an apostrophe.
   QStringList plain;
   for (const QString& t : texts)
     plain << QString(t).replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&#39;"), QStringLiteral("'"))
                  .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                  .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-  const auto firstCellOf = [&](const QString& text) {
-    const qsizetype index = texts.indexOf(text);
-    if (index < 0) return QString();
-    return xpath(sheet, QStringLiteral("string(//*[local-name()='c'][@t='s'][*[local-name()='v']='%1']/@r)").arg(index));
-  };
+  const auto firstCellOf = [&](const QString& text) { return book.cellOf(text); };
   const auto rowOf = [](const QString& cell) { return cell.mid(cell.indexOf(QRegularExpression(QStringLiteral("[0-9]")))).toInt(); };
   // Each caption cut to its column's width.
   for (const char* caption : {"Id.L", "Anno", "Me", "Capitol", "Tipo Compenso", "Oggetto della liquidazione", "Lordo Dip"}) {
@@ -5906,9 +5907,10 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   }
   const QStringList logs = filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden);
   ASSERT_EQ(logs.size(), 1);
-  if (!where.isEmpty())
+  if (!where.isEmpty()) {
     EXPECT_TRUE(where.contains(QStringLiteral("salvato")) && where.contains(QDir::toNativeSeparators(logs.first())))
         << where.toStdString() << "\n" << logs.first().toStdString();
+  }
   const QByteArray log = contentsOf(logs.first());
   EXPECT_EQ(log.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), 1) << log.toStdString();
   for (const QString& warning : warned)

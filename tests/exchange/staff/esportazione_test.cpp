@@ -193,7 +193,9 @@ TEST(SelezionePersonale, FiltroPerCognomeCategoriaESospesi) {
     Selezione_Personale s{c.tipo, c.sospesi, c.da, c.a, false};
     EXPECT_EQ(Filtra_Selezioni(host, s, c.cognome, "MARIO", c.docAta, c.estr, c.sosp), c.verdetto)
         << c.da << "-" << c.a << " " << c.cognome;
-    if (QByteArray(c.a).isEmpty()) EXPECT_EQ(s.aCognome, QString::fromLatin1(c.da));
+    if (QByteArray(c.a).isEmpty()) {
+      EXPECT_EQ(s.aCognome, QString::fromLatin1(c.da));
+    }
   }
   EXPECT_EQ(Cognome_Iniziale_Lasciato("123"), QStringLiteral("00000123"));
   EXPECT_EQ(Cognome_Iniziale_Lasciato("palco "), QStringLiteral("PALCO"));
