@@ -552,6 +552,28 @@ class SuiteFixture : public ::testing::Test {
     return told;
   }
 
+  // The lines of the exchange file `name` the run wrote under the home folder (leaving out the copies
+  // under a folder named `leftOut`, when given): the file ends in "|" and CR LF, and so does each line,
+  // with `separators` of them.
+  QList<QByteArray> exchangeLines(const QString& name, int separators, const QString& leftOut = QString()) {
+    QStringList files;
+    for (const QString& file : filesNamed(d().home(), name, QDir::Hidden))
+      if (leftOut.isEmpty() || !file.contains(QLatin1Char('/') + leftOut + QLatin1Char('/'))) files << file;
+    EXPECT_EQ(files.size(), 1) << name.toStdString();
+    QList<QByteArray> all;
+    if (files.size() != 1) return all;
+    const QByteArray bytes = contentsOf(files.first());
+    EXPECT_TRUE(bytes.endsWith("|\r\n")) << name.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
+    for (const QByteArray& line : bytes.split('\n')) {
+      if (line.isEmpty()) continue;
+      EXPECT_TRUE(line.endsWith("|\r")) << line.toStdString();
+      EXPECT_EQ(line.count('|'), separators) << name.toStdString() << ": " << line.toStdString();
+      all << line;
+    }
+    return all;
+  }
+
   // Waits until the text box `field` of `window` shows `text`, blanks around it apart.
   void waitForFieldText(const QString& window, const QString& field, const QString& text) {
     d().waitUntil(QStringLiteral("\"%1\" showing \"%2\"").arg(field, text), [&](const Tree& t) {
@@ -5623,24 +5645,9 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
       {});
   EXPECT_EQ(stored.value(0).toInt(), students);
 
+  // The exchange folder also holds the sample set of another installation, in ESEMPIO.
   const auto lines = [&](const QString& name, int separators) {
-    // The exchange folder also holds the sample set of another installation, in ESEMPIO.
-    QStringList files;
-    for (const QString& file : filesNamed(d().home(), name, QDir::Hidden))
-      if (!file.contains(QStringLiteral("/ESEMPIO/"))) files << file;
-    EXPECT_EQ(files.size(), 1) << name.toStdString();
-    QList<QByteArray> all;
-    if (files.size() != 1) return all;
-    const QByteArray bytes = contentsOf(files.first());
-    EXPECT_TRUE(bytes.endsWith("|\r\n")) << name.toStdString();
-    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
-    for (const QByteArray& line : bytes.split('\n')) {
-      if (line.isEmpty()) continue;
-      EXPECT_TRUE(line.endsWith("|\r")) << line.toStdString();
-      EXPECT_EQ(line.count('|'), separators) << name.toStdString() << ": " << line.toStdString();
-      all << line;
-    }
-    return all;
+    return exchangeLines(name, separators, QStringLiteral("ESEMPIO"));
   };
   const QList<QByteArray> records = lines(QStringLiteral("Ana_Alu.txt"), 35);
   EXPECT_EQ(records.size(), students);
@@ -5751,22 +5758,7 @@ TEST_P(SuiteOnScreen, TheStaffExchangeExportsASurnameRangeAndImportsItBack) {
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();
   EXPECT_EQ(count.captured(1).toInt(), employees);
 
-  const auto lines = [&](const QString& name, int separators) {
-    const QStringList files = filesNamed(d().home(), name, QDir::Hidden);
-    EXPECT_EQ(files.size(), 1) << name.toStdString();
-    QList<QByteArray> all;
-    if (files.size() != 1) return all;
-    const QByteArray bytes = contentsOf(files.first());
-    EXPECT_TRUE(bytes.endsWith("|\r\n")) << name.toStdString();
-    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << name.toStdString();
-    for (const QByteArray& line : bytes.split('\n')) {
-      if (line.isEmpty()) continue;
-      EXPECT_TRUE(line.endsWith("|\r")) << line.toStdString();
-      EXPECT_EQ(line.count('|'), separators) << name.toStdString() << ": " << line.toStdString();
-      all << line;
-    }
-    return all;
-  };
+  const auto lines = [&](const QString& name, int separators) { return exchangeLines(name, separators); };
   QStringList written;
   const QList<QByteArray> personal = lines(QStringLiteral("Ana_Dip.txt"), 41);
   for (const QByteArray& line : personal) written << QString::fromLatin1(line.split('|').first());
