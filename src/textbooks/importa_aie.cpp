@@ -1,6 +1,7 @@
 #include "textbooks/importa_aie.h"
 
 #include "platform/db/connessione.h"
+#include "platform/db/insert_rows.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "prints/warehouse/contatore_magazzino.h"
@@ -8,6 +9,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
 #include <optional>
 
 namespace textbooks {
@@ -37,6 +39,13 @@ bool iniziaConS(const QString& testo) {
   return testo.startsWith(QLatin1Char('S'));
 }
 
+// The counter row of a school that had none, at the number just used.
+void creaContatore(platform::db::Connessione& c, const QString& scuola, const QString& nome, int numero) {
+  c.execute(QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
+                           "VALUES (?, ?, ?, ?, ?)"),
+            {scuola, nome, numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
+}
+
 // Takes a number of counter `nome`, creating the counter row when the school has none.
 int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QString& nome,
                  const std::function<bool(int)>& inserisci, const std::function<int()>& massimo) {
@@ -47,11 +56,7 @@ int prendiNumero(platform::db::Connessione& c, const QString& scuola, const QStr
     if (e.numero() == platform::codici::VincoloViolato) throw Numerazione_Contesa{};
     throw;
   }
-  if (preso.contatoreMancante)
-    c.execute(
-        QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
-                       "VALUES (?, ?, ?, ?, ?)"),
-        {scuola, nome, preso.numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
+  if (preso.contatoreMancante) creaContatore(c, scuola, nome, preso.numero);
   return preso.numero;
 }
 
@@ -220,6 +225,297 @@ QString libro(platform::db::Connessione& c, Testi_Presenti_Aie& presenti, const 
   return QString::number(prendiNumero(c, scuola, Contatore_Libri, inserisci, massimo));
 }
 
+
+// Writes the lines one statement at a time, numbering through the counter helper.
+Esito_Scrittura scriviRigaPerRiga(platform::db::Connessione& c, const QString& scuola, const QString& anno,
+                                  const QList<Riga_AIE>& righe) {
+  Esito_Scrittura esito;
+  int rigaCorrente = 0;
+  QHash<QString, QString> autori;
+  QHash<QString, QString> editori;
+  QHash<QString, QString> libri;
+  try {
+    platform::db::TransactionScope importazione(c);
+    Archivi_Presenti_Aie presenti{
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
+        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
+                           {scuola})};
+    Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
+    for (Riga_AIE r : righe) {
+      rigaCorrente = r.Numero;
+      // What this import found or made once serves its later lines: it is all in its transaction.
+      const auto giaNoto = [](QHash<QString, QString>& noti, const QString& chiave, const auto& cerca) {
+        const auto trovato = noti.constFind(chiave);
+        if (trovato != noti.constEnd()) return *trovato;
+        const QString id = cerca();
+        noti.insert(chiave, id);
+        return id;
+      };
+      const QString testoAutore = r.Slot[7];
+      r.Slot[7] =
+          giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); });
+      const QString testoEditore = r.Slot[10];
+      r.Slot[10] =
+          giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
+      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); });
+      const QString adozione = chiaveAdozioneAie(r.Slot[1].toLongLong(), r.Slot[2]);
+      if (adozioni.forse(adozione) &&
+          primoValoreAie(
+              c,
+              QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
+                             "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
+              {scuola, anno, r.Slot[2], r.Slot[1].toLongLong()})) {
+        esito.Doppie << r.Slot[2];
+        continue;
+      }
+      c.execute(QStringLiteral(
+                    "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fn_lts_pub_id, fs_lts_classe_id, "
+                    "fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss, fs_lts_mat_id, fn_lts_imp) VALUES (?, ?, ?, "
+                    "?, ?, ?, ?, ?, ?)"),
+                {scuola, anno, r.Slot[1].toLongLong(), r.Slot[2], nonNullo(r.Slot[14].left(1)),
+                 iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
+                 iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),
+                 numeroDelPrezzo(r.Slot[11])});
+      adozioni.aggiungi(adozione);
+      ++esito.Adozioni;
+    }
+    rigaCorrente = righe.isEmpty() ? 0 : righe.last().Numero;
+    importazione.commit();
+  } catch (const Numerazione_Contesa&) {
+    throw Errore_Importazione(rigaCorrente, platform::codici::VincoloViolato, QString(), true);
+  } catch (const platform::Errore& e) {
+    throw Errore_Importazione(rigaCorrente, e.numero(), e.descrizione(), false);
+  } catch (const std::exception& e) {
+    throw Errore_Importazione(rigaCorrente, 51, QString::fromUtf8(e.what()), false);
+  }
+  return esito;
+}
+
+// The blocks cannot give what the statements one by one would: the run is made again that way.
+struct Blocco_Interrotto {};
+
+// The numbers in use in an integer column, as the taken checks of the counters compare them; a text
+// in it is left to the database's own comparison, statement by statement.
+QSet<qint64> numeriInUso(platform::db::Connessione& c, const QString& sql, const QVariantList& v) {
+  QSet<qint64> numeri;
+  for (platform::db::Recordset rs = c.query(sql, v); !rs.eof(); rs.moveNext()) {
+    const QVariant n = rs.value(0);
+    if (n.isNull()) continue;
+    switch (n.typeId()) {
+      case QMetaType::Int:
+      case QMetaType::UInt:
+      case QMetaType::LongLong: numeri.insert(n.toLongLong()); break;
+      case QMetaType::Double: {
+        const double d = n.toDouble();
+        if (d == std::floor(d) && std::abs(d) < 9e15) numeri.insert(qint64(d));
+        break;
+      }
+      default: throw Blocco_Interrotto{};
+    }
+  }
+  return numeri;
+}
+
+const QStringList Colonne_Autori{
+    QStringLiteral("fs_aut_sc"),       QStringLiteral("fn_aut_id"),        QStringLiteral("fs_aut_cogn"),
+    QStringLiteral("fs_aut_nome"),     QStringLiteral("fs_aut_note"),      QStringLiteral("fs_aut_f_aut"),
+    QStringLiteral("fs_aut_f_trad"),   QStringLiteral("fs_aut_f_intr"),    QStringLiteral("fs_aut_f_coll"),
+    QStringLiteral("fs_aut_f_inter"),  QStringLiteral("fs_aut_nasc_luogo"), QStringLiteral("fs_aut_morte_luogo")};
+const QStringList Colonne_Editori{QStringLiteral("fs_edit_sc"),      QStringLiteral("fi_edit_id"),
+                                  QStringLiteral("fs_edit_denom"),   QStringLiteral("fs_edit_cod"),
+                                  QStringLiteral("fs_edit_codaie"),  QStringLiteral("fs_edit_citta_id"),
+                                  QStringLiteral("fs_edit_indir"),   QStringLiteral("fs_edit_cap"),
+                                  QStringLiteral("fs_edit_tel")};
+const QStringList Colonne_Libri{
+    QStringLiteral("fs_pub_sc"),      QStringLiteral("fn_pub_id"),         QStringLiteral("fs_pub_tipo"),
+    QStringLiteral("fs_pub_tit"),     QStringLiteral("fs_pub_sottotit"),   QStringLiteral("fs_pub_titp"),
+    QStringLiteral("fs_pub_volume"),  QStringLiteral("fs_pub_volumi"),     QStringLiteral("fi_pub_edit_id"),
+    QStringLiteral("fs_pub_all_sn"),  QStringLiteral("fs_pub_cod"),        QStringLiteral("fs_pub_codisbn"),
+    QStringLiteral("fs_pub_serie"),   QStringLiteral("fs_pub_dew_id"),     QStringLiteral("fs_pub_F_1"),
+    QStringLiteral("fs_pub_F_2"),     QStringLiteral("fs_pub_F_3"),        QStringLiteral("fs_pub_F_4"),
+    QStringLiteral("fs_pub_F_5"),     QStringLiteral("fs_pub_F_6"),        QStringLiteral("fs_pub_F_7"),
+    QStringLiteral("fs_pub_F_8"),     QStringLiteral("fs_pub_F_9"),        QStringLiteral("fs_pub_F_10"),
+    QStringLiteral("fs_pub_F_lts"),   QStringLiteral("fs_pub_lts_mat_id"), QStringLiteral("fn_pub_lts_imp"),
+    QStringLiteral("fs_pub_codaie")};
+const QStringList Colonne_Autori_Libri{QStringLiteral("fs_pubdt0_sc"),     QStringLiteral("fs_pubdt0_Tipo"),
+                                       QStringLiteral("fn_pubdt0_id"),     QStringLiteral("fi_pubdt0_riga"),
+                                       QStringLiteral("fn_pubdt0_aut_id"), QStringLiteral("fs_pubdt0_autprinc")};
+const QStringList Colonne_Adozioni{QStringLiteral("fs_lts_sc"),        QStringLiteral("fs_lts_anno"),
+                                   QStringLiteral("fn_lts_pub_id"),    QStringLiteral("fs_lts_classe_id"),
+                                   QStringLiteral("fs_lts_f_opt"),     QStringLiteral("fs_lts_f_uso"),
+                                   QStringLiteral("fs_lts_f_poss"),    QStringLiteral("fs_lts_mat_id"),
+                                   QStringLiteral("fn_lts_imp")};
+
+// The rows of a run kept back and written a block at a time, with the numbers of the three counters
+// taken as a run: on SQLite, once the import's transaction has read, nobody else writes until it
+// ends, so the numbers in use read at its start stay true. Written before every search of the tables
+// (so that a search finds what the run made) and at the end.
+class Blocchi_Aie {
+ public:
+  Blocchi_Aie(platform::db::Connessione& c, const QString& scuola)
+      : c_(c),
+        Autori(c, Scuola_Condivisa, Contatore_Autori,
+               numeriInUso(c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut"), {})),
+        Editori(c, Scuola_Condivisa, Contatore_Editori,
+                numeriInUso(c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit"), {})),
+        Libri(c, scuola, Contatore_Libri,
+              numeriInUso(c, QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})),
+        scuola_(scuola) {}
+
+  void scrivi() {
+    const auto tabella = [this](const char* nome, const QStringList& colonne, QList<QVariantList>& righe) {
+      if (righe.isEmpty()) return;
+      platform::db::insertRows(c_, QString::fromLatin1(nome), colonne, righe);
+      righe.clear();
+    };
+    tabella("tb_bib_aut", Colonne_Autori, RigheAutori);
+    tabella("tb_bib_edit", Colonne_Editori, RigheEditori);
+    tabella("tb_bib_pub", Colonne_Libri, RigheLibri);
+    tabella("tb_bib_pubdt0", Colonne_Autori_Libri, RigheAutoriLibri);
+    tabella("tb_lts_lts", Colonne_Adozioni, RigheAdozioni);
+    const auto contatore = [this](prints::warehouse::Serie_Numeri_Magazzino& serie, const QString& scuola,
+                                  const QString& nome) {
+      if (!serie.scrivi([&](int numero) { creaContatore(c_, scuola, nome, numero); })) throw Blocco_Interrotto{};
+    };
+    contatore(Autori, Scuola_Condivisa, Contatore_Autori);
+    contatore(Editori, Scuola_Condivisa, Contatore_Editori);
+    contatore(Libri, scuola_, Contatore_Libri);
+  }
+
+  platform::db::Connessione& c_;
+  prints::warehouse::Serie_Numeri_Magazzino Autori;
+  prints::warehouse::Serie_Numeri_Magazzino Editori;
+  prints::warehouse::Serie_Numeri_Magazzino Libri;
+  QList<QVariantList> RigheAutori;
+  QList<QVariantList> RigheEditori;
+  QList<QVariantList> RigheLibri;
+  QList<QVariantList> RigheAutoriLibri;
+  QList<QVariantList> RigheAdozioni;
+
+ private:
+  QString scuola_;
+};
+
+// The same rows, ids and counters as scriviRigaPerRiga, written in blocks. Throws on any failure,
+// with nothing of it kept by the caller.
+Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scuola, const QString& anno,
+                                const QList<Riga_AIE>& righe) {
+  Esito_Scrittura esito;
+  Archivi_Presenti_Aie presenti{
+      Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
+      Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
+      Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})};
+  Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
+  Blocchi_Aie b(c, scuola);
+  QHash<QString, qint64> autori;
+  QHash<QString, qint64> editori;
+  QHash<QString, qint64> libri;
+  QSet<QString> adottate;  // the adoptions this run wrote, by their exact key
+  const QString vuoto = QStringLiteral("");
+  const QString si = QStringLiteral("S");
+  const QString no = QStringLiteral("N");
+  // The id of a row found by its text, once what the run made is written.
+  const auto cerca = [&](const QString& sql, const QVariantList& v) -> std::optional<qint64> {
+    b.scrivi();
+    if (const auto id = primoValoreAie(c, sql, v)) return id->toLongLong();
+    return std::nullopt;
+  };
+  for (const Riga_AIE& r : righe) {
+    const QString cognome = r.Slot[7].left(30);
+    qint64 idAutore = 0;
+    if (const auto noto = autori.constFind(cognome); noto != autori.constEnd()) {
+      idAutore = *noto;
+    } else {
+      std::optional<qint64> trovato;
+      if (presenti.Autori.forse(nonNullo(cognome)))
+        trovato = cerca(
+            QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
+            {nonNullo(cognome)});
+      if (trovato) {
+        idAutore = *trovato;
+      } else {
+        idAutore = b.Autori.prendi();
+        b.RigheAutori << QVariantList{Scuola_Condivisa, int(idAutore), nonNullo(cognome),
+                                      nonNullo(r.Slot[7].mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto};
+        presenti.Autori.aggiungi(nonNullo(cognome));
+      }
+      autori.insert(cognome, idAutore);
+    }
+
+    const QString nome = r.Slot[10].left(50);
+    qint64 idEditore = 0;
+    if (const auto noto = editori.constFind(nome); noto != editori.constEnd()) {
+      idEditore = *noto;
+    } else {
+      std::optional<qint64> trovato;
+      if (presenti.Editori.forse(nonNullo(nome)))
+        trovato = cerca(
+            QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit WHERE fs_edit_denom = ? ORDER BY fi_edit_id"),
+            {nonNullo(nome)});
+      if (trovato) {
+        idEditore = *trovato;
+      } else {
+        idEditore = b.Editori.prendi();
+        b.RigheEditori << QVariantList{Scuola_Condivisa, int(idEditore), nonNullo(nome), vuoto, vuoto,
+                                       vuoto, vuoto, vuoto, vuoto};
+        presenti.Editori.aggiungi(nonNullo(nome));
+      }
+      editori.insert(nome, idEditore);
+    }
+
+    qint64 idLibro = 0;
+    if (const auto noto = libri.constFind(r.Slot[6]); noto != libri.constEnd()) {
+      idLibro = *noto;
+    } else {
+      std::optional<qint64> trovato;
+      if (presenti.Libri.forse(r.Slot[6]))
+        trovato = cerca(QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? "
+                                       "ORDER BY fn_pub_id"),
+                        {scuola, r.Slot[6]});
+      if (trovato) {
+        idLibro = *trovato;
+      } else {
+        idLibro = b.Libri.prendi();
+        const QString volume = nonNullo(r.Slot[9]);
+        b.RigheLibri << QVariantList{scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
+                                     volume, volume, idEditore, no, r.Slot[6], r.Slot[6], vuoto, vuoto, no, no, no,
+                                     no, no, no, no, no, no, no, si, nonNullo(r.Slot[5]),
+                                     numeroDelPrezzo(r.Slot[11]), r.Slot[6]};
+        b.RigheAutoriLibri << QVariantList{scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si};
+        presenti.Libri.aggiungi(r.Slot[6]);
+      }
+      libri.insert(r.Slot[6], idLibro);
+    }
+
+    const QString adozione = chiaveAdozioneAie(idLibro, r.Slot[2]);
+    bool doppia = adottate.contains(adozione);
+    if (!doppia && adozioni.forse(adozione))
+      doppia = cerca(QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
+                                    "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
+                     {scuola, anno, r.Slot[2], idLibro})
+                   .has_value();
+    if (doppia) {
+      esito.Doppie << r.Slot[2];
+      continue;
+    }
+    b.RigheAdozioni << QVariantList{scuola,
+                                    anno,
+                                    idLibro,
+                                    r.Slot[2],
+                                    nonNullo(r.Slot[14].left(1)),
+                                    iniziaConS(r.Slot[12]) ? no : si,
+                                    iniziaConS(r.Slot[13]) ? no : si,
+                                    nonNullo(r.Slot[5]),
+                                    numeroDelPrezzo(r.Slot[11])};
+    adozioni.aggiungi(adozione);
+    adottate.insert(adozione);
+    ++esito.Adozioni;
+  }
+  b.scrivi();
+  return esito;
+}
+
 }  // namespace
 
 Errore_Importazione::Errore_Importazione(int riga, long numero, QString descrizione, bool concorrenza)
@@ -282,67 +578,20 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
 
 Esito_Scrittura Scrive_Righe_AIE(platform::db::Connessione& c, const QString& scuola, const QString& anno,
                                  const QList<Riga_AIE>& righe) {
-  Esito_Scrittura esito;
-  int rigaCorrente = 0;
-  QHash<QString, QString> autori;
-  QHash<QString, QString> editori;
-  QHash<QString, QString> libri;
-  try {
-    platform::db::TransactionScope importazione(c);
-    Archivi_Presenti_Aie presenti{
-        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
-        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
-        Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
-                           {scuola})};
-    Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
-    for (Riga_AIE r : righe) {
-      rigaCorrente = r.Numero;
-      // What this import found or made once serves its later lines: it is all in its transaction.
-      const auto giaNoto = [](QHash<QString, QString>& noti, const QString& chiave, const auto& cerca) {
-        const auto trovato = noti.constFind(chiave);
-        if (trovato != noti.constEnd()) return *trovato;
-        const QString id = cerca();
-        noti.insert(chiave, id);
-        return id;
-      };
-      const QString testoAutore = r.Slot[7];
-      r.Slot[7] =
-          giaNoto(autori, testoAutore.left(30), [&] { return autore(c, presenti.Autori, testoAutore); });
-      const QString testoEditore = r.Slot[10];
-      r.Slot[10] =
-          giaNoto(editori, testoEditore.left(50), [&] { return editore(c, presenti.Editori, testoEditore); });
-      r.Slot[1] = giaNoto(libri, r.Slot[6], [&] { return libro(c, presenti.Libri, scuola, r); });
-      const QString adozione = chiaveAdozioneAie(r.Slot[1].toLongLong(), r.Slot[2]);
-      if (adozioni.forse(adozione) &&
-          primoValoreAie(
-              c,
-              QStringLiteral("SELECT 1 FROM tb_lts_lts WHERE fs_lts_sc = ? AND fs_lts_anno = ? AND "
-                             "fs_lts_classe_id = ? AND fn_lts_pub_id = ?"),
-              {scuola, anno, r.Slot[2], r.Slot[1].toLongLong()})) {
-        esito.Doppie << r.Slot[2];
-        continue;
-      }
-      c.execute(QStringLiteral(
-                    "INSERT INTO tb_lts_lts (fs_lts_sc, fs_lts_anno, fn_lts_pub_id, fs_lts_classe_id, "
-                    "fs_lts_f_opt, fs_lts_f_uso, fs_lts_f_poss, fs_lts_mat_id, fn_lts_imp) VALUES (?, ?, ?, "
-                    "?, ?, ?, ?, ?, ?)"),
-                {scuola, anno, r.Slot[1].toLongLong(), r.Slot[2], nonNullo(r.Slot[14].left(1)),
-                 iniziaConS(r.Slot[12]) ? QStringLiteral("N") : QStringLiteral("S"),
-                 iniziaConS(r.Slot[13]) ? QStringLiteral("N") : QStringLiteral("S"), nonNullo(r.Slot[5]),
-                 numeroDelPrezzo(r.Slot[11])});
-      adozioni.aggiungi(adozione);
-      ++esito.Adozioni;
+  // On SQLite the run is written in blocks; anything out of the ordinary there (a failed write, a
+  // counter that moved) undoes the blocks, and the run is made again statement by statement, which
+  // tells the line and the error.
+  if (c.isOpen() && c.backend() == platform::db::Backend::Sqlite) {
+    try {
+      platform::db::TransactionScope prova(c);
+      Esito_Scrittura esito = scriviInBlocchi(c, scuola, anno, righe);
+      prova.commit();
+      return esito;
+    } catch (const Blocco_Interrotto&) {
+    } catch (const std::exception&) {
     }
-    rigaCorrente = righe.isEmpty() ? 0 : righe.last().Numero;
-    importazione.commit();
-  } catch (const Numerazione_Contesa&) {
-    throw Errore_Importazione(rigaCorrente, platform::codici::VincoloViolato, QString(), true);
-  } catch (const platform::Errore& e) {
-    throw Errore_Importazione(rigaCorrente, e.numero(), e.descrizione(), false);
-  } catch (const std::exception& e) {
-    throw Errore_Importazione(rigaCorrente, 51, QString::fromUtf8(e.what()), false);
   }
-  return esito;
+  return scriviRigaPerRiga(c, scuola, anno, righe);
 }
 
 }  // namespace textbooks

@@ -10,10 +10,8 @@
 
 namespace prints::warehouse {
 
-namespace {
-
-std::optional<qint64> leggiContatore(platform::db::Connessione& c, const QString& scuola,
-                                     const QString& nome) {
+std::optional<qint64> Leggi_Contatore_Magazzino(platform::db::Connessione& c, const QString& scuola,
+                                                const QString& nome) {
   platform::db::Recordset rs =
       c.query(QStringLiteral("SELECT fs_seq_next FROM tb_mag_seq WHERE fs_seq_id = ? AND fs_seq_sc = ?"),
               {nome, scuola});
@@ -22,15 +20,13 @@ std::optional<qint64> leggiContatore(platform::db::Connessione& c, const QString
   return v.isNull() ? 0 : qint64(v.toDouble());
 }
 
-}  // namespace
-
 Numero_Magazzino Prendi_Numero_Magazzino(platform::db::Connessione& connessione, const QString& scuola,
                                          const QString& nome, const std::function<bool(int)>& inserisci,
                                          const std::function<int()>& massimo) {
   // Another workstation may move the counter between our read and our write; each round starts from
   // its new value. A counter that keeps moving is a fault of its own, not a wait without end.
   for (int giro = 0; giro < 100; ++giro) {
-    const std::optional<qint64> letto = leggiContatore(connessione, scuola, nome);
+    const std::optional<qint64> letto = Leggi_Contatore_Magazzino(connessione, scuola, nome);
     const qint64 base = letto.value_or(0);
     // The highest number in use matters only once the number after the counter's is taken.
     std::optional<qint64> limite;
@@ -60,6 +56,37 @@ Numero_Magazzino Prendi_Numero_Magazzino(platform::db::Connessione& connessione,
     }
   }
   throw platform::Errore(platform::codici::VincoloViolato);
+}
+
+Serie_Numeri_Magazzino::Serie_Numeri_Magazzino(platform::db::Connessione& connessione, QString scuola,
+                                               QString nome, QSet<qint64> inUso)
+    : connessione_(connessione),
+      scuola_(std::move(scuola)),
+      nome_(std::move(nome)),
+      inUso_(std::move(inUso)),
+      letto_(Leggi_Contatore_Magazzino(connessione_, scuola_, nome_)),
+      ultimo_(letto_.value_or(0)) {}
+
+int Serie_Numeri_Magazzino::prendi() {
+  qint64 k = ultimo_ + 1;
+  while (inUso_.contains(k)) ++k;
+  if (k > std::numeric_limits<int>::max()) throw platform::Errore(platform::codici::Overflow);
+  inUso_.insert(k);
+  ultimo_ = k;
+  return int(k);
+}
+
+bool Serie_Numeri_Magazzino::scrivi(const std::function<void(int)>& creaContatore) {
+  if (ultimo_ == letto_.value_or(0)) return true;
+  if (!letto_) {
+    creaContatore(int(ultimo_));
+  } else if (connessione_.execute(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_id = ? AND "
+                                                 "fs_seq_sc = ? AND fs_seq_next = ?"),
+                                  {int(ultimo_), nome_, scuola_, *letto_}) != 1) {
+    return false;
+  }
+  letto_ = ultimo_;
+  return true;
 }
 
 }  // namespace prints::warehouse

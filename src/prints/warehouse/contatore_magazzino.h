@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace platform::db {
 class Connessione;
@@ -32,5 +34,38 @@ struct Numero_Magazzino {
 Numero_Magazzino Prendi_Numero_Magazzino(platform::db::Connessione& connessione, const QString& scuola,
                                          const QString& nome, const std::function<bool(int)>& inserisci,
                                          const std::function<int()>& massimo);
+
+// The value of counter `nome` of school `scuola` (Null reads as 0); nothing when the school has no
+// row for it.
+std::optional<qint64> Leggi_Contatore_Magazzino(platform::db::Connessione& connessione, const QString& scuola,
+                                                const QString& nome);
+
+// A run of numbers of one counter for a writer that nobody else can write beside until its
+// transaction ends, as on SQLite once the transaction has read: the counter is read once, the
+// numbers in use are given once (`inUso`: every number that Prendi_Numero_Magazzino's `inserisci`
+// would find taken), and the counter is written back once for a whole run. Each number is the one
+// Prendi_Numero_Magazzino would give at that point: the counter's value + 1, or the next one up not
+// in use; with no counter row, the lowest free one from 1.
+class Serie_Numeri_Magazzino {
+ public:
+  Serie_Numeri_Magazzino(platform::db::Connessione& connessione, QString scuola, QString nome,
+                         QSet<qint64> inUso);
+
+  // The next number, from then on in use. Past 32 bits throws Errore Overflow.
+  int prendi();
+  // Writes the last number taken back into the counter while it still holds the value read (or last
+  // written); false, with nothing written, when it holds another one: a writer of this transaction
+  // (a trigger) moved it, and the run no longer holds. With no counter row, `creaContatore` makes it
+  // with the last number, which the counter then holds. Nothing to write gives true.
+  bool scrivi(const std::function<void(int)>& creaContatore);
+
+ private:
+  platform::db::Connessione& connessione_;
+  QString scuola_;
+  QString nome_;
+  QSet<qint64> inUso_;
+  std::optional<qint64> letto_;  // the counter's value as read or last written
+  qint64 ultimo_ = 0;            // the last number taken
+};
 
 }  // namespace prints::warehouse
