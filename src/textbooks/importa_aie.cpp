@@ -92,6 +92,23 @@ class Testi_Presenti_Aie {
 
  private:
   static std::optional<QString> chiaveTestoAie(const QString& testo) {
+    // Plain ASCII, as the file's texts mostly are, has no accents to take off.
+    qsizetype fine = testo.size();
+    while (fine > 0 && testo.at(fine - 1) == QLatin1Char(' ')) --fine;
+    bool ascii = true;
+    bool maiuscolo = true;
+    for (qsizetype k = 0; k < fine; ++k) {
+      const char16_t ch = testo.at(k).unicode();
+      ascii = ascii && ch < 0x80;
+      maiuscolo = maiuscolo && !(ch >= u'a' && ch <= u'z');
+    }
+    if (ascii) {
+      if (maiuscolo) return testo.left(fine);
+      QString chiave = testo.left(fine);
+      for (QChar& ch : chiave)
+        if (ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) ch = QChar(ch.unicode() - 0x20);
+      return chiave;
+    }
     QString chiave;
     for (const QChar ch : testo.normalized(QString::NormalizationForm_D)) {
       if (ch.category() == QChar::Mark_NonSpacing) continue;
@@ -526,7 +543,7 @@ QString Cerca_Materia_Nella_Lista(const QStringList& materie, const QString& mat
     if (voce.isEmpty()) break;
     const qsizetype trattino = voce.indexOf(QLatin1Char('-'));
     if (trattino < 0) continue;
-    if (voce.mid(trattino + 2) == materia) return voce.left(std::max<qsizetype>(trattino - 1, 0));
+    if (QStringView(voce).mid(trattino + 2) == materia) return voce.left(std::max<qsizetype>(trattino - 1, 0));
   }
   return QString();
 }
@@ -534,6 +551,7 @@ QString Cerca_Materia_Nella_Lista(const QStringList& materie, const QString& mat
 Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScuola, QStringList& materie,
                                 const Domande_AIE& domande) {
   QList<Riga_AIE> mappate;
+  mappate.reserve(righe.size());
   std::optional<QString> classeRicordata;
   QString classeId;
   bool scuolaConfrontata = false;
@@ -570,7 +588,7 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
       materia = risposta;
     }
     r.Slot[5] = materia;
-    mappate << r;
+    mappate << std::move(r);
   }
   righe = mappate;
   return Esito_Mappatura::Pronta;

@@ -26,6 +26,37 @@ QString togliBlanchi(const QString& testo) {
   return testo.mid(inizio, fine - inizio);
 }
 
+QString pulisciCampo(QString campo, int numero);
+
+// The same cleaning straight from the line for a plain-ASCII field, the file's usual one: one string
+// made, already trimmed and in capitals.
+QString pulisciCampo(QStringView letto, int numero) {
+  const auto bianco = [](QChar ch) { return ch == QLatin1Char(' ') || ch == QLatin1Char('\''); };
+  qsizetype inizio = 0;
+  qsizetype fine = letto.size();
+  while (inizio < fine && bianco(letto.at(inizio))) ++inizio;
+  while (fine > inizio && bianco(letto.at(fine - 1))) --fine;
+  bool ascii = true;
+  for (const QChar ch : letto) ascii = ascii && ch.unicode() < 0x80;
+  if (!ascii) return pulisciCampo(letto.toString(), numero);
+  QString campo(fine - inizio, Qt::Uninitialized);
+  QChar* out = campo.data();
+  bool virgola = numero != kCampoPrezzo;
+  for (qsizetype k = inizio; k < fine; ++k) {
+    char16_t ch = letto.at(k).unicode();
+    if (ch == u'\'') {
+      ch = u' ';
+    } else if (ch >= u'a' && ch <= u'z') {
+      ch = char16_t(ch - 0x20);
+    } else if (ch == u',' && !virgola) {
+      ch = u'.';
+      virgola = true;
+    }
+    *out++ = QChar(ch);
+  }
+  return campo;
+}
+
 QString pulisciCampo(QString campo, int numero) {
   campo.replace(QLatin1Char('\''), QLatin1Char(' '));
   if (numero == kCampoPrezzo) {
@@ -53,7 +84,7 @@ bool prezzoValido(const QString& prezzo) {
 
 bool rigaDecodificabile(const QString& riga) {
   for (const QChar ch : riga)
-    if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') &&
+    if ((ch.unicode() < 0x20 || ch.unicode() >= 0x7F) && ch.category() == QChar::Other_Control && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') &&
         ch != QLatin1Char('\n'))
       return false;
   return true;
@@ -108,15 +139,21 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
 
     Riga_AIE r;
     r.Numero = numero;
-    const QStringList campi = riga.split(QLatin1Char('\t'));
-    for (int n = 1; n <= int(campi.size()); ++n) {
+    QStringView resto(riga);
+    QStringView prezzoLetto;
+    for (int n = 1;; ++n) {
+      const qsizetype tab = resto.indexOf(QLatin1Char('\t'));
+      const QStringView campo = tab < 0 ? resto : resto.left(tab);
       if (n > kMassimoCampi) {
         if (esito.Avviso_Campi.isEmpty())
           esito.Avviso_Campi = inizioMessaggio + QString::number(numero) +
                                QStringLiteral(" ha più di 20 campi: i campi in più sono ignorati.");
         break;
       }
-      r.Slot[std::size_t(slotDelCampo(n))] = pulisciCampo(campi[n - 1], n);
+      r.Slot[std::size_t(slotDelCampo(n))] = pulisciCampo(campo, n);
+      if (n == kCampoPrezzo) prezzoLetto = campo;
+      if (tab < 0) break;
+      resto = resto.mid(tab + 1);
     }
     if (r.Slot[kCampoCodice].isEmpty()) {
       esito.Righe.clear();
@@ -128,11 +165,11 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     if (!prezzo.isEmpty() && !prezzoValido(prezzo)) {
       esito.Righe.clear();
       esito.Errore = inizioMessaggio + QString::number(numero) +
-                     QStringLiteral(" riporta un prezzo non valido <") + campi.value(kCampoPrezzo - 1) +
+                     QStringLiteral(" riporta un prezzo non valido <") + prezzoLetto.toString() +
                      QStringLiteral(">") + nessuno;
       return esito;
     }
-    esito.Righe << r;
+    esito.Righe << std::move(r);
   }
   if (!esito.Errore.isEmpty()) esito.Avviso_Campi.clear();
   return esito;

@@ -148,32 +148,38 @@ bool directlyBindable(const QVariant& value) {
 // Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
 // numbers of int and long long size as such, text as its characters, anything else as its text. The
 // value must outlive the statement's run (a long or non-ASCII text is not copied).
-int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value) {
+// A short text is one that bindAsDriver() may copy as plain ASCII into the run's bytes.
+constexpr qsizetype shortText = 256;
+
+int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes) {
   if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
   switch (value.typeId()) {
     case QMetaType::QString: {
       const QString* text = static_cast<const QString*>(value.constData());
       if (text->isNull()) return sqlite3_bind_null(statement, index);
       // A short plain-ASCII text goes as the UTF-8 bytes SQLite would make of it, which spares it
-      // the conversion of every value bound.
-      if (constexpr qsizetype corta = 256; text->size() <= corta) {
-        char ascii[corta];
+      // the conversion of every value bound. The bytes are kept in `bytes`, which the caller sized
+      // for every short text of the run, so SQLite need not copy them again.
+      if (text->size() <= shortText && bytes.capacity() - bytes.size() >= text->size()) {
+        const qsizetype from = bytes.size();
+        bytes.resize(from + text->size());
+        char* ascii = bytes.data() + from;
         const ushort* units = text->utf16();
         ushort high = 0;
         for (qsizetype k = 0; k < text->size(); ++k) {
           high |= units[k];
           ascii[k] = char(units[k]);
         }
-        if (high < 0x80)
-          return sqlite3_bind_text(statement, index, ascii, int(text->size()), SQLITE_TRANSIENT);
+        if (high < 0x80) return sqlite3_bind_text(statement, index, ascii, int(text->size()), SQLITE_STATIC);
+        bytes.resize(from);
       }
       return sqlite3_bind_text16(statement, index, text->unicode(), int(text->size() * sizeof(QChar)),
                                  SQLITE_STATIC);
     }
     case QMetaType::QByteArray: {
-      const QByteArray* bytes = static_cast<const QByteArray*>(value.constData());
-      if (bytes->isNull()) return sqlite3_bind_null(statement, index);
-      return sqlite3_bind_blob(statement, index, bytes->constData(), int(bytes->size()), SQLITE_STATIC);
+      const QByteArray* blob = static_cast<const QByteArray*>(value.constData());
+      if (blob->isNull()) return sqlite3_bind_null(statement, index);
+      return sqlite3_bind_blob(statement, index, blob->constData(), int(blob->size()), SQLITE_STATIC);
     }
     case QMetaType::Int:
     case QMetaType::Bool: return sqlite3_bind_int(statement, index, value.toInt());
@@ -196,12 +202,32 @@ QSqlError sqliteError(sqlite3* handle, const QString& what, QSqlError::ErrorType
 
 bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed) {
   if (backend_ != Backend::Sqlite || (params.isEmpty() && sql.contains(QLatin1Char(':')))) return false;
-  QVariantList values;
-  values.reserve(params.size());
-  for (const QVariant& p : params) {
-    values << boundValue(p, sqliteEngine_);
-    if (!directlyBindable(values.back())) return false;
+  // The values as bound: a copy is made only when one of them is converted (a date becomes text).
+  bool convert = false;
+  if (sqliteEngine_)
+    for (const QVariant& p : params) {
+      const int type = p.typeId();
+      if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) && !p.isNull()) {
+        convert = true;
+        break;
+      }
+    }
+  QVariantList converted;
+  if (convert) {
+    converted.reserve(params.size());
+    for (const QVariant& p : params) converted << boundValue(p, sqliteEngine_);
   }
+  const QVariantList& values = convert ? converted : params;
+  qsizetype textBytes = 0;
+  for (const QVariant& value : values) {
+    if (!directlyBindable(value)) return false;
+    if (value.typeId() == QMetaType::QString) {
+      const qsizetype size = static_cast<const QString*>(value.constData())->size();
+      if (size <= shortText) textBytes += size;
+    }
+  }
+  QByteArray bytes;
+  bytes.reserve(textBytes);
   sqlite3* handle = sqliteHandleOf(db_);
   if (!handle) return false;
   checkNotAborted();
@@ -223,7 +249,7 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
     return false;
   sqlite3_reset(statement);
   for (int i = 0; i < values.size(); ++i) {
-    const int rc = bindAsDriver(statement, i + 1, values[i]);
+    const int rc = bindAsDriver(statement, i + 1, values[i], bytes);
     if (rc != SQLITE_OK) {
       const QSqlError error =
           sqliteError(handle, QStringLiteral("Unable to bind parameters"), QSqlError::StatementError, rc);
@@ -437,10 +463,17 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     return false;
   QVariantList values;
   values.reserve(params.size());
+  qsizetype textBytes = 0;
   for (const QVariant& p : params) {
     values << boundValue(p, sqliteEngine_);
     if (!directlyBindable(values.back())) return false;
+    if (values.back().typeId() == QMetaType::QString) {
+      const qsizetype size = static_cast<const QString*>(values.back().constData())->size();
+      if (size <= shortText) textBytes += size;
+    }
   }
+  QByteArray bytes;
+  bytes.reserve(textBytes);
   sqlite3* handle = sqliteHandleOf(db_);
   if (!handle) return false;
   checkNotAborted();
@@ -463,7 +496,7 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     return false;
   };
   for (int i = 0; i < values.size(); ++i)
-    if (bindAsDriver(statement, i + 1, values[i]) != SQLITE_OK) return giveUp();
+    if (bindAsDriver(statement, i + 1, values[i], bytes) != SQLITE_OK) return giveUp();
   int rc = sqlite3_step(statement);
   // A failed first step is left to the driver, which reports it in its own words.
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return giveUp();
