@@ -383,8 +383,7 @@ class Blocchi_Aie {
   void scrivi() {
     const auto tabella = [this](const char* nome, const QStringList& colonne, QList<QVariantList>& righe) {
       if (righe.isEmpty()) return;
-      platform::db::insertRows(c_, QString::fromLatin1(nome), colonne, righe);
-      righe.clear();
+      platform::db::insertRows(c_, QString::fromLatin1(nome), colonne, std::move(righe));
     };
     tabella("tb_bib_aut", Colonne_Autori, RigheAutori);
     tabella("tb_bib_edit", Colonne_Editori, RigheEditori);

@@ -126,6 +126,7 @@ sqlite3* sqliteHandleOf(const QSqlDatabase& db) {
 // Whether `value` (already made fit for SQLite) is bound the way below; any other kind goes through
 // the driver.
 bool directlyBindable(const QVariant& value) {
+  if (value.typeId() == QMetaType::QString) return true;
   if (!value.isValid() || value.isNull()) return true;
   switch (value.typeId()) {
     case QMetaType::QString:
@@ -152,8 +153,10 @@ bool directlyBindable(const QVariant& value) {
 constexpr qsizetype shortText = 256;
 
 int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes) {
-  if (!value.isValid() || value.isNull()) return sqlite3_bind_null(statement, index);
-  switch (value.typeId()) {
+  // A text, the commonest value, is told Null by its own string (a Null read is a null string).
+  const int type = value.typeId();
+  if (type != QMetaType::QString && (!value.isValid() || value.isNull())) return sqlite3_bind_null(statement, index);
+  switch (type) {
     case QMetaType::QString: {
       const QString* text = static_cast<const QString*>(value.constData());
       if (text->isNull()) return sqlite3_bind_null(statement, index);

@@ -6,11 +6,14 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform::db {
 
-int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
-               const QList<QVariantList>& rows) {
+namespace {
+
+template <typename Rows>
+int insertRowsOf(Connessione& connessione, const QString& table, const QStringList& columns, Rows& rows) {
   static const QRegularExpression plainName(
       QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#@]*(\\.[A-Za-z_][A-Za-z0-9_$#@]*)?$"));
   static const QRegularExpression plainColumn(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#@]*$"));
@@ -44,11 +47,29 @@ int insertRows(Connessione& connessione, const QString& table, const QStringList
     for (qsizetype r = from; r < from + count; ++r) {
       if (r > from) sql += QStringLiteral(", ");
       sql += marks;
-      values += rows[r];
+      if constexpr (std::is_const_v<Rows>) {
+        values += rows[r];
+      } else {
+        for (QVariant& value : rows[r]) values.append(std::move(value));
+      }
     }
     inserted += connessione.execute(sql, values);
   }
   return inserted;
+}
+
+}  // namespace
+
+int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
+               const QList<QVariantList>& rows) {
+  return insertRowsOf(connessione, table, columns, rows);
+}
+
+int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
+               QList<QVariantList>&& rows) {
+  QList<QVariantList> taken = std::move(rows);
+  rows.clear();
+  return insertRowsOf(connessione, table, columns, taken);
 }
 
 }  // namespace platform::db

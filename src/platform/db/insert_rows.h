@@ -15,5 +15,8 @@ namespace platform::db {
 // transaction scope around it. A table or column that is no plain name is refused.
 int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
                const QList<QVariantList>& rows);
+// The same, taking the values of `rows` over instead of copying them (`rows` is left empty).
+int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
+               QList<QVariantList>&& rows);
 
 }  // namespace platform::db
