@@ -364,6 +364,15 @@ const QStringList Colonne_Adozioni{QStringLiteral("fs_lts_sc"),        QStringLi
                                    QStringLiteral("fs_lts_f_poss"),    QStringLiteral("fs_lts_mat_id"),
                                    QStringLiteral("fn_lts_imp")};
 
+// One row of values for insertRows(), each value made in its place.
+template <typename... Valori>
+QVariantList rigaDi(const Valori&... valori) {
+  QVariantList riga;
+  riga.reserve(qsizetype(sizeof...(valori)));
+  (riga.emplaceBack(valori), ...);
+  return riga;
+}
+
 // The rows of a run kept back and written a block at a time, with the numbers of the three counters
 // taken as a run: on SQLite, once the import's transaction has read, nobody else writes until it
 // ends, so the numbers in use read at its start stay true. Written before every search of the tables
@@ -452,8 +461,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         idAutore = *trovato;
       } else {
         idAutore = b.Autori.prendi();
-        b.RigheAutori << QVariantList{Scuola_Condivisa, int(idAutore), nonNullo(cognome),
-                                      nonNullo(r.Slot[7].mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto};
+        b.RigheAutori << rigaDi(Scuola_Condivisa, int(idAutore), nonNullo(cognome),
+                                      nonNullo(r.Slot[7].mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto);
         presenti.Autori.aggiungi(nonNullo(cognome));
       }
       autori.insert(cognome, idAutore);
@@ -473,8 +482,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         idEditore = *trovato;
       } else {
         idEditore = b.Editori.prendi();
-        b.RigheEditori << QVariantList{Scuola_Condivisa, int(idEditore), nonNullo(nome), vuoto, vuoto,
-                                       vuoto, vuoto, vuoto, vuoto};
+        b.RigheEditori << rigaDi(Scuola_Condivisa, int(idEditore), nonNullo(nome), vuoto, vuoto,
+                                       vuoto, vuoto, vuoto, vuoto);
         presenti.Editori.aggiungi(nonNullo(nome));
       }
       editori.insert(nome, idEditore);
@@ -494,11 +503,11 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       } else {
         idLibro = b.Libri.prendi();
         const QString volume = nonNullo(r.Slot[9]);
-        b.RigheLibri << QVariantList{scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
+        b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
                                      volume, volume, idEditore, no, r.Slot[6], r.Slot[6], vuoto, vuoto, no, no, no,
                                      no, no, no, no, no, no, no, si, nonNullo(r.Slot[5]),
-                                     numeroDelPrezzo(r.Slot[11]), r.Slot[6]};
-        b.RigheAutoriLibri << QVariantList{scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si};
+                                     numeroDelPrezzo(r.Slot[11]), r.Slot[6]);
+        b.RigheAutoriLibri << rigaDi(scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si);
         presenti.Libri.aggiungi(r.Slot[6]);
       }
       libri.insert(r.Slot[6], idLibro);
@@ -515,7 +524,7 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       esito.Doppie << r.Slot[2];
       continue;
     }
-    b.RigheAdozioni << QVariantList{scuola,
+    b.RigheAdozioni << rigaDi(scuola,
                                     anno,
                                     idLibro,
                                     r.Slot[2],
@@ -523,7 +532,7 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
                                     iniziaConS(r.Slot[12]) ? no : si,
                                     iniziaConS(r.Slot[13]) ? no : si,
                                     nonNullo(r.Slot[5]),
-                                    numeroDelPrezzo(r.Slot[11])};
+                                    numeroDelPrezzo(r.Slot[11]));
     adozioni.aggiungi(adozione);
     adottate.insert(adozione);
     ++esito.Adozioni;

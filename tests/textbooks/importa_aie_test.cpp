@@ -6,6 +6,8 @@
 #include "prova_libri.h"
 #include "support/mutazioni.h"
 
+#include <QSqlQuery>
+
 namespace prova_libri {
 
 using namespace textbooks;
@@ -296,6 +298,55 @@ TEST_F(ImportaAie, FileDanneggiati) {
     prova.rollback();
     EXPECT_EQ(archivio(), prima);
   });
+}
+
+TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
+  // Another workstation imports into the same school while this import's transaction is still open:
+  // it cannot write until this one ends, and leaves nothing; once this one is committed, it finds
+  // this one's authors and publishers and numbers its own new books after this one's.
+  const auto righeMappate = [this](const QString& suffisso) {
+    Lettura_AIE l = Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("adozioni_7.txt"));
+    QStringList materie = materieMM();
+    EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()), Esito_Mappatura::Pronta);
+    for (Riga_AIE& r : l.Righe) r.Slot[6] += suffisso;
+    return l.Righe;
+  };
+  const QList<Riga_AIE> nostre = righeMappate(QString());
+  const QList<Riga_AIE> loro = righeMappate(QStringLiteral("9"));
+  platform::db::Connessione altra;
+  altra.open({platform::db::Backend::Sqlite, prova.fileDatabase(), {}, {}, {}});
+  {
+    QSqlQuery attesa(altra.database());
+    ASSERT_TRUE(attesa.exec(QStringLiteral("PRAGMA busy_timeout = 200")));
+  }
+  const auto libri = [this] {
+    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_pub WHERE fs_pub_sc = ?"), {Sede}).toInt();
+  };
+  {
+    platform::db::TransactionScope tenuta(db());
+    EXPECT_EQ(Scrive_Righe_AIE(db(), Sede, Anno, nostre).Adozioni, 6);
+    try {
+      Scrive_Righe_AIE(altra, Sede, Anno, loro);
+      ADD_FAILURE() << "nessun errore";
+    } catch (const Errore_Importazione& e) {
+      EXPECT_FALSE(e.concorrenza());
+      EXPECT_FALSE(e.descrizione().isEmpty());
+    }
+    tenuta.commit();
+  }
+  EXPECT_EQ(libri(), 6);
+  EXPECT_EQ(Scrive_Righe_AIE(altra, Sede, Anno, loro).Adozioni, 6);
+  EXPECT_EQ(libri(), 12);
+  EXPECT_EQ(valore(QStringLiteral("SELECT MIN(fn_pub_id) FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod LIKE '%9'"),
+                   {Sede})
+                .toInt(),
+            7);
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_aut")).toInt(), 5);
+  EXPECT_EQ(valore(QStringLiteral("SELECT COUNT(*) FROM tb_bib_edit")).toInt(), 4);
+  EXPECT_EQ(testo(righe(QStringLiteral("tb_mag_seq")).filter(QStringLiteral("tb_bib"))),
+            testo(QStringList{QStringLiteral("0001|tb_bib_aut|5|Administrator|Da Cardolite"),
+                              QStringLiteral("0001|tb_bib_edit|4|Administrator|Da Cardolite"),
+                              QStringLiteral("0005|tb_bib_pub_l|12|Administrator|Da Cardolite")}));
 }
 
 }  // namespace prova_libri
