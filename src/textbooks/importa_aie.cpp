@@ -41,9 +41,10 @@ bool iniziaConS(const QString& testo) {
 
 // The counter row of a school that had none, at the number just used.
 void creaContatore(platform::db::Connessione& c, const QString& scuola, const QString& nome, int numero) {
-  c.execute(QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
-                           "VALUES (?, ?, ?, ?, ?)"),
-            {scuola, nome, numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
+  c.execute(
+      QStringLiteral("INSERT INTO tb_mag_seq (fs_seq_sc, fs_seq_id, fs_seq_next, fs_seq_user, fs_seq_desc) "
+                     "VALUES (?, ?, ?, ?, ?)"),
+      {scuola, nome, numero, QStringLiteral("Administrator"), QStringLiteral("Da Cardolite")});
 }
 
 // Takes a number of counter `nome`, creating the counter row when the school has none.
@@ -242,7 +243,6 @@ QString libro(platform::db::Connessione& c, Testi_Presenti_Aie& presenti, const 
   return QString::number(prendiNumero(c, scuola, Contatore_Libri, inserisci, massimo));
 }
 
-
 // Writes the lines one statement at a time, numbering through the counter helper.
 Esito_Scrittura scriviRigaPerRiga(platform::db::Connessione& c, const QString& scuola, const QString& anno,
                                   const QList<Riga_AIE>& righe) {
@@ -334,35 +334,35 @@ QSet<qint64> numeriInUso(platform::db::Connessione& c, const QString& sql, const
   return numeri;
 }
 
-const QStringList Colonne_Autori{
-    QStringLiteral("fs_aut_sc"),       QStringLiteral("fn_aut_id"),        QStringLiteral("fs_aut_cogn"),
-    QStringLiteral("fs_aut_nome"),     QStringLiteral("fs_aut_note"),      QStringLiteral("fs_aut_f_aut"),
-    QStringLiteral("fs_aut_f_trad"),   QStringLiteral("fs_aut_f_intr"),    QStringLiteral("fs_aut_f_coll"),
-    QStringLiteral("fs_aut_f_inter"),  QStringLiteral("fs_aut_nasc_luogo"), QStringLiteral("fs_aut_morte_luogo")};
-const QStringList Colonne_Editori{QStringLiteral("fs_edit_sc"),      QStringLiteral("fi_edit_id"),
-                                  QStringLiteral("fs_edit_denom"),   QStringLiteral("fs_edit_cod"),
-                                  QStringLiteral("fs_edit_codaie"),  QStringLiteral("fs_edit_citta_id"),
-                                  QStringLiteral("fs_edit_indir"),   QStringLiteral("fs_edit_cap"),
-                                  QStringLiteral("fs_edit_tel")};
+const QStringList Colonne_Autori{QStringLiteral("fs_aut_sc"),         QStringLiteral("fn_aut_id"),
+                                 QStringLiteral("fs_aut_cogn"),       QStringLiteral("fs_aut_nome"),
+                                 QStringLiteral("fs_aut_note"),       QStringLiteral("fs_aut_f_aut"),
+                                 QStringLiteral("fs_aut_f_trad"),     QStringLiteral("fs_aut_f_intr"),
+                                 QStringLiteral("fs_aut_f_coll"),     QStringLiteral("fs_aut_f_inter"),
+                                 QStringLiteral("fs_aut_nasc_luogo"), QStringLiteral("fs_aut_morte_luogo")};
+const QStringList Colonne_Editori{
+    QStringLiteral("fs_edit_sc"),    QStringLiteral("fi_edit_id"),     QStringLiteral("fs_edit_denom"),
+    QStringLiteral("fs_edit_cod"),   QStringLiteral("fs_edit_codaie"), QStringLiteral("fs_edit_citta_id"),
+    QStringLiteral("fs_edit_indir"), QStringLiteral("fs_edit_cap"),    QStringLiteral("fs_edit_tel")};
 const QStringList Colonne_Libri{
-    QStringLiteral("fs_pub_sc"),      QStringLiteral("fn_pub_id"),         QStringLiteral("fs_pub_tipo"),
-    QStringLiteral("fs_pub_tit"),     QStringLiteral("fs_pub_sottotit"),   QStringLiteral("fs_pub_titp"),
-    QStringLiteral("fs_pub_volume"),  QStringLiteral("fs_pub_volumi"),     QStringLiteral("fi_pub_edit_id"),
-    QStringLiteral("fs_pub_all_sn"),  QStringLiteral("fs_pub_cod"),        QStringLiteral("fs_pub_codisbn"),
-    QStringLiteral("fs_pub_serie"),   QStringLiteral("fs_pub_dew_id"),     QStringLiteral("fs_pub_F_1"),
-    QStringLiteral("fs_pub_F_2"),     QStringLiteral("fs_pub_F_3"),        QStringLiteral("fs_pub_F_4"),
-    QStringLiteral("fs_pub_F_5"),     QStringLiteral("fs_pub_F_6"),        QStringLiteral("fs_pub_F_7"),
-    QStringLiteral("fs_pub_F_8"),     QStringLiteral("fs_pub_F_9"),        QStringLiteral("fs_pub_F_10"),
-    QStringLiteral("fs_pub_F_lts"),   QStringLiteral("fs_pub_lts_mat_id"), QStringLiteral("fn_pub_lts_imp"),
+    QStringLiteral("fs_pub_sc"),     QStringLiteral("fn_pub_id"),         QStringLiteral("fs_pub_tipo"),
+    QStringLiteral("fs_pub_tit"),    QStringLiteral("fs_pub_sottotit"),   QStringLiteral("fs_pub_titp"),
+    QStringLiteral("fs_pub_volume"), QStringLiteral("fs_pub_volumi"),     QStringLiteral("fi_pub_edit_id"),
+    QStringLiteral("fs_pub_all_sn"), QStringLiteral("fs_pub_cod"),        QStringLiteral("fs_pub_codisbn"),
+    QStringLiteral("fs_pub_serie"),  QStringLiteral("fs_pub_dew_id"),     QStringLiteral("fs_pub_F_1"),
+    QStringLiteral("fs_pub_F_2"),    QStringLiteral("fs_pub_F_3"),        QStringLiteral("fs_pub_F_4"),
+    QStringLiteral("fs_pub_F_5"),    QStringLiteral("fs_pub_F_6"),        QStringLiteral("fs_pub_F_7"),
+    QStringLiteral("fs_pub_F_8"),    QStringLiteral("fs_pub_F_9"),        QStringLiteral("fs_pub_F_10"),
+    QStringLiteral("fs_pub_F_lts"),  QStringLiteral("fs_pub_lts_mat_id"), QStringLiteral("fn_pub_lts_imp"),
     QStringLiteral("fs_pub_codaie")};
-const QStringList Colonne_Autori_Libri{QStringLiteral("fs_pubdt0_sc"),     QStringLiteral("fs_pubdt0_Tipo"),
-                                       QStringLiteral("fn_pubdt0_id"),     QStringLiteral("fi_pubdt0_riga"),
-                                       QStringLiteral("fn_pubdt0_aut_id"), QStringLiteral("fs_pubdt0_autprinc")};
-const QStringList Colonne_Adozioni{QStringLiteral("fs_lts_sc"),        QStringLiteral("fs_lts_anno"),
-                                   QStringLiteral("fn_lts_pub_id"),    QStringLiteral("fs_lts_classe_id"),
-                                   QStringLiteral("fs_lts_f_opt"),     QStringLiteral("fs_lts_f_uso"),
-                                   QStringLiteral("fs_lts_f_poss"),    QStringLiteral("fs_lts_mat_id"),
-                                   QStringLiteral("fn_lts_imp")};
+const QStringList Colonne_Autori_Libri{
+    QStringLiteral("fs_pubdt0_sc"),     QStringLiteral("fs_pubdt0_Tipo"),
+    QStringLiteral("fn_pubdt0_id"),     QStringLiteral("fi_pubdt0_riga"),
+    QStringLiteral("fn_pubdt0_aut_id"), QStringLiteral("fs_pubdt0_autprinc")};
+const QStringList Colonne_Adozioni{
+    QStringLiteral("fs_lts_sc"),        QStringLiteral("fs_lts_anno"),   QStringLiteral("fn_lts_pub_id"),
+    QStringLiteral("fs_lts_classe_id"), QStringLiteral("fs_lts_f_opt"),  QStringLiteral("fs_lts_f_uso"),
+    QStringLiteral("fs_lts_f_poss"),    QStringLiteral("fs_lts_mat_id"), QStringLiteral("fn_lts_imp")};
 
 // One row of values for insertRows(), each value made in its place.
 template <typename... Valori>
@@ -385,8 +385,9 @@ class Blocchi_Aie {
                numeriInUso(c, QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut"), {})),
         Editori(c, Scuola_Condivisa, Contatore_Editori,
                 numeriInUso(c, QStringLiteral("SELECT fi_edit_id FROM tb_bib_edit"), {})),
-        Libri(c, scuola, Contatore_Libri,
-              numeriInUso(c, QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})),
+        Libri(
+            c, scuola, Contatore_Libri,
+            numeriInUso(c, QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})),
         scuola_(scuola) {}
 
   void scrivi() {
@@ -401,7 +402,8 @@ class Blocchi_Aie {
     tabella("tb_lts_lts", Colonne_Adozioni, RigheAdozioni);
     const auto contatore = [this](prints::warehouse::Serie_Numeri_Magazzino& serie, const QString& scuola,
                                   const QString& nome) {
-      if (!serie.scrivi([&](int numero) { creaContatore(c_, scuola, nome, numero); })) throw Blocco_Interrotto{};
+      if (!serie.scrivi([&](int numero) { creaContatore(c_, scuola, nome, numero); }))
+        throw Blocco_Interrotto{};
     };
     contatore(Autori, Scuola_Condivisa, Contatore_Autori);
     contatore(Editori, Scuola_Condivisa, Contatore_Editori);
@@ -430,7 +432,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
   Archivi_Presenti_Aie presenti{
       Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_aut_cogn FROM tb_bib_aut"), {}),
       Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_edit_denom FROM tb_bib_edit"), {}),
-      Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"), {scuola})};
+      Testi_Presenti_Aie(c, QStringLiteral("SELECT fs_pub_cod FROM tb_bib_pub WHERE fs_pub_sc = ?"),
+                         {scuola})};
   Testi_Presenti_Aie adozioni = adozioniPresentiAie(c, scuola, anno);
   Blocchi_Aie b(c, scuola);
   QHash<QString, qint64> autori;
@@ -454,15 +457,15 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
     } else {
       std::optional<qint64> trovato;
       if (presenti.Autori.forse(nonNullo(cognome)))
-        trovato = cerca(
-            QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
-            {nonNullo(cognome)});
+        trovato =
+            cerca(QStringLiteral("SELECT fn_aut_id FROM tb_bib_aut WHERE fs_aut_cogn = ? ORDER BY fn_aut_id"),
+                  {nonNullo(cognome)});
       if (trovato) {
         idAutore = *trovato;
       } else {
         idAutore = b.Autori.prendi();
         b.RigheAutori << rigaDi(Scuola_Condivisa, int(idAutore), nonNullo(cognome),
-                                      nonNullo(r.Slot[7].mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto);
+                                nonNullo(r.Slot[7].mid(30)), vuoto, si, no, no, no, no, vuoto, vuoto);
         presenti.Autori.aggiungi(nonNullo(cognome));
       }
       autori.insert(cognome, idAutore);
@@ -482,8 +485,8 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         idEditore = *trovato;
       } else {
         idEditore = b.Editori.prendi();
-        b.RigheEditori << rigaDi(Scuola_Condivisa, int(idEditore), nonNullo(nome), vuoto, vuoto,
-                                       vuoto, vuoto, vuoto, vuoto);
+        b.RigheEditori << rigaDi(Scuola_Condivisa, int(idEditore), nonNullo(nome), vuoto, vuoto, vuoto, vuoto,
+                                 vuoto, vuoto);
         presenti.Editori.aggiungi(nonNullo(nome));
       }
       editori.insert(nome, idEditore);
@@ -495,18 +498,19 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
     } else {
       std::optional<qint64> trovato;
       if (presenti.Libri.forse(r.Slot[6]))
-        trovato = cerca(QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? "
-                                       "ORDER BY fn_pub_id"),
-                        {scuola, r.Slot[6]});
+        trovato =
+            cerca(QStringLiteral("SELECT fn_pub_id FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod = ? "
+                                 "ORDER BY fn_pub_id"),
+                  {scuola, r.Slot[6]});
       if (trovato) {
         idLibro = *trovato;
       } else {
         idLibro = b.Libri.prendi();
         const QString volume = nonNullo(r.Slot[9]);
         b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
-                                     volume, volume, idEditore, no, r.Slot[6], r.Slot[6], vuoto, vuoto, no, no, no,
-                                     no, no, no, no, no, no, no, si, nonNullo(r.Slot[5]),
-                                     numeroDelPrezzo(r.Slot[11]), r.Slot[6]);
+                               volume, volume, idEditore, no, r.Slot[6], r.Slot[6], vuoto, vuoto, no, no, no,
+                               no, no, no, no, no, no, no, si, nonNullo(r.Slot[5]),
+                               numeroDelPrezzo(r.Slot[11]), r.Slot[6]);
         b.RigheAutoriLibri << rigaDi(scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si);
         presenti.Libri.aggiungi(r.Slot[6]);
       }
@@ -524,15 +528,9 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
       esito.Doppie << r.Slot[2];
       continue;
     }
-    b.RigheAdozioni << rigaDi(scuola,
-                                    anno,
-                                    idLibro,
-                                    r.Slot[2],
-                                    nonNullo(r.Slot[14].left(1)),
-                                    iniziaConS(r.Slot[12]) ? no : si,
-                                    iniziaConS(r.Slot[13]) ? no : si,
-                                    nonNullo(r.Slot[5]),
-                                    numeroDelPrezzo(r.Slot[11]));
+    b.RigheAdozioni << rigaDi(scuola, anno, idLibro, r.Slot[2], nonNullo(r.Slot[14].left(1)),
+                              iniziaConS(r.Slot[12]) ? no : si, iniziaConS(r.Slot[13]) ? no : si,
+                              nonNullo(r.Slot[5]), numeroDelPrezzo(r.Slot[11]));
     adozioni.aggiungi(adozione);
     adottate.insert(adozione);
     ++esito.Adozioni;
@@ -551,7 +549,8 @@ QString Cerca_Materia_Nella_Lista(const QStringList& materie, const QString& mat
     if (voce.isEmpty()) break;
     const qsizetype trattino = voce.indexOf(QLatin1Char('-'));
     if (trattino < 0) continue;
-    if (QStringView(voce).mid(trattino + 2) == materia) return voce.left(std::max<qsizetype>(trattino - 1, 0));
+    if (QStringView(voce).mid(trattino + 2) == materia)
+      return voce.left(std::max<qsizetype>(trattino - 1, 0));
   }
   return QString();
 }

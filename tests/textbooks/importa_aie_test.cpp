@@ -305,9 +305,11 @@ TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
   // it cannot write until this one ends, and leaves nothing; once this one is committed, it finds
   // this one's authors and publishers and numbers its own new books after this one's.
   const auto righeMappate = [this](const QString& suffisso) {
-    Lettura_AIE l = Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("adozioni_7.txt"));
+    Lettura_AIE l =
+        Leggi_Righe_AIE(leggiDati(QStringLiteral("adozioni_7.txt")), QStringLiteral("adozioni_7.txt"));
     QStringList materie = materieMM();
-    EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()), Esito_Mappatura::Pronta);
+    EXPECT_EQ(Mappa_Righe_AIE(l.Righe, QStringLiteral("PGMM812011"), materie, domande()),
+              Esito_Mappatura::Pronta);
     for (Riga_AIE& r : l.Righe) r.Slot[6] += suffisso;
     return l.Righe;
   };
@@ -337,7 +339,8 @@ TEST_F(ImportaAie, DueImportazioniInsiemeSullaStessaScuola) {
   EXPECT_EQ(libri(), 6);
   EXPECT_EQ(Scrive_Righe_AIE(altra, Sede, Anno, loro).Adozioni, 6);
   EXPECT_EQ(libri(), 12);
-  EXPECT_EQ(valore(QStringLiteral("SELECT MIN(fn_pub_id) FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod LIKE '%9'"),
+  EXPECT_EQ(valore(QStringLiteral(
+                       "SELECT MIN(fn_pub_id) FROM tb_bib_pub WHERE fs_pub_sc = ? AND fs_pub_cod LIKE '%9'"),
                    {Sede})
                 .toInt(),
             7);

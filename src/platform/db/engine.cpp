@@ -155,7 +155,8 @@ constexpr qsizetype shortText = 256;
 int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes) {
   // A text, the commonest value, is told Null by its own string (a Null read is a null string).
   const int type = value.typeId();
-  if (type != QMetaType::QString && (!value.isValid() || value.isNull())) return sqlite3_bind_null(statement, index);
+  if (type != QMetaType::QString && (!value.isValid() || value.isNull()))
+    return sqlite3_bind_null(statement, index);
   switch (type) {
     case QMetaType::QString: {
       const QString* text = static_cast<const QString*>(value.constData());
@@ -210,7 +211,8 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
   if (sqliteEngine_)
     for (const QVariant& p : params) {
       const int type = p.typeId();
-      if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) && !p.isNull()) {
+      if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) &&
+          !p.isNull()) {
         convert = true;
         break;
       }

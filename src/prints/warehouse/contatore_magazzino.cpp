@@ -80,9 +80,10 @@ bool Serie_Numeri_Magazzino::scrivi(const std::function<void(int)>& creaContator
   if (ultimo_ == letto_.value_or(0)) return true;
   if (!letto_) {
     creaContatore(int(ultimo_));
-  } else if (connessione_.execute(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_id = ? AND "
-                                                 "fs_seq_sc = ? AND fs_seq_next = ?"),
-                                  {int(ultimo_), nome_, scuola_, *letto_}) != 1) {
+  } else if (connessione_.execute(
+                 QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = ? WHERE fs_seq_id = ? AND "
+                                "fs_seq_sc = ? AND fs_seq_next = ?"),
+                 {int(ultimo_), nome_, scuola_, *letto_}) != 1) {
     return false;
   }
   letto_ = ultimo_;
