@@ -112,4 +112,33 @@ TEST_F(ContatoreMagazzino, UnContatoreCheNonSiFermaMaiEUnErroreSenzaResti) {
   EXPECT_EQ(righe(), 0);
 }
 
+TEST_F(ContatoreMagazzino, UnaSerieDiNumeriDaIStessiNumeriDellaPresaUnoPerUno) {
+  // The counter at 12 with 13 and 15 in use: the run gives 14, 16, 17, as one taking after another
+  // would, and writes the counter once, at 17. Moved meanwhile by another writer, the counter is not
+  // written and the run says so. A school without the counter starts from the lowest free number,
+  // and the row is made by the caller with the last one.
+  prints::warehouse::Serie_Numeri_Magazzino serie(ambiente().connessione(), istituto, Contatore_Ubicazioni,
+                                                  {13, 15});
+  EXPECT_EQ(serie.prendi(), 14);
+  EXPECT_EQ(serie.prendi(), 16);
+  EXPECT_EQ(serie.prendi(), 17);
+  EXPECT_EQ(contatore(), 12);
+  const auto senzaRiga = [](int) { ADD_FAILURE() << "il contatore esiste"; };
+  EXPECT_TRUE(serie.scrivi(senzaRiga));
+  EXPECT_EQ(contatore(), 17);
+  EXPECT_TRUE(serie.scrivi(senzaRiga));  // nothing taken since
+  EXPECT_EQ(serie.prendi(), 18);
+  muovi(30);
+  EXPECT_FALSE(serie.scrivi(senzaRiga));
+  EXPECT_EQ(contatore(), 30);
+
+  prints::warehouse::Serie_Numeri_Magazzino nuova(ambiente().connessione(), QStringLiteral("0009"),
+                                                  Contatore_Ubicazioni, {1, 2, 4});
+  EXPECT_EQ(nuova.prendi(), 3);
+  EXPECT_EQ(nuova.prendi(), 5);
+  QList<int> creati;
+  EXPECT_TRUE(nuova.scrivi([&](int numero) { creati << numero; }));
+  EXPECT_EQ(creati, QList<int>{5});
+}
+
 }  // namespace prova_magazzino
