@@ -557,12 +557,19 @@ QString Cerca_Materia_Nella_Lista(const QStringList& materie, const QString& mat
 
 Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScuola, QStringList& materie,
                                 const Domande_AIE& domande) {
-  QList<Riga_AIE> mappate;
-  mappate.reserve(righe.size());
+  // The host class and subject of each line kept: the lines change only once every answer is in.
+  struct Scelta {
+    qsizetype riga;
+    QString classe;
+    QString materia;
+  };
+  QList<Scelta> scelte;
+  scelte.reserve(righe.size());
   std::optional<QString> classeRicordata;
   QString classeId;
   bool scuolaConfrontata = false;
-  for (Riga_AIE r : righe) {
+  for (qsizetype i = 0; i < righe.size(); ++i) {
+    const Riga_AIE& r = righe.at(i);
     if (!scuolaConfrontata) {
       scuolaConfrontata = true;
       if (r.Slot[1] != codiceScuola.left(10) && r.Slot[1] != codiceScuola.mid(10) &&
@@ -573,9 +580,7 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
       domande.Stato(QStringLiteral(" Libro in esame: ") + r.Slot[8] + QStringLiteral(" - Materia: ") +
                     r.Slot[5] + QStringLiteral(" - Classe: ") + r.Slot[2] + r.Slot[3]);
     const QString chiave = Chiave_Classe_AIE(r);
-    if (classeRicordata && chiave == *classeRicordata) {
-      r.Slot[2] = classeId;
-    } else {
+    if (!classeRicordata || chiave != *classeRicordata) {
       classeRicordata = chiave;
       const QString risposta = domande.Classe(r.Slot[2] + r.Slot[3] + QStringLiteral(" - ") + r.Slot[4]);
       if (risposta == Risposta_Abbandono) return Esito_Mappatura::Abbandonata;
@@ -584,7 +589,6 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
         continue;
       }
       classeId = risposta;
-      r.Slot[2] = risposta;
     }
     QString materia = Cerca_Materia_Nella_Lista(materie, r.Slot[5]);
     if (materia.isEmpty()) {
@@ -594,10 +598,17 @@ Esito_Mappatura Mappa_Righe_AIE(QList<Riga_AIE>& righe, const QString& codiceScu
       materie << risposta + QStringLiteral(" - ") + r.Slot[5];
       materia = risposta;
     }
-    r.Slot[5] = materia;
+    scelte << Scelta{i, classeId, materia};
+  }
+  QList<Riga_AIE> mappate;
+  mappate.reserve(scelte.size());
+  for (Scelta& scelta : scelte) {
+    Riga_AIE& r = righe[scelta.riga];
+    r.Slot[2] = std::move(scelta.classe);
+    r.Slot[5] = std::move(scelta.materia);
     mappate << std::move(r);
   }
-  righe = mappate;
+  righe = std::move(mappate);
   return Esito_Mappatura::Pronta;
 }
 

@@ -84,8 +84,8 @@ bool prezzoValido(const QString& prezzo) {
 
 bool rigaDecodificabile(const QString& riga) {
   for (const QChar ch : riga)
-    if ((ch.unicode() < 0x20 || ch.unicode() >= 0x7F) && ch.category() == QChar::Other_Control &&
-        ch != QLatin1Char('\t') && ch != QLatin1Char('\r') && ch != QLatin1Char('\n'))
+    if ((ch.unicode() < 0x20 || ch.unicode() >= 0x7F) && ch != QLatin1Char('\t') && ch != QLatin1Char('\r') &&
+        ch != QLatin1Char('\n') && ch.category() == QChar::Other_Control)
       return false;
   return true;
 }
