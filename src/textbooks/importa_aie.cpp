@@ -449,7 +449,14 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
     if (const auto id = primoValoreAie(c, sql, v)) return id->toLongLong();
     return std::nullopt;
   };
+  std::optional<QString> testoPrezzo;
+  double prezzo = 0;
   for (const Riga_AIE& r : righe) {
+    // The same price text, as most lines of a file give, is read once.
+    if (!testoPrezzo || r.Slot[11] != *testoPrezzo) {
+      testoPrezzo = r.Slot[11];
+      prezzo = numeroDelPrezzo(r.Slot[11]);
+    }
     const QString cognome = r.Slot[7].left(30);
     qint64 idAutore = 0;
     if (const auto noto = autori.constFind(cognome); noto != autori.constEnd()) {
@@ -510,7 +517,7 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
         b.RigheLibri << rigaDi(scuola, int(idLibro), QStringLiteral("L"), nonNullo(r.Slot[8]), vuoto, vuoto,
                                volume, volume, idEditore, no, r.Slot[6], r.Slot[6], vuoto, vuoto, no, no, no,
                                no, no, no, no, no, no, no, si, nonNullo(r.Slot[5]),
-                               numeroDelPrezzo(r.Slot[11]), r.Slot[6]);
+                               prezzo, r.Slot[6]);
         b.RigheAutoriLibri << rigaDi(scuola, QStringLiteral("L"), int(idLibro), 1, idAutore, si);
         presenti.Libri.aggiungi(r.Slot[6]);
       }
@@ -530,7 +537,7 @@ Esito_Scrittura scriviInBlocchi(platform::db::Connessione& c, const QString& scu
     }
     b.RigheAdozioni << rigaDi(scuola, anno, idLibro, r.Slot[2], nonNullo(r.Slot[14].left(1)),
                               iniziaConS(r.Slot[12]) ? no : si, iniziaConS(r.Slot[13]) ? no : si,
-                              nonNullo(r.Slot[5]), numeroDelPrezzo(r.Slot[11]));
+                              nonNullo(r.Slot[5]), prezzo);
     adozioni.aggiungi(adozione);
     adottate.insert(adozione);
     ++esito.Adozioni;
