@@ -372,7 +372,13 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     const Chiave_Modello delMese =
         Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString());
     const std::array<QString, 2> numeriCampo{QStringLiteral("0001"), QStringLiteral("0002")};
+    // The declarations still to come of each employee: only what a later one may find again is
+    // remembered.
+    QHash<QString, int> ancora;
+    for (const Giorni_Dipendente& g : giorni) ++ancora[Prefisso_Campo_Presente(g.Dipendente)];
     for (const Giorni_Dipendente& g : giorni) {
+      const QString dipendente = Prefisso_Campo_Presente(g.Dipendente);
+      const bool altre = --ancora[dipendente] > 0;
       // The fields of this declaration: the place in `nuovi` of those inserted, -1 for those
       // updated. The fields an employee declared twice has had stored by his first declaration.
       QHash<QString, qsizetype> scritti;
@@ -391,7 +397,6 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
         nuovi.reserve(g.Giorni.size() * 2);
         Chiave_Modello k = delMese;
         k.Dipendente = g.Dipendente;
-        const QString dipendente = Prefisso_Campo_Presente(k.Dipendente);
         for (const auto& [d, valore] : g.Giorni) {
           const QString giorno = QString::number(d);
           k.Key2 = (QStringLiteral("0000") + giorno).right(4);
@@ -415,7 +420,8 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
         }
         Inserisci_Campi_UniEmens(ambiente_, nuovi);
         scope.commit();
-        for (auto it = scritti.constBegin(); it != scritti.constEnd(); ++it) presenti.insert(it.key());
+        if (altre)
+          for (auto it = scritti.constBegin(); it != scritti.constEnd(); ++it) presenti.insert(it.key());
       } catch (const std::exception& e) {
         segnala(e);
       }
