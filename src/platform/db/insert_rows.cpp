@@ -12,8 +12,8 @@ namespace platform::db {
 
 namespace {
 
-template <typename Rows>
-int insertRowsOf(Connessione& connessione, const QString& table, const QStringList& columns, Rows& rows) {
+void checkNames(const QString& table, const QStringList& fixedColumns, const QVariantList& fixedValues,
+                const QStringList& columns, const QList<QVariantList>& rows) {
   static const QRegularExpression plainName(
       QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#@]*(\\.[A-Za-z_][A-Za-z0-9_$#@]*)?$"));
   static const QRegularExpression plainColumn(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#@]*$"));
@@ -21,38 +21,77 @@ int insertRowsOf(Connessione& connessione, const QString& table, const QStringLi
     throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di tabella non valido: '%1'").arg(table));
   if (columns.isEmpty())
     throw Errore(codici::ErroriNelComando, QStringLiteral("Nessuna colonna da inserire"));
-  for (const QString& column : columns)
-    if (!plainColumn.match(column).hasMatch())
-      throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di colonna non valido: '%1'").arg(column));
+  for (const QStringList* names : {&fixedColumns, &columns})
+    for (const QString& column : *names)
+      if (!plainColumn.match(column).hasMatch())
+        throw Errore(codici::ErroriNelComando,
+                     QStringLiteral("Nome di colonna non valido: '%1'").arg(column));
+  if (fixedValues.size() != fixedColumns.size())
+    throw Errore(
+        codici::ErroriNelComando,
+        QStringLiteral("%1 valori comuni per %2 colonne").arg(fixedValues.size()).arg(fixedColumns.size()));
   for (const QVariantList& row : rows)
     if (row.size() != columns.size())
       throw Errore(codici::ErroriNelComando,
                    QStringLiteral("La riga ha %1 valori per %2 colonne").arg(row.size()).arg(columns.size()));
+}
+
+QString marks(qsizetype count) {
+  return QLatin1Char('(') + QStringLiteral("?, ").repeated(count - 1) + QStringLiteral("?)");
+}
+
+template <typename Rows>
+int insertRowsOf(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
+                 const QVariantList& fixedValues, const QStringList& columns, Rows& rows) {
+  checkNames(table, fixedColumns, fixedValues, columns, rows);
   if (rows.isEmpty()) return 0;
-  const QString marks =
-      QLatin1Char('(') + QStringLiteral("?, ").repeated(columns.size() - 1) + QStringLiteral("?)");
-  const QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
-                       columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-  // 999 values to a statement: the least any SQLite allows.
+  const QString rowMarks = marks(columns.size());
+  const bool sqlite = connessione.isSqliteEngine();
+  QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
+                 (fixedColumns + columns).join(QStringLiteral(", ")) + QStringLiteral(") ");
+  if (!sqlite || fixedColumns.isEmpty()) {
+    head += QStringLiteral("VALUES ");
+    if (!fixedColumns.isEmpty()) {
+      // Each row a statement of its own, the shared values first.
+      const QString sql = head + marks(fixedColumns.size() + columns.size());
+      int inserted = 0;
+      for (const QVariantList& row : rows) inserted += connessione.execute(sql, fixedValues + row);
+      return inserted;
+    }
+  } else {
+    // The shared values bound once, selected beside each row of a list of values.
+    head += QStringLiteral("SELECT ") + QStringLiteral("?, ").repeated(fixedColumns.size());
+    for (qsizetype c = 1; c <= columns.size(); ++c) {
+      if (c > 1) head += QStringLiteral(", ");
+      head += QStringLiteral("column") + QString::number(c);
+    }
+    head += QStringLiteral(" FROM (VALUES ");
+  }
+  const QString tail = sqlite && !fixedColumns.isEmpty() ? QStringLiteral(")") : QString();
+  // 999 values to a statement: the least any SQLite allows; a list of values of at most 500 rows.
   const qsizetype perStatement =
-      connessione.isSqliteEngine() ? std::max<qsizetype>(1, 999 / columns.size()) : 1;
+      !sqlite                  ? 1
+      : fixedColumns.isEmpty() ? std::max<qsizetype>(1, 999 / columns.size())
+                               : std::clamp<qsizetype>((999 - fixedColumns.size()) / columns.size(), 1, 500);
   int inserted = 0;
   QVariantList values;
   for (qsizetype from = 0; from < rows.size(); from += perStatement) {
     const qsizetype count = std::min(perStatement, rows.size() - from);
     QString sql = head;
-    sql.reserve(head.size() + count * (marks.size() + 2));
+    sql.reserve(head.size() + count * (rowMarks.size() + 2) + tail.size());
     values.clear();
-    values.reserve(count * columns.size());
+    values.reserve(fixedValues.size() + count * columns.size());
+    values += fixedValues;
     for (qsizetype r = from; r < from + count; ++r) {
       if (r > from) sql += QStringLiteral(", ");
-      sql += marks;
+      sql += rowMarks;
       if constexpr (std::is_const_v<Rows>) {
         values += rows[r];
       } else {
         for (QVariant& value : rows[r]) values.append(std::move(value));
       }
     }
+    sql += tail;
     inserted += connessione.execute(sql, values);
   }
   return inserted;
@@ -62,14 +101,19 @@ int insertRowsOf(Connessione& connessione, const QString& table, const QStringLi
 
 int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
                const QList<QVariantList>& rows) {
-  return insertRowsOf(connessione, table, columns, rows);
+  return insertRowsOf(connessione, table, {}, {}, columns, rows);
 }
 
 int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
                QList<QVariantList>&& rows) {
   QList<QVariantList> taken = std::move(rows);
   rows.clear();
-  return insertRowsOf(connessione, table, columns, taken);
+  return insertRowsOf(connessione, table, {}, {}, columns, taken);
+}
+
+int insertRows(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
+               const QVariantList& fixedValues, const QStringList& columns, const QList<QVariantList>& rows) {
+  return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns, rows);
 }
 
 }  // namespace platform::db

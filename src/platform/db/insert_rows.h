@@ -19,4 +19,10 @@ int insertRows(Connessione& connessione, const QString& table, const QStringList
 int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
                QList<QVariantList>&& rows);
 
+// The same for rows that share the values `fixedValues` of the columns `fixedColumns` (the row's
+// columns come after them): on SQLite each statement binds the shared values once, however many
+// rows it carries.
+int insertRows(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
+               const QVariantList& fixedValues, const QStringList& columns, const QList<QVariantList>& rows);
+
 }  // namespace platform::db

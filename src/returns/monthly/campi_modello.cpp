@@ -41,10 +41,11 @@ void inserisci(platform::Ambiente& ambiente, const QString& tabella, const Chiav
   v << valore;
   const auto testo = [](const char* nome) {
     return QStringLiteral("INSERT INTO ") + QLatin1String(nome) +
-           QStringLiteral(" (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
-                          "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
-                          "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
-                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+           QStringLiteral(
+               " (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, "
+               "fs_stm_mese, fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, "
+               "fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   };
   // The statement of each table is built once: the day fields run it thousands of times.
   static const QString modello = testo("tb_sti_st_mod");
@@ -191,37 +192,68 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
   }
   QVariantList v{valore};
   v << dieci(chiave);
-  static const QString aggiorna = QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
+  static const QString aggiorna =
+      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
   ambiente.connessione().execute(aggiorna, v);
 }
 
 void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
                               const QList<std::pair<Chiave_Modello, QString>>& campi) {
-  static const QStringList colonne{
-      QStringLiteral("fs_stm_dip_id"),    QStringLiteral("fs_stm_key"),      QStringLiteral("fs_stm_anno"),
-      QStringLiteral("fs_stm_anno_sel"),  QStringLiteral("fs_stm_mese"),     QStringLiteral("fs_stm_key1"),
-      QStringLiteral("fs_stm_key2"),      QStringLiteral("fs_stm_stbst_id"), QStringLiteral("fs_stm_gru"),
-      QStringLiteral("fs_stm_stbcam_id"), QStringLiteral("fs_stm_scam"),     QStringLiteral("fs_stm_cam_s")};
+  // The key columns the fields of one employee's month share, bound once for each statement; the
+  // day, the field number and the value for each row.
+  static const QStringList comuni{
+      QStringLiteral("fs_stm_dip_id"),   QStringLiteral("fs_stm_key"),  QStringLiteral("fs_stm_anno"),
+      QStringLiteral("fs_stm_anno_sel"), QStringLiteral("fs_stm_mese"), QStringLiteral("fs_stm_key1"),
+      QStringLiteral("fs_stm_stbst_id"), QStringLiteral("fs_stm_gru"),  QStringLiteral("fs_stm_stbcam_id")};
+  static const QStringList proprie{QStringLiteral("fs_stm_key2"), QStringLiteral("fs_stm_scam"),
+                                   QStringLiteral("fs_stm_cam_s")};
+  const auto stessoGruppo = [](const Chiave_Modello& a, const Chiave_Modello& b) {
+    return a.Dipendente == b.Dipendente && a.Key == b.Key && a.Anno == b.Anno && a.Anno_Sel == b.Anno_Sel &&
+           a.Mese == b.Mese && a.Key1 == b.Key1 && a.Stbst == b.Stbst && a.Gru == b.Gru &&
+           a.Stbcam == b.Stbcam;
+  };
   QList<QVariantList> righe;
-  righe.reserve(campi.size());
-  for (const auto& [k, valore] : campi) {
-    QVariantList v = undici(k);
-    v << valore;
-    righe << std::move(v);
+  for (qsizetype da = 0; da < campi.size();) {
+    const Chiave_Modello& k = campi[da].first;
+    qsizetype a = da + 1;
+    while (a < campi.size() && stessoGruppo(campi[a].first, k)) ++a;
+    righe.clear();
+    righe.reserve(a - da);
+    for (qsizetype i = da; i < a; ++i)
+      righe.append(QVariantList{campi[i].first.Key2, campi[i].first.Scam, campi[i].second});
+    platform::db::insertRows(
+        ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), comuni,
+        {k.Dipendente, k.Key, k.Anno, k.Anno_Sel, k.Mese, k.Key1, k.Stbst, k.Gru, k.Stbcam}, proprie, righe);
+    da = a;
   }
-  platform::db::insertRows(ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), colonne, righe);
+}
+
+QString Prefisso_Campo_Presente(const QString& Dipendente) {
+  return (Dipendente + QLatin1Char('|')).toLower();
+}
+
+QString Chiave_Campo_Presente_Prefisso(const QString& prefisso, const QString& Key2, const QString& Scam) {
+  // Each character is folded on its own: the parts folded apart give the whole folded.
+  QString chiave;
+  chiave.reserve(prefisso.size() + Key2.size() + Scam.size() + 1);
+  chiave += prefisso;
+  chiave += Key2.toLower();
+  chiave += QLatin1Char('|');
+  chiave += Scam.toLower();
+  return chiave;
 }
 
 QString Chiave_Campo_Presente(const QString& Dipendente, const QString& Key2, const QString& Scam) {
-  return (Dipendente + QLatin1Char('|') + Key2 + QLatin1Char('|') + Scam).toLower();
+  return Chiave_Campo_Presente_Prefisso(Prefisso_Campo_Presente(Dipendente), Key2, Scam);
 }
 
 QSet<QString> Campi_UniEmens_Presenti_Mese(platform::Ambiente& ambiente, const Chiave_Modello& mese) {
   QSet<QString> presenti;
   platform::db::Recordset rs = ambiente.connessione().query(
-      QStringLiteral("SELECT fs_stm_dip_id, fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_key = ? "
-                     "AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND fs_stm_stbst_id = ? AND "
-                     "fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
+      QStringLiteral(
+          "SELECT fs_stm_dip_id, fs_stm_key2, fs_stm_scam FROM tb_sti_st_mod_eme WHERE fs_stm_key = ? "
+          "AND fs_stm_anno_sel = ? AND fs_stm_mese = ? AND fs_stm_key1 = ? AND fs_stm_stbst_id = ? AND "
+          "fs_stm_gru = ? AND fs_stm_stbcam_id = ?"),
       {mese.Key, mese.Anno_Sel, mese.Mese, mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam});
   for (; !rs.eof(); rs.moveNext())
     presenti.insert(Chiave_Campo_Presente(rs.text(QStringLiteral("fs_stm_dip_id")),

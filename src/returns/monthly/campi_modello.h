@@ -67,6 +67,9 @@ void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
 // table cannot be read.
 QSet<QString> Campi_UniEmens_Presenti_Mese(platform::Ambiente& ambiente, const Chiave_Modello& mese);
 QString Chiave_Campo_Presente(const QString& Dipendente, const QString& Key2, const QString& Scam);
+// The same built on the employee's part made once (Prefisso_Campo_Presente), for his many fields.
+QString Prefisso_Campo_Presente(const QString& Dipendente);
+QString Chiave_Campo_Presente_Prefisso(const QString& prefisso, const QString& Key2, const QString& Scam);
 
 // The UniEmens day field of employee `Dip_id`: month `M_Eme` (two characters), day `G_Eme` (four)
 // and sub-field `C_Eme` (four) of the year `Anno_Sel` and institute `Istituto` (its first four

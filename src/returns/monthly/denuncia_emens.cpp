@@ -38,6 +38,23 @@ QString dataXml(const QString& testo) {
 }
 
 QDate comeData(const QString& ggmmaaaa) {
+  // The periods' own "dd/mm/yyyy" read digit by digit (the weeks read two dates a period); any
+  // other text as the format reads it.
+  const auto cifra = [&ggmmaaaa](qsizetype i) { return ggmmaaaa[i].unicode() - u'0'; };
+  const auto cifre = [&](qsizetype da, qsizetype n) {
+    int v = 0;
+    for (qsizetype i = da; i < da + n; ++i) {
+      if (cifra(i) < 0 || cifra(i) > 9) return -1;
+      v = v * 10 + cifra(i);
+    }
+    return v;
+  };
+  if (ggmmaaaa.size() == 10 && ggmmaaaa[2] == QLatin1Char('/') && ggmmaaaa[5] == QLatin1Char('/')) {
+    const int g = cifre(0, 2);
+    const int m = cifre(3, 2);
+    const int a = cifre(6, 4);
+    if (g >= 0 && m >= 0 && a >= 0) return QDate(a, m, g);
+  }
   return QDate::fromString(ggmmaaaa, QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -148,7 +165,8 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
           // A week this run keeps and has not stored yet counts as stored.
           if (const QString* inAttesa = scrittore.Settimana_In_Attesa(cod_dip); inAttesa != nullptr)
             memorizzata = *inAttesa;
-          if ((!memorizzata.isEmpty() || Leggi_Campo_UniEmens(ambiente_, k, memorizzata)) && !memorizzata.isEmpty())
+          if ((!memorizzata.isEmpty() || Leggi_Campo_UniEmens(ambiente_, k, memorizzata)) &&
+              !memorizzata.isEmpty())
             Settimana_Dip = memorizzata;
           else
             settimanaDaSalvare = true;

@@ -1,5 +1,7 @@
 #include "returns/monthly/letture_cedolino.h"
 
+#include "output/memo_letture.h"
+
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -8,6 +10,7 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <QHash>
 #include <QVariant>
 
 #include <cmath>
@@ -141,6 +144,17 @@ void altriDati(platform::Ambiente& ambiente, const char* nome, const QString& sq
   } catch (const std::exception& e) {
     errore(ambiente, nome, e);
   }
+}
+
+// The answers of the theoretical-pay tables within a run, by qualification and date: a run never
+// writes those tables. A read that met an error is not kept, so its message comes again.
+struct Teoriche_Della_Corsa {
+  QHash<QString, double> iis;
+  QHash<QString, double> stipendio;
+};
+
+QString chiaveTeorica(const QString& Qualifica, const QString& data) {
+  return Qualifica + QChar(0x1f) + data;
 }
 
 }  // namespace
@@ -340,6 +354,14 @@ void Leggi_Retribuzione_Da_Voci(platform::Ambiente& ambiente, const Stato_Lettur
 void Leggi_IIS_Teorica(platform::Ambiente& ambiente, const Stato_Letture& stato, const QString& Qualifica,
                        double& Importo) {
   Importo = 0;
+  Teoriche_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Teoriche_Della_Corsa>();
+  const QString chiave = corsa ? chiaveTeorica(Qualifica, stato.Anno_Sel) : QString();
+  if (corsa) {
+    if (const auto it = corsa->iis.constFind(chiave); it != corsa->iis.constEnd()) {
+      Importo = it.value();
+      return;
+    }
+  }
   try {
     const double annoSel = shell::Valore_Iniziale(stato.Anno_Sel);
     long migliore = 0;
@@ -354,6 +376,7 @@ void Leggi_IIS_Teorica(platform::Ambiente& ambiente, const Stato_Letture& stato,
         Importo = importo(rs, "fdc_iis_att");
       }
     }
+    if (corsa) corsa->iis.insert(chiave, Importo);
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_IIS_Teorica", e);
   }
@@ -362,9 +385,17 @@ void Leggi_IIS_Teorica(platform::Ambiente& ambiente, const Stato_Letture& stato,
 void Leggi_Sti_Teorico(platform::Ambiente& ambiente, const Stato_Letture& stato, const QString& Mese,
                        const QString& Qualifica, double& Impo_St) {
   double mensile = 0;
+  const QString riferimento =
+      stato.Dt_Rif_Esterna.isEmpty() ? stato.Anno_Sel + Mese + QStringLiteral("01") : stato.Dt_Rif_Esterna;
+  Teoriche_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Teoriche_Della_Corsa>();
+  const QString chiave = corsa ? chiaveTeorica(Qualifica, riferimento) : QString();
+  if (corsa) {
+    if (const auto it = corsa->stipendio.constFind(chiave); it != corsa->stipendio.constEnd()) {
+      Impo_St += it.value();
+      return;
+    }
+  }
   try {
-    const QString riferimento =
-        stato.Dt_Rif_Esterna.isEmpty() ? stato.Anno_Sel + Mese + QStringLiteral("01") : stato.Dt_Rif_Esterna;
     QString ultima;
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fd_stip_dec, fdc_stip_imp FROM tb_sti_stip WHERE fs_stip_liv_id = ? AND "
@@ -378,6 +409,7 @@ void Leggi_Sti_Teorico(platform::Ambiente& ambiente, const Stato_Letture& stato,
         mensile = importo(rs, "fdc_stip_imp") / 12.0;
       }
     }
+    if (corsa) corsa->stipendio.insert(chiave, mensile);
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Sti_Teorico", e);
   }

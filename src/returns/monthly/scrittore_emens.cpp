@@ -64,6 +64,7 @@ void Scrittore_Emens::Scarta_Temporanei() {
   for (Sequenza& s : sequenze_) {
     chiudi(s);
     if (!s.temporaneo.isEmpty() && QFileInfo::exists(s.temporaneo)) QFile::remove(s.temporaneo);
+    s.attesa.clear();
     s.giorni.clear();
     s.aperta = false;
     s.inAttesaDma = false;
@@ -111,19 +112,31 @@ void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
 }
 
 bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) {
-  QByteArray byte;
+  if (nuovo) {
+    chiudi(s);
+    s.daCreare = true;
+  }
+  // The call's lines as one text, encoded once and written at once: a disk that fills is met at
+  // the declaration that fills it, and the run stops there.
   qsizetype lunghezza = 0;
   for (const QString& r : righe) lunghezza += r.size() + 2;
-  byte.reserve(lunghezza);
+  QString testo;
+  testo.reserve(lunghezza);
   for (const QString& r : righe) {
-    byte += platform::text::toWindows1252(r);
-    byte += "\r\n";
+    testo += r;
+    testo += QLatin1String("\r\n");
   }
+  s.attesa += platform::text::toWindows1252(testo);
+  return scriviAttesa(s);
+}
+
+bool Scrittore_Emens::scriviAttesa(Sequenza& s) {
+  if (s.attesa.isEmpty()) return true;
+  const QByteArray& byte = s.attesa;
   qint64 prima = 0;
-  if (nuovo) chiudi(s);
   const auto scrivi = [&] {
-    // The file stays open for the whole sequence; every call's lines go out in one write, so
-    // nothing waits in a buffer when the sequence is closed or a write fails.
+    // The file stays open for the whole sequence, its end known: each call's lines go out in one
+    // write, so nothing waits in a buffer when the sequence is closed or a write fails.
     if (!s.scrittura) {
       const QString cartella = QFileInfo(s.temporaneo).absolutePath();
       if (!QDir().mkpath(cartella))
@@ -131,16 +144,18 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) 
             platform::codici::PercorsoNonTrovato,
             QStringLiteral("Impossibile creare la cartella <%1>").arg(QDir::toNativeSeparators(cartella)));
       auto f = std::make_shared<QFile>(s.temporaneo);
-      if (!f->open((nuovo ? (QIODevice::WriteOnly | QIODevice::Truncate)
-                          : (QIODevice::WriteOnly | QIODevice::Append)) |
+      if (!f->open((s.daCreare ? (QIODevice::WriteOnly | QIODevice::Truncate)
+                               : (QIODevice::WriteOnly | QIODevice::Append)) |
                    QIODevice::Unbuffered))
         throw platform::Errore(
             platform::codici::PermessoNegato,
             QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
+      s.fine = f->size();
       s.scrittura = std::move(f);
+      s.daCreare = false;
     }
-    prima = s.scrittura->size();
-    if (!s.scrittura->seek(prima) || s.scrittura->write(byte) != byte.size())
+    prima = s.fine;
+    if (s.scrittura->write(byte) != byte.size())
       throw platform::Errore(
           platform::codici::DiscoPieno,
           QStringLiteral("Impossibile scrivere il file <%1>").arg(QDir::toNativeSeparators(s.temporaneo)));
@@ -155,10 +170,15 @@ bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) 
     }
   };
   try {
-    if (output::Scrivi_Con_Riprova(ambiente_.host(), scelte_.Titolo, {}, scrivi, ripristina)) return true;
+    if (output::Scrivi_Con_Riprova(ambiente_.host(), scelte_.Titolo, {}, scrivi, ripristina)) {
+      s.fine += byte.size();
+      s.attesa.truncate(0);
+      return true;
+    }
   } catch (const platform::Errore& e) {
     segnalaErrore(e.descrizione(), e.numero());
     s.guasta = true;
+    s.attesa.truncate(0);
     return true;
   }
   return rinuncia(s);
@@ -352,9 +372,17 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     const Chiave_Modello delMese =
         Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString());
     const std::array<QString, 2> numeriCampo{QStringLiteral("0001"), QStringLiteral("0002")};
+    // The declarations still to come of each employee: only what a later one may find again is
+    // remembered.
+    QHash<QString, int> ancora;
+    for (const Giorni_Dipendente& g : giorni) ++ancora[Prefisso_Campo_Presente(g.Dipendente)];
     for (const Giorni_Dipendente& g : giorni) {
-      // The fields an employee declared twice has had stored by his first declaration.
-      QSet<QString> scritti;
+      const QString dipendente = Prefisso_Campo_Presente(g.Dipendente);
+      const bool altre = --ancora[dipendente] > 0;
+      // The fields of this declaration: the place in `nuovi` of those inserted, -1 for those
+      // updated. The fields an employee declared twice has had stored by his first declaration.
+      QHash<QString, qsizetype> scritti;
+      scritti.reserve(g.Giorni.size() * 2);
       try {
         platform::db::TransactionScope scope(connessione);
         if (g.Con_Settimana)
@@ -366,7 +394,7 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
         // The fields not stored yet go in together; one given again within this declaration keeps
         // its last value, as the update after the insert would leave it.
         QList<std::pair<Chiave_Modello, QString>> nuovi;
-        QHash<QString, qsizetype> posizioneNuovo;
+        nuovi.reserve(g.Giorni.size() * 2);
         Chiave_Modello k = delMese;
         k.Dipendente = g.Dipendente;
         for (const auto& [d, valore] : g.Giorni) {
@@ -375,21 +403,25 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
           for (int c = 0; c < 2; ++c) {
             k.Scam = numeriCampo[std::size_t(c)];
             const QString& testo = c == 0 ? giorno : valore;
-            const QString presente = Chiave_Campo_Presente(k.Dipendente, k.Key2, k.Scam);
-            if (const auto it = posizioneNuovo.constFind(presente); it != posizioneNuovo.constEnd())
-              nuovi[it.value()].second = testo;
-            else if (presenti.contains(presente) || scritti.contains(presente))
+            const QString presente = Chiave_Campo_Presente_Prefisso(dipendente, k.Key2, k.Scam);
+            if (const auto it = scritti.constFind(presente); it != scritti.constEnd()) {
+              if (it.value() >= 0)
+                nuovi[it.value()].second = testo;
+              else
+                Scrivi_Campo_UniEmens(ambiente_, k, testo, true);
+            } else if (presenti.contains(presente)) {
               Scrivi_Campo_UniEmens(ambiente_, k, testo, true);
-            else {
-              posizioneNuovo.insert(presente, nuovi.size());
+              scritti.insert(presente, -1);
+            } else {
+              scritti.insert(presente, nuovi.size());
               nuovi.append({k, testo});
             }
-            scritti.insert(presente);
           }
         }
         Inserisci_Campi_UniEmens(ambiente_, nuovi);
         scope.commit();
-        presenti.unite(scritti);
+        if (altre)
+          for (auto it = scritti.constBegin(); it != scritti.constEnd(); ++it) presenti.insert(it.key());
       } catch (const std::exception& e) {
         segnala(e);
       }

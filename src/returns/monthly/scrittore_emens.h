@@ -11,6 +11,7 @@
 #include "returns/monthly/file_xml.h"
 #include "returns/monthly/ramo_dma.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -167,12 +168,20 @@ class Scrittore_Emens {
     bool guasta = false;  // a line could not be written: the file is not put in place
     // The temporary file, kept open from the sequence's first call to its last.
     std::shared_ptr<QFile> scrittura;
+    // The call's lines not written yet (encoded), whether the file is still to be made anew, and
+    // where it ends.
+    QByteArray attesa;
+    bool daCreare = false;
+    qint64 fine = 0;
     QList<Giorni_Dipendente> giorni;  // waiting for the file to be complete
   };
   Sequenza& sequenza(int TpSer);
   // Appends `righe` to the sequence's temporary file (created anew when `nuovo`). False when the
   // person gave up.
   bool accoda(Sequenza& s, const QStringList& righe, bool nuovo);
+  // Writes the lines the sequence holds, with the disk's Retry/Cancel. False when the person gave
+  // up.
+  bool scriviAttesa(Sequenza& s);
   bool metti(Sequenza& s);
   // Closes the sequence's temporary file, when open.
   static void chiudi(Sequenza& s);

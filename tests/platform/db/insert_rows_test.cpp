@@ -78,6 +78,58 @@ TEST_P(InsertRowsTest, BadNamesAndRowsAreRefusedAndAFailureLeavesNothingInsideAS
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(0)));
 }
 
+// Rows that share some values: each row stored with the shared values and its own, as a
+// single-row insert stores them, over more rows than one statement takes; shared values that do
+// not match their columns, or a shared column that is no plain name, are refused before anything
+// is written; a row that breaks the key fails, and the caller's scope undoes the rows before it.
+TEST_P(InsertRowsTest, RowsWithSharedValuesAreStoredAsSingleInsertsStoreThem) {
+  const QStringList comuni{QStringLiteral("a"), QStringLiteral("d")};
+  const QVariantList valoriComuni{QStringLiteral("comune"), QDate(2024, 5, 6)};
+  const QStringList proprie{QStringLiteral("k"), QStringLiteral("b"), QStringLiteral("c")};
+  QList<QVariantList> righe;
+  for (int k = 1; k <= 700; ++k)
+    righe << QVariantList{k, k % 3 == 0 ? QVariant() : QVariant(QStringLiteral("B%1").arg(k)), k / 4.0};
+  EXPECT_EQ(platform::db::insertRows(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie, righe),
+            700);
+  db_.execute(QStringLiteral("INSERT INTO righe (k, a, b, c, d) VALUES (?, ?, ?, ?, ?)"),
+              {1000, QStringLiteral("comune"), QStringLiteral("B700"), 700 / 4.0, QDate(2024, 5, 6)});
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE a = 'comune'")),
+            QVariant(qlonglong(701)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE b IS NULL")), QVariant(qlonglong(233)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k BETWEEN 1 AND 700 AND d = ?"),
+                   {QDate(2024, 5, 6)}),
+            QVariant(qlonglong(700)));
+  Recordset rs = db_.query(QStringLiteral("SELECT a, b, c, d FROM righe WHERE k = 700"));
+  Recordset altra = db_.query(QStringLiteral("SELECT a, b, c, d FROM righe WHERE k = 1000"));
+  ASSERT_EQ(rs.recordCount(), 1);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(rs.value(i), altra.value(i)) << i;
+  rs = db_.query(QStringLiteral("SELECT b, c FROM righe WHERE k = 1"));
+  EXPECT_EQ(rs.value(0), QVariant(QStringLiteral("B1")));
+  EXPECT_EQ(rs.value(1).toDouble(), 0.25);
+
+  const auto errore = [&](const QStringList& nomi, const QVariantList& valori, const QList<QVariantList>& r) {
+    try {
+      platform::db::insertRows(db_, QStringLiteral("righe"), nomi, valori, proprie, r);
+    } catch (const platform::Errore& e) {
+      return e.numero();
+    }
+    return 0L;
+  };
+  const QList<QVariantList> una{{2000, QStringLiteral("x"), 1.0}};
+  EXPECT_EQ(errore(comuni, {QStringLiteral("solo uno")}, una), codici::ErroriNelComando);
+  EXPECT_EQ(errore({QStringLiteral("a"), QStringLiteral("d) VALUES (1); --")}, valoriComuni, una),
+            codici::ErroriNelComando);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k >= 2000")), QVariant(qlonglong(0)));
+  QList<QVariantList> doppie;
+  for (int k = 2001; k <= 2400; ++k) doppie << QVariantList{k, QString(), 0.0};
+  doppie << QVariantList{2005, QString(), 0.0};
+  {
+    platform::db::TransactionScope scope(db_);
+    EXPECT_EQ(errore(comuni, valoriComuni, doppie), codici::VincoloViolato);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k >= 2000")), QVariant(qlonglong(0)));
+}
+
 BRONDAL_DB_BACKENDS(InsertRowsTest);
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "returns/monthly/letture_cedolino.h"
 
+#include "output/memo_letture.h"
+
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/host.h"
@@ -267,6 +269,38 @@ TEST_F(Teorico, StipendioInEntrambiGliOrdini) {
   Leggi_IIS_Teorica(ambiente(), stato, QStringLiteral("K1"), v);
   Leggi_Sti_Teorico(ambiente(), stato, QStringLiteral("06"), QStringLiteral("K1"), v);
   EXPECT_EQ(v, 1500);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// Inside a run each qualification's allowance and salary are read once for their year and date:
+// a row added meanwhile is seen by the next run, another year or month has its own answer.
+TEST_F(Teorico, DentroUnaCorsaLetteUnaVoltaPerAnnoEData) {
+  iis(1, "2004", 500);
+  stip("2004-01-01", 1, 12000);
+  stato.Anno_Sel = QStringLiteral("2005");
+  const auto indennita = [this] {
+    double v = 0;
+    Leggi_IIS_Teorica(ambiente(), stato, QStringLiteral("K1"), v);
+    return v;
+  };
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(indennita(), 500);
+    EXPECT_EQ(stipendio("06"), 1000);
+    iis(2, "2005", 700);
+    stip("2005-05-01", 1, 24000);
+    EXPECT_EQ(indennita(), 500);
+    EXPECT_EQ(stipendio("06"), 1000);
+    EXPECT_EQ(stipendio("04"), 1000);
+    stato.Anno_Sel = QStringLiteral("2006");
+    EXPECT_EQ(indennita(), 700);
+    EXPECT_EQ(stipendio("06"), 2000);
+    stato.Anno_Sel = QStringLiteral("2005");
+  }
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(indennita(), 700);
+  EXPECT_EQ(stipendio("06"), 2000);
+  EXPECT_EQ(stipendio("04"), 1000);
   EXPECT_TRUE(host().messages().empty());
 }
 

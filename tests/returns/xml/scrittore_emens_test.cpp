@@ -376,6 +376,45 @@ TEST_F(ScrittoreEmens, ConIlVocabolarioConsegnatoXmlBenFormato) {
   EXPECT_GT(file, 0);
 }
 
+// A long file whose disk fills half way. Tried again once the disk is freed, the file is the one
+// a disk with room writes, without a doubled or a lost line; given up, the run stops and leaves
+// neither the file nor its temporary.
+TEST_F(ScrittoreEmens, DiscoPienoAMetaFile) {
+  QList<Chiamata> molte;
+  for (int i = 0; i < 8000; ++i) molte << Chiamata{0, i % 2 == 0 ? "911" : "912"};
+  const QString co = file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml");
+  {
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, molte));
+  }
+  const QByteArray intero = prova_xml::Leggi(co);
+  ASSERT_GT(intero.size(), 2 * 150 * 1024);
+  EXPECT_EQ(intero.count("<E022>"), 8000);
+  ASSERT_TRUE(QFile::remove(co));
+
+  {
+    support::DiscoPieno disco(150 * 1024);
+    host().answerMessage(mb::Retry, QStringLiteral("Disco"), [&disco] { disco.libera(); });
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    ASSERT_TRUE(corsa(w, molte));
+  }
+  EXPECT_EQ(prova_xml::Leggi(co), intero);
+  EXPECT_TRUE(temporanei().isEmpty());
+
+  host().answerMessage(mb::Cancel, QStringLiteral("Disco"));
+  host().answerMessage(mb::Ok, QStringLiteral("non è stato scritto"));
+  ASSERT_TRUE(QFile::remove(co));
+  bool esito = true;
+  {
+    support::DiscoPieno disco(150 * 1024);
+    Scrittore_Emens w(ambiente(), vocabolario, s, totali);
+    esito = corsa(w, molte);
+  }
+  EXPECT_FALSE(esito);
+  EXPECT_FALSE(QFileInfo::exists(co));
+  EXPECT_TRUE(temporanei().isEmpty());
+}
+
 }  // namespace
 
 namespace {
