@@ -77,9 +77,10 @@ void aggiungiTabellePresenze(QList<Tabella>& t) {
                 {"fs_bdgdef_eu", "varchar(2)"},
                 {"fs_bdgdef_fn", "varchar(4)"}},
                {"fs_bdgdef_dip", "fd_bdgdef_day", "ft_bdgdef_hour"}};
-  // The attendance engine reads an employee's punches of a period: an index that holds every
-  // column answers that read without going back to the table.
-  t.last().indici = {{"fs_bdgdef_dip", "fd_bdgdef_day", "ft_bdgdef_hour", "fs_bdgdef_eu", "fs_bdgdef_fn"}};
+  // The attendance engine reads the punches of a period by employee, the latest day first and each
+  // day by time: an index in that order that holds every column answers that read as it walks it,
+  // without going back to the table or sorting.
+  t.last().indici = {{"fs_bdgdef_dip", "fd_bdgdef_day DESC", "ft_bdgdef_hour", "fs_bdgdef_eu", "fs_bdgdef_fn"}};
 
   // The permits, overtime, credits and debits entered for each employee.
   t << Tabella{"tb_peo_assbdip",

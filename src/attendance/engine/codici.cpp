@@ -7,7 +7,48 @@
 #include "platform/errors/errore.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
+#include <vector>
+
 namespace attendance::engine {
+
+namespace {
+
+// Inside a run, the permit and credit types already read, by code, staff kind and school order:
+// every punch with a code asks for its type.
+struct Tipo_Reg_Letto {
+  QString docAta;
+  QString ordine;
+  output::Lettura_Codice letta;
+};
+struct Tipi_Reg_Della_Corsa {
+  QHash<QString, std::vector<Tipo_Reg_Letto>> perCodice;
+};
+
+output::Lettura_Codice leggiTipoReg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  auto* corsa = memo.dellaCorsa<Tipi_Reg_Della_Corsa>();
+  const QString codice = id.trimmed();
+  std::vector<Tipo_Reg_Letto>* letti = nullptr;
+  if (corsa) {
+    letti = &corsa->perCodice[codice];
+    for (const Tipo_Reg_Letto& t : *letti)
+      if (t.docAta == s.Cod_Doc_Ata && t.ordine == s.Cod_Ordine_Scuola) return t.letta;
+  }
+  // Inside a print run the answer is kept for the run, a missing code too (it is told nothing).
+  output::Lettura_Codice letta = memo.leggi(
+      ambiente.connessione(), QStringLiteral("tb_peo_assb"),
+      {QStringLiteral("fs_assb_id"), QStringLiteral("fs_assb_doc_ata"), QStringLiteral("fs_assb_os")},
+      {codice, s.Cod_Doc_Ata, s.Cod_Ordine_Scuola},
+      {QStringLiteral("fs_assb_recupero"), QStringLiteral("ft_assb_max"), QStringLiteral("fs_assb_tp_riga"),
+       QStringLiteral("fs_assb_desc")},
+      true, true);
+  if (letti) letti->push_back({s.Cod_Doc_Ata, s.Cod_Ordine_Scuola, letta});
+  return letta;
+}
+
+}  // namespace
 
 void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, const QString& id, int nc,
                        int& ok, QString& descrizione) {
@@ -15,14 +56,7 @@ void Leggi_Id_Tipo_Reg(platform::Ambiente& ambiente, const Stato_QVORSTFP& s, co
   ok = 0;
   QString durata = QStringLiteral("00.00");
   try {
-    // Inside a print run the answer is kept for the run, a missing code too (it is told nothing).
-    const output::Lettura_Codice letta = output::memo_letture(ambiente).leggi(
-        ambiente.connessione(), QStringLiteral("tb_peo_assb"),
-        {QStringLiteral("fs_assb_id"), QStringLiteral("fs_assb_doc_ata"), QStringLiteral("fs_assb_os")},
-        {id.trimmed(), s.Cod_Doc_Ata, s.Cod_Ordine_Scuola},
-        {QStringLiteral("fs_assb_recupero"), QStringLiteral("ft_assb_max"), QStringLiteral("fs_assb_tp_riga"),
-         QStringLiteral("fs_assb_desc")},
-        true, true);
+    const output::Lettura_Codice letta = leggiTipoReg(ambiente, s, id);
     if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       ok = 1;
       if (nc == 0) descrizione = durata;

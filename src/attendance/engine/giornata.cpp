@@ -18,9 +18,12 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace attendance::engine {
 
@@ -472,61 +475,157 @@ void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, st
   }
 }
 
-void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& fine,
-                          const QString& dipendente, const QString& nome) {
-  fine = 0;
-  struct Timbratura {
-    QDate giorno;
-    QTime ora;
-    QString riga;
-  };
-  std::vector<Timbratura> timbrature;
+namespace {
+
+// One punch as the engine walks it: its day, its time and its line ("hh.mm.ss|k|code").
+struct Timbratura_Letta {
+  QDate giorno;
+  QTime ora;
+  QString riga;
+};
+
+// The latest day first; inside a day, by time of day.
+bool primaNelGiro(const Timbratura_Letta& a, const Timbratura_Letta& b) {
+  if (a.giorno != b.giorno) return a.giorno > b.giorno;
+  return a.ora < b.ora;
+}
+
+// The punch of a row read as (day, hour, kind, code); false for a row without a day.
+bool timbraturaLetta(const QVariant& giorno, const QVariant& ora, const QVariant& tipo, const QVariant& codice,
+                     Timbratura_Letta& t) {
+  const QDate data = giorno.typeId() == QMetaType::QDateTime ? giorno.toDateTime().date()
+                     : giorno.typeId() == QMetaType::QDate
+                         ? giorno.toDate()
+                         : QDate::fromString(Data_Otto_Cifre(giorno), QStringLiteral("yyyyMMdd"));
+  if (!data.isValid() && Data_Otto_Cifre(giorno).isEmpty()) return false;
+  const auto orario = Ora_Del_Giorno(ora);
+  t.giorno = data;
+  t.ora = orario ? *orario : QTime(0, 0);
+  const QString fn = codice.isNull() ? QString() : platform::text::valueToText(codice);
+  t.riga = Riga_Timbratura(Testo_Orologio(t.ora), platform::text::valueToText(tipo), fn);
+  return true;
+}
+
+// Puts the punches in the order the engine walks them, unless the database gave them so already.
+void inOrdineDelGiro(std::vector<Timbratura_Letta>& timbrature) {
+  if (!std::is_sorted(timbrature.begin(), timbrature.end(), primaNelGiro))
+    std::stable_sort(timbrature.begin(), timbrature.end(), primaNelGiro);
+}
+
+// Inside a run, the entry and exit punches of every employee over the period read (yyyymmdd), each
+// employee's in the engine's order, read with one query.
+struct Timbrature_Della_Corsa {
+  bool unoLetto = false;  // an employee read his own punches of the period
+  bool provate = false;   // the period da..a was read for all, or that read failed
+  bool lette = false;
+  QString da, a;
+  QHash<QString, std::vector<Timbratura_Letta>> perDipendente;
+};
+
+// The punches of the period, every employee's, in the order the engine walks them: the punch table
+// of the demo database keeps an index in that order; any other database answers the same rows,
+// which are put in order here when it gives them otherwise. Nothing read when the query cannot be
+// run: each employee then reads his own punches, and meets the error there.
+void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, const QString& a,
+                               Timbrature_Della_Corsa& corsa) {
+  corsa.provate = true;
+  corsa.lette = false;
+  corsa.perDipendente.clear();
+  corsa.da = da;
+  corsa.a = a;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral(
-            "SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE "
-            "fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, "
-            "1) IN ('1', '0')"),
-        {dipendente, Data_Da_Otto_Cifre(s.Data_In_Lett), Data_Da_Otto_Cifre(s.Dt_Fi_R)});
-    // The fields by their place in the select list: the rows of a year are many.
+            "SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef "
+            "WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') "
+            "ORDER BY fs_bdgdef_dip, fd_bdgdef_day DESC, ft_bdgdef_hour"),
+        {Data_Da_Otto_Cifre(da), Data_Da_Otto_Cifre(a)});
+    QString dipendente;
+    std::vector<Timbratura_Letta>* sue = nullptr;
     for (; !rs.eof(); rs.moveNext()) {
-      const QVariant giorno = rs.value(0);
-      const QDate data = giorno.typeId() == QMetaType::QDateTime ? giorno.toDateTime().date()
-                         : giorno.typeId() == QMetaType::QDate
-                             ? giorno.toDate()
-                             : QDate::fromString(Data_Otto_Cifre(giorno), QStringLiteral("yyyyMMdd"));
-      if (!data.isValid() && Data_Otto_Cifre(giorno).isEmpty()) continue;
-      const auto ora = Ora_Del_Giorno(rs.value(1));
-      const QTime t = ora ? *ora : QTime(0, 0);
-      const QVariant codice = rs.value(3);
-      const QString fn = codice.isNull() ? QString() : platform::text::valueToText(codice);
-      timbrature.push_back({data, t, Riga_Timbratura(Testo_Orologio(t), platform::text::valueToText(rs.value(2)), fn)});
+      // An employee's own read matches his id exactly: a row without one is nobody's.
+      const QVariant chi = rs.value(0);
+      if (chi.isNull()) continue;
+      const QString testo = platform::text::valueToText(chi);
+      if (!sue || testo != dipendente) {
+        dipendente = testo;
+        sue = &corsa.perDipendente[dipendente];
+      }
+      Timbratura_Letta t;
+      if (timbraturaLetta(rs.value(1), rs.value(2), rs.value(3), rs.value(4), t)) sue->push_back(std::move(t));
     }
-  } catch (const std::exception& e) {
-    const auto* errore = dynamic_cast<const platform::Errore*>(&e);
-    ambiente.host().messageBox(
-        QStringLiteral("Si è verificato un errore sul campo  0 della Sub Leggi_Timbrature_Dip. "
-                       "L'elaboraz.ne riprende dal campo successivo:") +
-            shell::ACapo + shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
-            (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
-        platform::mb::Critical);
+  } catch (const std::exception&) {
+    corsa.perDipendente.clear();
     return;
   }
-  if (timbrature.empty()) {
+  for (auto it = corsa.perDipendente.begin(); it != corsa.perDipendente.end(); ++it) inOrdineDelGiro(it.value());
+  corsa.lette = true;
+}
+
+}  // namespace
+
+void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& fine,
+                          const QString& dipendente, const QString& nome) {
+  fine = 0;
+  std::vector<Timbratura_Letta> proprie;
+  const std::vector<Timbratura_Letta>* timbrature = nullptr;
+  // Inside a run the period's punches are read once for every employee.
+  if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Timbrature_Della_Corsa>()) {
+    if (corsa->da != s.Data_In_Lett || corsa->a != s.Dt_Fi_R || corsa->da.isNull()) {
+      *corsa = Timbrature_Della_Corsa();
+      corsa->da = s.Data_In_Lett;
+      corsa->a = s.Dt_Fi_R;
+    }
+    // The first employee of a run reads his own, as a run of one employee should; from the second
+    // on, the period is read for all. A period whose read failed is not tried again.
+    if (!corsa->provate) {
+      if (corsa->unoLetto)
+        leggiTimbratureDelPeriodo(ambiente, s.Data_In_Lett, s.Dt_Fi_R, *corsa);
+      else
+        corsa->unoLetto = true;
+    }
+    if (corsa->lette) {
+      static const std::vector<Timbratura_Letta> nessuna;
+      const auto it = corsa->perDipendente.constFind(dipendente);
+      timbrature = it != corsa->perDipendente.constEnd() ? &it.value() : &nessuna;
+    }
+  }
+  if (!timbrature) {
+    try {
+      platform::db::Recordset rs = ambiente.connessione().query(
+          QStringLiteral(
+              "SELECT fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE "
+              "fs_bdgdef_dip = ? AND fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, "
+              "1) IN ('1', '0')"),
+          {dipendente, Data_Da_Otto_Cifre(s.Data_In_Lett), Data_Da_Otto_Cifre(s.Dt_Fi_R)});
+      // The fields by their place in the select list: the rows of a year are many.
+      for (; !rs.eof(); rs.moveNext()) {
+        Timbratura_Letta t;
+        if (timbraturaLetta(rs.value(0), rs.value(1), rs.value(2), rs.value(3), t)) proprie.push_back(std::move(t));
+      }
+    } catch (const std::exception& e) {
+      const auto* errore = dynamic_cast<const platform::Errore*>(&e);
+      ambiente.host().messageBox(
+          QStringLiteral("Si è verificato un errore sul campo  0 della Sub Leggi_Timbrature_Dip. "
+                         "L'elaboraz.ne riprende dal campo successivo:") +
+              shell::ACapo + shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
+              (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
+          platform::mb::Critical);
+      return;
+    }
+    inOrdineDelGiro(proprie);
+    timbrature = &proprie;
+  }
+  if (timbrature->empty()) {
     fine = 1;
     return;
   }
-  // The latest day first; inside a day, by time of day.
-  std::stable_sort(timbrature.begin(), timbrature.end(), [](const Timbratura& a, const Timbratura& b) {
-    if (a.giorno != b.giorno) return a.giorno > b.giorno;
-    return a.ora < b.ora;
-  });
 
   const auto ultimoDelMese = [](const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); };
   std::vector<QString> lt;
   QDate precedente;
   int ok = 0;
-  for (const Timbratura& t : timbrature) {
+  for (const Timbratura_Letta& t : *timbrature) {
     const QDate& d = t.giorno;
     if (!precedente.isValid()) {
       if (d.day() < d.daysInMonth()) {
@@ -536,7 +635,7 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       }
       lt.push_back(t.riga);
     } else if (d != precedente) {
-      Elabora_giorno(ambiente, s, ok, lt, dataVideo(precedente), nome);
+      Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideo(precedente), nome);
       if (precedente.day() - d.day() > 1 && precedente.month() == d.month() &&
           precedente.year() == d.year()) {
         Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideo(precedente), dataVideo(d));
@@ -554,7 +653,7 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
     }
     precedente = d;
   }
-  Elabora_giorno(ambiente, s, ok, lt, dataVideo(precedente), nome);
+  Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideo(precedente), nome);
 }
 
 void Prepara_Mese_Dipendente(platform::Ambiente& ambiente, Stato_QVORSTFP& s, Tipo_Stampa tipo) {

@@ -58,14 +58,16 @@ platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& 
 
 constexpr const char* Colonne_Orario[4] = {"ft_orario_e", "ft_orario_u", "ft_orario_er", "ft_orario_ur"};
 
-Orario_Del_Giorno leggiOrarioGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo, int giorno) {
+// The schedule day, kept in the run's memory or, outside a run, in `proprio`.
+const Orario_Del_Giorno& leggiOrarioGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
+                                           int giorno, Orario_Del_Giorno& proprio) {
   auto* corsa = output::memo_letture(ambiente).dellaCorsa<Orari_Del_Giorno_Della_Corsa>();
   const std::pair<QString, std::pair<int, int>> chiave{sede, {modulo, giorno}};
   if (corsa) {
     if (const auto it = corsa->giorni.constFind(chiave); it != corsa->giorni.constEnd()) return it.value();
   }
   const platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno);
-  Orario_Del_Giorno letto;
+  Orario_Del_Giorno& letto = proprio;
   letto.trovato = !rs.eof();
   if (letto.trovato) {
     for (int i = 0; i < 4; ++i) {
@@ -74,7 +76,7 @@ Orario_Del_Giorno leggiOrarioGiorno(platform::Ambiente& ambiente, const QString&
       letto.orologio[i] = Orologio_Memorizzato(rs.value(nome));
     }
   }
-  if (corsa) corsa->giorni.insert(chiave, letto);
+  if (corsa) return corsa->giorni.insert(chiave, letto).value();
   return letto;
 }
 
@@ -90,6 +92,9 @@ struct Modulo_Assegnato {
 // before the printed one asks for them.
 struct Moduli_Assegnati_Della_Corsa {
   QHash<QString, std::vector<Modulo_Assegnato>> righe;
+  // The last asked, which the days of one employee ask again and again.
+  QString ultimoDipendente, ultimaSede;
+  const std::vector<Modulo_Assegnato>* ultime = nullptr;
 };
 
 // The moduli of one employee at one school; `propri` holds them outside a run.
@@ -98,8 +103,13 @@ const std::vector<Modulo_Assegnato>* moduliAssegnati(platform::Ambiente& ambient
   auto* corsa = output::memo_letture(ambiente).dellaCorsa<Moduli_Assegnati_Della_Corsa>();
   QString chiave;
   if (corsa) {
+    if (corsa->ultime && corsa->ultimoDipendente == dipendente && corsa->ultimaSede == sede) return corsa->ultime;
     chiave = dipendente + QChar(0x1f) + sede;
-    if (const auto it = corsa->righe.constFind(chiave); it != corsa->righe.constEnd()) return &it.value();
+    if (const auto it = corsa->righe.constFind(chiave); it != corsa->righe.constEnd()) {
+      corsa->ultimoDipendente = dipendente;
+      corsa->ultimaSede = sede;
+      return corsa->ultime = &it.value();
+    }
   }
   auto memoria = Righe_Della_Corsa(
       ambiente,
@@ -126,7 +136,10 @@ const std::vector<Modulo_Assegnato>* moduliAssegnati(platform::Ambiente& ambient
     propri = std::move(righe);
     return &propri;
   }
-  return &corsa->righe.insert(chiave, std::move(righe)).value();
+  // Adding to the table may move its entries: the last asked is the one just added.
+  corsa->ultimoDipendente = dipendente;
+  corsa->ultimaSede = sede;
+  return corsa->ultime = &corsa->righe.insert(chiave, std::move(righe)).value();
 }
 
 // Inside a run, the modules already read by school and number: found, with their description.
@@ -136,6 +149,11 @@ struct Modulo_Letto {
 };
 struct Moduli_Letti_Della_Corsa {
   QHash<QString, Modulo_Letto> moduli;
+  // The last asked: an employee's days mostly ask for the same module.
+  bool ultimoNoto = false;
+  QString ultimaSede;
+  int ultimoNumero = 0;
+  Modulo_Letto ultimo;
 };
 
 }  // namespace
@@ -201,10 +219,14 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   try {
     const int numero = static_cast<int>(Val(id));
     auto* corsa = output::memo_letture(ambiente).dellaCorsa<Moduli_Letti_Della_Corsa>();
-    const QString chiave = corsa ? sede + QChar(0x1f) + QString::number(numero) : QString();
+    const bool ultimo = corsa && corsa->ultimoNoto && corsa->ultimoNumero == numero && corsa->ultimaSede == sede;
+    const QString chiave = corsa && !ultimo ? sede + QChar(0x1f) + QString::number(numero) : QString();
     Modulo_Letto letto;
     bool noto = false;
-    if (corsa) {
+    if (ultimo) {
+      letto = corsa->ultimo;
+      noto = true;
+    } else if (corsa) {
       if (const auto it = corsa->moduli.constFind(chiave); it != corsa->moduli.constEnd()) {
         letto = it.value();
         noto = true;
@@ -226,6 +248,12 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
       letto.trovato = !rs.eof();
       if (letto.trovato) letto.descrizione = rs.text(QStringLiteral("fs_orariom_desc"));
       if (corsa) corsa->moduli.insert(chiave, letto);
+    }
+    if (corsa && !ultimo) {
+      corsa->ultimoNoto = true;
+      corsa->ultimaSede = sede;
+      corsa->ultimoNumero = numero;
+      corsa->ultimo = letto;
     }
     if (!letto.trovato) {
       ok = 1;
@@ -280,7 +308,8 @@ void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede,
                               int giorno_settimana, const QString& prima_entrata, int& ora_rif) {
   try {
     const int t1 = prima_entrata.isEmpty() ? 0 : Minuti_Orologio(prima_entrata);
-    const Orario_Del_Giorno orario = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana);
+    Orario_Del_Giorno proprio;
+    const Orario_Del_Giorno& orario = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana, proprio);
     if (!orario.trovato) {
       ora_rif = 0;
       return;
@@ -300,7 +329,8 @@ void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, i
                             QString& orario) {
   salta = 0;
   try {
-    const Orario_Del_Giorno giorno = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana);
+    Orario_Del_Giorno proprio;
+    const Orario_Del_Giorno& giorno = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana, proprio);
     const double h = Val(ora_timbr.left(8));
     int primaria = 0;
     int riserva = 0;

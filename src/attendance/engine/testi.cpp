@@ -21,6 +21,34 @@ double valDelTesto(QStringView testo) {
   bool negativo = false;
   if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+')))
     negativo = testo[i++] == QLatin1Char('-');
+  // A few plain digits, with at most one point between them (the parts of a clock text): their
+  // number is a whole one divided by a power of ten, both exact in a double, and the division rounds
+  // as the reading of the decimal text does.
+  {
+    qsizetype k = i;
+    long long cifre = 0;
+    int interi = 0, decimali = 0;
+    bool conPunto = false;
+    while (k < testo.size() && interi + decimali < 15) {
+      const char16_t c = testo[k].unicode();
+      if (c >= u'0' && c <= u'9') {
+        cifre = cifre * 10 + (c - u'0');
+        (conPunto ? decimali : interi) += 1;
+      } else if (c == u'.' && !conPunto) {
+        conPunto = true;
+      } else {
+        break;
+      }
+      ++k;
+    }
+    const bool finito = k == testo.size() || (interi + decimali < 15 && !testo[k].isDigit() &&
+                                              (conPunto || testo[k] != QLatin1Char('.')));
+    if (finito && interi > 0 && (!conPunto || decimali > 0)) {
+      constexpr double potenze[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+      const double v = double(cifre) / potenze[decimali];
+      return negativo ? -v : v;
+    }
+  }
   // The digits go to a buffer on the stack; only a very long number takes the heap.
   char corto[64];
   std::string lungo;

@@ -517,11 +517,17 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     entry.directReprepares = reprepares;
   }
   const QList<ValueKind>& kinds = entry.layout->kinds;
+  // Room for as many values as the last run gave: a large result then grows without being moved
+  // again and again. Room left much larger than what came is given back.
+  const qsizetype first = cells.size();
+  if (rc == SQLITE_ROW && entry.directCells > 0) cells.reserve(first + entry.directCells);
   SqliteRowReader reader(statement, kinds, dateTexts_);
   for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
   if (rc == SQLITE_DONE) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    entry.directCells = cells.size() - first;
+    if (cells.capacity() - cells.size() > cells.size() + 4096) cells.squeeze();
     return true;
   }
   // As the driver reports a failed step: the specific error comes with the reset.

@@ -54,6 +54,8 @@ struct StatementCache {
   std::shared_ptr<const FieldLayout> layout;
   // SQLite: the statement's column names as SQLite gives them when `layout` was made.
   QList<QByteArray> sqliteNames;
+  // SQLite: how many values the last read off `direct` gave, the room made for the next one.
+  qsizetype directCells = 0;
   bool targetKnown = false;                  // `target` was worked out for `layout`
   std::shared_ptr<const EditTarget> target;  // null: read-only
 };

@@ -5,6 +5,14 @@
 
 #include "prova_motore.h"
 
+#include "output/memo_letture.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -279,6 +287,82 @@ TEST_F(MeseConTimbrature, IGiorniSenzaTimbratureDelModuloFlessibile) {
   // A Sunday's six hours against no working day: all credit.
   EXPECT_EQ(giorno(6)[3], 360);
   EXPECT_EQ(giorno(10)[3], 0);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// Inside a run the period's punches of every employee are read together: each employee's month comes
+// out as his own read gives it, whatever order or index the host database reads them by.
+TEST_F(MeseConTimbrature, LaCorsaDaOgniDipendenteIlMeseDellaSuaLettura) {
+  const QStringList dipendenti = {QStringLiteral("900001"), QStringLiteral("900002"), QStringLiteral("900003")};
+  assegna("900001", 1, 1, QDate(2024, 9, 1));
+  assegna("900002", 2, 1, QDate(2024, 9, 1));
+  assegna("900003", 3, 1, QDate(2024, 9, 1));
+  s.Conta_Timb = true;
+  s.Incoerenze = true;
+  codice("TP2", "P", "0", "00.00");
+  // Written out of order: later days and later times first, employees mixed.
+  const struct {
+    const char* dip;
+    QDate giorno;
+    const char* ora;
+    const char* tipo;
+    const char* codice;
+  } righe[] = {
+      {"900002", QDate(2024, 10, 15), "13.10", "0", "0000"}, {"900001", QDate(2024, 10, 15), "14.05", "0", "0000"},
+      {"900001", QDate(2024, 10, 15), "07.55", "1", "0000"}, {"900002", QDate(2024, 10, 15), "08.10", "1", "0000"},
+      {"900001", QDate(2024, 10, 2), "12.00", "0", "TPN"},   {"900001", QDate(2024, 10, 2), "08.00", "1", "0000"},
+      {"900001", QDate(2024, 10, 2), "14.00", "0", "0000"},  {"900001", QDate(2024, 10, 2), "12.30", "1", "0000"},
+      {"900003", QDate(2024, 10, 7), "14.20", "0*", "TST"},  {"900003", QDate(2024, 10, 7), "07.40", "1*", "0000"},
+      {"900002", QDate(2024, 9, 30), "12.00", "0", "0000"},  {"900002", QDate(2024, 9, 30), "08.00", "1", "0000"},
+      {"900001", QDate(2024, 9, 16), "08.00", "1", "0000"},  {"900001", QDate(2024, 9, 16), "10.00", "2", "0000"},
+      {"900002", QDate(2024, 10, 31), "09.00", "1", "0000"},  // one punch alone: an odd day
+      {"900003", QDate(2024, 10, 8), "08.00", "1", "0002"},  {"900003", QDate(2024, 10, 8), "13.00", "0", "TP2"},
+  };
+  for (const auto& r : righe)
+    db().execute(QStringLiteral("INSERT INTO tb_peo_bdgdef VALUES (?, ?, ?, ?, ?)"),
+                 {QString::fromLatin1(r.dip), r.giorno, ora(r.ora), QString::fromLatin1(r.tipo),
+                  QString::fromLatin1(r.codice)});
+  struct Mese {
+    std::array<std::array<int, 12>, 32> giorni;
+    std::array<int, 12> progressivi;
+    std::array<int, 32> moduli;
+  };
+  const auto mesi = [&] {
+    std::vector<Mese> fatti;
+    for (const QString& d : dipendenti) {
+      s.fs_dip_id = d;
+      Prepara_Mese_Dipendente(ambiente(), s, Tipo_Stampa::Riepilogo_Mensile);
+      Mese m;
+      for (int g = 0; g < 32; ++g) m.giorni[g] = s.Minuti_Giorno[g];
+      std::copy(s.Progressivi_Mese.begin(), s.Progressivi_Mese.end(), m.progressivi.begin());
+      for (int g = 0; g < 32; ++g) m.moduli[g] = s.Modulo_Giorno[g];
+      fatti.push_back(m);
+    }
+    return fatti;
+  };
+  const auto uguali = [&](const std::vector<Mese>& a, const std::vector<Mese>& b, const char* come) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      for (int g = 0; g < 32; ++g) EXPECT_EQ(a[i].giorni[g], b[i].giorni[g]) << come << ' ' << i << ' ' << g;
+      EXPECT_EQ(a[i].progressivi, b[i].progressivi) << come << ' ' << i;
+      EXPECT_EQ(a[i].moduli, b[i].moduli) << come << ' ' << i;
+    }
+  };
+  const std::vector<Mese> proprie = mesi();
+  EXPECT_EQ(proprie[0].giorni[15][0], 6 * 60 + 10);
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    uguali(proprie, mesi(), "nella corsa");
+  }
+  // A host database with other indexes on its punches, or none that follows the engine's order.
+  for (const char* indice : {"CREATE INDEX ix_prova_giorno ON tb_peo_bdgdef (fd_bdgdef_day DESC, ft_bdgdef_hour DESC)",
+                             "CREATE INDEX ix_prova_ora ON tb_peo_bdgdef (ft_bdgdef_hour DESC, fs_bdgdef_dip)"}) {
+    db().execute(QStringLiteral("DROP INDEX IF EXISTS ix_tb_peo_bdgdef_1"));
+    db().execute(QStringLiteral("DROP INDEX IF EXISTS ix_prova_giorno"));
+    db().execute(QString::fromLatin1(indice));
+    output::Memo_Letture::Corsa corsa(ambiente());
+    uguali(proprie, mesi(), indice);
+  }
   EXPECT_TRUE(host().messages().empty());
 }
 

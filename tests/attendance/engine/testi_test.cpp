@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <string>
+
 namespace {
 
 using namespace attendance::engine;
@@ -51,6 +54,28 @@ TEST(TestiMotore, DataVideoComeIlFormatoreGenerale) {
                             "01-10-2024", "01/10/2024 ", "", "aa/bb/cccc"}) {
     EXPECT_FALSE(Data_Da_Video(QString::fromLatin1(testo)).isValid()) << testo;
     EXPECT_FALSE(QDate::fromString(QString::fromLatin1(testo), QStringLiteral("dd/MM/yyyy")).isValid()) << testo;
+  }
+}
+
+// Clock parts and short decimals, and texts past the short way: each as the reading of the decimal
+// text gives it, to the last bit.
+TEST(TestiMotore, ValDeiNumeriBreviComeLaLetturaDecimale) {
+  for (const char* testo : {"07", "08.30", "14.10", "23.59.59", "0.1", "0.3", "2.675", "9007199254.740993",
+                            "123456789012345", "1234567890123456", "12345678.9012345", "99999999999999.9",
+                            "1.00000000000001", "00000000000000000001", "7.5e3", "1.5 ore"}) {
+    const QString t = QString::fromLatin1(testo);
+    // The number at the head of the text: digits with at most one point.
+    std::string numero;
+    bool punto = false;
+    for (const char c : std::string(testo)) {
+      if (c >= '0' && c <= '9') numero += c;
+      else if (c == '.' && !punto) { punto = true; numero += c; }
+      else break;
+    }
+    double atteso = 0;
+    std::from_chars(numero.data(), numero.data() + numero.size(), atteso);
+    EXPECT_EQ(Val(t), atteso) << testo;
+    EXPECT_EQ(Val(QLatin1Char('-') + t), -atteso) << testo;
   }
 }
 

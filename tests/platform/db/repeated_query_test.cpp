@@ -118,6 +118,32 @@ TEST_P(RepeatedQueryTest, ATableDroppedByAnotherConnectionFailsAsAFirstRunWould)
   EXPECT_EQ(db_.query(byId, {1}).value(QStringLiteral("nome")).toString(), QStringLiteral("di nuovo"));
 }
 
+// A query run again makes room for as many values as its last run gave: a run of many rows after
+// one of few, and of few or none after one of many, gives each its own rows whole.
+TEST_P(RepeatedQueryTest, RunsOfManyAndFewRowsGiveEachItsOwn) {
+  db_.beginTrans();
+  for (int id = 4; id <= 2000; ++id)
+    db_.execute(QStringLiteral("INSERT INTO voci (id, nome) VALUES (?, ?)"),
+                {id, id % 7 == 0 ? QVariant() : QVariant(QStringLiteral("voce %1").arg(id))});
+  db_.commitTrans();
+  const QString upTo = QStringLiteral("SELECT id, nome FROM voci WHERE id <= ? ORDER BY id");
+  for (const int last : {2000, 3, 0, 1500, 2000, 1, 2000}) {
+    Recordset rs = db_.query(upTo, {last});
+    int id = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+      ++id;
+      ASSERT_EQ(rs.value(QStringLiteral("id")).toInt(), id) << last;
+      if (id % 7 == 0) {
+        EXPECT_TRUE(rs.isNull(QStringLiteral("nome"))) << id;
+      } else {
+        EXPECT_EQ(rs.text(QStringLiteral("nome")), QStringLiteral("voce %1").arg(id)) << last;
+      }
+    }
+    EXPECT_EQ(id, last);
+    EXPECT_EQ(rs.recordCount(), last);
+  }
+}
+
 BRONDAL_DB_BACKENDS(RepeatedQueryTest);
 
 }  // namespace
