@@ -91,6 +91,12 @@ struct Registrazioni_Inventario_Corsa {
   QSet<qlonglong> cambiati;
 };
 
+// The locations a run has read, by school and number: the answers the memory of the run keeps (every
+// one, found or not), found again without making the memory's key for every line.
+struct Ubicazioni_Inventario_Corsa {
+  QHash<QString, QHash<int, output::Lettura_Codice>> perScuola;
+};
+
 }  // namespace
 
 // ---- Heading and pages --------------------------------------------------------------------------
@@ -661,11 +667,19 @@ void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QSt
 void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
   if (Tp != 1) return;
   try {
+    const QString& scuola = Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)];
+    output::Memo_Letture& memo = output::memo_letture(ambiente_);
+    auto* corsa = memo.dellaCorsa<Ubicazioni_Inventario_Corsa>();
+    QHash<int, output::Lettura_Codice>* lette = corsa != nullptr ? &corsa->perScuola[scuola] : nullptr;
+    const auto trovata =
+        lette != nullptr ? lette->constFind(id) : QHash<int, output::Lettura_Codice>::const_iterator();
     const output::Lettura_Codice l =
-        output::memo_letture(ambiente_).leggi(ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
-                                              {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
-                                              {Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)], QString::number(id)},
-                                              {QStringLiteral("fs_rep_desc")}, true, true);
+        lette != nullptr && trovata != lette->constEnd()
+            ? *trovata
+            : memo.leggi(ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
+                         {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
+                         {scuola, QString::number(id)}, {QStringLiteral("fs_rep_desc")}, true, true);
+    if (lette != nullptr && trovata == lette->constEnd()) lette->insert(id, l);
     // A location the school lacks prints an empty cell; the print creates none.
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Descr.clear();
