@@ -1,6 +1,7 @@
 #include "shell/date.h"
 
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,6 +29,8 @@ QString Data_Da_Valore(const QVariant& valore) {
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   }
+  // Four-digit years by hand, as every date cell of a listing asks; the rest as Qt writes them.
+  if (d.isValid() && d.year() >= 1000 && d.year() <= 9999) return platform::text::formatDate(d);
   return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 

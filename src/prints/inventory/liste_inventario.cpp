@@ -7,6 +7,8 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <QHash>
+
 namespace prints::inventory {
 
 namespace {
@@ -20,6 +22,12 @@ QString descrizioneErroreLista(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
   return errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what());
 }
+
+// The articles a run has read, by school and number: the answers the memory of the run keeps (every
+// one, found or not), found again without making the memory's key for every line.
+struct Articoli_Corsa {
+  QHash<QString, QHash<long, output::Lettura_Codice>> perScuola;
+};
 
 }  // namespace
 
@@ -141,10 +149,19 @@ void Leggi_Id_Articolo_Su_Origine(platform::Ambiente& ambiente, const QString& s
                                   long Id_Num, QString& Cat_Id) {
   Salta = 0;
   try {
-    const output::Lettura_Codice l = output::memo_letture(ambiente).leggi(
-        ambiente.connessione(), QStringLiteral("tb_mag_art"),
-        {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")}, {scuola, QString::number(Id_Num)},
-        {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")}, true, true);
+    output::Memo_Letture& memo = output::memo_letture(ambiente);
+    auto* corsa = memo.dellaCorsa<Articoli_Corsa>();
+    QHash<long, output::Lettura_Codice>* letti = corsa != nullptr ? &corsa->perScuola[scuola] : nullptr;
+    const auto trovato =
+        letti != nullptr ? letti->constFind(Id_Num) : QHash<long, output::Lettura_Codice>::const_iterator();
+    const output::Lettura_Codice l =
+        letti != nullptr && trovato != letti->constEnd()
+            ? *trovato
+            : memo.leggi(ambiente.connessione(), QStringLiteral("tb_mag_art"),
+                         {QStringLiteral("fs_art_sc"), QStringLiteral("fn_art_id")},
+                         {scuola, QString::number(Id_Num)},
+                         {QStringLiteral("fs_art_cat_id"), QStringLiteral("fs_art_desc")}, true, true);
+    if (letti != nullptr && trovato == letti->constEnd()) letti->insert(Id_Num, l);
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Salta = 1;
       return;

@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace prints::inventory {
@@ -51,30 +52,27 @@ QString dataDi(const QVariant& valore) {
 }
 
 Record_Inventario recordDa(const platform::db::Recordset& rs) {
+  // The names made once: a record is taken for every line.
+  static const QString nomi[] = {QStringLiteral("fs_inv_quale"),     QStringLiteral("fn_inv_num"),
+                                 QStringLiteral("fn_inv_numa"),      QStringLiteral("fs_inv_carscar"),
+                                 QStringLiteral("fs_inv_sc_sn"),     QStringLiteral("fd_inv_data"),
+                                 QStringLiteral("fs_inv_car_anno"),  QStringLiteral("fi_inv_car_num"),
+                                 QStringLiteral("fs_inv_nprec"),     QStringLiteral("fs_inv_desc"),
+                                 QStringLiteral("fi_inv_rep_id"),    QStringLiteral("fs_inv_annota"),
+                                 QStringLiteral("fn_inv_art_id"),    QStringLiteral("fn_inv_iva"),
+                                 QStringLiteral("fs_inv_fornit_id"), QStringLiteral("fs_inv_caus_cod"),
+                                 QStringLiteral("fi_inv_tbriv_id"),  QStringLiteral("fs_inv_cond"),
+                                 QStringLiteral("fn_inv_qua"),       QStringLiteral("fn_inv_imp"),
+                                 QStringLiteral("fn_inv_valatt"),    QStringLiteral("fs_inv_sc_mot")};
   Record_Inventario r;
-  const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
-  r.fs_inv_quale = v("fs_inv_quale");
-  r.fn_inv_num = v("fn_inv_num");
-  r.fn_inv_numa = v("fn_inv_numa");
-  r.fs_inv_carscar = v("fs_inv_carscar");
-  r.fs_inv_sc_sn = v("fs_inv_sc_sn");
-  r.fd_inv_data = v("fd_inv_data");
-  r.fs_inv_car_anno = v("fs_inv_car_anno");
-  r.fi_inv_car_num = v("fi_inv_car_num");
-  r.fs_inv_nprec = v("fs_inv_nprec");
-  r.fs_inv_desc = v("fs_inv_desc");
-  r.fi_inv_rep_id = v("fi_inv_rep_id");
-  r.fs_inv_annota = v("fs_inv_annota");
-  r.fn_inv_art_id = v("fn_inv_art_id");
-  r.fn_inv_iva = v("fn_inv_iva");
-  r.fs_inv_fornit_id = v("fs_inv_fornit_id");
-  r.fs_inv_caus_cod = v("fs_inv_caus_cod");
-  r.fi_inv_tbriv_id = v("fi_inv_tbriv_id");
-  r.fs_inv_cond = v("fs_inv_cond");
-  r.fn_inv_qua = v("fn_inv_qua");
-  r.fn_inv_imp = v("fn_inv_imp");
-  r.fn_inv_valatt = v("fn_inv_valatt");
-  r.fs_inv_sc_mot = v("fs_inv_sc_mot");
+  QVariant* campi[] = {&r.fs_inv_quale,    &r.fn_inv_num,   &r.fn_inv_numa,      &r.fs_inv_carscar,
+                       &r.fs_inv_sc_sn,    &r.fd_inv_data,  &r.fs_inv_car_anno,  &r.fi_inv_car_num,
+                       &r.fs_inv_nprec,    &r.fs_inv_desc,  &r.fi_inv_rep_id,    &r.fs_inv_annota,
+                       &r.fn_inv_art_id,   &r.fn_inv_iva,   &r.fs_inv_fornit_id, &r.fs_inv_caus_cod,
+                       &r.fi_inv_tbriv_id, &r.fs_inv_cond,  &r.fn_inv_qua,       &r.fn_inv_imp,
+                       &r.fn_inv_valatt,   &r.fs_inv_sc_mot};
+  static_assert(std::size(nomi) == std::size(campi));
+  for (std::size_t i = 0; i < std::size(nomi); ++i) *campi[i] = rs.value(nomi[i]);
   return r;
 }
 
@@ -91,6 +89,12 @@ struct Registrazioni_Inventario_Corsa {
   };
   std::map<QString, Del_Tipo> tipi;
   QSet<qlonglong> cambiati;
+};
+
+// The locations a run has read, by school and number: the answers the memory of the run keeps (every
+// one, found or not), found again without making the memory's key for every line.
+struct Ubicazioni_Inventario_Corsa {
+  QHash<QString, QHash<int, output::Lettura_Codice>> perScuola;
 };
 
 }  // namespace
@@ -572,7 +576,8 @@ std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, 
       tipo = {Cod_Scuola[0], Cod_Inventario[0], true, false, {}};
       try {
         platform::db::Recordset rs = ambiente_.connessione().query(
-            QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fs_inv_carscar = ?"),
+            QStringLiteral(
+                "SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fs_inv_carscar = ?"),
             {Cod_Scuola[0], Cod_Inventario[0], Car_Scar});
         tipo.valide = true;
         for (; !rs.eof(); rs.moveNext()) {
@@ -662,11 +667,19 @@ void QVMASTIN::Leggi_Id_Articolo_Su_Origine(int Tp, int& Salta, long Id_Num, QSt
 void QVMASTIN::Leggi_Id_Rep_Ubicazioni(int Tp, int Sc, int id, QString& Descr) {
   if (Tp != 1) return;
   try {
-    const output::Lettura_Codice l = output::memo_letture(ambiente_).leggi(
-        ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
-        {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
-        {Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)], QString::number(id)}, {QStringLiteral("fs_rep_desc")}, true,
-        true);
+    const QString& scuola = Cod_Scuola[std::size_t(Sc == 1 ? 1 : 0)];
+    output::Memo_Letture& memo = output::memo_letture(ambiente_);
+    auto* corsa = memo.dellaCorsa<Ubicazioni_Inventario_Corsa>();
+    QHash<int, output::Lettura_Codice>* lette = corsa != nullptr ? &corsa->perScuola[scuola] : nullptr;
+    const auto trovata =
+        lette != nullptr ? lette->constFind(id) : QHash<int, output::Lettura_Codice>::const_iterator();
+    const output::Lettura_Codice l =
+        lette != nullptr && trovata != lette->constEnd()
+            ? *trovata
+            : memo.leggi(ambiente_.connessione(), QStringLiteral("tb_mag_rep"),
+                         {QStringLiteral("fs_rep_sc"), QStringLiteral("fi_rep_id")},
+                         {scuola, QString::number(id)}, {QStringLiteral("fs_rep_desc")}, true, true);
+    if (lette != nullptr && trovata == lette->constEnd()) lette->insert(id, l);
     // A location the school lacks prints an empty cell; the print creates none.
     if (l.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       Descr.clear();

@@ -8,9 +8,11 @@
 #include "prints/warehouse/movimenti_magazzino.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Ambiente;
@@ -368,6 +370,11 @@ class QVMASTMA : public platform::Form {
   void Stampa_Riepilogo(QString& riga);
   // Reads and sums the movements of the article under Gen; false when it has none.
   bool Movimenti_Articolo();
+  // Inside a run: the movements of the article `articolo` of school `scuola` in the year chosen, from
+  // the year's movements read once for the run; nothing outside a run or when the article's own read
+  // must answer.
+  std::optional<platform::db::Recordset> Movimenti_Della_Corsa(const QVariant& articolo,
+                                                               const QVariant& scuola);
 
   // Locations.
   void Leggi_Id_Rep_Ubicazioni(const QString& testo, QString& descrizione);

@@ -2,6 +2,7 @@
 // article's location prints as, and the creation of the locations that "Verifica ubicazione" finds
 // missing.
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/transaction_scope.h"
 #include "prints/warehouse/contatore_magazzino.h"
@@ -9,11 +10,21 @@
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <optional>
 
 namespace prints::warehouse {
 
 namespace {
+
+// The locations of a run, by school and number: their description, or nothing for a number the
+// school lacks. The run only adds locations, so what it found stays true; what it missed is asked
+// again after each location it makes.
+struct Ubicazioni_Corsa {
+  QHash<QString, std::optional<QString>> lette;
+};
 
 long numeroDi(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
@@ -144,11 +155,25 @@ void QVMASTMA::Leggi_Id_Rep_Ubicazioni(const QString& testo, QString& descrizion
     for (const QChar c : testo) cifre = cifre && c >= QLatin1Char('0') && c <= QLatin1Char('9');
     const qint64 numero = cifre ? testo.toLongLong() : 0;
     if (cifre && numero != 0) {
+      auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Ubicazioni_Corsa>();
+      const QString chiave = Codice_Scuola() + QChar(0x1f) + QString::number(numero);
+      if (corsa != nullptr) {
+        const auto letta = corsa->lette.constFind(chiave);
+        if (letta != corsa->lette.constEnd()) {
+          if (!*letta) throw platform::Errore(platform::codici::NessunRecordCorrente);
+          descrizione = **letta;
+          return;
+        }
+      }
       platform::db::Recordset rs = ambiente_.connessione().query(
           QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"),
           {Codice_Scuola(), numero});
-      if (rs.eof()) throw platform::Errore(platform::codici::NessunRecordCorrente);
+      if (rs.eof()) {
+        if (corsa != nullptr) corsa->lette.insert(chiave, std::nullopt);
+        throw platform::Errore(platform::codici::NessunRecordCorrente);
+      }
       descrizione = rs.text(QStringLiteral("fs_rep_desc"));
+      if (corsa != nullptr) corsa->lette.insert(chiave, descrizione);
       return;
     }
     if (!Ver_Ubicaz.isTicked()) {
@@ -220,6 +245,8 @@ void QVMASTMA::Crea_Ubicazione(const QString& descrizione, int& numero) {
     c.execute(QStringLiteral("UPDATE tb_mag_art SET fs_art_ubicaz = ? WHERE fn_art_id = ?"),
               {QString::number(preso.numero), Gen.value(QStringLiteral("fn_art_id"))});
     creazione.commit();
+    // The run's answers about missing numbers may be wrong now.
+    if (auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Ubicazioni_Corsa>()) corsa->lette.clear();
     numero = preso.numero;
     if (preso.contatoreMancante && !Contatore_Mancante_Detto) {
       Contatore_Mancante_Detto = true;

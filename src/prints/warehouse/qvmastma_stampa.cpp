@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace prints::warehouse {
 
@@ -41,6 +42,28 @@ const char* const kUscita[8] = {"",
                                 "5 - ALIENAZIONE          ",
                                 "6 - RETTIFICHE           ",
                                 "7 - ALTRI MAGAZZINI      "};
+
+// Every movement of a year, grouped by article and school (in capitals, as the article's own read
+// compares the school), in the order of that read. The constant leads the movement's fields, so that
+// a movement whose date is Null still counts as a row.
+const QString kMovimentiAnno = QStringLiteral(
+    "SELECT fn_movdt_art_id, UPPER(fs_movdt_sc), 1 AS uno, fd_movdt_data, fs_movdt_tipo, fs_movdt_carscar, "
+    "fn_movdt_qua, fn_movdt_imp, fn_movdt_iva FROM tb_mag_movdt WHERE fs_movdt_anno = ? ORDER BY 1, 2, "
+    "fi_movdt_id");
+
+// The ASCII letters in capitals, as the database's UPPER gives them.
+QString Maiuscole(QString testo) {
+  for (QChar& c : testo)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return testo;
+}
+
+// The year's movements of a run, read by one query the first time an article asks for its own.
+struct Movimenti_Corsa {
+  bool letti = false;
+  QString anno;
+  const output::Righe_Per_Chiave* righe = nullptr;
+};
 
 long numeroDi(const std::exception& e) {
   const auto* errore = dynamic_cast<const platform::Errore*>(&e);
@@ -281,7 +304,8 @@ void QVMASTMA::EsaminaRecord() {
   Somme.Azzera_Tutto();
   Creazione_Fermata = false;
   Contatore_Mancante_Detto = false;
-  // The code tables are read once per run; the articles, locations and counter never through it.
+  // The code tables and the year's movements are read once per run; the articles and the counter,
+  // which the run writes, never through it.
   output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
 
   try {
@@ -430,14 +454,38 @@ void QVMASTMA::Leggi_Id_Scuola_Istituto(const QString& id, QString& testo) {
   }
 }
 
+std::optional<platform::db::Recordset> QVMASTMA::Movimenti_Della_Corsa(const QVariant& articolo,
+                                                                       const QVariant& scuola) {
+  auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Movimenti_Corsa>();
+  // A Null part matches no movement in the article's own read; its text would not tell it from "".
+  if (corsa == nullptr || articolo.isNull() || scuola.isNull()) return std::nullopt;
+  if (!corsa->letti || corsa->anno != Anno_Sel.text()) {
+    corsa->letti = true;
+    corsa->anno = Anno_Sel.text();
+    corsa->righe =
+        output::memo_letture(ambiente_).righe(ambiente_.connessione(), kMovimentiAnno, {corsa->anno}, 0, 2);
+  }
+  if (corsa->righe == nullptr) return std::nullopt;
+  const QString chiave = output::Righe_Per_Chiave::Chiave({articolo, Maiuscole(scuola.toString())});
+  // An article without movements among the year's rows, or whose rows came apart, is read on its own,
+  // so that whatever its key compares equal to is found as before.
+  if (!corsa->righe->conosce(chiave)) return std::nullopt;
+  return corsa->righe->righe(chiave);
+}
+
 bool QVMASTMA::Movimenti_Articolo() {
   platform::db::Recordset det;
   try {
-    det = ambiente_.connessione().query(
-        QStringLiteral("SELECT fd_movdt_data, fs_movdt_tipo, fs_movdt_carscar, fn_movdt_qua, fn_movdt_imp, "
-                       "fn_movdt_iva FROM tb_mag_movdt WHERE fn_movdt_art_id = ? AND fs_movdt_anno = ? AND "
-                       "fs_movdt_sc = ? ORDER BY fi_movdt_id"),
-        {Gen.value(QStringLiteral("fn_art_id")), Anno_Sel.text(), Gen.value(QStringLiteral("fs_art_sc"))});
+    const QVariant articolo = Gen.value(QStringLiteral("fn_art_id"));
+    const QVariant scuola = Gen.value(QStringLiteral("fs_art_sc"));
+    if (auto righe = Movimenti_Della_Corsa(articolo, scuola))
+      det = std::move(*righe);
+    else
+      det = ambiente_.connessione().query(
+          QStringLiteral("SELECT fd_movdt_data, fs_movdt_tipo, fs_movdt_carscar, fn_movdt_qua, fn_movdt_imp, "
+                         "fn_movdt_iva FROM tb_mag_movdt WHERE fn_movdt_art_id = ? AND fs_movdt_anno = ? AND "
+                         "fs_movdt_sc = ? ORDER BY fi_movdt_id"),
+          {articolo, Anno_Sel.text(), scuola});
   } catch (const std::exception& e) {
     // Said once; the article keeps the figures summed so far.
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Movimenti_Articolo"), e);
@@ -474,8 +522,11 @@ void QVMASTMA::Leggi_Id_Codice(const QString& tabella, const QStringList& chiavi
                                const QString& colonna, const QString& nomeSub, bool mancanteSegnalato,
                                QString& descrizione) {
   try {
-    const output::Lettura_Codice lettura =
-        output::memo_letture(ambiente_).leggi(ambiente_.connessione(), tabella, chiavi, valori, {colonna});
+    // A missing code is kept for the run too: the run writes no code table, so each line would only
+    // find it missing again, and the kept answer still gives the error that is told.
+    const output::Lettura_Codice lettura = output::memo_letture(ambiente_).leggi(
+        ambiente_.connessione(), tabella, chiavi, valori, {colonna}, true, true);
+    if (!mancanteSegnalato && lettura.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     descrizione = lettura.testoNonNullo(0);
   } catch (const platform::Errore& e) {
     if (e.numero() == platform::codici::UsoNonValidoNull) descrizione.clear();

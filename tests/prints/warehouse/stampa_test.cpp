@@ -293,4 +293,45 @@ TEST_F(StampaMagazzino, CinquantaseiRigheDiArticoliPerPaginaDelVideo) {
   host().closeForm(*video);
 }
 
+TEST_F(StampaMagazzino, MovimentiDellAnnoComeLiTrovaLaLetturaDellArticolo) {
+  // An article whose school is written in other capitals than on its movements, one movement
+  // without a date: the run sums what the article's own read finds, and the next run sees a
+  // movement added in between.
+  const QVariant articolo =
+      valore(QStringLiteral("SELECT MIN(fn_art_id) FROM tb_mag_art WHERE fs_art_sc = '0001'"));
+  ASSERT_FALSE(articolo.isNull());
+  esegui(QStringLiteral("UPDATE tb_mag_art SET fs_art_sc = 'Ab01' WHERE fn_art_id = ?"), {articolo});
+  esegui(QStringLiteral("UPDATE tb_mag_movdt SET fs_movdt_sc = 'aB01' WHERE fn_movdt_art_id = ?"),
+         {articolo});
+  const auto aggiungi = [&](const QVariant& data, double quantita) {
+    const int id = valore(QStringLiteral("SELECT MAX(fi_movdt_id) FROM tb_mag_movdt")).toInt() + 1;
+    esegui(
+        QStringLiteral("INSERT INTO tb_mag_movdt (fn_movdt_art_id, fs_movdt_anno, fs_movdt_sc, fi_movdt_id, "
+                       "fd_movdt_data, fs_movdt_tipo, fs_movdt_carscar, fn_movdt_qua, fn_movdt_imp, "
+                       "fn_movdt_iva) VALUES (?, '2024', 'AB01', ?, ?, '2', 'E', ?, 3.5, 22)"),
+        {articolo, id, data, quantita});
+  };
+  aggiungi(QVariant(), 2);
+  const QString somma = QStringLiteral(
+      "SELECT SUM(CASE WHEN m.fs_movdt_carscar = 'E' AND m.fs_movdt_tipo IN ('1','2','3','4','5') THEN "
+      "m.fn_movdt_qua * m.fn_movdt_imp WHEN m.fs_movdt_carscar <> 'E' AND m.fs_movdt_tipo IN "
+      "('1','2','3','4','5','6') THEN -m.fn_movdt_qua * m.fn_movdt_imp ELSE 0 END) FROM tb_mag_movdt m JOIN "
+      "tb_mag_art a ON a.fn_art_id = m.fn_movdt_art_id AND a.fs_art_sc = m.fs_movdt_sc WHERE "
+      "m.fs_movdt_anno = '2024'");
+  for (int corsa = 0; corsa < 2; ++corsa) {
+    if (corsa == 1) aggiungi(QDate(2024, 3, 1), 5);
+    QVMASTMA& f = apri();
+    scegliScuola(f, QString());
+    f.Anno_Sel.setText(QStringLiteral("2024"));
+    scegliStampa(f, 1);
+    EXPECT_TRUE(f.N_I(2).click());
+    // No location column: the locations are the school's own, and no school is chosen.
+    f.Campi_In_Stampa[0] = QStringLiteral("0115161718");
+    const QStringList righe = stampaVideo(f);
+    ASSERT_GT(righe.size(), 10);
+    EXPECT_NEAR(f.Somme.Calcola_Totale(0), valore(somma).toDouble(), 1e-6) << corsa;
+    host().closeForm(f);
+  }
+}
+
 }  // namespace prova_magazzino

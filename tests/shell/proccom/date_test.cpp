@@ -2,7 +2,15 @@
 
 #include "platform/common/qt_print.h"
 
+#include "platform/errors/errore.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QVariant>
+
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -47,6 +55,21 @@ TEST(RovesciaERaddrizza, GoBackAndForth) {
 TEST(RovesciaData, OrdersDatesAsText) {
   EXPECT_LT(shell::RovesciaData(QStringLiteral("31/12/2020")),
             shell::RovesciaData(QStringLiteral("01/01/2021")));
+}
+
+TEST(DataDaValore, EveryKindOfStoredDateAsItsDayMonthYear) {
+  const std::pair<QVariant, const char*> casi[] = {
+      {QDate(2024, 3, 5), "05/03/2024"},
+      {QDateTime(QDate(1999, 12, 31), QTime(23, 59)), "31/12/1999"},
+      {QStringLiteral("2021-07-09 00:00:00"), "09/07/2021"},
+      {QStringLiteral("09/07/2021"), "09/07/2021"},
+      // Years of fewer than four digits are written as Qt writes them.
+      {QDate(999, 1, 2), "02/01/0999"},
+      {QDate(1000, 1, 2), "02/01/1000"},
+      {QDate(9999, 12, 31), "31/12/9999"}};
+  for (const auto& [valore, atteso] : casi)
+    EXPECT_EQ(shell::Data_Da_Valore(valore), QString::fromLatin1(atteso)) << valore.toString().toStdString();
+  EXPECT_THROW(shell::Data_Da_Valore(QStringLiteral("non una data")), platform::Errore);
 }
 
 }  // namespace
