@@ -1,6 +1,7 @@
 #include "shell/date.h"
 
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -28,6 +29,8 @@ QString Data_Da_Valore(const QVariant& valore) {
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
     if (!d.isValid()) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   }
+  // By hand for the years of four digits: a date is written for every row of a listing or a file.
+  if (QString testo = platform::text::formatDate(d); !testo.isEmpty() || !d.isValid()) return testo;
   return d.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
