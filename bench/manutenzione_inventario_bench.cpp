@@ -3,11 +3,13 @@
 #include "inventory/maintenance/duplica_genera.h"
 #include "inventory/maintenance/importa.h"
 #include "inventory/maintenance/scambio.h"
+#include "platform/db/transaction_scope.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -22,8 +24,10 @@ const QString kInStock = QStringLiteral(
     "fs_inv_sc_sn = 'N' ORDER BY fn_inv_num");
 
 // The in-stock rows of inventory 01 of school 0001 copied into `quale` of `scuola` by plain bound
-// inserts in one transaction: the floor of any job that writes those rows.
-void copiaSemplice(platform::db::Connessione& c, const QString& scuola, const QString& quale) {
+// inserts in one transaction: the floor of any job that writes those rows. With `unaPerRiga`, each
+// row in a transaction of its own, as "Genera" stores each item: the floor of that job on this disk.
+void copiaSemplice(platform::db::Connessione& c, const QString& scuola, const QString& quale,
+                   bool unaPerRiga = false) {
   QList<QVariantList> righe;
   QStringList colonne;
   for (auto rs = c.query(kInStock); !rs.eof(); rs.moveNext()) {
@@ -39,6 +43,14 @@ void copiaSemplice(platform::db::Connessione& c, const QString& scuola, const QS
   for (qsizetype i = 0; i < colonne.size(); ++i) segnaposti << QStringLiteral("?");
   const QString insert = QStringLiteral("INSERT INTO tb_mag_inv (") + colonne.join(QStringLiteral(", ")) +
                          QStringLiteral(") VALUES (") + segnaposti.join(QStringLiteral(", ")) + QStringLiteral(")");
+  if (unaPerRiga) {
+    for (const QVariantList& valori : righe) {
+      platform::db::TransactionScope riga(c);
+      c.execute(insert, valori);
+      riga.commit();
+    }
+    return;
+  }
   c.beginTrans();
   for (const QVariantList& valori : righe) c.execute(insert, valori);
   c.commitTrans();
@@ -54,7 +66,8 @@ double ms(const std::function<void()>& lavoro) {
 // "Esporta" of an inventory of 10,000 items (9,000 in stock) against a plain read of the same rows;
 // "Importa" of that file into an empty inventory of another school and "Genera" of a new inventory
 // from it, each against plain bound inserts of the same rows in one transaction. The aim for each
-// is at most 2.
+// is at most 2. "Genera" is also set against the same inserts made one transaction per row, the
+// floor of a job that stores each item on its own.
 void ManutenzioneInventario(benchmark::State& state) {
   HostManutenzione host;
   bench::BancoStampa banco(host, 1);
@@ -67,25 +80,37 @@ void ManutenzioneInventario(benchmark::State& state) {
   const QString titolo = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
 
   for (auto _ : state) {
-    c.execute(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_quale <> '01' OR fs_inv_sc <> '0001'"));
-    const double lettura = ms([&] { benchmark::DoNotOptimize(bench::Lettura_Semplice(c, kInStock)); });
-    int righe = 0;
-    QString avviso;
-    const double esporta = ms([&] {
-      inventory::manutenzione::Esporta_Inventario(ambiente, {QStringLiteral("0001"), QStringLiteral("01"), false, titolo, {}},
-                                                  file, righe, avviso);
-    });
-
-    const double inserimento = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("02")); });
     inventory::manutenzione::Selezioni_Importa si;
     si.scuola = QStringLiteral("0002");
     si.inventario = QStringLiteral("02");
     si.tracciato = QStringLiteral("2");
     si.testoScuola = QStringLiteral("0002 - SM - Scuola Due - MEC2");
     si.titolo = titolo;
-    long ultimo = 0;
+    int righe = 0;
     int importate = 0;
-    const double importa = ms([&] { inventory::manutenzione::Importa_Inventario(ambiente, si, file, ultimo, importate); });
+    // The best of a few rounds of the export and the import, each against its plain floor: the
+    // machine is shared.
+    constexpr int kGiri = 3;
+    double lettura = 0, esporta = 0, inserimento = 0, importa = 0;
+    const auto migliore = [](double& tempo, int giro, double t) {
+      tempo = giro == 0 ? t : std::min(tempo, t);
+    };
+    for (int giro = 0; giro < kGiri; ++giro) {
+      c.execute(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_quale <> '01' OR fs_inv_sc <> '0001'"));
+      migliore(lettura, giro, ms([&] { benchmark::DoNotOptimize(bench::Lettura_Semplice(c, kInStock)); }));
+      QString avviso;
+      migliore(esporta, giro, ms([&] {
+                 inventory::manutenzione::Esporta_Inventario(
+                     ambiente, {QStringLiteral("0001"), QStringLiteral("01"), false, titolo, {}}, file, righe,
+                     avviso);
+               }));
+      migliore(inserimento, giro,
+               ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("02")); }));
+      long ultimo = 0;
+      migliore(importa, giro, ms([&] {
+                 inventory::manutenzione::Importa_Inventario(ambiente, si, file, ultimo, importate);
+               }));
+    }
 
     const double inserimentoGenera = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("03")); });
     inventory::manutenzione::Selezioni_Copia sg;
@@ -98,6 +123,9 @@ void ManutenzioneInventario(benchmark::State& state) {
     long contatore = 0;
     int generate = 0;
     const double genera = ms([&] { inventory::manutenzione::Duplica_Genera_Inventario(ambiente, sg, contatore, generate); });
+    // One transaction per item stays ("Genera" rolls back a failed item alone): each commit waits for
+    // the disk, and the same rows stored so are the floor of the job.
+    const double perBene = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("04"), true); });
 
     state.counters["esportati"] = righe;
     state.counters["importati"] = importate;
@@ -105,12 +133,15 @@ void ManutenzioneInventario(benchmark::State& state) {
     state.counters["rapporto_esporta"] = esporta / lettura;
     state.counters["rapporto_importa"] = importa / inserimento;
     state.counters["rapporto_genera"] = genera / inserimentoGenera;
+    state.counters["rapporto_genera_per_bene"] = genera / perBene;
     std::printf("Esporta %d beni: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n", righe, esporta,
                 lettura, esporta / lettura);
     std::printf("Importa %d beni: %.0f ms, inserimento semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n", importate,
                 importa, inserimento, importa / inserimento);
     std::printf("Genera %d beni: %.0f ms, inserimento semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n", generate,
                 genera, inserimentoGenera, genera / inserimentoGenera);
+    std::printf("Genera %d beni: %.0f ms, inserimento con una transazione per bene: %.0f ms, rapporto %.2f\n",
+                generate, genera, perBene, genera / perBene);
   }
 }
 BENCHMARK(ManutenzioneInventario)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

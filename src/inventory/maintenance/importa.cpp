@@ -11,6 +11,7 @@
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
 #include "platform/text/codec.h"
+#include "platform/text/italian.h"
 #include "prints/warehouse/contatore_magazzino.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -18,10 +19,12 @@
 
 #include <QDate>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace inventory::manutenzione {
@@ -40,15 +43,16 @@ QString zeroDavantiImport(const QString& testo) {
   return testo.startsWith(QLatin1Char('.')) ? QStringLiteral("0") + testo : testo;
 }
 
-// The fields of a delimited line and how many it holds (a closing separator ends the last field).
+// The fields of a delimited line and how many it holds (a closing separator ends the last field),
+// as views of the line: each field becomes a text of its own only once trimmed.
 struct Campi_Riga_Import {
-  QStringList campi;
+  QList<QStringView> campi;
   int numero = 0;
 };
 
 Campi_Riga_Import dividiRigaImport(const QString& riga, QChar separatore) {
   Campi_Riga_Import d;
-  d.campi = riga.split(separatore);
+  d.campi = QStringView(riga).split(separatore);
   d.numero = int(d.campi.size());
   if (d.numero > 1 && d.campi.last().isEmpty()) --d.numero;
   return d;
@@ -67,9 +71,7 @@ bool importoImport(const QString& testo) {
 }
 
 QDate dataImport(const QString& testo) {
-  static const QRegularExpression forma(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$"));
-  if (!forma.match(testo).hasMatch()) return {};
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::parseDate(testo).value_or(QDate());
 }
 
 // The field of the layout that fills a slot, for the refusal of a line.
@@ -90,15 +92,50 @@ long numeroImport(const QString& testo) {
 }
 
 QVariant dataDbImport(const QString& testo) {
-  const QDate d = QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  const QDate d = dataImport(testo);
   return d.isValid() ? QVariant(d) : QVariant();
 }
 
 // A line the person accepted, with what the writing needs.
 struct Bene_Import {
-  Campi_Import campi;
+  Campi_Import* campi = nullptr;  // the line's slots, as read
   long numero = 0;
 };
+
+// What the writing of an import has read of the articles and locations of the school, kept while
+// the import itself writes nothing into that table: the import holds the write transaction, so only
+// its own writes change these answers, and each of them drops what was read of its table.
+struct Letture_Import {
+  QHash<int, std::optional<QString>> descrizioneUbicazione;   // by id; none: no such location
+  QHash<QString, int> ubicazionePerDescrizione;               // kind 0
+  QSet<int> ubicazioniPresenti;                               // kind 1, by id
+  QHash<qint64, std::optional<QString>> descrizioneArticolo;  // by id in the school
+  QHash<QString, std::optional<long>> articoloTrovato;        // by code, description and type
+  QHash<qint64, bool> idArticoloUsato;                        // by id in any school
+
+  void ubicazioniScritte() {
+    descrizioneUbicazione.clear();
+    ubicazionePerDescrizione.clear();
+    ubicazioniPresenti.clear();
+  }
+  void articoliScritti() {
+    descrizioneArticolo.clear();
+    articoloTrovato.clear();
+    idArticoloUsato.clear();
+  }
+};
+
+// The numbers in stock in the inventory of destination.
+QSet<long> numeriInGiacenzaImport(platform::db::Connessione& c, const Selezioni_Importa& s) {
+  QSet<long> numeri;
+  for (platform::db::Recordset rs =
+           c.query(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
+                                  "fs_inv_quale = ? AND fs_inv_carscar = 'E'"),
+                   {s.scuola, s.inventario});
+       !rs.eof(); rs.moveNext())
+    if (!rs.value(0).isNull()) numeri.insert(long(rs.value(0).toLongLong()));
+  return numeri;
+}
 
 bool inGiacenzaImport(platform::db::Connessione& c, const Selezioni_Importa& s, long numero) {
   platform::db::Recordset rs = c.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
@@ -164,37 +201,58 @@ long nuovoArticoloImport(platform::db::Connessione& c, const Selezioni_Importa& 
 // The location of an item of layout "2" or "4": the id of slot 8 when its description is that of
 // slot 30, else the location of that description (created when missing); with no description the
 // id (created when missing).
-QVariant ubicazioneImport(platform::db::Connessione& c, const Selezioni_Importa& s, const Campi_Import& k) {
+QVariant ubicazioneImport(platform::db::Connessione& c, const Selezioni_Importa& s, const Campi_Import& k,
+                          Letture_Import& letture) {
   const Scuola_Lavoro scuola{s.scuola, s.testoScuola};
   Consegna_Ubicazione consegna;
+  // Kind 0: the location of a description, created when missing.
+  const auto perDescrizione = [&](const QString& descrizione) {
+    if (const auto it = letture.ubicazionePerDescrizione.constFind(descrizione);
+        it != letture.ubicazionePerDescrizione.constEnd())
+      return it.value();
+    int id = 0;
+    QString descr = descrizione;
+    if (!Leggi_Id_Rep_Ubicazioni(c, 0, scuola, id, descr, consegna, false)) {
+      Crea_Ubicazione(c, 0, scuola, id, descr, consegna);
+      letture.ubicazioniScritte();
+    }
+    letture.ubicazionePerDescrizione.insert(descrizione, id);
+    return id;
+  };
   if (s.tracciato == QLatin1String("0")) {
     if (k[8].isEmpty()) return {};
-    int id = 0;
-    QString descr = k[8];
-    Leggi_Id_Rep_Ubicazioni(c, 0, scuola, id, descr, consegna);
-    return id;
+    return perDescrizione(k[8]);
   }
   if (k[8].isEmpty()) return {};
   const int id = int(shell::Valore_Iniziale(k[8]));
   if (s.tracciato != QLatin1String("2") && s.tracciato != QLatin1String("4")) return id;
   if (k[30].isEmpty()) {
-    int trovato = id;
-    QString descr;
-    Leggi_Id_Rep_Ubicazioni(c, 1, scuola, trovato, descr, consegna);
+    if (!letture.ubicazioniPresenti.contains(id)) {
+      int trovato = id;
+      QString descr;
+      if (!Leggi_Id_Rep_Ubicazioni(c, 1, scuola, trovato, descr, consegna, false)) {
+        Crea_Ubicazione(c, 1, scuola, trovato, descr, consegna);
+        letture.ubicazioniScritte();
+      }
+      letture.ubicazioniPresenti.insert(id);
+    }
     return id;
   }
-  platform::db::Recordset rs =
-      c.query(QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"), {s.scuola, id});
-  if (!rs.eof() && rs.value(0).toString() == k[30]) return id;
-  int perDescrizione = 0;
-  QString descr = k[30];
-  Leggi_Id_Rep_Ubicazioni(c, 0, scuola, perDescrizione, descr, consegna);
-  return perDescrizione;
+  auto it = letture.descrizioneUbicazione.constFind(id);
+  if (it == letture.descrizioneUbicazione.constEnd()) {
+    platform::db::Recordset rs =
+        c.query(QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"),
+                {s.scuola, id});
+    it = letture.descrizioneUbicazione.insert(
+        id, rs.eof() ? std::nullopt : std::optional<QString>(rs.value(0).toString()));
+  }
+  if (it.value() && *it.value() == k[30]) return id;
+  return perDescrizione(k[30]);
 }
 
 // The article of the line; none for a line of the exchange file that names no article.
 std::optional<long> articoloImport(platform::db::Connessione& c, const Selezioni_Importa& s, Campi_Import& k,
-                                   const QVariant& ubicazione) {
+                                   const QVariant& ubicazione, Letture_Import& letture) {
   const QString& t = s.tracciato;
   if (t == QLatin1String("1")) return 3905;
   if ((t == QLatin1String("2") || t == QLatin1String("4")) && k[11].isEmpty() && k[25].isEmpty() && k[26].isEmpty())
@@ -204,30 +262,49 @@ std::optional<long> articoloImport(platform::db::Connessione& c, const Selezioni
     k[26] = k[3];
   }
   if (t == QLatin1String("2") && !k[11].isEmpty()) {
-    const long proposto = numeroImport(k[11]);
-    const std::optional<Articolo> a = Leggi_Articolo(c, s.scuola, proposto);
-    if (a && a->value(QStringLiteral("fs_art_desc")).toString() == k[26]) return proposto;
+    const qint64 proposto = numeroImport(k[11]);
+    auto it = letture.descrizioneArticolo.constFind(proposto);
+    if (it == letture.descrizioneArticolo.constEnd()) {
+      platform::db::Recordset rs =
+          c.query(QStringLiteral("SELECT fs_art_desc FROM tb_mag_art WHERE fs_art_sc = ? AND fn_art_id = ?"),
+                  {s.scuola, proposto});
+      it = letture.descrizioneArticolo.insert(
+          proposto, rs.eof() ? std::nullopt : std::optional<QString>(rs.value(0).toString()));
+    }
+    if (it.value() && *it.value() == k[26]) return long(proposto);
   }
   const QString codice = k[25].isEmpty() && t != QLatin1String("0") && t != QLatin1String("3") ? QStringLiteral("NULL") : k[25];
-  if (const std::optional<long> trovato = Trova_Articolo(c, s.scuola, codice, k[26], QStringLiteral("I"))) return *trovato;
+  const QString chiave = codice + QChar(0) + k[26];
+  auto trovato = letture.articoloTrovato.constFind(chiave);
+  if (trovato == letture.articoloTrovato.constEnd())
+    trovato = letture.articoloTrovato.insert(chiave,
+                                             Trova_Articolo(c, s.scuola, codice, k[26], QStringLiteral("I")));
+  if (trovato.value()) return *trovato.value();
   if (t == QLatin1String("2") && !k[11].isEmpty()) {
-    const long proposto = numeroImport(k[11]);
-    platform::db::Recordset rs =
-        c.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_art WHERE fn_art_id = ?"), {qint64(proposto)});
-    if (proposto > 0 && rs.value(0).toInt() == 0) {
-      scriviArticoloImport(c, s, k, proposto, ubicazione);
-      Alza_Contatore(c, s.scuola, Contatore_Articoli, proposto);
-      return proposto;
+    const qint64 proposto = numeroImport(k[11]);
+    auto usato = letture.idArticoloUsato.constFind(proposto);
+    if (usato == letture.idArticoloUsato.constEnd()) {
+      platform::db::Recordset rs =
+          c.query(QStringLiteral("SELECT COUNT(*) FROM tb_mag_art WHERE fn_art_id = ?"), {proposto});
+      usato = letture.idArticoloUsato.insert(proposto, rs.value(0).toInt() != 0);
+    }
+    if (proposto > 0 && !usato.value()) {
+      letture.articoliScritti();
+      scriviArticoloImport(c, s, k, long(proposto), ubicazione);
+      Alza_Contatore(c, s.scuola, Contatore_Articoli, long(proposto));
+      return long(proposto);
     }
   }
+  letture.articoliScritti();
   return nuovoArticoloImport(c, s, k, ubicazione);
 }
 
-void scriviBeneImport(platform::db::Connessione& c, const Selezioni_Importa& s, Campi_Import& k, long numero) {
+void scriviBeneImport(platform::db::Connessione& c, const Selezioni_Importa& s, Campi_Import& k, long numero,
+                      Letture_Import& letture) {
   const QString& t = s.tracciato;
   const bool scambio = t == QLatin1String("2") || t == QLatin1String("4");
-  const QVariant ubicazione = ubicazioneImport(c, s, k);
-  const std::optional<long> trovato = articoloImport(c, s, k, ubicazione);
+  const QVariant ubicazione = ubicazioneImport(c, s, k, letture);
+  const std::optional<long> trovato = articoloImport(c, s, k, ubicazione, letture);
   const QVariant articolo = trovato ? QVariant(qint64(*trovato)) : QVariant();
   const long quantita = k[5].isEmpty() ? 1 : numeroImport(k[5]);
   const qint64 numa = qint64(numero) + quantita - 1;
@@ -323,9 +400,9 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
     conta(d, 19);
     if (!r.motivo.isEmpty()) return r;
     for (int i = 1; i <= 19; ++i) {
-      QString campo = d.campi.at(i - 1);
+      QString campo = d.campi.at(i - 1).trimmed().toString();
       if (i == 6) campo = conPuntoImport(campo);
-      k[std::size_t(i)] = campo.trimmed().toUpper();
+      k[std::size_t(i)] = campo.toUpper();
     }
   } else if (tracciato == QLatin1String("1")) {
     const Campi_Riga_Import d = dividiRigaImport(riga, QLatin1Char('\t'));
@@ -336,8 +413,8 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
     k[5] = QStringLiteral("1");
     k[9] = QStringLiteral("S");
     k[10] = QStringLiteral("31/12/2010");
-    k[2] = d.campi.at(0).trimmed().left(4).trimmed();
-    QString modo = d.campi.at(1).trimmed();
+    k[2] = d.campi.at(0).trimmed().left(4).trimmed().toString();
+    QString modo = d.campi.at(1).trimmed().toString();
     if (modo.toUpper() == QLatin1String("AC")) {
       modo = QStringLiteral("ACQUISTATO");
       k[13] = QStringLiteral("10");
@@ -345,8 +422,8 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
       k[13] = QStringLiteral("41");
     }
     k[12] = modo.trimmed().toUpper();
-    k[3] = d.campi.at(2).trimmed().toUpper();
-    k[6] = conPuntoImport(d.campi.at(3).trimmed()).trimmed().toUpper();
+    k[3] = d.campi.at(2).trimmed().toString().toUpper();
+    k[6] = conPuntoImport(d.campi.at(3).trimmed().toString()).trimmed().toUpper();
     if (shell::Valore_Iniziale(k[6]) == 0) k[13] = QStringLiteral("50");
   } else if (tracciato == QLatin1String("2") || tracciato == QLatin1String("4")) {
     const bool quattro = tracciato == QLatin1String("4");
@@ -356,7 +433,7 @@ Riga_Import Leggi_Riga_Import(const QString& tracciato, const QString& riga) {
     for (int i = 1; i <= Campi_Scambio; ++i) {
       const int slot = quattro ? slotCampoTracciato4[i] : slotCampoTracciato2[i];
       if (slot == 0) continue;
-      QString campo = d.campi.at(i - 1).trimmed();
+      QString campo = d.campi.at(i - 1).trimmed().toString();
       if (i == 6 || i == 21) {
         if (quattro) {
           if (campo.startsWith(QLatin1Char('?'))) campo = campo.mid(1).trimmed();
@@ -417,6 +494,7 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
     QFile f(File_Nativo(ambiente, file));
     if (!f.open(QIODevice::ReadOnly)) throw platform::Errore(platform::codici::FileNonTrovato, file);
     const QStringList testi = Righe_Import(f.readAll());
+    righe.reserve(std::size_t(testi.size()));
     for (qsizetype i = 0; i < testi.size(); ++i) {
       Riga_Import r = Leggi_Riga_Import(s.tracciato, testi.at(i));
       if (!r.motivo.isEmpty()) {
@@ -434,10 +512,15 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
   std::vector<Bene_Import> accettati;
   QSet<long> presi;
   try {
-    for (const Riga_Import& r : righe) {
+    // Without a person to ask, the deciding takes no time: the numbers in stock are read at once
+    // (the writing checks each one again).
+    std::optional<QSet<long>> giacenza;
+    if (!s.pilota) giacenza = numeriInGiacenzaImport(c, s);
+    for (Riga_Import& r : righe) {
       const Campi_Import& k = r.campi;
       const long numero = long(k[2].toLongLong());
-      if (presi.contains(numero) || inGiacenzaImport(c, s, numero)) continue;
+      if (presi.contains(numero) || (giacenza ? giacenza->contains(numero) : inGiacenzaImport(c, s, numero)))
+        continue;
       if (s.pilota) {
         const int risposta = Chiede_Conferma_Bene(host, false,
                                                   QStringLiteral("<Inv.n. (") + k[2] + QStringLiteral(") - ") + k[26] +
@@ -447,7 +530,7 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
         if (risposta == 2) break;
       }
       presi.insert(numero);
-      accettati.push_back({k, numero});
+      accettati.push_back({&r.campi, numero});
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSubImporta, e);
@@ -457,12 +540,15 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
   long massimo = 0;
   try {
     platform::db::TransactionScope scrittura(c);
-    for (Bene_Import& b : accettati) {
-      if (s.pannello) s.pannello(QStringLiteral(" Articolo in esame: ") + b.campi[2] + QStringLiteral(" - ") + b.campi[3]);
+    Letture_Import letture;
+    for (const Bene_Import& b : accettati) {
+      Campi_Import& k = *b.campi;
+      if (s.pannello)
+        s.pannello(QStringLiteral(" Articolo in esame: ") + k[2] + QStringLiteral(" - ") + k[3]);
       // Checked again: another workstation may have loaded the number meanwhile.
       if (inGiacenzaImport(c, s, b.numero)) throw platform::Errore(platform::codici::VincoloViolato);
-      scriviBeneImport(c, s, b.campi, b.numero);
-      const long pezzi = b.campi[5].isEmpty() ? 1 : numeroImport(b.campi[5]);
+      scriviBeneImport(c, s, k, b.numero, letture);
+      const long pezzi = k[5].isEmpty() ? 1 : numeroImport(k[5]);
       massimo = std::max(massimo, b.numero + pezzi - 1);
     }
     if (massimo > 0) Alza_Contatore(c, s.scuola, Contatore_Inventario(s.inventario), massimo);

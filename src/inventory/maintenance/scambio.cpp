@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QVariant>
 
+#include <cmath>
+
 namespace inventory::manutenzione {
 
 namespace {
@@ -35,6 +37,41 @@ QString interoScambio(const QVariant& v) {
   return v.toString();
 }
 
+// The fields the export reads of each row, in the query's names.
+namespace colonna {
+enum Colonna {
+  fn_inv_num,
+  fs_inv_quale,
+  fs_inv_desc,
+  fs_inv_cond,
+  fn_inv_qua,
+  fn_inv_imp,
+  fs_inv_nprec,
+  fi_inv_rep_id,
+  fd_inv_data,
+  fn_inv_art_id,
+  fs_inv_annota,
+  art_id,
+  art_um,
+  art_cat,
+  art_cod,
+  art_desc,
+  fi_inv_tbriv_id,
+  fn_inv_numa,
+  fn_inv_iva,
+  fn_inv_valatt,
+  fs_inv_car_anno,
+  rep_id,
+  rep_desc,
+  Numero
+};
+const char* const nomi[Numero] = {
+    "fn_inv_num",   "fs_inv_quale",  "fs_inv_desc",     "fs_inv_cond",   "fn_inv_qua",      "fn_inv_imp",
+    "fs_inv_nprec", "fi_inv_rep_id", "fd_inv_data",     "fn_inv_art_id", "fs_inv_annota",   "art_id",
+    "art_um",       "art_cat",       "art_cod",         "art_desc",      "fi_inv_tbriv_id", "fn_inv_numa",
+    "fn_inv_iva",   "fn_inv_valatt", "fs_inv_car_anno", "rep_id",        "rep_desc"};
+}  // namespace colonna
+
 }  // namespace
 
 QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sostituiti, int& troncati) {
@@ -42,9 +79,7 @@ QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sost
   riga.reserve(Lunghezza_Riga_Scambio);
   for (int i = 0; i < Campi_Scambio; ++i) {
     const QString pulito = exchange::Pulisci_Valore(valori[std::size_t(i)], QLatin1Char('|'), sostituiti);
-    const int larghezza = Larghezze_Scambio[std::size_t(i)];
-    if (platform::text::characterCount(pulito) > larghezza) ++troncati;
-    riga += platform::text::fitToWidth(pulito, larghezza);
+    if (platform::text::appendToWidth(riga, pulito, Larghezze_Scambio[std::size_t(i)])) ++troncati;
     riga += QLatin1Char('|');
   }
   return riga;
@@ -52,7 +87,21 @@ QString Riga_Scambio(const std::array<QString, Campi_Scambio>& valori, int& sost
 
 QString Importo_Scambio(const QVariant& valore) {
   if (valore.isNull()) return {};
-  QString testo = QString::number(shell::Arrotonda_Due_Decimali(valore.toDouble()), 'f', 2);
+  const double arrotondato = shell::Arrotonda_Due_Decimali(valore.toDouble());
+  // By hand while the cents are exact in a double: an amount is written for every item.
+  if (const double centesimi = std::round(arrotondato * 100); std::abs(centesimi) < 1e13) {
+    const qint64 k = qint64(centesimi);
+    const qint64 assoluto = k < 0 ? -k : k;
+    QString testo = k < 0 ? QStringLiteral("-") : QString();
+    testo += QString::number(assoluto / 100);
+    if (const int resto = int(assoluto % 100); resto != 0) {
+      testo += QLatin1Char('.');
+      testo += QLatin1Char(char('0' + resto / 10));
+      if (resto % 10 != 0) testo += QLatin1Char(char('0' + resto % 10));
+    }
+    return testo;
+  }
+  QString testo = QString::number(arrotondato, 'f', 2);
   while (testo.endsWith(QLatin1Char('0'))) testo.chop(1);
   if (testo.endsWith(QLatin1Char('.'))) testo.chop(1);
   if (testo == QLatin1String("-0")) testo = QStringLiteral("0");
@@ -97,36 +146,46 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
                        "i.fi_inv_rep_id AND i.fi_inv_rep_id > 0 WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = ? AND "
                        "i.fs_inv_carscar = 'E' AND i.fs_inv_sc_sn = 'N' ORDER BY i.fn_inv_num"),
         {s.scuola, s.inventario});
+    // Each field found by name once, for every row.
+    int indice[colonna::Numero];
+    for (int k = 0; k < colonna::Numero; ++k) {
+      indice[k] = -1;
+      for (int i = 0; i < rs.fieldCount() && indice[k] < 0; ++i)
+        if (rs.fieldName(i).compare(QLatin1String(colonna::nomi[k]), Qt::CaseInsensitive) == 0) indice[k] = i;
+      if (indice[k] < 0)
+        throw platform::Errore(platform::codici::ElementoNonTrovato, QString::fromLatin1(colonna::nomi[k]));
+    }
     for (; !rs.eof(); rs.moveNext()) {
-      const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
-      const QString numero = interoScambio(v("fn_inv_num"));
+      const auto v = [&rs, &indice](colonna::Colonna k) { return rs.value(indice[k]); };
+      const QString numero = interoScambio(v(colonna::fn_inv_num));
       std::array<QString, Campi_Scambio> campi;
       campi[0] = numero;
-      campi[1] = testoScambio(v("fs_inv_quale"));
-      campi[2] = testoScambio(v("fs_inv_desc"));
-      campi[3] = testoScambio(v("fs_inv_cond"));
-      campi[4] = interoScambio(v("fn_inv_qua"));
-      campi[5] = Importo_Scambio(v("fn_inv_imp"));
-      campi[6] = testoScambio(v("fs_inv_nprec"));
-      campi[7] = interoScambio(v("fi_inv_rep_id"));
-      campi[9] = v("fd_inv_data").isNull() ? QString() : shell::Data_Da_Valore(v("fd_inv_data"));
-      campi[10] = interoScambio(v("fn_inv_art_id"));
-      campi[11] = testoScambio(v("fs_inv_annota"));
+      campi[1] = testoScambio(v(colonna::fs_inv_quale));
+      campi[2] = testoScambio(v(colonna::fs_inv_desc));
+      campi[3] = testoScambio(v(colonna::fs_inv_cond));
+      campi[4] = interoScambio(v(colonna::fn_inv_qua));
+      campi[5] = Importo_Scambio(v(colonna::fn_inv_imp));
+      campi[6] = testoScambio(v(colonna::fs_inv_nprec));
+      campi[7] = interoScambio(v(colonna::fi_inv_rep_id));
+      campi[9] =
+          v(colonna::fd_inv_data).isNull() ? QString() : shell::Data_Da_Valore(v(colonna::fd_inv_data));
+      campi[10] = interoScambio(v(colonna::fn_inv_art_id));
+      campi[11] = testoScambio(v(colonna::fs_inv_annota));
       QString descArticolo, catArticolo;
-      if (!v("art_id").isNull()) {
-        campi[12] = testoScambio(v("art_um"));
-        campi[13] = catArticolo = testoScambio(v("art_cat"));
-        campi[14] = testoScambio(v("art_cod"));
-        campi[15] = descArticolo = testoScambio(v("art_desc"));
+      if (!v(colonna::art_id).isNull()) {
+        campi[12] = testoScambio(v(colonna::art_um));
+        campi[13] = catArticolo = testoScambio(v(colonna::art_cat));
+        campi[14] = testoScambio(v(colonna::art_cod));
+        campi[15] = descArticolo = testoScambio(v(colonna::art_desc));
       }
-      campi[16] = interoScambio(v("fi_inv_tbriv_id"));
-      campi[18] = interoScambio(v("fn_inv_numa"));
-      campi[19] = Importo_Scambio(v("fn_inv_iva"));
-      campi[20] = Importo_Scambio(v("fn_inv_valatt"));
-      campi[21] = testoScambio(v("fs_inv_car_anno"));
+      campi[16] = interoScambio(v(colonna::fi_inv_tbriv_id));
+      campi[18] = interoScambio(v(colonna::fn_inv_numa));
+      campi[19] = Importo_Scambio(v(colonna::fn_inv_iva));
+      campi[20] = Importo_Scambio(v(colonna::fn_inv_valatt));
+      campi[21] = testoScambio(v(colonna::fs_inv_car_anno));
       campi[22] = campi[7];
       // The location's description (a missing location leaves the field blank).
-      if (!v("rep_id").isNull()) campi[23] = testoScambio(v("rep_desc"));
+      if (!v(colonna::rep_id).isNull()) campi[23] = testoScambio(v(colonna::rep_desc));
       if (s.pilota) {
         const int risposta = Chiede_Conferma_Bene(ambiente.host(), true,
                                                   QStringLiteral("<Inv.n. (") + numero + QStringLiteral(") - ") +
@@ -140,7 +199,7 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
       int sostituiti = 0;
       int troncati = 0;
       righe << Riga_Scambio(campi, sostituiti, troncati);
-      if (troncati > 0 && beniTroncati++ == 0) primoTroncato = long(v("fn_inv_num").toLongLong());
+      if (troncati > 0 && beniTroncati++ == 0) primoTroncato = long(v(colonna::fn_inv_num).toLongLong());
     }
   } catch (const std::exception& e) {
     // Nothing is written from an inventory that could not be read whole.

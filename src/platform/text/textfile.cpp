@@ -113,4 +113,16 @@ QString fitToWidth(QStringView text, qsizetype width) {
   return out;
 }
 
+bool appendToWidth(QString& out, QStringView text, qsizetype width) {
+  if (width <= 0) return !text.isEmpty();
+  qsizetype i = 0;
+  qsizetype count = 0;
+  for (; i < text.size() && count < width; ++i, ++count) {
+    if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+  }
+  out.append(text.left(i));
+  if (count < width) out.resize(out.size() + (width - count), QLatin1Char(' '));
+  return i < text.size();
+}
+
 }  // namespace platform::text

@@ -60,5 +60,7 @@ void writeLines(const QString& path, const QStringList& lines,
 qsizetype characterCount(QStringView text);
 // `text` cut to its first `width` characters or padded with blanks on the right to `width`.
 QString fitToWidth(QStringView text, qsizetype width);
+// fitToWidth(text, width) appended to `out`, without a text of its own; true when `text` was cut.
+bool appendToWidth(QString& out, QStringView text, qsizetype width);
 
 }  // namespace platform::text

@@ -300,4 +300,52 @@ TEST_F(Importazione, FileDanneggiati) {
   }
 }
 
+// Lines that share an article and a location missing in the school: the first creates them, the
+// others find the ones it created, also after an article and a location that another line needs.
+TEST_F(Importazione, ArticoliEUbicazioniCreatiUnaVoltaSola) {
+  const auto riga = [](const char* numero, const char* articolo, const char* ubicazione) {
+    return rigaCampi({{1, numero},
+                      {2, "01"},
+                      {3, "Armadio"},
+                      {4, "B"},
+                      {5, "1"},
+                      {6, "5"},
+                      {15, "ARM"},
+                      {16, articolo},
+                      {23, "888"},
+                      {24, ubicazione}});
+  };
+  const QByteArray dati =
+      riga("40", "Armadio metallico", "AULA NUOVA") + riga("41", "Armadio metallico", "AULA NUOVA") +
+      riga("42", "Armadio di legno", "AULA ALTRA") + riga("43", "Armadio metallico", "AULA NUOVA") +
+      riga("44", "Armadio di legno", "AULA ALTRA");
+  long ultimo = 0;
+  int prRiga = 0;
+  ASSERT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), file(dati), ultimo, prRiga));
+  EXPECT_EQ(prRiga, 5);
+  const auto conta = [this](const char* sql, const char* testo) {
+    return valore(QString::fromLatin1(sql), {Sc1, QString::fromLatin1(testo)}).toInt();
+  };
+  for (const char* articolo : {"Armadio metallico", "Armadio di legno"})
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM tb_mag_art WHERE fs_art_sc = ? AND fs_art_desc = ?", articolo), 1)
+        << articolo;
+  for (const char* ubicazione : {"AULA NUOVA", "AULA ALTRA"})
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM tb_mag_rep WHERE fs_rep_sc = ? AND fs_rep_desc = ?", ubicazione), 1)
+        << ubicazione;
+  // Each item with the article and the location of its line.
+  EXPECT_EQ(
+      righe(QStringLiteral(
+                "SELECT i.fn_inv_num, a.fs_art_desc, r.fs_rep_desc FROM tb_mag_inv i JOIN tb_mag_art a "
+                "ON a.fn_art_id = i.fn_inv_art_id JOIN tb_mag_rep r ON r.fs_rep_sc = i.fs_inv_sc AND "
+                "r.fi_rep_id = i.fi_inv_rep_id WHERE i.fs_inv_sc = ? AND i.fs_inv_quale = '04' ORDER BY "
+                "i.fn_inv_num"),
+            {Sc1}),
+      (QStringList{QStringLiteral("40|Armadio metallico|AULA NUOVA"),
+                   QStringLiteral("41|Armadio metallico|AULA NUOVA"),
+                   QStringLiteral("42|Armadio di legno|AULA ALTRA"),
+                   QStringLiteral("43|Armadio metallico|AULA NUOVA"),
+                   QStringLiteral("44|Armadio di legno|AULA ALTRA")}));
+  EXPECT_EQ(host().messageTexts(), QStringList());
+}
+
 }  // namespace

@@ -47,10 +47,19 @@ TEST(RigaScambio, LarghezzeSeparatoriEValoriPuliti) {
 }
 
 TEST(RigaScambio, Importi) {
-  const std::pair<QVariant, QString> casi[] = {{1234.5, QStringLiteral("1234.5")},    {1000.0, QStringLiteral("1000")},
-                                               {1234.567, QStringLiteral("1234.57")}, {0.5, QStringLiteral("0.5")},
-                                               {QVariant(), QString()},               {-3.1, QStringLiteral("-3.1")},
-                                               {12345678901.25, QStringLiteral("12345678901.25")}};
+  const std::pair<QVariant, QString> casi[] = {{1234.5, QStringLiteral("1234.5")},
+                                               {1000.0, QStringLiteral("1000")},
+                                               {1234.567, QStringLiteral("1234.57")},
+                                               {0.5, QStringLiteral("0.5")},
+                                               {QVariant(), QString()},
+                                               {-3.1, QStringLiteral("-3.1")},
+                                               {12345678901.25, QStringLiteral("12345678901.25")},
+                                               {0.05, QStringLiteral("0.05")},
+                                               {-0.001, QStringLiteral("0")},
+                                               {-1234.5, QStringLiteral("-1234.5")},
+                                               {99.999, QStringLiteral("100")},
+                                               {0.0, QStringLiteral("0")},
+                                               {1e15, QStringLiteral("1000000000000000")}};
   for (const auto& [valore, atteso] : casi) EXPECT_EQ(Importo_Scambio(valore), atteso) << atteso.toStdString();
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -205,7 +206,14 @@ TEST(Records, FitToWidthCountsCharacters) {
       {QStringLiteral("a") + smile + QStringLiteral("b"), 2, QStringLiteral("a") + smile},
       {QStringLiteral("a") + smile, 4, QStringLiteral("a") + smile + QStringLiteral("  ")},
   };
-  for (const Case& c : cases) EXPECT_EQ(fitToWidth(c.text, c.width), c.expected) << c.text.toStdString();
+  for (const Case& c : cases) {
+    EXPECT_EQ(fitToWidth(c.text, c.width), c.expected) << c.text.toStdString();
+    // The same appended to a line, telling whether the text was cut.
+    QString riga = QStringLiteral("x|");
+    EXPECT_EQ(appendToWidth(riga, c.text, c.width), characterCount(c.text) > std::max<qsizetype>(c.width, 0))
+        << c.text.toStdString();
+    EXPECT_EQ(riga, QStringLiteral("x|") + c.expected) << c.text.toStdString();
+  }
   EXPECT_EQ(characterCount(QStringLiteral("a") + smile + QStringLiteral("b")), 3);
 }
 
