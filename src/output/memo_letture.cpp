@@ -142,10 +142,12 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
 const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessione, const QString& sql,
                                             const QVariantList& valori, int segni, int chiavi) {
   if (!attivo_ || chiavi < 1) return nullptr;
-  QString chiave = QString::number(chiavi) + QChar(0x1f) + QString::number(segni) + QChar(0x1f) + sql;
-  for (const QVariant& v : valori) chiave += QChar(0x1f) + platform::text::valueToText(v);
-  const auto trovato = gruppi_.constFind(chiave);
-  if (trovato != gruppi_.constEnd()) return trovato->get();
+  // The values as text, as the database compares the parameters.
+  QStringList testi;
+  testi.reserve(valori.size());
+  for (const QVariant& v : valori) testi.append(platform::text::valueToText(v));
+  for (const Gruppo_Letto& g : gruppi_)
+    if (g.chiavi == chiavi && g.segni == segni && g.valori == testi && g.sql == sql) return g.gruppo.get();
 
   std::shared_ptr<const Righe_Per_Chiave> gruppo;
   try {
@@ -157,7 +159,7 @@ const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessio
   } catch (const std::exception&) {
     // Kept as nothing: each owner's own read meets the error and reports it.
   }
-  gruppi_.insert(chiave, gruppo);
+  gruppi_.push_back({sql, std::move(testi), segni, chiavi, gruppo});
   return gruppo.get();
 }
 

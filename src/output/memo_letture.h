@@ -139,7 +139,16 @@ class Memo_Letture {
  private:
   bool attivo_ = false;
   QHash<QString, Lettura_Codice> letture_;
-  QHash<QString, std::shared_ptr<const Righe_Per_Chiave>> gruppi_;
+  // The reads of righe, few in a run and asked for again on every line: found by comparing their
+  // parts, never by a key text built from the whole query each time.
+  struct Gruppo_Letto {
+    QString sql;
+    QStringList valori;
+    int segni = 0;
+    int chiavi = 1;
+    std::shared_ptr<const Righe_Per_Chiave> gruppo;
+  };
+  std::vector<Gruppo_Letto> gruppi_;
   QSet<QString> viste_;
   std::map<std::type_index, std::shared_ptr<void>> oggetti_;
   int queryEseguite_ = 0;

@@ -139,6 +139,10 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rtpe_sc_id", "varchar(10)"}},   // school of service
                // Keyed on the employee first: the print reads one employee's periods at a time.
                {"fs_rtpe_dip_id", "fs_rtpe_per_id"}};
+  // A print of the year reads the year's periods at once, in the orders of the period and arrears
+  // sections.
+  t.last().indici = {{"fs_rtpe_anno", "fs_rtpe_dip_id", "fs_rtpe_per_id"},
+                     {"fs_rtpe_anno", "fs_rtpe_dip_id", "fs_rtpe_ist_liq", "fs_rtpe_strl_id", "fs_rtpe_per_id"}};
 
   // The severance-pay (TFR) details of the monthly pay: the stretches of service behind each pay
   // summary, with their pay, as the TFR program keeps them. Inserted by the payroll ("R") or by the
@@ -287,6 +291,8 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rpvo_scad", "varchar(10)"}},       // expiry date as stored
                // Keyed on the employee first: the print reads one employee's items at a time.
                {"fs_rpvo_dip_id", "fi_rpvo_id"}};
+  // A print of the year reads the year's items at once, each employee's in the order of his own read.
+  t.last().indici = {{"fs_rpvo_anno", "fs_rpvo_dip_id", "fs_rpvo_voce_id", "fi_rpvo_id"}};
 
   // The settlement catalogue.
   t << Tabella{"tb_sti_liq",

@@ -121,8 +121,9 @@ std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
   return letti;
 }
 
-// The summary's period rows: inside a run, read once for it and kept.
-std::vector<Periodo_Letto> periodiLetti(QVSTSTST& f) {
+// The summary's period rows: inside a run, read once for it and kept (and not copied for each of
+// its salary items); outside a run read into `propri`.
+const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_Letto>& propri) {
   const QVariantList chiave{
       f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
       f.Gen.value(QStringLiteral("fs_rst_istl_id")), f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
@@ -130,7 +131,10 @@ std::vector<Periodo_Letto> periodiLetti(QVSTSTST& f) {
   const bool completa =
       std::none_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); });
   auto* corsa = completa ? output::memo_letture(f.ambiente()).dellaCorsa<Periodi_Della_Corsa>() : nullptr;
-  if (corsa == nullptr) return leggiPeriodi(periodiDelRiepilogo(f, chiave, completa));
+  if (corsa == nullptr) {
+    propri = leggiPeriodi(periodiDelRiepilogo(f, chiave, completa));
+    return propri;
+  }
   const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
   auto trovati = corsa->righe.constFind(nome);
   if (trovati == corsa->righe.constEnd())
@@ -163,7 +167,8 @@ std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
     meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
     if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
     std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f) : nullptr;
-    for (const Periodo_Letto& l : periodiLetti(f)) {
+    std::vector<Periodo_Letto> propri;
+    for (const Periodo_Letto& l : periodiLetti(f, propri)) {
       if (l.erroreMese) {
         shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.erroreMese);
         continue;

@@ -9,6 +9,8 @@
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
 namespace prints::payroll {
 
 namespace {
@@ -238,6 +240,31 @@ void Leggi_lista_Ritenute(platform::Ambiente& ambiente, Elenco_Ritenute& lista, 
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_lista_Ritenute"), e);
   }
   Numera_Ritenute(catalogo, lista, esclusi);
+}
+
+namespace {
+struct Tabelle_Senza_Anno {
+  QHash<QString, bool> risposte;
+};
+}  // namespace
+
+bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, const QString& colonnaAnno) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Tabelle_Senza_Anno>();
+  if (corsa == nullptr) return true;
+  const auto trovata = corsa->risposte.constFind(tabella);
+  if (trovata != corsa->risposte.constEnd()) return *trovata;
+  bool senza = true;
+  try {
+    // Names of the print's own tables, never of a person's input.
+    const platform::db::Recordset rs = ambiente.connessione().query(
+        QStringLiteral("SELECT COUNT(*) FROM ") + tabella + QStringLiteral(" WHERE ") + colonnaAnno +
+        QStringLiteral(" IS NULL"));
+    senza = rs.eof() || rs.value(0).toLongLong() != 0;
+  } catch (const std::exception&) {
+    // The read that takes every row answers as before.
+  }
+  corsa->risposte.insert(tabella, senza);
+  return senza;
 }
 
 }  // namespace prints::payroll

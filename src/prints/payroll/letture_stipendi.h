@@ -69,4 +69,9 @@ void Leggi_Strutture_Ret(platform::Ambiente& ambiente, platform::ComboBox& prima
 // Reads and numbers the withholding catalogue; `esclusi` the codes that could not be numbered.
 void Leggi_lista_Ritenute(platform::Ambiente& ambiente, Elenco_Ritenute& lista, QStringList& esclusi);
 
+// Inside a run: whether the table of `tabella` holds rows of no year, asked once a run
+// (`colonnaAnno` its year column). A print's read of a year's rows then takes those rows too, and
+// sorts; without them it follows the year's index. True outside a run or when it cannot be asked.
+bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, const QString& colonnaAnno);
+
 }  // namespace prints::payroll

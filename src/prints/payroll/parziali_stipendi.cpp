@@ -7,6 +7,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
+#include "prints/payroll/letture_stipendi.h"
 #include "prints/payroll/qvststst.h"
 #include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
@@ -79,6 +80,11 @@ const QString kLiquidazioniAnno = QStringLiteral(
     "?) "
     "d LEFT JOIN tb_sti_rsp_mas v ON v.fs_rsp_dip_id = d.fs_rst_dip_id AND v.fs_rsp_anno = ? ORDER BY "
     "d.fs_rst_dip_id, v.fs_rsp_mese, v.fs_rsp_liq_id, v.fi_rsp_id");
+// The same salary items when the table has none of no year: the year's index gives them in this
+// order, with no sort. An employee without items of the year is not named, and reads his own.
+const QString kVociSoloAnno = QStringLiteral(
+    "SELECT fs_rpvo_dip_id, v.* FROM tb_sti_rsp_voci v WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
+    "fs_rpvo_voce_id, fi_rpvo_id");
 
 // Inside a run, the rows of the pay summary from the employee's rows of the year, read once for the
 // run and kept while his summaries follow one another: those the summary's filter keeps, in their
@@ -98,8 +104,12 @@ std::optional<platform::db::Recordset> dettagliDellaCorsa(const Contesto_Sezioni
   Dettagli_Dipendente& dettagli = (*cs.Dettagli_Corsa)[liquidazioni ? 1 : 0];
   if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
     dettagli = {};
+    const bool soloAnno =
+        !liquidazioni &&
+        !Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rsp_voci"), QStringLiteral("fs_rpvo_anno"));
     const output::Righe_Per_Chiave* tutte =
-        memo.righe(cs.ambiente.connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno, {anno, anno});
+        soloAnno ? memo.righe(cs.ambiente.connessione(), kVociSoloAnno, {anno})
+                 : memo.righe(cs.ambiente.connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno, {anno, anno});
     if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
     for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {

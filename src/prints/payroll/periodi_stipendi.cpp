@@ -42,6 +42,11 @@ const QString kPeriodiDipendentiAnno = QStringLiteral(
     "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
     "?) d LEFT JOIN tb_sti_rst_per v ON v.fs_rtpe_dip_id = d.fs_rst_dip_id AND (v.fs_rtpe_anno = ? OR "
     "v.fs_rtpe_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rtpe_per_id");
+// The same periods when the table has none of no year: the year's index gives them in this order,
+// with no sort. An employee without periods of the year is not named, and reads his own.
+const QString kPeriodiSoloAnno = QStringLiteral(
+    "SELECT fs_rtpe_dip_id, v.* FROM tb_sti_rst_per v WHERE fs_rtpe_anno = ? ORDER BY fs_rtpe_dip_id, "
+    "fs_rtpe_per_id");
 
 // Inside a run, the employee's periods of the year, read once for the run: the section's filter
 // keeps those of the summary, as it keeps them among the summary's own read (whose conditions it
@@ -54,7 +59,9 @@ std::optional<platform::db::Recordset> periodiDellaCorsa(const Contesto_Sezioni&
   output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
   if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != cs.Anno_Sel) return std::nullopt;
   const output::Righe_Per_Chiave* tutte =
-      memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel});
+      Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno"))
+          ? memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel})
+          : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
   const QString id = platform::text::valueToText(dipendente);
   if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
   return tutte->righe(id);

@@ -236,4 +236,39 @@ TEST_F(MemoLetture, AnOwnerWhoseRowsComeApartIsLeftToHisOwnRead) {
   EXPECT_TRUE(righe->righe(QStringLiteral("P3")).eof());
 }
 
+// Every read of a run is its own: two queries, or one query with other values, never answer for
+// each other, whatever characters their texts and values hold.
+TEST_F(MemoLetture, TwoDifferentReadsNeverShareAnEntry) {
+  const Memo_Letture::Corsa corsa(ambiente());
+  const QString una = QStringLiteral("SELECT persona, valore FROM prova_righe WHERE persona <> ?");
+  // Two values, and a comment to the end of the text.
+  const QString due = una + QStringLiteral(" AND persona <> ? --");
+  const QChar us(0x1f);
+  const struct {
+    QString sql;
+    QVariantList valori;
+    QString esclusa;  // the owner the query leaves out
+  } casi[] = {
+      {una, {QStringLiteral("P1")}, QStringLiteral("P1")},
+      {una, {QStringLiteral("PX")}, QStringLiteral("PX")},
+      {due, {QStringLiteral("P3"), QStringLiteral("x")}, QStringLiteral("P3")},
+      // The same texts run together another way.
+      {due + us + QStringLiteral("P1"), {QStringLiteral("P3"), QStringLiteral("x")}, QStringLiteral("P3")},
+      {due, {QStringLiteral("P1"), QStringLiteral("P3") + us + QStringLiteral("x")}, QStringLiteral("P1")},
+  };
+  std::vector<const output::Righe_Per_Chiave*> letti;
+  for (const auto& c : casi) {
+    const output::Righe_Per_Chiave* righe = memo.righe(ambiente().connessione(), c.sql, c.valori);
+    ASSERT_NE(righe, nullptr) << qPrintable(c.sql);
+    EXPECT_FALSE(righe->conosce(c.esclusa)) << qPrintable(c.sql);
+    for (const output::Righe_Per_Chiave* altro : letti) EXPECT_NE(righe, altro) << qPrintable(c.sql);
+    letti.push_back(righe);
+  }
+  // Asked again, each gives its own rows without a query.
+  const int prima = memo.queryEseguite();
+  for (std::size_t i = 0; i < std::size(casi); ++i)
+    EXPECT_EQ(memo.righe(ambiente().connessione(), casi[i].sql, casi[i].valori), letti[i]) << i;
+  EXPECT_EQ(memo.queryEseguite(), prima);
+}
+
 }  // namespace

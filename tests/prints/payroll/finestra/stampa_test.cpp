@@ -241,4 +241,36 @@ TEST_F(StampaStipendi, ConLaTabulazioneUnaCartellaDiLavoro) {
   EXPECT_FALSE(foglio.contains(QLatin1String("TOTALE")));
 }
 
+// A salary item of no year (an older archive) belongs to every year: the year's table prints it
+// under each pay summary of its employee, as his own read gives it, whether or not the rest of the
+// archive has such rows.
+TEST_F(StampaStipendi, UnaVoceSenzaAnnoEntraNellaTabellaDellAnno) {
+  const auto stampa = [&] {
+    QVSTSTST& f = apri();
+    EXPECT_TRUE(f.Stampa_Sel.choose(3));
+    EXPECT_TRUE(f.dstampa(1).click());
+    f.Da_Mese_Sel.setListIndex(2);
+    f.A_Mese_Sel.setListIndex(2);
+    f.Cod_In.setText(QStringLiteral("B"));
+    f.Cod_Fi.setText(QStringLiteral("D"));
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(host().messages().empty());
+    const QStringList r = righe(pagineVideo());
+    host().closeForm(f);
+    return r;
+  };
+  const auto conImporto = [](const QStringList& r) {
+    return r.filter(QStringLiteral("4.321,09")).size();
+  };
+  const QStringList prima = stampa();
+  ASSERT_FALSE(prima.isEmpty());
+  EXPECT_EQ(conImporto(prima), 0);
+  esegui(QStringLiteral("INSERT INTO tb_sti_rsp_voci SELECT 990000 + ROW_NUMBER() OVER (), fs_rst_dip_id, NULL, NULL, "
+                        "NULL, NULL, '0001', 4321.09, 30, 0, NULL FROM (SELECT DISTINCT fs_rst_dip_id FROM "
+                        "tb_sti_rst_mas)"));
+  const QStringList dopo = stampa();
+  EXPECT_GT(conImporto(dopo), 0);
+  EXPECT_GT(dopo.size(), prima.size());
+}
+
 }  // namespace prova_stipendi
