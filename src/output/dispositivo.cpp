@@ -2,7 +2,6 @@
 
 #include "output/conversione_xlsx.h"
 #include "output/frm_video.h"
-#include "output/riprova_disco.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/long_work.h"
@@ -82,32 +81,6 @@ Anteprima_In_Corsa& anteprima(platform::Ambiente& env) {
   return env.stato<Anteprima_In_Corsa>();
 }
 
-QString titolo(platform::Ambiente& env);
-
-// The preview's records go to its file in chunks of about this size: a write of its own for each
-// record took a good part of a print's time.
-constexpr qsizetype kBloccoVideo = 64 * 1024;
-
-// Puts the records kept back into the preview file. A disk that fills up is told and the person
-// may free space and try again: what the disk did not take stays kept, so no record is lost.
-// Giving up is the full disk's error (61) to the caller, as when a record cannot be written.
-void svuotaVideo(platform::Ambiente& env) {
-  Stato_Dispositivo& s = dispositivo(env);
-  if (s.Video_In_Sospeso.isEmpty() || !s.File_Video) return;
-  const auto scrivi = [&s] {
-    const qint64 scritti = s.File_Video->write(s.Video_In_Sospeso);
-    if (scritti > 0) s.Video_In_Sospeso.remove(0, scritti);
-    if (!s.Video_In_Sospeso.isEmpty())
-      throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
-  };
-  Testi_Disco testi;
-  testi.pieno = QStringLiteral(
-      "Disco pieno: non c'è spazio per l'anteprima di stampa nella cartella dei file temporanei. "
-      "Liberare spazio sul disco e riprovare");
-  if (!Scrivi_Con_Riprova(env.host(), titolo(env), testi, {}, scrivi))
-    throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
-}
-
 // Takes down the preview of a run that has stopped; the device keeps the file as it was.
 void chiudiAnteprimaInCorsa(platform::Ambiente& env) {
   Anteprima_In_Corsa& a = anteprima(env);
@@ -122,7 +95,6 @@ void apriAnteprimaInCorsa(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   Anteprima_In_Corsa& a = anteprima(env);
   a.provata = true;
-  svuotaVideo(env);
   QFile& file = *s.File_Video;
   const qint64 scritti = s.Record_Video * s.Lunghezza_Record;
   if (!file.seek(0)) return;
@@ -166,12 +138,9 @@ void scartaAperti(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   chiudiAnteprimaInCorsa(env);
   if (s.File_Video) {
-    // The stopped run's records go into its file as far as the disk takes them: it is not shown.
-    s.File_Video->write(s.Video_In_Sospeso);
     s.File_Video->close();
     s.File_Video.reset();
   }
-  s.Video_In_Sospeso.clear();
   if (s.File_Testo.isOpen()) {
     try {
       s.File_Testo.close();
@@ -288,8 +257,8 @@ int apriVideo(platform::Ambiente& env) {
   // A folder that has gone is made again once before it is reported.
   if (!QFileInfo(s.Cartella_Temp).isDir()) QDir().mkpath(s.Cartella_Temp);
   const QString percorso = s.Cartella_Temp + Nome_File_Video;
-  // Unbuffered: the device keeps the records back itself and writes them by chunks (see
-  // svuotaVideo). Read back when a wider line widens the records written before it.
+  // Unbuffered: each record is in the file as soon as it is written. Read back when a wider line
+  // widens the records written before it.
   auto file = std::make_unique<QFile>(percorso);
   if (!file->open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
     const Errore e = platform::text::openFailure(percorso, true);
@@ -304,8 +273,6 @@ int apriVideo(platform::Ambiente& env) {
   s.Num_File_Stampa = 1;
   s.Nome_File_Stampa = percorso;
   s.Record_Video = 0;
-  s.Video_In_Sospeso.clear();
-  s.Video_In_Sospeso.reserve(kBloccoVideo + 4 * Lunghezza_Record_Video);
   s.Lunghezza_Record = Lunghezza_Record_Video;
   return 0;
 }
@@ -313,7 +280,6 @@ int apriVideo(platform::Ambiente& env) {
 // The records written so far take the new length, each filled with blanks.
 void allargaVideo(platform::Ambiente& env, int lunghezza) {
   Stato_Dispositivo& s = dispositivo(env);
-  svuotaVideo(env);
   QFile& file = *s.File_Video;
   const qsizetype vecchia = s.Lunghezza_Record;
   if (!file.seek(0))
@@ -458,18 +424,6 @@ bool chiudiVideo(platform::Ambiente& env) {
   Stato_Dispositivo& s = dispositivo(env);
   if (!s.File_Video) return true;
   const QString percorso = s.Nome_File_Stampa;
-  try {
-    svuotaVideo(env);
-  } catch (const std::exception& e) {
-    // Records the disk would not take: what is in the file would pass for the whole print.
-    s.Video_In_Sospeso.clear();
-    s.File_Video->close();
-    s.File_Video.reset();
-    s.Num_File_Stampa = 0;
-    chiudiAnteprimaInCorsa(env);
-    shell::Mostra_Errore_Sub(env, kChiudi, e);
-    return false;
-  }
   s.File_Video->close();
   s.File_Video.reset();
   s.Num_File_Stampa = 0;
@@ -562,7 +516,8 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
       const QByteArray record =
           platform::text::toWindows1252(platform::text::fitToWidth(Riga, s.Lunghezza_Record));
-      s.Video_In_Sospeso += record;
+      if (s.File_Video->write(record) != record.size())
+        throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
       Anteprima_In_Corsa& a = anteprima(env);
       if (FrmVideo* video = a.finestra()) {
@@ -571,7 +526,6 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
                  platform::long_work::underWay(env.host())) {
         apriAnteprimaInCorsa(env);
       }
-      if (s.Video_In_Sospeso.size() >= kBloccoVideo) svuotaVideo(env);
       break;
     }
     case Dispositivo_File:
@@ -586,10 +540,6 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga) {
   int colonna = 1;
   Scrive_Riga_Dispositivo(env, colonna, Separatore, Riga);
-}
-
-void Svuota_Video_Dispositivo(platform::Ambiente& env) {
-  if (dispositivo(env).Tipo_Dispositivo == Dispositivo_Video) svuotaVideo(env);
 }
 
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {

@@ -123,9 +123,6 @@ struct Stato_Dispositivo {
 
   // Owned by the device: the open files and the position on the page.
   std::unique_ptr<QFile> File_Video;
-  // The preview's records not yet in its file: they go in by chunks, and whenever the file is read
-  // back or closed. Record_Video counts them too.
-  QByteArray Video_In_Sospeso;
   platform::text::TextFileWriter File_Testo;
   qint64 Record_Video = 0;
   // The length of the preview file's records so far.
@@ -159,11 +156,6 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
-
-// Puts the preview's records that the device keeps back into its file, so that whoever reads the
-// file before the close finds every line written so far. A full disk is told and retried as for
-// any record. Nothing happens on the other devices.
-void Svuota_Video_Dispositivo(platform::Ambiente& env);
 
 // Every page a report starts: a new sheet on the printer, blank records up to the next 66-record
 // page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.

@@ -165,7 +165,6 @@ TEST_P(GirataSuVideoEFile, NothingChanges) {
     }
     const QString percorso = stato().Nome_File_Stampa;
     if (tipo == Dispositivo_Video) {
-      Svuota_Video_Dispositivo(ambiente());
       scritti[girata] = leggiFile(percorso);
     }
     Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));

@@ -3,7 +3,6 @@
 #include "output/frmlstamp.h"
 #include "output/report_prova.h"
 #include "platform/text/codec.h"
-#include "support/disco_pieno.h"
 
 #include <QFileInfo>
 
@@ -45,7 +44,6 @@ TEST_F(VideoTest, TheReportBecomesFixedRecordsInPagesOf66AndThePreviewShowsIt) {
 
   prova::scriviReport(ambiente(), QStringLiteral("|"), false);
 
-  Svuota_Video_Dispositivo(ambiente());
   const QByteArray byte = leggiFile(file);
   const QStringList pagina1 = prova::righePagina(1, QStringLiteral("|"), false);
   const QStringList pagina2 = prova::righePagina(2, QStringLiteral("|"), false);
@@ -81,7 +79,6 @@ TEST_F(VideoTest, LinesAreFilledTo132CharactersAndACharacterOutsideTheCodePageIs
   // Blanks past the 132nd column widen nothing: they hide no character.
   Scrive_Riga_Dispositivo(ambiente(), colonna, QStringLiteral("|"),
                           QStringLiteral("x") + QString(200, QLatin1Char(' ')));
-  Svuota_Video_Dispositivo(ambiente());
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
   ASSERT_EQ(byte.size(), 3 * 132);
   EXPECT_EQ(byte.left(132), QByteArray("breve").leftJustified(132));
@@ -105,7 +102,6 @@ TEST_F(VideoTest, TheRecordsAreAsLongAsTheWidestLineOfTheRun) {
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), lunga);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("Mosè"));
 
-  Svuota_Video_Dispositivo(ambiente());
   const QByteArray byte = leggiFile(temp + QStringLiteral("videotmp.txt"));
   ASSERT_EQ(byte.size(), (66 + 3) * 260);
   for (int i = 0; i < primaPagina.size(); ++i)
@@ -139,7 +135,6 @@ TEST_F(VideoTest, AStalePreviewFileIsEmptiedAtTheStart) {
   }
   ASSERT_EQ(apri(), 0);
   Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("nuova"));
-  Svuota_Video_Dispositivo(ambiente());
   EXPECT_EQ(leggiFile(temp + QStringLiteral("videotmp.txt")), QByteArray("nuova").leftJustified(132));
   Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
   auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
@@ -250,72 +245,6 @@ TEST_F(VideoTest, WritingWithoutAnOpenPreviewIsError52) {
   } catch (const platform::Errore& e) {
     EXPECT_EQ(e.numero(), platform::codici::NomeFileErrato);
   }
-}
-
-const QString kDiscoPienoVideo = QStringLiteral(
-    "Disco pieno: non c'è spazio per l'anteprima di stampa nella cartella dei file temporanei. "
-    "Liberare spazio sul disco e riprovare");
-
-// The records go to the file in chunks: a disk that fills up in the middle of one is told, and after
-// "Riprova" the records it did not take are written, none lost or doubled.
-TEST_F(VideoTest, ADiskThatFillsUpIsToldAndRetriedWithNothingLost) {
-  const QString temp = creaCartella(QStringLiteral("temp"));
-  impostaTemp(temp);
-  ASSERT_EQ(apri(), 0);
-  const QString file = temp + QStringLiteral("videotmp.txt");
-  constexpr int kRighe = 3000;  // a few chunks
-  const auto testo = [](int i) { return QStringLiteral("riga %1 ").arg(i).repeated(8); };
-  {
-    // Room for a part of the second chunk.
-    support::DiscoPieno disco(100 * 1000);
-    host().answerMessage(platform::mb::Retry, kDiscoPienoVideo, [&] {
-      EXPECT_EQ(QFileInfo(file).size(), 100 * 1000);
-      disco.libera();
-    });
-    for (int i = 0; i < kRighe; ++i) Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), testo(i));
-  }
-  ASSERT_EQ(host().messages().size(), 1U);
-  EXPECT_EQ(host().messages()[0].style, platform::mb::RetryCancel | platform::mb::Information);
-  EXPECT_EQ(host().messages()[0].title, QStringLiteral("Stampa di prova"));
-  Svuota_Video_Dispositivo(ambiente());
-  const QByteArray byte = leggiFile(file);
-  ASSERT_EQ(byte.size(), qsizetype(kRighe) * 132);
-  for (int i = 0; i < kRighe; ++i) ASSERT_EQ(record(byte, i), testo(i).leftJustified(132)) << i;
-  ASSERT_TRUE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
-  auto* video = host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo"));
-  ASSERT_NE(video, nullptr);
-  EXPECT_EQ(video->Numero_Pagine(), (kRighe + 65) / 66);
-  EXPECT_EQ(video->Righe_Pagina(video->Numero_Pagine()).last(), testo(kRighe - 1).leftJustified(132));
-}
-
-// Given up: the report meets the full disk's error as when a record cannot be written, and a close
-// whose last records the disk will not take shows no preview that would pass for the whole print.
-TEST_F(VideoTest, ADiskFullGivenUpIsError61AndNoPartialPreviewIsShown) {
-  const QString temp = creaCartella(QStringLiteral("temp"));
-  impostaTemp(temp);
-  ASSERT_EQ(apri(), 0);
-  support::DiscoPieno disco(20 * 1000);
-  host().answerMessage(platform::mb::Cancel, kDiscoPienoVideo);
-  long numero = 0;
-  int scritte = 0;
-  try {
-    for (; scritte < 1000; ++scritte)
-      Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("riga %1").arg(scritte));
-  } catch (const platform::Errore& e) {
-    numero = e.numero();
-  }
-  EXPECT_EQ(numero, platform::codici::DiscoPieno);
-  EXPECT_LT(scritte, 1000);
-
-  // The close tries the records kept back once more; given up again, the error is shown.
-  host().answerMessage(platform::mb::Cancel, kDiscoPienoVideo);
-  host().answerMessage(platform::mb::Ok, QStringLiteral("Chiudi_Disp_Stampa"));
-  EXPECT_FALSE(Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|")));
-  disco.libera();
-  EXPECT_EQ(host().findOpenForm<FrmVideo>(QStringLiteral("FrmVideo")), nullptr);
-  EXPECT_EQ(stato().Num_File_Stampa, 0);
-  ASSERT_EQ(host().messages().size(), 3U);
-  EXPECT_TRUE(host().messages()[2].text.contains(QStringLiteral("Chiudi_Disp_Stampa")));
 }
 
 }  // namespace
