@@ -100,8 +100,9 @@ void generaMese(platform::Ambiente& ambiente, const QString& uscita) {
 // A whole run of the window's "&OK" for March 2031 over 1,000 employees, the listing to a file and
 // the month's files in the output folder, against a plain read of the same payroll and withholding
 // rows in the same process. The run's lookups are remembered for the run and its scan is one ordered
-// query, so the aim is a run within 5 times the plain read.
-void Corsa(benchmark::State& state, int lavoro, const char* nome) {
+// query, so the aim is a run within `obiettivo` times the plain read (5 for the DM10, 3 for the
+// UniEMens).
+void Corsa(benchmark::State& state, int lavoro, const char* nome, int obiettivo) {
   HostCorsa host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
@@ -151,17 +152,18 @@ void Corsa(benchmark::State& state, int lavoro, const char* nome) {
   state.counters["rapporto"] = rapporto;
   QFile elenco(host.elenco);
   const qint64 righe = elenco.open(QIODevice::ReadOnly) ? elenco.readAll().count('\n') : 0;
-  std::printf("Corsa %s (%d dipendenti, %lld righe di elenco): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
-              "(obiettivo <= 5); altri messaggi: %d %s\n",
-              nome, kDipendenti, static_cast<long long>(righe), corsa, lettura, rapporto, host.altri,
-              qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
+  std::printf(
+      "Corsa %s (%d dipendenti, %lld righe di elenco): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
+      "(obiettivo <= %d); altri messaggi: %d %s\n",
+      nome, kDipendenti, static_cast<long long>(righe), corsa, lettura, rapporto, obiettivo, host.altri,
+      qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }
 
 void CorsaDm10(benchmark::State& state) {
-  Corsa(state, Lavoro_DM10, "DM10/M");
+  Corsa(state, Lavoro_DM10, "DM10/M", 5);
 }
 void CorsaUniEmens(benchmark::State& state) {
-  Corsa(state, Lavoro_UniEmens, "UniEMens");
+  Corsa(state, Lavoro_UniEmens, "UniEMens", 3);
 }
 BENCHMARK(CorsaDm10)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(CorsaUniEmens)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

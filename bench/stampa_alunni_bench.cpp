@@ -40,7 +40,7 @@ QString tuttiICodici(int ultimo) {
 
 // The student print of a large school to the preview: every personal-data and curriculum field of
 // the students attending in the demo's school year, against a plain read of the same rows in the
-// same process. The ratio is printed; the aim is below 5.
+// same process. The ratio is printed; the aim is at most 2.
 void StampaAlunniCurricolo(benchmark::State& state) {
   HostSilenzioso host;
   bench::BancoStampa banco(host, int(state.range(0)));
@@ -79,7 +79,7 @@ void StampaAlunniCurricolo(benchmark::State& state) {
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
   std::printf(
       "Stampa alunni, anagrafico e curricolo%s: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
-      "< 5)\n",
+      "<= 2)\n",
       filtroSostitutivo ? " (senza filtro)" : "", tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaAlunniCurricolo)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -82,7 +82,7 @@ void generaBilancio(platform::db::Connessione& c, int impegni, int anno) {
 
 // The built-in "ELENCO IMPEGNI & MANDATI" with the creditor, project and account descriptions, sorted
 // by account, of every school of the year to the preview, against a plain read of the commitments,
-// their rows, the orders and their rows in the same process. The ratio is printed; the aim is within 5.
+// their rows, the orders and their rows in the same process. The ratio is printed; the aim is at most 2.
 void StampaBilancioImpegniMandati(benchmark::State& state) {
   HostSilenzioso host;
   bench::BancoStampa banco(host, 1);
@@ -118,8 +118,8 @@ void StampaBilancioImpegniMandati(benchmark::State& state) {
       },
       [&] { form.CmdOk.click(); });
   std::printf(
-      "Stampa bilancio, impegni e mandati: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo < "
-      "5)\n",
+      "Stampa bilancio, impegni e mandati: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
+      "2)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaBilancioImpegniMandati)

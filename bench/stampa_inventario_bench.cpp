@@ -14,7 +14,7 @@ class HostSilenzioso : public support::ScriptedHost {
 };
 
 // The two built-in definitions with the summary, every school and inventory to the preview, against a
-// plain read of the same rows in the same process. The aim for the first is within 5.
+// plain read of the same rows in the same process. The aim for both is at most 2.
 void StampaInventario(benchmark::State& state) {
   HostSilenzioso host;
   bench::BancoStampa banco(host, 1);
@@ -39,9 +39,10 @@ void StampaInventario(benchmark::State& state) {
             c, QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_carscar = 'E' ORDER BY fn_inv_num")));
       },
       [&] { form.CmdOk.click(); });
-  std::printf("Stampa inventario, definizione %d: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f%s\n",
-              int(state.range(0)) + 1, tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto,
-              state.range(0) == 0 ? " (obiettivo < 5)" : "");
+  std::printf(
+      "Stampa inventario, definizione %d: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= "
+      "2)\n",
+      int(state.range(0)) + 1, tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaInventario)
     ->Args({0, 50000})

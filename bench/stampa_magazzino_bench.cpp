@@ -45,7 +45,7 @@ void generaMagazzino(platform::db::Connessione& c, int articoli, int anno) {
 
 // The built-in "STAMPA ESISTENZA ARTICOLI CON PROGRESSIVI CARICHI E SCARICHI" of every school to the
 // preview, against a plain read of the articles and of their movements of the year in the same
-// process. The ratio is printed; the aim is within 5.
+// process. The ratio is printed; the aim is at most 2.
 void StampaMagazzinoProgressivi(benchmark::State& state) {
   HostSilenzioso host;
   bench::BancoStampa banco(host, 1);
@@ -76,7 +76,7 @@ void StampaMagazzinoProgressivi(benchmark::State& state) {
       },
       [&] { form.CmdOk.click(); });
   std::printf(
-      "Stampa magazzino, progressivi: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo < 5)\n",
+      "Stampa magazzino, progressivi: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaMagazzinoProgressivi)

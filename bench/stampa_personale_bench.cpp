@@ -20,7 +20,7 @@ qint64 letturaSemplice(platform::db::Connessione& c) {
 }
 
 // The staff print of a large school to the preview: personal data and every service period, against
-// a plain read of the same rows in the same process. The ratio is printed; the aim is below 5.
+// a plain read of the same rows in the same process. The ratio is printed; the aim is at most 2.
 void StampaPersonaleServizi(benchmark::State& state) {
   support::ScriptedHost host;
   bench::BancoStampa banco(host, int(state.range(0)));
@@ -48,7 +48,7 @@ void StampaPersonaleServizi(benchmark::State& state) {
   const bench::Tempi tempi = bench::Misura_Stampa(
       state, host, [&] { benchmark::DoNotOptimize(letturaSemplice(c)); }, [&] { form.CmdOk.click(); });
   std::printf(
-      "Stampa personale e servizi: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo < 5)\n",
+      "Stampa personale e servizi: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
       tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 BENCHMARK(StampaPersonaleServizi)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

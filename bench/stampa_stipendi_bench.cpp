@@ -22,7 +22,7 @@ class HostSilenzioso : public support::ScriptedHost {
 
 // One of the built-in liquidation tables of the whole year to the preview, against a plain read
 // of the year's pay summaries and of their `dettagli` rows, in the same process. The ratio is
-// printed; the aim is below 5.
+// printed; the aim is at most 2.
 void stampaTabella(benchmark::State& state, int definizione, const QList<std::pair<QString, QString>>& dettagli,
                    bool conguaglio = false) {
   HostSilenzioso host;
@@ -60,7 +60,7 @@ void stampaTabella(benchmark::State& state, int definizione, const QList<std::pa
       [&] { form.CmdOk.click(); });
   for (const auto& [testo, volte] : host.messaggi)
     std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
-  std::printf("Stampa stipendi, definizione %d: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo < 5)\n",
+  std::printf("Stampa stipendi, definizione %d: %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo <= 2)\n",
               definizione, tempi.stampa_ms, tempi.lettura_ms, tempi.rapporto);
 }
 

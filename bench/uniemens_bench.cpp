@@ -146,7 +146,7 @@ void UniEmensIndividuale(benchmark::State& state) {
   state.counters["rapporto"] = lettura > 0 ? scrittura / lettura : 0;
   std::printf(
       "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
-      "< 200 ms); messaggi: %d %s\n",
+      "< 50 ms); messaggi: %d %s\n",
       kDipendenti, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi,
       qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }
