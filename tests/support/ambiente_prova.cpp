@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
 
 #include <cstdio>
@@ -81,9 +82,15 @@ QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
   QString file;
   if (const QString cartella = cartellaModelli(); !cartella.isEmpty()) {
     file = cartella + QLatin1Char('/') + nome + QStringLiteral(".db");
+    // The tests of a program start side by side, many at once: the first makes the database and
+    // the others wait for it, instead of each making the same one. A lock left by a test that died is
+    // taken over; one held for too long is no longer waited for.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!QFileInfo(file).isFile()) lock.tryLock(300000);
     if (!QFileInfo(file).isFile()) {
-      // Tests run side by side: each makes its own copy and puts it in place whole, so no test ever
-      // reads a database another is still writing.
+      // Each makes its own copy and puts it in place whole, so no test ever reads a database another
+      // is still writing.
       const QString parziale = file + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
       QFile::remove(parziale);
       generaModello(parziale, opzioni);
