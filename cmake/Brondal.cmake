@@ -110,12 +110,47 @@ function(brondal_tests name)
   else()
     brondal_use_pch(${name} tests_core)
   endif()
-  # Listing the tests starts the test main too, whose QApplication needs the offscreen platform
-  # as much as the tests do: the test's ENVIRONMENT is not applied while listing.
-  set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR
-      ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" PROCESSORS ${BRONDAL_TEST_SLOTS})
+  brondal_discover_tests(${name} PROPERTIES PROCESSORS ${BRONDAL_TEST_SLOTS})
+endfunction()
+
+# The prefix every test program is started through, when its tests are listed and when each one
+# runs: the offscreen platform (the test mains make a QApplication) and a UTF-8 locale. ctest starts
+# one process per test, thousands in all, and env starts in a tenth of the time cmake -E env takes.
+find_program(BRONDAL_ENV_PROGRAM env)
+if(BRONDAL_ENV_PROGRAM)
+  set(BRONDAL_TEST_PREFIX ${BRONDAL_ENV_PROGRAM})
+else()
+  set(BRONDAL_TEST_PREFIX ${CMAKE_COMMAND} -E env)
+endif()
+list(APPEND BRONDAL_TEST_PREFIX QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
+
+# brondal_discover_tests(<target> [TEST_PREFIX <prefix>] PROPERTIES <name> <value>...)
+# Registers the tests of a test program with ctest (listed when ctest starts), each started through
+# the prefix above. gtest_discover_tests writes every element of PROPERTIES as a word of its own, so
+# a value that is a list (an ENVIRONMENT of two variables) would split and shift every name and value
+# after it, and those properties would be silently lost: the environment comes from the prefix, and
+# a name that is not a property name stops the configuring.
+function(brondal_discover_tests target)
+  cmake_parse_arguments(ARG "" "TEST_PREFIX" "PROPERTIES" ${ARGN})
+  list(LENGTH ARG_PROPERTIES count)
+  math(EXPR odd "${count} % 2")
+  if(odd)
+    message(FATAL_ERROR "${target}: the test properties are not pairs of a name and a value: ${ARG_PROPERTIES}")
+  endif()
+  set(index 0)
+  while(index LESS count)
+    list(GET ARG_PROPERTIES ${index} property)
+    if(NOT property MATCHES "^[A-Z][A-Z_]*$")
+      message(FATAL_ERROR "${target}: \"${property}\" is not the name of a test property (a list value?)")
+    endif()
+    math(EXPR index "${index} + 2")
+  endwhile()
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${BRONDAL_TEST_PREFIX})
+  set(prefix)
+  if(DEFINED ARG_TEST_PREFIX)
+    set(prefix TEST_PREFIX ${ARG_TEST_PREFIX})
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST ${prefix} PROPERTIES ${ARG_PROPERTIES})
 endfunction()
 
 # brondal_unity_alone(<files...>)

@@ -4,9 +4,12 @@
 #include "voved/ambiente_demo.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
 
 #include <cstdio>
@@ -44,18 +47,12 @@ QString nomeOpzioni(const voved::OpzioniDemo& opzioni) {
                                                : QStringLiteral("0"));
 }
 
-// Where the demo databases of this test program are kept for all its runs: ctest starts the program
-// once per test, and generating the demo takes far longer than a test. The folder is named after
-// the program's build (its time and size), so a rebuilt program, whose generator may have changed,
-// makes its databases anew and the folders of its earlier builds are removed.
-QString cartellaModelli() {
-  const QFileInfo programma(QStringLiteral("/proc/self/exe"));
-  const QFileInfo eseguibile(programma.canonicalFilePath());
-  if (!eseguibile.exists()) return {};
-  const QString base = QStringLiteral(BRONDAL_BUILD_DIR "/tests/modelli_demo/") + eseguibile.fileName();
-  const QString build = QStringLiteral("%1_%2")
-                            .arg(eseguibile.lastModified().toMSecsSinceEpoch())
-                            .arg(eseguibile.size());
+// The libraries the demo databases are generated with (this library, the demo's generator and the
+// layers under it), where the build put them.
+const char* const kLibrerieDemo[] = {BRONDAL_LIBRERIE_DEMO};
+
+// Makes the folder of a build under base, removing the folders of the earlier builds.
+QString cartellaDellaBuild(const QString& base, const QString& build) {
   const QString cartella = base + QLatin1Char('/') + build;
   if (!QFileInfo(cartella).isDir()) {
     for (const QString& vecchia : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
@@ -63,6 +60,42 @@ QString cartellaModelli() {
     if (!QDir().mkpath(cartella)) return {};
   }
   return cartella;
+}
+
+// Where the demo databases are kept for all the runs: ctest starts each test program once per test,
+// and generating the demo takes far longer than a test. The test programs of a build share them:
+// the folder is named after the libraries that generate them (their time and size), so a rebuilt
+// generator makes its databases anew and the folders of earlier builds are removed. A program linked
+// before the newest of those libraries (not rebuilt since) was built with another generator: it
+// keeps a folder of its own, named after its own build.
+QString cartellaModelli() {
+  const QFileInfo programma(QStringLiteral("/proc/self/exe"));
+  const QFileInfo eseguibile(programma.canonicalFilePath());
+  if (!eseguibile.exists()) return {};
+  const QString modelli = QStringLiteral(BRONDAL_BUILD_DIR "/tests/modelli_demo/");
+  QByteArray librerie;
+  QDateTime ultima;
+  for (const char* percorso : kLibrerieDemo) {
+    const QFileInfo libreria(QString::fromUtf8(percorso));
+    if (!libreria.isFile()) {
+      librerie.clear();
+      break;
+    }
+    librerie += QStringLiteral("%1_%2_%3;")
+                    .arg(libreria.filePath())
+                    .arg(libreria.lastModified().toMSecsSinceEpoch())
+                    .arg(libreria.size())
+                    .toUtf8();
+    if (!ultima.isValid() || libreria.lastModified() > ultima) ultima = libreria.lastModified();
+  }
+  if (!librerie.isEmpty() && eseguibile.lastModified() >= ultima)
+    return cartellaDellaBuild(
+        modelli + QStringLiteral("condivisi"),
+        QString::fromLatin1(QCryptographicHash::hash(librerie, QCryptographicHash::Sha1).toHex().left(16)));
+  return cartellaDellaBuild(modelli + eseguibile.fileName(),
+                            QStringLiteral("%1_%2")
+                                .arg(eseguibile.lastModified().toMSecsSinceEpoch())
+                                .arg(eseguibile.size()));
 }
 
 QString generaModello(const QString& file, const voved::OpzioniDemo& opzioni) {
@@ -81,9 +114,15 @@ QString modelloDatabase(const voved::OpzioniDemo& opzioni) {
   QString file;
   if (const QString cartella = cartellaModelli(); !cartella.isEmpty()) {
     file = cartella + QLatin1Char('/') + nome + QStringLiteral(".db");
+    // Tests start side by side, many at once: the first makes the database and the others wait for
+    // it, instead of each making the same one. A lock left by a test that died is
+    // taken over; one held for too long is no longer waited for.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(0);
+    if (!QFileInfo(file).isFile()) lock.tryLock(300000);
     if (!QFileInfo(file).isFile()) {
-      // Tests run side by side: each makes its own copy and puts it in place whole, so no test ever
-      // reads a database another is still writing.
+      // Each makes its own copy and puts it in place whole, so no test ever reads a database another
+      // is still writing.
       const QString parziale = file + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
       QFile::remove(parziale);
       generaModello(parziale, opzioni);
