@@ -125,6 +125,20 @@ struct Letture_Import {
   }
 };
 
+// The description of the row `id` of the school that `sql` reads, kept in `lette` (none: no such
+// row) until the import writes that table.
+template <typename Id>
+const std::optional<QString>& descrizioneLetta(platform::db::Connessione& c,
+                                               QHash<Id, std::optional<QString>>& lette, const QString& sql,
+                                               const QString& scuola, Id id) {
+  auto it = lette.constFind(id);
+  if (it == lette.constEnd()) {
+    platform::db::Recordset rs = c.query(sql, {scuola, id});
+    it = lette.insert(id, rs.eof() ? std::nullopt : std::optional<QString>(rs.value(0).toString()));
+  }
+  return it.value();
+}
+
 // The numbers in stock in the inventory of destination.
 QSet<long> numeriInGiacenzaImport(platform::db::Connessione& c, const Selezioni_Importa& s) {
   QSet<long> numeri;
@@ -238,15 +252,10 @@ QVariant ubicazioneImport(platform::db::Connessione& c, const Selezioni_Importa&
     }
     return id;
   }
-  auto it = letture.descrizioneUbicazione.constFind(id);
-  if (it == letture.descrizioneUbicazione.constEnd()) {
-    platform::db::Recordset rs =
-        c.query(QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"),
-                {s.scuola, id});
-    it = letture.descrizioneUbicazione.insert(
-        id, rs.eof() ? std::nullopt : std::optional<QString>(rs.value(0).toString()));
-  }
-  if (it.value() && *it.value() == k[30]) return id;
+  const std::optional<QString>& descrizione = descrizioneLetta(
+      c, letture.descrizioneUbicazione,
+      QStringLiteral("SELECT fs_rep_desc FROM tb_mag_rep WHERE fs_rep_sc = ? AND fi_rep_id = ?"), s.scuola, id);
+  if (descrizione && *descrizione == k[30]) return id;
   return perDescrizione(k[30]);
 }
 
@@ -263,15 +272,11 @@ std::optional<long> articoloImport(platform::db::Connessione& c, const Selezioni
   }
   if (t == QLatin1String("2") && !k[11].isEmpty()) {
     const qint64 proposto = numeroImport(k[11]);
-    auto it = letture.descrizioneArticolo.constFind(proposto);
-    if (it == letture.descrizioneArticolo.constEnd()) {
-      platform::db::Recordset rs =
-          c.query(QStringLiteral("SELECT fs_art_desc FROM tb_mag_art WHERE fs_art_sc = ? AND fn_art_id = ?"),
-                  {s.scuola, proposto});
-      it = letture.descrizioneArticolo.insert(
-          proposto, rs.eof() ? std::nullopt : std::optional<QString>(rs.value(0).toString()));
-    }
-    if (it.value() && *it.value() == k[26]) return long(proposto);
+    const std::optional<QString>& descrizione = descrizioneLetta(
+        c, letture.descrizioneArticolo,
+        QStringLiteral("SELECT fs_art_desc FROM tb_mag_art WHERE fs_art_sc = ? AND fn_art_id = ?"), s.scuola,
+        proposto);
+    if (descrizione && *descrizione == k[26]) return long(proposto);
   }
   const QString codice = k[25].isEmpty() && t != QLatin1String("0") && t != QLatin1String("3") ? QStringLiteral("NULL") : k[25];
   const QString chiave = codice + QChar(0) + k[26];
