@@ -1014,22 +1014,24 @@ class SuiteFixture : public ::testing::Test {
     };
   }
 
-  // In the scrutiny window `win` of the class export: class 3A and the second term chosen, the run
-  // confirmed, the students without a study plan skipped; gives the end message.
-  QString exportTheClass3AOfTheSecondTerm(const QString& win) {
-    d().click(win, listOnTheRowOf(QStringLiteral("Classe")), QStringLiteral("the class list"));
+  // In the scrutiny window `win`: the list on the row of `label` opened, `typed` typed and the entry
+  // that `isChosen` accepts taken (a "Prosegui ?" asked on the way declined); then the second term
+  // chosen in the term list, which follows that list, and OK pressed.
+  void chooseWithTheSecondTermAndOk(const QString& win, const QString& label, const QString& typed,
+                                    const QString& what,
+                                    const std::function<bool(const QString&)>& isChosen) {
+    d().click(win, listOnTheRowOf(label), QStringLiteral("the list of ") + label);
     d().key(QStringLiteral("alt+Down"));
-    d().type(QStringLiteral("3A"));
+    d().type(typed);
     d().key(QStringLiteral("Return"));
     // Return closes the opened list; on the closed one it is the window's OK.
-    const Tree chosen = d().waitUntil(QStringLiteral("class 3A chosen"), [&](const Tree& now) {
+    const Tree chosen = d().waitUntil(what, [&](const Tree& now) {
       if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
       for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
+        if (isChosen(now.nodes()[std::size_t(box)].name)) return true;
       return false;
     });
     if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
-    // The second term, the one with the votes: the term list follows the class list.
     d().key(QStringLiteral("Tab"));
     d().key(QStringLiteral("Down"));
     d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
@@ -1038,13 +1040,23 @@ class SuiteFixture : public ::testing::Test {
       return false;
     });
     d().click(win, kButton, QStringLiteral("OK"));
+  }
+
+  // In the scrutiny window `win` of the class export: class 3A and the second term chosen, the run
+  // confirmed, the students without a study plan skipped; gives the end message.
+  QString exportTheClass3AOfTheSecondTerm(const QString& win) {
+    // Class 3A and the second term, the one with the votes.
+    chooseWithTheSecondTermAndOk(
+        win, QStringLiteral("Classe"), QStringLiteral("3A"), QStringLiteral("class 3A chosen"),
+        [](const QString& name) { return name.startsWith(QStringLiteral("3A + ")); });
     answerMessage(QStringLiteral("Fraz.Temp. <Q2 - "));
     QString said;
     for (int asked = 0; asked < 100 && !said.contains(QStringLiteral("Esportat")); ++asked) {
       const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
                                    [](const Tree& now) { return now.messageBox() >= 0; });
       said = t.labels(t.messageBox());
-      EXPECT_TRUE(said.contains(QStringLiteral("Esportat")) || said.contains(QStringLiteral("non ha il piano di studio")))
+      EXPECT_TRUE(said.contains(QStringLiteral("Esportat")) ||
+                  said.contains(QStringLiteral("non ha il piano di studio")))
           << said.toStdString();
       d().key(QStringLiteral("Return"));
       d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
@@ -6464,35 +6476,18 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
   QString subjects = QStringLiteral(",");
   for (qsizetype at = 0; at < entries.size(); at += 21) {
     const QString subject = entries.mid(at, 10).trimmed();
-    expected << subject + QLatin1Char('|') + QString::number(entries.mid(at + 10, 2).toInt()) + QLatin1Char('|') +
-                    QString::number(entries.mid(at + 18, 3).toInt());
+    expected << subject + QLatin1Char('|') + QString::number(entries.mid(at + 10, 2).toInt()) +
+                    QLatin1Char('|') + QString::number(entries.mid(at + 18, 3).toInt());
     subjects += subject + QLatin1Char(',');
   }
   expected.sort();
 
   d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Votazioni da Scrutini OffLine"));
   d().waitForWindow(win);
-  d().click(win, listOnTheRowOf(QStringLiteral("File")), QStringLiteral("the file list"));
-  d().key(QStringLiteral("alt+Down"));
-  d().type(QStringLiteral("Reso"));
-  d().key(QStringLiteral("Return"));
-  // Return closes the opened list; on the closed one it is the window's OK.
-  const Tree chosen = d().waitUntil(QStringLiteral("the filled file chosen"), [&](const Tree& now) {
-    if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
-    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name == QLatin1String("Reso_3A.scr")) return true;
-    return false;
-  });
-  if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
-  // The file's term: the term list follows the file list.
-  d().key(QStringLiteral("Tab"));
-  d().key(QStringLiteral("Down"));
-  d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
-    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
-    return false;
-  });
-  d().click(win, kButton, QStringLiteral("OK"));
+  // The filled file and its term.
+  chooseWithTheSecondTermAndOk(win, QStringLiteral("File"), QStringLiteral("Reso"),
+                               QStringLiteral("the filled file chosen"),
+                               [](const QString& name) { return name == QLatin1String("Reso_3A.scr"); });
   const QString asked = answerMessage(QStringLiteral("presenti sul file <Reso_3A.scr>"));
   EXPECT_TRUE(asked.contains(QStringLiteral("Prosegui ?"))) << asked.toStdString();
   // The slots the scrutiny left as exported bring back a starred vote as its code, which VOVED
