@@ -381,8 +381,15 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
       const bool altre = --ancora[dipendente] > 0;
       // The fields of this declaration: the place in `nuovi` of those inserted, -1 for those
       // updated. The fields an employee declared twice has had stored by his first declaration.
+      // Days in order, none given twice, no field of the month stored and no later declaration of
+      // the employee (a month written for the first time): every field is new, and none needs
+      // remembering.
+      bool soloNuovi = !altre && presenti.isEmpty();
+      for (qsizetype i = 0; soloNuovi && i < g.Giorni.size(); ++i)
+        soloNuovi = g.Giorni[i].first >= 0 && g.Giorni[i].first <= 9999 &&
+                    (i == 0 || g.Giorni[i].first > g.Giorni[i - 1].first);
       QHash<QString, qsizetype> scritti;
-      scritti.reserve(g.Giorni.size() * 2);
+      if (!soloNuovi) scritti.reserve(g.Giorni.size() * 2);
       try {
         platform::db::TransactionScope scope(connessione);
         if (g.Con_Settimana)
@@ -391,6 +398,21 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
               Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
                                      QStringLiteral("99"), QStringLiteral("1")),
               g.Settimana);
+        if (soloNuovi) {
+          QList<QVariantList> campi;
+          campi.reserve(g.Giorni.size() * 2);
+          for (const auto& [d, valore] : g.Giorni) {
+            const QString giorno = QString::number(d);
+            const QString key2 = (QStringLiteral("0000") + giorno).right(4);
+            campi.append(QVariantList{key2, numeriCampo[0], giorno});
+            campi.append(QVariantList{key2, numeriCampo[1], valore});
+          }
+          Chiave_Modello k = delMese;
+          k.Dipendente = g.Dipendente;
+          Inserisci_Campi_Mese_UniEmens(ambiente_, k, campi);
+          scope.commit();
+          continue;
+        }
         // The fields not stored yet go in together; one given again within this declaration keeps
         // its last value, as the update after the insert would leave it.
         QList<std::pair<Chiave_Modello, QString>> nuovi;
