@@ -260,7 +260,7 @@ const std::vector<Assenza_Dip>* assenzeDellaCorsa(platform::Ambiente& ambiente, 
   const Gruppi* tutte = Righe_Del_Mese<Assenza_Dip>::Della_Corsa(
       ambiente,
       QStringLiteral("SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM "
-                     "tb_per_assdip ORDER BY fs_assdip_dip_id"),
+                     "tb_per_assdip WHERE fs_assdip_dip_id IS NOT NULL ORDER BY fs_assdip_dip_id"),
       {}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
         gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}), Assenza_Dip{rs.value(1), rs.value(2), rs.value(3)});
       });
