@@ -11,6 +11,8 @@
 
 #include <QVariant>
 
+#include <optional>
+
 namespace returns {
 
 namespace {
@@ -153,24 +155,12 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QStri
   }
 }
 
-void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Descr, int Tp) {
-  Descr.clear();
+namespace {
+
+// One selector of the employee read (`rs`), as Leggi_Id_Dipendente gives it.
+void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Codice& rs, QString& Descr,
+                         int Tp) {
   try {
-    output::Lettura_Codice rs = dipendente(ambiente, id);
-    while (!trovata(rs) && id.size() < 8) {
-      id.prepend(QLatin1Char('0'));
-      rs = dipendente(ambiente, id);
-    }
-    if (!trovata(rs)) {
-      const platform::Errore e(codici::NessunRecordCorrente);
-      if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
-        ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente con codice <") + id +
-                                       QStringLiteral("> Non esiste - Errore ") + shell::Str(e.numero()) +
-                                       QLatin1Char('-') + e.descrizione(),
-                                   platform::mb::Critical);
-      Descr = QStringLiteral("ERRORE");
-      return;
-    }
     switch (Tp) {
       case 0: Descr = rs.testo(Dip_Cogn).trimmed() + QLatin1Char(' ') + rs.testo(Dip_Nome).trimmed(); break;
       case 1: Descr = rs.testoNonNullo(Dip_Cod_Fisc).trimmed(); break;
@@ -202,6 +192,50 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Des
     errore(ambiente, "Leggi_Id_Dipendente", e);
   }
   if (Descr != QLatin1String("ERRORE")) maiuscolo(Descr);
+}
+
+}  // namespace
+
+void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
+                         std::initializer_list<std::pair<QString*, int>> campi) {
+  for (const auto& [Descr, Tp] : campi) Descr->clear();
+  std::optional<output::Lettura_Codice> rs;
+  try {
+    rs = dipendente(ambiente, id);
+    while (!trovata(*rs) && id.size() < 8) {
+      id.prepend(QLatin1Char('0'));
+      rs = dipendente(ambiente, id);
+    }
+  } catch (const std::exception& e) {
+    // Each selector would have met the same fault of the lookup.
+    for (const auto& [Descr, Tp] : campi) {
+      errore(ambiente, "Leggi_Id_Dipendente", e);
+      maiuscolo(*Descr);
+    }
+    return;
+  }
+  for (const auto& [Descr, Tp] : campi) {
+    if (!trovata(*rs)) {
+      try {
+        const platform::Errore e(codici::NessunRecordCorrente);
+        if (output::memo_letture(ambiente).primaVolta(QStringLiteral("Leggi_Id_Dipendente:") + id))
+          ambiente.host().messageBox(QStringLiteral("Attenzione, il dipendente con codice <") + id +
+                                         QStringLiteral("> Non esiste - Errore ") + shell::Str(e.numero()) +
+                                         QLatin1Char('-') + e.descrizione(),
+                                     platform::mb::Critical);
+        *Descr = QStringLiteral("ERRORE");
+      } catch (const std::exception& e) {
+        errore(ambiente, "Leggi_Id_Dipendente", e);
+        maiuscolo(*Descr);
+      }
+      continue;
+    }
+    selettoreDipendente(ambiente, *rs, *Descr, Tp);
+  }
+}
+
+void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Descr, int Tp) {
+  Leggi_Id_Dipendente(ambiente, id, {{&Descr, Tp}});
 }
 
 void Leggi_Tb_Per_Isc_Fon(platform::Ambiente& ambiente, const QString& id, QString& Descr, int Tp) {

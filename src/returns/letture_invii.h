@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 namespace platform {
 class Ambiente;
 }
@@ -27,6 +30,10 @@ void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QStri
 // front while it is shorter than 8 characters, and `id` keeps the form it was found under; not found
 // at all, it is told (once per code in a run) and the result is "ERRORE" every time.
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id, QString& Descr, int Tp);
+// Several selectors of the employee from one lookup: each `Descr` as its own call would give it,
+// with the same messages in the same order (the declarations of the returns read three each).
+void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
+                         std::initializer_list<std::pair<QString*, int>> campi);
 
 // The employee's enrolment in a pension fund: 1 the fund's number, 3 the enrolment date, 6 the
 // variable rate. Empty, without a word, when the employee is not enrolled.

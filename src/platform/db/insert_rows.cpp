@@ -3,7 +3,7 @@
 #include "platform/db/db_errors.h"
 #include "platform/errors/errore.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <algorithm>
 #include <type_traits>
@@ -12,18 +12,35 @@ namespace platform::db {
 
 namespace {
 
+// A letter or "_", then letters, digits, "_", "$", "#" and "@" (ASCII only): checked by hand, as the
+// names of every statement are checked and a pattern match costs more than the insert of a row.
+bool plainColumn(QStringView name) {
+  if (name.isEmpty()) return false;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    const char16_t c = name[i].unicode();
+    const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    const bool other = (c >= u'0' && c <= u'9') || c == u'$' || c == u'#' || c == u'@';
+    if (!letter && (i == 0 || !other)) return false;
+  }
+  return true;
+}
+
+// A plain name, or two joined by one ".".
+bool plainName(QStringView name) {
+  const qsizetype dot = name.indexOf(u'.');
+  if (dot < 0) return plainColumn(name);
+  return plainColumn(name.left(dot)) && plainColumn(name.mid(dot + 1));
+}
+
 void checkNames(const QString& table, const QStringList& fixedColumns, const QVariantList& fixedValues,
                 const QStringList& columns, const QList<QVariantList>& rows) {
-  static const QRegularExpression plainName(
-      QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#@]*(\\.[A-Za-z_][A-Za-z0-9_$#@]*)?$"));
-  static const QRegularExpression plainColumn(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#@]*$"));
-  if (!plainName.match(table).hasMatch())
+  if (!plainName(table))
     throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di tabella non valido: '%1'").arg(table));
   if (columns.isEmpty())
     throw Errore(codici::ErroriNelComando, QStringLiteral("Nessuna colonna da inserire"));
   for (const QStringList* names : {&fixedColumns, &columns})
     for (const QString& column : *names)
-      if (!plainColumn.match(column).hasMatch())
+      if (!plainColumn(column))
         throw Errore(codici::ErroriNelComando,
                      QStringLiteral("Nome di colonna non valido: '%1'").arg(column));
   if (fixedValues.size() != fixedColumns.size())

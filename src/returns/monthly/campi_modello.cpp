@@ -197,8 +197,8 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
   ambiente.connessione().execute(aggiorna, v);
 }
 
-void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
-                              const QList<std::pair<Chiave_Modello, QString>>& campi) {
+void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& mese,
+                                   const QList<QVariantList>& campi) {
   // The key columns the fields of one employee's month share, bound once for each statement; the
   // day, the field number and the value for each row.
   static const QStringList comuni{
@@ -207,6 +207,14 @@ void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
       QStringLiteral("fs_stm_stbst_id"), QStringLiteral("fs_stm_gru"),  QStringLiteral("fs_stm_stbcam_id")};
   static const QStringList proprie{QStringLiteral("fs_stm_key2"), QStringLiteral("fs_stm_scam"),
                                    QStringLiteral("fs_stm_cam_s")};
+  platform::db::insertRows(ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), comuni,
+                           {mese.Dipendente, mese.Key, mese.Anno, mese.Anno_Sel, mese.Mese, mese.Key1,
+                            mese.Stbst, mese.Gru, mese.Stbcam},
+                           proprie, campi);
+}
+
+void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
+                              const QList<std::pair<Chiave_Modello, QString>>& campi) {
   const auto stessoGruppo = [](const Chiave_Modello& a, const Chiave_Modello& b) {
     return a.Dipendente == b.Dipendente && a.Key == b.Key && a.Anno == b.Anno && a.Anno_Sel == b.Anno_Sel &&
            a.Mese == b.Mese && a.Key1 == b.Key1 && a.Stbst == b.Stbst && a.Gru == b.Gru &&
@@ -221,9 +229,7 @@ void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
     righe.reserve(a - da);
     for (qsizetype i = da; i < a; ++i)
       righe.append(QVariantList{campi[i].first.Key2, campi[i].first.Scam, campi[i].second});
-    platform::db::insertRows(
-        ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), comuni,
-        {k.Dipendente, k.Key, k.Anno, k.Anno_Sel, k.Mese, k.Key1, k.Stbst, k.Gru, k.Stbcam}, proprie, righe);
+    Inserisci_Campi_Mese_UniEmens(ambiente, k, righe);
     da = a;
   }
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
 #include <utility>
 
@@ -62,6 +63,10 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
 // as the engine allows. Throws platform::Errore when the write fails.
 void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
                               const QList<std::pair<Chiave_Modello, QString>>& campi);
+// The same for fields that share every key column of `mese` but the day (fs_stm_key2) and the field
+// number (fs_stm_scam): each of `campi` holds those two and the value.
+void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& mese,
+                                   const QList<QVariantList>& campi);
 // The UniEmens fields stored for one month of every employee (Chiave_Giorni_Uniemens with that
 // month and any employee), each as Chiave_Campo_Presente gives it. Throws platform::Errore when the
 // table cannot be read.

@@ -89,9 +89,7 @@ void Denunce_Emens::collaboratore(Scrittore_Emens& scrittore, const QString& cod
   QString cf;
   QString cognome;
   QString nome;
-  Leggi_Id_Dipendente(ambiente_, id, cf, 1);
-  Leggi_Id_Dipendente(ambiente_, id, cognome, 4);
-  Leggi_Id_Dipendente(ambiente_, id, nome, 5);
+  Leggi_Id_Dipendente(ambiente_, id, {{&cf, 1}, {&cognome, 4}, {&nome, 5}});
   Elimina_Car(cognome, Testo_Xml);
   nome = nome.left(20);
   Elimina_Car(nome, Testo_Xml);
@@ -204,9 +202,7 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
   QString cf;
   QString cognome;
   QString nome;
-  Leggi_Id_Dipendente(ambiente_, id, cf, 1);
-  Leggi_Id_Dipendente(ambiente_, id, cognome, 4);
-  Leggi_Id_Dipendente(ambiente_, id, nome, 5);
+  Leggi_Id_Dipendente(ambiente_, id, {{&cf, 1}, {&cognome, 4}, {&nome, 5}});
   Elimina_Car(cognome, Testo_Xml);
   nome = nome.left(20);
   Elimina_Car(nome, Testo_Xml);

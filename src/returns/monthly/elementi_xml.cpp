@@ -35,8 +35,8 @@ const QString& sezione(int Tp_Tb) {
 
 // The XML declaration that opens the files of the liquidation sections.
 bool dichiarazioneXml(const QString& nome) {
-  return nome.startsWith(QLatin1String("?xml ")) && nome.endsWith(QLatin1Char('?')) && !nome.contains(QLatin1Char('<')) &&
-         !nome.contains(QLatin1Char('>'));
+  return nome.startsWith(QLatin1String("?xml ")) && nome.endsWith(QLatin1Char('?')) &&
+         !nome.contains(QLatin1Char('<')) && !nome.contains(QLatin1Char('>'));
 }
 
 QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
@@ -81,8 +81,9 @@ void verificaVocabolario(const QString& file) {
                nome.compare(sezione(Tabella_Dma), Qt::CaseInsensitive) == 0;
     } else if (const qsizetype uguale = riga.indexOf(QLatin1Char('=')); uguale > 0) {
       const QString nome = riga.mid(uguale + 1).trimmed();
-      buona = !nostra || nome.isEmpty() || nomeXml(nome) ||
-              (conDichiarazione && riga.left(uguale).trimmed() == QLatin1String("001") && dichiarazioneXml(nome));
+      buona =
+          !nostra || nome.isEmpty() || nomeXml(nome) ||
+          (conDichiarazione && riga.left(uguale).trimmed() == QLatin1String("001") && dichiarazioneXml(nome));
     }
     if (!buona)
       throw platform::Errore(platform::codici::FormatoFileNonValido,
@@ -114,8 +115,8 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Installazione(platform::Ambiente& amb
   } catch (const platform::Errore& e) {
     if (letto != nullptr) *letto = false;
     // The reason, when there is one of its own, follows the message: a damaged file names its line.
-    QString testo = QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) +
-                    QStringLiteral("Prepara_File");
+    QString testo =
+        QStringLiteral("Si è verificato l'errore") + shell::Str(e.numero()) + QStringLiteral("Prepara_File");
     if (e.descrizione() != platform::descrizioneErrore(e.numero())) testo += shell::ACapo + e.descrizione();
     ambiente.host().messageBox(testo);
     return {};
@@ -153,6 +154,12 @@ QString Vocabolario_Emens::Nome(int Tp_Tb, const QString& codice) const {
   return nomiSezione(Tp_Tb).value(codice);
 }
 
+const QString* Vocabolario_Emens::Nome_Trovato(int Tp_Tb, const QString& codice) const {
+  const QHash<QString, QString>& nomi = nomiSezione(Tp_Tb);
+  const auto trovato = nomi.constFind(codice);
+  return trovato == nomi.constEnd() || trovato->isEmpty() ? nullptr : &*trovato;
+}
+
 void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString& nome) {
   nomiSezione(Tp_Tb).insert(codice, nome);
 }
@@ -166,40 +173,47 @@ QString File_Elementi(platform::Ambiente& ambiente) {
 void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
                      int Ind_El, const QString& Val_El, QString& Riga_El, const QString& Composizione) {
   Riga_El.clear();
-  const QString nome = vocabolario.Nome(Tp_Tb, Cod_El);
-  if (nome.isEmpty()) return;
-  // The line is built in one string: the returns write thousands of them.
+  Accoda_Riga_Emens(vocabolario, Tp_Tb, Cod_El, Tp_El, Ind_El, Val_El, Riga_El, Composizione);
+}
+
+void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
+                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione) {
+  const QString* trovato = vocabolario.Nome_Trovato(Tp_Tb, Cod_El);
+  if (trovato == nullptr) return;
+  const QString& nome = *trovato;
+  // The line is built in place: the returns write thousands of them.
   const int rientro = qMax(Ind_El, 0);
-  Riga_El.reserve(rientro + 2 * nome.size() + Val_El.size() + Composizione.size() + 24);
-  Riga_El.fill(QLatin1Char('\t'), rientro);
+  // A text that grows line by line keeps its own growth; a single line gets its room at once.
+  if (testo.isEmpty()) testo.reserve(rientro + 2 * nome.size() + Val_El.size() + Composizione.size() + 24);
+  for (int i = 0; i < rientro; ++i) testo += QLatin1Char('\t');
   const auto attributo = [&](const char* chiave, const QString& valore) {
-    Riga_El += QLatin1Char('<');
-    Riga_El += nome;
-    Riga_El += QLatin1Char(' ');
-    Riga_El += QLatin1String(chiave);
-    Riga_El += QLatin1String("=\"");
-    Riga_El += valore;
-    Riga_El += QLatin1String("\">");
+    testo += QLatin1Char('<');
+    testo += nome;
+    testo += QLatin1Char(' ');
+    testo += QLatin1String(chiave);
+    testo += QLatin1String("=\"");
+    testo += valore;
+    testo += QLatin1String("\">");
   };
   switch (Tp_El) {
     case Tag_Apertura:
-      Riga_El += QLatin1Char('<');
-      Riga_El += nome;
-      Riga_El += QLatin1Char('>');
+      testo += QLatin1Char('<');
+      testo += nome;
+      testo += QLatin1Char('>');
       break;
     case Tag_Valore:
-      Riga_El += QLatin1Char('<');
-      Riga_El += nome;
-      Riga_El += QLatin1Char('>');
-      Riga_El += Val_El;
-      Riga_El += QLatin1String("</");
-      Riga_El += nome;
-      Riga_El += QLatin1Char('>');
+      testo += QLatin1Char('<');
+      testo += nome;
+      testo += QLatin1Char('>');
+      testo += Val_El;
+      testo += QLatin1String("</");
+      testo += nome;
+      testo += QLatin1Char('>');
       break;
     case Tag_Chiusura:
-      Riga_El += QLatin1String("</");
-      Riga_El += nome;
-      Riga_El += QLatin1Char('>');
+      testo += QLatin1String("</");
+      testo += nome;
+      testo += QLatin1Char('>');
       break;
     case Tag_Elimina: attributo("Elimina", QStringLiteral("S")); break;
     case Tag_Tipo: attributo("Tipo", QStringLiteral("1")); break;

@@ -62,6 +62,8 @@ class Vocabolario_Emens {
 
   // The element name of `codice` in the section `Tp_Tb`; empty when it has none.
   QString Nome(int Tp_Tb, const QString& codice) const;
+  // The same without a copy: nullptr when it has none.
+  const QString* Nome_Trovato(int Tp_Tb, const QString& codice) const;
   void Imposta(int Tp_Tb, const QString& codice, const QString& nome);
 
  private:
@@ -85,5 +87,9 @@ QString File_Elementi(platform::Ambiente& ambiente);
 // without a name gives an empty line; a kind outside 0 to 7 gives the indentation alone.
 void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
                      int Ind_El, const QString& Val_El, QString& Riga_El, const QString& Composizione = {});
+// The same line put at the end of `testo` (nothing for an element without a name), for a writer
+// that gathers a declaration's lines in one text.
+void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
+                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione = {});
 
 }  // namespace returns::monthly

@@ -236,8 +236,66 @@ void Filtra_X_Data(int& Salta, const QString& Dt_InS, const QString& Dt_FiS, QSt
   Dt_Fi = shell::RaddrizzaData(ultimo);
 }
 
+namespace {
+
+// An absence as the run's index keeps it.
+struct Assenza_Dip {
+  QVariant inizio;
+  QVariant fine;
+  QVariant tipo;
+};
+
+// How many times the run has asked for absences: the first employee reads his own.
+struct Richieste_Assenze {
+  int volte = 0;
+};
+
+// The absences of `Dipendente` from the run's one read of the whole table, from the run's second
+// call on; nothing for the first, outside a run, elsewhere than on SQLite, when the read fails or
+// when the employee's code is spelled in another case among the rows: then his own query says it.
+const std::vector<Assenza_Dip>* assenzeDellaCorsa(platform::Ambiente& ambiente, const QString& Dipendente) {
+  Richieste_Assenze* richieste = output::memo_letture(ambiente).dellaCorsa<Richieste_Assenze>();
+  if (richieste == nullptr || richieste->volte++ == 0) return nullptr;
+  using Gruppi = Gruppi_Del_Mese<Assenza_Dip>;
+  const Gruppi* tutte = Righe_Del_Mese<Assenza_Dip>::Della_Corsa(
+      ambiente,
+      QStringLiteral("SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM "
+                     "tb_per_assdip WHERE fs_assdip_dip_id IS NOT NULL ORDER BY fs_assdip_dip_id"),
+      {}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}), Assenza_Dip{rs.value(1), rs.value(2), rs.value(3)});
+      });
+  return tutte ? tutte->gruppo(Gruppi::Chiave({Dipendente})) : nullptr;
+}
+
+}  // namespace
+
 void Tratta_Assenze_Dip(platform::Ambiente& ambiente, const QString& Dipendente, const QString& Dt_InSer,
                         const QString& Dt_FiSer, QString& Calendario_Dip) {
+  const auto segna = [&](const QVariant& da, const QVariant& a, const auto& tipoAssenza) {
+    try {
+      if (da.isNull() || a.isNull()) return;
+      QString inizio = shell::Data_Da_Valore(da);
+      QString fine = shell::Data_Da_Valore(a);
+      int salta = 0;
+      Filtra_X_Data(salta, Dt_InSer, Dt_FiSer, inizio, fine);
+      if (salta == 1) return;
+      const QString tipo = tipoAssenza().trimmed();
+      if (tipo == QLatin1String("RFS") || tipo == QLatin1String("CO") || tipo == QLatin1String("COAP") ||
+          tipo == QLatin1String("CRCO"))
+        return;
+      for (int g = inizio.left(2).toInt(); g <= fine.left(2).toInt(); ++g)
+        if (g >= 1 && g <= Calendario_Dip.size() && Calendario_Dip[g - 1] == QLatin1Char('S'))
+          Calendario_Dip[g - 1] = QLatin1Char('A');
+    } catch (const std::exception& e) {
+      shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Tratta_Assenze_Dip"), e);
+    }
+  };
+  // Inside a run the employees' absences come from one read: a query per period read them all again.
+  if (const std::vector<Assenza_Dip>* assenze = assenzeDellaCorsa(ambiente, Dipendente)) {
+    for (const Assenza_Dip& r : *assenze)
+      segna(r.inizio, r.fine, [&r] { return platform::text::valueToText(r.tipo); });
+    return;
+  }
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral("SELECT fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM tb_per_assdip "
@@ -245,21 +303,8 @@ void Tratta_Assenze_Dip(platform::Ambiente& ambiente, const QString& Dipendente,
         {Dipendente});
     for (; !rs.eof(); rs.moveNext()) {
       try {
-        const QVariant da = rs.value(QStringLiteral("fd_assdip_dt_ini"));
-        const QVariant a = rs.value(QStringLiteral("fd_assdip_dt_end"));
-        if (da.isNull() || a.isNull()) continue;
-        QString inizio = shell::Data_Da_Valore(da);
-        QString fine = shell::Data_Da_Valore(a);
-        int salta = 0;
-        Filtra_X_Data(salta, Dt_InSer, Dt_FiSer, inizio, fine);
-        if (salta == 1) continue;
-        const QString tipo = rs.text(QStringLiteral("fs_assdip_tot_ass")).trimmed();
-        if (tipo == QLatin1String("RFS") || tipo == QLatin1String("CO") || tipo == QLatin1String("COAP") ||
-            tipo == QLatin1String("CRCO"))
-          continue;
-        for (int g = inizio.left(2).toInt(); g <= fine.left(2).toInt(); ++g)
-          if (g >= 1 && g <= Calendario_Dip.size() && Calendario_Dip[g - 1] == QLatin1Char('S'))
-            Calendario_Dip[g - 1] = QLatin1Char('A');
+        segna(rs.value(QStringLiteral("fd_assdip_dt_ini")), rs.value(QStringLiteral("fd_assdip_dt_end")),
+              [&rs] { return rs.text(QStringLiteral("fs_assdip_tot_ass")); });
       } catch (const std::exception& e) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Tratta_Assenze_Dip"), e);
       }

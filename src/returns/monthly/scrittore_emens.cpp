@@ -38,9 +38,16 @@ QString numero(double valore) {
 }  // namespace
 
 void Righe_Xml::Aggiungi(int Tp_Tb, const QString& codice, int tipo, int livello, const QString& valore) {
-  QString riga;
-  Crea_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, riga, composizione_);
-  righe_ << riga;
+  // A declaration's lines grow one text, written as it stands: no line of its own to keep.
+  if (testo_.isEmpty()) testo_.reserve(4096);
+  Accoda_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, testo_, composizione_);
+  testo_ += QLatin1String("\r\n");
+}
+
+QStringList Righe_Xml::righe() const {
+  QStringList righe = testo_.split(QStringLiteral("\r\n"));
+  righe.removeLast();
+  return righe;
 }
 
 QString Contributi_Dovuti_Emens(const Tabella_Totali_DM10& Totali_DM10) {
@@ -111,21 +118,13 @@ void Scrittore_Emens::segnalaErrore(const QString& descrizione, long numero) {
       platform::mb::Critical);
 }
 
-bool Scrittore_Emens::accoda(Sequenza& s, const QStringList& righe, bool nuovo) {
+bool Scrittore_Emens::accoda(Sequenza& s, const QString& testo, bool nuovo) {
   if (nuovo) {
     chiudi(s);
     s.daCreare = true;
   }
-  // The call's lines as one text, encoded once and written at once: a disk that fills is met at
-  // the declaration that fills it, and the run stops there.
-  qsizetype lunghezza = 0;
-  for (const QString& r : righe) lunghezza += r.size() + 2;
-  QString testo;
-  testo.reserve(lunghezza);
-  for (const QString& r : righe) {
-    testo += r;
-    testo += QLatin1String("\r\n");
-  }
+  // The call's lines, encoded once and written at once: a disk that fills is met at the
+  // declaration that fills it, and the run stops there.
   s.attesa += platform::text::toWindows1252(testo);
   return scriviAttesa(s);
 }
@@ -270,7 +269,7 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
                     Individuale() ? Tag_Composizione : Tag_Apertura, 2);
         righe.Emens(QStringLiteral("093"), Tag_Valore, 3, scelte_.Posizioni_Inps[std::size_t(k)][0]);
       }
-      return accoda(s, righe.righe(), true);
+      return accoda(s, righe.testo(), true);
     }
     case Record_Denuncia: {
       // A worker without a staff row gets no declaration and is not counted; the lookup has
@@ -283,8 +282,8 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
       if (fc) return true;
       if (!s.aperta) return true;
       if (scriviDenuncia_) scriviDenuncia_(*this, TpSer, id, righe);
-      if (righe.righe().isEmpty()) return true;
-      return accoda(s, righe.righe(), false);
+      if (righe.vuota()) return true;
+      return accoda(s, righe.testo(), false);
     }
     case Record_Chiusura: {
       bool attesaDma = false;
@@ -317,7 +316,7 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
         righe.Emens(radice(), Tag_Chiusura, 0);
       }
       if (!s.aperta) return true;
-      if (!accoda(s, righe.righe(), false)) return false;
+      if (!accoda(s, righe.testo(), false)) return false;
       salvaGiorni(s);
       if (attesaDma) {
         s.inAttesaDma = true;
@@ -381,8 +380,15 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
       const bool altre = --ancora[dipendente] > 0;
       // The fields of this declaration: the place in `nuovi` of those inserted, -1 for those
       // updated. The fields an employee declared twice has had stored by his first declaration.
+      // Days in order, none given twice, no field of the month stored and no later declaration of
+      // the employee (a month written for the first time): every field is new, and none needs
+      // remembering.
+      bool soloNuovi = !altre && presenti.isEmpty();
+      for (qsizetype i = 0; soloNuovi && i < g.Giorni.size(); ++i)
+        soloNuovi = g.Giorni[i].first >= 0 && g.Giorni[i].first <= 9999 &&
+                    (i == 0 || g.Giorni[i].first > g.Giorni[i - 1].first);
       QHash<QString, qsizetype> scritti;
-      scritti.reserve(g.Giorni.size() * 2);
+      if (!soloNuovi) scritti.reserve(g.Giorni.size() * 2);
       try {
         platform::db::TransactionScope scope(connessione);
         if (g.Con_Settimana)
@@ -391,6 +397,21 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
               Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
                                      QStringLiteral("99"), QStringLiteral("1")),
               g.Settimana);
+        if (soloNuovi) {
+          QList<QVariantList> campi;
+          campi.reserve(g.Giorni.size() * 2);
+          for (const auto& [d, valore] : g.Giorni) {
+            const QString giorno = QString::number(d);
+            const QString key2 = (QStringLiteral("0000") + giorno).right(4);
+            campi.append(QVariantList{key2, numeriCampo[0], giorno});
+            campi.append(QVariantList{key2, numeriCampo[1], valore});
+          }
+          Chiave_Modello k = delMese;
+          k.Dipendente = g.Dipendente;
+          Inserisci_Campi_Mese_UniEmens(ambiente_, k, campi);
+          scope.commit();
+          continue;
+        }
         // The fields not stored yet go in together; one given again within this declaration keeps
         // its last value, as the update after the insert would leave it.
         QList<std::pair<Chiave_Modello, QString>> nuovi;
@@ -438,7 +459,7 @@ bool Scrittore_Emens::Chiudi_Documento_Inps() {
     Righe_Xml righe(vocabolario_, scelte_.Composizione_Denuncia);
     righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
     righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
-    if (!accoda(s, righe.righe(), false) || !metti(s)) return false;
+    if (!accoda(s, righe.testo(), false) || !metti(s)) return false;
   }
   return Metti_File_Rimandati();
 }
@@ -489,15 +510,13 @@ bool Scrittore_Emens::Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_di
       dma("004", Tag_Valore, 1, scelte_.Codice_Ateco);
       dma("005", Tag_Valore, 1, QStringLiteral("2610"));
       dma("006", Tag_Apertura, 1);
-      return accoda(s, righe.righe(), false);
+      return accoda(s, righe.testo(), false);
     }
     case 2: {
       QString cf;
       QString cognome;
       QString nome;
-      Leggi_Id_Dipendente(ambiente_, cod_dip, cf, 1);
-      Leggi_Id_Dipendente(ambiente_, cod_dip, cognome, 4);
-      Leggi_Id_Dipendente(ambiente_, cod_dip, nome, 5);
+      Leggi_Id_Dipendente(ambiente_, cod_dip, {{&cf, 1}, {&cognome, 4}, {&nome, 5}});
       Elimina_Car(cognome, Testo_Xml);
       Elimina_Car(nome, Testo_Xml);
       const Dati_Istituto& ist = Istituto();
@@ -512,14 +531,14 @@ bool Scrittore_Emens::Scrivi_Files_DMA_su_UniEmens(int TpRecord, QString& cod_di
       if (!scelte_.Elimina && ramoDma_ != nullptr)
         ramoDma_->Scrivi_Files_DMA_Periodi_Nel_Mese(cod_dip, R_Dma, righe);
       dma("007", Tag_Chiusura, 2);
-      return accoda(s, righe.righe(), false);
+      return accoda(s, righe.testo(), false);
     }
     case 3: {
       dma("006", Tag_Chiusura, 1);
       dma("001", Tag_Chiusura, 1);
       righe.Emens(QStringLiteral("013"), Tag_Chiusura, 1);
       righe.Emens(QStringLiteral("147"), Tag_Chiusura, 0);
-      if (!accoda(s, righe.righe(), false)) return false;
+      if (!accoda(s, righe.testo(), false)) return false;
       return metti(s) && Metti_File_Rimandati();
     }
     default: return true;

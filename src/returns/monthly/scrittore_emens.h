@@ -61,12 +61,16 @@ class Righe_Xml {
   void Emens(const QString& codice, int tipo, int livello, const QString& valore = {}) {
     Aggiungi(Tabella_Emens, codice, tipo, livello, valore);
   }
-  const QStringList& righe() const { return righe_; }
+  // The lines one by one.
+  QStringList righe() const;
+  // The lines as the file holds them, each ended by CR LF.
+  const QString& testo() const { return testo_; }
+  bool vuota() const { return testo_.isEmpty(); }
 
  private:
   const Vocabolario_Emens& vocabolario_;
   QString composizione_;
-  QStringList righe_;
+  QString testo_;
 };
 
 class Scrittore_Emens;
@@ -178,7 +182,7 @@ class Scrittore_Emens {
   Sequenza& sequenza(int TpSer);
   // Appends `righe` to the sequence's temporary file (created anew when `nuovo`). False when the
   // person gave up.
-  bool accoda(Sequenza& s, const QStringList& righe, bool nuovo);
+  bool accoda(Sequenza& s, const QString& testo, bool nuovo);
   // Writes the lines the sequence holds, with the disk's Retry/Cancel. False when the person gave
   // up.
   bool scriviAttesa(Sequenza& s);

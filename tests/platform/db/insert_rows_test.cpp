@@ -130,6 +130,32 @@ TEST_P(InsertRowsTest, RowsWithSharedValuesAreStoredAsSingleInsertsStoreThem) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k >= 2000")), QVariant(qlonglong(0)));
 }
 
+// Only plain names reach the statement's text: a name with a line end after it, a third part, a
+// leading digit, a letter outside ASCII or a blank is refused, whatever the engine; a table named
+// with its schema is taken.
+TEST_P(InsertRowsTest, OnlyPlainNamesAreTaken) {
+  const auto errore = [&](const QString& tabella, const QString& colonna) {
+    try {
+      platform::db::insertRows(db_, tabella, {QStringLiteral("k"), colonna}, {{7, QStringLiteral("x")}});
+    } catch (const platform::Errore& e) {
+      return e.numero();
+    }
+    return 0L;
+  };
+  for (const char* tabella : {"righe\n", "righe.a.b", "1righe", "righe ", ".righe", "righe.", ""})
+    EXPECT_EQ(errore(QString::fromLatin1(tabella), QStringLiteral("a")), codici::ErroriNelComando) << tabella;
+  for (const QString& colonna :
+       {QStringLiteral("a\n"), QStringLiteral("9a"), QStringLiteral("\u00e0"), QStringLiteral("a b"),
+        QStringLiteral("righe.a"), QStringLiteral("$a"), QString()})
+    EXPECT_EQ(errore(QStringLiteral("righe"), colonna), codici::ErroriNelComando) << qPrintable(colonna);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(0)));
+  if (db_.isSqliteEngine())
+    EXPECT_EQ(
+        platform::db::insertRows(db_, QStringLiteral("main.righe"),
+                                 {QStringLiteral("k"), QStringLiteral("a")}, {{8, QStringLiteral("y")}}),
+        1);
+}
+
 BRONDAL_DB_BACKENDS(InsertRowsTest);
 
 }  // namespace

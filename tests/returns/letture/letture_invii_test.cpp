@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 namespace mb = platform::mb;
@@ -273,6 +275,63 @@ TEST_F(LettureInvii, InUnaCorsaIlDipendenteDiceLoStesso) {
   output::Memo_Letture::Corsa corsa(ambiente());
   EXPECT_EQ(tutti(), fuori);
   EXPECT_EQ(host().messages().size(), 2u);
+}
+
+// Several selectors read by one lookup give what one call each gives, with the same messages: the
+// code found with zeros in front, a Null field told by its own selector, a missing employee told
+// for every selector outside a run and once inside one.
+TEST_F(LettureInvii, PiuSelettoriInUnaLetturaComeUnaChiamataCiascuno) {
+  esegui(
+      QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
+                     "('888', 'Verdi', NULL, NULL)"));
+  const auto separati = [this](const char* codice) {
+    QString id = QString::fromLatin1(codice);
+    QStringList r;
+    for (int tipo : {1, 4, 5}) {
+      QString d = QStringLiteral("prima");
+      returns::Leggi_Id_Dipendente(ambiente(), id, d, tipo);
+      r << d;
+    }
+    return id + QLatin1Char(':') + r.join(QLatin1Char('|'));
+  };
+  const auto insieme = [this](const char* codice) {
+    QString id = QString::fromLatin1(codice);
+    QString cf = QStringLiteral("prima");
+    QString cognome = cf;
+    QString nome = cf;
+    returns::Leggi_Id_Dipendente(ambiente(), id, {{&cf, 1}, {&cognome, 4}, {&nome, 5}});
+    return id + QLatin1Char(':') + cf + QLatin1Char('|') + cognome + QLatin1Char('|') + nome;
+  };
+  const auto messaggi = [this](std::size_t da) {
+    QStringList t;
+    for (std::size_t i = da; i < host().messages().size(); ++i) t << host().messages()[i].text;
+    return t;
+  };
+  for (bool inCorsa : {false, true}) {
+    SCOPED_TRACE(inCorsa);
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (inCorsa) corsa.emplace(ambiente());
+    for (const char* codice : {"123", "888", "4242"}) {
+      SCOPED_TRACE(codice);
+      const int attesi = QByteArray(codice) == "888"    ? 2
+                         : QByteArray(codice) == "4242" ? (inCorsa ? 1 : 3)
+                                                        : 0;
+      for (int i = 0; i < attesi; ++i) host().answerMessage(mb::Ok, QString());
+      std::size_t da = host().messages().size();
+      const QString uno = separati(codice);
+      const QStringList detti = messaggi(da);
+      if (corsa) {
+        corsa.reset();
+        corsa.emplace(ambiente());
+      }
+      for (int i = 0; i < attesi; ++i) host().answerMessage(mb::Ok, QString());
+      da = host().messages().size();
+      EXPECT_EQ(insieme(codice), uno);
+      EXPECT_EQ(messaggi(da), detti);
+      EXPECT_EQ(detti.size(), attesi);
+    }
+  }
+  EXPECT_EQ(insieme("123"), QStringLiteral("00000123:RSSMRA80A01G478X|ROSSI|MARIO"));
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include "returns/monthly/periodi_tfr.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "support/ambiente_prova.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -235,6 +238,56 @@ TEST_F(AssenzeDip, AssenzaAttraversoLInizioDelMese) {
   assenza("2009-02-20", "2009-03-05", "MAL");
   EXPECT_EQ(tratta(kMarzo).left(6), QStringLiteral("ANNAAS"));
   EXPECT_EQ(tratta(kMarzo, "10/03/2009", "31/03/2009"), kMarzo);
+}
+
+// Inside a run the absences come from one read of the table: each employee's calendar is the one
+// his own query gives, for every period, whatever the case his code is stored in, with rows that
+// lack a date or leave the days worked passed over as before; the next run sees a row added
+// between the runs.
+TEST_F(AssenzeDip, DentroUnaCorsaGliStessiGiorniDiFuori) {
+  const auto aggiungi = [&](const char* dipendente, const char* da, const char* a, const char* tipo) {
+    ambiente().connessione().execute(
+        QStringLiteral("INSERT INTO tb_per_assdip (fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, "
+                       "fs_assdip_tot_ass) VALUES (?, ?, ?, ?)"),
+        {QString::fromLatin1(dipendente), QString::fromLatin1(da),
+         a ? QVariant(QString::fromLatin1(a)) : QVariant(), QString::fromLatin1(tipo)});
+  };
+  aggiungi("00000911", "2009-03-10", "2009-03-12", "MAL");
+  aggiungi("00000911", "2009-02-20", "2009-03-03", "PERM");
+  aggiungi("00000912", "2009-03-16", "2009-03-20", "MAL");
+  aggiungi("00000912", "2009-03-23", "2009-03-24", "RFS");
+  aggiungi("00000912", "2009-03-25", nullptr, "MAL");
+  aggiungi("0000a913", "2009-03-05", "2009-03-06", "MAL");
+  aggiungi("00000914", "2008-03-05", "2008-03-06", "MAL");
+  const QStringList dipendenti{QStringLiteral("00000911"), QStringLiteral("00000912"),
+                               QStringLiteral("0000A913"), QStringLiteral("00000914"),
+                               QStringLiteral("00000915")};
+  const auto calendari = [&] {
+    QStringList tutti;
+    for (const QString& d : dipendenti)
+      for (const auto& [da, a] :
+           {std::pair{"01/03/2009", "15/03/2009"}, std::pair{"16/03/2009", "31/03/2009"}}) {
+        QString c = kMarzo;
+        Tratta_Assenze_Dip(ambiente(), d, QString::fromLatin1(da), QString::fromLatin1(a), c);
+        tutti << c;
+      }
+    return tutti;
+  };
+  const QStringList fuori = calendari();
+  EXPECT_EQ(fuori[0], QStringLiteral("ANNSSSSSNNAASSSNNSSSSSNNSSSSSNX"));
+  EXPECT_EQ(fuori[3], QStringLiteral("SNNSSSSSNNSSSSSNNAAASSNNSSSSSNX"));
+  EXPECT_EQ(fuori[4], QStringLiteral("SNNSAASSNNSSSSSNNSSSSSNNSSSSSNX"));
+  for (int i : {1, 2, 5, 6, 7, 8, 9}) EXPECT_EQ(fuori[i], kMarzo) << i;
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(calendari(), fuori);
+  }
+  aggiungi("00000915", "2009-03-27", "2009-03-28", "MAL");
+  output::Memo_Letture::Corsa corsa(ambiente());
+  const QStringList dopo = calendari();
+  EXPECT_EQ(dopo.mid(0, 8), fuori.mid(0, 8));
+  EXPECT_EQ(dopo[9], QStringLiteral("SNNSSSSSNNSSSSSNNSSSSSNNSSAASNX"));
+  EXPECT_TRUE(host().messages().empty());
 }
 
 }  // namespace
