@@ -50,7 +50,7 @@ bool flessibile(const Stato_QVORSTFP& s) {
 
 // A clock text compared as the number of its first five characters (08.30 as 8.3).
 double numero(const QString& orologio) {
-  return Val(orologio.left(5));
+  return Val(QStringView(orologio).left(5));
 }
 
 // Reads the module into Desc_Modulo_Orario, keeping its tail.
@@ -177,8 +177,8 @@ void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modu
                                riferimento);
       } else {
         if (punt != 1 && punt != n_ro - 1) return;
-        const int m = static_cast<int>(Val(giudicato.mid(3, 2)));
-        const int h = static_cast<int>(Val(giudicato.left(2)));
+        const int m = static_cast<int>(Val(QStringView(giudicato).mid(3, 2)));
+        const int h = static_cast<int>(Val(QStringView(giudicato).left(2)));
         if (m >= 45)
           riferimento = QStringLiteral("%1.00.00").arg(h + 1, 2, 10, QLatin1Char('0'));
         else if (m <= 15)
@@ -495,8 +495,8 @@ bool primaNelGiro(const Timbratura_Letta& a, const Timbratura_Letta& b) {
 class Righe_Della_Lettura {
  public:
   QString riga(const QTime& ora, const QString& tipo, const QString& codice) {
-    Chiave chiave{ora.isValid() ? ora.msecsSinceStartOfDay() : -1, QStringView(tipo).left(1).toString(),
-                  codice};
+    Chiave chiave{ora.isValid() ? ora.msecsSinceStartOfDay() : -1,
+                  tipo.isEmpty() ? -1 : int(tipo.front().unicode()), codice};
     if (const auto it = righe_.constFind(chiave); it != righe_.constEnd()) return it.value();
     // Codes that never repeat must not grow the table without end.
     constexpr qsizetype massimo = 4096;
@@ -509,7 +509,7 @@ class Righe_Della_Lettura {
  private:
   struct Chiave {
     int millesimi;
-    QString tipo;  // the kind's first character, the only one a line shows
+    int tipo;  // the kind's first character, the only one a line shows; -1 for none
     QString codice;
     bool operator==(const Chiave& o) const {
       return millesimi == o.millesimi && tipo == o.tipo && codice == o.codice &&
