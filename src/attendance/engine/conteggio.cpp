@@ -36,7 +36,8 @@ int Colonna_Tipo(const QString& tipo) {
 int Minuti_Durata(const QString& durata) {
   const int punto = durata.indexOf(QLatin1Char('.'));
   if (punto < 0) throw platform::Errore(platform::codici::ArgomentoNonValido);
-  return static_cast<int>(Val(durata.left(punto))) * 60 + static_cast<int>(Val(durata.mid(punto + 1, 2)));
+  return static_cast<int>(Val(QStringView(durata).left(punto))) * 60 +
+         static_cast<int>(Val(QStringView(durata).mid(punto + 1, 2)));
 }
 
 QString Calcola_Durata(const QString& ora_e, const QString& ora_u) {

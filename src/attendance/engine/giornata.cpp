@@ -50,7 +50,7 @@ bool flessibile(const Stato_QVORSTFP& s) {
 
 // A clock text compared as the number of its first five characters (08.30 as 8.3).
 double numero(const QString& orologio) {
-  return Val(orologio.left(5));
+  return Val(QStringView(orologio).left(5));
 }
 
 // Reads the module into Desc_Modulo_Orario, keeping its tail.
@@ -177,8 +177,8 @@ void Calcola_Comporto(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& modu
                                riferimento);
       } else {
         if (punt != 1 && punt != n_ro - 1) return;
-        const int m = static_cast<int>(Val(giudicato.mid(3, 2)));
-        const int h = static_cast<int>(Val(giudicato.left(2)));
+        const int m = static_cast<int>(Val(QStringView(giudicato).mid(3, 2)));
+        const int h = static_cast<int>(Val(QStringView(giudicato).left(2)));
         if (m >= 45)
           riferimento = QStringLiteral("%1.00.00").arg(h + 1, 2, 10, QLatin1Char('0'));
         else if (m <= 15)
@@ -490,9 +490,41 @@ bool primaNelGiro(const Timbratura_Letta& a, const Timbratura_Letta& b) {
   return a.ora < b.ora;
 }
 
+// The lines of the punches of one read. A year's punches repeat a few hundred times of day, kinds and
+// codes: each line is made once and shared by the punches that give it.
+class Righe_Della_Lettura {
+ public:
+  QString riga(const QTime& ora, const QString& tipo, const QString& codice) {
+    Chiave chiave{ora.isValid() ? ora.msecsSinceStartOfDay() : -1,
+                  tipo.isEmpty() ? -1 : int(tipo.front().unicode()), codice};
+    if (const auto it = righe_.constFind(chiave); it != righe_.constEnd()) return it.value();
+    // Codes that never repeat must not grow the table without end.
+    constexpr qsizetype massimo = 4096;
+    if (righe_.size() >= massimo) righe_.clear();
+    QString r = Riga_Timbratura(Testo_Orologio(ora), tipo, codice);
+    righe_.insert(std::move(chiave), r);
+    return r;
+  }
+
+ private:
+  struct Chiave {
+    int millesimi;
+    int tipo;  // the kind's first character, the only one a line shows; -1 for none
+    QString codice;
+    bool operator==(const Chiave& o) const {
+      return millesimi == o.millesimi && tipo == o.tipo && codice == o.codice &&
+             codice.isNull() == o.codice.isNull();
+    }
+    friend size_t qHash(const Chiave& c, size_t seed = 0) {
+      return qHashMulti(seed, c.millesimi, c.tipo, c.codice);
+    }
+  };
+  QHash<Chiave, QString> righe_;
+};
+
 // The punch of a row read as (day, hour, kind, code); false for a row without a day.
-bool timbraturaLetta(const QVariant& giorno, const QVariant& ora, const QVariant& tipo, const QVariant& codice,
-                     Timbratura_Letta& t) {
+bool timbraturaLetta(const QVariant& giorno, const QVariant& ora, const QVariant& tipo,
+                     const QVariant& codice, Righe_Della_Lettura& righe, Timbratura_Letta& t) {
   const QDate data = giorno.typeId() == QMetaType::QDateTime ? giorno.toDateTime().date()
                      : giorno.typeId() == QMetaType::QDate
                          ? giorno.toDate()
@@ -502,7 +534,7 @@ bool timbraturaLetta(const QVariant& giorno, const QVariant& ora, const QVariant
   t.giorno = data;
   t.ora = orario ? *orario : QTime(0, 0);
   const QString fn = codice.isNull() ? QString() : platform::text::valueToText(codice);
-  t.riga = Riga_Timbratura(Testo_Orologio(t.ora), platform::text::valueToText(tipo), fn);
+  t.riga = righe.riga(t.ora, platform::text::valueToText(tipo), fn);
   return true;
 }
 
@@ -534,14 +566,26 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
   corsa.da = da;
   corsa.a = a;
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral(
-            "SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef "
-            "WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') "
-            "ORDER BY fs_bdgdef_dip, fd_bdgdef_day DESC, ft_bdgdef_hour"),
+    // The read walks the whole index by employee, so the day is compared on every row. On SQLite the
+    // day column's declared kind would have each bound day converted for every comparison: "+" leaves
+    // the column without that kind, and a day as text ("yyyy-mm-dd") compares the same either way.
+    platform::db::Connessione& db = ambiente.connessione();
+    platform::db::Recordset rs = db.query(
+        db.isSqliteEngine()
+            ? QStringLiteral(
+                  "SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+                  "tb_peo_bdgdef WHERE +fd_bdgdef_day >= ? AND +fd_bdgdef_day <= ? AND "
+                  "substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') ORDER BY fs_bdgdef_dip, fd_bdgdef_day "
+                  "DESC, ft_bdgdef_hour")
+            : QStringLiteral(
+                  "SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+                  "tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND "
+                  "substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') ORDER BY fs_bdgdef_dip, fd_bdgdef_day "
+                  "DESC, ft_bdgdef_hour"),
         {Data_Da_Otto_Cifre(da), Data_Da_Otto_Cifre(a)});
     QString dipendente;
     std::vector<Timbratura_Letta>* sue = nullptr;
+    Righe_Della_Lettura righe;
     for (; !rs.eof(); rs.moveNext()) {
       // An employee's own read matches his id exactly: a row without one is nobody's.
       const QVariant chi = rs.value(0);
@@ -552,13 +596,15 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
         sue = &corsa.perDipendente[dipendente];
       }
       Timbratura_Letta t;
-      if (timbraturaLetta(rs.value(1), rs.value(2), rs.value(3), rs.value(4), t)) sue->push_back(std::move(t));
+      if (timbraturaLetta(rs.value(1), rs.value(2), rs.value(3), rs.value(4), righe, t))
+        sue->push_back(std::move(t));
     }
   } catch (const std::exception&) {
     corsa.perDipendente.clear();
     return;
   }
-  for (auto it = corsa.perDipendente.begin(); it != corsa.perDipendente.end(); ++it) inOrdineDelGiro(it.value());
+  for (auto it = corsa.perDipendente.begin(); it != corsa.perDipendente.end(); ++it)
+    inOrdineDelGiro(it.value());
   corsa.lette = true;
 }
 
@@ -599,17 +645,19 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
               "1) IN ('1', '0')"),
           {dipendente, Data_Da_Otto_Cifre(s.Data_In_Lett), Data_Da_Otto_Cifre(s.Dt_Fi_R)});
       // The fields by their place in the select list: the rows of a year are many.
+      Righe_Della_Lettura righe;
       for (; !rs.eof(); rs.moveNext()) {
         Timbratura_Letta t;
-        if (timbraturaLetta(rs.value(0), rs.value(1), rs.value(2), rs.value(3), t)) proprie.push_back(std::move(t));
+        if (timbraturaLetta(rs.value(0), rs.value(1), rs.value(2), rs.value(3), righe, t))
+          proprie.push_back(std::move(t));
       }
     } catch (const std::exception& e) {
       const auto* errore = dynamic_cast<const platform::Errore*>(&e);
       ambiente.host().messageBox(
           QStringLiteral("Si è verificato un errore sul campo  0 della Sub Leggi_Timbrature_Dip. "
                          "L'elaboraz.ne riprende dal campo successivo:") +
-              shell::ACapo + shell::Str(errore ? errore->numero() : shell::Errore_Interno) + QLatin1Char('-') +
-              (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
+              shell::ACapo + shell::Str(errore ? errore->numero() : shell::Errore_Interno) +
+              QLatin1Char('-') + (errore ? errore->descrizione() : QString::fromUtf8(e.what())),
           platform::mb::Critical);
       return;
     }

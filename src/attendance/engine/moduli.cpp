@@ -270,8 +270,8 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
     ok = 1;
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Modulo_Orario"), e);
   }
-  blocco_e = static_cast<int>(Val(descrizione.mid(36, 1)));
-  blocco_u = static_cast<int>(Val(descrizione.mid(37, 1)));
+  blocco_e = static_cast<int>(Val(QStringView(descrizione).mid(36, 1)));
+  blocco_u = static_cast<int>(Val(QStringView(descrizione).mid(37, 1)));
 }
 
 void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede,
@@ -331,7 +331,7 @@ void Leggi_Id_tb_peo_orario(platform::Ambiente& ambiente, const QString& sede, i
   try {
     Orario_Del_Giorno proprio;
     const Orario_Del_Giorno& giorno = leggiOrarioGiorno(ambiente, sede, modulo, giorno_settimana, proprio);
-    const double h = Val(ora_timbr.left(8));
+    const double h = Val(QStringView(ora_timbr).left(8));
     int primaria = 0;
     int riserva = 0;
     if (e_u == QStringLiteral("E")) {
@@ -366,7 +366,7 @@ bool Calcola_Orario_Medio_Giornaliero(int giorno_settimana, const QString& tp_or
   for (int i = 1; i <= 7; ++i)
     if (tp_orario.mid(i, 1) == QStringLiteral("s")) ++lavorativi;
   if (lavorativi == 0) return false;
-  media_gio = static_cast<int>(Val(tp_orario.mid(8, 4)) / lavorativi);
+  media_gio = static_cast<int>(Val(QStringView(tp_orario).mid(8, 4)) / lavorativi);
   minuti_gio = tp_orario.mid(giorno_settimana, 1) == QStringLiteral("s") ? media_gio : 0;
   return true;
 }

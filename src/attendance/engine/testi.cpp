@@ -84,7 +84,7 @@ double valDelTesto(QStringView testo) {
 
 }  // namespace
 
-double Val(const QString& testo) {
+double Val(QStringView testo) {
   return valDelTesto(testo);
 }
 

@@ -10,7 +10,7 @@ namespace attendance::engine {
 
 // The leading number of a text, as the engine reads numbers out of texts: blanks skipped, an
 // optional sign, digits, at most one decimal point; 0 when none.
-double Val(const QString& testo);
+double Val(QStringView testo);
 // A time of day as hh.mm.ss.
 QString Testo_Orologio(const QTime& ora);
 // The clock text of a stored time of day, "" when not set (Null or midnight).

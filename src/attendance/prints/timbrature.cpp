@@ -318,11 +318,16 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
   // are left before the list is looked at.
   valori = QVariantList{valori.front(), valori.back()} + valori;
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral(
-            "SELECT fd_bdgdef_day, fs_bdgdef_dip, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
-            "tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND fd_bdgdef_day IN (") +
-            segnaposti + QLatin1Char(')'),
+    // On SQLite the bounds are compared without the day column's declared kind, which would have each
+    // bound day converted on every row; a day as text ("yyyy-mm-dd") compares the same either way.
+    platform::db::Connessione& db = ambiente.connessione();
+    const QString giornoDa =
+        db.isSqliteEngine() ? QStringLiteral("+fd_bdgdef_day") : QStringLiteral("fd_bdgdef_day");
+    platform::db::Recordset rs = db.query(
+        QStringLiteral("SELECT fd_bdgdef_day, fs_bdgdef_dip, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+                       "tb_peo_bdgdef WHERE ") +
+            giornoDa + QStringLiteral(" >= ? AND ") + giornoDa +
+            QStringLiteral(" <= ? AND fd_bdgdef_day IN (") + segnaposti + QLatin1Char(')'),
         valori);
     for (; !rs.eof(); rs.moveNext()) {
       const auto giorno = perGiorno.find(engine::Data_Otto_Cifre(rs.value(QStringLiteral("fd_bdgdef_day"))));

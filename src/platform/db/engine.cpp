@@ -336,6 +336,15 @@ QVariant sqliteDriverValue(sqlite3_stmt* statement, int i) {
   }
 }
 
+// Whether the plain-ASCII `bytes` are the text of `earlier`.
+bool sameText(const unsigned char* bytes, int size, const QString& earlier) {
+  if (earlier.size() != size || earlier.isNull()) return false;
+  const char16_t* units = reinterpret_cast<const char16_t*>(earlier.constData());
+  for (int k = 0; k < size; ++k)
+    if (units[k] != bytes[k]) return false;
+  return true;
+}
+
 // A text value as QString: plain ASCII straight from the stored bytes, anything else through
 // SQLite's own conversion, as the driver reads it. A text equal to `previous` (the same column of the
 // row before: codes, names and dates repeat down a column) is given as that string, shared.
@@ -357,6 +366,28 @@ QString sqliteText(sqlite3_value* value, const QString& previous) {
                  sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
 }
 
+// As sqliteText(), for a text column that also keeps the text before `previous` (`earlier`): codes
+// and kinds that take turns down a column ("1", "0", "1", ...) are then shared as well. The text read
+// becomes `previous`, the one it replaces `earlier`.
+const QString& sqliteTextOfColumn(sqlite3_value* value, QString& previous, QString& earlier) {
+  const auto* bytes = sqlite3_value_text(value);
+  const int size = sqlite3_value_bytes(value);
+  unsigned char high = 0;
+  for (int k = 0; k < size; ++k) high |= bytes[k];
+  if (high < 0x80) {
+    if (sameText(bytes, size, previous)) return previous;
+    if (sameText(bytes, size, earlier)) {
+      previous.swap(earlier);
+      return previous;
+    }
+  }
+  earlier.swap(previous);
+  previous = high < 0x80 ? QString::fromLatin1(reinterpret_cast<const char*>(bytes), size)
+                         : QString(reinterpret_cast<const QChar*>(sqlite3_value_text16(value)),
+                                   sqlite3_value_bytes16(value) / qsizetype(sizeof(QChar)));
+  return previous;
+}
+
 // The rows of a SQLite query read off its statement, each value as normalizedValue() makes the
 // driver's one, without the driver's copy of every row. Dates, date-times and times stored as text
 // repeat over many rows and reads (the days and hours of punches): each text is read as a date once,
@@ -364,8 +395,8 @@ QString sqliteText(sqlite3_value* value, const QString& previous) {
 class SqliteRowReader {
  public:
   SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates)
-      : statement_(statement), kinds_(kinds), previous_(kinds.size()), previousDate_(kinds.size()),
-        dates_(dates) {}
+      : statement_(statement), kinds_(kinds), previous_(kinds.size()), earlier_(kinds.size()),
+        previousDate_(kinds.size()), dates_(dates) {}
 
   void appendRow(QList<QVariant>& cells) {
     const qsizetype first = cells.size();
@@ -386,7 +417,7 @@ class SqliteRowReader {
       case SQLITE_TEXT:
         switch (kind) {
           case ValueKind::Auto:
-          case ValueKind::Text: return previous_[i] = sqliteText(v, previous_[i]);
+          case ValueKind::Text: return sqliteTextOfColumn(v, previous_[i], earlier_[i]);
           case ValueKind::DateTime:
           case ValueKind::Date:
           case ValueKind::Time: return dateValue(v, i, kind);
@@ -431,6 +462,7 @@ class SqliteRowReader {
   sqlite3_stmt* statement_;
   const QList<ValueKind>& kinds_;
   std::vector<QString> previous_;       // per text column, the text of the row before
+  std::vector<QString> earlier_;        // per text column, the other text last read before that
   std::vector<QVariant> previousDate_;  // per date column, the value of the row before
   QHash<QString, QVariant>* dates_;
 };

@@ -366,4 +366,49 @@ TEST_F(MeseConTimbrature, LaCorsaDaOgniDipendenteIlMeseDellaSuaLettura) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// The period's first and last days are read and the days just outside it are not, inside a run as
+// outside one; exits alike in all but their code keep each its own code.
+TEST_F(MeseConTimbrature, NellaCorsaIBordiDelPeriodoEICodiciSimili) {
+  assegna("900001", 1, 1, QDate(2024, 8, 1));
+  assegna("900002", 1, 1, QDate(2024, 8, 1));
+  s.Conta_Timb = true;
+  s.Incoerenze = true;
+  codice("XTPN", "T", "0", "00.00");
+  coppia(QDate(2024, 8, 31), "08.00", "16.00");  // the day before the period
+  coppia(QDate(2024, 9, 1), "08.00", "15.00");   // its first day
+  coppia(QDate(2024, 11, 1), "08.00", "16.00");  // the day after its last
+  const auto conCodice = [&](const QDate& d, const char* codice) {
+    timbra(d, "08.00", "1");
+    timbra(d, "12.00", "0", codice);
+    timbra(d, "12.30", "1");
+    timbra(d, "15.00", "0", codice);
+  };
+  conCodice(QDate(2024, 10, 30), "TPN");
+  conCodice(QDate(2024, 10, 31), "XTPN");  // its last day
+  db().execute(
+      QStringLiteral("INSERT INTO tb_peo_bdgdef SELECT '900002', fd_bdgdef_day, ft_bdgdef_hour, "
+                     "fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001'"));
+  const auto mese = [&](const char* dip) {
+    s.fs_dip_id = QString::fromLatin1(dip);
+    Prepara_Mese_Dipendente(ambiente(), s, Tipo_Stampa::Riepilogo_Mensile);
+    std::vector<int> m(s.Progressivi_Mese.begin(), s.Progressivi_Mese.end());
+    for (int g = 0; g < 32; ++g) m.insert(m.end(), s.Minuti_Giorno[g].begin(), s.Minuti_Giorno[g].end());
+    return m;
+  };
+  const std::vector<int> proprio = mese("900001");
+  EXPECT_NE(giorno(30), giorno(31));
+  std::vector<int> nellaCorsa;
+  {
+    // The second employee of a run reads the period for all.
+    output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(mese("900002"), proprio);
+    nellaCorsa = mese("900001");
+  }
+  EXPECT_EQ(nellaCorsa, proprio);
+  db().execute(QStringLiteral("DELETE FROM tb_peo_bdgdef WHERE fd_bdgdef_day IN (?, ?)"),
+               {QDate(2024, 8, 31), QDate(2024, 11, 1)});
+  EXPECT_EQ(mese("900001"), proprio);
+  EXPECT_TRUE(host().messages().empty());
+}
+
 }  // namespace

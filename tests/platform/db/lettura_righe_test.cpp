@@ -195,6 +195,45 @@ TEST_P(LetturaRigheTest, AQueryRunAgainReadsEveryValueAsItsFirstRun) {
   }
 }
 
+// Texts that take turns down a column (kinds "1", "0", "1", ...), with Null, "", accented and long
+// texts among them: every value is the one stored, read on a first run and on the runs again.
+TEST_P(LetturaRigheTest, TextsThatTakeTurnsDownAColumnAreEachTheOneStored) {
+  db_.execute(QStringLiteral("CREATE TABLE turni (k integer NOT NULL, x varchar(300), PRIMARY KEY (k))"));
+  const QString lungo = QString(200, QLatin1Char('z'));
+  const QVariantList valori = {QStringLiteral("1"),
+                               QStringLiteral("0"),
+                               QStringLiteral("1"),
+                               QStringLiteral("0"),
+                               QVariant(),
+                               QStringLiteral("0"),
+                               QStringLiteral(""),
+                               QStringLiteral("0"),
+                               QStringLiteral(""),
+                               QStringLiteral("è"),
+                               QStringLiteral("0"),
+                               QStringLiteral("è"),
+                               lungo,
+                               QStringLiteral("1"),
+                               lungo,
+                               QStringLiteral("1"),
+                               QStringLiteral("10"),
+                               QStringLiteral("1")};
+  for (int i = 0; i < valori.size(); ++i)
+    db_.execute(QStringLiteral("INSERT INTO turni (k, x) VALUES (?, ?)"), {i, valori[i]});
+  const QString sql = QStringLiteral("SELECT x FROM turni WHERE k >= ? ORDER BY k");
+  for (int volta = 0; volta < 3; ++volta) {
+    Recordset rs = db_.query(sql, {0});
+    QList<QVariant> letti;
+    for (; !rs.eof(); rs.moveNext()) letti << rs.value(0);
+    ASSERT_EQ(letti.size(), valori.size());
+    for (int i = 0; i < valori.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "run " << volta + 1 << ", row " << i);
+      EXPECT_EQ(letti[i].isNull(), valori[i].isNull());
+      if (!valori[i].isNull()) EXPECT_EQ(letti[i].toString(), valori[i].toString());
+    }
+  }
+}
+
 BRONDAL_DB_BACKENDS(LetturaRigheTest);
 
 }  // namespace
