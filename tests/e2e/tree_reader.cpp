@@ -233,7 +233,7 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
     // Where they lie and what they hold, for what is on the screen, the windows and the program
     // itself (a hidden control has no place a person could see, nor contents), and the text of the
     // editable texts.
-    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, counts;
+    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, texts;
     for (const std::size_t i : level) {
       const ReadObject& o = objects[i];
       if (!o.read) continue;
@@ -243,19 +243,10 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
                                              kCallTimeoutMs));
         contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
       }
+      // The whole text in one call (an end of -1 is the end of the text), cut here.
       if (o.node.role == QLatin1String("text"))
-        counts.emplace_back(
-            i, bus.asyncCall(callOf(o, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                    {QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("CharacterCount")}),
-                             kCallTimeoutMs));
-    }
-    std::vector<std::pair<std::size_t, QDBusPendingCall>> texts;
-    for (auto& [i, call] : counts) {
-      const int count = unwrapped(answer(call)).toInt();
-      if (count > 0)
-        texts.emplace_back(i, bus.asyncCall(callOf(objects[i], QStringLiteral("org.a11y.atspi.Text"),
-                                                   QStringLiteral("GetText"),
-                                                   {0, count < kMaxText ? count : kMaxText}),
+        texts.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"),
+                                                   {0, -1}),
                                             kCallTimeoutMs));
     }
     for (auto& [i, call] : places) objects[i].node.area = extentsOf(answer(call));
@@ -268,7 +259,7 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
         objects.push_back({childBus, childPath, {}, false, {}});
       }
     }
-    for (auto& [i, call] : texts) objects[i].node.text = withoutReturns(answer(call).toString());
+    for (auto& [i, call] : texts) objects[i].node.text = withoutReturns(answer(call).toString().left(kMaxText));
     level = std::move(next);
   }
 
