@@ -34,6 +34,10 @@ const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 std::atomic<int> connectionCount{0};
 
+// The controls that hold nothing a person could pick: their contents are not asked for.
+const QStringList kLeafRoles = {QStringLiteral("push button"), QStringLiteral("label"), QStringLiteral("check box"),
+                                QStringLiteral("radio button"), QStringLiteral("password text")};
+
 QString roleName(uint role) {
   gchar* name = atspi_role_get_name(AtspiRole(role));
   QString out = name != nullptr ? QString::fromUtf8(name) : QStringLiteral("unknown");
@@ -231,8 +235,8 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
     }
 
     // Where they lie and what they hold, for what is on the screen, the windows and the program
-    // itself (a hidden control has no place a person could see, nor contents), and the text of the
-    // editable texts.
+    // itself (a hidden control has no place a person could see, nor contents; a button, a box or a
+    // label no contents), and the text of the editable texts.
     std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, texts;
     for (const std::size_t i : level) {
       const ReadObject& o = objects[i];
@@ -241,7 +245,8 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
         places.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Component"),
                                                     QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}),
                                              kCallTimeoutMs));
-        contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
+        if (!kLeafRoles.contains(o.node.role))
+          contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
       }
       // The whole text in one call (an end of -1 is the end of the text), cut here.
       if (o.node.role == QLatin1String("text"))
