@@ -23,17 +23,27 @@ namespace e2e {
 namespace {
 
 constexpr int kPollMs = 150;
+// How long a tree just read still stands for the screen, for a click, when nothing was sent to the
+// suite since: about what a read itself takes on a loaded machine, so it is no older than a fresh
+// read's first answers would be by the time its last came.
+constexpr int kFreshMs = 100;
 
 // The pauses between two looks at the suite while waiting for it: short at first, since most answers
-// come at once, then longer, so that a long run is not slowed by being asked all the time.
+// come at once, then longer, so that a long run is not slowed by being asked all the time. While the
+// suite has not published its tree yet a look only asks the bus who is on it, so the pauses stay short.
 class Pauses {
  public:
-  void take() {
+  void take(const Tree& seen) {
+    if (seen.empty()) {
+      QThread::msleep(kStartingMs);
+      return;
+    }
     QThread::msleep(ms_);
     ms_ = std::min(ms_ * 3 / 2, 600);
   }
 
  private:
+  static constexpr int kStartingMs = 50;
   int ms_ = 100;
 };
 
@@ -199,6 +209,7 @@ QProcessEnvironment Desktop::environment() const {
 }
 
 void Desktop::startSuite(Demo demo) {
+  inputSince_ = true;
   if (demo == Demo::MadeBefore) putDemoInPlace(home_.filePath(QStringLiteral(".local/share/BrondalReport")));
   suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(),
                   QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt")));
@@ -241,9 +252,26 @@ Tree Desktop::tree() {
   if (!reader_) reader_ = std::make_unique<TreeReader>(busAddress_);
   Tree now;
   QString error;
-  if (!reader_->read(long(suite_->processId()), now, error))
+  // Input sent while the tree is read may show in it or not: it counts as sent after this read.
+  inputSince_ = false;
+  if (!reader_->read(long(suite_->processId()), now, error)) {
+    inputSince_ = true;
     throw StepFailed("the suite's accessibility tree cannot be read: " + error.toStdString());
+  }
+  last_ = now;
+  lastRead_.start();
+  mappedInLast_.clear();
   return now;
+}
+
+const Tree* Desktop::recent() const {
+  if (!inputSince_ && lastRead_.isValid() && lastRead_.elapsed() < kFreshMs && suiteRunning()) return &last_;
+  return nullptr;
+}
+
+void Desktop::send(const QStringList& args) {
+  inputSince_ = true;
+  run(QStringLiteral("xdotool"), args);
 }
 
 QStringList Desktop::topLevelTitles() {
@@ -288,7 +316,7 @@ Tree Desktop::waitUntil(const QString& what, const std::function<bool(const Tree
                            .arg(timeoutMs / 1000)
                            .arg(topLevelTitles().join(QStringLiteral(", ")))
                            .toStdString());
-    pauses.take();
+    pauses.take(now);
   }
 }
 
@@ -303,7 +331,10 @@ Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
       bool inner = false;
       for (int p = now.nodes()[std::size_t(w)].parent; p >= 0; p = now.nodes()[std::size_t(p)].parent)
         inner = inner || isWindowRole(now.nodes()[std::size_t(p)].role);
-      if (inner || topLevelShown(title)) return now;
+      if (inner || topLevelShown(title)) {
+        if (!inner) mappedInLast_ = title;
+        return now;
+      }
     }
     if (const int box = now.messageBox(); box >= 0 && now.nodes()[std::size_t(box)].name != title)
       throw StepFailed(
@@ -318,7 +349,7 @@ Tree Desktop::waitForWindow(const QString& title, int timeoutMs) {
               .arg(timeoutMs / 1000)
               .arg(topLevelTitles().join(QStringLiteral(", ")), now.windows())
               .toStdString());
-    pauses.take();
+    pauses.take(now);
   }
 }
 
@@ -334,7 +365,7 @@ void Desktop::waitForWindowGone(const QString& title, int timeoutMs) {
                            .arg(title)
                            .arg(timeoutMs / 1000)
                            .toStdString());
-    pauses.take();
+    pauses.take(now);
   }
 }
 
@@ -349,8 +380,32 @@ void Desktop::click(const QString& window, const QStringList& roles, const QStri
       QStringLiteral("%1 \"%2\"").arg(roles.join(QLatin1Char('/')), name));
 }
 
+bool Desktop::clickInRecent(const QString& window, const std::function<int(const Tree&, int window)>& pick) {
+  const Tree* seen = recent();
+  if (seen == nullptr) return false;
+  const Tree& now = *seen;
+  const int w = now.window(window);
+  if (w < 0) return false;
+  const int node = pick(now, w);
+  if (node < 0 || !now.nodes()[std::size_t(node)].enabled) return false;
+  const QRect visible = now.visibleArea(node) & screen_;
+  if (visible.isEmpty()) return false;
+  bool inner = false;
+  for (int p = now.nodes()[std::size_t(w)].parent; p >= 0; p = now.nodes()[std::size_t(p)].parent)
+    inner = inner || isWindowRole(now.nodes()[std::size_t(p)].role);
+  if (!inner && mappedInLast_ != window) {
+    if (!topLevelShown(window)) return false;
+    mappedInLast_ = window;
+  }
+  clickAt(visible.center());
+  return true;
+}
+
 void Desktop::click(const QString& window, const std::function<int(const Tree&, int window)>& pick,
                     const QString& what) {
+  // Right after a wait the tree it read serves, when the control is ready in it; anything else is
+  // looked at afresh, with the reasons of a failure.
+  if (clickInRecent(window, pick)) return;
   const Tree now = waitForWindow(window);
   const int w = now.window(window);
   const int node = pick(now, w);
@@ -368,42 +423,49 @@ void Desktop::click(const QString& window, const std::function<int(const Tree&, 
             .toStdString());
   if (!now.nodes()[std::size_t(node)].enabled)
     throw StepFailed(QStringLiteral("the %1 of the window \"%2\" is disabled").arg(what, window).toStdString());
-  const QPoint at = visible.center();
-  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()),
-                                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+  clickAt(visible.center());
+}
+
+void Desktop::clickAt(const QPoint& at) {
+  // xdotool waits its 100 ms between two clicks after the only one too: the time what a click starts
+  // takes (the keyboard focus a window manager moves, a list that pops up) before the next step.
+  send({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+        QStringLiteral("1")});
 }
 
 void Desktop::chooseMenu(const QString& menu, const QString& entry) {
   const QString mainWindowRole = QStringLiteral("menu item");
-  Tree now = tree();
+  // The menu bar as the tree just read shows it, when the menu is on the screen there; else as it is now.
+  const auto onScreen = [&](const Tree& t) {
+    const int m = t.find(-1, {mainWindowRole}, menu);
+    return m >= 0 && !(t.visibleArea(m) & screen_).isEmpty();
+  };
+  const Tree* seen = recent();
+  Tree now = seen != nullptr && onScreen(*seen) ? *seen : tree();
   int item = now.find(-1, {mainWindowRole}, menu);
   if (item < 0)
     throw StepFailed(QStringLiteral("the menu \"%1\" is not on the menu bar").arg(menu).toStdString());
   const QRect at = now.visibleArea(item) & screen_;
   if (at.isEmpty())
     throw StepFailed(QStringLiteral("the menu \"%1\" is not on the screen").arg(menu).toStdString());
-  run(QStringLiteral("xdotool"),
-      {QStringLiteral("mousemove"), QString::number(at.center().x()), QString::number(at.center().y()),
-       QStringLiteral("click"), QStringLiteral("1")});
+  clickAt(at.center());
   now = waitUntil(QStringLiteral("the entry \"%1\" of the menu \"%2\"").arg(entry, menu), [&](const Tree& t) {
     const int menuItem = t.find(-1, {mainWindowRole}, menu);
     const int e = menuItem < 0 ? -1 : t.find(menuItem, {mainWindowRole}, entry);
     return e >= 0 && !(t.visibleArea(e) & screen_).isEmpty();
   });
   const int e = now.find(now.find(-1, {mainWindowRole}, menu), {mainWindowRole}, entry);
-  const QPoint p = (now.visibleArea(e) & screen_).center();
-  run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y()),
-                                  QStringLiteral("click"), QStringLiteral("1")});
+  clickAt((now.visibleArea(e) & screen_).center());
 }
 
+// The text goes in at xdotool's own pace (12 ms a key): the X server hands the keys to the suite in
+// order, however fast they come. A key or a chord keeps its 30 ms after it, for what it starts.
 void Desktop::type(const QString& text) {
-  run(QStringLiteral("xdotool"),
-      {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), text});
+  send({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), QStringLiteral("--"), text});
 }
 
 void Desktop::key(const QString& keys) {
-  run(QStringLiteral("xdotool"),
-      {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), keys});
+  send({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30"), QStringLiteral("--"), keys});
 }
 
 QImage Desktop::capture(const QStringList& window) {
@@ -455,7 +517,8 @@ void Desktop::screenshot(const QString& name) {
   }
   painter.end();
   const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
-  if (!screen.save(file, "PNG")) throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
+  // Quality 80 is zlib's fastest level: the same pixels, written in a fraction of the time.
+  if (!screen.save(file, "PNG", 80)) throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
 }
 
 void Desktop::keepEvidence() {

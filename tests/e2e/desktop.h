@@ -2,6 +2,7 @@
 
 #include "e2e/accessibility.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -56,6 +57,7 @@ class Desktop {
   // A value of the local settings file, empty when the file, section or key is missing.
   QString setting(const QString& section, const QString& key) const;
 
+  // The tree as it is now, always read afresh.
   Tree tree();
   // Waits until the window with this title is on the screen and returns the tree that shows it.
   // A top-level window must also be a mapped X window with that title. A message box that comes
@@ -93,6 +95,13 @@ class Desktop {
   QProcess& spawn(const QString& what, const QString& program, const QStringList& args,
                   const QProcessEnvironment& env, const QString& outputFile = {});
   QByteArray run(const QString& program, const QStringList& args, int timeoutMs = 20000);
+  // The person's input (xdotool's arguments): after it, the next look reads the tree afresh.
+  void send(const QStringList& args);
+  void clickAt(const QPoint& at);
+  // The tree just read, when nothing was sent to the suite since and it is fresh enough; else null.
+  const Tree* recent() const;
+  // A click on a control that the tree just read shows ready; false, with nothing sent, otherwise.
+  bool clickInRecent(const QString& window, const std::function<int(const Tree&, int window)>& pick);
   // A window's picture (xwd's arguments naming it).
   QImage capture(const QStringList& window);
   void startServer(const Screen& screen);
@@ -110,6 +119,12 @@ class Desktop {
   QProcess* suite_ = nullptr;
   std::vector<Started> started_;
   std::unique_ptr<TreeReader> reader_;
+  // The last tree read, when it was read and whether input went to the suite since; and the
+  // top-level window that tree was checked against the X windows for.
+  Tree last_;
+  QElapsedTimer lastRead_;
+  bool inputSince_ = true;
+  QString mappedInLast_;
 };
 
 }  // namespace e2e

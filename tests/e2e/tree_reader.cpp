@@ -34,6 +34,10 @@ const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 
 std::atomic<int> connectionCount{0};
 
+// The controls that hold nothing a person could pick: their contents are not asked for.
+const QStringList kLeafRoles = {QStringLiteral("push button"), QStringLiteral("label"), QStringLiteral("check box"),
+                                QStringLiteral("radio button"), QStringLiteral("password text")};
+
 QString roleName(uint role) {
   gchar* name = atspi_role_get_name(AtspiRole(role));
   QString out = name != nullptr ? QString::fromUtf8(name) : QStringLiteral("unknown");
@@ -231,9 +235,9 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
     }
 
     // Where they lie and what they hold, for what is on the screen, the windows and the program
-    // itself (a hidden control has no place a person could see, nor contents), and the text of the
-    // editable texts.
-    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, counts;
+    // itself (a hidden control has no place a person could see, nor contents; a button, a box or a
+    // label no contents), and the text of the editable texts.
+    std::vector<std::pair<std::size_t, QDBusPendingCall>> places, contents, texts;
     for (const std::size_t i : level) {
       const ReadObject& o = objects[i];
       if (!o.read) continue;
@@ -241,21 +245,13 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
         places.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Component"),
                                                     QStringLiteral("GetExtents"), {uint(ATSPI_COORD_TYPE_SCREEN)}),
                                              kCallTimeoutMs));
-        contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
+        if (!kLeafRoles.contains(o.node.role))
+          contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
       }
+      // The whole text in one call (an end of -1 is the end of the text), cut here.
       if (o.node.role == QLatin1String("text"))
-        counts.emplace_back(
-            i, bus.asyncCall(callOf(o, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                    {QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("CharacterCount")}),
-                             kCallTimeoutMs));
-    }
-    std::vector<std::pair<std::size_t, QDBusPendingCall>> texts;
-    for (auto& [i, call] : counts) {
-      const int count = unwrapped(answer(call)).toInt();
-      if (count > 0)
-        texts.emplace_back(i, bus.asyncCall(callOf(objects[i], QStringLiteral("org.a11y.atspi.Text"),
-                                                   QStringLiteral("GetText"),
-                                                   {0, count < kMaxText ? count : kMaxText}),
+        texts.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"),
+                                                   {0, -1}),
                                             kCallTimeoutMs));
     }
     for (auto& [i, call] : places) objects[i].node.area = extentsOf(answer(call));
@@ -268,7 +264,7 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
         objects.push_back({childBus, childPath, {}, false, {}});
       }
     }
-    for (auto& [i, call] : texts) objects[i].node.text = withoutReturns(answer(call).toString());
+    for (auto& [i, call] : texts) objects[i].node.text = withoutReturns(answer(call).toString().left(kMaxText));
     level = std::move(next);
   }
 
