@@ -93,6 +93,9 @@ struct Periodo_Letto {
 // take them, for one run: every salary-item row of every summary of theirs asks for the same rows.
 struct Periodi_Della_Corsa {
   QHash<QString, std::vector<Periodo_Letto>> righe;
+  // The key asked last and its rows: the salary items of one summary ask one after the other.
+  QVariantList ultima;
+  const std::vector<Periodo_Letto>* ultime = nullptr;
 };
 
 std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
@@ -137,10 +140,14 @@ const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_
     propri = leggiPeriodi(periodiDelRiepilogo(f, chiave, completa));
     return propri;
   }
+  if (corsa->ultime != nullptr && corsa->ultima == chiave) return *corsa->ultime;
   const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
   auto trovati = corsa->righe.constFind(nome);
   if (trovati == corsa->righe.constEnd())
     trovati = corsa->righe.insert(nome, leggiPeriodi(periodiDelRiepilogo(f, chiave, completa)));
+  // Valid until the next insertion (which may move the values), which sets it again.
+  corsa->ultima = chiave;
+  corsa->ultime = &*trovati;
   return *trovati;
 }
 

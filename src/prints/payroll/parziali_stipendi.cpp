@@ -343,7 +343,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
              {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
           Riga += output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
                                                         larghezza(larghezzaCodice));
-          cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
+          // No arrears (most items) add nothing: the rounding of 0 is 0.
+          if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
           Riga += cs.Br;
         }
       }
