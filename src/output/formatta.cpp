@@ -5,8 +5,12 @@
 #include "platform/text/italian.h"
 #include "shell/messaggi.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace output {
 
@@ -95,7 +99,79 @@ double valoreNumero(const Numero_Testo& n) {
   return valore;
 }
 
+bool cifra(QChar c) {
+  return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// The cell of a plain number of at most 15 significant digits, from its digits: a double gives
+// such digits back exactly, so reading the value and rounding its decimal text (half away from
+// zero) is rounding the digits as written. Nullopt for any other text, which takes the general way.
+std::optional<QString> numeroSemplice(QStringView t, int larghezza, int decimali) {
+  constexpr qsizetype kCifreEsatte = 15;
+  t = t.trimmed();
+  if (t.isEmpty()) t = u"0";
+  qsizetype i = 0;
+  bool negativo = false;
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+    negativo = t[i] == QLatin1Char('-');
+    ++i;
+  }
+  const qsizetype inizio = i;
+  while (i < t.size() && cifra(t[i])) ++i;
+  QStringView intera = t.sliced(inizio, i - inizio);
+  QStringView frazione;
+  if (i < t.size() && (t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
+    const qsizetype primo = ++i;
+    while (i < t.size() && cifra(t[i])) ++i;
+    frazione = t.sliced(primo, i - primo);
+  }
+  if (i != t.size() || (intera.isEmpty() && frazione.isEmpty())) return std::nullopt;
+  while (!intera.isEmpty() && intera.front() == QLatin1Char('0')) intera = intera.sliced(1);
+  while (!frazione.isEmpty() && frazione.back() == QLatin1Char('0')) frazione.chop(1);
+  qsizetype significative = intera.size() + frazione.size();
+  if (intera.isEmpty())
+    for (qsizetype k = 0; k < frazione.size() && frazione[k] == QLatin1Char('0'); ++k) --significative;
+  if (significative > kCifreEsatte) return std::nullopt;
+  // Even the shortest cell, one digit and the decimals, does not fit.
+  if (qsizetype(decimali) + 2 > larghezza) return QString(larghezza, QLatin1Char('*'));
+
+  // The integer digits and the cell's decimals, rounded on the first digit left out.
+  QVarLengthArray<QChar, 48> cifre;
+  cifre.append(intera.begin(), intera.size());
+  for (qsizetype k = 0; k < decimali; ++k) cifre.append(k < frazione.size() ? frazione[k] : QLatin1Char('0'));
+  if (frazione.size() > decimali && frazione[decimali].unicode() >= '5') {
+    qsizetype k = cifre.size() - 1;
+    while (k >= 0 && cifre[k] == QLatin1Char('9')) cifre[k--] = QLatin1Char('0');
+    if (k < 0)
+      cifre.insert(cifre.begin(), QLatin1Char('1'));
+    else
+      cifre[k] = QChar(cifre[k].unicode() + 1);
+  }
+  const qsizetype numeroIntere = cifre.size() - decimali;
+  const bool zero = std::all_of(cifre.begin(), cifre.end(), [](QChar c) { return c == QLatin1Char('0'); });
+  const qsizetype cifreIntere = std::max<qsizetype>(numeroIntere, 1);
+  const qsizetype segno = negativo && !zero ? 1 : 0;
+  const qsizetype semplice = segno + cifreIntere + 1 + decimali;
+  const qsizetype gruppi = (cifreIntere - 1) / 3;
+  const bool raggruppa = semplice + gruppi <= larghezza;
+  if (!raggruppa && semplice > larghezza) return QString(larghezza, QLatin1Char('*'));
+  QString cella(larghezza, kBlank);
+  QChar* fine = cella.data() + larghezza;
+  // From the right: the decimals, the mark, the integer digits in groups of three, the sign.
+  for (qsizetype k = cifre.size() - 1; k >= numeroIntere; --k) *--fine = cifre[k];
+  *--fine = QLatin1Char(',');
+  if (numeroIntere == 0) *--fine = QLatin1Char('0');
+  for (qsizetype k = numeroIntere - 1, n = 0; k >= 0; --k, ++n) {
+    if (raggruppa && n > 0 && n % 3 == 0) *--fine = QLatin1Char('.');
+    *--fine = cifre[k];
+  }
+  if (segno) *--fine = QLatin1Char('-');
+  return cella;
+}
+
 QString numero(const QString& testo, int larghezza, int decimali) {
+  if (decimali >= 0)
+    if (std::optional<QString> cella = numeroSemplice(testo, larghezza, decimali)) return *std::move(cella);
   const QString t = testo.trimmed().isEmpty() ? QStringLiteral("0") : testo;
   const Numero_Testo n = leggiNumero(t);
   if (decimali < 0) {

@@ -13,7 +13,9 @@
 #include <QHash>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 
 namespace prints::payroll {
 
@@ -91,6 +93,9 @@ struct Periodo_Letto {
 // take them, for one run: every salary-item row of every summary of theirs asks for the same rows.
 struct Periodi_Della_Corsa {
   QHash<QString, std::vector<Periodo_Letto>> righe;
+  // The key asked last and its rows: the salary items of one summary ask one after the other.
+  QVariantList ultima;
+  const std::vector<Periodo_Letto>* ultime = nullptr;
 };
 
 std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
@@ -135,10 +140,14 @@ const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_
     propri = leggiPeriodi(periodiDelRiepilogo(f, chiave, completa));
     return propri;
   }
+  if (corsa->ultime != nullptr && corsa->ultima == chiave) return *corsa->ultime;
   const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
   auto trovati = corsa->righe.constFind(nome);
   if (trovati == corsa->righe.constEnd())
     trovati = corsa->righe.insert(nome, leggiPeriodi(periodiDelRiepilogo(f, chiave, completa)));
+  // Valid until the next insertion (which may move the values), which sets it again.
+  corsa->ultima = chiave;
+  corsa->ultime = &*trovati;
   return *trovati;
 }
 
@@ -151,6 +160,15 @@ std::array<QString, 3>& segni(QVSTSTST& f) {
   if (nuovo) it->second.fill(QString(12, QLatin1Char('0')));
   return it->second;
 }
+
+// What the arrears take of the window's parameters, which stay as they are for a run: the slot of
+// a salary item, the place of a pay qualification and the increments of a place (before and after
+// January 2005), worked out the first time a row asks.
+struct Parametri_Della_Corsa {
+  QHash<QString, int> posti;
+  QHash<QString, int> qualifiche;
+  std::map<std::pair<int, bool>, double> incrementi;
+};
 
 }  // namespace
 
@@ -214,32 +232,56 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
       shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
     }
 
+    auto* parametri = output::memo_letture(ambiente).dellaCorsa<Parametri_Della_Corsa>();
     const QString voce = f.voci.text(QStringLiteral("fs_rpvo_voce_id"));
+    const auto postoVoce = [&P, &voce] {
+      for (int k = 0; k < quantiPosti(P[2]); ++k)
+        if (QStringView(P[2]).mid(k * 4, 4) == voce) return k;
+      return -1;
+    };
     int posto = -1;
-    for (int k = 0; k < quantiPosti(P[2]); ++k)
-      if (P[2].mid(k * 4, 4) == voce) {
-        posto = k;
-        break;
-      }
+    if (parametri == nullptr) {
+      posto = postoVoce();
+    } else {
+      auto trovato = parametri->posti.constFind(voce);
+      if (trovato == parametri->posti.constEnd()) trovato = parametri->posti.insert(voce, postoVoce());
+      posto = *trovato;
+    }
     if (posto < 0) return;
 
     const QString qualifica = f.Gen.text(QStringLiteral("fs_rst_qual_id"));
-    QString qualifiche = P[3] + QString(36, QLatin1Char(' '));
-    qualifiche.truncate(36);
+    const auto postoQualifica = [&P, &qualifica] {
+      QString qualifiche = P[3] + QString(36, QLatin1Char(' '));
+      qualifiche.truncate(36);
+      for (int j = 0; j < quantiPosti(qualifiche); ++j)
+        if (QStringView(qualifiche).mid(j * 4, 4).trimmed() == qualifica) return j;
+      return -1;
+    };
     int q = -1;
-    for (int j = 0; j < quantiPosti(qualifiche); ++j)
-      if (qualifiche.mid(j * 4, 4).trimmed() == qualifica) {
-        q = j;
-        break;
-      }
+    if (parametri == nullptr) {
+      q = postoQualifica();
+    } else {
+      auto trovata = parametri->qualifiche.constFind(qualifica);
+      if (trovata == parametri->qualifiche.constEnd())
+        trovata = parametri->qualifiche.insert(qualifica, postoQualifica());
+      q = *trovata;
+    }
     if (q < 0) return;
 
     double I = 0.0;
-    try {
-      I = numero(P[4].mid(q * 6, 6));
-      if (dopo) I += numero(P[5].mid(q * 6, 6));
-    } catch (const platform::Errore& e) {
-      shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+    const auto incremento = parametri != nullptr ? parametri->incrementi.find({q, dopo})
+                                                 : std::map<std::pair<int, bool>, double>::iterator{};
+    if (parametri != nullptr && incremento != parametri->incrementi.end()) {
+      I = incremento->second;
+    } else {
+      try {
+        I = numero(P[4].mid(q * 6, 6));
+        if (dopo) I += numero(P[5].mid(q * 6, 6));
+        // A figure that cannot be read is told on every row that asks for it.
+        if (parametri != nullptr) parametri->incrementi.emplace(std::pair{q, dopo}, I);
+      } catch (const platform::Errore& e) {
+        shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+      }
     }
 
     if (posto > 6) return;

@@ -323,7 +323,8 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
           if (risposta == platform::mb::Cancel) break;
         }
         if (nome.isEmpty()) Leggi_Id_Dipendente(ambiente_, id, nome, 0);
-        setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + nome);
+        // The window's one status panel, without looking for it among the controls on every line.
+        pannello.setCaption(QStringLiteral("Elaborazione in corso del Dipendente ") + nome);
         ++PrRiga;
         if (Aggiorna == 1 && estensioni_.Aggiorna_Detrazioni_2007)
           estensioni_.Aggiorna_Detrazioni_2007(*this);

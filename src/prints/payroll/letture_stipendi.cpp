@@ -17,12 +17,11 @@ namespace {
 
 const QString kSep = QStringLiteral(" - ");
 
-// The columns of the first row of `tabella` whose `chiave` is `valore`, kept for the run; reading
-// one of them throws 3021 when there is none.
-output::Lettura_Codice letturaPerChiave(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
-                                        const QString& valore, const QStringList& colonne) {
-  return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {valore}, colonne);
-}
+// The reads of the run that found their row, by the caller's list of columns and the key's value:
+// a code asked again on every line is answered without building the memory's key.
+struct Letture_Della_Corsa {
+  QHash<const QStringList*, QHash<QString, output::Lettura_Codice>> lette;
+};
 
 // A list filler: an empty table is reported as its first row missing.
 void richiediRighe(const platform::db::Recordset& rs) {
@@ -30,6 +29,20 @@ void richiediRighe(const platform::db::Recordset& rs) {
 }
 
 }  // namespace
+
+output::Lettura_Codice Leggi_Codice_Corsa(platform::Ambiente& ambiente, const QString& tabella,
+                                          const QString& chiave, const QString& valore,
+                                          const QStringList& colonne) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Letture_Della_Corsa>();
+  QHash<QString, output::Lettura_Codice>* lette = corsa != nullptr ? &corsa->lette[&colonne] : nullptr;
+  if (lette != nullptr)
+    if (const auto letta = lette->constFind(valore); letta != lette->constEnd()) return *letta;
+  output::Lettura_Codice lettura =
+      output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {valore}, colonne);
+  // What was not found, or not read whole, is asked of the memory again, which tells it again.
+  if (lette != nullptr && lettura.completa()) lette->insert(valore, lettura);
+  return lettura;
+}
 
 Fascia_Ritenute Fascia_Tipo_Ritenuta(const QString& tipo) {
   const QString t = tipo.trimmed();
@@ -69,9 +82,9 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QStrin
   testo.clear();
   if (codice.trimmed().isEmpty()) return;
   try {
-    const output::Lettura_Codice rs =
-        letturaPerChiave(ambiente, QStringLiteral("tb_usr_comuni"), QStringLiteral("fs_comuni_id"), codice,
-                         {QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr")});
+    static const QStringList colonne{QStringLiteral("fs_comuni_desc"), QStringLiteral("fs_comuni_pr")};
+    const output::Lettura_Codice rs = Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_usr_comuni"),
+                                                         QStringLiteral("fs_comuni_id"), codice, colonne);
     if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       ambiente.host().messageBox(QStringLiteral("Attenzione il codice <") + codice +
                                      QStringLiteral("> indicato sul dipendente <") + cognome +
@@ -88,11 +101,12 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QStrin
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo) {
   try {
     enum { Cognome, Nome, Nascita, CodiceFiscale, ComuneNascita, Residenza, Email };
-    const output::Lettura_Codice rs = letturaPerChiave(
-        ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id,
-        {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome"), QStringLiteral("fd_dip_dnasc"),
-         QStringLiteral("fs_dip_cod_fisc"), QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_rec_comune"),
-         QStringLiteral("fs_dip_email")});
+    static const QStringList colonne{QStringLiteral("fs_dip_cogn"),     QStringLiteral("fs_dip_nome"),
+                                     QStringLiteral("fd_dip_dnasc"),    QStringLiteral("fs_dip_cod_fisc"),
+                                     QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_rec_comune"),
+                                     QStringLiteral("fs_dip_email")};
+    const output::Lettura_Codice rs =
+        Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
     const QString cognome = rs.testo(Cognome);
     const QVariant dataNascita = rs.valore(Nascita);
     const auto nascita = [&dataNascita] {
@@ -106,8 +120,8 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QStrin
         QString residenza;
         Leggi_Id_Comune(ambiente, rs.testo(ComuneNascita), natoA, cognome);
         Leggi_Id_Comune(ambiente, rs.testo(Residenza), residenza, cognome);
-        QString t = QStringLiteral(" -CF:") + rs.testo(CodiceFiscale).trimmed() + QStringLiteral("-Nato a:") + natoA +
-                    QStringLiteral(" il ") + nascita() + QStringLiteral("-Res. a:") + residenza;
+        QString t = QStringLiteral(" -CF:") + rs.testo(CodiceFiscale).trimmed() + QStringLiteral("-Nato a:") +
+                    natoA + QStringLiteral(" il ") + nascita() + QStringLiteral("-Res. a:") + residenza;
         if (!rs.valore(Email).isNull()) t += QStringLiteral("- E_Mail:") + rs.testo(Email);
         testo = t;
         break;
@@ -126,8 +140,9 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QStrin
 
 void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
   try {
-    testo = letturaPerChiave(ambiente, QStringLiteral("tb_sti_cod_liq"), QStringLiteral("fs_cod_liq_id"), codice,
-                             {QStringLiteral("fs_cod_liq_des")})
+    static const QStringList colonne{QStringLiteral("fs_cod_liq_des")};
+    testo = Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_sti_cod_liq"), QStringLiteral("fs_cod_liq_id"),
+                               codice, colonne)
                 .testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Gruppo_Liqu"), e);
@@ -136,9 +151,9 @@ void Leggi_Id_Gruppo_Liq(platform::Ambiente& ambiente, const QString& codice, QS
 
 void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
   try {
-    const output::Lettura_Codice rs =
-        letturaPerChiave(ambiente, QStringLiteral("tb_per_tnom"), QStringLiteral("fs_tnom_id"), codice,
-                         {QStringLiteral("fs_tnom_id"), QStringLiteral("fs_tnom_desc")});
+    static const QStringList colonne{QStringLiteral("fs_tnom_id"), QStringLiteral("fs_tnom_desc")};
+    const output::Lettura_Codice rs = Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_per_tnom"),
+                                                         QStringLiteral("fs_tnom_id"), codice, colonne);
     testo = rs.testo(0) + QLatin1Char('-') + rs.testo(1);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Tipo_Nomina"), e);
@@ -148,9 +163,9 @@ void Leggi_Id_Tipo_Nomina(platform::Ambiente& ambiente, const QString& codice, Q
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& codice, QString& testo) {
   testo.clear();
   try {
-    const output::Lettura_Codice rs =
-        letturaPerChiave(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), codice,
-                         {QStringLiteral("fs_strl_des")});
+    static const QStringList colonne{QStringLiteral("fs_strl_des")};
+    const output::Lettura_Codice rs = Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_sti_stru_liq"),
+                                                         QStringLiteral("fs_strl_id"), codice, colonne);
     if (rs.numeroErrore(0) != platform::codici::NessunRecordCorrente) testo = rs.testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Strutt_Retr"), e);
@@ -256,9 +271,9 @@ bool Righe_Senza_Anno(platform::Ambiente& ambiente, const QString& tabella, cons
   bool senza = true;
   try {
     // Names of the print's own tables, never of a person's input.
-    const platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral("SELECT COUNT(*) FROM ") + tabella + QStringLiteral(" WHERE ") + colonnaAnno +
-        QStringLiteral(" IS NULL"));
+    const platform::db::Recordset rs =
+        ambiente.connessione().query(QStringLiteral("SELECT COUNT(*) FROM ") + tabella +
+                                     QStringLiteral(" WHERE ") + colonnaAnno + QStringLiteral(" IS NULL"));
     senza = rs.eof() || rs.value(0).toLongLong() != 0;
   } catch (const std::exception&) {
     // The read that takes every row answers as before.

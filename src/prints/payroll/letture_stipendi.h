@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/memo_letture.h"
 #include "platform/forms/lists.h"
 
 #include <QString>
@@ -39,6 +40,13 @@ void Numera_Ritenute(const QList<Voce_Catalogo>& catalogo, Elenco_Ritenute& list
 
 // The message naming the withholdings that cannot be chosen; empty when there are none.
 QString Testo_Ritenute_Escluse(const QStringList& esclusi);
+
+// The columns `colonne` of the first row of `tabella` whose `chiave` is `valore`, through the run's
+// memory (see output::Memo_Letture::leggi). `colonne` is a list the caller keeps for the whole
+// program: inside a run a read that found its row is given again by that list and the value.
+output::Lettura_Codice Leggi_Codice_Corsa(platform::Ambiente& ambiente, const QString& tabella,
+                                          const QString& chiave, const QString& valore,
+                                          const QStringList& colonne);
 
 // The keyed lookups of VOVED's code tables. A key that is not there: as each one says; any other
 // failure shows the procedure's error message and leaves `testo` as it came.

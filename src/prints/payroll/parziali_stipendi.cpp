@@ -35,11 +35,9 @@ bool importoParziali(int codice) {
 // The description of a catalogue code through the run's memory; "" with the procedure's message
 // when the code is not there.
 QString descrizione(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
-                    const QString& colonna, const QString& codice, const QString& nomeSub) {
+                    const QStringList& colonna, const QString& codice, const QString& nomeSub) {
   try {
-    const output::Lettura_Codice lettura =
-        output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {codice}, {colonna});
-    return lettura.testo(0);
+    return Leggi_Codice_Corsa(ambiente, tabella, chiave, codice, colonna).testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
     return {};
@@ -51,21 +49,54 @@ QString testoImporto(const QVariant& valore) {
   return valore.isNull() ? QString() : QString::number(valore.toDouble(), 'f', 2);
 }
 
-bool diverso(const QVariant& riga, const QString& riepilogo) {
-  return !riga.isNull() && riga.toString() != riepilogo;
-}
-
 bool zero(const QVariant& v) {
   return !v.isNull() && v.toDouble() == 0.0;
 }
 
+// The first field of `rs` named `nome` (without regard to case), as the recordset finds it.
+int posto(const platform::db::Recordset& rs, QLatin1String nome) {
+  for (int i = 0; i < rs.fieldCount(); ++i)
+    if (rs.fieldName(i).compare(nome, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+Colonne_Dettaglio colonneDettaglio(const platform::db::Recordset& rs, bool liquidazioni) {
+  Colonne_Dettaglio c;
+  const auto p = [&rs](const char* nome) { return posto(rs, QLatin1String(nome)); };
+  if (liquidazioni) {
+    c.anno = p("fs_rsp_anno"), c.mese = p("fs_rsp_mese"), c.scuola = p("fs_rsp_istl_id");
+    c.struttura = p("fs_rsp_strl_id"), c.importo = p("fdc_rsp_netto"), c.riduzione = p("fdc_rsp_n_irp");
+    c.liquidazione = p("fs_rsp_liq_id"), c.lordo = p("fdc_rsp_lordo"), c.arrotondamento = p("fdc_rsp_arr");
+    c.netto = c.importo, c.imponibile = p("fdc_rsp_il_irp"), c.imposta = p("fdc_rsp_i_irp");
+    c.anno_inps = p("fs_rsp_anno_inps");
+  } else {
+    c.anno = p("fs_rpvo_anno"), c.mese = p("fs_rpvo_mese"), c.scuola = p("fs_rpvo_ist_liq");
+    c.struttura = p("fs_rpvo_strl_id"), c.importo = p("fdc_rpvo_imp"), c.riduzione = p("fdc_rpvo_imp_rid");
+    c.voce = p("fs_rpvo_voce_id"), c.giorni = p("fdc_rpvo_gg_ore"), c.scadenza = p("fs_rpvo_scad");
+  }
+  return c;
+}
+
+// The column at `posto`; one the recordset does not have is asked by name, for its error.
+QVariant campo(const platform::db::Recordset& rs, int posto, const QString& nome) {
+  return posto >= 0 ? rs.value(posto) : rs.value(nome);
+}
+QString testoCampo(const platform::db::Recordset& rs, int posto, const QString& nome) {
+  return platform::text::valueToText(campo(rs, posto, nome));
+}
+
 // The filter columns of a salary-item or settlement row.
-Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, bool liquidazioni) {
-  const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
-  return liquidazioni ? Riga_Dettaglio{v("fs_rsp_anno"),    v("fs_rsp_mese"),   v("fs_rsp_istl_id"),
-                                       v("fs_rsp_strl_id"), v("fdc_rsp_netto"), v("fdc_rsp_n_irp")}
-                      : Riga_Dettaglio{v("fs_rpvo_anno"),    v("fs_rpvo_mese"), v("fs_rpvo_ist_liq"),
-                                       v("fs_rpvo_strl_id"), v("fdc_rpvo_imp"), v("fdc_rpvo_imp_rid")};
+Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettaglio& c, bool liquidazioni) {
+  const auto v = [&rs](int posto, const QString& voci, const QString& liquidazione, bool liq) {
+    return campo(rs, posto, liq ? liquidazione : voci);
+  };
+  return Riga_Dettaglio{
+      v(c.anno, QStringLiteral("fs_rpvo_anno"), QStringLiteral("fs_rsp_anno"), liquidazioni),
+      v(c.mese, QStringLiteral("fs_rpvo_mese"), QStringLiteral("fs_rsp_mese"), liquidazioni),
+      v(c.scuola, QStringLiteral("fs_rpvo_ist_liq"), QStringLiteral("fs_rsp_istl_id"), liquidazioni),
+      v(c.struttura, QStringLiteral("fs_rpvo_strl_id"), QStringLiteral("fs_rsp_strl_id"), liquidazioni),
+      v(c.importo, QStringLiteral("fdc_rpvo_imp"), QStringLiteral("fdc_rsp_netto"), liquidazioni),
+      v(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), QStringLiteral("fdc_rsp_n_irp"), liquidazioni)};
 }
 
 // Every employee with pay summaries in the year typed, with the rows of the year that his own
@@ -86,12 +117,20 @@ const QString kVociSoloAnno = QStringLiteral(
     "SELECT fs_rpvo_dip_id, v.* FROM tb_sti_rsp_voci v WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
     "fs_rpvo_voce_id, fi_rpvo_id");
 
+// The rows of a pay summary that the run's read gave, and which of them passed the summary's
+// filter already (the others could not be read: the section meets their error).
+struct Righe_Filtrate {
+  platform::db::Recordset righe;
+  Colonne_Dettaglio colonne;
+  std::vector<bool> filtrate;
+};
+
 // Inside a run, the rows of the pay summary from the employee's rows of the year, read once for the
 // run and kept while his summaries follow one another: those the summary's filter keeps, in their
 // order (a row whose columns cannot be read is kept, for the section to meet its error). Nullopt
 // when the run's read cannot answer (outside a run, another year, an employee it does not name) or
 // in a register.
-std::optional<platform::db::Recordset> dettagliDellaCorsa(const Contesto_Sezioni& cs, bool liquidazioni,
+std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, bool liquidazioni,
                                                           const QVariant& dipendente,
                                                           const Chiave_Riepilogo& riepilogo) {
   output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
@@ -104,50 +143,74 @@ std::optional<platform::db::Recordset> dettagliDellaCorsa(const Contesto_Sezioni
   Dettagli_Dipendente& dettagli = (*cs.Dettagli_Corsa)[liquidazioni ? 1 : 0];
   if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
     dettagli = {};
-    const bool soloAnno =
-        !liquidazioni &&
-        !Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rsp_voci"), QStringLiteral("fs_rpvo_anno"));
+    const bool soloAnno = !liquidazioni && !Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rsp_voci"),
+                                                             QStringLiteral("fs_rpvo_anno"));
     const output::Righe_Per_Chiave* tutte =
         soloAnno ? memo.righe(cs.ambiente.connessione(), kVociSoloAnno, {anno})
-                 : memo.righe(cs.ambiente.connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno, {anno, anno});
+                 : memo.righe(cs.ambiente.connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno,
+                              {anno, anno});
     if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
+    dettagli.colonne = colonneDettaglio(dettagli.righe, liquidazioni);
     for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
       try {
-        dettagli.filtri.push_back(dettaglio(dettagli.righe, liquidazioni));
-        dettagli.letti.push_back(true);
+        dettagli.filtri.push_back(
+            Filtro_Della_Riga(dettaglio(dettagli.righe, dettagli.colonne, liquidazioni)));
       } catch (const std::exception&) {
         dettagli.filtri.push_back({});
-        dettagli.letti.push_back(false);
       }
     }
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
   QList<int> tenute;
-  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i)
-    if (!dettagli.letti[i] || !Riga_Esclusa(dettagli.filtri[i], riepilogo)) tenute.append(int(i));
-  return dettagli.righe.copy(tenute);
+  Righe_Filtrate scelte;
+  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
+    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
+    if (filtro.letta && Filtro_Escluso(filtro, riepilogo)) continue;
+    tenute.append(int(i));
+    scelte.filtrate.push_back(filtro.letta);
+  }
+  scelte.righe = dettagli.righe.copy(tenute);
+  scelte.colonne = dettagli.colonne;
+  return scelte;
 }
 
 }  // namespace
 
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice) {
-  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"),
-                     QStringLiteral("fs_vret_des"), codice, QStringLiteral("Leggi_Id_Voce_Retrib"));
+  static const QStringList colonna{QStringLiteral("fs_vret_des")};
+  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"), colonna,
+                     codice, QStringLiteral("Leggi_Id_Voce_Retrib"));
 }
 
 QString Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& codice) {
-  return descrizione(ambiente, QStringLiteral("tb_sti_liq"), QStringLiteral("fs_liq_id"),
-                     QStringLiteral("fs_liq_des"), codice, QStringLiteral("Leggi_Id_Liquidazione"));
+  static const QStringList colonna{QStringLiteral("fs_liq_des")};
+  return descrizione(ambiente, QStringLiteral("tb_sti_liq"), QStringLiteral("fs_liq_id"), colonna, codice,
+                     QStringLiteral("Leggi_Id_Liquidazione"));
+}
+
+Filtro_Dettaglio Filtro_Della_Riga(const Riga_Dettaglio& riga) {
+  Filtro_Dettaglio f;
+  f.letta = true;
+  f.vuota = zero(riga.importo) && zero(riga.riduzione);
+  const std::array<const QVariant*, 4> chiave{&riga.anno, &riga.mese, &riga.scuola, &riga.struttura};
+  for (std::size_t i = 0; i < chiave.size(); ++i)
+    if (!chiave[i]->isNull()) f.chiave[i] = chiave[i]->toString();
+  return f;
+}
+
+bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepilogo) {
+  if (riga.vuota) return true;
+  const std::array<const QString*, 4> chiave{&riepilogo.anno, &riepilogo.mese, &riepilogo.scuola,
+                                             &riepilogo.struttura};
+  for (std::size_t i = 0; i < chiave.size(); ++i)
+    if (riga.chiave[i] && *riga.chiave[i] != *chiave[i]) return true;
+  return false;
 }
 
 bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo) {
-  if (zero(riga.importo) && zero(riga.riduzione)) return true;
-  if (diverso(riga.anno, riepilogo.anno) || diverso(riga.mese, riepilogo.mese)) return true;
-  if (diverso(riga.scuola, riepilogo.scuola)) return true;
-  if (diverso(riga.struttura, riepilogo.struttura)) return true;
-  return false;
+  return Filtro_Escluso(Filtro_Della_Riga(riga), riepilogo);
 }
 
 void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
@@ -168,25 +231,33 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
   int numeroRiga = 0;
 
   platform::db::Recordset& rs = liquidazioni ? cs.Liq : cs.voci;
+  Colonne_Dettaglio c;
+  // The rows that passed the filter when the run's read gave them.
+  std::vector<bool> filtrate;
   try {
     // Only the rows that can pass the filter: those of the summary's month, school and structure,
     // and those that leave one of them Null.
-    if (auto righe = dettagliDellaCorsa(cs, liquidazioni, dipendente, riepilogo))
-      rs = std::move(*righe);
-    else if (liquidazioni)
-      rs = ambiente.connessione().query(
-          QStringLiteral("SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? AND "
-                         "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
-                         "IS NULL) AND (fs_rsp_strl_id = ? OR fs_rsp_strl_id IS NULL) ORDER BY fs_rsp_mese, "
-                         "fs_rsp_liq_id, fi_rsp_id"),
-          {dipendente, cs.Anno_Sel, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
-    else
-      rs = ambiente.connessione().query(
-          QStringLiteral("SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ? AND (fs_rpvo_anno = ? OR "
-                         "fs_rpvo_anno IS NULL) AND (fs_rpvo_mese = ? OR fs_rpvo_mese IS NULL) AND "
-                         "(fs_rpvo_ist_liq = ? OR fs_rpvo_ist_liq IS NULL) AND (fs_rpvo_strl_id = ? OR "
-                         "fs_rpvo_strl_id IS NULL) ORDER BY fs_rpvo_voce_id, fi_rpvo_id"),
-          {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+    if (auto righe = dettagliDellaCorsa(cs, liquidazioni, dipendente, riepilogo)) {
+      rs = std::move(righe->righe);
+      c = righe->colonne;
+      filtrate = std::move(righe->filtrate);
+    } else {
+      if (liquidazioni)
+        rs = ambiente.connessione().query(
+            QStringLiteral("SELECT * FROM tb_sti_rsp_mas WHERE fs_rsp_dip_id = ? AND fs_rsp_anno = ? AND "
+                           "(fs_rsp_mese = ? OR fs_rsp_mese IS NULL) AND (fs_rsp_istl_id = ? OR fs_rsp_istl_id "
+                           "IS NULL) AND (fs_rsp_strl_id = ? OR fs_rsp_strl_id IS NULL) ORDER BY fs_rsp_mese, "
+                           "fs_rsp_liq_id, fi_rsp_id"),
+            {dipendente, cs.Anno_Sel, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+      else
+        rs = ambiente.connessione().query(
+            QStringLiteral("SELECT * FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ? AND (fs_rpvo_anno = ? OR "
+                           "fs_rpvo_anno IS NULL) AND (fs_rpvo_mese = ? OR fs_rpvo_mese IS NULL) AND "
+                           "(fs_rpvo_ist_liq = ? OR fs_rpvo_ist_liq IS NULL) AND (fs_rpvo_strl_id = ? OR "
+                           "fs_rpvo_strl_id IS NULL) ORDER BY fs_rpvo_voce_id, fi_rpvo_id"),
+            {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+      c = colonneDettaglio(rs, liquidazioni);
+    }
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente,
                              liquidazioni ? QStringLiteral("Leggi_Liquidazioni") : cs.Nome_Lettura_Voci, e);
@@ -196,14 +267,18 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     return;
   }
 
-  for (; !rs.eof(); rs.moveNext()) {
+  for (std::size_t n = 0; !rs.eof(); rs.moveNext(), ++n) {
     bool esclusa = true;
+    if (n < filtrate.size() && filtrate[n]) {
+      esclusa = false;
+    } else {
     try {
-      esclusa = Riga_Esclusa(dettaglio(rs, liquidazioni), riepilogo);
+        esclusa = Riga_Esclusa(dettaglio(rs, c, liquidazioni), riepilogo);
     } catch (const platform::Errore& e) {
       shell::Mostra_Errore_Sub(
           ambiente,
           liquidazioni ? QStringLiteral("filtra_Liquidazioni") : QStringLiteral("filtra_Voci_Retrib"), e);
+    }
     }
     if (esclusa) continue;
 
@@ -220,31 +295,34 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
       const bool altroGruppo = liquidazioni ? !codiceLiquidazioni(codice) : !codiceVoci(codice);
       try {
         if (!altroGruppo) {
-          const auto v = [&rs](const char* colonna) { return rs.value(QString::fromLatin1(colonna)); };
           tipo = importoParziali(codice) ? 2 : 0;
           switch (codice) {
             case 0:
-              valore = Leggi_Id_Voce_Retrib(ambiente, rs.text(QStringLiteral("fs_rpvo_voce_id")));
+              valore =
+                  Leggi_Id_Voce_Retrib(ambiente, testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id")));
               break;
-            case 1: valore = testoImporto(v("fdc_rpvo_imp")); break;
+            case 1: valore = testoImporto(campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"))); break;
             case 2: {
-              const QVariant giorni = v("fdc_rpvo_gg_ore");
+              const QVariant giorni = campo(rs, c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
               if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
                 valore = QString::number(double(Tot_Gg), 'f', 6);
               else
                 valore = testoImporto(giorni);
               break;
             }
-            case 3: valore = testoImporto(v("fdc_rpvo_imp_rid")); break;
-            case 4: valore = rs.text(QStringLiteral("fs_rpvo_scad")); break;
-            case 7: valore = Leggi_Id_Liquidazione(ambiente, rs.text(QStringLiteral("fs_rsp_liq_id"))); break;
-            case 8: valore = testoImporto(v("fdc_rsp_lordo")); break;
-            case 9: valore = testoImporto(v("fdc_rsp_arr")); break;
-            case 10: valore = testoImporto(v("fdc_rsp_netto")); break;
-            case 11: valore = testoImporto(v("fdc_rsp_il_irp")); break;
-            case 12: valore = testoImporto(v("fdc_rsp_i_irp")); break;
-            case 13: valore = testoImporto(v("fdc_rsp_n_irp")); break;
-            case 14: valore = rs.text(QStringLiteral("fs_rsp_anno_inps")); break;
+            case 3: valore = testoImporto(campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"))); break;
+            case 4: valore = testoCampo(rs, c.scadenza, QStringLiteral("fs_rpvo_scad")); break;
+            case 7:
+              valore = Leggi_Id_Liquidazione(ambiente,
+                                             testoCampo(rs, c.liquidazione, QStringLiteral("fs_rsp_liq_id")));
+              break;
+            case 8: valore = testoImporto(campo(rs, c.lordo, QStringLiteral("fdc_rsp_lordo"))); break;
+            case 9: valore = testoImporto(campo(rs, c.arrotondamento, QStringLiteral("fdc_rsp_arr"))); break;
+            case 10: valore = testoImporto(campo(rs, c.netto, QStringLiteral("fdc_rsp_netto"))); break;
+            case 11: valore = testoImporto(campo(rs, c.imponibile, QStringLiteral("fdc_rsp_il_irp"))); break;
+            case 12: valore = testoImporto(campo(rs, c.imposta, QStringLiteral("fdc_rsp_i_irp"))); break;
+            case 13: valore = testoImporto(campo(rs, c.riduzione, QStringLiteral("fdc_rsp_n_irp"))); break;
+            case 14: valore = testoCampo(rs, c.anno_inps, QStringLiteral("fs_rsp_anno_inps")); break;
             default: break;
           }
           if (tipo == 2 && !valore.isEmpty() && std::size_t(codice) < cs.Totali_Parziali.size())
@@ -254,7 +332,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
         valore.clear();
         Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Parziali"), e, true);
       }
-      Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
+      Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
+      Riga += cs.Br;
     }
 
     if (!liquidazioni) {
@@ -262,23 +341,24 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
         // The arrears columns add their amounts as printed.
         for (const auto& [importo, larghezzaCodice, posto] :
              {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
-          const QString cella = output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
+          Riga += output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
                                                         larghezza(larghezzaCodice));
-          cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
-          Riga += cella + cs.Br;
+          // No arrears (most items) add nothing: the rounding of 0 is 0.
+          if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += shell::Arrotonda_Due_Decimali(importo);
+          Riga += cs.Br;
         }
       }
       try {
         bool ok = false;
-        const int voce = rs.text(QStringLiteral("fs_rpvo_voce_id")).trimmed().toInt(&ok);
+        const int voce = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id")).trimmed().toInt(&ok);
         auto it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
                                [voce](const Totale_Voce& t) { return t.codice == voce; });
         if (it == cs.Totali_Voci.end()) {
           cs.Totali_Voci.push_back(Totale_Voce{voce});
           it = std::prev(cs.Totali_Voci.end());
         }
-        it->importo += rs.value(QStringLiteral("fdc_rpvo_imp")).toDouble();
-        it->riduzione += rs.value(QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
+        it->importo += campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
+        it->riduzione += campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
         if (conguaglio) {
           it->arretrati += Tot_Arr;
           it->riduzione_arretrati += Tot_Rid;

@@ -26,11 +26,9 @@ bool diverso(const QVariant& riga, const QString& riepilogo) {
 // The description or percentage of a catalogue code through the run's memory; `testo` stays as
 // it came, with the procedure's message, when the code is not there.
 void leggiCodice(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
-                 const QString& colonna, const QString& codice, const QString& nomeSub, QString& testo) {
+                 const QStringList& colonna, const QString& codice, const QString& nomeSub, QString& testo) {
   try {
-    const output::Lettura_Codice lettura =
-        output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella, {chiave}, {codice}, {colonna});
-    testo = lettura.testo(0);
+    testo = Leggi_Codice_Corsa(ambiente, tabella, chiave, codice, colonna).testo(0);
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
   }
@@ -48,36 +46,68 @@ const QString kPeriodiSoloAnno = QStringLiteral(
     "SELECT fs_rtpe_dip_id, v.* FROM tb_sti_rst_per v WHERE fs_rtpe_anno = ? ORDER BY fs_rtpe_dip_id, "
     "fs_rtpe_per_id");
 
-// Inside a run, the employee's periods of the year, read once for the run: the section's filter
-// keeps those of the summary, as it keeps them among the summary's own read (whose conditions it
-// repeats). Nullopt when the run's read cannot answer (outside a run, another year, an employee it
-// does not name) or in a register, which reads one employee at a time.
-std::optional<platform::db::Recordset> periodiDellaCorsa(const Contesto_Sezioni& cs,
-                                                         const QVariant& dipendente,
-                                                         const Chiave_Riepilogo& riepilogo) {
+// Inside a run, the employee's periods of the year, read once for the run and kept while his
+// summaries follow one another: those the section's filter keeps for the summary, as it keeps them
+// among the summary's own read (whose conditions it repeats), with which of them passed it already
+// (a row whose key cannot be read is kept for the section to meet its error). Nullopt when the
+// run's read cannot answer (outside a run, another year, an employee it does not name) or in a
+// register, which reads one employee at a time.
+std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDellaCorsa(
+    const Contesto_Sezioni& cs, const QVariant& dipendente, const Chiave_Riepilogo& riepilogo) {
   if (cs.Dettagli_Corsa == nullptr) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
   if (!memo.attivo() || dipendente.isNull() || riepilogo.anno != cs.Anno_Sel) return std::nullopt;
+  const QString id = platform::text::valueToText(dipendente);
+  Dettagli_Dipendente& dettagli = (*cs.Dettagli_Corsa)[2];
+  if (dettagli.corsa != memo.corsa() || dettagli.dipendente != id) {
+    dettagli = {};
   const output::Righe_Per_Chiave* tutte =
       Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rst_per"), QStringLiteral("fs_rtpe_anno"))
           ? memo.righe(cs.ambiente.connessione(), kPeriodiDipendentiAnno, {cs.Anno_Sel, cs.Anno_Sel})
           : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
-  const QString id = platform::text::valueToText(dipendente);
   if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
-  return tutte->righe(id);
+    dettagli.righe = tutte->righe(id);
+    for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
+      Filtro_Dettaglio filtro;
+      try {
+        const Chiave_Periodo chiave = Chiave_Della_Riga_Periodo(dettagli.righe);
+        const std::array<const QVariant*, 4> parti{&chiave.anno, &chiave.mese, &chiave.scuola,
+                                                   &chiave.struttura};
+        for (std::size_t i = 0; i < parti.size(); ++i)
+          if (!parti[i]->isNull()) filtro.chiave[i] = platform::text::valueToText(*parti[i]);
+        filtro.letta = true;
+      } catch (const std::exception&) {
+        filtro = {};
+      }
+      dettagli.filtri.push_back(std::move(filtro));
+    }
+    dettagli.corsa = memo.corsa();
+    dettagli.dipendente = id;
+  }
+  QList<int> tenuti;
+  std::vector<bool> filtrati;
+  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
+    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
+    if (filtro.letta && Filtro_Escluso(filtro, riepilogo)) continue;
+    tenuti.append(int(i));
+    filtrati.push_back(filtro.letta);
+  }
+  return std::pair{dettagli.righe.copy(tenuti), std::move(filtrati)};
 }
 
 }  // namespace
 
 void Leggi_Id_Assenza(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr) {
+  static const QStringList descrizione{QStringLiteral("fs_ass_des")};
+  static const QStringList percentuale{QStringLiteral("fdc_ass_perc")};
   leggiCodice(ambiente, QStringLiteral("tb_sti_ass"), QStringLiteral("fs_ass_id"),
-              Tp == 0 ? QStringLiteral("fs_ass_des") : QStringLiteral("fdc_ass_perc"), id,
-              QStringLiteral("Leggi_Id_Assenza"), Descr);
+              Tp == 0 ? descrizione : percentuale, id, QStringLiteral("Leggi_Id_Assenza"), Descr);
 }
 
 void Leggi_Id_Livello(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
-  leggiCodice(ambiente, QStringLiteral("tb_cnl_cod_liv"), QStringLiteral("fs_liv_id"),
-              QStringLiteral("fs_liv_desc"), id, QStringLiteral("Leggi_Id_Livello"), Descr);
+  static const QStringList colonna{QStringLiteral("fs_liv_desc")};
+  leggiCodice(ambiente, QStringLiteral("tb_cnl_cod_liv"), QStringLiteral("fs_liv_id"), colonna, id,
+              QStringLiteral("Leggi_Id_Livello"), Descr);
 }
 
 bool Periodo_Escluso(const Chiave_Periodo& periodo, const Chiave_Riepilogo& riepilogo) {
@@ -103,6 +133,8 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   int i = 0;
 
   platform::db::Recordset Serv;
+  // The rows that passed the filter when the run's read gave them.
+  std::vector<bool> filtrati;
   Chiave_Riepilogo riepilogo;
   try {
     riepilogo = {cs.Gen.text(QStringLiteral("fs_rst_anno")), cs.Gen.text(QStringLiteral("fs_rst_mese")),
@@ -111,15 +143,17 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
     const QVariant dipendente = cs.Gen.value(QStringLiteral("fs_rst_dip_id"));
     // Only the rows that can pass the filter: those of the summary's year, month, school and
     // structure, and those that leave one of them Null.
-    if (auto periodi = periodiDellaCorsa(cs, dipendente, riepilogo))
-      Serv = std::move(*periodi);
-    else
+    if (auto periodi = periodiDellaCorsa(cs, dipendente, riepilogo)) {
+      Serv = std::move(periodi->first);
+      filtrati = std::move(periodi->second);
+    } else {
       Serv = ambiente.connessione().query(
           QStringLiteral("SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND (fs_rtpe_anno = ? OR "
                          "fs_rtpe_anno IS NULL) AND (fs_rtpe_mese = ? OR fs_rtpe_mese IS NULL) AND "
                          "(fs_rtpe_ist_liq = ? OR fs_rtpe_ist_liq IS NULL) AND (fs_rtpe_strl_id = ? OR "
                          "fs_rtpe_strl_id IS NULL) ORDER BY fs_rtpe_per_id"),
           {dipendente, riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+    }
   } catch (const platform::Errore& e) {
     // Rows that cannot be read count as none.
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Tutti_Periodi_Servizio"), e);
@@ -127,12 +161,16 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   }
 
   if (Serv.isOpen()) {
-    for (; !Serv.eof(); Serv.moveNext()) {
+    for (std::size_t n = 0; !Serv.eof(); Serv.moveNext(), ++n) {
       bool escluso = true;
+      if (n < filtrati.size() && filtrati[n]) {
+        escluso = false;
+      } else {
       try {
         escluso = Periodo_Escluso(Chiave_Della_Riga_Periodo(Serv), riepilogo);
       } catch (const platform::Errore& e) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("filtra_Serv_Retrib"), e);
+      }
       }
       if (escluso) continue;
 

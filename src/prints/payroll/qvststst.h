@@ -339,10 +339,11 @@ class QVSTSTST : public platform::Form {
   // The salary-item and settlement rows of the pay summary being printed.
   platform::db::Recordset voci;
   platform::db::Recordset Liq;
-  // The salary-item (0) and settlement (1) rows of the employee last printed, as a run's memory
-  // gave them, with what the filter of a pay summary reads of each; for that run and employee only.
+  // The salary-item (0), settlement (1) and service-period (2) rows of the employee last printed,
+  // as a run's memory gave them, with what the filter of a pay summary reads of each; for that run
+  // and employee only.
   using Dettagli_Dipendente = prints::payroll::Dettagli_Dipendente;
-  std::array<Dettagli_Dipendente, 2> Dettagli_Corsa;
+  std::array<Dettagli_Dipendente, 3> Dettagli_Corsa;
 
   // The months already counted by the cumulative arrears (13th month, holidays, 13th month on
   // extra hours: characters "0"/"1" for January to December) of each employee, paying school and

@@ -2,6 +2,7 @@
 // the pay summary's withholding row, the amounts recomputed from a typed rate, and their totals.
 
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "output/scelta_campi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
@@ -14,15 +15,103 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace prints::payroll {
 
 namespace {
 
+// The texts as the database compares its codes: without regard to case, ASCII letters only.
+QString piegato(const QString& testo) {
+  QString t = testo;
+  for (QChar& c : t)
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
+  return t;
+}
+
+// Every employee with pay summaries in the year typed, with his withholding rows of the year in
+// the order of a summary's own read.
+const QString kRitenuteAnno = QStringLiteral(
+    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = ?) d "
+    "LEFT JOIN tb_sti_rst_irit v ON v.fs_rtir_dip_id = d.fs_rst_dip_id AND v.fs_rtir_anno = ? ORDER BY "
+    "d.fs_rst_dip_id, v.fs_rtir_mese, v.fs_rtir_ist_liq, v.fs_rtir_strl_id, v.fs_rtir_rit_id");
+
+// One withholding row of the employee as the section takes it, with the month, paying school and
+// structure that a summary's read compares.
+struct Riga_Irit {
+  QString mese, scuola, struttura;
+  QString codice;
+  Riga_Ritenuta riga;
+};
+
+// The withholding rows of the employee last printed in the run, read once with those of the whole
+// year.
+struct Ritenute_Della_Corsa {
+  QString dipendente;
+  // Whether the year's read gave his rows.
+  bool lette = false;
+  std::vector<Riga_Irit> righe;
+};
+
+// Inside the run of a table, the withholding rows of the current summary from the employee's rows
+// of the year. Nullopt when the run's read cannot answer: outside a run, in a register (which reads
+// one employee at a time), a summary of another year or with a Null key, an employee the read does
+// not name or whose rows it could not take.
+std::optional<QHash<QString, Riga_Ritenuta>> righeDellaCorsa(QVSTSTST& f) {
+  if (!f.Tipo_Reg(0).value()) return std::nullopt;
+  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
+  auto* corsa = memo.dellaCorsa<Ritenute_Della_Corsa>();
+  if (corsa == nullptr) return std::nullopt;
+  const QString anno = f.Anno_Sel.text();
+  const std::array<QVariant, 5> chiave{f.Gen.value(QStringLiteral("fs_rst_dip_id")),
+                                       f.Gen.value(QStringLiteral("fs_rst_anno")),
+                                       f.Gen.value(QStringLiteral("fs_rst_mese")),
+                                       f.Gen.value(QStringLiteral("fs_rst_istl_id")),
+                                       f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
+  // A Null part of the key finds no row in the summary's own read.
+  if (std::any_of(chiave.begin(), chiave.end(), [](const QVariant& v) { return v.isNull(); })) return std::nullopt;
+  if (platform::text::valueToText(chiave[1]) != anno) return std::nullopt;
+  const QString id = platform::text::valueToText(chiave[0]);
+  if (corsa->dipendente != id) {
+    *corsa = {};
+    corsa->dipendente = id;
+    const output::Righe_Per_Chiave* tutte = memo.righe(f.ambiente().connessione(), kRitenuteAnno, {anno, anno});
+    if (tutte != nullptr && tutte->conosce(id)) {
+      try {
+        for (platform::db::Recordset rs = tutte->righe(id); !rs.eof(); rs.moveNext()) {
+          Riga_Irit r{piegato(rs.text(QStringLiteral("fs_rtir_mese"))),
+                      piegato(rs.text(QStringLiteral("fs_rtir_ist_liq"))),
+                      piegato(rs.text(QStringLiteral("fs_rtir_strl_id"))),
+                      rs.text(QStringLiteral("fs_rtir_rit_id")),
+                      {}};
+          for (const QString& colonna : Colonne_Ritenuta()) r.riga.insert(colonna, rs.value(colonna));
+          corsa->righe.push_back(std::move(r));
+        }
+        corsa->lette = true;
+      } catch (const std::exception&) {
+        // Each summary's own read meets the error and tells it.
+        corsa->righe.clear();
+      }
+    }
+  }
+  if (!corsa->lette) return std::nullopt;
+  const QString mese = piegato(platform::text::valueToText(chiave[2]));
+  const QString scuola = piegato(platform::text::valueToText(chiave[3]));
+  const QString struttura = piegato(platform::text::valueToText(chiave[4]));
+  QHash<QString, Riga_Ritenuta> righe;
+  for (const Riga_Irit& r : corsa->righe)
+    if (r.mese == mese && r.scuola == scuola && r.struttura == struttura && !righe.contains(r.codice))
+      righe.insert(r.codice, r.riga);
+  return righe;
+}
+
 // The withholding rows of the current pay summary by withholding code, read with one query; the
 // first row of a code by key is its row.
 QHash<QString, Riga_Ritenuta> Leggi_Righe_Ritenute(QVSTSTST& f) {
+  if (auto righe = righeDellaCorsa(f)) return *std::move(righe);
   QHash<QString, Riga_Ritenuta> righe;
   platform::db::Recordset Irit = f.ambiente().connessione().query(
       QStringLiteral("SELECT * FROM tb_sti_rst_irit WHERE fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND "
@@ -165,11 +254,31 @@ void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga) {
     letto = false;
   }
 
+  // The typed rates of the withholdings, read from their strings once for the run.
+  struct Aliquote_Della_Corsa {
+    bool pronte = false;
+    QString dipendente, datore;
+    std::array<std::pair<double, double>, 25> aliquote{};
+  };
+  auto* aliquote = output::memo_letture(ambiente).dellaCorsa<Aliquote_Della_Corsa>();
+  if (aliquote != nullptr && (!aliquote->pronte || aliquote->dipendente != f.Arrays.Parametri_Form[0] ||
+                              aliquote->datore != f.Arrays.Parametri_Form[1])) {
+    aliquote->pronte = true;
+    aliquote->dipendente = f.Arrays.Parametri_Form[0];
+    aliquote->datore = f.Arrays.Parametri_Form[1];
+    for (int w = 0; w < 25; ++w)
+      aliquote->aliquote[std::size_t(w)] = {Aliquota_Ritenuta(aliquote->dipendente, w),
+                                            Aliquota_Ritenuta(aliquote->datore, w)};
+  }
+
   int n = 0;
   for (const int w : output::Codici_Lista(f.Arrays.Campi_In_Stampa[Sezione_Ritenute])) {
     ++n;
-    const double aliquotaDip = Aliquota_Ritenuta(f.Arrays.Parametri_Form[0], w);
-    const double aliquotaDat = Aliquota_Ritenuta(f.Arrays.Parametri_Form[1], w);
+    const bool daCorsa = aliquote != nullptr && w >= 0 && w < 25;
+    const double aliquotaDip =
+        daCorsa ? aliquote->aliquote[std::size_t(w)].first : Aliquota_Ritenuta(f.Arrays.Parametri_Form[0], w);
+    const double aliquotaDat =
+        daCorsa ? aliquote->aliquote[std::size_t(w)].second : Aliquota_Ritenuta(f.Arrays.Parametri_Form[1], w);
     const QString codice =
         w >= 0 && w < Slot_Ritenute ? f.Lista_Ritenute[std::size_t(w)].left(4) : QString();
     const bool presente = letto && !codice.isEmpty() && righe.contains(codice);
@@ -200,7 +309,7 @@ void RigaDiStampa_da_Ritenute(QVSTSTST& f, QString& Riga) {
           if (valore.isEmpty()) throw platform::Errore(platform::codici::UsoNonValidoNull);
           const std::size_t posto = postoTotale(n, c);
           if (f.Totali_Ritenute.size() <= posto) f.Totali_Ritenute.resize(posto + 1, 0.0);
-          f.Totali_Ritenute[posto] += valore.toDouble();
+          f.Totali_Ritenute[posto] += output::Valore_Numero(valore);
         } catch (const platform::Errore& e) {
           if (letto) Errore_Campo(ambiente, c, QStringLiteral("RigaDiStampa_da_Ritenute"), e);
         }

@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -43,14 +44,33 @@ struct Riga_Dettaglio {
   QVariant anno, mese, scuola, struttura, importo, riduzione;
 };
 
-// The salary-item (0) and settlement (1) rows of the employee last printed, as a run's memory
-// gave them, with what the filter of a pay summary reads of each; for that run and employee only.
+// What the filter of a pay summary compares of a salary-item or settlement row, taken once: the
+// texts of its year, month, paying school and structure (none for a Null one) and whether both its
+// amounts are 0. A row whose columns could not be read is not `letta`.
+struct Filtro_Dettaglio {
+  bool letta = false;
+  bool vuota = false;
+  std::array<std::optional<QString>, 4> chiave;
+};
+
+// The positions of the columns that the salary-item and settlement section reads in a recordset
+// of their rows; -1 for a column it does not have, which is then asked by name for its error.
+struct Colonne_Dettaglio {
+  int anno = -1, mese = -1, scuola = -1, struttura = -1, importo = -1, riduzione = -1;
+  int voce = -1, giorni = -1, scadenza = -1;
+  int liquidazione = -1, lordo = -1, arrotondamento = -1, netto = -1, imponibile = -1, imposta = -1,
+      anno_inps = -1;
+};
+
+// The salary-item (0), settlement (1) and service-period (2) rows of the employee last printed, as
+// a run's memory gave them, with what the filter of a pay summary reads of each; for that run and
+// employee only.
 struct Dettagli_Dipendente {
   int corsa = 0;
   QString dipendente;
   platform::db::Recordset righe;
-  std::vector<Riga_Dettaglio> filtri;
-  std::vector<bool> letti;
+  Colonne_Dettaglio colonne;
+  std::vector<Filtro_Dettaglio> filtri;
 };
 
 // What the detail sections need of the window that prints them: the pay summary in hand, the
@@ -92,9 +112,9 @@ struct Contesto_Sezioni {
   // The contract arrears of the salary-item rows: the columns after them and their computation.
   bool Conguaglio = false;
   std::function<void(float& Tot_Gg, double& Tot_Arr, double& Tot_Rid)> Calcola_Conguaglio;
-  // The run's memory of the employee's salary-item and settlement rows of the year; none reads the
-  // rows of each summary.
-  std::array<Dettagli_Dipendente, 2>* Dettagli_Corsa = nullptr;
+  // The run's memory of the employee's salary-item, settlement and service-period rows of the
+  // year; none reads the rows of each summary.
+  std::array<Dettagli_Dipendente, 3>* Dettagli_Corsa = nullptr;
   // The TFR section's flags: code 22 sums the pay columns before it, only useful service, only
   // schools of service among `Scuole` (their last ten characters).
   int Importi_Tfr = 0;
@@ -164,6 +184,9 @@ struct Chiave_Riepilogo {
   QString anno, mese, scuola, struttura;
 };
 bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo);
+// The same on what the filter compares of a row, taken once for every summary that asks.
+Filtro_Dettaglio Filtro_Della_Riga(const Riga_Dettaglio& riga);
+bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepilogo);
 // The descriptions of a salary item and of a settlement, kept for the run; "" with the
 // procedure's message when the code is not in its catalogue.
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice);
@@ -195,8 +218,8 @@ void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga);
 // The descriptions of a staff absence and of a TFR absence of a year and month, kept for the run;
 // `testo` stays as it came, with the procedure's message, when the code is not there.
 void Leggi_Id_Assenza_Personale(platform::Ambiente& ambiente, const QString& codice, QString& testo);
-void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& id, const QString& anno, const QString& mese,
-                          QString& testo);
+void Leggi_Id_Assenza_Tfr(platform::Ambiente& ambiente, const QString& id, const QString& anno,
+                          const QString& mese, QString& testo);
 // What the filter reads of a TFR detail row; a Null value is a null QVariant.
 struct Riga_Tfr {
   QVariant anno, mese, scuola, struttura, inserita, utile, sede;

@@ -1,10 +1,13 @@
 #include "output/formatta.h"
 
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "support/ambiente_prova.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -209,6 +212,46 @@ TEST(ValoreNumero, ComeLaConversioneGenerale) {
       for (int k = 0; k < decimali; ++k) testo += QLatin1Char(char('0' + caso() % 10));
     }
     ASSERT_TRUE(stessoValore(testo)) << testo.toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A plain number's cell is the one its value gives: grouped when it fits, else plain, else stars;
+// for texts drawn from a fixed seed (signs, leading zeros, either mark, fewer, as many or more
+// decimals than the cell's, nines that carry, up to 28 digits) at every width.
+TEST(FormattaNumeri, ComeIlValoreLetto) {
+  const auto attesa = [](const QString& testo, int larghezza, int decimali) {
+    QString t = testo.trimmed().isEmpty() ? QStringLiteral("0") : testo.trimmed();
+    const double valore = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    const QString raggruppato = platform::text::formatNumber(valore, decimali, true);
+    if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
+    const QString semplice = platform::text::formatNumber(valore, decimali, false);
+    if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
+    return QString(larghezza, QLatin1Char('*'));
+  };
+  std::mt19937 caso(4066);
+  for (int i = 0; i < 20000; ++i) {
+    QString testo = caso() % 4 == 0 ? QStringLiteral(" ") : QString();
+    if (const unsigned segno = caso() % 5; segno < 2)
+      testo += segno == 0 ? QLatin1Char('-') : QLatin1Char('+');
+    const int intere = int(caso() % 17);
+    const unsigned nove = caso() % 4;
+    const auto cifra = [&](int k) {
+      return QLatin1Char(char(nove == 0 ? '9' : '0' + (k == 0 && caso() % 3 == 0 ? 0 : caso() % 10)));
+    };
+    for (int k = 0; k < intere; ++k) testo += cifra(k);
+    if (const int dopo = int(caso() % 13); dopo > 0 || intere == 0) {
+      testo += caso() % 2 == 0 ? QLatin1Char('.') : QLatin1Char(',');
+      for (int k = 0; k < std::max(dopo, 1); ++k) testo += cifra(1);
+    }
+    const int decimali = std::array{1, 2, 2, 3, 6}[caso() % 5];
+    const int larghezza = 1 + int(caso() % 24);
+    int d = decimali;
+    ASSERT_EQ(Formatta_Cella(testo, Tipo::Numero, larghezza, d), attesa(testo, larghezza, decimali))
+        << testo.toStdString() << " width " << larghezza << " decimals " << decimali;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "../prova_stipendi.h"
 
+#include "output/memo_letture.h"
 #include "prints/payroll/dialoghi_stipendi.h"
 #include "prints/payroll/sezioni_stipendi.h"
 
@@ -124,6 +125,34 @@ TEST_F(RitenuteStipendi, AliquoteLetteEScritte) {
     EXPECT_TRUE(prints::payroll::Aliquota_Ammessa(QString::fromLatin1(ammessa))) << ammessa;
   for (const char* rifiutata : {"1,2,3", "+5", ",", "100,5", "5+"})
     EXPECT_FALSE(prints::payroll::Aliquota_Ammessa(QString::fromLatin1(rifiutata))) << rifiutata;
+}
+
+// Inside a run the rows come from the year's read of the employee's withholdings: the cells are
+// those of the summary's own read, the codes compared without regard to case as the database
+// compares them, and none of his other summaries' rows is taken.
+TEST_F(RitenuteStipendi, NellaCorsaComeNellaLetturaDelRiepilogo) {
+  QVSTSTST& f = preparaRiepilogo();
+  const QString scuola = f.Gen.text(QStringLiteral("fs_rst_istl_id"));
+  ASSERT_NE(scuola.toLower(), scuola);
+  esegui(QStringLiteral("UPDATE tb_sti_rst_irit SET fs_rtir_ist_liq = lower(fs_rtir_ist_liq) WHERE fs_rtir_dip_id = ?"),
+         {f.Gen.value(QStringLiteral("fs_rst_dip_id"))});
+  f.Arrays.Campi_In_Stampa[1] = QStringLiteral("0001021516");
+  f.Arrays.Campi_In_Stampa[2] = QStringLiteral("0001020304050607");
+  f.Arrays.Parametri_Form[0] = aliquote({{15, "000005"}});
+  f.Arrays.Parametri_Form[1] = aliquote({});
+  QString propria;
+  prints::payroll::RigaDiStampa_da_Ritenute(f, propria);
+  EXPECT_TRUE(propria.contains(QStringLiteral("  1.000,00|"))) << propria.toStdString();
+  QString dellaCorsa;
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    for (int volte = 0; volte < 2; ++volte) {
+      dellaCorsa.clear();
+      prints::payroll::RigaDiStampa_da_Ritenute(f, dellaCorsa);
+    }
+  }
+  EXPECT_EQ(dellaCorsa, propria);
+  EXPECT_TRUE(host().messages().empty());
 }
 
 // ---- The dialog ---------------------------------------------------------------------------------
