@@ -68,6 +68,7 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
 
 QString Righe_Per_Chiave::Chiave(const QVariantList& parti) {
   QString chiave;
+  chiave.reserve(8 * parti.size());
   for (qsizetype i = 0; i < parti.size(); ++i) {
     if (i > 0) chiave += QChar(0x1f);
     chiave += platform::text::valueToText(parti.at(i));
@@ -124,18 +125,24 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
                                    const QStringList& chiavi, const QStringList& valori,
                                    const QStringList& colonne, bool codice, bool silenziosa) {
   const bool memorizza = codice && attivo_;
-  const QChar sep(0x1f);
-  QString chiave;
+  QHash<QStringList, Lettura_Codice>* perValori = nullptr;
   if (memorizza) {
-    chiave = tabella + sep + chiavi.join(QLatin1Char(',')) + sep + colonne.join(QLatin1Char(',')) + sep +
-             valori.join(sep);
-    const auto trovata = letture_.constFind(chiave);
-    if (trovata != letture_.constEnd()) return *trovata;
+    for (Letture_Tabella& t : letture_)
+      if (t.tabella == tabella && t.chiavi == chiavi && t.colonne == colonne) {
+        perValori = &t.perValori;
+        break;
+      }
+    if (perValori == nullptr) {
+      letture_.push_back({tabella, chiavi, colonne, {}});
+      perValori = &letture_.back().perValori;
+    }
+    const auto trovata = perValori->constFind(valori);
+    if (trovata != perValori->constEnd()) return *trovata;
   }
 
   ++queryEseguite_;
   Lettura_Codice lettura(Leggi_Colonne(connessione, tabella, chiavi, valori, colonne));
-  if (memorizza && (silenziosa || lettura.completa())) letture_.insert(chiave, lettura);
+  if (memorizza && (silenziosa || lettura.completa())) perValori->insert(valori, lettura);
   return lettura;
 }
 
