@@ -10,7 +10,10 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <charconv>
 #include <cmath>
+#include <exception>
+#include <system_error>
 
 namespace prints::budget {
 
@@ -20,6 +23,24 @@ namespace Tipo = output::Tipi_FormattaStringa;
 
 QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
+}
+
+// The value of the two-decimal text of `importo`, as the number cell reads it. Written and read
+// back with the standard conversions, which round exactly as the text's own do, without a QString
+// per amount. The text takes the rest: an exact half cent (an odd number of eighths, which the text
+// rounds away from zero and the standard conversion to even), a zero (whose sign the text decides)
+// and amounts past 15 digits.
+double dueDecimali(double importo) {
+  const double ottavi = importo * 8;
+  const bool mezzoCentesimo = ottavi == std::floor(ottavi) && std::fmod(ottavi, 2) != 0;
+  if (!mezzoCentesimo && std::fabs(importo) >= 0.005 && std::fabs(importo) < 1e15) {
+    char testo[32];
+    const auto scritto = std::to_chars(testo, testo + sizeof testo, importo, std::chars_format::fixed, 2);
+    double valore = 0;
+    if (scritto.ec == std::errc() && std::from_chars(testo, scritto.ptr, valore).ec == std::errc())
+      return valore;
+  }
+  return importoTesto(importo).toDouble();
 }
 
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
@@ -44,8 +65,7 @@ QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
   if (!std::isfinite(importo))
     return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
   if (larghezza <= 0) return QString();
-  // The value of the two-decimal text, as the number cell reads it.
-  const double valore = importoTesto(importo).toDouble();
+  const double valore = dueDecimali(importo);
   const QString raggruppato = platform::text::formatNumber(valore, 2, true);
   if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
   const QString semplice = platform::text::formatNumber(valore, 2, false);
@@ -365,12 +385,21 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
 std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
   std::array<double, 2> importi{};
+  // The commitment's creditor, read once for the line; a read that fails fails each column as before.
+  QString creditore;
+  std::exception_ptr erroreCreditore;
+  try {
+    creditore = Gen.text(QStringLiteral("fs_imp_debcre"));
+  } catch (const std::exception&) {
+    erroreCreditore = std::current_exception();
+  }
   for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
     const int codice = codici.mid(p, 2).toInt();
     QString valore;
     int tipo = Tipo::Testo_Sinistra;
     try {
-      valore = Cella_Mandato(codice, Gen.text(QStringLiteral("fs_imp_debcre")), false, tipo, importi);
+      if (erroreCreditore) std::rethrow_exception(erroreCreditore);
+      valore = Cella_Mandato(codice, creditore, false, tipo, importi);
     } catch (const std::exception& e) {
       valore.clear();
       Errore_Campo(codice, QStringLiteral("RigaDiStampa_da_Mandati"), e);
