@@ -101,15 +101,19 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
 void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
   salta = 1;
   try {
-    const auto m = [this](const char* colonna) { return Man.value(QString::fromLatin1(colonna)); };
-    const auto d = [this](const char* colonna) { return Det.value(QString::fromLatin1(colonna)); };
+    // The names made once: every order of every account row asks for its rows.
+    static const QString sc = QStringLiteral("fs_pag_sc"), anno = QStringLiteral("fs_pag_anno"),
+                         num = QStringLiteral("fi_pag_num"), prgcnt = QStringLiteral("fi_pag_prgcnt"),
+                         aggrId = QStringLiteral("fs_ipc_aggr_id"),
+                         prgatt = QStringLiteral("fi_ipc_prgatt_id"), aggr = QStringLiteral("fi_ipc_aggr"),
+                         voce = QStringLiteral("fi_ipc_voce"), svoce = QStringLiteral("fi_ipc_svoce");
     const auto testo = [](const QVariant& v) {
       return v.isNull() ? v : QVariant(letture_anno::Chiave_Maiuscola(v.toString()));
     };
     if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), QString(),
-                                       {testo(m("fs_pag_sc")), testo(m("fs_pag_anno")), m("fi_pag_num"),
-                                        m("fi_pag_prgcnt"), testo(d("fs_ipc_aggr_id")), d("fi_ipc_prgatt_id"),
-                                        d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce")})) {
+                                       {testo(Man.value(sc)), testo(Man.value(anno)), Man.value(num),
+                                        Man.value(prgcnt), testo(Det.value(aggrId)), Det.value(prgatt),
+                                        Det.value(aggr), Det.value(voce), Det.value(svoce)})) {
       Dtm = std::move(*righe);
       if (!Dtm.eof()) salta = 0;
       return;
