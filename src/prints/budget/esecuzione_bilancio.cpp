@@ -432,8 +432,12 @@ const output::Righe_Per_Chiave* QVBISTMA::Gruppo_Della_Corsa(const QString& sql,
   // What a past run kept is gone with it.
   if (!Gruppi_Della_Corsa.empty() && Gruppi_Della_Corsa.front().corsa != memo.corsa())
     Gruppi_Della_Corsa.clear();
+  // The texts of the reads are the same shared strings each time: their data tells them at once.
+  const auto stesso = [](const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+  };
   for (const Gruppo_Letto& g : Gruppi_Della_Corsa)
-    if (g.parti == parti && g.sql == sql && g.anno == anno) return g.righe;
+    if (g.parti == parti && stesso(g.sql, sql) && g.anno == anno) return g.righe;
   const output::Righe_Per_Chiave* righe = memo.righe(ambiente_.connessione(), sql, {anno}, 0, parti);
   Gruppi_Della_Corsa.push_back({memo.corsa(), parti, sql, anno, righe});
   return righe;
