@@ -41,21 +41,24 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   QSet<QString> sparse;
   QString ultima;
   const int primoCampo = chiavi_ + segni_;
-  QVariantList parti;
+  // The entry of the last key: the rows of one owner come together, so it is found once for them.
+  std::vector<QList<int>>* ultimaVoce = nullptr;
+  QString chiave;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
-    QString chiave;
-    if (chiavi_ == 1) {
-      chiave = platform::text::valueToText(tutte_.value(0));
-    } else {
-      parti.clear();
-      for (int campo = 0; campo < chiavi_; ++campo) parti.append(tutte_.value(campo));
-      chiave = Chiave(parti);
+    // The key as Chiave makes it, built in place.
+    chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.value(0)) : QString();
+    for (int campo = 1; campo < chiavi_; ++campo) {
+      chiave += QChar(0x1f);
+      chiave += platform::text::valueToText(tutte_.value(campo));
     }
     const bool nuova = riga == 0 || chiave != ultima;
-    ultima = chiave;
-    // Rows of a key that come apart cannot be given as one block: that owner is read on his own.
-    if (nuova && indice_.contains(chiave)) sparse.insert(chiave);
-    std::vector<QList<int>>& voce = indice_[chiave];
+    if (nuova) {
+      ultima = chiave;
+      // Rows of a key that come apart cannot be given as one block: that owner is read on his own.
+      if (indice_.contains(chiave)) sparse.insert(chiave);
+      ultimaVoce = &indice_[chiave];
+    }
+    std::vector<QList<int>>& voce = *ultimaVoce;
     if (voce.empty()) voce.resize(std::size_t(1 + segni_));
     if (tutte_.value(primoCampo).isNull()) continue;
     voce[0].append(riga);
@@ -68,6 +71,7 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
 
 QString Righe_Per_Chiave::Chiave(const QVariantList& parti) {
   QString chiave;
+  chiave.reserve(8 * parti.size());
   for (qsizetype i = 0; i < parti.size(); ++i) {
     if (i > 0) chiave += QChar(0x1f);
     chiave += platform::text::valueToText(parti.at(i));
@@ -124,18 +128,24 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
                                    const QStringList& chiavi, const QStringList& valori,
                                    const QStringList& colonne, bool codice, bool silenziosa) {
   const bool memorizza = codice && attivo_;
-  const QChar sep(0x1f);
-  QString chiave;
+  QHash<QStringList, Lettura_Codice>* perValori = nullptr;
   if (memorizza) {
-    chiave = tabella + sep + chiavi.join(QLatin1Char(',')) + sep + colonne.join(QLatin1Char(',')) + sep +
-             valori.join(sep);
-    const auto trovata = letture_.constFind(chiave);
-    if (trovata != letture_.constEnd()) return *trovata;
+    for (Letture_Tabella& t : letture_)
+      if (t.tabella == tabella && t.chiavi == chiavi && t.colonne == colonne) {
+        perValori = &t.perValori;
+        break;
+      }
+    if (perValori == nullptr) {
+      letture_.push_back({tabella, chiavi, colonne, {}});
+      perValori = &letture_.back().perValori;
+    }
+    const auto trovata = perValori->constFind(valori);
+    if (trovata != perValori->constEnd()) return *trovata;
   }
 
   ++queryEseguite_;
   Lettura_Codice lettura(Leggi_Colonne(connessione, tabella, chiavi, valori, colonne));
-  if (memorizza && (silenziosa || lettura.completa())) letture_.insert(chiave, lettura);
+  if (memorizza && (silenziosa || lettura.completa())) perValori->insert(valori, lettura);
   return lettura;
 }
 

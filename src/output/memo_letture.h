@@ -138,7 +138,15 @@ class Memo_Letture {
 
  private:
   bool attivo_ = false;
-  QHash<QString, Lettura_Codice> letture_;
+  // The keyed reads, by table, key columns and columns asked (few in a run, found by comparing the
+  // lists), then by the key's values: no key text is built for the answer asked on every line.
+  struct Letture_Tabella {
+    QString tabella;
+    QStringList chiavi;
+    QStringList colonne;
+    QHash<QStringList, Lettura_Codice> perValori;
+  };
+  std::vector<Letture_Tabella> letture_;
   // The reads of righe, few in a run and asked for again on every line: found by comparing their
   // parts, never by a key text built from the whole query each time.
   struct Gruppo_Letto {

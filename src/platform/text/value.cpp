@@ -47,6 +47,11 @@ QString valueToText(const QVariant& value) {
     case QMetaType::Double: return numberText(value.toDouble(), 15);
     case QMetaType::Float: return numberText(value.toDouble(), 7);
     case QMetaType::Bool: return value.toBool() ? QStringLiteral("Vero") : QStringLiteral("Falso");
+    // Integers in plain digits, as the generic conversion writes them, without going through it.
+    case QMetaType::Int: return QString::number(*static_cast<const int*>(value.constData()));
+    case QMetaType::LongLong: return QString::number(*static_cast<const qlonglong*>(value.constData()));
+    case QMetaType::UInt: return QString::number(*static_cast<const uint*>(value.constData()));
+    case QMetaType::ULongLong: return QString::number(*static_cast<const qulonglong*>(value.constData()));
     default: return value.toString();  // text as it is, integers in plain digits
   }
 }

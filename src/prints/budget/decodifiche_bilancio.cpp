@@ -1,8 +1,8 @@
 #include "prints/budget/decodifiche_bilancio.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
-#include "output/memo_letture.h"
 #include "platform/errors/errore.h"
 #include "prints/budget/qvbistma.h"
 #include "shell/messaggi.h"
@@ -23,7 +23,8 @@ platform::db::Recordset leggi(QVBISTMA& f, const QString& sql, const QVariantLis
 // A keyed read of a code table; during a print run the answers found are kept for the run.
 output::Lettura_Codice leggiCodice(QVBISTMA& f, const QString& tabella, const QStringList& chiavi,
                                    const QStringList& valori, const QStringList& colonne) {
-  return output::memo_letture(f.ambiente()).leggi(f.ambiente().connessione(), tabella, chiavi, valori, colonne);
+  return output::memo_letture(f.ambiente())
+      .leggi(f.ambiente().connessione(), tabella, chiavi, valori, colonne);
 }
 
 }  // namespace
@@ -86,11 +87,12 @@ void Leggi_Id_Scuola_Istituto(QVBISTMA& f, const QString& id, QString& Descr, in
 void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo, QString& Descr, int campo) {
   Descr.clear();
   try {
-    const output::Lettura_Codice rs = leggiCodice(
-        f, QStringLiteral("tb_mag_fornit"), {QStringLiteral("fs_fornit_id"), QStringLiteral("fs_fornit_tipo")},
-        {codice, tipo},
-        {QStringLiteral("fs_fornit_ragsoc"), QStringLiteral("fs_fornit_indi"), QStringLiteral("fs_fornit_cap"),
-         QStringLiteral("fs_fornit_citta_id")});
+    // The lists made once: a line asks for its creditor.
+    static const QStringList chiavi{QStringLiteral("fs_fornit_id"), QStringLiteral("fs_fornit_tipo")};
+    static const QStringList colonne{QStringLiteral("fs_fornit_ragsoc"), QStringLiteral("fs_fornit_indi"),
+                                     QStringLiteral("fs_fornit_cap"), QStringLiteral("fs_fornit_citta_id")};
+    const output::Lettura_Codice rs =
+        leggiCodice(f, QStringLiteral("tb_mag_fornit"), chiavi, {codice, tipo}, colonne);
     if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     switch (campo) {
       case 0: Descr = rs.testo(0); break;
@@ -111,11 +113,12 @@ void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo,
 void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int selettore, QString& Descr,
                        const QString& scuolaRecord) {
   try {
-    const output::Lettura_Codice rs = leggiCodice(
-        f, QStringLiteral("tb_cnt_prgatt"),
-        {QStringLiteral("fs_prgatt_sc"), QStringLiteral("fs_prgatt_aggr_id"), QStringLiteral("fi_prgatt_id")},
-        {scuolaDi(f, scuolaRecord), tipo, QString::number(numero)},
-        {QStringLiteral("fs_prgatt_den"), QStringLiteral("fs_prgatt_desc")});
+    static const QStringList chiavi{QStringLiteral("fs_prgatt_sc"), QStringLiteral("fs_prgatt_aggr_id"),
+                                    QStringLiteral("fi_prgatt_id")};
+    static const QStringList colonne{QStringLiteral("fs_prgatt_den"), QStringLiteral("fs_prgatt_desc")};
+    const output::Lettura_Codice rs =
+        leggiCodice(f, QStringLiteral("tb_cnt_prgatt"), chiavi,
+                    {scuolaDi(f, scuolaRecord), tipo, QString::number(numero)}, colonne);
     if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       if (selettore != 0) Descr.clear();
       throw platform::Errore(platform::codici::NessunRecordCorrente);
@@ -133,13 +136,15 @@ void Leggi_Id_Conto(QVBISTMA& f, int aggregato, int voce, int sottovoce, QString
                     const QString& scuolaRecord) {
   const QString scuola = scuolaDi(f, scuolaRecord);
   if (lato.isEmpty()) lato = f.Test_E_U == Modo_Entrate ? Modo_Entrate : Modo_Uscite;
+  static const QStringList chiavi{QStringLiteral("fs_pcon_anno"), QStringLiteral("fs_pcon_sc"),
+                                  QStringLiteral("fs_pcon_eu"),   QStringLiteral("fi_pcon_aggr"),
+                                  QStringLiteral("fi_pcon_voce"), QStringLiteral("fi_pcon_svoce")};
+  static const QStringList colonne{QStringLiteral("fs_pcon_desc")};
   const auto leggiConto = [&](int sotto) {
-    return leggiCodice(f, QStringLiteral("tb_cnt_pcon"),
-                       {QStringLiteral("fs_pcon_anno"), QStringLiteral("fs_pcon_sc"), QStringLiteral("fs_pcon_eu"),
-                        QStringLiteral("fi_pcon_aggr"), QStringLiteral("fi_pcon_voce"), QStringLiteral("fi_pcon_svoce")},
+    return leggiCodice(f, QStringLiteral("tb_cnt_pcon"), chiavi,
                        {f.Anno_Sel.text(), scuola, lato, QString::number(aggregato), QString::number(voce),
                         QString::number(sotto)},
-                       {QStringLiteral("fs_pcon_desc")});
+                       colonne);
   };
   try {
     const output::Lettura_Codice conto = leggiConto(0);

@@ -15,6 +15,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -234,6 +235,8 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     }
     ++PrRiga;
     QString riga = Inizio_Riga();
+    // Room for the whole line at once: its cells are appended one by one.
+    riga.reserve(std::max(Intestazione[5].size(), Intestazione[8].size()) + 2);
     std::array<double, 2> importi{};
     // The commitment of the line before, which a line printing nothing does not change.
     const QString precedente = ImpegnoPre;
@@ -402,15 +405,18 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const QString
   const int parti = int(chiave.size());
   const output::Righe_Per_Chiave* tutte = Gruppo_Della_Corsa(righe, anno, parti);
   if (tutte == nullptr) return std::nullopt;
+  auto ultima = std::find_if(Ultime_Chiavi.begin(), Ultime_Chiavi.end(),
+                             [&](const Chiave_Nominata& k) { return k.parti.size() == chiave.size(); });
+  if (ultima == Ultime_Chiavi.end()) ultima = Ultime_Chiavi.emplace(Ultime_Chiavi.end());
   // The same values of the same kinds give the same text.
-  bool uguale = Ultima_Chiave.size() == chiave.size();
+  bool uguale = ultima->parti.size() == chiave.size();
   for (qsizetype i = 0; uguale && i < chiave.size(); ++i)
-    uguale = Ultima_Chiave.at(i).metaType() == chiave.at(i).metaType() && Ultima_Chiave.at(i) == chiave.at(i);
+    uguale = ultima->parti.at(i).metaType() == chiave.at(i).metaType() && ultima->parti.at(i) == chiave.at(i);
   if (!uguale) {
-    Ultima_Chiave = chiave;
-    Nome_Ultima_Chiave = output::Righe_Per_Chiave::Chiave(chiave);
+    ultima->parti = chiave;
+    ultima->nome = output::Righe_Per_Chiave::Chiave(chiave);
   }
-  const QString& nome = Nome_Ultima_Chiave;
+  const QString& nome = ultima->nome;
   if (tutte->conosce(nome)) return tutte->righe(nome);
   // Not among the rows: a record of the year has none, unless its rows came apart.
   if (tutte->divise()) return std::nullopt;
@@ -426,18 +432,35 @@ const output::Righe_Per_Chiave* QVBISTMA::Gruppo_Della_Corsa(const QString& sql,
   // What a past run kept is gone with it.
   if (!Gruppi_Della_Corsa.empty() && Gruppi_Della_Corsa.front().corsa != memo.corsa())
     Gruppi_Della_Corsa.clear();
+  // The texts of the reads are the same shared strings each time: their data tells them at once.
+  const auto stesso = [](const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+  };
   for (const Gruppo_Letto& g : Gruppi_Della_Corsa)
-    if (g.parti == parti && g.sql == sql && g.anno == anno) return g.righe;
+    if (g.parti == parti && stesso(g.sql, sql) && g.anno == anno) return g.righe;
   const output::Righe_Per_Chiave* righe = memo.righe(ambiente_.connessione(), sql, {anno}, 0, parti);
   Gruppi_Della_Corsa.push_back({memo.corsa(), parti, sql, anno, righe});
   return righe;
 }
 
 QVariantList QVBISTMA::Chiave_Record() const {
-  const bool entrate = Test_E_U == Modo_Entrate;
+  // The names made once: a record asks for its key on every line.
+  static const auto nomi = [](const auto& colonne) {
+    QStringList n;
+    for (const char* colonna : colonne) n.append(QString::fromLatin1(colonna));
+    return n;
+  };
+  static const QStringList accertamento = nomi(letture_anno::Chiave_Accertamento);
+  static const QStringList impegno = nomi(letture_anno::Chiave_Impegno);
   QVariantList chiave;
-  for (const char* colonna : entrate ? letture_anno::Chiave_Accertamento : letture_anno::Chiave_Impegno)
-    chiave.append(Gen.value(QString::fromLatin1(colonna)));
+  chiave.reserve(impegno.size());
+  for (const QString& colonna : Test_E_U == Modo_Entrate ? accertamento : impegno)
+    chiave.append(Gen.value(colonna));
+  // School, year and competence year are texts, given in capitals as the reads of the year give them.
+  for (const int testo : {0, 1, 4}) {
+    QVariant& parte = chiave[testo];
+    if (!parte.isNull()) parte = letture_anno::Chiave_Maiuscola(parte.toString());
+  }
   return chiave;
 }
 
@@ -555,7 +578,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           importoImpegno =
               shell::Arrotonda_Due_Decimali(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
           conImpegno = true;
-          c = {importoTesto(importoImpegno), Tipo::Numero, importoImpegno};
+          c = {QString(), Tipo::Numero, importoImpegno};
           break;
         case 8: c = {g("fs_imp_annoc")}; break;
         case 9: c = {g("fi_imp_prgcnt"), Tipo::Testo_Destra}; break;
@@ -568,7 +591,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           importoConto =
               shell::Arrotonda_Due_Decimali(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
           conConto = true;
-          c = {importoTesto(importoConto), Tipo::Numero, importoConto};
+          c = {QString(), Tipo::Numero, importoConto};
           break;
         case 16: Leggi_Id_Creditore(*this, g("fs_imp_debcre"), QStringLiteral("C"), c.valore, 0); break;
         case 17:
@@ -598,11 +621,11 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
   // The commitment's own columns stand on its first line only: the next lines of the same commitment
   // (school, year, number, progressive and competence year) show blanks there and leave its amount
   // out of the total.
+  const QLatin1Char bar('|');
   const QString chiave =
-      QStringList{Gen.text(QStringLiteral("fs_imp_sc")), Gen.text(QStringLiteral("fs_imp_anno")),
-                  Gen.text(QStringLiteral("fi_imp_num")), Gen.text(QStringLiteral("fi_imp_prgcnt")),
-                  Gen.text(QStringLiteral("fs_imp_annoc"))}
-          .join(QLatin1Char('|'));
+      Gen.text(QStringLiteral("fs_imp_sc")) + bar + Gen.text(QStringLiteral("fs_imp_anno")) + bar +
+      Gen.text(QStringLiteral("fi_imp_num")) + bar + Gen.text(QStringLiteral("fi_imp_prgcnt")) + bar +
+      Gen.text(QStringLiteral("fs_imp_annoc"));
   const bool ripetuta = Ordina.value() == 0 && !ImpegnoPre.isEmpty() && chiave == ImpegnoPre;
   ImpegnoPre = chiave;
   std::array<double, 2> importi{};

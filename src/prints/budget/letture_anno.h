@@ -8,10 +8,11 @@ namespace prints::budget::letture_anno {
 
 // The reads of a run that a record of the print would otherwise make one by one, each made once
 // for the year typed (its only parameter). A read of rows gives, in its first fields, the key of
-// the record that the row belongs to, as that record's own read would find it (the same
-// comparisons), then the row's fields, the rows of a record together and in the order its own read
-// gives them. A read of records names every record of the year that a read of rows can answer for:
-// one it names and the rows do not has no rows.
+// the record that the row belongs to, its text parts in capitals (see Chiave_Maiuscola), so that
+// the rows that record's own read finds (the same comparisons, without regard to case) share it;
+// then the row's fields, the rows of a record together and in the order its own read gives them. A
+// read of records names, in the same way, every record of the year that a read of rows can answer
+// for: one it names and the rows do not has no rows.
 
 // The key columns of a commitment and of an assessment.
 inline constexpr std::array<const char*, 5> Chiave_Impegno{"fs_imp_sc", "fs_imp_anno", "fi_imp_num",

@@ -10,7 +10,10 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <charconv>
 #include <cmath>
+#include <exception>
+#include <system_error>
 
 namespace prints::budget {
 
@@ -20,6 +23,24 @@ namespace Tipo = output::Tipi_FormattaStringa;
 
 QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
+}
+
+// The value of the two-decimal text of `importo`, as the number cell reads it. Written and read
+// back with the standard conversions, which round exactly as the text's own do, without a QString
+// per amount. The text takes the rest: an exact half cent (an odd number of eighths, which the text
+// rounds away from zero and the standard conversion to even), a zero (whose sign the text decides)
+// and amounts past 15 digits.
+double dueDecimali(double importo) {
+  const double ottavi = importo * 8;
+  const bool mezzoCentesimo = ottavi == std::floor(ottavi) && std::fmod(ottavi, 2) != 0;
+  if (!mezzoCentesimo && std::fabs(importo) >= 0.005 && std::fabs(importo) < 1e15) {
+    char testo[32];
+    const auto scritto = std::to_chars(testo, testo + sizeof testo, importo, std::chars_format::fixed, 2);
+    double valore = 0;
+    if (scritto.ec == std::errc() && std::from_chars(testo, scritto.ptr, valore).ec == std::errc())
+      return valore;
+  }
+  return importoTesto(importo).toDouble();
 }
 
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
@@ -44,8 +65,7 @@ QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
   if (!std::isfinite(importo))
     return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
   if (larghezza <= 0) return QString();
-  // The value of the two-decimal text, as the number cell reads it.
-  const double valore = importoTesto(importo).toDouble();
+  const double valore = dueDecimali(importo);
   const QString raggruppato = platform::text::formatNumber(valore, 2, true);
   if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
   const QString semplice = platform::text::formatNumber(valore, 2, false);
@@ -81,15 +101,19 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
 void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
   salta = 1;
   try {
-    const auto m = [this](const char* colonna) { return Man.value(QString::fromLatin1(colonna)); };
-    const auto d = [this](const char* colonna) { return Det.value(QString::fromLatin1(colonna)); };
+    // The names made once: every order of every account row asks for its rows.
+    static const QString sc = QStringLiteral("fs_pag_sc"), anno = QStringLiteral("fs_pag_anno"),
+                         num = QStringLiteral("fi_pag_num"), prgcnt = QStringLiteral("fi_pag_prgcnt"),
+                         aggrId = QStringLiteral("fs_ipc_aggr_id"),
+                         prgatt = QStringLiteral("fi_ipc_prgatt_id"), aggr = QStringLiteral("fi_ipc_aggr"),
+                         voce = QStringLiteral("fi_ipc_voce"), svoce = QStringLiteral("fi_ipc_svoce");
     const auto testo = [](const QVariant& v) {
       return v.isNull() ? v : QVariant(letture_anno::Chiave_Maiuscola(v.toString()));
     };
     if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), QString(),
-                                       {testo(m("fs_pag_sc")), testo(m("fs_pag_anno")), m("fi_pag_num"),
-                                        m("fi_pag_prgcnt"), testo(d("fs_ipc_aggr_id")), d("fi_ipc_prgatt_id"),
-                                        d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce")})) {
+                                       {testo(Man.value(sc)), testo(Man.value(anno)), Man.value(num),
+                                        Man.value(prgcnt), testo(Det.value(aggrId)), Det.value(prgatt),
+                                        Det.value(aggr), Det.value(voce), Det.value(svoce)})) {
       Dtm = std::move(*righe);
       if (!Dtm.eof()) salta = 0;
       return;
@@ -365,12 +389,21 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
 std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
   std::array<double, 2> importi{};
+  // The commitment's creditor, read once for the line; a read that fails fails each column as before.
+  QString creditore;
+  std::exception_ptr erroreCreditore;
+  try {
+    creditore = Gen.text(QStringLiteral("fs_imp_debcre"));
+  } catch (const std::exception&) {
+    erroreCreditore = std::current_exception();
+  }
   for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
     const int codice = codici.mid(p, 2).toInt();
     QString valore;
     int tipo = Tipo::Testo_Sinistra;
     try {
-      valore = Cella_Mandato(codice, Gen.text(QStringLiteral("fs_imp_debcre")), false, tipo, importi);
+      if (erroreCreditore) std::rethrow_exception(erroreCreditore);
+      valore = Cella_Mandato(codice, creditore, false, tipo, importi);
     } catch (const std::exception& e) {
       valore.clear();
       Errore_Campo(codice, QStringLiteral("RigaDiStampa_da_Mandati"), e);

@@ -548,7 +548,7 @@ class QVBISTMA : public platform::Form {
   std::optional<platform::db::Recordset> Righe_Della_Corsa(const QString& righe, const QString& records,
                                                            const QVariantList& chiave);
   // The key of the current commitment or assessment: school, year, number, progressive and
-  // competence year.
+  // competence year, the texts in capitals (see letture_anno.h).
   QVariantList Chiave_Record() const;
   // The reads of rows of the run under way that Righe_Della_Corsa has asked the run's memory for,
   // and the key it named last with its text: a record asks for its rows several times, and each
@@ -561,8 +561,13 @@ class QVBISTMA : public platform::Form {
     const output::Righe_Per_Chiave* righe = nullptr;
   };
   std::vector<Gruppo_Letto> Gruppi_Della_Corsa;
-  QVariantList Ultima_Chiave;
-  QString Nome_Ultima_Chiave;
+  // The last key of each length with its text: a line asks for its commitment's rows (five parts)
+  // and for its order's rows (nine parts) in turn, and each keeps its own.
+  struct Chiave_Nominata {
+    QVariantList parti;
+    QString nome;
+  };
+  std::vector<Chiave_Nominata> Ultime_Chiavi;
   const output::Righe_Per_Chiave* Gruppo_Della_Corsa(const QString& sql, const QString& anno, int parti);
   void Leggi_Lista_Dettaglio_Impegni(int& salta);
   void Filtra_Dettagli_Impegni(int& salta);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using platform::text::valueToText;
@@ -35,6 +37,10 @@ TEST(ValueToText, EveryKindOfValue) {
       {"integer", 42, "42"},
       {"negative integer", -7, "-7"},
       {"64-bit integer", QVariant(qlonglong(9007199254740993LL)), "9007199254740993"},
+      {"lowest 64-bit integer", QVariant(std::numeric_limits<qlonglong>::min()), "-9223372036854775808"},
+      {"unsigned integer", QVariant(std::numeric_limits<uint>::max()), "4294967295"},
+      {"unsigned 64-bit integer", QVariant(std::numeric_limits<qulonglong>::max()), "18446744073709551615"},
+      {"Null of an integer column", QVariant(QMetaType::fromType<int>()), ""},
       {"boolean", true, "Vero"},
       {"false", false, "Falso"},
       {"text", QStringLiteral("Città"), "Città"},

@@ -5,6 +5,8 @@
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace prova_bilancio {
@@ -82,6 +84,35 @@ class OrdiniBilancio : public ProvaBilancio {
     esegui(ris, {a, 22, a, QDate(2024, 5, 1), "RATA TRE", 200.0, "2", nulla});
   }
 
+  // What the readers give each commitment: its account rows, the orders of each row with their rows,
+  // and its residue variation, a line each.
+  QStringList lettureDegliImpegni(QVBISTMA& f) {
+    QStringList v;
+    f.Gen = ambiente().connessione().query(
+        QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_annoc"));
+    for (; !f.Gen.eof(); f.Gen.moveNext()) {
+      const QString impegno = f.Gen.text(QStringLiteral("fi_imp_num"));
+      int salta = 0;
+      f.Leggi_Lista_Dettaglio_Impegni(salta);
+      for (; salta == 0 && !f.Det.eof(); f.Det.moveNext()) {
+        v << impegno + QStringLiteral(" riga ") + f.Det.text(QStringLiteral("fs_ipc_aggr_id")) +
+                 f.Det.text(QStringLiteral("fi_ipc_svoce"));
+        int nessuno = 0;
+        f.Leggi_Mandati(nessuno);
+        for (; nessuno == 0 && !f.Man.eof(); f.Man.moveNext()) {
+          int senza = 0;
+          f.Leggi_Lista_Dettagli_Mandati(senza);
+          v << impegno + QStringLiteral(" mandato ") + f.Man.text(QStringLiteral("fi_pag_num")) +
+                   (senza == 0 ? QStringLiteral(" ") + f.Dtm.text(QStringLiteral("fs_pcp_aggr_id")) +
+                                     f.Dtm.text(QStringLiteral("fdc_pcp_imp"))
+                               : QStringLiteral(" -"));
+        }
+      }
+      v << impegno + QStringLiteral(" residuo ") + QString::number(f.Leggi_Variazione_A_Residui());
+    }
+    return v;
+  }
+
   static void scegliOrdini(QVBISTMA& f, const QString& codici) {
     f.Arrays.Campi_In_Stampa[prints::budget::Area_Ordini] = codici;
   }
@@ -115,32 +146,7 @@ TEST_F(OrdiniBilancio, InUnaCorsaOgniImpegnoHaLeRigheDelleSueLetture) {
   esegui(QStringLiteral("UPDATE tb_cnt_pcp SET fs_pcp_aggr_id = 'a' WHERE fi_pcp_num = 11"));
   QVBISTMA& f = apri(QStringLiteral("U"));
   f.Anno_Sel.setText(a);
-  const auto letture = [&] {
-    QStringList v;
-    f.Gen = ambiente().connessione().query(
-        QStringLiteral("SELECT * FROM tb_cnt_imp ORDER BY fi_imp_num, fs_imp_annoc"));
-    for (; !f.Gen.eof(); f.Gen.moveNext()) {
-      const QString impegno = f.Gen.text(QStringLiteral("fi_imp_num"));
-      int salta = 0;
-      f.Leggi_Lista_Dettaglio_Impegni(salta);
-      for (; salta == 0 && !f.Det.eof(); f.Det.moveNext()) {
-        v << impegno + QStringLiteral(" riga ") + f.Det.text(QStringLiteral("fs_ipc_aggr_id")) +
-                 f.Det.text(QStringLiteral("fi_ipc_svoce"));
-        int nessuno = 0;
-        f.Leggi_Mandati(nessuno);
-        for (; nessuno == 0 && !f.Man.eof(); f.Man.moveNext()) {
-          int senza = 0;
-          f.Leggi_Lista_Dettagli_Mandati(senza);
-          v << impegno + QStringLiteral(" mandato ") + f.Man.text(QStringLiteral("fi_pag_num")) +
-                   (senza == 0 ? QStringLiteral(" ") + f.Dtm.text(QStringLiteral("fs_pcp_aggr_id")) +
-                                     f.Dtm.text(QStringLiteral("fdc_pcp_imp"))
-                               : QStringLiteral(" -"));
-        }
-      }
-      v << impegno + QStringLiteral(" residuo ") + QString::number(f.Leggi_Variazione_A_Residui());
-    }
-    return v;
-  };
+  const auto letture = [&] { return lettureDegliImpegni(f); };
   const QStringList proprie = letture();
   EXPECT_TRUE(proprie.contains(QStringLiteral("1 mandato 11 a150")))
       << proprie.join(QLatin1Char('\n')).toStdString();
@@ -479,13 +485,72 @@ TEST_F(OrdiniBilancio, OgniCorsaRileggeLeRigheDellAnno) {
 // thousands when they fit, else without them, else stars; blank width gives nothing.
 TEST_F(OrdiniBilancio, LImportoDiUnaRigaComeLaSuaCellaNumerica) {
   QVBISTMA& f = apri(QStringLiteral("U"));
-  for (const double importo : {0.0, -0.0, 0.004, -0.004, 0.005, 12.5, -12.5, 999.995, 1234.5, -1234.567,
-                               1000000.0, 123456789.12, -98765432.1, 1e15})
+  for (const double importo : {0.0,         -0.0,         0.004,
+                               -0.004,      0.005,        -0.005,
+                               0.0049999,   0.015,        0.125,
+                               -0.375,      0.625,        1234.875,
+                               1.005,       2.675,        -2.675,
+                               12.5,        -12.5,        999.995,
+                               1234.5,      -1234.567,    0.1 + 0.2,
+                               123456.785,  1000000.0,    123456789.12,
+                               -98765432.1, 1e14 + 0.015, 999999999999999.9,
+                               1e15,        -1e15,        1e300})
     for (const int larghezza : {-1, 0, 1, 4, 6, 8, 10, 12, 14, 20}) {
       const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
                                                      output::Tipi_FormattaStringa::Numero, larghezza);
       EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
     }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// The rows of a commitment kept for the run are found by its key whatever the capitals of its
+// school and years on the rows (the database compares them without regard to case), as its own
+// reads find them: account rows, orders, their rows and residue variations spelled three ways.
+TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDiUnImpegnoConAltreMaiuscole) {
+  preparaMandati();
+  const QString a = anno();
+  const QString r = QString::number(a.toInt() - 1);
+  const QString ra = QStringLiteral("r") + r.mid(1);
+  esegui(QStringLiteral(
+             "INSERT INTO tb_cnt_imp (fs_imp_sc, fs_imp_anno, fi_imp_num, fi_imp_prgcnt, fs_imp_annoc, "
+             "fdc_imp_imp, fs_imp_stato, fs_imp_impcont) VALUES ('Sc0a', ?, 5, 1, ?, 80, '0', '0')"),
+         {a, QStringLiteral("R") + r.mid(1)});
+  const QString ipc = QStringLiteral(
+      "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
+      "fs_ipc_aggr_id, "
+      "fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES (?, ?, 5, 1, ?, ?, 1, "
+      "2, "
+      "1, 5, 40)");
+  esegui(ipc, {"sc0a", a, ra, "P"});
+  esegui(ipc, {"SC0A", a, QStringLiteral("R") + r.mid(1), "A"});
+  // Another school's commitment of the same number, which none of these rows belongs to.
+  esegui(ipc, {"sc0b", a, ra, "A"});
+  const QString pag = QStringLiteral(
+      "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
+      "fs_pag_annoc, fdc_pag_imp, fs_pag_stato) VALUES (?, ?, ?, 5, 1, ?, 20, '0')");
+  esegui(pag, {"sC0A", a, 31, ra});
+  esegui(pag, {"SC0a", a, 30, QStringLiteral("R") + r.mid(1)});
+  esegui(
+      QStringLiteral(
+          "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
+          "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('sc0A', ?, 30, 1, "
+          "'p', 1, 2, 1, 5, 20)"),
+      {a});
+  esegui(QStringLiteral(
+             "INSERT INTO tb_cnt_varimp (fs_varimp_sc, fs_varimp_anno, fi_varimp_num, fi_varimp_prgcnt, "
+             "fs_varimp_annoc, fdc_varimp_imp) VALUES ('SC0A', ?, 5, 1, ?, -7)"),
+         {a, ra});
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(a);
+  const QStringList proprie = lettureDegliImpegni(f);
+  const QStringList attese{"5 riga A5",        "5 mandato 30 -", "5 mandato 31 -", "5 riga P5",
+                           "5 mandato 30 p20", "5 mandato 31 -", "5 residuo -7"};
+  EXPECT_EQ(proprie.filter(QRegularExpression(QStringLiteral("^5 "))), attese)
+      << proprie.join(QLatin1Char('\n')).toStdString();
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(lettureDegliImpegni(f), proprie);
+  }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
