@@ -26,7 +26,9 @@ function(brondal_use_pch target kind)
                    <QtCore/QList> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
                    <vector> <string> <memory> <functional>)
   set(widgets_headers <QtCore> <QtSql> <QtWidgets>)
-  set(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+  # The test framework's own header only: no test uses gmock's matchers, and each file compiled on
+  # these headers loads them whole (a test that wants the matchers includes gmock itself).
+  set(test_headers <gtest/gtest.h>)
   if(kind STREQUAL "widgets")
     set(var BRONDAL_PCH_WIDGETS_TARGET)
     set(headers ${widgets_headers})
