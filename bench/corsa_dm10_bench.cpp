@@ -32,7 +32,7 @@ class HostCorsa : public support::ScriptedHost {
   QString primo;
 };
 
-constexpr int kDipendenti = 1000;
+constexpr int kDipendentiDm10 = 1000;
 
 // March 2031 for 1,000 employees of the institute 0001: a payroll row each (every fourth part time,
 // every fifth a woman), the INPS withholding and a month's service; the year's parameters.
@@ -41,7 +41,7 @@ void generaMese(platform::Ambiente& ambiente, const QString& uscita) {
   c.beginTrans();
   const QString numeri =
       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-          .arg(kDipendenti);
+          .arg(kDipendentiDm10);
   c.execute(QStringLiteral("UPDATE tb_usr_user SET fs_user_cod_fis = '94012340549', fs_user_cap = '06100', "
                            "fs_user_tel = '075123456' WHERE fs_user_id = '0001'"));
   c.execute(QStringLiteral("INSERT OR REPLACE INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_sex, "
@@ -155,7 +155,7 @@ void Corsa(benchmark::State& state, int lavoro, const char* nome, int obiettivo)
   std::printf(
       "Corsa %s (%d dipendenti, %lld righe di elenco): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f "
       "(obiettivo <= %d); altri messaggi: %d %s\n",
-      nome, kDipendenti, static_cast<long long>(righe), corsa, lettura, rapporto, obiettivo, host.altri,
+      nome, kDipendentiDm10, static_cast<long long>(righe), corsa, lettura, rapporto, obiettivo, host.altri,
       qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kDipendenti = 10000;
+constexpr int kDipendentiDma = 10000;
 
 QString recordC(int n) {
   QString r = QStringLiteral("C00743110157123451") + QString::number(n).rightJustified(8, QLatin1Char('0'));
@@ -35,8 +35,8 @@ void DmaFileDefinitivo(benchmark::State& state) {
   support::ScriptedHost host;
   QTemporaryDir dir;
   QStringList c;
-  c.reserve(kDipendenti);
-  for (int n = 1; n <= kDipendenti; ++n) c << recordC(n);
+  c.reserve(kDipendentiDma);
+  for (int n = 1; n <= kDipendentiDma; ++n) c << recordC(n);
   const QString a = returns::Chiudi_Record_Telematico(QStringLiteral("A               INP1201"));
   const QString b0 = returns::Chiudi_Record_Telematico(QStringLiteral("B").leftJustified(967) +
                                                        QString(32, QLatin1Char('0')));
@@ -64,7 +64,7 @@ void DmaFileDefinitivo(benchmark::State& state) {
     t.restart();
     {
       QByteArray tutto;
-      tutto.reserve(qsizetype(kDipendenti + 3) * returns::Lunghezza_Record_Telematico);
+      tutto.reserve(qsizetype(kDipendentiDma + 3) * returns::Lunghezza_Record_Telematico);
       tutto += returns::Byte_Record_Telematico(a);
       tutto += returns::Byte_Record_Telematico(b);
       for (const QString& r : c) tutto += returns::Byte_Record_Telematico(r);
@@ -82,7 +82,7 @@ void DmaFileDefinitivo(benchmark::State& state) {
   state.counters["scrittore_ms"] = scrittore;
   state.counters["semplice_ms"] = semplice;
   state.counters["rapporto"] = semplice > 0 ? scrittore / semplice : 0;
-  std::printf("DMA file of %d employees: writer %.1f ms, plain write %.1f ms, ratio %.2f\n", kDipendenti,
+  std::printf("DMA file of %d employees: writer %.1f ms, plain write %.1f ms, ratio %.2f\n", kDipendentiDma,
               scrittore, semplice, semplice > 0 ? scrittore / semplice : 0.0);
 }
 

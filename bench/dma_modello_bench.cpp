@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kDipendenti = 1000;
+constexpr int kDipendentiModelloDma = 1000;
 
 // One field of a month's DMA of an employee: record number, group, section, field number, value.
 struct Campo {
@@ -24,7 +24,7 @@ struct Campo {
 std::vector<Campo> campiDelMese() {
   std::vector<Campo> campi;
   const auto quattro = [](int n) { return QString::number(n).rightJustified(4, QLatin1Char('0')); };
-  for (int i = 1; i <= kDipendenti; ++i) {
+  for (int i = 1; i <= kDipendentiModelloDma; ++i) {
     const QString dip = QString::number(900000 + i);
     for (int n = 1; n <= 17; ++n)
       if (n != 10 && n != 14 && n != 16)

@@ -10,7 +10,7 @@
 
 namespace {
 
-class HostSilenzioso : public support::ScriptedHost {
+class Host770 : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int, const QString&) override {
     if (messaggi++ == 0) primo = testo;
@@ -20,7 +20,7 @@ class HostSilenzioso : public support::ScriptedHost {
   QString primo;
 };
 
-constexpr int kDipendenti = 300;
+constexpr int kDipendenti770 = 300;
 
 // The CUD 2013 of 300 employees: the personal data, the fiscal part of record G part B and the INPS
 // data, 125 rows each.
@@ -29,7 +29,7 @@ void generaCud(platform::db::Connessione& c) {
   const QString numeri = QStringLiteral(
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1), "
                              "f(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM f WHERE j < 110) ")
-                             .arg(kDipendenti);
+                             .arg(kDipendenti770);
   const QString inserisci = QStringLiteral(
       "INSERT INTO tb_sti_st_mod (fs_stm_dip_id, fs_stm_key, fs_stm_anno, fs_stm_anno_sel, fs_stm_mese, "
       "fs_stm_key1, fs_stm_key2, fs_stm_stbst_id, fs_stm_gru, fs_stm_stbcam_id, fs_stm_scam, fs_stm_cam_s) ");
@@ -54,7 +54,7 @@ void generaCud(platform::db::Connessione& c) {
 // The employee scan of 300 CUDs, parts A, B and C section 1 with the control print's checks,
 // against a plain read of the CUD rows of the month.
 void Scansione770(benchmark::State& state) {
-  HostSilenzioso host;
+  Host770 host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();
@@ -82,7 +82,7 @@ void Scansione770(benchmark::State& state) {
     lettura = double(t.nsecsElapsed()) / 1e6;
     t.restart();
     s.PrRiga = 0;
-    for (int i = 1; i <= kDipendenti; ++i) {
+    for (int i = 1; i <= kDipendenti770; ++i) {
       s.Cud.Nuovo_Dipendente(QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')), QStringLiteral("COGNOME"),
                              QStringLiteral("NOME"));
       int fine = 0;
@@ -96,7 +96,7 @@ void Scansione770(benchmark::State& state) {
   std::printf(
       "Scansione 770 (%d dipendenti, %d trattati, %lld caratteri, %d righe di controllo): %.0f ms, lettura "
       "semplice: %.0f ms, rapporto %.2f; messaggi: %d %s\n",
-      kDipendenti, s.PrRiga, static_cast<long long>(caratteri), righe, scansione, lettura,
+      kDipendenti770, s.PrRiga, static_cast<long long>(caratteri), righe, scansione, lettura,
       lettura > 0 ? scansione / lettura : 0, host.messaggi,
       qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }

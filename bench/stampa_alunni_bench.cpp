@@ -13,7 +13,7 @@ namespace {
 // The host of the run: every message box is answered OK and counted by its text, so that the data
 // the generator leaves without a value (a disability without a grade, a school without classes)
 // does not stop the run; the messages are listed at the end.
-class HostSilenzioso : public support::ScriptedHost {
+class HostAlunni : public support::ScriptedHost {
  public:
   int messageBox(const QString& text, int, const QString&) override {
     ++messaggi[text];
@@ -42,7 +42,7 @@ QString tuttiICodici(int ultimo) {
 // the students attending in the demo's school year, against a plain read of the same rows in the
 // same process. The ratio is printed; the aim is at most 2.
 void StampaAlunniCurricolo(benchmark::State& state) {
-  HostSilenzioso host;
+  HostAlunni host;
   bench::BancoStampa banco(host, int(state.range(0)));
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();

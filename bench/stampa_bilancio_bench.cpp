@@ -8,7 +8,7 @@
 
 namespace {
 
-class HostSilenzioso : public support::ScriptedHost {
+class HostBilancio : public support::ScriptedHost {
  public:
   int messageBox(const QString&, int, const QString&) override { return platform::mb::Ok; }
 };
@@ -84,7 +84,7 @@ void generaBilancio(platform::db::Connessione& c, int impegni, int anno) {
 // by account, of every school of the year to the preview, against a plain read of the commitments,
 // their rows, the orders and their rows in the same process. The ratio is printed; the aim is at most 2.
 void StampaBilancioImpegniMandati(benchmark::State& state) {
-  HostSilenzioso host;
+  HostBilancio host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();

@@ -8,7 +8,7 @@
 
 namespace {
 
-class HostSilenzioso : public support::ScriptedHost {
+class HostInventario : public support::ScriptedHost {
  public:
   int messageBox(const QString&, int, const QString&) override { return platform::mb::Ok; }
 };
@@ -16,7 +16,7 @@ class HostSilenzioso : public support::ScriptedHost {
 // The two built-in definitions with the summary, every school and inventory to the preview, against a
 // plain read of the same rows in the same process. The aim for both is at most 2.
 void StampaInventario(benchmark::State& state) {
-  HostSilenzioso host;
+  HostInventario host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();

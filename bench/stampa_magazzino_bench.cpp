@@ -8,7 +8,7 @@
 
 namespace {
 
-class HostSilenzioso : public support::ScriptedHost {
+class HostMagazzino : public support::ScriptedHost {
  public:
   int messageBox(const QString&, int, const QString&) override { return platform::mb::Ok; }
 };
@@ -47,7 +47,7 @@ void generaMagazzino(platform::db::Connessione& c, int articoli, int anno) {
 // preview, against a plain read of the articles and of their movements of the year in the same
 // process. The ratio is printed; the aim is at most 2.
 void StampaMagazzinoProgressivi(benchmark::State& state) {
-  HostSilenzioso host;
+  HostMagazzino host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();

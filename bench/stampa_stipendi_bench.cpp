@@ -11,7 +11,7 @@
 namespace {
 
 // Every message box is answered OK and counted by its text; the messages are listed at the end.
-class HostSilenzioso : public support::ScriptedHost {
+class HostStipendi : public support::ScriptedHost {
  public:
   int messageBox(const QString& text, int, const QString&) override {
     ++messaggi[text];
@@ -25,7 +25,7 @@ class HostSilenzioso : public support::ScriptedHost {
 // printed; the aim is at most 2.
 void stampaTabella(benchmark::State& state, int definizione, const QList<std::pair<QString, QString>>& dettagli,
                    bool conguaglio = false) {
-  HostSilenzioso host;
+  HostStipendi host;
   bench::BancoStampa banco(host, 10);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();

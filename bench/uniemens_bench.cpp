@@ -13,7 +13,7 @@
 
 namespace {
 
-class HostSilenzioso : public support::ScriptedHost {
+class HostUniemens : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int, const QString&) override {
     if (messaggi++ == 0) primo = testo;
@@ -23,7 +23,7 @@ class HostSilenzioso : public support::ScriptedHost {
   QString primo;
 };
 
-constexpr int kDipendenti = 300;
+constexpr int kDipendentiUniemens = 300;
 
 // March 2009 for 300 employees: a payroll summary, two withholdings, the TFR details (two rows that
 // continue each other; every third employee part time with a row of its own) and an absence.
@@ -31,7 +31,7 @@ void generaMese(platform::db::Connessione& c) {
   c.beginTrans();
   const QString numeri =
       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) ")
-          .arg(kDipendenti);
+          .arg(kDipendentiUniemens);
   c.execute(
       QStringLiteral("INSERT INTO tb_usr_user (fs_user_id, fs_user_cod_mec, fs_user_tipo, fs_user_nome, "
                      "fs_user_cod_fis, fs_user_cap, fs_user_com_id) SELECT 'IST901', 'PGIC90100X', 'ISTITUTO', "
@@ -76,7 +76,7 @@ void generaMese(platform::db::Connessione& c) {
 // set as the listing lines would, the periods, absences and theoretical pay read for each, the day
 // fields stored and the file put in place; against a plain read of the month's payroll, withholding, TFR-detail and absence rows.
 void UniEmensIndividuale(benchmark::State& state) {
-  HostSilenzioso host;
+  HostUniemens host;
   bench::BancoStampa banco(host, 1);
   platform::Ambiente& ambiente = banco.ambiente;
   auto& c = ambiente.connessione();
@@ -126,7 +126,7 @@ void UniEmensIndividuale(benchmark::State& state) {
     w.Imposta_Denuncia([&denunce](returns::monthly::Scrittore_Emens& sw, int TpSer, const QString& dip,
                                   returns::monthly::Righe_Xml& r) { denunce(sw, TpSer, dip, r); });
     w.Scrivi_Files_Emens(returns::monthly::Record_Apertura, 0, {});
-    for (int i = 1; i <= kDipendenti; ++i) {
+    for (int i = 1; i <= kDipendentiUniemens; ++i) {
       const bool part = i % 3 == 0;
       returns::monthly::Erase_Vettori(denunce.Emens);
       denunce.Emens.Imponibili_Emens[part ? 1 : 0] = 2000 + i;
@@ -147,7 +147,7 @@ void UniEmensIndividuale(benchmark::State& state) {
   std::printf(
       "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
       "< 50 ms); messaggi: %d %s\n",
-      kDipendenti, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi,
+      kDipendentiUniemens, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi,
       qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }
 BENCHMARK(UniEmensIndividuale)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

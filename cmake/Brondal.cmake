@@ -26,7 +26,9 @@ function(brondal_use_pch target kind)
                    <QtCore/QList> <QtCore/QHash> <QtCore/QFile> <QtCore/QDir> <QtCore/QFileInfo>
                    <vector> <string> <memory> <functional>)
   set(widgets_headers <QtCore> <QtSql> <QtWidgets>)
-  set(test_headers <gtest/gtest.h> <gmock/gmock.h>)
+  # The test framework's own header only: no test uses gmock's matchers, and each file compiled on
+  # these headers loads them whole (a test that wants the matchers includes gmock itself).
+  set(test_headers <gtest/gtest.h>)
   if(kind STREQUAL "widgets")
     set(var BRONDAL_PCH_WIDGETS_TARGET)
     set(headers ${widgets_headers})
@@ -110,7 +112,7 @@ function(brondal_tests name)
   else()
     brondal_use_pch(${name} tests_core)
   endif()
-  brondal_discover_tests(${name} PROPERTIES PROCESSORS ${BRONDAL_TEST_SLOTS})
+  brondal_discover_tests(${name} UNIT PROPERTIES PROCESSORS ${BRONDAL_TEST_SLOTS})
 endfunction()
 
 # The prefix every test program is started through, when its tests are listed and when each one
@@ -124,14 +126,39 @@ else()
 endif()
 list(APPEND BRONDAL_TEST_PREFIX QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8)
 
-# brondal_discover_tests(<target> [TEST_PREFIX <prefix>] PROPERTIES <name> <value>...)
+# Where the unit tests make their own folders (TMPDIR: QTemporaryDir and QTemporaryFile). Each test
+# makes and removes a few dozen files and a copy of the demo database; on a disk file system that
+# costs more CPU than most tests themselves (the journal, the search for a free inode among those of
+# the thousands of tests before it), on the memory file system /dev/shm a fraction of it. What a test
+# reads back is the same. Used when /dev/shm is a memory file system the tests may write with room
+# to spare (1 GB free when the build is configured); BRONDAL_TEST_TMPDIR names another folder, and
+# "-" keeps the system's own.
+set(BRONDAL_TEST_TMPDIR "" CACHE STRING "Folder of the unit tests' temporary files (empty: /dev/shm when it fits, -: the system's)")
+set(BRONDAL_UNIT_TEST_TMPDIR "")
+if(BRONDAL_TEST_TMPDIR STREQUAL "")
+  if(IS_DIRECTORY /dev/shm)
+    execute_process(COMMAND stat -f -c %T /dev/shm OUTPUT_VARIABLE shm_type OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET)
+    execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE shm_df ERROR_QUIET)
+    execute_process(COMMAND test -w /dev/shm RESULT_VARIABLE shm_not_writable)
+    string(REGEX MATCH "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)" shm_free "${shm_df}")
+    if(shm_type STREQUAL "tmpfs" AND shm_not_writable EQUAL 0 AND CMAKE_MATCH_1 GREATER_EQUAL 1048576)
+      set(BRONDAL_UNIT_TEST_TMPDIR /dev/shm)
+    endif()
+  endif()
+elseif(NOT BRONDAL_TEST_TMPDIR STREQUAL "-")
+  set(BRONDAL_UNIT_TEST_TMPDIR ${BRONDAL_TEST_TMPDIR})
+endif()
+
+# brondal_discover_tests(<target> [UNIT] [TEST_PREFIX <prefix>] PROPERTIES <name> <value>...)
 # Registers the tests of a test program with ctest (listed when ctest starts), each started through
-# the prefix above. gtest_discover_tests writes every element of PROPERTIES as a word of its own, so
-# a value that is a list (an ENVIRONMENT of two variables) would split and shift every name and value
-# after it, and those properties would be silently lost: the environment comes from the prefix, and
-# a name that is not a property name stops the configuring.
+# the prefix above; UNIT (the unit tests) with their temporary files in BRONDAL_UNIT_TEST_TMPDIR.
+# gtest_discover_tests writes every element of PROPERTIES as a word of its own, so a value that is a
+# list (an ENVIRONMENT of two variables) would split and shift every name and value after it, and
+# those properties would be silently lost: the environment comes from the prefix, and a name that is
+# not a property name stops the configuring.
 function(brondal_discover_tests target)
-  cmake_parse_arguments(ARG "" "TEST_PREFIX" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "UNIT" "TEST_PREFIX" "PROPERTIES" ${ARGN})
   list(LENGTH ARG_PROPERTIES count)
   math(EXPR odd "${count} % 2")
   if(odd)
@@ -145,7 +172,11 @@ function(brondal_discover_tests target)
     endif()
     math(EXPR index "${index} + 2")
   endwhile()
-  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${BRONDAL_TEST_PREFIX})
+  set(emulator ${BRONDAL_TEST_PREFIX})
+  if(ARG_UNIT AND NOT BRONDAL_UNIT_TEST_TMPDIR STREQUAL "")
+    list(APPEND emulator TMPDIR=${BRONDAL_UNIT_TEST_TMPDIR})
+  endif()
+  set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})
   set(prefix)
   if(DEFINED ARG_TEST_PREFIX)
     set(prefix TEST_PREFIX ${ARG_TEST_PREFIX})

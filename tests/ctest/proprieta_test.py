@@ -2,9 +2,10 @@
 """What ctest knows of every test, as the test command relies on it: the end-to-end flows start
 first (their cost), have their own time limit and take one of ctest's slots; every other test of a
 test program takes the slots the build gave it; every test of a test program is started through the
-prefix that gives it the offscreen platform and a UTF-8 locale.
+prefix that gives it the offscreen platform and a UTF-8 locale, and every unit test its temporary
+files in the folder the build chose for them (none: the system's), where no flow has them.
 
-Usage: proprieta_test.py <ctest> <build folder> <slots of a unit test>"""
+Usage: proprieta_test.py <ctest> <build folder> <slots of a unit test> [<unit tests' TMPDIR>]"""
 
 import json
 import subprocess
@@ -13,6 +14,7 @@ import sys
 
 def main():
     ctest, build, slots = sys.argv[1], sys.argv[2], int(sys.argv[3])
+    cartella = sys.argv[4] if len(sys.argv) > 4 else ""
     listed = subprocess.run([ctest, "--test-dir", build, "-N", "--show-only=json-v1"],
                             capture_output=True, text=True)
     if listed.returncode != 0:
@@ -29,6 +31,10 @@ def main():
         properties = {p["name"]: p["value"] for p in test.get("properties", [])}
         if "QT_QPA_PLATFORM=offscreen" not in command or "LC_ALL=C.UTF-8" not in command:
             faults.append(f"{name}: not started with the offscreen platform and the UTF-8 locale")
+        tmpdir = [word for word in command if word.startswith("TMPDIR=")]
+        expected = [f"TMPDIR={cartella}"] if cartella and not name.startswith("e2e.") else []
+        if tmpdir != expected:
+            faults.append(f"{name}: temporary files in {tmpdir or 'the system folder'} instead of {expected or 'the system folder'}")
         if name.startswith("e2e."):
             flows += 1
             if properties.get("COST") != 1000:
