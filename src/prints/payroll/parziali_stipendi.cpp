@@ -272,13 +272,13 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     if (n < filtrate.size() && filtrate[n]) {
       esclusa = false;
     } else {
-    try {
+      try {
         esclusa = Riga_Esclusa(dettaglio(rs, c, liquidazioni), riepilogo);
-    } catch (const platform::Errore& e) {
-      shell::Mostra_Errore_Sub(
-          ambiente,
-          liquidazioni ? QStringLiteral("filtra_Liquidazioni") : QStringLiteral("filtra_Voci_Retrib"), e);
-    }
+      } catch (const platform::Errore& e) {
+        shell::Mostra_Errore_Sub(
+            ambiente,
+            liquidazioni ? QStringLiteral("filtra_Liquidazioni") : QStringLiteral("filtra_Voci_Retrib"), e);
+      }
     }
     if (esclusa) continue;
 
