@@ -103,8 +103,8 @@ void AnteprimaPersonalePrimaPagina(benchmark::State& state) {
     auto* testo =
         anteprima ? qobject_cast<QPlainTextEdit*>(anteprima->widgetOf(video->Testo_Video)) : nullptr;
     if (!testo) {
-      for (const auto& [testo, volte] : host.messaggi)
-        std::printf("messaggio (%d volte): %s\n", volte, qPrintable(testo.simplified()));
+      for (const auto& [messaggio, volte] : host.messaggi)
+        std::printf("messaggio (%d volte): %s\n", volte, qPrintable(messaggio.simplified()));
       for (platform::Form* aperta : host.openForms())
         std::printf("finestra aperta: %s\n", qPrintable(aperta->name()));
       state.SkipWithError("l'anteprima non si è aperta");

@@ -65,7 +65,7 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
     for (int segno = 0; segno < segni_; ++segno)
       if (tutte_.value(chiavi_ + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
   }
-  for (const QString& chiave : sparse) indice_.remove(chiave);
+  for (const QString& divisa : sparse) indice_.remove(divisa);
   divise_ = !sparse.isEmpty();
 }
 
