@@ -11,4 +11,13 @@ namespace platform::text {
 // at most 15 significant digits), a boolean as "Vero"/"Falso", Null as "".
 QString valueToText(const QVariant& value);
 
+// The text with its ASCII letters in lower case, as SQLite's comparison without case (NOCASE) folds
+// them; every other character stays as it is.
+inline QString foldAscii(const QString& text) {
+  QString t = text;
+  for (QChar& c : t)
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(char16_t(c.unicode() + ('a' - 'A')));
+  return t;
+}
+
 }  // namespace platform::text

@@ -24,14 +24,6 @@ namespace prints::payroll {
 
 namespace {
 
-// The texts as the database compares its codes: without regard to case, ASCII letters only.
-QString piegato(const QString& testo) {
-  QString t = testo;
-  for (QChar& c : t)
-    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
-  return t;
-}
-
 // Every employee with pay summaries in the year typed, with his withholding rows of the year in
 // the order of a summary's own read.
 const QString kRitenuteAnno = QStringLiteral(
@@ -82,9 +74,9 @@ std::optional<QHash<QString, Riga_Ritenuta>> righeDellaCorsa(QVSTSTST& f) {
     if (tutte != nullptr && tutte->conosce(id)) {
       try {
         for (platform::db::Recordset rs = tutte->righe(id); !rs.eof(); rs.moveNext()) {
-          Riga_Irit r{piegato(rs.text(QStringLiteral("fs_rtir_mese"))),
-                      piegato(rs.text(QStringLiteral("fs_rtir_ist_liq"))),
-                      piegato(rs.text(QStringLiteral("fs_rtir_strl_id"))),
+          Riga_Irit r{platform::text::foldAscii(rs.text(QStringLiteral("fs_rtir_mese"))),
+                      platform::text::foldAscii(rs.text(QStringLiteral("fs_rtir_ist_liq"))),
+                      platform::text::foldAscii(rs.text(QStringLiteral("fs_rtir_strl_id"))),
                       rs.text(QStringLiteral("fs_rtir_rit_id")),
                       {}};
           for (const QString& colonna : Colonne_Ritenuta()) r.riga.insert(colonna, rs.value(colonna));
@@ -98,9 +90,9 @@ std::optional<QHash<QString, Riga_Ritenuta>> righeDellaCorsa(QVSTSTST& f) {
     }
   }
   if (!corsa->lette) return std::nullopt;
-  const QString mese = piegato(platform::text::valueToText(chiave[2]));
-  const QString scuola = piegato(platform::text::valueToText(chiave[3]));
-  const QString struttura = piegato(platform::text::valueToText(chiave[4]));
+  const QString mese = platform::text::foldAscii(platform::text::valueToText(chiave[2]));
+  const QString scuola = platform::text::foldAscii(platform::text::valueToText(chiave[3]));
+  const QString struttura = platform::text::foldAscii(platform::text::valueToText(chiave[4]));
   QHash<QString, Riga_Ritenuta> righe;
   for (const Riga_Irit& r : corsa->righe)
     if (r.mese == mese && r.scuola == scuola && r.struttura == struttura && !righe.contains(r.codice))

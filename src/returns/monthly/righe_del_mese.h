@@ -26,12 +26,7 @@
 namespace returns::monthly {
 
 // ASCII letters folded, as SQLite's comparison without case (NOCASE) folds them.
-inline QString Piega_Ascii(const QString& testo) {
-  QString t = testo;
-  for (QChar& c : t)
-    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(char16_t(c.unicode() + ('a' - 'A')));
-  return t;
-}
+inline QString Piega_Ascii(const QString& testo) { return platform::text::foldAscii(testo); }
 
 // The rows of one month's read, by the exact text of their key.
 template <class Riga>
