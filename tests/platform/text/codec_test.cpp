@@ -90,9 +90,14 @@ TEST(Codec, EmptyText) {
 TEST(Codec, MixedTextsAtEveryPlaceGiveTheBytesOfTheirCharactersOneByOne) {
   // ASCII runs broken by other characters at every offset and length: the whole text gives the
   // bytes of its characters encoded alone.
-  const QString pezzi[] = {QStringLiteral("a"), QStringLiteral("\u20ac"), QStringLiteral("\u00e8"),
-                           QString(QChar(0x7f)), QString(QChar(0x80)), QStringLiteral("\u4e2d"),
-                           QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xD800))};
+  const QString pezzi[] = {QStringLiteral("a"),
+                           QStringLiteral("\u20ac"),
+                           QStringLiteral("\u00e8"),
+                           QString(QChar(0x7f)),
+                           QString(QChar(0x80)),
+                           QStringLiteral("\u4e2d"),
+                           QString::fromUtf8("\xF0\x9F\x98\x80"),
+                           QString(QChar(0xD800))};
   quint32 seme = 20261220;
   const auto caso = [&seme](quint32 n) {
     seme = seme * 1664525u + 1013904223u;

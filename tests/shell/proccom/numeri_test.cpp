@@ -131,7 +131,8 @@ TEST(ValoreIniziale, OgniNumeroComeLoLeggeLaConversioneDelTesto) {
     const qsizetype inizio = i;
     if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+'))) ++i;
     bool cifre = false;
-    for (; i < testo.size() && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); ++i) cifre = true;
+    for (; i < testo.size() && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); ++i)
+      cifre = true;
     if (i < testo.size() && testo[i] == QLatin1Char('.'))
       for (++i; i < testo.size() && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); ++i)
         cifre = true;
@@ -139,11 +140,19 @@ TEST(ValoreIniziale, OgniNumeroComeLoLeggeLaConversioneDelTesto) {
     const double valore = cifre ? testo.mid(inizio, i - inizio).toDouble(&ok) : 0;
     return ok ? valore : 0.0;
   };
-  QStringList testi{QStringLiteral("-0"),    QStringLiteral("+0.0"), QStringLiteral("5."),
-                    QStringLiteral(".5"),    QStringLiteral("-.25"), QStringLiteral("007"),
-                    QStringLiteral("0.1"),   QStringLiteral("0.3"),  QStringLiteral("999999999999999"),
-                    QStringLiteral("1234567890123456"), QStringLiteral("0.0000000000000000000001"),
-                    QStringLiteral("0.00000000000000000000001"), QStringLiteral("1.7976931348623157"),
+  QStringList testi{QStringLiteral("-0"),
+                    QStringLiteral("+0.0"),
+                    QStringLiteral("5."),
+                    QStringLiteral(".5"),
+                    QStringLiteral("-.25"),
+                    QStringLiteral("007"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("0.3"),
+                    QStringLiteral("999999999999999"),
+                    QStringLiteral("1234567890123456"),
+                    QStringLiteral("0.0000000000000000000001"),
+                    QStringLiteral("0.00000000000000000000001"),
+                    QStringLiteral("1.7976931348623157"),
                     QStringLiteral("  -12.50 euro")};
   quint32 seme = 770;
   const auto caso = [&seme](quint32 n) {
