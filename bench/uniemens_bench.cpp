@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -103,6 +104,13 @@ void UniEmensIndividuale(benchmark::State& state) {
       returns::monthly::Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_SOURCE_DATA_DIR "/Elementi.txt"));
   double scrittura = 0;
   double lettura = 0;
+  double cpu = 0;
+  // The process's CPU time of the writing: on a shared machine it swings less than the clock.
+  const auto cpuMs = [] {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+  };
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
@@ -117,6 +125,7 @@ void UniEmensIndividuale(benchmark::State& state) {
     benchmark::DoNotOptimize(letti);
     lettura = double(t.nsecsElapsed()) / 1e6;
     t.restart();
+    const double cpuPrima = cpuMs();
     // The scan runs inside one run of the lookup memory, as the window's OK opens it.
     output::Memo_Letture::Corsa corsa(ambiente);
     returns::monthly::Tabella_Totali_DM10 totali{};
@@ -140,14 +149,16 @@ void UniEmensIndividuale(benchmark::State& state) {
     }
     w.Scrivi_Files_Emens(returns::monthly::Record_Chiusura, 0, {});
     scrittura = double(t.nsecsElapsed()) / 1e6;
+    cpu = cpuMs() - cpuPrima;
   }
   state.counters["lettura_ms"] = lettura;
   state.counters["scrittura_ms"] = scrittura;
+  state.counters["cpu_ms"] = cpu;
   state.counters["rapporto"] = lettura > 0 ? scrittura / lettura : 0;
   std::printf(
       "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
-      "< 50 ms); messaggi: %d %s\n",
-      kDipendentiUniemens, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, host.messaggi,
+      "< 50 ms), CPU %.0f ms; messaggi: %d %s\n",
+      kDipendentiUniemens, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, cpu, host.messaggi,
       qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
 }
 BENCHMARK(UniEmensIndividuale)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -9,8 +9,10 @@
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 namespace returns {
@@ -98,15 +100,29 @@ const QStringList& colonneDipendente() {
   return c;
 }
 
+// The employees of the run's staff read already looked up, by their code as asked: a run asks for
+// each of them several times, and every later lookup shares the first one's answer.
+struct Dipendenti_Della_Corsa {
+  QHash<QString, std::shared_ptr<const output::Lettura_Codice>> letti;
+};
+
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
 // (no run writes them); an employee that read does not know, and every one outside a run, from his
 // own keyed read.
-output::Lettura_Codice dipendente(platform::Ambiente& ambiente, const QString& id) {
-  const output::Righe_Per_Chiave* tutti = output::memo_letture(ambiente).righe(
+std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& ambiente, const QString& id) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  Dipendenti_Della_Corsa* corsa = memo.dellaCorsa<Dipendenti_Della_Corsa>();
+  if (corsa != nullptr)
+    if (const auto letto = corsa->letti.constFind(id); letto != corsa->letti.constEnd()) return *letto;
+  const output::Righe_Per_Chiave* tutti = memo.righe(
       ambiente.connessione(), QStringLiteral("SELECT fs_dip_id, * FROM tb_cnl_dip ORDER BY fs_dip_id"));
-  if (tutti && tutti->conosce(id)) return tutti->prima(id, colonneDipendente());
-  return lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id,
-                 colonneDipendente());
+  if (tutti && tutti->conosce(id)) {
+    auto letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    if (corsa != nullptr) corsa->letti.insert(id, letto);
+    return letto;
+  }
+  return std::make_shared<const output::Lettura_Codice>(
+      lettura(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonneDipendente()));
 }
 
 }  // namespace
@@ -199,7 +215,7 @@ void selettoreDipendente(platform::Ambiente& ambiente, const output::Lettura_Cod
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, QString& id,
                          std::initializer_list<std::pair<QString*, int>> campi) {
   for (const auto& [Descr, Tp] : campi) Descr->clear();
-  std::optional<output::Lettura_Codice> rs;
+  std::shared_ptr<const output::Lettura_Codice> rs;
   try {
     rs = dipendente(ambiente, id);
     while (!trovata(*rs) && id.size() < 8) {

@@ -63,6 +63,13 @@ void Connessione::open(const ConnectionSettings& settings) {
     if (!settings.password.isEmpty()) engine->db().setPassword(settings.password);
   }
   engine->open();
+  if (settings.backend == Backend::Sqlite) {
+    // A page cache of 16 MB for the connection (SQLite's own is 2 MB): a large write kept in one
+    // transaction, such as a month's UniEmens day fields, stays in memory until its commit instead
+    // of spilling half-done pages to the file. It only grows as pages are used; durability is the
+    // same.
+    engine->run(QStringLiteral("PRAGMA cache_size = -16384"));
+  }
   d->engine = std::move(engine);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text/codec.h"
 
 #include <array>
+#include <cstring>
 
 namespace platform::text {
 
@@ -30,13 +31,27 @@ QByteArray toWindows1252(QStringView text) {
   const qsizetype n = text.size();
   QByteArray out(n, Qt::Uninitialized);
   char* p = out.data();
+  const char16_t* units = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
-    const char16_t u = text[i].unicode();
+    // Plain ASCII, the bulk of every file, four characters at a time.
+    while (i + 4 <= n) {
+      quint64 quattro;
+      std::memcpy(&quattro, units + i, sizeof quattro);
+      if ((quattro & 0xFF80FF80FF80FF80ULL) != 0) break;
+      p[0] = static_cast<char>(units[i]);
+      p[1] = static_cast<char>(units[i + 1]);
+      p[2] = static_cast<char>(units[i + 2]);
+      p[3] = static_cast<char>(units[i + 3]);
+      p += 4;
+      i += 4;
+    }
+    if (i >= n) break;
+    const char16_t u = units[i];
     if (u < 0x80) {
       *p++ = static_cast<char>(u);
       continue;
     }
-    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) ++i;
+    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) ++i;
     const unsigned char b = QChar::isSurrogate(u) ? 0 : byteOf(u);
     *p++ = b != 0 ? static_cast<char>(b) : '?';
   }

@@ -69,6 +69,13 @@ int Numero_Settimana(const QDate& giorno) {
   return 1 + 1 + int(domenica.daysTo(giorno) / 7);
 }
 
+int Numero_Settimana_Seguente(const QDate& giorno, int numero) {
+  const QDate dopo = giorno.addDays(1);
+  if (dopo.year() != giorno.year()) return Numero_Settimana(dopo);
+  // Every Sunday from 2 January on is one of those counted; 1 January is a new year's first day.
+  return dopo.dayOfWeek() == 7 ? numero + 1 : numero;
+}
+
 Denunce_Emens::Denunce_Emens(platform::Ambiente& ambiente, Dati_Denunce dati, Mostra_Dialogo_Cococo dialogo)
     : ambiente_(ambiente), dati_(std::move(dati)), dialogo_(std::move(dialogo)) {
   if (!dialogo_) dialogo_ = [this](int modo, Scambio_Dialogo_Cococo& s) { Apri_Cococo(ambiente_, modo, s); };
@@ -261,8 +268,10 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
       if (i == 0) primo = periodo.left(10);
       ultimo = periodo.mid(10, 10);
       const QDate fine = comeData(periodo.mid(10, 10));
-      for (QDate g = comeData(periodo.left(10)); g.isValid() && g <= fine; g = g.addDays(1)) {
-        const int n = Numero_Settimana(g);
+      QDate g = comeData(periodo.left(10));
+      // The number worked out for the first day, then carried from day to day.
+      for (int n = g.isValid() ? Numero_Settimana(g) : 0; g.isValid() && g <= fine;
+           n = Numero_Settimana_Seguente(g, n), g = g.addDays(1)) {
         if (n <= piuAlta) continue;
         piuAlta = n;
         ++settimane;

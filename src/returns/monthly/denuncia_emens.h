@@ -77,5 +77,8 @@ class Denunce_Emens {
 
 // The week number of a day: 1 plus the Sundays from 2 January of its year up to the day.
 int Numero_Settimana(const QDate& giorno);
+// The week number of the day after `giorno`, whose number is `numero`: the same but on a Sunday of
+// the same year, when it grows by one, and in a new year, which starts again.
+int Numero_Settimana_Seguente(const QDate& giorno, int numero);
 
 }  // namespace returns::monthly

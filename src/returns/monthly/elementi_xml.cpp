@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace returns::monthly {
 
 namespace {
@@ -180,48 +182,97 @@ void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QS
                        int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione) {
   const QString* trovato = vocabolario.Nome_Trovato(Tp_Tb, Cod_El);
   if (trovato == nullptr) return;
-  const QString& nome = *trovato;
-  // The line is built in place: the returns write thousands of them.
-  const int rientro = qMax(Ind_El, 0);
-  // A text that grows line by line keeps its own growth; a single line gets its room at once.
-  if (testo.isEmpty()) testo.reserve(rientro + 2 * nome.size() + Val_El.size() + Composizione.size() + 24);
-  for (int i = 0; i < rientro; ++i) testo += QLatin1Char('\t');
-  const auto attributo = [&](const char* chiave, const QString& valore) {
-    testo += QLatin1Char('<');
-    testo += nome;
-    testo += QLatin1Char(' ');
-    testo += QLatin1String(chiave);
-    testo += QLatin1String("=\"");
-    testo += valore;
-    testo += QLatin1String("\">");
-  };
+  const QStringView nome = *trovato;
+  // The line is built in place, its length known first and its characters copied once: the returns
+  // write thousands of them.
+  const qsizetype rientro = qMax(Ind_El, 0);
+  // The attribute of kinds 3 to 7 and its value.
+  QLatin1String chiave;
+  QStringView valore;
   switch (Tp_El) {
-    case Tag_Apertura:
-      testo += QLatin1Char('<');
-      testo += nome;
-      testo += QLatin1Char('>');
+    case Tag_Elimina:
+      chiave = QLatin1String("Elimina");
+      valore = u"S";
       break;
-    case Tag_Valore:
-      testo += QLatin1Char('<');
-      testo += nome;
-      testo += QLatin1Char('>');
-      testo += Val_El;
-      testo += QLatin1String("</");
-      testo += nome;
-      testo += QLatin1Char('>');
+    case Tag_Tipo:
+      chiave = QLatin1String("Tipo");
+      valore = u"1";
       break;
-    case Tag_Chiusura:
-      testo += QLatin1String("</");
-      testo += nome;
-      testo += QLatin1Char('>');
+    case Tag_Composizione:
+      chiave = QLatin1String("Composizione");
+      valore = Composizione;
       break;
-    case Tag_Elimina: attributo("Elimina", QStringLiteral("S")); break;
-    case Tag_Tipo: attributo("Tipo", QStringLiteral("1")); break;
-    case Tag_Composizione: attributo("Composizione", Composizione); break;
-    case Tag_Giorno: attributo("GG", Val_El); break;
-    case Tag_Causale: attributo("CausaleVariazione", Val_El); break;
+    case Tag_Giorno:
+      chiave = QLatin1String("GG");
+      valore = Val_El;
+      break;
+    case Tag_Causale:
+      chiave = QLatin1String("CausaleVariazione");
+      valore = Val_El;
+      break;
     default: break;
   }
+  qsizetype lunghezza = rientro;
+  switch (Tp_El) {
+    case Tag_Apertura: lunghezza += nome.size() + 2; break;
+    case Tag_Valore: lunghezza += 2 * nome.size() + Val_El.size() + 5; break;
+    case Tag_Chiusura: lunghezza += nome.size() + 3; break;
+    case Tag_Elimina:
+    case Tag_Tipo:
+    case Tag_Composizione:
+    case Tag_Giorno:
+    case Tag_Causale: lunghezza += nome.size() + chiave.size() + valore.size() + 6; break;
+    default: break;
+  }
+  // A text that grows line by line keeps its own growth; a single line gets its room at once.
+  if (testo.isEmpty()) testo.reserve(lunghezza + Composizione.size() + 24);
+  const qsizetype da = testo.size();
+  testo.resize(da + lunghezza);
+  QChar* p = testo.data() + da;
+  const auto latino = [&p](QLatin1String t) {
+    for (const char c : t) *p++ = QLatin1Char(c);
+  };
+  const auto copia = [&p](QStringView t) {
+    std::copy(t.begin(), t.end(), p);
+    p += t.size();
+  };
+  for (qsizetype i = 0; i < rientro; ++i) *p++ = QLatin1Char('\t');
+  switch (Tp_El) {
+    case Tag_Apertura:
+      *p++ = QLatin1Char('<');
+      copia(nome);
+      *p++ = QLatin1Char('>');
+      break;
+    case Tag_Valore:
+      *p++ = QLatin1Char('<');
+      copia(nome);
+      *p++ = QLatin1Char('>');
+      copia(Val_El);
+      latino(QLatin1String("</"));
+      copia(nome);
+      *p++ = QLatin1Char('>');
+      break;
+    case Tag_Chiusura:
+      latino(QLatin1String("</"));
+      copia(nome);
+      *p++ = QLatin1Char('>');
+      break;
+    case Tag_Elimina:
+    case Tag_Tipo:
+    case Tag_Composizione:
+    case Tag_Giorno:
+    case Tag_Causale:
+      *p++ = QLatin1Char('<');
+      copia(nome);
+      *p++ = QLatin1Char(' ');
+      latino(chiave);
+      latino(QLatin1String("=\""));
+      copia(valore);
+      latino(QLatin1String("\">"));
+      break;
+    default: break;
+  }
+  Q_ASSERT(p == testo.constData() + testo.size());
 }
 
 }  // namespace returns::monthly

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 using platform::db::Backend;
 using platform::db::ConnectionSettings;
@@ -132,6 +133,20 @@ TEST(ConnectionOpen, AnOdbcSourceIsADataSourceNameOrAFullConnectionString) {
   direct.open(settingsFor(Backend::Sqlite, file, odbc));
   EXPECT_EQ(
       direct.query(QStringLiteral("SELECT a FROM t WHERE a = ?"), {QStringLiteral("ABC")}).recordCount(), 1);
+}
+
+TEST(ConnectionOpen, AnSqliteConnectionKeepsSixteenMegabytesOfPagesInMemory) {
+  QTemporaryDir cartella;
+  ASSERT_TRUE(cartella.isValid());
+  ConnectionSettings s;
+  s.backend = Backend::Sqlite;
+  s.sqliteFile = cartella.filePath(QStringLiteral("cache.db"));
+  Connessione c;
+  c.open(s);
+  EXPECT_EQ(c.query(QStringLiteral("PRAGMA cache_size")).value(0).toInt(), -16384);
+  // Durability stays SQLite's own: full syncs and a rollback journal.
+  EXPECT_EQ(c.query(QStringLiteral("PRAGMA synchronous")).value(0).toInt(), 2);
+  EXPECT_EQ(c.query(QStringLiteral("PRAGMA journal_mode")).value(0).toString(), QStringLiteral("delete"));
 }
 
 }  // namespace

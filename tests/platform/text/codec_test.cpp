@@ -87,4 +87,36 @@ TEST(Codec, EmptyText) {
   EXPECT_TRUE(fromWindows1252(QByteArray()).isEmpty());
 }
 
+TEST(Codec, MixedTextsAtEveryPlaceGiveTheBytesOfTheirCharactersOneByOne) {
+  // ASCII runs broken by other characters at every offset and length: the whole text gives the
+  // bytes of its characters encoded alone.
+  const QString pezzi[] = {QStringLiteral("a"),
+                           QStringLiteral("\u20ac"),
+                           QStringLiteral("\u00e8"),
+                           QString(QChar(0x7f)),
+                           QString(QChar(0x80)),
+                           QStringLiteral("\u4e2d"),
+                           QString::fromUtf8("\xF0\x9F\x98\x80"),
+                           QString(QChar(0xD800))};
+  quint32 seme = 20261220;
+  const auto caso = [&seme](quint32 n) {
+    seme = seme * 1664525u + 1013904223u;
+    return (seme >> 8) % n;
+  };
+  for (int prova = 0; prova < 400; ++prova) {
+    QString testo;
+    QByteArray atteso;
+    const quint32 lunghezza = caso(40);
+    for (quint32 k = 0; k < lunghezza; ++k) {
+      const QString& pezzo = caso(4) == 0 ? pezzi[caso(8)] : pezzi[0];
+      testo += pezzo;
+      atteso += toWindows1252(QStringView(pezzo));
+    }
+    ASSERT_EQ(toWindows1252(testo), atteso) << testo.toStdString();
+    // The same characters seen from an offset that is not the text's start.
+    if (!testo.isEmpty() && !testo.front().isSurrogate())
+      ASSERT_EQ(toWindows1252(QStringView(testo).mid(1)), atteso.mid(toWindows1252(testo.left(1)).size()));
+  }
+}
+
 }  // namespace

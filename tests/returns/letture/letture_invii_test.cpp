@@ -334,4 +334,24 @@ TEST_F(LettureInvii, PiuSelettoriInUnaLetturaComeUnaChiamataCiascuno) {
   EXPECT_EQ(insieme("123"), QStringLiteral("00000123:RSSMRA80A01G478X|ROSSI|MARIO"));
 }
 
+// The employees a run has looked up are its own: the next run reads the staff again and sees a
+// surname changed between the two.
+TEST_F(LettureInvii, OgniCorsaRileggeIDipendenti) {
+  const auto cognome = [this] {
+    QString id = QStringLiteral("123");
+    QString d;
+    returns::Leggi_Id_Dipendente(ambiente(), id, d, 4);
+    return d;
+  };
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(cognome(), QStringLiteral("ROSSI"));
+    esegui(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_cogn = 'Bianchi' WHERE fs_dip_id = '00000123'"));
+    EXPECT_EQ(cognome(), QStringLiteral("ROSSI"));
+  }
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(cognome(), QStringLiteral("BIANCHI"));
+  EXPECT_EQ(cognome(), QStringLiteral("BIANCHI"));
+}
+
 }  // namespace

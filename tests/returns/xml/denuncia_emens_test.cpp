@@ -362,6 +362,13 @@ TEST(NumeroSettimana, DomenicheDal2Gennaio) {
         << c.anno << "-" << c.mese << "-" << c.giorno;
 }
 
+TEST(NumeroSettimana, IlGiornoDopoHaIlNumeroDiSempre) {
+  // Carried from day to day across every year end, Sunday 1 January included (2006, 2012, 2017).
+  for (QDate g(1999, 12, 1); g < QDate(2041, 1, 31); g = g.addDays(1))
+    ASSERT_EQ(Numero_Settimana_Seguente(g, Numero_Settimana(g)), Numero_Settimana(g.addDays(1)))
+        << g.toString(Qt::ISODate).toStdString();
+}
+
 }  // namespace
 
 namespace {

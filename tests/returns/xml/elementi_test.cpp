@@ -185,4 +185,34 @@ TEST(VocabolarioConsegnato, RigheChiuseDaCrLfSoloAscii) {
   }
 }
 
+TEST(AccodaRigaEmens, UnTestoCheCresceRigaPerRigaTieneLeRigheUnaDopoLAltra) {
+  Vocabolario_Emens v;
+  v.Imposta(Tabella_Emens, QStringLiteral("022"), QStringLiteral("Alfa"));
+  v.Imposta(Tabella_Emens, QStringLiteral("148"), QStringLiteral("PosizioneContributivaLunga"));
+  v.Imposta(Tabella_Dma, QStringLiteral("007"), QStringLiteral("D\u00e8"));
+  const QStringList valori{QString(), QStringLiteral("7"), QStringLiteral("Caff\u00e8 & \u20ac"),
+                           QString(300, QLatin1Char('x'))};
+  const QStringList codici{QStringLiteral("022"), QStringLiteral("148"), QStringLiteral("007"),
+                           QStringLiteral("055")};
+  // Every kind, indentation, value and name in turn onto a text that already holds something and
+  // grows past its room many times: the same characters as the lines made one by one.
+  QString testo = QStringLiteral("prima\r\n");
+  QString atteso = testo;
+  int n = 0;
+  for (int giro = 0; giro < 40; ++giro)
+    for (int tipo = -1; tipo <= 8; ++tipo)
+      for (const QString& codice : codici) {
+        const int tabella = codice == QLatin1String("007") ? Tabella_Dma : Tabella_Emens;
+        const QString& valore = valori[n % valori.size()];
+        const int livello = n % 7 - 1;
+        QString riga;
+        Crea_Riga_Emens(v, tabella, codice, tipo, livello, valore, riga, QStringLiteral("CP"));
+        atteso += riga;
+        Accoda_Riga_Emens(v, tabella, codice, tipo, livello, valore, testo, QStringLiteral("CP"));
+        ++n;
+      }
+  EXPECT_EQ(testo, atteso);
+  EXPECT_TRUE(testo.contains(QStringLiteral("\t\t<D\u00e8 CausaleVariazione=\"Caff\u00e8 & \u20ac\">")));
+}
+
 }  // namespace

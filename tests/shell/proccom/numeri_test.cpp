@@ -122,4 +122,60 @@ TEST(ValoreIniziale, IlNumeroCheApreIlTesto) {
     EXPECT_EQ(shell::Valore_Iniziale(QString::fromLatin1(testo)), atteso) << testo;
 }
 
+TEST(ValoreIniziale, OgniNumeroComeLoLeggeLaConversioneDelTesto) {
+  // The number's own text read by Qt's conversion, as it always was: the same double to the bit,
+  // sign of zero included, for numbers short and long, whole and with decimals.
+  const auto comeTesto = [](const QString& testo) {
+    qsizetype i = 0;
+    while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t'))) ++i;
+    const qsizetype inizio = i;
+    if (i < testo.size() && (testo[i] == QLatin1Char('-') || testo[i] == QLatin1Char('+'))) ++i;
+    bool cifre = false;
+    for (; i < testo.size() && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); ++i)
+      cifre = true;
+    if (i < testo.size() && testo[i] == QLatin1Char('.'))
+      for (++i; i < testo.size() && testo[i] >= QLatin1Char('0') && testo[i] <= QLatin1Char('9'); ++i)
+        cifre = true;
+    bool ok = false;
+    const double valore = cifre ? testo.mid(inizio, i - inizio).toDouble(&ok) : 0;
+    return ok ? valore : 0.0;
+  };
+  QStringList testi{QStringLiteral("-0"),
+                    QStringLiteral("+0.0"),
+                    QStringLiteral("5."),
+                    QStringLiteral(".5"),
+                    QStringLiteral("-.25"),
+                    QStringLiteral("007"),
+                    QStringLiteral("0.1"),
+                    QStringLiteral("0.3"),
+                    QStringLiteral("999999999999999"),
+                    QStringLiteral("1234567890123456"),
+                    QStringLiteral("0.0000000000000000000001"),
+                    QStringLiteral("0.00000000000000000000001"),
+                    QStringLiteral("1.7976931348623157"),
+                    QStringLiteral("  -12.50 euro")};
+  quint32 seme = 770;
+  const auto caso = [&seme](quint32 n) {
+    seme = seme * 1664525u + 1013904223u;
+    return (seme >> 8) % n;
+  };
+  for (int k = 0; k < 3000; ++k) {
+    QString t = QString(int(caso(3)), QLatin1Char(' '));
+    if (caso(3) == 0) t += caso(2) ? QLatin1Char('-') : QLatin1Char('+');
+    for (quint32 n = caso(19); n > 0; --n) t += QChar(u'0' + char16_t(caso(10)));
+    if (caso(2) == 0) {
+      t += QLatin1Char('.');
+      for (quint32 n = caso(26); n > 0; --n) t += QChar(u'0' + char16_t(caso(10)));
+    }
+    if (caso(4) == 0) t += QStringLiteral("x");
+    testi << t;
+  }
+  for (const QString& t : testi) {
+    const double atteso = comeTesto(t);
+    const double letto = shell::Valore_Iniziale(t);
+    EXPECT_EQ(letto, atteso) << t.toStdString();
+    EXPECT_EQ(std::signbit(letto), std::signbit(atteso)) << t.toStdString();
+  }
+}
+
 }  // namespace
