@@ -37,6 +37,19 @@ inline const QString Chiave_Filtro_Ubicazione_Inventario =
 // The two definitions written into an empty section.
 const std::array<QString, 2>& Stampe_Predefinite_Inventario();
 
+// Where the columns an item line reads stand in a row set of tb_mag_inv, found once for the row
+// set instead of by name on every line.
+class Posizioni_Bene {
+ public:
+  Posizioni_Bene() = default;
+  explicit Posizioni_Bene(const platform::db::Recordset& rs);
+  // The value of column `colonna` (a Colonna_Bene) in the current row; 3265 when the row set lacks it.
+  QVariant valore(const platform::db::Recordset& rs, int colonna) const;
+
+ private:
+  std::vector<int> posizioni_;
+};
+
 // The whole number typed in a number box: empty or other text gives 0.
 long Numero_Casella(const QString& testo);
 
@@ -366,6 +379,10 @@ class QVMASTIN : public platform::Form {
   QString File_Proposto;
   QString Archivio;
   platform::db::Recordset Gen;
+  // The columns of Gen, found when it is read.
+  Posizioni_Bene Posizioni_Gen;
+  // The entries of Cat_Sel, taken at the start of a run for the summary's category of each line.
+  QStringList Righe_Categorie;
   output::Righe_Intestazione Righe_Intestazione;
   Totali_Categorie Totali;
 

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <array>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -51,19 +52,48 @@ QString dataDi(const QVariant& valore) {
   return valore.isNull() ? QString() : shell::Data_Da_Valore(valore);
 }
 
-Record_Inventario recordDa(const platform::db::Recordset& rs) {
-  // The names made once: a record is taken for every line.
-  static const QString nomi[] = {QStringLiteral("fs_inv_quale"),     QStringLiteral("fn_inv_num"),
-                                 QStringLiteral("fn_inv_numa"),      QStringLiteral("fs_inv_carscar"),
-                                 QStringLiteral("fs_inv_sc_sn"),     QStringLiteral("fd_inv_data"),
-                                 QStringLiteral("fs_inv_car_anno"),  QStringLiteral("fi_inv_car_num"),
-                                 QStringLiteral("fs_inv_nprec"),     QStringLiteral("fs_inv_desc"),
-                                 QStringLiteral("fi_inv_rep_id"),    QStringLiteral("fs_inv_annota"),
-                                 QStringLiteral("fn_inv_art_id"),    QStringLiteral("fn_inv_iva"),
-                                 QStringLiteral("fs_inv_fornit_id"), QStringLiteral("fs_inv_caus_cod"),
-                                 QStringLiteral("fi_inv_tbriv_id"),  QStringLiteral("fs_inv_cond"),
-                                 QStringLiteral("fn_inv_qua"),       QStringLiteral("fn_inv_imp"),
-                                 QStringLiteral("fn_inv_valatt"),    QStringLiteral("fs_inv_sc_mot")};
+// The columns a line reads: those of Record_Inventario in its order, then the school.
+enum Colonna_Bene : int {
+  Col_Quale, Col_Num, Col_Numa, Col_Carscar, Col_Sc_Sn, Col_Data, Col_Car_Anno, Col_Car_Num, Col_Nprec,
+  Col_Desc, Col_Rep_Id, Col_Annota, Col_Art_Id, Col_Iva, Col_Fornit_Id, Col_Caus_Cod, Col_Tbriv_Id,
+  Col_Cond, Col_Qua, Col_Imp, Col_Valatt, Col_Sc_Mot, Col_Sc, Numero_Colonne_Bene
+};
+
+const std::array<QString, Numero_Colonne_Bene>& nomiColonne() {
+  static const std::array<QString, Numero_Colonne_Bene> nomi = {
+      QStringLiteral("fs_inv_quale"),     QStringLiteral("fn_inv_num"),      QStringLiteral("fn_inv_numa"),
+      QStringLiteral("fs_inv_carscar"),   QStringLiteral("fs_inv_sc_sn"),    QStringLiteral("fd_inv_data"),
+      QStringLiteral("fs_inv_car_anno"),  QStringLiteral("fi_inv_car_num"),  QStringLiteral("fs_inv_nprec"),
+      QStringLiteral("fs_inv_desc"),      QStringLiteral("fi_inv_rep_id"),   QStringLiteral("fs_inv_annota"),
+      QStringLiteral("fn_inv_art_id"),    QStringLiteral("fn_inv_iva"),      QStringLiteral("fs_inv_fornit_id"),
+      QStringLiteral("fs_inv_caus_cod"),  QStringLiteral("fi_inv_tbriv_id"), QStringLiteral("fs_inv_cond"),
+      QStringLiteral("fn_inv_qua"),       QStringLiteral("fn_inv_imp"),      QStringLiteral("fn_inv_valatt"),
+      QStringLiteral("fs_inv_sc_mot"),    QStringLiteral("fs_inv_sc")};
+  return nomi;
+}
+
+}  // namespace
+
+Posizioni_Bene::Posizioni_Bene(const platform::db::Recordset& rs) {
+  // As the row set finds a name: its first field of that name, in any capitals.
+  const auto& nomi = nomiColonne();
+  posizioni_.assign(nomi.size(), -1);
+  for (int campo = rs.fieldCount() - 1; campo >= 0; --campo) {
+    const QString nome = rs.fieldName(campo).toLower();
+    for (std::size_t i = 0; i < nomi.size(); ++i)
+      if (nomi[i] == nome) posizioni_[i] = campo;
+  }
+}
+
+QVariant Posizioni_Bene::valore(const platform::db::Recordset& rs, int colonna) const {
+  const int campo = posizioni_[std::size_t(colonna)];
+  if (campo < 0) throw platform::Errore(platform::codici::ElementoNonTrovato);
+  return rs.value(campo);
+}
+
+namespace {
+
+Record_Inventario recordDa(const platform::db::Recordset& rs, const Posizioni_Bene& posizioni) {
   Record_Inventario r;
   QVariant* campi[] = {&r.fs_inv_quale,    &r.fn_inv_num,   &r.fn_inv_numa,      &r.fs_inv_carscar,
                        &r.fs_inv_sc_sn,    &r.fd_inv_data,  &r.fs_inv_car_anno,  &r.fi_inv_car_num,
@@ -71,8 +101,8 @@ Record_Inventario recordDa(const platform::db::Recordset& rs) {
                        &r.fn_inv_art_id,   &r.fn_inv_iva,   &r.fs_inv_fornit_id, &r.fs_inv_caus_cod,
                        &r.fi_inv_tbriv_id, &r.fs_inv_cond,  &r.fn_inv_qua,       &r.fn_inv_imp,
                        &r.fn_inv_valatt,   &r.fs_inv_sc_mot};
-  static_assert(std::size(nomi) == std::size(campi));
-  for (std::size_t i = 0; i < std::size(nomi); ++i) *campi[i] = rs.value(nomi[i]);
+  static_assert(std::size(campi) == Col_Sc);
+  for (int i = 0; i < Col_Sc; ++i) *campi[i] = posizioni.valore(rs, i);
   return r;
 }
 
@@ -272,7 +302,7 @@ void QVMASTIN::Chiudi_dispositivo() {
 // ---- The record loop ----------------------------------------------------------------------------
 
 Record_Inventario QVMASTIN::Record_Corrente() const {
-  return recordDa(Gen);
+  return recordDa(Gen, Posizioni_Gen);
 }
 
 void QVMASTIN::EsaminaRecord() {
@@ -305,10 +335,13 @@ void QVMASTIN::EsaminaRecord() {
         Componi_Query_Beni(Scuola_Sel(0).text().left(4), Inv_Sel(0).text().left(2), Cod_Ubicaz,
                            Numero_Casella(Da_N.text()), Numero_Casella(Ad_N.text()), Lettera_Stato(stato));
     Gen = ambiente_.connessione().query(q.sql, q.valori);
+    Posizioni_Gen = Posizioni_Bene(Gen);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
   }
+  Righe_Categorie.clear();
+  for (int i = 0; i < Cat_Sel.listCount(); ++i) Righe_Categorie << Cat_Sel.list(i);
   const int righe = Gen.recordCount();
   int lette = 0;
   while (!Gen.eof()) {
@@ -352,14 +385,15 @@ void QVMASTIN::EsaminaRecord() {
       passo([this] { Output_Riga(Righe_Intestazione[5]); });
       --Cr;
     }
-    const QVariant sc = Gen.value(QStringLiteral("fs_inv_sc"));
-    const QVariant num = Gen.value(QStringLiteral("fn_inv_num"));
-    const QVariant quale = Gen.value(QStringLiteral("fs_inv_quale"));
-    if (Gen.isNull(QStringLiteral("fn_inv_iva")) || ripristina) {
+    const QVariant sc = Posizioni_Gen.valore(Gen, Col_Sc);
+    const QVariant num = Posizioni_Gen.valore(Gen, Col_Num);
+    const QVariant quale = Posizioni_Gen.valore(Gen, Col_Quale);
+    const bool senzaIva = Posizioni_Gen.valore(Gen, Col_Iva).isNull();
+    if (senzaIva || ripristina) {
       if (auto* corsa = output::memo_letture(ambiente_).dellaCorsa<Registrazioni_Inventario_Corsa>())
         corsa->cambiati.insert(num.toLongLong());
     }
-    if (Gen.isNull(QStringLiteral("fn_inv_iva"))) {
+    if (senzaIva) {
       passo([&] {
         ambiente_.connessione().execute(
             QStringLiteral("UPDATE tb_mag_inv SET fn_inv_iva = ? WHERE fs_inv_sc = ? AND fn_inv_num = ? AND "
@@ -420,17 +454,18 @@ void QVMASTIN::Filtra_Beni(int& Salta) {
     scelte.filtroAnnoSuData = Filtro_Anno_Su_Data_Attivo(Filtro_Anno_Su_Data);
 
     Bene_In_Esame bene;
-    const auto v = [this](const char* colonna) { return Gen.value(QString::fromLatin1(colonna)); };
-    bene.fs_inv_sc = v("fs_inv_sc");
-    bene.fs_inv_quale = v("fs_inv_quale");
-    bene.fn_inv_num = v("fn_inv_num");
-    bene.fs_inv_carscar = v("fs_inv_carscar");
-    bene.fs_inv_sc_sn = v("fs_inv_sc_sn");
-    bene.fd_inv_data = dataDi(v("fd_inv_data"));
-    bene.fs_inv_car_anno = v("fs_inv_car_anno").isNull() ? QVariant(QString()) : v("fs_inv_car_anno");
-    bene.fi_inv_rep_id = v("fi_inv_rep_id");
+    const auto v = [this](int colonna) { return Posizioni_Gen.valore(Gen, colonna); };
+    bene.fs_inv_sc = v(Col_Sc);
+    bene.fs_inv_quale = v(Col_Quale);
+    bene.fn_inv_num = v(Col_Num);
+    bene.fs_inv_carscar = v(Col_Carscar);
+    bene.fs_inv_sc_sn = v(Col_Sc_Sn);
+    bene.fd_inv_data = dataDi(v(Col_Data));
+    bene.fs_inv_car_anno = v(Col_Car_Anno);
+    if (bene.fs_inv_car_anno.isNull()) bene.fs_inv_car_anno = QVariant(QString());
+    bene.fi_inv_rep_id = v(Col_Rep_Id);
     const long numero = long(bene.fn_inv_num.toLongLong());
-    bene.categoriaArticolo = [this, articolo = v("fn_inv_art_id")]() -> std::optional<QString> {
+    bene.categoriaArticolo = [this, articolo = v(Col_Art_Id)]() -> std::optional<QString> {
       if (articolo.isNull()) return std::nullopt;
       int salta = 0;
       QString cat;
@@ -539,6 +574,8 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
   }
   const Valore_Bene valore = Valore_Del_Bene(stato, r, l);
+  // The line is as wide as the dashes under the titles: made in place, without growing on the way.
+  riga.reserve(riga.size() + Righe_Intestazione[5].size() + 2);
   for (const int codice : campi.codici) {
     if (codice < 0 || codice >= Numero_Campi_Beni) {
       erroreCampo(ambiente_, codice, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
@@ -551,18 +588,12 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
       if (numeroDi(e) != platform::codici::TipoNonCorrispondente) erroreCampo(ambiente_, codice, nomeSub, e);
       cella = {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
     }
-    riga +=
-        output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]) +
-        Br;
+    riga += output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
+    riga += Br;
   }
-  const QStringList righeCategorie = [this] {
-    QStringList righe;
-    for (int i = 0; i < Cat_Sel.listCount(); ++i) righe << Cat_Sel.list(i);
-    return righe;
-  }();
   const double quantita = r.fn_inv_qua.isNull() ? 0.0 : r.fn_inv_qua.toDouble();
   if (!Totali.aggiungi(r.fs_inv_quale.toString(), r.fs_inv_sc_sn.toString(),
-                       Riga_Categoria(righeCategorie, categoria), quantita, valore.Val_T))
+                       Riga_Categoria(Righe_Categorie, categoria), quantita, valore.Val_T))
     erroreCampo(ambiente_, 0, nomeSub, platform::Errore(platform::codici::IndiceFuoriIntervallo));
 }
 
@@ -580,15 +611,16 @@ std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, 
                 "SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ? AND fs_inv_carscar = ?"),
             {Cod_Scuola[0], Cod_Inventario[0], Car_Scar});
         tipo.valide = true;
+        const Posizioni_Bene posizioni(rs);
         for (; !rs.eof(); rs.moveNext()) {
-          const QVariant numero = rs.value(QStringLiteral("fn_inv_num"));
+          const QVariant numero = posizioni.valore(rs, Col_Num);
           // A number not stored as a whole number is left to the item's own query to compare.
           if (numero.typeId() != QMetaType::LongLong && numero.typeId() != QMetaType::Int) {
             tipo.valide = false;
             tipo.righe.clear();
             break;
           }
-          tipo.righe.insert(numero.toLongLong(), recordDa(rs));
+          tipo.righe.insert(numero.toLongLong(), recordDa(rs, posizioni));
         }
       } catch (const std::exception&) {
         // Each line's own query meets the error and shows it.
@@ -609,7 +641,7 @@ std::optional<Record_Inventario> QVMASTIN::Leggi_Record_Inventario(long Id_Num, 
             "fs_inv_carscar = ?"),
         {Cod_Scuola[0], Cod_Inventario[0], qlonglong(Id_Num), Car_Scar});
     if (rs.eof()) return std::nullopt;
-    return recordDa(rs);
+    return recordDa(rs, Posizioni_Bene(rs));
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Id_Inventario"), e);
     return std::nullopt;

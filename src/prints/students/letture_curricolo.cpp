@@ -71,29 +71,90 @@ QString scuolaScelta(const QVALSTAL& f) {
 
 }  // namespace
 
-std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situazioni quali) {
-  if (f.Sost_Campi.isTicked()) return std::nullopt;
-  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
-  if (!memo.attivo()) return std::nullopt;
-  // Every student with all his rows, one block each, in school-year order and, within a year, in the
-  // order of their number, as the table's key gives them; the database marks the rows of each part,
-  // judging the conditions as in the student's own query. A student the read does not name (none
-  // in a run, whose students come from the same table) is read on his own.
+namespace {
+
+// The run's read of the school situations of the selected year, of every student, with all their
+// columns: one block each, in the order of their number; the database marks the rows at the chosen
+// school (0) and those of the attendance state chosen (1). A student without such rows is named
+// once, without rows.
+const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Letture& memo) {
   const QString scuola = scuolaScelta(f);
-  const output::Righe_Per_Chiave* tutte = memo.righe(
+  return memo.righe(
       f.ambiente().connessione(),
       QStringLiteral("SELECT a.fs_alu_id, ") +
           (scuola.isEmpty() ? QStringLiteral("1")
                             : QStringLiteral("CASE WHEN s.fs_sit_sc_id = ? THEN 1 ELSE 0 END")) +
-          QStringLiteral(", CASE WHEN s.fs_sit_as = ? AND s.fs_sit_flg_act = ? THEN 1 ELSE 0 END, s.* "
+          QStringLiteral(", CASE WHEN s.fs_sit_flg_act = ? THEN 1 ELSE 0 END, s.* "
                          "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id "
-                         "ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+                         "AND s.fs_sit_as = ? ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
       (scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}) +
-          QVariantList{f.Anno_Sc1.text(), f.Stato_Selezionato},
+          QVariantList{f.Stato_Selezionato, f.Anno_Sc1.text()},
       2);
+}
+
+// The run's read of every school situation of every student at the chosen school (all without
+// one), of every year, with only what the walk of the curriculum reads on the way to the selected
+// year: its year, credit and number. In school-year order and, within a year, in the order of their
+// number, as the table's key gives them.
+const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo) {
+  const QString scuola = scuolaScelta(f);
+  return memo.righe(
+      f.ambiente().connessione(),
+      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr "
+                     "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
+          (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) +
+          QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+      scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
+}
+
+// The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
+// missing or given twice, so that a row cannot be told from another. Leaves `righe` on its first row.
+std::optional<QStringList> numeriDellAnno(platform::db::Recordset& righe, const QString& anno) {
+  const QString colonnaAnno = QStringLiteral("fs_sit_as");
+  const QString colonnaNumero = QStringLiteral("fs_sit_progr");
+  QStringList numeri;
+  for (; !righe.eof(); righe.moveNext()) {
+    if (righe.isNull(colonnaAnno) || righe.text(colonnaAnno) != anno) continue;
+    if (righe.isNull(colonnaNumero)) return std::nullopt;
+    const QString numero = righe.text(colonnaNumero);
+    if (numeri.contains(numero)) return std::nullopt;
+    numeri << numero;
+  }
+  if (righe.recordCount() > 0) righe.moveFirst();
+  return numeri;
+}
+
+}  // namespace
+
+std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situazioni quali) {
+  if (f.Sost_Campi.isTicked()) return std::nullopt;
+  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
+  if (!memo.attivo()) return std::nullopt;
+  // A student the read does not name (none in a run, whose students come from the same table) is
+  // read on his own.
+  const output::Righe_Per_Chiave* tutte =
+      quali == Situazioni::Dell_Anno ? situazioniDellAnno(f, memo) : percorsiDellaCorsa(f, memo);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
   if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
-  return tutte->righe(alunno, quali == Situazioni::Della_Scuola ? 0 : 1);
+  return tutte->righe(alunno, quali == Situazioni::Dell_Anno ? 1 : -1);
+}
+
+std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f) {
+  if (f.Sost_Campi.isTicked()) return std::nullopt;
+  output::Memo_Letture& memo = output::memo_letture(f.ambiente());
+  if (!memo.attivo()) return std::nullopt;
+  const output::Righe_Per_Chiave* percorsi = percorsiDellaCorsa(f, memo);
+  const output::Righe_Per_Chiave* anno = situazioniDellAnno(f, memo);
+  const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
+  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, 0)};
+  // The two reads must tell the same rows of the selected year, in the same order: otherwise the
+  // student is read on his own.
+  const QString annoScelto = f.Anno_Sc1.text();
+  const auto numeriPercorso = numeriDellAnno(s.percorso, annoScelto);
+  const auto numeriAnno = numeriDellAnno(s.dellAnno, annoScelto);
+  if (!numeriPercorso || !numeriAnno || *numeriPercorso != *numeriAnno) return std::nullopt;
+  return s;
 }
 
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att) {
@@ -109,9 +170,13 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   f.Sit = platform::db::Recordset();
 
   bool aperto = false;
+  // In a run, Sit walks the rows with only their year and credit, and takes the full rows of the
+  // selected year when it reaches it.
+  std::optional<platform::db::Recordset> dellAnno;
   passo(f, kCurricolo, [&] {
-    if (auto sit = Situazioni_Della_Corsa(f, Situazioni::Della_Scuola)) {
-      f.Sit = std::move(*sit);
+    if (auto sit = Curricolo_Della_Corsa(f)) {
+      f.Sit = std::move(sit->percorso);
+      dellAnno = std::move(sit->dellAnno);
       aperto = true;
       return;
     }
@@ -152,6 +217,16 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
     bool annoSelezionato = false;
     passo(f, kCurricolo, [&] { annoSelezionato = annoRiga() == annoScelto; });
     if (annoSelezionato) {
+      if (dellAnno) {
+        // The same row among the full ones: the first of the selected year, as on the walk.
+        passo(f, kCurricolo, [&] {
+          platform::db::Recordset& righe = *dellAnno;
+          while (!righe.eof() && (righe.isNull(QStringLiteral("fs_sit_as")) ||
+                                  righe.text(QStringLiteral("fs_sit_as")) != annoScelto))
+            righe.moveNext();
+          f.Sit = std::move(righe);
+        });
+      }
       passo(f, kCurricolo, [&] {
         if (const auto attivo = interoSe(f.Sit, QStringLiteral("fs_sit_flg_act"))) Flag_Att = *attivo;
       });

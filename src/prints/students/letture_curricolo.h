@@ -27,12 +27,23 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
 // the run writes none (every mode but substitution). Nothing outside a run, in substitution mode, or
 // when that read cannot be made: the caller then runs the student's own query.
 enum class Situazioni {
-  // At the chosen school (all without one), in school-year order: the curriculum reader's.
+  // At the chosen school (all without one), in school-year order, with only the columns
+  // fs_sit_alu_id, fs_sit_as, fi_sit_cr_sco and fs_sit_progr.
   Della_Scuola,
   // Of the year in Anno_Sc1 and the attendance state chosen: the line builders'.
   Dell_Anno
 };
 std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situazioni quali);
+
+// What the curriculum reader walks in a run: the student's rows of Della_Scuola, and his full rows of
+// the selected year at the chosen school, in the same order. Nothing where Situazioni_Della_Corsa
+// gives nothing, or when the two reads do not tell the same rows of the selected year apart (a
+// number missing or given twice): the reader then runs the student's own query.
+struct Situazioni_Curricolo {
+  platform::db::Recordset percorso;
+  platform::db::Recordset dellAnno;
+};
+std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f);
 
 // Looks at the first enrolment of the student (at the chosen school, or of the selected year when
 // no school is chosen; any one with Flag_Att -1). ok 0 when it fits: with Flag_Att -1 any year;

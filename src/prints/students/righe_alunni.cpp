@@ -99,9 +99,8 @@ bool Vale_Uno(const platform::db::Recordset& rs, const QString& colonna) {
 
 // Appends one cell: the value laid out by its kind in the code's width, then the separator.
 void Aggiungi_Cella(QVALSTAL& form, QString& Riga, int area, int Ca, const QString& campo, int Tp) {
-  Riga +=
-      output::FormattaStringa(form.ambiente(), campo, Tp, Larghezza_Campo_Alunni(form.Lunghezze, area, Ca)) +
-      form.Br;
+  Riga += output::FormattaStringa(form.ambiente(), campo, Tp, Larghezza_Campo_Alunni(form.Lunghezze, area, Ca));
+  Riga += form.Br;
 }
 
 QString Area_Mancante(QVALSTAL& form, const QString& testo) {

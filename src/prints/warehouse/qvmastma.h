@@ -13,6 +13,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 class Ambiente;
@@ -322,6 +323,13 @@ class QVMASTMA : public platform::Form {
   output::Elenco_Stampe_Salvate Stampe_Salvate;
   std::array<QString, 5> Campi_Selezionati;
   std::array<QString, 6> Campi_In_Stampa;
+  // The codes of the article line's fields, worked out from Campi_In_Stampa[0] once for each text.
+  struct Codici_Campi {
+    QString testo;
+    bool letti = false;
+    std::vector<int> codici;
+  };
+  Codici_Campi Codici_Riga_Articoli;
   QString Lunghezze_Campi_Articoli;
   std::array<int, 40> Lunghezze_Area_1{};
 

@@ -160,7 +160,11 @@ void QVMASTMA::Leggi_Id_Rep_Ubicazioni(const QString& testo, QString& descrizion
       if (corsa != nullptr) {
         const auto letta = corsa->lette.constFind(chiave);
         if (letta != corsa->lette.constEnd()) {
-          if (!*letta) throw platform::Errore(platform::codici::NessunRecordCorrente);
+          // A location found missing before is told again, without raising the error each time.
+          if (!*letta) {
+            shell::Mostra_Errore_Sub(ambiente_, nomeSub, platform::Errore(platform::codici::NessunRecordCorrente));
+            return;
+          }
           descrizione = **letta;
           return;
         }

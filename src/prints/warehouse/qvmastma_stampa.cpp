@@ -540,9 +540,14 @@ void QVMASTMA::Leggi_Id_Codice(const QString& tabella, const QStringList& chiavi
 void QVMASTMA::RigaDiStampa_da_Articoli(QString& riga) {
   const QString nomeSub = QStringLiteral("RigaDiStampa_da_Articoli");
   const QString& campi = Campi_In_Stampa[0];
+  if (!Codici_Riga_Articoli.letti || Codici_Riga_Articoli.testo != campi) {
+    Codici_Campi letti{campi, true, {}};
+    for (qsizetype p = 0; p + 1 < campi.size(); p += 2)
+      letti.codici.push_back(int(shell::Valore_Iniziale(campi.mid(p, 2))));
+    Codici_Riga_Articoli = std::move(letti);
+  }
   const QString scuola = Codice_Scuola();
-  for (qsizetype p = 0; p + 1 < campi.size(); p += 2) {
-    const int codice = int(shell::Valore_Iniziale(campi.mid(p, 2)));
+  for (const int codice : Codici_Riga_Articoli.codici) {
     int tipo = 0;
     QString valore;
     try {

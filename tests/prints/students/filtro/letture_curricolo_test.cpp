@@ -220,6 +220,36 @@ TEST_P(LettureCurricolo, UnCreditoMancanteNonContaUnoNonNumericoLoDice) {
   EXPECT_TRUE(host().messages().front().text.contains(QStringLiteral("13-Tipo non corrispondente")));
 }
 
+// Two situations of the selected year at the school: the reader stops on the first by number, and
+// Sit then holds that row whole, every column as the table's own read gives it (a date as a date),
+// for the filters that follow; the year before still adds its credit.
+TEST_P(LettureCurricolo, LAnnoSceltoDaLaSuaRigaIntera) {
+  situazione(Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 5}, {"fs_sit_progr", "0001"}});
+  situazione(Rossi, {{"fs_sit_progr", "0003"}, {"fs_sit_cla_id", "3B"}, {"fs_sit_cso_id", "MM03"}});
+  situazione(Rossi, {{"fs_sit_progr", "0002"},
+                     {"fs_sit_cla_id", "2A"},
+                     {"fs_sit_cso_id", "MM02"},
+                     {"fi_sit_cr_sco", 4},
+                     {"fd_sit_dt_iscr", QDate(2024, 2, 3)},
+                     {"fs_sit_note", "àèé"}});
+  curricolo(Rossi, 0);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("MM02"));
+  EXPECT_EQ(f->Credito_Sco_Triennio, 9);
+  ASSERT_TRUE(f->Sit.isOpen());
+  platform::db::Recordset propria = ambiente().connessione().query(
+      QStringLiteral("SELECT * FROM tb_alu_sit WHERE fs_sit_alu_id = ? AND fs_sit_progr = '0002'"), {Rossi});
+  ASSERT_FALSE(propria.eof());
+  ASSERT_EQ(f->Sit.fieldCount(), propria.fieldCount());
+  for (int i = 0; i < propria.fieldCount(); ++i) {
+    EXPECT_EQ(f->Sit.fieldName(i), propria.fieldName(i));
+    EXPECT_EQ(f->Sit.value(i), propria.value(i)) << propria.fieldName(i).toStdString();
+    EXPECT_EQ(f->Sit.value(i).typeId(), propria.value(i).typeId()) << propria.fieldName(i).toStdString();
+  }
+  EXPECT_EQ(f->Sit.value(QStringLiteral("fd_sit_dt_iscr")).typeId(), QMetaType::QDateTime);
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(FuoriEDentroUnaCorsa, LettureCurricolo, ::testing::Bool());
 
 }  // namespace
