@@ -79,7 +79,7 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
   salta = 1;
   try {
     if (auto righe =
-            Righe_Della_Corsa(letture_anno::Mandati_Impegni(), letture_anno::Impegni(), Chiave_Record())) {
+            Righe_Della_Corsa(letture_anno::Mandati_Impegni(), &letture_anno::Impegni(), Chiave_Record())) {
       Man = std::move(*righe);
       if (!Man.eof()) salta = 0;
       return;
@@ -110,7 +110,7 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
     const auto testo = [](const QVariant& v) {
       return v.isNull() ? v : QVariant(letture_anno::Chiave_Maiuscola(v.toString()));
     };
-    if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), QString(),
+    if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), nullptr,
                                        {testo(Man.value(sc)), testo(Man.value(anno)), Man.value(num),
                                         Man.value(prgcnt), testo(Det.value(aggrId)), Det.value(prgatt),
                                         Det.value(aggr), Det.value(voce), Det.value(svoce)})) {
@@ -142,7 +142,7 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
 void QVBISTMA::Leggi_Reversali(int& salta) {
   salta = 1;
   try {
-    if (auto righe = Righe_Della_Corsa(letture_anno::Reversali_Accertamenti(), letture_anno::Accertamenti(),
+    if (auto righe = Righe_Della_Corsa(letture_anno::Reversali_Accertamenti(), &letture_anno::Accertamenti(),
                                        Chiave_Record())) {
       Rev = std::move(*righe);
       if (!Rev.eof()) salta = 0;
@@ -306,52 +306,55 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
 
 QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
                                 std::array<double, 2>& importi) {
-  const auto m = [this](const char* colonna) { return Man.text(QString::fromLatin1(colonna)); };
-  const auto d = [this](const char* colonna) { return Dtm.text(QString::fromLatin1(colonna)); };
+  const auto m = [this](const QString& colonna) { return Man.text(colonna); };
+  const auto d = [this](const QString& colonna) { return Dtm.text(colonna); };
   // The lookups of a document have no commitment in Gen: the order names its school.
-  const auto scuola = [&] { return documento ? m("fs_pag_sc") : Gen.text(QStringLiteral("fs_imp_sc")); };
+  const auto scuola = [&] {
+    return documento ? m(QStringLiteral("fs_pag_sc")) : Gen.text(QStringLiteral("fs_imp_sc"));
+  };
   tipo = Tipo::Testo_Sinistra;
   QString valore;
   switch (codice) {
     case 0:
-      valore = m("fi_pag_num");
+      valore = m(QStringLiteral("fi_pag_num"));
       tipo = Tipo::Testo_Destra;
       break;
-    case 1: valore = m("fd_pag_Data"); break;
-    case 2: valore = m("fs_pag_desc"); break;
+    case 1: valore = m(QStringLiteral("fd_pag_Data")); break;
+    case 2: valore = m(QStringLiteral("fs_pag_desc")); break;
     case 3:
       valore = creditore;
       if (!documento) tipo = Tipo::Testo_Destra;
       break;
-    case 4: valore = m("fs_pag_del"); break;
-    case 5: valore = m("fd_pag_del"); break;
-    case 6: valore = m("fs_pag_orgd_id"); break;
+    case 4: valore = m(QStringLiteral("fs_pag_del")); break;
+    case 5: valore = m(QStringLiteral("fd_pag_del")); break;
+    case 6: valore = m(QStringLiteral("fs_pag_orgd_id")); break;
     case 7:
       importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
       valore = importoTesto(importi[0]);
       tipo = Tipo::Numero;
       break;
-    case 8: valore = m("fs_pag_annoc"); break;
+    case 8: valore = m(QStringLiteral("fs_pag_annoc")); break;
     case 9:
-      valore = m("fi_pag_prgcnt");
+      valore = m(QStringLiteral("fi_pag_prgcnt"));
       tipo = Tipo::Testo_Destra;
       break;
-    case 10: valore = m("fs_pag_stato"); break;
+    case 10: valore = m(QStringLiteral("fs_pag_stato")); break;
     case 11:
-      valore =
-          m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
+      valore = m(QStringLiteral("fs_pag_paese")) + QStringLiteral("-") + m(QStringLiteral("fs_pag_cin1")) +
+               QStringLiteral("-") + m(QStringLiteral("fs_pag_cin2"));
       break;
-    case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
+    case 12: valore = d(QStringLiteral("fs_pcp_aggr_id")) + d(QStringLiteral("fi_pcp_prgatt_id")); break;
     case 13:
       // A document field is one cell: its parts are joined by blanks.
       if (documento)
-        valore = d("fi_pcp_aggr").rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
-                 d("fi_pcp_voce").rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
-                 d("fi_pcp_svoce").rightJustified(3, QLatin1Char(' '));
+        valore = d(QStringLiteral("fi_pcp_aggr")).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d(QStringLiteral("fi_pcp_voce")).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d(QStringLiteral("fi_pcp_svoce")).rightJustified(3, QLatin1Char(' '));
       else
-        valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce"));
+        valore = Testo_Conto(d(QStringLiteral("fi_pcp_aggr")), d(QStringLiteral("fi_pcp_voce")),
+                             d(QStringLiteral("fi_pcp_svoce")));
       break;
-    case 14: valore = d("fs_pcp_note"); break;
+    case 14: valore = d(QStringLiteral("fs_pcp_note")); break;
     case 15:
       importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
       valore = importoTesto(importi[1]);
@@ -359,8 +362,8 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
       break;
     case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
     case 17:
-      Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0,
-                        valore, scuola());
+      Leggi_Id_Progetto(*this, d(QStringLiteral("fs_pcp_aggr_id")),
+                        Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0, valore, scuola());
       break;
     case 18: {
       QString lato;
@@ -369,25 +372,27 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
                      Dtm.value(QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore, scuola());
       break;
     }
-    case 19: valore = m("fs_pag_mod"); break;
-    case 20: valore = m("fs_pag_nota"); break;
+    case 19: valore = m(QStringLiteral("fs_pag_mod")); break;
+    case 20: valore = m(QStringLiteral("fs_pag_nota")); break;
     case 21:
-      valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT") : m("fs_pag_paese")) +
-               (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--") : m("fs_pag_cin1")) +
-               (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-") : m("fs_pag_cin2")) +
+      valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT")
+                                                           : m(QStringLiteral("fs_pag_paese"))) +
+               (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--")
+                                                          : m(QStringLiteral("fs_pag_cin1"))) +
+               (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-")
+                                                          : m(QStringLiteral("fs_pag_cin2"))) +
                parteBanca(Man, "fs_pag_abi", 5, QLatin1Char('-')) +
                parteBanca(Man, "fs_pag_cab", 5, QLatin1Char('-')) +
                parteBanca(Man, "fs_pag_nccb", 12, QLatin1Char('-'));
       break;
-    case 22: valore = m("fs_pag_TpFin"); break;
-    case 23: valore = m("fs_pag_prog_id"); break;
+    case 22: valore = m(QStringLiteral("fs_pag_TpFin")); break;
+    case 23: valore = m(QStringLiteral("fs_pag_prog_id")); break;
     default: break;
   }
   return valore;
 }
 
 std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
-  const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
   std::array<double, 2> importi{};
   // The commitment's creditor, read once for the line; a read that fails fails each column as before.
   QString creditore;
@@ -397,8 +402,7 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   } catch (const std::exception&) {
     erroreCreditore = std::current_exception();
   }
-  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
-    const int codice = codici.mid(p, 2).toInt();
+  for (const int codice : Codici_Area(Area_Ordini)) {
     QString valore;
     int tipo = Tipo::Testo_Sinistra;
     try {
@@ -411,9 +415,10 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
     if ((codice == 7 || codice == 15) && tipo == Tipo::Numero)
-      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza) + Br;
+      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza);
     else
-      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
+      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza);
+    riga += Br;
   }
   return importi;
 }

@@ -2,6 +2,7 @@
 
 #include "output/formatta.h"
 #include "output/memo_letture.h"
+#include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
 
@@ -552,6 +553,68 @@ TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDiUnImpegnoConAltreMaiuscole) {
     EXPECT_EQ(lettureDegliImpegni(f), proprie);
   }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A description made from the code tables during a run is given again to the next lines of that
+// run only: the next run sees a change made between the two. What was not found is looked up again
+// on each line, and says so each time.
+TEST_F(OrdiniBilancio, LeDescrizioniDiUnaCorsaValgonoSoloPerLei) {
+  const QString a = anno();
+  esegui(QStringLiteral("DELETE FROM tb_cnt_prgatt WHERE fs_prgatt_sc = '0009'"));
+  esegui(QStringLiteral("DELETE FROM tb_cnt_pcon WHERE fs_pcon_sc = '0009'"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_cnt_prgatt (fs_prgatt_sc, fs_prgatt_aggr_id, fi_prgatt_id, fs_prgatt_den, "
+      "fs_prgatt_desc) VALUES ('0009', 'A', 1, 'PULIZIE', 'funzionamento')"));
+  for (const int sotto : {0, 5})
+    esegui(QStringLiteral("INSERT INTO tb_cnt_pcon (fs_pcon_anno, fs_pcon_sc, fs_pcon_eu, fi_pcon_aggr, "
+                          "fi_pcon_voce, fi_pcon_svoce, fs_pcon_desc) VALUES (?, '0009', 'U', 2, 1, ?, ?)"),
+           {a, sotto, sotto == 0 ? QStringLiteral("CONTO") : QStringLiteral("SOTTO")});
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(a);
+  // Every school: the lookups take the school of the record.
+  ASSERT_TRUE(f.Scuola_Sel.choose(f.Scuola_Sel.listCount() - 1));
+  const auto descrizioni = [&] {
+    QStringList v;
+    for (int volta = 0; volta < 2; ++volta) {
+      QString d;
+      prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 1, 0, d, QStringLiteral("0009"));
+      v << d;
+      d.clear();
+      prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 1, 1, d, QStringLiteral("0009"));
+      v << d;
+      QString lato;
+      d.clear();
+      prints::budget::Leggi_Id_Conto(f, 2, 1, 5, lato, d, QStringLiteral("0009"));
+      v << d;
+      d = QStringLiteral("prima");
+      prints::budget::Leggi_Id_Conto(f, 2, 1, 7, lato, d, QStringLiteral("0009"));
+      v << d;
+    }
+    return v;
+  };
+  const QStringList attese{"PULIZIE", "FUN", "CONTO-SOTTO", "CONTO"};
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(descrizioni(), attese + attese);
+    esegui(QStringLiteral("UPDATE tb_cnt_prgatt SET fs_prgatt_den = 'CUSTODIA' WHERE fs_prgatt_sc = '0009'"));
+    esegui(
+        QStringLiteral("UPDATE tb_cnt_pcon SET fs_pcon_desc = 'NUOVO' WHERE fs_pcon_sc = '0009' AND "
+                       "fi_pcon_svoce = 5"));
+    EXPECT_EQ(descrizioni(), attese + attese);
+    // A project the table does not have: its message on each line.
+    for (int volta = 0; volta < 2; ++volta) host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Progetto"));
+    QString d;
+    prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 9, 0, d, QStringLiteral("0009"));
+    prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 9, 0, d, QStringLiteral("0009"));
+    EXPECT_EQ(host().messages().size(), 2U) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  }
+  const QStringList nuove{"CUSTODIA", "FUN", "CONTO-NUOVO", "CONTO"};
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(descrizioni(), nuove + nuove);
+  }
+  EXPECT_EQ(descrizioni(), nuove + nuove);
+  EXPECT_EQ(host().messages().size(), 2U) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace prova_bilancio
