@@ -10,6 +10,7 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -43,6 +44,37 @@ double dueDecimali(double importo) {
   return importoTesto(importo).toDouble();
 }
 
+// The text formatNumber gives a value with two decimals, grouped or not, made from the value's own
+// two-decimal digits, for a value below 1e13 whose two-decimal text is exact (as dueDecimali gives
+// it): there the value's 15 significant digits are those two-decimal digits. False for any other.
+bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
+  if (!(std::fabs(valore) < 1e13)) return false;
+  char cifre[32];
+  const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
+  if (scritto.ec != std::errc()) return false;
+  const char* p = cifre;
+  const bool meno = *p == '-';
+  if (meno) ++p;
+  const char* fine = scritto.ptr;
+  const char* punto = std::find(p, fine, '.');
+  if (punto == p || punto + 3 != fine) return false;
+  // A value that prints as zero gets no sign.
+  const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
+  char16_t fatto[48];
+  int n = 0;
+  if (meno && !zero) fatto[n++] = u'-';
+  const auto intere = int(punto - p);
+  for (int i = 0; i < intere; ++i) {
+    if (gruppi && i > 0 && (intere - i) % 3 == 0) fatto[n++] = u'.';
+    fatto[n++] = char16_t(p[i]);
+  }
+  fatto[n++] = u',';
+  fatto[n++] = char16_t(punto[1]);
+  fatto[n++] = char16_t(punto[2]);
+  testo = QString(reinterpret_cast<const QChar*>(fatto), n);
+  return true;
+}
+
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
 QString parteBanca(const platform::db::Recordset& rs, const char* colonna, int n, QChar vuoto) {
   if (rs.isNull(QString::fromLatin1(colonna))) return QString(n, vuoto);
@@ -66,9 +98,12 @@ QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
     return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
   if (larghezza <= 0) return QString();
   const double valore = dueDecimali(importo);
-  const QString raggruppato = platform::text::formatNumber(valore, 2, true);
+  QString raggruppato;
+  if (!testoDueDecimali(valore, true, raggruppato))
+    raggruppato = platform::text::formatNumber(valore, 2, true);
   if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
-  const QString semplice = platform::text::formatNumber(valore, 2, false);
+  QString semplice;
+  if (!testoDueDecimali(valore, false, semplice)) semplice = platform::text::formatNumber(valore, 2, false);
   if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
   return QString(larghezza, QLatin1Char('*'));
 }
