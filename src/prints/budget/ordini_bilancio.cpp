@@ -365,7 +365,8 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
     case 6: valore = m(QStringLiteral("fs_pag_orgd_id")); break;
     case 7:
       importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
-      valore = importoTesto(importi[0]);
+      // A line writes the amount itself (Cella_Importo); a document field takes its text.
+      if (documento) valore = importoTesto(importi[0]);
       tipo = Tipo::Numero;
       break;
     case 8: valore = m(QStringLiteral("fs_pag_annoc")); break;
@@ -392,7 +393,8 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
     case 14: valore = d(QStringLiteral("fs_pcp_note")); break;
     case 15:
       importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
-      valore = importoTesto(importi[1]);
+      // A line writes the amount itself (Cella_Importo); a document field takes its text.
+      if (documento) valore = importoTesto(importi[1]);
       tipo = Tipo::Numero;
       break;
     case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;

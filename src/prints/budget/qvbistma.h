@@ -610,8 +610,9 @@ class QVBISTMA : public platform::Form {
   // Appends the order columns of the current order; gives the amounts of its columns 07 and 15.
   std::array<double, 2> Colonne_Mandato(QString& riga);
   // One order column of the current order (Man, its account row in Dtm): the unformatted value,
-  // its kind and, for columns 07 and 15, its amount. `documento`: the value of a document field
-  // (column 03 left-aligned, column 13 joined by blanks, the lookups on the order's school).
+  // its kind and, for columns 07 and 15, its amount (their text only for a document: a line writes
+  // the amount itself). `documento`: the value of a document field (column 03 left-aligned, column
+  // 13 joined by blanks, the lookups on the order's school).
   QString Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
                         std::array<double, 2>& importi);
   std::array<double, 2> Colonne_Reversale(QString& riga);
