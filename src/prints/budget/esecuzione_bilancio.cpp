@@ -613,8 +613,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 5: c = {g(QStringLiteral("fd_imp_del"))}; break;
         case 6: c = {g(QStringLiteral("fs_imp_orgd"))}; break;
         case 7:
-          importoImpegno =
-              shell::Arrotonda_Due_Decimali(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
+          importoImpegno = Arrotonda_Importo(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
           conImpegno = true;
           c = {QString(), Tipo::Numero, importoImpegno};
           break;
@@ -629,8 +628,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           break;
         case 14: c = {d(QStringLiteral("fs_ipc_note"))}; break;
         case 15:
-          importoConto =
-              shell::Arrotonda_Due_Decimali(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
+          importoConto = Arrotonda_Importo(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
           conConto = true;
           c = {QString(), Tipo::Numero, importoConto};
           break;

@@ -93,6 +93,21 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
          unione + svoce.rightJustified(3, QLatin1Char(' '));
 }
 
+double QVBISTMA::Arrotonda_Importo(double importo) {
+  // Its two-decimal text gives it back: its 15 significant digits are that text, which the rounding
+  // keeps. Any other value (and one that is not a number, whose error comes from there) is rounded
+  // by the text of its digits.
+  if (std::fabs(importo) < 1e13) {
+    char testo[32];
+    const auto scritto = std::to_chars(testo, testo + sizeof testo, importo, std::chars_format::fixed, 2);
+    double valore = 0;
+    if (scritto.ec == std::errc() && std::from_chars(testo, scritto.ptr, valore).ec == std::errc() &&
+        valore == importo)
+      return importo == 0.0 ? 0.0 : importo;
+  }
+  return shell::Arrotonda_Due_Decimali(importo);
+}
+
 QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
   if (!std::isfinite(importo))
     return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
@@ -364,7 +379,7 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
     case 5: valore = m(QStringLiteral("fd_pag_del")); break;
     case 6: valore = m(QStringLiteral("fs_pag_orgd_id")); break;
     case 7:
-      importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
+      importi[0] = Arrotonda_Importo(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
       // A line writes the amount itself (Cella_Importo); a document field takes its text.
       if (documento) valore = importoTesto(importi[0]);
       tipo = Tipo::Numero;
@@ -392,7 +407,7 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
       break;
     case 14: valore = d(QStringLiteral("fs_pcp_note")); break;
     case 15:
-      importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
+      importi[1] = Arrotonda_Importo(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
       // A line writes the amount itself (Cella_Importo); a document field takes its text.
       if (documento) valore = importoTesto(importi[1]);
       tipo = Tipo::Numero;

@@ -624,6 +624,9 @@ class QVBISTMA : public platform::Form {
   // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
   // "|" ("/" in a file whose separator is "|").
   QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
+  // shell::Arrotonda_Due_Decimali of `importo`: at once for an amount that already has two decimals
+  // (the double nearest to its two-decimal text, below 1e13), as the database's amounts are.
+  static double Arrotonda_Importo(double importo);
   // An amount of a line in its column of `larghezza`, as the number cell of its text with two
   // decimals gives it, without reading that text back.
   QString Cella_Importo(double importo, int larghezza);

@@ -5,10 +5,13 @@
 #include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
+#include "shell/numeri.h"
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace prova_bilancio {
 
@@ -644,6 +647,41 @@ TEST_F(OrdiniBilancio, LeDescrizioniDiUnaCorsaValgonoSoloPerLei) {
   }
   EXPECT_EQ(descrizioni(), nuove + nuove);
   EXPECT_EQ(host().messages().size(), 2U) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// An amount is rounded to two decimals as the rounding of the shell rounds it, the amounts that have
+// two decimals already and any other.
+TEST_F(OrdiniBilancio, LArrotondamentoDegliImportiComeQuelloDellaShell) {
+  for (const double importo : {0.0,
+                               -0.0,
+                               0.004,
+                               -0.005,
+                               0.005,
+                               0.015,
+                               0.125,
+                               1.005,
+                               2.675,
+                               -2.675,
+                               12.5,
+                               -12.5,
+                               999.995,
+                               1234.56,
+                               -1234.56,
+                               0.1 + 0.2,
+                               100.0 + 0.01,
+                               1234.5678,
+                               9999999999999.99,
+                               -9999999999999.99,
+                               1e13,
+                               1e13 + 0.01,
+                               12345678901234.56,
+                               1e15,
+                               1e300,
+                               5e-324})
+    EXPECT_EQ(QVBISTMA::Arrotonda_Importo(importo), shell::Arrotonda_Due_Decimali(importo)) << importo;
+  EXPECT_FALSE(std::signbit(QVBISTMA::Arrotonda_Importo(-0.0)));
+  EXPECT_THROW(QVBISTMA::Arrotonda_Importo(std::numeric_limits<double>::quiet_NaN()), platform::Errore);
+  EXPECT_THROW(QVBISTMA::Arrotonda_Importo(std::numeric_limits<double>::infinity()), platform::Errore);
 }
 
 }  // namespace prova_bilancio
