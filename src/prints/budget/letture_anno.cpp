@@ -139,15 +139,19 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
     // The key as output::Righe_Per_Chiave::Chiave names the record's parts, the texts in capitals
     // as the record gives them.
     chiave.clear();
-    for (qsizetype parte = 0; parte < campi.size(); ++parte) {
+    bool nulla = false;
+    for (qsizetype parte = 0; parte < campi.size() && !nulla; ++parte) {
       if (parte > 0) chiave += QChar(0x1f);
       const QVariant valore = tutte_.value(campi.at(parte));
-      if (lettura.testo.at(parte) && !valore.isNull())
+      nulla = valore.isNull();
+      if (lettura.testo.at(parte))
         chiave += Chiave_Maiuscola(valore.toString());
       else
         chiave += platform::text::valueToText(valore);
     }
-    if (riga == 0 || chiave != ultima) {
+    // A Null part matches no record's own read: the row belongs to none.
+    if (nulla) continue;
+    if (ultimaVoce == nullptr || chiave != ultima) {
       ultima = chiave;
       // Rows of a record that come apart cannot be given as one block: that record is read on its own.
       if (indice_.contains(chiave)) sparse.insert(chiave);

@@ -52,7 +52,8 @@ const Lettura& Reversali_Accertamenti();
 const Lettura& Variazioni_Accertamenti();
 
 // The rows of one read of the year, grouped by the record they belong to. A record's key is named
-// as output::Righe_Per_Chiave::Chiave names the values of its parts, its text parts in capitals.
+// as output::Righe_Per_Chiave::Chiave names the values of its parts, its text parts in capitals; a
+// row with a Null key part belongs to no record.
 class Righe_Anno {
  public:
   // Reads `lettura` for `anno`; throws the error of a query that cannot be run, or 3265 when it
