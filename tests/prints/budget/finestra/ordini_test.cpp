@@ -489,45 +489,16 @@ TEST_F(OrdiniBilancio, OgniCorsaRileggeLeRigheDellAnno) {
 // thousands when they fit, else without them, else stars; blank width gives nothing.
 TEST_F(OrdiniBilancio, LImportoDiUnaRigaComeLaSuaCellaNumerica) {
   QVBISTMA& f = apri(QStringLiteral("U"));
-  for (const double importo : {0.0,
-                               -0.0,
-                               0.004,
-                               -0.004,
-                               0.005,
-                               -0.005,
-                               0.0049999,
-                               0.015,
-                               0.125,
-                               -0.375,
-                               0.625,
-                               1234.875,
-                               1.005,
-                               2.675,
-                               -2.675,
-                               12.5,
-                               -12.5,
-                               999.995,
-                               1234.5,
-                               -1234.567,
-                               0.1 + 0.2,
-                               123456.785,
-                               1000000.0,
-                               123456789.12,
-                               -98765432.1,
-                               1e14 + 0.015,
-                               999999999999999.9,
-                               1e15,
-                               -1e15,
-                               1e300,
-                               9999999999999.99,
-                               -9999999999999.99,
-                               1e13,
-                               12345678901234.56,
-                               999.99,
-                               -1000.0,
-                               100000.0,
-                               -0.01,
-                               0.01})
+  for (const double importo : {0.0,         -0.0,         0.004,
+                               -0.004,      0.005,        -0.005,
+                               0.0049999,   0.015,        0.125,
+                               -0.375,      0.625,        1234.875,
+                               1.005,       2.675,        -2.675,
+                               12.5,        -12.5,        999.995,
+                               1234.5,      -1234.567,    0.1 + 0.2,
+                               123456.785,  1000000.0,    123456789.12,
+                               -98765432.1, 1e14 + 0.015, 999999999999999.9,
+                               1e15,        -1e15,        1e300})
     for (const int larghezza : {-1, 0, 1, 4, 6, 8, 10, 12, 14, 20}) {
       const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
                                                      output::Tipi_FormattaStringa::Numero, larghezza);
@@ -682,6 +653,20 @@ TEST_F(OrdiniBilancio, LArrotondamentoDegliImportiComeQuelloDellaShell) {
   EXPECT_FALSE(std::signbit(QVBISTMA::Arrotonda_Importo(-0.0)));
   EXPECT_THROW(QVBISTMA::Arrotonda_Importo(std::numeric_limits<double>::quiet_NaN()), platform::Errore);
   EXPECT_THROW(QVBISTMA::Arrotonda_Importo(std::numeric_limits<double>::infinity()), platform::Errore);
+}
+
+// The amounts written from their own digits meet those written from their text at 1e13, where the
+// digits stop, with and without thousands.
+TEST_F(OrdiniBilancio, LImportoDiUnaRigaAlLimiteDelleSueCifre) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  for (const double importo : {9999999999999.99, -9999999999999.99, 1e13, -1e13, 12345678901234.56, 999.99,
+                               -1000.0, 100000.0, -0.01, 0.01, 123.0})
+    for (const int larghezza : {4, 6, 7, 8, 17, 20, 21, 22}) {
+      const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
+                                                     output::Tipi_FormattaStringa::Numero, larghezza);
+      EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
+    }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace prova_bilancio
