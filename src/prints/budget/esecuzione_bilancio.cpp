@@ -265,6 +265,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   for (; !Gen.eof() && !fermo; Gen.moveNext()) {
     host().doEvents();
     Celle_Impegno.fill(std::nullopt);
+    Chiave_Impegno.reset();
     int salta = 0;
     if (entrate)
       Filtra_Accertamenti(salta);
@@ -675,10 +676,12 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
   // (school, year, number, progressive and competence year) show blanks there and leave its amount
   // out of the total.
   const QLatin1Char bar('|');
-  const QString chiave =
-      Gen.text(QStringLiteral("fs_imp_sc")) + bar + Gen.text(QStringLiteral("fs_imp_anno")) + bar +
-      Gen.text(QStringLiteral("fi_imp_num")) + bar + Gen.text(QStringLiteral("fi_imp_prgcnt")) + bar +
-      Gen.text(QStringLiteral("fs_imp_annoc"));
+  if (!Chiave_Impegno)
+    Chiave_Impegno = Gen.text(QStringLiteral("fs_imp_sc")) + bar + Gen.text(QStringLiteral("fs_imp_anno")) +
+                     bar + Gen.text(QStringLiteral("fi_imp_num")) + bar +
+                     Gen.text(QStringLiteral("fi_imp_prgcnt")) + bar +
+                     Gen.text(QStringLiteral("fs_imp_annoc"));
+  const QString chiave = *Chiave_Impegno;
   const bool ripetuta = Ordina.value() == 0 && !ImpegnoPre.isEmpty() && chiave == ImpegnoPre;
   ImpegnoPre = chiave;
   std::array<double, 2> importi{};

@@ -583,6 +583,9 @@ class QVBISTMA : public platform::Form {
   // them the amount of column 07.
   std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
   double Importo_Impegno = 0;
+  // Its key as its lines compare it with the line before (school, year, number, progressive and
+  // competence year joined by "|"), made on its first line.
+  std::optional<QString> Chiave_Impegno;
   // Appends the commitment columns; gives the amounts the line shows for slots 0 and 1 of Totali.
   std::array<double, 2> RigaDiStampa_da_Impegni(QString& riga, double importo);
   QString Chiave_Conto() const;
