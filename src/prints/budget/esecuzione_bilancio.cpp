@@ -430,14 +430,19 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const letture
     ultima->parti = chiave;
     ultima->nome = output::Righe_Per_Chiave::Chiave(chiave);
   }
-  const QString& nome = ultima->nome;
-  if (tutte->conosce(nome)) return tutte->righe(nome);
+  return Righe_Nominate(*tutte, records, ultima->nome);
+}
+
+std::optional<platform::db::Recordset> QVBISTMA::Righe_Nominate(const letture_anno::Righe_Anno& tutte,
+                                                                const letture_anno::Lettura* records,
+                                                                const QString& nome) {
+  if (const QList<int>* righe = tutte.trova(nome)) return tutte.righe(*righe);
   // Not among the rows: a record of the year has none, unless its rows came apart.
-  if (tutte->divise()) return std::nullopt;
-  if (records == nullptr) return tutte->righe(nome);
-  const letture_anno::Righe_Anno* nomi = Gruppo_Della_Corsa(memo, *records);
+  if (tutte.divise()) return std::nullopt;
+  if (records == nullptr) return tutte.righe(QList<int>());
+  const letture_anno::Righe_Anno* nomi = Gruppo_Della_Corsa(output::memo_letture(ambiente_), *records);
   if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
-  return tutte->righe(nome);
+  return tutte.righe(QList<int>());
 }
 
 namespace {

@@ -66,6 +66,13 @@ class Righe_Anno {
   bool divise() const { return divise_; }
   // A read-only recordset of the record's rows, on the first; empty when there are none.
   platform::db::Recordset righe(const QString& chiave) const;
+  // The rows of the record the read named, found once; null when it did not name it.
+  const QList<int>* trova(const QString& chiave) const {
+    const auto voce = indice_.constFind(chiave);
+    return voce == indice_.constEnd() ? nullptr : &voce.value();
+  }
+  // A read-only recordset of rows `righe` (as trova gives them), on the first.
+  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.copy(righe); }
 
  private:
   platform::db::Recordset tutte_;

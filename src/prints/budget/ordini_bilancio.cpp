@@ -1,9 +1,11 @@
 #include "output/dispositivo.h"
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/letture_anno.h"
 #include "prints/budget/qvbistma.h"
@@ -73,6 +75,20 @@ bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
   fatto[n++] = char16_t(punto[2]);
   testo = QString(reinterpret_cast<const QChar*>(fatto), n);
   return true;
+}
+
+// The values `parti` of a key joined as Righe_Per_Chiave::Chiave joins them, the first `testi` texts
+// in capitals (see letture_anno.h); nullopt when a part is Null.
+std::optional<QString> parteChiave(const QVariantList& parti, qsizetype testi) {
+  QString nome;
+  nome.reserve(8 * parti.size());
+  for (qsizetype i = 0; i < parti.size(); ++i) {
+    const QVariant& valore = parti.at(i);
+    if (valore.isNull()) return std::nullopt;
+    if (i > 0) nome += QChar(0x1f);
+    nome += i < testi ? letture_anno::Chiave_Maiuscola(valore.toString()) : platform::text::valueToText(valore);
+  }
+  return nome;
 }
 
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
@@ -152,21 +168,39 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
   salta = 1;
   try {
     // The names made once: every order of every account row asks for its rows.
-    static const QString sc = QStringLiteral("fs_pag_sc"), anno = QStringLiteral("fs_pag_anno"),
-                         num = QStringLiteral("fi_pag_num"), prgcnt = QStringLiteral("fi_pag_prgcnt"),
-                         aggrId = QStringLiteral("fs_ipc_aggr_id"),
-                         prgatt = QStringLiteral("fi_ipc_prgatt_id"), aggr = QStringLiteral("fi_ipc_aggr"),
-                         voce = QStringLiteral("fi_ipc_voce"), svoce = QStringLiteral("fi_ipc_svoce");
-    const auto testo = [](const QVariant& v) {
-      return v.isNull() ? v : QVariant(letture_anno::Chiave_Maiuscola(v.toString()));
-    };
-    if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), nullptr,
-                                       {testo(Man.value(sc)), testo(Man.value(anno)), Man.value(num),
-                                        Man.value(prgcnt), testo(Det.value(aggrId)), Det.value(prgatt),
-                                        Det.value(aggr), Det.value(voce), Det.value(svoce)})) {
-      Dtm = std::move(*righe);
-      if (!Dtm.eof()) salta = 0;
-      return;
+    static const std::array<QString, 4> mandato{QStringLiteral("fs_pag_sc"), QStringLiteral("fs_pag_anno"),
+                                                QStringLiteral("fi_pag_num"), QStringLiteral("fi_pag_prgcnt")};
+    static const std::array<QString, 5> conto{
+        QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),
+        QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")};
+    output::Memo_Letture& memo = output::memo_letture(ambiente_);
+    if (memo.attivo()) {
+      // The account row's half again only when its values change.
+      QVariantList valori;
+      valori.reserve(qsizetype(conto.size()));
+      for (const QString& colonna : conto) valori.append(Det.value(colonna));
+      bool uguale = Parte_Conto_Mandati.valori.size() == valori.size();
+      for (qsizetype i = 0; uguale && i < valori.size(); ++i)
+        uguale = Parte_Conto_Mandati.valori.at(i).metaType() == valori.at(i).metaType() &&
+                 Parte_Conto_Mandati.valori.at(i) == valori.at(i);
+      if (!uguale) {
+        Parte_Conto_Mandati.nome = parteChiave(valori, 1);
+        Parte_Conto_Mandati.valori = std::move(valori);
+      }
+      const std::optional<QString>& parteConto = Parte_Conto_Mandati.nome;
+      QVariantList valoriMandato;
+      valoriMandato.reserve(qsizetype(mandato.size()));
+      for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
+      const std::optional<QString> parteMandato = parteChiave(valoriMandato, 2);
+      const letture_anno::Righe_Anno* tutte =
+          parteMandato && parteConto ? Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati()) : nullptr;
+      if (tutte != nullptr) {
+        if (auto righe = Righe_Nominate(*tutte, nullptr, *parteMandato + QChar(0x1f) + *parteConto)) {
+          Dtm = std::move(*righe);
+          if (!Dtm.eof()) salta = 0;
+          return;
+        }
+      }
     }
     Dtm = ambiente_.connessione().query(
         QStringLiteral(

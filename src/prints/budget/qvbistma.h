@@ -553,6 +553,20 @@ class QVBISTMA : public platform::Form {
   std::optional<platform::db::Recordset> Righe_Della_Corsa(const letture_anno::Lettura& righe,
                                                            const letture_anno::Lettura* records,
                                                            const QVariantList& chiave);
+  // The same for the record named `nome` (as Righe_Per_Chiave::Chiave names its key) among the rows
+  // `tutte` of the year.
+  std::optional<platform::db::Recordset> Righe_Nominate(const letture_anno::Righe_Anno& tutte,
+                                                        const letture_anno::Lettura* records,
+                                                        const QString& nome);
+  // An order row's key is named in two halves: the order's (school, year, number, progressive),
+  // made for each order, and the account row's (project letter and number, aggregate, item,
+  // sub-item), kept here with its values and made again only when they change; nullopt for a half
+  // with a Null part, whose rows are read on their own.
+  struct Parte_Nominata {
+    QVariantList valori;
+    std::optional<QString> nome;
+  };
+  Parte_Nominata Parte_Conto_Mandati;
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year, the texts in capitals (see letture_anno.h).
   QVariantList Chiave_Record() const;
