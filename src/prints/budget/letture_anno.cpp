@@ -135,27 +135,41 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
   QString ultima;
   QList<int>* ultimaVoce = nullptr;
   QString chiave;
+  // The key values of the row before: a row with the same values (of the same kinds) is of the same
+  // record, its key not made again.
+  QVariantList valori(campi.size()), prima;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
-    // The key as output::Righe_Per_Chiave::Chiave names the record's parts, the texts in capitals
-    // as the record gives them.
-    chiave.clear();
     bool nulla = false;
-    for (qsizetype parte = 0; parte < campi.size() && !nulla; ++parte) {
-      if (parte > 0) chiave += QChar(0x1f);
-      const QVariant valore = tutte_.value(campi.at(parte));
-      nulla = valore.isNull();
-      if (lettura.testo.at(parte))
-        chiave += Chiave_Maiuscola(valore.toString());
-      else
-        chiave += platform::text::valueToText(valore);
+    for (qsizetype parte = 0; parte < campi.size(); ++parte) {
+      valori[parte] = tutte_.value(campi.at(parte));
+      nulla = nulla || valori.at(parte).isNull();
     }
     // A Null part matches no record's own read: the row belongs to none.
     if (nulla) continue;
-    if (ultimaVoce == nullptr || chiave != ultima) {
-      ultima = chiave;
-      // Rows of a record that come apart cannot be given as one block: that record is read on its own.
-      if (indice_.contains(chiave)) sparse.insert(chiave);
-      ultimaVoce = &indice_[chiave];
+    bool uguale = ultimaVoce != nullptr && prima.size() == valori.size();
+    for (qsizetype parte = 0; uguale && parte < valori.size(); ++parte)
+      uguale = prima.at(parte).metaType() == valori.at(parte).metaType() && prima.at(parte) == valori.at(parte);
+    if (!uguale) {
+      // The key as output::Righe_Per_Chiave::Chiave names the record's parts, the texts in capitals
+      // as the record gives them.
+      chiave.clear();
+      for (qsizetype parte = 0; parte < valori.size(); ++parte) {
+        if (parte > 0) chiave += QChar(0x1f);
+        if (lettura.testo.at(parte))
+          chiave += Chiave_Maiuscola(valori.at(parte).toString());
+        else
+          chiave += platform::text::valueToText(valori.at(parte));
+      }
+      if (ultimaVoce == nullptr || chiave != ultima) {
+        ultima = chiave;
+        // Rows of a record that come apart cannot be given as one block: that record is read on its
+        // own.
+        const qsizetype gia = indice_.size();
+        ultimaVoce = &indice_[chiave];
+        if (indice_.size() == gia) sparse.insert(chiave);
+      }
+      std::swap(prima, valori);
+      valori.resize(campi.size());
     }
     ultimaVoce->append(riga);
   }
