@@ -7,6 +7,10 @@
 #include "prints/budget/qvbistma.h"
 #include "shell/messaggi.h"
 
+#include <QHashFunctions>
+
+#include <unordered_map>
+
 namespace prints::budget {
 
 namespace {
@@ -25,6 +29,28 @@ output::Lettura_Codice leggiCodice(QVBISTMA& f, const QString& tabella, const QS
                                    const QStringList& valori, const QStringList& colonne) {
   return output::memo_letture(f.ambiente())
       .leggi(f.ambiente().connessione(), tabella, chiavi, valori, colonne);
+}
+
+// The descriptions a run has already made from code-table rows it found, by everything they were
+// made from: each line of a run asks again for its creditor, project and account. Only what was found
+// is kept; a lookup that found nothing or failed is made again, with its message.
+struct Descrizioni_Della_Corsa {
+  struct Chiave {
+    int tabella = 0;  // 0 creditor, 1 project, 2 account
+    QString testo1, testo2, testo3;
+    int numero1 = 0, numero2 = 0, numero3 = 0;
+    bool operator==(const Chiave&) const = default;
+  };
+  struct Hash {
+    std::size_t operator()(const Chiave& k) const noexcept {
+      return qHashMulti(0, k.tabella, k.testo1, k.testo2, k.testo3, k.numero1, k.numero2, k.numero3);
+    }
+  };
+  std::unordered_map<Chiave, QString, Hash> descrizioni;
+};
+
+Descrizioni_Della_Corsa* descrizioniDellaCorsa(QVBISTMA& f) {
+  return output::memo_letture(f.ambiente()).dellaCorsa<Descrizioni_Della_Corsa>();
 }
 
 }  // namespace
@@ -86,6 +112,16 @@ void Leggi_Id_Scuola_Istituto(QVBISTMA& f, const QString& id, QString& Descr, in
 
 void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo, QString& Descr, int campo) {
   Descr.clear();
+  // The town (field 3) is read on its own each time.
+  Descrizioni_Della_Corsa* fatte = campo >= 0 && campo <= 2 ? descrizioniDellaCorsa(f) : nullptr;
+  const Descrizioni_Della_Corsa::Chiave chiave{0, codice, tipo, QString(), campo};
+  if (fatte != nullptr) {
+    const auto fatta = fatte->descrizioni.find(chiave);
+    if (fatta != fatte->descrizioni.end()) {
+      Descr = fatta->second;
+      return;
+    }
+  }
   try {
     // The lists made once: a line asks for its creditor.
     static const QStringList chiavi{QStringLiteral("fs_fornit_id"), QStringLiteral("fs_fornit_tipo")};
@@ -95,9 +131,12 @@ void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo,
         leggiCodice(f, QStringLiteral("tb_mag_fornit"), chiavi, {codice, tipo}, colonne);
     if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     switch (campo) {
-      case 0: Descr = rs.testo(0); break;
-      case 1: Descr = rs.testo(1); break;
-      case 2: Descr = rs.testo(2); break;
+      case 0:
+      case 1:
+      case 2:
+        Descr = rs.testo(campo);
+        if (fatte != nullptr) fatte->descrizioni.emplace(chiave, Descr);
+        break;
       case 3: {
         const QString citta = rs.testo(3).trimmed();
         if (!citta.isEmpty()) Leggi_Id_Comune(f, citta, 4, Descr);
@@ -112,13 +151,22 @@ void Leggi_Id_Creditore(QVBISTMA& f, const QString& codice, const QString& tipo,
 
 void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int selettore, QString& Descr,
                        const QString& scuolaRecord) {
+  Descrizioni_Della_Corsa* fatte = descrizioniDellaCorsa(f);
+  const QString scuola = scuolaDi(f, scuolaRecord);
+  const Descrizioni_Della_Corsa::Chiave chiave{1, scuola, tipo, QString(), numero, selettore == 0 ? 0 : 1};
+  if (fatte != nullptr) {
+    const auto fatta = fatte->descrizioni.find(chiave);
+    if (fatta != fatte->descrizioni.end()) {
+      Descr = fatta->second;
+      return;
+    }
+  }
   try {
     static const QStringList chiavi{QStringLiteral("fs_prgatt_sc"), QStringLiteral("fs_prgatt_aggr_id"),
                                     QStringLiteral("fi_prgatt_id")};
     static const QStringList colonne{QStringLiteral("fs_prgatt_den"), QStringLiteral("fs_prgatt_desc")};
-    const output::Lettura_Codice rs =
-        leggiCodice(f, QStringLiteral("tb_cnt_prgatt"), chiavi,
-                    {scuolaDi(f, scuolaRecord), tipo, QString::number(numero)}, colonne);
+    const output::Lettura_Codice rs = leggiCodice(f, QStringLiteral("tb_cnt_prgatt"), chiavi,
+                                                  {scuola, tipo, QString::number(numero)}, colonne);
     if (rs.numeroErrore(0) == platform::codici::NessunRecordCorrente) {
       if (selettore != 0) Descr.clear();
       throw platform::Errore(platform::codici::NessunRecordCorrente);
@@ -127,6 +175,7 @@ void Leggi_Id_Progetto(QVBISTMA& f, const QString& tipo, int numero, int seletto
       Descr = rs.testo(0);
     else
       Descr = rs.testo(1).left(3).toUpper();
+    if (fatte != nullptr) fatte->descrizioni.emplace(chiave, Descr);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Progetto"), e);
   }
@@ -136,25 +185,37 @@ void Leggi_Id_Conto(QVBISTMA& f, int aggregato, int voce, int sottovoce, QString
                     const QString& scuolaRecord) {
   const QString scuola = scuolaDi(f, scuolaRecord);
   if (lato.isEmpty()) lato = f.Test_E_U == Modo_Entrate ? Modo_Entrate : Modo_Uscite;
+  Descrizioni_Della_Corsa* fatte = descrizioniDellaCorsa(f);
+  const QString anno = f.Anno_Sel.text();
+  const Descrizioni_Della_Corsa::Chiave chiave{2, anno, scuola, lato, aggregato, voce, sottovoce};
+  if (fatte != nullptr) {
+    const auto fatta = fatte->descrizioni.find(chiave);
+    if (fatta != fatte->descrizioni.end()) {
+      Descr = fatta->second;
+      return;
+    }
+  }
   static const QStringList chiavi{QStringLiteral("fs_pcon_anno"), QStringLiteral("fs_pcon_sc"),
                                   QStringLiteral("fs_pcon_eu"),   QStringLiteral("fi_pcon_aggr"),
                                   QStringLiteral("fi_pcon_voce"), QStringLiteral("fi_pcon_svoce")};
   static const QStringList colonne{QStringLiteral("fs_pcon_desc")};
   const auto leggiConto = [&](int sotto) {
-    return leggiCodice(f, QStringLiteral("tb_cnt_pcon"), chiavi,
-                       {f.Anno_Sel.text(), scuola, lato, QString::number(aggregato), QString::number(voce),
-                        QString::number(sotto)},
-                       colonne);
+    return leggiCodice(
+        f, QStringLiteral("tb_cnt_pcon"), chiavi,
+        {anno, scuola, lato, QString::number(aggregato), QString::number(voce), QString::number(sotto)},
+        colonne);
   };
   try {
     const output::Lettura_Codice conto = leggiConto(0);
     if (conto.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
     const QString descrizione = conto.testo(0);
     Descr = descrizione;
-    if (sottovoce == 0) return;
-    const output::Lettura_Codice sotto = leggiConto(sottovoce);
-    if (sotto.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
-    Descr = descrizione + QStringLiteral("-") + sotto.testo(0);
+    if (sottovoce != 0) {
+      const output::Lettura_Codice sotto = leggiConto(sottovoce);
+      if (sotto.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
+      Descr = descrizione + QStringLiteral("-") + sotto.testo(0);
+    }
+    if (fatte != nullptr) fatte->descrizioni.emplace(chiave, Descr);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(f.ambiente(), QStringLiteral("Leggi_Id_Conto"), e);
   }

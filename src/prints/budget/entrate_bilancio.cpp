@@ -44,7 +44,7 @@ void QVBISTMA::Filtra_Accertamenti(int& salta) {
 
 double QVBISTMA::Leggi_Variazione_Accertamento() {
   try {
-    auto memoria = Righe_Della_Corsa(letture_anno::Variazioni_Accertamenti(), letture_anno::Accertamenti(),
+    auto memoria = Righe_Della_Corsa(letture_anno::Variazioni_Accertamenti(), &letture_anno::Accertamenti(),
                                      Chiave_Record());
     // By amount, as the table's key gives them, so that the sum is always made the same way.
     platform::db::Recordset rs =

@@ -16,6 +16,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -263,6 +264,8 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   bool fermo = false;
   for (; !Gen.eof() && !fermo; Gen.moveNext()) {
     host().doEvents();
+    Celle_Impegno.fill(std::nullopt);
+    Chiave_Impegno.reset();
     int salta = 0;
     if (entrate)
       Filtra_Accertamenti(salta);
@@ -301,6 +304,18 @@ QString QVBISTMA::Chiave_Conto() const {
   return dueCifre(Det.value(QStringLiteral("fi_ipc_aggr")).toInt(), 2) +
          dueCifre(Det.value(QStringLiteral("fi_ipc_voce")).toInt(), 2) +
          dueCifre(Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), 3);
+}
+
+const std::vector<int>& QVBISTMA::Codici_Area(int area) {
+  Codici_Letti& letti = Codici_Delle_Aree[std::size_t(area == Area_Principale ? 0 : 1)];
+  const QString& codici = Arrays.Campi_In_Stampa[area];
+  if (letti.testo.size() != codici.size() || letti.testo.isNull() != codici.isNull() ||
+      (letti.testo.constData() != codici.constData() && letti.testo != codici)) {
+    letti.codici.clear();
+    for (qsizetype p = 0; p + 1 < codici.size(); p += 2) letti.codici.push_back(codici.mid(p, 2).toInt());
+    letti.testo = codici;
+  }
+  return letti.codici;
 }
 
 // ---- Lines and pages ------------------------------------------------------------------------------
@@ -374,16 +389,17 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
   const QString nomeSub = QStringLiteral("Filtra_Impegni");
   salta = 1;
   try {
-    const auto t = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
-    if (t("fs_imp_anno") != Anno_Sel.text()) return;
+    const auto t = [this](const QString& colonna) { return Gen.text(colonna); };
+    if (t(QStringLiteral("fs_imp_anno")) != Anno_Sel.text()) return;
     const QString scuola = Scuola_Sel.text();
-    if (!scuola.isEmpty() && scuola.left(4) != t("fs_imp_sc")) return;
-    const double stato = shell::Valore_Iniziale(t("fs_imp_stato"));
+    if (!scuola.isEmpty() && scuola.left(4) != t(QStringLiteral("fs_imp_sc"))) return;
+    const double stato = shell::Valore_Iniziale(t(QStringLiteral("fs_imp_stato")));
     if (Annullati.value() == 0 && stato == 1) return;
     if (Annullati.value() == 1 && stato == 0) return;
-    if (C_R(0).value() && t("fs_imp_annoc") != t("fs_imp_anno")) return;
-    if (C_R(1).value() && t("fs_imp_annoc") == t("fs_imp_anno")) return;
-    if (!Passa_Tipo_Data_Parola(t("fs_imp_impcont"), t("fd_imp_data"), t("fs_imp_desc"), t("fs_imp_debcre")))
+    if (C_R(0).value() && t(QStringLiteral("fs_imp_annoc")) != t(QStringLiteral("fs_imp_anno"))) return;
+    if (C_R(1).value() && t(QStringLiteral("fs_imp_annoc")) == t(QStringLiteral("fs_imp_anno"))) return;
+    if (!Passa_Tipo_Data_Parola(t(QStringLiteral("fs_imp_impcont")), t(QStringLiteral("fd_imp_data")),
+                                t(QStringLiteral("fs_imp_desc")), t(QStringLiteral("fs_imp_debcre"))))
       return;
     salta = 0;
   } catch (const platform::Errore& e) {
@@ -393,17 +409,15 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
   }
 }
 
-std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const QString& righe,
-                                                                   const QString& records,
+std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const letture_anno::Lettura& righe,
+                                                                   const letture_anno::Lettura* records,
                                                                    const QVariantList& chiave) {
   output::Memo_Letture& memo = output::memo_letture(ambiente_);
   if (!memo.attivo()) return std::nullopt;
   // A Null part matches no row in the record's own read; its text would not tell it from "".
   for (const QVariant& parte : chiave)
     if (parte.isNull()) return std::nullopt;
-  const QString anno = Anno_Sel.text();
-  const int parti = int(chiave.size());
-  const output::Righe_Per_Chiave* tutte = Gruppo_Della_Corsa(righe, anno, parti);
+  const letture_anno::Righe_Anno* tutte = Gruppo_Della_Corsa(memo, righe);
   if (tutte == nullptr) return std::nullopt;
   auto ultima = std::find_if(Ultime_Chiavi.begin(), Ultime_Chiavi.end(),
                              [&](const Chiave_Nominata& k) { return k.parti.size() == chiave.size(); });
@@ -416,31 +430,51 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const QString
     ultima->parti = chiave;
     ultima->nome = output::Righe_Per_Chiave::Chiave(chiave);
   }
-  const QString& nome = ultima->nome;
-  if (tutte->conosce(nome)) return tutte->righe(nome);
-  // Not among the rows: a record of the year has none, unless its rows came apart.
-  if (tutte->divise()) return std::nullopt;
-  if (records.isEmpty()) return tutte->righe(nome);
-  const output::Righe_Per_Chiave* nomi = Gruppo_Della_Corsa(records, anno, parti);
-  if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
-  return tutte->righe(nome);
+  return Righe_Nominate(*tutte, records, ultima->nome);
 }
 
-const output::Righe_Per_Chiave* QVBISTMA::Gruppo_Della_Corsa(const QString& sql, const QString& anno,
-                                                             int parti) {
-  output::Memo_Letture& memo = output::memo_letture(ambiente_);
-  // What a past run kept is gone with it.
-  if (!Gruppi_Della_Corsa.empty() && Gruppi_Della_Corsa.front().corsa != memo.corsa())
-    Gruppi_Della_Corsa.clear();
-  // The texts of the reads are the same shared strings each time: their data tells them at once.
-  const auto stesso = [](const QString& a, const QString& b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+std::optional<platform::db::Recordset> QVBISTMA::Righe_Nominate(const letture_anno::Righe_Anno& tutte,
+                                                                const letture_anno::Lettura* records,
+                                                                const QString& nome) {
+  if (const QList<int>* righe = tutte.trova(nome)) return tutte.righe(*righe);
+  // Not among the rows: a record of the year has none, unless its rows came apart.
+  if (tutte.divise()) return std::nullopt;
+  if (records == nullptr) return tutte.righe(QList<int>());
+  const letture_anno::Righe_Anno* nomi = Gruppo_Della_Corsa(output::memo_letture(ambiente_), *records);
+  if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
+  return tutte.righe(QList<int>());
+}
+
+namespace {
+
+// The reads of the year a run has made, each once: what a record asks for on every line is found
+// among these few by the read's own address and the year.
+struct Letture_Della_Corsa {
+  struct Letta {
+    const letture_anno::Lettura* lettura = nullptr;
+    QString anno;
+    // Nothing when the read could not be made: each record's own read meets the error and reports it.
+    std::unique_ptr<const letture_anno::Righe_Anno> righe;
   };
-  for (const Gruppo_Letto& g : Gruppi_Della_Corsa)
-    if (g.parti == parti && stesso(g.sql, sql) && g.anno == anno) return g.righe;
-  const output::Righe_Per_Chiave* righe = memo.righe(ambiente_.connessione(), sql, {anno}, 0, parti);
-  Gruppi_Della_Corsa.push_back({memo.corsa(), parti, sql, anno, righe});
-  return righe;
+  std::vector<Letta> letture;
+};
+
+}  // namespace
+
+const letture_anno::Righe_Anno* QVBISTMA::Gruppo_Della_Corsa(output::Memo_Letture& memo,
+                                                             const letture_anno::Lettura& lettura) {
+  auto* fatte = memo.dellaCorsa<Letture_Della_Corsa>();
+  if (fatte == nullptr) return nullptr;
+  const QString anno = Anno_Sel.text();
+  for (const Letture_Della_Corsa::Letta& l : fatte->letture)
+    if (l.lettura == &lettura && l.anno == anno) return l.righe.get();
+  std::unique_ptr<const letture_anno::Righe_Anno> righe;
+  try {
+    righe = std::make_unique<const letture_anno::Righe_Anno>(ambiente_.connessione(), lettura, anno);
+  } catch (const std::exception&) {
+  }
+  fatte->letture.push_back({&lettura, anno, std::move(righe)});
+  return fatte->letture.back().righe.get();
 }
 
 QVariantList QVBISTMA::Chiave_Record() const {
@@ -468,7 +502,7 @@ void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
   salta = 1;
   try {
     if (auto righe =
-            Righe_Della_Corsa(letture_anno::Righe_Impegni(), letture_anno::Impegni(), Chiave_Record())) {
+            Righe_Della_Corsa(letture_anno::Righe_Impegni(), &letture_anno::Impegni(), Chiave_Record())) {
       Det = std::move(*righe);
       if (!Det.eof()) salta = 0;
       return;
@@ -529,7 +563,7 @@ void QVBISTMA::Filtra_Dettagli_Impegni(int& salta) {
 double QVBISTMA::Leggi_Variazione_A_Residui() {
   try {
     auto memoria =
-        Righe_Della_Corsa(letture_anno::Variazioni_Impegni(), letture_anno::Impegni(), Chiave_Record());
+        Righe_Della_Corsa(letture_anno::Variazioni_Impegni(), &letture_anno::Impegni(), Chiave_Record());
     // By amount, as the table's key gives them, so that the sum is always made the same way.
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
@@ -555,77 +589,104 @@ double QVBISTMA::Leggi_Variazione_A_Residui() {
 std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double importo) {
   const QString nomeSub = QStringLiteral("RigaDiStampa_da_Impegni");
   namespace Tipo = output::Tipi_FormattaStringa;
-  const QString& codici = Arrays.Campi_In_Stampa[0];
   double importoImpegno = 0;
   double importoConto = 0;
   bool conImpegno = false;
   bool conConto = false;
-  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
-    const int codice = codici.mid(p, 2).toInt();
+  for (const int codice : Codici_Area(Area_Principale)) {
+    // The commitment's own columns (00 to 11) come out the same on each of its account rows.
+    const bool delRecord = codice >= 0 && codice <= 11;
+    if (delRecord && Celle_Impegno[std::size_t(codice)]) {
+      riga += *Celle_Impegno[std::size_t(codice)];
+      riga += Br;
+      if (codice == 7) {
+        importoImpegno = Importo_Impegno;
+        conImpegno = true;
+      }
+      continue;
+    }
     Cella c;
+    bool fatta = true;
     try {
-      const auto g = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
-      const auto d = [this](const char* colonna) { return Det.text(QString::fromLatin1(colonna)); };
+      const auto g = [this](const QString& colonna) { return Gen.text(colonna); };
+      const auto d = [this](const QString& colonna) { return Det.text(colonna); };
       switch (codice) {
-        case 0: c = {g("fi_imp_num"), Tipo::Testo_Destra}; break;
-        case 1: c = {g("fd_imp_data")}; break;
-        case 2: c = {g("fs_imp_desc")}; break;
-        case 3: c = {g("fs_imp_debcre")}; break;
-        case 4: c = {g("fs_imp_del")}; break;
-        case 5: c = {g("fd_imp_del")}; break;
-        case 6: c = {g("fs_imp_orgd")}; break;
+        case 0: c = {g(QStringLiteral("fi_imp_num")), Tipo::Testo_Destra}; break;
+        case 1: c = {g(QStringLiteral("fd_imp_data"))}; break;
+        case 2: c = {g(QStringLiteral("fs_imp_desc"))}; break;
+        case 3: c = {g(QStringLiteral("fs_imp_debcre"))}; break;
+        case 4: c = {g(QStringLiteral("fs_imp_del"))}; break;
+        case 5: c = {g(QStringLiteral("fd_imp_del"))}; break;
+        case 6: c = {g(QStringLiteral("fs_imp_orgd"))}; break;
         case 7:
-          importoImpegno =
-              shell::Arrotonda_Due_Decimali(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
+          importoImpegno = Arrotonda_Importo(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
           conImpegno = true;
           c = {QString(), Tipo::Numero, importoImpegno};
           break;
-        case 8: c = {g("fs_imp_annoc")}; break;
-        case 9: c = {g("fi_imp_prgcnt"), Tipo::Testo_Destra}; break;
-        case 10: c = {g("fs_imp_stato")}; break;
-        case 11: c = {g("fs_imp_impcont")}; break;
-        case 12: c = {d("fs_ipc_aggr_id") + d("fi_ipc_prgatt_id")}; break;
-        case 13: c = {Testo_Conto(d("fi_ipc_aggr"), d("fi_ipc_voce"), d("fi_ipc_svoce"))}; break;
-        case 14: c = {d("fs_ipc_note")}; break;
+        case 8: c = {g(QStringLiteral("fs_imp_annoc"))}; break;
+        case 9: c = {g(QStringLiteral("fi_imp_prgcnt")), Tipo::Testo_Destra}; break;
+        case 10: c = {g(QStringLiteral("fs_imp_stato"))}; break;
+        case 11: c = {g(QStringLiteral("fs_imp_impcont"))}; break;
+        case 12: c = {d(QStringLiteral("fs_ipc_aggr_id")) + d(QStringLiteral("fi_ipc_prgatt_id"))}; break;
+        case 13:
+          c = {Testo_Conto(d(QStringLiteral("fi_ipc_aggr")), d(QStringLiteral("fi_ipc_voce")),
+                           d(QStringLiteral("fi_ipc_svoce")))};
+          break;
+        case 14: c = {d(QStringLiteral("fs_ipc_note"))}; break;
         case 15:
-          importoConto =
-              shell::Arrotonda_Due_Decimali(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
+          importoConto = Arrotonda_Importo(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
           conConto = true;
           c = {QString(), Tipo::Numero, importoConto};
           break;
-        case 16: Leggi_Id_Creditore(*this, g("fs_imp_debcre"), QStringLiteral("C"), c.valore, 0); break;
+        case 16:
+          Leggi_Id_Creditore(*this, g(QStringLiteral("fs_imp_debcre")), QStringLiteral("C"), c.valore, 0);
+          break;
         case 17:
-          Leggi_Id_Progetto(*this, d("fs_ipc_aggr_id"), Det.value(QStringLiteral("fi_ipc_prgatt_id")).toInt(),
-                            0, c.valore, g("fs_imp_sc"));
+          Leggi_Id_Progetto(*this, d(QStringLiteral("fs_ipc_aggr_id")),
+                            Det.value(QStringLiteral("fi_ipc_prgatt_id")).toInt(), 0, c.valore,
+                            g(QStringLiteral("fs_imp_sc")));
           break;
         case 18: {
           QString lato;
           Leggi_Id_Conto(*this, Det.value(QStringLiteral("fi_ipc_aggr")).toInt(),
                          Det.value(QStringLiteral("fi_ipc_voce")).toInt(),
-                         Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), lato, c.valore, g("fs_imp_sc"));
+                         Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), lato, c.valore,
+                         g(QStringLiteral("fs_imp_sc")));
           break;
         }
         default: break;
       }
     } catch (const std::exception& e) {
       c = {};
+      fatta = false;
       erroreCampo(ambiente_, codice, nomeSub, e);
     }
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
-    riga += (c.importo ? Cella_Importo(*c.importo, larghezza)
-                       : output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza)) +
-            Br;
+    const QString cella = c.importo ? Cella_Importo(*c.importo, larghezza)
+                                    : output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza);
+    riga += cella;
+    riga += Br;
+    // Kept only when nothing could have gone wrong: the texts never fail their layout, and an amount
+    // fails only when it is not a number.
+    if (delRecord && fatta &&
+        (c.importo ? std::isfinite(*c.importo)
+                   : c.tipo == Tipo::Testo_Sinistra || c.tipo == Tipo::Testo_Destra)) {
+      Celle_Impegno[std::size_t(codice)] = cella;
+      if (codice == 7) Importo_Impegno = importoImpegno;
+    }
   }
 
   // The commitment's own columns stand on its first line only: the next lines of the same commitment
   // (school, year, number, progressive and competence year) show blanks there and leave its amount
   // out of the total.
   const QLatin1Char bar('|');
-  const QString chiave =
-      Gen.text(QStringLiteral("fs_imp_sc")) + bar + Gen.text(QStringLiteral("fs_imp_anno")) + bar +
-      Gen.text(QStringLiteral("fi_imp_num")) + bar + Gen.text(QStringLiteral("fi_imp_prgcnt")) + bar +
-      Gen.text(QStringLiteral("fs_imp_annoc"));
+  if (!Chiave_Impegno)
+    Chiave_Impegno = Gen.text(QStringLiteral("fs_imp_sc")) + bar + Gen.text(QStringLiteral("fs_imp_anno")) +
+                     bar + Gen.text(QStringLiteral("fi_imp_num")) + bar +
+                     Gen.text(QStringLiteral("fi_imp_prgcnt")) + bar +
+                     Gen.text(QStringLiteral("fs_imp_annoc"));
+  const QString chiave = *Chiave_Impegno;
   const bool ripetuta = Ordina.value() == 0 && !ImpegnoPre.isEmpty() && chiave == ImpegnoPre;
   ImpegnoPre = chiave;
   std::array<double, 2> importi{};

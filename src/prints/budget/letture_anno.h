@@ -1,18 +1,29 @@
 #pragma once
 
+#include "platform/db/connessione.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 namespace prints::budget::letture_anno {
 
 // The reads of a run that a record of the print would otherwise make one by one, each made once
-// for the year typed (its only parameter). A read of rows gives, in its first fields, the key of
-// the record that the row belongs to, its text parts in capitals (see Chiave_Maiuscola), so that
-// the rows that record's own read finds (the same comparisons, without regard to case) share it;
-// then the row's fields, the rows of a record together and in the order its own read gives them. A
+// for the year typed (its only parameter). A read of rows gives the table's own fields, the rows
+// of a record together and in the order its own read gives them; the record they belong to is
+// named by the key columns of the read, its text parts in capitals (see Chiave_Maiuscola), so that
+// the rows that record's own read finds (the same comparisons, without regard to case) share it. A
 // read of records names, in the same way, every record of the year that a read of rows can answer
 // for: one it names and the rows do not has no rows.
+struct Lettura {
+  QString sql;
+  // The key columns, in the order of the record's key, and which of them are texts.
+  QStringList chiave;
+  QList<bool> testo;
+};
 
 // The key columns of a commitment and of an assessment.
 inline constexpr std::array<const char*, 5> Chiave_Impegno{"fs_imp_sc", "fs_imp_anno", "fi_imp_num",
@@ -21,24 +32,52 @@ inline constexpr std::array<const char*, 5> Chiave_Accertamento{"fs_acc_sc", "fs
                                                                 "fi_acc_prgcnt", "fs_acc_annoc"};
 
 // Every commitment, every assessment of the year.
-QString Impegni();
-QString Accertamenti();
+const Lettura& Impegni();
+const Lettura& Accertamenti();
 // The account rows of each commitment (tb_cnt_ipc), by project and account.
-QString Righe_Impegni();
+const Lettura& Righe_Impegni();
 // The payment orders of each commitment (tb_cnt_ord_pag), by number.
-QString Mandati_Impegni();
+const Lettura& Mandati_Impegni();
 // The residue variations of each commitment (tb_cnt_varimp), by amount.
-QString Variazioni_Impegni();
+const Lettura& Variazioni_Impegni();
 // The account rows of the payment orders of the year (tb_cnt_pcp), keyed by the order's school,
-// year, number and progressive, then the project letter and number, aggregate, item and sub-item,
-// the texts in capitals (see Chiave_Maiuscola): every row the order of a record printed can have,
-// so that a key not named has no row.
-QString Righe_Mandati();
-// A text part of a key as Righe_Mandati gives it: its letters a to z in capitals.
+// year, number and progressive, then the project letter and number, aggregate, item and sub-item:
+// every row the order of a record printed can have, so that a key not named has no row.
+const Lettura& Righe_Mandati();
+// A text part of a key as the reads name it: its letters a to z in capitals.
 QString Chiave_Maiuscola(QString testo);
 // The collection orders of each assessment (tb_cnt_ris), by number.
-QString Reversali_Accertamenti();
+const Lettura& Reversali_Accertamenti();
 // The residue variations of each assessment (tb_cnt_varac), by amount.
-QString Variazioni_Accertamenti();
+const Lettura& Variazioni_Accertamenti();
+
+// The rows of one read of the year, grouped by the record they belong to. A record's key is named
+// as output::Righe_Per_Chiave::Chiave names the values of its parts, its text parts in capitals; a
+// row with a Null key part belongs to no record.
+class Righe_Anno {
+ public:
+  // Reads `lettura` for `anno`; throws the error of a query that cannot be run, or 3265 when it
+  // lacks a key column.
+  Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
+
+  // Whether the read named this record.
+  bool conosce(const QString& chiave) const { return indice_.contains(chiave); }
+  // Whether the rows of some record came apart, so that it is not known though the read named it.
+  bool divise() const { return divise_; }
+  // A read-only recordset of the record's rows, on the first; empty when there are none.
+  platform::db::Recordset righe(const QString& chiave) const;
+  // The rows of the record the read named, found once; null when it did not name it.
+  const QList<int>* trova(const QString& chiave) const {
+    const auto voce = indice_.constFind(chiave);
+    return voce == indice_.constEnd() ? nullptr : &voce.value();
+  }
+  // A read-only recordset of rows `righe` (as trova gives them), on the first.
+  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.copy(righe); }
+
+ private:
+  platform::db::Recordset tutte_;
+  bool divise_ = false;
+  QHash<QString, QList<int>> indice_;
+};
 
 }  // namespace prints::budget::letture_anno

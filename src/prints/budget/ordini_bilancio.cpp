@@ -1,15 +1,18 @@
 #include "output/dispositivo.h"
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/text/italian.h"
+#include "platform/text/value.h"
 #include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/letture_anno.h"
 #include "prints/budget/qvbistma.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -43,6 +46,51 @@ double dueDecimali(double importo) {
   return importoTesto(importo).toDouble();
 }
 
+// The text formatNumber gives a value with two decimals, grouped or not, made from the value's own
+// two-decimal digits, for a value below 1e13 whose two-decimal text is exact (as dueDecimali gives
+// it): there the value's 15 significant digits are those two-decimal digits. False for any other.
+bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
+  if (!(std::fabs(valore) < 1e13)) return false;
+  char cifre[32];
+  const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
+  if (scritto.ec != std::errc()) return false;
+  const char* p = cifre;
+  const bool meno = *p == '-';
+  if (meno) ++p;
+  const char* fine = scritto.ptr;
+  const char* punto = std::find(p, fine, '.');
+  if (punto == p || punto + 3 != fine) return false;
+  // A value that prints as zero gets no sign.
+  const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
+  char16_t fatto[48];
+  int n = 0;
+  if (meno && !zero) fatto[n++] = u'-';
+  const auto intere = int(punto - p);
+  for (int i = 0; i < intere; ++i) {
+    if (gruppi && i > 0 && (intere - i) % 3 == 0) fatto[n++] = u'.';
+    fatto[n++] = char16_t(p[i]);
+  }
+  fatto[n++] = u',';
+  fatto[n++] = char16_t(punto[1]);
+  fatto[n++] = char16_t(punto[2]);
+  testo = QString(reinterpret_cast<const QChar*>(fatto), n);
+  return true;
+}
+
+// The values `parti` of a key joined as Righe_Per_Chiave::Chiave joins them, the first `testi` texts
+// in capitals (see letture_anno.h); nullopt when a part is Null.
+std::optional<QString> parteChiave(const QVariantList& parti, qsizetype testi) {
+  QString nome;
+  nome.reserve(8 * parti.size());
+  for (qsizetype i = 0; i < parti.size(); ++i) {
+    const QVariant& valore = parti.at(i);
+    if (valore.isNull()) return std::nullopt;
+    if (i > 0) nome += QChar(0x1f);
+    nome += i < testi ? letture_anno::Chiave_Maiuscola(valore.toString()) : platform::text::valueToText(valore);
+  }
+  return nome;
+}
+
 // The last `n` characters of `riempimento` followed by the value; `vuoto` when the value is Null.
 QString parteBanca(const platform::db::Recordset& rs, const char* colonna, int n, QChar vuoto) {
   if (rs.isNull(QString::fromLatin1(colonna))) return QString(n, vuoto);
@@ -61,14 +109,32 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
          unione + svoce.rightJustified(3, QLatin1Char(' '));
 }
 
+double QVBISTMA::Arrotonda_Importo(double importo) {
+  // Its two-decimal text gives it back: its 15 significant digits are that text, which the rounding
+  // keeps. Any other value (and one that is not a number, whose error comes from there) is rounded
+  // by the text of its digits.
+  if (std::fabs(importo) < 1e13) {
+    char testo[32];
+    const auto scritto = std::to_chars(testo, testo + sizeof testo, importo, std::chars_format::fixed, 2);
+    double valore = 0;
+    if (scritto.ec == std::errc() && std::from_chars(testo, scritto.ptr, valore).ec == std::errc() &&
+        valore == importo)
+      return importo == 0.0 ? 0.0 : importo;
+  }
+  return shell::Arrotonda_Due_Decimali(importo);
+}
+
 QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
   if (!std::isfinite(importo))
     return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
   if (larghezza <= 0) return QString();
   const double valore = dueDecimali(importo);
-  const QString raggruppato = platform::text::formatNumber(valore, 2, true);
+  QString raggruppato;
+  if (!testoDueDecimali(valore, true, raggruppato))
+    raggruppato = platform::text::formatNumber(valore, 2, true);
   if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
-  const QString semplice = platform::text::formatNumber(valore, 2, false);
+  QString semplice;
+  if (!testoDueDecimali(valore, false, semplice)) semplice = platform::text::formatNumber(valore, 2, false);
   if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
   return QString(larghezza, QLatin1Char('*'));
 }
@@ -79,7 +145,7 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
   salta = 1;
   try {
     if (auto righe =
-            Righe_Della_Corsa(letture_anno::Mandati_Impegni(), letture_anno::Impegni(), Chiave_Record())) {
+            Righe_Della_Corsa(letture_anno::Mandati_Impegni(), &letture_anno::Impegni(), Chiave_Record())) {
       Man = std::move(*righe);
       if (!Man.eof()) salta = 0;
       return;
@@ -102,21 +168,39 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
   salta = 1;
   try {
     // The names made once: every order of every account row asks for its rows.
-    static const QString sc = QStringLiteral("fs_pag_sc"), anno = QStringLiteral("fs_pag_anno"),
-                         num = QStringLiteral("fi_pag_num"), prgcnt = QStringLiteral("fi_pag_prgcnt"),
-                         aggrId = QStringLiteral("fs_ipc_aggr_id"),
-                         prgatt = QStringLiteral("fi_ipc_prgatt_id"), aggr = QStringLiteral("fi_ipc_aggr"),
-                         voce = QStringLiteral("fi_ipc_voce"), svoce = QStringLiteral("fi_ipc_svoce");
-    const auto testo = [](const QVariant& v) {
-      return v.isNull() ? v : QVariant(letture_anno::Chiave_Maiuscola(v.toString()));
-    };
-    if (auto righe = Righe_Della_Corsa(letture_anno::Righe_Mandati(), QString(),
-                                       {testo(Man.value(sc)), testo(Man.value(anno)), Man.value(num),
-                                        Man.value(prgcnt), testo(Det.value(aggrId)), Det.value(prgatt),
-                                        Det.value(aggr), Det.value(voce), Det.value(svoce)})) {
-      Dtm = std::move(*righe);
-      if (!Dtm.eof()) salta = 0;
-      return;
+    static const std::array<QString, 4> mandato{QStringLiteral("fs_pag_sc"), QStringLiteral("fs_pag_anno"),
+                                                QStringLiteral("fi_pag_num"), QStringLiteral("fi_pag_prgcnt")};
+    static const std::array<QString, 5> conto{
+        QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),
+        QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")};
+    output::Memo_Letture& memo = output::memo_letture(ambiente_);
+    if (memo.attivo()) {
+      // The account row's half again only when its values change.
+      QVariantList valori;
+      valori.reserve(qsizetype(conto.size()));
+      for (const QString& colonna : conto) valori.append(Det.value(colonna));
+      bool uguale = Parte_Conto_Mandati.valori.size() == valori.size();
+      for (qsizetype i = 0; uguale && i < valori.size(); ++i)
+        uguale = Parte_Conto_Mandati.valori.at(i).metaType() == valori.at(i).metaType() &&
+                 Parte_Conto_Mandati.valori.at(i) == valori.at(i);
+      if (!uguale) {
+        Parte_Conto_Mandati.nome = parteChiave(valori, 1);
+        Parte_Conto_Mandati.valori = std::move(valori);
+      }
+      const std::optional<QString>& parteConto = Parte_Conto_Mandati.nome;
+      QVariantList valoriMandato;
+      valoriMandato.reserve(qsizetype(mandato.size()));
+      for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
+      const std::optional<QString> parteMandato = parteChiave(valoriMandato, 2);
+      const letture_anno::Righe_Anno* tutte =
+          parteMandato && parteConto ? Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati()) : nullptr;
+      if (tutte != nullptr) {
+        if (auto righe = Righe_Nominate(*tutte, nullptr, *parteMandato + QChar(0x1f) + *parteConto)) {
+          Dtm = std::move(*righe);
+          if (!Dtm.eof()) salta = 0;
+          return;
+        }
+      }
     }
     Dtm = ambiente_.connessione().query(
         QStringLiteral(
@@ -142,7 +226,7 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
 void QVBISTMA::Leggi_Reversali(int& salta) {
   salta = 1;
   try {
-    if (auto righe = Righe_Della_Corsa(letture_anno::Reversali_Accertamenti(), letture_anno::Accertamenti(),
+    if (auto righe = Righe_Della_Corsa(letture_anno::Reversali_Accertamenti(), &letture_anno::Accertamenti(),
                                        Chiave_Record())) {
       Rev = std::move(*righe);
       if (!Rev.eof()) salta = 0;
@@ -306,61 +390,66 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
 
 QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
                                 std::array<double, 2>& importi) {
-  const auto m = [this](const char* colonna) { return Man.text(QString::fromLatin1(colonna)); };
-  const auto d = [this](const char* colonna) { return Dtm.text(QString::fromLatin1(colonna)); };
+  const auto m = [this](const QString& colonna) { return Man.text(colonna); };
+  const auto d = [this](const QString& colonna) { return Dtm.text(colonna); };
   // The lookups of a document have no commitment in Gen: the order names its school.
-  const auto scuola = [&] { return documento ? m("fs_pag_sc") : Gen.text(QStringLiteral("fs_imp_sc")); };
+  const auto scuola = [&] {
+    return documento ? m(QStringLiteral("fs_pag_sc")) : Gen.text(QStringLiteral("fs_imp_sc"));
+  };
   tipo = Tipo::Testo_Sinistra;
   QString valore;
   switch (codice) {
     case 0:
-      valore = m("fi_pag_num");
+      valore = m(QStringLiteral("fi_pag_num"));
       tipo = Tipo::Testo_Destra;
       break;
-    case 1: valore = m("fd_pag_Data"); break;
-    case 2: valore = m("fs_pag_desc"); break;
+    case 1: valore = m(QStringLiteral("fd_pag_Data")); break;
+    case 2: valore = m(QStringLiteral("fs_pag_desc")); break;
     case 3:
       valore = creditore;
       if (!documento) tipo = Tipo::Testo_Destra;
       break;
-    case 4: valore = m("fs_pag_del"); break;
-    case 5: valore = m("fd_pag_del"); break;
-    case 6: valore = m("fs_pag_orgd_id"); break;
+    case 4: valore = m(QStringLiteral("fs_pag_del")); break;
+    case 5: valore = m(QStringLiteral("fd_pag_del")); break;
+    case 6: valore = m(QStringLiteral("fs_pag_orgd_id")); break;
     case 7:
-      importi[0] = shell::Arrotonda_Due_Decimali(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
-      valore = importoTesto(importi[0]);
+      importi[0] = Arrotonda_Importo(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
+      // A line writes the amount itself (Cella_Importo); a document field takes its text.
+      if (documento) valore = importoTesto(importi[0]);
       tipo = Tipo::Numero;
       break;
-    case 8: valore = m("fs_pag_annoc"); break;
+    case 8: valore = m(QStringLiteral("fs_pag_annoc")); break;
     case 9:
-      valore = m("fi_pag_prgcnt");
+      valore = m(QStringLiteral("fi_pag_prgcnt"));
       tipo = Tipo::Testo_Destra;
       break;
-    case 10: valore = m("fs_pag_stato"); break;
+    case 10: valore = m(QStringLiteral("fs_pag_stato")); break;
     case 11:
-      valore =
-          m("fs_pag_paese") + QStringLiteral("-") + m("fs_pag_cin1") + QStringLiteral("-") + m("fs_pag_cin2");
+      valore = m(QStringLiteral("fs_pag_paese")) + QStringLiteral("-") + m(QStringLiteral("fs_pag_cin1")) +
+               QStringLiteral("-") + m(QStringLiteral("fs_pag_cin2"));
       break;
-    case 12: valore = d("fs_pcp_aggr_id") + d("fi_pcp_prgatt_id"); break;
+    case 12: valore = d(QStringLiteral("fs_pcp_aggr_id")) + d(QStringLiteral("fi_pcp_prgatt_id")); break;
     case 13:
       // A document field is one cell: its parts are joined by blanks.
       if (documento)
-        valore = d("fi_pcp_aggr").rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
-                 d("fi_pcp_voce").rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
-                 d("fi_pcp_svoce").rightJustified(3, QLatin1Char(' '));
+        valore = d(QStringLiteral("fi_pcp_aggr")).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d(QStringLiteral("fi_pcp_voce")).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d(QStringLiteral("fi_pcp_svoce")).rightJustified(3, QLatin1Char(' '));
       else
-        valore = Testo_Conto(d("fi_pcp_aggr"), d("fi_pcp_voce"), d("fi_pcp_svoce"));
+        valore = Testo_Conto(d(QStringLiteral("fi_pcp_aggr")), d(QStringLiteral("fi_pcp_voce")),
+                             d(QStringLiteral("fi_pcp_svoce")));
       break;
-    case 14: valore = d("fs_pcp_note"); break;
+    case 14: valore = d(QStringLiteral("fs_pcp_note")); break;
     case 15:
-      importi[1] = shell::Arrotonda_Due_Decimali(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
-      valore = importoTesto(importi[1]);
+      importi[1] = Arrotonda_Importo(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
+      // A line writes the amount itself (Cella_Importo); a document field takes its text.
+      if (documento) valore = importoTesto(importi[1]);
       tipo = Tipo::Numero;
       break;
     case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
     case 17:
-      Leggi_Id_Progetto(*this, d("fs_pcp_aggr_id"), Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0,
-                        valore, scuola());
+      Leggi_Id_Progetto(*this, d(QStringLiteral("fs_pcp_aggr_id")),
+                        Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0, valore, scuola());
       break;
     case 18: {
       QString lato;
@@ -369,25 +458,27 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
                      Dtm.value(QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore, scuola());
       break;
     }
-    case 19: valore = m("fs_pag_mod"); break;
-    case 20: valore = m("fs_pag_nota"); break;
+    case 19: valore = m(QStringLiteral("fs_pag_mod")); break;
+    case 20: valore = m(QStringLiteral("fs_pag_nota")); break;
     case 21:
-      valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT") : m("fs_pag_paese")) +
-               (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--") : m("fs_pag_cin1")) +
-               (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-") : m("fs_pag_cin2")) +
+      valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT")
+                                                           : m(QStringLiteral("fs_pag_paese"))) +
+               (Man.isNull(QStringLiteral("fs_pag_cin1")) ? QStringLiteral("--")
+                                                          : m(QStringLiteral("fs_pag_cin1"))) +
+               (Man.isNull(QStringLiteral("fs_pag_cin2")) ? QStringLiteral("-")
+                                                          : m(QStringLiteral("fs_pag_cin2"))) +
                parteBanca(Man, "fs_pag_abi", 5, QLatin1Char('-')) +
                parteBanca(Man, "fs_pag_cab", 5, QLatin1Char('-')) +
                parteBanca(Man, "fs_pag_nccb", 12, QLatin1Char('-'));
       break;
-    case 22: valore = m("fs_pag_TpFin"); break;
-    case 23: valore = m("fs_pag_prog_id"); break;
+    case 22: valore = m(QStringLiteral("fs_pag_TpFin")); break;
+    case 23: valore = m(QStringLiteral("fs_pag_prog_id")); break;
     default: break;
   }
   return valore;
 }
 
 std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
-  const QString& codici = Arrays.Campi_In_Stampa[Area_Ordini];
   std::array<double, 2> importi{};
   // The commitment's creditor, read once for the line; a read that fails fails each column as before.
   QString creditore;
@@ -397,8 +488,7 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   } catch (const std::exception&) {
     erroreCreditore = std::current_exception();
   }
-  for (qsizetype p = 0; p + 1 < codici.size(); p += 2) {
-    const int codice = codici.mid(p, 2).toInt();
+  for (const int codice : Codici_Area(Area_Ordini)) {
     QString valore;
     int tipo = Tipo::Testo_Sinistra;
     try {
@@ -411,9 +501,10 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
     if ((codice == 7 || codice == 15) && tipo == Tipo::Numero)
-      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza) + Br;
+      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza);
     else
-      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza) + Br;
+      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza);
+    riga += Br;
   }
   return importi;
 }

@@ -21,10 +21,15 @@ class Ambiente;
 }
 
 namespace output {
-class Righe_Per_Chiave;
+class Memo_Letture;
 }
 
 namespace prints::budget {
+
+namespace letture_anno {
+struct Lettura;
+class Righe_Anno;
+}  // namespace letture_anno
 
 // Run modes of the control prints handed over by the menu.
 inline const QString Modo_Entrate = QStringLiteral("E");
@@ -545,22 +550,26 @@ class QVBISTMA : public platform::Form {
   // `righe` of the year typed, kept for the run, with the read of records `records` for a record
   // without rows, none when the read of rows names every row the record can have (see
   // letture_anno.h); nullopt when they cannot answer for the record, which is then read on its own.
-  std::optional<platform::db::Recordset> Righe_Della_Corsa(const QString& righe, const QString& records,
+  std::optional<platform::db::Recordset> Righe_Della_Corsa(const letture_anno::Lettura& righe,
+                                                           const letture_anno::Lettura* records,
                                                            const QVariantList& chiave);
+  // The same for the record named `nome` (as Righe_Per_Chiave::Chiave names its key) among the rows
+  // `tutte` of the year.
+  std::optional<platform::db::Recordset> Righe_Nominate(const letture_anno::Righe_Anno& tutte,
+                                                        const letture_anno::Lettura* records,
+                                                        const QString& nome);
+  // An order row's key is named in two halves: the order's (school, year, number, progressive),
+  // made for each order, and the account row's (project letter and number, aggregate, item,
+  // sub-item), kept here with its values and made again only when they change; nullopt for a half
+  // with a Null part, whose rows are read on their own.
+  struct Parte_Nominata {
+    QVariantList valori;
+    std::optional<QString> nome;
+  };
+  Parte_Nominata Parte_Conto_Mandati;
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year, the texts in capitals (see letture_anno.h).
   QVariantList Chiave_Record() const;
-  // The reads of rows of the run under way that Righe_Della_Corsa has asked the run's memory for,
-  // and the key it named last with its text: a record asks for its rows several times, and each
-  // order of a commitment line by line.
-  struct Gruppo_Letto {
-    int corsa = 0;
-    int parti = 0;
-    QString sql;
-    QString anno;
-    const output::Righe_Per_Chiave* righe = nullptr;
-  };
-  std::vector<Gruppo_Letto> Gruppi_Della_Corsa;
   // The last key of each length with its text: a line asks for its commitment's rows (five parts)
   // and for its order's rows (nine parts) in turn, and each keeps its own.
   struct Chiave_Nominata {
@@ -568,10 +577,29 @@ class QVBISTMA : public platform::Form {
     QString nome;
   };
   std::vector<Chiave_Nominata> Ultime_Chiavi;
-  const output::Righe_Per_Chiave* Gruppo_Della_Corsa(const QString& sql, const QString& anno, int parti);
+  // The rows of `lettura` for the year typed, read the first time the run under way asks for them
+  // and kept by the run's memory `memo` until its end; nothing when they could not be read.
+  const letture_anno::Righe_Anno* Gruppo_Della_Corsa(output::Memo_Letture& memo,
+                                                     const letture_anno::Lettura& lettura);
   void Leggi_Lista_Dettaglio_Impegni(int& salta);
   void Filtra_Dettagli_Impegni(int& salta);
   double Leggi_Variazione_A_Residui();
+  // The column codes of area `area` of Campi_In_Stampa, two digits each, as numbers: read again only
+  // when the area's text changes, since every line of a run walks them.
+  const std::vector<int>& Codici_Area(int area);
+  struct Codici_Letti {
+    QString testo;
+    std::vector<int> codici;
+  };
+  std::array<Codici_Letti, 2> Codici_Delle_Aree;
+  // The finished cells of the current commitment's own columns (00 to 11) by code, made on its first
+  // line and given again on the lines of its next account rows; emptied for each commitment. With
+  // them the amount of column 07.
+  std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
+  double Importo_Impegno = 0;
+  // Its key as its lines compare it with the line before (school, year, number, progressive and
+  // competence year joined by "|"), made on its first line.
+  std::optional<QString> Chiave_Impegno;
   // Appends the commitment columns; gives the amounts the line shows for slots 0 and 1 of Totali.
   std::array<double, 2> RigaDiStampa_da_Impegni(QString& riga, double importo);
   QString Chiave_Conto() const;
@@ -599,8 +627,9 @@ class QVBISTMA : public platform::Form {
   // Appends the order columns of the current order; gives the amounts of its columns 07 and 15.
   std::array<double, 2> Colonne_Mandato(QString& riga);
   // One order column of the current order (Man, its account row in Dtm): the unformatted value,
-  // its kind and, for columns 07 and 15, its amount. `documento`: the value of a document field
-  // (column 03 left-aligned, column 13 joined by blanks, the lookups on the order's school).
+  // its kind and, for columns 07 and 15, its amount (their text only for a document: a line writes
+  // the amount itself). `documento`: the value of a document field (column 03 left-aligned, column
+  // 13 joined by blanks, the lookups on the order's school).
   QString Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
                         std::array<double, 2>& importi);
   std::array<double, 2> Colonne_Reversale(QString& riga);
@@ -612,6 +641,9 @@ class QVBISTMA : public platform::Form {
   // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
   // "|" ("/" in a file whose separator is "|").
   QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
+  // shell::Arrotonda_Due_Decimali of `importo`: at once for an amount that already has two decimals
+  // (the double nearest to its two-decimal text, below 1e13), as the database's amounts are.
+  static double Arrotonda_Importo(double importo);
   // An amount of a line in its column of `larghezza`, as the number cell of its text with two
   // decimals gives it, without reading that text back.
   QString Cella_Importo(double importo, int larghezza);

@@ -2,12 +2,16 @@
 
 #include "output/formatta.h"
 #include "output/memo_letture.h"
+#include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
+#include "shell/numeri.h"
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace prova_bilancio {
 
@@ -551,6 +555,117 @@ TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDiUnImpegnoConAltreMaiuscole) {
     const output::Memo_Letture::Corsa corsa(ambiente());
     EXPECT_EQ(lettureDegliImpegni(f), proprie);
   }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A description made from the code tables during a run is given again to the next lines of that
+// run only: the next run sees a change made between the two. What was not found is looked up again
+// on each line, and says so each time.
+TEST_F(OrdiniBilancio, LeDescrizioniDiUnaCorsaValgonoSoloPerLei) {
+  const QString a = anno();
+  esegui(QStringLiteral("DELETE FROM tb_cnt_prgatt WHERE fs_prgatt_sc = '0009'"));
+  esegui(QStringLiteral("DELETE FROM tb_cnt_pcon WHERE fs_pcon_sc = '0009'"));
+  esegui(QStringLiteral(
+      "INSERT INTO tb_cnt_prgatt (fs_prgatt_sc, fs_prgatt_aggr_id, fi_prgatt_id, fs_prgatt_den, "
+      "fs_prgatt_desc) VALUES ('0009', 'A', 1, 'PULIZIE', 'funzionamento')"));
+  for (const int sotto : {0, 5})
+    esegui(QStringLiteral("INSERT INTO tb_cnt_pcon (fs_pcon_anno, fs_pcon_sc, fs_pcon_eu, fi_pcon_aggr, "
+                          "fi_pcon_voce, fi_pcon_svoce, fs_pcon_desc) VALUES (?, '0009', 'U', 2, 1, ?, ?)"),
+           {a, sotto, sotto == 0 ? QStringLiteral("CONTO") : QStringLiteral("SOTTO")});
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(a);
+  // Every school: the lookups take the school of the record.
+  ASSERT_TRUE(f.Scuola_Sel.choose(f.Scuola_Sel.listCount() - 1));
+  const auto descrizioni = [&] {
+    QStringList v;
+    for (int volta = 0; volta < 2; ++volta) {
+      QString d;
+      prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 1, 0, d, QStringLiteral("0009"));
+      v << d;
+      d.clear();
+      prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 1, 1, d, QStringLiteral("0009"));
+      v << d;
+      QString lato;
+      d.clear();
+      prints::budget::Leggi_Id_Conto(f, 2, 1, 5, lato, d, QStringLiteral("0009"));
+      v << d;
+      d = QStringLiteral("prima");
+      prints::budget::Leggi_Id_Conto(f, 2, 1, 7, lato, d, QStringLiteral("0009"));
+      v << d;
+    }
+    return v;
+  };
+  const QStringList attese{"PULIZIE", "FUN", "CONTO-SOTTO", "CONTO"};
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(descrizioni(), attese + attese);
+    esegui(QStringLiteral("UPDATE tb_cnt_prgatt SET fs_prgatt_den = 'CUSTODIA' WHERE fs_prgatt_sc = '0009'"));
+    esegui(
+        QStringLiteral("UPDATE tb_cnt_pcon SET fs_pcon_desc = 'NUOVO' WHERE fs_pcon_sc = '0009' AND "
+                       "fi_pcon_svoce = 5"));
+    EXPECT_EQ(descrizioni(), attese + attese);
+    // A project the table does not have: its message on each line.
+    for (int volta = 0; volta < 2; ++volta) host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Progetto"));
+    QString d;
+    prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 9, 0, d, QStringLiteral("0009"));
+    prints::budget::Leggi_Id_Progetto(f, QStringLiteral("A"), 9, 0, d, QStringLiteral("0009"));
+    EXPECT_EQ(host().messages().size(), 2U) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  }
+  const QStringList nuove{"CUSTODIA", "FUN", "CONTO-NUOVO", "CONTO"};
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(descrizioni(), nuove + nuove);
+  }
+  EXPECT_EQ(descrizioni(), nuove + nuove);
+  EXPECT_EQ(host().messages().size(), 2U) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// An amount is rounded to two decimals as the rounding of the shell rounds it, the amounts that have
+// two decimals already and any other.
+TEST_F(OrdiniBilancio, LArrotondamentoDegliImportiComeQuelloDellaShell) {
+  for (const double importo : {0.0,
+                               -0.0,
+                               0.004,
+                               -0.005,
+                               0.005,
+                               0.015,
+                               0.125,
+                               1.005,
+                               2.675,
+                               -2.675,
+                               12.5,
+                               -12.5,
+                               999.995,
+                               1234.56,
+                               -1234.56,
+                               0.1 + 0.2,
+                               100.0 + 0.01,
+                               1234.5678,
+                               9999999999999.99,
+                               -9999999999999.99,
+                               1e13,
+                               1e13 + 0.01,
+                               12345678901234.56,
+                               1e15,
+                               1e300,
+                               5e-324})
+    EXPECT_EQ(QVBISTMA::Arrotonda_Importo(importo), shell::Arrotonda_Due_Decimali(importo)) << importo;
+  EXPECT_FALSE(std::signbit(QVBISTMA::Arrotonda_Importo(-0.0)));
+  EXPECT_THROW(QVBISTMA::Arrotonda_Importo(std::numeric_limits<double>::quiet_NaN()), platform::Errore);
+  EXPECT_THROW(QVBISTMA::Arrotonda_Importo(std::numeric_limits<double>::infinity()), platform::Errore);
+}
+
+// The amounts written from their own digits meet those written from their text at 1e13, where the
+// digits stop, with and without thousands.
+TEST_F(OrdiniBilancio, LImportoDiUnaRigaAlLimiteDelleSueCifre) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  for (const double importo : {9999999999999.99, -9999999999999.99, 1e13, -1e13, 12345678901234.56, 999.99,
+                               -1000.0, 100000.0, -0.01, 0.01, 123.0})
+    for (const int larghezza : {4, 6, 7, 8, 17, 20, 21, 22}) {
+      const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
+                                                     output::Tipi_FormattaStringa::Numero, larghezza);
+      EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
+    }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
