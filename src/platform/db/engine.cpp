@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace platform::db {
@@ -398,7 +400,7 @@ class SqliteRowReader {
   SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates,
                   QList<QVariant>* room)
       : statement_(statement), kinds_(kinds), previous_(kinds.size()), earlier_(kinds.size()),
-        previousDate_(kinds.size()), dates_(dates), room_(room) {}
+        previousDate_(kinds.size()), recent_(kinds.size()), dates_(dates), room_(room) {}
 
   void appendRow(QList<QVariant>& cells) {
     const int count = int(kinds_.size());
@@ -407,9 +409,13 @@ class SqliteRowReader {
   }
 
  private:
-  // Before the cells outgrow their room: the kept room, when it is larger, takes them.
+  // Before the cells outgrow their room: the kept room, when it is larger, takes them. A small
+  // result leaves it alone, since it may be kept for long (the code tables of a run).
   void grow(QList<QVariant>& cells, int count) {
-    if (!room_ || room_->capacity() < cells.size() + count || room_->capacity() <= cells.capacity()) return;
+    constexpr qsizetype large = 4096;
+    if (!room_ || cells.size() + count < large || room_->capacity() < cells.size() + count ||
+        room_->capacity() <= cells.capacity())
+      return;
     QList<QVariant> larger;
     larger.swap(*room_);
     larger.append(std::move(cells));
@@ -445,8 +451,37 @@ class SqliteRowReader {
   }
 
   QVariant dateValue(sqlite3_value* v, int i, ValueKind kind) {
+    // A plain-ASCII text met lately in this column (the few hours of a year of punches) is found by
+    // its bytes, without a string made for it.
+    const auto* bytes = sqlite3_value_text(v);
+    const int size = sqlite3_value_bytes(v);
+    unsigned char high = 0;
+    unsigned hash = unsigned(size);
+    for (int k = 0; k < size; ++k) {
+      high |= bytes[k];
+      hash = hash * 31 + bytes[k];
+    }
+    Recent* slot = nullptr;
+    if (high < 0x80) {
+      // The same text as the row before (the day of a day's punches): the same value.
+      if (sameText(bytes, size, previous_[i])) return previousDate_[i];
+      if (!recent_[i]) recent_[i] = std::make_unique<std::array<Recent, recentSlots>>();
+      slot = &(*recent_[i])[hash % recentSlots];
+      if (sameText(bytes, size, slot->text)) {
+        remember(i, slot->text, slot->value);
+        return slot->value;
+      }
+    }
+    const QVariant value = dateOfText(v, i, kind);
+    if (slot) {
+      slot->text = previous_[i];
+      slot->value = value;
+    }
+    return value;
+  }
+
+  QVariant dateOfText(sqlite3_value* v, int i, ValueKind kind) {
     QString text = sqliteText(v, previous_[i]);
-    // The same text as the row before (the day of a day's punches): the same value.
     if (!text.isNull() && text.constData() == previous_[i].constData()) return previousDate_[i];
     QHash<QString, QVariant>& read =
         dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
@@ -473,6 +508,13 @@ class SqliteRowReader {
   std::vector<QString> previous_;       // per text column, the text of the row before
   std::vector<QString> earlier_;        // per text column, the other text last read before that
   std::vector<QVariant> previousDate_;  // per date column, the value of the row before
+  // Per date column, texts read lately and their values, by a hash of their bytes.
+  struct Recent {
+    QString text;
+    QVariant value;
+  };
+  static constexpr unsigned recentSlots = 61;
+  std::vector<std::unique_ptr<std::array<Recent, recentSlots>>> recent_;
   QHash<QString, QVariant>* dates_;
   QList<QVariant>* room_;
 };
