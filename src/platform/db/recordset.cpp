@@ -432,6 +432,12 @@ QVariant Recordset::value(int index) const {
   return r.value(index);
 }
 
+const QVariant& Recordset::valueAt(int index) const {
+  const Impl& r = openImpl(d);
+  r.checkField(index);
+  return r.valueRef(index);
+}
+
 bool Recordset::isNull(const QString& field) const {
   const Impl& r = openImpl(d);
   const QVariant& v = r.valueRef(r.field(field));
