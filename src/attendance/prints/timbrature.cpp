@@ -31,7 +31,7 @@ namespace {
 const QString Stelle = QString(15, QLatin1Char('*'));
 
 bool Codice_Vuoto(const QString& valore) {
-  const QString v = valore.trimmed();
+  const QStringView v = QStringView(valore).trimmed();
   return v.isEmpty() || v == QLatin1String("00") || v == QLatin1String("0000");
 }
 
@@ -59,7 +59,7 @@ struct Riga_Listato {
 void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elenco, int codice,
                          const QString& Vl_Campo, QString& riga) {
   const QString& larghezze = s.Lunghezze_Timbrature[size_t(elenco == 0 ? 0 : 1)];
-  const int larghezza = larghezze.mid(2 * codice - 2, 2).toInt();
+  const int larghezza = QStringView(larghezze).mid(2 * codice - 2, 2).toInt();
   QString contenuto;
   try {
     switch (codice) {
