@@ -522,6 +522,8 @@ class SqliteRowReader {
 }  // namespace
 
 void Engine::keepRoom(QList<QVariant>& cells) noexcept {
+  // Only the reads off SQLite's own statements use it.
+  if (backend_ != Backend::Sqlite) return;
   const qsizetype room = cells.capacity();
   if (room < RoomFrom || room > RoomUpTo || room <= room_.capacity()) return;
   // A list of its own (never shared here) keeps its room when emptied.
