@@ -6,10 +6,19 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace shell {
 
 QString RovesciaData(const QString& data) {
-  return data.mid(6, 4) + data.mid(3, 2) + data.mid(0, 2);
+  // The three pieces written straight into one text: the engines turn a date around on every day.
+  if (data.isNull()) return QString();
+  const QStringView testo(data);
+  const QStringView pezzi[3] = {testo.mid(6, 4), testo.mid(3, 2), testo.mid(0, 2)};
+  QString rovesciata(pezzi[0].size() + pezzi[1].size() + pezzi[2].size(), Qt::Uninitialized);
+  QChar* fine = rovesciata.data();
+  for (const QStringView& pezzo : pezzi) fine = std::copy(pezzo.begin(), pezzo.end(), fine);
+  return rovesciata;
 }
 
 QString RaddrizzaData(const QString& data) {

@@ -339,7 +339,7 @@ void Elabora_giorno(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& ok, st
   const int n = static_cast<int>(lt.size());
   if (n < 1) return;
   try {
-    const int gg = data.left(2).toInt();
+    const int gg = QStringView(data).left(2).toInt();
     if (n % 2 == 1) {
       if (!s.Incoerenze)
         ambiente.host().messageBox(
@@ -588,7 +588,7 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
     Righe_Della_Lettura righe;
     for (; !rs.eof(); rs.moveNext()) {
       // An employee's own read matches his id exactly: a row without one is nobody's.
-      const QVariant chi = rs.value(0);
+      const QVariant& chi = rs.valueAt(0);
       if (chi.isNull()) continue;
       const QString testo = platform::text::valueToText(chi);
       if (!sue || testo != dipendente) {
@@ -596,7 +596,7 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
         sue = &corsa.perDipendente[dipendente];
       }
       Timbratura_Letta t;
-      if (timbraturaLetta(rs.value(1), rs.value(2), rs.value(3), rs.value(4), righe, t))
+      if (timbraturaLetta(rs.valueAt(1), rs.valueAt(2), rs.valueAt(3), rs.valueAt(4), righe, t))
         sue->push_back(std::move(t));
     }
   } catch (const std::exception&) {
@@ -648,7 +648,7 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       Righe_Della_Lettura righe;
       for (; !rs.eof(); rs.moveNext()) {
         Timbratura_Letta t;
-        if (timbraturaLetta(rs.value(0), rs.value(1), rs.value(2), rs.value(3), righe, t))
+        if (timbraturaLetta(rs.valueAt(0), rs.valueAt(1), rs.valueAt(2), rs.valueAt(3), righe, t))
           proprie.push_back(std::move(t));
       }
     } catch (const std::exception& e) {
@@ -684,13 +684,14 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
       lt.push_back(t.riga);
     } else if (d != precedente) {
       Elabora_giorno(ambiente, s, ok, std::move(lt), dataVideo(precedente), nome);
-      if (precedente.day() - d.day() > 1 && precedente.month() == d.month() &&
-          precedente.year() == d.year()) {
+      // Each day's parts worked out once.
+      int pa = 0, pm = 0, pg = 0, da = 0, dm = 0, dg = 0;
+      precedente.getDate(&pa, &pm, &pg);
+      d.getDate(&da, &dm, &dg);
+      if (pg - dg > 1 && pm == dm && pa == da) {
         Controllo_x_Orario_Flessibile(ambiente, s, 1, 1, dataVideo(precedente), dataVideo(d));
-      } else if ((d.year() < precedente.year() ||
-                  (d.year() == precedente.year() && d.month() < precedente.month())) &&
-                 d.day() < d.daysInMonth()) {
-        leggiCoda(ambiente, s, s.Modulo_Giorno[precedente.day()]);
+      } else if ((da < pa || (da == pa && dm < pm)) && dg < d.daysInMonth()) {
+        leggiCoda(ambiente, s, s.Modulo_Giorno[pg]);
         if (flessibile(s))
           Controllo_x_Orario_Flessibile(ambiente, s, 0, 0, dataVideo(ultimoDelMese(d)),
                                         dataVideo(d.addDays(1)));

@@ -112,8 +112,9 @@ QString Data_Dritta(const QString& data) {
 }
 
 QString Data_Video(const QDate& data) {
-  if (!data.isValid() || data.year() < 1 || data.year() > 9999) return data.toString(QStringLiteral("dd/MM/yyyy"));
-  const int g = data.day(), m = data.month(), a = data.year();
+  int a = 0, m = 0, g = 0;
+  data.getDate(&a, &m, &g);  // the calendar worked out once, not once for each part
+  if (!data.isValid() || a < 1 || a > 9999) return data.toString(QStringLiteral("dd/MM/yyyy"));
   const QChar testo[10] = {QChar(u'0' + g / 10),        QChar(u'0' + g % 10),        QLatin1Char('/'),
                            QChar(u'0' + m / 10),        QChar(u'0' + m % 10),        QLatin1Char('/'),
                            QChar(u'0' + a / 1000),      QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10),

@@ -15,6 +15,7 @@
 #include "shell/messaggi.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
 #include <QVariantList>
 
@@ -30,7 +31,7 @@ namespace {
 const QString Stelle = QString(15, QLatin1Char('*'));
 
 bool Codice_Vuoto(const QString& valore) {
-  const QString v = valore.trimmed();
+  const QStringView v = QStringView(valore).trimmed();
   return v.isEmpty() || v == QLatin1String("00") || v == QLatin1String("0000");
 }
 
@@ -58,7 +59,7 @@ struct Riga_Listato {
 void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elenco, int codice,
                          const QString& Vl_Campo, QString& riga) {
   const QString& larghezze = s.Lunghezze_Timbrature[size_t(elenco == 0 ? 0 : 1)];
-  const int larghezza = larghezze.mid(2 * codice - 2, 2).toInt();
+  const int larghezza = QStringView(larghezze).mid(2 * codice - 2, 2).toInt();
   QString contenuto;
   try {
     switch (codice) {
@@ -292,7 +293,7 @@ Timbratura_Giorno timbraturaGiorno(const platform::db::Recordset& rs, const QDat
   const QString eu =
       rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
   g.t.tipo = eu.left(1);
-  g.t.segno = eu.mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
+  g.t.segno = QStringView(eu).mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
   g.t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString()
                                                          : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
   return g;
@@ -329,10 +330,29 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
             giornoDa + QStringLiteral(" >= ? AND ") + giornoDa +
             QStringLiteral(" <= ? AND fd_bdgdef_day IN (") + segnaposti + QLatin1Char(')'),
         valori);
+    // A day's punches come several in a row: the day of the row before serves again while the
+    // stored day is the same value of the same kind (a date-time in the same time spec, whose date
+    // is then the same).
+    QVariant giornoPrima;
+    auto giorno = perGiorno.end();
+    const QDate* data = nullptr;
+    bool primaRiga = true;
+    const auto stessoGiorno = [](const QVariant& a, const QVariant& b) {
+      if (a.metaType() != b.metaType() || a != b) return false;
+      if (a.typeId() != QMetaType::QDateTime) return true;
+      return static_cast<const QDateTime*>(a.constData())->timeSpec() ==
+             static_cast<const QDateTime*>(b.constData())->timeSpec();
+    };
     for (; !rs.eof(); rs.moveNext()) {
-      const auto giorno = perGiorno.find(engine::Data_Otto_Cifre(rs.value(QStringLiteral("fd_bdgdef_day"))));
+      const QVariant& letto = rs.valueAt(0);
+      if (primaRiga || !stessoGiorno(letto, giornoPrima)) {
+        primaRiga = false;
+        giornoPrima = letto;
+        giorno = perGiorno.find(engine::Data_Otto_Cifre(letto));
+        data = giorno == perGiorno.end() ? nullptr : &date[giorno->first];
+      }
       if (giorno == perGiorno.end()) continue;
-      giorno->second.push_back(timbraturaGiorno(rs, date[giorno->first]));
+      giorno->second.push_back(timbraturaGiorno(rs, *data));
     }
   } catch (const std::exception&) {
     return std::nullopt;
@@ -371,12 +391,13 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
                               std::vector<Timbratura_Giorno> timbrature,
                               const Verifica_Dipendente& verifica) {
   const QString nome = QStringLiteral("Esamina_Presenze_x_Stampa_3");
-  // By employee id, then by time of day.
-  std::stable_sort(timbrature.begin(), timbrature.end(),
-                   [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
-                     if (a.dip != b.dip) return a.dip < b.dip;
-                     return a.t.ora < b.t.ora;
-                   });
+  // By employee id, then by time of day; the read mostly gives them so already.
+  const auto primaNelGiorno = [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
+    if (const int c = QString::compare(a.dip, b.dip); c != 0) return c < 0;
+    return a.t.ora < b.t.ora;
+  };
+  if (!std::is_sorted(timbrature.begin(), timbrature.end(), primaNelGiorno))
+    std::stable_sort(timbrature.begin(), timbrature.end(), primaNelGiorno);
 
   int conta = 0;
   // The check and the name of each employee of the day, once.

@@ -106,6 +106,9 @@ class Recordset {
   // an unknown field. While a row is being added or edited, the values set so far.
   QVariant value(const QString& field) const;
   QVariant value(int index) const;
+  // As value(index), without a copy: the value stays as it is until the recordset moves, changes or
+  // closes. For reads of many rows.
+  const QVariant& valueAt(int index) const;
   bool isNull(const QString& field) const;
   // The value through the one value-to-text conversion (Null gives "").
   QString text(const QString& field) const;

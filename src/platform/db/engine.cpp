@@ -13,6 +13,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace platform::db {
@@ -394,19 +396,32 @@ const QString& sqliteTextOfColumn(sqlite3_value* value, QString& previous, QStri
 // and kept in `dates` (date-times, dates, times).
 class SqliteRowReader {
  public:
-  SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates)
+  // `room`: the engine's kept room (see Engine::keepRoom()), taken when the cells outgrow theirs.
+  SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates,
+                  QList<QVariant>* room)
       : statement_(statement), kinds_(kinds), previous_(kinds.size()), earlier_(kinds.size()),
-        previousDate_(kinds.size()), dates_(dates) {}
+        previousDate_(kinds.size()), recent_(kinds.size()), dates_(dates), room_(room) {}
 
   void appendRow(QList<QVariant>& cells) {
-    const qsizetype first = cells.size();
     const int count = int(kinds_.size());
-    cells.resize(first + count);
-    QVariant* row = cells.data() + first;
-    for (int i = 0; i < count; ++i) row[i] = value(i);
+    if (cells.capacity() - cells.size() < count) grow(cells, count);
+    for (int i = 0; i < count; ++i) cells.emplaceBack(value(i));
   }
 
  private:
+  // Before the cells outgrow their room: the kept room, when it is larger, takes them. A small
+  // result leaves it alone, since it may be kept for long (the code tables of a run).
+  void grow(QList<QVariant>& cells, int count) {
+    constexpr qsizetype large = 4096;
+    if (!room_ || cells.size() + count < large || room_->capacity() < cells.size() + count ||
+        room_->capacity() <= cells.capacity())
+      return;
+    QList<QVariant> larger;
+    larger.swap(*room_);
+    larger.append(std::move(cells));
+    cells.swap(larger);
+  }
+
   QVariant value(int i) {
     const ValueKind kind = kinds_[i];
     // One call of the statement per column: each sqlite3_column_* call takes the connection's
@@ -436,8 +451,37 @@ class SqliteRowReader {
   }
 
   QVariant dateValue(sqlite3_value* v, int i, ValueKind kind) {
+    // A plain-ASCII text met lately in this column (the few hours of a year of punches) is found by
+    // its bytes, without a string made for it.
+    const auto* bytes = sqlite3_value_text(v);
+    const int size = sqlite3_value_bytes(v);
+    unsigned char high = 0;
+    unsigned hash = unsigned(size);
+    for (int k = 0; k < size; ++k) {
+      high |= bytes[k];
+      hash = hash * 31 + bytes[k];
+    }
+    Recent* slot = nullptr;
+    if (high < 0x80) {
+      // The same text as the row before (the day of a day's punches): the same value.
+      if (sameText(bytes, size, previous_[i])) return previousDate_[i];
+      if (!recent_[i]) recent_[i] = std::make_unique<std::array<Recent, recentSlots>>();
+      slot = &(*recent_[i])[hash % recentSlots];
+      if (sameText(bytes, size, slot->text)) {
+        remember(i, slot->text, slot->value);
+        return slot->value;
+      }
+    }
+    const QVariant value = dateOfText(v, i, kind);
+    if (slot) {
+      slot->text = previous_[i];
+      slot->value = value;
+    }
+    return value;
+  }
+
+  QVariant dateOfText(sqlite3_value* v, int i, ValueKind kind) {
     QString text = sqliteText(v, previous_[i]);
-    // The same text as the row before (the day of a day's punches): the same value.
     if (!text.isNull() && text.constData() == previous_[i].constData()) return previousDate_[i];
     QHash<QString, QVariant>& read =
         dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
@@ -464,10 +508,29 @@ class SqliteRowReader {
   std::vector<QString> previous_;       // per text column, the text of the row before
   std::vector<QString> earlier_;        // per text column, the other text last read before that
   std::vector<QVariant> previousDate_;  // per date column, the value of the row before
+  // Per date column, texts read lately and their values, by a hash of their bytes.
+  struct Recent {
+    QString text;
+    QVariant value;
+  };
+  static constexpr unsigned recentSlots = 61;
+  std::vector<std::unique_ptr<std::array<Recent, recentSlots>>> recent_;
   QHash<QString, QVariant>* dates_;
+  QList<QVariant>* room_;
 };
 
 }  // namespace
+
+void Engine::keepRoom(QList<QVariant>& cells) noexcept {
+  // Only the reads off SQLite's own statements use it.
+  if (backend_ != Backend::Sqlite) return;
+  const qsizetype room = cells.capacity();
+  if (room < RoomFrom || room > RoomUpTo || room <= room_.capacity()) return;
+  // A list of its own (never shared here) keeps its room when emptied.
+  cells.clear();
+  if (cells.capacity() != room) return;
+  room_.swap(cells);
+}
 
 namespace {
 
@@ -552,14 +615,26 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
   // Room for as many values as the last run gave: a large result then grows without being moved
   // again and again. Room left much larger than what came is given back.
   const qsizetype first = cells.size();
-  if (rc == SQLITE_ROW && entry.directCells > 0) cells.reserve(first + entry.directCells);
-  SqliteRowReader reader(statement, kinds, dateTexts_);
+  if (rc == SQLITE_ROW && entry.directCells > 0) {
+    if (first == 0 && entry.directCells >= RoomFrom && room_.capacity() >= entry.directCells)
+      cells.swap(room_);
+    else
+      cells.reserve(first + entry.directCells);
+  }
+  SqliteRowReader reader(statement, kinds, dateTexts_, &room_);
   for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
   if (rc == SQLITE_DONE) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     entry.directCells = cells.size() - first;
-    if (cells.capacity() - cells.size() > cells.size() + 4096) cells.squeeze();
+    if (cells.capacity() - cells.size() > cells.size() + 4096) {
+      // The values move to a list of their size; the room left is kept for the next large read.
+      QList<QVariant> exact;
+      exact.reserve(cells.size());
+      exact.append(std::move(cells));
+      keepRoom(cells);
+      cells.swap(exact);
+    }
     return true;
   }
   // As the driver reports a failed step: the specific error comes with the reset.
@@ -597,7 +672,7 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
                                 : nullptr;
   if (statement && count > 0 && sqlite3_column_count(statement) == count) {
     if (!sqlite3_stmt_busy(statement)) return;
-    SqliteRowReader reader(statement, kinds, dateTexts_);
+    SqliteRowReader reader(statement, kinds, dateTexts_, &room_);
     int rc = SQLITE_ROW;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
     if (rc == SQLITE_DONE) return;

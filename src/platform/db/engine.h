@@ -125,6 +125,13 @@ class Engine {
   void keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const;
   // Appends every remaining row of `query` to `cells`, each value in the representation of its kind.
   void readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells, const QString& sql);
+  // The room of a large result whose recordset is gone, kept (empty) for the next large read: that
+  // read then neither asks the system for fresh memory nor has it cleared page by page. `cells` is
+  // emptied when its room is kept; a room smaller than the one kept is left to `cells`.
+  void keepRoom(QList<QVariant>& cells) noexcept;
+  // Rooms of fewer cells are not worth keeping; larger ones would hold too much memory for long.
+  static constexpr qsizetype RoomFrom = qsizetype(1) << 16;
+  static constexpr qsizetype RoomUpTo = qsizetype(1) << 23;
 
   // A schema statement in the host's dialect, made fit for SQLite where the engine is SQLite.
   void executeDdl(const QString& sql, const QVariantList& params);
@@ -170,6 +177,7 @@ class Engine {
   QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
   // SQLite: the dates, date-times and times read from text, by their text, for every read.
   QHash<QString, QVariant> dateTexts_[3];
+  QList<QVariant> room_;  // empty; see keepRoom()
 };
 
 // The text to give Qt's ODBC driver so that a data source name, or a full connection string, reaches

@@ -102,6 +102,11 @@ Errore rowNotFound(const QString& sql) {
 
 }  // namespace
 
+Recordset::Impl::~Impl() {
+  if (cells.capacity() < Engine::RoomFrom) return;
+  if (const auto e = engine.lock()) e->keepRoom(cells);
+}
+
 int Recordset::Impl::field(const QString& name) const {
   const int f = layout->find(name, nextField);
   if (f < 0) throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato), name);
@@ -427,6 +432,12 @@ QVariant Recordset::value(int index) const {
   return r.value(index);
 }
 
+const QVariant& Recordset::valueAt(int index) const {
+  const Impl& r = openImpl(d);
+  r.checkField(index);
+  return r.valueRef(index);
+}
+
 bool Recordset::isNull(const QString& field) const {
   const Impl& r = openImpl(d);
   const QVariant& v = r.valueRef(r.field(field));
@@ -435,7 +446,10 @@ bool Recordset::isNull(const QString& field) const {
 
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
-  return platform::text::valueToText(r.valueRef(r.field(field)));
+  const QVariant& v = r.valueRef(r.field(field));
+  // Most fields read are texts: given as they are, as the one conversion gives them.
+  if (v.metaType() == QMetaType::fromType<QString>()) return *static_cast<const QString*>(v.constData());
+  return platform::text::valueToText(v);
 }
 
 Recordset Recordset::copy(const QList<int>& rows, int firstField) const {

@@ -44,6 +44,11 @@ struct EditTarget {
 struct Recordset::Impl {
   enum class Mode { None, Edit, Add };
 
+  Impl() = default;
+  ~Impl();  // gives the room of large cells back to the engine for its next read
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
   std::weak_ptr<Engine> engine;
   std::shared_ptr<const FieldLayout> layout;
   std::optional<EditTarget> target;  // empty: read-only

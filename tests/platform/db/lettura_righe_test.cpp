@@ -234,6 +234,146 @@ TEST_P(LetturaRigheTest, TextsThatTakeTurnsDownAColumnAreEachTheOneStored) {
   }
 }
 
+// Large results read one after another, and while an earlier one is still open: the room a closed
+// result leaves is used again, and every value, kind, Null and "" is the one stored, on the first
+// run of the query, on its runs again, on a smaller result of the same query and after rows are
+// added to one of them.
+TEST_P(LetturaRigheTest, LargeResultsReadOneAfterAnotherGiveEveryValueStored) {
+  db_.execute(QStringLiteral(
+      "CREATE TABLE grandi (k integer NOT NULL, a varchar(20), b varchar(20), n integer, d datetime, "
+      "PRIMARY KEY (k))"));
+  constexpr int righe = 30000;  // 150,000 values: a large result
+  db_.execute(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+      "INSERT INTO grandi SELECT i, CASE i % 7 WHEN 0 THEN NULL WHEN 1 THEN '' WHEN 2 THEN 'è' || i "
+      "ELSE 'a' || (i / 3) END, CASE i % 2 WHEN 0 THEN '1' ELSE '0' END, CASE i % 5 WHEN 0 THEN NULL "
+      "ELSE i END, '2025-01-' || printf('%02d', 1 + i % 28) || ' 08:30:00' FROM n")
+                  .arg(righe - 1));
+  const auto atteso = [](int i, int campo) -> QVariant {
+    switch (campo) {
+      case 0: return qlonglong(i);
+      case 1:
+        switch (i % 7) {
+          case 0: return QVariant();
+          case 1: return QStringLiteral("");
+          case 2: return QStringLiteral("è") + QString::number(i);
+          default: return QStringLiteral("a") + QString::number(i / 3);
+        }
+      case 2: return i % 2 == 0 ? QStringLiteral("1") : QStringLiteral("0");
+      case 3: return i % 5 == 0 ? QVariant() : QVariant(qlonglong(i));
+      default: return QDateTime(QDate(2025, 1, 1 + i % 28), QTime(8, 30));
+    }
+  };
+  // Rows da..a-1, then the end of the result or (`aggiunta`) the row added last.
+  const auto controlla = [&](Recordset& rs, int da, int a, const char* quale, bool aggiunta = false) {
+    SCOPED_TRACE(quale);
+    int i = da;
+    for (; !rs.eof() && i < a; rs.moveNext(), ++i)
+      for (int campo = 0; campo < 5; ++campo) {
+        const QVariant v = rs.value(campo);
+        const QVariant e = atteso(i, campo);
+        if (v.isNull() != e.isNull() || (!e.isNull() && (v.toString() != e.toString() ||
+                                                         (campo == 1 && v.typeId() != QMetaType::QString) ||
+                                                         (campo == 4 && v.typeId() != QMetaType::QDateTime)))) {
+          ADD_FAILURE() << "row " << i << ", field " << campo << ": " << qPrintable(v.toString());
+          return;
+        }
+      }
+    EXPECT_EQ(i, a);
+    if (aggiunta) {
+      ASSERT_FALSE(rs.eof());
+      EXPECT_EQ(rs.value(QStringLiteral("a")).toString(), QStringLiteral("nuova"));
+      EXPECT_TRUE(rs.isNull(QStringLiteral("n")));
+      rs.moveNext();
+    }
+    EXPECT_TRUE(rs.eof());
+  };
+  const QString sql = QStringLiteral("SELECT k, a, b, n, d FROM grandi WHERE k >= ? ORDER BY k");
+  {
+    Recordset prima = db_.query(sql, {0});
+    controlla(prima, 0, righe, "first run");
+  }
+  Recordset aperta = db_.query(sql, {0});
+  {
+    Recordset altra = db_.query(sql, {0});
+    controlla(altra, 0, righe, "while another is open");
+  }
+  controlla(aperta, 0, righe, "the one kept open");
+  {
+    Recordset minore = db_.query(sql, {righe * 3 / 4});
+    controlla(minore, righe * 3 / 4, righe, "a smaller result");
+  }
+  {
+    Recordset ancora = db_.query(sql, {0});
+    controlla(ancora, 0, righe, "again");
+    ancora.addNew();
+    ancora.setValue(QStringLiteral("k"), righe);
+    ancora.setValue(QStringLiteral("a"), QStringLiteral("nuova"));
+    ancora.update();
+    EXPECT_EQ(ancora.recordCount(), righe + 1);
+    EXPECT_EQ(ancora.value(QStringLiteral("a")).toString(), QStringLiteral("nuova"));
+    ancora.moveFirst();
+    controlla(ancora, 0, righe, "after a row was added", true);
+  }
+  Recordset ultima = db_.query(sql, {0});
+  EXPECT_EQ(ultima.recordCount(), righe + 1);
+  controlla(ultima, 0, righe, "read after the row was added", true);
+}
+
+// Date, date-time and time columns whose texts come back again and again among many others (more
+// than a read keeps at hand), with texts that are no dates, "" and Null among them: every value and
+// kind is the one the driver gives, on the first run and on the runs again.
+TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
+  if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "the declared kinds below are SQLite's";
+  db_.execute(QStringLiteral(
+      "CREATE TABLE ritorni (k integer NOT NULL, d datetime, g date, t time, PRIMARY KEY (k))"));
+  QStringList testi = {QStringLiteral("non una data"), QStringLiteral(""), QStringLiteral("2024-02-30"),
+                       QStringLiteral("08:30"), QStringLiteral("1900-01-01 08:30:00"), QStringLiteral("è")};
+  for (int i = 0; i < 70; ++i)
+    testi << QStringLiteral("2025-%1-%2 %3:00:00")
+                 .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                 .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                 .arg(i % 24, 2, 10, QLatin1Char('0'));
+  for (int k = 0; k < 400; ++k) {
+    const auto testo = [&](int passo) -> QVariant {
+      const int n = (k * passo + k / 7) % (int(testi.size()) + 1);
+      return n == testi.size() ? QVariant() : QVariant(testi[n]);
+    };
+    db_.execute(QStringLiteral("INSERT INTO ritorni VALUES (?, ?, ?, ?)"), {k, testo(1), testo(3), testo(5)});
+  }
+  const QString sql = QStringLiteral("SELECT d, g, t FROM ritorni WHERE k >= ? ORDER BY k");
+  const QList<ValueKind> kinds = {ValueKind::DateTime, ValueKind::Date, ValueKind::Time};
+  QList<QList<QVariant>> expected;
+  {
+    QSqlQuery plain(db_.database());
+    ASSERT_TRUE(plain.prepare(sql));
+    plain.addBindValue(0);
+    ASSERT_TRUE(plain.exec());
+    while (plain.next()) {
+      QList<QVariant> row;
+      for (int i = 0; i < kinds.size(); ++i) row << platform::db::normalizedValue(kinds[i], plain.value(i));
+      expected << row;
+    }
+  }
+  ASSERT_EQ(expected.size(), 400);
+  for (int volta = 0; volta < 2; ++volta) {
+    Recordset rs = db_.query(sql, {0});
+    for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
+      ASSERT_FALSE(rs.eof());
+      for (int i = 0; i < kinds.size(); ++i) {
+        const QVariant v = rs.value(i);
+        if (v.metaType() != expected[r][i].metaType() || v.isNull() != expected[r][i].isNull() ||
+            v != expected[r][i]) {
+          ADD_FAILURE() << "run " << volta + 1 << ", row " << r << ", field " << i << ": "
+                        << qPrintable(v.toString()) << " against " << qPrintable(expected[r][i].toString());
+          return;
+        }
+      }
+    }
+    EXPECT_TRUE(rs.eof());
+  }
+}
+
 BRONDAL_DB_BACKENDS(LetturaRigheTest);
 
 }  // namespace

@@ -194,6 +194,36 @@ TEST_P(RecordsetTest, ManyRowsAreCountedAndReadInOrder) {
   EXPECT_EQ(sum, qlonglong(2000) * 2001 / 2 - qlonglong(500) * 501 / 2);
 }
 
+// A value given without a copy is the value given with one, Null, "" and texts alike; while a row is
+// added, the values set so far; at the end of the rows and for a field that is not there, the same
+// errors.
+TEST_P(RecordsetTest, AValueWithoutACopyIsTheValueWithOne) {
+  addPerson(1, QStringLiteral("Anna"), QStringLiteral("àè"));
+  addPerson(2, QStringLiteral(""));
+  addPerson(3, QVariant(), QStringLiteral("nota"));
+  Recordset rs = db_.table(QStringLiteral("persone"));
+  int righe = 0;
+  for (; !rs.eof(); rs.moveNext(), ++righe)
+    for (int i = 0; i < rs.fieldCount(); ++i) {
+      SCOPED_TRACE(testing::Message() << "row " << righe << ", field " << i);
+      const QVariant copia = rs.value(i);
+      const QVariant& senza = rs.valueAt(i);
+      EXPECT_EQ(senza.metaType(), copia.metaType());
+      EXPECT_EQ(senza.isNull(), copia.isNull());
+      EXPECT_EQ(senza, copia);
+    }
+  EXPECT_EQ(righe, 3);
+  EXPECT_EQ(errorOf([&] { rs.valueAt(0); }), codici::NessunRecordCorrente);
+  rs.moveFirst();
+  EXPECT_EQ(errorOf([&] { rs.valueAt(3); }), codici::ElementoNonTrovato);
+  EXPECT_EQ(errorOf([&] { rs.valueAt(-1); }), codici::ElementoNonTrovato);
+  rs.addNew();
+  rs.setValue(QStringLiteral("nome"), QStringLiteral("Dario"));
+  EXPECT_EQ(rs.valueAt(1).toString(), QStringLiteral("Dario"));
+  EXPECT_TRUE(rs.valueAt(2).isNull());
+  rs.cancelUpdate();
+}
+
 BRONDAL_DB_BACKENDS(RecordsetTest);
 
 }  // namespace

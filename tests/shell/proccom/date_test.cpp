@@ -57,6 +57,18 @@ TEST(RovesciaData, OrdersDatesAsText) {
             shell::RovesciaData(QStringLiteral("01/01/2021")));
 }
 
+// Against the pieces joined one by one: the same text, Null staying Null and "" staying "".
+TEST(RovesciaData, GivesThePiecesJoinedOneByOne) {
+  for (const QString& data : {QString(), QStringLiteral(""), QStringLiteral("0"), QStringLiteral("05/03/2"),
+                              QStringLiteral("05/03/2021 10:00"), QStringLiteral("è5/03/20à1"),
+                              QStringLiteral("05/03/")}) {
+    const QString atteso = data.mid(6, 4) + data.mid(3, 2) + data.mid(0, 2);
+    const QString rovesciata = shell::RovesciaData(data);
+    EXPECT_EQ(rovesciata, atteso) << qPrintable(data);
+    EXPECT_EQ(rovesciata.isNull(), atteso.isNull()) << qPrintable(data);
+  }
+}
+
 TEST(DataDaValore, EveryKindOfStoredDateAsItsDayMonthYear) {
   const std::pair<QVariant, const char*> casi[] = {
       {QDate(2024, 3, 5), "05/03/2024"},
