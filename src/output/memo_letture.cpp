@@ -36,6 +36,11 @@ long Lettura_Codice::numeroErrore(int colonna) const {
   return errore ? errore->numero() : 0;
 }
 
+std::optional<Errore> Lettura_Codice::errore(int colonna) const {
+  if (colonna < 0 || colonna >= int(valori_.size())) return Errore(codici::ElementoNonTrovato);
+  return valori_[std::size_t(colonna)].errore;
+}
+
 Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int chiavi)
     : tutte_(std::move(tutte)), segni_(segni), chiavi_(chiavi) {
   QSet<QString> sparse;

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -38,6 +39,8 @@ class Lettura_Codice {
   bool completa() const;
   // The number of the error reading the column gives, 0 when it was read.
   long numeroErrore(int colonna) const;
+  // The error that valore would throw, told instead of thrown; none when the column was read.
+  std::optional<platform::Errore> errore(int colonna) const;
 
  private:
   std::vector<Valore_Letto> valori_;

@@ -6,6 +6,7 @@
 #include "output/impaginazione.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/text/value.h"
 #include "prints/warehouse/qvmastma.h"
 #include "shell/date.h"
 #include "shell/globali.h"
@@ -526,8 +527,20 @@ void QVMASTMA::Leggi_Id_Codice(const QString& tabella, const QStringList& chiavi
     // find it missing again, and the kept answer still gives the error that is told.
     const output::Lettura_Codice lettura = output::memo_letture(ambiente_).leggi(
         ambiente_.connessione(), tabella, chiavi, valori, {colonna}, true, true);
-    if (!mancanteSegnalato && lettura.numeroErrore(0) == platform::codici::NessunRecordCorrente) return;
-    descrizione = lettura.testoNonNullo(0);
+    // The read's error and a Null description are told as a thrown one would be, without raising
+    // them on every line that names the code.
+    if (const std::optional<platform::Errore> errore = lettura.errore(0)) {
+      if (errore->numero() == platform::codici::NessunRecordCorrente && !mancanteSegnalato) return;
+      shell::Mostra_Errore_Sub(ambiente_, nomeSub, *errore);
+      return;
+    }
+    const QVariant valore = lettura.valore(0);
+    if (valore.isNull()) {
+      descrizione.clear();
+      shell::Mostra_Errore_Sub(ambiente_, nomeSub, platform::Errore(platform::codici::UsoNonValidoNull));
+      return;
+    }
+    descrizione = platform::text::valueToText(valore);
   } catch (const platform::Errore& e) {
     if (e.numero() == platform::codici::UsoNonValidoNull) descrizione.clear();
     if (e.numero() == platform::codici::NessunRecordCorrente && !mancanteSegnalato) return;

@@ -271,4 +271,40 @@ TEST_F(MemoLetture, TwoDifferentReadsNeverShareAnEntry) {
   EXPECT_EQ(memo.queryEseguite(), prima);
 }
 
+// A read tells the error its value would throw without raising it: the same number, none when the
+// column was read (a Null value too), 3265 for a column not asked.
+TEST_F(MemoLetture, AReadTellsTheErrorItsValueWouldThrow) {
+  esegui(QStringLiteral("INSERT INTO prova_codici (id, descr) VALUES ('N1', NULL)"));
+  const auto leggi = [this](const QString& id, const QStringList& colonne) {
+    return memo.leggi(ambiente().connessione(), QStringLiteral("prova_codici"), {QStringLiteral("id")}, {id},
+                      colonne);
+  };
+  const QStringList descr{QStringLiteral("descr")};
+  const struct {
+    const char* id;
+    QStringList colonne;
+    int colonna;
+  } casi[] = {{"A1", descr, 0},
+              {"N1", descr, 0},
+              {"B2", descr, 0},
+              {"A1", {QStringLiteral("assente")}, 0},
+              {"A1", descr, 1},
+              {"A1", descr, -1}};
+  for (const auto& c : casi) {
+    const output::Lettura_Codice lettura = leggi(QString::fromLatin1(c.id), c.colonne);
+    long gettato = 0;
+    try {
+      lettura.valore(c.colonna);
+    } catch (const platform::Errore& e) {
+      gettato = e.numero();
+    }
+    const std::optional<platform::Errore> errore = lettura.errore(c.colonna);
+    EXPECT_EQ(errore ? errore->numero() : 0, gettato) << c.id << ' ' << c.colonna;
+    EXPECT_EQ(lettura.numeroErrore(c.colonna), gettato) << c.id << ' ' << c.colonna;
+  }
+  EXPECT_FALSE(leggi(QStringLiteral("A1"), descr).errore(0).has_value());
+  EXPECT_EQ(leggi(QStringLiteral("B2"), descr).errore(0)->numero(), codici::NessunRecordCorrente);
+  EXPECT_EQ(leggi(QStringLiteral("A1"), descr).errore(1)->numero(), codici::ElementoNonTrovato);
+}
+
 }  // namespace

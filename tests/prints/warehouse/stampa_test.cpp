@@ -334,4 +334,36 @@ TEST_F(StampaMagazzino, MovimentiDellAnnoComeLiTrovaLaLetturaDellArticolo) {
   }
 }
 
+// Codes the line names but the tables lack: a missing category is left blank without a word, a
+// missing sector and a macro-article without a description are told on each line that names them.
+TEST_F(StampaMagazzino, CodiciMancantiNelleRigheDegliArticoli) {
+  esegui(QStringLiteral("UPDATE tb_mag_mac SET fs_mac_desc = NULL WHERE fs_mac_sc = '0001' AND fi_mac_id = 2"));
+  esegui(QStringLiteral("DELETE FROM tb_mag_set WHERE fs_set_sc = '0001' AND fi_set_id = 3"));
+  QStringList messaggi;
+  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message& m) {
+    messaggi << m.text;
+    return mb::Ok;
+  });
+  QVMASTMA& f = apriIstituto();
+  EXPECT_TRUE(f.N_I(2).click());
+  f.Campi_In_Stampa[0] = QStringLiteral("01060708");
+  const QStringList righe = stampaVideo(f);
+  // Each message as its Sub and the error's number.
+  QStringList detti;
+  const QRegularExpression forma(QStringLiteral("^Si è verificato il seguente errore nella Sub (\\w+) :\\s+(\\d+)-"));
+  for (const QString& m : messaggi) {
+    const auto trovato = forma.match(m);
+    detti << (trovato.hasMatch() ? trovato.captured(1) + QLatin1Char(' ') + trovato.captured(2) : m);
+  }
+  const QString macro = QStringLiteral("Leggi_Id_MacroArt 94");
+  const QString settore = QStringLiteral("Leggi_Id_Settore 3021");
+  // Articles 6 and 7 (macro 2, sector 3), then 8 and 9 (macro 2, no sector).
+  EXPECT_EQ(detti, QStringList({macro, settore, macro, settore, macro, macro}));
+  const QStringList attese = {QStringLiteral("    6|INF -|2 -|3 -|"), QStringLiteral("    8|ARR -|2 -|   |"),
+                              QStringLiteral("   10|ZZZ -|1 -|1 -|")};
+  for (const QString& attesa : attese)
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [&](const QString& r) { return r.startsWith(attesa); }))
+        << qPrintable(attesa);
+}
+
 }  // namespace prova_magazzino
