@@ -17,8 +17,14 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace output {
 
@@ -277,6 +283,29 @@ int apriVideo(platform::Ambiente& env) {
   return 0;
 }
 
+// One record at the end of the preview file, whole, with one system call where the system gives
+// the file's descriptor: the file is unbuffered, and every read or rewrite of it seeks first, so
+// the position QFile keeps of its own is never used. False when the record could not be written
+// whole (a full disk, a file closed).
+bool scriviRecord(QFile& file, QByteArrayView record) {
+#if defined(Q_OS_UNIX)
+  const int descrittore = file.handle();
+  if (descrittore < 0) return false;
+  const char* dati = record.data();
+  qsizetype resto = record.size();
+  while (resto > 0) {
+    const ssize_t scritti = ::write(descrittore, dati, std::size_t(resto));
+    if (scritti < 0 && errno == EINTR) continue;
+    if (scritti <= 0) return false;
+    dati += scritti;
+    resto -= scritti;
+  }
+  return true;
+#else
+  return file.write(record.data(), record.size()) == record.size();
+#endif
+}
+
 // The records written so far take the new length, each filled with blanks.
 void allargaVideo(platform::Ambiente& env, int lunghezza) {
   Stato_Dispositivo& s = dispositivo(env);
@@ -514,9 +543,9 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
         throw platform::text::fileError(platform::codici::NomeFileErrato, s.Nome_File_Stampa);
       const int larghezza = Larghezza_Riga(1, Riga);
       if (larghezza > s.Lunghezza_Record) allargaVideo(env, larghezza);
-      const QByteArray record =
-          platform::text::toWindows1252(platform::text::fitToWidth(Riga, s.Lunghezza_Record));
-      if (s.File_Video->write(record) != record.size())
+      QByteArray& record = s.Record_In_Scrittura;
+      platform::text::toWindows1252ToWidth(record, Riga, s.Lunghezza_Record);
+      if (!scriviRecord(*s.File_Video, record))
         throw platform::text::fileError(platform::codici::DiscoPieno, s.Nome_File_Stampa);
       ++s.Record_Video;
       Anteprima_In_Corsa& a = anteprima(env);

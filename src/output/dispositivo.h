@@ -2,6 +2,7 @@
 
 #include "platform/text/textfile.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QFile>
 #include <QString>
@@ -127,6 +128,8 @@ struct Stato_Dispositivo {
   qint64 Record_Video = 0;
   // The length of the preview file's records so far.
   int Lunghezza_Record = Lunghezza_Record_Video;
+  // The preview's record being written: one buffer for the whole run.
+  QByteArray Record_In_Scrittura;
   int Riga_Stampante = 0;
   // The printer's pages of the run: the font is sized to the widest line before the first page.
   QList<QList<Riga_Stampante_Run>> Pagine_Stampante;

@@ -4,6 +4,10 @@
 
 #include <QDir>
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 namespace platform {
 
 Ambiente::Ambiente(Host& host, Cartelle cartelle)
@@ -20,6 +24,34 @@ Ambiente::Ambiente(Host& host, Cartelle cartelle)
 
 Ambiente::~Ambiente() {
   // Module state may hold recordsets: release it before the connection goes.
+  distruggiStati();
+}
+
+std::size_t Ambiente::slotDelTipo(const std::type_info& tipo) {
+  // Once per type (and per copy of its code): a type named again gets the slot it already has.
+  static std::mutex guardia;
+  static std::unordered_map<std::type_index, std::size_t> slot;
+  const std::lock_guard<std::mutex> chiusa(guardia);
+  return slot.try_emplace(std::type_index(tipo), slot.size()).first->second;
+}
+
+void* Ambiente::creaStato(std::size_t indice, void* (*crea)(), void (*distruggi)(void*)) {
+  if (indice >= stati_.size()) stati_.resize(indice + 1, nullptr);
+  creati_.reserve(creati_.size() + 1);
+  // A state whose making fails leaves its slot empty, to be made at the next use.
+  void* oggetto = crea();
+  creati_.push_back({indice, oggetto, distruggi});
+  stati_[indice] = oggetto;
+  return oggetto;
+}
+
+void Ambiente::distruggiStati() {
+  while (!creati_.empty()) {
+    const Stato_Creato ultimo = creati_.back();
+    creati_.pop_back();
+    stati_[ultimo.indice] = nullptr;
+    ultimo.distruggi(ultimo.oggetto);
+  }
   stati_.clear();
 }
 

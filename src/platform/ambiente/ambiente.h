@@ -7,10 +7,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <vector>
 
 namespace platform {
 
@@ -43,21 +44,42 @@ class Ambiente {
   QDate oggi() const { return adesso().date(); }
   void impostaOrologio(std::function<QDateTime()> orologio) { orologio_ = std::move(orologio); }
 
-  // The state of one module (its "globals"), created on first use and owned by this context.
+  // The state of one module (its "globals"), created on first use and owned by this context: one
+  // of each type per context, destroyed with it, the last made first.
   template <class T>
   T& stato() {
-    auto& slot = stati_[std::type_index(typeid(T))];
-    if (!slot) slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
-    return *static_cast<T*>(slot.get());
+    const std::size_t indice = indiceStato<T>();
+    if (indice < stati_.size() && stati_[indice] != nullptr) return *static_cast<T*>(stati_[indice]);
+    return *static_cast<T*>(creaStato(
+        indice, [] { return static_cast<void*>(new T()); }, [](void* p) { delete static_cast<T*>(p); }));
   }
 
  private:
+  // Each module state's type has a slot of its own, the same in every context, given at the type's
+  // first use: finding a state is an index into the context's slots, not a hash of its type.
+  static std::size_t slotDelTipo(const std::type_info& tipo);
+  template <class T>
+  static std::size_t indiceStato() {
+    static const std::size_t indice = slotDelTipo(typeid(T));
+    return indice;
+  }
+  void* creaStato(std::size_t indice, void* (*crea)(), void (*distruggi)(void*));
+  void distruggiStati();
+
+  struct Stato_Creato {
+    std::size_t indice;
+    void* oggetto;
+    void (*distruggi)(void*);
+  };
+
   Host& host_;
   Cartelle cartelle_;
   std::unique_ptr<db::Connessione> connessione_;
   paths::PathMapper percorsi_;
   std::function<QDateTime()> orologio_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> stati_;
+  // By slot (null: not made in this context), and in the order they were made.
+  std::vector<void*> stati_;
+  std::vector<Stato_Creato> creati_;
 };
 
 }  // namespace platform

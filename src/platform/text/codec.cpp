@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform::text {
 
 namespace {
@@ -23,6 +27,19 @@ unsigned char byteOf(char16_t c) {
   }
   return 0;
 }
+
+// The byte of the character at `i` of the `n` units: a pair of surrogates is one character, and `i`
+// is left on its last unit; '?' for a character Windows-1252 lacks or a lone surrogate.
+char byteAt(const char16_t* units, qsizetype& i, qsizetype n) {
+  const char16_t u = units[i];
+  if (u < 0x80) return static_cast<char>(u);
+  if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) ++i;
+  const unsigned char b = QChar::isSurrogate(u) ? 0 : byteOf(u);
+  return b != 0 ? static_cast<char>(b) : '?';
+}
+
+// The characters the ASCII path of toWindows1252ToWidth takes at once.
+constexpr qsizetype kBlocco = 8;
 
 }  // namespace
 
@@ -46,17 +63,54 @@ QByteArray toWindows1252(QStringView text) {
       i += 4;
     }
     if (i >= n) break;
-    const char16_t u = units[i];
-    if (u < 0x80) {
-      *p++ = static_cast<char>(u);
-      continue;
-    }
-    if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(units[i + 1])) ++i;
-    const unsigned char b = QChar::isSurrogate(u) ? 0 : byteOf(u);
-    *p++ = b != 0 ? static_cast<char>(b) : '?';
+    *p++ = byteAt(units, i, n);
   }
   out.truncate(p - out.data());
   return out;
+}
+
+void toWindows1252ToWidth(QByteArray& out, QStringView text, qsizetype width) {
+  if (width <= 0) {
+    out.clear();
+    return;
+  }
+  out.resize(width);
+  char* p = out.data();
+  char* const end = p + width;
+  const char16_t* src = text.utf16();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && p < end) {
+    // Sixteen, then eight characters at once while they are ASCII, the usual case of a report's
+    // line.
+#if defined(__SSE2__)
+    if (n - i >= 16 && end - p >= 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+      const __m128i alti = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(alti, _mm_setzero_si128())) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(a, b));
+        p += 16;
+        i += 16;
+        continue;
+      }
+    }
+#endif
+    if (n - i >= kBlocco && end - p >= kBlocco) {
+      char16_t tutti = 0;
+      for (qsizetype k = 0; k < kBlocco; ++k) tutti |= src[i + k];
+      if (tutti < 0x80) {
+        for (qsizetype k = 0; k < kBlocco; ++k) p[k] = static_cast<char>(src[i + k]);
+        p += kBlocco;
+        i += kBlocco;
+        continue;
+      }
+    }
+    // One character, as toWindows1252 encodes it.
+    *p++ = byteAt(src, i, n);
+    ++i;
+  }
+  std::memset(p, ' ', std::size_t(end - p));
 }
 
 QString fromWindows1252(QByteArrayView bytes) {

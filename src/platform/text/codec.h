@@ -15,4 +15,9 @@ namespace platform::text {
 QByteArray toWindows1252(QStringView text);
 QString fromWindows1252(QByteArrayView bytes);
 
+// `out` becomes toWindows1252(fitToWidth(text, width)): `text` cut to its first `width` characters
+// or padded with blanks to `width`, encoded, in the room `out` already has (empty for a width of 0
+// or less). For a record written again and again into one buffer.
+void toWindows1252ToWidth(QByteArray& out, QStringView text, qsizetype width);
+
 }  // namespace platform::text

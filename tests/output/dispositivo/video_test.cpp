@@ -3,6 +3,7 @@
 #include "output/frmlstamp.h"
 #include "output/report_prova.h"
 #include "platform/text/codec.h"
+#include "support/disco_pieno.h"
 
 #include <QFileInfo>
 
@@ -245,6 +246,41 @@ TEST_F(VideoTest, WritingWithoutAnOpenPreviewIsError52) {
   } catch (const platform::Errore& e) {
     EXPECT_EQ(e.numero(), platform::codici::NomeFileErrato);
   }
+}
+
+// Each record is in the file when its line has been written; a disk that fills up midway is error
+// 61 on the preview file, and the records before stay as they were.
+TEST_F(VideoTest, EachRecordIsInTheFileAtOnceAndAFullDiskIsError61) {
+  const QString temp = creaCartella(QStringLiteral("temp"));
+  impostaTemp(temp);
+  ASSERT_EQ(apri(), 0);
+  const QString file = temp + QStringLiteral("videotmp.txt");
+  const QString righe[] = {QStringLiteral("Totale € 1.234,56"), QStringLiteral("Mosè\tNiccolò"),
+                           QStringLiteral("Łódź"), QString(140, QLatin1Char('-'))};
+  for (const QString& riga : righe) {
+    Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), riga);
+    const QByteArray scritto = leggiFile(file);
+    ASSERT_EQ(scritto.size(), stato().Record_Video * stato().Lunghezza_Record);
+    EXPECT_EQ(scritto.right(stato().Lunghezza_Record),
+              platform::text::toWindows1252(platform::text::fitToWidth(riga, stato().Lunghezza_Record)));
+  }
+  const QByteArray prima = leggiFile(file);
+  ASSERT_EQ(prima.size(), 4 * 140);
+  EXPECT_TRUE(prima.startsWith(QByteArray("Totale \x80 1.234,56 ")));
+  EXPECT_EQ(prima.mid(140, 12), QByteArray("Mos\xE8\tNiccol\xF2"));
+  EXPECT_EQ(prima.mid(280, 5), QByteArray("?\xF3" "d? "));
+
+  {
+    support::DiscoPieno disco(4 * 140 + 60);
+    try {
+      Scrive_Riga_Dispositivo(ambiente(), QStringLiteral("|"), QStringLiteral("oltre lo spazio"));
+      FAIL() << "nessun errore";
+    } catch (const platform::Errore& e) {
+      EXPECT_EQ(e.numero(), platform::codici::DiscoPieno);
+      EXPECT_EQ(e.origine(), file);
+    }
+  }
+  EXPECT_TRUE(leggiFile(file).startsWith(prima));
 }
 
 }  // namespace

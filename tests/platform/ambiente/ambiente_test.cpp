@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
 namespace {
 
 struct StatoModulo {
@@ -45,6 +49,62 @@ TEST_F(AmbienteTest, IlDatabaseDiProvaEApertoEIlTempoEFisso) {
   support::AmbienteProva altro;
   EXPECT_GT(altro.ambiente().connessione().query(QStringLiteral("SELECT * FROM tb_cnl_dip")).recordCount(),
             0);
+}
+
+// The order states of the test types below went in, by their number.
+std::vector<int>& distrutti() {
+  static std::vector<int> registro;
+  return registro;
+}
+
+template <int N>
+struct StatoNumerato {
+  ~StatoNumerato() { distrutti().push_back(N); }
+  int valore = N;
+};
+
+TEST_F(AmbienteTest, OgniStatoEDelSuoContestoEVaViaConLuiDallUltimoFatto) {
+  distrutti().clear();
+  std::optional<support::AmbienteProva> altro;
+  altro.emplace();
+  platform::Ambiente& a = altro->ambiente();
+  // Made in another order here and in the other context: each keeps its own.
+  a.stato<StatoNumerato<2>>().valore = 20;
+  a.stato<StatoNumerato<1>>().valore = 10;
+  ambiente().stato<StatoNumerato<1>>().valore = 11;
+  a.stato<StatoNumerato<3>>().valore = 30;
+  EXPECT_EQ(a.stato<StatoNumerato<1>>().valore, 10);
+  EXPECT_EQ(a.stato<StatoNumerato<2>>().valore, 20);
+  EXPECT_EQ(a.stato<StatoNumerato<3>>().valore, 30);
+  EXPECT_EQ(ambiente().stato<StatoNumerato<1>>().valore, 11);
+  EXPECT_EQ(ambiente().stato<StatoNumerato<2>>().valore, 2);
+  EXPECT_TRUE(distrutti().empty());
+
+  altro.reset();
+  EXPECT_EQ(distrutti(), (std::vector<int>{3, 1, 2}));
+  // This context's states are still there.
+  EXPECT_EQ(ambiente().stato<StatoNumerato<1>>().valore, 11);
+  distrutti().clear();
+}
+
+bool rifiutaStato = true;
+
+struct StatoCheFallisce {
+  StatoCheFallisce() {
+    if (rifiutaStato) throw std::runtime_error("non pronto");
+  }
+  int valore = 7;
+};
+
+TEST_F(AmbienteTest, UnoStatoCheNonSiFaNonLasciaNullaESiRifaAlProssimoUso) {
+  rifiutaStato = true;
+  EXPECT_THROW(ambiente().stato<StatoCheFallisce>(), std::runtime_error);
+  rifiutaStato = false;
+  StatoCheFallisce& stato = ambiente().stato<StatoCheFallisce>();
+  EXPECT_EQ(stato.valore, 7);
+  stato.valore = 8;
+  EXPECT_EQ(&ambiente().stato<StatoCheFallisce>(), &stato);
+  EXPECT_EQ(ambiente().stato<StatoCheFallisce>().valore, 8);
 }
 
 }  // namespace

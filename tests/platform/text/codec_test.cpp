@@ -1,5 +1,7 @@
 #include "platform/text/codec.h"
 
+#include "platform/text/textfile.h"
+
 #include "../common/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@ namespace {
 
 using platform::text::fromWindows1252;
 using platform::text::toWindows1252;
+using platform::text::toWindows1252ToWidth;
 
 struct Mapping {
   unsigned char byte;
@@ -116,6 +119,66 @@ TEST(Codec, MixedTextsAtEveryPlaceGiveTheBytesOfTheirCharactersOneByOne) {
     // The same characters seen from an offset that is not the text's start.
     if (!testo.isEmpty() && !testo.front().isSurrogate())
       ASSERT_EQ(toWindows1252(QStringView(testo).mid(1)), atteso.mid(toWindows1252(testo.left(1)).size()));
+  }
+}
+
+// A record written into a kept buffer has the bytes of the text fitted to the width and then
+// encoded, whatever came before it in the buffer.
+TEST(Codec, ARecordToWidthHasTheBytesOfTheFittedTextEncoded) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const QString ascii40 = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcd");
+  struct Case {
+    QString text;
+    qsizetype width;
+  };
+  const Case cases[] = {
+      {QString(), 132},
+      {QString(), 0},
+      {QStringLiteral("riga"), -1},
+      {QStringLiteral("riga corta"), 132},
+      {ascii40, 40},
+      {ascii40, 39},
+      {ascii40, 8},
+      {ascii40, 7},
+      {ascii40, 3},
+      {ascii40 + ascii40 + ascii40 + ascii40, 132},
+      {QStringLiteral("Mosè Niccolò|Città|perché|ÀÈÌÒÙ"), 132},
+      {QStringLiteral("1234567à9012345678"), 12},
+      {QStringLiteral("Totale € 1.234,56 ‰ “virgolette” – Œ Ÿ ž"), 132},
+      {QStringLiteral("Łódź 中文 ₹ Ω"), 132},
+      {QString(QChar(0x0080)) + QChar(0x009F) + QChar(0x0081) + QChar(0x009D) + QChar(0x00A0), 10},
+      {QStringLiteral("abcdefg") + smile + QStringLiteral("hijklmnop"), 8},
+      {QStringLiteral("abcdefg") + smile + QStringLiteral("hijklmnop"), 7},
+      {QStringLiteral("abcdefg") + smile + QStringLiteral("hijklmnop"), 132},
+      {QString(QChar(0xD800)) + QStringLiteral("abcdefgh") + QChar(0xDC00), 132},
+      {QStringLiteral("abcdefgh") + QChar(0xD83D), 132},
+      {QStringLiteral("abcdefgh") + QChar(0xD83D), 9},
+      {QStringLiteral("col1\tcol2\tcol3\t\t"), 132},
+      {QStringLiteral("\t\t\t\t\t\t\t\t\t"), 4},
+      {QStringLiteral("fine con blanchi      "), 20},
+      {QString(200, QLatin1Char('=')), 132},
+      {QString(200, QChar(0x00E8)), 150},
+  };
+  QByteArray buffer;
+  for (const Case& c : cases) {
+    const QByteArray atteso = toWindows1252(platform::text::fitToWidth(c.text, c.width));
+    toWindows1252ToWidth(buffer, c.text, c.width);
+    EXPECT_EQ(buffer, atteso) << c.text.toStdString() << " width " << c.width;
+    // A copy taken of the record keeps its bytes when the buffer takes the next one.
+    const QByteArray copia = buffer;
+    toWindows1252ToWidth(buffer, QStringLiteral("altro"), 16);
+    EXPECT_EQ(copia, atteso) << c.text.toStdString();
+    QByteArray nuovo;
+    toWindows1252ToWidth(nuovo, c.text, c.width);
+    EXPECT_EQ(nuovo, atteso) << c.text.toStdString();
+  }
+  // Every character of the basic plane, at every position of an ASCII block.
+  QString tutti;
+  for (char32_t u = 0; u < 0x10000; ++u) tutti.append(QChar(char16_t(u)));
+  for (qsizetype inizio = 0; inizio < 8; ++inizio) {
+    const QString text = QString(inizio, QLatin1Char('x')) + tutti;
+    toWindows1252ToWidth(buffer, text, text.size() + 3);
+    EXPECT_EQ(buffer, toWindows1252(platform::text::fitToWidth(text, text.size() + 3))) << inizio;
   }
 }
 
