@@ -81,17 +81,12 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
       }
       dettagli.filtri.push_back(std::move(filtro));
     }
+    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
-  QList<int> tenuti;
   std::vector<bool> filtrati;
-  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
-    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
-    if (filtro.letta && Filtro_Escluso(filtro, riepilogo)) continue;
-    tenuti.append(int(i));
-    filtrati.push_back(filtro.letta);
-  }
+  const QList<int> tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, filtrati);
   return std::pair{dettagli.righe.copy(tenuti), std::move(filtrati)};
 }
 
