@@ -283,6 +283,7 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
     QString anagrafica;
     int passati = 0;
     for (; !Gen.eof(); Gen.moveNext()) {
+      ++Riepiloghi_Esaminati;
       try {
         int Salta = 1;
         FiltraSelezioni(Salta);
