@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "shell/avvio.h"
 #include "shell/date.h"
 #include "shell/globali.h"
@@ -22,6 +23,26 @@ const QString kSep = QStringLiteral(" - ");
 struct Letture_Della_Corsa {
   QHash<const QStringList*, QHash<QString, output::Lettura_Codice>> lette;
 };
+
+// Every employee, for the keyed reads of a run, by his code as SQLite compares it without case
+// (its ASCII letters folded, see platform::text::foldAscii), the rows of one code in the order the
+// keyed read meets them.
+const QString kDipendentiCorsa = QStringLiteral(
+    "SELECT lower(fs_dip_id), * FROM tb_cnl_dip ORDER BY lower(fs_dip_id), rowid");
+
+// The employee's columns `colonne` (a list kept for the whole program). Inside a run on SQLite they
+// come from one read of every employee instead of a query each; a code that read does not know
+// (none, or his rows came apart) is read on its own, as outside a run.
+output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id, const QStringList& colonne) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  platform::db::Connessione& connessione = ambiente.connessione();
+  if (memo.attivo() && connessione.isSqliteEngine())
+    if (const output::Righe_Per_Chiave* tutti = memo.righe(connessione, kDipendentiCorsa)) {
+      const QString chiave = platform::text::foldAscii(id);
+      if (tutti->conosce(chiave)) return tutti->prima(chiave, colonne);
+    }
+  return Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
+}
 
 // A list filler: an empty table is reported as its first row missing.
 void richiediRighe(const platform::db::Recordset& rs) {
@@ -105,8 +126,7 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QStrin
                                      QStringLiteral("fd_dip_dnasc"),    QStringLiteral("fs_dip_cod_fisc"),
                                      QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_rec_comune"),
                                      QStringLiteral("fs_dip_email")};
-    const output::Lettura_Codice rs =
-        Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
+    const output::Lettura_Codice rs = leggiDipendente(ambiente, id, colonne);
     const QString cognome = rs.testo(Cognome);
     const QVariant dataNascita = rs.valore(Nascita);
     const auto nascita = [&dataNascita] {
