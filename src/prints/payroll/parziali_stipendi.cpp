@@ -372,7 +372,11 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     if (esclusa) continue;
 
     ++numeroRiga;
-    if (numeroRiga > 1) Riga = cs.Intestazione[8].left(L);
+    if (numeroRiga > 1) {
+      Riga = cs.Intestazione[8].left(L);
+      // Room for the whole line, as wide as the heading's rule.
+      Riga.reserve(cs.Intestazione[5].size() + 1);
+    }
     float Tot_Gg = 0.0f;
     double Tot_Arr = 0.0;
     double Tot_Rid = 0.0;

@@ -170,7 +170,11 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
       if (escluso) continue;
 
       ++i;
-      if (i > 1) Riga = cs.Intestazione[8].left(L);
+      if (i > 1) {
+        Riga = cs.Intestazione[8].left(L);
+        // Room for the whole line, as wide as the heading's rule.
+        Riga.reserve(cs.Intestazione[5].size() + 1);
+      }
       for (const int codice : codici) {
         QString valore;
         int tipo = 0;
@@ -211,7 +215,8 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
           valore.clear();
           Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Periodi"), e, true);
         }
-        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
+        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
+        Riga += cs.Br;
       }
       try {
         cs.Stampa_Ordina(i, Riga);
