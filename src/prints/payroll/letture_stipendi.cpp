@@ -12,6 +12,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace prints::payroll {
 
 namespace {
@@ -43,6 +45,12 @@ output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QStri
     }
   return Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
 }
+
+// The names (tipo 0) and tax codes (tipo 1) of the employees given in the run: each summary of an
+// employee asks for them again. Only what was read without a message is kept.
+struct Nomi_Della_Corsa {
+  std::array<QHash<QString, QString>, 2> testi;
+};
 
 // A list filler: an empty table is reported as its first row missing.
 void richiediRighe(const platform::db::Recordset& rs) {
@@ -120,6 +128,15 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QStrin
 }
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo) {
+  QHash<QString, QString>* dati = nullptr;
+  if (tipo == 0 || tipo == 1)
+    if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Nomi_Della_Corsa>()) {
+      dati = &corsa->testi[std::size_t(tipo)];
+      if (const auto dato = dati->constFind(id); dato != dati->constEnd()) {
+        testo = *dato;
+        return;
+      }
+    }
   try {
     enum { Cognome, Nome, Nascita, CodiceFiscale, ComuneNascita, Residenza, Email };
     static const QStringList colonne{QStringLiteral("fs_dip_cogn"),     QStringLiteral("fs_dip_nome"),
@@ -133,8 +150,14 @@ void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QStrin
       return dataNascita.isNull() ? QString() : shell::Data_Da_Valore(dataNascita);
     };
     switch (tipo) {
-      case 0: testo = cognome.trimmed() + QLatin1Char(' ') + rs.testo(Nome).trimmed(); break;
-      case 1: testo = rs.testo(CodiceFiscale).trimmed(); break;
+      case 0:
+        testo = cognome.trimmed() + QLatin1Char(' ') + rs.testo(Nome).trimmed();
+        if (dati != nullptr) dati->insert(id, testo);
+        break;
+      case 1:
+        testo = rs.testo(CodiceFiscale).trimmed();
+        if (dati != nullptr) dati->insert(id, testo);
+        break;
       case 2: {
         QString natoA;
         QString residenza;
