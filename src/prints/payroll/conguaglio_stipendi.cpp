@@ -209,7 +209,6 @@ std::array<QString, 3>& segni(QVSTSTST& f, Riepilogo_Conguaglio* riepilogo) {
   return it->second;
 }
 
-
 std::vector<Periodo_Servizio> leggiPeriodiServizio(QVSTSTST& f, int TpLet, Riepilogo_Conguaglio* riepilogo) {
   platform::Ambiente& ambiente = f.ambiente();
   std::vector<Periodo_Servizio> periodi;

@@ -29,13 +29,14 @@ struct Letture_Della_Corsa {
 // Every employee, for the keyed reads of a run, by his code as SQLite compares it without case
 // (its ASCII letters folded, see platform::text::foldAscii), the rows of one code in the order the
 // keyed read meets them.
-const QString kDipendentiCorsa = QStringLiteral(
-    "SELECT lower(fs_dip_id), * FROM tb_cnl_dip ORDER BY lower(fs_dip_id), rowid");
+const QString kDipendentiCorsa =
+    QStringLiteral("SELECT lower(fs_dip_id), * FROM tb_cnl_dip ORDER BY lower(fs_dip_id), rowid");
 
 // The employee's columns `colonne` (a list kept for the whole program). Inside a run on SQLite they
 // come from one read of every employee instead of a query each; a code that read does not know
 // (none, or his rows came apart) is read on its own, as outside a run.
-output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id, const QStringList& colonne) {
+output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id,
+                                       const QStringList& colonne) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   platform::db::Connessione& connessione = ambiente.connessione();
   if (memo.attivo() && connessione.isSqliteEngine())

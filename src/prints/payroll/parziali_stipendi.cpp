@@ -56,8 +56,8 @@ const QStringList& colonnaVoce() {
   return colonna;
 }
 QString descrizioneVoce(platform::Ambiente& ambiente, const QString& codice, bool* trovata = nullptr) {
-  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"), colonnaVoce(),
-                     codice, QStringLiteral("Leggi_Id_Voce_Retrib"), trovata);
+  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"),
+                     colonnaVoce(), codice, QStringLiteral("Leggi_Id_Voce_Retrib"), trovata);
 }
 
 // The cells of a run that come back on many lines, by what makes them: an amount (its bits) and
@@ -245,8 +245,8 @@ void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
     if (!filtro.letta || !intera) {
       dettagli.altre.push_back(int(i));
     } else if (!filtro.vuota) {
-      dettagli.perChiave[{*filtro.chiave[0], *filtro.chiave[1], *filtro.chiave[2], *filtro.chiave[3]}].push_back(
-          int(i));
+      dettagli.perChiave[{*filtro.chiave[0], *filtro.chiave[1], *filtro.chiave[2], *filtro.chiave[3]}]
+          .push_back(int(i));
     }
   }
 }
@@ -254,7 +254,8 @@ void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
 QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
                                   std::vector<bool>& filtrate) {
   static const std::vector<int> nessuna;
-  const auto trovate = dettagli.perChiave.find({riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+  const auto trovate =
+      dettagli.perChiave.find({riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
   const std::vector<int>& stesse = trovate != dettagli.perChiave.end() ? trovate->second : nessuna;
   QList<int> tenute;
   tenute.reserve(qsizetype(stesse.size()));
@@ -405,7 +406,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
                 bool nota = false;
                 valore = descrizioneVoce(ambiente, voce, &nota);
                 if (!nota) break;
-                trovata = celle->voci.insert(chiave, output::FormattaStringa(ambiente, valore, 0, chiave.second));
+                trovata =
+                    celle->voci.insert(chiave, output::FormattaStringa(ambiente, valore, 0, chiave.second));
               }
               cella = *trovata;
               pronta = true;
@@ -470,8 +472,9 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
             auto trovato = celle->arretrati.constFind(chiave);
             if (trovato == celle->arretrati.constEnd())
               trovato = celle->arretrati.insert(
-                  chiave, {output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
-                           importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0});
+                  chiave,
+                  {output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
+                   importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0});
             Riga += trovato->cella;
             if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += trovato->valore;
             Riga += cs.Br;

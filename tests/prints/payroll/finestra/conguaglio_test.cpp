@@ -220,8 +220,8 @@ TEST_F(ConguaglioStipendi, InUnaCorsaIlRiepilogoSiLeggeUnaVoltaPerLeSueVoci) {
   riepilogo("T040", "2005", "06");
   riepilogo("T040", "2005", "12", "K4");
   for (int m = 1; m <= 12; ++m)
-    periodo("T040", "2005", QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), 30, 12, 18,
-            "N", m % 2 == 0 ? QVariant(QStringLiteral("A050")) : QVariant());
+    periodo("T040", "2005", QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), 30,
+            12, 18, "N", m % 2 == 0 ? QVariant(QStringLiteral("A050")) : QVariant());
   riepilogo("T041", "2004", "12");
   periodo("T041", "2004", "12", 30, 18, 18, "S", QStringLiteral("A000"));
   riepilogo("T041", "2005", "XX");
@@ -233,8 +233,11 @@ TEST_F(ConguaglioStipendi, InUnaCorsaIlRiepilogoSiLeggeUnaVoltaPerLeSueVoci) {
   };
   // One summary after the other, each with several salary items.
   const std::vector<std::vector<Voce>> riepiloghi = {
-      {{"T040", "2005", "06", "0001"}, {"T040", "2005", "06", "0035"}, {"T040", "2005", "06", "0015"},
-       {"T040", "2005", "06", "0035"}, {"T040", "2005", "06", "0038"}},
+      {{"T040", "2005", "06", "0001"},
+       {"T040", "2005", "06", "0035"},
+       {"T040", "2005", "06", "0015"},
+       {"T040", "2005", "06", "0035"},
+       {"T040", "2005", "06", "0038"}},
       {{"T040", "2005", "12", "0001"}, {"T040", "2005", "12", "0035"}, {"T040", "2005", "12", "0001"}},
       {{"T041", "2004", "12", "0001"}, {"T041", "2004", "12", "0005"}},
       {{"T041", "2005", "XX", "0001"}, {"T041", "2005", "XX", "0035"}},

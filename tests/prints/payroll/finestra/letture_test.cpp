@@ -138,7 +138,7 @@ TEST_F(LettureStipendi, NellaCorsaIDipendentiDaUnaLetturaSola) {
     const char* id;
     int tipo;
   };
-  const Caso casi[] = {{"Z00001", 0}, {"Z00001", 1}, {"Z00001", 2}, {"Z00002", 2}, {"Z00002", 3},
+  const Caso casi[] = {{"Z00001", 0}, {"Z00001", 1}, {"Z00001", 2}, {"Z00002", 2},  {"Z00002", 3},
                        {"z00001", 0}, {"Z00003", 0}, {"ZZZZZZ", 0}, {"Z00001 ", 0}, {"", 1}};
   int messaggi = 0;
   host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {

@@ -128,8 +128,8 @@ TEST_F(ParzialiStipendi, NellaCorsaLeRigheComeNellaLetturaDelRiepilogo) {
   const auto voce = [&](QVariant anno, QVariant mese, QVariant scuola, QVariant struttura, const char* codice,
                         QVariant importo, QVariant giorni, QVariant riduzione) {
     esegui(QStringLiteral("INSERT INTO tb_sti_rsp_voci VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-           {910000 + ++id, k.at(0), anno, mese, scuola, struttura, QString::fromLatin1(codice), importo, giorni,
-            riduzione, QVariant()});
+           {910000 + ++id, k.at(0), anno, mese, scuola, struttura, QString::fromLatin1(codice), importo,
+            giorni, riduzione, QVariant()});
   };
   const QVariant nullo;
   const QVariant anno = QStringLiteral("2024");
