@@ -98,6 +98,43 @@ struct Periodi_Della_Corsa {
   const std::vector<Periodo_Letto>* ultime = nullptr;
 };
 
+// What the arrears read of the pay summary in hand, once for all its salary items: kept under the
+// summary's number in the record loop, and only what was read without an error (an error is told
+// on every row, as each row reads it).
+struct Riepilogo_Conguaglio {
+  long long numero = 0;
+  // Its year and month after January 2005.
+  std::optional<bool> dopo;
+  // The place of its pay qualification.
+  std::optional<int> qualifica;
+  // Its month.
+  std::optional<int> mese;
+  // Its period rows, inside the run's memory of them.
+  const std::vector<Periodo_Letto>* periodi = nullptr;
+  // The marks of its employee, school and structure, in the pass's map.
+  std::array<QString, 3>* segni = nullptr;
+};
+
+// What the arrears take of the window's parameters, which stay as they are for a run: the slot of
+// a salary item, the place of a pay qualification and the increments of a place (before and after
+// January 2005), worked out the first time a row asks; the percentage of pay an absence keeps,
+// once it has been read and understood; and the summary in hand.
+struct Parametri_Della_Corsa {
+  QHash<QString, int> posti;
+  QHash<QString, int> qualifiche;
+  std::map<std::pair<int, bool>, double> incrementi;
+  QHash<QString, double> percentuali;
+  Riepilogo_Conguaglio riepilogo;
+};
+
+// The summary in hand as the run keeps it; nullptr outside a run.
+Riepilogo_Conguaglio* riepilogoInCorso(QVSTSTST& f, Parametri_Della_Corsa* parametri) {
+  if (parametri == nullptr) return nullptr;
+  if (parametri->riepilogo.numero != f.Riepiloghi_Esaminati || f.Riepiloghi_Esaminati == 0)
+    parametri->riepilogo = Riepilogo_Conguaglio{f.Riepiloghi_Esaminati};
+  return &parametri->riepilogo;
+}
+
 std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
   std::vector<Periodo_Letto> letti;
   for (; !Serv.eof(); Serv.moveNext()) {
@@ -128,7 +165,9 @@ std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
 
 // The summary's period rows: inside a run, read once for it and kept (and not copied for each of
 // its salary items); outside a run read into `propri`.
-const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_Letto>& propri) {
+const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_Letto>& propri,
+                                               Riepilogo_Conguaglio* riepilogo) {
+  if (riepilogo != nullptr && riepilogo->periodi != nullptr) return *riepilogo->periodi;
   const QVariantList chiave{
       f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_anno")),
       f.Gen.value(QStringLiteral("fs_rst_istl_id")), f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
@@ -140,7 +179,12 @@ const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_
     propri = leggiPeriodi(periodiDelRiepilogo(f, chiave, completa));
     return propri;
   }
-  if (corsa->ultime != nullptr && corsa->ultima == chiave) return *corsa->ultime;
+  // Only this summary's own rows are inserted while it is in hand, so its pointer stays valid.
+  if (riepilogo != nullptr) riepilogo->periodi = nullptr;
+  if (corsa->ultime != nullptr && corsa->ultima == chiave) {
+    if (riepilogo != nullptr) riepilogo->periodi = corsa->ultime;
+    return *corsa->ultime;
+  }
   const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
   auto trovati = corsa->righe.constFind(nome);
   if (trovati == corsa->righe.constEnd())
@@ -148,45 +192,39 @@ const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_
   // Valid until the next insertion (which may move the values), which sets it again.
   corsa->ultima = chiave;
   corsa->ultime = &*trovati;
+  if (riepilogo != nullptr) riepilogo->periodi = corsa->ultime;
   return *trovati;
 }
 
 // The marks of the summary's employee, school and structure.
-std::array<QString, 3>& segni(QVSTSTST& f) {
+std::array<QString, 3>& segni(QVSTSTST& f, Riepilogo_Conguaglio* riepilogo) {
+  if (riepilogo != nullptr && riepilogo->segni != nullptr) return *riepilogo->segni;
   const QString chiave = f.Gen.text(QStringLiteral("fs_rst_dip_id")) + QLatin1Char('\x1f') +
                          f.Gen.text(QStringLiteral("fs_rst_istl_id")) + QLatin1Char('\x1f') +
                          f.Gen.text(QStringLiteral("fs_rst_strl_id"));
   auto [it, nuovo] = f.Mesi_Liquidati.try_emplace(chiave);
   if (nuovo) it->second.fill(QString(12, QLatin1Char('0')));
+  // A node of the map stays where it is until the pass empties it, before its first summary.
+  if (riepilogo != nullptr) riepilogo->segni = &it->second;
   return it->second;
 }
 
-// What the arrears take of the window's parameters, which stay as they are for a run: the slot of
-// a salary item, the place of a pay qualification and the increments of a place (before and after
-// January 2005), worked out the first time a row asks.
-struct Parametri_Della_Corsa {
-  QHash<QString, int> posti;
-  QHash<QString, int> qualifiche;
-  std::map<std::pair<int, bool>, double> incrementi;
-};
-
-}  // namespace
-
-void Azzera_Totali_Dettagli(QVSTSTST& f) {
-  f.Mesi_Liquidati.clear();
-}
-
-std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
+std::vector<Periodo_Servizio> leggiPeriodiServizio(QVSTSTST& f, int TpLet, Riepilogo_Conguaglio* riepilogo) {
   platform::Ambiente& ambiente = f.ambiente();
   std::vector<Periodo_Servizio> periodi;
   int meseRiepilogo = 0;
   try {
-    bool ok = false;
-    meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
-    if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-    std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f) : nullptr;
+    if (riepilogo != nullptr && riepilogo->mese) {
+      meseRiepilogo = *riepilogo->mese;
+    } else {
+      bool ok = false;
+      meseRiepilogo = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), ok);
+      if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+      if (riepilogo != nullptr) riepilogo->mese = meseRiepilogo;
+    }
+    std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f, riepilogo) : nullptr;
     std::vector<Periodo_Letto> propri;
-    for (const Periodo_Letto& l : periodiLetti(f, propri)) {
+    for (const Periodo_Letto& l : periodiLetti(f, propri, riepilogo)) {
       if (l.erroreMese) {
         shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.erroreMese);
         continue;
@@ -215,24 +253,40 @@ std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
   return periodi;
 }
 
+}  // namespace
+
+void Azzera_Totali_Dettagli(QVSTSTST& f) {
+  f.Mesi_Liquidati.clear();
+}
+
+std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
+  return leggiPeriodiServizio(
+      f, TpLet, riepilogoInCorso(f, output::memo_letture(f.ambiente()).dellaCorsa<Parametri_Della_Corsa>()));
+}
+
 void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot_Rid) {
   platform::Ambiente& ambiente = f.ambiente();
   const auto& P = f.Arrays.Parametri_Form;
   try {
+    auto* parametri = output::memo_letture(ambiente).dellaCorsa<Parametri_Della_Corsa>();
+    Riepilogo_Conguaglio* riepilogo = riepilogoInCorso(f, parametri);
     // The increments from 01-01-04 alone up to January 2005, both tables after it.
     bool dopo = false;
-    try {
-      bool okAnno = false;
-      bool okMese = false;
-      const int anno = f.Gen.text(QStringLiteral("fs_rst_anno")).trimmed().toInt(&okAnno);
-      const int mese = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), okMese);
-      if (!okAnno || !okMese) throw platform::Errore(platform::codici::TipoNonCorrispondente);
-      dopo = anno * 100 + mese > 200501;
-    } catch (const platform::Errore& e) {
-      shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+    if (riepilogo != nullptr && riepilogo->dopo) {
+      dopo = *riepilogo->dopo;
+    } else {
+      try {
+        bool okAnno = false;
+        bool okMese = false;
+        const int anno = f.Gen.text(QStringLiteral("fs_rst_anno")).trimmed().toInt(&okAnno);
+        const int mese = numeroMese(f.Gen.text(QStringLiteral("fs_rst_mese")), okMese);
+        if (!okAnno || !okMese) throw platform::Errore(platform::codici::TipoNonCorrispondente);
+        dopo = anno * 100 + mese > 200501;
+        if (riepilogo != nullptr) riepilogo->dopo = dopo;
+      } catch (const platform::Errore& e) {
+        shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+      }
     }
-
-    auto* parametri = output::memo_letture(ambiente).dellaCorsa<Parametri_Della_Corsa>();
     const QString voce = f.voci.text(QStringLiteral("fs_rpvo_voce_id"));
     const auto postoVoce = [&P, &voce] {
       for (int k = 0; k < quantiPosti(P[2]); ++k)
@@ -249,22 +303,27 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     }
     if (posto < 0) return;
 
-    const QString qualifica = f.Gen.text(QStringLiteral("fs_rst_qual_id"));
-    const auto postoQualifica = [&P, &qualifica] {
-      QString qualifiche = P[3] + QString(36, QLatin1Char(' '));
-      qualifiche.truncate(36);
-      for (int j = 0; j < quantiPosti(qualifiche); ++j)
-        if (QStringView(qualifiche).mid(j * 4, 4).trimmed() == qualifica) return j;
-      return -1;
-    };
     int q = -1;
-    if (parametri == nullptr) {
-      q = postoQualifica();
+    if (riepilogo != nullptr && riepilogo->qualifica) {
+      q = *riepilogo->qualifica;
     } else {
-      auto trovata = parametri->qualifiche.constFind(qualifica);
-      if (trovata == parametri->qualifiche.constEnd())
-        trovata = parametri->qualifiche.insert(qualifica, postoQualifica());
-      q = *trovata;
+      const QString qualifica = f.Gen.text(QStringLiteral("fs_rst_qual_id"));
+      const auto postoQualifica = [&P, &qualifica] {
+        QString qualifiche = P[3] + QString(36, QLatin1Char(' '));
+        qualifiche.truncate(36);
+        for (int j = 0; j < quantiPosti(qualifiche); ++j)
+          if (QStringView(qualifiche).mid(j * 4, 4).trimmed() == qualifica) return j;
+        return -1;
+      };
+      if (parametri == nullptr) {
+        q = postoQualifica();
+      } else {
+        auto trovata = parametri->qualifiche.constFind(qualifica);
+        if (trovata == parametri->qualifiche.constEnd())
+          trovata = parametri->qualifiche.insert(qualifica, postoQualifica());
+        q = *trovata;
+      }
+      if (riepilogo != nullptr) riepilogo->qualifica = q;
     }
     if (q < 0) return;
 
@@ -297,7 +356,7 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     }
 
     static constexpr int kLettura[] = {0, 1, 2, 0, 3, -1, 0};
-    const std::vector<Periodo_Servizio> periodi = Leggi_Periodi_Servizio(f, kLettura[posto]);
+    const std::vector<Periodo_Servizio> periodi = leggiPeriodiServizio(f, kLettura[posto], riepilogo);
     if (periodi.empty()) return;
     Tot_Gg = 0.0f;
     Tot_Arr = 0.0;
@@ -307,14 +366,21 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
       if (posto == 6 ? p.assenza != maternita : p.assenza == maternita) continue;
       double perc = 100.0;
       if (posto != 2 && p.assenza != QLatin1String("0000")) {
-        QString testo;
-        Leggi_Id_Assenza(ambiente, p.assenza, 1, testo);
-        // An absence not in the catalogue cuts nothing (its message has been shown).
-        if (!testo.isEmpty()) {
-          try {
-            perc = numero(testo);
-          } catch (const platform::Errore& e) {
-            shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+        const auto nota = parametri != nullptr ? parametri->percentuali.constFind(p.assenza)
+                                               : QHash<QString, double>::const_iterator{};
+        if (parametri != nullptr && nota != parametri->percentuali.constEnd()) {
+          perc = *nota;
+        } else {
+          QString testo;
+          Leggi_Id_Assenza(ambiente, p.assenza, 1, testo);
+          // An absence not in the catalogue cuts nothing (its message has been shown).
+          if (!testo.isEmpty()) {
+            try {
+              perc = numero(testo);
+              if (parametri != nullptr) parametri->percentuali.insert(p.assenza, perc);
+            } catch (const platform::Errore& e) {
+              shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
+            }
           }
         }
       }

@@ -283,6 +283,7 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
     QString anagrafica;
     int passati = 0;
     for (; !Gen.eof(); Gen.moveNext()) {
+      ++Riepiloghi_Esaminati;
       try {
         int Salta = 1;
         FiltraSelezioni(Salta);
@@ -330,6 +331,8 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
           estensioni_.Aggiorna_Detrazioni_2007(*this);
 
         riga = inizioRiga;
+        // Room for the whole line, as wide as the heading's rule.
+        riga.reserve(Intestazione[5].size() + 1);
         const auto scelta = [this](int sezione) {
           return !Arrays.Campi_In_Stampa[std::size_t(sezione)].isEmpty();
         };

@@ -150,7 +150,8 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
       if (ok && std::size_t(codice) < Totali_Generale.size()) Totali_Generale[std::size_t(codice)] += numero;
     }
     if (codice == 39) continue;
-    Riga += output::FormattaStringa(ambiente_, valore, tipo, l[std::size_t(codice)]) + Br;
+    Riga += output::FormattaStringa(ambiente_, valore, tipo, l[std::size_t(codice)]);
+    Riga += Br;
   }
 }
 

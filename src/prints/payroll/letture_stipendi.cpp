@@ -4,12 +4,15 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "shell/avvio.h"
 #include "shell/date.h"
 #include "shell/globali.h"
 #include "shell/messaggi.h"
 
 #include <QHash>
+
+#include <array>
 
 namespace prints::payroll {
 
@@ -21,6 +24,33 @@ const QString kSep = QStringLiteral(" - ");
 // a code asked again on every line is answered without building the memory's key.
 struct Letture_Della_Corsa {
   QHash<const QStringList*, QHash<QString, output::Lettura_Codice>> lette;
+};
+
+// Every employee, for the keyed reads of a run, by his code as SQLite compares it without case
+// (its ASCII letters folded, see platform::text::foldAscii), the rows of one code in the order the
+// keyed read meets them.
+const QString kDipendentiCorsa =
+    QStringLiteral("SELECT lower(fs_dip_id), * FROM tb_cnl_dip ORDER BY lower(fs_dip_id), rowid");
+
+// The employee's columns `colonne` (a list kept for the whole program). Inside a run on SQLite they
+// come from one read of every employee instead of a query each; a code that read does not know
+// (none, or his rows came apart) is read on its own, as outside a run.
+output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id,
+                                       const QStringList& colonne) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente);
+  platform::db::Connessione& connessione = ambiente.connessione();
+  if (memo.attivo() && connessione.isSqliteEngine())
+    if (const output::Righe_Per_Chiave* tutti = memo.righe(connessione, kDipendentiCorsa)) {
+      const QString chiave = platform::text::foldAscii(id);
+      if (tutti->conosce(chiave)) return tutti->prima(chiave, colonne);
+    }
+  return Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
+}
+
+// The names (tipo 0) and tax codes (tipo 1) of the employees given in the run: each summary of an
+// employee asks for them again. Only what was read without a message is kept.
+struct Nomi_Della_Corsa {
+  std::array<QHash<QString, QString>, 2> testi;
 };
 
 // A list filler: an empty table is reported as its first row missing.
@@ -99,22 +129,36 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& codice, QStrin
 }
 
 void Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& id, QString& testo, int tipo) {
+  QHash<QString, QString>* dati = nullptr;
+  if (tipo == 0 || tipo == 1)
+    if (auto* corsa = output::memo_letture(ambiente).dellaCorsa<Nomi_Della_Corsa>()) {
+      dati = &corsa->testi[std::size_t(tipo)];
+      if (const auto dato = dati->constFind(id); dato != dati->constEnd()) {
+        testo = *dato;
+        return;
+      }
+    }
   try {
     enum { Cognome, Nome, Nascita, CodiceFiscale, ComuneNascita, Residenza, Email };
     static const QStringList colonne{QStringLiteral("fs_dip_cogn"),     QStringLiteral("fs_dip_nome"),
                                      QStringLiteral("fd_dip_dnasc"),    QStringLiteral("fs_dip_cod_fisc"),
                                      QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_rec_comune"),
                                      QStringLiteral("fs_dip_email")};
-    const output::Lettura_Codice rs =
-        Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
+    const output::Lettura_Codice rs = leggiDipendente(ambiente, id, colonne);
     const QString cognome = rs.testo(Cognome);
     const QVariant dataNascita = rs.valore(Nascita);
     const auto nascita = [&dataNascita] {
       return dataNascita.isNull() ? QString() : shell::Data_Da_Valore(dataNascita);
     };
     switch (tipo) {
-      case 0: testo = cognome.trimmed() + QLatin1Char(' ') + rs.testo(Nome).trimmed(); break;
-      case 1: testo = rs.testo(CodiceFiscale).trimmed(); break;
+      case 0:
+        testo = cognome.trimmed() + QLatin1Char(' ') + rs.testo(Nome).trimmed();
+        if (dati != nullptr) dati->insert(id, testo);
+        break;
+      case 1:
+        testo = rs.testo(CodiceFiscale).trimmed();
+        if (dati != nullptr) dati->insert(id, testo);
+        break;
       case 2: {
         QString natoA;
         QString residenza;

@@ -13,7 +13,11 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <optional>
 #include <tuple>
 
@@ -33,15 +37,45 @@ bool importoParziali(int codice) {
 }
 
 // The description of a catalogue code through the run's memory; "" with the procedure's message
-// when the code is not there.
+// when the code is not there (`trovata`, when given, tells which).
 QString descrizione(platform::Ambiente& ambiente, const QString& tabella, const QString& chiave,
-                    const QStringList& colonna, const QString& codice, const QString& nomeSub) {
+                    const QStringList& colonna, const QString& codice, const QString& nomeSub,
+                    bool* trovata = nullptr) {
   try {
-    return Leggi_Codice_Corsa(ambiente, tabella, chiave, codice, colonna).testo(0);
+    QString testo = Leggi_Codice_Corsa(ambiente, tabella, chiave, codice, colonna).testo(0);
+    if (trovata != nullptr) *trovata = true;
+    return testo;
   } catch (const platform::Errore& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSub, e);
     return {};
   }
+}
+
+const QStringList& colonnaVoce() {
+  static const QStringList colonna{QStringLiteral("fs_vret_des")};
+  return colonna;
+}
+QString descrizioneVoce(platform::Ambiente& ambiente, const QString& codice, bool* trovata = nullptr) {
+  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"),
+                     colonnaVoce(), codice, QStringLiteral("Leggi_Id_Voce_Retrib"), trovata);
+}
+
+// The cells of a run that come back on many lines, by what makes them: an amount (its bits) and
+// the column's width give its cell and the value it adds to the totals; a salary item found in the
+// catalogue and the width give its description's cell. Only what prints without a message is kept:
+// amounts below 1e15, descriptions that were found.
+struct Celle_Della_Corsa {
+  struct Importo {
+    QString cella;
+    double valore = 0.0;
+  };
+  QHash<std::pair<quint64, int>, Importo> importi;
+  QHash<std::pair<quint64, int>, Importo> arretrati;
+  QHash<std::pair<QString, int>, QString> voci;
+};
+
+bool importoDaTenere(double valore) {
+  return std::isfinite(valore) && std::fabs(valore) < 1e15;
 }
 
 // A number as the cell formatter takes it; a Null value prints as zero.
@@ -160,18 +194,12 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
         dettagli.filtri.push_back({});
       }
     }
+    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
-  QList<int> tenute;
   Righe_Filtrate scelte;
-  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
-    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
-    if (filtro.letta && Filtro_Escluso(filtro, riepilogo)) continue;
-    tenute.append(int(i));
-    scelte.filtrate.push_back(filtro.letta);
-  }
-  scelte.righe = dettagli.righe.copy(tenute);
+  scelte.righe = dettagli.righe.copy(Dettagli_Del_Riepilogo(dettagli, riepilogo, scelte.filtrate));
   scelte.colonne = dettagli.colonne;
   return scelte;
 }
@@ -179,9 +207,7 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
 }  // namespace
 
 QString Leggi_Id_Voce_Retrib(platform::Ambiente& ambiente, const QString& codice) {
-  static const QStringList colonna{QStringLiteral("fs_vret_des")};
-  return descrizione(ambiente, QStringLiteral("tb_sti_voci_retr"), QStringLiteral("fs_vret_id"), colonna,
-                     codice, QStringLiteral("Leggi_Id_Voce_Retrib"));
+  return descrizioneVoce(ambiente, codice);
 }
 
 QString Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& codice) {
@@ -207,6 +233,50 @@ bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepil
   for (std::size_t i = 0; i < chiave.size(); ++i)
     if (riga.chiave[i] && *riga.chiave[i] != *chiave[i]) return true;
   return false;
+}
+
+void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
+  dettagli.perChiave.clear();
+  dettagli.altre.clear();
+  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
+    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
+    const bool intera = std::all_of(filtro.chiave.begin(), filtro.chiave.end(),
+                                    [](const std::optional<QString>& parte) { return parte.has_value(); });
+    if (!filtro.letta || !intera) {
+      dettagli.altre.push_back(int(i));
+    } else if (!filtro.vuota) {
+      dettagli.perChiave[{*filtro.chiave[0], *filtro.chiave[1], *filtro.chiave[2], *filtro.chiave[3]}]
+          .push_back(int(i));
+    }
+  }
+}
+
+QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
+                                  std::vector<bool>& filtrate) {
+  static const std::vector<int> nessuna;
+  const auto trovate =
+      dettagli.perChiave.find({riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+  const std::vector<int>& stesse = trovate != dettagli.perChiave.end() ? trovate->second : nessuna;
+  QList<int> tenute;
+  tenute.reserve(qsizetype(stesse.size()));
+  filtrate.clear();
+  // The two lists merged back into the rows' order.
+  auto a = stesse.begin();
+  auto b = dettagli.altre.begin();
+  while (a != stesse.end() || b != dettagli.altre.end()) {
+    if (b == dettagli.altre.end() || (a != stesse.end() && *a < *b)) {
+      tenute.append(*a++);
+      filtrate.push_back(true);
+      continue;
+    }
+    const Filtro_Dettaglio& filtro = dettagli.filtri[std::size_t(*b)];
+    if (!filtro.letta || !Filtro_Escluso(filtro, riepilogo)) {
+      tenute.append(*b);
+      filtrate.push_back(filtro.letta);
+    }
+    ++b;
+  }
+  return tenute;
 }
 
 bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo) {
@@ -267,6 +337,26 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     return;
   }
 
+  Celle_Della_Corsa* celle = output::memo_letture(ambiente).dellaCorsa<Celle_Della_Corsa>();
+  // An amount's cell, with its value added to the totals of field `codice`: false when the run's
+  // memory does not keep it (outside a run, Null, not below 1e15), for the cell to be made as
+  // always.
+  const auto cellaImporto = [&](const QVariant& v, int codice, QString& cella) {
+    if (celle == nullptr || v.isNull()) return false;
+    const double d = v.toDouble();
+    if (!importoDaTenere(d)) return false;
+    const std::pair chiave{std::bit_cast<quint64>(d), larghezza(codice)};
+    auto trovato = celle->importi.constFind(chiave);
+    if (trovato == celle->importi.constEnd()) {
+      const QString testo = QString::number(d, 'f', 2);
+      trovato = celle->importi.insert(
+          chiave, {output::FormattaStringa(ambiente, testo, 2, chiave.second), output::Valore_Numero(testo)});
+    }
+    cella = trovato->cella;
+    cs.Totali_Parziali[std::size_t(codice)] += trovato->valore;
+    return true;
+  };
+
   for (std::size_t n = 0; !rs.eof(); rs.moveNext(), ++n) {
     bool esclusa = true;
     if (n < filtrate.size() && filtrate[n]) {
@@ -283,7 +373,11 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     if (esclusa) continue;
 
     ++numeroRiga;
-    if (numeroRiga > 1) Riga = cs.Intestazione[8].left(L);
+    if (numeroRiga > 1) {
+      Riga = cs.Intestazione[8].left(L);
+      // Room for the whole line, as wide as the heading's rule.
+      Riga.reserve(cs.Intestazione[5].size() + 1);
+    }
     float Tot_Gg = 0.0f;
     double Tot_Arr = 0.0;
     double Tot_Rid = 0.0;
@@ -292,25 +386,53 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     for (const int codice : codici) {
       QString valore;
       int tipo = 0;
+      // The cell when the run's memory gave it.
+      QString cella;
+      bool pronta = false;
       const bool altroGruppo = liquidazioni ? !codiceLiquidazioni(codice) : !codiceVoci(codice);
       try {
         if (!altroGruppo) {
           tipo = importoParziali(codice) ? 2 : 0;
           switch (codice) {
-            case 0:
-              valore =
-                  Leggi_Id_Voce_Retrib(ambiente, testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id")));
+            case 0: {
+              const QString voce = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id"));
+              if (celle == nullptr) {
+                valore = Leggi_Id_Voce_Retrib(ambiente, voce);
+                break;
+              }
+              const std::pair chiave{voce, larghezza(codice)};
+              auto trovata = celle->voci.constFind(chiave);
+              if (trovata == celle->voci.constEnd()) {
+                bool nota = false;
+                valore = descrizioneVoce(ambiente, voce, &nota);
+                if (!nota) break;
+                trovata =
+                    celle->voci.insert(chiave, output::FormattaStringa(ambiente, valore, 0, chiave.second));
+              }
+              cella = *trovata;
+              pronta = true;
               break;
-            case 1: valore = testoImporto(campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"))); break;
+            }
+            case 1: {
+              const QVariant importo = campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"));
+              pronta = cellaImporto(importo, codice, cella);
+              if (!pronta) valore = testoImporto(importo);
+              break;
+            }
             case 2: {
               const QVariant giorni = campo(rs, c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
               if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
                 valore = QString::number(double(Tot_Gg), 'f', 6);
-              else
+              else if (!(pronta = cellaImporto(giorni, codice, cella)))
                 valore = testoImporto(giorni);
               break;
             }
-            case 3: valore = testoImporto(campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"))); break;
+            case 3: {
+              const QVariant riduzione = campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"));
+              pronta = cellaImporto(riduzione, codice, cella);
+              if (!pronta) valore = testoImporto(riduzione);
+              break;
+            }
             case 4: valore = testoCampo(rs, c.scadenza, QStringLiteral("fs_rpvo_scad")); break;
             case 7:
               valore = Leggi_Id_Liquidazione(ambiente,
@@ -325,14 +447,18 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
             case 14: valore = testoCampo(rs, c.anno_inps, QStringLiteral("fs_rsp_anno_inps")); break;
             default: break;
           }
-          if (tipo == 2 && !valore.isEmpty() && std::size_t(codice) < cs.Totali_Parziali.size())
+          if (!pronta && tipo == 2 && !valore.isEmpty() && std::size_t(codice) < cs.Totali_Parziali.size())
             cs.Totali_Parziali[std::size_t(codice)] += output::Valore_Numero(valore);
         }
       } catch (const std::exception& e) {
         valore.clear();
+        pronta = false;
         Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Parziali"), e, true);
       }
-      Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
+      if (pronta)
+        Riga += cella;
+      else
+        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
       Riga += cs.Br;
     }
 
@@ -341,6 +467,19 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
         // The arrears columns add their amounts as printed.
         for (const auto& [importo, larghezzaCodice, posto] :
              {std::tuple{Tot_Arr, 1, 15}, std::tuple{Tot_Rid, 3, 16}}) {
+          if (celle != nullptr && importoDaTenere(importo)) {
+            const std::pair chiave{std::bit_cast<quint64>(importo), larghezza(larghezzaCodice)};
+            auto trovato = celle->arretrati.constFind(chiave);
+            if (trovato == celle->arretrati.constEnd())
+              trovato = celle->arretrati.insert(
+                  chiave,
+                  {output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2, chiave.second),
+                   importo != 0.0 ? shell::Arrotonda_Due_Decimali(importo) : 0.0});
+            Riga += trovato->cella;
+            if (importo != 0.0) cs.Totali_Parziali[std::size_t(posto)] += trovato->valore;
+            Riga += cs.Br;
+            continue;
+          }
           Riga += output::FormattaStringa(ambiente, QString::number(importo, 'f', 10), 2,
                                                         larghezza(larghezzaCodice));
           // No arrears (most items) add nothing: the rounding of 0 is 0.

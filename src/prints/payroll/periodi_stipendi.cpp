@@ -81,17 +81,12 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
       }
       dettagli.filtri.push_back(std::move(filtro));
     }
+    Indicizza_Dettagli(dettagli);
     dettagli.corsa = memo.corsa();
     dettagli.dipendente = id;
   }
-  QList<int> tenuti;
   std::vector<bool> filtrati;
-  for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
-    const Filtro_Dettaglio& filtro = dettagli.filtri[i];
-    if (filtro.letta && Filtro_Escluso(filtro, riepilogo)) continue;
-    tenuti.append(int(i));
-    filtrati.push_back(filtro.letta);
-  }
+  const QList<int> tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, filtrati);
   return std::pair{dettagli.righe.copy(tenuti), std::move(filtrati)};
 }
 
@@ -175,7 +170,11 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
       if (escluso) continue;
 
       ++i;
-      if (i > 1) Riga = cs.Intestazione[8].left(L);
+      if (i > 1) {
+        Riga = cs.Intestazione[8].left(L);
+        // Room for the whole line, as wide as the heading's rule.
+        Riga.reserve(cs.Intestazione[5].size() + 1);
+      }
       for (const int codice : codici) {
         QString valore;
         int tipo = 0;
@@ -216,7 +215,8 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
           valore.clear();
           Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Periodi"), e, true);
         }
-        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice)) + cs.Br;
+        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
+        Riga += cs.Br;
       }
       try {
         cs.Stampa_Ordina(i, Riga);

@@ -349,6 +349,9 @@ class QVSTSTST : public platform::Form {
   // extra hours: characters "0"/"1" for January to December) of each employee, paying school and
   // structure in the pass.
   std::map<QString, std::array<QString, 3>> Mesi_Liquidati;
+  // The pay summaries met by the record loop, counted from 1 and never reset: what the arrears
+  // work out once for the salary items of a summary is kept under its number.
+  long long Riepiloghi_Esaminati = 0;
 
   // The withholdings by their number, and the codes that could not be numbered.
   Elenco_Ritenute Lista_Ritenute{};

@@ -44,6 +44,11 @@ struct Riga_Dettaglio {
   QVariant anno, mese, scuola, struttura, importo, riduzione;
 };
 
+// The key parts of a pay summary, as its detail rows are compared with them.
+struct Chiave_Riepilogo {
+  QString anno, mese, scuola, struttura;
+};
+
 // What the filter of a pay summary compares of a salary-item or settlement row, taken once: the
 // texts of its year, month, paying school and structure (none for a Null one) and whether both its
 // amounts are 0. A row whose columns could not be read is not `letta`.
@@ -71,7 +76,21 @@ struct Dettagli_Dipendente {
   platform::db::Recordset righe;
   Colonne_Dettaglio colonne;
   std::vector<Filtro_Dettaglio> filtri;
+  // The rows by what the filter compares, made with the filters: those with all four key parts
+  // (and an amount) under their parts, which only a summary with the same parts keeps; those left
+  // out by every summary nowhere; in `altre` those every summary looks at (a Null part, or a row
+  // that could not be read). Each list in the rows' order.
+  std::map<std::array<QString, 4>, std::vector<int>> perChiave;
+  std::vector<int> altre;
 };
+
+// Files the rows of `dettagli.filtri` into `perChiave` and `altre`.
+void Indicizza_Dettagli(Dettagli_Dipendente& dettagli);
+// The rows of `dettagli` that the filter keeps under `riepilogo`, in their order, and for each
+// whether it passed the filter already (a row that could not be read did not: its reader meets
+// its error).
+QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
+                                  std::vector<bool>& filtrate);
 
 // What the detail sections need of the window that prints them: the pay summary in hand, the
 // layouts and widths of their areas, the separator, the heading's lines, the page engine, the
@@ -180,9 +199,6 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga);
 // Whether a salary-item or settlement row is left out under the current pay summary: no amount
 // (amount and reduction, or net and net tax, both 0), another year or month, another paying school,
 // another structure.
-struct Chiave_Riepilogo {
-  QString anno, mese, scuola, struttura;
-};
 bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo);
 // The same on what the filter compares of a row, taken once for every summary that asks.
 Filtro_Dettaglio Filtro_Della_Riga(const Riga_Dettaglio& riga);

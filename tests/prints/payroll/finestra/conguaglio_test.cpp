@@ -212,6 +212,70 @@ TEST_F(ConguaglioStipendi, TredicesimaContaOgniMeseUnaVolta) {
   EXPECT_TRUE(host().messages().empty());
 }
 
+// Inside a run what the arrears read of a summary is read once for all its salary items and kept
+// under the summary's number in the record loop: the items of each summary of a pass give what
+// they give outside a run, the next summary reads its own, and a summary whose month cannot be
+// read tells it on every item.
+TEST_F(ConguaglioStipendi, InUnaCorsaIlRiepilogoSiLeggeUnaVoltaPerLeSueVoci) {
+  riepilogo("T040", "2005", "06");
+  riepilogo("T040", "2005", "12", "K4");
+  for (int m = 1; m <= 12; ++m)
+    periodo("T040", "2005", QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')).toLatin1().constData(), 30,
+            12, 18, "N", m % 2 == 0 ? QVariant(QStringLiteral("A050")) : QVariant());
+  riepilogo("T041", "2004", "12");
+  periodo("T041", "2004", "12", 30, 18, 18, "S", QStringLiteral("A000"));
+  riepilogo("T041", "2005", "XX");
+  struct Voce {
+    const char* dip;
+    const char* anno;
+    const char* mese;
+    const char* voce;
+  };
+  // One summary after the other, each with several salary items.
+  const std::vector<std::vector<Voce>> riepiloghi = {
+      {{"T040", "2005", "06", "0001"},
+       {"T040", "2005", "06", "0035"},
+       {"T040", "2005", "06", "0015"},
+       {"T040", "2005", "06", "0035"},
+       {"T040", "2005", "06", "0038"}},
+      {{"T040", "2005", "12", "0001"}, {"T040", "2005", "12", "0035"}, {"T040", "2005", "12", "0001"}},
+      {{"T041", "2004", "12", "0001"}, {"T041", "2004", "12", "0005"}},
+      {{"T041", "2005", "XX", "0001"}, {"T041", "2005", "XX", "0035"}},
+  };
+  int messaggi = 0;
+  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {
+    ++messaggi;
+    return mb::Ok;
+  });
+  const auto passata = [&](std::vector<Risultato>& risultati) {
+    messaggi = 0;
+    prints::payroll::Azzera_Totali_Dettagli(finestra());
+    for (const auto& voci : riepiloghi) {
+      ++finestra().Riepiloghi_Esaminati;
+      for (const Voce& v : voci) risultati.push_back(calcola(v.dip, v.anno, v.mese, v.voce));
+    }
+    return messaggi;
+  };
+  std::vector<Risultato> fuori;
+  const int messaggiFuori = passata(fuori);
+  std::vector<Risultato> dentro;
+  int messaggiDentro = 0;
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    messaggiDentro = passata(dentro);
+  }
+  ASSERT_EQ(dentro.size(), fuori.size());
+  for (std::size_t i = 0; i < fuori.size(); ++i) {
+    SCOPED_TRACE(i);
+    attesi(dentro[i], fuori[i].gg, fuori[i].arr, fuori[i].rid);
+  }
+  EXPECT_EQ(messaggiDentro, messaggiFuori);
+  // The month "XX": told by both readers of it on each of the two items.
+  EXPECT_EQ(messaggiFuori, 4);
+  // June and December of the same employee differ (December counts July to December on K4).
+  EXPECT_NE(fuori[1].arr, fuori[6].arr);
+}
+
 }  // namespace prova_stipendi
 
 namespace prova_stipendi {

@@ -1,5 +1,6 @@
 #include "../prova_stipendi.h"
 
+#include "output/memo_letture.h"
 #include "prints/payroll/letture_stipendi.h"
 
 namespace prova_stipendi {
@@ -127,6 +128,44 @@ TEST_F(LettureStipendi, LeTabelleDiCodici) {
   EXPECT_EQ(testo, QStringLiteral("DOCENTI A TEMPO INDETERMINATO"));
   host().answerMessage(mb::Ok, QStringLiteral("nella Sub Leggi_Id_Tipo_Nomina :"));
   prints::payroll::Leggi_Id_Tipo_Nomina(ambiente(), QStringLiteral("XXX"), testo);
+}
+
+// Inside a run the employees come from one read of all of them: every text as each employee's own
+// read gives it, a code in other capitals found as the database finds it, an unknown code told
+// every time, and no query for each further employee.
+TEST_F(LettureStipendi, NellaCorsaIDipendentiDaUnaLetturaSola) {
+  struct Caso {
+    const char* id;
+    int tipo;
+  };
+  const Caso casi[] = {{"Z00001", 0}, {"Z00001", 1}, {"Z00001", 2}, {"Z00002", 2},  {"Z00002", 3},
+                       {"z00001", 0}, {"Z00003", 0}, {"ZZZZZZ", 0}, {"Z00001 ", 0}, {"", 1}};
+  int messaggi = 0;
+  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {
+    ++messaggi;
+    return mb::Ok;
+  });
+  QStringList fuori;
+  for (const Caso& c : casi) fuori << dipendente(c.id, c.tipo);
+  const int messaggiFuori = messaggi;
+  EXPECT_EQ(fuori.at(5), QStringLiteral("ROSSI MARIO"));
+  EXPECT_EQ(fuori.at(7), QStringLiteral("prima"));
+
+  output::Memo_Letture& memo = output::memo_letture(ambiente());
+  output::Memo_Letture::Corsa corsa(ambiente());
+  messaggi = 0;
+  QStringList dentro;
+  for (const Caso& c : casi) dentro << dipendente(c.id, c.tipo);
+  EXPECT_EQ(dentro, fuori);
+  EXPECT_EQ(messaggi, messaggiFuori);
+  // The unknown codes are told each time they are asked.
+  messaggi = 0;
+  const int query = memo.queryEseguite();
+  EXPECT_EQ(dipendente("ZZZZZZ", 0), QStringLiteral("prima"));
+  EXPECT_EQ(messaggi, 1);
+  EXPECT_EQ(dipendente("Z00003", 1), QStringLiteral("VRDLCU75A01G478X"));
+  EXPECT_EQ(dipendente("Z00002", 0), QStringLiteral("BIANCHI ANNA"));
+  EXPECT_EQ(memo.queryEseguite(), query + 1);
 }
 
 }  // namespace prova_stipendi

@@ -1,7 +1,10 @@
 #include "../prova_stipendi.h"
 
+#include "output/memo_letture.h"
 #include "prints/payroll/dialoghi_stipendi.h"
 #include "prints/payroll/sezioni_stipendi.h"
+
+#include <optional>
 
 namespace prova_stipendi {
 
@@ -110,6 +113,88 @@ TEST_F(ParzialiStipendi, NessunaRigaRestituisceIlNumero) {
   prints::payroll::RigaDiStampa_da_Parziali(f, riga);
   EXPECT_EQ(f.PrRiga, 0);
   EXPECT_TRUE(riga.isEmpty());
+}
+
+// Inside a run the salary-item lines of each summary come from the year's read, filed by the
+// summary's parts, and their cells from the run's memory: lines, totals and messages as each
+// summary's own read gives them. Rows of every kind: the summary's own, another month, school or
+// structure, a Null part, no amount, an item not in the catalogue (its message on every line), the
+// same amounts on many lines, an amount too large for the memory.
+TEST_F(ParzialiStipendi, NellaCorsaLeRigheComeNellaLetturaDelRiepilogo) {
+  QVSTSTST& f = preparaRiepilogo(QStringLiteral("00010302"));
+  const QVariantList k = chiave(f);
+  esegui(QStringLiteral("DELETE FROM tb_sti_rsp_voci WHERE fs_rpvo_dip_id = ?"), {k.at(0)});
+  int id = 0;
+  const auto voce = [&](QVariant anno, QVariant mese, QVariant scuola, QVariant struttura, const char* codice,
+                        QVariant importo, QVariant giorni, QVariant riduzione) {
+    esegui(QStringLiteral("INSERT INTO tb_sti_rsp_voci VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {910000 + ++id, k.at(0), anno, mese, scuola, struttura, QString::fromLatin1(codice), importo,
+            giorni, riduzione, QVariant()});
+  };
+  const QVariant nullo;
+  const QVariant anno = QStringLiteral("2024");
+  for (const char* mese : {"01", "02", "03", "04"}) {
+    const QVariant m = QString::fromLatin1(mese);
+    voce(anno, m, k.at(1), k.at(2), "0001", 1500.0, 30, 12.5);
+    voce(anno, m, k.at(1), k.at(2), "0003", 300.0, 30, 0.0);
+    voce(anno, m, k.at(1), k.at(2), "0999", 300.0, 30, 0.0);
+    voce(anno, m, k.at(1), k.at(2), "0002", 0.0, 30, 0.0);
+    voce(anno, m, QStringLiteral("ALTRA"), k.at(2), "0001", 99.0, 30, 0.0);
+    voce(anno, m, k.at(1), QStringLiteral("77"), "0001", 98.0, 30, 0.0);
+  }
+  voce(anno, nullo, k.at(1), k.at(2), "0002", 40.0, 30, 0.0);
+  voce(nullo, nullo, k.at(1), k.at(2), "0003", 41.0, nullo, nullo);
+  voce(anno, QStringLiteral("03"), nullo, k.at(2), "0001", 1e16, 30, 0.0);
+  voce(anno, QStringLiteral("02"), k.at(1), nullo, "0001", -0.0, 30, 7.25);
+  f.Gen = ambiente().connessione().query(
+      QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
+                     "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
+      {k.at(0)});
+  ASSERT_FALSE(f.Gen.eof());
+  int messaggi = 0;
+  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {
+    ++messaggi;
+    return mb::Ok;
+  });
+  struct Stampa {
+    QStringList righe;
+    std::array<double, 26> totali{};
+    std::vector<std::pair<int, double>> voci;
+    int messaggi = 0;
+  };
+  const auto stampa = [&](bool nellaCorsa) {
+    Stampa s;
+    messaggi = 0;
+    f.Totali_Parziali.fill(0.0);
+    f.Totali_Voci.clear();
+    f.Dettagli_Corsa = {};
+    EXPECT_TRUE(f.Tipo_Reg(0).click());
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (nellaCorsa) corsa.emplace(ambiente());
+    for (f.Gen.moveFirst(); !f.Gen.eof(); f.Gen.moveNext()) {
+      prints::payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
+      cs.Stampa_Ordina = [&s](int numero, QString& riga) { s.righe << QString::number(numero) + riga; };
+      if (!nellaCorsa) cs.Dettagli_Corsa = nullptr;
+      f.PrRiga = 1;
+      QString riga = QStringLiteral("G|");
+      prints::payroll::RigaDiStampa_da_Parziali(cs, riga);
+      s.righe << QStringLiteral("fine ") + riga + QString::number(f.PrRiga);
+    }
+    s.totali = f.Totali_Parziali;
+    for (const auto& t : f.Totali_Voci) s.voci.emplace_back(t.codice, t.importo + t.riduzione);
+    s.messaggi = messaggi;
+    return s;
+  };
+  const Stampa propria = stampa(false);
+  const Stampa corsa = stampa(true);
+  EXPECT_EQ(corsa.righe, propria.righe);
+  EXPECT_EQ(corsa.totali, propria.totali);
+  EXPECT_EQ(corsa.voci, propria.voci);
+  EXPECT_EQ(corsa.messaggi, propria.messaggi);
+  // The item not in the catalogue is told on each of its lines; the large amount prints as always.
+  EXPECT_GE(propria.messaggi, 4);
+  EXPECT_FALSE(propria.righe.filter(QStringLiteral("1.500,00")).isEmpty());
+  EXPECT_GE(propria.righe.size(), 12);
 }
 
 // ---- The detail pickers --------------------------------------------------------------------------
