@@ -20,4 +20,19 @@ inline QString foldAscii(const QString& text) {
   return t;
 }
 
+// The text with its ASCII letters in capitals, as SQLite's UPPER gives them; every other character
+// stays as it is. A text with no small ASCII letter comes back as it came, without a copy.
+inline QString upperAscii(QString text) {
+  const auto small = [](char16_t c) { return c >= u'a' && c <= u'z'; };
+  const QChar* begin = text.constData();
+  const qsizetype n = text.size();
+  qsizetype i = 0;
+  while (i < n && !small(begin[i].unicode())) ++i;
+  if (i == n) return text;
+  QChar* letters = text.data();
+  for (; i < n; ++i)
+    if (small(letters[i].unicode())) letters[i] = QChar(char16_t(letters[i].unicode() - u'a' + u'A'));
+  return text;
+}
+
 }  // namespace platform::text

@@ -4,6 +4,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "prints/budget/decodifiche_bilancio.h"
 #include "prints/budget/intestazione_bilancio.h"
 #include "prints/budget/letture_anno.h"
@@ -493,7 +494,7 @@ QVariantList QVBISTMA::Chiave_Record() const {
   // School, year and competence year are texts, given in capitals as the reads of the year give them.
   for (const int testo : {0, 1, 4}) {
     QVariant& parte = chiave[testo];
-    if (!parte.isNull()) parte = letture_anno::Chiave_Maiuscola(parte.toString());
+    if (!parte.isNull()) parte = platform::text::upperAscii(parte.toString());
   }
   return chiave;
 }

@@ -92,20 +92,6 @@ const Lettura& Righe_Mandati() {
   return lettura;
 }
 
-QString Chiave_Maiuscola(QString testo) {
-  // A text already in capitals, as the keys mostly are, is given back as it came, without a copy.
-  const auto minuscola = [](char16_t c) { return c >= u'a' && c <= u'z'; };
-  const QChar* inizio = testo.constData();
-  const qsizetype n = testo.size();
-  qsizetype i = 0;
-  while (i < n && !minuscola(inizio[i].unicode())) ++i;
-  if (i == n) return testo;
-  QChar* lettere = testo.data();
-  for (; i < n; ++i)
-    if (minuscola(lettere[i].unicode())) lettere[i] = QChar(char16_t(lettere[i].unicode() - u'a' + u'A'));
-  return testo;
-}
-
 const Lettura& Reversali_Accertamenti() {
   static const Lettura lettura = righe(QStringLiteral("ris"), QStringLiteral("tb_cnt_ris"),
                                        QStringLiteral("fi_ris_nacc"), QStringLiteral("r.fi_ris_num"));
@@ -156,7 +142,7 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
       for (qsizetype parte = 0; parte < valori.size(); ++parte) {
         if (parte > 0) chiave += QChar(0x1f);
         if (lettura.testo.at(parte))
-          chiave += Chiave_Maiuscola(valori.at(parte).toString());
+          chiave += platform::text::upperAscii(valori.at(parte).toString());
         else
           chiave += platform::text::valueToText(valori.at(parte));
       }

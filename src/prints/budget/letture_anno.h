@@ -14,8 +14,8 @@ namespace prints::budget::letture_anno {
 // The reads of a run that a record of the print would otherwise make one by one, each made once
 // for the year typed (its only parameter). A read of rows gives the table's own fields, the rows
 // of a record together and in the order its own read gives them; the record they belong to is
-// named by the key columns of the read, its text parts in capitals (see Chiave_Maiuscola), so that
-// the rows that record's own read finds (the same comparisons, without regard to case) share it. A
+// named by the key columns of the read, its text parts in capitals (platform::text::upperAscii), so
+// that the rows that record's own read finds (the same comparisons, without regard to case) share it. A
 // read of records names, in the same way, every record of the year that a read of rows can answer
 // for: one it names and the rows do not has no rows.
 struct Lettura {
@@ -44,8 +44,6 @@ const Lettura& Variazioni_Impegni();
 // year, number and progressive, then the project letter and number, aggregate, item and sub-item:
 // every row the order of a record printed can have, so that a key not named has no row.
 const Lettura& Righe_Mandati();
-// A text part of a key as the reads name it: its letters a to z in capitals.
-QString Chiave_Maiuscola(QString testo);
 // The collection orders of each assessment (tb_cnt_ris), by number.
 const Lettura& Reversali_Accertamenti();
 // The residue variations of each assessment (tb_cnt_varac), by amount.

@@ -86,7 +86,7 @@ std::optional<QString> parteChiave(const QVariantList& parti, qsizetype testi) {
     const QVariant& valore = parti.at(i);
     if (valore.isNull()) return std::nullopt;
     if (i > 0) nome += QChar(0x1f);
-    nome += i < testi ? letture_anno::Chiave_Maiuscola(valore.toString()) : platform::text::valueToText(valore);
+    nome += i < testi ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
   }
   return nome;
 }

@@ -52,13 +52,6 @@ const QString kMovimentiAnno = QStringLiteral(
     "fn_movdt_qua, fn_movdt_imp, fn_movdt_iva FROM tb_mag_movdt WHERE fs_movdt_anno = ? ORDER BY 1, 2, "
     "fi_movdt_id");
 
-// The ASCII letters in capitals, as the database's UPPER gives them.
-QString Maiuscole(QString testo) {
-  for (QChar& c : testo)
-    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
-  return testo;
-}
-
 // The year's movements of a run, read by one query the first time an article asks for its own.
 struct Movimenti_Corsa {
   bool letti = false;
@@ -467,7 +460,7 @@ std::optional<platform::db::Recordset> QVMASTMA::Movimenti_Della_Corsa(const QVa
         output::memo_letture(ambiente_).righe(ambiente_.connessione(), kMovimentiAnno, {corsa->anno}, 0, 2);
   }
   if (corsa->righe == nullptr) return std::nullopt;
-  const QString chiave = output::Righe_Per_Chiave::Chiave({articolo, Maiuscole(scuola.toString())});
+  const QString chiave = output::Righe_Per_Chiave::Chiave({articolo, platform::text::upperAscii(scuola.toString())});
   // An article without movements among the year's rows, or whose rows came apart, is read on its own,
   // so that whatever its key compares equal to is found as before.
   if (!corsa->righe->conosce(chiave)) return std::nullopt;

@@ -117,8 +117,9 @@ TEST(Codec, MixedTextsAtEveryPlaceGiveTheBytesOfTheirCharactersOneByOne) {
     }
     ASSERT_EQ(toWindows1252(testo), atteso) << testo.toStdString();
     // The same characters seen from an offset that is not the text's start.
-    if (!testo.isEmpty() && !testo.front().isSurrogate())
+    if (!testo.isEmpty() && !testo.front().isSurrogate()) {
       ASSERT_EQ(toWindows1252(QStringView(testo).mid(1)), atteso.mid(toWindows1252(testo.left(1)).size()));
+    }
   }
 }
 
