@@ -31,9 +31,8 @@ bool Lettura_Codice::completa() const {
 }
 
 long Lettura_Codice::numeroErrore(int colonna) const {
-  if (colonna < 0 || colonna >= int(valori_.size())) return codici::ElementoNonTrovato;
-  const auto& errore = valori_[std::size_t(colonna)].errore;
-  return errore ? errore->numero() : 0;
+  const std::optional<Errore> e = errore(colonna);
+  return e ? e->numero() : 0;
 }
 
 std::optional<Errore> Lettura_Codice::errore(int colonna) const {

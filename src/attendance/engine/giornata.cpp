@@ -570,18 +570,14 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
     // day column's declared kind would have each bound day converted for every comparison: "+" leaves
     // the column without that kind, and a day as text ("yyyy-mm-dd") compares the same either way.
     platform::db::Connessione& db = ambiente.connessione();
+    const QString giornoDa =
+        db.isSqliteEngine() ? QStringLiteral("+fd_bdgdef_day") : QStringLiteral("fd_bdgdef_day");
     platform::db::Recordset rs = db.query(
-        db.isSqliteEngine()
-            ? QStringLiteral(
-                  "SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
-                  "tb_peo_bdgdef WHERE +fd_bdgdef_day >= ? AND +fd_bdgdef_day <= ? AND "
-                  "substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') ORDER BY fs_bdgdef_dip, fd_bdgdef_day "
-                  "DESC, ft_bdgdef_hour")
-            : QStringLiteral(
-                  "SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
-                  "tb_peo_bdgdef WHERE fd_bdgdef_day >= ? AND fd_bdgdef_day <= ? AND "
-                  "substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') ORDER BY fs_bdgdef_dip, fd_bdgdef_day "
-                  "DESC, ft_bdgdef_hour"),
+        QStringLiteral("SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
+                       "tb_peo_bdgdef WHERE ") +
+            giornoDa + QStringLiteral(" >= ? AND ") + giornoDa +
+            QStringLiteral(" <= ? AND substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') ORDER BY fs_bdgdef_dip, "
+                           "fd_bdgdef_day DESC, ft_bdgdef_hour"),
         {Data_Da_Otto_Cifre(da), Data_Da_Otto_Cifre(a)});
     QString dipendente;
     std::vector<Timbratura_Letta>* sue = nullptr;

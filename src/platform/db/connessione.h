@@ -100,6 +100,9 @@ class Recordset {
 
   int fieldCount() const;
   QString fieldName(int index) const;
+  // The index of the field that value(name) reads: the first of that name, in any capitals; -1 when
+  // there is none.
+  int fieldIndex(const QString& name) const;
   bool hasField(const QString& name) const;
 
   // The current row's value; a Null value is an invalid/null QVariant. 3021 at BOF/EOF, 3265 for

@@ -417,6 +417,10 @@ QString Recordset::fieldName(int index) const {
   return r.layout->names[index];
 }
 
+int Recordset::fieldIndex(const QString& name) const {
+  return openImpl(d).layout->find(name);
+}
+
 bool Recordset::hasField(const QString& name) const {
   return openImpl(d).layout->find(name) >= 0;
 }
@@ -446,10 +450,7 @@ bool Recordset::isNull(const QString& field) const {
 
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
-  const QVariant& v = r.valueRef(r.field(field));
-  // Most fields read are texts: given as they are, as the one conversion gives them.
-  if (v.metaType() == QMetaType::fromType<QString>()) return *static_cast<const QString*>(v.constData());
-  return platform::text::valueToText(v);
+  return platform::text::valueToText(r.valueRef(r.field(field)));
 }
 
 Recordset Recordset::copy(const QList<int>& rows, int firstField) const {

@@ -420,18 +420,15 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const letture
     if (parte.isNull()) return std::nullopt;
   const letture_anno::Righe_Anno* tutte = Gruppo_Della_Corsa(memo, righe);
   if (tutte == nullptr) return std::nullopt;
-  auto ultima = std::find_if(Ultime_Chiavi.begin(), Ultime_Chiavi.end(),
-                             [&](const Chiave_Nominata& k) { return k.parti.size() == chiave.size(); });
-  if (ultima == Ultime_Chiavi.end()) ultima = Ultime_Chiavi.emplace(Ultime_Chiavi.end());
   // The same values of the same kinds give the same text.
-  bool uguale = ultima->parti.size() == chiave.size();
+  bool uguale = Ultima_Chiave.size() == chiave.size();
   for (qsizetype i = 0; uguale && i < chiave.size(); ++i)
-    uguale = ultima->parti.at(i).metaType() == chiave.at(i).metaType() && ultima->parti.at(i) == chiave.at(i);
+    uguale = Ultima_Chiave.at(i).metaType() == chiave.at(i).metaType() && Ultima_Chiave.at(i) == chiave.at(i);
   if (!uguale) {
-    ultima->parti = chiave;
-    ultima->nome = output::Righe_Per_Chiave::Chiave(chiave);
+    Ultima_Chiave = chiave;
+    Nome_Ultima_Chiave = output::Righe_Per_Chiave::Chiave(chiave);
   }
-  return Righe_Nominate(*tutte, records, ultima->nome);
+  return Righe_Nominate(*tutte, records, Nome_Ultima_Chiave);
 }
 
 std::optional<platform::db::Recordset> QVBISTMA::Righe_Nominate(const letture_anno::Righe_Anno& tutte,

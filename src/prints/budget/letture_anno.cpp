@@ -109,9 +109,7 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
   // The key columns found once, by name as a recordset finds them.
   QList<int> campi;
   for (const QString& colonna : lettura.chiave) {
-    int campo = -1;
-    for (int i = 0; i < tutte_.fieldCount() && campo < 0; ++i)
-      if (tutte_.fieldName(i).compare(colonna, Qt::CaseInsensitive) == 0) campo = i;
+    const int campo = tutte_.fieldIndex(colonna);
     if (campo < 0)
       throw platform::Errore(platform::codici::ElementoNonTrovato,
                              platform::descrizioneErrore(platform::codici::ElementoNonTrovato), colonna);

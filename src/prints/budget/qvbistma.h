@@ -570,13 +570,9 @@ class QVBISTMA : public platform::Form {
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year, the texts in capitals (see letture_anno.h).
   QVariantList Chiave_Record() const;
-  // The last key of each length with its text: a line asks for its commitment's rows (five parts)
-  // and for its order's rows (nine parts) in turn, and each keeps its own.
-  struct Chiave_Nominata {
-    QVariantList parti;
-    QString nome;
-  };
-  std::vector<Chiave_Nominata> Ultime_Chiavi;
+  // The last record key asked for the year's rows, with its text.
+  QVariantList Ultima_Chiave;
+  QString Nome_Ultima_Chiave;
   // The rows of `lettura` for the year typed, read the first time the run under way asks for them
   // and kept by the run's memory `memo` until its end; nothing when they could not be read.
   const letture_anno::Righe_Anno* Gruppo_Della_Corsa(output::Memo_Letture& memo,

@@ -75,18 +75,11 @@ const std::array<QString, Numero_Colonne_Bene>& nomiColonne() {
 }  // namespace
 
 Posizioni_Bene::Posizioni_Bene(const platform::db::Recordset& rs) {
-  // As the row set finds a name: its first field of that name, in any capitals.
-  const auto& nomi = nomiColonne();
-  posizioni_.assign(nomi.size(), -1);
-  for (int campo = rs.fieldCount() - 1; campo >= 0; --campo) {
-    const QString nome = rs.fieldName(campo).toLower();
-    for (std::size_t i = 0; i < nomi.size(); ++i)
-      if (nomi[i] == nome) posizioni_[i] = campo;
-  }
+  for (const QString& nome : nomiColonne()) posizioni_.push_back(rs.fieldIndex(nome));
 }
 
 QVariant Posizioni_Bene::valore(const platform::db::Recordset& rs, int colonna) const {
-  const int campo = posizioni_[std::size_t(colonna)];
+  const int campo = colonna >= 0 && std::size_t(colonna) < posizioni_.size() ? posizioni_[std::size_t(colonna)] : -1;
   if (campo < 0) throw platform::Errore(platform::codici::ElementoNonTrovato);
   return rs.value(campo);
 }

@@ -89,9 +89,7 @@ bool zero(const QVariant& v) {
 
 // The first field of `rs` named `nome` (without regard to case), as the recordset finds it.
 int posto(const platform::db::Recordset& rs, QLatin1String nome) {
-  for (int i = 0; i < rs.fieldCount(); ++i)
-    if (rs.fieldName(i).compare(nome, Qt::CaseInsensitive) == 0) return i;
-  return -1;
+  return rs.fieldIndex(QString(nome));
 }
 
 Colonne_Dettaglio colonneDettaglio(const platform::db::Recordset& rs, bool liquidazioni) {

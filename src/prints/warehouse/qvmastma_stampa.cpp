@@ -515,6 +515,12 @@ bool QVMASTMA::Movimenti_Articolo() {
 void QVMASTMA::Leggi_Id_Codice(const QString& tabella, const QStringList& chiavi, const QStringList& valori,
                                const QString& colonna, const QString& nomeSub, bool mancanteSegnalato,
                                QString& descrizione) {
+  // A Null description clears it; a missing code is told only where asked.
+  const auto segnala = [&](const platform::Errore& e) {
+    if (e.numero() == platform::codici::UsoNonValidoNull) descrizione.clear();
+    if (e.numero() == platform::codici::NessunRecordCorrente && !mancanteSegnalato) return;
+    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+  };
   try {
     // A missing code is kept for the run too: the run writes no code table, so each line would only
     // find it missing again, and the kept answer still gives the error that is told.
@@ -523,21 +529,17 @@ void QVMASTMA::Leggi_Id_Codice(const QString& tabella, const QStringList& chiavi
     // The read's error and a Null description are told as a thrown one would be, without raising
     // them on every line that names the code.
     if (const std::optional<platform::Errore> errore = lettura.errore(0)) {
-      if (errore->numero() == platform::codici::NessunRecordCorrente && !mancanteSegnalato) return;
-      shell::Mostra_Errore_Sub(ambiente_, nomeSub, *errore);
+      segnala(*errore);
       return;
     }
     const QVariant valore = lettura.valore(0);
     if (valore.isNull()) {
-      descrizione.clear();
-      shell::Mostra_Errore_Sub(ambiente_, nomeSub, platform::Errore(platform::codici::UsoNonValidoNull));
+      segnala(platform::Errore(platform::codici::UsoNonValidoNull));
       return;
     }
     descrizione = platform::text::valueToText(valore);
   } catch (const platform::Errore& e) {
-    if (e.numero() == platform::codici::UsoNonValidoNull) descrizione.clear();
-    if (e.numero() == platform::codici::NessunRecordCorrente && !mancanteSegnalato) return;
-    shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+    segnala(e);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
   }
