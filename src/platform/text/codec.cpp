@@ -1,5 +1,6 @@
 #include "platform/text/codec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -38,8 +39,33 @@ char byteAt(const char16_t* units, qsizetype& i, qsizetype n) {
   return b != 0 ? static_cast<char>(b) : '?';
 }
 
-// The characters the ASCII path of toWindows1252ToWidth takes at once.
-constexpr qsizetype kBlocco = 8;
+// Copies the plain ASCII run at the start of the `n` units to `out`, sixteen and then eight
+// characters at a time, the usual case of a report's line or a file's record; gives how many it
+// copied, stopping before the first block that holds any other character.
+qsizetype copyAscii(const char16_t* units, qsizetype n, char* out) {
+  constexpr qsizetype block = 8;
+  qsizetype i = 0;
+  while (true) {
+#if defined(__SSE2__)
+    if (n - i >= 2 * block) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i + block));
+      const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(a, b));
+        i += 2 * block;
+        continue;
+      }
+    }
+#endif
+    if (n - i < block) return i;
+    char16_t all = 0;
+    for (qsizetype k = 0; k < block; ++k) all |= units[i + k];
+    if (all >= 0x80) return i;
+    for (qsizetype k = 0; k < block; ++k) out[i + k] = static_cast<char>(units[i + k]);
+    i += block;
+  }
+}
 
 }  // namespace
 
@@ -50,18 +76,9 @@ QByteArray toWindows1252(QStringView text) {
   char* p = out.data();
   const char16_t* units = text.utf16();
   for (qsizetype i = 0; i < n; ++i) {
-    // Plain ASCII, the bulk of every file, four characters at a time.
-    while (i + 4 <= n) {
-      quint64 quattro;
-      std::memcpy(&quattro, units + i, sizeof quattro);
-      if ((quattro & 0xFF80FF80FF80FF80ULL) != 0) break;
-      p[0] = static_cast<char>(units[i]);
-      p[1] = static_cast<char>(units[i + 1]);
-      p[2] = static_cast<char>(units[i + 2]);
-      p[3] = static_cast<char>(units[i + 3]);
-      p += 4;
-      i += 4;
-    }
+    const qsizetype ascii = copyAscii(units + i, n - i, p);
+    p += ascii;
+    i += ascii;
     if (i >= n) break;
     *p++ = byteAt(units, i, n);
   }
@@ -81,31 +98,10 @@ void toWindows1252ToWidth(QByteArray& out, QStringView text, qsizetype width) {
   const qsizetype n = text.size();
   qsizetype i = 0;
   while (i < n && p < end) {
-    // Sixteen, then eight characters at once while they are ASCII, the usual case of a report's
-    // line.
-#if defined(__SSE2__)
-    if (n - i >= 16 && end - p >= 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
-      const __m128i alti = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi16(alti, _mm_setzero_si128())) == 0xFFFF) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(a, b));
-        p += 16;
-        i += 16;
-        continue;
-      }
-    }
-#endif
-    if (n - i >= kBlocco && end - p >= kBlocco) {
-      char16_t tutti = 0;
-      for (qsizetype k = 0; k < kBlocco; ++k) tutti |= src[i + k];
-      if (tutti < 0x80) {
-        for (qsizetype k = 0; k < kBlocco; ++k) p[k] = static_cast<char>(src[i + k]);
-        p += kBlocco;
-        i += kBlocco;
-        continue;
-      }
-    }
+    const qsizetype ascii = copyAscii(src + i, std::min(n - i, qsizetype(end - p)), p);
+    p += ascii;
+    i += ascii;
+    if (i >= n || p >= end) break;
     // One character, as toWindows1252 encodes it.
     *p++ = byteAt(src, i, n);
     ++i;
