@@ -43,12 +43,11 @@ bool dichiarazioneXml(const QString& nome) {
 
 QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
   QHash<QString, QString> nomi;
-  const QStringList chiavi = platform::ini::keys(file, sezione(Tp_Tb));
-  const QStringList valori = platform::ini::readStrings(file, sezione(Tp_Tb), chiavi);
-  for (qsizetype i = 0; i < chiavi.size() && i < valori.size(); ++i) {
-    const QString codice = chiavi[i].trimmed();
+  // The section's keys and values from one reading: a lookup per key went over the section again.
+  for (const auto& [chiave, valore] : platform::ini::entries(file, sezione(Tp_Tb))) {
+    const QString codice = chiave.trimmed();
     // The first of two keys of the same code counts, as the settings reader has it.
-    if (!nomi.contains(codice)) nomi.insert(codice, valori[i]);
+    if (!nomi.contains(codice)) nomi.insert(codice, valore);
   }
   return nomi;
 }
