@@ -114,8 +114,12 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
   Dipendenti_Della_Corsa* corsa = memo.dellaCorsa<Dipendenti_Della_Corsa>();
   if (corsa != nullptr)
     if (const auto letto = corsa->letti.constFind(id); letto != corsa->letti.constEnd()) return *letto;
-  const output::Righe_Per_Chiave* tutti = memo.righe(
-      ambiente.connessione(), QStringLiteral("SELECT fs_dip_id, * FROM tb_cnl_dip ORDER BY fs_dip_id"));
+  // Only the columns the lookups give: the staff table has some forty more. A database without one
+  // of them refuses the read, and every employee then comes from his own keyed read, which tells
+  // that column missing as before.
+  static const QString sql = QStringLiteral("SELECT fs_dip_id, ") + colonneDipendente().join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM tb_cnl_dip ORDER BY fs_dip_id");
+  const output::Righe_Per_Chiave* tutti = memo.righe(ambiente.connessione(), sql);
   if (tutti && tutti->conosce(id)) {
     auto letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
     if (corsa != nullptr) corsa->letti.insert(id, letto);

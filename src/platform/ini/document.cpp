@@ -1,5 +1,7 @@
 #include "platform/ini/document.h"
 
+#include <QSet>
+
 namespace platform::ini {
 
 namespace {
@@ -91,16 +93,36 @@ std::optional<qsizetype> Document::line(QStringView section, QStringView key) co
   return std::nullopt;
 }
 
-std::optional<QString> Document::value(QStringView section, QStringView key) const {
-  const auto at = line(section, key);
-  if (!at) return std::nullopt;
-  const Line& found = lines_[std::size_t(*at - 1)];
+QString Document::valueOf(const Line& found) {
   QStringView v = trimmed(QStringView(found.text).mid(found.valueStart));
   if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) &&
       v.back() == v.front()) {
     v = v.mid(1, v.size() - 2);
   }
   return v.toString();
+}
+
+std::optional<QString> Document::value(QStringView section, QStringView key) const {
+  const auto at = line(section, key);
+  if (!at) return std::nullopt;
+  return valueOf(lines_[std::size_t(*at - 1)]);
+}
+
+QList<std::pair<QString, QString>> Document::entries(QStringView section) const {
+  QList<std::pair<QString, QString>> found;
+  const auto range = find(trimmed(section));
+  if (!range) return found;
+  // The first line of a key counts, its name matched without regard to case as value() matches it.
+  QSet<QString> seen;
+  for (std::size_t i = range->header + 1; i < range->end; ++i) {
+    const Line& line = lines_[i];
+    if (line.kind != Kind::Key) continue;
+    const QString folded = line.name.toCaseFolded();
+    if (seen.contains(folded)) continue;
+    seen.insert(folded);
+    found.append({line.name, valueOf(line)});
+  }
+  return found;
 }
 
 QStringList Document::sections() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::ini {
@@ -24,6 +26,9 @@ class Document {
   std::optional<qsizetype> line(QStringView section, QStringView key) const;
   QStringList sections() const;
   QStringList keys(QStringView section) const;
+  // The keys of the section with their values, in file order, as keys() and value() give them:
+  // one pass over the section, for readers of a whole section.
+  QList<std::pair<QString, QString>> entries(QStringView section) const;
 
   // Sets a key, adding it after the last key of its section, or a new section at the end of the
   // text. Returns whether the text changed.
@@ -48,6 +53,8 @@ class Document {
   };
 
   static Line parse(QString text, QString end);
+  // The value of a key line: trimmed, one pair of enclosing quotes removed.
+  static QString valueOf(const Line& line);
   std::optional<Range> find(QStringView section) const;
   void insert(std::size_t at, const QString& text);
 

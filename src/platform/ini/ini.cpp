@@ -181,4 +181,9 @@ QStringList keys(const QString& file, const QString& section) {
   return document ? document->keys(section) : QStringList();
 }
 
+QList<std::pair<QString, QString>> entries(const QString& file, const QString& section) {
+  const auto document = load(file);
+  return document ? document->entries(section) : QList<std::pair<QString, QString>>();
+}
+
 }  // namespace platform::ini

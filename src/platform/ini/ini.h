@@ -62,5 +62,8 @@ void deleteKey(const QString& file, const QString& section, const QString& key);
 // The section names and the key names of one section, in file order.
 QStringList sections(const QString& file);
 QStringList keys(const QString& file, const QString& section);
+// The keys of one section with their values, in file order: what keys() and readStrings() give
+// together, from one reading of the file.
+QList<std::pair<QString, QString>> entries(const QString& file, const QString& section);
 
 }  // namespace platform::ini

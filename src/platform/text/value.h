@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 namespace platform::text {
@@ -18,6 +19,15 @@ inline QString foldAscii(const QString& text) {
   for (QChar& c : t)
     if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(char16_t(c.unicode() + ('a' - 'A')));
   return t;
+}
+
+// Whether the two texts are equal once folded as foldAscii folds them, without a copy of either.
+inline bool equalFoldAscii(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  const auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (fold(a[i].unicode()) != fold(b[i].unicode())) return false;
+  return true;
 }
 
 // The text with its ASCII letters in capitals, as SQLite's UPPER gives them; every other character

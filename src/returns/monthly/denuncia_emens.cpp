@@ -71,7 +71,12 @@ int Numero_Settimana(const QDate& giorno) {
 
 int Numero_Settimana_Seguente(const QDate& giorno, int numero) {
   const QDate dopo = giorno.addDays(1);
-  if (dopo.year() != giorno.year()) return Numero_Settimana(dopo);
+  // One reading of the calendar: the next day starts a year on 1 January.
+  int anno = 0;
+  int mese = 0;
+  int giornoMese = 0;
+  dopo.getDate(&anno, &mese, &giornoMese);
+  if (mese == 1 && giornoMese == 1) return Numero_Settimana(dopo);
   // Every Sunday from 2 January on is one of those counted; 1 January is a new year's first day.
   return dopo.dayOfWeek() == 7 ? numero + 1 : numero;
 }

@@ -43,12 +43,11 @@ bool dichiarazioneXml(const QString& nome) {
 
 QHash<QString, QString> leggiSezione(const QString& file, int Tp_Tb) {
   QHash<QString, QString> nomi;
-  const QStringList chiavi = platform::ini::keys(file, sezione(Tp_Tb));
-  const QStringList valori = platform::ini::readStrings(file, sezione(Tp_Tb), chiavi);
-  for (qsizetype i = 0; i < chiavi.size() && i < valori.size(); ++i) {
-    const QString codice = chiavi[i].trimmed();
+  // The section's keys and values from one reading: a lookup per key went over the section again.
+  for (const auto& [chiave, valore] : platform::ini::entries(file, sezione(Tp_Tb))) {
+    const QString codice = chiave.trimmed();
     // The first of two keys of the same code counts, as the settings reader has it.
-    if (!nomi.contains(codice)) nomi.insert(codice, valori[i]);
+    if (!nomi.contains(codice)) nomi.insert(codice, valore);
   }
   return nomi;
 }
@@ -97,6 +96,17 @@ void verificaVocabolario(const QString& file) {
   }
 }
 
+// The number of a code of exactly three ASCII digits; -1 for any other code.
+int numeroCodice(const QString& codice) {
+  if (codice.size() != 3) return -1;
+  int n = 0;
+  for (const QChar c : codice) {
+    if (c.unicode() < u'0' || c.unicode() > u'9') return -1;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  return n;
+}
+
 }  // namespace
 
 Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
@@ -107,6 +117,7 @@ Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   v.dma_ = leggiSezione(file, Tabella_Dma);
   v.liquidazioni_ = leggiSezione(file, Tabella_Liquidazioni);
   v.pre1996_ = leggiSezione(file, Tabella_Pre1996);
+  for (int t : {Tabella_Emens, Tabella_Dma, Tabella_Liquidazioni, Tabella_Pre1996}) v.indicizza(t);
   return v;
 }
 
@@ -130,6 +141,7 @@ Vocabolario_Emens Vocabolario_Emens::Leggi_Cedolino_Unico(const QString& file) {
   if (!QFileInfo(file).isFile()) return v;
   v.cu_accessori_ = leggiSezione(file, Tabella_Cu_Accessori);
   v.cu_stipendi_ = leggiSezione(file, Tabella_Cu_Stipendi);
+  for (int t : {Tabella_Cu_Accessori, Tabella_Cu_Stipendi}) v.indicizza(t);
   return v;
 }
 
@@ -152,11 +164,44 @@ const QHash<QString, QString>& Vocabolario_Emens::nomiSezione(int Tp_Tb) const {
   return const_cast<Vocabolario_Emens*>(this)->nomiSezione(Tp_Tb);
 }
 
+Vocabolario_Emens::Per_Numero& Vocabolario_Emens::perNumero(int Tp_Tb) {
+  switch (Tp_Tb) {
+    case Tabella_Emens: return perNumero_[0];
+    case Tabella_Liquidazioni: return perNumero_[2];
+    case Tabella_Pre1996: return perNumero_[3];
+    case Tabella_Cu_Accessori: return perNumero_[4];
+    case Tabella_Cu_Stipendi: return perNumero_[5];
+    default: return perNumero_[1];
+  }
+}
+
+const Vocabolario_Emens::Per_Numero& Vocabolario_Emens::perNumero(int Tp_Tb) const {
+  return const_cast<Vocabolario_Emens*>(this)->perNumero(Tp_Tb);
+}
+
+void Vocabolario_Emens::indicizza(int Tp_Tb) {
+  std::vector<QString>& nomi = perNumero(Tp_Tb).nomi;
+  nomi.clear();
+  const QHash<QString, QString>& sezione = nomiSezione(Tp_Tb);
+  for (auto it = sezione.constBegin(); it != sezione.constEnd(); ++it) {
+    const int n = numeroCodice(it.key());
+    if (n < 0) continue;
+    if (nomi.empty()) nomi.resize(1000);
+    nomi[std::size_t(n)] = it.value();
+  }
+}
+
 QString Vocabolario_Emens::Nome(int Tp_Tb, const QString& codice) const {
   return nomiSezione(Tp_Tb).value(codice);
 }
 
 const QString* Vocabolario_Emens::Nome_Trovato(int Tp_Tb, const QString& codice) const {
+  if (const int n = numeroCodice(codice); n >= 0) {
+    const std::vector<QString>& perNumero = this->perNumero(Tp_Tb).nomi;
+    if (perNumero.empty()) return nullptr;
+    const QString& nome = perNumero[std::size_t(n)];
+    return nome.isEmpty() ? nullptr : &nome;
+  }
   const QHash<QString, QString>& nomi = nomiSezione(Tp_Tb);
   const auto trovato = nomi.constFind(codice);
   return trovato == nomi.constEnd() || trovato->isEmpty() ? nullptr : &*trovato;
@@ -164,6 +209,7 @@ const QString* Vocabolario_Emens::Nome_Trovato(int Tp_Tb, const QString& codice)
 
 void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString& nome) {
   nomiSezione(Tp_Tb).insert(codice, nome);
+  indicizza(Tp_Tb);
 }
 
 QString File_Elementi(platform::Ambiente& ambiente) {

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
+#include <vector>
+
 namespace platform {
 class Ambiente;
 }
@@ -69,6 +72,14 @@ class Vocabolario_Emens {
  private:
   QHash<QString, QString>& nomiSezione(int Tp_Tb);
   const QHash<QString, QString>& nomiSezione(int Tp_Tb) const;
+  // The names of the codes of three digits, the returns' own, by their number: a return asks for
+  // one on every line it writes. Made from the section's names, and changed with them.
+  struct Per_Numero {
+    std::vector<QString> nomi;  // empty until the section has a code of three digits
+  };
+  Per_Numero& perNumero(int Tp_Tb);
+  const Per_Numero& perNumero(int Tp_Tb) const;
+  void indicizza(int Tp_Tb);
 
   QHash<QString, QString> emens_;
   QHash<QString, QString> dma_;
@@ -76,6 +87,7 @@ class Vocabolario_Emens {
   QHash<QString, QString> pre1996_;
   QHash<QString, QString> cu_accessori_;
   QHash<QString, QString> cu_stipendi_;
+  std::array<Per_Numero, 6> perNumero_;
 };
 
 // The full name of the installed vocabulary (the name as found in the folder, else as delivered).

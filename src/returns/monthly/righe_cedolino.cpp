@@ -151,13 +151,12 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
   if (const std::vector<Ritenuta_Del_Mese>* righe = Ritenute_Della_Corsa(ambiente, riga)) {
     // The row's code as the database compares it; a code spelled otherwise, or two rows answering
     // to it, are left to the row's own query.
-    const QString cercato = Piega_Ascii(Id);
     const Ritenuta_Del_Mese* trovata = nullptr;
     int uguali = 0;
     bool esatta = false;
     for (const Ritenuta_Del_Mese& r : *righe) {
       const QString codice = platform::text::valueToText(r.value("fs_rtir_rit_id"));
-      if (Piega_Ascii(codice) != cercato) continue;
+      if (!platform::text::equalFoldAscii(codice, Id)) continue;
       if (uguali++ == 0) {
         trovata = &r;
         esatta = codice == Id;

@@ -15,11 +15,14 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
+#include <algorithm>
 #include <exception>
-#include <map>
+#include <iterator>
+#include <list>
 #include <optional>
 #include <vector>
 
@@ -84,26 +87,41 @@ class Righe_Del_Mese {
     if (connessione.backend() != platform::db::Backend::Sqlite) return nullptr;
     Righe_Del_Mese* corsa = output::memo_letture(ambiente).dellaCorsa<Righe_Del_Mese>();
     if (corsa == nullptr) return nullptr;
-    QString chiave = sql;
-    for (const QVariant& v : valori) chiave += QChar(0x1f) + platform::text::valueToText(v);
-    auto trovata = corsa->letture_.find(chiave);
+    // Asked again for every payroll row: found by comparing the query and its values, never by a
+    // key text built from the whole query each time.
+    const auto uguale = [&sql, &valori](const Lettura& l) {
+      if (l.valori.size() != valori.size() || l.sql != sql) return false;
+      for (qsizetype i = 0; i < valori.size(); ++i)
+        if (l.valori[i] != platform::text::valueToText(valori[i])) return false;
+      return true;
+    };
+    auto trovata = std::find_if(corsa->letture_.begin(), corsa->letture_.end(), uguale);
     if (trovata == corsa->letture_.end()) {
-      std::optional<Gruppi_Del_Mese<Riga>> gruppi;
+      Lettura nuova;
+      nuova.sql = sql;
+      for (const QVariant& v : valori) nuova.valori << platform::text::valueToText(v);
       try {
         platform::db::Recordset rs = connessione.query(sql, valori);
-        gruppi.emplace();
-        for (; !rs.eof(); rs.moveNext()) leggi(rs, *gruppi);
+        nuova.gruppi.emplace();
+        for (; !rs.eof(); rs.moveNext()) leggi(rs, *nuova.gruppi);
       } catch (const std::exception&) {
         // No index: each row's own query meets the error and tells it.
-        gruppi.reset();
+        nuova.gruppi.reset();
       }
-      trovata = corsa->letture_.emplace(chiave, std::move(gruppi)).first;
+      corsa->letture_.push_back(std::move(nuova));
+      trovata = std::prev(corsa->letture_.end());
     }
-    return trovata->second ? &*trovata->second : nullptr;
+    return trovata->gruppi ? &*trovata->gruppi : nullptr;
   }
 
  private:
-  std::map<QString, std::optional<Gruppi_Del_Mese<Riga>>> letture_;
+  struct Lettura {
+    QString sql;
+    QStringList valori;
+    std::optional<Gruppi_Del_Mese<Riga>> gruppi;
+  };
+  // Few in a run; a list keeps each read's groups in place as others are added.
+  std::list<Lettura> letture_;
 };
 
 }  // namespace returns::monthly

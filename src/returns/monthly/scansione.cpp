@@ -4,8 +4,11 @@
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/value.h"
 #include "returns/letture_invii.h"
 #include "shell/messaggi.h"
+
+#include <array>
 
 namespace returns::monthly {
 
@@ -28,22 +31,42 @@ void erroreScansione(platform::Ambiente& ambiente, const Errore& e) {
                              platform::mb::Critical);
 }
 
-Riga_Scansione leggiRiga(const platform::db::Recordset& Gen) {
-  const auto t = [&Gen](const char* c) { return Gen.text(QString::fromLatin1(c)); };
-  const auto v = [&Gen](const char* c) { return Gen.value(QString::fromLatin1(c)); };
-  Riga_Scansione r;
-  r.riga = {.Dipendente = t("fs_rst_dip_id"),
-            .Anno = t("fs_rst_anno"),
-            .Mese = t("fs_rst_mese"),
-            .Istituto = t("fs_rst_istl_id"),
-            .Struttura = t("fs_rst_strl_id"),
-            .Qualifica = t("fs_rst_qual_id"),
-            .Categoria = t("fs_rst_cat"),
-            .Categoria_Contributiva = t("fs_rst_cat_con")};
-  r.inps = {v("fi_rst_g_inps"), v("fi_rst_s_inps"), v("fdc_rst_ore_inps"), v("fi_rst_chiuso_rap")};
-  r.Ordine_Scuola = t("fs_rst_os");
-  return r;
-}
+// The payroll row's fields, found once in the scan's recordset: the scan reads them on every row.
+// A field the table does not have is read by its name, and tells its error there as before.
+class Campi_Riga {
+ public:
+  explicit Campi_Riga(const platform::db::Recordset& Gen) {
+    for (std::size_t i = 0; i < kNomi.size(); ++i) indici_[i] = Gen.fieldIndex(QString::fromLatin1(kNomi[i]));
+  }
+
+  Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
+    const auto v = [&](Campo c) {
+      const int i = indici_[c];
+      return i >= 0 ? Gen.valueAt(i) : Gen.value(QString::fromLatin1(kNomi[c]));
+    };
+    const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };
+    Riga_Scansione r;
+    r.riga = {.Dipendente = t(Dip),
+              .Anno = t(Anno),
+              .Mese = t(Mese),
+              .Istituto = t(Ist),
+              .Struttura = t(Strl),
+              .Qualifica = t(Qual),
+              .Categoria = t(Cat),
+              .Categoria_Contributiva = t(Cat_Con)};
+    r.inps = {v(G_Inps), v(S_Inps), v(Ore_Inps), v(Chiuso_Rap)};
+    r.Ordine_Scuola = t(Os);
+    return r;
+  }
+
+ private:
+  enum Campo { Dip, Anno, Mese, Ist, Strl, Qual, Cat, Cat_Con, G_Inps, S_Inps, Ore_Inps, Chiuso_Rap, Os };
+  static constexpr std::array<const char*, 13> kNomi{
+      "fs_rst_dip_id",  "fs_rst_anno",   "fs_rst_mese",   "fs_rst_istl_id",   "fs_rst_strl_id",
+      "fs_rst_qual_id", "fs_rst_cat",    "fs_rst_cat_con", "fi_rst_g_inps",   "fi_rst_s_inps",
+      "fdc_rst_ore_inps", "fi_rst_chiuso_rap", "fs_rst_os"};
+  std::array<int, 13> indici_{};
+};
 
 // The piloted question: 6 Yes, 7 No, 2 Cancel.
 int domanda(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const Scelte_Scansione& opzioni,
@@ -107,13 +130,14 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     if (rami.Ferma && rami.Ferma()) esito.Fermata = true;
     return esito.Fermata;
   };
+  const Campi_Riga campi(Gen);
   for (; !Gen.eof(); Gen.moveNext()) {
     if (ferma()) break;
     try {
       int salta = 0;
       FiltraSelezioni(ambiente, scelte, Gen, salta);
       if (salta != 0) continue;
-      Riga_Scansione r = leggiRiga(Gen);
+      Riga_Scansione r = campi.leggi(Gen);
       if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {
         rami.Fine_Dipendente(precedente);
         if (ferma()) break;

@@ -83,6 +83,21 @@ TEST_F(Read, SectionsAndKeysInFileOrder) {
   EXPECT_TRUE(keys(file(), QStringLiteral("Mancante")).isEmpty());
 }
 
+// A whole section read at once gives what its keys and a reading of each give.
+TEST_F(Read, EntriesAreTheKeysWithTheirValues) {
+  for (const char* section : {"Stampa", "STAMPA", " spazi ", "Città", "Fine", "Mancante", ""}) {
+    const QString s = QString::fromUtf8(section);
+    const QStringList chiavi = keys(file(), s);
+    const QStringList valori = readStrings(file(), s, chiavi);
+    QList<std::pair<QString, QString>> attese;
+    for (qsizetype i = 0; i < chiavi.size(); ++i) attese.append({chiavi[i], valori[i]});
+    EXPECT_EQ(platform::ini::entries(file(), s), attese) << section;
+  }
+  EXPECT_EQ(platform::ini::entries(file(), QStringLiteral("stampa")).value(6),
+            (std::pair<QString, QString>{QStringLiteral("Doppia"), QStringLiteral("prima")}));
+  EXPECT_TRUE(platform::ini::entries(dir_.filePath(QStringLiteral("mancante.ini")), QStringLiteral("Stampa")).isEmpty());
+}
+
 TEST_F(IniTest, MissingFileGivesTheDefaultAndStaysMissing) {
   EXPECT_EQ(readString(file(), QStringLiteral("A"), QStringLiteral("b"), QStringLiteral("def")), u"def");
   EXPECT_EQ(readString(file(), QStringLiteral("A"), QStringLiteral("b")), QString());

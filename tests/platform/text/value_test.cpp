@@ -53,4 +53,20 @@ TEST(ValueToText, EveryKindOfValue) {
   for (const Case& c : cases) EXPECT_EQ(valueToText(c.value), QString::fromUtf8(c.expected)) << c.what;
 }
 
+// Two texts compared without copies agree with the comparison of their folded copies: letters
+// of either case, other characters, lengths that differ, empty texts.
+TEST(FoldAscii, EqualWithoutCopiesAsTheFoldedCopies) {
+  const char16_t* testi[] = {u"",     u"0002",  u"0002 ", u"ab",   u"AB",  u"aB",  u"Ab1", u"ab1",
+                             u"à",    u"À",     u"@[`{",  u"`",    u"@",   u"Z",   u"z",   u"abc",
+                             u"ABCD", u"straße", u"STRASSE", u"ǅ", u"ǆ"};
+  for (const char16_t* a : testi)
+    for (const char16_t* b : testi) {
+      const QString x = QString::fromUtf16(a);
+      const QString y = QString::fromUtf16(b);
+      EXPECT_EQ(platform::text::equalFoldAscii(x, y),
+                platform::text::foldAscii(x) == platform::text::foldAscii(y))
+          << x.toStdString() << " / " << y.toStdString();
+    }
+}
+
 }  // namespace

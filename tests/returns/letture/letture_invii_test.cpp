@@ -354,4 +354,28 @@ TEST_F(LettureInvii, OgniCorsaRileggeIDipendenti) {
   EXPECT_EQ(cognome(), QStringLiteral("BIANCHI"));
 }
 
+// A staff table without one of the columns the lookups give (an older database): inside a run every
+// selector gives what it gives outside one, with the same messages, the missing column's included.
+TEST_F(LettureInvii, InUnaCorsaSenzaUnaColonnaIlDipendenteDiceLoStesso) {
+  esegui(QStringLiteral("ALTER TABLE tb_cnl_dip DROP COLUMN fs_dip_email"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  const auto tutti = [this] {
+    const std::size_t da = host().messages().size();
+    QStringList r;
+    for (const char* codice : {"123", "777"})
+      for (int tipo = 0; tipo <= 14; ++tipo) {
+        QString id = QString::fromLatin1(codice);
+        QString d;
+        returns::Leggi_Id_Dipendente(ambiente(), id, d, tipo);
+        r << id + QLatin1Char(':') + d;
+      }
+    for (std::size_t i = da; i < host().messages().size(); ++i) r << host().messages()[i].text;
+    return r;
+  };
+  const QStringList fuori = tutti();
+  EXPECT_TRUE(fuori.join(QLatin1Char('|')).contains(QStringLiteral("00000123:ROSSI")));
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(tutti(), fuori);
+}
+
 }  // namespace

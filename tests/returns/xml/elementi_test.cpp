@@ -139,6 +139,39 @@ TEST_F(VocabolarioFile, UnaModificaValeDallaLetturaSuccessiva) {
             QStringLiteral("Nuovo"));
 }
 
+// A name asked without a copy is the section's name of that code, for codes of three digits and
+// of any other form, in every section, from the file and after a name is set.
+TEST_F(VocabolarioFile, IlNomeSenzaCopiaEIlNomeDelCodice) {
+  const QString file = QDir(prova.cartella()).filePath(QStringLiteral("Elementi.txt"));
+  scrivi(QStringLiteral("Elementi.txt"),
+         QByteArray("[TABELLA ELEMENTI EMENS]\r\n022=CFLavoratore\r\n 023 =Cognome\r\n21=Corto\r\n"
+                    "0022=Lungo\r\n000=Zero\r\n999=Ultimo\r\n098=\r\nA37=Lettera\r\n022=Secondo\r\n"
+                    "[TABELLA ELEMENTI DMA]\r\n001=ListaPosPA\r\n022=Qualifica\r\n"));
+  Vocabolario_Emens v = Vocabolario_Emens::Leggi(file);
+  const char* codici[] = {"022", "023", " 023", "21", "021", "0022", "000", "999", "098", "A37",
+                          "a37", "001", "02", "", "12a", "٠٢٢"};
+  const auto uguali = [&](const char* quando) {
+    for (int tabella : {Tabella_Emens, Tabella_Dma, 7, Tabella_Liquidazioni, Tabella_Cu_Stipendi})
+      for (const char* c : codici) {
+        const QString codice = QString::fromUtf8(c);
+        const QString nome = v.Nome(tabella, codice);
+        const QString* trovato = v.Nome_Trovato(tabella, codice);
+        EXPECT_EQ(trovato == nullptr, nome.isEmpty()) << quando << " " << tabella << " '" << c << "'";
+        if (trovato) EXPECT_EQ(*trovato, nome) << quando << " " << tabella << " '" << c << "'";
+      }
+  };
+  uguali("dal file");
+  EXPECT_EQ(*v.Nome_Trovato(Tabella_Emens, QStringLiteral("022")), QStringLiteral("CFLavoratore"));
+  EXPECT_EQ(*v.Nome_Trovato(Tabella_Emens, QStringLiteral("023")), QStringLiteral("Cognome"));
+  v.Imposta(Tabella_Emens, QStringLiteral("022"), QStringLiteral("Nuovo"));
+  v.Imposta(Tabella_Emens, QStringLiteral("999"), QString());
+  v.Imposta(Tabella_Liquidazioni, QStringLiteral("012"), QStringLiteral("CF"));
+  v.Imposta(Tabella_Dma, QStringLiteral("0022"), QStringLiteral("Altro"));
+  uguali("dopo Imposta");
+  EXPECT_EQ(*v.Nome_Trovato(Tabella_Emens, QStringLiteral("022")), QStringLiteral("Nuovo"));
+  EXPECT_EQ(v.Nome_Trovato(Tabella_Emens, QStringLiteral("999")), nullptr);
+}
+
 // The vocabulary delivered with the program names every code the monthly returns and the
 // accessory-pay DMA write, with names that XML accepts.
 TEST(VocabolarioConsegnato, NominaOgniCodice) {
