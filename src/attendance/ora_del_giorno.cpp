@@ -11,9 +11,12 @@ namespace {
 
 std::optional<QTime> orario(const QTime& t) {
   if (!t.isValid()) return std::nullopt;
-  const QTime senzaMillesimi(t.hour(), t.minute(), t.second());
-  if (senzaMillesimi == QTime(0, 0)) return std::nullopt;
-  return senzaMillesimi;
+  // The whole seconds of the day, without taking the time apart into its fields: every punch read
+  // comes through here.
+  const int millesimi = t.msecsSinceStartOfDay();
+  const int secondi = millesimi - millesimi % 1000;
+  if (secondi == 0) return std::nullopt;
+  return QTime::fromMSecsSinceStartOfDay(secondi);
 }
 
 // A time at the end of a text, with its parts between ":" or ".".

@@ -15,7 +15,12 @@ namespace {
 
 // Val over a view, so that the parts of a clock text are read without copying them out.
 double valDelTesto(QStringView testo) {
-  // Read straight off the text: the engine reads every punch's clock through here.
+  // Read straight off the text: the engine reads every punch's clock through here, two digits at a
+  // time (the hours, the minutes), which need nothing of what follows.
+  if (testo.size() == 2) {
+    const char16_t a = testo[0].unicode(), b = testo[1].unicode();
+    if (a >= u'0' && a <= u'9' && b >= u'0' && b <= u'9') return double((a - u'0') * 10 + (b - u'0'));
+  }
   qsizetype i = 0;
   while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t'))) ++i;
   bool negativo = false;

@@ -79,4 +79,20 @@ TEST(TestiMotore, ValDeiNumeriBreviComeLaLetturaDecimale) {
   }
 }
 
+// The minutes of a clock text, its hours and minutes each read as Val reads them; two characters
+// are a number only when both are digits.
+TEST(TestiMotore, IMinutiDiOgniFormaDiOrologio) {
+  const struct {
+    const char* testo;
+    double valore;
+  } coppie[] = {{"07", 7}, {"59", 59}, {"0a", 0}, {"a0", 0}, {"9 ", 9}, {" 9", 9}, {"-9", -9}, {".9", 0.9}};
+  for (const auto& c : coppie) EXPECT_EQ(Val(QString::fromLatin1(c.testo)), c.valore) << c.testo;
+  const struct {
+    const char* testo;
+    int minuti;
+  } casi[] = {{"00.00.00", 0}, {"23.59.59", 1439}, {"08.30", 510}, {"8.30", 480}, {"08:3x", 483},
+              {"0x.1y", 1},    {" 8.05", 485},     {"12", 720},    {"ab.cd", 0},  {"-1.05", -55}};
+  for (const auto& c : casi) EXPECT_EQ(Minuti_Orologio(QString::fromLatin1(c.testo)), c.minuti) << c.testo;
+}
+
 }  // namespace
