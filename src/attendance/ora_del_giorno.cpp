@@ -42,10 +42,11 @@ std::optional<QTime> oraInCoda(const QString& testo) {
 std::optional<QTime> Ora_Del_Giorno(const QVariant& valore) {
   if (!valore.isValid() || valore.isNull()) return std::nullopt;
   switch (valore.typeId()) {
+    // The value's own date-time or time, without a copy of it.
     case QMetaType::QDateTime:
-      return orario(valore.toDateTime().time());
+      return orario(static_cast<const QDateTime*>(valore.constData())->time());
     case QMetaType::QTime:
-      return orario(valore.toTime());
+      return orario(*static_cast<const QTime*>(valore.constData()));
     case QMetaType::QDate:
       return std::nullopt;
     case QMetaType::QString: {
