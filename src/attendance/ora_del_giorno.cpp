@@ -11,9 +11,12 @@ namespace {
 
 std::optional<QTime> orario(const QTime& t) {
   if (!t.isValid()) return std::nullopt;
-  const QTime senzaMillesimi(t.hour(), t.minute(), t.second());
-  if (senzaMillesimi == QTime(0, 0)) return std::nullopt;
-  return senzaMillesimi;
+  // The whole seconds of the day, without taking the time apart into its fields: every punch read
+  // comes through here.
+  const int millesimi = t.msecsSinceStartOfDay();
+  const int secondi = millesimi - millesimi % 1000;
+  if (secondi == 0) return std::nullopt;
+  return QTime::fromMSecsSinceStartOfDay(secondi);
 }
 
 // A time at the end of a text, with its parts between ":" or ".".
@@ -39,10 +42,11 @@ std::optional<QTime> oraInCoda(const QString& testo) {
 std::optional<QTime> Ora_Del_Giorno(const QVariant& valore) {
   if (!valore.isValid() || valore.isNull()) return std::nullopt;
   switch (valore.typeId()) {
+    // The value's own date-time or time, without a copy of it.
     case QMetaType::QDateTime:
-      return orario(valore.toDateTime().time());
+      return orario(static_cast<const QDateTime*>(valore.constData())->time());
     case QMetaType::QTime:
-      return orario(valore.toTime());
+      return orario(*static_cast<const QTime*>(valore.constData()));
     case QMetaType::QDate:
       return std::nullopt;
     case QMetaType::QString: {

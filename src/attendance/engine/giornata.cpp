@@ -525,9 +525,10 @@ class Righe_Della_Lettura {
 // The punch of a row read as (day, hour, kind, code); false for a row without a day.
 bool timbraturaLetta(const QVariant& giorno, const QVariant& ora, const QVariant& tipo,
                      const QVariant& codice, Righe_Della_Lettura& righe, Timbratura_Letta& t) {
-  const QDate data = giorno.typeId() == QMetaType::QDateTime ? giorno.toDateTime().date()
+  const QDate data = giorno.typeId() == QMetaType::QDateTime
+                         ? static_cast<const QDateTime*>(giorno.constData())->date()
                      : giorno.typeId() == QMetaType::QDate
-                         ? giorno.toDate()
+                         ? *static_cast<const QDate*>(giorno.constData())
                          : QDate::fromString(Data_Otto_Cifre(giorno), QStringLiteral("yyyyMMdd"));
   if (!data.isValid() && Data_Otto_Cifre(giorno).isEmpty()) return false;
   const auto orario = Ora_Del_Giorno(ora);

@@ -10,6 +10,8 @@
 #include "platform/forms/host.h"
 #include "shell/messaggi.h"
 
+#include <QHash>
+
 namespace attendance::engine {
 
 namespace {
@@ -274,8 +276,28 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
   blocco_u = static_cast<int>(Val(QStringView(descrizione).mid(37, 1)));
 }
 
+namespace {
+
+// Inside a run, the weekly schedule of each module as its read gave it: the weekday and its line,
+// for the rows of the module read without a fault.
+struct Orari_Settimanali_Della_Corsa {
+  QHash<std::pair<QString, int>, std::vector<std::pair<int, QString>>> perModulo;
+};
+
+}  // namespace
+
 void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, const QString& sede,
                               int modulo) {
+  // Every sheet of a run asks for the schedule of its modules, mostly the same few.
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Orari_Settimanali_Della_Corsa>();
+  if (corsa) {
+    if (const auto it = corsa->perModulo.constFind({sede, modulo}); it != corsa->perModulo.constEnd()) {
+      for (const auto& [giorno, riga] : it.value()) s.Orario_Settimana[giorno] = riga;
+      return;
+    }
+  }
+  std::vector<std::pair<int, QString>> lette;
+  bool sano = true;
   try {
     platform::db::Recordset rs = ambiente.connessione().query(
         QStringLiteral(
@@ -294,14 +316,19 @@ void Leggi_Orario_Settimanale(platform::Ambiente& ambiente, Stato_QVORSTFP& s, c
       if (giorno < 0 || giorno > 7) {
         shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Orario_Settimanale"),
                                  platform::Errore(platform::codici::IndiceFuoriIntervallo));
+        sano = false;
         continue;
       }
       s.Orario_Settimana[giorno] =
           pezzi.join(QLatin1Char('-')) + QString::number(totale).rightJustified(3).right(3);
+      lette.emplace_back(giorno, s.Orario_Settimana[giorno]);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Orario_Settimanale"), e);
+    sano = false;
   }
+  // A module whose read met a fault is read again, and the fault told again, the next time.
+  if (corsa && sano) corsa->perModulo.insert({sede, modulo}, std::move(lette));
 }
 
 void Leggi_Orario_Giornaliero(platform::Ambiente& ambiente, const QString& sede, int modulo,

@@ -15,7 +15,23 @@ namespace {
 
 // Val over a view, so that the parts of a clock text are read without copying them out.
 double valDelTesto(QStringView testo) {
-  // Read straight off the text: the engine reads every punch's clock through here.
+  // Read straight off the text: the engine reads every punch's clock through here, in parts ("7",
+  // "08") or as hours and minutes ("08.30", "08.30.00"), which need nothing of what follows. The
+  // number is made as below, so that it is the same to the last bit.
+  const auto cifra = [&testo](qsizetype k) {
+    const char16_t c = testo[k].unicode();
+    return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+  };
+  if (testo.size() == 1 && cifra(0) >= 0) return double(cifra(0));
+  if (testo.size() >= 2 && cifra(0) >= 0 && cifra(1) >= 0) {
+    const int prime = cifra(0) * 10 + cifra(1);
+    if (testo.size() == 2) return double(prime);
+    if (testo.size() >= 5 && testo[2] == QLatin1Char('.') && cifra(3) >= 0 && cifra(4) >= 0 &&
+        (testo.size() == 5 || !testo[5].isDigit())) {
+      const long long cifre = (prime * 10 + cifra(3)) * 10 + cifra(4);
+      return double(cifre) / 1e2;
+    }
+  }
   qsizetype i = 0;
   while (i < testo.size() && (testo[i] == QLatin1Char(' ') || testo[i] == QLatin1Char('\t'))) ++i;
   bool negativo = false;

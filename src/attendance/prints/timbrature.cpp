@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <QVariantList>
 
@@ -360,9 +361,13 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
   return perGiorno;
 }
 
+// The names of the employees found so far by a listing of several days, by id.
+using Nomi_Dei_Dipendenti = QHash<QString, QString>;
+
 int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
                               const Selezioni_Timbrature& sel, const QDate& data,
-                              std::vector<Timbratura_Giorno> timbrature, const Verifica_Dipendente& verifica);
+                              std::vector<Timbratura_Giorno> timbrature, const Verifica_Dipendente& verifica,
+                              Nomi_Dei_Dipendenti* nomiDellaCorsa = nullptr);
 
 }  // namespace
 
@@ -388,8 +393,8 @@ namespace {
 
 int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Uscita_Stampa& uscita,
                               const Selezioni_Timbrature& sel, const QDate& data,
-                              std::vector<Timbratura_Giorno> timbrature,
-                              const Verifica_Dipendente& verifica) {
+                              std::vector<Timbratura_Giorno> timbrature, const Verifica_Dipendente& verifica,
+                              Nomi_Dei_Dipendenti* nomiDellaCorsa) {
   const QString nome = QStringLiteral("Esamina_Presenze_x_Stampa_3");
   // By employee id, then by time of day; the read mostly gives them so already.
   const auto primaNelGiorno = [](const Timbratura_Giorno& a, const Timbratura_Giorno& b) {
@@ -406,7 +411,16 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
   bool fermo = false;
   const auto controlla = [&](const QString& dip) {
     if (auto it = esiti.find(dip); it != esiti.end()) return it->second;
-    const std::optional<QString> n = Leggi_Id_Dipendente(ambiente, dip);
+    // A listing of several days reads each employee's name once; the check is still made day by day.
+    // An id without a name (or whose read failed) is asked again on its next day.
+    std::optional<QString> n;
+    if (nomiDellaCorsa)
+      if (const auto noto = nomiDellaCorsa->constFind(dip); noto != nomiDellaCorsa->constEnd())
+        n = noto.value();
+    if (!n) {
+      n = Leggi_Id_Dipendente(ambiente, dip);
+      if (nomiDellaCorsa && n) nomiDellaCorsa->insert(dip, *n);
+    }
     int esito = 0;
     if (!n) {
       // No row to test: listed under a blank name, told once for the day.
@@ -570,6 +584,7 @@ void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, U
     if (QDate::fromString(giornoDelMese(d), QStringLiteral("yyyyMMdd")).isValid())
       giorni.append(giornoDelMese(d));
   auto perGiorno = timbratureDeiGiorni(ambiente, giorni);
+  Nomi_Dei_Dipendenti nomi;
   for (int d = primo; d <= ultimo; ++d) {
     try {
       s.Cr = 0;
@@ -580,9 +595,10 @@ void Stampa_Timbrature_x_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, U
       QString settimana;
       engine::Leggi_Giorno(data.dayOfWeek() % 7 + 1, settimana);
       titolo(settimana + QLatin1Char(' ') + data.toString(QStringLiteral("dd/MM/yyyy")));
-      const int contate = perGiorno ? Esamina_Timbrature_Giorno(ambiente, s, uscita, sel, data,
-                                                                std::move((*perGiorno)[giorno]), verifica)
-                                    : Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica);
+      const int contate = perGiorno
+                              ? Esamina_Timbrature_Giorno(ambiente, s, uscita, sel, data,
+                                                          std::move((*perGiorno)[giorno]), verifica, &nomi)
+                              : Esamina_Presenze_x_Stampa_3(ambiente, s, uscita, sel, giorno, verifica);
       if (contate != 0) {
         Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, QString::fromUtf8(Legenda_Timbrature));
         // A page with the legend alone is printed too: the run must end its document.

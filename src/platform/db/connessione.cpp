@@ -64,11 +64,12 @@ void Connessione::open(const ConnectionSettings& settings) {
   }
   engine->open();
   if (settings.backend == Backend::Sqlite) {
-    // A page cache of 16 MB for the connection (SQLite's own is 2 MB): a large write kept in one
+    // A page cache of 64 MB for the connection (SQLite's own is 2 MB): a large write kept in one
     // transaction, such as a month's UniEmens day fields, stays in memory until its commit instead
-    // of spilling half-done pages to the file. It only grows as pages are used; durability is the
-    // same.
-    engine->run(QStringLiteral("PRAGMA cache_size = -16384"));
+    // of spilling half-done pages to the file, and a table read again in the same run (a year of
+    // punches, by the engine and then by the sheets; a month of them by day) is read from memory
+    // rather than from the file once more. It only grows as pages are used; durability is the same.
+    engine->run(QStringLiteral("PRAGMA cache_size = -65536"));
   }
   d->engine = std::move(engine);
 }

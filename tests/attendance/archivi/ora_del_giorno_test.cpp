@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using attendance::Testo_Ora;
@@ -71,6 +73,25 @@ TEST(OraDelGiorno, LeDate) {
   EXPECT_FALSE(attendance::Data_Vuota(QStringLiteral("01/09/2024")));
   EXPECT_EQ(attendance::Testo_Data(QDateTime(QDate(2024, 9, 1), QTime(0, 0))), QStringLiteral("01/09/2024"));
   EXPECT_EQ(attendance::Testo_Data(QVariant()), QString());
+}
+
+// The time of day drops the milliseconds only: a punch a moment after midnight is no time, one a
+// second after is.
+TEST(OraDelGiorno, IMillesimiCadonoISecondiRestano) {
+  const struct {
+    QTime ora;
+    std::optional<QTime> attesa;
+  } casi[] = {
+      {QTime(0, 0, 0, 999), std::nullopt},         {QTime(0, 0, 1), QTime(0, 0, 1)},
+      {QTime(0, 0, 1, 1), QTime(0, 0, 1)},         {QTime(8, 30, 15, 500), QTime(8, 30, 15)},
+      {QTime(23, 59, 59, 999), QTime(23, 59, 59)}, {QTime(), std::nullopt},
+  };
+  for (const auto& c : casi) {
+    EXPECT_EQ(attendance::Ora_Del_Giorno(c.ora), c.attesa)
+        << c.ora.toString(QStringLiteral("HH:mm:ss.zzz")).toStdString();
+    EXPECT_EQ(attendance::Ora_Del_Giorno(QDateTime(QDate(1900, 1, 1), c.ora)), c.attesa)
+        << c.ora.toString(QStringLiteral("HH:mm:ss.zzz")).toStdString();
+  }
 }
 
 }  // namespace

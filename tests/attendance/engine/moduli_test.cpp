@@ -1,5 +1,6 @@
 #include "attendance/engine/moduli.h"
 
+#include "output/memo_letture.h"
 #include "prova_motore.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +149,35 @@ TEST_F(Motore, LOrarioDiRiferimentoDellaTimbratura) {
                            QString::fromLatin1(c.ora), salta, orario);
     EXPECT_EQ(orario, QString::fromLatin1(c.atteso)) << c.giorno << c.e_u << c.ora;
     EXPECT_EQ(salta, c.salta) << c.giorno << c.e_u << c.ora;
+  }
+}
+
+// Inside a run the sheets ask for the same modules' week again and again: each asks gets the lines
+// of the module's rows, the weekdays without a row left as they are, and another module its own.
+// A weekday out of range is told at every ask.
+TEST_F(Motore, LaSettimanaDiOgniModuloNellaCorsa) {
+  giorno(1, 2, "08.00", "14.00");
+  giorno(1, 3, "08.00", "13.00", "14.00", "17.00");
+  giorno(2, 2, "07.00", "13.00");
+  giorno(3, 2, "09.00", "12.00");
+  giorno(3, 9, "09.00", "12.00");
+  output::Memo_Letture::Corsa corsa(ambiente());
+  for (int volta = 0; volta < 2; ++volta) {
+    Stato_QVORSTFP uno;
+    uno.Orario_Settimana[4] = QStringLiteral("prima");
+    Leggi_Orario_Settimanale(ambiente(), uno, Sede, 1);
+    EXPECT_EQ(uno.Orario_Settimana[2], QStringLiteral("08.00-14.00-00.00-00.00360")) << volta;
+    EXPECT_EQ(uno.Orario_Settimana[3], QStringLiteral("08.00-13.00-14.00-17.00480")) << volta;
+    EXPECT_EQ(uno.Orario_Settimana[4], QStringLiteral("prima")) << volta;
+    Leggi_Orario_Settimanale(ambiente(), uno, Sede, 2);
+    EXPECT_EQ(uno.Orario_Settimana[2], QStringLiteral("07.00-13.00-00.00-00.00360")) << volta;
+    EXPECT_EQ(uno.Orario_Settimana[3], QStringLiteral("08.00-13.00-14.00-17.00480")) << volta;
+
+    host().answerMessage(platform::mb::Ok, QStringLiteral("Leggi_Orario_Settimanale"));
+    Stato_QVORSTFP tre;
+    Leggi_Orario_Settimanale(ambiente(), tre, Sede, 3);
+    EXPECT_EQ(tre.Orario_Settimana[2], QStringLiteral("09.00-12.00-00.00-00.00180")) << volta;
+    EXPECT_EQ(host().messages().size(), size_t(volta + 1));
   }
 }
 

@@ -79,4 +79,25 @@ TEST(TestiMotore, ValDeiNumeriBreviComeLaLetturaDecimale) {
   }
 }
 
+// The minutes of a clock text, its hours and minutes each read as Val reads them; two characters
+// are a number only when both are digits.
+TEST(TestiMotore, IMinutiDiOgniFormaDiOrologio) {
+  const struct {
+    const char* testo;
+    double valore;
+  } coppie[] = {{"07", 7},      {"59", 59},          {"0a", 0},         {"a0", 0},        {"9 ", 9},
+                {" 9", 9},      {"-9", -9},          {".9", 0.9},       {"7", 7},         {"x", 0},
+                {"08.30", 8.3}, {"08.30.00", 8.3},   {"08.305", 8.305}, {"08.30:1", 8.3}, {"08.3x", 8.3},
+                {"12.3", 12.3}, {"23.59.59", 23.59}, {"08,30", 8},      {"08.3", 8.3}};
+  for (const auto& c : coppie) EXPECT_EQ(Val(QString::fromLatin1(c.testo)), c.valore) << c.testo;
+  // A digit of another script right after the minutes makes no number, as with any other text.
+  EXPECT_EQ(Val(QStringLiteral("08.30\u0663")), 0.0);
+  const struct {
+    const char* testo;
+    int minuti;
+  } casi[] = {{"00.00.00", 0}, {"23.59.59", 1439}, {"08.30", 510}, {"8.30", 480}, {"08:3x", 483},
+              {"0x.1y", 1},    {" 8.05", 485},     {"12", 720},    {"ab.cd", 0},  {"-1.05", -55}};
+  for (const auto& c : casi) EXPECT_EQ(Minuti_Orologio(QString::fromLatin1(c.testo)), c.minuti) << c.testo;
+}
+
 }  // namespace

@@ -335,4 +335,30 @@ TEST_F(TimbratureGiorno, OgniGiornoHaLeSueTimbratureLetteInsieme) {
   EXPECT_EQ(u.righe.filter(QLatin1String(Legenda_Timbrature)).size(), 2);
 }
 
+// An employee with punches on several days has his name on each of them and is checked again each
+// day; an id the staff table lacks is told on each of its days.
+TEST_F(TimbratureGiorno, NomeEControlloInOgniGiorno) {
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("<999999> non esiste in anagrafica: le sue timbrature del 04/03/2024"));
+  host().answerMessage(platform::mb::Ok,
+                       QStringLiteral("<999999> non esiste in anagrafica: le sue timbrature del 05/03/2024"));
+  timbra(a.toLatin1().constData(), QDate(2024, 3, 5), "08:00", "1", "");
+  timbra(a.toLatin1().constData(), QDate(2024, 3, 5), "12:00", "0", "");
+  timbra("999999", QDate(2024, 3, 5), "09:00", "0", "");
+  QStringList verificati;
+  elencaGiorni({}, [&](const QString& id) {
+    verificati << id;
+    return 0;
+  });
+  EXPECT_EQ(verificati, (QStringList{a, b, a, a}));
+  const QStringList c = righeGiorni();
+  ASSERT_EQ(c.size(), 5) << c.join(QLatin1Char('\n')).toStdString();
+  const QString conNome =
+      QStringLiteral("|") + nome(a).leftJustified(23, QLatin1Char(' '), true) + QLatin1Char('|');
+  EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(conNome))).size(),
+            2);
+  EXPECT_TRUE(c[3].startsWith(conNome + QStringLiteral("08:00:00| |12:00:00|"))) << c[3].toStdString();
+  EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\\| {23}\\|"))).size(), 2);
+}
+
 }  // namespace

@@ -135,7 +135,7 @@ TEST(ConnectionOpen, AnOdbcSourceIsADataSourceNameOrAFullConnectionString) {
       direct.query(QStringLiteral("SELECT a FROM t WHERE a = ?"), {QStringLiteral("ABC")}).recordCount(), 1);
 }
 
-TEST(ConnectionOpen, AnSqliteConnectionKeepsSixteenMegabytesOfPagesInMemory) {
+TEST(ConnectionOpen, AnSqliteConnectionKeepsSixtyFourMegabytesOfPagesInMemory) {
   QTemporaryDir cartella;
   ASSERT_TRUE(cartella.isValid());
   ConnectionSettings s;
@@ -143,7 +143,7 @@ TEST(ConnectionOpen, AnSqliteConnectionKeepsSixteenMegabytesOfPagesInMemory) {
   s.sqliteFile = cartella.filePath(QStringLiteral("cache.db"));
   Connessione c;
   c.open(s);
-  EXPECT_EQ(c.query(QStringLiteral("PRAGMA cache_size")).value(0).toInt(), -16384);
+  EXPECT_EQ(c.query(QStringLiteral("PRAGMA cache_size")).value(0).toInt(), -65536);
   // Durability stays SQLite's own: full syncs and a rollback journal.
   EXPECT_EQ(c.query(QStringLiteral("PRAGMA synchronous")).value(0).toInt(), 2);
   EXPECT_EQ(c.query(QStringLiteral("PRAGMA journal_mode")).value(0).toString(), QStringLiteral("delete"));
