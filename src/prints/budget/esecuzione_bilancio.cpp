@@ -267,6 +267,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     host().doEvents();
     Celle_Impegno.fill(std::nullopt);
     Chiave_Impegno.reset();
+    Mandati_Record = Mandati_Tenuti();
     int salta = 0;
     if (entrate)
       Filtra_Accertamenti(salta);
@@ -294,6 +295,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     Det.close();
   }
   Gen.close();
+  Mandati_Record = Mandati_Tenuti();
   if (PrRiga == 0) return;
   if (Ordina.value() == 1) passo(ambiente_, nomeSub, [this] { Stampa_da_Ordinamento(); });
   if (dstampa(2).value()) return;

@@ -143,10 +143,28 @@ QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
 
 void QVBISTMA::Leggi_Mandati(int& salta) {
   salta = 1;
+  Mandati_Record.dalle_righe = false;
+  // The account row's half of the order rows' key and the year's order rows are found again for
+  // each account row.
+  Parte_Conto_Mandati.fatta = false;
+  Mandati_Record.cercate = false;
   try {
+    // The next account row of the same commitment: the same orders again, from the first.
+    if (Mandati_Record.tenuti && Mandati_Record.record == Gen.position()) {
+      Man = std::move(Mandati_Record.righe);
+      Mandati_Record.tenuti = false;
+      Mandati_Record.dalle_righe = true;
+      if (Man.recordCount() > 0) {
+        Man.moveFirst();
+        salta = 0;
+      }
+      return;
+    }
     if (auto righe =
             Righe_Della_Corsa(letture_anno::Mandati_Impegni(), &letture_anno::Impegni(), Chiave_Record())) {
       Man = std::move(*righe);
+      Mandati_Record.dalle_righe = true;
+      Mandati_Record.parti.assign(std::size_t(Man.recordCount()), Parte_Nominata{});
       if (!Man.eof()) salta = 0;
       return;
     }
@@ -175,29 +193,49 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
         QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")};
     output::Memo_Letture& memo = output::memo_letture(ambiente_);
     if (memo.attivo()) {
-      // The account row's half again only when its values change.
-      QVariantList valori;
-      valori.reserve(qsizetype(conto.size()));
-      for (const QString& colonna : conto) valori.append(Det.value(colonna));
-      bool uguale = Parte_Conto_Mandati.valori.size() == valori.size();
-      for (qsizetype i = 0; uguale && i < valori.size(); ++i)
-        uguale = Parte_Conto_Mandati.valori.at(i).metaType() == valori.at(i).metaType() &&
-                 Parte_Conto_Mandati.valori.at(i) == valori.at(i);
-      if (!uguale) {
+      // The account row's half once for the row printed.
+      if (!Parte_Conto_Mandati.fatta) {
+        QVariantList valori;
+        valori.reserve(qsizetype(conto.size()));
+        for (const QString& colonna : conto) valori.append(Det.value(colonna));
         Parte_Conto_Mandati.nome = parteChiave(valori, 1);
-        Parte_Conto_Mandati.valori = std::move(valori);
+        Parte_Conto_Mandati.fatta = true;
       }
       const std::optional<QString>& parteConto = Parte_Conto_Mandati.nome;
-      QVariantList valoriMandato;
-      valoriMandato.reserve(qsizetype(mandato.size()));
-      for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
-      const std::optional<QString> parteMandato = parteChiave(valoriMandato, 2);
+      // The order's half once for each order of the commitment, when its orders came from the year's
+      // rows (the same rows on each of its account rows).
+      Parte_Nominata nuova;
+      const qsizetype posizione = Man.position();
+      Parte_Nominata& parteMandato =
+          Mandati_Record.dalle_righe && posizione >= 0 && posizione < qsizetype(Mandati_Record.parti.size())
+              ? Mandati_Record.parti[std::size_t(posizione)]
+              : nuova;
+      if (!parteMandato.fatta) {
+        QVariantList valoriMandato;
+        valoriMandato.reserve(qsizetype(mandato.size()));
+        for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
+        parteMandato.nome = parteChiave(valoriMandato, 2);
+        parteMandato.fatta = true;
+      }
+      if (!Mandati_Record.cercate) {
+        Mandati_Record.righe_mandati = Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati());
+        Mandati_Record.cercate = true;
+      }
       const letture_anno::Righe_Anno* tutte =
-          parteMandato && parteConto ? Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati()) : nullptr;
+          parteMandato.nome && parteConto ? Mandati_Record.righe_mandati : nullptr;
       if (tutte != nullptr) {
-        if (auto righe = Righe_Nominate(*tutte, nullptr, *parteMandato + QChar(0x1f) + *parteConto)) {
-          Dtm = std::move(*righe);
+        Nome_Riga_Mandato.clear();
+        Nome_Riga_Mandato += *parteMandato.nome;
+        Nome_Riga_Mandato += QChar(0x1f);
+        Nome_Riga_Mandato += *parteConto;
+        if (const QList<int>* righe = tutte->trova(Nome_Riga_Mandato)) {
+          Dtm = tutte->righe(*righe);
           if (!Dtm.eof()) salta = 0;
+          return;
+        }
+        // The year's rows name every row an order can have, unless a key's rows came apart.
+        if (!tutte->divise()) {
+          Dtm = platform::db::Recordset();
           return;
         }
       }
@@ -378,6 +416,13 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
+  }
+  // The orders the year's rows gave serve the commitment's next account row.
+  if (!entrate && Mandati_Record.dalle_righe) {
+    Mandati_Record.righe = std::move(Man);
+    Mandati_Record.tenuti = true;
+    Mandati_Record.record = Gen.position();
+    Mandati_Record.dalle_righe = false;
   }
   ordini = platform::db::Recordset();
   Dtm = platform::db::Recordset();
