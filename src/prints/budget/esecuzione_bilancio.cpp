@@ -663,18 +663,20 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
-    const QString cella = c.importo ? Cella_Importo(*c.importo, larghezza)
-                                    : output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza);
-    riga += cella;
-    riga += Br;
+    const qsizetype inizio = riga.size();
+    if (c.importo)
+      Aggiungi_Importo(riga, *c.importo, larghezza);
+    else
+      output::Aggiungi_Cella(ambiente_, riga, c.valore, c.tipo, larghezza);
     // Kept only when nothing could have gone wrong: the texts never fail their layout, and an amount
     // fails only when it is not a number.
     if (delRecord && fatta &&
         (c.importo ? std::isfinite(*c.importo)
                    : c.tipo == Tipo::Testo_Sinistra || c.tipo == Tipo::Testo_Destra)) {
-      Celle_Impegno[std::size_t(codice)] = cella;
+      Celle_Impegno[std::size_t(codice)] = riga.mid(inizio);
       if (codice == 7) Importo_Impegno = importoImpegno;
     }
+    riga += Br;
   }
 
   // The commitment's own columns stand on its first line only: the next lines of the same commitment

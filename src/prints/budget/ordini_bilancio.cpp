@@ -47,22 +47,22 @@ double dueDecimali(double importo) {
 }
 
 // The text formatNumber gives a value with two decimals, grouped or not, made from the value's own
-// two-decimal digits, for a value below 1e13 whose two-decimal text is exact (as dueDecimali gives
-// it): there the value's 15 significant digits are those two-decimal digits. False for any other.
-bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
-  if (!(std::fabs(valore) < 1e13)) return false;
+// two-decimal digits into `fatto` (room for 48), for a value below 1e13 whose two-decimal text is
+// exact (as dueDecimali gives it): there the value's 15 significant digits are those two-decimal
+// digits. Gives its length; -1 for any other value.
+int testoDueDecimali(double valore, bool gruppi, char16_t* fatto) {
+  if (!(std::fabs(valore) < 1e13)) return -1;
   char cifre[32];
   const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
-  if (scritto.ec != std::errc()) return false;
+  if (scritto.ec != std::errc()) return -1;
   const char* p = cifre;
   const bool meno = *p == '-';
   if (meno) ++p;
   const char* fine = scritto.ptr;
   const char* punto = std::find(p, fine, '.');
-  if (punto == p || punto + 3 != fine) return false;
+  if (punto == p || punto + 3 != fine) return -1;
   // A value that prints as zero gets no sign.
   const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
-  char16_t fatto[48];
   int n = 0;
   if (meno && !zero) fatto[n++] = u'-';
   const auto intere = int(punto - p);
@@ -73,8 +73,7 @@ bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
   fatto[n++] = u',';
   fatto[n++] = char16_t(punto[1]);
   fatto[n++] = char16_t(punto[2]);
-  testo = QString(reinterpret_cast<const QChar*>(fatto), n);
-  return true;
+  return n;
 }
 
 // The values `parti` of a key joined as Righe_Per_Chiave::Chiave joins them, the first `testi` texts
@@ -86,7 +85,7 @@ std::optional<QString> parteChiave(const QVariantList& parti, qsizetype testi) {
     const QVariant& valore = parti.at(i);
     if (valore.isNull()) return std::nullopt;
     if (i > 0) nome += QChar(0x1f);
-    nome += i < testi ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
+    letture_anno::Aggiungi_Parte(nome, valore, i < testi);
   }
   return nome;
 }
@@ -125,18 +124,32 @@ double QVBISTMA::Arrotonda_Importo(double importo) {
 }
 
 QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
-  if (!std::isfinite(importo))
-    return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
-  if (larghezza <= 0) return QString();
+  QString cella;
+  Aggiungi_Importo(cella, importo, larghezza);
+  return cella;
+}
+
+void QVBISTMA::Aggiungi_Importo(QString& riga, double importo, int larghezza) {
+  if (!std::isfinite(importo)) {
+    riga += output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
+    return;
+  }
+  if (larghezza <= 0) return;
   const double valore = dueDecimali(importo);
-  QString raggruppato;
-  if (!testoDueDecimali(valore, true, raggruppato))
-    raggruppato = platform::text::formatNumber(valore, 2, true);
-  if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
-  QString semplice;
-  if (!testoDueDecimali(valore, false, semplice)) semplice = platform::text::formatNumber(valore, 2, false);
-  if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
-  return QString(larghezza, QLatin1Char('*'));
+  const QLatin1Char blank(' ');
+  for (const bool gruppi : {true, false}) {
+    char16_t cifre[48];
+    const int n = testoDueDecimali(valore, gruppi, cifre);
+    const QString testo = n < 0 ? platform::text::formatNumber(valore, 2, gruppi) : QString();
+    const QStringView cella =
+        n < 0 ? QStringView(testo) : QStringView(reinterpret_cast<const QChar*>(cifre), n);
+    if (cella.size() <= larghezza) {
+      riga.resize(riga.size() + (larghezza - cella.size()), blank);
+      riga += cella;
+      return;
+    }
+  }
+  riga.resize(riga.size() + larghezza, QLatin1Char('*'));
 }
 
 // ---- Reading and filtering the orders -------------------------------------------------------------
@@ -546,9 +559,9 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
     if ((codice == 7 || codice == 15) && tipo == Tipo::Numero)
-      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza);
+      Aggiungi_Importo(riga, importi[codice == 7 ? 0 : 1], larghezza);
     else
-      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza);
+      output::Aggiungi_Cella(ambiente_, riga, valore, tipo, larghezza);
     riga += Br;
   }
   return importi;

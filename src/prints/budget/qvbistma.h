@@ -657,6 +657,8 @@ class QVBISTMA : public platform::Form {
   // An amount of a line in its column of `larghezza`, as the number cell of its text with two
   // decimals gives it, without reading that text back.
   QString Cella_Importo(double importo, int larghezza);
+  // The same cell appended to the line.
+  void Aggiungi_Importo(QString& riga, double importo, int larghezza);
   // The message of a column that could not be built; the line goes on with the next one.
   void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();
