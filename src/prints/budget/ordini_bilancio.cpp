@@ -237,7 +237,8 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
       const letture_anno::Righe_Anno* tutte =
           parteMandato.nome && parteConto ? Mandati_Record.righe_mandati : nullptr;
       if (tutte != nullptr) {
-        Nome_Riga_Mandato.clear();
+        // Emptied keeping its room: no one else holds it.
+        Nome_Riga_Mandato.resize(0);
         Nome_Riga_Mandato += *parteMandato.nome;
         Nome_Riga_Mandato += QChar(0x1f);
         Nome_Riga_Mandato += *parteConto;
