@@ -17,6 +17,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -39,8 +40,14 @@ QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
-QString dueCifre(int n, int cifre) {
-  return QString::number(n).rightJustified(cifre, QLatin1Char('0'));
+// Appends the number's digits after as many zeros as it lacks of `cifre` (its text right-justified
+// with zeros).
+void aggiungiCifre(QString& testo, int n, int cifre) {
+  char numero[16];
+  const auto scritto = std::to_chars(numero, numero + sizeof numero, n);
+  const auto lunghezza = int(scritto.ptr - numero);
+  if (lunghezza < cifre) testo.resize(testo.size() + (cifre - lunghezza), QLatin1Char('0'));
+  testo += QLatin1StringView(numero, lunghezza);
 }
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
@@ -304,9 +311,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 }
 
 QString QVBISTMA::Chiave_Conto() const {
-  return dueCifre(Det.value(QStringLiteral("fi_ipc_aggr")).toInt(), 2) +
-         dueCifre(Det.value(QStringLiteral("fi_ipc_voce")).toInt(), 2) +
-         dueCifre(Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), 3);
+  // Made in one text: every line asks for its account.
+  const int aggr = Det.value(QStringLiteral("fi_ipc_aggr")).toInt();
+  const int voce = Det.value(QStringLiteral("fi_ipc_voce")).toInt();
+  const int svoce = Det.value(QStringLiteral("fi_ipc_svoce")).toInt();
+  QString chiave;
+  chiave.reserve(16);
+  aggiungiCifre(chiave, aggr, 2);
+  aggiungiCifre(chiave, voce, 2);
+  aggiungiCifre(chiave, svoce, 3);
+  return chiave;
 }
 
 const std::vector<int>& QVBISTMA::Codici_Area(int area) {

@@ -104,8 +104,19 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
       Br == QLatin1String("|") && output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File
           ? QStringLiteral("/")
           : QStringLiteral("|");
-  return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) +
-         unione + svoce.rightJustified(3, QLatin1Char(' '));
+  // Built in one text: every line of an account row shows it.
+  QString conto;
+  conto.reserve(aggr.size() + voce.size() + svoce.size() + 8);
+  const auto aDestra = [&conto](const QString& parte, int larghezza) {
+    if (parte.size() < larghezza) conto.resize(conto.size() + (larghezza - parte.size()), QLatin1Char(' '));
+    conto += parte;
+  };
+  aDestra(aggr, 2);
+  conto += unione;
+  aDestra(voce, 2);
+  conto += unione;
+  aDestra(svoce, 3);
+  return conto;
 }
 
 double QVBISTMA::Arrotonda_Importo(double importo) {
