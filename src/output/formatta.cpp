@@ -294,6 +294,27 @@ QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, 
   return Testo;
 }
 
+void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo, int larghezza) {
+  if (larghezza <= 0) return;
+  if (tipo != Tipi_FormattaStringa::Testo_Sinistra && tipo != Tipi_FormattaStringa::Testo_Destra) {
+    riga += FormattaStringa(ambiente, testo, tipo, larghezza);
+    return;
+  }
+  // The same cuts as testoSinistra and testoDestra, on a view of the text.
+  QStringView t(testo);
+  while (t.endsWith(kBlank)) t.chop(1);
+  if (tipo == Tipi_FormattaStringa::Testo_Sinistra) {
+    t = t.left(larghezza);
+    riga += t;
+    riga.resize(riga.size() + (larghezza - t.size()), kBlank);
+    return;
+  }
+  while (t.startsWith(kBlank)) t = t.mid(1);
+  t = t.right(larghezza);
+  riga.resize(riga.size() + (larghezza - t.size()), kBlank);
+  riga += t;
+}
+
 QString FormattaStringa(platform::Ambiente& ambiente, const QString& Testo, int Tipo, int Larghezza) {
   QString testo = Testo;
   int decimali = 0;

@@ -31,6 +31,11 @@ QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decim
 // thousand.
 double Valore_Numero(const QString& testo);
 
+// Appends to `riga` the cell FormattaStringa gives `testo` in `larghezza` characters, for the text
+// kinds straight into the line, without a text of the cell's own; any other kind through
+// FormattaStringa, with its message on a value it cannot format.
+void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo, int larghezza);
+
 // The field formatter of the reports: the cell, also left in `Testo`. On a value it cannot format
 // it shows its error message and gives "", which also becomes `Testo`.
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza, int& Decimali);

@@ -17,6 +17,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -39,8 +40,14 @@ QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
-QString dueCifre(int n, int cifre) {
-  return QString::number(n).rightJustified(cifre, QLatin1Char('0'));
+// Appends the number's digits after as many zeros as it lacks of `cifre` (its text right-justified
+// with zeros).
+void aggiungiCifre(QString& testo, int n, int cifre) {
+  char numero[16];
+  const auto scritto = std::to_chars(numero, numero + sizeof numero, n);
+  const auto lunghezza = int(scritto.ptr - numero);
+  if (lunghezza < cifre) testo.resize(testo.size() + (cifre - lunghezza), QLatin1Char('0'));
+  testo += QLatin1StringView(numero, lunghezza);
 }
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
@@ -267,6 +274,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     host().doEvents();
     Celle_Impegno.fill(std::nullopt);
     Chiave_Impegno.reset();
+    Mandati_Record = Mandati_Tenuti();
     int salta = 0;
     if (entrate)
       Filtra_Accertamenti(salta);
@@ -294,6 +302,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     Det.close();
   }
   Gen.close();
+  Mandati_Record = Mandati_Tenuti();
   if (PrRiga == 0) return;
   if (Ordina.value() == 1) passo(ambiente_, nomeSub, [this] { Stampa_da_Ordinamento(); });
   if (dstampa(2).value()) return;
@@ -302,9 +311,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 }
 
 QString QVBISTMA::Chiave_Conto() const {
-  return dueCifre(Det.value(QStringLiteral("fi_ipc_aggr")).toInt(), 2) +
-         dueCifre(Det.value(QStringLiteral("fi_ipc_voce")).toInt(), 2) +
-         dueCifre(Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), 3);
+  // Made in one text: every line asks for its account.
+  const int aggr = Det.value(QStringLiteral("fi_ipc_aggr")).toInt();
+  const int voce = Det.value(QStringLiteral("fi_ipc_voce")).toInt();
+  const int svoce = Det.value(QStringLiteral("fi_ipc_svoce")).toInt();
+  QString chiave;
+  chiave.reserve(16);
+  aggiungiCifre(chiave, aggr, 2);
+  aggiungiCifre(chiave, voce, 2);
+  aggiungiCifre(chiave, svoce, 3);
+  return chiave;
 }
 
 const std::vector<int>& QVBISTMA::Codici_Area(int area) {
@@ -661,18 +677,20 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_1[std::size_t(codice)] : 0;
-    const QString cella = c.importo ? Cella_Importo(*c.importo, larghezza)
-                                    : output::FormattaStringa(ambiente_, c.valore, c.tipo, larghezza);
-    riga += cella;
-    riga += Br;
+    const qsizetype inizio = riga.size();
+    if (c.importo)
+      Aggiungi_Importo(riga, *c.importo, larghezza);
+    else
+      output::Aggiungi_Cella(ambiente_, riga, c.valore, c.tipo, larghezza);
     // Kept only when nothing could have gone wrong: the texts never fail their layout, and an amount
     // fails only when it is not a number.
     if (delRecord && fatta &&
         (c.importo ? std::isfinite(*c.importo)
                    : c.tipo == Tipo::Testo_Sinistra || c.tipo == Tipo::Testo_Destra)) {
-      Celle_Impegno[std::size_t(codice)] = cella;
+      Celle_Impegno[std::size_t(codice)] = riga.mid(inizio);
       if (codice == 7) Importo_Impegno = importoImpegno;
     }
+    riga += Br;
   }
 
   // The commitment's own columns stand on its first line only: the next lines of the same commitment

@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <charconv>
+
 namespace prints::budget::letture_anno {
 
 namespace {
@@ -104,6 +106,33 @@ const Lettura& Variazioni_Accertamenti() {
   return lettura;
 }
 
+void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
+  const auto cifre = [&nome](auto numero) {
+    char testoNumero[24];
+    const auto scritto = std::to_chars(testoNumero, testoNumero + sizeof testoNumero, numero);
+    nome += QLatin1StringView(testoNumero, scritto.ptr - testoNumero);
+  };
+  switch (valore.typeId()) {
+    case QMetaType::QString:
+      if (testo) {
+        // Small ASCII letters in capitals, as upperAscii gives them.
+        const qsizetype inizio = nome.size();
+        nome += *static_cast<const QString*>(valore.constData());
+        QChar* lettere = nome.data() + inizio;
+        for (QChar* fine = nome.data() + nome.size(); lettere != fine; ++lettere)
+          if (lettere->unicode() >= u'a' && lettere->unicode() <= u'z')
+            *lettere = QChar(char16_t(lettere->unicode() - u'a' + u'A'));
+        return;
+      }
+      break;
+    // Plain digits, as valueToText and QVariant::toString write an integer.
+    case QMetaType::Int: cifre(*static_cast<const int*>(valore.constData())); return;
+    case QMetaType::LongLong: cifre(*static_cast<const qlonglong*>(valore.constData())); return;
+    default: break;
+  }
+  nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
+}
+
 Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno)
     : tutte_(connessione.query(lettura.sql, {anno})) {
   // The key columns found once, by name as a recordset finds them.
@@ -121,28 +150,31 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
   QString chiave;
   // The key values of the row before: a row with the same values (of the same kinds) is of the same
   // record, its key not made again.
-  QVariantList valori(campi.size()), prima;
+  QVariantList prima(campi.size());
+  const qsizetype parti = campi.size();
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     bool nulla = false;
-    for (qsizetype parte = 0; parte < campi.size(); ++parte) {
-      valori[parte] = tutte_.value(campi.at(parte));
-      nulla = nulla || valori.at(parte).isNull();
+    bool uguale = ultimaVoce != nullptr;
+    for (qsizetype parte = 0; parte < parti; ++parte) {
+      const QVariant& valore = tutte_.valueAt(campi.at(parte));
+      // A Null part matches no record's own read: the row belongs to none.
+      if (valore.isNull()) {
+        nulla = true;
+        break;
+      }
+      uguale = uguale && prima.at(parte).metaType() == valore.metaType() && prima.at(parte) == valore;
     }
-    // A Null part matches no record's own read: the row belongs to none.
     if (nulla) continue;
-    bool uguale = ultimaVoce != nullptr && prima.size() == valori.size();
-    for (qsizetype parte = 0; uguale && parte < valori.size(); ++parte)
-      uguale = prima.at(parte).metaType() == valori.at(parte).metaType() && prima.at(parte) == valori.at(parte);
     if (!uguale) {
       // The key as output::Righe_Per_Chiave::Chiave names the record's parts, the texts in capitals
       // as the record gives them.
-      chiave.clear();
-      for (qsizetype parte = 0; parte < valori.size(); ++parte) {
+      chiave = QString();
+      chiave.reserve(64);
+      for (qsizetype parte = 0; parte < parti; ++parte) {
+        const QVariant& valore = tutte_.valueAt(campi.at(parte));
         if (parte > 0) chiave += QChar(0x1f);
-        if (lettura.testo.at(parte))
-          chiave += platform::text::upperAscii(valori.at(parte).toString());
-        else
-          chiave += platform::text::valueToText(valori.at(parte));
+        Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
+        prima[parte] = valore;
       }
       if (ultimaVoce == nullptr || chiave != ultima) {
         ultima = chiave;
@@ -152,8 +184,6 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
         ultimaVoce = &indice_[chiave];
         if (indice_.size() == gia) sparse.insert(chiave);
       }
-      std::swap(prima, valori);
-      valori.resize(campi.size());
     }
     ultimaVoce->append(riga);
   }

@@ -49,6 +49,11 @@ const Lettura& Reversali_Accertamenti();
 // The residue variations of each assessment (tb_cnt_varac), by amount.
 const Lettura& Variazioni_Accertamenti();
 
+// Appends to `nome` one part of a key as Righe_Anno names it: a text part
+// (platform::text::upperAscii of its text) or any other (platform::text::valueToText), without a
+// text of the part's own for a string or an integer.
+void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
+
 // The rows of one read of the year, grouped by the record they belong to. A record's key is named
 // as output::Righe_Per_Chiave::Chiave names the values of its parts, its text parts in capitals; a
 // row with a Null key part belongs to no record.

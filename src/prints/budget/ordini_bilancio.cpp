@@ -47,22 +47,22 @@ double dueDecimali(double importo) {
 }
 
 // The text formatNumber gives a value with two decimals, grouped or not, made from the value's own
-// two-decimal digits, for a value below 1e13 whose two-decimal text is exact (as dueDecimali gives
-// it): there the value's 15 significant digits are those two-decimal digits. False for any other.
-bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
-  if (!(std::fabs(valore) < 1e13)) return false;
+// two-decimal digits into `fatto` (room for 48), for a value below 1e13 whose two-decimal text is
+// exact (as dueDecimali gives it): there the value's 15 significant digits are those two-decimal
+// digits. Gives its length; -1 for any other value.
+int testoDueDecimali(double valore, bool gruppi, char16_t* fatto) {
+  if (!(std::fabs(valore) < 1e13)) return -1;
   char cifre[32];
   const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
-  if (scritto.ec != std::errc()) return false;
+  if (scritto.ec != std::errc()) return -1;
   const char* p = cifre;
   const bool meno = *p == '-';
   if (meno) ++p;
   const char* fine = scritto.ptr;
   const char* punto = std::find(p, fine, '.');
-  if (punto == p || punto + 3 != fine) return false;
+  if (punto == p || punto + 3 != fine) return -1;
   // A value that prints as zero gets no sign.
   const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
-  char16_t fatto[48];
   int n = 0;
   if (meno && !zero) fatto[n++] = u'-';
   const auto intere = int(punto - p);
@@ -73,8 +73,7 @@ bool testoDueDecimali(double valore, bool gruppi, QString& testo) {
   fatto[n++] = u',';
   fatto[n++] = char16_t(punto[1]);
   fatto[n++] = char16_t(punto[2]);
-  testo = QString(reinterpret_cast<const QChar*>(fatto), n);
-  return true;
+  return n;
 }
 
 // The values `parti` of a key joined as Righe_Per_Chiave::Chiave joins them, the first `testi` texts
@@ -86,7 +85,7 @@ std::optional<QString> parteChiave(const QVariantList& parti, qsizetype testi) {
     const QVariant& valore = parti.at(i);
     if (valore.isNull()) return std::nullopt;
     if (i > 0) nome += QChar(0x1f);
-    nome += i < testi ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
+    letture_anno::Aggiungi_Parte(nome, valore, i < testi);
   }
   return nome;
 }
@@ -105,8 +104,19 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
       Br == QLatin1String("|") && output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File
           ? QStringLiteral("/")
           : QStringLiteral("|");
-  return aggr.rightJustified(2, QLatin1Char(' ')) + unione + voce.rightJustified(2, QLatin1Char(' ')) +
-         unione + svoce.rightJustified(3, QLatin1Char(' '));
+  // Built in one text: every line of an account row shows it.
+  QString conto;
+  conto.reserve(aggr.size() + voce.size() + svoce.size() + 8);
+  const auto aDestra = [&conto](const QString& parte, int larghezza) {
+    if (parte.size() < larghezza) conto.resize(conto.size() + (larghezza - parte.size()), QLatin1Char(' '));
+    conto += parte;
+  };
+  aDestra(aggr, 2);
+  conto += unione;
+  aDestra(voce, 2);
+  conto += unione;
+  aDestra(svoce, 3);
+  return conto;
 }
 
 double QVBISTMA::Arrotonda_Importo(double importo) {
@@ -125,28 +135,60 @@ double QVBISTMA::Arrotonda_Importo(double importo) {
 }
 
 QString QVBISTMA::Cella_Importo(double importo, int larghezza) {
-  if (!std::isfinite(importo))
-    return output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
-  if (larghezza <= 0) return QString();
+  QString cella;
+  Aggiungi_Importo(cella, importo, larghezza);
+  return cella;
+}
+
+void QVBISTMA::Aggiungi_Importo(QString& riga, double importo, int larghezza) {
+  if (!std::isfinite(importo)) {
+    riga += output::FormattaStringa(ambiente_, importoTesto(importo), Tipo::Numero, larghezza);
+    return;
+  }
+  if (larghezza <= 0) return;
   const double valore = dueDecimali(importo);
-  QString raggruppato;
-  if (!testoDueDecimali(valore, true, raggruppato))
-    raggruppato = platform::text::formatNumber(valore, 2, true);
-  if (raggruppato.size() <= larghezza) return raggruppato.rightJustified(larghezza, QLatin1Char(' '));
-  QString semplice;
-  if (!testoDueDecimali(valore, false, semplice)) semplice = platform::text::formatNumber(valore, 2, false);
-  if (semplice.size() <= larghezza) return semplice.rightJustified(larghezza, QLatin1Char(' '));
-  return QString(larghezza, QLatin1Char('*'));
+  const QLatin1Char blank(' ');
+  for (const bool gruppi : {true, false}) {
+    char16_t cifre[48];
+    const int n = testoDueDecimali(valore, gruppi, cifre);
+    const QString testo = n < 0 ? platform::text::formatNumber(valore, 2, gruppi) : QString();
+    const QStringView cella =
+        n < 0 ? QStringView(testo) : QStringView(reinterpret_cast<const QChar*>(cifre), n);
+    if (cella.size() <= larghezza) {
+      riga.resize(riga.size() + (larghezza - cella.size()), blank);
+      riga += cella;
+      return;
+    }
+  }
+  riga.resize(riga.size() + larghezza, QLatin1Char('*'));
 }
 
 // ---- Reading and filtering the orders -------------------------------------------------------------
 
 void QVBISTMA::Leggi_Mandati(int& salta) {
   salta = 1;
+  Mandati_Record.dalle_righe = false;
+  // The account row's half of the order rows' key and the year's order rows are found again for
+  // each account row.
+  Parte_Conto_Mandati.fatta = false;
+  Mandati_Record.cercate = false;
   try {
+    // The next account row of the same commitment: the same orders again, from the first.
+    if (Mandati_Record.tenuti && Mandati_Record.record == Gen.position()) {
+      Man = std::move(Mandati_Record.righe);
+      Mandati_Record.tenuti = false;
+      Mandati_Record.dalle_righe = true;
+      if (Man.recordCount() > 0) {
+        Man.moveFirst();
+        salta = 0;
+      }
+      return;
+    }
     if (auto righe =
             Righe_Della_Corsa(letture_anno::Mandati_Impegni(), &letture_anno::Impegni(), Chiave_Record())) {
       Man = std::move(*righe);
+      Mandati_Record.dalle_righe = true;
+      Mandati_Record.parti.assign(std::size_t(Man.recordCount()), Parte_Nominata{});
       if (!Man.eof()) salta = 0;
       return;
     }
@@ -175,29 +217,50 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
         QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")};
     output::Memo_Letture& memo = output::memo_letture(ambiente_);
     if (memo.attivo()) {
-      // The account row's half again only when its values change.
-      QVariantList valori;
-      valori.reserve(qsizetype(conto.size()));
-      for (const QString& colonna : conto) valori.append(Det.value(colonna));
-      bool uguale = Parte_Conto_Mandati.valori.size() == valori.size();
-      for (qsizetype i = 0; uguale && i < valori.size(); ++i)
-        uguale = Parte_Conto_Mandati.valori.at(i).metaType() == valori.at(i).metaType() &&
-                 Parte_Conto_Mandati.valori.at(i) == valori.at(i);
-      if (!uguale) {
+      // The account row's half once for the row printed.
+      if (!Parte_Conto_Mandati.fatta) {
+        QVariantList valori;
+        valori.reserve(qsizetype(conto.size()));
+        for (const QString& colonna : conto) valori.append(Det.value(colonna));
         Parte_Conto_Mandati.nome = parteChiave(valori, 1);
-        Parte_Conto_Mandati.valori = std::move(valori);
+        Parte_Conto_Mandati.fatta = true;
       }
       const std::optional<QString>& parteConto = Parte_Conto_Mandati.nome;
-      QVariantList valoriMandato;
-      valoriMandato.reserve(qsizetype(mandato.size()));
-      for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
-      const std::optional<QString> parteMandato = parteChiave(valoriMandato, 2);
+      // The order's half once for each order of the commitment, when its orders came from the year's
+      // rows (the same rows on each of its account rows).
+      Parte_Nominata nuova;
+      const qsizetype posizione = Man.position();
+      Parte_Nominata& parteMandato =
+          Mandati_Record.dalle_righe && posizione >= 0 && posizione < qsizetype(Mandati_Record.parti.size())
+              ? Mandati_Record.parti[std::size_t(posizione)]
+              : nuova;
+      if (!parteMandato.fatta) {
+        QVariantList valoriMandato;
+        valoriMandato.reserve(qsizetype(mandato.size()));
+        for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
+        parteMandato.nome = parteChiave(valoriMandato, 2);
+        parteMandato.fatta = true;
+      }
+      if (!Mandati_Record.cercate) {
+        Mandati_Record.righe_mandati = Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati());
+        Mandati_Record.cercate = true;
+      }
       const letture_anno::Righe_Anno* tutte =
-          parteMandato && parteConto ? Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati()) : nullptr;
+          parteMandato.nome && parteConto ? Mandati_Record.righe_mandati : nullptr;
       if (tutte != nullptr) {
-        if (auto righe = Righe_Nominate(*tutte, nullptr, *parteMandato + QChar(0x1f) + *parteConto)) {
-          Dtm = std::move(*righe);
+        // Emptied keeping its room: no one else holds it.
+        Nome_Riga_Mandato.resize(0);
+        Nome_Riga_Mandato += *parteMandato.nome;
+        Nome_Riga_Mandato += QChar(0x1f);
+        Nome_Riga_Mandato += *parteConto;
+        if (const QList<int>* righe = tutte->trova(Nome_Riga_Mandato)) {
+          Dtm = tutte->righe(*righe);
           if (!Dtm.eof()) salta = 0;
+          return;
+        }
+        // The year's rows name every row an order can have, unless a key's rows came apart.
+        if (!tutte->divise()) {
+          Dtm = platform::db::Recordset();
           return;
         }
       }
@@ -379,6 +442,13 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
   }
+  // The orders the year's rows gave serve the commitment's next account row.
+  if (!entrate && Mandati_Record.dalle_righe) {
+    Mandati_Record.righe = std::move(Man);
+    Mandati_Record.tenuti = true;
+    Mandati_Record.record = Gen.position();
+    Mandati_Record.dalle_righe = false;
+  }
   ordini = platform::db::Recordset();
   Dtm = platform::db::Recordset();
   if (Riga_Sep.value() == 1 && Ordina.value() == 0) {
@@ -501,9 +571,9 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
     const int larghezza =
         codice >= 0 && codice < Colonne_Area ? Arrays.Lunghezze.Lunghezze_Area_2[std::size_t(codice)] : 0;
     if ((codice == 7 || codice == 15) && tipo == Tipo::Numero)
-      riga += Cella_Importo(importi[codice == 7 ? 0 : 1], larghezza);
+      Aggiungi_Importo(riga, importi[codice == 7 ? 0 : 1], larghezza);
     else
-      riga += output::FormattaStringa(ambiente_, valore, tipo, larghezza);
+      output::Aggiungi_Cella(ambiente_, riga, valore, tipo, larghezza);
     riga += Br;
   }
   return importi;

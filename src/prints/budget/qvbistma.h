@@ -558,15 +558,29 @@ class QVBISTMA : public platform::Form {
   std::optional<platform::db::Recordset> Righe_Nominate(const letture_anno::Righe_Anno& tutte,
                                                         const letture_anno::Lettura* records,
                                                         const QString& nome);
-  // An order row's key is named in two halves: the order's (school, year, number, progressive),
-  // made for each order, and the account row's (project letter and number, aggregate, item,
-  // sub-item), kept here with its values and made again only when they change; nullopt for a half
-  // with a Null part, whose rows are read on their own.
+  // An order row's key is named in two halves: the order's (school, year, number, progressive) and
+  // the account row's (project letter and number, aggregate, item, sub-item), made once for each
+  // account row whose orders are read (Leggi_Mandati); nullopt for a half with a Null part, whose rows are read on their own.
   struct Parte_Nominata {
-    QVariantList valori;
+    bool fatta = false;
     std::optional<QString> nome;
   };
   Parte_Nominata Parte_Conto_Mandati;
+  // The whole name of the order row asked for, made again in the same room for each order.
+  QString Nome_Riga_Mandato;
+  // The payment orders of the current commitment as the year's rows gave them, kept after its first
+  // account row for the next ones, with the order half of each one's row key by position and the
+  // year's order rows; dropped for each commitment.
+  struct Mandati_Tenuti {
+    bool dalle_righe = false;  // Man holds the year's rows of the commitment
+    bool tenuti = false;       // `righe` holds them between two account rows
+    int record = -1;           // of the commitment at this position of Gen
+    platform::db::Recordset righe;
+    std::vector<Parte_Nominata> parti;
+    bool cercate = false;
+    const letture_anno::Righe_Anno* righe_mandati = nullptr;
+  };
+  Mandati_Tenuti Mandati_Record;
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year, the texts in capitals (see letture_anno.h).
   QVariantList Chiave_Record() const;
@@ -643,6 +657,8 @@ class QVBISTMA : public platform::Form {
   // An amount of a line in its column of `larghezza`, as the number cell of its text with two
   // decimals gives it, without reading that text back.
   QString Cella_Importo(double importo, int larghezza);
+  // The same cell appended to the line.
+  void Aggiungi_Importo(QString& riga, double importo, int larghezza);
   // The message of a column that could not be built; the line goes on with the next one.
   void Errore_Campo(int codice, const QString& nomeSub, const std::exception& e);
   void Stampa_da_Ordinamento();

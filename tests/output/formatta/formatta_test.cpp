@@ -256,3 +256,37 @@ TEST(FormattaNumeri, ComeIlValoreLetto) {
 }
 
 }  // namespace
+
+namespace {
+
+// A cell appended to a line is the one FormattaStringa gives, after what the line holds: texts with
+// blanks on either side, longer and shorter than the cell, accented letters and a letter outside
+// the basic plane, drawn from a fixed seed at every width; other kinds, with an unreadable value's
+// message.
+TEST_F(FormattaStringaTest, UnaCellaAggiuntaAllaRigaEQuellaDelFormato) {
+  const std::array<QString, 7> pezzi{QStringLiteral(" "),  QStringLiteral("  "), QStringLiteral("A"),
+                                     QStringLiteral("è"),  QStringLiteral("ROSSI"), QString::fromUtf8("\xF0\x9D\x84\x9E"),
+                                     QStringLiteral("\t")};
+  std::mt19937 caso(1466);
+  for (int i = 0; i < 5000; ++i) {
+    QString testo;
+    for (int k = int(caso() % 6); k > 0; --k) testo += pezzi[caso() % pezzi.size()];
+    const int tipo = caso() % 2 == 0 ? Tipo::Testo_Sinistra : Tipo::Testo_Destra;
+    const int larghezza = int(caso() % 12) - 1;
+    QString riga = QStringLiteral("|x|");
+    output::Aggiungi_Cella(ambiente(), riga, testo, tipo, larghezza);
+    ASSERT_EQ(riga, QStringLiteral("|x|") + output::FormattaStringa(ambiente(), testo, tipo, larghezza))
+        << testo.toStdString() << " kind " << tipo << " width " << larghezza;
+  }
+  QString riga = QStringLiteral("|");
+  output::Aggiungi_Cella(ambiente(), riga, QStringLiteral("1234.5"), Tipo::Numero, 10);
+  output::Aggiungi_Cella(ambiente(), riga, QStringLiteral("20241231"), Tipo::Data_Da_AAAAMMGG, 10);
+  EXPECT_EQ(riga, QStringLiteral("|  1.234,5031/12/2024"));
+  EXPECT_TRUE(host().messages().empty());
+  host().answerMessage(platform::mb::Ok, QStringLiteral("Sul valore<x>"));
+  output::Aggiungi_Cella(ambiente(), riga, QStringLiteral("x"), Tipo::Numero, 4);
+  EXPECT_EQ(riga, QStringLiteral("|  1.234,5031/12/2024"));
+  EXPECT_EQ(host().messages().size(), 1u);
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include "output/formatta.h"
 #include "output/memo_letture.h"
+#include "platform/text/value.h"
 #include "prints/budget/decodifiche_bilancio.h"
+#include "prints/budget/letture_anno.h"
 #include "prints/budget/ordcon.h"
 #include "prints/budget/selezioni_bilancio.h"
 #include "shell/numeri.h"
@@ -667,6 +669,38 @@ TEST_F(OrdiniBilancio, LImportoDiUnaRigaAlLimiteDelleSueCifre) {
       EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
     }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A key part named straight into the key is the text the reads of the year name it by: a text part
+// in capitals (small ASCII letters only), any other as its value's text, for strings, integers of
+// either size and sign, and the kinds that go through their own conversion.
+TEST_F(OrdiniBilancio, UnaParteDiChiaveComeIlSuoTesto) {
+  const QList<QVariant> valori{QVariant(QStringLiteral("0001")),   QVariant(QStringLiteral("ab-Cd èé z")),
+                               QVariant(QString()),                QVariant(0),
+                               QVariant(-42),                      QVariant(qlonglong(-9007199254740993LL)),
+                               QVariant(std::numeric_limits<int>::min()), QVariant(12.5),
+                               QVariant(QDate(2024, 3, 1)),        QVariant(true),
+                               QVariant(uint(7))};
+  for (const QVariant& valore : valori)
+    for (const bool testo : {true, false}) {
+      QString nome = QStringLiteral("x");
+      prints::budget::letture_anno::Aggiungi_Parte(nome, valore, testo);
+      const QString atteso = testo ? platform::text::upperAscii(valore.toString())
+                                   : platform::text::valueToText(valore);
+      EXPECT_EQ(nome, QStringLiteral("x") + atteso) << valore.toString().toStdString() << " " << testo;
+    }
+}
+
+// An amount appended to a line is its cell after what the line holds, stars and a cell of no width
+// included.
+TEST_F(OrdiniBilancio, UnImportoAggiuntoAllaRigaELaSuaCella) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  for (const double importo : {1234.5, -0.001, 12345678901234.56, 0.0, -1000.0})
+    for (const int larghezza : {0, 3, 8, 12, 20}) {
+      QString riga = QStringLiteral("|a|");
+      f.Aggiungi_Importo(riga, importo, larghezza);
+      EXPECT_EQ(riga, QStringLiteral("|a|") + f.Cella_Importo(importo, larghezza)) << importo << " " << larghezza;
+    }
 }
 
 }  // namespace prova_bilancio
