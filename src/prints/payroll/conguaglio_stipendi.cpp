@@ -61,9 +61,10 @@ const QString kPeriodiRiepilogo = QStringLiteral(
     "SELECT * FROM tb_sti_rst_per WHERE fs_rtpe_dip_id = ? AND fs_rtpe_anno = ? AND fs_rtpe_ist_liq = ? AND "
     "fs_rtpe_strl_id = ? ORDER BY fs_rtpe_per_id");
 // Every period of a year, grouped by the pay summary it belongs to, in the order of the summary's
-// own read.
+// own read: the fields the arrears read, after the period's number (first, as in the table).
 const QString kPeriodiAnno = QStringLiteral(
-    "SELECT fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_ist_liq, fs_rtpe_strl_id, * FROM tb_sti_rst_per WHERE "
+    "SELECT fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_ist_liq, fs_rtpe_strl_id, fs_rtpe_per_id, fs_rtpe_mese, "
+    "fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_cat, fs_rtpe_ass_id FROM tb_sti_rst_per WHERE "
     "fs_rtpe_anno = ? ORDER BY fs_rtpe_dip_id, fs_rtpe_ist_liq, fs_rtpe_strl_id, fs_rtpe_per_id");
 
 // The service periods of the current pay summary. The arrears ask for them on every salary-item
@@ -209,9 +210,13 @@ std::array<QString, 3>& segni(QVSTSTST& f, Riepilogo_Conguaglio* riepilogo) {
   return it->second;
 }
 
-std::vector<Periodo_Servizio> leggiPeriodiServizio(QVSTSTST& f, int TpLet, Riepilogo_Conguaglio* riepilogo) {
+// The periods chosen point into the run's memory of them or into `propri`, which the caller keeps
+// while it uses them.
+std::vector<const Periodo_Servizio*> leggiPeriodiServizio(QVSTSTST& f, int TpLet,
+                                                          Riepilogo_Conguaglio* riepilogo,
+                                                          std::vector<Periodo_Letto>& propri) {
   platform::Ambiente& ambiente = f.ambiente();
-  std::vector<Periodo_Servizio> periodi;
+  std::vector<const Periodo_Servizio*> periodi;
   int meseRiepilogo = 0;
   try {
     if (riepilogo != nullptr && riepilogo->mese) {
@@ -223,7 +228,6 @@ std::vector<Periodo_Servizio> leggiPeriodiServizio(QVSTSTST& f, int TpLet, Riepi
       if (riepilogo != nullptr) riepilogo->mese = meseRiepilogo;
     }
     std::array<QString, 3>* mesi = TpLet >= 1 && TpLet <= 3 ? &segni(f, riepilogo) : nullptr;
-    std::vector<Periodo_Letto> propri;
     for (const Periodo_Letto& l : periodiLetti(f, propri, riepilogo)) {
       if (l.erroreMese) {
         shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.erroreMese);
@@ -240,7 +244,7 @@ std::vector<Periodo_Servizio> leggiPeriodiServizio(QVSTSTST& f, int TpLet, Riepi
       if (l.errore)
         shell::Mostra_Errore_Sub(ambiente, kLeggi, *l.errore);
       else
-        periodi.push_back(l.periodo);
+        periodi.push_back(&l.periodo);
     }
     if (mesi != nullptr)
       for (int m = 1; m <= std::min(meseRiepilogo, 12); ++m)
@@ -260,8 +264,14 @@ void Azzera_Totali_Dettagli(QVSTSTST& f) {
 }
 
 std::vector<Periodo_Servizio> Leggi_Periodi_Servizio(QVSTSTST& f, int TpLet) {
-  return leggiPeriodiServizio(
-      f, TpLet, riepilogoInCorso(f, output::memo_letture(f.ambiente()).dellaCorsa<Parametri_Della_Corsa>()));
+  std::vector<Periodo_Letto> propri;
+  std::vector<Periodo_Servizio> periodi;
+  for (const Periodo_Servizio* p : leggiPeriodiServizio(
+           f, TpLet,
+           riepilogoInCorso(f, output::memo_letture(f.ambiente()).dellaCorsa<Parametri_Della_Corsa>()),
+           propri))
+    periodi.push_back(*p);
+  return periodi;
 }
 
 void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot_Rid) {
@@ -356,13 +366,16 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     }
 
     static constexpr int kLettura[] = {0, 1, 2, 0, 3, -1, 0};
-    const std::vector<Periodo_Servizio> periodi = leggiPeriodiServizio(f, kLettura[posto], riepilogo);
+    std::vector<Periodo_Letto> propri;
+    const std::vector<const Periodo_Servizio*> periodi =
+        leggiPeriodiServizio(f, kLettura[posto], riepilogo, propri);
     if (periodi.empty()) return;
     Tot_Gg = 0.0f;
     Tot_Arr = 0.0;
     Tot_Rid = 0.0;
     const QString maternita = QStringLiteral("9999");
-    for (const Periodo_Servizio& p : periodi) {
+    for (const Periodo_Servizio* periodo : periodi) {
+      const Periodo_Servizio& p = *periodo;
       if (posto == 6 ? p.assenza != maternita : p.assenza == maternita) continue;
       double perc = 100.0;
       if (posto != 2 && p.assenza != QLatin1String("0000")) {

@@ -133,11 +133,17 @@ Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettag
 
 // Every employee with pay summaries in the year typed, with the rows of the year that his own
 // read asks for, in the same order: salary items of the year or of no year, settlements of the year.
+// Of a salary item only the fields the section and the arrears read, its number first (as in the
+// table): the employee is the key already.
+#define BRONDAL_CAMPI_VOCI                                                                                  \
+  "v.fi_rpvo_id, v.fs_rpvo_anno, v.fs_rpvo_mese, v.fs_rpvo_ist_liq, v.fs_rpvo_strl_id, v.fs_rpvo_voce_id, " \
+  "v.fdc_rpvo_imp, v.fdc_rpvo_gg_ore, v.fdc_rpvo_imp_rid, v.fs_rpvo_scad"
 const QString kVociAnno = QStringLiteral(
-    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
-    "?) "
-    "d LEFT JOIN tb_sti_rsp_voci v ON v.fs_rpvo_dip_id = d.fs_rst_dip_id AND (v.fs_rpvo_anno = ? OR "
-    "v.fs_rpvo_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rpvo_voce_id, v.fi_rpvo_id");
+    "SELECT d.fs_rst_dip_id, " BRONDAL_CAMPI_VOCI
+    " FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas "
+    "WHERE fs_rst_anno = ?) d LEFT JOIN tb_sti_rsp_voci v ON v.fs_rpvo_dip_id = d.fs_rst_dip_id AND "
+    "(v.fs_rpvo_anno = ? OR v.fs_rpvo_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rpvo_voce_id, "
+    "v.fi_rpvo_id");
 const QString kLiquidazioniAnno = QStringLiteral(
     "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
     "?) "
@@ -145,9 +151,10 @@ const QString kLiquidazioniAnno = QStringLiteral(
     "d.fs_rst_dip_id, v.fs_rsp_mese, v.fs_rsp_liq_id, v.fi_rsp_id");
 // The same salary items when the table has none of no year: the year's index gives them in this
 // order, with no sort. An employee without items of the year is not named, and reads his own.
-const QString kVociSoloAnno = QStringLiteral(
-    "SELECT fs_rpvo_dip_id, v.* FROM tb_sti_rsp_voci v WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
-    "fs_rpvo_voce_id, fi_rpvo_id");
+const QString kVociSoloAnno = QStringLiteral("SELECT v.fs_rpvo_dip_id, " BRONDAL_CAMPI_VOCI
+                                             " FROM tb_sti_rsp_voci v WHERE fs_rpvo_anno = ? ORDER BY "
+                                             "fs_rpvo_dip_id, fs_rpvo_voce_id, fi_rpvo_id");
+#undef BRONDAL_CAMPI_VOCI
 
 // The rows of a pay summary that the run's read gave, and which of them passed the summary's
 // filter already (the others could not be read: the section meets their error).
@@ -184,10 +191,17 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
     if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
     dettagli.colonne = colonneDettaglio(dettagli.righe, liquidazioni);
+    const Colonne_Dettaglio& c = dettagli.colonne;
+    // With every column of the filter there, read in place; otherwise by name, for the error.
+    const bool inPosto = std::min({c.anno, c.mese, c.scuola, c.struttura, c.importo, c.riduzione}) >= 0;
+    dettagli.filtri.reserve(std::size_t(dettagli.righe.recordCount()));
     for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
       try {
-        dettagli.filtri.push_back(
-            Filtro_Della_Riga(dettaglio(dettagli.righe, dettagli.colonne, liquidazioni)));
+        const platform::db::Recordset& r = dettagli.righe;
+        dettagli.filtri.push_back(inPosto ? Filtro_Dei_Valori(r.valueAt(c.anno), r.valueAt(c.mese),
+                                                              r.valueAt(c.scuola), r.valueAt(c.struttura),
+                                                              r.valueAt(c.importo), r.valueAt(c.riduzione))
+                                          : Filtro_Della_Riga(dettaglio(dettagli.righe, c, liquidazioni)));
       } catch (const std::exception&) {
         dettagli.filtri.push_back({});
       }
@@ -214,14 +228,20 @@ QString Leggi_Id_Liquidazione(platform::Ambiente& ambiente, const QString& codic
                      QStringLiteral("Leggi_Id_Liquidazione"));
 }
 
-Filtro_Dettaglio Filtro_Della_Riga(const Riga_Dettaglio& riga) {
+Filtro_Dettaglio Filtro_Dei_Valori(const QVariant& anno, const QVariant& mese, const QVariant& scuola,
+                                   const QVariant& struttura, const QVariant& importo,
+                                   const QVariant& riduzione) {
   Filtro_Dettaglio f;
   f.letta = true;
-  f.vuota = zero(riga.importo) && zero(riga.riduzione);
-  const std::array<const QVariant*, 4> chiave{&riga.anno, &riga.mese, &riga.scuola, &riga.struttura};
+  f.vuota = zero(importo) && zero(riduzione);
+  const std::array<const QVariant*, 4> chiave{&anno, &mese, &scuola, &struttura};
   for (std::size_t i = 0; i < chiave.size(); ++i)
     if (!chiave[i]->isNull()) f.chiave[i] = chiave[i]->toString();
   return f;
+}
+
+Filtro_Dettaglio Filtro_Della_Riga(const Riga_Dettaglio& riga) {
+  return Filtro_Dei_Valori(riga.anno, riga.mese, riga.scuola, riga.struttura, riga.importo, riga.riduzione);
 }
 
 bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepilogo) {
@@ -372,9 +392,10 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
 
     ++numeroRiga;
     if (numeroRiga > 1) {
-      Riga = cs.Intestazione[8].left(L);
-      // Room for the whole line, as wide as the heading's rule.
+      // The line's room kept from the line before, as wide as the heading's rule.
+      Riga.resize(0);
       Riga.reserve(cs.Intestazione[5].size() + 1);
+      Riga.append(QStringView(cs.Intestazione[8]).left(L));
     }
     float Tot_Gg = 0.0f;
     double Tot_Arr = 0.0;

@@ -13,6 +13,7 @@
 #include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
+#include <array>
 #include <optional>
 
 namespace prints::payroll {
@@ -35,16 +36,23 @@ void leggiCodice(platform::Ambiente& ambiente, const QString& tabella, const QSt
 }
 
 // Every employee with pay summaries in the year typed, with his service periods of the year or of
-// no year, in the order of a summary's own read.
+// no year, in the order of a summary's own read: of a period the fields the section reads, its
+// number first (as in the table); the employee is the key already.
+#define BRONDAL_CAMPI_PERIODI                                                                              \
+  "v.fs_rtpe_per_id, v.fs_rtpe_anno, v.fs_rtpe_mese, v.fs_rtpe_ist_liq, v.fs_rtpe_strl_id, v.fi_rtpe_gg, " \
+  "v.fdc_rtpe_ore, v.fdc_rtpe_su_ore, v.fs_rtpe_cat, v.fs_rtpe_ass_id, v.fs_rtpe_nota, v.fs_rtpe_liv_id, " \
+  "v.fs_rtpe_sc_id"
 const QString kPeriodiDipendentiAnno = QStringLiteral(
-    "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
-    "?) d LEFT JOIN tb_sti_rst_per v ON v.fs_rtpe_dip_id = d.fs_rst_dip_id AND (v.fs_rtpe_anno = ? OR "
-    "v.fs_rtpe_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rtpe_per_id");
+    "SELECT d.fs_rst_dip_id, " BRONDAL_CAMPI_PERIODI
+    " FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas "
+    "WHERE fs_rst_anno = ?) d LEFT JOIN tb_sti_rst_per v ON v.fs_rtpe_dip_id = d.fs_rst_dip_id AND "
+    "(v.fs_rtpe_anno = ? OR v.fs_rtpe_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rtpe_per_id");
 // The same periods when the table has none of no year: the year's index gives them in this order,
 // with no sort. An employee without periods of the year is not named, and reads his own.
-const QString kPeriodiSoloAnno = QStringLiteral(
-    "SELECT fs_rtpe_dip_id, v.* FROM tb_sti_rst_per v WHERE fs_rtpe_anno = ? ORDER BY fs_rtpe_dip_id, "
-    "fs_rtpe_per_id");
+const QString kPeriodiSoloAnno = QStringLiteral("SELECT v.fs_rtpe_dip_id, " BRONDAL_CAMPI_PERIODI
+                                                " FROM tb_sti_rst_per v WHERE fs_rtpe_anno = ? ORDER BY "
+                                                "fs_rtpe_dip_id, fs_rtpe_per_id");
+#undef BRONDAL_CAMPI_PERIODI
 
 // Inside a run, the employee's periods of the year, read once for the run and kept while his
 // summaries follow one another: those the section's filter keeps for the summary, as it keeps them
@@ -156,6 +164,20 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
   }
 
   if (Serv.isOpen()) {
+    // The positions of the columns the section prints, found once; one the rows do not have is
+    // asked by name, for its error.
+    static const std::array<QString, 8> nomi{
+        QStringLiteral("fi_rtpe_gg"),     QStringLiteral("fdc_rtpe_ore"),   QStringLiteral("fdc_rtpe_su_ore"),
+        QStringLiteral("fs_rtpe_cat"),    QStringLiteral("fs_rtpe_ass_id"), QStringLiteral("fs_rtpe_nota"),
+        QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
+    std::array<int, 8> posti{};
+    for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
+    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
+      return posti[k] >= 0 ? Serv.valueAt(posti[k]) : Serv.value(nome);
+    };
+    const auto testo = [&campo](std::size_t k, const QString& nome) {
+      return platform::text::valueToText(campo(k, nome));
+    };
     for (std::size_t n = 0; !Serv.eof(); Serv.moveNext(), ++n) {
       bool escluso = true;
       if (n < filtrati.size() && filtrati[n]) {
@@ -171,9 +193,10 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
 
       ++i;
       if (i > 1) {
-        Riga = cs.Intestazione[8].left(L);
-        // Room for the whole line, as wide as the heading's rule.
+        // The line's room kept from the line before, as wide as the heading's rule.
+        Riga.resize(0);
         Riga.reserve(cs.Intestazione[5].size() + 1);
+        Riga.append(QStringView(cs.Intestazione[8]).left(L));
       }
       for (const int codice : codici) {
         QString valore;
@@ -182,7 +205,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
           switch (codice) {
             case 0: {
               tipo = 1;
-              const QVariant giorni = Serv.value(QStringLiteral("fi_rtpe_gg"));
+              const QVariant giorni = campo(0, QStringLiteral("fi_rtpe_gg"));
               valore = platform::text::valueToText(giorni);
               if (giorni.isNull()) throw platform::Errore(platform::codici::UsoNonValidoNull);
               bool ok = false;
@@ -192,23 +215,23 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 1:
-              valore = Serv.text(QStringLiteral("fdc_rtpe_ore")) + QStringLiteral("/") +
-                       Serv.text(QStringLiteral("fdc_rtpe_su_ore"));
+              valore = testo(1, QStringLiteral("fdc_rtpe_ore")) + QStringLiteral("/") +
+                       testo(2, QStringLiteral("fdc_rtpe_su_ore"));
               break;
-            case 2: Leggi_Si_No(Serv.text(QStringLiteral("fs_rtpe_cat")), valore); break;
+            case 2: Leggi_Si_No(testo(3, QStringLiteral("fs_rtpe_cat")), valore); break;
             case 3: {
-              const QVariant assenza = Serv.value(QStringLiteral("fs_rtpe_ass_id"));
+              const QVariant assenza = campo(4, QStringLiteral("fs_rtpe_ass_id"));
               if (!assenza.isNull())
                 Leggi_Id_Assenza(ambiente, platform::text::valueToText(assenza), 0, valore);
               break;
             }
-            case 4: valore = Serv.text(QStringLiteral("fs_rtpe_nota")); break;
+            case 4: valore = testo(5, QStringLiteral("fs_rtpe_nota")); break;
             case 5: {
-              const QVariant livello = Serv.value(QStringLiteral("fs_rtpe_liv_id"));
+              const QVariant livello = campo(6, QStringLiteral("fs_rtpe_liv_id"));
               if (!livello.isNull()) Leggi_Id_Livello(ambiente, platform::text::valueToText(livello), valore);
               break;
             }
-            case 6: valore = Serv.text(QStringLiteral("fs_rtpe_sc_id")); break;
+            case 6: valore = testo(7, QStringLiteral("fs_rtpe_sc_id")); break;
             default: break;
           }
         } catch (const std::exception& e) {

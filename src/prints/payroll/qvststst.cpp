@@ -301,8 +301,11 @@ void QVSTSTST::tastoFine() {
 }
 
 Contesto_Sezioni Contesto_Stipendi(QVSTSTST& f) {
+  // The schools are looked at only for "Solo Serv. su Scuole Dipendenti": the context is made for
+  // every pay summary.
   QStringList scuole;
-  for (int i = 0; i < f.Scuola_Sel.listCount(); ++i) scuole << f.Scuola_Sel.list(i);
+  if (f.Solo_Scuole_Dipendenti == 1)
+    for (int i = 0; i < f.Scuola_Sel.listCount(); ++i) scuole << f.Scuola_Sel.list(i);
   return Contesto_Sezioni{
       .ambiente = f.ambiente(),
       .Gen = f.Gen,

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -80,7 +81,12 @@ struct Dettagli_Dipendente {
   // (and an amount) under their parts, which only a summary with the same parts keeps; those left
   // out by every summary nowhere; in `altre` those every summary looks at (a Null part, or a row
   // that could not be read). Each list in the rows' order.
-  std::map<std::array<QString, 4>, std::vector<int>> perChiave;
+  struct Hash_Chiave {
+    std::size_t operator()(const std::array<QString, 4>& k) const noexcept {
+      return qHashMulti(0, k[0], k[1], k[2], k[3]);
+    }
+  };
+  std::unordered_map<std::array<QString, 4>, std::vector<int>, Hash_Chiave> perChiave;
   std::vector<int> altre;
 };
 
@@ -202,6 +208,10 @@ void Totali_da_Parziali(QVSTSTST& f, QString& Riga);
 bool Riga_Esclusa(const Riga_Dettaglio& riga, const Chiave_Riepilogo& riepilogo);
 // The same on what the filter compares of a row, taken once for every summary that asks.
 Filtro_Dettaglio Filtro_Della_Riga(const Riga_Dettaglio& riga);
+// The same on the values in place.
+Filtro_Dettaglio Filtro_Dei_Valori(const QVariant& anno, const QVariant& mese, const QVariant& scuola,
+                                   const QVariant& struttura, const QVariant& importo,
+                                   const QVariant& riduzione);
 bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepilogo);
 // The descriptions of a salary item and of a settlement, kept for the run; "" with the
 // procedure's message when the code is not in its catalogue.

@@ -197,6 +197,50 @@ TEST_F(ParzialiStipendi, NellaCorsaLeRigheComeNellaLetturaDelRiepilogo) {
   EXPECT_GE(propria.righe.size(), 12);
 }
 
+// A host whose salary-item table lacks a column that the year's read names (here the expiry date):
+// inside a run the summaries read their own rows, and lines, totals and messages (the missing
+// column told on every line that prints it) are those outside a run.
+TEST_F(ParzialiStipendi, NellaCorsaSenzaUnaColonnaComeNellaLetturaDelRiepilogo) {
+  QVSTSTST& f = preparaRiepilogo(QStringLiteral("0001030204"));
+  const QVariant dipendente = chiave(f).at(0);
+  esegui(QStringLiteral("ALTER TABLE tb_sti_rsp_voci DROP COLUMN fs_rpvo_scad"));
+  f.Gen = ambiente().connessione().query(
+      QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
+                     "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
+      {dipendente});
+  ASSERT_FALSE(f.Gen.eof());
+  int messaggi = 0;
+  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {
+    ++messaggi;
+    return mb::Ok;
+  });
+  const auto stampa = [&](bool nellaCorsa) {
+    QStringList righe;
+    messaggi = 0;
+    f.Totali_Parziali.fill(0.0);
+    f.Totali_Voci.clear();
+    f.Dettagli_Corsa = {};
+    EXPECT_TRUE(f.Tipo_Reg(0).click());
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (nellaCorsa) corsa.emplace(ambiente());
+    for (f.Gen.moveFirst(); !f.Gen.eof(); f.Gen.moveNext()) {
+      prints::payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
+      cs.Stampa_Ordina = [&righe](int numero, QString& riga) { righe << QString::number(numero) + riga; };
+      if (!nellaCorsa) cs.Dettagli_Corsa = nullptr;
+      f.PrRiga = 1;
+      QString riga = QStringLiteral("G|");
+      prints::payroll::RigaDiStampa_da_Parziali(cs, riga);
+      righe << QStringLiteral("fine ") + riga + QString::number(f.PrRiga);
+    }
+    righe << QString::number(f.Totali_Parziali[1], 'f', 2) << QString::number(messaggi);
+    return righe;
+  };
+  const QStringList propria = stampa(false);
+  EXPECT_EQ(stampa(true), propria);
+  EXPECT_GE(propria.size(), 4);
+  EXPECT_NE(propria.last(), QStringLiteral("0"));
+}
+
 // ---- The detail pickers --------------------------------------------------------------------------
 
 class DettagliDialoghi : public ProvaStipendi {};
