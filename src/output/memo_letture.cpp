@@ -87,7 +87,8 @@ platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno
   const auto voce = indice_.constFind(chiave);
   QList<int> righe;
   if (voce != indice_.constEnd() && segno >= -1 && segno < segni_) righe = (*voce)[std::size_t(1 + segno)];
-  return tutte_.copy(righe, chiavi_ + segni_);
+  // A view: the owner's rows are read where the one query left them, not copied for each owner.
+  return tutte_.view(righe, chiavi_ + segni_);
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {

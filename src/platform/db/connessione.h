@@ -120,6 +120,10 @@ class Recordset {
   // read, with the fields from `firstField` on; on its first row. Lets one query answer many small
   // questions. A row or field outside the recordset gives 5.
   Recordset copy(const QList<int>& rows, int firstField = 0) const;
+  // The same rows and fields as copy() gives, without copying them: the view shares the values this
+  // recordset read, and keeps them (all of them) while it is open. The values are those read; a
+  // later change to this recordset does not show in it. For many small parts of one large read.
+  Recordset view(const QList<int>& rows, int firstField = 0) const;
 
   // Editing: addNew() starts a new row, setValue() changes fields of the new or current row,
   // update() writes it, cancelUpdate() drops the pending change, deleteCurrent() removes the row.

@@ -103,7 +103,9 @@ Errore rowNotFound(const QString& sql) {
 }  // namespace
 
 Recordset::Impl::~Impl() {
-  if (cells.capacity() < Engine::RoomFrom) return;
+  // A view's cells are those of the recordset it shows, whose room that one gives back; cells still
+  // shared with a view stay with it.
+  if (view || !cells.isDetached() || cells.capacity() < Engine::RoomFrom) return;
   if (const auto e = engine.lock()) e->keepRoom(cells);
 }
 
@@ -453,23 +455,27 @@ QString Recordset::text(const QString& field) const {
   return platform::text::valueToText(r.valueRef(r.field(field)));
 }
 
+void Recordset::Impl::checkRows(const QList<int>& rowList, int firstField) const {
+  if (firstField < 0 || firstField > columns()) throw Errore(codici::ArgomentoNonValido);
+  for (const int row : rowList)
+    if (row < 0 || row >= rows) throw Errore(codici::ArgomentoNonValido);
+}
+
+std::shared_ptr<const FieldLayout> Recordset::Impl::layoutFrom(int firstField) const {
+  if (firstField == 0) return layout;
+  if (tailFrom != firstField) {
+    tailLayout = std::make_shared<FieldLayout>(layout->names.mid(firstField), layout->kinds.mid(firstField));
+    tailFrom = firstField;
+  }
+  return tailLayout;
+}
+
 Recordset Recordset::copy(const QList<int>& rows, int firstField) const {
   const Impl& r = openImpl(d);
-  if (firstField < 0 || firstField > r.columns()) throw Errore(codici::ArgomentoNonValido);
-  for (const int row : rows)
-    if (row < 0 || row >= r.rows) throw Errore(codici::ArgomentoNonValido);
+  r.checkRows(rows, firstField);
   auto impl = std::make_unique<Impl>();
   impl->engine = r.engine;
-  if (firstField == 0) {
-    impl->layout = r.layout;
-  } else {
-    if (r.tailFrom != firstField) {
-      r.tailLayout =
-          std::make_shared<FieldLayout>(r.layout->names.mid(firstField), r.layout->kinds.mid(firstField));
-      r.tailFrom = firstField;
-    }
-    impl->layout = r.tailLayout;
-  }
+  impl->layout = r.layoutFrom(firstField);
   const int columns = r.columns();
   impl->cells.reserve(rows.size() * (columns - firstField));
   for (const int row : rows)
@@ -478,6 +484,31 @@ Recordset Recordset::copy(const QList<int>& rows, int firstField) const {
   Recordset copia;
   copia.d = std::move(impl);
   return copia;
+}
+
+Recordset Recordset::view(const QList<int>& rows, int firstField) const {
+  const Impl& r = openImpl(d);
+  r.checkRows(rows, firstField);
+  auto impl = std::make_unique<Impl>();
+  impl->engine = r.engine;
+  impl->layout = r.layoutFrom(firstField);
+  impl->view = true;
+  impl->cells = r.cells;  // shared, not copied
+  if (r.view) {
+    // A view of a view reads the first one's rows and fields.
+    impl->viewRows.reserve(rows.size());
+    for (const int row : rows) impl->viewRows.append(r.viewRows[row]);
+    impl->viewStride = r.viewStride;
+    impl->viewFrom = r.viewFrom + firstField;
+  } else {
+    impl->viewRows = rows;
+    impl->viewStride = r.columns();
+    impl->viewFrom = firstField;
+  }
+  impl->rows = rows.size();
+  Recordset vista;
+  vista.d = std::move(impl);
+  return vista;
 }
 
 void Recordset::addNew() {

@@ -54,6 +54,12 @@ struct Recordset::Impl {
   std::optional<EditTarget> target;  // empty: read-only
   QList<QVariant> cells;             // rows one after the other, layout->names.size() values each
   qsizetype rows = 0;
+  // A view (see Recordset::view) shares the cells of the recordset it shows and reads them through
+  // these: its rows as rows of `cells`, the values per row there, and the first field it shows.
+  QList<int> viewRows;
+  int viewStride = 0;
+  int viewFrom = 0;
+  bool view = false;
   qsizetype pos = 0;  // -1 before the first row (BOF), rows after the last (EOF)
   bool currentDeleted = false;
   Mode mode = Mode::None;
@@ -66,7 +72,15 @@ struct Recordset::Impl {
   mutable int nextField = 0;  // the field after the one last named
 
   int columns() const { return int(layout->names.size()); }
-  const QVariant& cell(qsizetype row, int field) const { return cells[row * columns() + field]; }
+  const QVariant& cell(qsizetype row, int field) const {
+    if (view) return cells[qsizetype(viewRows[row]) * viewStride + viewFrom + field];
+    return cells[row * columns() + field];
+  }
+
+  // For copy() and view(): a row or field outside the recordset gives 5.
+  void checkRows(const QList<int>& rowList, int firstField) const;
+  // The fields from `firstField` on, kept for the next copy or view of the same fields.
+  std::shared_ptr<const FieldLayout> layoutFrom(int firstField) const;
 
   int field(const QString& name) const;  // 3265 when missing
   void checkField(int index) const;      // 3265 when out of range

@@ -327,7 +327,7 @@ void QVMASTIN::EsaminaRecord() {
     const Query_Beni q =
         Componi_Query_Beni(Scuola_Sel(0).text().left(4), Inv_Sel(0).text().left(2), Cod_Ubicaz,
                            Numero_Casella(Da_N.text()), Numero_Casella(Ad_N.text()), Lettera_Stato(stato));
-    Gen = ambiente_.connessione().query(q.sql, q.valori);
+    Gen = Leggi_Beni(ambiente_.connessione(), q);
     Posizioni_Gen = Posizioni_Bene(Gen);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);

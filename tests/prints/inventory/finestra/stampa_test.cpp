@@ -3,8 +3,12 @@
 
 #include "prova_inventario.h"
 
+#include "prints/inventory/query_beni.h"
+
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace prova_inventario {
 
@@ -247,6 +251,84 @@ TEST_F(StampaInventario, IControlliDellaStampaFermanoLaCorsa) {
     EXPECT_EQ(detti.at(0), QString::fromUtf8(c.messaggio)) << c.nome;
     EXPECT_EQ(host().findOpenForm(QStringLiteral("FrmVideo")), nullptr) << c.nome;
     host().closeForm(f);
+  }
+}
+
+// The records of the print put in number order without SQLite's sort are those of the ordered
+// query, record for record; where that order is not certain (a code that is not plain text, a
+// number stored as text, two records of the same number, school and inventory as the table compares
+// them, a collation other than the plain one or NOCASE) the ordered query gives them.
+TEST_F(StampaInventario, IBeniMessiInOrdineSonoQuelliDellaQueryOrdinata) {
+  platform::db::Connessione& c = ambiente().connessione();
+  const auto tutti = [](platform::db::Recordset rs) {
+    QStringList testi;
+    for (; !rs.eof(); rs.moveNext())
+      for (int campo = 0; campo < rs.fieldCount(); ++campo)
+        testi << rs.fieldName(campo) + QLatin1Char('=') +
+                     (rs.valueAt(campo).isNull() ? QStringLiteral("<Null>") : rs.valueAt(campo).toString());
+    return testi;
+  };
+  const struct {
+    const char* caso;
+    std::vector<const char*> prima;  // run before the reads
+    bool ordinatiQui;
+  } casi[] = {
+      {"il demo", {}, true},
+      {"una scuola non ASCII",
+       {"INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar) VALUES ('è001', '01', "
+        "3, "
+        "'E')"},
+       false},
+      {"di nuovo senza", {"DELETE FROM tb_mag_inv WHERE fs_inv_sc = 'è001'"}, true},
+      {"un numero scritto come testo",
+       {"INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar) VALUES ('0001', '01', "
+        "'12a', 'E')"},
+       false},
+      {"una tabella senza chiave con due beni uguali",
+       {"DELETE FROM tb_mag_inv WHERE fn_inv_num = '12a'",
+        "CREATE TABLE copia_inv AS SELECT * FROM tb_mag_inv", "DROP TABLE tb_mag_inv",
+        "ALTER TABLE copia_inv RENAME TO tb_mag_inv",
+        "INSERT INTO tb_mag_inv SELECT * FROM tb_mag_inv WHERE fs_inv_carscar = 'E' LIMIT 1"},
+       false},
+      {"di nuovo senza il doppio",
+       {"DELETE FROM tb_mag_inv WHERE rowid = (SELECT MAX(rowid) FROM tb_mag_inv)"},
+       true},
+      // The demo's text columns compare without regard to capitals: a small letter goes after a
+      // capital by its character, before it without capitals.
+      {"codici senza maiuscole",
+       {"DROP TABLE tb_mag_inv",
+        "CREATE TABLE tb_mag_inv (fs_inv_sc varchar(4) COLLATE NOCASE, fs_inv_quale varchar(2) COLLATE "
+        "nocase, fn_inv_num integer, fs_inv_carscar varchar(1), fs_inv_desc varchar(255))",
+        "INSERT INTO tb_mag_inv VALUES ('a001', '01', 1, 'E', 'uno'), ('B001', '01', 1, 'E', 'due'), "
+        "('B001', 'x1', 2, 'E', 'tre'), ('B001', 'Y1', 2, 'E', 'quattro')"},
+       true},
+      {"due codici uguali senza maiuscole",
+       {"INSERT INTO tb_mag_inv VALUES ('A001', '01', 1, 'E', 'cinque')"},
+       false},
+      {"un'altra collazione",
+       {"DROP TABLE tb_mag_inv",
+        "CREATE TABLE tb_mag_inv (fs_inv_sc varchar(4) COLLATE RTRIM, fs_inv_quale varchar(2), fn_inv_num "
+        "integer, fs_inv_carscar varchar(1), fs_inv_desc varchar(255))",
+        "INSERT INTO tb_mag_inv VALUES ('a001', '01', 1, 'E', 'uno'), ('B001', '01', 1, 'E', 'due')"},
+       false},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.caso);
+    for (const char* sql : caso.prima) esegui(QString::fromUtf8(sql));
+    // The whole institute, whose records are those of the case, and one school of the demo.
+    for (const char* scuola : {"", "0001"}) {
+      const prints::inventory::Query_Beni q = prints::inventory::Componi_Query_Beni(
+          QString::fromLatin1(scuola), QString(), std::nullopt, 0, 0, QStringLiteral("E"));
+      bool qui = false;
+      const QStringList letti = tutti(prints::inventory::Leggi_Beni(c, q, &qui));
+      EXPECT_EQ(letti, tutti(c.query(q.sql, q.valori))) << scuola;
+      if (*scuola == '\0') {
+        EXPECT_EQ(qui, caso.ordinatiQui);
+        if (std::string_view(caso.caso) == "il demo") {
+          EXPECT_GT(letti.size(), 100);
+        }
+      }
+    }
   }
 }
 
