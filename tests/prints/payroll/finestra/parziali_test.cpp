@@ -62,6 +62,41 @@ class ParzialiStipendi : public ProvaStipendi {
     return {f.Gen.value(QStringLiteral("fs_rst_dip_id")), f.Gen.value(QStringLiteral("fs_rst_istl_id")),
             f.Gen.value(QStringLiteral("fs_rst_strl_id"))};
   }
+  // What the salary-item section prints for every summary of `f.Gen`, inside a run of the print or
+  // each summary reading its own rows: the lines, the totals and the messages told.
+  struct Stampa {
+    QStringList righe;
+    std::array<double, 26> totali{};
+    std::vector<std::pair<int, double>> voci;
+    int messaggi = 0;
+  };
+  Stampa stampaRiepiloghi(QVSTSTST& f, bool nellaCorsa) {
+    Stampa s;
+    host().answerAnyMessage([&s](const support::ScriptedHost::Message&) {
+      ++s.messaggi;
+      return mb::Ok;
+    });
+    f.Totali_Parziali.fill(0.0);
+    f.Totali_Voci.clear();
+    f.Dettagli_Corsa = {};
+    EXPECT_TRUE(f.Tipo_Reg(0).click());
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (nellaCorsa) corsa.emplace(ambiente());
+    for (f.Gen.moveFirst(); !f.Gen.eof(); f.Gen.moveNext()) {
+      prints::payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
+      cs.Stampa_Ordina = [&s](int numero, QString& riga) { s.righe << QString::number(numero) + riga; };
+      if (!nellaCorsa) cs.Dettagli_Corsa = nullptr;
+      f.PrRiga = 1;
+      QString riga = QStringLiteral("G|");
+      prints::payroll::RigaDiStampa_da_Parziali(cs, riga);
+      s.righe << QStringLiteral("fine ") + riga + QString::number(f.PrRiga);
+    }
+    corsa.reset();
+    host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+    s.totali = f.Totali_Parziali;
+    for (const auto& t : f.Totali_Voci) s.voci.emplace_back(t.codice, t.importo + t.riduzione);
+    return s;
+  }
 };
 
 // Salary items: the rows of the summary's month, school and structure, by item code, and a row of
@@ -151,42 +186,8 @@ TEST_F(ParzialiStipendi, NellaCorsaLeRigheComeNellaLetturaDelRiepilogo) {
                      "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
       {k.at(0)});
   ASSERT_FALSE(f.Gen.eof());
-  int messaggi = 0;
-  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {
-    ++messaggi;
-    return mb::Ok;
-  });
-  struct Stampa {
-    QStringList righe;
-    std::array<double, 26> totali{};
-    std::vector<std::pair<int, double>> voci;
-    int messaggi = 0;
-  };
-  const auto stampa = [&](bool nellaCorsa) {
-    Stampa s;
-    messaggi = 0;
-    f.Totali_Parziali.fill(0.0);
-    f.Totali_Voci.clear();
-    f.Dettagli_Corsa = {};
-    EXPECT_TRUE(f.Tipo_Reg(0).click());
-    std::optional<output::Memo_Letture::Corsa> corsa;
-    if (nellaCorsa) corsa.emplace(ambiente());
-    for (f.Gen.moveFirst(); !f.Gen.eof(); f.Gen.moveNext()) {
-      prints::payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
-      cs.Stampa_Ordina = [&s](int numero, QString& riga) { s.righe << QString::number(numero) + riga; };
-      if (!nellaCorsa) cs.Dettagli_Corsa = nullptr;
-      f.PrRiga = 1;
-      QString riga = QStringLiteral("G|");
-      prints::payroll::RigaDiStampa_da_Parziali(cs, riga);
-      s.righe << QStringLiteral("fine ") + riga + QString::number(f.PrRiga);
-    }
-    s.totali = f.Totali_Parziali;
-    for (const auto& t : f.Totali_Voci) s.voci.emplace_back(t.codice, t.importo + t.riduzione);
-    s.messaggi = messaggi;
-    return s;
-  };
-  const Stampa propria = stampa(false);
-  const Stampa corsa = stampa(true);
+  const Stampa propria = stampaRiepiloghi(f, false);
+  const Stampa corsa = stampaRiepiloghi(f, true);
   EXPECT_EQ(corsa.righe, propria.righe);
   EXPECT_EQ(corsa.totali, propria.totali);
   EXPECT_EQ(corsa.voci, propria.voci);
@@ -209,36 +210,14 @@ TEST_F(ParzialiStipendi, NellaCorsaSenzaUnaColonnaComeNellaLetturaDelRiepilogo) 
                      "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
       {dipendente});
   ASSERT_FALSE(f.Gen.eof());
-  int messaggi = 0;
-  host().answerAnyMessage([&messaggi](const support::ScriptedHost::Message&) {
-    ++messaggi;
-    return mb::Ok;
-  });
-  const auto stampa = [&](bool nellaCorsa) {
-    QStringList righe;
-    messaggi = 0;
-    f.Totali_Parziali.fill(0.0);
-    f.Totali_Voci.clear();
-    f.Dettagli_Corsa = {};
-    EXPECT_TRUE(f.Tipo_Reg(0).click());
-    std::optional<output::Memo_Letture::Corsa> corsa;
-    if (nellaCorsa) corsa.emplace(ambiente());
-    for (f.Gen.moveFirst(); !f.Gen.eof(); f.Gen.moveNext()) {
-      prints::payroll::Contesto_Sezioni cs = prints::payroll::Contesto_Stipendi(f);
-      cs.Stampa_Ordina = [&righe](int numero, QString& riga) { righe << QString::number(numero) + riga; };
-      if (!nellaCorsa) cs.Dettagli_Corsa = nullptr;
-      f.PrRiga = 1;
-      QString riga = QStringLiteral("G|");
-      prints::payroll::RigaDiStampa_da_Parziali(cs, riga);
-      righe << QStringLiteral("fine ") + riga + QString::number(f.PrRiga);
-    }
-    righe << QString::number(f.Totali_Parziali[1], 'f', 2) << QString::number(messaggi);
-    return righe;
-  };
-  const QStringList propria = stampa(false);
-  EXPECT_EQ(stampa(true), propria);
-  EXPECT_GE(propria.size(), 4);
-  EXPECT_NE(propria.last(), QStringLiteral("0"));
+  const Stampa propria = stampaRiepiloghi(f, false);
+  const Stampa corsa = stampaRiepiloghi(f, true);
+  EXPECT_EQ(corsa.righe, propria.righe);
+  EXPECT_EQ(corsa.totali, propria.totali);
+  EXPECT_EQ(corsa.voci, propria.voci);
+  EXPECT_EQ(corsa.messaggi, propria.messaggi);
+  EXPECT_GE(propria.righe.size(), 2);
+  EXPECT_GT(propria.messaggi, 0);
 }
 
 // ---- The detail pickers --------------------------------------------------------------------------
