@@ -33,7 +33,8 @@ double Valore_Numero(const QString& testo);
 
 // Appends to `riga` the cell FormattaStringa gives `testo` in `larghezza` characters, for the text
 // kinds straight into the line, without a text of the cell's own; any other kind through
-// FormattaStringa, with its message on a value it cannot format.
+// FormattaStringa, with its message on a value it cannot format. `testo` must not be `riga` itself:
+// the line grows while the text is still read.
 void Aggiungi_Cella(platform::Ambiente& ambiente, QString& riga, const QString& testo, int tipo, int larghezza);
 
 // The field formatter of the reports: the cell, also left in `Testo`. On a value it cannot format

@@ -241,27 +241,23 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
         parteMandato.nome = parteChiave(valoriMandato, 2);
         parteMandato.fatta = true;
       }
-      if (!Mandati_Record.cercate) {
-        Mandati_Record.righe_mandati = Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati());
-        Mandati_Record.cercate = true;
-      }
-      const letture_anno::Righe_Anno* tutte =
-          parteMandato.nome && parteConto ? Mandati_Record.righe_mandati : nullptr;
-      if (tutte != nullptr) {
-        // Emptied keeping its room: no one else holds it.
-        Nome_Riga_Mandato.resize(0);
-        Nome_Riga_Mandato += *parteMandato.nome;
-        Nome_Riga_Mandato += QChar(0x1f);
-        Nome_Riga_Mandato += *parteConto;
-        if (const QList<int>* righe = tutte->trova(Nome_Riga_Mandato)) {
-          Dtm = tutte->righe(*righe);
-          if (!Dtm.eof()) salta = 0;
-          return;
+      // A key with a Null half names no row of the year: the order's own query answers it.
+      if (parteMandato.nome && parteConto) {
+        if (!Mandati_Record.cercate) {
+          Mandati_Record.righe_mandati = Gruppo_Della_Corsa(memo, letture_anno::Righe_Mandati());
+          Mandati_Record.cercate = true;
         }
-        // The year's rows name every row an order can have, unless a key's rows came apart.
-        if (!tutte->divise()) {
-          Dtm = platform::db::Recordset();
-          return;
+        if (const letture_anno::Righe_Anno* tutte = Mandati_Record.righe_mandati) {
+          // Emptied keeping its room: no one else holds it.
+          Nome_Riga_Mandato.resize(0);
+          Nome_Riga_Mandato += *parteMandato.nome;
+          Nome_Riga_Mandato += QChar(0x1f);
+          Nome_Riga_Mandato += *parteConto;
+          if (std::optional<platform::db::Recordset> righe = Righe_Nominate(*tutte, nullptr, Nome_Riga_Mandato)) {
+            Dtm = std::move(*righe);
+            if (!Dtm.eof()) salta = 0;
+            return;
+          }
         }
       }
     }

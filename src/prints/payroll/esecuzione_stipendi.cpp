@@ -10,6 +10,8 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <QScopeGuard>
+
 namespace prints::payroll {
 
 namespace {
@@ -57,6 +59,8 @@ void QVSTSTST::Tasto_CmdOk() {
   };
   // The code tables and catalogues read in the run are kept until its end.
   output::Memo_Letture::Corsa memoDellaCorsa(ambiente_);
+  // An employee's rows kept by the sections share the run's reads of the year: they go with them.
+  const auto liberaDettagli = qScopeGuard([this] { Dettagli_Corsa = {}; });
   try {
     setStatusText(QString());
     d.Tipo_Carattere_Richiesto.clear();
