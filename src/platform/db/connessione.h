@@ -112,6 +112,9 @@ class Recordset {
   // As value(index), without a copy: the value stays as it is until the recordset moves, changes or
   // closes. For reads of many rows.
   const QVariant& valueAt(int index) const;
+  // The value at `index`, a position fieldIndex(name) gave once for many rows; where it found none
+  // (-1), value(name), which tells the unknown field's error as a read by name always has.
+  QVariant valueAt(int index, const QString& name) const;
   bool isNull(const QString& field) const;
   // The value through the one value-to-text conversion (Null gives "").
   QString text(const QString& field) const;

@@ -444,6 +444,10 @@ const QVariant& Recordset::valueAt(int index) const {
   return r.valueRef(index);
 }
 
+QVariant Recordset::valueAt(int index, const QString& name) const {
+  return index >= 0 ? valueAt(index) : value(name);
+}
+
 bool Recordset::isNull(const QString& field) const {
   const Impl& r = openImpl(d);
   const QVariant& v = r.valueRef(r.field(field));

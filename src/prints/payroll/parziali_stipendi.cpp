@@ -109,18 +109,15 @@ Colonne_Dettaglio colonneDettaglio(const platform::db::Recordset& rs, bool liqui
   return c;
 }
 
-// The column at `posto`; one the recordset does not have is asked by name, for its error.
-QVariant campo(const platform::db::Recordset& rs, int posto, const QString& nome) {
-  return posto >= 0 ? rs.value(posto) : rs.value(nome);
-}
+// The column at `posto` as text; one the recordset does not have is asked by name, for its error.
 QString testoCampo(const platform::db::Recordset& rs, int posto, const QString& nome) {
-  return platform::text::valueToText(campo(rs, posto, nome));
+  return platform::text::valueToText(rs.valueAt(posto, nome));
 }
 
 // The filter columns of a salary-item or settlement row.
 Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettaglio& c, bool liquidazioni) {
   const auto v = [&rs](int posto, const QString& voci, const QString& liquidazione, bool liq) {
-    return campo(rs, posto, liq ? liquidazione : voci);
+    return rs.valueAt(posto, liq ? liquidazione : voci);
   };
   return Riga_Dettaglio{
       v(c.anno, QStringLiteral("fs_rpvo_anno"), QStringLiteral("fs_rsp_anno"), liquidazioni),
@@ -433,13 +430,13 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 1: {
-              const QVariant importo = campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"));
+              const QVariant importo = rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp"));
               pronta = cellaImporto(importo, codice, cella);
               if (!pronta) valore = testoImporto(importo);
               break;
             }
             case 2: {
-              const QVariant giorni = campo(rs, c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
+              const QVariant giorni = rs.valueAt(c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
               if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
                 valore = QString::number(double(Tot_Gg), 'f', 6);
               else if (!(pronta = cellaImporto(giorni, codice, cella)))
@@ -447,7 +444,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 3: {
-              const QVariant riduzione = campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"));
+              const QVariant riduzione = rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"));
               pronta = cellaImporto(riduzione, codice, cella);
               if (!pronta) valore = testoImporto(riduzione);
               break;
@@ -457,12 +454,12 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               valore = Leggi_Id_Liquidazione(ambiente,
                                              testoCampo(rs, c.liquidazione, QStringLiteral("fs_rsp_liq_id")));
               break;
-            case 8: valore = testoImporto(campo(rs, c.lordo, QStringLiteral("fdc_rsp_lordo"))); break;
-            case 9: valore = testoImporto(campo(rs, c.arrotondamento, QStringLiteral("fdc_rsp_arr"))); break;
-            case 10: valore = testoImporto(campo(rs, c.netto, QStringLiteral("fdc_rsp_netto"))); break;
-            case 11: valore = testoImporto(campo(rs, c.imponibile, QStringLiteral("fdc_rsp_il_irp"))); break;
-            case 12: valore = testoImporto(campo(rs, c.imposta, QStringLiteral("fdc_rsp_i_irp"))); break;
-            case 13: valore = testoImporto(campo(rs, c.riduzione, QStringLiteral("fdc_rsp_n_irp"))); break;
+            case 8: valore = testoImporto(rs.valueAt(c.lordo, QStringLiteral("fdc_rsp_lordo"))); break;
+            case 9: valore = testoImporto(rs.valueAt(c.arrotondamento, QStringLiteral("fdc_rsp_arr"))); break;
+            case 10: valore = testoImporto(rs.valueAt(c.netto, QStringLiteral("fdc_rsp_netto"))); break;
+            case 11: valore = testoImporto(rs.valueAt(c.imponibile, QStringLiteral("fdc_rsp_il_irp"))); break;
+            case 12: valore = testoImporto(rs.valueAt(c.imposta, QStringLiteral("fdc_rsp_i_irp"))); break;
+            case 13: valore = testoImporto(rs.valueAt(c.riduzione, QStringLiteral("fdc_rsp_n_irp"))); break;
             case 14: valore = testoCampo(rs, c.anno_inps, QStringLiteral("fs_rsp_anno_inps")); break;
             default: break;
           }
@@ -515,8 +512,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
           cs.Totali_Voci.push_back(Totale_Voce{voce});
           it = std::prev(cs.Totali_Voci.end());
         }
-        it->importo += campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
-        it->riduzione += campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
+        it->importo += rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
+        it->riduzione += rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
         if (conguaglio) {
           it->arretrati += Tot_Arr;
           it->riduzione_arretrati += Tot_Rid;

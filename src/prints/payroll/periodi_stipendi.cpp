@@ -172,9 +172,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
         QStringLiteral("fs_rtpe_liv_id"), QStringLiteral("fs_rtpe_sc_id")};
     std::array<int, 8> posti{};
     for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
-    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) {
-      return posti[k] >= 0 ? Serv.valueAt(posti[k]) : Serv.value(nome);
-    };
+    const auto campo = [&Serv, &posti](std::size_t k, const QString& nome) { return Serv.valueAt(posti[k], nome); };
     const auto testo = [&campo](std::size_t k, const QString& nome) {
       return platform::text::valueToText(campo(k, nome));
     };

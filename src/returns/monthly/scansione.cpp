@@ -40,10 +40,7 @@ class Campi_Riga {
   }
 
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
-    const auto v = [&](Campo c) {
-      const int i = indici_[c];
-      return i >= 0 ? Gen.valueAt(i) : Gen.value(QString::fromLatin1(kNomi[c]));
-    };
+    const auto v = [&](Campo c) { return Gen.valueAt(indici_[c], QString::fromLatin1(kNomi[c])); };
     const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };
     Riga_Scansione r;
     r.riga = {.Dipendente = t(Dip),

@@ -224,6 +224,24 @@ TEST_P(RecordsetTest, AValueWithoutACopyIsTheValueWithOne) {
   rs.cancelUpdate();
 }
 
+// A field's position found once reads on every row what a read by its name reads; where no position
+// was found, the read by name tells the unknown field's error, as it always has.
+TEST_P(RecordsetTest, AFieldReadByItsPositionOrElseByItsName) {
+  addPerson(1, QStringLiteral("Anna"), QStringLiteral("àè"));
+  addPerson(2, QVariant(), QStringLiteral(""));
+  Recordset rs = db_.table(QStringLiteral("persone"));
+  const int nome = rs.fieldIndex(QStringLiteral("NOME"));
+  const int manca = rs.fieldIndex(QStringLiteral("cognome"));
+  ASSERT_GE(nome, 0);
+  ASSERT_EQ(manca, -1);
+  for (; !rs.eof(); rs.moveNext()) {
+    EXPECT_EQ(rs.valueAt(nome, QStringLiteral("nome")), rs.value(QStringLiteral("nome")));
+    EXPECT_EQ(rs.valueAt(nome, QStringLiteral("nome")).isNull(), rs.value(QStringLiteral("nome")).isNull());
+    EXPECT_EQ(errorOf([&] { rs.valueAt(manca, QStringLiteral("cognome")); }), codici::ElementoNonTrovato);
+  }
+  EXPECT_EQ(errorOf([&] { rs.valueAt(nome, QStringLiteral("nome")); }), codici::NessunRecordCorrente);
+}
+
 BRONDAL_DB_BACKENDS(RecordsetTest);
 
 }  // namespace
