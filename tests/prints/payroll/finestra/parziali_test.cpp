@@ -97,6 +97,22 @@ class ParzialiStipendi : public ProvaStipendi {
     for (const auto& t : f.Totali_Voci) s.voci.emplace_back(t.codice, t.importo + t.riduzione);
     return s;
   }
+  // The summaries of 2024 of `dipendente`, printed outside a run and inside one: the same lines,
+  // totals, items and messages. The print outside the run is given back.
+  Stampa stampaInEFuoriDallaCorsa(QVSTSTST& f, const QVariant& dipendente) {
+    f.Gen = ambiente().connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
+                       "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
+        {dipendente});
+    EXPECT_FALSE(f.Gen.eof());
+    const Stampa propria = stampaRiepiloghi(f, false);
+    const Stampa corsa = stampaRiepiloghi(f, true);
+    EXPECT_EQ(corsa.righe, propria.righe);
+    EXPECT_EQ(corsa.totali, propria.totali);
+    EXPECT_EQ(corsa.voci, propria.voci);
+    EXPECT_EQ(corsa.messaggi, propria.messaggi);
+    return propria;
+  }
 };
 
 // Salary items: the rows of the summary's month, school and structure, by item code, and a row of
@@ -181,17 +197,7 @@ TEST_F(ParzialiStipendi, NellaCorsaLeRigheComeNellaLetturaDelRiepilogo) {
   voce(nullo, nullo, k.at(1), k.at(2), "0003", 41.0, nullo, nullo);
   voce(anno, QStringLiteral("03"), nullo, k.at(2), "0001", 1e16, 30, 0.0);
   voce(anno, QStringLiteral("02"), k.at(1), nullo, "0001", -0.0, 30, 7.25);
-  f.Gen = ambiente().connessione().query(
-      QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
-                     "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
-      {k.at(0)});
-  ASSERT_FALSE(f.Gen.eof());
-  const Stampa propria = stampaRiepiloghi(f, false);
-  const Stampa corsa = stampaRiepiloghi(f, true);
-  EXPECT_EQ(corsa.righe, propria.righe);
-  EXPECT_EQ(corsa.totali, propria.totali);
-  EXPECT_EQ(corsa.voci, propria.voci);
-  EXPECT_EQ(corsa.messaggi, propria.messaggi);
+  const Stampa propria = stampaInEFuoriDallaCorsa(f, k.at(0));
   // The item not in the catalogue is told on each of its lines; the large amount prints as always.
   EXPECT_GE(propria.messaggi, 4);
   EXPECT_FALSE(propria.righe.filter(QStringLiteral("1.500,00")).isEmpty());
@@ -205,17 +211,7 @@ TEST_F(ParzialiStipendi, NellaCorsaSenzaUnaColonnaComeNellaLetturaDelRiepilogo) 
   QVSTSTST& f = preparaRiepilogo(QStringLiteral("0001030204"));
   const QVariant dipendente = chiave(f).at(0);
   esegui(QStringLiteral("ALTER TABLE tb_sti_rsp_voci DROP COLUMN fs_rpvo_scad"));
-  f.Gen = ambiente().connessione().query(
-      QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' AND fs_rst_dip_id = ? ORDER BY "
-                     "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"),
-      {dipendente});
-  ASSERT_FALSE(f.Gen.eof());
-  const Stampa propria = stampaRiepiloghi(f, false);
-  const Stampa corsa = stampaRiepiloghi(f, true);
-  EXPECT_EQ(corsa.righe, propria.righe);
-  EXPECT_EQ(corsa.totali, propria.totali);
-  EXPECT_EQ(corsa.voci, propria.voci);
-  EXPECT_EQ(corsa.messaggi, propria.messaggi);
+  const Stampa propria = stampaInEFuoriDallaCorsa(f, dipendente);
   EXPECT_GE(propria.righe.size(), 2);
   EXPECT_GT(propria.messaggi, 0);
 }
