@@ -402,6 +402,7 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
       return static_cast<const QDateTime*>(a.constData())->timeSpec() ==
              static_cast<const QDateTime*>(b.constData())->timeSpec();
     };
+    const qsizetype stima = rs.recordCount() / giorni.size() + 1;
     for (; !rs.eof(); rs.moveNext()) {
       const QVariant& letto = rs.valueAt(0);
       if (primaRiga || !stessoGiorno(letto, giornoPrima)) {
@@ -411,6 +412,8 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
         data = giorno == perGiorno.end() ? nullptr : &date[giorno->first];
       }
       if (giorno == perGiorno.end()) continue;
+      // Each day about its share of the rows read, instead of growing punch by punch.
+      if (giorno->second.capacity() == 0) giorno->second.reserve(size_t(stima));
       giorno->second.push_back(lettore.timbratura(rs, *data));
     }
   } catch (const std::exception&) {
@@ -464,12 +467,13 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
     std::stable_sort(timbrature.begin(), timbrature.end(), primaNelGiorno);
 
   int conta = 0;
-  // The check and the name of each employee of the day, once.
-  std::map<QString, int> esiti;
-  std::map<QString, QString> nomi;
   bool fermo = false;
-  const auto controllaDipendente = [&](const QString& dip) {
-    if (auto it = esiti.find(dip); it != esiti.end()) return it->second;
+  // The check and the name of each employee of the day, once: his punches now come together.
+  const QString* controllato = nullptr;
+  int esitoControllato = 0;
+  QString nomeControllato;
+  const auto controlla = [&](const QString& dip) {
+    if (controllato && *controllato == dip) return esitoControllato;
     // A listing of several days reads each employee's name once; the check is still made day by day.
     // An id without a name (or whose read failed) is asked again on its next day.
     std::optional<QString> n;
@@ -480,7 +484,7 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
       n = Leggi_Id_Dipendente(ambiente, dip);
       if (nomiDellaCorsa && n) nomiDellaCorsa->insert(dip, *n);
     }
-    int esito = 0;
+    int e = 0;
     if (!n) {
       // No row to test: listed under a blank name, told once for the day.
       ambiente.host().messageBox(QStringLiteral("Il dipendente <") + dip +
@@ -488,23 +492,13 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
                                      data.toString(QStringLiteral("dd/MM/yyyy")) +
                                      QStringLiteral(" sono stampate senza nome."),
                                  platform::mb::Information);
-      nomi[dip] = QString();
     } else {
-      nomi[dip] = *n;
-      esito = verifica ? verifica(dip) : 0;
+      e = verifica ? verifica(dip) : 0;
     }
-    esiti[dip] = esito;
-    return esito;
-  };
-  // The punches come employee after employee: the check of the last one serves his next punch.
-  const QString* ultimoControllato = nullptr;
-  int esitoUltimo = 0;
-  const auto controlla = [&](const QString& dip) {
-    if (!ultimoControllato || *ultimoControllato != dip) {
-      esitoUltimo = controllaDipendente(dip);
-      ultimoControllato = &dip;
-    }
-    return esitoUltimo;
+    controllato = &dip;
+    esitoControllato = e;
+    nomeControllato = n ? *n : QString();
+    return e;
   };
 
   const auto cella = [&](int codice, const QString& valore, QString& riga) {
@@ -516,7 +510,8 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
     QString riga = s.Br;
     QString testo;
     if (!mostrato || dip != ultimoMostrato) {
-      testo = nomi[dip];
+      // The employee of the row is the one checked last.
+      testo = nomeControllato;
       ultimoMostrato = dip;
       mostrato = true;
     }
