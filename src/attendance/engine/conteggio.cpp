@@ -45,7 +45,13 @@ QString Calcola_Durata(const QString& ora_e, const QString& ora_u) {
   const int ore = differenza >= 0 ? differenza / 60 : -((-differenza + 59) / 60);
   const int minuti = differenza - ore * 60;
   // Hours at least two digits (a negative count as it is), a dot, minutes always two: 0 to 59 here.
-  QString testo = ore >= 0 && ore < 10 ? QString(QLatin1Char('0')) + QChar(u'0' + ore) : QString::number(ore);
+  // Every pair of punches of a run asks for one: the usual two-digit hours are written by hand.
+  if (ore >= 0 && ore < 100) {
+    const QChar testo[5] = {QChar(u'0' + ore / 10), QChar(u'0' + ore % 10), QLatin1Char('.'),
+                            QChar(u'0' + minuti / 10), QChar(u'0' + minuti % 10)};
+    return QString(testo, 5);
+  }
+  QString testo = QString::number(ore);
   testo += QLatin1Char('.');
   testo += QChar(u'0' + minuti / 10);
   testo += QChar(u'0' + minuti % 10);

@@ -589,8 +589,11 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
       if (chi.isNull()) continue;
       const QString testo = platform::text::valueToText(chi);
       if (!sue || testo != dipendente) {
+        // Each employee about as many punches as the one before, instead of growing punch by punch.
+        const size_t prima = sue ? sue->size() : 0;
         dipendente = testo;
         sue = &corsa.perDipendente[dipendente];
+        if (sue->empty()) sue->reserve(prima);
       }
       Timbratura_Letta t;
       if (timbraturaLetta(rs.valueAt(1), rs.valueAt(2), rs.valueAt(3), rs.valueAt(4), righe, t))
@@ -693,7 +696,10 @@ void Leggi_Timbrature_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s, int& 
           Controllo_x_Orario_Flessibile(ambiente, s, 0, 0, dataVideo(ultimoDelMese(d)),
                                         dataVideo(d.addDays(1)));
       }
-      lt.assign(1, t.riga);
+      // The next day's lines in room for the usual four.
+      lt.clear();
+      lt.reserve(4);
+      lt.push_back(t.riga);
     } else {
       lt.push_back(t.riga);
     }

@@ -221,18 +221,26 @@ void Stampa_Foglio_Presenza(platform::Ambiente& ambiente, Stato_Stampa& s, Uscit
     });
     QString giorno;
     engine::Leggi_Giorno(settimana, giorno);
-    QString r = QStringLiteral("  ") + A_Destra(Testo_Numero(g), 2) + QLatin1Char(' ') + giorno +
-                QLatin1Char(' ') + A_Sinistra(motivo, 20) + A_Destra(Testo_Numero(m.Modulo_Giorno[gi]), 3) +
-                QLatin1Char(' ');
+    // The day's line built in place: its numbers go straight into it.
+    QString r;
+    r.reserve(140);
+    r += QLatin1String("  ");
+    Accoda_Numero_A_Destra(r, g, 2);
+    r += QLatin1Char(' ');
+    r += giorno;
+    r += QLatin1Char(' ');
+    r += A_Sinistra(motivo, 20);
+    Accoda_Numero_A_Destra(r, m.Modulo_Giorno[gi], 3);
+    r += QLatin1Char(' ');
     if (m.Conta_Timb)
-      r += A_Destra(Testo_Numero(m.Minuti_Giorno[gi][0]), 3);
+      Accoda_Numero_A_Destra(r, m.Minuti_Giorno[gi][0], 3);
     else
       r += m.Orario_Settimana[size_t(std::clamp(settimana, 0, 7))].right(3);
     for (int c = 1; c <= 10; ++c) {
-      r += A_Destra(Testo_Numero(m.Minuti_Giorno[gi][size_t(c)]), 9);
+      Accoda_Numero_A_Destra(r, m.Minuti_Giorno[gi][size_t(c)], 9);
       m.Totali_Mese[size_t(c)] += m.Minuti_Giorno[gi][size_t(c)];
     }
-    r += A_Destra(Testo_Numero(m.Minuti_Giorno[gi][11]), 5);
+    Accoda_Numero_A_Destra(r, m.Minuti_Giorno[gi][11], 5);
     riga(r);
   }
 

@@ -1,7 +1,9 @@
 #include "attendance/prints/numeri_foglio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 namespace attendance::prints {
 
@@ -22,6 +24,28 @@ QString A_Destra(const QString& testo, int n) {
 
 QString A_Sinistra(const QString& testo, int n) {
   return testo.leftJustified(n, QLatin1Char(' '), true);
+}
+
+void Accoda_Numero_A_Destra(QString& riga, long long numero, int n) {
+  if (n <= 0) {
+    riga += A_Destra(Testo_Numero(numero), n);
+    return;
+  }
+  // The sign's place and the digits, from the right.
+  char16_t testo[24];
+  char16_t* fine = testo + std::size(testo);
+  char16_t* inizio = fine;
+  unsigned long long valore =
+      numero < 0 ? 0ULL - static_cast<unsigned long long>(numero) : static_cast<unsigned long long>(numero);
+  do {
+    *--inizio = char16_t(u'0' + valore % 10);
+    valore /= 10;
+  } while (valore != 0);
+  *--inizio = numero < 0 ? u'-' : u' ';
+  const qsizetype lunghezza = fine - inizio;
+  if (lunghezza < n) riga.resize(riga.size() + (n - lunghezza), QLatin1Char(' '));
+  const qsizetype tenuti = std::min<qsizetype>(lunghezza, n);
+  riga.append(reinterpret_cast<const QChar*>(fine - tenuti), tenuti);
 }
 
 Giorni_Ore_Minuti Dividi_Minuti(long long m) {

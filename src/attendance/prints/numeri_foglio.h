@@ -16,6 +16,9 @@ inline QString Testo_Numero(int n) {
 QString A_Destra(const QString& testo, int n);
 // Blanks after the text, its first n characters kept.
 QString A_Sinistra(const QString& testo, int n);
+// Appends A_Destra(Testo_Numero(numero), n) to `riga`, without texts of its own: a sheet writes
+// some fourteen numbers on each of its days.
+void Accoda_Numero_A_Destra(QString& riga, long long numero, int n);
 
 // Minutes as days of six hours, hours and minutes of their absolute value.
 struct Giorni_Ore_Minuti {

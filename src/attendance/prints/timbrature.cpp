@@ -12,6 +12,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "shell/messaggi.h"
 
 #include <QDate>
@@ -49,6 +50,16 @@ struct Timbratura_Giorno {
   Timbratura t;
 };
 
+// The width of cell `codice` in a listing's widths, two digits a cell ("1008..."): plain digits by
+// hand, anything else read as a number as before.
+int larghezzaCella(const QString& larghezze, int codice) {
+  const QStringView due = QStringView(larghezze).mid(2 * codice - 2, 2);
+  const auto cifra = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  if (due.size() == 2 && cifra(due[0]) && cifra(due[1]))
+    return (due[0].unicode() - u'0') * 10 + (due[1].unicode() - u'0');
+  return due.toInt();
+}
+
 // A row waiting for its day cell: the day is shown only on the first row printed for it.
 struct Riga_Listato {
   QDate giorno;
@@ -59,8 +70,7 @@ struct Riga_Listato {
 
 void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elenco, int codice,
                          const QString& Vl_Campo, QString& riga) {
-  const QString& larghezze = s.Lunghezze_Timbrature[size_t(elenco == 0 ? 0 : 1)];
-  const int larghezza = QStringView(larghezze).mid(2 * codice - 2, 2).toInt();
+  const int larghezza = larghezzaCella(s.Lunghezze_Timbrature[size_t(elenco == 0 ? 0 : 1)], codice);
   QString contenuto;
   try {
     switch (codice) {
@@ -100,8 +110,8 @@ void Prepara_Riga_St_2_3(platform::Ambiente& ambiente, Stato_Stampa& s, int elen
               QLatin1Char('-') + (errore != nullptr ? errore->descrizione() : QString::fromUtf8(e.what())),
           platform::mb::Critical);
   }
-  riga +=
-      output::FormattaStringa(ambiente, contenuto, output::Tipi_FormattaStringa::Testo_Sinistra, larghezza);
+  // The cell straight into the row: a listing writes some ten for every punch.
+  output::Aggiungi_Cella(ambiente, riga, contenuto, output::Tipi_FormattaStringa::Testo_Sinistra, larghezza);
   riga += s.Br;
 }
 
@@ -255,14 +265,36 @@ int Esamina_Presenze_x_Stampa_2(platform::Ambiente& ambiente, Stato_Stampa& s, U
   return conta == 0 ? 1 : 0;
 }
 
+namespace {
+
+// Every employee's name, for the listings of a run on SQLite: by his code as SQLite compares it
+// without case (its ASCII letters folded, see platform::text::foldAscii), the rows of one code in the
+// order the keyed read meets them.
+const QString Nomi_Dipendenti_Corsa = QStringLiteral(
+    "SELECT lower(fs_dip_id), fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip ORDER BY lower(fs_dip_id), "
+    "rowid");
+
+}  // namespace
+
 std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const QString& fs_dip_id) {
   try {
-    // Inside a run each employee is read once; a missing one is told by the caller, day by day.
-    const output::Lettura_Codice letta = output::memo_letture(ambiente).leggi(
-        ambiente.connessione(), QStringLiteral("tb_cnl_dip"), {QStringLiteral("fs_dip_id")}, {fs_dip_id},
-        {QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")}, true, true);
-    if (letta.numeroErrore(0) == platform::codici::NessunRecordCorrente) return std::nullopt;
-    return letta.testo(0) + QLatin1Char(' ') + letta.testo(1);
+    static const QStringList colonne{QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")};
+    // Inside a run each employee is read once; a missing one is told by the caller, day by day. On
+    // SQLite one read of every employee's name answers them all; a code that read does not know is
+    // read on its own, as outside a run.
+    output::Memo_Letture& memo = output::memo_letture(ambiente);
+    platform::db::Connessione& db = ambiente.connessione();
+    std::optional<output::Lettura_Codice> letta;
+    if (memo.attivo() && db.isSqliteEngine())
+      if (const output::Righe_Per_Chiave* tutti = memo.righe(db, Nomi_Dipendenti_Corsa)) {
+        const QString chiave = platform::text::foldAscii(fs_dip_id);
+        if (tutti->conosce(chiave)) letta = tutti->prima(chiave, colonne);
+      }
+    if (!letta)
+      letta = memo.leggi(db, QStringLiteral("tb_cnl_dip"), {QStringLiteral("fs_dip_id")}, {fs_dip_id},
+                         colonne, true, true);
+    if (letta->numeroErrore(0) == platform::codici::NessunRecordCorrente) return std::nullopt;
+    return letta->testo(0) + QLatin1Char(' ') + letta->testo(1);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Leggi_Id_Dipendente"), e);
     return std::nullopt;
@@ -285,20 +317,45 @@ QString testoOra(const std::optional<QTime>& ora) {
   return QString(testo, 8);
 }
 
-// One punch of the day at the recordset's row.
-Timbratura_Giorno timbraturaGiorno(const platform::db::Recordset& rs, const QDate& data) {
-  Timbratura_Giorno g;
-  g.dip = rs.text(QStringLiteral("fs_bdgdef_dip"));
-  g.t.giorno = data;
-  g.t.ora = testoOra(Ora_Del_Giorno(rs.value(QStringLiteral("ft_bdgdef_hour"))));
-  const QString eu =
-      rs.isNull(QStringLiteral("fs_bdgdef_eu")) ? QString() : rs.text(QStringLiteral("fs_bdgdef_eu"));
-  g.t.tipo = eu.left(1);
-  g.t.segno = QStringView(eu).mid(1, 1) == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral(" ");
-  g.t.codice = rs.isNull(QStringLiteral("fs_bdgdef_fn")) ? QString()
-                                                         : rs.text(QStringLiteral("fs_bdgdef_fn")).trimmed();
-  return g;
-}
+// The punches of a listing's read, from the fields of each row by their place: the employee at
+// `primo`, then time, kind and code. A month's punches repeat a few hundred times of day and kinds:
+// each of their texts is made once and shared by the punches that give it.
+class Lettore_Timbrature {
+ public:
+  explicit Lettore_Timbrature(int primo) : primo_(primo) {}
+
+  Timbratura_Giorno timbratura(const platform::db::Recordset& rs, const QDate& data) {
+    Timbratura_Giorno g;
+    g.dip = platform::text::valueToText(rs.valueAt(primo_));
+    g.t.giorno = data;
+    g.t.ora = ora(Ora_Del_Giorno(rs.valueAt(primo_ + 1)));
+    const QString eu = platform::text::valueToText(rs.valueAt(primo_ + 2));
+    g.t.tipo = tipo(eu);
+    g.t.segno = eu.size() > 1 && eu[1] == QLatin1Char('*') ? QStringLiteral("*") : QStringLiteral(" ");
+    g.t.codice = platform::text::valueToText(rs.valueAt(primo_ + 3)).trimmed();
+    return g;
+  }
+
+ private:
+  const QString& ora(const std::optional<QTime>& t) {
+    const int chiave = !t ? -1 : t->isValid() ? t->msecsSinceStartOfDay() / 1000 : -2;
+    auto it = ore_.find(chiave);
+    if (it == ore_.end()) it = ore_.insert(chiave, testoOra(t));
+    return it.value();
+  }
+  QString tipo(const QString& eu) {
+    if (eu.isEmpty()) return eu.left(1);
+    const char16_t c = eu[0].unicode();
+    if (c >= std::size(tipi_)) return eu.left(1);
+    QString& t = tipi_[c];
+    if (t.isNull()) t = eu.left(1);
+    return t;
+  }
+
+  int primo_;
+  QHash<int, QString> ore_;  // by second of the day; -1 for no time
+  QString tipi_[128];        // by the kind's first character
+};
 
 // The punches of the days `giorni` (yyyymmdd) by day, read with one query: the database matches
 // each day as it matches the day's own read. Nullopt when the query cannot be run; each day then
@@ -334,6 +391,7 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
     // A day's punches come several in a row: the day of the row before serves again while the
     // stored day is the same value of the same kind (a date-time in the same time spec, whose date
     // is then the same).
+    Lettore_Timbrature lettore(1);
     QVariant giornoPrima;
     auto giorno = perGiorno.end();
     const QDate* data = nullptr;
@@ -344,6 +402,7 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
       return static_cast<const QDateTime*>(a.constData())->timeSpec() ==
              static_cast<const QDateTime*>(b.constData())->timeSpec();
     };
+    const qsizetype stima = rs.recordCount() / giorni.size() + 1;
     for (; !rs.eof(); rs.moveNext()) {
       const QVariant& letto = rs.valueAt(0);
       if (primaRiga || !stessoGiorno(letto, giornoPrima)) {
@@ -353,7 +412,9 @@ std::optional<std::map<QString, std::vector<Timbratura_Giorno>>> timbratureDeiGi
         data = giorno == perGiorno.end() ? nullptr : &date[giorno->first];
       }
       if (giorno == perGiorno.end()) continue;
-      giorno->second.push_back(timbraturaGiorno(rs, *data));
+      // Each day about its share of the rows read, instead of growing punch by punch.
+      if (giorno->second.capacity() == 0) giorno->second.reserve(size_t(stima));
+      giorno->second.push_back(lettore.timbratura(rs, *data));
     }
   } catch (const std::exception&) {
     return std::nullopt;
@@ -381,7 +442,8 @@ int Esamina_Presenze_x_Stampa_3(platform::Ambiente& ambiente, Stato_Stampa& s, U
         QStringLiteral("SELECT fs_bdgdef_dip, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM tb_peo_bdgdef "
                        "WHERE fd_bdgdef_day = ?"),
         {engine::Data_Da_Otto_Cifre(giorno)});
-    for (; !rs.eof(); rs.moveNext()) timbrature.push_back(timbraturaGiorno(rs, data));
+    Lettore_Timbrature lettore(0);
+    for (; !rs.eof(); rs.moveNext()) timbrature.push_back(lettore.timbratura(rs, data));
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Esamina_Presenze_x_Stampa_3"), e);
     return 0;
@@ -405,12 +467,13 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
     std::stable_sort(timbrature.begin(), timbrature.end(), primaNelGiorno);
 
   int conta = 0;
-  // The check and the name of each employee of the day, once.
-  std::map<QString, int> esiti;
-  std::map<QString, QString> nomi;
   bool fermo = false;
+  // The check and the name of each employee of the day, once: his punches now come together.
+  const QString* controllato = nullptr;
+  int esitoControllato = 0;
+  QString nomeControllato;
   const auto controlla = [&](const QString& dip) {
-    if (auto it = esiti.find(dip); it != esiti.end()) return it->second;
+    if (controllato && *controllato == dip) return esitoControllato;
     // A listing of several days reads each employee's name once; the check is still made day by day.
     // An id without a name (or whose read failed) is asked again on its next day.
     std::optional<QString> n;
@@ -421,7 +484,7 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
       n = Leggi_Id_Dipendente(ambiente, dip);
       if (nomiDellaCorsa && n) nomiDellaCorsa->insert(dip, *n);
     }
-    int esito = 0;
+    int e = 0;
     if (!n) {
       // No row to test: listed under a blank name, told once for the day.
       ambiente.host().messageBox(QStringLiteral("Il dipendente <") + dip +
@@ -429,13 +492,13 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
                                      data.toString(QStringLiteral("dd/MM/yyyy")) +
                                      QStringLiteral(" sono stampate senza nome."),
                                  platform::mb::Information);
-      nomi[dip] = QString();
     } else {
-      nomi[dip] = *n;
-      esito = verifica ? verifica(dip) : 0;
+      e = verifica ? verifica(dip) : 0;
     }
-    esiti[dip] = esito;
-    return esito;
+    controllato = &dip;
+    esitoControllato = e;
+    nomeControllato = n ? *n : QString();
+    return e;
   };
 
   const auto cella = [&](int codice, const QString& valore, QString& riga) {
@@ -447,12 +510,14 @@ int Esamina_Timbrature_Giorno(platform::Ambiente& ambiente, Stato_Stampa& s, Usc
     QString riga = s.Br;
     QString testo;
     if (!mostrato || dip != ultimoMostrato) {
-      testo = nomi[dip];
+      // The employee of the row is the one checked last.
+      testo = nomeControllato;
       ultimoMostrato = dip;
       mostrato = true;
     }
     cella(1, testo, riga);
-    Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, riga + resto);
+    riga += resto;
+    Stampa_Riga(ambiente, s, uscita, Timbrature_Per_Giorno, riga);
     s.StampatoQualcosa = 1;
   };
 

@@ -6,6 +6,7 @@
 #include "attendance/prints/foglio.h"
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/conteggio.h"
+#include "attendance/prints/numeri_foglio.h"
 
 #include "output/dispositivo.h"
 #include "output/stampante.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -314,6 +317,41 @@ TEST_F(Foglio, SullaStampanteIlFoglioPiuLungoDellaPaginaProsegueSulFoglioDopo) {
     if (!r.trimmed().isEmpty()) stampatePiene << r;
   EXPECT_EQ(stampatePiene, piene);
   EXPECT_EQ(pagine.at(0).size(), output::Righe_Stampabili(host().recordingPrinter()));
+}
+
+}  // namespace
+
+namespace {
+
+// A number written into a sheet's line in place is the text the number and width give on their own:
+// the blank or minus before the digits, blanks before a short one, the last characters of a long one.
+TEST(NumeriFoglio, IlNumeroAccodatoEQuelloDellaSuaCella) {
+  const struct {
+    long long numero;
+    int larghezza;
+    const char* atteso;
+  } casi[] = {{0, 3, "  0"},
+              {5, 2, " 5"},
+              {12, 2, "12"},
+              {-7, 3, " -7"},
+              {-130, 3, "130"},
+              {123456, 9, "   123456"},
+              {99, 1, "9"},
+              {-1, 2, "-1"},
+              {360, 5, "  360"},
+              {LLONG_MIN, 9, "854775808"},
+              {LLONG_MAX, 21, "  9223372036854775807"}};
+  for (const auto& c : casi) {
+    QString riga = QStringLiteral("ab");
+    Accoda_Numero_A_Destra(riga, c.numero, c.larghezza);
+    EXPECT_EQ(riga, QStringLiteral("ab") + QString::fromLatin1(c.atteso)) << c.numero << " " << c.larghezza;
+    EXPECT_EQ(riga.mid(2), A_Destra(Testo_Numero(c.numero), c.larghezza)) << c.numero << " " << c.larghezza;
+  }
+  for (const int larghezza : {0, -1}) {
+    QString riga = QStringLiteral("ab");
+    Accoda_Numero_A_Destra(riga, 42, larghezza);
+    EXPECT_EQ(riga, QStringLiteral("ab") + A_Destra(Testo_Numero(42), larghezza));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "attendance/prints/timbrature.h"
 #include "attendance/prints/intestazioni.h"
 
+#include "output/memo_letture.h"
 #include "platform/db/connessione.h"
 #include "platform/text/codec.h"
 #include "shell/globali.h"
@@ -359,6 +360,43 @@ TEST_F(TimbratureGiorno, NomeEControlloInOgniGiorno) {
             2);
   EXPECT_TRUE(c[3].startsWith(conNome + QStringLiteral("08:00:00| |12:00:00|"))) << c[3].toStdString();
   EXPECT_EQ(c.filter(QRegularExpression(QStringLiteral("^\\| {23}\\|"))).size(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Inside a run every employee's name comes from one read: an id written in other capitals than the
+// staff table's still has its name, as the database's own comparison finds it, a missing first name
+// leaves the surname alone, and an id the table lacks is still listed under a blank name and told;
+// the pages are those of the same listing outside a run.
+TEST_F(TimbratureGiorno, InUnaCorsaINomiSonoQuelliDiFuori) {
+  db().execute(
+      QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_doc_ata) VALUES "
+                     "('ZQ001', 'VERDI', NULL, 'A')"));
+  timbra("zq001", QDate(2024, 3, 5), "08:00", "1", "");
+  timbra("zq001", QDate(2024, 3, 5), "12:00", "0", "");
+  const auto elencaTutto = [&] {
+    u.righe.clear();
+    s.Primst = 0;
+    host().answerMessage(platform::mb::Ok, QStringLiteral("<999999>"));
+    elencaGiorni({}, [](const QString&) { return 0; });
+    return u.righe;
+  };
+  const QStringList fuori = elencaTutto();
+  ASSERT_EQ(fuori.filter(QStringLiteral("|VERDI                  |08:00:00|")).size(), 1)
+      << fuori.join(QLatin1Char('\n')).toStdString();
+  QStringList dentro;
+  int letture = 0;
+  {
+    output::Memo_Letture::Corsa corsa(ambiente());
+    const int prima = output::memo_letture(ambiente()).queryEseguite();
+    dentro = elencaTutto();
+    letture = output::memo_letture(ambiente()).queryEseguite() - prima;
+  }
+  EXPECT_EQ(dentro, fuori);
+  // The names of all, then the missing id on its own.
+  EXPECT_EQ(letture, 2);
 }
 
 }  // namespace
