@@ -173,4 +173,31 @@ bool declaresConstraint(const QString& createSql, const QString& name) {
   return false;
 }
 
+std::optional<Collation> declaredCollation(const QString& createSql, QLatin1StringView column) {
+  const QList<Token> t = sql::tokenize(createSql);
+  qsizetype opens = 0;
+  while (opens < t.size() && !t[opens].isSymbol(QLatin1Char('('))) ++opens;
+  if (opens >= t.size()) return std::nullopt;
+  const qsizetype closes = sql::closingParen(t, opens);
+  if (closes < 0) return std::nullopt;
+  for (const auto& [from, to] : sql::splitTopLevel(t, opens + 1, closes)) {
+    if (from >= to || !t[from].isName() || startsTableConstraint(t[from]) ||
+        t[from].text.compare(column, Qt::CaseInsensitive) != 0)
+      continue;
+    Collation collation = Collation::Binary;
+    for (qsizetype k = from + 1; k < to; ++k) {
+      if (!t[k].is(u"COLLATE")) continue;
+      if (k + 1 >= to) return std::nullopt;
+      if (t[k + 1].is(u"NOCASE"))
+        collation = Collation::NoCase;
+      else if (t[k + 1].is(u"BINARY"))
+        collation = Collation::Binary;
+      else
+        return std::nullopt;
+    }
+    return collation;
+  }
+  return std::nullopt;
+}
+
 }  // namespace platform::db::dialect
