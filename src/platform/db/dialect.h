@@ -46,6 +46,13 @@ enum class Collation { Binary, NoCase };
 // there.
 std::optional<Collation> declaredCollation(const QString& createSql, QLatin1StringView column);
 
+// How SQLite keeps the values of a column, by the rules it reads the column's declared type with.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+// The affinity of column `column` (without regard to case) in the CREATE TABLE statement
+// `createSql`; nothing when the column is not found there.
+std::optional<Affinity> declaredAffinity(const QString& createSql, QLatin1StringView column);
+
 // "varchar(10)", "long varchar", "char(3)", "text": a type whose values are compared as text.
 bool isTextType(const QString& typeName);
 
