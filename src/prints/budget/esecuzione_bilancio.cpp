@@ -213,13 +213,29 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     // The year typed, every school: the filter chooses (a record of another year never passes it).
     // Number first, then the rest of the key, so that equal numbers of several schools or years
     // always come in the same order.
-    Gen = ambiente_.connessione().query(
-        entrate
-            ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, fs_acc_sc, "
-                             "fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
-            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, fs_imp_sc, "
-                             "fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
-        {Anno_Sel.text()});
+    // Put in that order here where it is certain to be the same.
+    static const auto ordine = [](const QString& p) {
+      return letture_anno::Ordine{
+          p == QLatin1String("acc") ? QStringLiteral("tb_cnt_acc") : QStringLiteral("tb_cnt_imp"),
+          QStringLiteral("k"),
+          QStringLiteral("k.fs_%1_anno = ?").arg(p),
+          {QStringLiteral("fi_%1_num").arg(p), QStringLiteral("fs_%1_sc").arg(p), QStringLiteral("fs_%1_anno").arg(p),
+           QStringLiteral("fs_%1_annoc").arg(p), QStringLiteral("fi_%1_prgcnt").arg(p)},
+          {false, true, true, true, false}};
+    };
+    static const letture_anno::Ordine accertamenti = ordine(QStringLiteral("acc"));
+    static const letture_anno::Ordine impegni = ordine(QStringLiteral("imp"));
+    const QVariantList anno{Anno_Sel.text()};
+    std::optional<platform::db::Recordset> ordinati =
+        letture_anno::Ordinate_Qui(ambiente_.connessione(), entrate ? accertamenti : impegni, anno);
+    Gen = ordinati
+              ? std::move(*ordinati)
+              : ambiente_.connessione().query(
+                    entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, "
+                                             "fs_acc_sc, fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
+                            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, "
+                                             "fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
+                    anno);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;

@@ -1,11 +1,18 @@
 #include "prints/budget/letture_anno.h"
 
+#include "platform/db/dialect.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
+#include <exception>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace prints::budget::letture_anno {
 
@@ -37,17 +44,131 @@ Lettura records(const QString& p) {
 }
 
 // The rows of `tabella` (prefix `r`, the column of the record's number `num`) of the year, keyed by
-// their own key columns, ordered by `ordine` within a record. The key columns compare without regard
-// to case, so the rows a record's own read finds (the same comparisons) come together under its key
-// in capitals; a row with a Null key part belongs to no record.
-Lettura righe(const QString& r, const QString& tabella, const QString& num, const QString& ordine) {
-  return conChiave(
-      QStringLiteral("SELECT r.* FROM ") + tabella +
-          QStringLiteral(" r WHERE r.fs_%1_anno = ? AND r.fs_%1_sc IS NOT NULL AND r.%2 IS NOT NULL AND "
-                         "r.fi_%1_prgcnt IS NOT NULL AND r.fs_%1_annoc IS NOT NULL ORDER BY ")
-              .arg(r, num) +
-          chiaveOrdine(r, QStringLiteral("r"), num) + QStringLiteral(", ") + ordine,
-      r, num);
+// their own key columns, ordered by `ordine` within a record (integers but for the texts named in
+// `testi`). The key columns compare without regard to case, so the rows a record's own read finds
+// (the same comparisons) come together under its key in capitals; a row with a Null key part belongs
+// to no record. With `quiInOrdine` the rows may be put in order here (see Ordinate_Qui).
+Lettura righe(const QString& r, const QString& tabella, const QString& num, const QStringList& ordine,
+              const QStringList& testi, bool quiInOrdine) {
+  const QString dove = QStringLiteral(
+                           "r.fs_%1_anno = ? AND r.fs_%1_sc IS NOT NULL AND r.%2 IS NOT NULL AND "
+                           "r.fi_%1_prgcnt IS NOT NULL AND r.fs_%1_annoc IS NOT NULL")
+                           .arg(r, num);
+  QStringList ordineSql;
+  for (const QString& colonna : ordine) ordineSql << QStringLiteral("r.") + colonna;
+  Lettura lettura = conChiave(QStringLiteral("SELECT r.* FROM ") + tabella + QStringLiteral(" r WHERE ") + dove +
+                                  QStringLiteral(" ORDER BY ") + chiaveOrdine(r, QStringLiteral("r"), num) +
+                                  QStringLiteral(", ") + ordineSql.join(QStringLiteral(", ")),
+                              r, num);
+  if (quiInOrdine) {
+    Ordine o{tabella, QStringLiteral("r"), dove, lettura.chiave, lettura.testo};
+    for (const QString& colonna : ordine) {
+      o.colonne << colonna;
+      o.testo << testi.contains(colonna);
+    }
+    lettura.ordine = std::move(o);
+  }
+  return lettura;
+}
+
+// Appends to `chiave` the bytes of an integer that compare, one after the other, as the integers do.
+void aggiungiIntero(std::string& chiave, qlonglong numero) {
+  auto n = quint64(numero) ^ (quint64(1) << 63);
+  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
+}
+
+std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c, const Ordine& o,
+                                                   const QVariantList& valori) {
+  namespace dialect = platform::db::dialect;
+  if (!c.isSqliteEngine()) return std::nullopt;
+  // The texts are ordered by the collation the table declares for them.
+  platform::db::Recordset schema = c.query(
+      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE UNION ALL "
+                     "SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+      {o.tabella, o.tabella});
+  if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
+  const QString create = schema.valueAt(0).toString();
+  const qsizetype colonne = o.colonne.size();
+  // Per column: its texts compared with ASCII capitals as small letters.
+  QList<bool> minuscole(colonne, false);
+  // Per row: whether SQLite keeps every integer of the order as an integer. A text column of text
+  // affinity keeps texts (a number becomes its text), which the read gives as texts.
+  QStringList interi;
+  for (qsizetype i = 0; i < colonne; ++i) {
+    const QString& colonna = o.colonne.at(i);
+    const QByteArray nome = colonna.toLatin1();
+    if (o.testo.at(i)) {
+      const std::optional<dialect::Collation> collazione = dialect::declaredCollation(create, QLatin1StringView(nome));
+      if (!collazione || dialect::declaredAffinity(create, QLatin1StringView(nome)) != dialect::Affinity::Text)
+        return std::nullopt;
+      minuscole[i] = *collazione == dialect::Collation::NoCase;
+    } else {
+      interi << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
+    }
+  }
+  const QString tipi = interi.isEmpty() ? QStringLiteral("1")
+                                        : QStringLiteral("CASE WHEN ") + interi.join(QStringLiteral(" AND ")) +
+                                              QStringLiteral(" THEN 1 ELSE 0 END");
+  platform::db::Recordset tutte =
+      c.query(QStringLiteral("SELECT ") + tipi + QStringLiteral(", ") + o.alias + QStringLiteral(".* FROM ") +
+                  o.tabella + QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
+              valori);
+  QList<int> campi;
+  for (qsizetype i = 0; i < colonne; ++i) {
+    const int campo = tutte.fieldIndex(o.colonne.at(i));
+    if (campo < 1) return std::nullopt;
+    campi.append(campo);
+  }
+  // Each row's values of the order as bytes that compare as the table compares the values: a text as
+  // its ASCII characters (small letters for NOCASE) closed by a zero byte, an integer as eight bytes.
+  const auto righe = std::size_t(tutte.recordCount());
+  std::string chiavi;
+  chiavi.reserve(righe * std::size_t(colonne) * 8);
+  std::vector<std::size_t> inizio;
+  inizio.reserve(righe + 1);
+  for (; !tutte.eof(); tutte.moveNext()) {
+    inizio.push_back(chiavi.size());
+    const QVariant& tipiRiga = tutte.valueAt(0);
+    if (tipiRiga.typeId() != QMetaType::LongLong || tipiRiga.toLongLong() != 1) return std::nullopt;
+    for (qsizetype i = 0; i < colonne; ++i) {
+      const QVariant& valore = tutte.valueAt(campi.at(i));
+      if (o.testo.at(i)) {
+        if (valore.typeId() != QMetaType::QString) return std::nullopt;
+        for (const QChar carattere : *static_cast<const QString*>(valore.constData())) {
+          char16_t u = carattere.unicode();
+          if (u == 0 || u >= 0x80) return std::nullopt;
+          if (minuscole.at(i) && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
+          chiavi += char(u);
+        }
+        chiavi += '\0';
+      } else if (valore.typeId() == QMetaType::LongLong || valore.typeId() == QMetaType::Int) {
+        aggiungiIntero(chiavi, valore.toLongLong());
+      } else {
+        return std::nullopt;
+      }
+    }
+  }
+  inizio.push_back(chiavi.size());
+  const auto chiave = [&](int riga) {
+    return std::string_view(chiavi.data() + inizio[std::size_t(riga)],
+                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  };
+  std::vector<int> ordine(righe);
+  std::iota(ordine.begin(), ordine.end(), 0);
+  std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
+  // Two rows the same as the table compares them: their order is SQLite's to choose.
+  for (std::size_t k = 1; k < ordine.size(); ++k)
+    if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
+  return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
+}
+
+// The rows of `lettura` for `anno`, put in order here where they can be.
+platform::db::Recordset leggi(platform::db::Connessione& connessione, const Lettura& lettura,
+                              const QString& anno) {
+  if (lettura.ordine)
+    if (std::optional<platform::db::Recordset> righe = Ordinate_Qui(connessione, *lettura.ordine, {anno}))
+      return std::move(*righe);
+  return connessione.query(lettura.sql, {anno});
 }
 
 }  // namespace
@@ -63,46 +184,57 @@ const Lettura& Accertamenti() {
 }
 
 const Lettura& Righe_Impegni() {
-  static const Lettura lettura = righe(
-      QStringLiteral("ipc"), QStringLiteral("tb_cnt_ipc"), QStringLiteral("fi_ipc_num"),
-      QStringLiteral("r.fs_ipc_aggr_id, r.fi_ipc_prgatt_id, r.fi_ipc_aggr, r.fi_ipc_voce, r.fi_ipc_svoce"));
+  static const Lettura lettura =
+      righe(QStringLiteral("ipc"), QStringLiteral("tb_cnt_ipc"), QStringLiteral("fi_ipc_num"),
+            {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),
+             QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")},
+            {QStringLiteral("fs_ipc_aggr_id")}, true);
   return lettura;
 }
 
 const Lettura& Mandati_Impegni() {
   static const Lettura lettura = righe(QStringLiteral("pag"), QStringLiteral("tb_cnt_ord_pag"),
-                                       QStringLiteral("fi_pag_nimp"), QStringLiteral("r.fi_pag_num"));
+                                       QStringLiteral("fi_pag_nimp"), {QStringLiteral("fi_pag_num")}, {}, true);
   return lettura;
 }
 
 const Lettura& Variazioni_Impegni() {
+  // Amounts, which may be the same on two rows: SQLite orders them.
   static const Lettura lettura = righe(QStringLiteral("varimp"), QStringLiteral("tb_cnt_varimp"),
-                                       QStringLiteral("fi_varimp_num"), QStringLiteral("r.fdc_varimp_imp"));
+                                       QStringLiteral("fi_varimp_num"), {QStringLiteral("fdc_varimp_imp")}, {}, false);
   return lettura;
 }
 
 const Lettura& Righe_Mandati() {
   // Every row of the year: an order of a commitment printed is of that year.
-  static const Lettura lettura{
-      QStringLiteral("SELECT r.* FROM tb_cnt_pcp r WHERE fs_pcp_anno = ? ORDER BY fs_pcp_sc, fs_pcp_anno, "
-                     "fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, "
-                     "fi_pcp_svoce"),
-      {QStringLiteral("fs_pcp_sc"), QStringLiteral("fs_pcp_anno"), QStringLiteral("fi_pcp_num"),
-       QStringLiteral("fi_pcp_prgcnt"), QStringLiteral("fs_pcp_aggr_id"), QStringLiteral("fi_pcp_prgatt_id"),
-       QStringLiteral("fi_pcp_aggr"), QStringLiteral("fi_pcp_voce"), QStringLiteral("fi_pcp_svoce")},
-      {true, true, false, false, true, false, false, false, false}};
+  static const Lettura lettura = [] {
+    const QStringList chiave{QStringLiteral("fs_pcp_sc"),        QStringLiteral("fs_pcp_anno"),
+                             QStringLiteral("fi_pcp_num"),       QStringLiteral("fi_pcp_prgcnt"),
+                             QStringLiteral("fs_pcp_aggr_id"),   QStringLiteral("fi_pcp_prgatt_id"),
+                             QStringLiteral("fi_pcp_aggr"),      QStringLiteral("fi_pcp_voce"),
+                             QStringLiteral("fi_pcp_svoce")};
+    const QList<bool> testo{true, true, false, false, true, false, false, false, false};
+    return Lettura{
+        QStringLiteral("SELECT r.* FROM tb_cnt_pcp r WHERE fs_pcp_anno = ? ORDER BY fs_pcp_sc, fs_pcp_anno, "
+                       "fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, "
+                       "fi_pcp_svoce"),
+        chiave, testo,
+        Ordine{QStringLiteral("tb_cnt_pcp"), QStringLiteral("r"), QStringLiteral("r.fs_pcp_anno = ?"), chiave,
+               testo}};
+  }();
   return lettura;
 }
 
 const Lettura& Reversali_Accertamenti() {
   static const Lettura lettura = righe(QStringLiteral("ris"), QStringLiteral("tb_cnt_ris"),
-                                       QStringLiteral("fi_ris_nacc"), QStringLiteral("r.fi_ris_num"));
+                                       QStringLiteral("fi_ris_nacc"), {QStringLiteral("fi_ris_num")}, {}, true);
   return lettura;
 }
 
 const Lettura& Variazioni_Accertamenti() {
+  // Amounts, which may be the same on two rows: SQLite orders them.
   static const Lettura lettura = righe(QStringLiteral("varac"), QStringLiteral("tb_cnt_varac"),
-                                       QStringLiteral("fi_varac_num"), QStringLiteral("r.fdc_varac_imp"));
+                                       QStringLiteral("fi_varac_num"), {QStringLiteral("fdc_varac_imp")}, {}, false);
   return lettura;
 }
 
@@ -133,8 +265,18 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
+std::optional<platform::db::Recordset> Ordinate_Qui(platform::db::Connessione& connessione, const Ordine& ordine,
+                                                    const QVariantList& valori) {
+  try {
+    return ordinateQui(connessione, ordine, valori);
+  } catch (const std::exception&) {
+    // The read with its own ORDER BY meets the error and gives it.
+    return std::nullopt;
+  }
+}
+
 Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno)
-    : tutte_(connessione.query(lettura.sql, {anno})) {
+    : tutte_(leggi(connessione, lettura, anno)) {
   // The key columns found once, by name as a recordset finds them.
   QList<int> campi;
   for (const QString& colonna : lettura.chiave) {
@@ -192,7 +334,7 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
 }
 
 platform::db::Recordset Righe_Anno::righe(const QString& chiave) const {
-  return tutte_.copy(indice_.value(chiave));
+  return tutte_.view(indice_.value(chiave));
 }
 
 }  // namespace prints::budget::letture_anno
