@@ -454,6 +454,10 @@ bool Recordset::isNull(const QString& field) const {
   return !v.isValid() || v.isNull();
 }
 
+std::shared_ptr<const void> Recordset::fields() const {
+  return openImpl(d).layout;
+}
+
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
   return platform::text::valueToText(r.valueRef(r.field(field)));
