@@ -77,8 +77,18 @@ void aggiungiIntero(std::string& chiave, qlonglong numero) {
   for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
 }
 
-std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c, const Ordine& o,
-                                                   const QVariantList& valori) {
+// A read of `o` without its ORDER BY: every field of its table after a first one that tells, row by
+// row, whether SQLite keeps every integer of the order as an integer (a text column of text
+// affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
+// the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
+struct Senza_Ordine {
+  platform::db::Recordset righe;
+  QList<int> campi;
+  QList<bool> minuscole;
+};
+
+std::optional<Senza_Ordine> leggiSenzaOrdine(platform::db::Connessione& c, const Ordine& o,
+                                             const QVariantList& valori) {
   namespace dialect = platform::db::dialect;
   if (!c.isSqliteEngine()) return std::nullopt;
   // The texts are ordered by the collation the table declares for them.
@@ -89,10 +99,8 @@ std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c,
   if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
   const QString create = schema.valueAt(0).toString();
   const qsizetype colonne = o.colonne.size();
-  // Per column: its texts compared with ASCII capitals as small letters.
-  QList<bool> minuscole(colonne, false);
-  // Per row: whether SQLite keeps every integer of the order as an integer. A text column of text
-  // affinity keeps texts (a number becomes its text), which the read gives as texts.
+  Senza_Ordine letti;
+  letti.minuscole.fill(false, colonne);
   QStringList interi;
   for (qsizetype i = 0; i < colonne; ++i) {
     const QString& colonna = o.colonne.at(i);
@@ -101,7 +109,7 @@ std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c,
       const std::optional<dialect::Collation> collazione = dialect::declaredCollation(create, QLatin1StringView(nome));
       if (!collazione || dialect::declaredAffinity(create, QLatin1StringView(nome)) != dialect::Affinity::Text)
         return std::nullopt;
-      minuscole[i] = *collazione == dialect::Collation::NoCase;
+      letti.minuscole[i] = *collazione == dialect::Collation::NoCase;
     } else {
       interi << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
     }
@@ -109,18 +117,62 @@ std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c,
   const QString tipi = interi.isEmpty() ? QStringLiteral("1")
                                         : QStringLiteral("CASE WHEN ") + interi.join(QStringLiteral(" AND ")) +
                                               QStringLiteral(" THEN 1 ELSE 0 END");
-  platform::db::Recordset tutte =
+  letti.righe =
       c.query(QStringLiteral("SELECT ") + tipi + QStringLiteral(", ") + o.alias + QStringLiteral(".* FROM ") +
                   o.tabella + QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
               valori);
-  QList<int> campi;
   for (qsizetype i = 0; i < colonne; ++i) {
-    const int campo = tutte.fieldIndex(o.colonne.at(i));
+    const int campo = letti.righe.fieldIndex(o.colonne.at(i));
     if (campo < 1) return std::nullopt;
-    campi.append(campo);
+    letti.campi.append(campo);
   }
-  // Each row's values of the order as bytes that compare as the table compares the values: a text as
-  // its ASCII characters (small letters for NOCASE) closed by a zero byte, an integer as eight bytes.
+  return letti;
+}
+
+// Whether the current row of a read without order has every integer of the order kept as one.
+bool interiDellaRiga(const platform::db::Recordset& righe) {
+  const QVariant& tipi = righe.valueAt(0);
+  return tipi.typeId() == QMetaType::LongLong && tipi.toLongLong() == 1;
+}
+
+// Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
+// as the table compares the values: a text (a QString of plain ASCII) as its characters, small
+// letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
+// value, which SQLite alone can order.
+bool aggiungiValore(std::string& chiave, const QVariant& valore, bool testo, bool minuscole) {
+  if (testo) {
+    if (valore.typeId() != QMetaType::QString) return false;
+    for (const QChar carattere : *static_cast<const QString*>(valore.constData())) {
+      char16_t u = carattere.unicode();
+      if (u == 0 || u >= 0x80) return false;
+      if (minuscole && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
+      chiave += char(u);
+    }
+    chiave += '\0';
+    return true;
+  }
+  if (valore.typeId() != QMetaType::LongLong && valore.typeId() != QMetaType::Int) return false;
+  const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
+  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
+  return true;
+}
+
+// Whether a part of a key is a value aggiungiValore takes whose name (see Aggiungi_Parte) no other
+// value shares: a text without the names' separator.
+bool parteSemplice(const QVariant& valore, bool testo) {
+  if (!testo) return valore.typeId() == QMetaType::LongLong || valore.typeId() == QMetaType::Int;
+  if (valore.typeId() != QMetaType::QString) return false;
+  for (const QChar carattere : *static_cast<const QString*>(valore.constData()))
+    if (carattere.unicode() == 0 || carattere.unicode() == 0x1f || carattere.unicode() >= 0x80) return false;
+  return true;
+}
+
+std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c, const Ordine& o,
+                                                   const QVariantList& valori) {
+  std::optional<Senza_Ordine> letti = leggiSenzaOrdine(c, o, valori);
+  if (!letti) return std::nullopt;
+  platform::db::Recordset& tutte = letti->righe;
+  const qsizetype colonne = o.colonne.size();
   const auto righe = std::size_t(tutte.recordCount());
   std::string chiavi;
   chiavi.reserve(righe * std::size_t(colonne) * 8);
@@ -128,25 +180,10 @@ std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c,
   inizio.reserve(righe + 1);
   for (; !tutte.eof(); tutte.moveNext()) {
     inizio.push_back(chiavi.size());
-    const QVariant& tipiRiga = tutte.valueAt(0);
-    if (tipiRiga.typeId() != QMetaType::LongLong || tipiRiga.toLongLong() != 1) return std::nullopt;
-    for (qsizetype i = 0; i < colonne; ++i) {
-      const QVariant& valore = tutte.valueAt(campi.at(i));
-      if (o.testo.at(i)) {
-        if (valore.typeId() != QMetaType::QString) return std::nullopt;
-        for (const QChar carattere : *static_cast<const QString*>(valore.constData())) {
-          char16_t u = carattere.unicode();
-          if (u == 0 || u >= 0x80) return std::nullopt;
-          if (minuscole.at(i) && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
-          chiavi += char(u);
-        }
-        chiavi += '\0';
-      } else if (valore.typeId() == QMetaType::LongLong || valore.typeId() == QMetaType::Int) {
-        aggiungiIntero(chiavi, valore.toLongLong());
-      } else {
+    if (!interiDellaRiga(tutte)) return std::nullopt;
+    for (qsizetype i = 0; i < colonne; ++i)
+      if (!aggiungiValore(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
         return std::nullopt;
-      }
-    }
   }
   inizio.push_back(chiavi.size());
   const auto chiave = [&](int riga) {
@@ -160,15 +197,6 @@ std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c,
   for (std::size_t k = 1; k < ordine.size(); ++k)
     if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
   return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
-}
-
-// The rows of `lettura` for `anno`, put in order here where they can be.
-platform::db::Recordset leggi(platform::db::Connessione& connessione, const Lettura& lettura,
-                              const QString& anno) {
-  if (lettura.ordine)
-    if (std::optional<platform::db::Recordset> righe = Ordinate_Qui(connessione, *lettura.ordine, {anno}))
-      return std::move(*righe);
-  return connessione.query(lettura.sql, {anno});
 }
 
 }  // namespace
@@ -275,8 +303,75 @@ std::optional<platform::db::Recordset> Ordinate_Qui(platform::db::Connessione& c
   }
 }
 
-Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno)
-    : tutte_(leggi(connessione, lettura, anno)) {
+bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura,
+                                      const QString& anno) {
+  if (!lettura.ordine) return false;
+  const Ordine& o = *lettura.ordine;
+  const qsizetype parti = lettura.chiave.size();
+  // The key is the order's first columns.
+  if (o.colonne.size() < parti || o.colonne.mid(0, parti) != lettura.chiave) return false;
+  std::optional<Senza_Ordine> letti;
+  try {
+    letti = leggiSenzaOrdine(connessione, o, {anno});
+  } catch (const std::exception&) {
+    // The read with its own ORDER BY meets the error and gives it.
+  }
+  if (!letti) return false;
+  // The texts of the key compare without regard to case, as their names in capitals do: then the
+  // rows of a record, which come together in the order, are those of one name.
+  for (qsizetype parte = 0; parte < parti; ++parte)
+    if (lettura.testo.at(parte) && !letti->minuscole.at(parte)) return false;
+  platform::db::Recordset& tutte = letti->righe;
+  const qsizetype colonne = o.colonne.size();
+  QHash<QString, QList<int>> indice;
+  // The bytes of each row's values of the order after the key (see aggiungiValore).
+  std::string ordini;
+  std::vector<std::size_t> inizio;
+  inizio.reserve(std::size_t(tutte.recordCount()) + 1);
+  QString ultima;
+  QList<int>* ultimaVoce = nullptr;
+  for (int riga = 0; !tutte.eof(); tutte.moveNext(), ++riga) {
+    if (!interiDellaRiga(tutte)) return false;
+    QString chiave;
+    chiave.reserve(64);
+    for (qsizetype parte = 0; parte < parti; ++parte) {
+      const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
+      if (!parteSemplice(valore, lettura.testo.at(parte))) return false;
+      if (parte > 0) chiave += QChar(0x1f);
+      Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
+    }
+    inizio.push_back(ordini.size());
+    for (qsizetype i = parti; i < colonne; ++i)
+      if (!aggiungiValore(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
+        return false;
+    if (ultimaVoce == nullptr || chiave != ultima) {
+      ultima = chiave;
+      ultimaVoce = &indice[chiave];
+    }
+    ultimaVoce->append(riga);
+  }
+  inizio.push_back(ordini.size());
+  const auto ordine = [&](int riga) {
+    return std::string_view(ordini.data() + inizio[std::size_t(riga)],
+                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  };
+  // A record's rows in the order; two the same as the table compares them are in SQLite's.
+  for (QList<int>& righe : indice) {
+    if (righe.size() < 2) continue;
+    std::sort(righe.begin(), righe.end(), [&](int a, int b) { return ordine(a) < ordine(b); });
+    for (qsizetype k = 1; k < righe.size(); ++k)
+      if (ordine(righe.at(k - 1)) == ordine(righe.at(k))) return false;
+  }
+  tutte_ = std::move(tutte);
+  primoCampo_ = 1;
+  indice_ = std::move(indice);
+  divise_ = false;
+  return true;
+}
+
+Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno) {
+  if (raggruppaSenzaOrdine(connessione, lettura, anno)) return;
+  tutte_ = connessione.query(lettura.sql, {anno});
   // The key columns found once, by name as a recordset finds them.
   QList<int> campi;
   for (const QString& colonna : lettura.chiave) {
@@ -334,7 +429,7 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
 }
 
 platform::db::Recordset Righe_Anno::righe(const QString& chiave) const {
-  return tutte_.view(indice_.value(chiave));
+  return tutte_.view(indice_.value(chiave), primoCampo_);
 }
 
 }  // namespace prints::budget::letture_anno

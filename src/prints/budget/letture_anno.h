@@ -82,8 +82,8 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
 // row with a Null key part belongs to no record.
 class Righe_Anno {
  public:
-  // Reads `lettura` for `anno` (its rows put in order here where Ordinate_Qui can); throws the error
-  // of a query that cannot be run, or 3265 when it lacks a key column.
+  // Reads `lettura` for `anno` (without its ORDER BY where each record's rows can be put in that
+  // order here); throws the error of a query that cannot be run, or 3265 when it lacks a key column.
   Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
 
   // Whether the read named this record.
@@ -98,10 +98,17 @@ class Righe_Anno {
     return voce == indice_.constEnd() ? nullptr : &voce.value();
   }
   // A read-only recordset of rows `righe` (as trova gives them), on the first.
-  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.view(righe); }
+  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.view(righe, primoCampo_); }
 
  private:
+  // The rows read without the order and grouped by their names, each record's in its order, when
+  // that is certain to be the order's (see Ordinate_Qui), the texts of the key compared without
+  // regard to case; false otherwise.
+  bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
+
   platform::db::Recordset tutte_;
+  // The first of the table's fields in `tutte_`.
+  int primoCampo_ = 0;
   bool divise_ = false;
   QHash<QString, QList<int>> indice_;
 };
