@@ -458,6 +458,10 @@ std::shared_ptr<const void> Recordset::fields() const {
   return openImpl(d).layout;
 }
 
+bool Recordset::sameFields(const std::shared_ptr<const void>& held) const {
+  return openImpl(d).layout.get() == held.get();
+}
+
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
   return platform::text::valueToText(r.valueRef(r.field(field)));

@@ -257,7 +257,11 @@ TEST_P(RecordsetTest, RecordsetsOfTheSameFieldsShareWhatHoldsThem) {
   EXPECT_NE(rs.view({1}, 1).fields(), campi);
   EXPECT_EQ(rs.view({1}, 1).fields(), rs.view({0}, 1).fields());
   EXPECT_NE(db_.query(QStringLiteral("SELECT nome, id FROM persone")).fields(), campi);
+  EXPECT_TRUE(rs.view({0}).sameFields(campi));
+  EXPECT_FALSE(rs.view({0}, 1).sameFields(campi));
+  EXPECT_FALSE(rs.sameFields(nullptr));
   rs.close();
+  EXPECT_EQ(errorOf([&] { rs.sameFields(campi); }), codici::OggettoNonAperto);
   EXPECT_EQ(errorOf([&] { rs.fields(); }), codici::OggettoNonAperto);
 }
 
