@@ -817,4 +817,44 @@ TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDaOrdinareNelDatabaseComeLeSueLetture) {
   }
 }
 
+// A field read by position once its name was found is the one read by name, also after the
+// recordset is replaced by one of other fields, and a read fails as the read by name does: a field
+// that is not there, no current row, a closed recordset.
+TEST_F(OrdiniBilancio, UnCampoLettoPerPosizioneComeLettoPerNome) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  auto& c = ambiente().connessione();
+  const auto errore = [](const std::function<void()>& leggi) {
+    try {
+      leggi();
+    } catch (const platform::Errore& e) {
+      return e.numero();
+    }
+    return 0L;
+  };
+  const char* letture[] = {"SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num, fs_ipc_aggr_id",
+                           "SELECT fi_ipc_svoce, fdc_ipc_imp, fs_ipc_aggr_id FROM tb_cnt_ipc ORDER BY fi_ipc_num",
+                           "SELECT fs_ipc_aggr_id AS fi_ipc_svoce, fi_ipc_num FROM tb_cnt_ipc"};
+  for (int giro = 0; giro < 2; ++giro)
+    for (const char* sql : letture) {
+      SCOPED_TRACE(sql);
+      f.Det = c.query(QString::fromUtf8(sql));
+      ASSERT_FALSE(f.Det.eof());
+      for (; !f.Det.eof(); f.Det.moveNext())
+        for (const QString& nome : {QStringLiteral("fi_ipc_svoce"), QStringLiteral("fs_ipc_aggr_id")}) {
+          if (!f.Det.hasField(nome)) {
+            EXPECT_EQ(errore([&] { f.Campo(f.Det, nome); }), platform::codici::ElementoNonTrovato);
+            continue;
+          }
+          EXPECT_EQ(f.Campo(f.Det, nome), f.Det.value(nome));
+          EXPECT_EQ(f.Testo_Campo(f.Det, nome), f.Det.text(nome));
+        }
+      EXPECT_EQ(errore([&] { f.Campo(f.Det, QStringLiteral("fi_ipc_svoce")); }),
+                platform::codici::NessunRecordCorrente);
+      f.Det.close();
+      EXPECT_EQ(errore([&] { f.Campo(f.Det, QStringLiteral("fi_ipc_svoce")); }),
+                platform::codici::OggettoNonAperto);
+    }
+}
+
 }  // namespace prova_bilancio
