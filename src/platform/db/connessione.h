@@ -116,6 +116,11 @@ class Recordset {
   // (-1), value(name), which tells the unknown field's error as a read by name always has.
   QVariant valueAt(int index, const QString& name) const;
   bool isNull(const QString& field) const;
+  // What holds the recordset's fields: two recordsets with the same holder have the same fields at
+  // the same positions, so that a position found by name in one serves the other. Kept while held.
+  std::shared_ptr<const void> fields() const;
+  // Whether this recordset's fields are those that `held` (as fields() gave it) holds.
+  bool sameFields(const std::shared_ptr<const void>& held) const;
   // The value through the one value-to-text conversion (Null gives "").
   QString text(const QString& field) const;
 

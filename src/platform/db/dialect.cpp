@@ -173,4 +173,58 @@ bool declaresConstraint(const QString& createSql, const QString& name) {
   return false;
 }
 
+namespace {
+
+// The tokens [from, to) of the definition of column `column` in `createSql`'s tokens `t`; nothing
+// when the statement does not define it.
+std::optional<std::pair<qsizetype, qsizetype>> columnDefinition(const QList<Token>& t, QLatin1StringView column) {
+  qsizetype opens = 0;
+  while (opens < t.size() && !t[opens].isSymbol(QLatin1Char('('))) ++opens;
+  if (opens >= t.size()) return std::nullopt;
+  const qsizetype closes = sql::closingParen(t, opens);
+  if (closes < 0) return std::nullopt;
+  for (const auto& [from, to] : sql::splitTopLevel(t, opens + 1, closes))
+    if (from < to && t[from].isName() && !startsTableConstraint(t[from]) &&
+        t[from].text.compare(column, Qt::CaseInsensitive) == 0)
+      return std::pair{from, to};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Collation> declaredCollation(const QString& createSql, QLatin1StringView column) {
+  const QList<Token> t = sql::tokenize(createSql);
+  const auto definition = columnDefinition(t, column);
+  if (!definition) return std::nullopt;
+  const auto [from, to] = *definition;
+  Collation collation = Collation::Binary;
+  for (qsizetype k = from + 1; k < to; ++k) {
+    if (!t[k].is(u"COLLATE")) continue;
+    if (k + 1 >= to) return std::nullopt;
+    if (t[k + 1].is(u"NOCASE"))
+      collation = Collation::NoCase;
+    else if (t[k + 1].is(u"BINARY"))
+      collation = Collation::Binary;
+    else
+      return std::nullopt;
+  }
+  return collation;
+}
+
+std::optional<Affinity> declaredAffinity(const QString& createSql, QLatin1StringView column) {
+  const QList<Token> t = sql::tokenize(createSql);
+  const auto definition = columnDefinition(t, column);
+  if (!definition) return std::nullopt;
+  const auto [from, to] = *definition;
+  // The type is what stands between the name and the first constraint.
+  QString type;
+  for (qsizetype k = from + 1; k < to && !isConstraintWord(t[k]); ++k) type += t[k].text;
+  const auto has = [&type](const char* part) { return type.contains(QLatin1String(part), Qt::CaseInsensitive); };
+  if (has("INT")) return Affinity::Integer;
+  if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::Text;
+  if (type.isEmpty() || has("BLOB")) return Affinity::Blob;
+  if (has("REAL") || has("FLOA") || has("DOUB")) return Affinity::Real;
+  return Affinity::Numeric;
+}
+
 }  // namespace platform::db::dialect

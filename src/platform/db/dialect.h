@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform::db::dialect {
 
 // CREATE, ALTER or DROP: a statement that changes the schema.
@@ -34,6 +36,22 @@ QString withConstraint(const QString& createSql, const QString& constraintText, 
 
 // True when `createSql` already declares a constraint named `name`.
 bool declaresConstraint(const QString& createSql, const QString& name);
+
+// How SQLite orders and compares the texts of a column: by their characters, or (NOCASE) with the
+// ASCII capitals taken as small letters.
+enum class Collation { Binary, NoCase };
+
+// The collation that the CREATE TABLE statement `createSql` (as SQLite keeps it) declares for column
+// `column` (without regard to case); nothing for another collation, or when the column is not found
+// there.
+std::optional<Collation> declaredCollation(const QString& createSql, QLatin1StringView column);
+
+// How SQLite keeps the values of a column, by the rules it reads the column's declared type with.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+
+// The affinity of column `column` (without regard to case) in the CREATE TABLE statement
+// `createSql`; nothing when the column is not found there.
+std::optional<Affinity> declaredAffinity(const QString& createSql, QLatin1StringView column);
 
 // "varchar(10)", "long varchar", "char(3)", "text": a type whose values are compared as text.
 bool isTextType(const QString& typeName);

@@ -454,6 +454,14 @@ bool Recordset::isNull(const QString& field) const {
   return !v.isValid() || v.isNull();
 }
 
+std::shared_ptr<const void> Recordset::fields() const {
+  return openImpl(d).layout;
+}
+
+bool Recordset::sameFields(const std::shared_ptr<const void>& held) const {
+  return openImpl(d).layout.get() == held.get();
+}
+
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
   return platform::text::valueToText(r.valueRef(r.field(field)));

@@ -76,6 +76,32 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
   erroreCampo(ambiente_, codice, nomeSub, e);
 }
 
+const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString& nome) const {
+  const auto perPosizione = [&rs, &nome](int campo) -> const QVariant& {
+    // Not found: the read by name gives its error.
+    if (campo < 0) (void)rs.value(nome);
+    return rs.valueAt(campo);
+  };
+  const std::array<const platform::db::Recordset*, 4> lette{&Gen, &Det, &Man, &Dtm};
+  const auto quale = std::find(lette.begin(), lette.end(), &rs);
+  // Only a name written in the code (a literal, whose text stays where it is) is kept.
+  if (quale == lette.end() || nome.data_ptr().isMutable()) return perPosizione(rs.fieldIndex(nome));
+  Campi_Nominati& letti = Campi_Letti[std::size_t(quale - lette.begin())];
+  if (!rs.sameFields(letti.campi)) {
+    letti.campi = rs.fields();
+    letti.posizioni.clear();
+  }
+  // The same text (held here, so that no other can take its place) is the same name.
+  for (const auto& [nomeLetto, campo] : letti.posizioni)
+    if (nomeLetto.constData() == nome.constData() && nomeLetto.size() == nome.size()) return perPosizione(campo);
+  letti.posizioni.emplace_back(nome, rs.fieldIndex(nome));
+  return perPosizione(letti.posizioni.back().second);
+}
+
+QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {
+  return platform::text::valueToText(Campo(rs, nome));
+}
+
 QString QVBISTMA::Inizio_Riga() const {
   return output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
 }
@@ -213,13 +239,29 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     // The year typed, every school: the filter chooses (a record of another year never passes it).
     // Number first, then the rest of the key, so that equal numbers of several schools or years
     // always come in the same order.
-    Gen = ambiente_.connessione().query(
-        entrate
-            ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, fs_acc_sc, "
-                             "fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
-            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, fs_imp_sc, "
-                             "fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
-        {Anno_Sel.text()});
+    // Put in that order here where it is certain to be the same.
+    static const auto ordine = [](const QString& p) {
+      return letture_anno::Ordine{
+          p == QLatin1String("acc") ? QStringLiteral("tb_cnt_acc") : QStringLiteral("tb_cnt_imp"),
+          QStringLiteral("k"),
+          QStringLiteral("k.fs_%1_anno = ?").arg(p),
+          {QStringLiteral("fi_%1_num").arg(p), QStringLiteral("fs_%1_sc").arg(p), QStringLiteral("fs_%1_anno").arg(p),
+           QStringLiteral("fs_%1_annoc").arg(p), QStringLiteral("fi_%1_prgcnt").arg(p)},
+          {false, true, true, true, false}};
+    };
+    static const letture_anno::Ordine accertamenti = ordine(QStringLiteral("acc"));
+    static const letture_anno::Ordine impegni = ordine(QStringLiteral("imp"));
+    const QVariantList anno{Anno_Sel.text()};
+    std::optional<platform::db::Recordset> ordinati =
+        letture_anno::Ordinate_Qui(ambiente_.connessione(), entrate ? accertamenti : impegni, anno);
+    Gen = ordinati
+              ? std::move(*ordinati)
+              : ambiente_.connessione().query(
+                    entrate ? QStringLiteral("SELECT * FROM tb_cnt_acc WHERE fs_acc_anno = ? ORDER BY fi_acc_num, "
+                                             "fs_acc_sc, fs_acc_anno, fs_acc_annoc, fi_acc_prgcnt")
+                            : QStringLiteral("SELECT * FROM tb_cnt_imp WHERE fs_imp_anno = ? ORDER BY fi_imp_num, "
+                                             "fs_imp_sc, fs_imp_anno, fs_imp_annoc, fi_imp_prgcnt"),
+                    anno);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, nomeSub, e);
     return;
@@ -229,15 +271,15 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   const auto stampa = [&](double importo) {
     if (Pilota.value() == 1) {
       const QString testo = entrate ? QStringLiteral("Vuoi stampare l'acceramento n.") +
-                                          shell::Str(Gen.value(QStringLiteral("fi_acc_num")).toLongLong()) +
-                                          QStringLiteral(" del ") + Gen.text(QStringLiteral("fd_acc_data")) +
+                                          shell::Str(Campo(Gen, QStringLiteral("fi_acc_num")).toLongLong()) +
+                                          QStringLiteral(" del ") + Testo_Campo(Gen, QStringLiteral("fd_acc_data")) +
                                           QStringLiteral(" con oggetto:") +
-                                          Gen.text(QStringLiteral("fs_acc_desc")) + QStringLiteral(" ?")
+                                          Testo_Campo(Gen, QStringLiteral("fs_acc_desc")) + QStringLiteral(" ?")
                                     : QStringLiteral("Vuoi stampare l'impegno n.") +
-                                          shell::Str(Gen.value(QStringLiteral("fi_imp_num")).toLongLong()) +
-                                          QStringLiteral(" del ") + Gen.text(QStringLiteral("fd_imp_data")) +
+                                          shell::Str(Campo(Gen, QStringLiteral("fi_imp_num")).toLongLong()) +
+                                          QStringLiteral(" del ") + Testo_Campo(Gen, QStringLiteral("fd_imp_data")) +
                                           QStringLiteral(" con oggetto:") +
-                                          Gen.text(QStringLiteral("fs_imp_desc")) + QStringLiteral(" ?");
+                                          Testo_Campo(Gen, QStringLiteral("fs_imp_desc")) + QStringLiteral(" ?");
       const int risposta =
           host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta != platform::mb::Yes) return risposta;
@@ -312,9 +354,9 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 
 QString QVBISTMA::Chiave_Conto() const {
   // Made in one text: every line asks for its account.
-  const int aggr = Det.value(QStringLiteral("fi_ipc_aggr")).toInt();
-  const int voce = Det.value(QStringLiteral("fi_ipc_voce")).toInt();
-  const int svoce = Det.value(QStringLiteral("fi_ipc_svoce")).toInt();
+  const int aggr = Campo(Det, QStringLiteral("fi_ipc_aggr")).toInt();
+  const int voce = Campo(Det, QStringLiteral("fi_ipc_voce")).toInt();
+  const int svoce = Campo(Det, QStringLiteral("fi_ipc_svoce")).toInt();
   QString chiave;
   chiave.reserve(16);
   aggiungiCifre(chiave, aggr, 2);
@@ -406,7 +448,7 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
   const QString nomeSub = QStringLiteral("Filtra_Impegni");
   salta = 1;
   try {
-    const auto t = [this](const QString& colonna) { return Gen.text(colonna); };
+    const auto t = [this](const QString& colonna) { return Testo_Campo(Gen, colonna); };
     if (t(QStringLiteral("fs_imp_anno")) != Anno_Sel.text()) return;
     const QString scuola = Scuola_Sel.text();
     if (!scuola.isEmpty() && scuola.left(4) != t(QStringLiteral("fs_imp_sc"))) return;
@@ -503,7 +545,7 @@ QVariantList QVBISTMA::Chiave_Record() const {
   QVariantList chiave;
   chiave.reserve(impegno.size());
   for (const QString& colonna : Test_E_U == Modo_Entrate ? accertamento : impegno)
-    chiave.append(Gen.value(colonna));
+    chiave.append(Campo(Gen, colonna));
   // School, year and competence year are texts, given in capitals as the reads of the year give them.
   for (const int testo : {0, 1, 4}) {
     QVariant& parte = chiave[testo];
@@ -527,9 +569,9 @@ void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
             "SELECT * FROM tb_cnt_ipc WHERE fs_ipc_sc = ? AND fs_ipc_anno = ? AND fi_ipc_num = ? AND "
             "fi_ipc_prgcnt = ? AND fs_ipc_annoc = ? ORDER BY fs_ipc_aggr_id, fi_ipc_prgatt_id, "
             "fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce"),
-        {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
-         Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
-         Gen.value(QStringLiteral("fs_imp_annoc"))});
+        {Campo(Gen, QStringLiteral("fs_imp_sc")), Campo(Gen, QStringLiteral("fs_imp_anno")),
+         Campo(Gen, QStringLiteral("fi_imp_num")), Campo(Gen, QStringLiteral("fi_imp_prgcnt")),
+         Campo(Gen, QStringLiteral("fs_imp_annoc"))});
     if (!Det.eof()) salta = 0;
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente)
@@ -542,15 +584,15 @@ void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
 void QVBISTMA::Filtra_Dettagli_Impegni(int& salta) {
   salta = 1;
   try {
-    const int aggr = Det.value(QStringLiteral("fi_ipc_aggr")).toInt();
-    const int voce = Det.value(QStringLiteral("fi_ipc_voce")).toInt();
-    const int svoce = Det.value(QStringLiteral("fi_ipc_svoce")).toInt();
+    const int aggr = Campo(Det, QStringLiteral("fi_ipc_aggr")).toInt();
+    const int voce = Campo(Det, QStringLiteral("fi_ipc_voce")).toInt();
+    const int svoce = Campo(Det, QStringLiteral("fi_ipc_svoce")).toInt();
     const QString progetto = Progetto_Sel.text();
     if (!progetto.isEmpty()) {
       const QString codice =
           progetto.left(std::max<qsizetype>(progetto.indexOf(QLatin1Char('-')) - 1, 0)).trimmed();
-      if (Det.text(QStringLiteral("fs_ipc_aggr_id")) != codice.left(1)) return;
-      if (Det.value(QStringLiteral("fi_ipc_prgatt_id")).toInt() != int(shell::Valore_Iniziale(codice.mid(2))))
+      if (Testo_Campo(Det, QStringLiteral("fs_ipc_aggr_id")) != codice.left(1)) return;
+      if (Campo(Det, QStringLiteral("fi_ipc_prgatt_id")).toInt() != int(shell::Valore_Iniziale(codice.mid(2))))
         return;
     }
     const QString conto = Aggregato_Sel.text();
@@ -586,9 +628,9 @@ double QVBISTMA::Leggi_Variazione_A_Residui() {
                           "SELECT * FROM tb_cnt_varimp WHERE fs_varimp_sc = ? AND fs_varimp_anno = ? AND "
                           "fi_varimp_num = ? AND fi_varimp_prgcnt = ? AND fs_varimp_annoc = ? ORDER BY "
                           "fdc_varimp_imp"),
-                      {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
-                       Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
-                       Gen.value(QStringLiteral("fs_imp_annoc"))});
+                      {Campo(Gen, QStringLiteral("fs_imp_sc")), Campo(Gen, QStringLiteral("fs_imp_anno")),
+                       Campo(Gen, QStringLiteral("fi_imp_num")), Campo(Gen, QStringLiteral("fi_imp_prgcnt")),
+                       Campo(Gen, QStringLiteral("fs_imp_annoc"))});
     double somma = 0;
     for (; !rs.eof(); rs.moveNext()) somma += rs.value(QStringLiteral("fdc_varimp_imp")).toDouble();
     return somma;
@@ -622,8 +664,8 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     Cella c;
     bool fatta = true;
     try {
-      const auto g = [this](const QString& colonna) { return Gen.text(colonna); };
-      const auto d = [this](const QString& colonna) { return Det.text(colonna); };
+      const auto g = [this](const QString& colonna) { return Testo_Campo(Gen, colonna); };
+      const auto d = [this](const QString& colonna) { return Testo_Campo(Det, colonna); };
       switch (codice) {
         case 0: c = {g(QStringLiteral("fi_imp_num")), Tipo::Testo_Destra}; break;
         case 1: c = {g(QStringLiteral("fd_imp_data"))}; break;
@@ -633,7 +675,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 5: c = {g(QStringLiteral("fd_imp_del"))}; break;
         case 6: c = {g(QStringLiteral("fs_imp_orgd"))}; break;
         case 7:
-          importoImpegno = Arrotonda_Importo(Gen.value(QStringLiteral("fdc_imp_imp")).toDouble() + importo);
+          importoImpegno = Arrotonda_Importo(Campo(Gen, QStringLiteral("fdc_imp_imp")).toDouble() + importo);
           conImpegno = true;
           c = {QString(), Tipo::Numero, importoImpegno};
           break;
@@ -648,7 +690,7 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           break;
         case 14: c = {d(QStringLiteral("fs_ipc_note"))}; break;
         case 15:
-          importoConto = Arrotonda_Importo(Det.value(QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
+          importoConto = Arrotonda_Importo(Campo(Det, QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
           conConto = true;
           c = {QString(), Tipo::Numero, importoConto};
           break;
@@ -657,14 +699,14 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           break;
         case 17:
           Leggi_Id_Progetto(*this, d(QStringLiteral("fs_ipc_aggr_id")),
-                            Det.value(QStringLiteral("fi_ipc_prgatt_id")).toInt(), 0, c.valore,
+                            Campo(Det, QStringLiteral("fi_ipc_prgatt_id")).toInt(), 0, c.valore,
                             g(QStringLiteral("fs_imp_sc")));
           break;
         case 18: {
           QString lato;
-          Leggi_Id_Conto(*this, Det.value(QStringLiteral("fi_ipc_aggr")).toInt(),
-                         Det.value(QStringLiteral("fi_ipc_voce")).toInt(),
-                         Det.value(QStringLiteral("fi_ipc_svoce")).toInt(), lato, c.valore,
+          Leggi_Id_Conto(*this, Campo(Det, QStringLiteral("fi_ipc_aggr")).toInt(),
+                         Campo(Det, QStringLiteral("fi_ipc_voce")).toInt(),
+                         Campo(Det, QStringLiteral("fi_ipc_svoce")).toInt(), lato, c.valore,
                          g(QStringLiteral("fs_imp_sc")));
           break;
         }
@@ -698,10 +740,10 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
   // out of the total.
   const QLatin1Char bar('|');
   if (!Chiave_Impegno)
-    Chiave_Impegno = Gen.text(QStringLiteral("fs_imp_sc")) + bar + Gen.text(QStringLiteral("fs_imp_anno")) +
-                     bar + Gen.text(QStringLiteral("fi_imp_num")) + bar +
-                     Gen.text(QStringLiteral("fi_imp_prgcnt")) + bar +
-                     Gen.text(QStringLiteral("fs_imp_annoc"));
+    Chiave_Impegno = Testo_Campo(Gen, QStringLiteral("fs_imp_sc")) + bar + Testo_Campo(Gen, QStringLiteral("fs_imp_anno")) +
+                     bar + Testo_Campo(Gen, QStringLiteral("fi_imp_num")) + bar +
+                     Testo_Campo(Gen, QStringLiteral("fi_imp_prgcnt")) + bar +
+                     Testo_Campo(Gen, QStringLiteral("fs_imp_annoc"));
   const QString chiave = *Chiave_Impegno;
   const bool ripetuta = Ordina.value() == 0 && !ImpegnoPre.isEmpty() && chiave == ImpegnoPre;
   ImpegnoPre = chiave;

@@ -1,11 +1,18 @@
 #include "prints/budget/letture_anno.h"
 
+#include "platform/db/dialect.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
+#include <exception>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace prints::budget::letture_anno {
 
@@ -37,17 +44,159 @@ Lettura records(const QString& p) {
 }
 
 // The rows of `tabella` (prefix `r`, the column of the record's number `num`) of the year, keyed by
-// their own key columns, ordered by `ordine` within a record. The key columns compare without regard
-// to case, so the rows a record's own read finds (the same comparisons) come together under its key
-// in capitals; a row with a Null key part belongs to no record.
-Lettura righe(const QString& r, const QString& tabella, const QString& num, const QString& ordine) {
-  return conChiave(
-      QStringLiteral("SELECT r.* FROM ") + tabella +
-          QStringLiteral(" r WHERE r.fs_%1_anno = ? AND r.fs_%1_sc IS NOT NULL AND r.%2 IS NOT NULL AND "
-                         "r.fi_%1_prgcnt IS NOT NULL AND r.fs_%1_annoc IS NOT NULL ORDER BY ")
-              .arg(r, num) +
-          chiaveOrdine(r, QStringLiteral("r"), num) + QStringLiteral(", ") + ordine,
-      r, num);
+// their own key columns, ordered by `ordine` within a record (integers but for the texts named in
+// `testi`). The key columns compare without regard to case, so the rows a record's own read finds
+// (the same comparisons) come together under its key in capitals; a row with a Null key part belongs
+// to no record. With `quiInOrdine` the rows may be put in order here (see Ordinate_Qui).
+Lettura righe(const QString& r, const QString& tabella, const QString& num, const QStringList& ordine,
+              const QStringList& testi, bool quiInOrdine) {
+  const QString dove = QStringLiteral(
+                           "r.fs_%1_anno = ? AND r.fs_%1_sc IS NOT NULL AND r.%2 IS NOT NULL AND "
+                           "r.fi_%1_prgcnt IS NOT NULL AND r.fs_%1_annoc IS NOT NULL")
+                           .arg(r, num);
+  QStringList ordineSql;
+  for (const QString& colonna : ordine) ordineSql << QStringLiteral("r.") + colonna;
+  Lettura lettura = conChiave(QStringLiteral("SELECT r.* FROM ") + tabella + QStringLiteral(" r WHERE ") + dove +
+                                  QStringLiteral(" ORDER BY ") + chiaveOrdine(r, QStringLiteral("r"), num) +
+                                  QStringLiteral(", ") + ordineSql.join(QStringLiteral(", ")),
+                              r, num);
+  if (quiInOrdine) {
+    Ordine o{tabella, QStringLiteral("r"), dove, lettura.chiave, lettura.testo};
+    for (const QString& colonna : ordine) {
+      o.colonne << colonna;
+      o.testo << testi.contains(colonna);
+    }
+    lettura.ordine = std::move(o);
+  }
+  return lettura;
+}
+
+// Appends to `chiave` the bytes of an integer that compare, one after the other, as the integers do.
+void aggiungiIntero(std::string& chiave, qlonglong numero) {
+  auto n = quint64(numero) ^ (quint64(1) << 63);
+  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
+}
+
+// A read of `o` without its ORDER BY: every field of its table after a first one that tells, row by
+// row, whether SQLite keeps every integer of the order as an integer (a text column of text
+// affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
+// the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
+struct Senza_Ordine {
+  platform::db::Recordset righe;
+  QList<int> campi;
+  QList<bool> minuscole;
+};
+
+std::optional<Senza_Ordine> leggiSenzaOrdine(platform::db::Connessione& c, const Ordine& o,
+                                             const QVariantList& valori) {
+  namespace dialect = platform::db::dialect;
+  if (!c.isSqliteEngine()) return std::nullopt;
+  // The texts are ordered by the collation the table declares for them.
+  platform::db::Recordset schema = c.query(
+      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE UNION ALL "
+                     "SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+      {o.tabella, o.tabella});
+  if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
+  const QString create = schema.valueAt(0).toString();
+  const qsizetype colonne = o.colonne.size();
+  Senza_Ordine letti;
+  letti.minuscole.fill(false, colonne);
+  QStringList interi;
+  for (qsizetype i = 0; i < colonne; ++i) {
+    const QString& colonna = o.colonne.at(i);
+    const QByteArray nome = colonna.toLatin1();
+    if (o.testo.at(i)) {
+      const std::optional<dialect::Collation> collazione = dialect::declaredCollation(create, QLatin1StringView(nome));
+      if (!collazione || dialect::declaredAffinity(create, QLatin1StringView(nome)) != dialect::Affinity::Text)
+        return std::nullopt;
+      letti.minuscole[i] = *collazione == dialect::Collation::NoCase;
+    } else {
+      interi << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
+    }
+  }
+  const QString tipi = interi.isEmpty() ? QStringLiteral("1")
+                                        : QStringLiteral("CASE WHEN ") + interi.join(QStringLiteral(" AND ")) +
+                                              QStringLiteral(" THEN 1 ELSE 0 END");
+  letti.righe =
+      c.query(QStringLiteral("SELECT ") + tipi + QStringLiteral(", ") + o.alias + QStringLiteral(".* FROM ") +
+                  o.tabella + QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
+              valori);
+  for (qsizetype i = 0; i < colonne; ++i) {
+    const int campo = letti.righe.fieldIndex(o.colonne.at(i));
+    if (campo < 1) return std::nullopt;
+    letti.campi.append(campo);
+  }
+  return letti;
+}
+
+// Whether the current row of a read without order has every integer of the order kept as one.
+bool interiDellaRiga(const platform::db::Recordset& righe) {
+  const QVariant& tipi = righe.valueAt(0);
+  return tipi.typeId() == QMetaType::LongLong && tipi.toLongLong() == 1;
+}
+
+// Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
+// as the table compares the values: a text (a QString of plain ASCII) as its characters, small
+// letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
+// value, which SQLite alone can order.
+bool aggiungiValore(std::string& chiave, const QVariant& valore, bool testo, bool minuscole) {
+  if (testo) {
+    if (valore.typeId() != QMetaType::QString) return false;
+    for (const QChar carattere : *static_cast<const QString*>(valore.constData())) {
+      char16_t u = carattere.unicode();
+      if (u == 0 || u >= 0x80) return false;
+      if (minuscole && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
+      chiave += char(u);
+    }
+    chiave += '\0';
+    return true;
+  }
+  if (valore.typeId() != QMetaType::LongLong && valore.typeId() != QMetaType::Int) return false;
+  const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
+  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
+  return true;
+}
+
+// Whether a part of a key is a value aggiungiValore takes whose name (see Aggiungi_Parte) no other
+// value shares: a text without the names' separator.
+bool parteSemplice(const QVariant& valore, bool testo) {
+  if (!testo) return valore.typeId() == QMetaType::LongLong || valore.typeId() == QMetaType::Int;
+  if (valore.typeId() != QMetaType::QString) return false;
+  for (const QChar carattere : *static_cast<const QString*>(valore.constData()))
+    if (carattere.unicode() == 0 || carattere.unicode() == 0x1f || carattere.unicode() >= 0x80) return false;
+  return true;
+}
+
+std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c, const Ordine& o,
+                                                   const QVariantList& valori) {
+  std::optional<Senza_Ordine> letti = leggiSenzaOrdine(c, o, valori);
+  if (!letti) return std::nullopt;
+  platform::db::Recordset& tutte = letti->righe;
+  const qsizetype colonne = o.colonne.size();
+  const auto righe = std::size_t(tutte.recordCount());
+  std::string chiavi;
+  chiavi.reserve(righe * std::size_t(colonne) * 8);
+  std::vector<std::size_t> inizio;
+  inizio.reserve(righe + 1);
+  for (; !tutte.eof(); tutte.moveNext()) {
+    inizio.push_back(chiavi.size());
+    if (!interiDellaRiga(tutte)) return std::nullopt;
+    for (qsizetype i = 0; i < colonne; ++i)
+      if (!aggiungiValore(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
+        return std::nullopt;
+  }
+  inizio.push_back(chiavi.size());
+  const auto chiave = [&](int riga) {
+    return std::string_view(chiavi.data() + inizio[std::size_t(riga)],
+                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  };
+  std::vector<int> ordine(righe);
+  std::iota(ordine.begin(), ordine.end(), 0);
+  std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
+  // Two rows the same as the table compares them: their order is SQLite's to choose.
+  for (std::size_t k = 1; k < ordine.size(); ++k)
+    if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
+  return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
 }
 
 }  // namespace
@@ -63,46 +212,57 @@ const Lettura& Accertamenti() {
 }
 
 const Lettura& Righe_Impegni() {
-  static const Lettura lettura = righe(
-      QStringLiteral("ipc"), QStringLiteral("tb_cnt_ipc"), QStringLiteral("fi_ipc_num"),
-      QStringLiteral("r.fs_ipc_aggr_id, r.fi_ipc_prgatt_id, r.fi_ipc_aggr, r.fi_ipc_voce, r.fi_ipc_svoce"));
+  static const Lettura lettura =
+      righe(QStringLiteral("ipc"), QStringLiteral("tb_cnt_ipc"), QStringLiteral("fi_ipc_num"),
+            {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),
+             QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")},
+            {QStringLiteral("fs_ipc_aggr_id")}, true);
   return lettura;
 }
 
 const Lettura& Mandati_Impegni() {
   static const Lettura lettura = righe(QStringLiteral("pag"), QStringLiteral("tb_cnt_ord_pag"),
-                                       QStringLiteral("fi_pag_nimp"), QStringLiteral("r.fi_pag_num"));
+                                       QStringLiteral("fi_pag_nimp"), {QStringLiteral("fi_pag_num")}, {}, true);
   return lettura;
 }
 
 const Lettura& Variazioni_Impegni() {
+  // Amounts, which may be the same on two rows: SQLite orders them.
   static const Lettura lettura = righe(QStringLiteral("varimp"), QStringLiteral("tb_cnt_varimp"),
-                                       QStringLiteral("fi_varimp_num"), QStringLiteral("r.fdc_varimp_imp"));
+                                       QStringLiteral("fi_varimp_num"), {QStringLiteral("fdc_varimp_imp")}, {}, false);
   return lettura;
 }
 
 const Lettura& Righe_Mandati() {
   // Every row of the year: an order of a commitment printed is of that year.
-  static const Lettura lettura{
-      QStringLiteral("SELECT r.* FROM tb_cnt_pcp r WHERE fs_pcp_anno = ? ORDER BY fs_pcp_sc, fs_pcp_anno, "
-                     "fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, "
-                     "fi_pcp_svoce"),
-      {QStringLiteral("fs_pcp_sc"), QStringLiteral("fs_pcp_anno"), QStringLiteral("fi_pcp_num"),
-       QStringLiteral("fi_pcp_prgcnt"), QStringLiteral("fs_pcp_aggr_id"), QStringLiteral("fi_pcp_prgatt_id"),
-       QStringLiteral("fi_pcp_aggr"), QStringLiteral("fi_pcp_voce"), QStringLiteral("fi_pcp_svoce")},
-      {true, true, false, false, true, false, false, false, false}};
+  static const Lettura lettura = [] {
+    const QStringList chiave{QStringLiteral("fs_pcp_sc"),        QStringLiteral("fs_pcp_anno"),
+                             QStringLiteral("fi_pcp_num"),       QStringLiteral("fi_pcp_prgcnt"),
+                             QStringLiteral("fs_pcp_aggr_id"),   QStringLiteral("fi_pcp_prgatt_id"),
+                             QStringLiteral("fi_pcp_aggr"),      QStringLiteral("fi_pcp_voce"),
+                             QStringLiteral("fi_pcp_svoce")};
+    const QList<bool> testo{true, true, false, false, true, false, false, false, false};
+    return Lettura{
+        QStringLiteral("SELECT r.* FROM tb_cnt_pcp r WHERE fs_pcp_anno = ? ORDER BY fs_pcp_sc, fs_pcp_anno, "
+                       "fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, "
+                       "fi_pcp_svoce"),
+        chiave, testo,
+        Ordine{QStringLiteral("tb_cnt_pcp"), QStringLiteral("r"), QStringLiteral("r.fs_pcp_anno = ?"), chiave,
+               testo}};
+  }();
   return lettura;
 }
 
 const Lettura& Reversali_Accertamenti() {
   static const Lettura lettura = righe(QStringLiteral("ris"), QStringLiteral("tb_cnt_ris"),
-                                       QStringLiteral("fi_ris_nacc"), QStringLiteral("r.fi_ris_num"));
+                                       QStringLiteral("fi_ris_nacc"), {QStringLiteral("fi_ris_num")}, {}, true);
   return lettura;
 }
 
 const Lettura& Variazioni_Accertamenti() {
+  // Amounts, which may be the same on two rows: SQLite orders them.
   static const Lettura lettura = righe(QStringLiteral("varac"), QStringLiteral("tb_cnt_varac"),
-                                       QStringLiteral("fi_varac_num"), QStringLiteral("r.fdc_varac_imp"));
+                                       QStringLiteral("fi_varac_num"), {QStringLiteral("fdc_varac_imp")}, {}, false);
   return lettura;
 }
 
@@ -133,8 +293,85 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
-Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno)
-    : tutte_(connessione.query(lettura.sql, {anno})) {
+std::optional<platform::db::Recordset> Ordinate_Qui(platform::db::Connessione& connessione, const Ordine& ordine,
+                                                    const QVariantList& valori) {
+  try {
+    return ordinateQui(connessione, ordine, valori);
+  } catch (const std::exception&) {
+    // The read with its own ORDER BY meets the error and gives it.
+    return std::nullopt;
+  }
+}
+
+bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura,
+                                      const QString& anno) {
+  if (!lettura.ordine) return false;
+  const Ordine& o = *lettura.ordine;
+  const qsizetype parti = lettura.chiave.size();
+  // The key is the order's first columns.
+  if (o.colonne.size() < parti || o.colonne.mid(0, parti) != lettura.chiave) return false;
+  std::optional<Senza_Ordine> letti;
+  try {
+    letti = leggiSenzaOrdine(connessione, o, {anno});
+  } catch (const std::exception&) {
+    // The read with its own ORDER BY meets the error and gives it.
+  }
+  if (!letti) return false;
+  // The texts of the key compare without regard to case, as their names in capitals do: then the
+  // rows of a record, which come together in the order, are those of one name.
+  for (qsizetype parte = 0; parte < parti; ++parte)
+    if (lettura.testo.at(parte) && !letti->minuscole.at(parte)) return false;
+  platform::db::Recordset& tutte = letti->righe;
+  const qsizetype colonne = o.colonne.size();
+  QHash<QString, QList<int>> indice;
+  // The bytes of each row's values of the order after the key (see aggiungiValore).
+  std::string ordini;
+  std::vector<std::size_t> inizio;
+  inizio.reserve(std::size_t(tutte.recordCount()) + 1);
+  QString ultima;
+  QList<int>* ultimaVoce = nullptr;
+  for (int riga = 0; !tutte.eof(); tutte.moveNext(), ++riga) {
+    if (!interiDellaRiga(tutte)) return false;
+    QString chiave;
+    chiave.reserve(64);
+    for (qsizetype parte = 0; parte < parti; ++parte) {
+      const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
+      if (!parteSemplice(valore, lettura.testo.at(parte))) return false;
+      if (parte > 0) chiave += QChar(0x1f);
+      Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
+    }
+    inizio.push_back(ordini.size());
+    for (qsizetype i = parti; i < colonne; ++i)
+      if (!aggiungiValore(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
+        return false;
+    if (ultimaVoce == nullptr || chiave != ultima) {
+      ultima = chiave;
+      ultimaVoce = &indice[chiave];
+    }
+    ultimaVoce->append(riga);
+  }
+  inizio.push_back(ordini.size());
+  const auto ordine = [&](int riga) {
+    return std::string_view(ordini.data() + inizio[std::size_t(riga)],
+                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  };
+  // A record's rows in the order; two the same as the table compares them are in SQLite's.
+  for (QList<int>& righe : indice) {
+    if (righe.size() < 2) continue;
+    std::sort(righe.begin(), righe.end(), [&](int a, int b) { return ordine(a) < ordine(b); });
+    for (qsizetype k = 1; k < righe.size(); ++k)
+      if (ordine(righe.at(k - 1)) == ordine(righe.at(k))) return false;
+  }
+  tutte_ = std::move(tutte);
+  primoCampo_ = 1;
+  indice_ = std::move(indice);
+  divise_ = false;
+  return true;
+}
+
+Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno) {
+  if (raggruppaSenzaOrdine(connessione, lettura, anno)) return;
+  tutte_ = connessione.query(lettura.sql, {anno});
   // The key columns found once, by name as a recordset finds them.
   QList<int> campi;
   for (const QString& colonna : lettura.chiave) {
@@ -192,7 +429,7 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
 }
 
 platform::db::Recordset Righe_Anno::righe(const QString& chiave) const {
-  return tutte_.copy(indice_.value(chiave));
+  return tutte_.view(indice_.value(chiave), primoCampo_);
 }
 
 }  // namespace prints::budget::letture_anno

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace prints::budget::letture_anno {
 
@@ -18,12 +19,34 @@ namespace prints::budget::letture_anno {
 // that the rows that record's own read finds (the same comparisons, without regard to case) share it. A
 // read of records names, in the same way, every record of the year that a read of rows can answer
 // for: one it names and the rows do not has no rows.
+// How a read is ordered, so that its rows can be put in that order here: its table (named `alias`
+// in the read), what follows the read's WHERE, and the columns of its ORDER BY, in that order, with
+// which of them are texts (the others hold integers).
+struct Ordine {
+  QString tabella;
+  QString alias;
+  QString dove;
+  QStringList colonne;
+  QList<bool> testo;
+};
+
 struct Lettura {
   QString sql;
   // The key columns, in the order of the record's key, and which of them are texts.
   QStringList chiave;
   QList<bool> testo;
+  // The order of `sql` (every field of its table, that WHERE and that ORDER BY), when its rows can be
+  // put in it here; nothing for a read always left to its own ORDER BY.
+  std::optional<Ordine> ordine = std::nullopt;
 };
+
+// Every field of the rows that `ordine` picks for `valori`, in its order, read without its ORDER BY
+// and put in that order here, when the order is certain to be SQLite's, row for row: the engine is
+// SQLite, every integer of the order is stored as an integer, every text as plain ASCII text, the
+// table declares BINARY or NOCASE for each text column, and no two rows are the same as it compares
+// them. Nothing otherwise, and on any error: the read with its own ORDER BY answers then.
+std::optional<platform::db::Recordset> Ordinate_Qui(platform::db::Connessione& connessione, const Ordine& ordine,
+                                                    const QVariantList& valori);
 
 // The key columns of a commitment and of an assessment.
 inline constexpr std::array<const char*, 5> Chiave_Impegno{"fs_imp_sc", "fs_imp_anno", "fi_imp_num",
@@ -59,8 +82,8 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
 // row with a Null key part belongs to no record.
 class Righe_Anno {
  public:
-  // Reads `lettura` for `anno`; throws the error of a query that cannot be run, or 3265 when it
-  // lacks a key column.
+  // Reads `lettura` for `anno` (without its ORDER BY where each record's rows can be put in that
+  // order here); throws the error of a query that cannot be run, or 3265 when it lacks a key column.
   Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
 
   // Whether the read named this record.
@@ -75,10 +98,17 @@ class Righe_Anno {
     return voce == indice_.constEnd() ? nullptr : &voce.value();
   }
   // A read-only recordset of rows `righe` (as trova gives them), on the first.
-  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.copy(righe); }
+  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.view(righe, primoCampo_); }
 
  private:
+  // The rows read without the order and grouped by their names, each record's in its order, when
+  // that is certain to be the order's (see Ordinate_Qui), the texts of the key compared without
+  // regard to case; false otherwise.
+  bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
+
   platform::db::Recordset tutte_;
+  // The first of the table's fields in `tutte_`.
+  int primoCampo_ = 0;
   bool divise_ = false;
   QHash<QString, QList<int>> indice_;
 };

@@ -196,9 +196,9 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
         QStringLiteral(
             "SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_nimp = ? "
             "AND fi_pag_prgcnt = ? AND fs_pag_annoc = ? ORDER BY fi_pag_num"),
-        {Gen.value(QStringLiteral("fs_imp_sc")), Gen.value(QStringLiteral("fs_imp_anno")),
-         Gen.value(QStringLiteral("fi_imp_num")), Gen.value(QStringLiteral("fi_imp_prgcnt")),
-         Gen.value(QStringLiteral("fs_imp_annoc"))});
+        {Campo(Gen, QStringLiteral("fs_imp_sc")), Campo(Gen, QStringLiteral("fs_imp_anno")),
+         Campo(Gen, QStringLiteral("fi_imp_num")), Campo(Gen, QStringLiteral("fi_imp_prgcnt")),
+         Campo(Gen, QStringLiteral("fs_imp_annoc"))});
     if (!Man.eof()) salta = 0;
   } catch (const std::exception& e) {
     Man = platform::db::Recordset();
@@ -221,7 +221,7 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
       if (!Parte_Conto_Mandati.fatta) {
         QVariantList valori;
         valori.reserve(qsizetype(conto.size()));
-        for (const QString& colonna : conto) valori.append(Det.value(colonna));
+        for (const QString& colonna : conto) valori.append(Campo(Det, colonna));
         Parte_Conto_Mandati.nome = parteChiave(valori, 1);
         Parte_Conto_Mandati.fatta = true;
       }
@@ -237,7 +237,7 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
       if (!parteMandato.fatta) {
         QVariantList valoriMandato;
         valoriMandato.reserve(qsizetype(mandato.size()));
-        for (const QString& colonna : mandato) valoriMandato.append(Man.value(colonna));
+        for (const QString& colonna : mandato) valoriMandato.append(Campo(Man, colonna));
         parteMandato.nome = parteChiave(valoriMandato, 2);
         parteMandato.fatta = true;
       }
@@ -266,11 +266,11 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
             "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
             "fi_pcp_prgcnt = ? AND fs_pcp_aggr_id = ? AND fi_pcp_prgatt_id = ? AND fi_pcp_aggr = ? "
             "AND fi_pcp_voce = ? AND fi_pcp_svoce = ?"),
-        {Man.value(QStringLiteral("fs_pag_sc")), Man.value(QStringLiteral("fs_pag_anno")),
-         Man.value(QStringLiteral("fi_pag_num")), Man.value(QStringLiteral("fi_pag_prgcnt")),
-         Det.value(QStringLiteral("fs_ipc_aggr_id")), Det.value(QStringLiteral("fi_ipc_prgatt_id")),
-         Det.value(QStringLiteral("fi_ipc_aggr")), Det.value(QStringLiteral("fi_ipc_voce")),
-         Det.value(QStringLiteral("fi_ipc_svoce"))});
+        {Campo(Man, QStringLiteral("fs_pag_sc")), Campo(Man, QStringLiteral("fs_pag_anno")),
+         Campo(Man, QStringLiteral("fi_pag_num")), Campo(Man, QStringLiteral("fi_pag_prgcnt")),
+         Campo(Det, QStringLiteral("fs_ipc_aggr_id")), Campo(Det, QStringLiteral("fi_ipc_prgatt_id")),
+         Campo(Det, QStringLiteral("fi_ipc_aggr")), Campo(Det, QStringLiteral("fi_ipc_voce")),
+         Campo(Det, QStringLiteral("fi_ipc_svoce"))});
     if (!Dtm.eof()) salta = 0;
   } catch (const platform::Errore& e) {
     Dtm = platform::db::Recordset();
@@ -295,9 +295,9 @@ void QVBISTMA::Leggi_Reversali(int& salta) {
         QStringLiteral(
             "SELECT * FROM tb_cnt_ris WHERE fs_ris_sc = ? AND fs_ris_anno = ? AND fi_ris_nacc = ? AND "
             "fi_ris_prgcnt = ? AND fs_ris_annoc = ? ORDER BY fi_ris_num"),
-        {Gen.value(QStringLiteral("fs_acc_sc")), Gen.value(QStringLiteral("fs_acc_anno")),
-         Gen.value(QStringLiteral("fi_acc_num")), Gen.value(QStringLiteral("fi_acc_prgcnt")),
-         Gen.value(QStringLiteral("fs_acc_annoc"))});
+        {Campo(Gen, QStringLiteral("fs_acc_sc")), Campo(Gen, QStringLiteral("fs_acc_anno")),
+         Campo(Gen, QStringLiteral("fi_acc_num")), Campo(Gen, QStringLiteral("fi_acc_prgcnt")),
+         Campo(Gen, QStringLiteral("fs_acc_annoc"))});
     if (!Rev.eof()) salta = 0;
   } catch (const std::exception& e) {
     Rev = platform::db::Recordset();
@@ -337,16 +337,16 @@ void QVBISTMA::Filtra_Mandati(int& salta) {
   try {
     if (!Man.isOpen() || Man.eof()) return;
     const QString filtro = Filtro_Su_Descr.text();
-    const QVariant organo = Man.value(QStringLiteral("fs_pag_orgd_id"));
-    const QVariant nota = Man.value(QStringLiteral("fs_pag_nota"));
+    const QVariant organo = Campo(Man, QStringLiteral("fs_pag_orgd_id"));
+    const QVariant nota = Campo(Man, QStringLiteral("fs_pag_nota"));
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 4 && !organo.isNull() && organo.toString() != filtro)
       return;
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 5 &&
         (nota.isNull() || !nota.toString().toUpper().contains(filtro.toUpper())))
       return;
-    if (!Passa_Filtro_Ordine(Man.value(QStringLiteral("fs_pag_desc")),
-                             Man.value(QStringLiteral("fs_pag_mod")),
-                             Man.value(QStringLiteral("fs_pag_TpFin"))))
+    if (!Passa_Filtro_Ordine(Campo(Man, QStringLiteral("fs_pag_desc")),
+                             Campo(Man, QStringLiteral("fs_pag_mod")),
+                             Campo(Man, QStringLiteral("fs_pag_TpFin"))))
       return;
     salta = 0;
   } catch (const platform::Errore& e) {
@@ -456,11 +456,11 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
 
 QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
                                 std::array<double, 2>& importi) {
-  const auto m = [this](const QString& colonna) { return Man.text(colonna); };
-  const auto d = [this](const QString& colonna) { return Dtm.text(colonna); };
+  const auto m = [this](const QString& colonna) { return Testo_Campo(Man, colonna); };
+  const auto d = [this](const QString& colonna) { return Testo_Campo(Dtm, colonna); };
   // The lookups of a document have no commitment in Gen: the order names its school.
   const auto scuola = [&] {
-    return documento ? m(QStringLiteral("fs_pag_sc")) : Gen.text(QStringLiteral("fs_imp_sc"));
+    return documento ? m(QStringLiteral("fs_pag_sc")) : Testo_Campo(Gen, QStringLiteral("fs_imp_sc"));
   };
   tipo = Tipo::Testo_Sinistra;
   QString valore;
@@ -479,7 +479,7 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
     case 5: valore = m(QStringLiteral("fd_pag_del")); break;
     case 6: valore = m(QStringLiteral("fs_pag_orgd_id")); break;
     case 7:
-      importi[0] = Arrotonda_Importo(Man.value(QStringLiteral("fdc_pag_imp")).toDouble());
+      importi[0] = Arrotonda_Importo(Campo(Man, QStringLiteral("fdc_pag_imp")).toDouble());
       // A line writes the amount itself (Cella_Importo); a document field takes its text.
       if (documento) valore = importoTesto(importi[0]);
       tipo = Tipo::Numero;
@@ -507,7 +507,7 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
       break;
     case 14: valore = d(QStringLiteral("fs_pcp_note")); break;
     case 15:
-      importi[1] = Arrotonda_Importo(Dtm.value(QStringLiteral("fdc_pcp_imp")).toDouble());
+      importi[1] = Arrotonda_Importo(Campo(Dtm, QStringLiteral("fdc_pcp_imp")).toDouble());
       // A line writes the amount itself (Cella_Importo); a document field takes its text.
       if (documento) valore = importoTesto(importi[1]);
       tipo = Tipo::Numero;
@@ -515,13 +515,13 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
     case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
     case 17:
       Leggi_Id_Progetto(*this, d(QStringLiteral("fs_pcp_aggr_id")),
-                        Dtm.value(QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0, valore, scuola());
+                        Campo(Dtm, QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0, valore, scuola());
       break;
     case 18: {
       QString lato;
-      Leggi_Id_Conto(*this, Dtm.value(QStringLiteral("fi_pcp_aggr")).toInt(),
-                     Dtm.value(QStringLiteral("fi_pcp_voce")).toInt(),
-                     Dtm.value(QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore, scuola());
+      Leggi_Id_Conto(*this, Campo(Dtm, QStringLiteral("fi_pcp_aggr")).toInt(),
+                     Campo(Dtm, QStringLiteral("fi_pcp_voce")).toInt(),
+                     Campo(Dtm, QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore, scuola());
       break;
     }
     case 19: valore = m(QStringLiteral("fs_pag_mod")); break;
@@ -550,7 +550,7 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   QString creditore;
   std::exception_ptr erroreCreditore;
   try {
-    creditore = Gen.text(QStringLiteral("fs_imp_debcre"));
+    creditore = Testo_Campo(Gen, QStringLiteral("fs_imp_debcre"));
   } catch (const std::exception&) {
     erroreCreditore = std::current_exception();
   }
@@ -584,7 +584,7 @@ std::array<double, 2> QVBISTMA::Colonne_Reversale(QString& riga) {
     int tipo = Tipo::Testo_Sinistra;
     try {
       const auto r = [this](const char* colonna) { return Rev.text(QString::fromLatin1(colonna)); };
-      const auto g = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
+      const auto g = [this](const char* colonna) { return Testo_Campo(Gen, QString::fromLatin1(colonna)); };
       switch (codice) {
         case 0:
           valore = r("fi_ris_num");
@@ -611,9 +611,9 @@ std::array<double, 2> QVBISTMA::Colonne_Reversale(QString& riga) {
         case 16: Leggi_Id_Creditore(*this, g("fs_acc_debcre"), QStringLiteral("D"), valore, 0); break;
         case 18: {
           QString lato;
-          Leggi_Id_Conto(*this, Gen.value(QStringLiteral("fi_acc_aggr")).toInt(),
-                         Gen.value(QStringLiteral("fi_acc_voce")).toInt(),
-                         Gen.value(QStringLiteral("fi_acc_svoce")).toInt(), lato, valore, g("fs_acc_sc"));
+          Leggi_Id_Conto(*this, Campo(Gen, QStringLiteral("fi_acc_aggr")).toInt(),
+                         Campo(Gen, QStringLiteral("fi_acc_voce")).toInt(),
+                         Campo(Gen, QStringLiteral("fi_acc_svoce")).toInt(), lato, valore, g("fs_acc_sc"));
           break;
         }
         case 19: valore = r("fs_ris_mod"); break;

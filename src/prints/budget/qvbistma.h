@@ -487,6 +487,11 @@ class QVBISTMA : public platform::Form {
   platform::db::Recordset Man;
   platform::db::Recordset Dtm;
   platform::db::Recordset Rev;
+  // The value of field `nome` of the current row of `rs`, as rs.value(nome) gives it, found by name
+  // once for each holder of the fields (Recordset::fields) of Gen, Det, Man and Dtm, whose fields
+  // every line reads, and then by position; as rs.text(nome) gives it.
+  const QVariant& Campo(const platform::db::Recordset& rs, const QString& nome) const;
+  QString Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const;
 
   // ---- The documents (run modes "D" and "M") -----------------------------------------------------
 
@@ -606,6 +611,12 @@ class QVBISTMA : public platform::Form {
   // line and given again on the lines of its next account rows; emptied for each commitment. With
   // them the amount of column 07.
   std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
+  // The positions Campo found, by the name as given (its text's address) for one holder of fields.
+  struct Campi_Nominati {
+    std::shared_ptr<const void> campi;
+    std::vector<std::pair<QString, int>> posizioni;
+  };
+  mutable std::array<Campi_Nominati, 4> Campi_Letti;
   double Importo_Impegno = 0;
   // Its key as its lines compare it with the line before (school, year, number, progressive and
   // competence year joined by "|"), made on its first line.

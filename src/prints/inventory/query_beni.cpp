@@ -1,6 +1,6 @@
 #include "prints/inventory/query_beni.h"
 
-#include "platform/db/sql_tokens.h"
+#include "platform/db/dialect.h"
 
 #include <QStringList>
 
@@ -46,37 +46,6 @@ const QString kSenzaOrdine = QStringLiteral(
     "SELECT typeof(fn_inv_num), typeof(fs_inv_sc), typeof(fs_inv_quale), * FROM tb_mag_inv WHERE ");
 constexpr int kTipi = 3;
 
-// How the table orders a text column: by its characters, or with ASCII capitals as small letters.
-enum class Collazione { Binaria, Senza_Maiuscole };
-
-// The collation that the table's text `create` declares for `colonna`; nothing for another one or
-// when the column is not found there.
-std::optional<Collazione> collazioneDi(const QString& create, QLatin1String colonna) {
-  namespace sql = platform::db::sql;
-  const QList<sql::Token> t = sql::tokenize(create);
-  qsizetype apre = 0;
-  while (apre < t.size() && !t[apre].isSymbol(QLatin1Char('('))) ++apre;
-  if (apre >= t.size()) return std::nullopt;
-  const qsizetype chiude = sql::closingParen(t, apre);
-  if (chiude < 0) return std::nullopt;
-  for (const auto& [da, a] : sql::splitTopLevel(t, apre + 1, chiude)) {
-    if (da >= a || !t[da].isName() || t[da].text.compare(colonna, Qt::CaseInsensitive) != 0) continue;
-    Collazione c = Collazione::Binaria;
-    for (qsizetype k = da + 1; k < a; ++k) {
-      if (!t[k].is(u"COLLATE")) continue;
-      if (k + 1 >= a) return std::nullopt;
-      if (t[k + 1].is(u"NOCASE"))
-        c = Collazione::Senza_Maiuscole;
-      else if (t[k + 1].is(u"BINARY"))
-        c = Collazione::Binaria;
-      else
-        return std::nullopt;
-    }
-    return c;
-  }
-  return std::nullopt;
-}
-
 bool soloAscii(const QString& testo) {
   for (const QChar c : testo)
     if (c.unicode() >= 0x80) return false;
@@ -92,12 +61,15 @@ std::optional<platform::db::Recordset> ordinatiQui(platform::db::Connessione& c,
       "UNION ALL SELECT sql FROM sqlite_temp_master WHERE name = 'tb_mag_inv' COLLATE NOCASE"));
   if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
   const QString create = schema.valueAt(0).toString();
-  const std::optional<Collazione> perScuola = collazioneDi(create, QLatin1String("fs_inv_sc"));
-  const std::optional<Collazione> perInventario = collazioneDi(create, QLatin1String("fs_inv_quale"));
+  using platform::db::dialect::Collation;
+  const std::optional<Collation> perScuola =
+      platform::db::dialect::declaredCollation(create, QLatin1StringView("fs_inv_sc"));
+  const std::optional<Collation> perInventario =
+      platform::db::dialect::declaredCollation(create, QLatin1StringView("fs_inv_quale"));
   if (!perScuola || !perInventario) return std::nullopt;
   // A plain ASCII code as that collation compares it.
-  const auto chiaveDi = [](const QString& codice, Collazione collazione) {
-    return collazione == Collazione::Senza_Maiuscole ? codice.toLower() : codice;
+  const auto chiaveDi = [](const QString& codice, Collation collazione) {
+    return collazione == Collation::NoCase ? codice.toLower() : codice;
   };
 
   platform::db::Recordset tutte = c.query(kSenzaOrdine + q.condizioni, q.valori);

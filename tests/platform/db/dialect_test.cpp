@@ -91,6 +91,52 @@ TEST(Dialect, SchemaStatementsAreRecognised) {
     EXPECT_FALSE(dialect::isDdl(sql::tokenize(QString::fromUtf8(s)))) << s;
 }
 
+// The collation a table declares for a column, as SQLite keeps its statement: the last COLLATE of
+// the column's own definition, BINARY without one; nothing for another collation, a column the
+// statement does not define, or a statement without its columns.
+TEST(Dialect, TheCollationDeclaredForAColumn) {
+  using dialect::Collation;
+  const QString create = QStringLiteral(
+      "CREATE TABLE t (a varchar(4) COLLATE NOCASE NOT NULL, \"B c\" text COLLATE binary, d integer, "
+      "e varchar(3) COLLATE RTRIM, f text COLLATE NOCASE COLLATE BINARY, g text DEFAULT 'COLLATE NOCASE', "
+      "h text COLLATE, PRIMARY KEY (a, d))");
+  const struct {
+    const char* colonna;
+    std::optional<Collation> attesa;
+  } casi[] = {{"a", Collation::NoCase}, {"A", Collation::NoCase}, {"b c", Collation::Binary},
+              {"d", Collation::Binary}, {"e", std::nullopt},      {"f", Collation::Binary},
+              {"g", Collation::Binary}, {"h", std::nullopt},      {"x", std::nullopt},
+              {"PRIMARY", std::nullopt}};
+  for (const auto& c : casi)
+    EXPECT_EQ(dialect::declaredCollation(create, QLatin1StringView(c.colonna)), c.attesa) << c.colonna;
+  EXPECT_EQ(dialect::declaredCollation(QStringLiteral("CREATE TABLE t AS SELECT 1 AS a"), QLatin1StringView("a")),
+            std::nullopt);
+  EXPECT_EQ(dialect::declaredCollation(QStringLiteral("CREATE TABLE t (a text COLLATE NOCASE"),
+                                       QLatin1StringView("a")),
+            std::nullopt);
+}
+
+// The affinity SQLite gives a column by its declared type: INT first, then CHAR, CLOB or TEXT, then
+// BLOB or no type, then REAL, FLOA or DOUB, NUMERIC for any other; nothing for a column the statement
+// does not define.
+TEST(Dialect, TheAffinityOfAColumnByItsDeclaredType) {
+  using dialect::Affinity;
+  const QString create = QStringLiteral(
+      "CREATE TABLE t (a varchar(4) COLLATE NOCASE NOT NULL, b integer NOT NULL, c point char(2), d, "
+      "e blob, f double precision, g numeric(15,2), h datetime, i text DEFAULT 'INT', \"J k\" long varchar, "
+      "l bigint, PRIMARY KEY (a, b))");
+  const struct {
+    const char* colonna;
+    std::optional<Affinity> attesa;
+  } casi[] = {{"a", Affinity::Text},    {"b", Affinity::Integer}, {"c", Affinity::Integer},
+              {"d", Affinity::Blob},    {"e", Affinity::Blob},    {"f", Affinity::Real},
+              {"g", Affinity::Numeric}, {"h", Affinity::Numeric}, {"i", Affinity::Text},
+              {"j K", Affinity::Text},  {"L", Affinity::Integer}, {"x", std::nullopt},
+              {"PRIMARY", std::nullopt}};
+  for (const auto& c : casi)
+    EXPECT_EQ(dialect::declaredAffinity(create, QLatin1StringView(c.colonna)), c.attesa) << c.colonna;
+}
+
 TEST(Tokens, LiteralsAndCommentsHideTheirSemicolons) {
   EXPECT_FALSE(sql::hasSeveralStatements(sql::tokenize(u"SELECT 'a;b' FROM t;")));
   EXPECT_FALSE(sql::hasSeveralStatements(sql::tokenize(u"SELECT \"x;y\" FROM t -- ; DROP\n")));

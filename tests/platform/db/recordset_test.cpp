@@ -242,6 +242,29 @@ TEST_P(RecordsetTest, AFieldReadByItsPositionOrElseByItsName) {
   EXPECT_EQ(errorOf([&] { rs.valueAt(nome, QStringLiteral("nome")); }), codici::NessunRecordCorrente);
 }
 
+// The copies and views of a recordset's rows, and the next runs of its query, keep its fields where
+// they are: they share what holds them, which a query of other fields does not; a closed recordset
+// has none.
+TEST_P(RecordsetTest, RecordsetsOfTheSameFieldsShareWhatHoldsThem) {
+  addPerson(1, QStringLiteral("Anna"));
+  addPerson(2, QStringLiteral("Bruno"));
+  const QString sql = QStringLiteral("SELECT id, nome FROM persone ORDER BY id");
+  Recordset rs = db_.query(sql);
+  const std::shared_ptr<const void> campi = rs.fields();
+  ASSERT_NE(campi, nullptr);
+  EXPECT_EQ(rs.view({1, 0}).fields(), campi);
+  EXPECT_EQ(rs.copy({1}).fields(), campi);
+  EXPECT_NE(rs.view({1}, 1).fields(), campi);
+  EXPECT_EQ(rs.view({1}, 1).fields(), rs.view({0}, 1).fields());
+  EXPECT_NE(db_.query(QStringLiteral("SELECT nome, id FROM persone")).fields(), campi);
+  EXPECT_TRUE(rs.view({0}).sameFields(campi));
+  EXPECT_FALSE(rs.view({0}, 1).sameFields(campi));
+  EXPECT_FALSE(rs.sameFields(nullptr));
+  rs.close();
+  EXPECT_EQ(errorOf([&] { rs.sameFields(campi); }), codici::OggettoNonAperto);
+  EXPECT_EQ(errorOf([&] { rs.fields(); }), codici::OggettoNonAperto);
+}
+
 BRONDAL_DB_BACKENDS(RecordsetTest);
 
 }  // namespace

@@ -703,4 +703,158 @@ TEST_F(OrdiniBilancio, UnImportoAggiuntoAllaRigaELaSuaCella) {
     }
 }
 
+// Rows put in order here come as the read with its ORDER BY gives them, field for field: texts of
+// a NOCASE column and of a BINARY one in small and capital letters, of one length or another,
+// integers negative and large, and a few hundred rows of a fixed seed. A read whose order SQLite
+// alone can tell gives nothing: a text stored in an integer column, a Null, a text that is not
+// plain ASCII, two rows the same as the table compares them, another collation, a text column of
+// another affinity.
+TEST_F(OrdiniBilancio, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
+  namespace la = prints::budget::letture_anno;
+  auto& c = ambiente().connessione();
+  esegui(QStringLiteral("CREATE TABLE tb_prova_ordine (fs_a varchar(4) NOT NULL, fs_b varchar(3) COLLATE BINARY, "
+                        "fi_n integer, fs_anno varchar(4), fs_r varchar(3) COLLATE RTRIM, fn_x numeric(5), "
+                        "fs_nota varchar(20))"));
+  const QString inserisci = QStringLiteral(
+      "INSERT INTO tb_prova_ordine (fs_a, fs_b, fi_n, fs_anno, fs_r, fn_x, fs_nota) VALUES (?, ?, ?, '2024', 'r', "
+      "1, ?)");
+  const QList<QVariantList> righe{
+      {"ab", "b", 3, "uno"},     {"AB", "B", 3, "due"},  {"a", "b", -7, "tre"},   {"aB", "a", 3, "quattro"},
+      {"Ab", "_", 3, "cinque"},  {"a_", "b", 1, "sei"},  {"A", "b", -8, "sette"}, {"abc", "", 0, "otto"},
+      {"ab", "B", 9223372036854775807LL, "nove"},        {"ab", "B", -9223372036854775807LL, "dieci"}};
+  for (const QVariantList& r : righe) esegui(inserisci, r);
+  // Codes of letters, digits and signs in small and capital letters, from a fixed seed.
+  quint32 seme = 12345;
+  const auto caso = [&seme](quint32 n) {
+    seme = seme * 1103515245u + 12345u;
+    return (seme >> 16) % n;
+  };
+  const QString lettere = QStringLiteral("aAbBzZ09_ -");
+  for (int k = 0; k < 300; ++k) {
+    // An empty text, not a Null one.
+    QString a, b = QStringLiteral("");
+    for (quint32 l = caso(4) + 1; l > 0; --l) a += lettere.at(qsizetype(caso(quint32(lettere.size()))));
+    for (quint32 l = caso(3); l > 0; --l) b += lettere.at(qsizetype(caso(quint32(lettere.size()))));
+    esegui(inserisci, {a, b, qlonglong(caso(2000)) - 1000, QString::number(k)});
+  }
+  const QString dove = QStringLiteral("t.fs_anno = ?");
+  const auto ordine = [&](QStringList colonne, QList<bool> testo) {
+    return la::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), dove, colonne, testo};
+  };
+  const auto tutte = [](platform::db::Recordset rs) {
+    QStringList v;
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList campi;
+      for (int i = 0; i < rs.fieldCount(); ++i)
+        campi << rs.fieldName(i) + QLatin1Char('=') + platform::text::valueToText(rs.valueAt(i));
+      v << campi.join(QLatin1Char(','));
+    }
+    return v;
+  };
+  const QStringList colonne{QStringLiteral("fs_a"), QStringLiteral("fs_b"), QStringLiteral("fi_n"),
+                            QStringLiteral("fs_nota")};
+  const QString perOrdine = QStringLiteral("SELECT t.* FROM tb_prova_ordine t WHERE t.fs_anno = ? ORDER BY ");
+  const struct {
+    QStringList colonne;
+    QList<bool> testo;
+  } casi[] = {{colonne, {true, true, false, true}},
+              {{QStringLiteral("fi_n"), QStringLiteral("fs_nota")}, {false, true}},
+              {{QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}}};
+  for (const auto& k : casi) {
+    const std::optional<platform::db::Recordset> qui = la::Ordinate_Qui(c, ordine(k.colonne, k.testo), {"2024"});
+    ASSERT_TRUE(qui.has_value()) << k.colonne.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(tutte(la::Ordinate_Qui(c, ordine(k.colonne, k.testo), {"2024"}).value()),
+              tutte(c.query(perOrdine + k.colonne.join(QStringLiteral(", ")), {"2024"})))
+        << k.colonne.join(QLatin1Char(',')).toStdString();
+  }
+  // Without the note two rows may be the same.
+  EXPECT_FALSE(la::Ordinate_Qui(c, ordine({QStringLiteral("fs_a")}, {true}), {"2024"}));
+  EXPECT_FALSE(la::Ordinate_Qui(c, ordine({QStringLiteral("fs_r"), QStringLiteral("fs_nota")}, {true, true}),
+                                {"2024"}));
+  EXPECT_FALSE(la::Ordinate_Qui(c, ordine({QStringLiteral("fn_x"), QStringLiteral("fs_nota")}, {true, true}),
+                                {"2024"}));
+  EXPECT_FALSE(la::Ordinate_Qui(
+      c, la::Ordine{QStringLiteral("tb_non_esiste"), QStringLiteral("t"), dove, colonne, {true, true, false, true}},
+      {"2024"}));
+  const auto dopo = [&](const QString& cambio, const QVariantList& valori) {
+    esegui(cambio, valori);
+    return la::Ordinate_Qui(c, ordine(colonne, {true, true, false, true}), {"2024"}).has_value();
+  };
+  EXPECT_FALSE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fs_b = ? WHERE fs_nota = 'uno'"), {QStringLiteral("è")}));
+  EXPECT_TRUE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fs_b = 'b' WHERE fs_nota = 'uno'"), {}));
+  EXPECT_FALSE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fi_n = 'x' WHERE fs_nota = 'due'"), {}));
+  EXPECT_FALSE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fi_n = 2.5 WHERE fs_nota = 'due'"), {}));
+  EXPECT_FALSE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fi_n = NULL WHERE fs_nota = 'due'"), {}));
+  EXPECT_TRUE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fi_n = 3 WHERE fs_nota = 'due'"), {}));
+  EXPECT_FALSE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fs_b = NULL WHERE fs_nota = 'due'"), {}));
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// The rows of the year that cannot be put in order here are read with their ORDER BY: a commitment
+// still gets in a run what its own reads give it, with a project letter that is not plain ASCII, an
+// order number or an account stored as a text, an order row's account as a text.
+TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDaOrdinareNelDatabaseComeLeSueLetture) {
+  const char* cambi[] = {
+      "UPDATE tb_cnt_ipc SET fs_ipc_aggr_id = 'È' WHERE fs_ipc_aggr_id = 'P'",
+      "UPDATE tb_cnt_ord_pag SET fi_pag_num = 'dodici' WHERE fi_pag_num = 12",
+      "UPDATE tb_cnt_ipc SET fi_ipc_svoce = 'cinque' WHERE fi_ipc_svoce = 5",
+      "UPDATE tb_cnt_pcp SET fi_pcp_svoce = 'zero' WHERE fi_pcp_svoce = 0",
+  };
+  for (const char* cambio : cambi) {
+    SCOPED_TRACE(cambio);
+    preparaMandati();
+    esegui(QString::fromUtf8(cambio));
+    QVBISTMA& f = apri(QStringLiteral("U"));
+    f.Anno_Sel.setText(anno());
+    const QStringList proprie = lettureDegliImpegni(f);
+    EXPECT_FALSE(proprie.filter(QStringLiteral(" mandato ")).isEmpty()) << proprie.join(QLatin1Char('\n')).toStdString();
+    {
+      const output::Memo_Letture::Corsa corsa(ambiente());
+      EXPECT_EQ(lettureDegliImpegni(f), proprie);
+    }
+    EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    host().closeForm(f);
+  }
+}
+
+// A field read by position once its name was found is the one read by name, also after the
+// recordset is replaced by one of other fields, and a read fails as the read by name does: a field
+// that is not there, no current row, a closed recordset.
+TEST_F(OrdiniBilancio, UnCampoLettoPerPosizioneComeLettoPerNome) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  auto& c = ambiente().connessione();
+  const auto errore = [](const std::function<void()>& leggi) {
+    try {
+      leggi();
+    } catch (const platform::Errore& e) {
+      return e.numero();
+    }
+    return 0L;
+  };
+  const char* letture[] = {"SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num, fs_ipc_aggr_id",
+                           "SELECT fi_ipc_svoce, fdc_ipc_imp, fs_ipc_aggr_id FROM tb_cnt_ipc ORDER BY fi_ipc_num",
+                           "SELECT fs_ipc_aggr_id AS fi_ipc_svoce, fi_ipc_num FROM tb_cnt_ipc"};
+  for (int giro = 0; giro < 2; ++giro)
+    for (const char* sql : letture) {
+      SCOPED_TRACE(sql);
+      f.Det = c.query(QString::fromUtf8(sql));
+      ASSERT_FALSE(f.Det.eof());
+      for (; !f.Det.eof(); f.Det.moveNext())
+        for (const QString& nome : {QStringLiteral("fi_ipc_svoce"), QStringLiteral("fs_ipc_aggr_id")}) {
+          if (!f.Det.hasField(nome)) {
+            EXPECT_EQ(errore([&] { f.Campo(f.Det, nome); }), platform::codici::ElementoNonTrovato);
+            continue;
+          }
+          EXPECT_EQ(f.Campo(f.Det, nome), f.Det.value(nome));
+          EXPECT_EQ(f.Testo_Campo(f.Det, nome), f.Det.text(nome));
+        }
+      EXPECT_EQ(errore([&] { f.Campo(f.Det, QStringLiteral("fi_ipc_svoce")); }),
+                platform::codici::NessunRecordCorrente);
+      f.Det.close();
+      EXPECT_EQ(errore([&] { f.Campo(f.Det, QStringLiteral("fi_ipc_svoce")); }),
+                platform::codici::OggettoNonAperto);
+    }
+}
+
 }  // namespace prova_bilancio
