@@ -116,9 +116,11 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
     if (const auto letto = corsa->letti.constFind(id); letto != corsa->letti.constEnd()) return *letto;
   // Only the columns the lookups give: the staff table has some forty more. A database without one
   // of them refuses the read, and every employee then comes from his own keyed read, which tells
-  // that column missing as before.
-  static const QString sql = QStringLiteral("SELECT fs_dip_id, ") + colonneDipendente().join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM tb_cnl_dip ORDER BY fs_dip_id");
+  // that column missing as before. No order: the code is the table's key, one row each (rows of
+  // one code that came apart would have their employee read on his own).
+  static const QString sql = QStringLiteral("SELECT fs_dip_id, ") +
+                             colonneDipendente().join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM tb_cnl_dip");
   const output::Righe_Per_Chiave* tutti = memo.righe(ambiente.connessione(), sql);
   if (tutti && tutti->conosce(id)) {
     auto letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
