@@ -106,8 +106,14 @@ double intero(double v) {
 }  // namespace
 
 QString Periodo_Vuoto(const QString& Br) {
-  return QStringLiteral("   ") + Br + QStringLiteral("     ") + Br + QStringLiteral("  ") + Br +
-         QStringLiteral("      ") + Br;
+  // Asked for on many lines: built in one piece.
+  QString vuoto;
+  vuoto.reserve(16 + 4 * Br.size());
+  for (const int spazi : {3, 5, 2, 6}) {
+    vuoto.append(QLatin1String("      ", spazi));
+    vuoto.append(Br);
+  }
+  return vuoto;
 }
 
 double Ore_Inps_Ricalcolate(double giorni, double media) {

@@ -104,23 +104,6 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
                         QStringList& Serv, QList<double>& Serv_Ret, const QString& cod_dip) {
   Salta = 0;
   const bool dma = scelte.Tipo_Lavoro == 2;
-  QString sql = QStringLiteral(
-      "SELECT fd_triv_ini, fd_triv_end, fi_triv_gg, fdc_triv_ore, fdc_triv_sore, fs_triv_liv_id, "
-      "fs_triv_inter, "
-      "fs_triv_ass, fs_triv_ASS_WA, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis "
-      "FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND fs_triv_mesek = ?");
-  QVariantList parametri;
-  if (dma) {
-    parametri = {scelte.Dip_Riga, scelte.Anno_Riga, scelte.Mese_Riga};
-    if (!scelte.Serv_Utente) {
-      sql += QStringLiteral(" AND fs_triv_strl = ? AND fs_triv_row_i = 'R'");
-      parametri << scelte.Strl_Riga;
-    }
-  } else {
-    parametri = {cod_dip, scelte.Anno_Ril, scelte.Mese_Ril};
-    if (!scelte.Serv_Utente) sql += QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
-  }
-  sql += QStringLiteral(" ORDER BY fd_triv_ini, fi_triv_id");
   const QString nome = QStringLiteral("Leggi_Dettagli_TFR");
   qsizetype periodo = -1;  // the element of Serv of the period being built by this call
   bool prima = true;
@@ -170,17 +153,22 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
   // Outside the DMA, inside a run: the employee's details from the run's one read of the month.
   if (!dma) {
     using Gruppi = Gruppi_Del_Mese<Dettaglio_Tfr>;
-    static const QString tutte =
-        QStringLiteral("SELECT fs_triv_cnl_idk, ") + colonneTfr() +
-        QStringLiteral(" FROM tb_sti_tfr_triv WHERE fs_triv_annok = ? AND fs_triv_mesek = ?");
-    const QString soloStipendi =
-        scelte.Serv_Utente ? QString() : QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
+    // Asked for every employee: the two texts are made once.
+    const auto testo = [](bool soloStipendi) {
+      return QStringLiteral("SELECT fs_triv_cnl_idk, ") + colonneTfr() +
+             QStringLiteral(" FROM tb_sti_tfr_triv WHERE fs_triv_annok = ? AND fs_triv_mesek = ?") +
+             (soloStipendi ? QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'")
+                           : QString()) +
+             QStringLiteral(" ORDER BY fs_triv_cnl_idk, fd_triv_ini, fi_triv_id");
+    };
+    static const QString tutte = testo(false);
+    static const QString stipendi = testo(true);
     const Gruppi* mese = Righe_Del_Mese<Dettaglio_Tfr>::Della_Corsa(
-        ambiente, tutte + soloStipendi + QStringLiteral(" ORDER BY fs_triv_cnl_idk, fd_triv_ini, fi_triv_id"),
-        {scelte.Anno_Ril, scelte.Mese_Ril}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        ambiente, scelte.Serv_Utente ? tutte : stipendi, {scelte.Anno_Ril, scelte.Mese_Ril},
+        [](const platform::db::Recordset& rs, Gruppi& gruppi) {
           Dettaglio_Tfr d;
-          for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.value(int(i) + 1);
-          gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}), std::move(d));
+          for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.valueAt(int(i) + 1);
+          gruppi.aggiungi(Gruppi::Chiave({rs.valueAt(0)}), std::move(d));
         });
     if (const std::vector<Dettaglio_Tfr>* righe = mese ? mese->gruppo(Gruppi::Chiave({cod_dip})) : nullptr) {
       if (righe->empty()) {
@@ -191,6 +179,24 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
       return;
     }
   }
+  // The employee's own read: outside a run, in a DMA run, or when the month's read cannot answer.
+  QString sql = QStringLiteral(
+      "SELECT fd_triv_ini, fd_triv_end, fi_triv_gg, fdc_triv_ore, fdc_triv_sore, fs_triv_liv_id, "
+      "fs_triv_inter, "
+      "fs_triv_ass, fs_triv_ASS_WA, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis "
+      "FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND fs_triv_mesek = ?");
+  QVariantList parametri;
+  if (dma) {
+    parametri = {scelte.Dip_Riga, scelte.Anno_Riga, scelte.Mese_Riga};
+    if (!scelte.Serv_Utente) {
+      sql += QStringLiteral(" AND fs_triv_strl = ? AND fs_triv_row_i = 'R'");
+      parametri << scelte.Strl_Riga;
+    }
+  } else {
+    parametri = {cod_dip, scelte.Anno_Ril, scelte.Mese_Ril};
+    if (!scelte.Serv_Utente) sql += QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
+  }
+  sql += QStringLiteral(" ORDER BY fd_triv_ini, fi_triv_id");
   try {
     platform::db::Recordset rs = ambiente.connessione().query(sql, parametri);
     if (rs.eof()) {

@@ -155,7 +155,7 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
     int uguali = 0;
     bool esatta = false;
     for (const Ritenuta_Del_Mese& r : *righe) {
-      const QString codice = platform::text::valueToText(r.value("fs_rtir_rit_id"));
+      const QString& codice = r.codice;
       if (!platform::text::equalFoldAscii(codice, Id)) continue;
       if (uguali++ == 0) {
         trovata = &r;

@@ -128,7 +128,10 @@ class Righe_Del_Mese {
     // Asked again for every payroll row: found by comparing the query and its values, never by a
     // key text built from the whole query each time.
     const auto uguale = [&sql, &valori](const Lettura& l) {
-      if (l.valori.size() != valori.size() || l.sql != sql) return false;
+      if (l.valori.size() != valori.size()) return false;
+      // A caller's text made once is the one kept: the same characters need no comparing.
+      const bool stesso = l.sql.constData() == sql.constData() && l.sql.size() == sql.size();
+      if (!stesso && l.sql != sql) return false;
       for (qsizetype i = 0; i < valori.size(); ++i)
         if (l.valori[i] != platform::text::valueToText(valori[i])) return false;
       return true;

@@ -50,7 +50,10 @@ class Campi_Riga {
   }
 
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
-    const auto v = [&](Campo c) { return Gen.valueAt(indici_[c], QString::fromLatin1(kNomi[c])); };
+    // The name is made only for a field the table lacks, whose read by name tells the error.
+    const auto v = [&](Campo c) {
+      return indici_[c] >= 0 ? Gen.valueAt(indici_[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
+    };
     const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };
     Riga_Scansione r;
     r.riga = {.Dipendente = t(Dip),
