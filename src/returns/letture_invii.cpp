@@ -123,7 +123,17 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
                              QStringLiteral(" FROM tb_cnl_dip");
   const output::Righe_Per_Chiave* tutti = memo.righe(ambiente.connessione(), sql);
   if (tutti && tutti->conosce(id)) {
-    auto letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    std::shared_ptr<const output::Lettura_Codice> letto;
+    // The read's fields are the lookups' columns in their order: taken by place from the
+    // employee's row, as a keyed read of them gives them.
+    const platform::db::Recordset righe = tutti->righe(id);
+    if (!righe.eof() && righe.fieldCount() == colonneDipendente().size()) {
+      std::vector<output::Valore_Letto> valori(std::size_t(righe.fieldCount()));
+      for (int i = 0; i < righe.fieldCount(); ++i) valori[std::size_t(i)].valore = righe.valueAt(i);
+      letto = std::make_shared<const output::Lettura_Codice>(std::move(valori));
+    } else {
+      letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    }
     if (corsa != nullptr) corsa->letti.insert(id, letto);
     return letto;
   }

@@ -67,6 +67,9 @@ constexpr std::array<const char*, 13> kColonne_Tfr{
 struct Dettaglio_Tfr {
   std::array<QVariant, kColonne_Tfr.size()> valori;
   QVariant value(const char* colonna) const {
+    // This file's names are the table's own texts (one copy of each): found by address first.
+    for (std::size_t i = 0; i < kColonne_Tfr.size(); ++i)
+      if (kColonne_Tfr[i] == colonna) return valori[i];
     for (std::size_t i = 0; i < kColonne_Tfr.size(); ++i)
       if (qstrcmp(kColonne_Tfr[i], colonna) == 0) return valori[i];
     throw platform::Errore(platform::codici::ElementoNonTrovato);
