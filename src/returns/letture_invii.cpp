@@ -104,6 +104,9 @@ const QStringList& colonneDipendente() {
 // each of them several times, and every later lookup shares the first one's answer.
 struct Dipendenti_Della_Corsa {
   QHash<QString, std::shared_ptr<const output::Lettura_Codice>> letti;
+  // The run's staff read, once asked for (null when it could not be made).
+  bool chiesti = false;
+  const output::Righe_Per_Chiave* tutti = nullptr;
 };
 
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
@@ -121,7 +124,14 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
   static const QString sql = QStringLiteral("SELECT fs_dip_id, ") +
                              colonneDipendente().join(QStringLiteral(", ")) +
                              QStringLiteral(" FROM tb_cnl_dip");
-  const output::Righe_Per_Chiave* tutti = memo.righe(ambiente.connessione(), sql);
+  const output::Righe_Per_Chiave* tutti = corsa != nullptr && corsa->chiesti ? corsa->tutti : nullptr;
+  if (corsa == nullptr || !corsa->chiesti) {
+    tutti = memo.righe(ambiente.connessione(), sql);
+    if (corsa != nullptr) {
+      corsa->chiesti = true;
+      corsa->tutti = tutti;
+    }
+  }
   if (tutti && tutti->conosce(id)) {
     std::shared_ptr<const output::Lettura_Codice> letto;
     // The read's fields are the lookups' columns in their order: taken by place from the
