@@ -202,8 +202,8 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
         } catch (const Errore& e) {
           erroreCampo(ambiente, codice, e);
         }
-        linea += output::FormattaStringa(ambiente, valore, kind,
-                                         scelte.Lunghezze_Area_4[static_cast<std::size_t>(codice)]);
+        output::Aggiungi_Cella(ambiente, linea, valore, kind,
+                               scelte.Lunghezze_Area_4[static_cast<std::size_t>(codice)]);
         linea += Br;
       }
       righe << linea;

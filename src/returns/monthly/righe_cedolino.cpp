@@ -122,9 +122,8 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
       valore.clear();
       totale = 0;
     }
-    QString cellaTesto = valore;
-    Riga += output::FormattaStringa(ambiente, cellaTesto, kind,
-                                    scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]);
+    output::Aggiungi_Cella(ambiente, Riga, valore, kind,
+                           scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]);
     Riga += scelte.Br;
     if (codice == 3) valore = QStringLiteral("1");
     // A Null value is a blank column that adds nothing.
@@ -274,8 +273,8 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
         erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
       }
     }
-    Riga += output::FormattaStringa(ambiente, valore, kind,
-                                    scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]);
+    output::Aggiungi_Cella(ambiente, Riga, valore, kind,
+                           scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]);
     Riga += scelte.Br;
   }
 }
