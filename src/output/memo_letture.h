@@ -14,7 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -130,9 +130,15 @@ class Memo_Letture {
   template <class T>
   T* dellaCorsa() {
     if (!attivo_) return nullptr;
-    std::shared_ptr<void>& oggetto = oggetti_[std::type_index(typeid(T))];
-    if (!oggetto) oggetto = std::make_shared<T>();
-    return static_cast<T*>(oggetto.get());
+    // Asked for on every line: a type is found by the address of its description first, and only
+    // then by comparing descriptions (which compares names).
+    const std::type_info& tipo = typeid(T);
+    for (const Oggetto_Corsa& o : oggetti_)
+      if (o.tipo == &tipo) return static_cast<T*>(o.oggetto.get());
+    for (const Oggetto_Corsa& o : oggetti_)
+      if (*o.tipo == tipo) return static_cast<T*>(o.oggetto.get());
+    oggetti_.push_back({&tipo, std::make_shared<T>()});
+    return static_cast<T*>(oggetti_.back().oggetto.get());
   }
 
   // Inside a run: true the first time `chiave` is asked, false afterwards until the run ends, so a
@@ -161,7 +167,12 @@ class Memo_Letture {
   };
   std::vector<Gruppo_Letto> gruppi_;
   QSet<QString> viste_;
-  std::map<std::type_index, std::shared_ptr<void>> oggetti_;
+  // The run's own objects, one per type: few in a run.
+  struct Oggetto_Corsa {
+    const std::type_info* tipo;
+    std::shared_ptr<void> oggetto;
+  };
+  std::vector<Oggetto_Corsa> oggetti_;
   int queryEseguite_ = 0;
   int corsa_ = 0;
 };

@@ -104,6 +104,9 @@ const QStringList& colonneDipendente() {
 // each of them several times, and every later lookup shares the first one's answer.
 struct Dipendenti_Della_Corsa {
   QHash<QString, std::shared_ptr<const output::Lettura_Codice>> letti;
+  // The run's staff read, once asked for (null when it could not be made).
+  bool chiesti = false;
+  const output::Righe_Per_Chiave* tutti = nullptr;
 };
 
 // The employee `id`: inside a run the whole staff comes from one read, the first time one is asked
@@ -116,12 +119,31 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
     if (const auto letto = corsa->letti.constFind(id); letto != corsa->letti.constEnd()) return *letto;
   // Only the columns the lookups give: the staff table has some forty more. A database without one
   // of them refuses the read, and every employee then comes from his own keyed read, which tells
-  // that column missing as before.
-  static const QString sql = QStringLiteral("SELECT fs_dip_id, ") + colonneDipendente().join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM tb_cnl_dip ORDER BY fs_dip_id");
-  const output::Righe_Per_Chiave* tutti = memo.righe(ambiente.connessione(), sql);
+  // that column missing as before. No order: the code is the table's key, one row each (rows of
+  // one code that came apart would have their employee read on his own).
+  static const QString sql = QStringLiteral("SELECT fs_dip_id, ") +
+                             colonneDipendente().join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM tb_cnl_dip");
+  const output::Righe_Per_Chiave* tutti = corsa != nullptr && corsa->chiesti ? corsa->tutti : nullptr;
+  if (corsa == nullptr || !corsa->chiesti) {
+    tutti = memo.righe(ambiente.connessione(), sql);
+    if (corsa != nullptr) {
+      corsa->chiesti = true;
+      corsa->tutti = tutti;
+    }
+  }
   if (tutti && tutti->conosce(id)) {
-    auto letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    std::shared_ptr<const output::Lettura_Codice> letto;
+    // The read's fields are the lookups' columns in their order: taken by place from the
+    // employee's row, as a keyed read of them gives them.
+    const platform::db::Recordset righe = tutti->righe(id);
+    if (!righe.eof() && righe.fieldCount() == colonneDipendente().size()) {
+      std::vector<output::Valore_Letto> valori(std::size_t(righe.fieldCount()));
+      for (int i = 0; i < righe.fieldCount(); ++i) valori[std::size_t(i)].valore = righe.valueAt(i);
+      letto = std::make_shared<const output::Lettura_Codice>(std::move(valori));
+    } else {
+      letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    }
     if (corsa != nullptr) corsa->letti.insert(id, letto);
     return letto;
   }

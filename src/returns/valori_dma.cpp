@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace returns {
 
 namespace {
@@ -41,8 +43,8 @@ QString caratterePerXmlDeiRitorni(QChar c) {
   for (qsizetype i = 1; i < scomposto.size(); ++i)
     if (scomposto.at(i).category() != QChar::Mark_NonSpacing) return {};
   const bool vocale = QStringLiteral("AEIOU").contains(base.toUpper());
-  const bool accentoItaliano = scomposto.size() == 2 && (scomposto.at(1).unicode() == 0x0300 ||
-                                                         scomposto.at(1).unicode() == 0x0301);
+  const bool accentoItaliano =
+      scomposto.size() == 2 && (scomposto.at(1).unicode() == 0x0300 || scomposto.at(1).unicode() == 0x0301);
   if (vocale && accentoItaliano) return base.toUpper() + QStringLiteral("&apos;");
   return QString(base.toUpper());
 }
@@ -51,7 +53,17 @@ QString caratterePerXmlDeiRitorni(QChar c) {
 
 void Elimina_Car(QString& X, int Tp) {
   const QString valore = X.trimmed().toUpper();
+  // Names and codes are mostly plain printable ASCII with nothing to escape: kept as they are.
+  if (Tp != Solo_Cifre && std::all_of(valore.begin(), valore.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && u < 0x7F && u != u'&' && u != u'\'' && u != u'`' && u != u'"' && u != u'>' &&
+               u != u'<' && u != u'^';
+      })) {
+    X = valore;
+    return;
+  }
   X.clear();
+  X.reserve(valore.size());
   for (const QChar c : valore) {
     if (Tp == Solo_Cifre) {
       if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) X += c;
@@ -70,8 +82,10 @@ void Elimina_Car(QString& X, int Tp) {
       case u'\u00B0':
       case u'^': break;
       default:
-        if (c.unicode() >= 0x20 && c.unicode() < 0x7F) X += c;
-        else if (c.unicode() >= 0x80) X += caratterePerXmlDeiRitorni(c);
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+          X += c;
+        else if (c.unicode() >= 0x80)
+          X += caratterePerXmlDeiRitorni(c);
     }
   }
 }

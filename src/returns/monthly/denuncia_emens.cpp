@@ -81,6 +81,28 @@ int Numero_Settimana_Seguente(const QDate& giorno, int numero) {
   return dopo.dayOfWeek() == 7 ? numero + 1 : numero;
 }
 
+QList<int> Numeri_Settimana(const QDate& inizio, const QDate& fine) {
+  QList<int> numeri;
+  if (!inizio.isValid() || !fine.isValid() || fine < inizio) return numeri;
+  numeri.reserve(fine.toJulianDay() - inizio.toJulianDay() + 1);
+  // By the days' Julian numbers (Qt's day 0 a Monday): the count grows on a Sunday and starts
+  // again on 1 January; no calendar is read for the days between.
+  qint64 capodanno = QDate(inizio.year() + 1, 1, 1).toJulianDay();
+  int n = Numero_Settimana(inizio);
+  numeri << n;
+  for (qint64 g = inizio.toJulianDay() + 1; g <= fine.toJulianDay(); ++g) {
+    if (g == capodanno) {
+      const QDate nuovo = QDate::fromJulianDay(g);
+      n = Numero_Settimana(nuovo);
+      capodanno = QDate(nuovo.year() + 1, 1, 1).toJulianDay();
+    } else if (g % 7 == 6) {
+      ++n;
+    }
+    numeri << n;
+  }
+  return numeri;
+}
+
 Denunce_Emens::Denunce_Emens(platform::Ambiente& ambiente, Dati_Denunce dati, Mostra_Dialogo_Cococo dialogo)
     : ambiente_(ambiente), dati_(std::move(dati)), dialogo_(std::move(dialogo)) {
   if (!dialogo_) dialogo_ = [this](int modo, Scambio_Dialogo_Cococo& s) { Apri_Cococo(ambiente_, modo, s); };
@@ -272,11 +294,7 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
       const QString& periodo = Serv[i];
       if (i == 0) primo = periodo.left(10);
       ultimo = periodo.mid(10, 10);
-      const QDate fine = comeData(periodo.mid(10, 10));
-      QDate g = comeData(periodo.left(10));
-      // The number worked out for the first day, then carried from day to day.
-      for (int n = g.isValid() ? Numero_Settimana(g) : 0; g.isValid() && g <= fine;
-           n = Numero_Settimana_Seguente(g, n), g = g.addDays(1)) {
+      for (const int n : Numeri_Settimana(comeData(periodo.left(10)), comeData(periodo.mid(10, 10)))) {
         if (n <= piuAlta) continue;
         piuAlta = n;
         ++settimane;

@@ -80,5 +80,9 @@ int Numero_Settimana(const QDate& giorno);
 // The week number of the day after `giorno`, whose number is `numero`: the same but on a Sunday of
 // the same year, when it grows by one, and in a new year, which starts again.
 int Numero_Settimana_Seguente(const QDate& giorno, int numero);
+// The week number of each day from `inizio` to `fine`, both included: Numero_Settimana of the
+// first, then carried as Numero_Settimana_Seguente carries it. None when either is not a date or
+// `fine` comes first.
+QList<int> Numeri_Settimana(const QDate& inizio, const QDate& fine);
 
 }  // namespace returns::monthly

@@ -47,12 +47,15 @@ struct Stato_Letture {
 };
 
 // One withholding row of a payroll row as the run's index of the month keeps it: the columns of
-// kColonne_Ritenuta, in that order, as read.
+// kColonne_Ritenuta, in that order, as read (readers that take the values by place follow it).
 inline constexpr std::array<const char*, 10> kColonne_Ritenuta{
     "fs_rtir_rit_id",   "fdc_rtir_impo",    "fdc_rtir_per_dip", "fdc_rtir_per_dat", "fdc_rtir_rit_dip",
     "fdc_rtir_rit_dat", "fdc_rtir_con_dip", "fdc_rtir_con_dat", "fs_rtir_anno_rif", "fs_rtir_mese"};
 struct Ritenuta_Del_Mese {
   std::array<QVariant, kColonne_Ritenuta.size()> valori;
+  // The withholding code's number as the database casts it, and the code as text: the row's place.
+  qint64 numero = 0;
+  QString codice;
   // The value of column `colonna` (one of kColonne_Ritenuta; 3265 for another).
   QVariant value(const char* colonna) const;
 };

@@ -106,8 +106,14 @@ double intero(double v) {
 }  // namespace
 
 QString Periodo_Vuoto(const QString& Br) {
-  return QStringLiteral("   ") + Br + QStringLiteral("     ") + Br + QStringLiteral("  ") + Br +
-         QStringLiteral("      ") + Br;
+  // Asked for on many lines: built in one piece.
+  QString vuoto;
+  vuoto.reserve(16 + 4 * Br.size());
+  for (const int spazi : {3, 5, 2, 6}) {
+    vuoto.append(QLatin1String("      ", spazi));
+    vuoto.append(Br);
+  }
+  return vuoto;
 }
 
 double Ore_Inps_Ricalcolate(double giorni, double media) {
@@ -146,9 +152,8 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
     for (const Periodo& p : periodi) {
       if (!delCedolino(p, riga)) continue;
       QString linea = righe.isEmpty() ? Riga : vuota.left(L);
-      static const QString kCampi = QStringLiteral("00010203");
-      for (qsizetype i = 0; i + 1 < kCampi.size(); i += 2) {
-        const int codice = kCampi.mid(i, 2).toInt();
+      // The fields of area 4 in the order of its columns ("00010203").
+      for (const int codice : {0, 1, 2, 3}) {
         int kind = tipo::Testo_Sinistra;
         bool totale = false;
         QString valore;
@@ -197,9 +202,9 @@ void RigaDiStampa_da_Periodi(platform::Ambiente& ambiente, const Scelte_Elenco& 
         } catch (const Errore& e) {
           erroreCampo(ambiente, codice, e);
         }
-        linea += output::FormattaStringa(ambiente, valore, kind,
-                                         scelte.Lunghezze_Area_4[static_cast<std::size_t>(codice)]) +
-                 Br;
+        output::Aggiungi_Cella(ambiente, linea, valore, kind,
+                               scelte.Lunghezze_Area_4[static_cast<std::size_t>(codice)]);
+        linea += Br;
       }
       righe << linea;
     }

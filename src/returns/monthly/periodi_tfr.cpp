@@ -1,5 +1,6 @@
 #include "returns/monthly/periodi_tfr.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 
 #include <array>
+#include <optional>
 
 namespace returns::monthly {
 
@@ -63,15 +65,24 @@ constexpr std::array<const char*, 13> kColonne_Tfr{
     "fs_triv_liv_id", "fs_triv_inter",  "fs_triv_ass",   "fs_triv_ASS_WA", "fdc_triv_sti",
     "fdc_triv_iis",   "fdc_triv_t_sti", "fdc_triv_t_iis"};
 
-// A TFR detail of the month as the run's index keeps it.
+// A TFR detail of the month as the run's index keeps it: outside the DMA a period takes only its
+// dates (the first two columns).
+constexpr std::size_t kDate_Tfr = 2;
 struct Dettaglio_Tfr {
-  std::array<QVariant, kColonne_Tfr.size()> valori;
+  std::array<QVariant, kDate_Tfr> valori;
   QVariant value(const char* colonna) const {
-    for (std::size_t i = 0; i < kColonne_Tfr.size(); ++i)
+    for (std::size_t i = 0; i < kDate_Tfr; ++i)
       if (qstrcmp(kColonne_Tfr[i], colonna) == 0) return valori[i];
     throw platform::Errore(platform::codici::ElementoNonTrovato);
   }
   QString text(const char* colonna) const { return platform::text::valueToText(value(colonna)); }
+};
+
+// Whether the details table has every column an employee's own read takes, asked once per run: the
+// month's read takes only the dates, and a table without one of the others must still leave each
+// employee to his own read, which tells it missing.
+struct Colonne_Tfr_Della_Corsa {
+  std::optional<bool> presenti;
 };
 
 // The detail's own recordset, its columns named as the index's details name them.
@@ -104,23 +115,6 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
                         QStringList& Serv, QList<double>& Serv_Ret, const QString& cod_dip) {
   Salta = 0;
   const bool dma = scelte.Tipo_Lavoro == 2;
-  QString sql = QStringLiteral(
-      "SELECT fd_triv_ini, fd_triv_end, fi_triv_gg, fdc_triv_ore, fdc_triv_sore, fs_triv_liv_id, "
-      "fs_triv_inter, "
-      "fs_triv_ass, fs_triv_ASS_WA, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis "
-      "FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND fs_triv_mesek = ?");
-  QVariantList parametri;
-  if (dma) {
-    parametri = {scelte.Dip_Riga, scelte.Anno_Riga, scelte.Mese_Riga};
-    if (!scelte.Serv_Utente) {
-      sql += QStringLiteral(" AND fs_triv_strl = ? AND fs_triv_row_i = 'R'");
-      parametri << scelte.Strl_Riga;
-    }
-  } else {
-    parametri = {cod_dip, scelte.Anno_Ril, scelte.Mese_Ril};
-    if (!scelte.Serv_Utente) sql += QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
-  }
-  sql += QStringLiteral(" ORDER BY fd_triv_ini, fi_triv_id");
   const QString nome = QStringLiteral("Leggi_Dettagli_TFR");
   qsizetype periodo = -1;  // the element of Serv of the period being built by this call
   bool prima = true;
@@ -129,12 +123,21 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
     try {
       const QString inizio = shell::Data_Da_Valore(rs.value("fd_triv_ini"));
       const QString fine = shell::Data_Da_Valore(rs.value("fd_triv_end"));
-      const QString assenza = rs.text("fs_triv_ass").trimmed();
-      const QString codice = Codice_Servizio_Tfr(rs.text("fs_triv_ASS_WA").trimmed(), assenza);
-      const QVariant oreServizio = rs.value("fdc_triv_ore");
-      const QString livello = rs.text("fs_triv_liv_id");
-      const QString inter = (rs.text("fs_triv_inter") + QLatin1Char(' ')).left(1);
-      const long long gg = rs.value("fi_triv_gg").toLongLong();
+      // What only the DMA's periods hold.
+      QString assenza;
+      QString codice;
+      QVariant oreServizio;
+      QString livello;
+      QString inter;
+      long long gg = 0;
+      if (dma) {
+        assenza = rs.text("fs_triv_ass").trimmed();
+        codice = Codice_Servizio_Tfr(rs.text("fs_triv_ASS_WA").trimmed(), assenza);
+        oreServizio = rs.value("fdc_triv_ore");
+        livello = rs.text("fs_triv_liv_id");
+        inter = (rs.text("fs_triv_inter") + QLatin1Char(' ')).left(1);
+        gg = rs.value("fi_triv_gg").toLongLong();
+      }
       if (!prima) {
         if (dma && assenza == QLatin1String("9999")) return;
         QString& riga = Serv[periodo];
@@ -168,19 +171,37 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
     }
   };
   // Outside the DMA, inside a run: the employee's details from the run's one read of the month.
-  if (!dma) {
+  Colonne_Tfr_Della_Corsa* colonne =
+      dma || ambiente.connessione().backend() != platform::db::Backend::Sqlite
+          ? nullptr
+          : output::memo_letture(ambiente).dellaCorsa<Colonne_Tfr_Della_Corsa>();
+  if (colonne && !colonne->presenti) {
+    try {
+      ambiente.connessione().query(QStringLiteral("SELECT ") + colonneTfr() +
+                                   QStringLiteral(" FROM tb_sti_tfr_triv WHERE 1 = 0"));
+      colonne->presenti = true;
+    } catch (const std::exception&) {
+      colonne->presenti = false;
+    }
+  }
+  if (colonne && *colonne->presenti) {
     using Gruppi = Gruppi_Del_Mese<Dettaglio_Tfr>;
-    static const QString tutte =
-        QStringLiteral("SELECT fs_triv_cnl_idk, ") + colonneTfr() +
-        QStringLiteral(" FROM tb_sti_tfr_triv WHERE fs_triv_annok = ? AND fs_triv_mesek = ?");
-    const QString soloStipendi =
-        scelte.Serv_Utente ? QString() : QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
+    // Asked for every employee: the two texts are made once.
+    const auto testo = [](bool soloStipendi) {
+      return QStringLiteral("SELECT fs_triv_cnl_idk, fd_triv_ini, fd_triv_end") +
+             QStringLiteral(" FROM tb_sti_tfr_triv WHERE fs_triv_annok = ? AND fs_triv_mesek = ?") +
+             (soloStipendi ? QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'")
+                           : QString()) +
+             QStringLiteral(" ORDER BY fs_triv_cnl_idk, fd_triv_ini, fi_triv_id");
+    };
+    static const QString tutte = testo(false);
+    static const QString stipendi = testo(true);
     const Gruppi* mese = Righe_Del_Mese<Dettaglio_Tfr>::Della_Corsa(
-        ambiente, tutte + soloStipendi + QStringLiteral(" ORDER BY fs_triv_cnl_idk, fd_triv_ini, fi_triv_id"),
-        {scelte.Anno_Ril, scelte.Mese_Ril}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+        ambiente, scelte.Serv_Utente ? tutte : stipendi, {scelte.Anno_Ril, scelte.Mese_Ril},
+        [](const platform::db::Recordset& rs, Gruppi& gruppi) {
           Dettaglio_Tfr d;
-          for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.value(int(i) + 1);
-          gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}), std::move(d));
+          for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.valueAt(int(i) + 1);
+          gruppi.aggiungi(Gruppi::Chiave({rs.valueAt(0)}), std::move(d));
         });
     if (const std::vector<Dettaglio_Tfr>* righe = mese ? mese->gruppo(Gruppi::Chiave({cod_dip})) : nullptr) {
       if (righe->empty()) {
@@ -191,6 +212,24 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
       return;
     }
   }
+  // The employee's own read: outside a run, in a DMA run, or when the month's read cannot answer.
+  QString sql = QStringLiteral(
+      "SELECT fd_triv_ini, fd_triv_end, fi_triv_gg, fdc_triv_ore, fdc_triv_sore, fs_triv_liv_id, "
+      "fs_triv_inter, "
+      "fs_triv_ass, fs_triv_ASS_WA, fdc_triv_sti, fdc_triv_iis, fdc_triv_t_sti, fdc_triv_t_iis "
+      "FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = ? AND fs_triv_annok = ? AND fs_triv_mesek = ?");
+  QVariantList parametri;
+  if (dma) {
+    parametri = {scelte.Dip_Riga, scelte.Anno_Riga, scelte.Mese_Riga};
+    if (!scelte.Serv_Utente) {
+      sql += QStringLiteral(" AND fs_triv_strl = ? AND fs_triv_row_i = 'R'");
+      parametri << scelte.Strl_Riga;
+    }
+  } else {
+    parametri = {cod_dip, scelte.Anno_Ril, scelte.Mese_Ril};
+    if (!scelte.Serv_Utente) sql += QStringLiteral(" AND fs_triv_liq = '0001' AND fs_triv_row_i = 'R'");
+  }
+  sql += QStringLiteral(" ORDER BY fd_triv_ini, fi_triv_id");
   try {
     platform::db::Recordset rs = ambiente.connessione().query(sql, parametri);
     if (rs.eof()) {

@@ -76,9 +76,8 @@ double Valore_Numerico(const QString& testo) {
 void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
                               const Riga_Cedolino& riga, const Colonne_Inps& inps, Stato_Righe& stato,
                               QString& Riga) {
-  static const QString kCampi = QStringLiteral("0001033807080912");
-  for (qsizetype i = 0; i + 1 < kCampi.size(); i += 2) {
-    const int codice = kCampi.mid(i, 2).toInt();
+  // The fields of area 1 in the order of its columns (the listing header's "0001033807080912").
+  for (const int codice : {0, 1, 3, 38, 7, 8, 9, 12}) {
     int kind = tipo::Testo_Sinistra;
     int totale = 0;
     QString valore;
@@ -123,10 +122,9 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
       valore.clear();
       totale = 0;
     }
-    QString cellaTesto = valore;
-    Riga += output::FormattaStringa(ambiente, cellaTesto, kind,
-                                    scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]) +
-            scelte.Br;
+    output::Aggiungi_Cella(ambiente, Riga, valore, kind,
+                           scelte.Lunghezze_Area_1[static_cast<std::size_t>(codice)]);
+    Riga += scelte.Br;
     if (codice == 3) valore = QStringLiteral("1");
     // A Null value is a blank column that adds nothing.
     if (totale == 0 || valore.isEmpty()) continue;
@@ -155,7 +153,7 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
     int uguali = 0;
     bool esatta = false;
     for (const Ritenuta_Del_Mese& r : *righe) {
-      const QString codice = platform::text::valueToText(r.value("fs_rtir_rit_id"));
+      const QString& codice = r.codice;
       if (!platform::text::equalFoldAscii(codice, Id)) continue;
       if (uguali++ == 0) {
         trovata = &r;
@@ -164,16 +162,18 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
     }
     if (uguali == 0 || (uguali == 1 && esatta)) {
       if (trovata == nullptr) return std::nullopt;
+      // The columns in the order of kColonne_Ritenuta.
+      const auto& v = trovata->valori;
       Riga_Ritenuta r;
-      r.Imponibile = trovata->value("fdc_rtir_impo");
-      r.Per_Dip = trovata->value("fdc_rtir_per_dip");
-      r.Per_Dat = trovata->value("fdc_rtir_per_dat");
-      r.Rit_Dip = trovata->value("fdc_rtir_rit_dip");
-      r.Rit_Dat = trovata->value("fdc_rtir_rit_dat");
-      r.Con_Dip = trovata->value("fdc_rtir_con_dip");
-      r.Con_Dat = trovata->value("fdc_rtir_con_dat");
-      r.Anno_Rif = trovata->value("fs_rtir_anno_rif");
-      r.Mese = platform::text::valueToText(trovata->value("fs_rtir_mese"));
+      r.Imponibile = v[1];
+      r.Per_Dip = v[2];
+      r.Per_Dat = v[3];
+      r.Rit_Dip = v[4];
+      r.Rit_Dat = v[5];
+      r.Con_Dip = v[6];
+      r.Con_Dat = v[7];
+      r.Anno_Rif = v[8];
+      r.Mese = platform::text::valueToText(v[9]);
       return r;
     }
   }
@@ -215,9 +215,8 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
     Riga.clear();
     return;
   }
-  static const QString kCampi = QStringLiteral("0003040607");
-  for (qsizetype i = 0; i + 1 < kCampi.size(); i += 2) {
-    const int codice = kCampi.mid(i, 2).toInt();
+  // The fields of area 2 in the order of its columns ("0003040607").
+  for (const int codice : {0, 3, 4, 6, 7}) {
     int kind = tipo::Testo_Sinistra;
     int totale = 0;
     QString valore;
@@ -274,9 +273,9 @@ void RigaDiStampa_da_Ritenute(platform::Ambiente& ambiente, const Scelte_Elenco&
         erroreCampo(ambiente, codice, "RigaDiStampa_da_Ritenute", e.numero(), e.descrizione());
       }
     }
-    Riga += output::FormattaStringa(ambiente, valore, kind,
-                                    scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]) +
-            scelte.Br;
+    output::Aggiungi_Cella(ambiente, Riga, valore, kind,
+                           scelte.Lunghezze_Area_2[static_cast<std::size_t>(codice)]);
+    Riga += scelte.Br;
   }
 }
 

@@ -39,8 +39,21 @@ class Campi_Riga {
     for (std::size_t i = 0; i < kNomi.size(); ++i) indici_[i] = Gen.fieldIndex(QString::fromLatin1(kNomi[i]));
   }
 
+  // "SELECT" and the fields, in their order.
+  static QString Elenco() {
+    QString sql = QStringLiteral("SELECT ");
+    for (std::size_t i = 0; i < kNomi.size(); ++i) {
+      if (i > 0) sql += QStringLiteral(", ");
+      sql += QLatin1String(kNomi[i]);
+    }
+    return sql;
+  }
+
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
-    const auto v = [&](Campo c) { return Gen.valueAt(indici_[c], QString::fromLatin1(kNomi[c])); };
+    // The name is made only for a field the table lacks, whose read by name tells the error.
+    const auto v = [&](Campo c) {
+      return indici_[c] >= 0 ? Gen.valueAt(indici_[c]) : Gen.valueAt(-1, QString::fromLatin1(kNomi[c]));
+    };
     const auto t = [&](Campo c) { return platform::text::valueToText(v(c)); };
     Riga_Scansione r;
     r.riga = {.Dipendente = t(Dip),
@@ -59,8 +72,8 @@ class Campi_Riga {
  private:
   enum Campo { Dip, Anno, Mese, Ist, Strl, Qual, Cat, Cat_Con, G_Inps, S_Inps, Ore_Inps, Chiuso_Rap, Os };
   static constexpr std::array<const char*, 13> kNomi{
-      "fs_rst_dip_id",  "fs_rst_anno",   "fs_rst_mese",   "fs_rst_istl_id",   "fs_rst_strl_id",
-      "fs_rst_qual_id", "fs_rst_cat",    "fs_rst_cat_con", "fi_rst_g_inps",   "fi_rst_s_inps",
+      "fs_rst_dip_id",    "fs_rst_anno",       "fs_rst_mese",    "fs_rst_istl_id", "fs_rst_strl_id",
+      "fs_rst_qual_id",   "fs_rst_cat",        "fs_rst_cat_con", "fi_rst_g_inps",  "fi_rst_s_inps",
       "fdc_rst_ore_inps", "fi_rst_chiuso_rap", "fs_rst_os"};
   std::array<int, 13> indici_{};
 };
@@ -110,14 +123,21 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
   try {
     // The rows of the year of the return (and of its month), read once in the job's order; the
     // window's selections decide every row as before.
-    QString sql = QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
+    QString filtro = QStringLiteral(" FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
     QVariantList valori{scelte.Anno_Ril};
     if (!scelte.Riepilogo) {
-      sql += QStringLiteral(" AND fs_rst_mese = ?");
+      filtro += QStringLiteral(" AND fs_rst_mese = ?");
       valori << scelte.Mese_Ril;
     }
-    Gen = ambiente.connessione().query(sql + QStringLiteral(" ORDER BY ") + Ordine_Scansione(scelte, opzioni),
-                                       valori);
+    filtro += QStringLiteral(" ORDER BY ") + Ordine_Scansione(scelte, opzioni);
+    // Only the fields the scan reads: the payroll table has some thirty more. A table without one
+    // of them refuses that read, and the whole row is read, which tells the missing field on each
+    // row as before.
+    try {
+      Gen = ambiente.connessione().query(Campi_Riga::Elenco() + filtro, valori);
+    } catch (const Errore&) {
+      Gen = ambiente.connessione().query(QStringLiteral("SELECT *") + filtro, valori);
+    }
   } catch (const Errore& e) {
     erroreScansione(ambiente, e);
     return esito;

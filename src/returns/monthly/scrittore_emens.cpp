@@ -19,8 +19,10 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace returns::monthly {
@@ -219,9 +221,17 @@ bool Scrittore_Emens::metti(Sequenza& s) {
 }
 
 bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString& cod_dip) {
-  QString cartella;
-  QString prefisso;
-  Prepara_Nome_File_Xml(scelte_, TpSer, cartella, prefisso, nomeFileXml_);
+  // The run's choices do not change: the names of a service kind are made at its first call.
+  auto nomi = std::find_if(nomiFile_.begin(), nomiFile_.end(),
+                           [TpSer](const Nomi_File& n) { return n.TpSer == TpSer; });
+  if (nomi == nomiFile_.end()) {
+    Nomi_File n{TpSer, {}, {}, {}};
+    Prepara_Nome_File_Xml(scelte_, TpSer, n.cartella, n.prefisso, n.nome);
+    nomiFile_.push_back(std::move(n));
+    nomi = std::prev(nomiFile_.end());
+  }
+  const QString& cartella = nomi->cartella;
+  nomeFileXml_ = nomi->nome;
   const auto& percorsi = ambiente_.percorsi();
   Sequenza& s = sequenza(TpSer);
   // A declaration goes into a sequence already open, whose opening made its folders: they are not

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -205,6 +206,14 @@ class Scrittore_Emens {
   Dati_Istituto istituto_;
   int nrDenunce_ = 0;
   QString nomeFileXml_;
+  // The folder, prefix and file of each service kind met, as Prepara_Nome_File_Xml gives them.
+  struct Nomi_File {
+    int TpSer;
+    QString cartella;
+    QString prefisso;
+    QString nome;
+  };
+  std::vector<Nomi_File> nomiFile_;
 };
 
 // The contributions due of element "161": all kinds less outside staff, made whole above a fraction

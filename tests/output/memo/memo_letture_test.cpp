@@ -284,12 +284,8 @@ TEST_F(MemoLetture, AReadTellsTheErrorItsValueWouldThrow) {
     const char* id;
     QStringList colonne;
     int colonna;
-  } casi[] = {{"A1", descr, 0},
-              {"N1", descr, 0},
-              {"B2", descr, 0},
-              {"A1", {QStringLiteral("assente")}, 0},
-              {"A1", descr, 1},
-              {"A1", descr, -1}};
+  } casi[] = {{"A1", descr, 0}, {"N1", descr, 0}, {"B2", descr, 0}, {"A1", {QStringLiteral("assente")}, 0},
+              {"A1", descr, 1}, {"A1", descr, -1}};
   for (const auto& c : casi) {
     const output::Lettura_Codice lettura = leggi(QString::fromLatin1(c.id), c.colonne);
     long gettato = 0;
@@ -305,6 +301,35 @@ TEST_F(MemoLetture, AReadTellsTheErrorItsValueWouldThrow) {
   EXPECT_FALSE(leggi(QStringLiteral("A1"), descr).errore(0).has_value());
   EXPECT_EQ(leggi(QStringLiteral("B2"), descr).errore(0)->numero(), codici::NessunRecordCorrente);
   EXPECT_EQ(leggi(QStringLiteral("A1"), descr).errore(1)->numero(), codici::ElementoNonTrovato);
+}
+
+// A run's own objects: one per type, the same one for every ask of the run, none outside a run, and
+// each run starts them empty.
+TEST_F(MemoLetture, EachRunHasOneObjectOfEachType) {
+  struct Conta {
+    int n = 0;
+  };
+  struct Altro {
+    int n = 0;
+  };
+  EXPECT_EQ(memo.dellaCorsa<Conta>(), nullptr);
+  {
+    Memo_Letture::Corsa corsa(ambiente());
+    Conta* c = memo.dellaCorsa<Conta>();
+    ASSERT_NE(c, nullptr);
+    c->n = 5;
+    Altro* a = memo.dellaCorsa<Altro>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(static_cast<void*>(a), static_cast<void*>(c));
+    a->n = 7;
+    EXPECT_EQ(memo.dellaCorsa<Conta>(), c);
+    EXPECT_EQ(memo.dellaCorsa<Conta>()->n, 5);
+    EXPECT_EQ(memo.dellaCorsa<Altro>()->n, 7);
+  }
+  EXPECT_EQ(memo.dellaCorsa<Conta>(), nullptr);
+  Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(memo.dellaCorsa<Conta>()->n, 0);
+  EXPECT_EQ(memo.dellaCorsa<Altro>()->n, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // pension-fund data, pay items by group, the theoretical pay.
 
 #include "returns/monthly/letture_cedolino.h"
+#include "returns/monthly/righe_del_mese.h"
 
 #include "output/memo_letture.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -142,6 +144,70 @@ TEST_F(LettureCedolino, AltriDatiDelMese) {
   stato.Mese_Ril = QStringLiteral("04");
   EXPECT_EQ(ritenute("03", liq), (std::map<int, double>{{42, 100}}));
   EXPECT_TRUE(host().messages().empty());
+}
+
+// Inside a run the withholdings come from one unsorted read of the month, each row's put in the
+// order of its own query: the code's number, then the code without case. Rows stored in another
+// order give what the row's own query gives: the liquidation code of the first INPS row, the rates
+// of the last pension-fund row.
+TEST_F(LettureCedolino, InUnaCorsaLeRitenuteNellOrdineDellaRiga) {
+  ritenuta("03", "23", 100, 1, 1, 4, 4);
+  ritenuta("03", "2", 1000, 92, 0);
+  ritenuta("03", "0023", 200, 2, 2, 3, 3);
+  ritenuta("03", "02", 500, 46, 0);
+  ritenuta("03", "0002", 300, 27, 0);
+  liquidazione("03", "2", "L2");
+  liquidazione("03", "02", "L02");
+  QString liq;
+  const std::map<int, double> fuori = ritenute("03", liq);
+  EXPECT_EQ(liq, QStringLiteral("L02"));
+  EXPECT_EQ(fuori.at(44), 4);
+  EXPECT_EQ(fuori.at(14), 1800);
+  output::Memo_Letture::Corsa corsa(ambiente());
+  QString liqCorsa;
+  EXPECT_EQ(ritenute("03", liqCorsa), fuori);
+  EXPECT_EQ(liqCorsa, liq);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// The order without case of our code is SQLite's own (NOCASE), letters, accents and characters
+// beyond 0xFFFF included.
+TEST_F(LettureCedolino, OrdineSenzaMaiuscoleComeIlDatabase) {
+  const QStringList testi{QStringLiteral("b"),
+                          QStringLiteral("B"),
+                          QStringLiteral("a"),
+                          QStringLiteral("ab"),
+                          QStringLiteral("Ab"),
+                          QStringLiteral("aB1"),
+                          QStringLiteral("_"),
+                          QStringLiteral("["),
+                          QStringLiteral("Z"),
+                          QStringLiteral("z"),
+                          QStringLiteral("è"),
+                          QStringLiteral("È"),
+                          QStringLiteral("e"),
+                          QStringLiteral(""),
+                          QStringLiteral("0002"),
+                          QStringLiteral("02"),
+                          QStringLiteral("2"),
+                          QString(QChar(0xFF0A)),
+                          QString::fromUtf8("\xF0\x9F\x98\x80"),
+                          QString(QChar(0xE000)),
+                          QStringLiteral("a b"),
+                          QStringLiteral("a"),
+                          QString(QChar(0x7F))};
+  esegui(QStringLiteral("CREATE TABLE prova_ordine (n integer, t varchar(10))"));
+  for (qsizetype i = 0; i < testi.size(); ++i)
+    esegui(QStringLiteral("INSERT INTO prova_ordine VALUES (?, ?)"), {int(i), testi[i]});
+  QStringList database;
+  for (auto rs = ambiente().connessione().query(
+           QStringLiteral("SELECT t FROM prova_ordine ORDER BY t COLLATE NOCASE, n"));
+       !rs.eof(); rs.moveNext())
+    database << rs.text(QStringLiteral("t"));
+  QStringList nostro = testi;
+  std::stable_sort(nostro.begin(), nostro.end(),
+                   [](const QString& a, const QString& b) { return Confronta_Senza_Maiuscole(a, b) < 0; });
+  EXPECT_EQ(nostro, database);
 }
 
 class VociCedolino : public LettureCedolino {

@@ -250,4 +250,23 @@ TEST_F(Scansione, UnoScrittoreCheRinunciaFermaLaScansione) {
   EXPECT_FALSE(e.Annullata);
 }
 
+// A payroll table without one of the fields the scan reads (an older database): the rows are read
+// whole, and each row the selections keep tells the missing field and is passed over, as a read of
+// every field by name has it.
+TEST_F(Scansione, UnCampoMancanteSiDiceAOgniRiga) {
+  esegui("ALTER TABLE tb_sti_rst_mas DROP COLUMN fs_rst_os");
+  scelte.Tipo_Rilevazione = returns::Rilevazione_Emens;
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  const Esito_Scansione e = scansione();
+  EXPECT_TRUE(visti.isEmpty());
+  ASSERT_EQ(host().messages().size(), 5u);
+  for (const auto& m : host().messages()) {
+    EXPECT_TRUE(
+        m.text.startsWith(QStringLiteral("Si è verificato il seguente errore nella Sub EsaminaRecord :")))
+        << m.text.toStdString();
+    EXPECT_TRUE(m.text.contains(QStringLiteral("3265"))) << m.text.toStdString();
+  }
+  EXPECT_FALSE(e.Fermata);
+}
+
 }  // namespace

@@ -340,13 +340,14 @@ TEST_F(DenunceEmens, UnDipendenteDichiaratoDueVolteNellaStessaCorsa) {
   ASSERT_TRUE(corsa({{0, "911", 2000.5, 480.25, 26, 0, 0, 0}, {0, "911", 100, 24, 26, 0, 0, 0}}));
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
-  EXPECT_EQ(ambiente()
-                .connessione()
-                .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
-                                      "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
-                .value(0)
-                .toInt(),
-            2);
+  EXPECT_EQ(
+      ambiente()
+          .connessione()
+          .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
+                                "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
+          .value(0)
+          .toInt(),
+      2);
 }
 
 struct CasoSettimana {
@@ -367,6 +368,22 @@ TEST(NumeroSettimana, IlGiornoDopoHaIlNumeroDiSempre) {
   for (QDate g(1999, 12, 1); g < QDate(2041, 1, 31); g = g.addDays(1))
     ASSERT_EQ(Numero_Settimana_Seguente(g, Numero_Settimana(g)), Numero_Settimana(g.addDays(1)))
         << g.toString(Qt::ISODate).toStdString();
+}
+
+TEST(NumeroSettimana, INumeriDiUnPeriodoComeGiornoPerGiorno) {
+  // Periods of a day to several years, starting on every day of the week and across the year ends
+  // with a Sunday 1 January; no numbers for a period with a date missing or ending first.
+  for (QDate da(2005, 12, 20); da < QDate(2018, 1, 10); da = da.addDays(37))
+    for (const int giorni : {0, 1, 6, 7, 30, 400, 800}) {
+      QList<int> attesi;
+      const QDate a = da.addDays(giorni);
+      int n = Numero_Settimana(da);
+      for (QDate g = da; g <= a; n = Numero_Settimana_Seguente(g, n), g = g.addDays(1)) attesi << n;
+      ASSERT_EQ(Numeri_Settimana(da, a), attesi) << da.toString(Qt::ISODate).toStdString() << " " << giorni;
+    }
+  EXPECT_TRUE(Numeri_Settimana(QDate(2009, 3, 2), QDate()).isEmpty());
+  EXPECT_TRUE(Numeri_Settimana(QDate(), QDate(2009, 3, 2)).isEmpty());
+  EXPECT_TRUE(Numeri_Settimana(QDate(2009, 3, 2), QDate(2009, 3, 1)).isEmpty());
 }
 
 }  // namespace

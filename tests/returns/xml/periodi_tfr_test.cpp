@@ -5,6 +5,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
+#include "platform/forms/host.h"
 #include "support/ambiente_prova.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,39 @@ TEST_F(PeriodiTfr, GiorniOltreCentoERigheSenzaValori) {
 TEST_F(PeriodiTfr, PiuDiCinquantaPeriodi) {
   for (int g = 1; g <= 31; g += 2) riga({"2009-03-01", "2009-03-01", 1});
   EXPECT_EQ(leggi(4).size(), 16);
+}
+
+// Inside a run the periods come from the run's one read of the month's dates: the same periods,
+// joined the same way, as each employee's own read, user rows or not.
+TEST_F(PeriodiTfr, DentroUnaCorsaGliStessiPeriodiDiFuori) {
+  riga({"2009-03-16", "2009-03-31", 16});
+  riga({"2009-03-01", "2009-03-15", 15});
+  riga({"2009-03-20", "2009-03-25", 6, 18, "K1", "0000", "", "N", 100, "U"});
+  riga({"2009-03-02", "2009-03-10", 9}, "00000912");
+  const QStringList fuori = leggi(4);
+  const QStringList utente = leggi(4, true);
+  EXPECT_EQ(fuori, QStringList{"01/03/200931/03/2009"});
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(leggi(4), fuori);
+  EXPECT_EQ(leggi(4, true), utente);
+  EXPECT_EQ(salta, 0);
+  EXPECT_TRUE(host().messages().empty());
+}
+
+// A details table without one of the columns an employee's own read takes: inside a run each
+// employee still tells it, as outside one.
+TEST_F(PeriodiTfr, DentroUnaCorsaUnaColonnaMancanteSiDiceAncora) {
+  riga({"2009-03-01", "2009-03-15", 15});
+  ambiente().connessione().execute(QStringLiteral("ALTER TABLE tb_sti_tfr_triv DROP COLUMN fs_triv_inter"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  const QStringList fuori = leggi(4);
+  ASSERT_EQ(host().messages().size(), 1u);
+  const QString messaggio = host().messages()[0].text;
+  EXPECT_TRUE(messaggio.contains(QStringLiteral("Leggi_Dettagli_TFR"))) << messaggio.toStdString();
+  output::Memo_Letture::Corsa corsa(ambiente());
+  EXPECT_EQ(leggi(4), fuori);
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(host().messages()[1].text, messaggio);
 }
 
 struct CasoFiltro {
