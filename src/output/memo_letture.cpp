@@ -1,9 +1,16 @@
 #include "output/memo_letture.h"
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/dialect.h"
+#include "platform/db/tabelle.h"
 #include "platform/text/value.h"
 
 #include <QSet>
+
+#include <exception>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 namespace output {
 
@@ -180,6 +187,39 @@ const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessio
 
 Memo_Letture& memo_letture(platform::Ambiente& ambiente) {
   return ambiente.stato<Memo_Letture>();
+}
+
+namespace {
+
+bool codiciSenzaMaiuscole(platform::db::Connessione& connessione, const QString& tabella, const char* colonna) {
+  try {
+    const std::optional<QString> creazione = platform::db::istruzioneCreazione(connessione, tabella);
+    if (!creazione) return false;
+    namespace dialect = platform::db::dialect;
+    return dialect::declaredCollation(*creazione, QLatin1StringView(colonna)) == dialect::Collation::NoCase &&
+           dialect::declaredAffinity(*creazione, QLatin1StringView(colonna)) == dialect::Affinity::Text;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// The answers of the run, by table and column.
+struct Codici_Della_Corsa {
+  std::vector<std::tuple<QString, QByteArray, bool>> risposte;
+};
+
+}  // namespace
+
+bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella, const char* colonna) {
+  platform::db::Connessione& connessione = ambiente.connessione();
+  if (!connessione.isSqliteEngine()) return false;
+  Codici_Della_Corsa* corsa = memo_letture(ambiente).dellaCorsa<Codici_Della_Corsa>();
+  if (!corsa) return codiciSenzaMaiuscole(connessione, tabella, colonna);
+  for (const auto& [t, c, risposta] : corsa->risposte)
+    if (t == tabella && c == colonna) return risposta;
+  const bool risposta = codiciSenzaMaiuscole(connessione, tabella, colonna);
+  corsa->risposte.emplace_back(tabella, QByteArray(colonna), risposta);
+  return risposta;
 }
 
 }  // namespace output

@@ -180,4 +180,11 @@ class Memo_Letture {
 // The memory of the context's runs.
 Memo_Letture& memo_letture(platform::Ambiente& ambiente);
 
+// Whether a code of column `colonna` of `tabella` is found by a keyed read exactly as by its text
+// with the ASCII capitals folded (platform::text::foldAscii): on SQLite, a column of text affinity
+// that compares without case (NOCASE). A run's one read of every code, by the folded code, then
+// answers as each code's own read would; false elsewhere, and for a table or column not found.
+// Inside a run asked of the database once for each table and column.
+bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella, const char* colonna);
+
 }  // namespace output

@@ -280,12 +280,12 @@ std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const Q
   try {
     static const QStringList colonne{QStringLiteral("fs_dip_cogn"), QStringLiteral("fs_dip_nome")};
     // Inside a run each employee is read once; a missing one is told by the caller, day by day. On
-    // SQLite one read of every employee's name answers them all; a code that read does not know is
-    // read on its own, as outside a run.
+    // SQLite, where the code compares without case, one read of every employee's name answers them
+    // all; a code that read does not know is read on its own, as outside a run.
     output::Memo_Letture& memo = output::memo_letture(ambiente);
     platform::db::Connessione& db = ambiente.connessione();
     std::optional<output::Lettura_Codice> letta;
-    if (memo.attivo() && db.isSqliteEngine())
+    if (memo.attivo() && output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id"))
       if (const output::Righe_Per_Chiave* tutti = memo.righe(db, Nomi_Dipendenti_Corsa)) {
         const QString chiave = platform::text::foldAscii(fs_dip_id);
         if (tutti->conosce(chiave)) letta = tutti->prima(chiave, colonne);

@@ -216,9 +216,12 @@ std::optional<Affinity> declaredAffinity(const QString& createSql, QLatin1String
   const auto definition = columnDefinition(t, column);
   if (!definition) return std::nullopt;
   const auto [from, to] = *definition;
-  // The type is what stands between the name and the first constraint.
-  QString type;
-  for (qsizetype k = from + 1; k < to && !isConstraintWord(t[k]); ++k) type += t[k].text;
+  // The type is what stands between the name and the first constraint, as written: SQLite reads
+  // the declared type's text, spaces included.
+  qsizetype end = from + 1;
+  while (end < to && !isConstraintWord(t[end])) ++end;
+  const QString type = end > from + 1 ? createSql.mid(t[from + 1].start, t[end - 1].end() - t[from + 1].start)
+                                      : QString();
   const auto has = [&type](const char* part) { return type.contains(QLatin1String(part), Qt::CaseInsensitive); };
   if (has("INT")) return Affinity::Integer;
   if (has("CHAR") || has("CLOB") || has("TEXT")) return Affinity::Text;

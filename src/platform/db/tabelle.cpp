@@ -48,4 +48,14 @@ std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const
   return struttura;
 }
 
+std::optional<QString> istruzioneCreazione(Connessione& connessione, const QString& tabella) {
+  if (!connessione.isSqliteEngine()) return std::nullopt;
+  Recordset schema = connessione.query(
+      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE UNION ALL "
+                     "SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+      {tabella, tabella});
+  if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
+  return schema.valueAt(0).toString();
+}
+
 }  // namespace platform::db

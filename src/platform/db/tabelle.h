@@ -24,4 +24,9 @@ struct StrutturaTabella {
 };
 std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const QString& tabella);
 
+// The CREATE TABLE statement SQLite keeps for `tabella` (its name without regard to case; a
+// temporary table too): what a column's declared collation and affinity are read from. Nothing on
+// another engine, or when SQLite does not keep exactly one. Throws what the query throws.
+std::optional<QString> istruzioneCreazione(Connessione& connessione, const QString& tabella);
+
 }  // namespace platform::db

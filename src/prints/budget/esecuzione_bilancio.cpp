@@ -84,18 +84,21 @@ const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString
   };
   const std::array<const platform::db::Recordset*, 4> lette{&Gen, &Det, &Man, &Dtm};
   const auto quale = std::find(lette.begin(), lette.end(), &rs);
-  // Only a name written in the code (a literal, whose text stays where it is) is kept.
+  // Only a name not held in a text of its own (a literal, or raw data) is kept.
   if (quale == lette.end() || nome.data_ptr().isMutable()) return perPosizione(rs.fieldIndex(nome));
   Campi_Nominati& letti = Campi_Letti[std::size_t(quale - lette.begin())];
   if (!rs.sameFields(letti.campi)) {
     letti.campi = rs.fields();
     letti.posizioni.clear();
   }
-  // The same text (held here, so that no other can take its place) is the same name.
-  for (const auto& [nomeLetto, campo] : letti.posizioni)
-    if (nomeLetto.constData() == nome.constData() && nomeLetto.size() == nome.size()) return perPosizione(campo);
-  letti.posizioni.emplace_back(nome, rs.fieldIndex(nome));
-  return perPosizione(letti.posizioni.back().second);
+  // The same address and the same text: the same name. The text is compared only when the address
+  // matches, which for a name written in the code it always does.
+  for (const Nome_Campo& letto : letti.posizioni)
+    if (letto.indirizzo == nome.constData() && letto.testo.size() == nome.size() &&
+        QStringView(letto.testo) == QStringView(nome))
+      return perPosizione(letto.campo);
+  letti.posizioni.push_back(Nome_Campo{nome.constData(), QString(nome.constData(), nome.size()), rs.fieldIndex(nome)});
+  return perPosizione(letti.posizioni.back().campo);
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {

@@ -1,6 +1,7 @@
 #include "prints/budget/letture_anno.h"
 
 #include "platform/db/dialect.h"
+#include "platform/db/tabelle.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 
@@ -71,12 +72,6 @@ Lettura righe(const QString& r, const QString& tabella, const QString& num, cons
   return lettura;
 }
 
-// Appends to `chiave` the bytes of an integer that compare, one after the other, as the integers do.
-void aggiungiIntero(std::string& chiave, qlonglong numero) {
-  auto n = quint64(numero) ^ (quint64(1) << 63);
-  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
-}
-
 // A read of `o` without its ORDER BY: every field of its table after a first one that tells, row by
 // row, whether SQLite keeps every integer of the order as an integer (a text column of text
 // affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
@@ -92,12 +87,9 @@ std::optional<Senza_Ordine> leggiSenzaOrdine(platform::db::Connessione& c, const
   namespace dialect = platform::db::dialect;
   if (!c.isSqliteEngine()) return std::nullopt;
   // The texts are ordered by the collation the table declares for them.
-  platform::db::Recordset schema = c.query(
-      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE UNION ALL "
-                     "SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
-      {o.tabella, o.tabella});
-  if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
-  const QString create = schema.valueAt(0).toString();
+  const std::optional<QString> schema = platform::db::istruzioneCreazione(c, o.tabella);
+  if (!schema) return std::nullopt;
+  const QString& create = *schema;
   const qsizetype colonne = o.colonne.size();
   Senza_Ordine letti;
   letti.minuscole.fill(false, colonne);
@@ -152,6 +144,7 @@ bool aggiungiValore(std::string& chiave, const QVariant& valore, bool testo, boo
     return true;
   }
   if (valore.typeId() != QMetaType::LongLong && valore.typeId() != QMetaType::Int) return false;
+  // The sign bit turned: the eight bytes, one after the other, compare as the integers do.
   const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
   for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
   return true;

@@ -611,10 +611,17 @@ class QVBISTMA : public platform::Form {
   // line and given again on the lines of its next account rows; emptied for each commitment. With
   // them the amount of column 07.
   std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
-  // The positions Campo found, by the name as given (its text's address) for one holder of fields.
+  // The positions Campo found for one holder of fields: by the address of the name's text as given,
+  // with a copy of that text, so that another name later given at the same address is not taken
+  // for it.
+  struct Nome_Campo {
+    const QChar* indirizzo;
+    QString testo;
+    int campo;
+  };
   struct Campi_Nominati {
     std::shared_ptr<const void> campi;
-    std::vector<std::pair<QString, int>> posizioni;
+    std::vector<Nome_Campo> posizioni;
   };
   mutable std::array<Campi_Nominati, 4> Campi_Letti;
   double Importo_Impegno = 0;

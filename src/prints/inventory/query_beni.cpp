@@ -1,6 +1,7 @@
 #include "prints/inventory/query_beni.h"
 
 #include "platform/db/dialect.h"
+#include "platform/db/tabelle.h"
 
 #include <QStringList>
 
@@ -56,11 +57,9 @@ bool soloAscii(const QString& testo) {
 std::optional<platform::db::Recordset> ordinatiQui(platform::db::Connessione& c, const Query_Beni& q) {
   if (!c.isSqliteEngine()) return std::nullopt;
   // The codes are ordered by the collation the table declares for them.
-  platform::db::Recordset schema = c.query(QStringLiteral(
-      "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tb_mag_inv' COLLATE NOCASE "
-      "UNION ALL SELECT sql FROM sqlite_temp_master WHERE name = 'tb_mag_inv' COLLATE NOCASE"));
-  if (schema.recordCount() != 1 || schema.valueAt(0).isNull()) return std::nullopt;
-  const QString create = schema.valueAt(0).toString();
+  const std::optional<QString> schema = platform::db::istruzioneCreazione(c, QStringLiteral("tb_mag_inv"));
+  if (!schema) return std::nullopt;
+  const QString& create = *schema;
   using platform::db::dialect::Collation;
   const std::optional<Collation> perScuola =
       platform::db::dialect::declaredCollation(create, QLatin1StringView("fs_inv_sc"));

@@ -32,14 +32,14 @@ struct Letture_Della_Corsa {
 const QString kDipendentiCorsa =
     QStringLiteral("SELECT lower(fs_dip_id), * FROM tb_cnl_dip ORDER BY lower(fs_dip_id), rowid");
 
-// The employee's columns `colonne` (a list kept for the whole program). Inside a run on SQLite they
-// come from one read of every employee instead of a query each; a code that read does not know
+// The employee's columns `colonne` (a list kept for the whole program). Inside a run on SQLite, where
+// the code compares without case, they come from one read of every employee instead of a query each; a code that read does not know
 // (none, or his rows came apart) is read on its own, as outside a run.
 output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id,
                                        const QStringList& colonne) {
   output::Memo_Letture& memo = output::memo_letture(ambiente);
   platform::db::Connessione& connessione = ambiente.connessione();
-  if (memo.attivo() && connessione.isSqliteEngine())
+  if (memo.attivo() && output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id"))
     if (const output::Righe_Per_Chiave* tutti = memo.righe(connessione, kDipendentiCorsa)) {
       const QString chiave = platform::text::foldAscii(id);
       if (tutti->conosce(chiave)) return tutti->prima(chiave, colonne);

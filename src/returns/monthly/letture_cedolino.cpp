@@ -194,32 +194,23 @@ QVariant Ritenuta_Del_Mese::value(const char* colonna) const {
 const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& ambiente,
                                                            const Riga_Cedolino& riga) {
   using Gruppi = Gruppi_Del_Mese<Ritenuta_Del_Mese>;
-  // The month's rows unsorted, each with the number of its code as the database reads it: each
-  // payroll row's withholdings are then put in the order of its own query (the code's number, then
-  // the code without case) in our code, sparing the database a sort of the whole month.
+  // The month's rows in the order of each payroll row's own query: the code's number, then the code,
+  // as the database orders them (its collation, NULL codes and mixed kinds included).
   static const QString sql = [] {
     QString colonne;
     for (const char* c : kColonne_Ritenuta) colonne += QStringLiteral(", ") + QLatin1String(c);
     return QStringLiteral("SELECT fs_rtir_dip_id, fs_rtir_ist_liq, fs_rtir_strl_id") + colonne +
            QStringLiteral(
-               ", CAST(fs_rtir_rit_id AS INTEGER) FROM tb_sti_rst_irit WHERE fs_rtir_anno = ? AND "
-               "fs_rtir_mese = ?");
+               " FROM tb_sti_rst_irit WHERE fs_rtir_anno = ? AND fs_rtir_mese = ? ORDER BY "
+               "fs_rtir_dip_id, fs_rtir_ist_liq, fs_rtir_strl_id, CAST(fs_rtir_rit_id AS INTEGER), "
+               "fs_rtir_rit_id");
   }();
-  constexpr int numero = 3 + int(kColonne_Ritenuta.size());
   const Gruppi* mese = Righe_Del_Mese<Ritenuta_Del_Mese>::Della_Corsa(
-      ambiente, sql, {riga.Anno, riga.Mese},
-      [](const platform::db::Recordset& rs, Gruppi& gruppi) {
+      ambiente, sql, {riga.Anno, riga.Mese}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
         Ritenuta_Del_Mese r;
         for (std::size_t i = 0; i < r.valori.size(); ++i) r.valori[i] = rs.valueAt(int(i) + 3);
-        r.numero = rs.valueAt(numero).toLongLong();
         r.codice = platform::text::valueToText(r.valori[0]);
         gruppi.aggiungi(Gruppi::Chiave({rs.valueAt(0), rs.valueAt(1), rs.valueAt(2)}), std::move(r));
-      },
-      [](Gruppi& gruppi) {
-        gruppi.ordina([](const Ritenuta_Del_Mese& a, const Ritenuta_Del_Mese& b) {
-          if (a.numero != b.numero) return a.numero < b.numero;
-          return Confronta_Senza_Maiuscole(a.codice, b.codice) < 0;
-        });
       });
   return mese ? mese->gruppo(Gruppi::Chiave({riga.Dipendente, riga.Istituto, riga.Struttura})) : nullptr;
 }

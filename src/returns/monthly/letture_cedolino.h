@@ -53,8 +53,7 @@ inline constexpr std::array<const char*, 10> kColonne_Ritenuta{
     "fdc_rtir_rit_dat", "fdc_rtir_con_dip", "fdc_rtir_con_dat", "fs_rtir_anno_rif", "fs_rtir_mese"};
 struct Ritenuta_Del_Mese {
   std::array<QVariant, kColonne_Ritenuta.size()> valori;
-  // The withholding code's number as the database casts it, and the code as text: the row's place.
-  qint64 numero = 0;
+  // The withholding code as text, made once when read.
   QString codice;
   // The value of column `colonna` (one of kColonne_Ritenuta; 3265 for another).
   QVariant value(const char* colonna) const;

@@ -106,7 +106,7 @@ double intero(double v) {
 }  // namespace
 
 QString Periodo_Vuoto(const QString& Br) {
-  // Asked for on many lines: built in one piece.
+  // Asked for on many lines: made in one go, with its room reserved first.
   QString vuoto;
   vuoto.reserve(16 + 4 * Br.size());
   for (const int spazi : {3, 5, 2, 6}) {

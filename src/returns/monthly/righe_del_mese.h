@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <QVariant>
 #include <QVariantList>
 
@@ -30,29 +29,7 @@
 namespace returns::monthly {
 
 // ASCII letters folded, as SQLite's comparison without case (NOCASE) folds them.
-inline QString Piega_Ascii(const QString& testo) {
-  return platform::text::foldAscii(testo);
-}
-
-// Two texts in the order of SQLite's comparison without case (NOCASE): ASCII letters folded, the
-// characters by their code (as their UTF-8 bytes compare), a text before the longer ones it begins.
-// Below 0, 0 or above 0.
-inline int Confronta_Senza_Maiuscole(QStringView a, QStringView b) {
-  const auto peso = [](char16_t c) -> char32_t {
-    if (c >= u'A' && c <= u'Z') return c + (u'a' - u'A');
-    // The halves of a character beyond 0xFFFF come after every other code.
-    if (c >= 0xD800 && c < 0xE000) return char32_t(c) + 0x2000;
-    if (c >= 0xE000) return char32_t(c) - 0x800;
-    return c;
-  };
-  const qsizetype n = std::min(a.size(), b.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    const char32_t x = peso(a[i].unicode());
-    const char32_t y = peso(b[i].unicode());
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
+inline QString Piega_Ascii(const QString& testo) { return platform::text::foldAscii(testo); }
 
 // The rows of one month's read, by the exact text of their key.
 template <class Riga>
@@ -75,14 +52,6 @@ class Gruppi_Del_Mese {
     const auto trovato = gruppi_.constFind(chiave);
     if (varianti != 1 || trovato == gruppi_.constEnd()) return nullptr;
     return &*trovato;
-  }
-
-  // Sorts the rows of every group by `minore`, rows it does not tell apart staying in the order
-  // they were read.
-  template <class Minore>
-  void ordina(Minore minore) {
-    for (auto it = gruppi_.begin(); it != gruppi_.end(); ++it)
-      std::stable_sort(it->begin(), it->end(), minore);
   }
 
   // The text of a key of several values, separated by a character no code holds.
@@ -114,13 +83,6 @@ class Righe_Del_Mese {
   template <class Leggi>
   static const Gruppi_Del_Mese<Riga>* Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
                                                   const QVariantList& valori, Leggi leggi) {
-    return Della_Corsa(ambiente, sql, valori, leggi, [](Gruppi_Del_Mese<Riga>&) {});
-  }
-  // As above, `fine(gruppi)` finishing the groups once every row is read (an order of the rows
-  // within each group that the query did not ask the database for).
-  template <class Leggi, class Fine>
-  static const Gruppi_Del_Mese<Riga>* Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
-                                                  const QVariantList& valori, Leggi leggi, Fine fine) {
     platform::db::Connessione& connessione = ambiente.connessione();
     if (connessione.backend() != platform::db::Backend::Sqlite) return nullptr;
     Righe_Del_Mese* corsa = output::memo_letture(ambiente).dellaCorsa<Righe_Del_Mese>();
@@ -145,7 +107,6 @@ class Righe_Del_Mese {
         platform::db::Recordset rs = connessione.query(sql, valori);
         nuova.gruppi.emplace();
         for (; !rs.eof(); rs.moveNext()) leggi(rs, *nuova.gruppi);
-        fine(*nuova.gruppi);
       } catch (const std::exception&) {
         // No index: each row's own query meets the error and tells it.
         nuova.gruppi.reset();

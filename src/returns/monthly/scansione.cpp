@@ -130,14 +130,20 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
       valori << scelte.Mese_Ril;
     }
     filtro += QStringLiteral(" ORDER BY ") + Ordine_Scansione(scelte, opzioni);
-    // Only the fields the scan reads: the payroll table has some thirty more. A table without one
-    // of them refuses that read, and the whole row is read, which tells the missing field on each
-    // row as before.
-    try {
-      Gen = ambiente.connessione().query(Campi_Riga::Elenco() + filtro, valori);
-    } catch (const Errore&) {
-      Gen = ambiente.connessione().query(QStringLiteral("SELECT *") + filtro, valori);
+    // On SQLite only the fields the scan reads: the payroll table has some thirty more. A table
+    // without one of them refuses that read, and the whole row is read, which tells the missing
+    // field on each row as before. Elsewhere the whole row, as a failed statement may leave the
+    // host's transaction unusable for the read that would follow it.
+    auto& connessione = ambiente.connessione();
+    bool letta = false;
+    if (connessione.backend() == platform::db::Backend::Sqlite) {
+      try {
+        Gen = connessione.query(Campi_Riga::Elenco() + filtro, valori);
+        letta = true;
+      } catch (const Errore&) {
+      }
     }
+    if (!letta) Gen = connessione.query(QStringLiteral("SELECT *") + filtro, valori);
   } catch (const Errore& e) {
     erroreScansione(ambiente, e);
     return esito;

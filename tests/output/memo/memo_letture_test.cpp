@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using output::Memo_Letture;
@@ -330,6 +332,32 @@ TEST_F(MemoLetture, EachRunHasOneObjectOfEachType) {
   Memo_Letture::Corsa corsa(ambiente());
   EXPECT_EQ(memo.dellaCorsa<Conta>()->n, 0);
   EXPECT_EQ(memo.dellaCorsa<Altro>()->n, 0);
+}
+
+// A code column is taken as found by its folded text only where SQLite compares it so: a text
+// column without case (as our tables are made); not a column compared by its characters, one that
+// keeps numbers, one of no type, a column or table that is not there. The same inside a run, where
+// the answer is kept, and outside.
+TEST_F(MemoLetture, ACodeFoundByItsFoldedTextOnlyWhereTheColumnComparesWithoutCase) {
+  esegui(QStringLiteral(
+      "CREATE TABLE prova_collazioni (a varchar(6) NOT NULL, b varchar(6) COLLATE BINARY, c integer, "
+      "d COLLATE NOCASE, e text COLLATE NOCASE, f int COLLATE NOCASE)"));
+  const struct {
+    const char* tabella;
+    const char* colonna;
+    bool attesa;
+  } casi[] = {{"prova_collazioni", "a", true},  {"PROVA_COLLAZIONI", "A", true},
+              {"prova_collazioni", "b", false}, {"prova_collazioni", "c", false},
+              {"prova_collazioni", "d", false}, {"prova_collazioni", "e", true},
+              {"prova_collazioni", "f", false}, {"prova_collazioni", "z", false},
+              {"prova_assente", "a", false},    {"prova_codici", "id", true}};
+  for (int giro = 0; giro < 3; ++giro) {
+    std::optional<Memo_Letture::Corsa> corsa;
+    if (giro > 0) corsa.emplace(ambiente());
+    for (const auto& c : casi)
+      EXPECT_EQ(output::Codici_Senza_Maiuscole(ambiente(), QString::fromLatin1(c.tabella), c.colonna), c.attesa)
+          << c.tabella << "." << c.colonna << " giro " << giro;
+  }
 }
 
 }  // namespace

@@ -116,23 +116,23 @@ TEST(Dialect, TheCollationDeclaredForAColumn) {
             std::nullopt);
 }
 
-// The affinity SQLite gives a column by its declared type: INT first, then CHAR, CLOB or TEXT, then
-// BLOB or no type, then REAL, FLOA or DOUB, NUMERIC for any other; nothing for a column the statement
-// does not define.
+// The affinity SQLite gives a column by its declared type as written (spaces within it kept): INT
+// first, then CHAR, CLOB or TEXT, then BLOB or no type, then REAL, FLOA or DOUB, NUMERIC for any
+// other; nothing for a column the statement does not define.
 TEST(Dialect, TheAffinityOfAColumnByItsDeclaredType) {
   using dialect::Affinity;
   const QString create = QStringLiteral(
       "CREATE TABLE t (a varchar(4) COLLATE NOCASE NOT NULL, b integer NOT NULL, c point char(2), d, "
       "e blob, f double precision, g numeric(15,2), h datetime, i text DEFAULT 'INT', \"J k\" long varchar, "
-      "l bigint, PRIMARY KEY (a, b))");
+      "l bigint, m flo at, n ch ar(3), PRIMARY KEY (a, b))");
   const struct {
     const char* colonna;
     std::optional<Affinity> attesa;
   } casi[] = {{"a", Affinity::Text},    {"b", Affinity::Integer}, {"c", Affinity::Integer},
               {"d", Affinity::Blob},    {"e", Affinity::Blob},    {"f", Affinity::Real},
               {"g", Affinity::Numeric}, {"h", Affinity::Numeric}, {"i", Affinity::Text},
-              {"j K", Affinity::Text},  {"L", Affinity::Integer}, {"x", std::nullopt},
-              {"PRIMARY", std::nullopt}};
+              {"j K", Affinity::Text},  {"L", Affinity::Integer}, {"m", Affinity::Numeric},
+              {"n", Affinity::Numeric}, {"x", std::nullopt},      {"PRIMARY", std::nullopt}};
   for (const auto& c : casi)
     EXPECT_EQ(dialect::declaredAffinity(create, QLatin1StringView(c.colonna)), c.attesa) << c.colonna;
 }

@@ -170,46 +170,6 @@ TEST_F(LettureCedolino, InUnaCorsaLeRitenuteNellOrdineDellaRiga) {
   EXPECT_TRUE(host().messages().empty());
 }
 
-// The order without case of our code is SQLite's own (NOCASE), letters, accents and characters
-// beyond 0xFFFF included.
-TEST_F(LettureCedolino, OrdineSenzaMaiuscoleComeIlDatabase) {
-  const QStringList testi{QStringLiteral("b"),
-                          QStringLiteral("B"),
-                          QStringLiteral("a"),
-                          QStringLiteral("ab"),
-                          QStringLiteral("Ab"),
-                          QStringLiteral("aB1"),
-                          QStringLiteral("_"),
-                          QStringLiteral("["),
-                          QStringLiteral("Z"),
-                          QStringLiteral("z"),
-                          QStringLiteral("è"),
-                          QStringLiteral("È"),
-                          QStringLiteral("e"),
-                          QStringLiteral(""),
-                          QStringLiteral("0002"),
-                          QStringLiteral("02"),
-                          QStringLiteral("2"),
-                          QString(QChar(0xFF0A)),
-                          QString::fromUtf8("\xF0\x9F\x98\x80"),
-                          QString(QChar(0xE000)),
-                          QStringLiteral("a b"),
-                          QStringLiteral("a"),
-                          QString(QChar(0x7F))};
-  esegui(QStringLiteral("CREATE TABLE prova_ordine (n integer, t varchar(10))"));
-  for (qsizetype i = 0; i < testi.size(); ++i)
-    esegui(QStringLiteral("INSERT INTO prova_ordine VALUES (?, ?)"), {int(i), testi[i]});
-  QStringList database;
-  for (auto rs = ambiente().connessione().query(
-           QStringLiteral("SELECT t FROM prova_ordine ORDER BY t COLLATE NOCASE, n"));
-       !rs.eof(); rs.moveNext())
-    database << rs.text(QStringLiteral("t"));
-  QStringList nostro = testi;
-  std::stable_sort(nostro.begin(), nostro.end(),
-                   [](const QString& a, const QString& b) { return Confronta_Senza_Maiuscole(a, b) < 0; });
-  EXPECT_EQ(nostro, database);
-}
-
 class VociCedolino : public LettureCedolino {
  protected:
   struct Voce {

@@ -857,4 +857,25 @@ TEST_F(OrdiniBilancio, UnCampoLettoPerPosizioneComeLettoPerNome) {
     }
 }
 
+// A name given over raw data, then another written over the same buffer: each is read as the
+// field it names, not as the one first found at that address.
+TEST_F(OrdiniBilancio, UnAltroNomeAlloStessoIndirizzoEUnAltroCampo) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Det = ambiente().connessione().query(
+      QStringLiteral("SELECT fi_ipc_svoce, fs_ipc_annoc FROM tb_cnt_ipc ORDER BY fi_ipc_num"));
+  ASSERT_FALSE(f.Det.eof());
+  ASSERT_NE(f.Det.text(QStringLiteral("fi_ipc_svoce")), f.Det.text(QStringLiteral("fs_ipc_annoc")));
+  QChar testo[12];
+  const auto nomeSu = [&testo](const char* nome) {
+    for (int i = 0; i < 12; ++i) testo[i] = QLatin1Char(nome[i]);
+    return QString::fromRawData(testo, 12);
+  };
+  for (int giro = 0; giro < 2; ++giro)
+    for (const char* nome : {"fi_ipc_svoce", "fs_ipc_annoc"}) {
+      SCOPED_TRACE(nome);
+      EXPECT_EQ(f.Testo_Campo(f.Det, nomeSu(nome)), f.Det.text(QString::fromLatin1(nome)));
+    }
+}
+
 }  // namespace prova_bilancio
