@@ -581,7 +581,7 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
       if (numeroDi(e) != platform::codici::TipoNonCorrispondente) erroreCampo(ambiente_, codice, nomeSub, e);
       cella = {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
     }
-    riga += output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
+    output::Aggiungi_Cella(ambiente_, riga, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
     riga += Br;
   }
   const double quantita = r.fn_inv_qua.isNull() ? 0.0 : r.fn_inv_qua.toDouble();
