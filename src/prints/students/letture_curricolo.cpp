@@ -107,6 +107,34 @@ const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Let
       scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
 }
 
+// The run's two reads above, found once per run for the school, year and attendance state chosen
+// instead of by making their query again for every student: the memory gives the same read for
+// the same query and values until the run ends, and drops this with it.
+struct Situazioni_Corsa {
+  struct Lettura {
+    bool fatta = false;
+    QString scuola;
+    QString anno;
+    QString stato;
+    const output::Righe_Per_Chiave* righe = nullptr;
+  };
+  Lettura percorsi;
+  Lettura dellAnno;
+};
+
+const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Situazioni quali) {
+  Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
+  const bool anno = quali == Situazioni::Dell_Anno;
+  const auto leggi = [&] { return anno ? situazioniDellAnno(f, memo) : percorsiDellaCorsa(f, memo); };
+  if (corsa == nullptr) return leggi();
+  Situazioni_Corsa::Lettura& l = anno ? corsa->dellAnno : corsa->percorsi;
+  const QString scuola = scuolaScelta(f);
+  const QString annoScelto = f.Anno_Sc1.text();
+  if (!l.fatta || l.scuola != scuola || l.anno != annoScelto || l.stato != f.Stato_Selezionato)
+    l = {true, scuola, annoScelto, f.Stato_Selezionato, leggi()};
+  return l.righe;
+}
+
 // The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
 // missing or given twice, so that a row cannot be told from another. Leaves `righe` on its first row.
 std::optional<QStringList> numeriDellAnno(platform::db::Recordset& righe, const QString& anno) {
@@ -132,8 +160,7 @@ std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situa
   if (!memo.attivo()) return std::nullopt;
   // A student the read does not name (none in a run, whose students come from the same table) is
   // read on his own.
-  const output::Righe_Per_Chiave* tutte =
-      quali == Situazioni::Dell_Anno ? situazioniDellAnno(f, memo) : percorsiDellaCorsa(f, memo);
+  const output::Righe_Per_Chiave* tutte = letturaDellaCorsa(f, memo, quali);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
   if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
   return tutte->righe(alunno, quali == Situazioni::Dell_Anno ? 1 : -1);
@@ -143,8 +170,8 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f) {
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  const output::Righe_Per_Chiave* percorsi = percorsiDellaCorsa(f, memo);
-  const output::Righe_Per_Chiave* anno = situazioniDellAnno(f, memo);
+  const output::Righe_Per_Chiave* percorsi = letturaDellaCorsa(f, memo, Situazioni::Della_Scuola);
+  const output::Righe_Per_Chiave* anno = letturaDellaCorsa(f, memo, Situazioni::Dell_Anno);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
   if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
   Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, 0)};
