@@ -3,6 +3,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "prints/students/codici_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -35,7 +36,7 @@ void passo(QVALSTAL& f, const QString& nomeSub, const std::function<void()>& azi
 // A value that is not null as a whole number: a text that is no number is error 13.
 int interoDi(const QVariant& v) {
   bool ok = false;
-  const double numero = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  const double numero = Valore_Testo(v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
   if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   if (numero < -32768.5 || numero >= 32767.5) throw platform::Errore(platform::codici::Overflow);
   return int(qRound(numero));
@@ -230,7 +231,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
     passo(f, kCurricolo, [&] {
       const QString as = annoRiga();
       bool numerico = false;
-      const double valore = as.trimmed().toDouble(&numerico);
+      const double valore = Valore_Testo(as.trimmed(), &numerico);
       const bool triennio = as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
       if (!triennio) return;
       if (const auto credito = interoSe(f.Sit, QStringLiteral("fi_sit_cr_sco")))

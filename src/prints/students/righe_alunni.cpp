@@ -95,7 +95,7 @@ bool Vale_Uno(const platform::db::Recordset& rs, const QString& colonna) {
   const QVariant valore = rs.value(colonna);
   if (valore.isNull()) return false;
   bool numero = false;
-  const double n = valore.toString().trimmed().toDouble(&numero);
+  const double n = Valore_Testo(valore.toString().trimmed(), &numero);
   return numero && n == 1.0;
 }
 
