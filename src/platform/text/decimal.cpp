@@ -40,6 +40,56 @@ bool shortestDigits(double magnitude, int significant, Decimal& d) {
   return true;
 }
 
+// The digits of `magnitude` (positive, finite, normal) correctly rounded to `significant` of them,
+// from the digits that the standard conversion gives with a few more: those after the kept ones
+// tell which way the value lies, except when they read "5" and zeros, which may be a tie (of the
+// value, or one that the longer rounding made) that Qt's formatter settles by its own rule: false
+// then, and for the values this does not take.
+bool roundedDigits(double magnitude, int significant, Decimal& d) {
+  constexpr int kInPiu = 4;
+  if (significant < 1 || significant > 17 || magnitude < std::numeric_limits<double>::min()) return false;
+  char buffer[48];
+  const int places = significant - 1 + kInPiu;
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, places);
+  if (result.ec != std::errc()) return false;
+  // "d.ddd...e[+-]XX"
+  const char* p = buffer;
+  const char* end = result.ptr;
+  char digits[24];
+  int count = 0;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (count == int(sizeof digits)) return false;
+    digits[count++] = *p;
+  }
+  if (p == end || count != places + 1) return false;
+  int exponent = 0;
+  if (std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent).ec != std::errc()) return false;
+  const char first = digits[significant];
+  bool up = first > '5';
+  if (first == '5') {
+    for (int i = significant + 1; i < count && !up; ++i) up = digits[i] != '0';
+    if (!up) return false;
+  }
+  count = significant;
+  if (up) {
+    int i = count - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) {
+      // 9...9 carries into a new leading digit.
+      digits[0] = '1';
+      ++exponent;
+    } else {
+      ++digits[i];
+    }
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
+  d.digits = QString::fromLatin1(digits, count);
+  d.exponent = exponent + 1;
+  return true;
+}
+
 }  // namespace
 
 Decimal decimalOf(double value, int significant) {
@@ -47,6 +97,7 @@ Decimal decimalOf(double value, int significant) {
   if (value == 0.0 || !std::isfinite(value)) return d;
   d.negative = value < 0;
   if (shortestDigits(std::fabs(value), significant, d)) return d;
+  if (roundedDigits(std::fabs(value), significant, d)) return d;
   // "d.ddddde+XX": Qt formats without the locale.
   const QString e = QString::number(std::fabs(value), 'e', std::max(1, significant) - 1);
   const qsizetype mark = e.indexOf(QLatin1Char('e'));

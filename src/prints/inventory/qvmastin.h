@@ -45,6 +45,8 @@ class Posizioni_Bene {
   explicit Posizioni_Bene(const platform::db::Recordset& rs);
   // The value of column `colonna` (a Colonna_Bene) in the current row; 3265 when the row set lacks it.
   QVariant valore(const platform::db::Recordset& rs, int colonna) const;
+  // The field of column `colonna` in the row set, -1 when it lacks it.
+  int campo(int colonna) const;
 
  private:
   std::vector<int> posizioni_;

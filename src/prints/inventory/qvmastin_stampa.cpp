@@ -78,6 +78,10 @@ Posizioni_Bene::Posizioni_Bene(const platform::db::Recordset& rs) {
   for (const QString& nome : nomiColonne()) posizioni_.push_back(rs.fieldIndex(nome));
 }
 
+int Posizioni_Bene::campo(int colonna) const {
+  return colonna >= 0 && std::size_t(colonna) < posizioni_.size() ? posizioni_[std::size_t(colonna)] : -1;
+}
+
 QVariant Posizioni_Bene::valore(const platform::db::Recordset& rs, int colonna) const {
   const int campo = colonna >= 0 && std::size_t(colonna) < posizioni_.size() ? posizioni_[std::size_t(colonna)] : -1;
   if (campo < 0) throw platform::Errore(platform::codici::ElementoNonTrovato);
@@ -369,8 +373,19 @@ void QVMASTIN::EsaminaRecord() {
     ++PrRiga;
     QString riga = inizio;
     if (!Campi_In_Stampa[0].isEmpty()) {
-      pannello.setCaption(QStringLiteral(" Articolo in esame: ") + Gen.text(QStringLiteral("fn_inv_num")) +
-                          QStringLiteral(" - ") + Gen.text(QStringLiteral("fs_inv_desc")));
+      // Made in one text, the columns at the places found once for the read.
+      const QString numero =
+          platform::text::valueToText(Gen.valueAt(Posizioni_Gen.campo(Col_Num), nomiColonne()[Col_Num]));
+      const QString descrizione =
+          platform::text::valueToText(Gen.valueAt(Posizioni_Gen.campo(Col_Desc), nomiColonne()[Col_Desc]));
+      const QLatin1String articolo(" Articolo in esame: ");
+      QString didascalia;
+      didascalia.reserve(articolo.size() + numero.size() + 3 + descrizione.size());
+      didascalia += articolo;
+      didascalia += numero;
+      didascalia += QLatin1String(" - ");
+      didascalia += descrizione;
+      pannello.setCaption(didascalia);
       passo([&] { RigaDiStampa_da_Beni(riga); });
     }
     passo([&] { Stampa_Riga(riga); });
@@ -581,7 +596,7 @@ void QVMASTIN::RigaDiStampa_da_Beni(QString& riga) {
       if (numeroDi(e) != platform::codici::TipoNonCorrispondente) erroreCampo(ambiente_, codice, nomeSub, e);
       cella = {numeroDi(e) == platform::codici::TipoNonCorrispondente ? QStringLiteral("0") : QString(), 0};
     }
-    riga += output::FormattaStringa(ambiente_, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
+    output::Aggiungi_Cella(ambiente_, riga, cella.valore, cella.tipo, Lunghezze_Area_1[std::size_t(codice)]);
     riga += Br;
   }
   const double quantita = r.fn_inv_qua.isNull() ? 0.0 : r.fn_inv_qua.toDouble();

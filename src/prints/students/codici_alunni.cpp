@@ -13,6 +13,26 @@
 
 namespace prints::students {
 
+double Valore_Testo(const QString& testo, bool* ok) {
+  const qsizetype n = testo.size();
+  if (n > 0 && n <= 9) {
+    int valore = 0;
+    bool cifre = true;
+    for (const QChar c : testo) {
+      if (c.unicode() < u'0' || c.unicode() > u'9') {
+        cifre = false;
+        break;
+      }
+      valore = valore * 10 + (c.unicode() - u'0');
+    }
+    if (cifre) {
+      if (ok != nullptr) *ok = true;
+      return double(valore);
+    }
+  }
+  return testo.toDouble(ok);
+}
+
 std::vector<int> Codici_Campo_Alunni(const QString& lista) {
   std::vector<int> codici;
   for (qsizetype i = 0; i + 1 < lista.size(); i += 2) {

@@ -3,6 +3,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "prints/students/codici_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -35,7 +36,7 @@ void passo(QVALSTAL& f, const QString& nomeSub, const std::function<void()>& azi
 // A value that is not null as a whole number: a text that is no number is error 13.
 int interoDi(const QVariant& v) {
   bool ok = false;
-  const double numero = v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  const double numero = Valore_Testo(v.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
   if (!ok) throw platform::Errore(platform::codici::TipoNonCorrispondente);
   if (numero < -32768.5 || numero >= 32767.5) throw platform::Errore(platform::codici::Overflow);
   return int(qRound(numero));
@@ -107,6 +108,34 @@ const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Let
       scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
 }
 
+// The run's two reads above, found once per run for the school, year and attendance state chosen
+// instead of by making their query again for every student: the memory gives the same read for
+// the same query and values until the run ends, and drops this with it.
+struct Situazioni_Corsa {
+  struct Lettura {
+    bool fatta = false;
+    QString scuola;
+    QString anno;
+    QString stato;
+    const output::Righe_Per_Chiave* righe = nullptr;
+  };
+  Lettura percorsi;
+  Lettura dellAnno;
+};
+
+const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Situazioni quali) {
+  Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
+  const bool anno = quali == Situazioni::Dell_Anno;
+  const auto leggi = [&] { return anno ? situazioniDellAnno(f, memo) : percorsiDellaCorsa(f, memo); };
+  if (corsa == nullptr) return leggi();
+  Situazioni_Corsa::Lettura& l = anno ? corsa->dellAnno : corsa->percorsi;
+  const QString scuola = scuolaScelta(f);
+  const QString annoScelto = f.Anno_Sc1.text();
+  if (!l.fatta || l.scuola != scuola || l.anno != annoScelto || l.stato != f.Stato_Selezionato)
+    l = {true, scuola, annoScelto, f.Stato_Selezionato, leggi()};
+  return l.righe;
+}
+
 // The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
 // missing or given twice, so that a row cannot be told from another. Leaves `righe` on its first row.
 std::optional<QStringList> numeriDellAnno(platform::db::Recordset& righe, const QString& anno) {
@@ -132,8 +161,7 @@ std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situa
   if (!memo.attivo()) return std::nullopt;
   // A student the read does not name (none in a run, whose students come from the same table) is
   // read on his own.
-  const output::Righe_Per_Chiave* tutte =
-      quali == Situazioni::Dell_Anno ? situazioniDellAnno(f, memo) : percorsiDellaCorsa(f, memo);
+  const output::Righe_Per_Chiave* tutte = letturaDellaCorsa(f, memo, quali);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
   if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
   return tutte->righe(alunno, quali == Situazioni::Dell_Anno ? 1 : -1);
@@ -143,8 +171,8 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f) {
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  const output::Righe_Per_Chiave* percorsi = percorsiDellaCorsa(f, memo);
-  const output::Righe_Per_Chiave* anno = situazioniDellAnno(f, memo);
+  const output::Righe_Per_Chiave* percorsi = letturaDellaCorsa(f, memo, Situazioni::Della_Scuola);
+  const output::Righe_Per_Chiave* anno = letturaDellaCorsa(f, memo, Situazioni::Dell_Anno);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
   if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
   Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, 0)};
@@ -203,7 +231,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
     passo(f, kCurricolo, [&] {
       const QString as = annoRiga();
       bool numerico = false;
-      const double valore = as.trimmed().toDouble(&numerico);
+      const double valore = Valore_Testo(as.trimmed(), &numerico);
       const bool triennio = as == annoScelto || (numerico && (valore == anno - 1 || valore == anno - 2));
       if (!triennio) return;
       if (const auto credito = interoSe(f.Sit, QStringLiteral("fi_sit_cr_sco")))

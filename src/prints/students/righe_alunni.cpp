@@ -1,6 +1,7 @@
 #include "prints/students/righe_alunni.h"
 
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/students/codici_alunni.h"
@@ -12,6 +13,7 @@
 #include "prints/students/valori_iscrizioni.h"
 #include "shell/messaggi.h"
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -93,14 +95,39 @@ bool Vale_Uno(const platform::db::Recordset& rs, const QString& colonna) {
   const QVariant valore = rs.value(colonna);
   if (valore.isNull()) return false;
   bool numero = false;
-  const double n = valore.toString().trimmed().toDouble(&numero);
+  const double n = Valore_Testo(valore.toString().trimmed(), &numero);
   return numero && n == 1.0;
 }
 
 // Appends one cell: the value laid out by its kind in the code's width, then the separator.
 void Aggiungi_Cella(QVALSTAL& form, QString& Riga, int area, int Ca, const QString& campo, int Tp) {
-  Riga += output::FormattaStringa(form.ambiente(), campo, Tp, Larghezza_Campo_Alunni(form.Lunghezze, area, Ca));
+  output::Aggiungi_Cella(form.ambiente(), Riga, campo, Tp, Larghezza_Campo_Alunni(form.Lunghezze, area, Ca));
   Riga += form.Br;
+}
+
+// The field codes of each area's list, read once per run for each text the list has, instead of
+// once per student.
+struct Codici_Aree_Corsa {
+  std::array<QString, 5> testi;
+  std::array<std::vector<int>, 5> codici;
+  std::array<bool, 5> letti{};
+};
+
+// The codes of the list of `area`; outside a run read into `locali`.
+const std::vector<int>& Codici_Area(QVALSTAL& form, int area, std::vector<int>& locali) {
+  const QString& lista = form.Arrays.Campi_In_Stampa[std::size_t(area)];
+  auto* corsa = output::memo_letture(form.ambiente()).dellaCorsa<Codici_Aree_Corsa>();
+  if (corsa == nullptr || area < 0 || area >= int(corsa->testi.size())) {
+    locali = Codici_Campo_Alunni(lista);
+    return locali;
+  }
+  const std::size_t a = std::size_t(area);
+  if (!corsa->letti[a] || corsa->testi[a] != lista) {
+    corsa->testi[a] = lista;
+    corsa->codici[a] = Codici_Campo_Alunni(lista);
+    corsa->letti[a] = true;
+  }
+  return corsa->codici[a];
 }
 
 QString Area_Mancante(QVALSTAL& form, const QString& testo) {
@@ -146,7 +173,8 @@ void RigaDiStampa_da_Anagrafe(QVALSTAL& form, QString& Riga) {
     });
   }
 
-  for (const int Ca : Codici_Campo_Alunni(form.Arrays.Campi_In_Stampa[Area_Anagrafico])) {
+  std::vector<int> codiciLocali;
+  for (const int Ca : Codici_Area(form, Area_Anagrafico, codiciLocali)) {
     trappola.Ca = Ca;
     QString campo;
     int Tp = 0;
@@ -161,7 +189,8 @@ void RigaDiStampa_da_Familiar(QVALSTAL& form, QString& Riga, int& Nr_Tut) {
   Contesto_Alunno c = form.contesto();
   const bool tutti = form.Stampa_Tutti_Familiari == 1;
 
-  for (const int Ca : Codici_Campo_Alunni(form.Arrays.Campi_In_Stampa[Area_Familiari])) {
+  std::vector<int> codiciLocali;
+  for (const int Ca : Codici_Area(form, Area_Familiari, codiciLocali)) {
     trappola.Ca = Ca;
     if (tutti) {
       // Each member has a line of his own: the second column group has nothing to add.
@@ -210,7 +239,8 @@ void RigaDiStampa_da_Curricol(QVALSTAL& form, QString& Riga) {
   }
 
   Contesto_Alunno c = form.contesto();
-  for (const int Ca : Codici_Campo_Alunni(form.Arrays.Campi_In_Stampa[Area_Curricolo])) {
+  std::vector<int> codiciLocali;
+  for (const int Ca : Codici_Area(form, Area_Curricolo, codiciLocali)) {
     trappola.Ca = Ca;
     QString campo;
     int Tp = 0;
@@ -256,7 +286,8 @@ void RigaDiStampa_da_Iscrizio(QVALSTAL& form, QString& Riga) {
   }
 
   Contesto_Alunno c = form.contesto();
-  for (const int Ca : Codici_Campo_Alunni(form.Arrays.Campi_In_Stampa[Area_Iscrizioni])) {
+  std::vector<int> codiciLocali;
+  for (const int Ca : Codici_Area(form, Area_Iscrizioni, codiciLocali)) {
     trappola.Ca = Ca;
     QString campo;
     int Tp = 0;
@@ -284,7 +315,8 @@ void RigaDiStampa_Da_Varie_Al(QVALSTAL& form, QString& Riga) {
   trappola([&] { Leggi_Id_Familiari(c, form.Alu.text(QStringLiteral("fs_alu_id")), form.Familiari_Alunno); });
   trappola([&] { Apri_Situazione_Alunno(form); });
 
-  for (const int Ca : Codici_Campo_Alunni(form.Arrays.Campi_In_Stampa[Area_Varie])) {
+  std::vector<int> codiciLocali;
+  for (const int Ca : Codici_Area(form, Area_Varie, codiciLocali)) {
     trappola.Ca = Ca;
     QString campo;
     int Tp = 0;

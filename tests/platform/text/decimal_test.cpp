@@ -71,3 +71,24 @@ TEST(DecimalOf, GivesTheDigitsOfQtsFormatterAtEveryPrecision) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values whose digits round up across every place (9...9 into a new leading digit), that lie just
+// above or below half a unit of the precision, and exact halves: the same digits as Qt's formatter.
+TEST(DecimalOf, CarriesAndNearHalvesAsQtsFormatter) {
+  const double values[] = {
+      0.99999999999999994, 9.9999999999999982,    99999999999999.995,    999999999999999.94,
+      9999999999999998.0,  1.0000000000000002,    0.30000000000000004,   123456789012345.5,
+      123456789012344.5,   12345678901234.25,     12345678901234.75,     1234567890123.125,
+      0.1234567890123455,  7.0000000000000005e-3, 4.9999999999999996e-1, 2.5000000000000004,
+      1.9999999999999998,  3.0517578125e-05,      1099511627776.5,       562949953421312.5};
+  for (const double v : values)
+    for (int significant = 1; significant <= 17; ++significant) {
+      expectSameAsQt(v, significant);
+      expectSameAsQt(-v, significant);
+      if (HasFatalFailure()) return;
+    }
+}
+
+}  // namespace

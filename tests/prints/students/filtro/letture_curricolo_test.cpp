@@ -2,6 +2,7 @@
 
 #include "output/memo_letture.h"
 #include "prints/students/letture_curricolo.h"
+#include "prints/students/righe_alunni.h"
 
 #include <optional>
 
@@ -251,6 +252,54 @@ TEST_P(LettureCurricolo, LAnnoSceltoDaLaSuaRigaIntera) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FuoriEDentroUnaCorsa, LettureCurricolo, ::testing::Bool());
+
+}  // namespace
+
+}  // namespace prova_alunni
+
+namespace prova_alunni {
+
+namespace {
+
+class LettureCurricoloInUnaCorsa : public ProvaFiltro {};
+
+// Inside one run the school, the year and the attendance state the readers answer for are those
+// chosen when they are asked: a choice changed between two students is read as a run that starts
+// with it would read it.
+TEST_F(LettureCurricoloInUnaCorsa, LeScelteCambiateSonoQuelleLette) {
+  situazione(Rossi, {{"fs_sit_sc_id", "0005"}, {"fs_sit_cso_id", "EE24"}});
+  situazione(Rossi, {{"fs_sit_sc_id", "0005"}, {"fs_sit_as", "2023"}, {"fs_sit_cso_id", "EE23"}});
+  output::Memo_Letture::Corsa corsa(ambiente());
+  int ok = -1;
+  QString Id_Corso;
+  const auto leggi = [&] {
+    posiziona(Rossi);
+    ok = -1;
+    int Flag_Att = 0;
+    Id_Corso = QStringLiteral("PRIMA");
+    Leggi_Curricolo_Alunni(*f, ok, Id_Corso, Flag_Att);
+  };
+  leggi();
+  EXPECT_EQ(ok, 1);  // another school is chosen
+  f->Scuola_Sel.setListIndex(f->Scuola_Sel.listCount() - 1);
+  leggi();
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("EE24"));
+  f->Anno_Sc1.setText(QStringLiteral("2023"));
+  leggi();
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(Id_Corso, QStringLiteral("EE23"));
+
+  // The line builders' rows of the year, by the attendance state chosen.
+  f->Stato_Selezionato = QStringLiteral("1");
+  prints::students::Apri_Situazione_Alunno(*f);
+  ASSERT_FALSE(f->Sit.eof());
+  EXPECT_EQ(f->Sit.text(QStringLiteral("fs_sit_cso_id")), QStringLiteral("EE23"));
+  f->Stato_Selezionato = QStringLiteral("0");
+  prints::students::Apri_Situazione_Alunno(*f);
+  EXPECT_TRUE(f->Sit.eof());
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
 
 }  // namespace
 

@@ -317,3 +317,21 @@ TEST_F(StampaAlunni, LAvanzamentoFinisceAlCentoPerCento) {
 }
 
 }  // namespace prova_stampa
+
+namespace prova_stampa {
+
+// What a run keeps of its list of fields is its own: a second run of the same window, with a box
+// left out, prints the fields of its own list, as a window opened for it does.
+TEST_F(StampaAlunni, UnaSecondaCorsaStampaICampiDellaPropriaLista) {
+  QVALSTAL& attesa = apriClasse({3});
+  const QStringList soloCognome = stampaVideo(attesa);
+  host().closeForm(attesa);
+
+  QVALSTAL& f = apriClasse({3, 4});
+  const QStringList conNome = stampaVideo(f);
+  EXPECT_NE(conNome, soloCognome);
+  EXPECT_TRUE(f.Da_Anagrafico(4).tick(false));
+  EXPECT_EQ(stampaVideo(f), soloCognome);
+}
+
+}  // namespace prova_stampa

@@ -55,3 +55,21 @@ TEST(CodiciAlunni, ICodiciDeiDocumenti) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stored year, credit or flag reads as the number QString::toDouble makes of it, digits or not.
+TEST(CodiciAlunni, IlValoreDiUnTestoComeLoLeggeQt) {
+  const char* const testi[] = {"2024", "0", "1", "007", "000000000", "999999999", "1234567890", "",  " 1",
+                               "1 ",   "-1", "+1", "1.5", "1,5", "1e3", "abc", "20x4", "٣", "12345678901234567890"};
+  for (const char* t : testi) {
+    const QString testo = QString::fromUtf8(t);
+    bool atteso = false;
+    const double valore = testo.toDouble(&atteso);
+    bool ok = !atteso;
+    EXPECT_EQ(prints::students::Valore_Testo(testo, &ok), valore) << t;
+    EXPECT_EQ(ok, atteso) << t;
+  }
+}
+
+}  // namespace
