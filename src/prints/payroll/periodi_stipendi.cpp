@@ -95,7 +95,8 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
   }
   std::vector<bool> filtrati;
   const QList<int> tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, filtrati);
-  return std::pair{dettagli.righe.copy(tenuti), std::move(filtrati)};
+  // A view: the summary's periods are read where the run's read left them.
+  return std::pair{dettagli.righe.view(tenuti), std::move(filtrati)};
 }
 
 }  // namespace
