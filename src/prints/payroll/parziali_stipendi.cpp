@@ -114,6 +114,14 @@ QString testoCampo(const platform::db::Recordset& rs, int posto, const QString& 
   return platform::text::valueToText(rs.valueAt(posto, nome));
 }
 
+// The column at `posto` where the recordset keeps it, without a copy; one the recordset does not
+// have is asked by name (for its error) into `altro`.
+const QVariant& campo(const platform::db::Recordset& rs, int posto, const QString& nome, QVariant& altro) {
+  if (posto >= 0) return rs.valueAt(posto);
+  altro = rs.value(nome);
+  return altro;
+}
+
 // The filter columns of a salary-item or settlement row.
 Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettaglio& c, bool liquidazioni) {
   const auto v = [&rs](int posto, const QString& voci, const QString& liquidazione, bool liq) {
@@ -411,6 +419,14 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     double Tot_Arr = 0.0;
     double Tot_Rid = 0.0;
     if (conguaglio && !liquidazioni && cs.Calcola_Conguaglio) cs.Calcola_Conguaglio(Tot_Gg, Tot_Arr, Tot_Rid);
+    // The row's item code, read once for its description and its totals; a column that cannot be
+    // read is asked again, so each asks for its error.
+    std::optional<QString> voceLetta;
+    const auto voceRiga = [&]() -> const QString& {
+      if (!voceLetta) voceLetta = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id"));
+      return *voceLetta;
+    };
+    QVariant altro;
 
     for (const int codice : codici) {
       QString valore;
@@ -424,7 +440,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
           tipo = importoParziali(codice) ? 2 : 0;
           switch (codice) {
             case 0: {
-              const QString voce = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id"));
+              const QString& voce = voceRiga();
               if (celle == nullptr) {
                 valore = Leggi_Id_Voce_Retrib(ambiente, voce);
                 break;
@@ -443,13 +459,13 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 1: {
-              const QVariant importo = rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp"));
+              const QVariant& importo = campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"), altro);
               pronta = cellaImporto(importo, codice, cella);
               if (!pronta) valore = testoImporto(importo);
               break;
             }
             case 2: {
-              const QVariant giorni = rs.valueAt(c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
+              const QVariant& giorni = campo(rs, c.giorni, QStringLiteral("fdc_rpvo_gg_ore"), altro);
               if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
                 valore = QString::number(double(Tot_Gg), 'f', 6);
               else if (!(pronta = cellaImporto(giorni, codice, cella)))
@@ -457,7 +473,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 3: {
-              const QVariant riduzione = rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"));
+              const QVariant& riduzione = campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), altro);
               pronta = cellaImporto(riduzione, codice, cella);
               if (!pronta) valore = testoImporto(riduzione);
               break;
@@ -518,15 +534,15 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
       }
       try {
         bool ok = false;
-        const int voce = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id")).trimmed().toInt(&ok);
+        const int voce = voceRiga().trimmed().toInt(&ok);
         auto it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
                                [voce](const Totale_Voce& t) { return t.codice == voce; });
         if (it == cs.Totali_Voci.end()) {
           cs.Totali_Voci.push_back(Totale_Voce{voce});
           it = std::prev(cs.Totali_Voci.end());
         }
-        it->importo += rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
-        it->riduzione += rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
+        it->importo += campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"), altro).toDouble();
+        it->riduzione += campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), altro).toDouble();
         if (conguaglio) {
           it->arretrati += Tot_Arr;
           it->riduzione_arretrati += Tot_Rid;
