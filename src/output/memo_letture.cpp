@@ -56,11 +56,11 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   std::vector<QList<int>>* ultimaVoce = nullptr;
   QString chiave;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
-    // The key as Chiave makes it, built in place.
-    chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.value(0)) : QString();
+    // The key as Chiave makes it, built in place from the values where the read keeps them.
+    chiave = chiavi_ > 0 ? platform::text::valueToText(tutte_.valueAt(0)) : QString();
     for (int campo = 1; campo < chiavi_; ++campo) {
       chiave += QChar(0x1f);
-      chiave += platform::text::valueToText(tutte_.value(campo));
+      chiave += platform::text::valueToText(tutte_.valueAt(campo));
     }
     const bool nuova = riga == 0 || chiave != ultima;
     if (nuova) {
@@ -71,10 +71,10 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
     }
     std::vector<QList<int>>& voce = *ultimaVoce;
     if (voce.empty()) voce.resize(std::size_t(1 + segni_));
-    if (tutte_.value(primoCampo).isNull()) continue;
+    if (tutte_.valueAt(primoCampo).isNull()) continue;
     voce[0].append(riga);
     for (int segno = 0; segno < segni_; ++segno)
-      if (tutte_.value(chiavi_ + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
+      if (tutte_.valueAt(chiavi_ + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
   }
   for (const QString& divisa : sparse) indice_.remove(divisa);
   divise_ = !sparse.isEmpty();

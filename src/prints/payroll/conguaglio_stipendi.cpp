@@ -13,6 +13,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -39,8 +40,7 @@ double numero(const QString& testo) {
   return v;
 }
 
-double numeroColonna(const platform::db::Recordset& rs, const char* colonna) {
-  const QVariant v = rs.value(QString::fromLatin1(colonna));
+double numeroDi(const QVariant& v) {
   if (v.isNull()) return 0.0;
   bool ok = false;
   const double d = v.toDouble(&ok);
@@ -114,6 +114,9 @@ struct Riepilogo_Conguaglio {
   const std::vector<Periodo_Letto>* periodi = nullptr;
   // The marks of its employee, school and structure, in the pass's map.
   std::array<QString, 3>* segni = nullptr;
+  // The item-code and hours columns of its salary-item rows (one recordset for all its items).
+  std::optional<int> postoVoce;
+  std::optional<int> postoOre;
 };
 
 // What the arrears take of the window's parameters, which stay as they are for a run: the slot of
@@ -138,22 +141,30 @@ Riepilogo_Conguaglio* riepilogoInCorso(QVSTSTST& f, Parametri_Della_Corsa* param
 
 std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
   std::vector<Periodo_Letto> letti;
+  // The columns found once for the rows; one the rows do not have is asked by name, for its error.
+  static const std::array<QString, 6> nomi{QStringLiteral("fs_rtpe_mese"), QStringLiteral("fi_rtpe_gg"),
+                                           QStringLiteral("fdc_rtpe_ore"), QStringLiteral("fdc_rtpe_su_ore"),
+                                           QStringLiteral("fs_rtpe_cat"),  QStringLiteral("fs_rtpe_ass_id")};
+  std::array<int, 6> posti{};
+  for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
+  const auto campo = [&Serv, &posti](std::size_t k) { return Serv.valueAt(posti[k], nomi[k]); };
+  const auto testo = [&campo](std::size_t k) { return platform::text::valueToText(campo(k)); };
   for (; !Serv.eof(); Serv.moveNext()) {
     Periodo_Letto l;
     try {
-      l.mese = numeroMese(Serv.text(QStringLiteral("fs_rtpe_mese")), l.meseLetto);
+      l.mese = numeroMese(testo(0), l.meseLetto);
     } catch (const platform::Errore& e) {
       l.erroreMese = e;
     }
     if (l.meseLetto) {
       try {
         Periodo_Servizio& p = l.periodo;
-        p.giorni = numeroColonna(Serv, "fi_rtpe_gg");
-        p.ore = numeroColonna(Serv, "fdc_rtpe_ore");
-        p.riferimento = numeroColonna(Serv, "fdc_rtpe_su_ore");
-        const QString cattedra = Serv.text(QStringLiteral("fs_rtpe_cat"));
+        p.giorni = numeroDi(campo(1));
+        p.ore = numeroDi(campo(2));
+        p.riferimento = numeroDi(campo(3));
+        const QString cattedra = testo(4);
         p.cattedra = cattedra.isEmpty() ? QStringLiteral(" ") : cattedra.right(1);
-        p.assenza = (QStringLiteral("0000") + Serv.text(QStringLiteral("fs_rtpe_ass_id")).trimmed()).right(4);
+        p.assenza = (QStringLiteral("0000") + testo(5).trimmed()).right(4);
       } catch (const platform::Errore& e) {
         l.errore = e;
       }
@@ -297,7 +308,15 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
         shell::Mostra_Errore_Sub(ambiente, kCalcola, e);
       }
     }
-    const QString voce = f.voci.text(QStringLiteral("fs_rpvo_voce_id"));
+    // The item's column found once for the summary's items; by name, for its error, where it is not.
+    static const QString colonnaVoce = QStringLiteral("fs_rpvo_voce_id");
+    int postoVoceRiga = -1;
+    if (riepilogo != nullptr) {
+      if (!riepilogo->postoVoce) riepilogo->postoVoce = f.voci.fieldIndex(colonnaVoce);
+      postoVoceRiga = *riepilogo->postoVoce;
+    }
+    const QString voce = postoVoceRiga >= 0 ? platform::text::valueToText(f.voci.valueAt(postoVoceRiga))
+                                            : f.voci.text(colonnaVoce);
     const auto postoVoce = [&P, &voce] {
       for (int k = 0; k < quantiPosti(P[2]); ++k)
         if (QStringView(P[2]).mid(k * 4, 4) == voce) return k;
@@ -356,7 +375,13 @@ void Calcola_Conguaglio(QVSTSTST& f, float& Tot_Gg, double& Tot_Arr, double& Tot
     if (posto > 6) return;
     if (posto == 5) {
       // Substitute hours: the row's own hours.
-      const double ore = numeroColonna(f.voci, "fdc_rpvo_gg_ore");
+      static const QString colonnaOre = QStringLiteral("fdc_rpvo_gg_ore");
+      int postoOre = -1;
+      if (riepilogo != nullptr) {
+        if (!riepilogo->postoOre) riepilogo->postoOre = f.voci.fieldIndex(colonnaOre);
+        postoOre = *riepilogo->postoOre;
+      }
+      const double ore = numeroDi(f.voci.valueAt(postoOre, colonnaOre));
       if (ore == 0.0) return;
       Tot_Gg = 0.0f;
       Tot_Arr = 0.0;

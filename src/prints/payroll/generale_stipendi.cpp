@@ -11,6 +11,7 @@
 #include "prints/payroll/sezioni_stipendi.h"
 #include "shell/messaggi.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace prints::payroll {
@@ -44,6 +45,21 @@ Importo treParti(const platform::db::Recordset& rs, const char* s, const char* x
 
 QString testoImporto(const Importo& v) {
   return v ? QString::number(*v, 'f', 2) : QString();
+}
+
+// What a cell adds to its total: its text, with "." for ",", as QString::toDouble reads it. A short
+// plain number (digits, signs and marks, no exponent: it cannot overflow) is read from its digits;
+// one that is not a number then gives 0, which adds nothing either.
+double valoreDelTotale(const QString& valore, bool& ok) {
+  QString testo = valore;
+  testo.replace(QLatin1Char(','), QLatin1Char('.'));
+  const bool semplice = testo.size() <= 40 && std::all_of(testo.begin(), testo.end(), [](QChar c) {
+                          return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+                                 c == QLatin1Char('-');
+                        });
+  if (!semplice) return testo.toDouble(&ok);
+  ok = true;
+  return output::Valore_Numero(testo);
 }
 
 }  // namespace
@@ -146,7 +162,7 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
       // A Null or empty number prints as 0 and adds nothing.
       if (valore.trimmed().isEmpty()) valore = QStringLiteral("0");
       bool ok = false;
-      const double numero = QString(valore).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+      const double numero = valoreDelTotale(valore, ok);
       if (ok && std::size_t(codice) < Totali_Generale.size()) Totali_Generale[std::size_t(codice)] += numero;
     }
     if (codice == 39) continue;

@@ -114,6 +114,14 @@ QString testoCampo(const platform::db::Recordset& rs, int posto, const QString& 
   return platform::text::valueToText(rs.valueAt(posto, nome));
 }
 
+// The column at `posto` where the recordset keeps it, without a copy; one the recordset does not
+// have is asked by name (for its error) into `altro`.
+const QVariant& campo(const platform::db::Recordset& rs, int posto, const QString& nome, QVariant& altro) {
+  if (posto >= 0) return rs.valueAt(posto);
+  altro = rs.value(nome);
+  return altro;
+}
+
 // The filter columns of a salary-item or settlement row.
 Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettaglio& c, bool liquidazioni) {
   const auto v = [&rs](int posto, const QString& voci, const QString& liquidazione, bool liq) {
@@ -130,28 +138,36 @@ Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettag
 
 // Every employee with pay summaries in the year typed, with the rows of the year that his own
 // read asks for, in the same order: salary items of the year or of no year, settlements of the year.
-// Of a salary item only the fields the section and the arrears read, its number first (as in the
-// table): the employee is the key already.
-#define BRONDAL_CAMPI_VOCI                                                                                  \
-  "v.fi_rpvo_id, v.fs_rpvo_anno, v.fs_rpvo_mese, v.fs_rpvo_ist_liq, v.fs_rpvo_strl_id, v.fs_rpvo_voce_id, " \
-  "v.fdc_rpvo_imp, v.fdc_rpvo_gg_ore, v.fdc_rpvo_imp_rid, v.fs_rpvo_scad"
-const QString kVociAnno = QStringLiteral(
-    "SELECT d.fs_rst_dip_id, " BRONDAL_CAMPI_VOCI
-    " FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas "
-    "WHERE fs_rst_anno = ?) d LEFT JOIN tb_sti_rsp_voci v ON v.fs_rpvo_dip_id = d.fs_rst_dip_id AND "
-    "(v.fs_rpvo_anno = ? OR v.fs_rpvo_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rpvo_voce_id, "
-    "v.fi_rpvo_id");
 const QString kLiquidazioniAnno = QStringLiteral(
     "SELECT d.fs_rst_dip_id, v.* FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = "
     "?) "
     "d LEFT JOIN tb_sti_rsp_mas v ON v.fs_rsp_dip_id = d.fs_rst_dip_id AND v.fs_rsp_anno = ? ORDER BY "
     "d.fs_rst_dip_id, v.fs_rsp_mese, v.fs_rsp_liq_id, v.fi_rsp_id");
-// The same salary items when the table has none of no year: the year's index gives them in this
-// order, with no sort. An employee without items of the year is not named, and reads his own.
-const QString kVociSoloAnno = QStringLiteral("SELECT v.fs_rpvo_dip_id, " BRONDAL_CAMPI_VOCI
-                                             " FROM tb_sti_rsp_voci v WHERE fs_rpvo_anno = ? ORDER BY "
-                                             "fs_rpvo_dip_id, fs_rpvo_voce_id, fi_rpvo_id");
-#undef BRONDAL_CAMPI_VOCI
+
+// The same read of the salary items, with only the fields the section and the arrears read of
+// them: the filter's, the item and its amounts, the days or hours when a column or the arrears
+// take them, the expiry when it is printed; the employee is the key already. When the table has
+// items of no year every employee with summaries is named, the item's number (Null on the outer
+// join's row of an employee without items) first; otherwise the year's index gives the items in
+// this order, with no sort, and an employee without items of the year is not named and reads his
+// own.
+QString sqlVociAnno(bool soloAnno, bool giorni, bool scadenza) {
+  QString campi = QStringLiteral(
+      "v.fs_rpvo_anno, v.fs_rpvo_mese, v.fs_rpvo_ist_liq, v.fs_rpvo_strl_id, v.fs_rpvo_voce_id, "
+      "v.fdc_rpvo_imp, v.fdc_rpvo_imp_rid");
+  if (giorni) campi += QStringLiteral(", v.fdc_rpvo_gg_ore");
+  if (scadenza) campi += QStringLiteral(", v.fs_rpvo_scad");
+  if (soloAnno)
+    return QStringLiteral("SELECT v.fs_rpvo_dip_id, ") + campi +
+           QStringLiteral(
+               " FROM tb_sti_rsp_voci v WHERE fs_rpvo_anno = ? ORDER BY fs_rpvo_dip_id, "
+               "fs_rpvo_voce_id, fi_rpvo_id");
+  return QStringLiteral("SELECT d.fs_rst_dip_id, v.fi_rpvo_id, ") + campi +
+         QStringLiteral(
+             " FROM (SELECT DISTINCT fs_rst_dip_id FROM tb_sti_rst_mas WHERE fs_rst_anno = ?) d LEFT JOIN "
+             "tb_sti_rsp_voci v ON v.fs_rpvo_dip_id = d.fs_rst_dip_id AND (v.fs_rpvo_anno = ? OR "
+             "v.fs_rpvo_anno IS NULL) ORDER BY d.fs_rst_dip_id, v.fs_rpvo_voce_id, v.fi_rpvo_id");
+}
 
 // The rows of a pay summary that the run's read gave, and which of them passed the summary's
 // filter already (the others could not be read: the section meets their error).
@@ -167,8 +183,8 @@ struct Righe_Filtrate {
 // when the run's read cannot answer (outside a run, another year, an employee it does not name) or
 // in a register.
 std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, bool liquidazioni,
-                                                          const QVariant& dipendente,
-                                                          const Chiave_Riepilogo& riepilogo) {
+                                                 const std::vector<int>& codici, const QVariant& dipendente,
+                                                 const Chiave_Riepilogo& riepilogo) {
   output::Memo_Letture& memo = output::memo_letture(cs.ambiente);
   const QString anno = cs.Anno_Sel;
   // Without the run's memory (a register reads one employee at a time: his own reads are the
@@ -181,10 +197,14 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
     dettagli = {};
     const bool soloAnno = !liquidazioni && !Righe_Senza_Anno(cs.ambiente, QStringLiteral("tb_sti_rsp_voci"),
                                                              QStringLiteral("fs_rpvo_anno"));
+    const auto stampato = [&codici](int codice) {
+      return std::find(codici.begin(), codici.end(), codice) != codici.end();
+    };
+    const bool arretrati = cs.Conguaglio && cs.Calcola_Conguaglio;
+    const QString sql =
+        liquidazioni ? kLiquidazioniAnno : sqlVociAnno(soloAnno, stampato(2) || arretrati, stampato(4));
     const output::Righe_Per_Chiave* tutte =
-        soloAnno ? memo.righe(cs.ambiente.connessione(), kVociSoloAnno, {anno})
-                 : memo.righe(cs.ambiente.connessione(), liquidazioni ? kLiquidazioniAnno : kVociAnno,
-                              {anno, anno});
+        memo.righe(cs.ambiente.connessione(), sql, soloAnno ? QVariantList{anno} : QVariantList{anno, anno});
     if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
     dettagli.colonne = colonneDettaglio(dettagli.righe, liquidazioni);
@@ -208,7 +228,8 @@ std::optional<Righe_Filtrate> dettagliDellaCorsa(const Contesto_Sezioni& cs, boo
     dettagli.dipendente = id;
   }
   Righe_Filtrate scelte;
-  scelte.righe = dettagli.righe.copy(Dettagli_Del_Riepilogo(dettagli, riepilogo, scelte.filtrate));
+  // A view: the summary's rows are read where the run's read left them.
+  scelte.righe = dettagli.righe.view(Dettagli_Del_Riepilogo(dettagli, riepilogo, scelte.filtrate));
   scelte.colonne = dettagli.colonne;
   return scelte;
 }
@@ -322,7 +343,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
   try {
     // Only the rows that can pass the filter: those of the summary's month, school and structure,
     // and those that leave one of them Null.
-    if (auto righe = dettagliDellaCorsa(cs, liquidazioni, dipendente, riepilogo)) {
+    if (auto righe = dettagliDellaCorsa(cs, liquidazioni, codici, dipendente, riepilogo)) {
       rs = std::move(righe->righe);
       c = righe->colonne;
       filtrate = std::move(righe->filtrate);
@@ -398,6 +419,14 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
     double Tot_Arr = 0.0;
     double Tot_Rid = 0.0;
     if (conguaglio && !liquidazioni && cs.Calcola_Conguaglio) cs.Calcola_Conguaglio(Tot_Gg, Tot_Arr, Tot_Rid);
+    // The row's item code, read once for its description and its totals; a column that cannot be
+    // read is asked again, so each asks for its error.
+    std::optional<QString> voceLetta;
+    const auto voceRiga = [&]() -> const QString& {
+      if (!voceLetta) voceLetta = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id"));
+      return *voceLetta;
+    };
+    QVariant altro;
 
     for (const int codice : codici) {
       QString valore;
@@ -411,7 +440,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
           tipo = importoParziali(codice) ? 2 : 0;
           switch (codice) {
             case 0: {
-              const QString voce = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id"));
+              const QString& voce = voceRiga();
               if (celle == nullptr) {
                 valore = Leggi_Id_Voce_Retrib(ambiente, voce);
                 break;
@@ -430,13 +459,13 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 1: {
-              const QVariant importo = rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp"));
+              const QVariant& importo = campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"), altro);
               pronta = cellaImporto(importo, codice, cella);
               if (!pronta) valore = testoImporto(importo);
               break;
             }
             case 2: {
-              const QVariant giorni = rs.valueAt(c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
+              const QVariant& giorni = campo(rs, c.giorni, QStringLiteral("fdc_rpvo_gg_ore"), altro);
               if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
                 valore = QString::number(double(Tot_Gg), 'f', 6);
               else if (!(pronta = cellaImporto(giorni, codice, cella)))
@@ -444,7 +473,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 3: {
-              const QVariant riduzione = rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"));
+              const QVariant& riduzione = campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), altro);
               pronta = cellaImporto(riduzione, codice, cella);
               if (!pronta) valore = testoImporto(riduzione);
               break;
@@ -505,15 +534,15 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
       }
       try {
         bool ok = false;
-        const int voce = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id")).trimmed().toInt(&ok);
+        const int voce = voceRiga().trimmed().toInt(&ok);
         auto it = std::find_if(cs.Totali_Voci.begin(), cs.Totali_Voci.end(),
                                [voce](const Totale_Voce& t) { return t.codice == voce; });
         if (it == cs.Totali_Voci.end()) {
           cs.Totali_Voci.push_back(Totale_Voce{voce});
           it = std::prev(cs.Totali_Voci.end());
         }
-        it->importo += rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
-        it->riduzione += rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
+        it->importo += campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"), altro).toDouble();
+        it->riduzione += campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), altro).toDouble();
         if (conguaglio) {
           it->arretrati += Tot_Arr;
           it->riduzione_arretrati += Tot_Rid;

@@ -75,14 +75,20 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
           : memo.righe(cs.ambiente.connessione(), kPeriodiSoloAnno, {cs.Anno_Sel});
   if (tutte == nullptr || !tutte->conosce(id)) return std::nullopt;
     dettagli.righe = tutte->righe(id);
+    // The key columns found once for the employee's rows; one the rows do not have is asked by
+    // name, for its error.
+    static const std::array<QString, 4> nomi{QStringLiteral("fs_rtpe_anno"), QStringLiteral("fs_rtpe_mese"),
+                                             QStringLiteral("fs_rtpe_ist_liq"),
+                                             QStringLiteral("fs_rtpe_strl_id")};
+    std::array<int, 4> posti{};
+    for (std::size_t i = 0; i < nomi.size(); ++i) posti[i] = dettagli.righe.fieldIndex(nomi[i]);
     for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
       Filtro_Dettaglio filtro;
       try {
-        const Chiave_Periodo chiave = Chiave_Della_Riga_Periodo(dettagli.righe);
-        const std::array<const QVariant*, 4> parti{&chiave.anno, &chiave.mese, &chiave.scuola,
-                                                   &chiave.struttura};
-        for (std::size_t i = 0; i < parti.size(); ++i)
-          if (!parti[i]->isNull()) filtro.chiave[i] = platform::text::valueToText(*parti[i]);
+        for (std::size_t i = 0; i < nomi.size(); ++i) {
+          const QVariant parte = dettagli.righe.valueAt(posti[i], nomi[i]);
+          if (!parte.isNull()) filtro.chiave[i] = platform::text::valueToText(parte);
+        }
         filtro.letta = true;
       } catch (const std::exception&) {
         filtro = {};
@@ -95,7 +101,8 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
   }
   std::vector<bool> filtrati;
   const QList<int> tenuti = Dettagli_Del_Riepilogo(dettagli, riepilogo, filtrati);
-  return std::pair{dettagli.righe.copy(tenuti), std::move(filtrati)};
+  // A view: the summary's periods are read where the run's read left them.
+  return std::pair{dettagli.righe.view(tenuti), std::move(filtrati)};
 }
 
 }  // namespace

@@ -216,6 +216,32 @@ TEST_F(ParzialiStipendi, NellaCorsaSenzaUnaColonnaComeNellaLetturaDelRiepilogo) 
   EXPECT_GT(propria.messaggi, 0);
 }
 
+// The year's read of the salary items names only the columns the section prints: every choice of
+// columns gives inside a run the lines, totals and messages of each summary's own read, and a host
+// without the expiry column is read once for the run when the expiry is not printed.
+TEST_F(ParzialiStipendi, NellaCorsaLeColonneScelteComeNellaLetturaDelRiepilogo) {
+  for (const char* codici : {"00010302", "0004", "000102", "0003", "01020304", "02"}) {
+    SCOPED_TRACE(codici);
+    QVSTSTST& f = preparaRiepilogo(QString::fromLatin1(codici));
+    const QVariant dipendente = chiave(f).at(0);
+    esegui(QStringLiteral("UPDATE tb_sti_rsp_voci SET fs_rpvo_scad = '31/12/2024' WHERE fs_rpvo_dip_id = ?"),
+           {dipendente});
+    const Stampa propria = stampaInEFuoriDallaCorsa(f, dipendente);
+    EXPECT_GE(propria.righe.size(), 2);
+    EXPECT_EQ(propria.messaggi, 0);
+    if (QString::fromLatin1(codici).contains(QStringLiteral("04")))
+      EXPECT_FALSE(propria.righe.filter(QStringLiteral("31/12/2024")).isEmpty());
+  }
+  QVSTSTST& f = preparaRiepilogo(QStringLiteral("00010302"));
+  const QVariant dipendente = chiave(f).at(0);
+  esegui(QStringLiteral("ALTER TABLE tb_sti_rsp_voci DROP COLUMN fs_rpvo_scad"));
+  const Stampa propria = stampaInEFuoriDallaCorsa(f, dipendente);
+  EXPECT_GE(propria.righe.size(), 2);
+  EXPECT_EQ(propria.messaggi, 0);
+  // The run's read answered: the employee's rows are those it kept.
+  EXPECT_EQ(f.Dettagli_Corsa[0].dipendente, dipendente.toString());
+}
+
 // ---- The detail pickers --------------------------------------------------------------------------
 
 class DettagliDialoghi : public ProvaStipendi {};
