@@ -9,6 +9,26 @@ namespace platform::text::detail {
 
 namespace {
 
+// The digits and the exponent of the standard conversion's "d[.ddd]e[+-]XX" in [buffer, end): at
+// most 24 digits; false for any other text.
+struct Cifre_Scientifiche {
+  char digits[24];
+  int count = 0;
+  int exponent = 0;
+};
+bool cifreScientifiche(const char* buffer, const char* end, Cifre_Scientifiche& c) {
+  const char* p = buffer;
+  c.count = 0;
+  for (; p < end && *p != 'e'; ++p) {
+    if (*p == '.') continue;
+    if (c.count == int(sizeof c.digits)) return false;
+    c.digits[c.count++] = *p;
+  }
+  if (p == end) return false;
+  c.exponent = 0;
+  return std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, c.exponent).ec == std::errc();
+}
+
 // The shortest digits that read back as `magnitude` (positive, finite) when there are at most
 // `significant` of them, with their exponent; false when there are more. Then they are the value
 // correctly rounded to that precision whatever the rule at a tie: with 15 digits or fewer the value
@@ -19,20 +39,11 @@ bool shortestDigits(double magnitude, int significant, Decimal& d) {
   if (significant < 1 || significant > 15 || magnitude < std::numeric_limits<double>::min()) return false;
   char buffer[40];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-  if (result.ec != std::errc()) return false;
-  // "d[.ddd]e[+-]XX"
-  const char* p = buffer;
-  const char* end = result.ptr;
-  char digits[24];
-  int count = 0;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p == '.') continue;
-    if (count == int(sizeof digits)) return false;
-    digits[count++] = *p;
-  }
-  if (p == end) return false;
-  int exponent = 0;
-  if (std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent).ec != std::errc()) return false;
+  Cifre_Scientifiche c;
+  if (result.ec != std::errc() || !cifreScientifiche(buffer, result.ptr, c)) return false;
+  char* digits = c.digits;
+  int count = c.count;
+  const int exponent = c.exponent;
   while (count > 1 && digits[count - 1] == '0') --count;
   if (count > significant) return false;
   d.digits = QString::fromLatin1(digits, count);
@@ -52,20 +63,11 @@ bool roundedDigits(double magnitude, int significant, Decimal& d) {
   const int places = significant - 1 + kInPiu;
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, places);
-  if (result.ec != std::errc()) return false;
-  // "d.ddd...e[+-]XX"
-  const char* p = buffer;
-  const char* end = result.ptr;
-  char digits[24];
-  int count = 0;
-  for (; p < end && *p != 'e'; ++p) {
-    if (*p == '.') continue;
-    if (count == int(sizeof digits)) return false;
-    digits[count++] = *p;
-  }
-  if (p == end || count != places + 1) return false;
-  int exponent = 0;
-  if (std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exponent).ec != std::errc()) return false;
+  Cifre_Scientifiche c;
+  if (result.ec != std::errc() || !cifreScientifiche(buffer, result.ptr, c) || c.count != places + 1) return false;
+  char* digits = c.digits;
+  int count = c.count;
+  int exponent = c.exponent;
   const char first = digits[significant];
   bool up = first > '5';
   if (first == '5') {

@@ -45,6 +45,17 @@ void expectSameAsQt(double v, int significant) {
       << qt.exponent;
 }
 
+// Each value and its opposite at every precision from 1 to 17 digits; stops at the first difference.
+template <class Values>
+void expectSameAsQtAtEveryPrecision(const Values& values) {
+  for (const double v : values)
+    for (int significant = 1; significant <= 17; ++significant) {
+      expectSameAsQt(v, significant);
+      expectSameAsQt(-v, significant);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 // Amounts, ties of every kind, the edges of the precision and of the range, and random values of
 // every magnitude and of random bits: the digits are those of Qt's formatter at every precision.
 TEST(DecimalOf, GivesTheDigitsOfQtsFormatterAtEveryPrecision) {
@@ -62,12 +73,7 @@ TEST(DecimalOf, GivesTheDigitsOfQtsFormatterAtEveryPrecision) {
     const double bits = fromBits(random());
     if (std::isfinite(bits)) values.push_back(bits);
   }
-  for (const double v : values)
-    for (int significant = 1; significant <= 17; ++significant) {
-      expectSameAsQt(v, significant);
-      expectSameAsQt(-v, significant);
-      if (HasFatalFailure()) return;
-    }
+  expectSameAsQtAtEveryPrecision(values);
 }
 
 }  // namespace
@@ -83,12 +89,7 @@ TEST(DecimalOf, CarriesAndNearHalvesAsQtsFormatter) {
       123456789012344.5,   12345678901234.25,     12345678901234.75,     1234567890123.125,
       0.1234567890123455,  7.0000000000000005e-3, 4.9999999999999996e-1, 2.5000000000000004,
       1.9999999999999998,  3.0517578125e-05,      1099511627776.5,       562949953421312.5};
-  for (const double v : values)
-    for (int significant = 1; significant <= 17; ++significant) {
-      expectSameAsQt(v, significant);
-      expectSameAsQt(-v, significant);
-      if (HasFatalFailure()) return;
-    }
+  expectSameAsQtAtEveryPrecision(values);
 }
 
 }  // namespace

@@ -143,6 +143,15 @@ class DenunceEmens : public support::TestConAmbiente {
     EXPECT_EQ(scritto, atteso) << golden;
     prova_xml::ControllaStruttura(scritto);
   }
+  // The stored fields of employee 00000911's 10 March.
+  int campiDelDieciMarzo() {
+    return ambiente()
+        .connessione()
+        .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
+                              "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
+        .value(0)
+        .toInt();
+  }
   QString giornoMemorizzato(const char* dip, int giorno, int campo) {
     QString v;
     const bool c = Leggi_Campo_UniEmens(
@@ -198,14 +207,7 @@ TEST_F(DenunceEmens, IndividualeCompleta) {
   vocabolario = Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"));
   ASSERT_TRUE(corsa(kMese));
   // The second run of the month updates the stored days: one row per field.
-  EXPECT_EQ(
-      ambiente()
-          .connessione()
-          .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
-                                "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
-          .value(0)
-          .toInt(),
-      2);
+  EXPECT_EQ(campiDelDieciMarzo(), 2);
   EXPECT_TRUE(prova_xml::XmlBenFormato(prova.cartella() +
                                        QStringLiteral("/EXPORT/UniEMensInd/UniEmensInd_CP_CO_03_2009.xml")));
   EXPECT_TRUE(prova_xml::XmlBenFormato(prova.cartella() +
@@ -340,14 +342,7 @@ TEST_F(DenunceEmens, UnDipendenteDichiaratoDueVolteNellaStessaCorsa) {
   ASSERT_TRUE(corsa({{0, "911", 2000.5, 480.25, 26, 0, 0, 0}, {0, "911", 100, 24, 26, 0, 0, 0}}));
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
-  EXPECT_EQ(
-      ambiente()
-          .connessione()
-          .query(QStringLiteral("SELECT COUNT(*) FROM tb_sti_st_mod_eme WHERE fs_stm_dip_id = '00000911' AND "
-                                "fs_stm_mese = '03' AND fs_stm_key2 = '0010'"))
-          .value(0)
-          .toInt(),
-      2);
+  EXPECT_EQ(campiDelDieciMarzo(), 2);
 }
 
 struct CasoSettimana {

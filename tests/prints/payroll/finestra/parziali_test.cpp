@@ -97,6 +97,15 @@ class ParzialiStipendi : public ProvaStipendi {
     for (const auto& t : f.Totali_Voci) s.voci.emplace_back(t.codice, t.importo + t.riduzione);
     return s;
   }
+  // The summaries of the columns `codici` on a host whose salary-item table lacks the expiry date,
+  // printed outside a run and inside one (see stampaInEFuoriDallaCorsa); `f` and `dipendente` are
+  // the window and the employee printed.
+  Stampa stampaSenzaScadenza(const char* codici, QVSTSTST*& f, QVariant& dipendente) {
+    f = &preparaRiepilogo(QString::fromLatin1(codici));
+    dipendente = chiave(*f).at(0);
+    esegui(QStringLiteral("ALTER TABLE tb_sti_rsp_voci DROP COLUMN fs_rpvo_scad"));
+    return stampaInEFuoriDallaCorsa(*f, dipendente);
+  }
   // The summaries of 2024 of `dipendente`, printed outside a run and inside one: the same lines,
   // totals, items and messages. The print outside the run is given back.
   Stampa stampaInEFuoriDallaCorsa(QVSTSTST& f, const QVariant& dipendente) {
@@ -208,10 +217,9 @@ TEST_F(ParzialiStipendi, NellaCorsaLeRigheComeNellaLetturaDelRiepilogo) {
 // inside a run the summaries read their own rows, and lines, totals and messages (the missing
 // column told on every line that prints it) are those outside a run.
 TEST_F(ParzialiStipendi, NellaCorsaSenzaUnaColonnaComeNellaLetturaDelRiepilogo) {
-  QVSTSTST& f = preparaRiepilogo(QStringLiteral("0001030204"));
-  const QVariant dipendente = chiave(f).at(0);
-  esegui(QStringLiteral("ALTER TABLE tb_sti_rsp_voci DROP COLUMN fs_rpvo_scad"));
-  const Stampa propria = stampaInEFuoriDallaCorsa(f, dipendente);
+  QVSTSTST* f = nullptr;
+  QVariant dipendente;
+  const Stampa propria = stampaSenzaScadenza("0001030204", f, dipendente);
   EXPECT_GE(propria.righe.size(), 2);
   EXPECT_GT(propria.messaggi, 0);
 }
@@ -232,14 +240,13 @@ TEST_F(ParzialiStipendi, NellaCorsaLeColonneScelteComeNellaLetturaDelRiepilogo) 
     if (QString::fromLatin1(codici).contains(QStringLiteral("04")))
       EXPECT_FALSE(propria.righe.filter(QStringLiteral("31/12/2024")).isEmpty());
   }
-  QVSTSTST& f = preparaRiepilogo(QStringLiteral("00010302"));
-  const QVariant dipendente = chiave(f).at(0);
-  esegui(QStringLiteral("ALTER TABLE tb_sti_rsp_voci DROP COLUMN fs_rpvo_scad"));
-  const Stampa propria = stampaInEFuoriDallaCorsa(f, dipendente);
+  QVSTSTST* f = nullptr;
+  QVariant dipendente;
+  const Stampa propria = stampaSenzaScadenza("00010302", f, dipendente);
   EXPECT_GE(propria.righe.size(), 2);
   EXPECT_EQ(propria.messaggi, 0);
   // The run's read answered: the employee's rows are those it kept.
-  EXPECT_EQ(f.Dettagli_Corsa[0].dipendente, dipendente.toString());
+  EXPECT_EQ(f->Dettagli_Corsa[0].dipendente, dipendente.toString());
 }
 
 // ---- The detail pickers --------------------------------------------------------------------------
