@@ -249,7 +249,7 @@ QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decim
   }
 }
 
-double Valore_Numero(const QString& testo) {
+double Valore_Numero(const QString& testo, bool* ok) {
   constexpr qsizetype kBreve = 40;
   if (testo.size() <= kBreve) {
     char cifre[kBreve];
@@ -273,11 +273,16 @@ double Valore_Numero(const QString& testo) {
     double valore = 0.0;
     if (semplice) {
       const auto [dove, errore] = std::from_chars(cifre, cifre + n, valore);
-      if (errore == std::errc() && dove == cifre + n) return valore;
+      if (errore == std::errc() && dove == cifre + n) {
+        if (ok != nullptr) *ok = true;
+        return valore;
+      }
     }
   }
-  return testo.toDouble();
+  return testo.toDouble(ok);
 }
+
+double Valore_Numero(const QString& testo) { return Valore_Numero(testo, nullptr); }
 
 QString FormattaStringa(platform::Ambiente& ambiente, QString& Testo, int Tipo, int Larghezza,
                         int& Decimali) {

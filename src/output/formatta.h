@@ -30,6 +30,8 @@ QString Formatta_Cella(const QString& testo, int tipo, int larghezza, int& decim
 // number ("-123.45") is converted from its digits directly, as a print adds its amounts by the
 // thousand.
 double Valore_Numero(const QString& testo);
+// As above, `ok` telling (as QString::toDouble's does) whether the text is a number at all.
+double Valore_Numero(const QString& testo, bool* ok);
 
 // Appends to `riga` the cell FormattaStringa gives `testo` in `larghezza` characters, for the text
 // kinds straight into the line, without a text of the cell's own; any other kind through

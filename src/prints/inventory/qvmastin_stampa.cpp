@@ -83,7 +83,7 @@ int Posizioni_Bene::campo(int colonna) const {
 }
 
 QVariant Posizioni_Bene::valore(const platform::db::Recordset& rs, int colonna) const {
-  const int campo = colonna >= 0 && std::size_t(colonna) < posizioni_.size() ? posizioni_[std::size_t(colonna)] : -1;
+  const int campo = this->campo(colonna);
   if (campo < 0) throw platform::Errore(platform::codici::ElementoNonTrovato);
   return rs.value(campo);
 }

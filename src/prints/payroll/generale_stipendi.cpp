@@ -47,19 +47,11 @@ QString testoImporto(const Importo& v) {
   return v ? QString::number(*v, 'f', 2) : QString();
 }
 
-// What a cell adds to its total: its text, with "." for ",", as QString::toDouble reads it. A short
-// plain number (digits, signs and marks, no exponent: it cannot overflow) is read from its digits;
-// one that is not a number then gives 0, which adds nothing either.
+// What a cell adds to its total: its text, with "." for ",", as QString::toDouble reads it.
 double valoreDelTotale(const QString& valore, bool& ok) {
   QString testo = valore;
   testo.replace(QLatin1Char(','), QLatin1Char('.'));
-  const bool semplice = testo.size() <= 40 && std::all_of(testo.begin(), testo.end(), [](QChar c) {
-                          return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
-                                 c == QLatin1Char('-');
-                        });
-  if (!semplice) return testo.toDouble(&ok);
-  ok = true;
-  return output::Valore_Numero(testo);
+  return output::Valore_Numero(testo, &ok);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "prints/students/codici_alunni.h"
 
+#include "output/formatta.h"
+
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/students/qvalstal.h"
@@ -13,25 +15,7 @@
 
 namespace prints::students {
 
-double Valore_Testo(const QString& testo, bool* ok) {
-  const qsizetype n = testo.size();
-  if (n > 0 && n <= 9) {
-    int valore = 0;
-    bool cifre = true;
-    for (const QChar c : testo) {
-      if (c.unicode() < u'0' || c.unicode() > u'9') {
-        cifre = false;
-        break;
-      }
-      valore = valore * 10 + (c.unicode() - u'0');
-    }
-    if (cifre) {
-      if (ok != nullptr) *ok = true;
-      return double(valore);
-    }
-  }
-  return testo.toDouble(ok);
-}
+double Valore_Testo(const QString& testo, bool* ok) { return output::Valore_Numero(testo, ok); }
 
 std::vector<int> Codici_Campo_Alunni(const QString& lista) {
   std::vector<int> codici;

@@ -47,8 +47,9 @@ struct Contesto_Alunno {
   bool documenti() const { return Modo_Esecuzione == QLatin1String("D"); }
 };
 
-// The number a text reads as, as QString::toDouble reads it (`ok` false when it is none); a run of
-// up to nine ASCII digits, as a year, a credit or a flag is stored, is read from its digits.
+// The number a text reads as, as QString::toDouble reads it (`ok` false when it is none); a plain
+// short number, as a year, a credit or a flag is stored, is read from its digits
+// (output::Valore_Numero).
 double Valore_Testo(const QString& testo, bool* ok);
 
 // The codes of a code list ("0512030"): each two-character pair read as its number, in list order;
