@@ -113,8 +113,9 @@ class Recordset {
   // closes. For reads of many rows.
   const QVariant& valueAt(int index) const;
   // The value at `index`, a position fieldIndex(name) gave once for many rows; where it found none
-  // (-1), value(name), which tells the unknown field's error as a read by name always has.
-  QVariant valueAt(int index, const QString& name) const;
+  // (-1), the field `name`, which tells the unknown field's error as a read by name always has.
+  // Without a copy, as valueAt(index).
+  const QVariant& valueAt(int index, const QString& name) const;
   bool isNull(const QString& field) const;
   // What holds the recordset's fields: two recordsets with the same holder have the same fields at
   // the same positions, so that a position found by name in one serves the other. Kept while held.

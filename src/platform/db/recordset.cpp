@@ -444,8 +444,10 @@ const QVariant& Recordset::valueAt(int index) const {
   return r.valueRef(index);
 }
 
-QVariant Recordset::valueAt(int index, const QString& name) const {
-  return index >= 0 ? valueAt(index) : value(name);
+const QVariant& Recordset::valueAt(int index, const QString& name) const {
+  if (index >= 0) return valueAt(index);
+  const Impl& r = openImpl(d);
+  return r.valueRef(r.field(name));
 }
 
 bool Recordset::isNull(const QString& field) const {

@@ -77,11 +77,8 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
 }
 
 const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString& nome) const {
-  const auto perPosizione = [&rs, &nome](int campo) -> const QVariant& {
-    // Not found: the read by name gives its error.
-    if (campo < 0) (void)rs.value(nome);
-    return rs.valueAt(campo);
-  };
+  // Not found (-1): the read by name gives its error.
+  const auto perPosizione = [&rs, &nome](int campo) -> const QVariant& { return rs.valueAt(campo, nome); };
   const std::array<const platform::db::Recordset*, 4> lette{&Gen, &Det, &Man, &Dtm};
   const auto quale = std::find(lette.begin(), lette.end(), &rs);
   // Only a name not held in a text of its own (a literal, or raw data) is kept.

@@ -114,14 +114,6 @@ QString testoCampo(const platform::db::Recordset& rs, int posto, const QString& 
   return platform::text::valueToText(rs.valueAt(posto, nome));
 }
 
-// The column at `posto` where the recordset keeps it, without a copy; one the recordset does not
-// have is asked by name (for its error) into `altro`.
-const QVariant& campo(const platform::db::Recordset& rs, int posto, const QString& nome, QVariant& altro) {
-  if (posto >= 0) return rs.valueAt(posto);
-  altro = rs.value(nome);
-  return altro;
-}
-
 // The filter columns of a salary-item or settlement row.
 Riga_Dettaglio dettaglio(const platform::db::Recordset& rs, const Colonne_Dettaglio& c, bool liquidazioni) {
   const auto v = [&rs](int posto, const QString& voci, const QString& liquidazione, bool liq) {
@@ -426,7 +418,6 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
       if (!voceLetta) voceLetta = testoCampo(rs, c.voce, QStringLiteral("fs_rpvo_voce_id"));
       return *voceLetta;
     };
-    QVariant altro;
 
     for (const int codice : codici) {
       QString valore;
@@ -459,13 +450,13 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 1: {
-              const QVariant& importo = campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"), altro);
+              const QVariant& importo = rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp"));
               pronta = cellaImporto(importo, codice, cella);
               if (!pronta) valore = testoImporto(importo);
               break;
             }
             case 2: {
-              const QVariant& giorni = campo(rs, c.giorni, QStringLiteral("fdc_rpvo_gg_ore"), altro);
+              const QVariant& giorni = rs.valueAt(c.giorni, QStringLiteral("fdc_rpvo_gg_ore"));
               if (conguaglio && zero(giorni) && Tot_Gg != 0.0f)
                 valore = QString::number(double(Tot_Gg), 'f', 6);
               else if (!(pronta = cellaImporto(giorni, codice, cella)))
@@ -473,7 +464,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
               break;
             }
             case 3: {
-              const QVariant& riduzione = campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), altro);
+              const QVariant& riduzione = rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"));
               pronta = cellaImporto(riduzione, codice, cella);
               if (!pronta) valore = testoImporto(riduzione);
               break;
@@ -541,8 +532,8 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
           cs.Totali_Voci.push_back(Totale_Voce{voce});
           it = std::prev(cs.Totali_Voci.end());
         }
-        it->importo += campo(rs, c.importo, QStringLiteral("fdc_rpvo_imp"), altro).toDouble();
-        it->riduzione += campo(rs, c.riduzione, QStringLiteral("fdc_rpvo_imp_rid"), altro).toDouble();
+        it->importo += rs.valueAt(c.importo, QStringLiteral("fdc_rpvo_imp")).toDouble();
+        it->riduzione += rs.valueAt(c.riduzione, QStringLiteral("fdc_rpvo_imp_rid")).toDouble();
         if (conguaglio) {
           it->arretrati += Tot_Arr;
           it->riduzione_arretrati += Tot_Rid;
