@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <system_error>
 
 namespace prints::budget {
@@ -28,12 +29,24 @@ QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
+// The cents of a value that is exactly its number of cents over 100 (as a double can hold it) below
+// 1e13, not zero: there the nearest two-decimal number to the value is those cents, nearer than a
+// thousandth (half a step of the value's last bit), so its two-decimal text is their digits and
+// reading that text back gives the value itself. Nothing for any other value.
+std::optional<long long> centesimiEsatti(double valore) {
+  if (!(std::fabs(valore) < 1e13) || valore == 0) return std::nullopt;
+  const long long centesimi = std::llround(valore * 100);
+  if (double(centesimi) / 100 != valore) return std::nullopt;
+  return centesimi;
+}
+
 // The value of the two-decimal text of `importo`, as the number cell reads it. Written and read
 // back with the standard conversions, which round exactly as the text's own do, without a QString
 // per amount. The text takes the rest: an exact half cent (an odd number of eighths, which the text
 // rounds away from zero and the standard conversion to even), a zero (whose sign the text decides)
 // and amounts past 15 digits.
 double dueDecimali(double importo) {
+  if (centesimiEsatti(importo)) return importo;
   const double ottavi = importo * 8;
   const bool mezzoCentesimo = ottavi == std::floor(ottavi) && std::fmod(ottavi, 2) != 0;
   if (!mezzoCentesimo && std::fabs(importo) >= 0.005 && std::fabs(importo) < 1e15) {
@@ -53,13 +66,31 @@ double dueDecimali(double importo) {
 int testoDueDecimali(double valore, bool gruppi, char16_t* fatto) {
   if (!(std::fabs(valore) < 1e13)) return -1;
   char cifre[32];
-  const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
-  if (scritto.ec != std::errc()) return -1;
   const char* p = cifre;
-  const bool meno = *p == '-';
-  if (meno) ++p;
-  const char* fine = scritto.ptr;
-  const char* punto = std::find(p, fine, '.');
+  bool meno = false;
+  const char* fine = nullptr;
+  const char* punto = nullptr;
+  if (const std::optional<long long> centesimi = centesimiEsatti(valore)) {
+    // The same text from the cents' own digits, at least three of them ("0.05").
+    meno = *centesimi < 0;
+    char intero[24] = {'0', '0'};
+    const auto scritto = std::to_chars(intero + 2, intero + sizeof intero, meno ? -*centesimi : *centesimi);
+    const char* const ultime = scritto.ptr;
+    const char* tutte = std::min<const char*>(intero + 2, ultime - 3);
+    char* q = std::copy(tutte, ultime - 2, static_cast<char*>(cifre));
+    punto = q;
+    *q++ = '.';
+    *q++ = ultime[-2];
+    *q++ = ultime[-1];
+    fine = q;
+  } else {
+    const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
+    if (scritto.ec != std::errc()) return -1;
+    meno = *p == '-';
+    if (meno) ++p;
+    fine = scritto.ptr;
+    punto = std::find(p, fine, '.');
+  }
   if (punto == p || punto + 3 != fine) return -1;
   // A value that prints as zero gets no sign.
   const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
@@ -120,6 +151,7 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
 }
 
 double QVBISTMA::Arrotonda_Importo(double importo) {
+  if (centesimiEsatti(importo)) return importo;
   // Its two-decimal text gives it back: its 15 significant digits are that text, which the rounding
   // keeps. Any other value (and one that is not a number, whose error comes from there) is rounded
   // by the text of its digits.

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 
 namespace prova_bilancio {
 
@@ -876,6 +877,33 @@ TEST_F(OrdiniBilancio, UnAltroNomeAlloStessoIndirizzoEUnAltroCampo) {
       SCOPED_TRACE(nome);
       EXPECT_EQ(f.Testo_Campo(f.Det, nomeSu(nome)), f.Det.text(QString::fromLatin1(nome)));
     }
+}
+
+// Amounts of whole cents, as the rows hold them, are written and rounded as their two-decimal text
+// writes and rounds them: a few hundred of a fixed seed of every size up to the last digits, either
+// sign, with the sums and near neighbours that are not whole cents.
+TEST_F(OrdiniBilancio, GliImportiInCentesimiComeIlLoroTesto) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  std::mt19937_64 caso(20261220);
+  QList<double> importi{0.01, -0.01, 0.05, 0.1, 0.99, 1.0, 10.07, 100.0 + 0.01, 0.1 + 0.2, 1234.56,
+                        9999999999999.99, -9999999999999.99, 999999999999.99, 123456789012.34};
+  for (int i = 0; i < 300; ++i) {
+    const long long cifre = 1 + std::uniform_int_distribution<int>(0, 14)(caso);
+    long long limite = 1;
+    for (long long k = 0; k < cifre; ++k) limite *= 10;
+    const auto centesimi = std::uniform_int_distribution<long long>(1, limite - 1)(caso);
+    const double importo = double(i % 2 == 0 ? centesimi : -centesimi) / 100;
+    importi << importo << std::nextafter(importo, 0.0) << importo + 0.001;
+  }
+  for (const double importo : importi) {
+    EXPECT_EQ(QVBISTMA::Arrotonda_Importo(importo), shell::Arrotonda_Due_Decimali(importo)) << importo;
+    for (const int larghezza : {3, 8, 14, 20}) {
+      const QString atteso = output::FormattaStringa(ambiente(), QString::number(importo, 'f', 2),
+                                                     output::Tipi_FormattaStringa::Numero, larghezza);
+      EXPECT_EQ(f.Cella_Importo(importo, larghezza), atteso) << importo << " in " << larghezza;
+    }
+  }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace prova_bilancio
