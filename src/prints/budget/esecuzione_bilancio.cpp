@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -92,7 +93,7 @@ const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString
   // matches, which for a name written in the code it always does.
   for (const Nome_Campo& letto : letti.posizioni)
     if (letto.indirizzo == nome.constData() && letto.testo.size() == nome.size() &&
-        QStringView(letto.testo) == QStringView(nome))
+        std::memcmp(letto.testo.constData(), nome.constData(), std::size_t(nome.size()) * sizeof(QChar)) == 0)
       return perPosizione(letto.campo);
   letti.posizioni.push_back(Nome_Campo{nome.constData(), QString(nome.constData(), nome.size()), rs.fieldIndex(nome)});
   return perPosizione(letti.posizioni.back().campo);

@@ -132,21 +132,30 @@ bool interiDellaRiga(const platform::db::Recordset& righe) {
 // letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
 // value, which SQLite alone can order.
 bool aggiungiValore(std::string& chiave, const QVariant& valore, bool testo, bool minuscole) {
+  const std::size_t inizio = chiave.size();
   if (testo) {
     if (valore.typeId() != QMetaType::QString) return false;
-    for (const QChar carattere : *static_cast<const QString*>(valore.constData())) {
+    const QString& t = *static_cast<const QString*>(valore.constData());
+    // Written in place, room made once for the text and its zero.
+    chiave.resize(inizio + std::size_t(t.size()) + 1);
+    char* byte = chiave.data() + inizio;
+    for (const QChar carattere : t) {
       char16_t u = carattere.unicode();
-      if (u == 0 || u >= 0x80) return false;
+      if (u == 0 || u >= 0x80) {
+        chiave.resize(inizio);
+        return false;
+      }
       if (minuscole && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
-      chiave += char(u);
+      *byte++ = char(u);
     }
-    chiave += '\0';
+    *byte = '\0';
     return true;
   }
   if (valore.typeId() != QMetaType::LongLong && valore.typeId() != QMetaType::Int) return false;
   // The sign bit turned: the eight bytes, one after the other, compare as the integers do.
   const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
-  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
+  chiave.resize(inizio + 8);
+  for (int byte = 7; byte >= 0; --byte) chiave[inizio + std::size_t(7 - byte)] = char(quint8(n >> (8 * byte)));
   return true;
 }
 
@@ -260,21 +269,27 @@ const Lettura& Variazioni_Accertamenti() {
 }
 
 void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
+  // Written in place, room made once for the part.
   const auto cifre = [&nome](auto numero) {
     char testoNumero[24];
     const auto scritto = std::to_chars(testoNumero, testoNumero + sizeof testoNumero, numero);
-    nome += QLatin1StringView(testoNumero, scritto.ptr - testoNumero);
+    const qsizetype inizio = nome.size();
+    nome.resize(inizio + (scritto.ptr - testoNumero));
+    QChar* cifra = nome.data() + inizio;
+    for (const char* c = testoNumero; c != scritto.ptr; ++c) *cifra++ = QChar(char16_t(*c));
   };
   switch (valore.typeId()) {
     case QMetaType::QString:
       if (testo) {
         // Small ASCII letters in capitals, as upperAscii gives them.
+        const QString& parte = *static_cast<const QString*>(valore.constData());
         const qsizetype inizio = nome.size();
-        nome += *static_cast<const QString*>(valore.constData());
-        QChar* lettere = nome.data() + inizio;
-        for (QChar* fine = nome.data() + nome.size(); lettere != fine; ++lettere)
-          if (lettere->unicode() >= u'a' && lettere->unicode() <= u'z')
-            *lettere = QChar(char16_t(lettere->unicode() - u'a' + u'A'));
+        nome.resize(inizio + parte.size());
+        QChar* lettera = nome.data() + inizio;
+        for (const QChar carattere : parte) {
+          const char16_t u = carattere.unicode();
+          *lettera++ = u >= u'a' && u <= u'z' ? QChar(char16_t(u - u'a' + u'A')) : carattere;
+        }
         return;
       }
       break;
