@@ -313,10 +313,20 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     return int(platform::mb::Yes);
   };
   bool fermo = false;
+  // Each record's key is kept only while the loop is on it.
+  struct Chiave_Tenuta {
+    QVBISTMA& f;
+    explicit Chiave_Tenuta(QVBISTMA& form) : f(form) { f.Tieni_Chiave_Record = true; }
+    ~Chiave_Tenuta() {
+      f.Tieni_Chiave_Record = false;
+      f.Chiave_Record_Corrente.reset();
+    }
+  } chiaveTenuta(*this);
   for (; !Gen.eof() && !fermo; Gen.moveNext()) {
     host().doEvents();
     Celle_Impegno.fill(std::nullopt);
     Chiave_Impegno.reset();
+    Chiave_Record_Corrente.reset();
     Mandati_Record = Mandati_Tenuti();
     int salta = 0;
     if (entrate)
@@ -535,6 +545,7 @@ const letture_anno::Righe_Anno* QVBISTMA::Gruppo_Della_Corsa(output::Memo_Lettur
 }
 
 QVariantList QVBISTMA::Chiave_Record() const {
+  if (Tieni_Chiave_Record && Chiave_Record_Corrente) return *Chiave_Record_Corrente;
   // The names made once: a record asks for its key on every line.
   static const auto nomi = [](const auto& colonne) {
     QStringList n;
@@ -552,6 +563,7 @@ QVariantList QVBISTMA::Chiave_Record() const {
     QVariant& parte = chiave[testo];
     if (!parte.isNull()) parte = platform::text::upperAscii(parte.toString());
   }
+  if (Tieni_Chiave_Record) Chiave_Record_Corrente = chiave;
   return chiave;
 }
 

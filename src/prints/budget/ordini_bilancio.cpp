@@ -109,11 +109,12 @@ int testoDueDecimali(double valore, bool gruppi, char16_t* fatto) {
 
 // The values `parti` of a key joined as Righe_Per_Chiave::Chiave joins them, the first `testi` texts
 // in capitals (see letture_anno.h); nullopt when a part is Null.
-std::optional<QString> parteChiave(const QVariantList& parti, qsizetype testi) {
+template <std::size_t N>
+std::optional<QString> parteChiave(const std::array<const QVariant*, N>& parti, std::size_t testi) {
   QString nome;
-  nome.reserve(8 * parti.size());
-  for (qsizetype i = 0; i < parti.size(); ++i) {
-    const QVariant& valore = parti.at(i);
+  nome.reserve(qsizetype(8 * N));
+  for (std::size_t i = 0; i < N; ++i) {
+    const QVariant& valore = *parti[i];
     if (valore.isNull()) return std::nullopt;
     if (i > 0) nome += QChar(0x1f);
     letture_anno::Aggiungi_Parte(nome, valore, i < testi);
@@ -251,9 +252,9 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
     if (memo.attivo()) {
       // The account row's half once for the row printed.
       if (!Parte_Conto_Mandati.fatta) {
-        QVariantList valori;
-        valori.reserve(qsizetype(conto.size()));
-        for (const QString& colonna : conto) valori.append(Campo(Det, colonna));
+        // Every field read first, as a read of each gives its error.
+        std::array<const QVariant*, conto.size()> valori{};
+        for (std::size_t i = 0; i < conto.size(); ++i) valori[i] = &Campo(Det, conto[i]);
         Parte_Conto_Mandati.nome = parteChiave(valori, 1);
         Parte_Conto_Mandati.fatta = true;
       }
@@ -267,9 +268,8 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
               ? Mandati_Record.parti[std::size_t(posizione)]
               : nuova;
       if (!parteMandato.fatta) {
-        QVariantList valoriMandato;
-        valoriMandato.reserve(qsizetype(mandato.size()));
-        for (const QString& colonna : mandato) valoriMandato.append(Campo(Man, colonna));
+        std::array<const QVariant*, mandato.size()> valoriMandato{};
+        for (std::size_t i = 0; i < mandato.size(); ++i) valoriMandato[i] = &Campo(Man, mandato[i]);
         parteMandato.nome = parteChiave(valoriMandato, 2);
         parteMandato.fatta = true;
       }

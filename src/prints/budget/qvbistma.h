@@ -589,6 +589,10 @@ class QVBISTMA : public platform::Form {
   // The key of the current commitment or assessment: school, year, number, progressive and
   // competence year, the texts in capitals (see letture_anno.h).
   QVariantList Chiave_Record() const;
+  // While Esamina_Rec_Ord_Con is on a record: its key, made the first time one of its reads asks
+  // for it (every account row asks again).
+  bool Tieni_Chiave_Record = false;
+  mutable std::optional<QVariantList> Chiave_Record_Corrente;
   // The last record key asked for the year's rows, with its text.
   QVariantList Ultima_Chiave;
   QString Nome_Ultima_Chiave;
