@@ -103,6 +103,29 @@ QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& 
   return platform::text::valueToText(Campo(rs, nome));
 }
 
+QStringView QVBISTMA::Vista_Campo(const platform::db::Recordset& rs, const QString& nome,
+                                  std::array<char16_t, 24>& cifre, QString& riserva) const {
+  const QVariant& valore = Campo(rs, nome);
+  const auto intero = [&cifre](auto numero) {
+    char testo[24];
+    const auto scritto = std::to_chars(testo, testo + sizeof testo, numero);
+    const auto n = std::size_t(scritto.ptr - testo);
+    std::copy(testo, scritto.ptr, cifre.begin());
+    return QStringView(cifre.data(), qsizetype(n));
+  };
+  // Plain digits and the string itself, as valueToText gives them; Null is "".
+  if (!valore.isNull()) {
+    switch (valore.typeId()) {
+      case QMetaType::QString: return QStringView(*static_cast<const QString*>(valore.constData()));
+      case QMetaType::Int: return intero(*static_cast<const int*>(valore.constData()));
+      case QMetaType::LongLong: return intero(*static_cast<const qlonglong*>(valore.constData()));
+      default: break;
+    }
+  }
+  riserva = platform::text::valueToText(valore);
+  return QStringView(riserva);
+}
+
 QString QVBISTMA::Inizio_Riga() const {
   return output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_Stampante ? Br : QString();
 }
@@ -676,6 +699,9 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     }
     Cella c;
     bool fatta = true;
+    // Room for the texts of the parts of a cell made of several fields.
+    std::array<std::array<char16_t, 24>, 3> cifre;
+    std::array<QString, 3> riserva;
     try {
       const auto g = [this](const QString& colonna) { return Testo_Campo(Gen, colonna); };
       const auto d = [this](const QString& colonna) { return Testo_Campo(Det, colonna); };
@@ -696,10 +722,18 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
         case 9: c = {g(QStringLiteral("fi_imp_prgcnt")), Tipo::Testo_Destra}; break;
         case 10: c = {g(QStringLiteral("fs_imp_stato"))}; break;
         case 11: c = {g(QStringLiteral("fs_imp_impcont"))}; break;
-        case 12: c = {d(QStringLiteral("fs_ipc_aggr_id")) + d(QStringLiteral("fi_ipc_prgatt_id"))}; break;
+        case 12: {
+          const QStringView progetto = Vista_Campo(Det, QStringLiteral("fs_ipc_aggr_id"), cifre[0], riserva[0]);
+          const QStringView attivita = Vista_Campo(Det, QStringLiteral("fi_ipc_prgatt_id"), cifre[1], riserva[1]);
+          c.valore.reserve(progetto.size() + attivita.size());
+          c.valore += progetto;
+          c.valore += attivita;
+          break;
+        }
         case 13:
-          c = {Testo_Conto(d(QStringLiteral("fi_ipc_aggr")), d(QStringLiteral("fi_ipc_voce")),
-                           d(QStringLiteral("fi_ipc_svoce")))};
+          c = {Testo_Conto(Vista_Campo(Det, QStringLiteral("fi_ipc_aggr"), cifre[0], riserva[0]),
+                           Vista_Campo(Det, QStringLiteral("fi_ipc_voce"), cifre[1], riserva[1]),
+                           Vista_Campo(Det, QStringLiteral("fi_ipc_svoce"), cifre[2], riserva[2]))};
           break;
         case 14: c = {d(QStringLiteral("fs_ipc_note"))}; break;
         case 15:
@@ -752,11 +786,27 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
   // (school, year, number, progressive and competence year) show blanks there and leave its amount
   // out of the total.
   const QLatin1Char bar('|');
-  if (!Chiave_Impegno)
-    Chiave_Impegno = Testo_Campo(Gen, QStringLiteral("fs_imp_sc")) + bar + Testo_Campo(Gen, QStringLiteral("fs_imp_anno")) +
-                     bar + Testo_Campo(Gen, QStringLiteral("fi_imp_num")) + bar +
-                     Testo_Campo(Gen, QStringLiteral("fi_imp_prgcnt")) + bar +
-                     Testo_Campo(Gen, QStringLiteral("fs_imp_annoc"));
+  if (!Chiave_Impegno) {
+    // Made in one text: every part read first, as the reads of each give their errors.
+    std::array<std::array<char16_t, 24>, 5> cifre;
+    std::array<QString, 5> riserva;
+    static const std::array<QString, 5> nomi{QStringLiteral("fs_imp_sc"), QStringLiteral("fs_imp_anno"),
+                                             QStringLiteral("fi_imp_num"), QStringLiteral("fi_imp_prgcnt"),
+                                             QStringLiteral("fs_imp_annoc")};
+    std::array<QStringView, 5> parti;
+    qsizetype lunghezza = 4;
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+      parti[i] = Vista_Campo(Gen, nomi[i], cifre[i], riserva[i]);
+      lunghezza += parti[i].size();
+    }
+    QString chiave;
+    chiave.reserve(lunghezza);
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+      if (i > 0) chiave += bar;
+      chiave += parti[i];
+    }
+    Chiave_Impegno = std::move(chiave);
+  }
   const QString chiave = *Chiave_Impegno;
   const bool ripetuta = Ordina.value() == 0 && !ImpegnoPre.isEmpty() && chiave == ImpegnoPre;
   ImpegnoPre = chiave;

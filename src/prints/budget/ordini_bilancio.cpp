@@ -130,7 +130,7 @@ QString parteBanca(const platform::db::Recordset& rs, const char* colonna, int n
 
 }  // namespace
 
-QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const {
+QString QVBISTMA::Testo_Conto(QStringView aggr, QStringView voce, QStringView svoce) const {
   // In a file separated by "|" the bars would split the column in three.
   const QString unione =
       Br == QLatin1String("|") && output::dispositivo(ambiente_).Tipo_Dispositivo == output::Dispositivo_File
@@ -139,7 +139,7 @@ QString QVBISTMA::Testo_Conto(const QString& aggr, const QString& voce, const QS
   // Built in one text: every line of an account row shows it.
   QString conto;
   conto.reserve(aggr.size() + voce.size() + svoce.size() + 8);
-  const auto aDestra = [&conto](const QString& parte, int larghezza) {
+  const auto aDestra = [&conto](QStringView parte, int larghezza) {
     if (parte.size() < larghezza) conto.resize(conto.size() + (larghezza - parte.size()), QLatin1Char(' '));
     conto += parte;
   };

@@ -672,7 +672,11 @@ class QVBISTMA : public platform::Form {
   void Totali_da_Mandati(QString& riga, int base, const QString& chiave);
   // The account column: aggregate, item and sub-item right-aligned in 2, 2 and 3 characters, joined by
   // "|" ("/" in a file whose separator is "|").
-  QString Testo_Conto(const QString& aggr, const QString& voce, const QString& svoce) const;
+  QString Testo_Conto(QStringView aggr, QStringView voce, QStringView svoce) const;
+  // The text Testo_Campo gives a field's value, without a text of its own for a string or an
+  // integer: an integer's digits go in `cifre`, a value of another kind in `riserva`.
+  QStringView Vista_Campo(const platform::db::Recordset& rs, const QString& nome, std::array<char16_t, 24>& cifre,
+                          QString& riserva) const;
   // shell::Arrotonda_Due_Decimali of `importo`: at once for an amount that already has two decimals
   // (the double nearest to its two-decimal text, below 1e13), as the database's amounts are.
   static double Arrotonda_Importo(double importo);

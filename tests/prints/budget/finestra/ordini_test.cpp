@@ -11,6 +11,7 @@
 
 #include <QRegularExpression>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -904,6 +905,29 @@ TEST_F(OrdiniBilancio, GliImportiInCentesimiComeIlLoroTesto) {
     }
   }
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A field's text seen in place is its text: strings, integers of either size and sign, Null, and the
+// kinds that go through their own conversion (an amount, a date, a number of a text column).
+TEST_F(OrdiniBilancio, UnCampoVistoSulPostoComeIlSuoTesto) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  auto& c = ambiente().connessione();
+  f.Det = c.query(QStringLiteral(
+      "SELECT 'Ab c ' AS fs_ipc_aggr_id, 42 AS fi_ipc_aggr, -9007199254740993 AS fi_ipc_voce, NULL AS fi_ipc_svoce, "
+      "12.5 AS fdc_ipc_imp, '' AS fs_ipc_note, -2147483648 AS fi_ipc_prgatt_id"));
+  ASSERT_FALSE(f.Det.eof());
+  for (const QString& nome : {QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_aggr"),
+                              QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce"),
+                              QStringLiteral("fdc_ipc_imp"), QStringLiteral("fs_ipc_note"),
+                              QStringLiteral("fi_ipc_prgatt_id")}) {
+    std::array<char16_t, 24> cifre{};
+    QString riserva;
+    EXPECT_EQ(f.Vista_Campo(f.Det, nome, cifre, riserva).toString(), f.Testo_Campo(f.Det, nome))
+        << nome.toStdString();
+  }
+  std::array<char16_t, 24> cifre{};
+  QString riserva;
+  EXPECT_THROW(f.Vista_Campo(f.Det, QStringLiteral("fs_ipc_nessuno"), cifre, riserva), platform::Errore);
 }
 
 }  // namespace prova_bilancio
