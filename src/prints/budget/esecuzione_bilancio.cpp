@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace prints::budget {
@@ -101,6 +102,18 @@ const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {
   return platform::text::valueToText(Campo(rs, nome));
+}
+
+int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const {
+  const QVariant& valore = Campo(rs, nome);
+  if (!valore.isNull()) {
+    if (valore.typeId() == QMetaType::Int) return *static_cast<const int*>(valore.constData());
+    if (valore.typeId() == QMetaType::LongLong) {
+      const qlonglong n = *static_cast<const qlonglong*>(valore.constData());
+      if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return int(n);
+    }
+  }
+  return valore.toInt();
 }
 
 QStringView QVBISTMA::Vista_Campo(const platform::db::Recordset& rs, const QString& nome,
@@ -388,9 +401,9 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 
 QString QVBISTMA::Chiave_Conto() const {
   // Made in one text: every line asks for its account.
-  const int aggr = Campo(Det, QStringLiteral("fi_ipc_aggr")).toInt();
-  const int voce = Campo(Det, QStringLiteral("fi_ipc_voce")).toInt();
-  const int svoce = Campo(Det, QStringLiteral("fi_ipc_svoce")).toInt();
+  const int aggr = Intero_Campo(Det, QStringLiteral("fi_ipc_aggr"));
+  const int voce = Intero_Campo(Det, QStringLiteral("fi_ipc_voce"));
+  const int svoce = Intero_Campo(Det, QStringLiteral("fi_ipc_svoce"));
   QString chiave;
   chiave.reserve(16);
   aggiungiCifre(chiave, aggr, 2);
@@ -620,15 +633,15 @@ void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
 void QVBISTMA::Filtra_Dettagli_Impegni(int& salta) {
   salta = 1;
   try {
-    const int aggr = Campo(Det, QStringLiteral("fi_ipc_aggr")).toInt();
-    const int voce = Campo(Det, QStringLiteral("fi_ipc_voce")).toInt();
-    const int svoce = Campo(Det, QStringLiteral("fi_ipc_svoce")).toInt();
+    const int aggr = Intero_Campo(Det, QStringLiteral("fi_ipc_aggr"));
+    const int voce = Intero_Campo(Det, QStringLiteral("fi_ipc_voce"));
+    const int svoce = Intero_Campo(Det, QStringLiteral("fi_ipc_svoce"));
     const QString progetto = Progetto_Sel.text();
     if (!progetto.isEmpty()) {
       const QString codice =
           progetto.left(std::max<qsizetype>(progetto.indexOf(QLatin1Char('-')) - 1, 0)).trimmed();
       if (Testo_Campo(Det, QStringLiteral("fs_ipc_aggr_id")) != codice.left(1)) return;
-      if (Campo(Det, QStringLiteral("fi_ipc_prgatt_id")).toInt() != int(shell::Valore_Iniziale(codice.mid(2))))
+      if (Intero_Campo(Det, QStringLiteral("fi_ipc_prgatt_id")) != int(shell::Valore_Iniziale(codice.mid(2))))
         return;
     }
     const QString conto = Aggregato_Sel.text();
@@ -746,14 +759,14 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
           break;
         case 17:
           Leggi_Id_Progetto(*this, d(QStringLiteral("fs_ipc_aggr_id")),
-                            Campo(Det, QStringLiteral("fi_ipc_prgatt_id")).toInt(), 0, c.valore,
+                            Intero_Campo(Det, QStringLiteral("fi_ipc_prgatt_id")), 0, c.valore,
                             g(QStringLiteral("fs_imp_sc")));
           break;
         case 18: {
           QString lato;
-          Leggi_Id_Conto(*this, Campo(Det, QStringLiteral("fi_ipc_aggr")).toInt(),
-                         Campo(Det, QStringLiteral("fi_ipc_voce")).toInt(),
-                         Campo(Det, QStringLiteral("fi_ipc_svoce")).toInt(), lato, c.valore,
+          Leggi_Id_Conto(*this, Intero_Campo(Det, QStringLiteral("fi_ipc_aggr")),
+                         Intero_Campo(Det, QStringLiteral("fi_ipc_voce")),
+                         Intero_Campo(Det, QStringLiteral("fi_ipc_svoce")), lato, c.valore,
                          g(QStringLiteral("fs_imp_sc")));
           break;
         }

@@ -547,13 +547,13 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
     case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
     case 17:
       Leggi_Id_Progetto(*this, d(QStringLiteral("fs_pcp_aggr_id")),
-                        Campo(Dtm, QStringLiteral("fi_pcp_prgatt_id")).toInt(), 0, valore, scuola());
+                        Intero_Campo(Dtm, QStringLiteral("fi_pcp_prgatt_id")), 0, valore, scuola());
       break;
     case 18: {
       QString lato;
-      Leggi_Id_Conto(*this, Campo(Dtm, QStringLiteral("fi_pcp_aggr")).toInt(),
-                     Campo(Dtm, QStringLiteral("fi_pcp_voce")).toInt(),
-                     Campo(Dtm, QStringLiteral("fi_pcp_svoce")).toInt(), lato, valore, scuola());
+      Leggi_Id_Conto(*this, Intero_Campo(Dtm, QStringLiteral("fi_pcp_aggr")),
+                     Intero_Campo(Dtm, QStringLiteral("fi_pcp_voce")),
+                     Intero_Campo(Dtm, QStringLiteral("fi_pcp_svoce")), lato, valore, scuola());
       break;
     }
     case 19: valore = m(QStringLiteral("fs_pag_mod")); break;
@@ -643,9 +643,9 @@ std::array<double, 2> QVBISTMA::Colonne_Reversale(QString& riga) {
         case 16: Leggi_Id_Creditore(*this, g("fs_acc_debcre"), QStringLiteral("D"), valore, 0); break;
         case 18: {
           QString lato;
-          Leggi_Id_Conto(*this, Campo(Gen, QStringLiteral("fi_acc_aggr")).toInt(),
-                         Campo(Gen, QStringLiteral("fi_acc_voce")).toInt(),
-                         Campo(Gen, QStringLiteral("fi_acc_svoce")).toInt(), lato, valore, g("fs_acc_sc"));
+          Leggi_Id_Conto(*this, Intero_Campo(Gen, QStringLiteral("fi_acc_aggr")),
+                         Intero_Campo(Gen, QStringLiteral("fi_acc_voce")),
+                         Intero_Campo(Gen, QStringLiteral("fi_acc_svoce")), lato, valore, g("fs_acc_sc"));
           break;
         }
         case 19: valore = r("fs_ris_mod"); break;

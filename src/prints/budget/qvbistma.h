@@ -492,6 +492,8 @@ class QVBISTMA : public platform::Form {
   // every line reads, and then by position; as rs.text(nome) gives it.
   const QVariant& Campo(const platform::db::Recordset& rs, const QString& nome) const;
   QString Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const;
+  // The field's value as QVariant::toInt gives it, an integer of the int range taken as it is.
+  int Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const;
 
   // ---- The documents (run modes "D" and "M") -----------------------------------------------------
 

@@ -930,4 +930,18 @@ TEST_F(OrdiniBilancio, UnCampoVistoSulPostoComeIlSuoTesto) {
   EXPECT_THROW(f.Vista_Campo(f.Det, QStringLiteral("fs_ipc_nessuno"), cifre, riserva), platform::Errore);
 }
 
+// A field's integer is the one QVariant::toInt gives: of either size, past the int range, Null, a
+// text of digits and one of none, a number with decimals.
+TEST_F(OrdiniBilancio, LInteroDiUnCampoComeLoDaLaSuaConversione) {
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Det = ambiente().connessione().query(QStringLiteral(
+      "SELECT 42 AS a, -2147483648 AS b, 2147483648 AS c, -9007199254740993 AS d, NULL AS e, '17' AS g, "
+      "'x1' AS h, 2.5 AS i, -3.75 AS j"));
+  ASSERT_FALSE(f.Det.eof());
+  for (const char* nome : {"a", "b", "c", "d", "e", "g", "h", "i", "j"})
+    EXPECT_EQ(f.Intero_Campo(f.Det, QString::fromLatin1(nome)), f.Det.value(QString::fromLatin1(nome)).toInt())
+        << nome;
+  EXPECT_THROW(f.Intero_Campo(f.Det, QStringLiteral("z")), platform::Errore);
+}
+
 }  // namespace prova_bilancio
