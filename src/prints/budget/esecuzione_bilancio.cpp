@@ -3,6 +3,7 @@
 #include "output/impaginazione.h"
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/ordine_qui.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/budget/decodifiche_bilancio.h"
@@ -278,7 +279,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
     // always come in the same order.
     // Put in that order here where it is certain to be the same.
     static const auto ordine = [](const QString& p) {
-      return letture_anno::Ordine{
+      return platform::db::Ordine{
           p == QLatin1String("acc") ? QStringLiteral("tb_cnt_acc") : QStringLiteral("tb_cnt_imp"),
           QStringLiteral("k"),
           QStringLiteral("k.fs_%1_anno = ?").arg(p),
@@ -286,11 +287,11 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
            QStringLiteral("fs_%1_annoc").arg(p), QStringLiteral("fi_%1_prgcnt").arg(p)},
           {false, true, true, true, false}};
     };
-    static const letture_anno::Ordine accertamenti = ordine(QStringLiteral("acc"));
-    static const letture_anno::Ordine impegni = ordine(QStringLiteral("imp"));
+    static const platform::db::Ordine accertamenti = ordine(QStringLiteral("acc"));
+    static const platform::db::Ordine impegni = ordine(QStringLiteral("imp"));
     const QVariantList anno{Anno_Sel.text()};
     std::optional<platform::db::Recordset> ordinati =
-        letture_anno::Ordinate_Qui(ambiente_.connessione(), entrate ? accertamenti : impegni, anno);
+        platform::db::Ordinate_Qui(ambiente_.connessione(), entrate ? accertamenti : impegni, anno);
     Gen = ordinati
               ? std::move(*ordinati)
               : ambiente_.connessione().query(

@@ -3,6 +3,7 @@
 
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
+#include "platform/db/ordine_qui.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
 #include "prints/payroll/qvststst.h"
@@ -269,14 +270,28 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
   Totali_Parziali.fill(0.0);
   Totali_Voci.clear();
   if (estensioni_.Azzera_Totali) estensioni_.Azzera_Totali(*this);
+  // The sections' view of the window, the same for every summary of the pass.
+  Contesto_Passata.emplace(Contesto_Stipendi(*this));
+  const auto fineContesto = qScopeGuard([this] { Contesto_Passata.reset(); });
   try {
     if (tabella) {
-      // The year typed: a summary of another year never passes the filter.
-      Gen = ambiente_.connessione().query(
-          QStringLiteral(
-              "SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY fs_rst_strl_id, fs_rst_dip_id, "
-              "fs_rst_anno, fs_rst_mese, fs_rst_istl_id"),
-          {Anno_Sel.text()});
+      // The year typed: a summary of another year never passes the filter. Put in order here where
+      // that is certain to be the same order; an update of the fields writes through the read itself.
+      static const platform::db::Ordine ordine{
+          QStringLiteral("tb_sti_rst_mas"),
+          QStringLiteral("k"),
+          QStringLiteral("k.fs_rst_anno = ?"),
+          {QStringLiteral("fs_rst_strl_id"), QStringLiteral("fs_rst_dip_id"), QStringLiteral("fs_rst_anno"),
+           QStringLiteral("fs_rst_mese"), QStringLiteral("fs_rst_istl_id")},
+          {true, true, true, true, true}};
+      const QVariantList anno{Anno_Sel.text()};
+      std::optional<platform::db::Recordset> ordinati;
+      if (Aggiorna != 1) ordinati = platform::db::Ordinate_Qui(ambiente_.connessione(), ordine, anno);
+      Gen = ordinati ? std::move(*ordinati)
+                     : ambiente_.connessione().query(
+                           QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY fs_rst_strl_id, "
+                                          "fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id"),
+                           anno);
     } else {
       Gen = ambiente_.connessione().query(
           QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_dip_id = ? AND fs_rst_anno = ? ORDER BY "

@@ -1,6 +1,7 @@
 #include "../prova_stipendi.h"
 
 #include "output/dispositivo.h"
+#include "platform/db/tabelle.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -271,6 +272,84 @@ TEST_F(StampaStipendi, UnaVoceSenzaAnnoEntraNellaTabellaDellAnno) {
   const QStringList dopo = stampa();
   EXPECT_GT(conImporto(dopo), 0);
   EXPECT_GT(dopo.size(), prima.size());
+}
+
+}  // namespace prova_stipendi
+
+namespace prova_stipendi {
+
+// The year's pay summaries come in the order of the database's read, put in that order here or
+// left to the database: structure codes in small and capital letters (which the table compares
+// without regard to case), then one that is not plain ASCII, which only the database orders.
+TEST_F(StampaStipendi, IRiepiloghiDellAnnoNellOrdineDellaLettura) {
+  platform::db::Connessione& c = ambiente().connessione();
+  const QString anno = [&] {
+    QVSTSTST& f = apri();
+    const QString testo = f.Anno_Sel.text();
+    host().closeForm(f);
+    return testo;
+  }();
+  const std::optional<platform::db::StrutturaTabella> struttura =
+      platform::db::strutturaTabella(c, QStringLiteral("tb_sti_rst_mas"));
+  ASSERT_TRUE(struttura);
+  const qlonglong modello =
+      c.query(QStringLiteral("SELECT MIN(rowid) FROM tb_sti_rst_mas WHERE fs_rst_anno = ? AND fs_rst_mese = '03'"),
+              {anno})
+          .value(0)
+          .toLongLong();
+  // A copy of a March summary under structure `codice`, with gross pay `lordo`.
+  const auto copia = [&](const QString& codice, int lordo) {
+    QStringList valori;
+    for (const QString& colonna : struttura->colonne)
+      valori << (colonna == QLatin1String("fs_rst_strl_id")  ? QStringLiteral("?")
+                 : colonna == QLatin1String("fdc_rst_lordo") ? QString::number(lordo)
+                                                             : colonna);
+    esegui(QStringLiteral("INSERT INTO tb_sti_rst_mas (") + struttura->colonne.join(QLatin1Char(',')) +
+               QStringLiteral(") SELECT ") + valori.join(QLatin1Char(',')) +
+               QStringLiteral(" FROM tb_sti_rst_mas WHERE rowid = ?"),
+           {codice, modello});
+  };
+  const QStringList importi{QStringLiteral("1.111,00"), QStringLiteral("2.222,00"), QStringLiteral("3.333,00"),
+                            QStringLiteral("4.444,00")};
+  // The copies' amounts in the order the print gives them, and in the order of the read.
+  const auto stampati = [&] {
+    QVSTSTST& f = apri();
+    EXPECT_TRUE(f.Stampa_Sel.choose(0));
+    EXPECT_TRUE(f.dstampa(1).click());
+    // Every paying school.
+    f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1);
+    f.Da_Mese_Sel.setListIndex(2);
+    f.A_Mese_Sel.setListIndex(2);
+    EXPECT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    QStringList ordine;
+    for (const QString& riga : righe(pagineVideo()))
+      for (const QString& importo : importi)
+        if (riga.contains(QLatin1Char(' ') + importo + QLatin1Char('|'))) ordine << importo;
+    host().closeForm(f);
+    return ordine;
+  };
+  const auto letti = [&] {
+    QStringList ordine;
+    platform::db::Recordset rs = c.query(
+        QStringLiteral("SELECT fdc_rst_lordo FROM tb_sti_rst_mas WHERE fs_rst_anno = ? ORDER BY fs_rst_strl_id, "
+                       "fs_rst_dip_id, fs_rst_anno, fs_rst_mese, fs_rst_istl_id"),
+        {anno});
+    for (; !rs.eof(); rs.moveNext()) {
+      const int lordo = int(rs.valueAt(0).toDouble());
+      if (lordo % 1111 == 0 && lordo / 1111 >= 1 && lordo / 1111 <= 4) ordine << importi.at(lordo / 1111 - 1);
+    }
+    return ordine;
+  };
+  copia(QStringLiteral("c"), 3333);
+  copia(QStringLiteral("a"), 1111);
+  copia(QStringLiteral("B"), 2222);
+  EXPECT_EQ(stampati(), (QStringList{importi[0], importi[1], importi[2]}));
+  EXPECT_EQ(stampati(), letti());
+  copia(QStringLiteral("è"), 4444);
+  const QStringList conAccento = stampati();
+  EXPECT_EQ(conAccento.size(), 4);
+  EXPECT_EQ(conAccento, letti());
 }
 
 }  // namespace prova_stipendi

@@ -1,0 +1,143 @@
+#include "db_fixture.h"
+#include "platform/db/ordine_qui.h"
+#include "platform/text/value.h"
+
+namespace {
+
+using dbtest::Backend;
+using dbtest::DbTest;
+using platform::db::Recordset;
+
+class OrdineQui : public DbTest {
+ protected:
+  // Every field of every row, by name, as text.
+  static QStringList tutte(Recordset rs) {
+    QStringList v;
+    for (; !rs.eof(); rs.moveNext()) {
+      QStringList campi;
+      for (int i = 0; i < rs.fieldCount(); ++i)
+        campi << rs.fieldName(i) + QLatin1Char('=') + platform::text::valueToText(rs.valueAt(i));
+      v << campi.join(QLatin1Char(','));
+    }
+    return v;
+  }
+};
+
+// Rows put in order here come as the read with its ORDER BY gives them, field for field: texts of
+// a NOCASE column and of a BINARY one in small and capital letters, of one length or another,
+// integers negative and large, and a few hundred rows of a fixed seed. A read whose order SQLite
+// alone can tell gives nothing: a text stored in an integer column, a real, a Null, a text that is
+// not plain ASCII, two rows the same as the table compares them, another collation, a text column
+// of another affinity, a table that is not there.
+TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
+  db_.execute(QStringLiteral(
+      "CREATE TABLE tb_prova_ordine (fs_a varchar(4) NOT NULL COLLATE NOCASE, fs_b varchar(3) COLLATE BINARY, "
+      "fi_n integer, fs_anno varchar(4), fs_r varchar(3) COLLATE RTRIM, fn_x numeric(5), fs_nota varchar(20))"));
+  const QString inserisci = QStringLiteral(
+      "INSERT INTO tb_prova_ordine (fs_a, fs_b, fi_n, fs_anno, fs_r, fn_x, fs_nota) VALUES (?, ?, ?, '2024', 'r', "
+      "1, ?)");
+  const QList<QVariantList> righe{
+      {"ab", "b", 3, "uno"},     {"AB", "B", 3, "due"},  {"a", "b", -7, "tre"},   {"aB", "a", 3, "quattro"},
+      {"Ab", "_", 3, "cinque"},  {"a_", "b", 1, "sei"},  {"A", "b", -8, "sette"}, {"abc", "", 0, "otto"},
+      {"ab", "B", 9223372036854775807LL, "nove"},        {"ab", "B", -9223372036854775807LL, "dieci"}};
+  for (const QVariantList& r : righe) db_.execute(inserisci, r);
+  // Codes of letters, digits and signs in small and capital letters, from a fixed seed.
+  quint32 seme = 12345;
+  const auto caso = [&seme](quint32 n) {
+    seme = seme * 1103515245u + 12345u;
+    return (seme >> 16) % n;
+  };
+  const QString lettere = QStringLiteral("aAbBzZ09_ -");
+  for (int k = 0; k < 300; ++k) {
+    // An empty text, not a Null one.
+    QString a, b = QStringLiteral("");
+    for (quint32 l = caso(4) + 1; l > 0; --l) a += lettere.at(qsizetype(caso(quint32(lettere.size()))));
+    for (quint32 l = caso(3); l > 0; --l) b += lettere.at(qsizetype(caso(quint32(lettere.size()))));
+    db_.execute(inserisci, {a, b, qlonglong(caso(2000)) - 1000, QString::number(k)});
+  }
+  // Rows of another year, which the read leaves out.
+  db_.execute(QStringLiteral("INSERT INTO tb_prova_ordine SELECT fs_a, fs_b, fi_n, '2023', fs_r, fn_x, fs_nota "
+                             "FROM tb_prova_ordine"));
+  const QString dove = QStringLiteral("t.fs_anno = ?");
+  const auto ordine = [&](QStringList colonne, QList<bool> testo) {
+    return platform::db::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), dove, colonne, testo};
+  };
+  const QStringList colonne{QStringLiteral("fs_a"), QStringLiteral("fs_b"), QStringLiteral("fi_n"),
+                            QStringLiteral("fs_nota")};
+  const QList<bool> testi{true, true, false, true};
+  const QString perOrdine = QStringLiteral("SELECT t.* FROM tb_prova_ordine t WHERE t.fs_anno = ? ORDER BY ");
+  const struct {
+    QStringList colonne;
+    QList<bool> testo;
+  } casi[] = {{colonne, testi},
+              {{QStringLiteral("fi_n"), QStringLiteral("fs_nota")}, {false, true}},
+              {{QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}}};
+  for (const auto& k : casi) {
+    SCOPED_TRACE(k.colonne.join(QLatin1Char(',')).toStdString());
+    std::optional<Recordset> qui = platform::db::Ordinate_Qui(db_, ordine(k.colonne, k.testo), {"2024"});
+    // Through ODBC the largest integers are not read as stored: the database orders them.
+    if (GetParam() == Backend::Odbc && k.testo.contains(false)) {
+      EXPECT_FALSE(qui.has_value());
+      continue;
+    }
+    ASSERT_TRUE(qui.has_value());
+    EXPECT_EQ(qui->recordCount(), 310);
+    EXPECT_EQ(tutte(std::move(*qui)), tutte(db_.query(perOrdine + k.colonne.join(QStringLiteral(", ")), {"2024"})));
+  }
+  // No row of the year: an empty recordset of the table's fields.
+  const std::optional<Recordset> nessuna = platform::db::Ordinate_Qui(
+      db_, ordine({QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true}), {"1999"});
+  ASSERT_TRUE(nessuna.has_value());
+  EXPECT_TRUE(nessuna->eof());
+  EXPECT_EQ(nessuna->fieldCount(), 7);
+
+  // Without the note two rows may be the same; RTRIM; a number column named as a text; a table
+  // that is not there; the kinds of the columns not told one by one.
+  EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine({QStringLiteral("fs_a")}, {true}), {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine({QStringLiteral("fs_r"), QStringLiteral("fs_nota")}, {true, true}),
+                                          {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine({QStringLiteral("fn_x"), QStringLiteral("fs_nota")}, {true, true}),
+                                          {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(
+      db_, platform::db::Ordine{QStringLiteral("tb_non_esiste"), QStringLiteral("t"), dove, colonne, testi}, {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(db_, ordine(colonne, {true, true}), {"2024"}));
+  // A read that cannot be run gives nothing, for the read with its ORDER BY to give the error.
+  EXPECT_FALSE(platform::db::Ordinate_Qui(
+      db_, platform::db::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), QStringLiteral("t.fs_manca = ?"),
+                                colonne, testi},
+      {"2024"}));
+
+  // The values of the rows, on the engine that reads every integer as stored.
+  if (GetParam() != Backend::Sqlite) return;
+  const auto dopo = [&](const QString& cambio, const QVariantList& valori) {
+    db_.execute(cambio, valori);
+    return platform::db::Ordinate_Qui(db_, ordine(colonne, testi), {"2024"}).has_value();
+  };
+  const struct {
+    const char* cambio;
+    QVariantList valori;
+    bool qui;
+  } cambi[] = {
+      {"UPDATE tb_prova_ordine SET fs_b = ? WHERE fs_nota = 'uno'", {QStringLiteral("è")}, false},
+      {"UPDATE tb_prova_ordine SET fs_b = 'b' WHERE fs_nota = 'uno'", {}, true},
+      {"UPDATE tb_prova_ordine SET fi_n = 'x' WHERE fs_nota = 'due'", {}, false},
+      {"UPDATE tb_prova_ordine SET fi_n = 2.5 WHERE fs_nota = 'due'", {}, false},
+      {"UPDATE tb_prova_ordine SET fi_n = NULL WHERE fs_nota = 'due'", {}, false},
+      {"UPDATE tb_prova_ordine SET fi_n = 3 WHERE fs_nota = 'due'", {}, true},
+      {"UPDATE tb_prova_ordine SET fs_b = NULL WHERE fs_nota = 'due'", {}, false},
+      {"UPDATE tb_prova_ordine SET fs_b = 'B' WHERE fs_nota = 'due'", {}, true},
+      // The same note in capitals on another row of the same codes: the same row as NOCASE (which the
+      // dialect gives a text column of no collation) compares them.
+      {"UPDATE tb_prova_ordine SET fs_nota = 'UNO', fs_a = 'ab', fs_b = 'b', fi_n = 3 WHERE fs_nota = '7'", {},
+       false},
+      {"UPDATE tb_prova_ordine SET fs_nota = 'UNO7' WHERE fs_nota = 'UNO' COLLATE BINARY", {}, true},
+  };
+  for (const auto& k : cambi) {
+    SCOPED_TRACE(k.cambio);
+    EXPECT_EQ(dopo(QString::fromLatin1(k.cambio), k.valori), k.qui);
+  }
+}
+
+BRONDAL_DB_BACKENDS(OrdineQui);
+
+}  // namespace
