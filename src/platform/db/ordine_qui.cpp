@@ -14,17 +14,40 @@ namespace platform::db {
 
 namespace {
 
-// A read of `o` without its ORDER BY: every field of its table after a first one that tells, row by
-// row, whether SQLite keeps every integer of the order as an integer (a text column of text
-// affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
-// the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
-struct Senza_Ordine {
-  Recordset righe;
-  QList<int> campi;
-  QList<bool> minuscole;
-};
+std::optional<Recordset> ordinateQui(Connessione& c, const Ordine& o, const QVariantList& valori) {
+  std::optional<Senza_Ordine> letti = Leggi_Senza_Ordine(c, o, valori);
+  if (!letti) return std::nullopt;
+  Recordset& tutte = letti->righe;
+  const qsizetype colonne = o.colonne.size();
+  const auto righe = std::size_t(tutte.recordCount());
+  std::string chiavi;
+  chiavi.reserve(righe * std::size_t(colonne) * 8);
+  std::vector<std::size_t> inizio;
+  inizio.reserve(righe + 1);
+  for (; !tutte.eof(); tutte.moveNext()) {
+    inizio.push_back(chiavi.size());
+    if (!Interi_Della_Riga(tutte)) return std::nullopt;
+    for (qsizetype i = 0; i < colonne; ++i)
+      if (!Aggiungi_Valore_Ordine(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
+        return std::nullopt;
+  }
+  inizio.push_back(chiavi.size());
+  const auto chiave = [&](int riga) {
+    return std::string_view(chiavi.data() + inizio[std::size_t(riga)],
+                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
+  };
+  std::vector<int> ordine(righe);
+  std::iota(ordine.begin(), ordine.end(), 0);
+  std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
+  // Two rows the same as the table compares them: their order is SQLite's to choose.
+  for (std::size_t k = 1; k < ordine.size(); ++k)
+    if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
+  return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
+}
 
-std::optional<Senza_Ordine> leggiSenzaOrdine(Connessione& c, const Ordine& o, const QVariantList& valori) {
+}  // namespace
+
+std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, const QVariantList& valori) {
   if (!c.isSqliteEngine()) return std::nullopt;
   if (o.testo.size() != o.colonne.size()) return std::nullopt;
   // Through ODBC an integer beyond 32 bits is not read as it is stored: its order is the database's.
@@ -64,67 +87,38 @@ std::optional<Senza_Ordine> leggiSenzaOrdine(Connessione& c, const Ordine& o, co
   return letti;
 }
 
-// Whether the current row of a read without order has every integer of the order kept as one.
-bool interiDellaRiga(const Recordset& righe) {
+bool Interi_Della_Riga(const Recordset& righe) {
   const QVariant& tipi = righe.valueAt(0);
   return tipi.typeId() == QMetaType::LongLong && tipi.toLongLong() == 1;
 }
 
-// Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
-// as the table compares the values: a text (a QString of plain ASCII) as its characters, small
-// letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
-// value, which SQLite alone can order.
-bool aggiungiValore(std::string& chiave, const QVariant& valore, bool testo, bool minuscole) {
+bool Aggiungi_Valore_Ordine(std::string& chiave, const QVariant& valore, bool testo, bool minuscole) {
+  const std::size_t inizio = chiave.size();
   if (testo) {
     if (valore.typeId() != QMetaType::QString) return false;
-    for (const QChar carattere : *static_cast<const QString*>(valore.constData())) {
+    const QString& t = *static_cast<const QString*>(valore.constData());
+    // Written in place, room made once for the text and its zero.
+    chiave.resize(inizio + std::size_t(t.size()) + 1);
+    char* byte = chiave.data() + inizio;
+    for (const QChar carattere : t) {
       char16_t u = carattere.unicode();
-      if (u == 0 || u >= 0x80) return false;
+      if (u == 0 || u >= 0x80) {
+        chiave.resize(inizio);
+        return false;
+      }
       if (minuscole && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
-      chiave += char(u);
+      *byte++ = char(u);
     }
-    chiave += '\0';
+    *byte = '\0';
     return true;
   }
   if (valore.typeId() != QMetaType::LongLong && valore.typeId() != QMetaType::Int) return false;
   // The sign bit turned: the eight bytes, one after the other, compare as the integers do.
   const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
-  for (int byte = 7; byte >= 0; --byte) chiave += char(quint8(n >> (8 * byte)));
+  chiave.resize(inizio + 8);
+  for (int byte = 7; byte >= 0; --byte) chiave[inizio + std::size_t(7 - byte)] = char(quint8(n >> (8 * byte)));
   return true;
 }
-
-std::optional<Recordset> ordinateQui(Connessione& c, const Ordine& o, const QVariantList& valori) {
-  std::optional<Senza_Ordine> letti = leggiSenzaOrdine(c, o, valori);
-  if (!letti) return std::nullopt;
-  Recordset& tutte = letti->righe;
-  const qsizetype colonne = o.colonne.size();
-  const auto righe = std::size_t(tutte.recordCount());
-  std::string chiavi;
-  chiavi.reserve(righe * std::size_t(colonne) * 8);
-  std::vector<std::size_t> inizio;
-  inizio.reserve(righe + 1);
-  for (; !tutte.eof(); tutte.moveNext()) {
-    inizio.push_back(chiavi.size());
-    if (!interiDellaRiga(tutte)) return std::nullopt;
-    for (qsizetype i = 0; i < colonne; ++i)
-      if (!aggiungiValore(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
-        return std::nullopt;
-  }
-  inizio.push_back(chiavi.size());
-  const auto chiave = [&](int riga) {
-    return std::string_view(chiavi.data() + inizio[std::size_t(riga)],
-                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
-  };
-  std::vector<int> ordine(righe);
-  std::iota(ordine.begin(), ordine.end(), 0);
-  std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
-  // Two rows the same as the table compares them: their order is SQLite's to choose.
-  for (std::size_t k = 1; k < ordine.size(); ++k)
-    if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
-  return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
-}
-
-}  // namespace
 
 std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine, const QVariantList& valori) {
   try {

@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <string>
 
 namespace platform::db {
 
@@ -29,5 +30,26 @@ struct Ordine {
 // and text affinity for it, and no two rows are the same as it compares them. A read-only recordset of the table's fields, on the first. Nothing
 // otherwise, and on any error: the read with its own ORDER BY answers then.
 std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine, const QVariantList& valori);
+
+// The pieces of Ordinate_Qui, for a caller that puts the rows in order its own way (in groups).
+// A read of `ordine` without its ORDER BY: every field of its table after a first one that tells,
+// row by row, whether SQLite keeps every integer of the order as an integer (a text column of text
+// affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
+// the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
+// Nothing where the order cannot be certain to be SQLite's (see Ordinate_Qui); errors are thrown.
+struct Senza_Ordine {
+  Recordset righe;
+  QList<int> campi;
+  QList<bool> minuscole;
+};
+std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& connessione, const Ordine& ordine,
+                                               const QVariantList& valori);
+// Whether the current row of a read without order has every integer of the order kept as one.
+bool Interi_Della_Riga(const Recordset& righe);
+// Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
+// as the table compares the values: a text (a QString of plain ASCII) as its characters, small
+// letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
+// value, which SQLite alone can order (`chiave` is then as it was).
+bool Aggiungi_Valore_Ordine(std::string& chiave, const QVariant& valore, bool testo, bool minuscole);
 
 }  // namespace platform::db

@@ -48,7 +48,7 @@ Lettura records(const QString& p) {
 // their own key columns, ordered by `ordine` within a record (integers but for the texts named in
 // `testi`). The key columns compare without regard to case, so the rows a record's own read finds
 // (the same comparisons) come together under its key in capitals; a row with a Null key part belongs
-// to no record. With `quiInOrdine` the rows may be put in order here (see Ordinate_Qui).
+// to no record. With `quiInOrdine` the rows may be put in order here (see platform::db::Ordinate_Qui).
 Lettura righe(const QString& r, const QString& tabella, const QString& num, const QStringList& ordine,
               const QStringList& testi, bool quiInOrdine) {
   const QString dove = QStringLiteral(
@@ -72,94 +72,7 @@ Lettura righe(const QString& r, const QString& tabella, const QString& num, cons
   return lettura;
 }
 
-// A read of `o` without its ORDER BY: every field of its table after a first one that tells, row by
-// row, whether SQLite keeps every integer of the order as an integer (a text column of text
-// affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
-// the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
-struct Senza_Ordine {
-  platform::db::Recordset righe;
-  QList<int> campi;
-  QList<bool> minuscole;
-};
-
-std::optional<Senza_Ordine> leggiSenzaOrdine(platform::db::Connessione& c, const Ordine& o,
-                                             const QVariantList& valori) {
-  namespace dialect = platform::db::dialect;
-  if (!c.isSqliteEngine()) return std::nullopt;
-  // The texts are ordered by the collation the table declares for them.
-  const std::optional<QString> schema = platform::db::istruzioneCreazione(c, o.tabella);
-  if (!schema) return std::nullopt;
-  const QString& create = *schema;
-  const qsizetype colonne = o.colonne.size();
-  Senza_Ordine letti;
-  letti.minuscole.fill(false, colonne);
-  QStringList interi;
-  for (qsizetype i = 0; i < colonne; ++i) {
-    const QString& colonna = o.colonne.at(i);
-    const QByteArray nome = colonna.toLatin1();
-    if (o.testo.at(i)) {
-      const std::optional<dialect::Collation> collazione = dialect::declaredCollation(create, QLatin1StringView(nome));
-      if (!collazione || dialect::declaredAffinity(create, QLatin1StringView(nome)) != dialect::Affinity::Text)
-        return std::nullopt;
-      letti.minuscole[i] = *collazione == dialect::Collation::NoCase;
-    } else {
-      interi << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
-    }
-  }
-  const QString tipi = interi.isEmpty() ? QStringLiteral("1")
-                                        : QStringLiteral("CASE WHEN ") + interi.join(QStringLiteral(" AND ")) +
-                                              QStringLiteral(" THEN 1 ELSE 0 END");
-  letti.righe =
-      c.query(QStringLiteral("SELECT ") + tipi + QStringLiteral(", ") + o.alias + QStringLiteral(".* FROM ") +
-                  o.tabella + QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
-              valori);
-  for (qsizetype i = 0; i < colonne; ++i) {
-    const int campo = letti.righe.fieldIndex(o.colonne.at(i));
-    if (campo < 1) return std::nullopt;
-    letti.campi.append(campo);
-  }
-  return letti;
-}
-
-// Whether the current row of a read without order has every integer of the order kept as one.
-bool interiDellaRiga(const platform::db::Recordset& righe) {
-  const QVariant& tipi = righe.valueAt(0);
-  return tipi.typeId() == QMetaType::LongLong && tipi.toLongLong() == 1;
-}
-
-// Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
-// as the table compares the values: a text (a QString of plain ASCII) as its characters, small
-// letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other
-// value, which SQLite alone can order.
-bool aggiungiValore(std::string& chiave, const QVariant& valore, bool testo, bool minuscole) {
-  const std::size_t inizio = chiave.size();
-  if (testo) {
-    if (valore.typeId() != QMetaType::QString) return false;
-    const QString& t = *static_cast<const QString*>(valore.constData());
-    // Written in place, room made once for the text and its zero.
-    chiave.resize(inizio + std::size_t(t.size()) + 1);
-    char* byte = chiave.data() + inizio;
-    for (const QChar carattere : t) {
-      char16_t u = carattere.unicode();
-      if (u == 0 || u >= 0x80) {
-        chiave.resize(inizio);
-        return false;
-      }
-      if (minuscole && u >= u'A' && u <= u'Z') u = char16_t(u - u'A' + u'a');
-      *byte++ = char(u);
-    }
-    *byte = '\0';
-    return true;
-  }
-  if (valore.typeId() != QMetaType::LongLong && valore.typeId() != QMetaType::Int) return false;
-  // The sign bit turned: the eight bytes, one after the other, compare as the integers do.
-  const auto n = quint64(valore.toLongLong()) ^ (quint64(1) << 63);
-  chiave.resize(inizio + 8);
-  for (int byte = 7; byte >= 0; --byte) chiave[inizio + std::size_t(7 - byte)] = char(quint8(n >> (8 * byte)));
-  return true;
-}
-
-// Whether a part of a key is a value aggiungiValore takes whose name (see Aggiungi_Parte) no other
+// Whether a part of a key is a value platform::db::Aggiungi_Valore_Ordine takes whose name (see Aggiungi_Parte) no other
 // value shares: a text without the names' separator.
 bool parteSemplice(const QVariant& valore, bool testo) {
   if (!testo) return valore.typeId() == QMetaType::LongLong || valore.typeId() == QMetaType::Int;
@@ -167,38 +80,6 @@ bool parteSemplice(const QVariant& valore, bool testo) {
   for (const QChar carattere : *static_cast<const QString*>(valore.constData()))
     if (carattere.unicode() == 0 || carattere.unicode() == 0x1f || carattere.unicode() >= 0x80) return false;
   return true;
-}
-
-std::optional<platform::db::Recordset> ordinateQui(platform::db::Connessione& c, const Ordine& o,
-                                                   const QVariantList& valori) {
-  std::optional<Senza_Ordine> letti = leggiSenzaOrdine(c, o, valori);
-  if (!letti) return std::nullopt;
-  platform::db::Recordset& tutte = letti->righe;
-  const qsizetype colonne = o.colonne.size();
-  const auto righe = std::size_t(tutte.recordCount());
-  std::string chiavi;
-  chiavi.reserve(righe * std::size_t(colonne) * 8);
-  std::vector<std::size_t> inizio;
-  inizio.reserve(righe + 1);
-  for (; !tutte.eof(); tutte.moveNext()) {
-    inizio.push_back(chiavi.size());
-    if (!interiDellaRiga(tutte)) return std::nullopt;
-    for (qsizetype i = 0; i < colonne; ++i)
-      if (!aggiungiValore(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
-        return std::nullopt;
-  }
-  inizio.push_back(chiavi.size());
-  const auto chiave = [&](int riga) {
-    return std::string_view(chiavi.data() + inizio[std::size_t(riga)],
-                            inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
-  };
-  std::vector<int> ordine(righe);
-  std::iota(ordine.begin(), ordine.end(), 0);
-  std::sort(ordine.begin(), ordine.end(), [&](int a, int b) { return chiave(a) < chiave(b); });
-  // Two rows the same as the table compares them: their order is SQLite's to choose.
-  for (std::size_t k = 1; k < ordine.size(); ++k)
-    if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
-  return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
 }
 
 }  // namespace
@@ -301,16 +182,6 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
-std::optional<platform::db::Recordset> Ordinate_Qui(platform::db::Connessione& connessione, const Ordine& ordine,
-                                                    const QVariantList& valori) {
-  try {
-    return ordinateQui(connessione, ordine, valori);
-  } catch (const std::exception&) {
-    // The read with its own ORDER BY meets the error and gives it.
-    return std::nullopt;
-  }
-}
-
 bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura,
                                       const QString& anno) {
   if (!lettura.ordine) return false;
@@ -318,9 +189,9 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   const qsizetype parti = lettura.chiave.size();
   // The key is the order's first columns.
   if (o.colonne.size() < parti || o.colonne.mid(0, parti) != lettura.chiave) return false;
-  std::optional<Senza_Ordine> letti;
+  std::optional<platform::db::Senza_Ordine> letti;
   try {
-    letti = leggiSenzaOrdine(connessione, o, {anno});
+    letti = platform::db::Leggi_Senza_Ordine(connessione, o, {anno});
   } catch (const std::exception&) {
     // The read with its own ORDER BY meets the error and gives it.
   }
@@ -332,14 +203,14 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   platform::db::Recordset& tutte = letti->righe;
   const qsizetype colonne = o.colonne.size();
   QHash<QString, QList<int>> indice;
-  // The bytes of each row's values of the order after the key (see aggiungiValore).
+  // The bytes of each row's values of the order after the key (see platform::db::Aggiungi_Valore_Ordine).
   std::string ordini;
   std::vector<std::size_t> inizio;
   inizio.reserve(std::size_t(tutte.recordCount()) + 1);
   QString ultima;
   QList<int>* ultimaVoce = nullptr;
   for (int riga = 0; !tutte.eof(); tutte.moveNext(), ++riga) {
-    if (!interiDellaRiga(tutte)) return false;
+    if (!platform::db::Interi_Della_Riga(tutte)) return false;
     QString chiave;
     chiave.reserve(64);
     for (qsizetype parte = 0; parte < parti; ++parte) {
@@ -350,7 +221,7 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
     }
     inizio.push_back(ordini.size());
     for (qsizetype i = parti; i < colonne; ++i)
-      if (!aggiungiValore(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
+      if (!platform::db::Aggiungi_Valore_Ordine(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
         return false;
     if (ultimaVoce == nullptr || chiave != ultima) {
       ultima = chiave;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/connessione.h"
+#include "platform/db/ordine_qui.h"
 
 #include <QHash>
 #include <QList>
@@ -22,13 +23,7 @@ namespace prints::budget::letture_anno {
 // How a read is ordered, so that its rows can be put in that order here: its table (named `alias`
 // in the read), what follows the read's WHERE, and the columns of its ORDER BY, in that order, with
 // which of them are texts (the others hold integers).
-struct Ordine {
-  QString tabella;
-  QString alias;
-  QString dove;
-  QStringList colonne;
-  QList<bool> testo;
-};
+using Ordine = platform::db::Ordine;
 
 struct Lettura {
   QString sql;
@@ -39,14 +34,6 @@ struct Lettura {
   // put in it here; nothing for a read always left to its own ORDER BY.
   std::optional<Ordine> ordine = std::nullopt;
 };
-
-// Every field of the rows that `ordine` picks for `valori`, in its order, read without its ORDER BY
-// and put in that order here, when the order is certain to be SQLite's, row for row: the engine is
-// SQLite, every integer of the order is stored as an integer, every text as plain ASCII text, the
-// table declares BINARY or NOCASE for each text column, and no two rows are the same as it compares
-// them. Nothing otherwise, and on any error: the read with its own ORDER BY answers then.
-std::optional<platform::db::Recordset> Ordinate_Qui(platform::db::Connessione& connessione, const Ordine& ordine,
-                                                    const QVariantList& valori);
 
 // The key columns of a commitment and of an assessment.
 inline constexpr std::array<const char*, 5> Chiave_Impegno{"fs_imp_sc", "fs_imp_anno", "fi_imp_num",
@@ -102,7 +89,7 @@ class Righe_Anno {
 
  private:
   // The rows read without the order and grouped by their names, each record's in its order, when
-  // that is certain to be the order's (see Ordinate_Qui), the texts of the key compared without
+  // that is certain to be the order's (see platform::db::Ordinate_Qui), the texts of the key compared without
   // regard to case; false otherwise.
   bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
 

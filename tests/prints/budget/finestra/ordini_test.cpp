@@ -712,7 +712,6 @@ TEST_F(OrdiniBilancio, UnImportoAggiuntoAllaRigaELaSuaCella) {
 // plain ASCII, two rows the same as the table compares them, another collation, a text column of
 // another affinity.
 TEST_F(OrdiniBilancio, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
-  namespace la = prints::budget::letture_anno;
   auto& c = ambiente().connessione();
   esegui(QStringLiteral("CREATE TABLE tb_prova_ordine (fs_a varchar(4) NOT NULL, fs_b varchar(3) COLLATE BINARY, "
                         "fi_n integer, fs_anno varchar(4), fs_r varchar(3) COLLATE RTRIM, fn_x numeric(5), "
@@ -741,7 +740,7 @@ TEST_F(OrdiniBilancio, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
   }
   const QString dove = QStringLiteral("t.fs_anno = ?");
   const auto ordine = [&](QStringList colonne, QList<bool> testo) {
-    return la::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), dove, colonne, testo};
+    return platform::db::Ordine{QStringLiteral("tb_prova_ordine"), QStringLiteral("t"), dove, colonne, testo};
   };
   const auto tutte = [](platform::db::Recordset rs) {
     QStringList v;
@@ -763,24 +762,24 @@ TEST_F(OrdiniBilancio, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
               {{QStringLiteral("fi_n"), QStringLiteral("fs_nota")}, {false, true}},
               {{QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}}};
   for (const auto& k : casi) {
-    const std::optional<platform::db::Recordset> qui = la::Ordinate_Qui(c, ordine(k.colonne, k.testo), {"2024"});
+    const std::optional<platform::db::Recordset> qui = platform::db::Ordinate_Qui(c, ordine(k.colonne, k.testo), {"2024"});
     ASSERT_TRUE(qui.has_value()) << k.colonne.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(tutte(la::Ordinate_Qui(c, ordine(k.colonne, k.testo), {"2024"}).value()),
+    EXPECT_EQ(tutte(platform::db::Ordinate_Qui(c, ordine(k.colonne, k.testo), {"2024"}).value()),
               tutte(c.query(perOrdine + k.colonne.join(QStringLiteral(", ")), {"2024"})))
         << k.colonne.join(QLatin1Char(',')).toStdString();
   }
   // Without the note two rows may be the same.
-  EXPECT_FALSE(la::Ordinate_Qui(c, ordine({QStringLiteral("fs_a")}, {true}), {"2024"}));
-  EXPECT_FALSE(la::Ordinate_Qui(c, ordine({QStringLiteral("fs_r"), QStringLiteral("fs_nota")}, {true, true}),
+  EXPECT_FALSE(platform::db::Ordinate_Qui(c, ordine({QStringLiteral("fs_a")}, {true}), {"2024"}));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(c, ordine({QStringLiteral("fs_r"), QStringLiteral("fs_nota")}, {true, true}),
                                 {"2024"}));
-  EXPECT_FALSE(la::Ordinate_Qui(c, ordine({QStringLiteral("fn_x"), QStringLiteral("fs_nota")}, {true, true}),
+  EXPECT_FALSE(platform::db::Ordinate_Qui(c, ordine({QStringLiteral("fn_x"), QStringLiteral("fs_nota")}, {true, true}),
                                 {"2024"}));
-  EXPECT_FALSE(la::Ordinate_Qui(
-      c, la::Ordine{QStringLiteral("tb_non_esiste"), QStringLiteral("t"), dove, colonne, {true, true, false, true}},
+  EXPECT_FALSE(platform::db::Ordinate_Qui(
+      c, platform::db::Ordine{QStringLiteral("tb_non_esiste"), QStringLiteral("t"), dove, colonne, {true, true, false, true}},
       {"2024"}));
   const auto dopo = [&](const QString& cambio, const QVariantList& valori) {
     esegui(cambio, valori);
-    return la::Ordinate_Qui(c, ordine(colonne, {true, true, false, true}), {"2024"}).has_value();
+    return platform::db::Ordinate_Qui(c, ordine(colonne, {true, true, false, true}), {"2024"}).has_value();
   };
   EXPECT_FALSE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fs_b = ? WHERE fs_nota = 'uno'"), {QStringLiteral("è")}));
   EXPECT_TRUE(dopo(QStringLiteral("UPDATE tb_prova_ordine SET fs_b = 'b' WHERE fs_nota = 'uno'"), {}));
