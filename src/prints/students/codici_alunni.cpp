@@ -127,7 +127,9 @@ QString testoDi(const QVariant& v) {
   return platform::text::valueToText(v);
 }
 
-bool nullo(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool nullo(const QVariant& v) {
+  return !v.isValid() || v.isNull();
+}
 
 }  // namespace
 

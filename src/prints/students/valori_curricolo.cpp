@@ -17,7 +17,9 @@ namespace {
 using platform::Errore;
 namespace codici = platform::codici;
 
-bool nullo(const platform::db::Recordset& rs, const char* nome) { return Campo_Nullo(rs, nome); }
+bool nullo(const platform::db::Recordset& rs, const char* nome) {
+  return Campo_Nullo(rs, nome);
+}
 
 // A school year and the one after it, "2008/2009"; a year that is not stored leaves its parts out.
 QString anni(const platform::db::Recordset& rs, const char* nome) {

@@ -110,7 +110,7 @@ TEST_F(CampiPerNome, OgniLetturaTrovaIlSuoCampo) {
     std::rotate(ordine.begin(), ordine.begin() + giro % colonne.size(), ordine.end());
     if (giro >= int(colonne.size())) ordine.removeAt(giro % 3 + 1);
     letture.push_back(c.query(QStringLiteral("SELECT ") + ordine.join(QStringLiteral(", ")) +
-                                  QStringLiteral(" FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'")));
+                              QStringLiteral(" FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'")));
   }
   const auto atteso = c.query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'"));
   for (int volta = 0; volta < 2; ++volta)
@@ -136,8 +136,9 @@ TEST_F(CampiPerNome, OgniLetturaTrovaIlSuoCampo) {
 TEST_F(CampiPerNome, UnCampoSenzaValoreOSenzaRigaCorrente) {
   auto& c = ambiente().connessione();
   // T0000002 has only his id and names.
-  auto rs = c.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cf, fd_alu_dtn FROM tb_alu_alunni WHERE fs_alu_id = "
-                                   "'T0000002'"));
+  auto rs =
+      c.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cf, fd_alu_dtn FROM tb_alu_alunni WHERE fs_alu_id = "
+                             "'T0000002'"));
   EXPECT_TRUE(Campo_Nullo(rs, "fs_alu_cf"));
   EXPECT_FALSE(Campo_Nullo(rs, "fs_alu_id"));
   EXPECT_EQ(Testo_Campo_Se(rs, "fs_alu_cf"), std::nullopt);
@@ -149,7 +150,8 @@ TEST_F(CampiPerNome, UnCampoSenzaValoreOSenzaRigaCorrente) {
 
   // A date reads as the readers show dates.
   auto nato = c.query(QStringLiteral("SELECT fd_alu_dtn FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'"));
-  EXPECT_EQ(Testo_Campo(nato, "fd_alu_dtn"), prints::students::Data_Campo(nato, QStringLiteral("fd_alu_dtn")));
+  EXPECT_EQ(Testo_Campo(nato, "fd_alu_dtn"),
+            prints::students::Data_Campo(nato, QStringLiteral("fd_alu_dtn")));
   EXPECT_EQ(prints::students::Data_Campo_Se(nato, "fd_alu_dtn"),
             prints::students::Data_Campo(nato, QStringLiteral("fd_alu_dtn")));
 }
