@@ -84,6 +84,10 @@ QString Data_Campo(const platform::db::Recordset& rs, const QString& colonna);
 // are empty, and the readers pass over those without a word.
 std::optional<QString> Testo_Campo_Se(const platform::db::Recordset& rs, const char* colonna);
 std::optional<QString> Data_Campo_Se(const platform::db::Recordset& rs, const QString& colonna);
+std::optional<QString> Data_Campo_Se(const platform::db::Recordset& rs, const char* colonna);
+// Whether the column, named by a plain name, has no value in the current row (3265 for an unknown
+// column, 3021 without a current row, as a read by name).
+bool Campo_Nullo(const platform::db::Recordset& rs, const char* colonna);
 
 // The number and description of an error, the suite's own or another (51, its text).
 long Numero_Errore(const std::exception& errore);

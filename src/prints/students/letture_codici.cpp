@@ -68,6 +68,12 @@ void Cerca_Descrizione(Ambiente& ambiente, const QString& nomeSub, const QString
                 [&](const Lettura_Codice& l) { Descr = l.testoNonNullo(0); });
 }
 
+// The run's one read of the disabilities of every student, found at its first lookup.
+struct Disabilita_Corsa {
+  bool letta = false;
+  const output::Righe_Per_Chiave* righe = nullptr;
+};
+
 bool erroreNull(const std::exception& e) {
   const auto* errore = dynamic_cast<const Errore*>(&e);
   return errore && errore->numero() == codici::UsoNonValidoNull;
@@ -171,18 +177,32 @@ void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& De
   Descr.clear();
   bool trovato = true;
   QString codice;
-  const QString tabella = QStringLiteral("tb_alu_shd");
-  const QStringList colonne{QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")};
+  // The same list on every call: the run's answers are found by it at once.
+  static const QStringList colonne{QStringLiteral("fs_shd_grd"), QStringLiteral("fs_shd_hd_id")};
   // The disabilities of a student are his own rows, not a code table: inside a run those of every
-  // student come from one read (no run writes them), outside it from the student's own.
+  // student come from one read (no run writes them), found once for the run; outside it from the
+  // student's own.
   const auto leggi = [&] {
-    const output::Righe_Per_Chiave* tutte = output::memo_letture(ambiente).righe(
-        ambiente.connessione(),
-        QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_shd s ON "
-                       "s.fs_shd_alu_id = a.fs_alu_id ORDER BY a.fs_alu_id, s.fs_shd_hd_id"));
+    output::Memo_Letture& memo = output::memo_letture(ambiente);
+    const auto tutteLeRighe = [&] {
+      return memo.righe(
+          ambiente.connessione(),
+          QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_shd s ON "
+                         "s.fs_shd_alu_id = a.fs_alu_id ORDER BY a.fs_alu_id, s.fs_shd_hd_id"));
+    };
+    const output::Righe_Per_Chiave* tutte = nullptr;
+    if (auto* corsa = memo.dellaCorsa<Disabilita_Corsa>()) {
+      if (!corsa->letta) {
+        corsa->righe = tutteLeRighe();
+        corsa->letta = true;
+      }
+      tutte = corsa->righe;
+    } else {
+      tutte = tutteLeRighe();
+    }
     if (tutte && tutte->conosce(id)) return tutte->prima(id, colonne);
-    return output::memo_letture(ambiente).leggi(ambiente.connessione(), tabella,
-                                                {QStringLiteral("fs_shd_alu_id")}, {id}, colonne, false);
+    return memo.leggi(ambiente.connessione(), QStringLiteral("tb_alu_shd"), {QStringLiteral("fs_shd_alu_id")},
+                      {id}, colonne, false);
   };
   detail::Cerca(ambiente, nomeSub, leggi, [&](const Lettura_Codice& l) {
     const int colonna = Ncr == 1 ? 0 : 1;

@@ -3,6 +3,7 @@
 #include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "prints/students/codici_alunni.h"
 #include "prints/students/qvalstal.h"
 #include "shell/messaggi.h"
@@ -141,13 +142,18 @@ const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Lett
 std::optional<QStringList> numeriDellAnno(platform::db::Recordset& righe, const QString& anno) {
   const QString colonnaAnno = QStringLiteral("fs_sit_as");
   const QString colonnaNumero = QStringLiteral("fs_sit_progr");
+  // The positions found once for the student's rows.
+  const int posAnno = righe.fieldIndex(colonnaAnno);
+  const int posNumero = righe.fieldIndex(colonnaNumero);
   QStringList numeri;
   for (; !righe.eof(); righe.moveNext()) {
-    if (righe.isNull(colonnaAnno) || righe.text(colonnaAnno) != anno) continue;
-    if (righe.isNull(colonnaNumero)) return std::nullopt;
-    const QString numero = righe.text(colonnaNumero);
-    if (numeri.contains(numero)) return std::nullopt;
-    numeri << numero;
+    const QVariant& annoRiga = righe.valueAt(posAnno, colonnaAnno);
+    if (annoRiga.isNull() || platform::text::valueToText(annoRiga) != anno) continue;
+    const QVariant& numero = righe.valueAt(posNumero, colonnaNumero);
+    if (numero.isNull()) return std::nullopt;
+    const QString testoNumero = platform::text::valueToText(numero);
+    if (numeri.contains(testoNumero)) return std::nullopt;
+    numeri << testoNumero;
   }
   if (righe.recordCount() > 0) righe.moveFirst();
   return numeri;

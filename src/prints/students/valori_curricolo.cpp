@@ -18,7 +18,7 @@ using platform::Errore;
 namespace codici = platform::codici;
 
 bool nullo(const platform::db::Recordset& rs, const char* nome) {
-  return rs.isNull(QString::fromLatin1(nome));
+  return Campo_Nullo(rs, nome);
 }
 
 // A school year and the one after it, "2008/2009"; a year that is not stored leaves its parts out.
@@ -107,7 +107,7 @@ void Select_Da_Curricolo_Alunni(Contesto_Alunno& c, int Ca, QString& campo, int&
   };
   const auto conData = [&](const char* nome) {
     Tp = 0;
-    passo([&] { campo = Data_Campo_Se(sit, QString::fromLatin1(nome)).value_or(QString()); });
+    passo([&] { campo = Data_Campo_Se(sit, nome).value_or(QString()); });
   };
   const auto testo = [&](const char* nome, int tipo = 0) {
     Tp = tipo;

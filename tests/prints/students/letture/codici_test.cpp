@@ -368,4 +368,23 @@ TEST_F(CodiciAlunni, InUnaCorsaOgniCodiceSiLeggeUnaVoltaEIMessaggiSiRipetono) {
   EXPECT_EQ(descr, QStringLiteral("CAMBIATO"));
 }
 
+// The run's read of the disabilities is its own: the next run reads the table again, and a student
+// whose rows went in between has none.
+TEST_F(CodiciAlunni, LeDisabilitaDiUnaCorsaNonPassanoAllaSeguente) {
+  output::Memo_Letture& memo = output::memo_letture(ambiente());
+  for (const bool tolte : {false, true}) {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    const int prima = memo.queryEseguite();
+    for (int volta = 0; volta < 2; ++volta) {
+      QString descr = QStringLiteral("prima");
+      Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000020"), descr, 2);
+      EXPECT_EQ(descr, tolte ? QString() : QStringLiteral("09")) << tolte;
+      Leggi_id_Alunno_Handicap(ambiente(), QStringLiteral("00000010"), descr, 1);
+      EXPECT_EQ(descr, tolte ? QString() : QStringLiteral("G1")) << tolte;
+    }
+    EXPECT_EQ(memo.queryEseguite() - prima, 1) << tolte;
+    esegui(QStringLiteral("DELETE FROM tb_alu_shd"));
+  }
+}
+
 }  // namespace

@@ -1,8 +1,15 @@
+#include "prova_valori.h"
+
 #include "output/lunghezze.h"
+#include "platform/errors/errore.h"
 #include "prints/students/codici_alunni.h"
 #include "prints/students/definizioni_alunni.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
 
 namespace {
 
@@ -70,6 +77,83 @@ TEST(CodiciAlunni, IlValoreDiUnTestoComeLoLeggeQt) {
     EXPECT_EQ(prints::students::Valore_Testo(testo, &ok), valore) << t;
     EXPECT_EQ(ok, atteso) << t;
   }
+}
+
+}  // namespace
+
+namespace {
+
+using prints::students::Campo_Nullo;
+using prints::students::Testo_Campo;
+using prints::students::Testo_Campo_Se;
+
+long erroreDi(const std::function<void()>& lettura) {
+  try {
+    lettura();
+  } catch (const platform::Errore& e) {
+    return e.numero();
+  }
+  return 0;
+}
+
+// A field named by a plain name reads its own value whatever the fields of the row set, row sets of
+// different fields taken in turn (more of them than are kept), and a name whose text changes at the
+// same address.
+class CampiPerNome : public prova_valori::ProvaValori {};
+
+TEST_F(CampiPerNome, OgniLetturaTrovaIlSuoCampo) {
+  auto& c = ambiente().connessione();
+  const QStringList colonne{"fs_alu_id", "fs_alu_cogn", "fs_alu_nome", "fs_alu_sex", "fs_alu_cf"};
+  std::vector<platform::db::Recordset> letture;
+  for (int giro = 0; giro < 12; ++giro) {
+    QStringList ordine = colonne;
+    std::rotate(ordine.begin(), ordine.begin() + giro % colonne.size(), ordine.end());
+    if (giro >= int(colonne.size())) ordine.removeAt(giro % 3 + 1);
+    letture.push_back(c.query(QStringLiteral("SELECT ") + ordine.join(QStringLiteral(", ")) +
+                              QStringLiteral(" FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'")));
+  }
+  const auto atteso = c.query(QStringLiteral("SELECT * FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'"));
+  for (int volta = 0; volta < 2; ++volta)
+    for (const auto& rs : letture)
+      for (const char* nome : {"fs_alu_id", "fs_alu_cogn", "fs_alu_nome", "fs_alu_sex", "fs_alu_cf"}) {
+        if (rs.fieldIndex(QString::fromLatin1(nome)) < 0) {
+          EXPECT_EQ(erroreDi([&] { Testo_Campo(rs, nome); }), platform::codici::ElementoNonTrovato) << nome;
+          continue;
+        }
+        EXPECT_EQ(Testo_Campo(rs, nome), atteso.text(QString::fromLatin1(nome))) << nome;
+        EXPECT_EQ(Testo_Campo_Se(rs, nome), atteso.text(QString::fromLatin1(nome))) << nome;
+      }
+
+  char nome[16] = "fs_alu_cogn";
+  const auto& rs = letture.front();
+  EXPECT_EQ(Testo_Campo(rs, nome), atteso.text(QStringLiteral("fs_alu_cogn")));
+  std::strcpy(nome, "fs_alu_nome");
+  EXPECT_EQ(Testo_Campo(rs, nome), atteso.text(QStringLiteral("fs_alu_nome")));
+  std::strcpy(nome, "fs_alu_xyz");
+  EXPECT_EQ(erroreDi([&] { Testo_Campo(rs, nome); }), platform::codici::ElementoNonTrovato);
+}
+
+TEST_F(CampiPerNome, UnCampoSenzaValoreOSenzaRigaCorrente) {
+  auto& c = ambiente().connessione();
+  // T0000002 has only his id and names.
+  auto rs =
+      c.query(QStringLiteral("SELECT fs_alu_id, fs_alu_cf, fd_alu_dtn FROM tb_alu_alunni WHERE fs_alu_id = "
+                             "'T0000002'"));
+  EXPECT_TRUE(Campo_Nullo(rs, "fs_alu_cf"));
+  EXPECT_FALSE(Campo_Nullo(rs, "fs_alu_id"));
+  EXPECT_EQ(Testo_Campo_Se(rs, "fs_alu_cf"), std::nullopt);
+  EXPECT_EQ(erroreDi([&] { Testo_Campo(rs, "fs_alu_cf"); }), platform::codici::UsoNonValidoNull);
+  EXPECT_EQ(erroreDi([&] { Campo_Nullo(rs, "fs_alu_xyz"); }), platform::codici::ElementoNonTrovato);
+  rs.moveNext();
+  EXPECT_EQ(erroreDi([&] { Testo_Campo(rs, "fs_alu_id"); }), platform::codici::NessunRecordCorrente);
+  EXPECT_EQ(erroreDi([&] { Campo_Nullo(rs, "fs_alu_id"); }), platform::codici::NessunRecordCorrente);
+
+  // A date reads as the readers show dates.
+  auto nato = c.query(QStringLiteral("SELECT fd_alu_dtn FROM tb_alu_alunni WHERE fs_alu_id = 'T0000001'"));
+  EXPECT_EQ(Testo_Campo(nato, "fd_alu_dtn"),
+            prints::students::Data_Campo(nato, QStringLiteral("fd_alu_dtn")));
+  EXPECT_EQ(prints::students::Data_Campo_Se(nato, "fd_alu_dtn"),
+            prints::students::Data_Campo(nato, QStringLiteral("fd_alu_dtn")));
 }
 
 }  // namespace
