@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace returns {
 
@@ -28,7 +29,15 @@ QString nonNullo(const platform::db::Recordset& rs, const QString& colonna) {
 }
 
 void maiuscolo(QString& testo) {
-  if (!testo.isEmpty()) testo = testo.toUpper().trimmed();
+  if (testo.isEmpty()) return;
+  // Most texts are plain ASCII already in capitals with nothing to trim: those stay as they are
+  // without being converted (the lookups of a run ask for thousands).
+  const auto spazio = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+  const char16_t* c = reinterpret_cast<const char16_t*>(std::as_const(testo).constData());
+  const char16_t* const fine = c + testo.size();
+  bool uguale = !spazio(*c) && !spazio(fine[-1]);
+  for (; uguale && c != fine; ++c) uguale = *c < 0x80 && !(*c >= u'a' && *c <= u'z');
+  if (!uguale) testo = testo.toUpper().trimmed();
 }
 
 platform::db::Recordset riga(platform::Ambiente& ambiente, const QString& sql, const QVariant& chiave) {

@@ -378,4 +378,26 @@ TEST_F(LettureInvii, InUnaCorsaSenzaUnaColonnaIlDipendenteDiceLoStesso) {
   EXPECT_EQ(tutti(), fuori);
 }
 
+// The surname as stored, given in capitals and trimmed as QString would make it: plain capitals
+// untouched, lower case and accented letters raised, blanks and control blanks cut at the ends only.
+TEST_F(LettureInvii, CognomeInMaiuscoloESenzaSpaziAiLati) {
+  const char* const cognomi[] = {
+      "ROSSI",        "rossi",   " ROSSI",     "ROSSI\t",     "\nROSSI\r", "DE  ROSSI", "DE ROSSI ",
+      "Müller",       "MÜLLER",  "NICOLÒ",     "nicolò",      "\xc2\xa0ROSSI", "ROSSI\xc2\xa0", "O'NEIL-2",
+      "x",            "X",       " ",          "\t",          "ROSSI\x7f", "\x1fROSSI",
+  };
+  for (const char* c : cognomi) {
+    const QString cognome = QString::fromUtf8(c);
+    QString stored = cognome;
+    stored.replace(QLatin1Char('\''), QStringLiteral("''"));
+    esegui(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_cogn = '") + stored +
+           QStringLiteral("' WHERE fs_dip_id = '777'"));
+    QString id = QStringLiteral("777");
+    QString d = QStringLiteral("prima");
+    returns::Leggi_Id_Dipendente(ambiente(), id, d, 4);
+    EXPECT_EQ(d, cognome.toUpper().trimmed()) << c;
+  }
+  EXPECT_TRUE(host().messages().empty());
+}
+
 }  // namespace
