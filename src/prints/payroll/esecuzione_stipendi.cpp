@@ -270,9 +270,6 @@ void QVSTSTST::EsaminaRecord(int& Esco) {
   Totali_Parziali.fill(0.0);
   Totali_Voci.clear();
   if (estensioni_.Azzera_Totali) estensioni_.Azzera_Totali(*this);
-  // The sections' view of the window, the same for every summary of the pass.
-  Contesto_Passata.emplace(Contesto_Stipendi(*this));
-  const auto fineContesto = qScopeGuard([this] { Contesto_Passata.reset(); });
   try {
     if (tabella) {
       // The year typed: a summary of another year never passes the filter. Put in order here where

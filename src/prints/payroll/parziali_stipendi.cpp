@@ -627,11 +627,11 @@ void Totali_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
 }
 
 void RigaDiStampa_da_Parziali(QVSTSTST& f, QString& Riga) {
-  Con_Contesto(f, [&Riga](const Contesto_Sezioni& cs) { RigaDiStampa_da_Parziali(cs, Riga); });
+  RigaDiStampa_da_Parziali(Contesto_Stipendi(f), Riga);
 }
 
 void Totali_da_Parziali(QVSTSTST& f, QString& Riga) {
-  Con_Contesto(f, [&Riga](const Contesto_Sezioni& cs) { Totali_da_Parziali(cs, Riga); });
+  Totali_da_Parziali(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

@@ -262,7 +262,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
 }
 
 void RigaDiStampa_da_Periodi(QVSTSTST& f, QString& Riga) {
-  Con_Contesto(f, [&Riga](const Contesto_Sezioni& cs) { RigaDiStampa_da_Periodi(cs, Riga); });
+  RigaDiStampa_da_Periodi(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll

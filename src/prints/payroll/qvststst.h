@@ -12,7 +12,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <vector>
 
 namespace platform {
@@ -345,9 +344,6 @@ class QVSTSTST : public platform::Form {
   // and employee only.
   using Dettagli_Dipendente = prints::payroll::Dettagli_Dipendente;
   std::array<Dettagli_Dipendente, 3> Dettagli_Corsa;
-  // The detail sections' view of the window (see Contesto_Stipendi), made once for the pay
-  // summaries of a pass of the record loop; none outside one.
-  std::optional<Contesto_Sezioni> Contesto_Passata;
 
   // The months already counted by the cumulative arrears (13th month, holidays, 13th month on
   // extra hours: characters "0"/"1" for January to December) of each employee, paying school and
@@ -432,15 +428,5 @@ class QVSTSTST : public platform::Form {
   platform::Ambiente& ambiente_;
   Estensioni_QVSTSTST estensioni_;
 };
-
-// Runs `sezione` on the context of the pass of the record loop under way, or on one made for the
-// call outside a pass.
-template <class Sezione>
-void Con_Contesto(QVSTSTST& f, Sezione&& sezione) {
-  if (f.Contesto_Passata)
-    sezione(*f.Contesto_Passata);
-  else
-    sezione(Contesto_Stipendi(f));
-}
 
 }  // namespace prints::payroll

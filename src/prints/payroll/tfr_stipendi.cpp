@@ -270,11 +270,11 @@ void Totali_da_TFR(const Contesto_Sezioni& cs, QString& Riga) {
 }
 
 void RigaDiStampa_da_TFR(QVSTSTST& f, QString& Riga) {
-  Con_Contesto(f, [&Riga](const Contesto_Sezioni& cs) { RigaDiStampa_da_TFR(cs, Riga); });
+  RigaDiStampa_da_TFR(Contesto_Stipendi(f), Riga);
 }
 
 void Totali_da_TFR(QVSTSTST& f, QString& Riga) {
-  Con_Contesto(f, [&Riga](const Contesto_Sezioni& cs) { Totali_da_TFR(cs, Riga); });
+  Totali_da_TFR(Contesto_Stipendi(f), Riga);
 }
 
 }  // namespace prints::payroll
