@@ -26,7 +26,7 @@ std::optional<Recordset> ordinateQui(Connessione& c, const Ordine& o, const QVar
   inizio.reserve(righe + 1);
   for (; !tutte.eof(); tutte.moveNext()) {
     inizio.push_back(chiavi.size());
-    if (!Interi_Della_Riga(tutte)) return std::nullopt;
+    if (!Tipi_Della_Riga(tutte)) return std::nullopt;
     for (qsizetype i = 0; i < colonne; ++i)
       if (!Aggiungi_Valore_Ordine(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
         return std::nullopt;
@@ -59,7 +59,7 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
   const qsizetype colonne = o.colonne.size();
   Senza_Ordine letti;
   letti.minuscole.fill(false, colonne);
-  QStringList interi;
+  QStringList controlli;
   for (qsizetype i = 0; i < colonne; ++i) {
     const QString& colonna = o.colonne.at(i);
     const QByteArray nome = colonna.toLatin1();
@@ -68,13 +68,17 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
       if (!collazione || dialect::declaredAffinity(create, QLatin1StringView(nome)) != dialect::Affinity::Text)
         return std::nullopt;
       letti.minuscole[i] = *collazione == dialect::Collation::NoCase;
+      // Through ODBC a value is read by its column's declared type: a blob of a text column would
+      // come as a text, which SQLite orders after every text.
+      if (c.backend() != Backend::Sqlite)
+        controlli << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'text'");
     } else {
-      interi << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
+      controlli << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
     }
   }
-  const QString tipi = interi.isEmpty() ? QStringLiteral("1")
-                                        : QStringLiteral("CASE WHEN ") + interi.join(QStringLiteral(" AND ")) +
-                                              QStringLiteral(" THEN 1 ELSE 0 END");
+  const QString tipi = controlli.isEmpty() ? QStringLiteral("1")
+                                           : QStringLiteral("CASE WHEN ") + controlli.join(QStringLiteral(" AND ")) +
+                                                 QStringLiteral(" THEN 1 ELSE 0 END");
   letti.righe =
       c.query(QStringLiteral("SELECT ") + tipi + QStringLiteral(", ") + o.alias + QStringLiteral(".* FROM ") +
                   o.tabella + QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
@@ -87,7 +91,7 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
   return letti;
 }
 
-bool Interi_Della_Riga(const Recordset& righe) {
+bool Tipi_Della_Riga(const Recordset& righe) {
   const QVariant& tipi = righe.valueAt(0);
   return tipi.typeId() == QMetaType::LongLong && tipi.toLongLong() == 1;
 }

@@ -34,7 +34,8 @@ std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& or
 // The pieces of Ordinate_Qui, for a caller that puts the rows in order its own way (in groups).
 // A read of `ordine` without its ORDER BY: every field of its table after a first one that tells,
 // row by row, whether SQLite keeps every integer of the order as an integer (a text column of text
-// affinity keeps texts, a number becoming its text, which the read gives as texts); the fields of
+// affinity keeps texts, a number becoming its text, which the read gives as texts) and, through
+// ODBC, every text as a text (a blob would be read as one by its column's type); the fields of
 // the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
 // Nothing where the order cannot be certain to be SQLite's (see Ordinate_Qui); errors are thrown.
 struct Senza_Ordine {
@@ -44,8 +45,9 @@ struct Senza_Ordine {
 };
 std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& connessione, const Ordine& ordine,
                                                const QVariantList& valori);
-// Whether the current row of a read without order has every integer of the order kept as one.
-bool Interi_Della_Riga(const Recordset& righe);
+// Whether the current row of a read without order has every value of the order of the kind it is
+// taken for (see Senza_Ordine).
+bool Tipi_Della_Riga(const Recordset& righe);
 // Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
 // as the table compares the values: a text (a QString of plain ASCII) as its characters, small
 // letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other

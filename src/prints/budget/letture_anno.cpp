@@ -210,7 +210,7 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   QString ultima;
   QList<int>* ultimaVoce = nullptr;
   for (int riga = 0; !tutte.eof(); tutte.moveNext(), ++riga) {
-    if (!platform::db::Interi_Della_Riga(tutte)) return false;
+    if (!platform::db::Tipi_Della_Riga(tutte)) return false;
     QString chiave;
     chiave.reserve(64);
     for (qsizetype parte = 0; parte < parti; ++parte) {

@@ -107,6 +107,14 @@ TEST_P(OrdineQui, LeRigheMesseInOrdineQuiComeLeOrdinaIlDatabase) {
                                 colonne, testi},
       {"2024"}));
 
+  // A blob in a text column, which SQLite orders after every text: on either back end the database
+  // orders the rows.
+  db_.execute(QStringLiteral("UPDATE tb_prova_ordine SET fs_nota = X'6E6F7665' WHERE fs_nota = 'nove'"));
+  EXPECT_FALSE(platform::db::Ordinate_Qui(
+      db_, ordine({QStringLiteral("fs_b"), QStringLiteral("fs_a"), QStringLiteral("fs_nota")}, {true, true, true}),
+      {"2024"}));
+  db_.execute(QStringLiteral("UPDATE tb_prova_ordine SET fs_nota = 'nove' WHERE typeof(fs_nota) = 'blob'"));
+
   // The values of the rows, on the engine that reads every integer as stored.
   if (GetParam() != Backend::Sqlite) return;
   const auto dopo = [&](const QString& cambio, const QVariantList& valori) {
