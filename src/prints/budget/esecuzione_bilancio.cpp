@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -81,24 +80,11 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
 
 const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString& nome) const {
   // Not found (-1): the read by name gives its error.
-  const auto perPosizione = [&rs, &nome](int campo) -> const QVariant& { return rs.valueAt(campo, nome); };
   const std::array<const platform::db::Recordset*, 4> lette{&Gen, &Det, &Man, &Dtm};
-  const auto quale = std::find(lette.begin(), lette.end(), &rs);
   // Only a name not held in a text of its own (a literal, or raw data) is kept.
-  if (quale == lette.end() || nome.data_ptr().isMutable()) return perPosizione(rs.fieldIndex(nome));
-  Campi_Nominati& letti = Campi_Letti[std::size_t(quale - lette.begin())];
-  if (!rs.sameFields(letti.campi)) {
-    letti.campi = rs.fields();
-    letti.posizioni.clear();
-  }
-  // The same address and the same text: the same name. The text is compared only when the address
-  // matches, which for a name written in the code it always does.
-  for (const Nome_Campo& letto : letti.posizioni)
-    if (letto.indirizzo == nome.constData() && letto.testo.size() == nome.size() &&
-        std::memcmp(letto.testo.constData(), nome.constData(), std::size_t(nome.size()) * sizeof(QChar)) == 0)
-      return perPosizione(letto.campo);
-  letti.posizioni.push_back(Nome_Campo{nome.constData(), QString(nome.constData(), nome.size()), rs.fieldIndex(nome)});
-  return perPosizione(letti.posizioni.back().campo);
+  if (std::find(lette.begin(), lette.end(), &rs) == lette.end() || nome.data_ptr().isMutable())
+    return rs.valueAt(rs.fieldIndex(nome), nome);
+  return rs.valueAt(Campi_Letti.posizione(rs, nome), nome);
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {

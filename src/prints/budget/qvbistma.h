@@ -4,6 +4,7 @@
 #include "output/impaginazione.h"
 #include "output/periodo_scelta.h"
 #include "platform/db/connessione.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/forms/form.h"
 #include "prints/budget/estensioni_bilancio.h"
 
@@ -617,19 +618,8 @@ class QVBISTMA : public platform::Form {
   // line and given again on the lines of its next account rows; emptied for each commitment. With
   // them the amount of column 07.
   std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
-  // The positions Campo found for one holder of fields: by the address of the name's text as given,
-  // with a copy of that text, so that another name later given at the same address is not taken
-  // for it.
-  struct Nome_Campo {
-    const QChar* indirizzo;
-    QString testo;
-    int campo;
-  };
-  struct Campi_Nominati {
-    std::shared_ptr<const void> campi;
-    std::vector<Nome_Campo> posizioni;
-  };
-  mutable std::array<Campi_Nominati, 4> Campi_Letti;
+  // The positions Campo found for the fields of the run's reads.
+  mutable platform::db::Posizioni_Campi Campi_Letti;
   double Importo_Impegno = 0;
   // Its key as its lines compare it with the line before (school, year, number, progressive and
   // competence year joined by "|"), made on its first line.

@@ -3,19 +3,16 @@
 #include "output/formatta.h"
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/students/qvalstal.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
-#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 
-#include <array>
-#include <memory>
 #include <span>
 
 namespace prints::students {
@@ -70,51 +67,11 @@ QString Testo_Campo(const platform::db::Recordset& rs, const QString& colonna) {
 
 namespace {
 
-// Where the fields a builder names are in the row sets read last. The builders name the same few
-// dozen fields for every student, of row sets that share their fields (one read and the views of
-// it), so each name is looked up once per set of fields instead of at every read.
-class Posizioni_Campi {
- public:
-  // The field `nome` of `rs` as fieldIndex gives it, -1 when there is none.
-  int posizione(const platform::db::Recordset& rs, const char* nome) {
-    Voce* voce = nullptr;
-    for (Voce& v : voci_)
-      if (v.campi && rs.sameFields(v.campi)) {
-        voce = &v;
-        break;
-      }
-    if (voce == nullptr) {
-      voce = &voci_[prossima_];
-      prossima_ = (prossima_ + 1) % voci_.size();
-      voce->campi = rs.fields();
-      voce->posizioni.clear();
-    }
-    // Found by the name's address, and kept only while the name there is still the same.
-    Posizione& p = voce->posizioni[nome];
-    if (p.nome.isNull() || qstrcmp(p.nome.constData(), nome) != 0) {
-      p.nome = QByteArray(nome);
-      p.indice = rs.fieldIndex(QString::fromLatin1(nome));
-    }
-    return p.indice;
-  }
-
- private:
-  struct Posizione {
-    QByteArray nome;
-    int indice = -1;
-  };
-  struct Voce {
-    std::shared_ptr<const void> campi;
-    QHash<const char*, Posizione> posizioni;
-  };
-  std::array<Voce, 8> voci_;
-  std::size_t prossima_ = 0;
-};
-
 // The current row's value of the field `nome`, with the errors of a read by name: 3265 for an
 // unknown field, 3021 without a current row.
 const QVariant& valoreCampo(const platform::db::Recordset& rs, const char* nome) {
-  thread_local Posizioni_Campi posizioni;
+  // The builders name the same few dozen fields for every student.
+  thread_local platform::db::Posizioni_Campi posizioni;
   const int indice = posizioni.posizione(rs, nome);
   if (indice >= 0) return rs.valueAt(indice);
   return rs.valueAt(-1, QString::fromLatin1(nome));

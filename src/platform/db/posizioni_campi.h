@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/db/connessione.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace platform::db {
+
+// Where the fields a loop names are in its row sets, for a loop that reads the same few dozen
+// fields by name on every row: each name is looked up once per set of fields (one read and the
+// views of it share theirs, see Recordset::sameFields) instead of at every read. A name is known by
+// the address of its text as given, with a copy of that text, so that another name later given at
+// the same address is not taken for it. The last few sets of fields are kept.
+class Posizioni_Campi {
+ public:
+  // The field `nome` of `rs` as fieldIndex gives it, -1 when there is none.
+  int posizione(const Recordset& rs, const char* nome);
+  int posizione(const Recordset& rs, const QString& nome);
+
+ private:
+  struct Posizione {
+    QByteArray testo;
+    int indice = -1;
+  };
+  struct Insieme {
+    std::shared_ptr<const void> campi;
+    QHash<const char*, Posizione> latini;
+    QHash<const QChar*, Posizione> testi;
+  };
+  Insieme& insieme(const Recordset& rs);
+
+  std::array<Insieme, 8> insiemi_;
+  std::size_t prossimo_ = 0;
+};
+
+}  // namespace platform::db
