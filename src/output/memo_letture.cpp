@@ -196,8 +196,7 @@ bool codiciSenzaMaiuscole(platform::db::Connessione& connessione, const QString&
     const std::optional<QString> creazione = platform::db::istruzioneCreazione(connessione, tabella);
     if (!creazione) return false;
     namespace dialect = platform::db::dialect;
-    return dialect::declaredCollation(*creazione, QLatin1StringView(colonna)) == dialect::Collation::NoCase &&
-           dialect::declaredAffinity(*creazione, QLatin1StringView(colonna)) == dialect::Affinity::Text;
+    return dialect::declaredTextCollation(*creazione, QLatin1StringView(colonna)) == dialect::Collation::NoCase;
   } catch (const std::exception&) {
     return false;
   }
@@ -220,6 +219,18 @@ bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella
   const bool risposta = codiciSenzaMaiuscole(connessione, tabella, colonna);
   corsa->risposte.emplace_back(tabella, QByteArray(colonna), risposta);
   return risposta;
+}
+
+std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,
+                                                    const char* colonna, const QString& tutti,
+                                                    const QString& codice, const QStringList& colonne) {
+  Memo_Letture& memo = memo_letture(ambiente);
+  if (!memo.attivo() || !Codici_Senza_Maiuscole(ambiente, tabella, colonna)) return std::nullopt;
+  const Righe_Per_Chiave* righe = memo.righe(ambiente.connessione(), tutti);
+  if (righe == nullptr) return std::nullopt;
+  const QString chiave = platform::text::foldAscii(codice);
+  if (!righe->conosce(chiave)) return std::nullopt;
+  return righe->prima(chiave, colonne);
 }
 
 }  // namespace output

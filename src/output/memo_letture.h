@@ -187,4 +187,12 @@ Memo_Letture& memo_letture(platform::Ambiente& ambiente);
 // Inside a run asked of the database once for each table and column.
 bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella, const char* colonna);
 
+// Inside a run where Codici_Senza_Maiuscole holds for `colonna` of `tabella`: the columns `colonne`
+// of the first row of code `codice` from the run's one read of every code, `tutti` (whose first
+// column is the code folded, in the order of the folded code and then rowid). Nothing outside a
+// run, elsewhere, and for a code that read does not know: the code's own read answers then.
+std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,
+                                                    const char* colonna, const QString& tutti,
+                                                    const QString& codice, const QStringList& colonne);
+
 }  // namespace output

@@ -284,12 +284,8 @@ std::optional<QString> Leggi_Id_Dipendente(platform::Ambiente& ambiente, const Q
     // all; a code that read does not know is read on its own, as outside a run.
     output::Memo_Letture& memo = output::memo_letture(ambiente);
     platform::db::Connessione& db = ambiente.connessione();
-    std::optional<output::Lettura_Codice> letta;
-    if (memo.attivo() && output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id"))
-      if (const output::Righe_Per_Chiave* tutti = memo.righe(db, Nomi_Dipendenti_Corsa)) {
-        const QString chiave = platform::text::foldAscii(fs_dip_id);
-        if (tutti->conosce(chiave)) letta = tutti->prima(chiave, colonne);
-      }
+    std::optional<output::Lettura_Codice> letta = output::Dalla_Lettura_Di_Tutti(
+        ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", Nomi_Dipendenti_Corsa, fs_dip_id, colonne);
     if (!letta)
       letta = memo.leggi(db, QStringLiteral("tb_cnl_dip"), {QStringLiteral("fs_dip_id")}, {fs_dip_id},
                          colonne, true, true);

@@ -230,4 +230,9 @@ std::optional<Affinity> declaredAffinity(const QString& createSql, QLatin1String
   return Affinity::Numeric;
 }
 
+std::optional<Collation> declaredTextCollation(const QString& createSql, QLatin1StringView column) {
+  if (declaredAffinity(createSql, column) != Affinity::Text) return std::nullopt;
+  return declaredCollation(createSql, column);
+}
+
 }  // namespace platform::db::dialect

@@ -53,6 +53,11 @@ enum class Affinity { Integer, Text, Blob, Real, Numeric };
 // `createSql`; nothing when the column is not found there.
 std::optional<Affinity> declaredAffinity(const QString& createSql, QLatin1StringView column);
 
+// The collation declared for a column of text affinity (see declaredCollation), so that its texts
+// compare as that collation says; nothing for a column of another affinity, another collation, or
+// one not found.
+std::optional<Collation> declaredTextCollation(const QString& createSql, QLatin1StringView column);
+
 // "varchar(10)", "long varchar", "char(3)", "text": a type whose values are compared as text.
 bool isTextType(const QString& typeName);
 

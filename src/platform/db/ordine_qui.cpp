@@ -64,9 +64,9 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
     const QString& colonna = o.colonne.at(i);
     const QByteArray nome = colonna.toLatin1();
     if (o.testo.at(i)) {
-      const std::optional<dialect::Collation> collazione = dialect::declaredCollation(create, QLatin1StringView(nome));
-      if (!collazione || dialect::declaredAffinity(create, QLatin1StringView(nome)) != dialect::Affinity::Text)
-        return std::nullopt;
+      const std::optional<dialect::Collation> collazione =
+          dialect::declaredTextCollation(create, QLatin1StringView(nome));
+      if (!collazione) return std::nullopt;
       letti.minuscole[i] = *collazione == dialect::Collation::NoCase;
       // Through ODBC a value is read by its column's declared type: a blob of a text column would
       // come as a text, which SQLite orders after every text.

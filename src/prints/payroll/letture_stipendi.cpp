@@ -37,13 +37,9 @@ const QString kDipendentiCorsa =
 // (none, or his rows came apart) is read on its own, as outside a run.
 output::Lettura_Codice leggiDipendente(platform::Ambiente& ambiente, const QString& id,
                                        const QStringList& colonne) {
-  output::Memo_Letture& memo = output::memo_letture(ambiente);
-  platform::db::Connessione& connessione = ambiente.connessione();
-  if (memo.attivo() && output::Codici_Senza_Maiuscole(ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id"))
-    if (const output::Righe_Per_Chiave* tutti = memo.righe(connessione, kDipendentiCorsa)) {
-      const QString chiave = platform::text::foldAscii(id);
-      if (tutti->conosce(chiave)) return tutti->prima(chiave, colonne);
-    }
+  if (std::optional<output::Lettura_Codice> letta = output::Dalla_Lettura_Di_Tutti(
+          ambiente, QStringLiteral("tb_cnl_dip"), "fs_dip_id", kDipendentiCorsa, id, colonne))
+    return std::move(*letta);
   return Leggi_Codice_Corsa(ambiente, QStringLiteral("tb_cnl_dip"), QStringLiteral("fs_dip_id"), id, colonne);
 }
 

@@ -225,8 +225,9 @@ bool Scrittore_Emens::Scrivi_Files_Emens(int TpRecord, int TpSer, const QString&
   auto nomi = std::find_if(nomiFile_.begin(), nomiFile_.end(),
                            [TpSer](const Nomi_File& n) { return n.TpSer == TpSer; });
   if (nomi == nomiFile_.end()) {
-    Nomi_File n{TpSer, {}, {}, {}};
-    Prepara_Nome_File_Xml(scelte_, TpSer, n.cartella, n.prefisso, n.nome);
+    Nomi_File n{TpSer, {}, {}};
+    QString prefisso;
+    Prepara_Nome_File_Xml(scelte_, TpSer, n.cartella, prefisso, n.nome);
     nomiFile_.push_back(std::move(n));
     nomi = std::prev(nomiFile_.end());
   }

@@ -206,11 +206,10 @@ class Scrittore_Emens {
   Dati_Istituto istituto_;
   int nrDenunce_ = 0;
   QString nomeFileXml_;
-  // The folder, prefix and file of each service kind met, as Prepara_Nome_File_Xml gives them.
+  // The folder and file of each service kind met, as Prepara_Nome_File_Xml gives them.
   struct Nomi_File {
     int TpSer;
     QString cartella;
-    QString prefisso;
     QString nome;
   };
   std::vector<Nomi_File> nomiFile_;

@@ -116,6 +116,23 @@ TEST(Dialect, TheCollationDeclaredForAColumn) {
             std::nullopt);
 }
 
+// The collation of a text column is that of its declaration; a column of another affinity has none
+// of its texts, whatever it declares.
+TEST(Dialect, TheCollationOfATextColumnOnly) {
+  using dialect::Collation;
+  const QString create = QStringLiteral(
+      "CREATE TABLE t (a varchar(4) COLLATE NOCASE, b text COLLATE BINARY, c text, d integer COLLATE NOCASE, "
+      "e numeric(5) COLLATE NOCASE, f text COLLATE RTRIM)");
+  const struct {
+    const char* colonna;
+    std::optional<Collation> attesa;
+  } casi[] = {{"a", Collation::NoCase}, {"b", Collation::Binary}, {"c", Collation::Binary},
+              {"d", std::nullopt},      {"e", std::nullopt},      {"f", std::nullopt},
+              {"x", std::nullopt}};
+  for (const auto& c : casi)
+    EXPECT_EQ(dialect::declaredTextCollation(create, QLatin1StringView(c.colonna)), c.attesa) << c.colonna;
+}
+
 // The affinity SQLite gives a column by its declared type as written (spaces within it kept): INT
 // first, then CHAR, CLOB or TEXT, then BLOB or no type, then REAL, FLOA or DOUB, NUMERIC for any
 // other; nothing for a column the statement does not define.
