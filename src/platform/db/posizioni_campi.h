@@ -3,12 +3,13 @@
 #include "platform/db/connessione.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace platform::db {
 
@@ -28,15 +29,19 @@ class Posizioni_Campi {
     QByteArray testo;
     int indice = -1;
   };
+  // A loop names a few dozen fields: a list walked by address costs less than a hash.
   struct Insieme {
     std::shared_ptr<const void> campi;
-    QHash<const char*, Posizione> latini;
-    QHash<const QChar*, Posizione> testi;
+    std::vector<std::pair<const char*, Posizione>> latini;
+    std::vector<std::pair<const QChar*, Posizione>> testi;
   };
   Insieme& insieme(const Recordset& rs);
+  template <typename Indirizzo>
+  static Posizione& trovata(std::vector<std::pair<Indirizzo, Posizione>>& nomi, Indirizzo indirizzo);
 
   std::array<Insieme, 8> insiemi_;
   std::size_t prossimo_ = 0;
+  std::size_t ultimo_ = 0;
 };
 
 }  // namespace platform::db

@@ -82,9 +82,9 @@ const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString
   // Not found (-1): the read by name gives its error.
   const std::array<const platform::db::Recordset*, 4> lette{&Gen, &Det, &Man, &Dtm};
   // Only a name not held in a text of its own (a literal, or raw data) is kept.
-  if (std::find(lette.begin(), lette.end(), &rs) == lette.end() || nome.data_ptr().isMutable())
-    return rs.valueAt(rs.fieldIndex(nome), nome);
-  return rs.valueAt(Campi_Letti.posizione(rs, nome), nome);
+  const auto quale = std::find(lette.begin(), lette.end(), &rs);
+  if (quale == lette.end() || nome.data_ptr().isMutable()) return rs.valueAt(rs.fieldIndex(nome), nome);
+  return rs.valueAt(Campi_Letti[std::size_t(quale - lette.begin())].posizione(rs, nome), nome);
 }
 
 QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {

@@ -618,8 +618,8 @@ class QVBISTMA : public platform::Form {
   // line and given again on the lines of its next account rows; emptied for each commitment. With
   // them the amount of column 07.
   std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
-  // The positions Campo found for the fields of the run's reads.
-  mutable platform::db::Posizioni_Campi Campi_Letti;
+  // The positions Campo found for the fields of each of the run's reads (Gen, Det, Man, Dtm).
+  mutable std::array<platform::db::Posizioni_Campi, 4> Campi_Letti;
   double Importo_Impegno = 0;
   // Its key as its lines compare it with the line before (school, year, number, progressive and
   // competence year joined by "|"), made on its first line.
