@@ -8,9 +8,11 @@
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <ctime>
+#include <map>
 
 namespace {
 
@@ -72,10 +74,99 @@ void generaMese(platform::db::Connessione& c) {
   c.commitTrans();
 }
 
+// The process's CPU time: on a shared machine it swings less than the clock.
+double Cpu_Ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Tempo {
+  double ms = 0;
+  double cpu = 0;
+};
+
+// The month's day fields as the writer stored them, stored again by a plain loop over the SQLite C
+// API on a connection of its own (with the page cache of ours), into an empty table made as the model table
+// is (the table the writer found empty): one statement of the employee's fields beside his shared key values
+// (the fastest plain form: the index cursor stays on its page), in one transaction with its commit. The floor
+// of any store of those rows.
+Tempo Archiviazione_Sqlite(platform::db::Connessione& c, const QString& file, int& campi) {
+  static const char* const colonne[] = {
+      "fs_stm_dip_id",   "fs_stm_key", "fs_stm_anno",      "fs_stm_anno_sel", "fs_stm_mese", "fs_stm_key1",
+      "fs_stm_stbst_id", "fs_stm_gru", "fs_stm_stbcam_id", "fs_stm_key2",     "fs_stm_scam", "fs_stm_cam_s"};
+  QString elenco;
+  for (const char* nome : colonne)
+    elenco += (elenco.isEmpty() ? QString() : QStringLiteral(", ")) + QLatin1String(nome);
+  // Each employee's fields: the nine shared values, then key2, field number and value of each.
+  QList<QByteArrayList> dipendenti;
+  QByteArrayList comuni;
+  for (auto rs = c.query(QStringLiteral("SELECT ") + elenco +
+                         QStringLiteral(" FROM tb_sti_st_mod_eme WHERE fs_stm_mese = '03' ORDER BY "
+                                        "fs_stm_dip_id, fs_stm_key2, fs_stm_scam"));
+       !rs.eof(); rs.moveNext()) {
+    QByteArrayList chiave;
+    for (int i = 0; i < 9; ++i) chiave << rs.text(QLatin1String(colonne[i])).toUtf8();
+    if (dipendenti.isEmpty() || chiave != comuni) {
+      comuni = chiave;
+      dipendenti << chiave;
+    }
+    for (int i = 9; i < 12; ++i) dipendenti.last() << rs.text(QLatin1String(colonne[i])).toUtf8();
+  }
+  campi = 0;
+  Tempo tempo;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return tempo;
+  }
+  // The page cache our connections have: the transaction's pages stay in memory until the commit.
+  sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+  {
+    sqlite3_stmt* ddl = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT replace(sql, 'tb_sti_st_mod_eme', 'banco_st_mod_eme') FROM sqlite_master "
+                       "WHERE type = 'table' AND name = 'tb_sti_st_mod_eme'",
+                       -1, &ddl, nullptr);
+    if (sqlite3_step(ddl) == SQLITE_ROW)
+      sqlite3_exec(db, reinterpret_cast<const char*>(sqlite3_column_text(ddl, 0)), nullptr, nullptr, nullptr);
+    sqlite3_finalize(ddl);
+  }
+  QElapsedTimer t;
+  t.start();
+  const double cpuPrima = Cpu_Ms();
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  // One statement for each count of fields an employee has, prepared once.
+  std::map<qsizetype, sqlite3_stmt*> istruzioni;
+  for (const QByteArrayList& d : dipendenti) {
+    const qsizetype righe = (d.size() - 9) / 3;
+    sqlite3_stmt*& stmt = istruzioni[righe];
+    if (stmt == nullptr) {
+      QByteArray sql = "INSERT INTO banco_st_mod_eme (" + elenco.toLatin1() +
+                       ") SELECT ?, ?, ?, ?, ?, ?, ?, ?, ?, column1, column2, column3 FROM (VALUES ";
+      for (qsizetype r = 0; r < righe; ++r) sql += r == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
+      sql += ")";
+      sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr);
+    }
+    for (qsizetype i = 0; i < d.size(); ++i)
+      sqlite3_bind_text(stmt, int(i) + 1, d[i].constData(), int(d[i].size()), SQLITE_STATIC);
+    if (sqlite3_step(stmt) == SQLITE_DONE) campi += int(righe);
+    sqlite3_reset(stmt);
+  }
+  for (const auto& [righe, stmt] : istruzioni) sqlite3_finalize(stmt);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  tempo.ms = double(t.nsecsElapsed()) / 1e6;
+  tempo.cpu = Cpu_Ms() - cpuPrima;
+  sqlite3_exec(db, "DROP TABLE banco_st_mod_eme", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  return tempo;
+}
+
 // The individual UniEmens file (composition "CP") of 300 employees for March 2009: the writer's
 // three phases as the scan calls them (inside one run of the lookup memory), the employees' figures
 // set as the listing lines would, the periods, absences and theoretical pay read for each, the day
-// fields stored and the file put in place; against a plain read of the month's payroll, withholding, TFR-detail and absence rows.
+// fields stored and the file put in place; against a plain read of the month's payroll, withholding,
+// TFR-detail and absence rows.
 void UniEmensIndividuale(benchmark::State& state) {
   HostUniemens host;
   bench::BancoStampa banco(host, 1);
@@ -105,12 +196,6 @@ void UniEmensIndividuale(benchmark::State& state) {
   double scrittura = 0;
   double lettura = 0;
   double cpu = 0;
-  // The process's CPU time of the writing: on a shared machine it swings less than the clock.
-  const auto cpuMs = [] {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-  };
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
@@ -125,7 +210,7 @@ void UniEmensIndividuale(benchmark::State& state) {
     benchmark::DoNotOptimize(letti);
     lettura = double(t.nsecsElapsed()) / 1e6;
     t.restart();
-    const double cpuPrima = cpuMs();
+    const double cpuPrima = Cpu_Ms();
     // The scan runs inside one run of the lookup memory, as the window's OK opens it.
     output::Memo_Letture::Corsa corsa(ambiente);
     returns::monthly::Tabella_Totali_DM10 totali{};
@@ -149,17 +234,23 @@ void UniEmensIndividuale(benchmark::State& state) {
     }
     w.Scrivi_Files_Emens(returns::monthly::Record_Chiusura, 0, {});
     scrittura = double(t.nsecsElapsed()) / 1e6;
-    cpu = cpuMs() - cpuPrima;
+    cpu = Cpu_Ms() - cpuPrima;
   }
+  int campi = 0;
+  const Tempo semplice = Archiviazione_Sqlite(c, banco.demo.fileDatabase, campi);
   state.counters["lettura_ms"] = lettura;
   state.counters["scrittura_ms"] = scrittura;
   state.counters["cpu_ms"] = cpu;
   state.counters["rapporto"] = lettura > 0 ? scrittura / lettura : 0;
+  state.counters["archiviazione_sqlite_ms"] = semplice.ms;
   std::printf(
       "UniEmens individuale (%d dipendenti): %.0f ms, lettura semplice: %.0f ms, rapporto %.2f (obiettivo "
-      "< 50 ms), CPU %.0f ms; messaggi: %d %s\n",
+      "< 50 ms), CPU %.0f ms; messaggi: %d %s\n"
+      "  gli stessi %d campi dei giorni archiviati da un ciclo semplice sull'API C di SQLite: %.0f ms, CPU "
+      "%.0f ms\n",
       kDipendentiUniemens, scrittura, lettura, lettura > 0 ? scrittura / lettura : 0, cpu, host.messaggi,
-      qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))));
+      qPrintable(host.primo.left(300).replace(QLatin1Char(10), QLatin1Char(32))), campi, semplice.ms,
+      semplice.cpu);
 }
 BENCHMARK(UniEmensIndividuale)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
