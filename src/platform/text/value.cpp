@@ -18,6 +18,9 @@ namespace {
 // never an exponent, no trailing zeros.
 QString numberText(double v, int significant) {
   if (!std::isfinite(v)) return QString::number(v);
+  // A whole number of up to 15 digits is its digits: most amounts a listing writes are whole.
+  if (significant == 15 && v != 0 && std::fabs(v) < 1e15 && v == std::trunc(v))
+    return QString::number(qint64(v));
   return detail::plainText(detail::decimalOf(v, significant), -1, QLatin1Char(','));
 }
 

@@ -191,8 +191,40 @@ QVariant Ritenuta_Del_Mese::value(const char* colonna) const {
   throw platform::Errore(platform::codici::ElementoNonTrovato);
 }
 
+namespace {
+
+// The payroll row whose withholdings were asked last in the run, and its answer: a row's listing
+// lines ask for them again, one after the other.
+struct Ultime_Ritenute_Della_Corsa {
+  bool date = false;
+  Riga_Cedolino riga;
+  const std::vector<Ritenuta_Del_Mese>* righe = nullptr;
+};
+
+bool stessaRiga(const Riga_Cedolino& a, const Riga_Cedolino& b) {
+  return a.Dipendente == b.Dipendente && a.Istituto == b.Istituto && a.Struttura == b.Struttura &&
+         a.Anno == b.Anno && a.Mese == b.Mese;
+}
+
+const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambiente,
+                                                      const Riga_Cedolino& riga);
+
+}  // namespace
+
 const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& ambiente,
                                                            const Riga_Cedolino& riga) {
+  Ultime_Ritenute_Della_Corsa* ultime =
+      output::memo_letture(ambiente).dellaCorsa<Ultime_Ritenute_Della_Corsa>();
+  if (ultime != nullptr && ultime->date && stessaRiga(ultime->riga, riga)) return ultime->righe;
+  const std::vector<Ritenuta_Del_Mese>* righe = ritenuteDelMese(ambiente, riga);
+  if (ultime != nullptr) *ultime = {true, riga, righe};
+  return righe;
+}
+
+namespace {
+
+const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambiente,
+                                                      const Riga_Cedolino& riga) {
   using Gruppi = Gruppi_Del_Mese<Ritenuta_Del_Mese>;
   // The month's rows in the order of each payroll row's own query: the code's number, then the code,
   // as the database orders them (its collation, NULL codes and mixed kinds included).
@@ -214,6 +246,8 @@ const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& a
       });
   return mese ? mese->gruppo(Gruppi::Chiave({riga.Dipendente, riga.Istituto, riga.Struttura})) : nullptr;
 }
+
+}  // namespace
 
 int Indice_Ritenuta(int c) {
   switch (c) {

@@ -77,6 +77,10 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
                               const Riga_Cedolino& riga, const Colonne_Inps& inps, Stato_Righe& stato,
                               QString& Riga) {
   // The fields of area 1 in the order of its columns (the listing header's "0001033807080912").
+  // The name and the sex come next to each other from one lookup of the employee, with the
+  // messages their own lookups would give, in their order.
+  QString nome;
+  QString sesso;
   for (const int codice : {0, 1, 3, 38, 7, 8, 9, 12}) {
     int kind = tipo::Testo_Sinistra;
     int totale = 0;
@@ -89,15 +93,14 @@ void RigaDiStampa_da_Generale(platform::Ambiente& ambiente, const Scelte_Elenco&
           break;
         case 1: {
           QString id = riga.Dipendente;
-          Leggi_Id_Dipendente(ambiente, id, valore, 0);
+          Leggi_Id_Dipendente(ambiente, id, {{&nome, 0}, {&sesso, 3}});
+          valore = nome;
           break;
         }
-        case 3: {
-          QString id = riga.Dipendente;
-          Leggi_Id_Dipendente(ambiente, id, valore, 3);
+        case 3:
+          valore = sesso;
           totale = valore == QLatin1String("M") ? Colonna_DM10::Maschi : Colonna_DM10::Femmine;
           break;
-        }
         case 38: Leggi_Id_Strutt_Retr(ambiente, riga.Struttura, valore); break;
         case 7:
           kind = tipo::Testo_Destra;

@@ -36,9 +36,20 @@ template <class Riga>
 class Gruppi_Del_Mese {
  public:
   void aggiungi(const QString& chiave, Riga riga) {
-    std::vector<Riga>& gruppo = gruppi_[chiave];
-    if (gruppo.empty()) ++varianti_[piega(chiave)];
-    gruppo.push_back(std::move(riga));
+    Gruppo& g = gruppi_[chiave];
+    if (g.righe.empty()) {
+      // The spellings of the key in any letter case are counted once, where the group can find
+      // them again without folding its key on every question.
+      const QString piegata = piega(chiave);
+      auto variante = varianti_.find(piegata);
+      if (variante == varianti_.end()) {
+        variante = varianti_.insert(piegata, int(conteggi_.size()));
+        conteggi_.push_back(0);
+      }
+      g.variante = std::size_t(*variante);
+      ++conteggi_[g.variante];
+    }
+    g.righe.push_back(std::move(riga));
   }
 
   // The rows of `chiave` in the order of the month's query. An empty group when the month has
@@ -47,11 +58,9 @@ class Gruppi_Del_Mese {
   // can say which rows the database's comparison takes.
   const std::vector<Riga>* gruppo(const QString& chiave) const {
     static const std::vector<Riga> nessuna;
-    const int varianti = varianti_.value(piega(chiave), 0);
-    if (varianti == 0) return &nessuna;
-    const auto trovato = gruppi_.constFind(chiave);
-    if (varianti != 1 || trovato == gruppi_.constEnd()) return nullptr;
-    return &*trovato;
+    if (const auto trovato = gruppi_.constFind(chiave); trovato != gruppi_.constEnd())
+      return conteggi_[trovato->variante] == 1 ? &trovato->righe : nullptr;
+    return varianti_.contains(piega(chiave)) ? nullptr : &nessuna;
   }
 
   // The text of a key of several values, separated by a character no code holds.
@@ -69,8 +78,14 @@ class Gruppi_Del_Mese {
  private:
   static QString piega(const QString& chiave) { return Piega_Ascii(chiave); }
 
-  QHash<QString, std::vector<Riga>> gruppi_;
+  struct Gruppo {
+    std::vector<Riga> righe;
+    std::size_t variante = 0;  // its place in conteggi_
+  };
+  QHash<QString, Gruppo> gruppi_;
+  // By the key folded, its place in conteggi_: how many spellings of it the month has.
   QHash<QString, int> varianti_;
+  std::vector<int> conteggi_;
 };
 
 // The month's reads of one kind of row kept by the run: by query and bound values.

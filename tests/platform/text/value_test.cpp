@@ -1,5 +1,7 @@
 #include "platform/text/value.h"
 
+#include "platform/text/decimal.h"
+
 #include "../common/qt_print.h"
 
 #include <QDate>
@@ -7,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -67,6 +72,42 @@ TEST(FoldAscii, EqualWithoutCopiesAsTheFoldedCopies) {
                 platform::text::foldAscii(x) == platform::text::foldAscii(y))
           << x.toStdString() << " / " << y.toStdString();
     }
+}
+
+// A whole double is written as its 15 significant digits give it, on both sides of the largest
+// whole number of 15 digits, around zero and for whole numbers of every size.
+TEST(ValueToText, WholeDoublesAsTheirSignificantDigits) {
+  const auto attesa = [](double v) {
+    return platform::text::detail::plainText(platform::text::detail::decimalOf(v, 15), -1, QLatin1Char(','));
+  };
+  std::vector<double> valori{1,
+                             -1,
+                             2,
+                             10,
+                             330,
+                             -330,
+                             1e14,
+                             -1e14,
+                             999999999999999.0,
+                             -999999999999999.0,
+                             1e15,
+                             -1e15,
+                             1e15 + 2,
+                             123456789012345678.0,
+                             0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1000.5,
+                             4503599627370496.0,
+                             9007199254740993.0};
+  std::mt19937_64 caso(20261221);
+  for (int i = 0; i < 2000; ++i) {
+    const int cifre = int(caso() % 17);
+    const double v = std::trunc(double(caso() % 1000000000000000000ULL) / std::pow(10.0, double(17 - cifre)));
+    valori.push_back(caso() % 2 ? v : -v);
+  }
+  for (const double v : valori) EXPECT_EQ(valueToText(QVariant(v)), attesa(v)) << v;
 }
 
 }  // namespace

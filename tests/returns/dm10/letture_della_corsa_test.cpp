@@ -244,4 +244,32 @@ TEST_F(LettureDellaCorsa, LIndiceDelMeseFinisceConLaCorsa) {
   EXPECT_EQ(leggi(senza), dopo);
 }
 
+// Inside a run a payroll row of another month takes that month's withholdings, also right after a
+// row of March with the same key asked for them, and the row of March then takes March's again.
+TEST_F(LettureDellaCorsa, UnAltroMeseDopoLaStessaRiga) {
+  Riga_Cedolino febbraio = righe[0];
+  febbraio.Mese = QStringLiteral("02");
+  const auto codici = [this](const Riga_Cedolino& riga) {
+    QStringList l;
+    for (const char* codice : {"0001", "0002"}) {
+      const std::optional<Riga_Ritenuta> r =
+          Leggi_Riga_Ritenuta(ambiente(), riga, QString::fromLatin1(codice));
+      l << (r ? firma(r->Imponibile) + QLatin1Char(',') + firma(r->Rit_Dip) + QLatin1Char(',') + r->Mese
+              : QStringLiteral("nessuna"));
+    }
+    return l;
+  };
+  const QStringList marzo = codici(righe[0]);
+  const QStringList prima = codici(febbraio);
+  EXPECT_EQ(prima[0], QStringLiteral("nessuna"));
+  EXPECT_TRUE(prima[1].endsWith(QStringLiteral(",02"))) << prima[1].toStdString();
+  EXPECT_NE(marzo, prima);
+  output::Memo_Letture::Corsa corsa(ambiente());
+  for (int volta = 0; volta < 2; ++volta) {
+    EXPECT_EQ(codici(righe[0]), marzo);
+    EXPECT_EQ(codici(febbraio), prima);
+  }
+  EXPECT_EQ(codici(righe[0]), marzo);
+}
+
 }  // namespace

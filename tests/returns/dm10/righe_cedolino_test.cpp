@@ -3,6 +3,7 @@
 
 #include "returns/monthly/righe_cedolino.h"
 
+#include "output/memo_letture.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/forms/host.h"
@@ -185,6 +186,25 @@ TEST_F(RigheCedolino, LaLiquidazioneSulBilancio) {
   EXPECT_EQ(da, QStringLiteral("9"));
   Leggi_Riga_Liquidazione_Su_Bilancio(ambiente(), riga, QStringLiteral("0002"), da, QStringLiteral("VO"));
   EXPECT_EQ(da, QStringLiteral("9"));
+}
+
+// An employee the staff does not have: his name and his sex are "ERRORE", and each is told as its
+// own lookup tells it, outside a run every time, inside a run once.
+TEST_F(RigheCedolino, UnDipendenteCheNonEsiste) {
+  riga.Dipendente = QStringLiteral("990009");
+  const QString atteso = QStringLiteral("Attenzione, il dipendente con codice <00990009> Non esiste");
+  host().answerMessage(mb::Ok, atteso);
+  host().answerMessage(mb::Ok, atteso);
+  const QString fuori = generale();
+  EXPECT_EQ(fuori, QStringLiteral("|  12|") + QStringLiteral("ERRORE").leftJustified(30) + "|E|" +
+                       QStringLiteral("STIPENDIO TEMPO ") + "| 26|  4| 36|No|");
+  ASSERT_EQ(host().messages().size(), 2u);
+  EXPECT_EQ(totali[0][col::Femmine], 1);
+  output::Memo_Letture::Corsa corsa(ambiente());
+  host().answerMessage(mb::Ok, atteso);
+  EXPECT_EQ(generale(), fuori);
+  EXPECT_EQ(generale(), fuori);
+  EXPECT_EQ(host().messages().size(), 3u);
 }
 
 }  // namespace
