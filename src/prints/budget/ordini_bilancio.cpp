@@ -453,7 +453,11 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
           Leggi_Lista_Dettagli_Mandati(salta);
           if (salta == 1) continue;
         }
-        QString linea = stampata ? Intestazione[8].left(parte) : parteRecord;
+        // Room for the whole line at once, as for the record's part: the order cells are appended
+        // one by one.
+        QString linea;
+        linea.reserve(std::max(Intestazione[5].size(), Intestazione[8].size()) + 2);
+        linea += stampata ? QStringView(Intestazione[8]).left(parte) : QStringView(parteRecord);
         std::array<double, 4> valori{};
         if (!stampata) {
           valori[0] = importi[0];
