@@ -285,9 +285,15 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
           Nome_Riga_Mandato += *parteMandato.nome;
           Nome_Riga_Mandato += QChar(0x1f);
           Nome_Riga_Mandato += *parteConto;
-          if (std::optional<platform::db::Recordset> righe = Righe_Nominate(*tutte, nullptr, Nome_Riga_Mandato)) {
-            Dtm = std::move(*righe);
+          if (const QList<int>* righe = tutte->trova(Nome_Riga_Mandato)) {
+            Dtm = tutte->righe(*righe);
             if (!Dtm.eof()) salta = 0;
+            return;
+          }
+          // Not among the year's rows, which name every row an order can have: the account row
+          // has none of this order, whose line is not made (no rows are read for it).
+          if (!tutte->divise()) {
+            Dtm = platform::db::Recordset();
             return;
           }
         }
