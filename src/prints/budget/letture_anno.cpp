@@ -203,16 +203,25 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   platform::db::Recordset& tutte = letti->righe;
   const qsizetype colonne = o.colonne.size();
   QHash<QString, QList<int>> indice;
+  // Room for a record per row at once: the index never grows by rehashing on the way.
+  indice.reserve(tutte.recordCount());
   // The bytes of each row's values of the order after the key (see platform::db::Aggiungi_Valore_Ordine).
   std::string ordini;
+  ordini.reserve(std::size_t(tutte.recordCount()) * std::size_t(colonne - parti) * 8);
   std::vector<std::size_t> inizio;
   inizio.reserve(std::size_t(tutte.recordCount()) + 1);
   QString ultima;
   QList<int>* ultimaVoce = nullptr;
+  // Each row's name is made in the same room, taken anew only after a new record's name kept it.
+  QString chiave;
   for (int riga = 0; !tutte.eof(); tutte.moveNext(), ++riga) {
     if (!platform::db::Tipi_Della_Riga(tutte)) return false;
-    QString chiave;
-    chiave.reserve(64);
+    if (chiave.isDetached()) {
+      chiave.resize(0);
+    } else {
+      chiave = QString();
+      chiave.reserve(64);
+    }
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
       if (!parteSemplice(valore, lettura.testo.at(parte))) return false;

@@ -285,9 +285,15 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
           Nome_Riga_Mandato += *parteMandato.nome;
           Nome_Riga_Mandato += QChar(0x1f);
           Nome_Riga_Mandato += *parteConto;
-          if (std::optional<platform::db::Recordset> righe = Righe_Nominate(*tutte, nullptr, Nome_Riga_Mandato)) {
-            Dtm = std::move(*righe);
+          if (const QList<int>* righe = tutte->trova(Nome_Riga_Mandato)) {
+            Dtm = tutte->righe(*righe);
             if (!Dtm.eof()) salta = 0;
+            return;
+          }
+          // Not among the year's rows, which name every row an order can have: the account row
+          // has none of this order, whose line is not made (no rows are read for it).
+          if (!tutte->divise()) {
+            Dtm = platform::db::Recordset();
             return;
           }
         }
@@ -453,7 +459,11 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
           Leggi_Lista_Dettagli_Mandati(salta);
           if (salta == 1) continue;
         }
-        QString linea = stampata ? Intestazione[8].left(parte) : parteRecord;
+        // Room for the whole line at once, as for the record's part: the order cells are appended
+        // one by one.
+        QString linea;
+        linea.reserve(std::max(Intestazione[5].size(), Intestazione[8].size()) + 2);
+        linea += stampata ? QStringView(Intestazione[8]).left(parte) : QStringView(parteRecord);
         std::array<double, 4> valori{};
         if (!stampata) {
           valori[0] = importi[0];
