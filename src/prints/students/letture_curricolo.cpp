@@ -110,28 +110,30 @@ std::optional<Scelta_Del_Filtro> sceltaDelFiltro(QVALSTAL& f) {
   return scelta;
 }
 
+// The condition that keeps only the students with a row of the selected year that the database
+// takes for the class or course of `scelta`: by its own comparison, which takes at least every row
+// of that exact code, and with every row whose value is kept as anything but text (and, where a
+// situation without the value passes, without one). Its values go after `valori`.
+QString soloDellaScelta(const Scelta_Del_Filtro& scelta, const QString& anno, QVariantList& valori) {
+  const QString colonna = QStringLiteral("c.") + QString::fromLatin1(scelta.colonna);
+  valori << anno << scelta.valore;
+  return QStringLiteral(" WHERE EXISTS (SELECT 1 FROM tb_alu_sit c WHERE c.fs_sit_alu_id = a.fs_alu_id "
+                        "AND c.fs_sit_as = ? AND (") +
+         colonna + QStringLiteral(" = ? OR typeof(") + colonna +
+         (scelta.nulloPassa ? QStringLiteral(") <> 'text'))") : QStringLiteral(") NOT IN ('text', 'null')))"));
+}
+
 // The run's read of the school situations of the selected year, of every student, with all their
 // columns: one block each, in the order of their number; the database marks the rows at the chosen
 // school (0) and those of the attendance state chosen (1). A student without such rows is named
-// once, without rows. With a `scelta`, only the students with a row of the year that the database
-// takes for that class or course are named: by its own comparison, which takes at least every row
-// of that exact code, and with every row whose value is kept as anything but text (and, where a
-// situation without the value passes, without one).
+// once, without rows. With a `scelta`, only the students soloDellaScelta keeps are named.
 const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Letture& memo,
                                                    const Scelta_Del_Filtro* scelta) {
   const QString scuola = scuolaScelta(f);
   const QString anno = f.Anno_Sc1.text();
   QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
   valori << f.Stato_Selezionato << anno;
-  QString dove;
-  if (scelta != nullptr) {
-    const QString colonna = QStringLiteral("c.") + QString::fromLatin1(scelta->colonna);
-    dove = QStringLiteral(" WHERE EXISTS (SELECT 1 FROM tb_alu_sit c WHERE c.fs_sit_alu_id = a.fs_alu_id "
-                          "AND c.fs_sit_as = ? AND (") +
-           colonna + QStringLiteral(" = ? OR typeof(") + colonna +
-           (scelta->nulloPassa ? QStringLiteral(") <> 'text'))") : QStringLiteral(") NOT IN ('text', 'null')))"));
-    valori << anno << scelta->valore;
-  }
+  const QString dove = scelta ? soloDellaScelta(*scelta, anno, valori) : QString();
   return memo.righe(
       f.ambiente().connessione(),
       QStringLiteral("SELECT a.fs_alu_id, ") +
@@ -164,22 +166,53 @@ const output::Righe_Per_Chiave* situazioniRidotte(QVALSTAL& f, output::Memo_Lett
 // The run's read of every school situation of every student at the chosen school (all without
 // one), of every year, with only what the walk of the curriculum reads on the way to the selected
 // year: its year, credit and number. In school-year order and, within a year, in the order of their
-// number, as the table's key gives them.
-const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo) {
+// number, as the table's key gives them. With a `scelta`, only the students soloDellaScelta keeps
+// are named.
+const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo,
+                                                   const Scelta_Del_Filtro* scelta) {
   const QString scuola = scuolaScelta(f);
+  QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
+  const QString dove = scelta ? soloDellaScelta(*scelta, f.Anno_Sc1.text(), valori) : QString();
+  return memo.righe(
+      f.ambiente().connessione(),
+      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr "
+                     "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
+          (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) + dove +
+          QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+      valori, 0);
+}
+
+// The same walk of every student with only the rows that can tell anything for the student the
+// record filter leaves out by the class or course, in the same order: those of the selected year
+// (all that the database may take for it, and any year kept as anything but text) and those whose
+// credit, read on the way, could raise an error (kept as anything but a whole number that fits).
+// The rows left out only add to the credits of a student who is not printed.
+const output::Righe_Per_Chiave* percorsiRidotti(QVALSTAL& f, output::Memo_Letture& memo) {
+  const QString scuola = scuolaScelta(f);
+  QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
+  valori << f.Anno_Sc1.text();
   return memo.righe(
       f.ambiente().connessione(),
       QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr "
                      "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
           (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) +
-          QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
-      scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
+          QStringLiteral(" AND (s.fs_sit_as = ? OR typeof(s.fs_sit_as) <> 'text' OR (s.fi_sit_cr_sco IS NOT NULL "
+                         "AND (typeof(s.fi_sit_cr_sco) <> 'integer' OR s.fi_sit_cr_sco NOT BETWEEN -32768 AND "
+                         "32767))) ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+      valori, 0);
 }
 
 // The run's reads above, found once per run for the school, year, attendance state and class or
 // course chosen instead of by making their query again for every student: the memory gives the same read
 // for the same query and values until the run ends, and drops this with it.
-enum class Lettura_Corsa { Percorsi, Dell_Anno, Della_Scelta, Ridotte };
+enum class Lettura_Corsa {
+  Percorsi,
+  Dell_Anno,
+  Percorsi_Della_Scelta,
+  Della_Scelta,
+  Percorsi_Ridotti,
+  Ridotte
+};
 
 struct Situazioni_Corsa {
   struct Lettura {
@@ -190,14 +223,16 @@ struct Situazioni_Corsa {
     QString scelta;
     const output::Righe_Per_Chiave* righe = nullptr;
   };
-  std::array<Lettura, 4> letture;
+  std::array<Lettura, 6> letture;
 };
 
 const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Lettura_Corsa quale,
                                                   const Scelta_Del_Filtro* scelta = nullptr) {
   const auto leggi = [&]() -> const output::Righe_Per_Chiave* {
     switch (quale) {
-      case Lettura_Corsa::Percorsi: return percorsiDellaCorsa(f, memo);
+      case Lettura_Corsa::Percorsi: return percorsiDellaCorsa(f, memo, nullptr);
+      case Lettura_Corsa::Percorsi_Della_Scelta: return percorsiDellaCorsa(f, memo, scelta);
+      case Lettura_Corsa::Percorsi_Ridotti: return percorsiRidotti(f, memo);
       case Lettura_Corsa::Dell_Anno: return situazioniDellAnno(f, memo, nullptr);
       case Lettura_Corsa::Della_Scelta: return situazioniDellAnno(f, memo, scelta);
       case Lettura_Corsa::Ridotte: return situazioniRidotte(f, memo);
@@ -216,29 +251,35 @@ const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Lett
   return l.righe;
 }
 
-// The reads of the selected year narrowed to the class or course the filter keeps alone, with the
-// reduced rows for the students they leave out; made when `fare` is set, otherwise only when the
-// run has made them already. Nothing when the filter keeps neither, or either read cannot be made:
-// then today's whole read answers.
-struct Anno_Della_Scelta {
+// The walks and the rows of the selected year narrowed to the class or course the filter keeps
+// alone, with the reduced ones for the students they leave out; made when `fare` is set, otherwise
+// only when the run has made them already. Nothing when the filter keeps neither, or one of the
+// reads cannot be made: then today's whole reads answer.
+struct Letture_Della_Scelta {
+  const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* intere = nullptr;
+  const output::Righe_Per_Chiave* percorsiRidotti = nullptr;
   const output::Righe_Per_Chiave* ridotte = nullptr;
 };
 
-std::optional<Anno_Della_Scelta> annoDellaScelta(QVALSTAL& f, output::Memo_Letture& memo, bool fare) {
+std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo_Letture& memo, bool fare) {
   const std::optional<Scelta_Del_Filtro> scelta = sceltaDelFiltro(f);
   if (!scelta) return std::nullopt;
+  const Lettura_Corsa quali[] = {Lettura_Corsa::Percorsi_Della_Scelta, Lettura_Corsa::Della_Scelta,
+                                 Lettura_Corsa::Percorsi_Ridotti, Lettura_Corsa::Ridotte};
   if (!fare) {
     const Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
     if (corsa == nullptr) return std::nullopt;
-    const auto& r = corsa->letture[std::size_t(Lettura_Corsa::Ridotte)];
-    const auto& d = corsa->letture[std::size_t(Lettura_Corsa::Della_Scelta)];
-    if (!r.fatta || !d.fatta || d.scelta != scelta->chiave()) return std::nullopt;
+    for (const Lettura_Corsa quale : quali)
+      if (!corsa->letture[std::size_t(quale)].fatta) return std::nullopt;
+    if (corsa->letture[std::size_t(Lettura_Corsa::Della_Scelta)].scelta != scelta->chiave()) return std::nullopt;
   }
-  const output::Righe_Per_Chiave* intere = letturaDellaCorsa(f, memo, Lettura_Corsa::Della_Scelta, &*scelta);
-  const output::Righe_Per_Chiave* ridotte = intere ? letturaDellaCorsa(f, memo, Lettura_Corsa::Ridotte) : nullptr;
-  if (!intere || !ridotte) return std::nullopt;
-  return Anno_Della_Scelta{intere, ridotte};
+  std::array<const output::Righe_Per_Chiave*, 4> righe{};
+  for (std::size_t i = 0; i < righe.size(); ++i) {
+    righe[i] = letturaDellaCorsa(f, memo, quali[i], &*scelta);
+    if (righe[i] == nullptr) return std::nullopt;
+  }
+  return Letture_Della_Scelta{righe[0], righe[1], righe[2], righe[3]};
 }
 
 // The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
@@ -277,7 +318,7 @@ std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situa
   }
   // The rows of a student that the run's read narrowed to the class or course names are his whole
   // rows.
-  if (const auto scelta = annoDellaScelta(f, memo, false); scelta && scelta->intere->conosce(alunno))
+  if (const auto scelta = lettureDellaScelta(f, memo, false); scelta && scelta->intere->conosce(alunno))
     return scelta->intere->righe(alunno, 1);
   // A student the read does not name (none in a run, whose students come from the same table) is
   // read on his own.
@@ -290,20 +331,27 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  const output::Righe_Per_Chiave* percorsi = letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
-  if (!percorsi || !percorsi->conosce(alunno)) return std::nullopt;
+  const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* anno = nullptr;
-  if (const auto delAnno = annoDellaScelta(f, memo, delFiltro)) {
-    // A student the narrowed read leaves out has no row of the class or course: the filter, which
-    // asked for it, leaves him out on the columns of the reduced rows.
-    if (delAnno->intere->conosce(alunno))
-      anno = delAnno->intere;
-    else if (delFiltro)
-      anno = delAnno->ridotte;
+  if (const auto scelta = lettureDellaScelta(f, memo, delFiltro)) {
+    const bool percorsoNoto = scelta->percorsi->conosce(alunno);
+    const bool annoNoto = scelta->intere->conosce(alunno);
+    if (percorsoNoto && annoNoto) {
+      percorsi = scelta->percorsi;
+      anno = scelta->intere;
+    } else if (delFiltro && !percorsoNoto && !annoNoto) {
+      // A student the narrowed reads leave out has no row of the class or course: the filter,
+      // which asked for them, leaves him out on the reduced rows.
+      percorsi = scelta->percorsiRidotti;
+      anno = scelta->ridotte;
+    }
   }
-  if (anno == nullptr) anno = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
-  if (!anno || !anno->conosce(alunno)) return std::nullopt;
+  if (percorsi == nullptr) {
+    percorsi = letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi);
+    anno = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
+  }
+  if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
   Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, 0)};
   // The two reads must tell the same rows of the selected year, in the same order: otherwise the
   // student is read on his own.
@@ -331,7 +379,9 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   // selected year when it reaches it.
   std::optional<platform::db::Recordset> dellAnno;
   passo(f, kCurricolo, [&] {
-    if (auto sit = Curricolo_Della_Corsa(f, delFiltro)) {
+    // The walk that stops at the first row of any year reads the rows before the selected year
+    // whole: only the filter's own walk to the selected year takes the reduced ones.
+    if (auto sit = Curricolo_Della_Corsa(f, delFiltro && Flag_Att != -1)) {
       f.Sit = std::move(sit->percorso);
       dellAnno = std::move(sit->dellAnno);
       aperto = true;

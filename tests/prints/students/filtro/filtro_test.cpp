@@ -336,6 +336,23 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
        -1,
        {{Rossi, {{"fs_sit_cso_id", "MM01"}}}, {Bianchi, {{"fs_sit_cso_id", "EE01"}, {"fs_sit_flg_act", "S"}}}},
        {Rossi}},
+      // The credits of the years before, on the way to the selected year: an error is told for the
+      // student of another course too, a year outside the three says nothing.
+      {"i crediti degli anni prima",
+       "1",
+       "",
+       -1,
+       {{Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", "X"}}},
+        {Rossi, {{"fs_sit_cso_id", "EE01"}}},
+        {Bianchi, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 99999}}},
+        {Bianchi, {{"fs_sit_cso_id", "EE01"}}},
+        {Verdi, {{"fs_sit_as", "2019"}, {"fi_sit_cr_sco", "Y"}}},
+        {Verdi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 4}}},
+        {Verdi, {{"fs_sit_cso_id", "EE01"}}},
+        {Rossini, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 5}}},
+        {Rossini, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 3}}},
+        {Rossini, {{"fs_sit_cso_id", "MM01"}, {"fi_sit_cr_sco", 6}}}},
+       {Rossini}},
       // A situation without a class passes the class test.
       {"la classe: maiuscole, nulli e due righe dell'anno",
        "1",
@@ -362,6 +379,7 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.nome);
     svuota();
+    const std::size_t messaggiPrima = host().messages().size();
     // Every row in group GR1, which the curriculum selection asks for: the tests after the class
     // and the course read the whole row.
     for (Riga r : c.righe) {
@@ -384,7 +402,8 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
         const std::size_t messaggi = host().messages().size();
         const int salta = filtra(alunno);
         QString esito = alunno + QStringLiteral(": ") + QString::number(salta);
-        // The row the next steps read, for the student who passes.
+        // The credits and the row the next steps read, for the student who passes.
+        if (salta == 0) esito += QStringLiteral(" crediti ") + QString::number(f->Credito_Sco_Triennio);
         if (salta == 0 && f->Sit.isOpen() && !f->Sit.eof())
           for (int i = 0; i < f->Sit.fieldCount(); ++i)
             esito += QLatin1Char(' ') + f->Sit.fieldName(i) + QLatin1Char('=') + f->Sit.text(f->Sit.fieldName(i));
@@ -405,6 +424,12 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
     for (const QString& esito : fuori)
       if (esito.section(QLatin1Char(' '), 1, 1) == QLatin1String("0")) passati << esito.section(QLatin1Char(':'), 0, 0);
     EXPECT_EQ(passati, c.passano);
+    if (c.nome == std::string_view("i crediti degli anni prima")) {
+      // Rossi's and Bianchi's, outside the run and inside it.
+      EXPECT_EQ(host().messages().size() - messaggiPrima, 4u)
+          << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+      EXPECT_TRUE(fuori.last().contains(QStringLiteral(" crediti 14"))) << fuori.last().toStdString();
+    }
   }
 }
 
