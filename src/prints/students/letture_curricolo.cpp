@@ -5,6 +5,7 @@
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/students/codici_alunni.h"
+#include "prints/students/letture_codici.h"
 #include "prints/students/qvalstal.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -224,6 +225,8 @@ struct Situazioni_Corsa {
     const output::Righe_Per_Chiave* righe = nullptr;
   };
   std::array<Lettura, 6> letture;
+  // The class or course and year that Alunni_Della_Corsa was last set for.
+  QString alunni;
 };
 
 const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Lettura_Corsa quale,
@@ -278,6 +281,15 @@ std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo
   for (std::size_t i = 0; i < righe.size(); ++i) {
     righe[i] = letturaDellaCorsa(f, memo, quali[i], &*scelta);
     if (righe[i] == nullptr) return std::nullopt;
+  }
+  // The run's other reads of every student may keep to these students too.
+  Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
+  Alunni_Della_Corsa* alunni = memo.dellaCorsa<Alunni_Della_Corsa>();
+  const QString chiave = scelta->chiave() + QChar(0x1f) + f.Anno_Sc1.text();
+  if (fare && corsa != nullptr && alunni != nullptr && corsa->alunni != chiave) {
+    corsa->alunni = chiave;
+    alunni->valori.clear();
+    alunni->condizione = soloDellaScelta(*scelta, f.Anno_Sc1.text(), alunni->valori);
   }
   return Letture_Della_Scelta{righe[0], righe[1], righe[2], righe[3]};
 }
