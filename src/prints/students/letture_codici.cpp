@@ -185,14 +185,10 @@ void Leggi_id_Alunno_Handicap(Ambiente& ambiente, const QString& id, QString& De
   const auto leggi = [&] {
     output::Memo_Letture& memo = output::memo_letture(ambiente);
     const auto tutteLeRighe = [&] {
-      const Alunni_Della_Corsa* alunni = memo.dellaCorsa<Alunni_Della_Corsa>();
-      const bool soloAlcuni = alunni != nullptr && !alunni->condizione.isEmpty();
-      return memo.righe(ambiente.connessione(),
-                        QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_shd s ON "
-                                       "s.fs_shd_alu_id = a.fs_alu_id") +
-                            (soloAlcuni ? alunni->condizione : QString()) +
-                            QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_shd_hd_id"),
-                        soloAlcuni ? alunni->valori : QVariantList{});
+      return memo.righe(
+          ambiente.connessione(),
+          QStringLiteral("SELECT a.fs_alu_id, s.* FROM tb_alu_alunni a LEFT JOIN tb_alu_shd s ON "
+                         "s.fs_shd_alu_id = a.fs_alu_id ORDER BY a.fs_alu_id, s.fs_shd_hd_id"));
     };
     const output::Righe_Per_Chiave* tutte = nullptr;
     if (auto* corsa = memo.dellaCorsa<Disabilita_Corsa>()) {

@@ -52,17 +52,7 @@ void Leggi_Id_Comune(platform::Ambiente& ambiente, const QString& id, int Tp, QS
 // Tp 1 country, 2 citizenship (the country without one), 3 the EU-area flag "0", "1" or "2".
 void Leggi_Id_Stato(platform::Ambiente& ambiente, const QString& id, int Tp, QString& Descr);
 // The disability of a student (id is the student's): Ncr 0 its description, 1 its grade, 2 its code.
-// Inside a run those of every student come from one read, made at the first lookup, of the students
-// of Alunni_Della_Corsa when the run has set it by then; any other student's are read on their own.
 void Leggi_id_Alunno_Handicap(platform::Ambiente& ambiente, const QString& id, QString& Descr, int Ncr);
-// Inside a run: the students that the run asks about, when it knows them beforehand (the record
-// filter that keeps one class or one course): a condition on the students' table (named a) that
-// takes at least every one of them, with its values. The run's reads of every student may be
-// narrowed to them; a student outside is still answered, by his own read.
-struct Alunni_Della_Corsa {
-  QString condizione;
-  QVariantList valori;
-};
 void Leggi_Id_Handicap(platform::Ambiente& ambiente, const QString& id, QString& Descr);
 void Leggi_Id_Frazioni(platform::Ambiente& ambiente, const QString& id, QString& Descr);
 // Opens Tut on the family member's row and leaves it open for the caller.

@@ -5,7 +5,6 @@
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/students/codici_alunni.h"
-#include "prints/students/letture_codici.h"
 #include "prints/students/qvalstal.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
@@ -147,73 +146,30 @@ const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Let
       valori, 2);
 }
 
-// The same rows of every student, marked by the chosen school alone, with only what the curriculum
-// reader and the filter's tests of attendance, class, class year, section and course read of them:
-// what the student that the read above leaves out needs.
-const output::Righe_Per_Chiave* situazioniRidotte(QVALSTAL& f, output::Memo_Letture& memo) {
-  const QString scuola = scuolaScelta(f);
-  return memo.righe(
-      f.ambiente().connessione(),
-      QStringLiteral("SELECT a.fs_alu_id, ") +
-          (scuola.isEmpty() ? QStringLiteral("1")
-                            : QStringLiteral("CASE WHEN s.fs_sit_sc_id = ? THEN 1 ELSE 0 END")) +
-          QStringLiteral(", s.fs_sit_alu_id, s.fs_sit_as, s.fs_sit_progr, s.fs_sit_flg_act, s.fs_sit_cso_id, "
-                         "s.fs_sit_cla_id, s.fi_sit_cso_anno, s.fs_sit_sez "
-                         "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id "
-                         "AND s.fs_sit_as = ? ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
-      (scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}) + QVariantList{f.Anno_Sc1.text()}, 1);
-}
-
 // The run's read of every school situation of every student at the chosen school (all without
 // one), of every year, with only what the walk of the curriculum reads on the way to the selected
 // year: its year, credit and number. In school-year order and, within a year, in the order of their
-// number, as the table's key gives them. With a `scelta`, only the students soloDellaScelta keeps
-// are named.
-const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo,
-                                                   const Scelta_Del_Filtro* scelta) {
+// number, as the table's key gives them. With `scelte`, also what the record filter's tests of
+// attendance, class, class year, section and course read: the rows of the selected year that the
+// student the read of the year narrowed to the filter's choice leaves out needs.
+const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, bool scelte) {
   const QString scuola = scuolaScelta(f);
-  QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
-  const QString dove = scelta ? soloDellaScelta(*scelta, f.Anno_Sc1.text(), valori) : QString();
   return memo.righe(
       f.ambiente().connessione(),
-      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr "
-                     "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
-          (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) + dove +
-          QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
-      valori, 0);
-}
-
-// The same walk of every student with only the rows that can tell anything for the student the
-// record filter leaves out by the class or course, in the same order: those of the selected year
-// (all that the database may take for it, and any year kept as anything but text) and those whose
-// credit, read on the way, could raise an error (kept as anything but a whole number that fits).
-// The rows left out only add to the credits of a student who is not printed.
-const output::Righe_Per_Chiave* percorsiRidotti(QVALSTAL& f, output::Memo_Letture& memo) {
-  const QString scuola = scuolaScelta(f);
-  QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
-  valori << f.Anno_Sc1.text();
-  return memo.righe(
-      f.ambiente().connessione(),
-      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr "
-                     "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
+      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr") +
+          (scelte ? QStringLiteral(", s.fs_sit_flg_act, s.fs_sit_cso_id, s.fs_sit_cla_id, s.fi_sit_cso_anno, "
+                                   "s.fs_sit_sez")
+                  : QString()) +
+          QStringLiteral(" FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
           (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) +
-          QStringLiteral(" AND (s.fs_sit_as = ? OR typeof(s.fs_sit_as) <> 'text' OR (s.fi_sit_cr_sco IS NOT NULL "
-                         "AND (typeof(s.fi_sit_cr_sco) <> 'integer' OR s.fi_sit_cr_sco NOT BETWEEN -32768 AND "
-                         "32767))) ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
-      valori, 0);
+          QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+      scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
 }
 
 // The run's reads above, found once per run for the school, year, attendance state and class or
-// course chosen instead of by making their query again for every student: the memory gives the same read
-// for the same query and values until the run ends, and drops this with it.
-enum class Lettura_Corsa {
-  Percorsi,
-  Dell_Anno,
-  Percorsi_Della_Scelta,
-  Della_Scelta,
-  Percorsi_Ridotti,
-  Ridotte
-};
+// course chosen instead of by making their query again for every student: the memory gives the same
+// read for the same query and values until the run ends, and drops this with it.
+enum class Lettura_Corsa { Percorsi, Dell_Anno, Percorsi_Con_Scelte, Della_Scelta };
 
 struct Situazioni_Corsa {
   struct Lettura {
@@ -224,21 +180,17 @@ struct Situazioni_Corsa {
     QString scelta;
     const output::Righe_Per_Chiave* righe = nullptr;
   };
-  std::array<Lettura, 6> letture;
-  // The class or course and year that Alunni_Della_Corsa was last set for.
-  QString alunni;
+  std::array<Lettura, 4> letture;
 };
 
 const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Lettura_Corsa quale,
                                                   const Scelta_Del_Filtro* scelta = nullptr) {
   const auto leggi = [&]() -> const output::Righe_Per_Chiave* {
     switch (quale) {
-      case Lettura_Corsa::Percorsi: return percorsiDellaCorsa(f, memo, nullptr);
-      case Lettura_Corsa::Percorsi_Della_Scelta: return percorsiDellaCorsa(f, memo, scelta);
-      case Lettura_Corsa::Percorsi_Ridotti: return percorsiRidotti(f, memo);
+      case Lettura_Corsa::Percorsi: return percorsiDellaCorsa(f, memo, false);
+      case Lettura_Corsa::Percorsi_Con_Scelte: return percorsiDellaCorsa(f, memo, true);
       case Lettura_Corsa::Dell_Anno: return situazioniDellAnno(f, memo, nullptr);
       case Lettura_Corsa::Della_Scelta: return situazioniDellAnno(f, memo, scelta);
-      case Lettura_Corsa::Ridotte: return situazioniRidotte(f, memo);
     }
     return nullptr;
   };
@@ -247,51 +199,37 @@ const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Lett
   Situazioni_Corsa::Lettura& l = corsa->letture[std::size_t(quale)];
   const QString scuola = scuolaScelta(f);
   const QString annoScelto = f.Anno_Sc1.text();
-  const QString chiave = scelta ? scelta->chiave() : QString();
+  const QString chiave = quale == Lettura_Corsa::Della_Scelta && scelta ? scelta->chiave() : QString();
   if (!l.fatta || l.scuola != scuola || l.anno != annoScelto || l.stato != f.Stato_Selezionato ||
       l.scelta != chiave)
     l = {true, scuola, annoScelto, f.Stato_Selezionato, chiave, leggi()};
   return l.righe;
 }
 
-// The walks and the rows of the selected year narrowed to the class or course the filter keeps
-// alone, with the reduced ones for the students they leave out; made when `fare` is set, otherwise
-// only when the run has made them already. Nothing when the filter keeps neither, or one of the
-// reads cannot be made: then today's whole reads answer.
+// The rows of the selected year narrowed to the class or course the filter keeps alone, with the
+// walks of every student that hold what the filter reads of the rows of the students it leaves
+// out; made when `fare` is set, otherwise only when the run has made them already. Nothing when the
+// filter keeps neither, or either read cannot be made: then today's whole reads answer.
 struct Letture_Della_Scelta {
   const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* intere = nullptr;
-  const output::Righe_Per_Chiave* percorsiRidotti = nullptr;
-  const output::Righe_Per_Chiave* ridotte = nullptr;
 };
 
 std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo_Letture& memo, bool fare) {
   const std::optional<Scelta_Del_Filtro> scelta = sceltaDelFiltro(f);
   if (!scelta) return std::nullopt;
-  const Lettura_Corsa quali[] = {Lettura_Corsa::Percorsi_Della_Scelta, Lettura_Corsa::Della_Scelta,
-                                 Lettura_Corsa::Percorsi_Ridotti, Lettura_Corsa::Ridotte};
   if (!fare) {
     const Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
     if (corsa == nullptr) return std::nullopt;
-    for (const Lettura_Corsa quale : quali)
-      if (!corsa->letture[std::size_t(quale)].fatta) return std::nullopt;
-    if (corsa->letture[std::size_t(Lettura_Corsa::Della_Scelta)].scelta != scelta->chiave()) return std::nullopt;
+    const auto& p = corsa->letture[std::size_t(Lettura_Corsa::Percorsi_Con_Scelte)];
+    const auto& d = corsa->letture[std::size_t(Lettura_Corsa::Della_Scelta)];
+    if (!p.fatta || !d.fatta || d.scelta != scelta->chiave()) return std::nullopt;
   }
-  std::array<const output::Righe_Per_Chiave*, 4> righe{};
-  for (std::size_t i = 0; i < righe.size(); ++i) {
-    righe[i] = letturaDellaCorsa(f, memo, quali[i], &*scelta);
-    if (righe[i] == nullptr) return std::nullopt;
-  }
-  // The run's other reads of every student may keep to these students too.
-  Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
-  Alunni_Della_Corsa* alunni = memo.dellaCorsa<Alunni_Della_Corsa>();
-  const QString chiave = scelta->chiave() + QChar(0x1f) + f.Anno_Sc1.text();
-  if (fare && corsa != nullptr && alunni != nullptr && corsa->alunni != chiave) {
-    corsa->alunni = chiave;
-    alunni->valori.clear();
-    alunni->condizione = soloDellaScelta(*scelta, f.Anno_Sc1.text(), alunni->valori);
-  }
-  return Letture_Della_Scelta{righe[0], righe[1], righe[2], righe[3]};
+  const output::Righe_Per_Chiave* intere = letturaDellaCorsa(f, memo, Lettura_Corsa::Della_Scelta, &*scelta);
+  const output::Righe_Per_Chiave* percorsi =
+      intere ? letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi_Con_Scelte) : nullptr;
+  if (!intere || !percorsi) return std::nullopt;
+  return Letture_Della_Scelta{percorsi, intere};
 }
 
 // The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
@@ -347,16 +285,14 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
   const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* anno = nullptr;
   if (const auto scelta = lettureDellaScelta(f, memo, delFiltro)) {
-    const bool percorsoNoto = scelta->percorsi->conosce(alunno);
-    const bool annoNoto = scelta->intere->conosce(alunno);
-    if (percorsoNoto && annoNoto) {
+    if (scelta->intere->conosce(alunno)) {
       percorsi = scelta->percorsi;
       anno = scelta->intere;
-    } else if (delFiltro && !percorsoNoto && !annoNoto) {
-      // A student the narrowed reads leave out has no row of the class or course: the filter,
-      // which asked for them, leaves him out on the reduced rows.
-      percorsi = scelta->percorsiRidotti;
-      anno = scelta->ridotte;
+    } else if (delFiltro) {
+      // A student the narrowed read leaves out has no row of the class or course: the filter,
+      // which asked for it, leaves him out on the rows of the selected year in his walk.
+      percorsi = scelta->percorsi;
+      anno = scelta->percorsi;
     }
   }
   if (percorsi == nullptr) {
@@ -364,7 +300,8 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
     anno = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
   }
   if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
-  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, 0)};
+  // The rows at the chosen school: those of the year's mark, or the whole walk, which holds only them.
+  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, anno == percorsi ? -1 : 0)};
   // The two reads must tell the same rows of the selected year, in the same order: otherwise the
   // student is read on his own.
   const QString annoScelto = f.Anno_Sc1.text();
@@ -391,9 +328,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   // selected year when it reaches it.
   std::optional<platform::db::Recordset> dellAnno;
   passo(f, kCurricolo, [&] {
-    // The walk that stops at the first row of any year reads the rows before the selected year
-    // whole: only the filter's own walk to the selected year takes the reduced ones.
-    if (auto sit = Curricolo_Della_Corsa(f, delFiltro && Flag_Att != -1)) {
+    if (auto sit = Curricolo_Della_Corsa(f, delFiltro)) {
       f.Sit = std::move(sit->percorso);
       dellAnno = std::move(sit->dellAnno);
       aperto = true;

@@ -26,9 +26,8 @@ class QVALSTAL;
 // one chosen: in a run the whole rows of the year are then read only for the students with a row
 // of that class or course, and the others' come with only what the reader and the filter's tests
 // of attendance, class, class year, section and course read (fs_sit_alu_id, fs_sit_as,
-// fs_sit_progr, fs_sit_flg_act, fs_sit_cso_id, fs_sit_cla_id, fi_sit_cso_anno, fs_sit_sez), their
-// walk with only the rows of the selected year and those whose credit could raise an error: their
-// credits, never printed, may then be short.
+// fi_sit_cr_sco, fs_sit_progr, fs_sit_flg_act, fs_sit_cso_id, fs_sit_cla_id, fi_sit_cso_anno,
+// fs_sit_sez).
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att, bool delFiltro = false);
 
 // The current student's school situations from the run's one read of those of every student, when

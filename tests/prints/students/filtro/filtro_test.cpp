@@ -1,7 +1,6 @@
 #include "prova_filtro.h"
 
 #include "output/memo_letture.h"
-#include "prints/students/letture_codici.h"
 
 namespace prova_alunni {
 
@@ -432,40 +431,6 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
       EXPECT_TRUE(fuori.last().contains(QStringLiteral(" crediti 14"))) << fuori.last().toStdString();
     }
   }
-}
-
-// Inside a run whose filter keeps one course, the disabilities of every student are read for the
-// students of that course: the filter finds them as outside a run, and a student of another course
-// asked about afterwards is still answered, by his own read.
-TEST_F(FiltroAlunni, LeDisabilitaInUnaCorsaCheTieneUnCorso) {
-  f->Corso_Sel.clear();
-  f->Corso_Sel.addItem(QStringLiteral("EE01 - PRIMARIA"));
-  f->Corso_Sel.addItem(QStringLiteral("MM01 - SECONDARIA I GRADO"));
-  f->Corso_Sel.setListIndex(1);
-  situazione(Rossi, {{"fs_sit_cso_id", "MM01"}});
-  situazione(Bianchi, {{"fs_sit_cso_id", "MM01"}});
-  situazione(Verdi, {{"fs_sit_cso_id", "EE01"}});
-  inserisci(QStringLiteral("tb_alu_shd"), {{"fs_shd_alu_id", Rossi}, {"fs_shd_hd_id", "CH"}});
-  inserisci(QStringLiteral("tb_alu_shd"), {{"fs_shd_alu_id", Verdi}, {"fs_shd_hd_id", "DH"}});
-  anagrafica({{40, "1"}});
-  output::Memo_Letture::Corsa corsa(ambiente());
-  EXPECT_EQ(filtra(Rossi), 0);
-  EXPECT_EQ(filtra(Bianchi), 1);
-  EXPECT_EQ(filtra(Verdi), 1);
-  const auto codice = [&](const QString& alunno) {
-    QString disabilita = QStringLiteral("<invariato>");
-    prints::students::Leggi_id_Alunno_Handicap(ambiente(), alunno, disabilita, 2);
-    return disabilita;
-  };
-  // Rossi and Bianchi from the run's read, Verdi from his own.
-  const output::Memo_Letture& memo = output::memo_letture(ambiente());
-  const int query = memo.queryEseguite();
-  EXPECT_EQ(codice(Rossi), QStringLiteral("CH"));
-  EXPECT_EQ(codice(Bianchi), QString());
-  EXPECT_EQ(memo.queryEseguite(), query);
-  EXPECT_EQ(codice(Verdi), QStringLiteral("DH"));
-  EXPECT_EQ(memo.queryEseguite(), query + 1);
-  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
