@@ -146,42 +146,14 @@ const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Let
       valori, 2);
 }
 
-// The texts of the selected year and of the two before it, as four digits, when the year chosen is
-// four digits: any other row whose year is four digits is neither the selected year nor one of the
-// two before it, and tells the walk to the selected year nothing. Nothing for another year.
-std::optional<QStringList> anniDelTriennio(const QString& annoScelto) {
-  if (annoScelto.size() != 4) return std::nullopt;
-  for (const QChar c : annoScelto)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-  const int anno = annoScelto.toInt();
-  if (anno < 1002 || shell::Valore_Iniziale(annoScelto) != anno) return std::nullopt;
-  QStringList anni{annoScelto};
-  for (const int prima : {anno - 1, anno - 2}) {
-    const QString testo = QString::number(prima);
-    bool numerico = false;
-    if (Valore_Testo(testo, &numerico) != prima || !numerico) return std::nullopt;
-    anni << testo;
-  }
-  return anni;
-}
-
 // The run's read of every school situation of every student at the chosen school (all without
 // one), of every year, with only what the walk of the curriculum reads on the way to the selected
 // year: its year, credit and number. In school-year order and, within a year, in the order of their
 // number, as the table's key gives them. With `scelte`, also what the record filter's tests of
 // attendance, class, class year, section and course read: the rows of the selected year that the
-// student the read of the year narrowed to the filter's choice leaves out needs; and, where the
-// year chosen is four digits, without the rows of any other year of four digits than the selected
-// one and the two before it (those that add to the credits), which the filter's walk passes over.
+// student the read of the year narrowed to the filter's choice leaves out needs.
 const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, bool scelte) {
   const QString scuola = scuolaScelta(f);
-  QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
-  QString anni;
-  if (const std::optional<QStringList> triennio = scelte ? anniDelTriennio(f.Anno_Sc1.text()) : std::nullopt) {
-    anni = QStringLiteral(" AND (typeof(s.fs_sit_as) <> 'text' OR s.fs_sit_as IN (?, ?, ?) OR "
-                          "s.fs_sit_as NOT GLOB '[0-9][0-9][0-9][0-9]')");
-    for (const QString& anno : *triennio) valori << anno;
-  }
   return memo.righe(
       f.ambiente().connessione(),
       QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr") +
@@ -189,9 +161,9 @@ const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Let
                                    "s.fs_sit_sez")
                   : QString()) +
           QStringLiteral(" FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
-          (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) + anni +
+          (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) +
           QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
-      valori, 0);
+      scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
 }
 
 // The run's reads above, found once per run for the school, year, attendance state and class or
@@ -314,8 +286,7 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
   const output::Righe_Per_Chiave* anno = nullptr;
   if (const auto scelta = lettureDellaScelta(f, memo, delFiltro)) {
     if (scelta->intere->conosce(alunno)) {
-      // Only the filter's walk to the selected year passes over the rows of the other years.
-      percorsi = delFiltro ? scelta->percorsi : letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi);
+      percorsi = scelta->percorsi;
       anno = scelta->intere;
     } else if (delFiltro) {
       // A student the narrowed read leaves out has no row of the class or course: the filter,
@@ -357,8 +328,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   // selected year when it reaches it.
   std::optional<platform::db::Recordset> dellAnno;
   passo(f, kCurricolo, [&] {
-    // The walk that stops at the first row of any year reads every row on the way.
-    if (auto sit = Curricolo_Della_Corsa(f, delFiltro && Flag_Att != -1)) {
+    if (auto sit = Curricolo_Della_Corsa(f, delFiltro)) {
       f.Sit = std::move(sit->percorso);
       dellAnno = std::move(sit->dellAnno);
       aperto = true;

@@ -27,8 +27,7 @@ class QVALSTAL;
 // of that class or course, and the others' come with only what the reader and the filter's tests
 // of attendance, class, class year, section and course read (fs_sit_alu_id, fs_sit_as,
 // fi_sit_cr_sco, fs_sit_progr, fs_sit_flg_act, fs_sit_cso_id, fs_sit_cla_id, fi_sit_cso_anno,
-// fs_sit_sez); and the walk passes over the rows of the years (of four digits) that can neither be
-// the selected one nor add to its credits.
+// fs_sit_sez).
 void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att, bool delFiltro = false);
 
 // The current student's school situations from the run's one read of those of every student, when
