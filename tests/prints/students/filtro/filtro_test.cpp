@@ -351,6 +351,8 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
         {Verdi, {{"fs_sit_cso_id", "EE01"}}},
         {Rossini, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 5}}},
         {Rossini, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 3}}},
+        {Rossini, {{"fs_sit_as", " 2023"}, {"fi_sit_cr_sco", 1}}},
+        {Rossini, {{"fs_sit_as", "2021"}, {"fi_sit_cr_sco", 50}}},
         {Rossini, {{"fs_sit_cso_id", "MM01"}, {"fi_sit_cr_sco", 6}}}},
        {Rossini}},
       // A situation without a class passes the class test.
@@ -428,7 +430,8 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
       // Rossi's and Bianchi's, outside the run and inside it.
       EXPECT_EQ(host().messages().size() - messaggiPrima, 4u)
           << host().messageTexts().join(QLatin1Char('\n')).toStdString();
-      EXPECT_TRUE(fuori.last().contains(QStringLiteral(" crediti 14"))) << fuori.last().toStdString();
+      // 2022, 2023, " 2023" and 2024, never 2021.
+      EXPECT_TRUE(fuori.last().contains(QStringLiteral(" crediti 15"))) << fuori.last().toStdString();
     }
   }
 }
