@@ -110,7 +110,8 @@ void FiltraSelezioni(QVALSTAL& f, int& Salta, QString& Vlc, int& id) {
   // 2. Attendance state.
   const QString stato = f.Stato_Selezionato;
   if (stato == QLatin1String("1") || stato == QLatin1String("0")) {
-    Leggi_Curricolo_Alunni(f, ok, Id_Corso, Flag_Att);
+    // The class or course test below leaves out every student of another class or course.
+    Leggi_Curricolo_Alunni(f, ok, Id_Corso, Flag_Att, true);
     const int escluso = stato == QLatin1String("1") ? 0 : 1;
     if (ok == 1 || Flag_Att == escluso) {
       Salta = 1;

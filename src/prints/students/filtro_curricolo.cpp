@@ -89,8 +89,9 @@ void Filtra_Situazione(QVALSTAL& f, Verifiche& v, int& Salta, QString& Vlc, int&
   };
   // The second read of the school situation. A student with none (a search of the enrolled or of
   // the lost students) has nothing these selections could match: he is left out.
+  // The student here has passed the filter's class and course tests.
   const auto leggi = [&] {
-    Leggi_Curricolo_Alunni(f, ok, Id_Corso, Flag_Att);
+    Leggi_Curricolo_Alunni(f, ok, Id_Corso, Flag_Att, true);
     if (ok == 0) return false;
     fuori();
     return true;

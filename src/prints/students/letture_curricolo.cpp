@@ -9,6 +9,7 @@
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -75,12 +76,64 @@ QString scuolaScelta(const QVALSTAL& f) {
 
 namespace {
 
+// The class or the course that the record filter keeps alone, as it compares them, and the run's
+// reads can be narrowed to: under attendance state "0" or "1", the class chosen (a student whose
+// situation has no class passes too) or, without one, the course chosen (the first four characters
+// of the item; a situation without a course fails). Nothing when the filter keeps neither, or the
+// reads cannot be narrowed on this database: only SQLite read directly gives every value as it is
+// kept, so that its comparison takes at least every row ours takes; a code that was not read whole
+// (a character that could not be decoded) is left to today's read.
+struct Scelta_Del_Filtro {
+  const char* colonna;
+  QString valore;
+  // Whether a situation without the value passes.
+  bool nulloPassa;
+  QString chiave() const { return QString::fromLatin1(colonna) + QChar(0x1f) + valore; }
+};
+
+std::optional<Scelta_Del_Filtro> sceltaDelFiltro(QVALSTAL& f) {
+  const QString& stato = f.Stato_Selezionato;
+  if (stato != QLatin1String("0") && stato != QLatin1String("1")) return std::nullopt;
+  if (f.ambiente().connessione().backend() != platform::db::Backend::Sqlite) return std::nullopt;
+  std::optional<Scelta_Del_Filtro> scelta;
+  if (!f.Classe_Sel.text().isEmpty()) {
+    // An item without its code is the filter's own error, told there.
+    const int indice = f.Classe_Sel.listIndex();
+    if (indice < 0 || indice >= int(f.Id_Classi.size())) return std::nullopt;
+    scelta = Scelta_Del_Filtro{"fs_sit_cla_id", f.Id_Classi[std::size_t(indice)], true};
+  } else {
+    const QString corso = f.Corso_Sel.text().left(4);
+    if (corso.isEmpty()) return std::nullopt;
+    scelta = Scelta_Del_Filtro{"fs_sit_cso_id", corso, false};
+  }
+  if (scelta->valore.contains(QChar::ReplacementCharacter)) return std::nullopt;
+  return scelta;
+}
+
+// The condition that keeps only the students with a row of the selected year that the database
+// takes for the class or course of `scelta`: by its own comparison, which takes at least every row
+// of that exact code, and with every row whose value is kept as anything but text (and, where a
+// situation without the value passes, without one). Its values go after `valori`.
+QString soloDellaScelta(const Scelta_Del_Filtro& scelta, const QString& anno, QVariantList& valori) {
+  const QString colonna = QStringLiteral("c.") + QString::fromLatin1(scelta.colonna);
+  valori << anno << scelta.valore;
+  return QStringLiteral(" WHERE EXISTS (SELECT 1 FROM tb_alu_sit c WHERE c.fs_sit_alu_id = a.fs_alu_id "
+                        "AND c.fs_sit_as = ? AND (") +
+         colonna + QStringLiteral(" = ? OR typeof(") + colonna +
+         (scelta.nulloPassa ? QStringLiteral(") <> 'text'))") : QStringLiteral(") NOT IN ('text', 'null')))"));
+}
+
 // The run's read of the school situations of the selected year, of every student, with all their
 // columns: one block each, in the order of their number; the database marks the rows at the chosen
 // school (0) and those of the attendance state chosen (1). A student without such rows is named
-// once, without rows.
-const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Letture& memo) {
+// once, without rows. With a `scelta`, only the students soloDellaScelta keeps are named.
+const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Letture& memo,
+                                                   const Scelta_Del_Filtro* scelta) {
   const QString scuola = scuolaScelta(f);
+  const QString anno = f.Anno_Sc1.text();
+  QVariantList valori = scuola.isEmpty() ? QVariantList{} : QVariantList{scuola};
+  valori << f.Stato_Selezionato << anno;
+  const QString dove = scelta ? soloDellaScelta(*scelta, anno, valori) : QString();
   return memo.righe(
       f.ambiente().connessione(),
       QStringLiteral("SELECT a.fs_alu_id, ") +
@@ -88,53 +141,95 @@ const output::Righe_Per_Chiave* situazioniDellAnno(QVALSTAL& f, output::Memo_Let
                             : QStringLiteral("CASE WHEN s.fs_sit_sc_id = ? THEN 1 ELSE 0 END")) +
           QStringLiteral(", CASE WHEN s.fs_sit_flg_act = ? THEN 1 ELSE 0 END, s.* "
                          "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id "
-                         "AND s.fs_sit_as = ? ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
-      (scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}) +
-          QVariantList{f.Stato_Selezionato, f.Anno_Sc1.text()},
-      2);
+                         "AND s.fs_sit_as = ?") +
+          dove + QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
+      valori, 2);
 }
 
 // The run's read of every school situation of every student at the chosen school (all without
 // one), of every year, with only what the walk of the curriculum reads on the way to the selected
 // year: its year, credit and number. In school-year order and, within a year, in the order of their
-// number, as the table's key gives them.
-const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo) {
+// number, as the table's key gives them. With `scelte`, also what the record filter's tests of
+// attendance, class, class year, section and course read: the rows of the selected year that the
+// student the read of the year narrowed to the filter's choice leaves out needs.
+const output::Righe_Per_Chiave* percorsiDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, bool scelte) {
   const QString scuola = scuolaScelta(f);
   return memo.righe(
       f.ambiente().connessione(),
-      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr "
-                     "FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
+      QStringLiteral("SELECT a.fs_alu_id, s.fs_sit_alu_id, s.fs_sit_as, s.fi_sit_cr_sco, s.fs_sit_progr") +
+          (scelte ? QStringLiteral(", s.fs_sit_flg_act, s.fs_sit_cso_id, s.fs_sit_cla_id, s.fi_sit_cso_anno, "
+                                   "s.fs_sit_sez")
+                  : QString()) +
+          QStringLiteral(" FROM tb_alu_alunni a LEFT JOIN tb_alu_sit s ON s.fs_sit_alu_id = a.fs_alu_id") +
           (scuola.isEmpty() ? QString() : QStringLiteral(" AND s.fs_sit_sc_id = ?")) +
           QStringLiteral(" ORDER BY a.fs_alu_id, s.fs_sit_as, s.fs_sit_progr"),
       scuola.isEmpty() ? QVariantList{} : QVariantList{scuola}, 0);
 }
 
-// The run's two reads above, found once per run for the school, year and attendance state chosen
-// instead of by making their query again for every student: the memory gives the same read for
-// the same query and values until the run ends, and drops this with it.
+// The run's reads above, found once per run for the school, year, attendance state and class or
+// course chosen instead of by making their query again for every student: the memory gives the same
+// read for the same query and values until the run ends, and drops this with it.
+enum class Lettura_Corsa { Percorsi, Dell_Anno, Percorsi_Con_Scelte, Della_Scelta };
+
 struct Situazioni_Corsa {
   struct Lettura {
     bool fatta = false;
     QString scuola;
     QString anno;
     QString stato;
+    QString scelta;
     const output::Righe_Per_Chiave* righe = nullptr;
   };
-  Lettura percorsi;
-  Lettura dellAnno;
+  std::array<Lettura, 4> letture;
 };
 
-const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Situazioni quali) {
+const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Lettura_Corsa quale,
+                                                  const Scelta_Del_Filtro* scelta = nullptr) {
+  const auto leggi = [&]() -> const output::Righe_Per_Chiave* {
+    switch (quale) {
+      case Lettura_Corsa::Percorsi: return percorsiDellaCorsa(f, memo, false);
+      case Lettura_Corsa::Percorsi_Con_Scelte: return percorsiDellaCorsa(f, memo, true);
+      case Lettura_Corsa::Dell_Anno: return situazioniDellAnno(f, memo, nullptr);
+      case Lettura_Corsa::Della_Scelta: return situazioniDellAnno(f, memo, scelta);
+    }
+    return nullptr;
+  };
   Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
-  const bool anno = quali == Situazioni::Dell_Anno;
-  const auto leggi = [&] { return anno ? situazioniDellAnno(f, memo) : percorsiDellaCorsa(f, memo); };
   if (corsa == nullptr) return leggi();
-  Situazioni_Corsa::Lettura& l = anno ? corsa->dellAnno : corsa->percorsi;
+  Situazioni_Corsa::Lettura& l = corsa->letture[std::size_t(quale)];
   const QString scuola = scuolaScelta(f);
   const QString annoScelto = f.Anno_Sc1.text();
-  if (!l.fatta || l.scuola != scuola || l.anno != annoScelto || l.stato != f.Stato_Selezionato)
-    l = {true, scuola, annoScelto, f.Stato_Selezionato, leggi()};
+  const QString chiave = quale == Lettura_Corsa::Della_Scelta && scelta ? scelta->chiave() : QString();
+  if (!l.fatta || l.scuola != scuola || l.anno != annoScelto || l.stato != f.Stato_Selezionato ||
+      l.scelta != chiave)
+    l = {true, scuola, annoScelto, f.Stato_Selezionato, chiave, leggi()};
   return l.righe;
+}
+
+// The rows of the selected year narrowed to the class or course the filter keeps alone, with the
+// walks of every student that hold what the filter reads of the rows of the students it leaves
+// out; made when `fare` is set, otherwise only when the run has made them already. Nothing when the
+// filter keeps neither, or either read cannot be made: then today's whole reads answer.
+struct Letture_Della_Scelta {
+  const output::Righe_Per_Chiave* percorsi = nullptr;
+  const output::Righe_Per_Chiave* intere = nullptr;
+};
+
+std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo_Letture& memo, bool fare) {
+  const std::optional<Scelta_Del_Filtro> scelta = sceltaDelFiltro(f);
+  if (!scelta) return std::nullopt;
+  if (!fare) {
+    const Situazioni_Corsa* corsa = memo.dellaCorsa<Situazioni_Corsa>();
+    if (corsa == nullptr) return std::nullopt;
+    const auto& p = corsa->letture[std::size_t(Lettura_Corsa::Percorsi_Con_Scelte)];
+    const auto& d = corsa->letture[std::size_t(Lettura_Corsa::Della_Scelta)];
+    if (!p.fatta || !d.fatta || d.scelta != scelta->chiave()) return std::nullopt;
+  }
+  const output::Righe_Per_Chiave* intere = letturaDellaCorsa(f, memo, Lettura_Corsa::Della_Scelta, &*scelta);
+  const output::Righe_Per_Chiave* percorsi =
+      intere ? letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi_Con_Scelte) : nullptr;
+  if (!intere || !percorsi) return std::nullopt;
+  return Letture_Della_Scelta{percorsi, intere};
 }
 
 // The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
@@ -165,23 +260,48 @@ std::optional<platform::db::Recordset> Situazioni_Della_Corsa(QVALSTAL& f, Situa
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
+  const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  if (quali == Situazioni::Della_Scuola) {
+    const output::Righe_Per_Chiave* tutte = letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi);
+    if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
+    return tutte->righe(alunno);
+  }
+  // The rows of a student that the run's read narrowed to the class or course names are his whole
+  // rows.
+  if (const auto scelta = lettureDellaScelta(f, memo, false); scelta && scelta->intere->conosce(alunno))
+    return scelta->intere->righe(alunno, 1);
   // A student the read does not name (none in a run, whose students come from the same table) is
   // read on his own.
-  const output::Righe_Per_Chiave* tutte = letturaDellaCorsa(f, memo, quali);
-  const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  const output::Righe_Per_Chiave* tutte = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
   if (!tutte || !tutte->conosce(alunno)) return std::nullopt;
-  return tutte->righe(alunno, quali == Situazioni::Dell_Anno ? 1 : -1);
+  return tutte->righe(alunno, 1);
 }
 
-std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f) {
+std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delFiltro) {
   if (f.Sost_Campi.isTicked()) return std::nullopt;
   output::Memo_Letture& memo = output::memo_letture(f.ambiente());
   if (!memo.attivo()) return std::nullopt;
-  const output::Righe_Per_Chiave* percorsi = letturaDellaCorsa(f, memo, Situazioni::Della_Scuola);
-  const output::Righe_Per_Chiave* anno = letturaDellaCorsa(f, memo, Situazioni::Dell_Anno);
   const QString alunno = f.Alu.text(QStringLiteral("fs_alu_id"));
+  const output::Righe_Per_Chiave* percorsi = nullptr;
+  const output::Righe_Per_Chiave* anno = nullptr;
+  if (const auto scelta = lettureDellaScelta(f, memo, delFiltro)) {
+    if (scelta->intere->conosce(alunno)) {
+      percorsi = scelta->percorsi;
+      anno = scelta->intere;
+    } else if (delFiltro) {
+      // A student the narrowed read leaves out has no row of the class or course: the filter,
+      // which asked for it, leaves him out on the rows of the selected year in his walk.
+      percorsi = scelta->percorsi;
+      anno = scelta->percorsi;
+    }
+  }
+  if (percorsi == nullptr) {
+    percorsi = letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi);
+    anno = letturaDellaCorsa(f, memo, Lettura_Corsa::Dell_Anno);
+  }
   if (!percorsi || !anno || !percorsi->conosce(alunno) || !anno->conosce(alunno)) return std::nullopt;
-  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, 0)};
+  // The rows at the chosen school: those of the year's mark, or the whole walk, which holds only them.
+  Situazioni_Curricolo s{percorsi->righe(alunno), anno->righe(alunno, anno == percorsi ? -1 : 0)};
   // The two reads must tell the same rows of the selected year, in the same order: otherwise the
   // student is read on his own.
   const QString annoScelto = f.Anno_Sc1.text();
@@ -191,7 +311,7 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f) {
   return s;
 }
 
-void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att) {
+void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_Att, bool delFiltro) {
   f.Credito_Sco_Triennio = 0;
   ok = 1;
   if (f.Sit.isOpen()) {
@@ -208,7 +328,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
   // selected year when it reaches it.
   std::optional<platform::db::Recordset> dellAnno;
   passo(f, kCurricolo, [&] {
-    if (auto sit = Curricolo_Della_Corsa(f)) {
+    if (auto sit = Curricolo_Della_Corsa(f, delFiltro)) {
       f.Sit = std::move(sit->percorso);
       dellAnno = std::move(sit->dellAnno);
       aperto = true;

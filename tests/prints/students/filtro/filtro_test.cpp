@@ -1,5 +1,7 @@
 #include "prova_filtro.h"
 
+#include "output/memo_letture.h"
+
 namespace prova_alunni {
 
 namespace {
@@ -269,6 +271,169 @@ TEST_F(FiltroAlunni, UnErroreInattesoChiedeSeProseguire) {
   ASSERT_EQ(host().messages().size(), 2u);
   EXPECT_EQ(host().messages().back().title, QStringLiteral("Filtra"));
   EXPECT_EQ(host().messages().back().style, mb::YesNo);
+}
+
+// Inside a run the filter that keeps one class or one course reads the whole rows of the year only
+// for the students with a row of that class or course: every verdict, the row it leaves in Sit for
+// the students who pass and every message are those of the filter outside a run, whatever the code
+// holds (another case, a blank, a null, a blob, a second row of the year) and whatever test leaves a
+// student out first.
+TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
+  // Classe_Sel holds the classes C01 (1A), C02 (2A) and C03 (3B) of school 0001 in 2024.
+  ASSERT_EQ(f->Id_Classi[1], QStringLiteral("C02"));
+  f->Corso_Sel.clear();
+  f->Corso_Sel.addItem(QStringLiteral("EE01 - PRIMARIA"));
+  f->Corso_Sel.addItem(QStringLiteral("MM01 - SECONDARIA I GRADO"));
+  struct Riga {
+    QString alunno;
+    QVariantMap colonne;
+  };
+  struct Caso {
+    const char* nome;
+    const char* stato;
+    const char* anno;  // the year of course chosen
+    int classe;        // the item of Classe_Sel, -1 none
+    std::vector<Riga> righe;
+    QStringList passano;
+  };
+  const QVariant nullo;
+  const QVariant blob = QByteArray("MM01");
+  const std::vector<Caso> casi = {
+      {"maiuscole, spazi e due righe dell'anno",
+       "1",
+       "",
+       -1,
+       {{Rossi, {{"fs_sit_cso_id", "MM01"}}},
+        {Bianchi, {{"fs_sit_cso_id", "mm01"}}},
+        {Verdi, {{"fs_sit_progr", "0001"}, {"fs_sit_cso_id", "EE01"}}},
+        {Verdi, {{"fs_sit_progr", "0002"}, {"fs_sit_cso_id", "MM01"}}},
+        {Rossini, {{"fs_sit_cso_id", "MM01 "}}}},
+       {Rossi}},
+      {"nulli, non frequentanti, la prima riga del corso",
+       "1",
+       "",
+       -1,
+       {{Rossi, {{"fs_sit_cso_id", nullo}}},
+        {Bianchi, {{"fs_sit_cso_id", "MM01"}, {"fs_sit_flg_act", "0"}}},
+        {Verdi, {{"fs_sit_progr", "0001"}, {"fs_sit_cso_id", "MM01"}}},
+        {Verdi, {{"fs_sit_progr", "0002"}, {"fs_sit_cso_id", "EE01"}}},
+        {Rossini, {{"fs_sit_cso_id", blob}}}},
+       // The code kept as a blob reads as its text.
+       {Verdi, Rossini}},
+      {"trasferiti, con l'anno di corso",
+       "0",
+       "2",
+       -1,
+       {{Rossi, {{"fs_sit_cso_id", "MM01"}, {"fs_sit_flg_act", "0"}, {"fi_sit_cso_anno", 2}}},
+        {Bianchi, {{"fs_sit_cso_id", "MM01"}, {"fs_sit_flg_act", "0"}, {"fi_sit_cso_anno", 3}}},
+        {Verdi, {{"fs_sit_cso_id", "EE01"}, {"fs_sit_flg_act", "0"}, {"fi_sit_cso_anno", 2}}},
+        {Rossini, {{"fs_sit_cso_id", "MM01"}, {"fs_sit_flg_act", "1"}}}},
+       {Rossi}},
+      // A flag that is no number is told for the student of another course too.
+      {"un flag non numerico",
+       "1",
+       "",
+       -1,
+       {{Rossi, {{"fs_sit_cso_id", "MM01"}}}, {Bianchi, {{"fs_sit_cso_id", "EE01"}, {"fs_sit_flg_act", "S"}}}},
+       {Rossi}},
+      // The credits of the years before, on the way to the selected year: an error is told for the
+      // student of another course too, a year outside the three says nothing.
+      {"i crediti degli anni prima",
+       "1",
+       "",
+       -1,
+       {{Rossi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", "X"}}},
+        {Rossi, {{"fs_sit_cso_id", "EE01"}}},
+        {Bianchi, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 99999}}},
+        {Bianchi, {{"fs_sit_cso_id", "EE01"}}},
+        {Verdi, {{"fs_sit_as", "2019"}, {"fi_sit_cr_sco", "Y"}}},
+        {Verdi, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 4}}},
+        {Verdi, {{"fs_sit_cso_id", "EE01"}}},
+        {Rossini, {{"fs_sit_as", "2023"}, {"fi_sit_cr_sco", 5}}},
+        {Rossini, {{"fs_sit_as", "2022"}, {"fi_sit_cr_sco", 3}}},
+        {Rossini, {{"fs_sit_as", " 2023"}, {"fi_sit_cr_sco", 1}}},
+        {Rossini, {{"fs_sit_as", "2021"}, {"fi_sit_cr_sco", 50}}},
+        {Rossini, {{"fs_sit_cso_id", "MM01"}, {"fi_sit_cr_sco", 6}}}},
+       {Rossini}},
+      // A situation without a class passes the class test.
+      {"la classe: maiuscole, nulli e due righe dell'anno",
+       "1",
+       "",
+       1,
+       {{Rossi, {{"fs_sit_cla_id", "C02"}, {"fs_sit_cso_id", "EE01"}}},
+        {Bianchi, {{"fs_sit_cla_id", nullo}}},
+        {Verdi, {{"fs_sit_cla_id", "c02"}, {"fs_sit_cso_id", "MM01"}}},
+        {Rossini, {{"fs_sit_progr", "0001"}, {"fs_sit_cla_id", "C01"}}},
+        {Rossini, {{"fs_sit_progr", "0002"}, {"fs_sit_cla_id", "C02"}}}},
+       {Rossi, Bianchi}},
+      {"la classe: spazi, non frequentanti, la prima riga della classe",
+       "1",
+       "",
+       1,
+       {{Rossi, {{"fs_sit_cla_id", "C02"}, {"fs_sit_flg_act", "0"}}},
+        {Bianchi, {{"fs_sit_cla_id", "C03"}, {"fs_sit_flg_act", "X"}}},
+        {Verdi, {{"fs_sit_progr", "0001"}, {"fs_sit_cla_id", "C02"}}},
+        {Verdi, {{"fs_sit_progr", "0002"}, {"fs_sit_cla_id", "C01"}}},
+        {Rossini, {{"fs_sit_cla_id", "C02 "}}}},
+       {Verdi}},
+  };
+  const auto alunni = {Rossi, Bianchi, Verdi, Rossini};
+  for (const Caso& c : casi) {
+    SCOPED_TRACE(c.nome);
+    svuota();
+    const std::size_t messaggiPrima = host().messages().size();
+    // Every row in group GR1, which the curriculum selection asks for: the tests after the class
+    // and the course read the whole row.
+    for (Riga r : c.righe) {
+      r.colonne.insert(QStringLiteral("fs_sit_gruppo"), QStringLiteral("GR1"));
+      situazione(r.alunno, r.colonne);
+    }
+    curricolo({{44, "GR1"}});
+    ASSERT_EQ(ambiente().connessione().query(QStringLiteral("SELECT COUNT(*) FROM tb_alu_sit WHERE "
+                                                             "typeof(fs_sit_cso_id) = 'blob'")).value(0).toInt(),
+              c.nome == std::string_view("nulli, non frequentanti, la prima riga del corso") ? 1 : 0);
+    f->Stato_Selezionato = QString::fromLatin1(c.stato);
+    f->Classe_Sel.setListIndex(c.classe);
+    f->Anno.setText(QString::fromLatin1(c.anno));
+    f->Corso_Sel.setListIndex(1);
+    host().answerAnyMessage([](const auto&) { return mb::Ok; });
+    // Each student's verdict, the row left in Sit and the messages.
+    const auto filtraTutti = [&] {
+      QStringList esiti;
+      for (const QString& alunno : alunni) {
+        const std::size_t messaggi = host().messages().size();
+        const int salta = filtra(alunno);
+        QString esito = alunno + QStringLiteral(": ") + QString::number(salta);
+        // The credits and the row the next steps read, for the student who passes.
+        if (salta == 0) esito += QStringLiteral(" crediti ") + QString::number(f->Credito_Sco_Triennio);
+        if (salta == 0 && f->Sit.isOpen() && !f->Sit.eof())
+          for (int i = 0; i < f->Sit.fieldCount(); ++i)
+            esito += QLatin1Char(' ') + f->Sit.fieldName(i) + QLatin1Char('=') + f->Sit.text(f->Sit.fieldName(i));
+        for (std::size_t m = messaggi; m < host().messages().size(); ++m)
+          esito += QStringLiteral(" [") + host().messages()[m].text + QLatin1Char(']');
+        esiti << esito;
+      }
+      return esiti;
+    };
+    const QStringList fuori = filtraTutti();
+    QStringList dentro;
+    {
+      output::Memo_Letture::Corsa corsa(ambiente());
+      dentro = filtraTutti();
+    }
+    EXPECT_EQ(dentro.join(QLatin1Char('\n')).toStdString(), fuori.join(QLatin1Char('\n')).toStdString());
+    QStringList passati;
+    for (const QString& esito : fuori)
+      if (esito.section(QLatin1Char(' '), 1, 1) == QLatin1String("0")) passati << esito.section(QLatin1Char(':'), 0, 0);
+    EXPECT_EQ(passati, c.passano);
+    if (c.nome == std::string_view("i crediti degli anni prima")) {
+      // Rossi's and Bianchi's, outside the run and inside it.
+      EXPECT_EQ(host().messages().size() - messaggiPrima, 4u)
+          << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+      // 2022, 2023, " 2023" and 2024, never 2021.
+      EXPECT_TRUE(fuori.last().contains(QStringLiteral(" crediti 15"))) << fuori.last().toStdString();
+    }
+  }
 }
 
 }  // namespace
