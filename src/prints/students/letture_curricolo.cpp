@@ -213,6 +213,7 @@ const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Lett
 struct Letture_Della_Scelta {
   const output::Righe_Per_Chiave* percorsi = nullptr;
   const output::Righe_Per_Chiave* intere = nullptr;
+  Scelta_Del_Filtro scelta;
 };
 
 std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo_Letture& memo, bool fare) {
@@ -229,7 +230,28 @@ std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo
   const output::Righe_Per_Chiave* percorsi =
       intere ? letturaDellaCorsa(f, memo, Lettura_Corsa::Percorsi_Con_Scelte) : nullptr;
   if (!intere || !percorsi) return std::nullopt;
-  return Letture_Della_Scelta{percorsi, intere};
+  return Letture_Della_Scelta{percorsi, intere, *scelta};
+}
+
+// Whether the student's walk shows, by our own reading, that the filter leaves him out: the row of
+// the selected year the reader stops on (the first) has a class or course that is not the one
+// chosen, or there is no such row. A row that our reading takes for the year but the database's
+// comparison did not (a year or a code kept in another form than the text chosen) makes it unsure:
+// then his whole rows are read as today.
+bool fuoriDallaScelta(QVALSTAL& f, const output::Righe_Per_Chiave& percorsi, const QString& alunno,
+                      const Scelta_Del_Filtro& scelta) {
+  const QString annoScelto = f.Anno_Sc1.text();
+  const QString colonnaAnno = QStringLiteral("fs_sit_as");
+  const QString colonna = QString::fromLatin1(scelta.colonna);
+  try {
+    for (platform::db::Recordset righe = percorsi.righe(alunno); !righe.eof(); righe.moveNext()) {
+      if (righe.isNull(colonnaAnno) || righe.text(colonnaAnno) != annoScelto) continue;
+      return !righe.isNull(colonna) && righe.text(colonna) != scelta.valore;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
 }
 
 // The rows of `righe` whose year reads as `anno`, by their number as text; nothing when a number is
@@ -288,9 +310,9 @@ std::optional<Situazioni_Curricolo> Curricolo_Della_Corsa(QVALSTAL& f, bool delF
     if (scelta->intere->conosce(alunno)) {
       percorsi = scelta->percorsi;
       anno = scelta->intere;
-    } else if (delFiltro) {
-      // A student the narrowed read leaves out has no row of the class or course: the filter,
-      // which asked for it, leaves him out on the rows of the selected year in his walk.
+    } else if (delFiltro && fuoriDallaScelta(f, *scelta->percorsi, alunno, scelta->scelta)) {
+      // A student the narrowed read leaves out, whose walk shows no row of the class or course:
+      // the filter, which asked for it, leaves him out on the rows of the selected year in his walk.
       percorsi = scelta->percorsi;
       anno = scelta->percorsi;
     }

@@ -376,6 +376,17 @@ TEST_F(FiltroAlunni, LaClasseEIlCorsoInUnaCorsaComeFuori) {
         {Verdi, {{"fs_sit_progr", "0002"}, {"fs_sit_cla_id", "C01"}}},
         {Rossini, {{"fs_sit_cla_id", "C02 "}}}},
        {Verdi}},
+      // A year kept as a blob reads as its text, where the database's comparison with the year's
+      // text takes no such row: the student of the class is read on his own, as outside a run.
+      {"l'anno conservato come blob",
+       "1",
+       "",
+       1,
+       {{Rossi, {{"fs_sit_as", QByteArray("2024")}, {"fs_sit_cla_id", "C02"}}},
+        {Bianchi, {{"fs_sit_cla_id", "C02"}}},
+        {Verdi, {{"fs_sit_as", QByteArray("2024")}, {"fs_sit_cla_id", nullo}}},
+        {Rossini, {{"fs_sit_as", QByteArray("2024")}, {"fs_sit_cla_id", "C01"}}}},
+       {Rossi, Bianchi, Verdi}},
   };
   const auto alunni = {Rossi, Bianchi, Verdi, Rossini};
   for (const Caso& c : casi) {
