@@ -80,9 +80,8 @@ namespace {
 // reads can be narrowed to: under attendance state "0" or "1", the class chosen (a student whose
 // situation has no class passes too) or, without one, the course chosen (the first four characters
 // of the item; a situation without a course fails). Nothing when the filter keeps neither, or the
-// reads cannot be narrowed on this database: only SQLite read directly gives every value as it is
-// kept, so that its comparison takes at least every row ours takes; a code that was not read whole
-// (a character that could not be decoded) is left to today's read.
+// reads cannot be narrowed on this database (only SQLite read directly). Whom the narrowed read
+// leaves out is checked on his own rows by our reading (fuoriDallaScelta).
 struct Scelta_Del_Filtro {
   const char* colonna;
   QString valore;
@@ -106,7 +105,6 @@ std::optional<Scelta_Del_Filtro> sceltaDelFiltro(QVALSTAL& f) {
     if (corso.isEmpty()) return std::nullopt;
     scelta = Scelta_Del_Filtro{"fs_sit_cso_id", corso, false};
   }
-  if (scelta->valore.contains(QChar::ReplacementCharacter)) return std::nullopt;
   return scelta;
 }
 
@@ -117,10 +115,12 @@ std::optional<Scelta_Del_Filtro> sceltaDelFiltro(QVALSTAL& f) {
 QString soloDellaScelta(const Scelta_Del_Filtro& scelta, const QString& anno, QVariantList& valori) {
   const QString colonna = QStringLiteral("c.") + QString::fromLatin1(scelta.colonna);
   valori << anno << scelta.valore;
-  return QStringLiteral(" WHERE EXISTS (SELECT 1 FROM tb_alu_sit c WHERE c.fs_sit_alu_id = a.fs_alu_id "
-                        "AND c.fs_sit_as = ? AND (") +
+  return QStringLiteral(
+             " WHERE EXISTS (SELECT 1 FROM tb_alu_sit c WHERE c.fs_sit_alu_id = a.fs_alu_id "
+             "AND c.fs_sit_as = ? AND (") +
          colonna + QStringLiteral(" = ? OR typeof(") + colonna +
-         (scelta.nulloPassa ? QStringLiteral(") <> 'text'))") : QStringLiteral(") NOT IN ('text', 'null')))"));
+         (scelta.nulloPassa ? QStringLiteral(") <> 'text'))")
+                            : QStringLiteral(") NOT IN ('text', 'null')))"));
 }
 
 // The run's read of the school situations of the selected year, of every student, with all their
@@ -183,7 +183,8 @@ struct Situazioni_Corsa {
   std::array<Lettura, 4> letture;
 };
 
-const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo, Lettura_Corsa quale,
+const output::Righe_Per_Chiave* letturaDellaCorsa(QVALSTAL& f, output::Memo_Letture& memo,
+                                                  Lettura_Corsa quale,
                                                   const Scelta_Del_Filtro* scelta = nullptr) {
   const auto leggi = [&]() -> const output::Righe_Per_Chiave* {
     switch (quale) {
@@ -233,6 +234,12 @@ std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo
   return Letture_Della_Scelta{percorsi, intere, *scelta};
 }
 
+// Whether the current row is of the year `anno` as the curriculum reader reads it: its year's text.
+bool rigaDellAnno(const platform::db::Recordset& righe, const QString& anno) {
+  static const QString colonnaAnno = QStringLiteral("fs_sit_as");
+  return !righe.isNull(colonnaAnno) && righe.text(colonnaAnno) == anno;
+}
+
 // Whether the student's walk shows, by our own reading, that the filter leaves him out: the row of
 // the selected year the reader stops on (the first) has a class or course that is not the one
 // chosen, or there is no such row. A row that our reading takes for the year but the database's
@@ -241,11 +248,10 @@ std::optional<Letture_Della_Scelta> lettureDellaScelta(QVALSTAL& f, output::Memo
 bool fuoriDallaScelta(QVALSTAL& f, const output::Righe_Per_Chiave& percorsi, const QString& alunno,
                       const Scelta_Del_Filtro& scelta) {
   const QString annoScelto = f.Anno_Sc1.text();
-  const QString colonnaAnno = QStringLiteral("fs_sit_as");
   const QString colonna = QString::fromLatin1(scelta.colonna);
   try {
     for (platform::db::Recordset righe = percorsi.righe(alunno); !righe.eof(); righe.moveNext()) {
-      if (righe.isNull(colonnaAnno) || righe.text(colonnaAnno) != annoScelto) continue;
+      if (!rigaDellAnno(righe, annoScelto)) continue;
       return !righe.isNull(colonna) && righe.text(colonna) != scelta.valore;
     }
   } catch (const std::exception&) {
@@ -397,9 +403,7 @@ void Leggi_Curricolo_Alunni(QVALSTAL& f, int& ok, QString& Id_Corso, int& Flag_A
         // The same row among the full ones: the first of the selected year, as on the walk.
         passo(f, kCurricolo, [&] {
           platform::db::Recordset& righe = *dellAnno;
-          while (!righe.eof() && (righe.isNull(QStringLiteral("fs_sit_as")) ||
-                                  righe.text(QStringLiteral("fs_sit_as")) != annoScelto))
-            righe.moveNext();
+          while (!righe.eof() && !rigaDellAnno(righe, annoScelto)) righe.moveNext();
           f.Sit = std::move(righe);
         });
       }

@@ -24,7 +24,8 @@ class QVALSTAL;
 // `delFiltro`: the caller is the record filter, which under attendance state "0" or "1" leaves out
 // every student of another class than the one chosen or, without one, of another course than the
 // one chosen: in a run the whole rows of the year are then read only for the students with a row
-// of that class or course, and the others' come with only what the reader and the filter's tests
+// of that class or course, and the others' whose own rows show the filter leaves them out (any
+// other is read whole) come with only what the reader and the filter's tests
 // of attendance, class, class year, section and course read (fs_sit_alu_id, fs_sit_as,
 // fi_sit_cr_sco, fs_sit_progr, fs_sit_flg_act, fs_sit_cso_id, fs_sit_cla_id, fi_sit_cso_anno,
 // fs_sit_sez).

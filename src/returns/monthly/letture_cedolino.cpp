@@ -207,23 +207,6 @@ bool stessaRiga(const Riga_Cedolino& a, const Riga_Cedolino& b) {
 }
 
 const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambiente,
-                                                      const Riga_Cedolino& riga);
-
-}  // namespace
-
-const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& ambiente,
-                                                           const Riga_Cedolino& riga) {
-  Ultime_Ritenute_Della_Corsa* ultime =
-      output::memo_letture(ambiente).dellaCorsa<Ultime_Ritenute_Della_Corsa>();
-  if (ultime != nullptr && ultime->date && stessaRiga(ultime->riga, riga)) return ultime->righe;
-  const std::vector<Ritenuta_Del_Mese>* righe = ritenuteDelMese(ambiente, riga);
-  if (ultime != nullptr) *ultime = {true, riga, righe};
-  return righe;
-}
-
-namespace {
-
-const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambiente,
                                                       const Riga_Cedolino& riga) {
   using Gruppi = Gruppi_Del_Mese<Ritenuta_Del_Mese>;
   // The month's rows in the order of each payroll row's own query: the code's number, then the code,
@@ -248,6 +231,16 @@ const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambien
 }
 
 }  // namespace
+
+const std::vector<Ritenuta_Del_Mese>* Ritenute_Della_Corsa(platform::Ambiente& ambiente,
+                                                           const Riga_Cedolino& riga) {
+  Ultime_Ritenute_Della_Corsa* ultime =
+      output::memo_letture(ambiente).dellaCorsa<Ultime_Ritenute_Della_Corsa>();
+  if (ultime != nullptr && ultime->date && stessaRiga(ultime->riga, riga)) return ultime->righe;
+  const std::vector<Ritenuta_Del_Mese>* righe = ritenuteDelMese(ambiente, riga);
+  if (ultime != nullptr) *ultime = {true, riga, righe};
+  return righe;
+}
 
 int Indice_Ritenuta(int c) {
   switch (c) {
