@@ -44,7 +44,8 @@ QString ddlCreazione(const Tabella& tabella) {
   if (!tabella.chiave.isEmpty())
     parti << QStringLiteral("PRIMARY KEY (") + tabella.chiave.join(QStringLiteral(", ")) + QLatin1Char(')');
   return QStringLiteral("CREATE TABLE ") + tabella.nome + QStringLiteral(" (") +
-         parti.join(QStringLiteral(", ")) + QLatin1Char(')');
+         parti.join(QStringLiteral(", ")) + QLatin1Char(')') +
+         (tabella.perChiave ? QStringLiteral(" WITHOUT ROWID") : QString());
 }
 
 void creaSchema(platform::db::Connessione& connessione) {

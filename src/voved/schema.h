@@ -28,6 +28,10 @@ struct Tabella {
   // Secondary indexes of the demo database, each a list of columns. A host database keeps its own;
   // no result may depend on one being there.
   QList<QStringList> indici;
+  // Stored in the order of its primary key, with no rowid of its own (SQLite's WITHOUT ROWID): each
+  // row is written once, in the key's tree, instead of in the table and again in the key's index.
+  // For the demo's tables read and written by their key; every key column must be NOT NULL.
+  bool perChiave = false;
 
   const Colonna* colonna(const QString& nome) const;
 };

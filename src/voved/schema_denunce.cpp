@@ -71,7 +71,11 @@ void aggiungiTabelleDenunce(QList<Tabella>& t) {
       chiave << QString::fromLatin1(c);
     }
     colonne << Colonna{QStringLiteral("fs_stm_cam_s"), QStringLiteral("varchar(255)")};
-    t << Tabella{QString::fromLatin1(nome), colonne, chiave};
+    // A model's fields are stored and found again by their whole key, many thousands at a time:
+    // the demo keeps them in the key's own tree.
+    Tabella modello{QString::fromLatin1(nome), colonne, chiave};
+    modello.perChiave = true;
+    t << modello;
   }
 
   // The DMA's institute-level records (head and tail of the supply, frontispiece, quadri Z1 to Z3),

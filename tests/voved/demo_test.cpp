@@ -56,6 +56,35 @@ TEST(Demo, GliIndiciDichiaratiCiSono) {
   EXPECT_EQ(colonne, QStringList{QStringLiteral("fi_triv_id")});
 }
 
+// The model tables keep their fields in the tree of their key, with no rowid, and the key stays
+// unique: a field stored twice is refused as before.
+TEST(Demo, ITabelleDeiModelliSonoTenutePerChiave) {
+  Connessione c;
+  c.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
+  voved::creaSchema(c);
+  for (const char* nome : {"tb_sti_st_mod", "tb_sti_st_mod_eme", "tb_sti_st_mod_dma"}) {
+    SCOPED_TRACE(nome);
+    const QString tabella = QString::fromLatin1(nome);
+    EXPECT_EQ(c.query(QStringLiteral("SELECT wr FROM pragma_table_list WHERE name = ?"), {tabella})
+                  .value(0)
+                  .toInt(),
+              1);
+    const QString inserisci = QStringLiteral("INSERT INTO ") + tabella +
+                              QStringLiteral(
+                                  " VALUES ('U1', 'K', '2009', '2009', '3', '1', '0001', 'S', 'G', "
+                                  "'C', '0001', ?)");
+    c.execute(inserisci, {QStringLiteral("primo")});
+    EXPECT_ANY_THROW(c.execute(inserisci, {QStringLiteral("secondo")}));
+    EXPECT_EQ(c.query(QStringLiteral("SELECT fs_stm_cam_s FROM ") + tabella).value(0).toString(),
+              QStringLiteral("primo"));
+  }
+  // The other tables keep their rowid.
+  EXPECT_EQ(c.query(QStringLiteral("SELECT wr FROM pragma_table_list WHERE name = 'tb_sti_st_mod_t'"))
+                .value(0)
+                .toInt(),
+            0);
+}
+
 TEST(Demo, LaScalaMoltiplicaPersonaleEAlunni) {
   Connessione uno, tre;
   uno.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
