@@ -526,13 +526,13 @@ std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const letture
 std::optional<platform::db::Recordset> QVBISTMA::Righe_Nominate(const letture_anno::Righe_Anno& tutte,
                                                                 const letture_anno::Lettura* records,
                                                                 const QString& nome) {
-  if (const QList<int>* righe = tutte.trova(nome)) return tutte.righe(*righe);
+  if (const letture_anno::Righe_Anno::Gruppo* righe = tutte.trova(nome)) return tutte.righe(*righe);
   // Not among the rows: a record of the year has none, unless its rows came apart.
   if (tutte.divise()) return std::nullopt;
-  if (records == nullptr) return tutte.righe(QList<int>());
+  if (records == nullptr) return tutte.righe(letture_anno::Righe_Anno::Gruppo{});
   const letture_anno::Righe_Anno* nomi = Gruppo_Della_Corsa(output::memo_letture(ambiente_), *records);
   if (nomi == nullptr || !nomi->conosce(nome)) return std::nullopt;
-  return tutte.righe(QList<int>());
+  return tutte.righe(letture_anno::Righe_Anno::Gruppo{});
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <charconv>
@@ -182,6 +181,53 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
+QStringView Righe_Anno::Nomi::tieni(QStringView nome) {
+  if (blocchi_.empty() || misura_ - libero_ < nome.size()) {
+    misura_ = std::max<qsizetype>(16384, nome.size());
+    blocchi_.push_back(std::make_unique<QChar[]>(std::size_t(misura_)));
+    libero_ = 0;
+  }
+  QChar* posto = blocchi_.back().get() + libero_;
+  std::copy(nome.begin(), nome.end(), posto);
+  libero_ += nome.size();
+  return QStringView(posto, nome.size());
+}
+
+int Righe_Anno::Raccolta::gruppo(const QString& nome, bool& nuovo) {
+  // Mostly the record of the row before.
+  if (!gruppi.empty() && nomiGruppi.back() == nome) {
+    nuovo = false;
+    return int(gruppi.size()) - 1;
+  }
+  if (const auto voce = indice.constFind(QStringView(nome)); voce != indice.constEnd()) {
+    nuovo = false;
+    return voce.value();
+  }
+  nuovo = true;
+  const QStringView tenuto = nomi.tieni(nome);
+  const int n = int(gruppi.size());
+  indice.insert(tenuto, n);
+  nomiGruppi.push_back(tenuto);
+  gruppi.push_back({});
+  return n;
+}
+
+void Righe_Anno::elenca(Raccolta& r) {
+  int inizio = 0;
+  for (Gruppo& g : r.gruppi) {
+    g.inizio = inizio;
+    inizio += g.conta;
+  }
+  righe_.assign(std::size_t(inizio), 0);
+  std::vector<int> prossima(r.gruppi.size());
+  for (std::size_t g = 0; g < r.gruppi.size(); ++g) prossima[g] = r.gruppi[g].inizio;
+  for (std::size_t riga = 0; riga < r.gruppoDellaRiga.size(); ++riga)
+    if (const int g = r.gruppoDellaRiga[riga]; g >= 0) righe_[std::size_t(prossima[std::size_t(g)]++)] = int(riga);
+  nomi_ = std::move(r.nomi);
+  indice_ = std::move(r.indice);
+  gruppi_ = std::move(r.gruppi);
+}
+
 bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura,
                                       const QString& anno) {
   if (!lettura.ordine) return false;
@@ -202,26 +248,22 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
     if (lettura.testo.at(parte) && !letti->minuscole.at(parte)) return false;
   platform::db::Recordset& tutte = letti->righe;
   const qsizetype colonne = o.colonne.size();
-  QHash<QString, QList<int>> indice;
+  const auto quante = std::size_t(tutte.recordCount());
+  Raccolta raccolta;
   // Room for a record per row at once: the index never grows by rehashing on the way.
-  indice.reserve(tutte.recordCount());
+  raccolta.indice.reserve(qsizetype(quante));
+  raccolta.gruppoDellaRiga.reserve(quante);
   // The bytes of each row's values of the order after the key (see platform::db::Aggiungi_Valore_Ordine).
   std::string ordini;
-  ordini.reserve(std::size_t(tutte.recordCount()) * std::size_t(colonne - parti) * 8);
+  ordini.reserve(quante * std::size_t(colonne - parti) * 8);
   std::vector<std::size_t> inizio;
-  inizio.reserve(std::size_t(tutte.recordCount()) + 1);
-  QString ultima;
-  QList<int>* ultimaVoce = nullptr;
-  // Each row's name is made in the same room, taken anew only after a new record's name kept it.
+  inizio.reserve(quante + 1);
+  // Each row's name is made in the same room.
   QString chiave;
-  for (int riga = 0; !tutte.eof(); tutte.moveNext(), ++riga) {
+  chiave.reserve(64);
+  for (; !tutte.eof(); tutte.moveNext()) {
     if (!platform::db::Tipi_Della_Riga(tutte)) return false;
-    if (chiave.isDetached()) {
-      chiave.resize(0);
-    } else {
-      chiave = QString();
-      chiave.reserve(64);
-    }
+    chiave.resize(0);
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
       if (!parteSemplice(valore, lettura.testo.at(parte))) return false;
@@ -232,27 +274,33 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
     for (qsizetype i = parti; i < colonne; ++i)
       if (!platform::db::Aggiungi_Valore_Ordine(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
         return false;
-    if (ultimaVoce == nullptr || chiave != ultima) {
-      ultima = chiave;
-      ultimaVoce = &indice[chiave];
-    }
-    ultimaVoce->append(riga);
+    bool nuovo = false;
+    const int g = raccolta.gruppo(chiave, nuovo);
+    raccolta.gruppoDellaRiga.push_back(g);
+    ++raccolta.gruppi[std::size_t(g)].conta;
   }
   inizio.push_back(ordini.size());
   const auto ordine = [&](int riga) {
     return std::string_view(ordini.data() + inizio[std::size_t(riga)],
                             inizio[std::size_t(riga) + 1] - inizio[std::size_t(riga)]);
   };
+  elenca(raccolta);
   // A record's rows in the order; two the same as the table compares them are in SQLite's.
-  for (QList<int>& righe : indice) {
-    if (righe.size() < 2) continue;
-    std::sort(righe.begin(), righe.end(), [&](int a, int b) { return ordine(a) < ordine(b); });
-    for (qsizetype k = 1; k < righe.size(); ++k)
-      if (ordine(righe.at(k - 1)) == ordine(righe.at(k))) return false;
+  for (const Gruppo& g : gruppi_) {
+    if (g.conta < 2) continue;
+    const auto primo = righe_.begin() + g.inizio;
+    const auto ultimo = primo + g.conta;
+    std::sort(primo, ultimo, [&](int a, int b) { return ordine(a) < ordine(b); });
+    for (auto k = primo + 1; k != ultimo; ++k)
+      if (ordine(*(k - 1)) == ordine(*k)) {
+        indice_.clear();
+        gruppi_.clear();
+        righe_.clear();
+        return false;
+      }
   }
   tutte_ = std::move(tutte);
   primoCampo_ = 1;
-  indice_ = std::move(indice);
   divise_ = false;
   return true;
 }
@@ -269,17 +317,20 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
                              platform::descrizioneErrore(platform::codici::ElementoNonTrovato), colonna);
     campi.append(campo);
   }
-  QSet<QString> sparse;
-  QString ultima;
-  QList<int>* ultimaVoce = nullptr;
+  Raccolta raccolta;
+  raccolta.gruppoDellaRiga.reserve(std::size_t(tutte_.recordCount()));
+  // The records whose rows came apart: none of them is known.
+  std::vector<int> sparsi;
+  int ultimo = -1;
   QString chiave;
+  chiave.reserve(64);
   // The key values of the row before: a row with the same values (of the same kinds) is of the same
   // record, its key not made again.
   QVariantList prima(campi.size());
   const qsizetype parti = campi.size();
-  for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
+  for (; !tutte_.eof(); tutte_.moveNext()) {
     bool nulla = false;
-    bool uguale = ultimaVoce != nullptr;
+    bool uguale = ultimo >= 0;
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte_.valueAt(campi.at(parte));
       // A Null part matches no record's own read: the row belongs to none.
@@ -289,35 +340,43 @@ Righe_Anno::Righe_Anno(platform::db::Connessione& connessione, const Lettura& le
       }
       uguale = uguale && prima.at(parte).metaType() == valore.metaType() && prima.at(parte) == valore;
     }
-    if (nulla) continue;
+    if (nulla) {
+      raccolta.gruppoDellaRiga.push_back(-1);
+      continue;
+    }
     if (!uguale) {
       // The key as output::Righe_Per_Chiave::Chiave names the record's parts, the texts in capitals
       // as the record gives them.
-      chiave = QString();
-      chiave.reserve(64);
+      chiave.resize(0);
       for (qsizetype parte = 0; parte < parti; ++parte) {
         const QVariant& valore = tutte_.valueAt(campi.at(parte));
         if (parte > 0) chiave += QChar(0x1f);
         Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
         prima[parte] = valore;
       }
-      if (ultimaVoce == nullptr || chiave != ultima) {
-        ultima = chiave;
-        // Rows of a record that come apart cannot be given as one block: that record is read on its
-        // own.
-        const qsizetype gia = indice_.size();
-        ultimaVoce = &indice_[chiave];
-        if (indice_.size() == gia) sparse.insert(chiave);
-      }
+      bool nuovo = false;
+      const int g = raccolta.gruppo(chiave, nuovo);
+      // Rows of a record that come apart cannot be given as one block: that record is read on its
+      // own.
+      if (!nuovo && g != ultimo) sparsi.push_back(g);
+      ultimo = g;
     }
-    ultimaVoce->append(riga);
+    raccolta.gruppoDellaRiga.push_back(ultimo);
+    ++raccolta.gruppi[std::size_t(ultimo)].conta;
   }
-  for (const QString& divisa : sparse) indice_.remove(divisa);
-  divise_ = !sparse.isEmpty();
+  for (const int g : sparsi) raccolta.indice.remove(raccolta.nomiGruppi[std::size_t(g)]);
+  divise_ = !sparsi.empty();
+  elenca(raccolta);
+}
+
+platform::db::Recordset Righe_Anno::righe(const Gruppo& gruppo) const {
+  const auto primo = righe_.begin() + gruppo.inizio;
+  return tutte_.view(QList<int>(primo, primo + gruppo.conta), primoCampo_);
 }
 
 platform::db::Recordset Righe_Anno::righe(const QString& chiave) const {
-  return tutte_.view(indice_.value(chiave), primoCampo_);
+  const Gruppo* gruppo = trova(chiave);
+  return righe(gruppo != nullptr ? *gruppo : Gruppo{});
 }
 
 }  // namespace prints::budget::letture_anno

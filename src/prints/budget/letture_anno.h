@@ -9,7 +9,9 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace prints::budget::letture_anno {
 
@@ -69,23 +71,32 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
 // row with a Null key part belongs to no record.
 class Righe_Anno {
  public:
+  // The rows of one record: `conta` rows of the read from the `inizio`-th of the list of them all.
+  struct Gruppo {
+    int inizio = 0;
+    int conta = 0;
+  };
+
   // Reads `lettura` for `anno` (without its ORDER BY where each record's rows can be put in that
   // order here); throws the error of a query that cannot be run, or 3265 when it lacks a key column.
   Righe_Anno(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
+  Righe_Anno(const Righe_Anno&) = delete;
+  Righe_Anno& operator=(const Righe_Anno&) = delete;
 
   // Whether the read named this record.
-  bool conosce(const QString& chiave) const { return indice_.contains(chiave); }
+  bool conosce(const QString& chiave) const { return indice_.contains(QStringView(chiave)); }
   // Whether the rows of some record came apart, so that it is not known though the read named it.
   bool divise() const { return divise_; }
   // A read-only recordset of the record's rows, on the first; empty when there are none.
   platform::db::Recordset righe(const QString& chiave) const;
   // The rows of the record the read named, found once; null when it did not name it.
-  const QList<int>* trova(const QString& chiave) const {
-    const auto voce = indice_.constFind(chiave);
-    return voce == indice_.constEnd() ? nullptr : &voce.value();
+  const Gruppo* trova(const QString& chiave) const {
+    const auto voce = indice_.constFind(QStringView(chiave));
+    return voce == indice_.constEnd() ? nullptr : &gruppi_[std::size_t(voce.value())];
   }
-  // A read-only recordset of rows `righe` (as trova gives them), on the first.
-  platform::db::Recordset righe(const QList<int>& righe) const { return tutte_.view(righe, primoCampo_); }
+  // A read-only recordset of the rows of `gruppo` (as trova gives it), on the first; empty for a
+  // Gruppo of no rows.
+  platform::db::Recordset righe(const Gruppo& gruppo) const;
 
  private:
   // The rows read without the order and grouped by their names, each record's in its order, when
@@ -93,11 +104,40 @@ class Righe_Anno {
   // regard to case; false otherwise.
   bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
 
+  // The names of the records, kept one after the other in blocks that never move: the index holds
+  // views of them, without a text of its own per record.
+  class Nomi {
+   public:
+    QStringView tieni(QStringView nome);
+
+   private:
+    std::vector<std::unique_ptr<QChar[]>> blocchi_;
+    qsizetype libero_ = 0;
+    qsizetype misura_ = 0;
+  };
+  // The records met while reading, each row's record (-1 for none) and how many rows each has; the
+  // rows are then listed record after record (see elenca).
+  struct Raccolta {
+    Nomi nomi;
+    QHash<QStringView, int> indice;
+    std::vector<QStringView> nomiGruppi;
+    std::vector<int> gruppoDellaRiga;
+    std::vector<Gruppo> gruppi;
+    // The record `nome`, made when it is new; `nuovo` tells which.
+    int gruppo(const QString& nome, bool& nuovo);
+  };
+  // Lists the rows of `r`, record after record, each record's in the order read, and takes its index.
+  void elenca(Raccolta& r);
+
   platform::db::Recordset tutte_;
   // The first of the table's fields in `tutte_`.
   int primoCampo_ = 0;
   bool divise_ = false;
-  QHash<QString, QList<int>> indice_;
+  Nomi nomi_;
+  QHash<QStringView, int> indice_;
+  std::vector<Gruppo> gruppi_;
+  // The rows of every record, record after record.
+  std::vector<int> righe_;
 };
 
 }  // namespace prints::budget::letture_anno

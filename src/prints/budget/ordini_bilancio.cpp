@@ -285,7 +285,7 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
           Nome_Riga_Mandato += *parteMandato.nome;
           Nome_Riga_Mandato += QChar(0x1f);
           Nome_Riga_Mandato += *parteConto;
-          if (const QList<int>* righe = tutte->trova(Nome_Riga_Mandato)) {
+          if (const letture_anno::Righe_Anno::Gruppo* righe = tutte->trova(Nome_Riga_Mandato)) {
             Dtm = tutte->righe(*righe);
             if (!Dtm.eof()) salta = 0;
             return;

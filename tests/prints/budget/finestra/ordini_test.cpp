@@ -857,4 +857,56 @@ TEST_F(OrdiniBilancio, LInteroDiUnCampoComeLoDaLaSuaConversione) {
   EXPECT_THROW(f.Intero_Campo(f.Det, QStringLiteral("z")), platform::Errore);
 }
 
+// Many commitments in one run, the account rows of each far apart in the table (the second row of
+// every commitment written after the first row of all of them), a school code in small letters on
+// some: every commitment gets in the run what its own reads give it, its rows and orders in their
+// order, and one with no rows of the year has none.
+TEST_F(OrdiniBilancio, InUnaCorsaMoltiImpegniConLeRigheSparse) {
+  preparaImpegni();
+  const QString a = anno();
+  auto& c = ambiente().connessione();
+  c.beginTrans();
+  constexpr int impegni = 900;
+  for (int n = 100; n < 100 + impegni; ++n) {
+    const QString scuola = n % 7 == 0 ? QStringLiteral("000a") : QStringLiteral("0001");
+    esegui(QStringLiteral(
+               "INSERT INTO tb_cnt_imp (fs_imp_sc, fs_imp_anno, fi_imp_num, fi_imp_prgcnt, fs_imp_annoc, "
+               "fd_imp_data, fs_imp_desc, fs_imp_debcre, fdc_imp_imp, fs_imp_stato, fs_imp_impcont) VALUES "
+               "(?, ?, ?, 1, ?, ?, ?, '000042', ?, '0', '0')"),
+           {scuola, a, n, a, QDate(2024, 1 + n % 12, 1 + n % 28), QStringLiteral("IMPEGNO %1").arg(n), 10.0 * n});
+    if (n % 11 == 0) continue;
+    esegui(QStringLiteral(
+               "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
+               "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
+               "(?, ?, ?, 1, ?, 'P', 2, 1, 2, ?, ?)"),
+           {scuola, a, n, a, n % 5, 4.0 * n});
+    esegui(QStringLiteral(
+               "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
+               "fs_pag_annoc, fdc_pag_imp, fs_pag_stato) VALUES (?, ?, ?, ?, 1, ?, ?, '0')"),
+           {scuola, a, 5000 - n, n, a, 2.0 * n});
+    esegui(QStringLiteral(
+               "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
+               "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES (?, ?, ?, 1, 'P', 2, "
+               "1, 2, ?, ?)"),
+           {scuola, a, 5000 - n, n % 5, 2.0 * n});
+  }
+  for (int n = 100; n < 100 + impegni; n += 3)
+    esegui(QStringLiteral(
+               "INSERT INTO tb_cnt_ipc (fs_ipc_sc, fs_ipc_anno, fi_ipc_num, fi_ipc_prgcnt, fs_ipc_annoc, "
+               "fs_ipc_aggr_id, fi_ipc_prgatt_id, fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce, fdc_ipc_imp) VALUES "
+               "(?, ?, ?, 1, ?, 'A', 1, 2, 1, 5, ?)"),
+           {n % 7 == 0 ? QStringLiteral("000A") : QStringLiteral("0001"), a, n, a, 6.0 * n});
+  c.commitTrans();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  f.Anno_Sel.setText(a);
+  const QStringList proprie = lettureDegliImpegni(f);
+  ASSERT_GT(proprie.filter(QStringLiteral(" mandato ")).size(), impegni / 2);
+  EXPECT_TRUE(proprie.contains(QStringLiteral("106 riga A5"))) << proprie.mid(0, 40).join(QLatin1Char('\n')).toStdString();
+  {
+    const output::Memo_Letture::Corsa corsa(ambiente());
+    EXPECT_EQ(lettureDegliImpegni(f), proprie);
+  }
+  EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace prova_bilancio
