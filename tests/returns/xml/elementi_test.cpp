@@ -3,6 +3,7 @@
 #include "returns/monthly/elementi_xml.h"
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
@@ -170,6 +171,33 @@ TEST_F(VocabolarioFile, IlNomeSenzaCopiaEIlNomeDelCodice) {
   uguali("dopo Imposta");
   EXPECT_EQ(*v.Nome_Trovato(Tabella_Emens, QStringLiteral("022")), QStringLiteral("Nuovo"));
   EXPECT_EQ(v.Nome_Trovato(Tabella_Emens, QStringLiteral("999")), nullptr);
+}
+
+// Read again, the vocabulary is the file's as it stands now: a change of the same length made at
+// once, a damage and the first bytes back are each seen by the next read.
+TEST_F(VocabolarioFile, OgniLetturaVedeIlFileComE) {
+  const QString file = QDir(prova.cartella()).filePath(QStringLiteral("Elementi.txt"));
+  const struct {
+    const char* caso;
+    QByteArray byte;
+    const char* nome;  // nullptr: the file is damaged
+  } casi[] = {
+      {"il primo", "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n", "Alfa1"},
+      {"lo stesso", "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n", "Alfa1"},
+      {"della stessa lunghezza", "[TABELLA ELEMENTI EMENS]\r\n022=Beta1\r\n", "Beta1"},
+      {"danneggiato", "[TABELLA ELEMENTI EMENS]\r\n022=Beta 1\r\n", nullptr},
+      {"di nuovo il primo", "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n", "Alfa1"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    scrivi(QStringLiteral("Elementi.txt"), c.byte);
+    if (c.nome == nullptr) {
+      EXPECT_THROW(Vocabolario_Emens::Leggi(file), platform::Errore);
+      continue;
+    }
+    EXPECT_EQ(Vocabolario_Emens::Leggi(file).Nome(Tabella_Emens, QStringLiteral("022")),
+              QString::fromLatin1(c.nome));
+  }
 }
 
 // The vocabulary delivered with the program names every code the monthly returns and the
