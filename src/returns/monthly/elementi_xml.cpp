@@ -252,9 +252,13 @@ void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QStr
 }
 
 void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
-                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione) {
+                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione,
+                       QLatin1StringView fine) {
   const QString* trovato = vocabolario.Nome_Trovato(Tp_Tb, Cod_El);
-  if (trovato == nullptr) return;
+  if (trovato == nullptr) {
+    testo += fine;
+    return;
+  }
   const QStringView nome = *trovato;
   // The line is built in place, its length known first and its characters copied once: the returns
   // write thousands of them.
@@ -285,7 +289,7 @@ void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QS
       break;
     default: break;
   }
-  qsizetype lunghezza = rientro;
+  qsizetype lunghezza = rientro + fine.size();
   switch (Tp_El) {
     case Tag_Apertura: lunghezza += nome.size() + 2; break;
     case Tag_Valore: lunghezza += 2 * nome.size() + Val_El.size() + 5; break;
@@ -345,6 +349,7 @@ void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QS
       break;
     default: break;
   }
+  latino(fine);
   Q_ASSERT(p == testo.constData() + testo.size());
 }
 

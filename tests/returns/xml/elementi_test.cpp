@@ -268,8 +268,11 @@ TEST(AccodaRigaEmens, UnTestoCheCresceRigaPerRigaTieneLeRigheUnaDopoLAltra) {
         const int livello = n % 7 - 1;
         QString riga;
         Crea_Riga_Emens(v, tabella, codice, tipo, livello, valore, riga, QStringLiteral("CP"));
-        atteso += riga;
-        Accoda_Riga_Emens(v, tabella, codice, tipo, livello, valore, testo, QStringLiteral("CP"));
+        // Every other line with its end put in with it, an element without a name giving the end
+        // alone.
+        const QLatin1StringView fine = n % 2 == 0 ? QLatin1StringView("\r\n") : QLatin1StringView();
+        atteso += riga + fine;
+        Accoda_Riga_Emens(v, tabella, codice, tipo, livello, valore, testo, QStringLiteral("CP"), fine);
         ++n;
       }
   EXPECT_EQ(testo, atteso);
