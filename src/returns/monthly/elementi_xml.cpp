@@ -10,9 +10,12 @@
 #include "shell/messaggi.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <mutex>
+#include <optional>
 
 namespace returns::monthly {
 
@@ -112,12 +115,36 @@ int numeroCodice(const QString& codice) {
 Vocabolario_Emens Vocabolario_Emens::Leggi(const QString& file) {
   Vocabolario_Emens v;
   if (!QFileInfo(file).isFile()) return v;
+  // The last vocabulary read, with the bytes it was read from: a run reads the file again and takes
+  // that vocabulary while its bytes are the same, so a file changed on disk is read anew. The file
+  // is small; checking and parsing its sections cost a run more than reading it.
+  struct Ultimo {
+    QString file;
+    QByteArray contenuto;
+    Vocabolario_Emens vocabolario;
+  };
+  static std::mutex guardia;
+  static std::optional<Ultimo> ultimo;
+  QByteArray contenuto;
+  bool letto = false;
+  if (QFile f(file); f.open(QIODevice::ReadOnly)) {
+    contenuto = f.readAll();
+    letto = f.error() == QFileDevice::NoError;
+  }
+  if (letto) {
+    const std::lock_guard<std::mutex> blocco(guardia);
+    if (ultimo && ultimo->file == file && ultimo->contenuto == contenuto) return ultimo->vocabolario;
+  }
   verificaVocabolario(file);
   v.emens_ = leggiSezione(file, Tabella_Emens);
   v.dma_ = leggiSezione(file, Tabella_Dma);
   v.liquidazioni_ = leggiSezione(file, Tabella_Liquidazioni);
   v.pre1996_ = leggiSezione(file, Tabella_Pre1996);
   for (int t : {Tabella_Emens, Tabella_Dma, Tabella_Liquidazioni, Tabella_Pre1996}) v.indicizza(t);
+  if (letto) {
+    const std::lock_guard<std::mutex> blocco(guardia);
+    ultimo = Ultimo{file, std::move(contenuto), v};
+  }
   return v;
 }
 
@@ -225,9 +252,13 @@ void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QStr
 }
 
 void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
-                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione) {
+                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione,
+                       QLatin1StringView fine) {
   const QString* trovato = vocabolario.Nome_Trovato(Tp_Tb, Cod_El);
-  if (trovato == nullptr) return;
+  if (trovato == nullptr) {
+    testo += fine;
+    return;
+  }
   const QStringView nome = *trovato;
   // The line is built in place, its length known first and its characters copied once: the returns
   // write thousands of them.
@@ -258,7 +289,7 @@ void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QS
       break;
     default: break;
   }
-  qsizetype lunghezza = rientro;
+  qsizetype lunghezza = rientro + fine.size();
   switch (Tp_El) {
     case Tag_Apertura: lunghezza += nome.size() + 2; break;
     case Tag_Valore: lunghezza += 2 * nome.size() + Val_El.size() + 5; break;
@@ -318,6 +349,7 @@ void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QS
       break;
     default: break;
   }
+  latino(fine);
   Q_ASSERT(p == testo.constData() + testo.size());
 }
 

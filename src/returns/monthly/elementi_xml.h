@@ -100,8 +100,10 @@ QString File_Elementi(platform::Ambiente& ambiente);
 void Crea_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
                      int Ind_El, const QString& Val_El, QString& Riga_El, const QString& Composizione = {});
 // The same line put at the end of `testo` (nothing for an element without a name), for a writer
-// that gathers a declaration's lines in one text.
+// that gathers a declaration's lines in one text; `fine` follows it (alone for an element without
+// a name), put in with the line.
 void Accoda_Riga_Emens(const Vocabolario_Emens& vocabolario, int Tp_Tb, const QString& Cod_El, int Tp_El,
-                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione = {});
+                       int Ind_El, const QString& Val_El, QString& testo, const QString& Composizione = {},
+                       QLatin1StringView fine = {});
 
 }  // namespace returns::monthly

@@ -42,11 +42,8 @@ QString numero(double valore) {
 void Righe_Xml::Aggiungi(int Tp_Tb, const QString& codice, int tipo, int livello, const QString& valore) {
   // A declaration's lines grow one text, written as it stands: no line of its own to keep.
   if (testo_.isEmpty()) testo_.reserve(4096);
-  Accoda_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, testo_, composizione_);
-  const qsizetype fine = testo_.size();
-  testo_.resize(fine + 2);
-  testo_[fine] = QLatin1Char('\r');
-  testo_[fine + 1] = QLatin1Char('\n');
+  Accoda_Riga_Emens(vocabolario_, Tp_Tb, codice, tipo, livello, valore, testo_, composizione_,
+                    QLatin1StringView("\r\n"));
 }
 
 QStringList Righe_Xml::righe() const {

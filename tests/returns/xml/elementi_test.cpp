@@ -3,6 +3,7 @@
 #include "returns/monthly/elementi_xml.h"
 
 #include "platform/ambiente/ambiente.h"
+#include "platform/errors/errore.h"
 #include "platform/ini/ini.h"
 #include "shell/globali.h"
 #include "support/ambiente_prova.h"
@@ -172,6 +173,33 @@ TEST_F(VocabolarioFile, IlNomeSenzaCopiaEIlNomeDelCodice) {
   EXPECT_EQ(v.Nome_Trovato(Tabella_Emens, QStringLiteral("999")), nullptr);
 }
 
+// Read again, the vocabulary is the file's as it stands now: a change of the same length made at
+// once, a damage and the first bytes back are each seen by the next read.
+TEST_F(VocabolarioFile, OgniLetturaVedeIlFileComE) {
+  const QString file = QDir(prova.cartella()).filePath(QStringLiteral("Elementi.txt"));
+  const struct {
+    const char* caso;
+    QByteArray byte;
+    const char* nome;  // nullptr: the file is damaged
+  } casi[] = {
+      {"il primo", "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n", "Alfa1"},
+      {"lo stesso", "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n", "Alfa1"},
+      {"della stessa lunghezza", "[TABELLA ELEMENTI EMENS]\r\n022=Beta1\r\n", "Beta1"},
+      {"danneggiato", "[TABELLA ELEMENTI EMENS]\r\n022=Beta 1\r\n", nullptr},
+      {"di nuovo il primo", "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n", "Alfa1"},
+  };
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.caso);
+    scrivi(QStringLiteral("Elementi.txt"), c.byte);
+    if (c.nome == nullptr) {
+      EXPECT_THROW(Vocabolario_Emens::Leggi(file), platform::Errore);
+      continue;
+    }
+    EXPECT_EQ(Vocabolario_Emens::Leggi(file).Nome(Tabella_Emens, QStringLiteral("022")),
+              QString::fromLatin1(c.nome));
+  }
+}
+
 // The vocabulary delivered with the program names every code the monthly returns and the
 // accessory-pay DMA write, with names that XML accepts.
 TEST(VocabolarioConsegnato, NominaOgniCodice) {
@@ -240,8 +268,11 @@ TEST(AccodaRigaEmens, UnTestoCheCresceRigaPerRigaTieneLeRigheUnaDopoLAltra) {
         const int livello = n % 7 - 1;
         QString riga;
         Crea_Riga_Emens(v, tabella, codice, tipo, livello, valore, riga, QStringLiteral("CP"));
-        atteso += riga;
-        Accoda_Riga_Emens(v, tabella, codice, tipo, livello, valore, testo, QStringLiteral("CP"));
+        // Every other line with its end put in with it, an element without a name giving the end
+        // alone.
+        const QLatin1StringView fine = n % 2 == 0 ? QLatin1StringView("\r\n") : QLatin1StringView();
+        atteso += riga + fine;
+        Accoda_Riga_Emens(v, tabella, codice, tipo, livello, valore, testo, QStringLiteral("CP"), fine);
         ++n;
       }
   EXPECT_EQ(testo, atteso);
