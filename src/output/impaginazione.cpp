@@ -68,8 +68,16 @@ int Inizia_Pagina(platform::Ambiente& ambiente, const Righe_Intestazione& righe,
 
 void Completa_Riga(platform::Ambiente& ambiente, QString& riga, const QString& Br) {
   const Stato_Dispositivo& d = dispositivo(ambiente);
-  if (riga.size() < d.Larghezza_Stampa && d.Tipo_Dispositivo != Dispositivo_File)
-    riga = Chiudi_Riga(riga, QLatin1Char(' '), d.Larghezza_Stampa, Br);
+  const int larghezza = d.Larghezza_Stampa;
+  if (riga.size() >= larghezza || d.Tipo_Dispositivo == Dispositivo_File) return;
+  // Chiudi_Riga's line, made in the line's own room: every body line of a run passes here.
+  if (!Br.isEmpty() && riga.size() + 1 == larghezza && riga.endsWith(Br)) {
+    riga.chop(Br.size());
+    riga += QLatin1Char(' ');
+  } else {
+    riga.resize(larghezza - 1, QLatin1Char(' '));
+  }
+  riga += Br;
 }
 
 QStringList Righe_Complete(platform::Ambiente& ambiente, const QString& riga, const QString& Br) {

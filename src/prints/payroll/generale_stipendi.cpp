@@ -2,6 +2,7 @@
 // and the totals block of a pass.
 
 #include "output/formatta.h"
+#include "output/memo_letture.h"
 #include "output/scelta_campi.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
@@ -12,6 +13,9 @@
 #include "shell/messaggi.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <optional>
 
 namespace prints::payroll {
@@ -20,20 +24,51 @@ namespace {
 
 using Importo = std::optional<double>;
 
+// Inside a run, the places of the columns the section has read in the summaries' fields, by the
+// column's name as the section writes it (a name of its own code, so compared by address): each
+// summary's columns are read without looking their names up again.
+struct Posti_Generale {
+  std::shared_ptr<const void> campi;
+  std::vector<std::pair<const char*, int>> posti;
+};
+
+// The column `colonna` of the current summary, as a read by its name gives it (a column the fields
+// do not have is read by name, for its error).
+const QVariant& campo(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* colonna) {
+  Posti_Generale* p = output::memo_letture(ambiente).dellaCorsa<Posti_Generale>();
+  int posto = -1;
+  if (p != nullptr) {
+    if (!rs.sameFields(p->campi)) {
+      p->campi = rs.fields();
+      p->posti.clear();
+    }
+    const auto trovato = std::find_if(p->posti.begin(), p->posti.end(),
+                                      [colonna](const auto& coppia) { return coppia.first == colonna; });
+    if (trovato != p->posti.end()) {
+      posto = trovato->second;
+    } else {
+      posto = rs.fieldIndex(QString::fromLatin1(colonna));
+      p->posti.emplace_back(colonna, posto);
+    }
+  }
+  if (posto >= 0) return rs.valueAt(posto);
+  return rs.valueAt(-1, QString::fromLatin1(colonna));
+}
+
 // A numeric column of the current row: no value when Null.
-Importo importo(const platform::db::Recordset& rs, const char* colonna) {
-  const QVariant v = rs.value(QString::fromLatin1(colonna));
+Importo importo(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* colonna) {
+  const QVariant& v = campo(ambiente, rs, colonna);
   if (v.isNull()) return std::nullopt;
   return v.toDouble();
 }
 
 // The three parts of a tax column: Null parts count as 0 when `nullaZero`, otherwise a Null part
 // makes the sum Null.
-Importo treParti(const platform::db::Recordset& rs, const char* s, const char* x, const char* m,
+Importo treParti(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* s, const char* x, const char* m,
                  bool nullaZero) {
   double somma = 0.0;
   for (const char* parte : {s, x, m}) {
-    const Importo v = importo(rs, parte);
+    const Importo v = importo(ambiente, rs, parte);
     if (!v) {
       if (!nullaZero) return std::nullopt;
       continue;
@@ -63,7 +98,9 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
     QString valore;
     int tipo = 0;
     try {
-      const auto testo = [this](const char* colonna) { return Gen.text(QString::fromLatin1(colonna)); };
+      const auto testo = [this](const char* colonna) {
+        return platform::text::valueToText(campo(ambiente_, Gen, colonna));
+      };
       switch (codice) {
         case 0: valore = (QString(10, QLatin1Char(' ')) + QString::number(PrRiga)).right(l[0]); break;
         case 1: Leggi_Id_Dipendente(ambiente_, testo("fs_rst_dip_id"), valore, 0); break;
@@ -78,25 +115,25 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
         case 10: valore = testo("fi_rst_g_alt"), tipo = 1; break;
         case 11: valore = testo("fdc_rst_gg_fgod"), tipo = 1; break;
         case 12: Leggi_Si_No(testo("fi_rst_chiuso_rap"), valore); break;
-        case 13: valore = testoImporto(importo(Gen, "fdc_rst_lordo")), tipo = 2; break;
-        case 14: valore = testoImporto(importo(Gen, "fdc_rst_rd_tot")), tipo = 2; break;
+        case 13: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_lordo")), tipo = 2; break;
+        case 14: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_rd_tot")), tipo = 2; break;
         case 15:
-          valore = testoImporto(treParti(Gen, "fdc_rst_il_ir_s", "fdc_rst_il_ir_x", "fdc_rst_il_ir_m", true)),
+          valore = testoImporto(treParti(ambiente_, Gen, "fdc_rst_il_ir_s", "fdc_rst_il_ir_x", "fdc_rst_il_ir_m", true)),
           tipo = 2;
           break;
         case 16:
-          valore = testoImporto(treParti(Gen, "fdc_rst_d_ir_s", "fdc_rst_d_ir_x", "fdc_rst_d_ir_m", true)),
+          valore = testoImporto(treParti(ambiente_, Gen, "fdc_rst_d_ir_s", "fdc_rst_d_ir_x", "fdc_rst_d_ir_m", true)),
           tipo = 2;
           break;
         case 17:
           valore =
-              testoImporto(treParti(Gen, "fdc_rst_i_irp_s", "fdc_rst_i_irp_x", "fdc_rst_i_irp_m", false)),
+              testoImporto(treParti(ambiente_, Gen, "fdc_rst_i_irp_s", "fdc_rst_i_irp_x", "fdc_rst_i_irp_m", false)),
           tipo = 2;
           break;
         case 18: {
           tipo = 2;
           for (const char* parte : {"fdc_rst_p_irp_s", "fdc_rst_p_irp_x", "fdc_rst_p_irp_m"}) {
-            const Importo v = importo(Gen, parte);
+            const Importo v = importo(ambiente_, Gen, parte);
             if (v && *v > 0) {
               valore = testoImporto(v);
               break;
@@ -106,29 +143,29 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
         }
         case 19:
           valore =
-              testoImporto(treParti(Gen, "fdc_rst_l_irp_s", "fdc_rst_l_irp_x", "fdc_rst_l_irp_m", false)),
+              testoImporto(treParti(ambiente_, Gen, "fdc_rst_l_irp_s", "fdc_rst_l_irp_x", "fdc_rst_l_irp_m", false)),
           tipo = 2;
           break;
         case 20:
-          valore = testoImporto(treParti(Gen, "fdc_rst_de_ts", "fdc_rst_de_tx", "fdc_rst_de_tm", false)),
+          valore = testoImporto(treParti(ambiente_, Gen, "fdc_rst_de_ts", "fdc_rst_de_tx", "fdc_rst_de_tm", false)),
           tipo = 2;
           break;
         case 21:
           valore =
-              testoImporto(treParti(Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m", false)),
+              testoImporto(treParti(ambiente_, Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m", false)),
           tipo = 2;
           break;
-        case 22: valore = testoImporto(importo(Gen, "fdc_rst_arr")), tipo = 2; break;
-        case 23: valore = testoImporto(importo(Gen, "fdc_rst_netto")), tipo = 2; break;
-        case 24: valore = testoImporto(importo(Gen, "fdc_rst_rs_tot")), tipo = 2; break;
+        case 22: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_arr")), tipo = 2; break;
+        case 23: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_netto")), tipo = 2; break;
+        case 24: valore = testoImporto(importo(ambiente_, Gen, "fdc_rst_rs_tot")), tipo = 2; break;
         case 25: {
           tipo = 2;
-          const Importo lordo = importo(Gen, "fdc_rst_lordo");
-          const Importo ritenute = importo(Gen, "fdc_rst_rd_tot");
+          const Importo lordo = importo(ambiente_, Gen, "fdc_rst_lordo");
+          const Importo ritenute = importo(ambiente_, Gen, "fdc_rst_rd_tot");
           const Importo imposta =
-              treParti(Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m", false);
-          const Importo arrotondamento = importo(Gen, "fdc_rst_arr");
-          const Importo netto = importo(Gen, "fdc_rst_netto");
+              treParti(ambiente_, Gen, "fdc_rst_n_irp_s", "fdc_rst_n_irp_x", "fdc_rst_n_irp_m", false);
+          const Importo arrotondamento = importo(ambiente_, Gen, "fdc_rst_arr");
+          const Importo netto = importo(ambiente_, Gen, "fdc_rst_netto");
           if (lordo && ritenute && imposta && arrotondamento && netto)
             valore = testoImporto(*lordo - *ritenute - *imposta - *arrotondamento - *netto);
           break;
@@ -158,7 +195,7 @@ void QVSTSTST::RigaDiStampa_da_Generale(QString& Riga) {
       if (ok && std::size_t(codice) < Totali_Generale.size()) Totali_Generale[std::size_t(codice)] += numero;
     }
     if (codice == 39) continue;
-    Riga += output::FormattaStringa(ambiente_, valore, tipo, l[std::size_t(codice)]);
+    output::Aggiungi_Cella(ambiente_, Riga, valore, tipo, l[std::size_t(codice)]);
     Riga += Br;
   }
 }

@@ -494,7 +494,7 @@ void RigaDiStampa_da_Parziali(const Contesto_Sezioni& cs, QString& Riga) {
       if (pronta)
         Riga += cella;
       else
-        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
+        output::Aggiungi_Cella(ambiente, Riga, valore, tipo, larghezza(codice));
       Riga += cs.Br;
     }
 

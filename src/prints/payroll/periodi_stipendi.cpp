@@ -243,7 +243,7 @@ void RigaDiStampa_da_Periodi(const Contesto_Sezioni& cs, QString& Riga) {
           valore.clear();
           Errore_Campo(ambiente, codice, QStringLiteral("RigaDiStampa_da_Periodi"), e, true);
         }
-        Riga += output::FormattaStringa(ambiente, valore, tipo, larghezza(codice));
+        output::Aggiungi_Cella(ambiente, Riga, valore, tipo, larghezza(codice));
         Riga += cs.Br;
       }
       try {

@@ -202,4 +202,28 @@ TEST_F(PagineReport, ILUltimaRigaScritta) {
   output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
 }
 
+// A body line completed in its own room is the line Chiudi_Riga closes with blanks, for every
+// length below the width, with and without the separator closing it, with separators of one and
+// two characters and with none.
+TEST_F(PagineReport, LaRigaCompletataComeLaChiudeChiudiRiga) {
+  output::Stato_Dispositivo& d = output::dispositivo(ambiente());
+  d.Tipo_Dispositivo = output::Dispositivo_Video;
+  for (const int larghezza : {1, 2, 7, 80}) {
+    d.Larghezza_Stampa = larghezza;
+    for (const QString& Br : {QStringLiteral("|"), QStringLiteral("\t;"), QString()}) {
+      for (int lunga = 0; lunga < larghezza; ++lunga) {
+        for (const bool chiusa : {false, true}) {
+          QString riga = QString(lunga, QLatin1Char('x'));
+          if (chiusa && !Br.isEmpty() && lunga >= Br.size()) riga.replace(lunga - Br.size(), Br.size(), Br);
+          SCOPED_TRACE(std::to_string(larghezza) + " [" + riga.toStdString() + "] [" + Br.toStdString() + "]");
+          const QString attesa = output::Chiudi_Riga(riga, QLatin1Char(' '), larghezza, Br);
+          riga.reserve(larghezza + 4);
+          output::Completa_Riga(ambiente(), riga, Br);
+          EXPECT_EQ(riga, attesa);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

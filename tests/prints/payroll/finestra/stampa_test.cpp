@@ -1,11 +1,15 @@
 #include "../prova_stipendi.h"
 
 #include "output/dispositivo.h"
+#include "output/memo_letture.h"
 #include "platform/db/tabelle.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <optional>
+#include <utility>
 
 namespace prova_stipendi {
 
@@ -350,6 +354,48 @@ TEST_F(StampaStipendi, IRiepiloghiDellAnnoNellOrdineDellaLettura) {
   const QStringList conAccento = stampati();
   EXPECT_EQ(conAccento.size(), 4);
   EXPECT_EQ(conAccento, letti());
+}
+
+// The general section reads a summary's columns by the places they have in the run's read: on a
+// host whose summaries lack a column the section prints, every summary tells that column's error
+// on each field that reads it, inside a run as each read by name does outside one, and the lines
+// are the same.
+TEST_F(StampaStipendi, LaParteGeneraleSenzaUnaColonnaNellaCorsaEFuori) {
+  esegui(QStringLiteral("ALTER TABLE tb_sti_rst_mas DROP COLUMN fdc_rst_netto"));
+  QVSTSTST& f = apri();
+  ASSERT_TRUE(f.Stampa_Sel.choose(0));
+  ASSERT_FALSE(f.Arrays.Campi_In_Stampa[0].isEmpty());
+  f.Anno_Sel.setText(QStringLiteral("2024"));
+  const auto stampa = [&](bool nellaCorsa) {
+    std::pair<QStringList, QStringList> fatto;
+    host().answerAnyMessage([&fatto](const support::ScriptedHost::Message& m) {
+      fatto.second << m.text;
+      return mb::Ok;
+    });
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (nellaCorsa) corsa.emplace(ambiente());
+    f.Gen = ambiente().connessione().query(
+        QStringLiteral("SELECT * FROM tb_sti_rst_mas WHERE fs_rst_anno = '2024' ORDER BY fs_rst_dip_id, "
+                       "fs_rst_mese, fs_rst_istl_id, fs_rst_strl_id"));
+    for (f.PrRiga = 1; !f.Gen.eof(); f.Gen.moveNext(), ++f.PrRiga) {
+      QString riga = QStringLiteral("|");
+      f.RigaDiStampa_da_Generale(riga);
+      fatto.first << riga;
+    }
+    f.Gen.close();
+    corsa.reset();
+    host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+    return fatto;
+  };
+  const auto fuori = stampa(false);
+  const auto dentro = stampa(true);
+  ASSERT_GT(fuori.first.size(), 1);
+  // The net pay (23) and the difference (25) that reads it tell their error on every summary.
+  EXPECT_EQ(fuori.second.size(), 2 * fuori.first.size());
+  for (const QString& m : fuori.second) EXPECT_TRUE(m.contains(QStringLiteral("3265"))) << m.toStdString();
+  EXPECT_EQ(dentro.first, fuori.first);
+  EXPECT_EQ(dentro.second, fuori.second);
+  f.Totali_Generale.fill(0.0);
 }
 
 }  // namespace prova_stipendi
