@@ -5,6 +5,7 @@
 #include "output/memo_letture.h"
 #include "output/scelta_campi.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/posizioni_campi.h"
 #include "platform/errors/errore.h"
 #include "platform/text/value.h"
 #include "prints/payroll/letture_stipendi.h"
@@ -13,9 +14,6 @@
 #include "shell/messaggi.h"
 
 #include <algorithm>
-#include <memory>
-#include <utility>
-#include <vector>
 #include <optional>
 
 namespace prints::payroll {
@@ -24,34 +22,12 @@ namespace {
 
 using Importo = std::optional<double>;
 
-// Inside a run, the places of the columns the section has read in the summaries' fields, by the
-// column's name as the section writes it (a name of its own code, so compared by address): each
-// summary's columns are read without looking their names up again.
-struct Posti_Generale {
-  std::shared_ptr<const void> campi;
-  std::vector<std::pair<const char*, int>> posti;
-};
-
-// The column `colonna` of the current summary, as a read by its name gives it (a column the fields
-// do not have is read by name, for its error).
+// The column `colonna` of the current summary, as a read by its name gives it. Inside a run its
+// place in the summaries' fields is found once (the run's memory keeps the places); a column the
+// fields do not have, and any read outside a run, go by name, for the read's own error.
 const QVariant& campo(platform::Ambiente& ambiente, const platform::db::Recordset& rs, const char* colonna) {
-  Posti_Generale* p = output::memo_letture(ambiente).dellaCorsa<Posti_Generale>();
-  int posto = -1;
-  if (p != nullptr) {
-    if (!rs.sameFields(p->campi)) {
-      p->campi = rs.fields();
-      p->posti.clear();
-    }
-    const auto trovato = std::find_if(p->posti.begin(), p->posti.end(),
-                                      [colonna](const auto& coppia) { return coppia.first == colonna; });
-    if (trovato != p->posti.end()) {
-      posto = trovato->second;
-    } else {
-      posto = rs.fieldIndex(QString::fromLatin1(colonna));
-      p->posti.emplace_back(colonna, posto);
-    }
-  }
-  if (posto >= 0) return rs.valueAt(posto);
+  if (auto* posizioni = output::memo_letture(ambiente).dellaCorsa<platform::db::Posizioni_Campi>())
+    if (const int posto = posizioni->posizione(rs, colonna); posto >= 0) return rs.valueAt(posto);
   return rs.valueAt(-1, QString::fromLatin1(colonna));
 }
 
