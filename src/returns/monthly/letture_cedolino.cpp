@@ -165,7 +165,7 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
   using Gruppi = Gruppi_Del_Mese<Liquidazione_Del_Mese>;
   if (const Gruppi* mese = liquidazioniDellaCorsa(ambiente, riga)) {
     if (const auto* righe =
-            mese->gruppo(Gruppi::Chiave({riga.Dipendente, riga.Istituto, riga.Struttura, id}))) {
+            mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura, id})) {
       if (!righe->empty()) Cod_Liq = platform::text::valueToText(righe->front().Codice);
       return;
     }
@@ -227,7 +227,7 @@ const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambien
         r.codice = platform::text::valueToText(r.valori[0]);
         gruppi.aggiungi(Gruppi::Chiave({rs.valueAt(0), rs.valueAt(1), rs.valueAt(2)}), std::move(r));
       });
-  return mese ? mese->gruppo(Gruppi::Chiave({riga.Dipendente, riga.Istituto, riga.Struttura})) : nullptr;
+  return mese ? mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura}) : nullptr;
 }
 
 }  // namespace
