@@ -49,6 +49,20 @@ class Campi_Riga {
     return sql;
   }
 
+  // The fields the window's selections test, read as Riga_Da_Gen reads them, in its order and
+  // with its errors, without finding each field by its name on every row.
+  returns::Riga_Cedolino perFiltro(const platform::db::Recordset& Gen) const {
+    if (!Gen.isOpen() || Gen.eof() || Gen.bof()) throw Errore(platform::codici::NessunRecordCorrente);
+    returns::Riga_Cedolino riga;
+    riga.fs_rst_anno = testo(Gen, Anno);
+    riga.fs_rst_mese = testo(Gen, Mese);
+    riga.fs_rst_istl_id = testo(Gen, Ist);
+    riga.fs_rst_dip_id = testo(Gen, Dip);
+    riga.fs_rst_strl_id = testo(Gen, Strl);
+    riga.fs_rst_cat = testo(Gen, Cat);
+    return riga;
+  }
+
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
     // The name is made only for a field the table lacks, whose read by name tells the error.
     const auto v = [&](Campo c) {
@@ -71,6 +85,10 @@ class Campi_Riga {
 
  private:
   enum Campo { Dip, Anno, Mese, Ist, Strl, Qual, Cat, Cat_Con, G_Inps, S_Inps, Ore_Inps, Chiuso_Rap, Os };
+  QString testo(const platform::db::Recordset& Gen, Campo c) const {
+    return platform::text::valueToText(indici_[c] >= 0 ? Gen.valueAt(indici_[c])
+                                                       : Gen.valueAt(-1, QString::fromLatin1(kNomi[c])));
+  }
   static constexpr std::array<const char*, 13> kNomi{
       "fs_rst_dip_id",    "fs_rst_anno",       "fs_rst_mese",    "fs_rst_istl_id", "fs_rst_strl_id",
       "fs_rst_qual_id",   "fs_rst_cat",        "fs_rst_cat_con", "fi_rst_g_inps",  "fi_rst_s_inps",
@@ -158,7 +176,7 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     if (ferma()) break;
     try {
       int salta = 0;
-      FiltraSelezioni(ambiente, scelte, Gen, salta);
+      FiltraSelezioni(ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
       if (salta != 0) continue;
       Riga_Scansione r = campi.leggi(Gen);
       if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {
