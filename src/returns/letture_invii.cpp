@@ -195,12 +195,30 @@ void Leggi_Id_Scuola_Istituto(platform::Ambiente& ambiente, const QString& id, Q
   maiuscolo(Descr);
 }
 
+namespace {
+
+// The descriptions of the pay structures a run has found, by code as asked: a run asks for one on
+// every listing line, and the lookup memory would give the same row again. A structure not found,
+// or without a description, is not kept: its message comes again.
+struct Strutture_Della_Corsa {
+  QHash<QString, QString> descrizioni;
+};
+
+}  // namespace
+
 void Leggi_Id_Strutt_Retr(platform::Ambiente& ambiente, const QString& id, QString& Descr) {
+  Strutture_Della_Corsa* corsa = output::memo_letture(ambiente).dellaCorsa<Strutture_Della_Corsa>();
+  if (corsa != nullptr)
+    if (const auto trovata = corsa->descrizioni.constFind(id); trovata != corsa->descrizioni.constEnd()) {
+      Descr = *trovata;
+      return;
+    }
   try {
+    static const QStringList colonne{QStringLiteral("fs_strl_des")};
     const output::Lettura_Codice rs =
-        lettura(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), id,
-                {QStringLiteral("fs_strl_des")});
+        lettura(ambiente, QStringLiteral("tb_sti_stru_liq"), QStringLiteral("fs_strl_id"), id, colonne);
     Descr = rs.testoNonNullo(0);
+    if (corsa != nullptr && rs.completa()) corsa->descrizioni.insert(id, Descr);
   } catch (const std::exception& e) {
     errore(ambiente, "Leggi_Id_Strutt_Retr", e);
   }

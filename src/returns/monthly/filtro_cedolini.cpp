@@ -73,9 +73,15 @@ int Filtra_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const
 
 void FiltraSelezioni(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
                      const platform::db::Recordset& Gen, int& salta) {
+  FiltraSelezioni(
+      ambiente, scelte, [&Gen] { return Riga_Da_Gen(Gen); }, salta);
+}
+
+void FiltraSelezioni(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                     const std::function<Riga_Cedolino()>& leggi, int& salta) {
   salta = 0;
   try {
-    salta = Filtra_Riga(ambiente, scelte, Riga_Da_Gen(Gen));
+    salta = Filtra_Riga(ambiente, scelte, leggi());
   } catch (const platform::Errore& e) {
     salta = 1;
     if (e.numero() != platform::codici::NessunRecordCorrente)

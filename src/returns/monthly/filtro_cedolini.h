@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 class Ambiente;
 namespace db {
@@ -41,5 +43,9 @@ int Filtra_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const
 // silently; another error reading it is told and the row passed over.
 void FiltraSelezioni(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
                      const platform::db::Recordset& Gen, int& salta);
+// The same for the row that `leggi` reads off the current row (a reader that knows where the fields
+// stand, in the order of Riga_Da_Gen and with its errors).
+void FiltraSelezioni(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
+                     const std::function<Riga_Cedolino()>& leggi, int& salta);
 
 }  // namespace returns

@@ -74,7 +74,7 @@ const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& amb
                         Periodo{v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
       });
   if (mese)
-    if (const std::vector<Periodo>* righe = mese->gruppo(Gruppi::Chiave({riga.Dipendente}))) return *righe;
+    if (const std::vector<Periodo>* righe = mese->gruppoDi({riga.Dipendente})) return *righe;
   std::vector<Periodo>& periodi = propri;
   periodi.clear();
   try {

@@ -57,10 +57,16 @@ class Gruppi_Del_Mese {
   // among the month's rows, or only in another case than `chiave`: then only the row's own query
   // can say which rows the database's comparison takes.
   const std::vector<Riga>* gruppo(const QString& chiave) const {
-    static const std::vector<Riga> nessuna;
     if (const auto trovato = gruppi_.constFind(chiave); trovato != gruppi_.constEnd())
       return conteggi_[trovato->variante] == 1 ? &trovato->righe : nullptr;
-    return varianti_.contains(piega(chiave)) ? nullptr : &nessuna;
+    return varianti_.contains(piega(chiave)) ? nullptr : &nessuna();
+  }
+
+  // The same for the key of the values `parti` (Chiave): a month without rows answers at once,
+  // without the key being made for every payroll row that asks.
+  const std::vector<Riga>* gruppoDi(std::initializer_list<QVariant> parti) const {
+    if (gruppi_.isEmpty()) return &nessuna();
+    return gruppo(Chiave(parti));
   }
 
   // The text of a key of several values, separated by a character no code holds.
@@ -77,6 +83,10 @@ class Gruppi_Del_Mese {
 
  private:
   static QString piega(const QString& chiave) { return Piega_Ascii(chiave); }
+  static const std::vector<Riga>& nessuna() {
+    static const std::vector<Riga> vuote;
+    return vuote;
+  }
 
   struct Gruppo {
     std::vector<Riga> righe;

@@ -49,6 +49,20 @@ class Campi_Riga {
     return sql;
   }
 
+  // The fields the window's selections test, read as Riga_Da_Gen reads them, in its order and
+  // with its errors, without finding each field by its name on every row.
+  returns::Riga_Cedolino perFiltro(const platform::db::Recordset& Gen) const {
+    if (!Gen.isOpen() || Gen.eof() || Gen.bof()) throw Errore(platform::codici::NessunRecordCorrente);
+    returns::Riga_Cedolino riga;
+    riga.fs_rst_anno = testo(Gen, Anno);
+    riga.fs_rst_mese = testo(Gen, Mese);
+    riga.fs_rst_istl_id = testo(Gen, Ist);
+    riga.fs_rst_dip_id = testo(Gen, Dip);
+    riga.fs_rst_strl_id = testo(Gen, Strl);
+    riga.fs_rst_cat = testo(Gen, Cat);
+    return riga;
+  }
+
   Riga_Scansione leggi(const platform::db::Recordset& Gen) const {
     // The name is made only for a field the table lacks, whose read by name tells the error.
     const auto v = [&](Campo c) {
@@ -71,6 +85,10 @@ class Campi_Riga {
 
  private:
   enum Campo { Dip, Anno, Mese, Ist, Strl, Qual, Cat, Cat_Con, G_Inps, S_Inps, Ore_Inps, Chiuso_Rap, Os };
+  QString testo(const platform::db::Recordset& Gen, Campo c) const {
+    return platform::text::valueToText(indici_[c] >= 0 ? Gen.valueAt(indici_[c])
+                                                       : Gen.valueAt(-1, QString::fromLatin1(kNomi[c])));
+  }
   static constexpr std::array<const char*, 13> kNomi{
       "fs_rst_dip_id",    "fs_rst_anno",       "fs_rst_mese",    "fs_rst_istl_id", "fs_rst_strl_id",
       "fs_rst_qual_id",   "fs_rst_cat",        "fs_rst_cat_con", "fi_rst_g_inps",  "fi_rst_s_inps",
@@ -123,7 +141,7 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
   try {
     // The rows of the year of the return (and of its month), read once in the job's order; the
     // window's selections decide every row as before.
-    QString filtro = QStringLiteral(" FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
+    QString filtro = QStringLiteral(" WHERE fs_rst_anno = ?");
     QVariantList valori{scelte.Anno_Ril};
     if (!scelte.Riepilogo) {
       filtro += QStringLiteral(" AND fs_rst_mese = ?");
@@ -133,17 +151,20 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     // On SQLite only the fields the scan reads: the payroll table has some thirty more. A table
     // without one of them refuses that read, and the whole row is read, which tells the missing
     // field on each row as before. Elsewhere the whole row, as a failed statement may leave the
-    // host's transaction unusable for the read that would follow it.
+    // host's transaction unusable for the read that would follow it. On SQLite the table is read
+    // in its own order and the rows of the return sorted: its key starts with the employee, so
+    // walking the key would go through every month's entries and look up each row from there.
     auto& connessione = ambiente.connessione();
     bool letta = false;
     if (connessione.backend() == platform::db::Backend::Sqlite) {
       try {
-        Gen = connessione.query(Campi_Riga::Elenco() + filtro, valori);
+        Gen = connessione.query(
+            Campi_Riga::Elenco() + QStringLiteral(" FROM tb_sti_rst_mas NOT INDEXED") + filtro, valori);
         letta = true;
       } catch (const Errore&) {
       }
     }
-    if (!letta) Gen = connessione.query(QStringLiteral("SELECT *") + filtro, valori);
+    if (!letta) Gen = connessione.query(QStringLiteral("SELECT * FROM tb_sti_rst_mas") + filtro, valori);
   } catch (const Errore& e) {
     erroreScansione(ambiente, e);
     return esito;
@@ -158,7 +179,8 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     if (ferma()) break;
     try {
       int salta = 0;
-      FiltraSelezioni(ambiente, scelte, Gen, salta);
+      FiltraSelezioni(
+          ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
       if (salta != 0) continue;
       Riga_Scansione r = campi.leggi(Gen);
       if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {

@@ -9,9 +9,12 @@
 #include "returns/monthly/periodi_elenco.h"
 #include "returns/monthly/periodi_tfr.h"
 #include "returns/monthly/righe_cedolino.h"
+#include "returns/monthly/righe_del_mese.h"
 
 #include <QStringList>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -270,6 +273,40 @@ TEST_F(LettureDellaCorsa, UnAltroMeseDopoLaStessaRiga) {
     EXPECT_EQ(codici(febbraio), prima);
   }
   EXPECT_EQ(codici(righe[0]), marzo);
+}
+
+// The group asked by the values of its key is the group of the key they make: in a month without
+// rows an empty one for any key; in a month with rows the key's rows, an empty group for a key the
+// month lacks, nothing for a key spelled in another case than the month's.
+TEST(GruppiDelMese, IlGruppoDeiValoriEQuelloDellaLoroChiave) {
+  using Gruppi = Gruppi_Del_Mese<int>;
+  const auto chiave = [](const char* dip, const char* ist) {
+    return Gruppi::Chiave({QString::fromLatin1(dip), QString::fromLatin1(ist)});
+  };
+  Gruppi vuoto;
+  const std::vector<int>* nessuna = vuoto.gruppoDi({QStringLiteral("000123"), QStringLiteral("A1")});
+  ASSERT_NE(nessuna, nullptr);
+  EXPECT_TRUE(nessuna->empty());
+  EXPECT_EQ(nessuna, vuoto.gruppo(chiave("000123", "A1")));
+
+  Gruppi mese;
+  mese.aggiungi(chiave("000123", "A1"), 1);
+  mese.aggiungi(chiave("000123", "A1"), 2);
+  mese.aggiungi(chiave("000456", "b2"), 3);
+  struct Caso {
+    const char* dip;
+    const char* ist;
+    std::optional<std::vector<int>> righe;  // nothing: only the row's own query can answer
+  };
+  for (const Caso& c :
+       {Caso{"000123", "A1", std::vector<int>{1, 2}}, Caso{"000999", "A1", std::vector<int>{}},
+        Caso{"000456", "b2", std::vector<int>{3}}, Caso{"000456", "B2", std::nullopt}}) {
+    SCOPED_TRACE(std::string(c.dip) + '/' + c.ist);
+    const std::vector<int>* g = mese.gruppoDi({QString::fromLatin1(c.dip), QString::fromLatin1(c.ist)});
+    EXPECT_EQ(g, mese.gruppo(chiave(c.dip, c.ist)));
+    ASSERT_EQ(g != nullptr, c.righe.has_value());
+    if (g) EXPECT_EQ(*g, *c.righe);
+  }
 }
 
 }  // namespace

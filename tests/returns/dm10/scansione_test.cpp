@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -251,22 +253,37 @@ TEST_F(Scansione, UnoScrittoreCheRinunciaFermaLaScansione) {
 }
 
 // A payroll table without one of the fields the scan reads (an older database): the rows are read
-// whole, and each row the selections keep tells the missing field and is passed over, as a read of
-// every field by name has it.
-TEST_F(Scansione, UnCampoMancanteSiDiceAOgniRiga) {
-  esegui("ALTER TABLE tb_sti_rst_mas DROP COLUMN fs_rst_os");
+// whole, and each row tells the missing field and is passed over, as a read of every field by name
+// has it: from the scan for a field only the scan reads, from the selections for one they test.
+struct Caso_Campo_Mancante {
+  const char* campo;
+  const char* sub;
+  std::size_t messaggi;
+};
+
+class CampoMancante : public Scansione, public ::testing::WithParamInterface<Caso_Campo_Mancante> {};
+
+TEST_P(CampoMancante, SiDiceAOgniRiga) {
+  const Caso_Campo_Mancante& c = GetParam();
+  ambiente().connessione().execute(QStringLiteral("ALTER TABLE tb_sti_rst_mas DROP COLUMN ") +
+                                   QString::fromLatin1(c.campo));
   scelte.Tipo_Rilevazione = returns::Rilevazione_Emens;
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   const Esito_Scansione e = scansione();
   EXPECT_TRUE(visti.isEmpty());
-  ASSERT_EQ(host().messages().size(), 5u);
+  ASSERT_EQ(host().messages().size(), c.messaggi);
   for (const auto& m : host().messages()) {
-    EXPECT_TRUE(
-        m.text.startsWith(QStringLiteral("Si è verificato il seguente errore nella Sub EsaminaRecord :")))
+    EXPECT_TRUE(m.text.startsWith(QStringLiteral("Si è verificato il seguente errore nella Sub ") +
+                                  QString::fromLatin1(c.sub) + QStringLiteral(" :")))
         << m.text.toStdString();
     EXPECT_TRUE(m.text.contains(QStringLiteral("3265"))) << m.text.toStdString();
   }
   EXPECT_FALSE(e.Fermata);
 }
+
+INSTANTIATE_TEST_SUITE_P(Campi, CampoMancante,
+                         ::testing::Values(Caso_Campo_Mancante{"fs_rst_os", "EsaminaRecord", 5},
+                                           Caso_Campo_Mancante{"fs_rst_cat", "FiltraSelezioni", 5}),
+                         [](const auto& caso) { return std::string(caso.param.campo); });
 
 }  // namespace

@@ -250,6 +250,25 @@ TEST_F(LettureInvii, UnaCorsaTieneIRigheTrovate) {
   EXPECT_EQ(host().messages().size(), 2u);
 }
 
+// Inside a run a structure found without a description is told every time it is asked, as outside
+// one, the text staying as it was; the structure found with one is given again as read.
+TEST_F(LettureInvii, InUnaCorsaUnaStrutturaSenzaDescrizioneSiDiceOgniVolta) {
+  esegui(QStringLiteral(
+      "INSERT INTO tb_sti_stru_liq (fs_strl_id, fs_strl_des) VALUES ('9C', NULL), ('9D', ' Supplenze ')"));
+  output::Memo_Letture::Corsa corsa(ambiente());
+  for (int volta = 0; volta < 2; ++volta) {
+    QString d = QStringLiteral("prima");
+    host().answerMessage(mb::Ok, QStringLiteral("Leggi_Id_Strutt_Retr"));
+    returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("9C"), d);
+    EXPECT_EQ(d, QStringLiteral("prima"));
+    returns::Leggi_Id_Strutt_Retr(ambiente(), QStringLiteral("9D"), d);
+    EXPECT_EQ(d, QStringLiteral(" Supplenze "));
+    EXPECT_EQ(host().messages().size(), std::size_t(volta + 1));
+  }
+  EXPECT_TRUE(host().messages().back().text.contains(QLatin1String("94")))
+      << host().messages().back().text.toStdString();
+}
+
 }  // namespace
 
 namespace {
