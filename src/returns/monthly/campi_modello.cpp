@@ -175,26 +175,27 @@ bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& ch
   return true;
 }
 
-void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
-                           const QString& valore) {
-  QVariantList v{valore};
-  v << dieci(chiave);
-  const qint64 cambiate = ambiente.connessione().execute(
-      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
-  if (cambiate == 0) inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
-}
-
-void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
-                           bool presente) {
-  if (!presente) {
-    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
-    return;
-  }
+bool Aggiorna_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
+                             const QString& valore) {
   QVariantList v{valore};
   v << dieci(chiave);
   static const QString aggiorna =
       QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
-  ambiente.connessione().execute(aggiorna, v);
+  return ambiente.connessione().execute(aggiorna, v) != 0;
+}
+
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
+                           const QString& valore) {
+  if (!Aggiorna_Campo_UniEmens(ambiente, chiave, valore))
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
+}
+
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
+                           bool presente) {
+  if (presente)
+    Aggiorna_Campo_UniEmens(ambiente, chiave, valore);
+  else
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
 }
 
 void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& mese,
