@@ -67,9 +67,9 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
 void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
                               const QList<std::pair<Chiave_Modello, QString>>& campi);
 // The same for fields that share every key column of `mese` but the day (fs_stm_key2) and the field
-// number (fs_stm_scam): each of `campi` holds those two and the value.
+// number (fs_stm_scam): `campi` holds those two and the value of each field, one field after another.
 void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& mese,
-                                   const QList<QVariantList>& campi);
+                                   const QVariantList& campi);
 // The UniEmens fields stored for one month of every employee (Chiave_Giorni_Uniemens with that
 // month and any employee), each as Chiave_Campo_Presente gives it. Throws platform::Errore when the
 // table cannot be read.

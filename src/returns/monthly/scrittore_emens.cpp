@@ -382,6 +382,22 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     const Chiave_Modello delMese =
         Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString());
     const std::array<QString, 2> numeriCampo{QStringLiteral("0001"), QStringLiteral("0002")};
+    // The texts of a day (its number, and as fs_stm_key2) made once for the days of a month, which
+    // every employee's fields repeat.
+    struct Testi_Giorno {
+      QString giorno;
+      QString key2;
+    };
+    std::array<Testi_Giorno, 32> giorniDelMese;
+    const auto testiGiorno = [&giorniDelMese](int d) {
+      const bool delMese = d >= 0 && d < int(giorniDelMese.size());
+      if (delMese && !giorniDelMese[std::size_t(d)].giorno.isNull()) return giorniDelMese[std::size_t(d)];
+      Testi_Giorno t;
+      t.giorno = QString::number(d);
+      t.key2 = (QStringLiteral("0000") + t.giorno).right(4);
+      if (delMese) giorniDelMese[std::size_t(d)] = t;
+      return t;
+    };
     // The declarations still to come of each employee: only what a later one may find again is
     // remembered.
     QHash<QString, int> ancora;
@@ -416,13 +432,11 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
           const auto inserisciSettimana = [&] {
             if (settimanaNuova) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana, false);
           };
-          QList<QVariantList> campi;
-          campi.reserve(g.Giorni.size() * 2);
+          QVariantList campi;
+          campi.reserve(g.Giorni.size() * 6);
           for (const auto& [d, valore] : g.Giorni) {
-            const QString giorno = QString::number(d);
-            const QString key2 = (QStringLiteral("0000") + giorno).right(4);
-            campi.append(QVariantList{key2, numeriCampo[0], giorno});
-            campi.append(QVariantList{key2, numeriCampo[1], valore});
+            const Testi_Giorno t = testiGiorno(d);
+            campi << t.key2 << numeriCampo[0] << t.giorno << t.key2 << numeriCampo[1] << valore;
           }
           Chiave_Modello k = delMese;
           k.Dipendente = g.Dipendente;
