@@ -43,11 +43,13 @@ struct RowLists {
         throw Errore(codici::ErroriNelComando,
                      QStringLiteral("La riga ha %1 valori per %2 colonne").arg(row.size()).arg(width));
   }
-  void appendTo(QVariantList& values, qsizetype r) const {
-    if constexpr (std::is_const_v<Rows>) {
-      values += rows[r];
-    } else {
-      for (QVariant& value : rows[r]) values.append(std::move(value));
+  void appendTo(QVariantList& values, qsizetype r, qsizetype count = 1) const {
+    for (qsizetype i = r; i < r + count; ++i) {
+      if constexpr (std::is_const_v<Rows>) {
+        values += rows[i];
+      } else {
+        for (QVariant& value : rows[i]) values.append(std::move(value));
+      }
     }
   }
 };
@@ -63,8 +65,8 @@ struct FlatRows {
                                                  .arg(values.size())
                                                  .arg(width));
   }
-  void appendTo(QVariantList& to, qsizetype r) const {
-    to.append(values.constBegin() + r * width, values.constBegin() + (r + 1) * width);
+  void appendTo(QVariantList& to, qsizetype r, qsizetype count = 1) const {
+    to.append(values.constBegin() + r * width, values.constBegin() + (r + count) * width);
   }
 };
 
@@ -132,19 +134,18 @@ int insertRowsOf(Connessione& connessione, const QString& table, const QStringLi
                                : std::clamp<qsizetype>((999 - fixedColumns.size()) / columns.size(), 1, 500);
   int inserted = 0;
   QVariantList values;
+  const QString nextMarks = QStringLiteral(", ") + rowMarks;
   for (qsizetype from = 0; from < rowCount; from += perStatement) {
     const qsizetype count = std::min(perStatement, rowCount - from);
     QString sql = head;
-    sql.reserve(head.size() + count * (rowMarks.size() + 2) + tail.size());
+    sql.reserve(head.size() + count * nextMarks.size() + tail.size());
+    sql += rowMarks;
+    sql += nextMarks.repeated(count - 1);
+    sql += tail;
     values.clear();
     values.reserve(fixedValues.size() + count * columns.size());
     values += fixedValues;
-    for (qsizetype r = from; r < from + count; ++r) {
-      if (r > from) sql += QStringLiteral(", ");
-      sql += rowMarks;
-      rows.appendTo(values, r);
-    }
-    sql += tail;
+    rows.appendTo(values, from, count);
     inserted += connessione.execute(sql, values);
   }
   return inserted;
