@@ -170,7 +170,8 @@ int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByt
         const qsizetype from = bytes.size();
         bytes.resize(from + text->size());
         char* ascii = bytes.data() + from;
-        const ushort* units = text->utf16();
+        // The characters as held: utf16() would copy a literal's text to end it with a null.
+        const auto* units = reinterpret_cast<const ushort*>(text->constData());
         ushort high = 0;
         for (qsizetype k = 0; k < text->size(); ++k) {
           high |= units[k];
@@ -355,7 +356,7 @@ QString sqliteText(sqlite3_value* value, const QString& previous) {
   const int size = sqlite3_value_bytes(value);
   unsigned char high = 0;
   bool same = previous.size() == size && !previous.isNull();
-  const ushort* before = previous.utf16();
+  const auto* before = reinterpret_cast<const ushort*>(previous.constData());
   for (int k = 0; k < size; ++k) {
     high |= bytes[k];
     same = same && before[k] == bytes[k];

@@ -32,8 +32,47 @@ bool plainName(QStringView name) {
   return plainColumn(name.left(dot)) && plainColumn(name.mid(dot + 1));
 }
 
+// Rows given a list of values each; `Rows` const when they are copied, not taken over.
+template <typename Rows>
+struct RowLists {
+  Rows& rows;
+  qsizetype count() const { return rows.size(); }
+  void check(qsizetype width) const {
+    for (const QVariantList& row : rows)
+      if (row.size() != width)
+        throw Errore(codici::ErroriNelComando,
+                     QStringLiteral("La riga ha %1 valori per %2 colonne").arg(row.size()).arg(width));
+  }
+  void appendTo(QVariantList& values, qsizetype r, qsizetype count = 1) const {
+    for (qsizetype i = r; i < r + count; ++i) {
+      if constexpr (std::is_const_v<Rows>) {
+        values += rows[i];
+      } else {
+        for (QVariant& value : rows[i]) values.append(std::move(value));
+      }
+    }
+  }
+};
+
+// Rows given one after the other in one list of values.
+struct FlatRows {
+  const QVariantList& values;
+  qsizetype width;
+  qsizetype count() const { return width > 0 ? values.size() / width : 0; }
+  void check(qsizetype) const {
+    if (width > 0 && values.size() % width != 0)
+      throw Errore(codici::ErroriNelComando, QStringLiteral("%1 valori non fanno righe di %2 colonne")
+                                                 .arg(values.size())
+                                                 .arg(width));
+  }
+  void appendTo(QVariantList& to, qsizetype r, qsizetype count = 1) const {
+    to.append(values.constBegin() + r * width, values.constBegin() + (r + count) * width);
+  }
+};
+
+template <typename Rows>
 void checkNames(const QString& table, const QStringList& fixedColumns, const QVariantList& fixedValues,
-                const QStringList& columns, const QList<QVariantList>& rows) {
+                const QStringList& columns, const Rows& rows) {
   if (!plainName(table))
     throw Errore(codici::ErroriNelComando, QStringLiteral("Nome di tabella non valido: '%1'").arg(table));
   if (columns.isEmpty())
@@ -47,10 +86,7 @@ void checkNames(const QString& table, const QStringList& fixedColumns, const QVa
     throw Errore(
         codici::ErroriNelComando,
         QStringLiteral("%1 valori comuni per %2 colonne").arg(fixedValues.size()).arg(fixedColumns.size()));
-  for (const QVariantList& row : rows)
-    if (row.size() != columns.size())
-      throw Errore(codici::ErroriNelComando,
-                   QStringLiteral("La riga ha %1 valori per %2 colonne").arg(row.size()).arg(columns.size()));
+  rows.check(columns.size());
 }
 
 QString marks(qsizetype count) {
@@ -59,9 +95,10 @@ QString marks(qsizetype count) {
 
 template <typename Rows>
 int insertRowsOf(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
-                 const QVariantList& fixedValues, const QStringList& columns, Rows& rows) {
+                 const QVariantList& fixedValues, const QStringList& columns, const Rows& rows) {
   checkNames(table, fixedColumns, fixedValues, columns, rows);
-  if (rows.isEmpty()) return 0;
+  const qsizetype rowCount = rows.count();
+  if (rowCount == 0) return 0;
   const QString rowMarks = marks(columns.size());
   const bool sqlite = connessione.isSqliteEngine();
   QString head = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") +
@@ -72,7 +109,12 @@ int insertRowsOf(Connessione& connessione, const QString& table, const QStringLi
       // Each row a statement of its own, the shared values first.
       const QString sql = head + marks(fixedColumns.size() + columns.size());
       int inserted = 0;
-      for (const QVariantList& row : rows) inserted += connessione.execute(sql, fixedValues + row);
+      QVariantList values;
+      for (qsizetype r = 0; r < rowCount; ++r) {
+        values = fixedValues;
+        rows.appendTo(values, r);
+        inserted += connessione.execute(sql, values);
+      }
       return inserted;
     }
   } else {
@@ -92,23 +134,18 @@ int insertRowsOf(Connessione& connessione, const QString& table, const QStringLi
                                : std::clamp<qsizetype>((999 - fixedColumns.size()) / columns.size(), 1, 500);
   int inserted = 0;
   QVariantList values;
-  for (qsizetype from = 0; from < rows.size(); from += perStatement) {
-    const qsizetype count = std::min(perStatement, rows.size() - from);
+  const QString nextMarks = QStringLiteral(", ") + rowMarks;
+  for (qsizetype from = 0; from < rowCount; from += perStatement) {
+    const qsizetype count = std::min(perStatement, rowCount - from);
     QString sql = head;
-    sql.reserve(head.size() + count * (rowMarks.size() + 2) + tail.size());
+    sql.reserve(head.size() + count * nextMarks.size() + tail.size());
+    sql += rowMarks;
+    sql += nextMarks.repeated(count - 1);
+    sql += tail;
     values.clear();
     values.reserve(fixedValues.size() + count * columns.size());
     values += fixedValues;
-    for (qsizetype r = from; r < from + count; ++r) {
-      if (r > from) sql += QStringLiteral(", ");
-      sql += rowMarks;
-      if constexpr (std::is_const_v<Rows>) {
-        values += rows[r];
-      } else {
-        for (QVariant& value : rows[r]) values.append(std::move(value));
-      }
-    }
-    sql += tail;
+    rows.appendTo(values, from, count);
     inserted += connessione.execute(sql, values);
   }
   return inserted;
@@ -118,19 +155,26 @@ int insertRowsOf(Connessione& connessione, const QString& table, const QStringLi
 
 int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
                const QList<QVariantList>& rows) {
-  return insertRowsOf(connessione, table, {}, {}, columns, rows);
+  return insertRowsOf(connessione, table, {}, {}, columns, RowLists<const QList<QVariantList>>{rows});
 }
 
 int insertRows(Connessione& connessione, const QString& table, const QStringList& columns,
                QList<QVariantList>&& rows) {
   QList<QVariantList> taken = std::move(rows);
   rows.clear();
-  return insertRowsOf(connessione, table, {}, {}, columns, taken);
+  return insertRowsOf(connessione, table, {}, {}, columns, RowLists<QList<QVariantList>>{taken});
 }
 
 int insertRows(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
                const QVariantList& fixedValues, const QStringList& columns, const QList<QVariantList>& rows) {
-  return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns, rows);
+  return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns,
+                      RowLists<const QList<QVariantList>>{rows});
+}
+
+int insertRowsOneAfterAnother(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
+                              const QVariantList& fixedValues, const QStringList& columns,
+                              const QVariantList& values) {
+  return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns, FlatRows{values, columns.size()});
 }
 
 }  // namespace platform::db

@@ -24,5 +24,11 @@ int insertRows(Connessione& connessione, const QString& table, const QStringList
 // rows it carries.
 int insertRows(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
                const QVariantList& fixedValues, const QStringList& columns, const QList<QVariantList>& rows);
+// The same with the rows' values one after the other in `values`, the values of `columns` for each
+// row: no list of its own to make for every row. A count of values that makes no whole number of
+// rows is refused.
+int insertRowsOneAfterAnother(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
+                              const QVariantList& fixedValues, const QStringList& columns,
+                              const QVariantList& values);
 
 }  // namespace platform::db

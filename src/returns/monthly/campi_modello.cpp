@@ -175,30 +175,31 @@ bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& ch
   return true;
 }
 
-void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
-                           const QString& valore) {
-  QVariantList v{valore};
-  v << dieci(chiave);
-  const qint64 cambiate = ambiente.connessione().execute(
-      QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci, v);
-  if (cambiate == 0) inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
-}
-
-void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
-                           bool presente) {
-  if (!presente) {
-    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
-    return;
-  }
+bool Aggiorna_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
+                             const QString& valore) {
   QVariantList v{valore};
   v << dieci(chiave);
   static const QString aggiorna =
       QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
-  ambiente.connessione().execute(aggiorna, v);
+  return ambiente.connessione().execute(aggiorna, v) != 0;
+}
+
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
+                           const QString& valore) {
+  if (!Aggiorna_Campo_UniEmens(ambiente, chiave, valore))
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
+}
+
+void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore,
+                           bool presente) {
+  if (presente)
+    Aggiorna_Campo_UniEmens(ambiente, chiave, valore);
+  else
+    inserisci(ambiente, QStringLiteral("tb_sti_st_mod_eme"), chiave, valore);
 }
 
 void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& mese,
-                                   const QList<QVariantList>& campi) {
+                                   const QVariantList& campi) {
   // The key columns the fields of one employee's month share, bound once for each statement; the
   // day, the field number and the value for each row.
   static const QStringList comuni{
@@ -207,10 +208,10 @@ void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Mo
       QStringLiteral("fs_stm_stbst_id"), QStringLiteral("fs_stm_gru"),  QStringLiteral("fs_stm_stbcam_id")};
   static const QStringList proprie{QStringLiteral("fs_stm_key2"), QStringLiteral("fs_stm_scam"),
                                    QStringLiteral("fs_stm_cam_s")};
-  platform::db::insertRows(ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), comuni,
-                           {mese.Dipendente, mese.Key, mese.Anno, mese.Anno_Sel, mese.Mese, mese.Key1,
-                            mese.Stbst, mese.Gru, mese.Stbcam},
-                           proprie, campi);
+  platform::db::insertRowsOneAfterAnother(ambiente.connessione(), QStringLiteral("tb_sti_st_mod_eme"), comuni,
+                                          {mese.Dipendente, mese.Key, mese.Anno, mese.Anno_Sel, mese.Mese,
+                                           mese.Key1, mese.Stbst, mese.Gru, mese.Stbcam},
+                                          proprie, campi);
 }
 
 void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
@@ -220,15 +221,14 @@ void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
            a.Mese == b.Mese && a.Key1 == b.Key1 && a.Stbst == b.Stbst && a.Gru == b.Gru &&
            a.Stbcam == b.Stbcam;
   };
-  QList<QVariantList> righe;
+  QVariantList righe;
   for (qsizetype da = 0; da < campi.size();) {
     const Chiave_Modello& k = campi[da].first;
     qsizetype a = da + 1;
     while (a < campi.size() && stessoGruppo(campi[a].first, k)) ++a;
     righe.clear();
-    righe.reserve(a - da);
-    for (qsizetype i = da; i < a; ++i)
-      righe.append(QVariantList{campi[i].first.Key2, campi[i].first.Scam, campi[i].second});
+    righe.reserve((a - da) * 3);
+    for (qsizetype i = da; i < a; ++i) righe << campi[i].first.Key2 << campi[i].first.Scam << campi[i].second;
     Inserisci_Campi_Mese_UniEmens(ambiente, k, righe);
     da = a;
   }

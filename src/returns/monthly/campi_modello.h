@@ -53,6 +53,9 @@ Chiave_Modello Chiave_Giorni_Uniemens(const QString& Anno_Sel, const QString& Is
 // The stored value of a UniEmens field; false, without a word, when there is none. Throws
 // platform::Errore when the table cannot be read.
 bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, QString& valore);
+// Updates a stored UniEmens field; false, with nothing written, when it is not stored. Throws
+// platform::Errore when the write fails.
+bool Aggiorna_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore);
 // Stores a UniEmens field (updated when there, inserted when not). Throws platform::Errore when the
 // write fails, so that a caller's transaction scope can undo the rest.
 void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore);
@@ -64,9 +67,9 @@ void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& c
 void Inserisci_Campi_UniEmens(platform::Ambiente& ambiente,
                               const QList<std::pair<Chiave_Modello, QString>>& campi);
 // The same for fields that share every key column of `mese` but the day (fs_stm_key2) and the field
-// number (fs_stm_scam): each of `campi` holds those two and the value.
+// number (fs_stm_scam): `campi` holds those two and the value of each field, one field after another.
 void Inserisci_Campi_Mese_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& mese,
-                                   const QList<QVariantList>& campi);
+                                   const QVariantList& campi);
 // The UniEmens fields stored for one month of every employee (Chiave_Giorni_Uniemens with that
 // month and any employee), each as Chiave_Campo_Presente gives it. Throws platform::Errore when the
 // table cannot be read.

@@ -382,6 +382,22 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     const Chiave_Modello delMese =
         Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, QString(), mese, QString(), QString());
     const std::array<QString, 2> numeriCampo{QStringLiteral("0001"), QStringLiteral("0002")};
+    // The texts of a day (its number, and as fs_stm_key2) made once for the days of a month, which
+    // every employee's fields repeat.
+    struct Testi_Giorno {
+      QString giorno;
+      QString key2;
+    };
+    std::array<Testi_Giorno, 32> giorniDelMese;
+    const auto testiGiorno = [&giorniDelMese](int d) {
+      const bool delMese = d >= 0 && d < int(giorniDelMese.size());
+      if (delMese && !giorniDelMese[std::size_t(d)].giorno.isNull()) return giorniDelMese[std::size_t(d)];
+      Testi_Giorno t;
+      t.giorno = QString::number(d);
+      t.key2 = (QStringLiteral("0000") + t.giorno).right(4);
+      if (delMese) giorniDelMese[std::size_t(d)] = t;
+      return t;
+    };
     // The declarations still to come of each employee: only what a later one may find again is
     // remembered.
     QHash<QString, int> ancora;
@@ -402,27 +418,39 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
       if (!soloNuovi) scritti.reserve(g.Giorni.size() * 2);
       try {
         platform::db::TransactionScope scope(connessione);
-        if (g.Con_Settimana)
-          Scrivi_Campo_UniEmens(
-              ambiente_,
-              Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
-                                     QStringLiteral("99"), QStringLiteral("1")),
-              g.Settimana);
+        const auto settimana = [&] {
+          return Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
+                                        QStringLiteral("99"), QStringLiteral("1"));
+        };
         if (soloNuovi) {
-          QList<QVariantList> campi;
-          campi.reserve(g.Giorni.size() * 2);
+          // A week not stored yet goes in after the days: its key comes after theirs, and the days
+          // then each go in at the end of the table, where a row is put without looking for its
+          // place. A failure of the days tells the week's own error first, when it has one, as
+          // when the week went in before them.
+          const bool settimanaNuova =
+              g.Con_Settimana && !Aggiorna_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
+          const auto inserisciSettimana = [&] {
+            if (settimanaNuova) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana, false);
+          };
+          QVariantList campi;
+          campi.reserve(g.Giorni.size() * 6);
           for (const auto& [d, valore] : g.Giorni) {
-            const QString giorno = QString::number(d);
-            const QString key2 = (QStringLiteral("0000") + giorno).right(4);
-            campi.append(QVariantList{key2, numeriCampo[0], giorno});
-            campi.append(QVariantList{key2, numeriCampo[1], valore});
+            const Testi_Giorno t = testiGiorno(d);
+            campi << t.key2 << numeriCampo[0] << t.giorno << t.key2 << numeriCampo[1] << valore;
           }
           Chiave_Modello k = delMese;
           k.Dipendente = g.Dipendente;
-          Inserisci_Campi_Mese_UniEmens(ambiente_, k, campi);
+          try {
+            Inserisci_Campi_Mese_UniEmens(ambiente_, k, campi);
+          } catch (const std::exception&) {
+            inserisciSettimana();
+            throw;
+          }
+          inserisciSettimana();
           scope.commit();
           continue;
         }
+        if (g.Con_Settimana) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
         // The fields not stored yet go in together; one given again within this declaration keeps
         // its last value, as the update after the insert would leave it.
         QList<std::pair<Chiave_Modello, QString>> nuovi;

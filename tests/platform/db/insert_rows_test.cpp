@@ -130,6 +130,41 @@ TEST_P(InsertRowsTest, RowsWithSharedValuesAreStoredAsSingleInsertsStoreThem) {
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k >= 2000")), QVariant(qlonglong(0)));
 }
 
+// Rows given one after the other in one list are stored as the same rows given a list each, over
+// more rows than one statement takes; a count of values that makes no whole number of rows is
+// refused before anything is written.
+TEST_P(InsertRowsTest, RowsOneAfterAnotherAreStoredAsRowsOfTheirOwn) {
+  const QStringList comuni{QStringLiteral("a"), QStringLiteral("d")};
+  const QVariantList valoriComuni{QStringLiteral("comune"), QDate(2024, 5, 6)};
+  const QStringList proprie{QStringLiteral("k"), QStringLiteral("b"), QStringLiteral("c")};
+  QList<QVariantList> righe;
+  QVariantList distese;
+  for (int k = 1; k <= 400; ++k) {
+    righe << QVariantList{k, k % 3 == 0 ? QVariant() : QVariant(QStringLiteral("B%1").arg(k)), k / 4.0};
+    distese << QVariant(k + 1000) << righe.last()[1] << righe.last()[2];
+  }
+  EXPECT_EQ(platform::db::insertRows(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie, righe), 400);
+  EXPECT_EQ(platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie,
+                                                    distese),
+            400);
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe a JOIN righe b ON b.k = a.k + 1000 WHERE a.a IS "
+                                  "b.a AND a.b IS b.b AND a.c IS b.c AND a.d IS b.d")),
+            QVariant(qlonglong(400)));
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(800)));
+
+  distese = {2001, QStringLiteral("x"), 1.0, 2002, QStringLiteral("y")};
+  try {
+    platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie, distese);
+    ADD_FAILURE() << "accepted";
+  } catch (const platform::Errore& e) {
+    EXPECT_EQ(e.numero(), codici::ErroriNelComando);
+  }
+  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k > 2000")), QVariant(qlonglong(0)));
+  EXPECT_EQ(platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie,
+                                                    {}),
+            0);
+}
+
 // Only plain names reach the statement's text: a name with a line end after it, a third part, a
 // leading digit, a letter outside ASCII or a blank is refused, whatever the engine; a table named
 // with its schema is taken.

@@ -314,6 +314,47 @@ TEST_F(DenunceEmens, UnInserimentoFallitoAnnullaIGiorniDelDipendente) {
   EXPECT_EQ(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml").count("<E054>"), 2);
 }
 
+// A part-time employee's new week and his days are stored together or not at all; when both fail,
+// the error told is the week's.
+TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
+  struct Caso {
+    bool settimanaGuasta;
+    bool giornoGuasto;
+    const char* errore;
+  };
+  for (const Caso& caso : {Caso{true, false, "settimana guasta"}, Caso{false, true, "giorno guasto"},
+                           Caso{true, true, "settimana guasta"}}) {
+    SCOPED_TRACE(caso.errore);
+    esegui("DELETE FROM tb_sti_st_mod_eme");
+    esegui("DROP TRIGGER IF EXISTS rifiuta_settimana");
+    esegui("DROP TRIGGER IF EXISTS rifiuta_giorno");
+    QSqlQuery q(ambiente().connessione().database());
+    if (caso.settimanaGuasta)
+      ASSERT_TRUE(q.exec(QStringLiteral(
+          "CREATE TRIGGER rifiuta_settimana BEFORE INSERT ON tb_sti_st_mod_eme WHEN NEW.fs_stm_dip_id = "
+          "'00000912' AND NEW.fs_stm_mese = '99' BEGIN SELECT RAISE(ABORT, 'settimana guasta'); END")))
+          << q.lastError().text().toStdString();
+    if (caso.giornoGuasto)
+      ASSERT_TRUE(q.exec(QStringLiteral(
+          "CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN NEW.fs_stm_dip_id = "
+          "'00000912' AND NEW.fs_stm_key2 = '0009' BEGIN SELECT RAISE(ABORT, 'giorno guasto'); END")))
+          << q.lastError().text().toStdString();
+    const std::size_t prima = host().messages().size();
+    host().answerMessage(mb::Ok, QString::fromLatin1(caso.errore));
+    ASSERT_TRUE(corsa(kMese));
+    EXPECT_EQ(host().messages().size(), prima + 1);
+    EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
+    QString settimana;
+    EXPECT_FALSE(Leggi_Campo_UniEmens(
+        ambiente(),
+        Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
+                               QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
+        settimana));
+    // The other employees' days are stored.
+    EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
+  }
+}
+
 // The days go into VOVED with the file they belong to: a run that stops before its file is complete
 // leaves neither the file nor the days; the run that completes it stores them.
 TEST_F(DenunceEmens, IGiorniSiMemorizzanoColFileCompleto) {
