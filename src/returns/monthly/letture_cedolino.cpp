@@ -164,7 +164,8 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
   Cod_Liq.clear();
   using Gruppi = Gruppi_Del_Mese<Liquidazione_Del_Mese>;
   if (const Gruppi* mese = liquidazioniDellaCorsa(ambiente, riga)) {
-    if (const auto* righe = mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura, id})) {
+    if (const auto* righe =
+            mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura, id})) {
       if (!righe->empty()) Cod_Liq = platform::text::valueToText(righe->front().Codice);
       return;
     }
@@ -209,15 +210,13 @@ const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambien
                                                       const Riga_Cedolino& riga) {
   using Gruppi = Gruppi_Del_Mese<Ritenuta_Del_Mese>;
   // The month's rows in the order of each payroll row's own query: the code's number, then the code,
-  // as the database orders them (its collation, NULL codes and mixed kinds included). The table is
-  // read in its own order and the month's rows sorted: its key starts with the employee, so walking
-  // the key would go through every year's entries and look up each row of the month from there.
+  // as the database orders them (its collation, NULL codes and mixed kinds included).
   static const QString sql = [] {
     QString colonne;
     for (const char* c : kColonne_Ritenuta) colonne += QStringLiteral(", ") + QLatin1String(c);
     return QStringLiteral("SELECT fs_rtir_dip_id, fs_rtir_ist_liq, fs_rtir_strl_id") + colonne +
            QStringLiteral(
-               " FROM tb_sti_rst_irit NOT INDEXED WHERE fs_rtir_anno = ? AND fs_rtir_mese = ? ORDER BY "
+               " FROM tb_sti_rst_irit WHERE fs_rtir_anno = ? AND fs_rtir_mese = ? ORDER BY "
                "fs_rtir_dip_id, fs_rtir_ist_liq, fs_rtir_strl_id, CAST(fs_rtir_rit_id AS INTEGER), "
                "fs_rtir_rit_id");
   }();

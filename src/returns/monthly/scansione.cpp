@@ -141,7 +141,7 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
   try {
     // The rows of the year of the return (and of its month), read once in the job's order; the
     // window's selections decide every row as before.
-    QString filtro = QStringLiteral(" WHERE fs_rst_anno = ?");
+    QString filtro = QStringLiteral(" FROM tb_sti_rst_mas WHERE fs_rst_anno = ?");
     QVariantList valori{scelte.Anno_Ril};
     if (!scelte.Riepilogo) {
       filtro += QStringLiteral(" AND fs_rst_mese = ?");
@@ -151,20 +151,17 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     // On SQLite only the fields the scan reads: the payroll table has some thirty more. A table
     // without one of them refuses that read, and the whole row is read, which tells the missing
     // field on each row as before. Elsewhere the whole row, as a failed statement may leave the
-    // host's transaction unusable for the read that would follow it. On SQLite the table is read
-    // in its own order and the rows of the return sorted: its key starts with the employee, so
-    // walking the key would go through every month's entries and look up each row from there.
+    // host's transaction unusable for the read that would follow it.
     auto& connessione = ambiente.connessione();
     bool letta = false;
     if (connessione.backend() == platform::db::Backend::Sqlite) {
       try {
-        Gen = connessione.query(
-            Campi_Riga::Elenco() + QStringLiteral(" FROM tb_sti_rst_mas NOT INDEXED") + filtro, valori);
+        Gen = connessione.query(Campi_Riga::Elenco() + filtro, valori);
         letta = true;
       } catch (const Errore&) {
       }
     }
-    if (!letta) Gen = connessione.query(QStringLiteral("SELECT * FROM tb_sti_rst_mas") + filtro, valori);
+    if (!letta) Gen = connessione.query(QStringLiteral("SELECT *") + filtro, valori);
   } catch (const Errore& e) {
     erroreScansione(ambiente, e);
     return esito;
@@ -179,8 +176,7 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     if (ferma()) break;
     try {
       int salta = 0;
-      FiltraSelezioni(
-          ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
+      FiltraSelezioni(ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
       if (salta != 0) continue;
       Riga_Scansione r = campi.leggi(Gen);
       if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {
