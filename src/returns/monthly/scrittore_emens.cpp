@@ -422,16 +422,8 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
           return Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
                                         QStringLiteral("99"), QStringLiteral("1"));
         };
+        if (g.Con_Settimana) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
         if (soloNuovi) {
-          // A week not stored yet goes in after the days: its key comes after theirs, and the days
-          // then each go in at the end of the table, where a row is put without looking for its
-          // place. A failure of the days tells the week's own error first, when it has one, as
-          // when the week went in before them.
-          const bool settimanaNuova =
-              g.Con_Settimana && !Aggiorna_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
-          const auto inserisciSettimana = [&] {
-            if (settimanaNuova) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana, false);
-          };
           QVariantList campi;
           campi.reserve(g.Giorni.size() * 6);
           for (const auto& [d, valore] : g.Giorni) {
@@ -440,17 +432,10 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
           }
           Chiave_Modello k = delMese;
           k.Dipendente = g.Dipendente;
-          try {
-            Inserisci_Campi_Mese_UniEmens(ambiente_, k, campi);
-          } catch (const std::exception&) {
-            inserisciSettimana();
-            throw;
-          }
-          inserisciSettimana();
+          Inserisci_Campi_Mese_UniEmens(ambiente_, k, campi);
           scope.commit();
           continue;
         }
-        if (g.Con_Settimana) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
         // The fields not stored yet go in together; one given again within this declaration keeps
         // its last value, as the update after the insert would leave it.
         QList<std::pair<Chiave_Modello, QString>> nuovi;

@@ -355,6 +355,30 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
   }
 }
 
+// A failure of the days that ends the whole transaction (as SQLite does by itself on a full disk or
+// an I/O error) leaves neither the days nor the new week of that employee stored.
+TEST_F(DenunceEmens, GiorniCheChiudonoLaTransazioneNonLascianoLaSettimana) {
+  esegui("DELETE FROM tb_sti_st_mod_eme");
+  QSqlQuery q(ambiente().connessione().database());
+  ASSERT_TRUE(q.exec(QStringLiteral(
+      "CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN NEW.fs_stm_dip_id = "
+      "'00000912' AND NEW.fs_stm_key2 = '0009' BEGIN SELECT RAISE(ROLLBACK, 'giorno guasto'); END")))
+      << q.lastError().text().toStdString();
+  const std::size_t prima = host().messages().size();
+  host().answerMessage(mb::Ok, QStringLiteral("giorno guasto"));
+  host().answerMessage(mb::Ok, QStringLiteral("3219"));
+  corsa(kMese);
+  ASSERT_GT(host().messages().size(), prima);
+  EXPECT_TRUE(host().messages()[prima].text.contains(QStringLiteral("giorno guasto")));
+  QString settimana;
+  EXPECT_FALSE(Leggi_Campo_UniEmens(
+      ambiente(),
+      Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
+                             QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
+      settimana));
+  EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
+}
+
 // The days go into VOVED with the file they belong to: a run that stops before its file is complete
 // leaves neither the file nor the days; the run that completes it stores them.
 TEST_F(DenunceEmens, IGiorniSiMemorizzanoColFileCompleto) {
