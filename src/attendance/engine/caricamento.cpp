@@ -1,6 +1,7 @@
 #include "attendance/engine/caricamento.h"
 
 #include "attendance/engine/conteggio.h"
+#include "attendance/engine/letture.h"
 #include "attendance/engine/moduli.h"
 #include "attendance/engine/riposi.h"
 #include "attendance/engine/testi.h"
@@ -170,11 +171,19 @@ void Leggi_Moduli_Orario_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
 
 void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s) {
   try {
-    platform::db::Recordset rs = ambiente.connessione().query(
-        QStringLiteral(
-            "SELECT fd_assbdip_data, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp FROM tb_peo_assbdip "
-            "WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
-        {s.fs_dip_id});
+    // Inside a run every employee's entries come from one read of the table, in the same order.
+    auto memoria = Righe_Della_Corsa(
+        ambiente,
+        QStringLiteral("SELECT fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, ft_assbdip_durata, "
+                       "fs_assbdip_codass, fs_assbdip_tp FROM tb_peo_assbdip ORDER BY fs_assbdip_dip_id, "
+                       "fs_assbdip_id"),
+        1, {s.fs_dip_id});
+    platform::db::Recordset rs =
+        memoria ? std::move(*memoria)
+                : ambiente.connessione().query(
+                      QStringLiteral("SELECT fd_assbdip_data, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp "
+                                     "FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
+                      {s.fs_dip_id});
     for (; !rs.eof(); rs.moveNext()) {
       Riga_Filtro riga;
       riga.codass = rs.value(QStringLiteral("fs_assbdip_codass"));

@@ -40,6 +40,19 @@ struct Orario_Del_Giorno {
 // every employee asks for one, and they do not change during the run.
 struct Orari_Del_Giorno_Della_Corsa {
   QHash<std::pair<QString, std::pair<int, int>>, Orario_Del_Giorno> giorni;
+  // The day last asked, which each punch of a day asks again; an entry of `giorni`, which stays in
+  // place until the next one is added, when this becomes that one.
+  const Orario_Del_Giorno* ultimo = nullptr;
+  QString ultimaSede;
+  int ultimoModulo = 0, ultimoGiorno = 0;
+
+  const Orario_Del_Giorno& ricorda(const QString& sede, int modulo, int giorno, const Orario_Del_Giorno& o) {
+    ultimo = &o;
+    ultimaSede = sede;
+    ultimoModulo = modulo;
+    ultimoGiorno = giorno;
+    return o;
+  }
 };
 
 platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
@@ -64,9 +77,13 @@ constexpr const char* Colonne_Orario[4] = {"ft_orario_e", "ft_orario_u", "ft_ora
 const Orario_Del_Giorno& leggiOrarioGiorno(platform::Ambiente& ambiente, const QString& sede, int modulo,
                                            int giorno, Orario_Del_Giorno& proprio) {
   auto* corsa = output::memo_letture(ambiente).dellaCorsa<Orari_Del_Giorno_Della_Corsa>();
+  if (corsa && corsa->ultimo && corsa->ultimoModulo == modulo && corsa->ultimoGiorno == giorno &&
+      corsa->ultimaSede == sede)
+    return *corsa->ultimo;
   const std::pair<QString, std::pair<int, int>> chiave{sede, {modulo, giorno}};
   if (corsa) {
-    if (const auto it = corsa->giorni.constFind(chiave); it != corsa->giorni.constEnd()) return it.value();
+    if (const auto it = corsa->giorni.constFind(chiave); it != corsa->giorni.constEnd())
+      return corsa->ricorda(sede, modulo, giorno, it.value());
   }
   const platform::db::Recordset rs = rigaGiorno(ambiente, sede, modulo, giorno);
   Orario_Del_Giorno& letto = proprio;
@@ -78,7 +95,7 @@ const Orario_Del_Giorno& leggiOrarioGiorno(platform::Ambiente& ambiente, const Q
       letto.orologio[i] = Orologio_Memorizzato(rs.value(nome));
     }
   }
-  if (corsa) return corsa->giorni.insert(chiave, letto).value();
+  if (corsa) return corsa->ricorda(sede, modulo, giorno, corsa->giorni.insert(chiave, letto).value());
   return letto;
 }
 

@@ -466,11 +466,18 @@ class SqliteRowReader {
     if (high < 0x80) {
       // The same text as the row before (the day of a day's punches): the same value.
       if (sameText(bytes, size, previous_[i])) return previousDate_[i];
-      if (!recent_[i]) recent_[i] = std::make_unique<std::array<Recent, recentSlots>>();
-      slot = &(*recent_[i])[hash % recentSlots];
+      RecentColumn& column = recent_[i];
+      if (column.slots.empty()) column.slots.resize(fewSlots);
+      slot = &column.slots[hash % column.slots.size()];
       if (sameText(bytes, size, slot->text)) {
         remember(i, slot->text, slot->value);
         return slot->value;
+      }
+      // A column whose texts keep missing the few slots (the few hundred days of a year of
+      // punches, met again for each employee) gets many.
+      if (column.slots.size() == fewSlots && ++column.misses >= missesBeforeMany) {
+        column.slots = std::vector<Recent>(manySlots);
+        slot = &column.slots[hash % manySlots];
       }
     }
     const QVariant value = dateOfText(v, i, kind);
@@ -509,13 +516,20 @@ class SqliteRowReader {
   std::vector<QString> previous_;       // per text column, the text of the row before
   std::vector<QString> earlier_;        // per text column, the other text last read before that
   std::vector<QVariant> previousDate_;  // per date column, the value of the row before
-  // Per date column, texts read lately and their values, by a hash of their bytes.
+  // Per date column, texts read lately and their values, by a hash of their bytes: a few slots,
+  // made at the column's first text, and many once the few have missed often.
   struct Recent {
     QString text;
     QVariant value;
   };
-  static constexpr unsigned recentSlots = 61;
-  std::vector<std::unique_ptr<std::array<Recent, recentSlots>>> recent_;
+  struct RecentColumn {
+    std::vector<Recent> slots;
+    int misses = 0;
+  };
+  static constexpr unsigned fewSlots = 61;
+  static constexpr unsigned manySlots = 2039;
+  static constexpr int missesBeforeMany = 1024;
+  std::vector<RecentColumn> recent_;
   QHash<QString, QVariant>* dates_;
   QList<QVariant>* room_;
 };

@@ -1,6 +1,7 @@
 #include "attendance/engine/caricamento.h"
 #include "attendance/engine/calendario.h"
 #include "attendance/engine/conteggio.h"
+#include "output/memo_letture.h"
 
 #include "prova_motore.h"
 
@@ -37,12 +38,13 @@ class Caricamento : public Motore {
         {da, a, QString::fromLatin1(codice), QString::fromLatin1(totale)});
   }
   void scrittura(const char* id, const QDate& data, const char* durata, const char* codice,
-                 const char* tipo) {
+                 const char* tipo, const char* dipendente = "900001") {
     db().execute(
         QStringLiteral(
             "INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
-            "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES ('900001', ?, ?, ?, ?, ?)"),
-        {QString::fromLatin1(id), data, ora(durata), QString::fromLatin1(codice), QString::fromLatin1(tipo)});
+            "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?)"),
+        {QString::fromLatin1(dipendente), QString::fromLatin1(id), data, ora(durata), QString::fromLatin1(codice),
+         tipo ? QVariant(QString::fromLatin1(tipo)) : QVariant()});
   }
   QString giorni(const std::array<QString, 32>& t, int n) {
     QStringList l;
@@ -143,6 +145,46 @@ TEST_F(Caricamento, LeScrittureDelMeseEPrecedenti) {
   Leggi_Permessi_Recuperi_Dip(ambiente(), s);
   EXPECT_EQ(host().messages().size(), 1u);
   EXPECT_EQ(s.Progressivi_Mese[3], 90);
+}
+
+TEST_F(Caricamento, NellaCorsaLeScrittureDiOgniDipendenteComeLetteDaSole) {
+  codice("TREC", "U", "1", "00.00");
+  codice("TPER", "P", "0", "00.00");
+  // Two employees' entries, stored out of order: before the month, in it, after it, one without a
+  // kind before the month (reported); a third employee has none.
+  scrittura("000003", QDate(2025, 2, 1), "02.00", "TREC", "U");
+  scrittura("000001", QDate(2025, 1, 31), "01.30", "TREC", "U");
+  scrittura("000002", QDate(2025, 2, 3), "00.40", "TPER", "P", "900002");
+  scrittura("000005", QDate(2025, 3, 1), "04.00", "TREC", "U", "900002");
+  scrittura("000002", QDate(2025, 2, 10), "00.45", "TPER", "P");
+  scrittura("000001", QDate(2025, 1, 15), "01.00", "TREC", nullptr, "900002");
+  scrittura("000003", QDate(2025, 1, 20), "00.20", "TPER", "P", "900002");
+  mese(2025, 2, "20240901");
+
+  struct Esito {
+    decltype(s.Minuti_Giorno) minuti;
+    decltype(s.Progressivi_Mese) progressivi;
+    std::size_t messaggi;
+    bool operator==(const Esito&) const = default;
+  };
+  const auto leggi = [&](const char* dipendente) {
+    s.fs_dip_id = QString::fromLatin1(dipendente);
+    Azzera_Tabelle_Dipendente(s);
+    const std::size_t prima = host().messages().size();
+    if (s.fs_dip_id == QStringLiteral("900002"))
+      host().answerMessage(platform::mb::Ok, QStringLiteral("Filtra_X_data"));
+    Leggi_Permessi_Recuperi_Dip(ambiente(), s);
+    return Esito{s.Minuti_Giorno, s.Progressivi_Mese, host().messages().size() - prima};
+  };
+  std::vector<Esito> da_sole;
+  for (const char* d : {"900001", "900002", "900003"}) da_sole.push_back(leggi(d));
+  EXPECT_EQ(da_sole[0].minuti[1][3], 120);
+  EXPECT_EQ(da_sole[0].progressivi[3], 90);
+  EXPECT_EQ(da_sole[1].messaggi, 1u);
+  EXPECT_EQ(da_sole[2], Esito{});
+
+  output::Memo_Letture::Corsa corsa(ambiente());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(leggi(i == 0 ? "900001" : i == 1 ? "900002" : "900003"), da_sole[i]) << i;
 }
 
 TEST_F(Caricamento, LeFerieDeiDueAnniScolastici) {

@@ -1,5 +1,6 @@
 #include "db_fixture.h"
 
+#include "platform/db/transaction_scope.h"
 #include "platform/db/value_kinds.h"
 
 #include <QDate>
@@ -321,57 +322,67 @@ TEST_P(LetturaRigheTest, LargeResultsReadOneAfterAnotherGiveEveryValueStored) {
 }
 
 // Date, date-time and time columns whose texts come back again and again among many others (more
-// than a read keeps at hand), with texts that are no dates, "" and Null among them: every value and
-// kind is the one the driver gives, on the first run and on the runs again.
+// than a read keeps at hand; in the second table, so many that the read keeps more at hand), with
+// texts that are no dates, "" and Null among them: every value and kind is the one the driver gives,
+// on the first run and on the runs again.
 TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
   if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "the declared kinds below are SQLite's";
-  db_.execute(QStringLiteral(
-      "CREATE TABLE ritorni (k integer NOT NULL, d datetime, g date, t time, PRIMARY KEY (k))"));
-  QStringList testi = {QStringLiteral("non una data"), QStringLiteral(""), QStringLiteral("2024-02-30"),
-                       QStringLiteral("08:30"), QStringLiteral("1900-01-01 08:30:00"), QStringLiteral("è")};
-  for (int i = 0; i < 70; ++i)
-    testi << QStringLiteral("2025-%1-%2 %3:00:00")
-                 .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                 .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                 .arg(i % 24, 2, 10, QLatin1Char('0'));
-  for (int k = 0; k < 400; ++k) {
-    const auto testo = [&](int passo) -> QVariant {
-      const int n = (k * passo + k / 7) % (int(testi.size()) + 1);
-      return n == testi.size() ? QVariant() : QVariant(testi[n]);
-    };
-    db_.execute(QStringLiteral("INSERT INTO ritorni VALUES (?, ?, ?, ?)"), {k, testo(1), testo(3), testo(5)});
-  }
-  const QString sql = QStringLiteral("SELECT d, g, t FROM ritorni WHERE k >= ? ORDER BY k");
-  const QList<ValueKind> kinds = {ValueKind::DateTime, ValueKind::Date, ValueKind::Time};
-  QList<QList<QVariant>> expected;
-  {
-    QSqlQuery plain(db_.database());
-    ASSERT_TRUE(plain.prepare(sql));
-    plain.addBindValue(0);
-    ASSERT_TRUE(plain.exec());
-    while (plain.next()) {
-      QList<QVariant> row;
-      for (int i = 0; i < kinds.size(); ++i) row << platform::db::normalizedValue(kinds[i], plain.value(i));
-      expected << row;
+  const auto controlla = [&](const QString& tabella, int date, int righe) {
+    SCOPED_TRACE(tabella.toStdString());
+    db_.execute(QStringLiteral("CREATE TABLE ") + tabella +
+                QStringLiteral(" (k integer NOT NULL, d datetime, g date, t time, PRIMARY KEY (k))"));
+    QStringList testi = {QStringLiteral("non una data"), QStringLiteral(""), QStringLiteral("2024-02-30"),
+                         QStringLiteral("08:30"), QStringLiteral("1900-01-01 08:30:00"), QStringLiteral("è")};
+    for (int i = 0; i < date; ++i)
+      testi << QStringLiteral("%1-%2-%3 %4:00:00")
+                   .arg(2025 - i / 168)
+                   .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                   .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                   .arg(i % 24, 2, 10, QLatin1Char('0'));
+    platform::db::TransactionScope scope(db_);
+    for (int k = 0; k < righe; ++k) {
+      const auto testo = [&](int passo) -> QVariant {
+        const int n = (k * passo + k / 7) % (int(testi.size()) + 1);
+        return n == testi.size() ? QVariant() : QVariant(testi[n]);
+      };
+      db_.execute(QStringLiteral("INSERT INTO ") + tabella + QStringLiteral(" VALUES (?, ?, ?, ?)"),
+                  {k, testo(1), testo(3), testo(5)});
     }
-  }
-  ASSERT_EQ(expected.size(), 400);
-  for (int volta = 0; volta < 2; ++volta) {
-    Recordset rs = db_.query(sql, {0});
-    for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
-      ASSERT_FALSE(rs.eof());
-      for (int i = 0; i < kinds.size(); ++i) {
-        const QVariant v = rs.value(i);
-        if (v.metaType() != expected[r][i].metaType() || v.isNull() != expected[r][i].isNull() ||
-            v != expected[r][i]) {
-          ADD_FAILURE() << "run " << volta + 1 << ", row " << r << ", field " << i << ": "
-                        << qPrintable(v.toString()) << " against " << qPrintable(expected[r][i].toString());
-          return;
-        }
+    scope.commit();
+    const QString sql = QStringLiteral("SELECT d, g, t FROM ") + tabella + QStringLiteral(" WHERE k >= ? ORDER BY k");
+    const QList<ValueKind> kinds = {ValueKind::DateTime, ValueKind::Date, ValueKind::Time};
+    QList<QList<QVariant>> expected;
+    {
+      QSqlQuery plain(db_.database());
+      ASSERT_TRUE(plain.prepare(sql));
+      plain.addBindValue(0);
+      ASSERT_TRUE(plain.exec());
+      while (plain.next()) {
+        QList<QVariant> row;
+        for (int i = 0; i < kinds.size(); ++i) row << platform::db::normalizedValue(kinds[i], plain.value(i));
+        expected << row;
       }
     }
-    EXPECT_TRUE(rs.eof());
-  }
+    ASSERT_EQ(expected.size(), righe);
+    for (int volta = 0; volta < 2; ++volta) {
+      Recordset rs = db_.query(sql, {0});
+      for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
+        ASSERT_FALSE(rs.eof());
+        for (int i = 0; i < kinds.size(); ++i) {
+          const QVariant v = rs.value(i);
+          if (v.metaType() != expected[r][i].metaType() || v.isNull() != expected[r][i].isNull() ||
+              v != expected[r][i]) {
+            ADD_FAILURE() << "run " << volta + 1 << ", row " << r << ", field " << i << ": "
+                          << qPrintable(v.toString()) << " against " << qPrintable(expected[r][i].toString());
+            return;
+          }
+        }
+      }
+      EXPECT_TRUE(rs.eof());
+    }
+  };
+  controlla(QStringLiteral("ritorni"), 70, 400);
+  controlla(QStringLiteral("ritorni_molti"), 700, 4000);
 }
 
 BRONDAL_DB_BACKENDS(LetturaRigheTest);
