@@ -375,8 +375,9 @@ void QVBISTMA::Filtra_Mandati(int& salta) {
   try {
     if (!Man.isOpen() || Man.eof()) return;
     const QString filtro = Filtro_Su_Descr.text();
-    const QVariant organo = Campo(Man, QStringLiteral("fs_pag_orgd_id"));
-    const QVariant nota = Campo(Man, QStringLiteral("fs_pag_nota"));
+    // Read in place: the order's row stays where it is while it is tested.
+    const QVariant& organo = Campo(Man, QStringLiteral("fs_pag_orgd_id"));
+    const QVariant& nota = Campo(Man, QStringLiteral("fs_pag_nota"));
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 4 && !organo.isNull() && organo.toString() != filtro)
       return;
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 5 &&
