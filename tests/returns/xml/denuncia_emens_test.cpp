@@ -315,15 +315,16 @@ TEST_F(DenunceEmens, UnInserimentoFallitoAnnullaIGiorniDelDipendente) {
 }
 
 // A part-time employee's new week and his days are stored together or not at all; when both fail,
-// the error told is the week's.
+// the error told is the week's. A failure of the days that ends the whole transaction (as SQLite
+// does by itself on a full disk or an I/O error) is told, then that the transaction was undone whole.
 TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
   struct Caso {
     bool settimanaGuasta;
-    bool giornoGuasto;
+    const char* giornoGuasto;  // how the day's insert fails, or nullptr
     const char* errore;
   };
-  for (const Caso& caso : {Caso{true, false, "settimana guasta"}, Caso{false, true, "giorno guasto"},
-                           Caso{true, true, "settimana guasta"}}) {
+  for (const Caso& caso : {Caso{true, nullptr, "settimana guasta"}, Caso{false, "ABORT", "giorno guasto"},
+                           Caso{true, "ABORT", "settimana guasta"}, Caso{false, "ROLLBACK", "giorno guasto"}}) {
     SCOPED_TRACE(caso.errore);
     esegui("DELETE FROM tb_sti_st_mod_eme");
     esegui("DROP TRIGGER IF EXISTS rifiuta_settimana");
@@ -335,14 +336,18 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
           "'00000912' AND NEW.fs_stm_mese = '99' BEGIN SELECT RAISE(ABORT, 'settimana guasta'); END")))
           << q.lastError().text().toStdString();
     if (caso.giornoGuasto)
-      ASSERT_TRUE(q.exec(QStringLiteral(
-          "CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN NEW.fs_stm_dip_id = "
-          "'00000912' AND NEW.fs_stm_key2 = '0009' BEGIN SELECT RAISE(ABORT, 'giorno guasto'); END")))
+      ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN "
+                                        "NEW.fs_stm_dip_id = '00000912' AND NEW.fs_stm_key2 = '0009' BEGIN "
+                                        "SELECT RAISE(%1, 'giorno guasto'); END")
+                             .arg(QString::fromLatin1(caso.giornoGuasto))))
           << q.lastError().text().toStdString();
+    const bool chiude = caso.giornoGuasto && QByteArray(caso.giornoGuasto) == "ROLLBACK";
     const std::size_t prima = host().messages().size();
     host().answerMessage(mb::Ok, QString::fromLatin1(caso.errore));
+    if (chiude) host().answerMessage(mb::Ok, QStringLiteral("3219"));
     ASSERT_TRUE(corsa(kMese));
-    EXPECT_EQ(host().messages().size(), prima + 1);
+    ASSERT_EQ(host().messages().size(), prima + (chiude ? 2 : 1));
+    EXPECT_TRUE(host().messages()[prima].text.contains(QString::fromLatin1(caso.errore)));
     EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
     QString settimana;
     EXPECT_FALSE(Leggi_Campo_UniEmens(
@@ -350,33 +355,9 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
         Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
                                QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
         settimana));
-    // The other employees' days are stored.
-    EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
+    // The other employees' days are stored, unless the whole transaction was undone.
+    EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), chiude ? QStringLiteral("<nessuno>") : QStringLiteral("N"));
   }
-}
-
-// A failure of the days that ends the whole transaction (as SQLite does by itself on a full disk or
-// an I/O error) leaves neither the days nor the new week of that employee stored.
-TEST_F(DenunceEmens, GiorniCheChiudonoLaTransazioneNonLascianoLaSettimana) {
-  esegui("DELETE FROM tb_sti_st_mod_eme");
-  QSqlQuery q(ambiente().connessione().database());
-  ASSERT_TRUE(q.exec(QStringLiteral(
-      "CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN NEW.fs_stm_dip_id = "
-      "'00000912' AND NEW.fs_stm_key2 = '0009' BEGIN SELECT RAISE(ROLLBACK, 'giorno guasto'); END")))
-      << q.lastError().text().toStdString();
-  const std::size_t prima = host().messages().size();
-  host().answerMessage(mb::Ok, QStringLiteral("giorno guasto"));
-  host().answerMessage(mb::Ok, QStringLiteral("3219"));
-  corsa(kMese);
-  ASSERT_GT(host().messages().size(), prima);
-  EXPECT_TRUE(host().messages()[prima].text.contains(QStringLiteral("giorno guasto")));
-  QString settimana;
-  EXPECT_FALSE(Leggi_Campo_UniEmens(
-      ambiente(),
-      Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
-                             QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
-      settimana));
-  EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
 }
 
 // The days go into VOVED with the file they belong to: a run that stops before its file is complete
