@@ -47,8 +47,8 @@ std::optional<Errore> Lettura_Codice::errore(int colonna) const {
   return valori_[std::size_t(colonna)].errore;
 }
 
-Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int chiavi)
-    : tutte_(std::move(tutte)), segni_(segni), chiavi_(chiavi) {
+Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int chiavi, bool piega)
+    : tutte_(std::move(tutte)), segni_(segni), chiavi_(chiavi), piega_(piega) {
   QSet<QString> sparse;
   QString ultima;
   const int primoCampo = chiavi_ + segni_;
@@ -62,6 +62,7 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
       chiave += QChar(0x1f);
       chiave += platform::text::valueToText(tutte_.valueAt(campo));
     }
+    if (piega_) chiave = platform::text::foldAscii(chiave);
     const bool nuova = riga == 0 || chiave != ultima;
     if (nuova) {
       ultima = chiave;
@@ -162,14 +163,15 @@ Lettura_Codice Memo_Letture::leggi(platform::db::Connessione& connessione, const
 }
 
 const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessione, const QString& sql,
-                                            const QVariantList& valori, int segni, int chiavi) {
+                                            const QVariantList& valori, int segni, int chiavi, bool piega) {
   if (!attivo_ || chiavi < 1) return nullptr;
   // The values as text, as the database compares the parameters.
   QStringList testi;
   testi.reserve(valori.size());
   for (const QVariant& v : valori) testi.append(platform::text::valueToText(v));
   for (const Gruppo_Letto& g : gruppi_)
-    if (g.chiavi == chiavi && g.segni == segni && g.valori == testi && g.sql == sql) return g.gruppo.get();
+    if (g.chiavi == chiavi && g.segni == segni && g.piega == piega && g.valori == testi && g.sql == sql)
+      return g.gruppo.get();
 
   std::shared_ptr<const Righe_Per_Chiave> gruppo;
   try {
@@ -177,11 +179,11 @@ const Righe_Per_Chiave* Memo_Letture::righe(platform::db::Connessione& connessio
     platform::db::Recordset tutte = connessione.query(sql, valori);
     // Fewer than a key, the marks and one field: not rows this memory can answer for.
     if (tutte.fieldCount() >= chiavi + segni + 1)
-      gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte), segni, chiavi);
+      gruppo = std::make_shared<const Righe_Per_Chiave>(std::move(tutte), segni, chiavi, piega);
   } catch (const std::exception&) {
     // Kept as nothing: each owner's own read meets the error and reports it.
   }
-  gruppi_.push_back({sql, std::move(testi), segni, chiavi, gruppo});
+  gruppi_.push_back({sql, std::move(testi), segni, chiavi, piega, gruppo});
   return gruppo.get();
 }
 

@@ -53,8 +53,10 @@ class Righe_Per_Chiave {
   // `tutte`: the owner's key in the first `chiavi` fields, then `segni` marks (a number, not 0 for
   // the rows a part takes: conditions the database judges, as it would in the owner's own query),
   // then the table's fields; the rows of one key together. A row whose first table field is Null
-  // only names an owner without rows (an outer join).
-  explicit Righe_Per_Chiave(platform::db::Recordset tutte, int segni = 0, int chiavi = 1);
+  // only names an owner without rows (an outer join). With `piega` the owners are known by their
+  // key with the ASCII capitals folded (platform::text::foldAscii): for key columns that compare
+  // without case, whose rows of one owner the query's order then brings together whatever their case.
+  explicit Righe_Per_Chiave(platform::db::Recordset tutte, int segni = 0, int chiavi = 1, bool piega = false);
 
   // The key of an owner named by several fields, as the lookups below take it: the texts of the
   // values, in the order of the key fields.
@@ -75,6 +77,7 @@ class Righe_Per_Chiave {
   platform::db::Recordset tutte_;
   int segni_;
   int chiavi_;
+  bool piega_;
   bool divise_ = false;
   // Per owner: his rows, then those of each mark.
   QHash<QString, std::vector<QList<int>>> indice_;
@@ -118,11 +121,12 @@ class Memo_Letture {
                        const QStringList& chiavi, const QStringList& valori, const QStringList& colonne,
                        bool codice = true, bool silenziosa = false);
 
-  // Inside a run: the rows of `sql` (see Righe_Per_Chiave) read by the first call of the run and
-  // kept. Nothing outside a run, or when the query cannot be run: the caller then reads each
-  // owner's rows itself, and meets the error there.
+  // Inside a run: the rows of `sql` (see Righe_Per_Chiave, `piega` included) read by the first call
+  // of the run and kept. Nothing outside a run, or when the query cannot be run: the caller then
+  // reads each owner's rows itself, and meets the error there.
   const Righe_Per_Chiave* righe(platform::db::Connessione& connessione, const QString& sql,
-                                const QVariantList& valori = {}, int segni = 0, int chiavi = 1);
+                                const QVariantList& valori = {}, int segni = 0, int chiavi = 1,
+                                bool piega = false);
 
   // Inside a run: the run's own object of type T, made empty the first time the run asks for it and
   // dropped when the run starts and ends; nullptr outside a run. A reader keeps there what it read
@@ -163,6 +167,7 @@ class Memo_Letture {
     QStringList valori;
     int segni = 0;
     int chiavi = 1;
+    bool piega = false;
     std::shared_ptr<const Righe_Per_Chiave> gruppo;
   };
   std::vector<Gruppo_Letto> gruppi_;

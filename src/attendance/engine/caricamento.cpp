@@ -177,7 +177,7 @@ void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s
         QStringLiteral("SELECT fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, ft_assbdip_durata, "
                        "fs_assbdip_codass, fs_assbdip_tp FROM tb_peo_assbdip ORDER BY fs_assbdip_dip_id, "
                        "fs_assbdip_id"),
-        1, {s.fs_dip_id});
+        QStringLiteral("tb_peo_assbdip"), {"fs_assbdip_dip_id"}, {s.fs_dip_id});
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
                 : ambiente.connessione().query(

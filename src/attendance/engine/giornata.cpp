@@ -139,7 +139,7 @@ void Leggi_Assenza_Dip(platform::Ambiente& ambiente, const QString& dipendente, 
         QStringLiteral(
             "SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_assen FROM tb_per_assdip "
             "ORDER BY fs_assdip_dip_id, fd_assdip_dt_end DESC, fd_assdip_dt_ini DESC"),
-        1, {dipendente});
+        QStringLiteral("tb_per_assdip"), {"fs_assdip_dip_id"}, {dipendente});
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
                 : ambiente.connessione().query(

@@ -63,7 +63,8 @@ platform::db::Recordset rigaGiorno(platform::Ambiente& ambiente, const QString& 
               "SELECT fs_orario_sc, fi_orario_id, fi_orario_day, fi_orario_day AS giorno, ft_orario_e, "
               "ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario ORDER BY fs_orario_sc, "
               "fi_orario_id, fi_orario_day"),
-          3, {sede, modulo, giorno}))
+          QStringLiteral("tb_peo_orario"), {"fs_orario_sc", "fi_orario_id", "fi_orario_day"},
+          {sede, modulo, giorno}))
     return std::move(*righe);
   return ambiente.connessione().query(
       QStringLiteral("SELECT ft_orario_e, ft_orario_u, ft_orario_er, ft_orario_ur FROM tb_peo_orario WHERE "
@@ -135,7 +136,7 @@ const std::vector<Modulo_Assegnato>* moduliAssegnati(platform::Ambiente& ambient
       QStringLiteral(
           "SELECT fs_dipor_dip, fs_dipor_sc, fi_dipor_prog, fi_dipor_id, fd_dipor_ini FROM tb_peo_dipor "
           "ORDER BY fs_dipor_dip, fs_dipor_sc, fd_dipor_ini DESC, fi_dipor_prog DESC"),
-      2, {dipendente, sede});
+      QStringLiteral("tb_peo_dipor"), {"fs_dipor_dip", "fs_dipor_sc"}, {dipendente, sede});
   platform::db::Recordset rs =
       memoria ? std::move(*memoria)
               : ambiente.connessione().query(
@@ -257,7 +258,7 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
                             QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
                                            "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
                                            "fi_orariom_id"),
-                            2, {sede, numero});
+                            QStringLiteral("tb_peo_orariom"), {"fs_orariom_sc", "fi_orariom_id"}, {sede, numero});
       platform::db::Recordset rs =
           memoria ? std::move(*memoria)
                   : ambiente.connessione().query(

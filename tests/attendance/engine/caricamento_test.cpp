@@ -187,6 +187,53 @@ TEST_F(Caricamento, NellaCorsaLeScrittureDiOgniDipendenteComeLetteDaSole) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(leggi(i == 0 ? "900001" : i == 1 ? "900002" : "900003"), da_sole[i]) << i;
 }
 
+// A host table whose employee column compares otherwise than the demo's: inside a run every
+// employee still gets exactly the entries his own read finds by the database's comparison (without
+// case, without trailing blanks, as a number).
+TEST_F(Caricamento, NellaCorsaLeScrittureComeLeTrovaIlConfrontoDellaColonna) {
+  struct Caso {
+    const char* tipo;  // the employee column's type
+    std::vector<std::pair<const char*, const char*>> scritture;  // employee, entry
+    std::vector<const char*> dipendenti;
+    int minuti;  // the first employee's minutes read alone
+  };
+  const std::vector<Caso> casi{
+      {"varchar(10) COLLATE NOCASE", {{"ab0001", "000001"}, {"AB0001", "000002"}, {"cd0001", "000003"}},
+       {"AB0001", "ab0001", "CD0001"}, 120},
+      {"varchar(10) COLLATE BINARY", {{"ab0001", "000001"}, {"AB0001", "000002"}}, {"AB0001", "ab0001"}, 60},
+      {"char(10) COLLATE RTRIM", {{"900001    ", "000001"}}, {"900001"}, 60},
+      {"integer", {{"900001", "000001"}}, {"0900001", "900001"}, 60},
+  };
+  codice("TREC", "U", "1", "00.00");
+  mese(2025, 2, "20240901");
+  for (const Caso& caso : casi) {
+    SCOPED_TRACE(caso.tipo);
+    db().execute(QStringLiteral("DROP TABLE tb_peo_assbdip"));
+    db().execute(QStringLiteral("CREATE TABLE tb_peo_assbdip (fs_assbdip_dip_id %1 NOT NULL, fs_assbdip_id "
+                                "varchar(6) NOT NULL, fd_assbdip_data datetime, ft_assbdip_h_ini datetime, "
+                                "ft_assbdip_durata datetime, fs_assbdip_codass varchar(4), fs_assbdip_desc "
+                                "varchar(50), fs_assbdip_tp varchar(1), PRIMARY KEY (fs_assbdip_dip_id, "
+                                "fs_assbdip_id))")
+                     .arg(QString::fromLatin1(caso.tipo)));
+    for (const auto& [dip, id] : caso.scritture) scrittura(id, QDate(2025, 2, 3), "01.00", "TREC", "U", dip);
+    const auto leggi = [&](const char* dipendente) {
+      s.fs_dip_id = QString::fromLatin1(dipendente);
+      Azzera_Tabelle_Dipendente(s);
+      Leggi_Permessi_Recuperi_Dip(ambiente(), s);
+      return std::pair{s.Minuti_Giorno, s.Progressivi_Mese};
+    };
+    std::vector<decltype(leggi(""))> da_sole;
+    for (const char* d : caso.dipendenti) da_sole.push_back(leggi(d));
+    int minuti = 0;
+    for (const auto& giorno : da_sole[0].first)
+      for (const int m : giorno) minuti += m;
+    EXPECT_EQ(minuti, caso.minuti);
+    output::Memo_Letture::Corsa corsa(ambiente());
+    for (std::size_t i = 0; i < caso.dipendenti.size(); ++i)
+      EXPECT_EQ(leggi(caso.dipendenti[i]) == da_sole[i], true) << caso.dipendenti[i];
+  }
+}
+
 TEST_F(Caricamento, LeFerieDeiDueAnniScolastici) {
   assenza(QDate(2024, 10, 28), QDate(2024, 11, 5), "FER", "CO");
   assenza(QDate(2024, 10, 2), QDate(2024, 10, 2), "FER", "COAP");
