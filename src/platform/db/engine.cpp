@@ -490,7 +490,10 @@ class SqliteRowReader {
 
   QVariant dateOfText(sqlite3_value* v, int i, ValueKind kind) {
     QString text = sqliteText(v, previous_[i]);
-    if (!text.isNull() && text.constData() == previous_[i].constData()) return previousDate_[i];
+    // The text of the row before, given back as itself; an empty text and a null one share their
+    // characters, so a column's first text (before it, null) is never taken for it.
+    if (!text.isNull() && !previous_[i].isNull() && text.constData() == previous_[i].constData())
+      return previousDate_[i];
     QHash<QString, QVariant>& read =
         dates_[kind == ValueKind::DateTime ? 0 : kind == ValueKind::Date ? 1 : 2];
     if (const auto it = read.constFind(text); it != read.constEnd()) {

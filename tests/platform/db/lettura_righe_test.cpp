@@ -351,11 +351,14 @@ TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
     scope.commit();
     const QString sql = QStringLiteral("SELECT d, g, t FROM ") + tabella + QStringLiteral(" WHERE k >= ? ORDER BY k");
     const QList<ValueKind> kinds = {ValueKind::DateTime, ValueKind::Date, ValueKind::Time};
+    // From the first row, and from the second, whose first text in `d` is the empty one.
+    for (const int inizio : {0, 1}) {
+    SCOPED_TRACE(inizio);
     QList<QList<QVariant>> expected;
     {
       QSqlQuery plain(db_.database());
       ASSERT_TRUE(plain.prepare(sql));
-      plain.addBindValue(0);
+      plain.addBindValue(inizio);
       ASSERT_TRUE(plain.exec());
       while (plain.next()) {
         QList<QVariant> row;
@@ -363,9 +366,9 @@ TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
         expected << row;
       }
     }
-    ASSERT_EQ(expected.size(), righe);
+    ASSERT_EQ(expected.size(), righe - inizio);
     for (int volta = 0; volta < 2; ++volta) {
-      Recordset rs = db_.query(sql, {0});
+      Recordset rs = db_.query(sql, {inizio});
       for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
         ASSERT_FALSE(rs.eof());
         for (int i = 0; i < kinds.size(); ++i) {
@@ -379,6 +382,7 @@ TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
         }
       }
       EXPECT_TRUE(rs.eof());
+    }
     }
   };
   controlla(QStringLiteral("ritorni"), 70, 400);
