@@ -181,8 +181,9 @@ void Leggi_Permessi_Recuperi_Dip(platform::Ambiente& ambiente, Stato_QVORSTFP& s
     platform::db::Recordset rs =
         memoria ? std::move(*memoria)
                 : ambiente.connessione().query(
-                      QStringLiteral("SELECT fd_assbdip_data, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp "
-                                     "FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
+                      QStringLiteral(
+                          "SELECT fd_assbdip_data, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp "
+                          "FROM tb_peo_assbdip WHERE fs_assbdip_dip_id = ? ORDER BY fs_assbdip_id"),
                       {s.fs_dip_id});
     for (; !rs.eof(); rs.moveNext()) {
       Riga_Filtro riga;

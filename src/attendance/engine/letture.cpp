@@ -55,10 +55,8 @@ bool numero(const QVariant& v) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-      return true;
-    default:
-      return false;
+    case QMetaType::ULongLong: return true;
+    default: return false;
   }
 }
 

@@ -253,12 +253,12 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
       }
     }
     if (!noto) {
-      auto memoria =
-          Righe_Della_Corsa(ambiente,
-                            QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
-                                           "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
-                                           "fi_orariom_id"),
-                            QStringLiteral("tb_peo_orariom"), {"fs_orariom_sc", "fi_orariom_id"}, {sede, numero});
+      auto memoria = Righe_Della_Corsa(
+          ambiente,
+          QStringLiteral("SELECT fs_orariom_sc, fi_orariom_id, fi_orariom_id AS id, "
+                         "fs_orariom_desc FROM tb_peo_orariom ORDER BY fs_orariom_sc, "
+                         "fi_orariom_id"),
+          QStringLiteral("tb_peo_orariom"), {"fs_orariom_sc", "fi_orariom_id"}, {sede, numero});
       platform::db::Recordset rs =
           memoria ? std::move(*memoria)
                   : ambiente.connessione().query(

@@ -61,9 +61,8 @@ struct FlatRows {
   qsizetype count() const { return width > 0 ? values.size() / width : 0; }
   void check(qsizetype) const {
     if (width > 0 && values.size() % width != 0)
-      throw Errore(codici::ErroriNelComando, QStringLiteral("%1 valori non fanno righe di %2 colonne")
-                                                 .arg(values.size())
-                                                 .arg(width));
+      throw Errore(codici::ErroriNelComando,
+                   QStringLiteral("%1 valori non fanno righe di %2 colonne").arg(values.size()).arg(width));
   }
   void appendTo(QVariantList& to, qsizetype r, qsizetype count = 1) const {
     to.append(values.constBegin() + r * width, values.constBegin() + (r + count) * width);
@@ -174,7 +173,8 @@ int insertRows(Connessione& connessione, const QString& table, const QStringList
 int insertRowsOneAfterAnother(Connessione& connessione, const QString& table, const QStringList& fixedColumns,
                               const QVariantList& fixedValues, const QStringList& columns,
                               const QVariantList& values) {
-  return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns, FlatRows{values, columns.size()});
+  return insertRowsOf(connessione, table, fixedColumns, fixedValues, columns,
+                      FlatRows{values, columns.size()});
 }
 
 }  // namespace platform::db

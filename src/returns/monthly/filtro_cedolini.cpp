@@ -73,7 +73,8 @@ int Filtra_Riga(platform::Ambiente& ambiente, const Scelte_Elenco& scelte, const
 
 void FiltraSelezioni(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,
                      const platform::db::Recordset& Gen, int& salta) {
-  FiltraSelezioni(ambiente, scelte, [&Gen] { return Riga_Da_Gen(Gen); }, salta);
+  FiltraSelezioni(
+      ambiente, scelte, [&Gen] { return Riga_Da_Gen(Gen); }, salta);
 }
 
 void FiltraSelezioni(platform::Ambiente& ambiente, const Scelte_Elenco& scelte,

@@ -164,8 +164,7 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
   Cod_Liq.clear();
   using Gruppi = Gruppi_Del_Mese<Liquidazione_Del_Mese>;
   if (const Gruppi* mese = liquidazioniDellaCorsa(ambiente, riga)) {
-    if (const auto* righe =
-            mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura, id})) {
+    if (const auto* righe = mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura, id})) {
       if (!righe->empty()) Cod_Liq = platform::text::valueToText(righe->front().Codice);
       return;
     }

@@ -176,7 +176,8 @@ Esito_Scansione EsaminaRecord(platform::Ambiente& ambiente, const Scelte_Elenco&
     if (ferma()) break;
     try {
       int salta = 0;
-      FiltraSelezioni(ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
+      FiltraSelezioni(
+          ambiente, scelte, [&campi, &Gen] { return campi.perFiltro(Gen); }, salta);
       if (salta != 0) continue;
       Riga_Scansione r = campi.leggi(Gen);
       if (emens && !precedente.isEmpty() && r.riga.Dipendente != precedente && rami.Fine_Dipendente) {

@@ -419,8 +419,8 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
       try {
         platform::db::TransactionScope scope(connessione);
         const auto settimana = [&] {
-          return Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
-                                        QStringLiteral("99"), QStringLiteral("1"));
+          return Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente,
+                                        QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1"));
         };
         if (g.Con_Settimana) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
         if (soloNuovi) {

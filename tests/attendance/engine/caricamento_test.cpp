@@ -37,14 +37,13 @@ class Caricamento : public Motore {
                        "fs_assdip_assen, fs_assdip_tot_ass) VALUES ('900001', ?, ?, ?, ?)"),
         {da, a, QString::fromLatin1(codice), QString::fromLatin1(totale)});
   }
-  void scrittura(const char* id, const QDate& data, const char* durata, const char* codice,
-                 const char* tipo, const char* dipendente = "900001") {
+  void scrittura(const char* id, const QDate& data, const char* durata, const char* codice, const char* tipo,
+                 const char* dipendente = "900001") {
     db().execute(
-        QStringLiteral(
-            "INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
-            "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?)"),
-        {QString::fromLatin1(dipendente), QString::fromLatin1(id), data, ora(durata), QString::fromLatin1(codice),
-         tipo ? QVariant(QString::fromLatin1(tipo)) : QVariant()});
+        QStringLiteral("INSERT INTO tb_peo_assbdip (fs_assbdip_dip_id, fs_assbdip_id, fd_assbdip_data, "
+                       "ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_tp) VALUES (?, ?, ?, ?, ?, ?)"),
+        {QString::fromLatin1(dipendente), QString::fromLatin1(id), data, ora(durata),
+         QString::fromLatin1(codice), tipo ? QVariant(QString::fromLatin1(tipo)) : QVariant()});
   }
   QString giorni(const std::array<QString, 32>& t, int n) {
     QStringList l;
@@ -184,7 +183,8 @@ TEST_F(Caricamento, NellaCorsaLeScrittureDiOgniDipendenteComeLetteDaSole) {
   EXPECT_EQ(da_sole[2], Esito{});
 
   output::Memo_Letture::Corsa corsa(ambiente());
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(leggi(i == 0 ? "900001" : i == 1 ? "900002" : "900003"), da_sole[i]) << i;
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(leggi(i == 0 ? "900001" : i == 1 ? "900002" : "900003"), da_sole[i]) << i;
 }
 
 // A host table whose employee column compares otherwise than the demo's: inside a run every
@@ -192,14 +192,16 @@ TEST_F(Caricamento, NellaCorsaLeScrittureDiOgniDipendenteComeLetteDaSole) {
 // case, without trailing blanks, as a number).
 TEST_F(Caricamento, NellaCorsaLeScrittureComeLeTrovaIlConfrontoDellaColonna) {
   struct Caso {
-    const char* tipo;  // the employee column's type
+    const char* tipo;                                            // the employee column's type
     std::vector<std::pair<const char*, const char*>> scritture;  // employee, entry
     std::vector<const char*> dipendenti;
     int minuti;  // the first employee's minutes read alone
   };
   const std::vector<Caso> casi{
-      {"varchar(10) COLLATE NOCASE", {{"ab0001", "000001"}, {"AB0001", "000002"}, {"cd0001", "000003"}},
-       {"AB0001", "ab0001", "CD0001"}, 120},
+      {"varchar(10) COLLATE NOCASE",
+       {{"ab0001", "000001"}, {"AB0001", "000002"}, {"cd0001", "000003"}},
+       {"AB0001", "ab0001", "CD0001"},
+       120},
       {"varchar(10) COLLATE BINARY", {{"ab0001", "000001"}, {"AB0001", "000002"}}, {"AB0001", "ab0001"}, 60},
       {"char(10) COLLATE RTRIM", {{"900001    ", "000001"}}, {"900001"}, 60},
       {"integer", {{"900001", "000001"}}, {"0900001", "900001"}, 60},

@@ -143,25 +143,28 @@ TEST_P(InsertRowsTest, RowsOneAfterAnotherAreStoredAsRowsOfTheirOwn) {
     righe << QVariantList{k, k % 3 == 0 ? QVariant() : QVariant(QStringLiteral("B%1").arg(k)), k / 4.0};
     distese << QVariant(k + 1000) << righe.last()[1] << righe.last()[2];
   }
-  EXPECT_EQ(platform::db::insertRows(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie, righe), 400);
-  EXPECT_EQ(platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie,
-                                                    distese),
+  EXPECT_EQ(platform::db::insertRows(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie, righe),
             400);
-  EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe a JOIN righe b ON b.k = a.k + 1000 WHERE a.a IS "
-                                  "b.a AND a.b IS b.b AND a.c IS b.c AND a.d IS b.d")),
-            QVariant(qlonglong(400)));
+  EXPECT_EQ(platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni,
+                                                    proprie, distese),
+            400);
+  EXPECT_EQ(
+      scalar(QStringLiteral("SELECT COUNT(*) FROM righe a JOIN righe b ON b.k = a.k + 1000 WHERE a.a IS "
+                            "b.a AND a.b IS b.b AND a.c IS b.c AND a.d IS b.d")),
+      QVariant(qlonglong(400)));
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(800)));
 
   distese = {2001, QStringLiteral("x"), 1.0, 2002, QStringLiteral("y")};
   try {
-    platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie, distese);
+    platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie,
+                                            distese);
     ADD_FAILURE() << "accepted";
   } catch (const platform::Errore& e) {
     EXPECT_EQ(e.numero(), codici::ErroriNelComando);
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe WHERE k > 2000")), QVariant(qlonglong(0)));
-  EXPECT_EQ(platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni, proprie,
-                                                    {}),
+  EXPECT_EQ(platform::db::insertRowsOneAfterAnother(db_, QStringLiteral("righe"), comuni, valoriComuni,
+                                                    proprie, {}),
             0);
 }
 

@@ -331,8 +331,9 @@ TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
     SCOPED_TRACE(tabella.toStdString());
     db_.execute(QStringLiteral("CREATE TABLE ") + tabella +
                 QStringLiteral(" (k integer NOT NULL, d datetime, g date, t time, PRIMARY KEY (k))"));
-    QStringList testi = {QStringLiteral("non una data"), QStringLiteral(""), QStringLiteral("2024-02-30"),
-                         QStringLiteral("08:30"), QStringLiteral("1900-01-01 08:30:00"), QStringLiteral("è")};
+    QStringList testi = {QStringLiteral("non una data"),        QStringLiteral(""),
+                         QStringLiteral("2024-02-30"),          QStringLiteral("08:30"),
+                         QStringLiteral("1900-01-01 08:30:00"), QStringLiteral("è")};
     for (int i = 0; i < date; ++i)
       testi << QStringLiteral("%1-%2-%3 %4:00:00")
                    .arg(2025 - i / 168)
@@ -349,40 +350,43 @@ TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
                   {k, testo(1), testo(3), testo(5)});
     }
     scope.commit();
-    const QString sql = QStringLiteral("SELECT d, g, t FROM ") + tabella + QStringLiteral(" WHERE k >= ? ORDER BY k");
+    const QString sql =
+        QStringLiteral("SELECT d, g, t FROM ") + tabella + QStringLiteral(" WHERE k >= ? ORDER BY k");
     const QList<ValueKind> kinds = {ValueKind::DateTime, ValueKind::Date, ValueKind::Time};
     // From the first row, and from the second, whose first text in `d` is the empty one.
     for (const int inizio : {0, 1}) {
-    SCOPED_TRACE(inizio);
-    QList<QList<QVariant>> expected;
-    {
-      QSqlQuery plain(db_.database());
-      ASSERT_TRUE(plain.prepare(sql));
-      plain.addBindValue(inizio);
-      ASSERT_TRUE(plain.exec());
-      while (plain.next()) {
-        QList<QVariant> row;
-        for (int i = 0; i < kinds.size(); ++i) row << platform::db::normalizedValue(kinds[i], plain.value(i));
-        expected << row;
-      }
-    }
-    ASSERT_EQ(expected.size(), righe - inizio);
-    for (int volta = 0; volta < 2; ++volta) {
-      Recordset rs = db_.query(sql, {inizio});
-      for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
-        ASSERT_FALSE(rs.eof());
-        for (int i = 0; i < kinds.size(); ++i) {
-          const QVariant v = rs.value(i);
-          if (v.metaType() != expected[r][i].metaType() || v.isNull() != expected[r][i].isNull() ||
-              v != expected[r][i]) {
-            ADD_FAILURE() << "run " << volta + 1 << ", row " << r << ", field " << i << ": "
-                          << qPrintable(v.toString()) << " against " << qPrintable(expected[r][i].toString());
-            return;
-          }
+      SCOPED_TRACE(inizio);
+      QList<QList<QVariant>> expected;
+      {
+        QSqlQuery plain(db_.database());
+        ASSERT_TRUE(plain.prepare(sql));
+        plain.addBindValue(inizio);
+        ASSERT_TRUE(plain.exec());
+        while (plain.next()) {
+          QList<QVariant> row;
+          for (int i = 0; i < kinds.size(); ++i)
+            row << platform::db::normalizedValue(kinds[i], plain.value(i));
+          expected << row;
         }
       }
-      EXPECT_TRUE(rs.eof());
-    }
+      ASSERT_EQ(expected.size(), righe - inizio);
+      for (int volta = 0; volta < 2; ++volta) {
+        Recordset rs = db_.query(sql, {inizio});
+        for (int r = 0; r < expected.size(); ++r, rs.moveNext()) {
+          ASSERT_FALSE(rs.eof());
+          for (int i = 0; i < kinds.size(); ++i) {
+            const QVariant v = rs.value(i);
+            if (v.metaType() != expected[r][i].metaType() || v.isNull() != expected[r][i].isNull() ||
+                v != expected[r][i]) {
+              ADD_FAILURE() << "run " << volta + 1 << ", row " << r << ", field " << i << ": "
+                            << qPrintable(v.toString()) << " against "
+                            << qPrintable(expected[r][i].toString());
+              return;
+            }
+          }
+        }
+        EXPECT_TRUE(rs.eof());
+      }
     }
   };
   controlla(QStringLiteral("ritorni"), 70, 400);

@@ -298,8 +298,9 @@ TEST(GruppiDelMese, IlGruppoDeiValoriEQuelloDellaLoroChiave) {
     const char* ist;
     std::optional<std::vector<int>> righe;  // nothing: only the row's own query can answer
   };
-  for (const Caso& c : {Caso{"000123", "A1", std::vector<int>{1, 2}}, Caso{"000999", "A1", std::vector<int>{}},
-                        Caso{"000456", "b2", std::vector<int>{3}}, Caso{"000456", "B2", std::nullopt}}) {
+  for (const Caso& c :
+       {Caso{"000123", "A1", std::vector<int>{1, 2}}, Caso{"000999", "A1", std::vector<int>{}},
+        Caso{"000456", "b2", std::vector<int>{3}}, Caso{"000456", "B2", std::nullopt}}) {
     SCOPED_TRACE(std::string(c.dip) + '/' + c.ist);
     const std::vector<int>* g = mese.gruppoDi({QString::fromLatin1(c.dip), QString::fromLatin1(c.ist)});
     EXPECT_EQ(g, mese.gruppo(chiave(c.dip, c.ist)));

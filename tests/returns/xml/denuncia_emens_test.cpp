@@ -323,8 +323,9 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
     const char* giornoGuasto;  // how the day's insert fails, or nullptr
     const char* errore;
   };
-  for (const Caso& caso : {Caso{true, nullptr, "settimana guasta"}, Caso{false, "ABORT", "giorno guasto"},
-                           Caso{true, "ABORT", "settimana guasta"}, Caso{false, "ROLLBACK", "giorno guasto"}}) {
+  for (const Caso& caso :
+       {Caso{true, nullptr, "settimana guasta"}, Caso{false, "ABORT", "giorno guasto"},
+        Caso{true, "ABORT", "settimana guasta"}, Caso{false, "ROLLBACK", "giorno guasto"}}) {
     SCOPED_TRACE(caso.errore);
     esegui("DELETE FROM tb_sti_st_mod_eme");
     esegui("DROP TRIGGER IF EXISTS rifiuta_settimana");
@@ -336,10 +337,11 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
           "'00000912' AND NEW.fs_stm_mese = '99' BEGIN SELECT RAISE(ABORT, 'settimana guasta'); END")))
           << q.lastError().text().toStdString();
     if (caso.giornoGuasto)
-      ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN "
-                                        "NEW.fs_stm_dip_id = '00000912' AND NEW.fs_stm_key2 = '0009' BEGIN "
-                                        "SELECT RAISE(%1, 'giorno guasto'); END")
-                             .arg(QString::fromLatin1(caso.giornoGuasto))))
+      ASSERT_TRUE(
+          q.exec(QStringLiteral("CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN "
+                                "NEW.fs_stm_dip_id = '00000912' AND NEW.fs_stm_key2 = '0009' BEGIN "
+                                "SELECT RAISE(%1, 'giorno guasto'); END")
+                     .arg(QString::fromLatin1(caso.giornoGuasto))))
           << q.lastError().text().toStdString();
     const bool chiude = caso.giornoGuasto && QByteArray(caso.giornoGuasto) == "ROLLBACK";
     const std::size_t prima = host().messages().size();
@@ -356,7 +358,8 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
                                QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
         settimana));
     // The other employees' days are stored, unless the whole transaction was undone.
-    EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), chiude ? QStringLiteral("<nessuno>") : QStringLiteral("N"));
+    EXPECT_EQ(giornoMemorizzato("00000911", 10, 2),
+              chiude ? QStringLiteral("<nessuno>") : QStringLiteral("N"));
   }
 }
 
