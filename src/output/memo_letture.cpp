@@ -70,6 +70,10 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
       if (indice_.contains(chiave)) sparse.insert(chiave);
       ultimaVoce = &indice_[chiave];
     }
+    // Nor can the rows of a key kept as bytes on any row, which the database never finds equal to
+    // the owner's text.
+    for (int campo = 0; campo < chiavi_; ++campo)
+      if (tutte_.valueAt(campo).typeId() == QMetaType::QByteArray) sparse.insert(chiave);
     std::vector<QList<int>>& voce = *ultimaVoce;
     if (voce.empty()) voce.resize(std::size_t(1 + segni_));
     if (tutte_.valueAt(primoCampo).isNull()) continue;

@@ -86,8 +86,12 @@ std::optional<platform::db::Recordset> Righe_Della_Corsa(platform::Ambiente& amb
   }
   if (risposta->confronto == Confronto::Nessuno || qsizetype(risposta->intere.size()) != chiave.size())
     return std::nullopt;
-  for (qsizetype i = 0; i < chiave.size(); ++i)
+  for (qsizetype i = 0; i < chiave.size(); ++i) {
     if (risposta->intere[std::size_t(i)] && !numero(chiave[i])) return std::nullopt;
+    // A Null or empty key: Null rows and empty ones come together in the read, which no keyed read
+    // finds together.
+    if (chiave[i].isNull() || platform::text::valueToText(chiave[i]).isEmpty()) return std::nullopt;
+  }
   const bool piega = risposta->confronto == Confronto::Piegato;
   const output::Righe_Per_Chiave* righe =
       memo.righe(ambiente.connessione(), sql, {}, 0, int(colonne.size()), piega);

@@ -189,35 +189,49 @@ TEST_F(Caricamento, NellaCorsaLeScrittureDiOgniDipendenteComeLetteDaSole) {
 
 // A host table whose employee column compares otherwise than the demo's: inside a run every
 // employee still gets exactly the entries his own read finds by the database's comparison (without
-// case, without trailing blanks, as a number).
+// case, without trailing blanks, as a number), also beside a code kept as bytes, or Null beside an
+// empty code.
 TEST_F(Caricamento, NellaCorsaLeScrittureComeLeTrovaIlConfrontoDellaColonna) {
   struct Caso {
     const char* tipo;                                            // the employee column's type
     std::vector<std::pair<const char*, const char*>> scritture;  // employee, entry
+    const char* copia;  // the employee column's value in a copy of entry 000001, or nullptr
     std::vector<const char*> dipendenti;
     int minuti;  // the first employee's minutes read alone
   };
   const std::vector<Caso> casi{
-      {"varchar(10) COLLATE NOCASE",
+      {"varchar(10) COLLATE NOCASE NOT NULL",
        {{"ab0001", "000001"}, {"AB0001", "000002"}, {"cd0001", "000003"}},
+       nullptr,
        {"AB0001", "ab0001", "CD0001"},
        120},
-      {"varchar(10) COLLATE BINARY", {{"ab0001", "000001"}, {"AB0001", "000002"}}, {"AB0001", "ab0001"}, 60},
-      {"char(10) COLLATE RTRIM", {{"900001    ", "000001"}}, {"900001"}, 60},
-      {"integer", {{"900001", "000001"}}, {"0900001", "900001"}, 60},
+      {"varchar(10) COLLATE BINARY NOT NULL",
+       {{"ab0001", "000001"}, {"AB0001", "000002"}},
+       nullptr,
+       {"AB0001", "ab0001"},
+       60},
+      {"char(10) COLLATE RTRIM NOT NULL", {{"900001    ", "000001"}}, nullptr, {"900001"}, 60},
+      {"integer NOT NULL", {{"900001", "000001"}}, nullptr, {"0900001", "900001"}, 60},
+      {"varchar(10) COLLATE NOCASE NOT NULL", {{"900001", "000001"}}, "x'393030303031'", {"900001"}, 60},
+      {"varchar(10) COLLATE NOCASE", {{"", "000001"}, {"900001", "000002"}}, "NULL", {"", "900001"}, 60},
   };
   codice("TREC", "U", "1", "00.00");
   mese(2025, 2, "20240901");
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.tipo);
     db().execute(QStringLiteral("DROP TABLE tb_peo_assbdip"));
-    db().execute(QStringLiteral("CREATE TABLE tb_peo_assbdip (fs_assbdip_dip_id %1 NOT NULL, fs_assbdip_id "
+    db().execute(QStringLiteral("CREATE TABLE tb_peo_assbdip (fs_assbdip_dip_id %1, fs_assbdip_id "
                                 "varchar(6) NOT NULL, fd_assbdip_data datetime, ft_assbdip_h_ini datetime, "
                                 "ft_assbdip_durata datetime, fs_assbdip_codass varchar(4), fs_assbdip_desc "
                                 "varchar(50), fs_assbdip_tp varchar(1), PRIMARY KEY (fs_assbdip_dip_id, "
                                 "fs_assbdip_id))")
                      .arg(QString::fromLatin1(caso.tipo)));
     for (const auto& [dip, id] : caso.scritture) scrittura(id, QDate(2025, 2, 3), "01.00", "TREC", "U", dip);
+    if (caso.copia)
+      db().execute(QStringLiteral("INSERT INTO tb_peo_assbdip SELECT %1, '000009', fd_assbdip_data, "
+                                  "ft_assbdip_h_ini, ft_assbdip_durata, fs_assbdip_codass, fs_assbdip_desc, "
+                                  "fs_assbdip_tp FROM tb_peo_assbdip WHERE fs_assbdip_id = '000001'")
+                       .arg(QString::fromLatin1(caso.copia)));
     const auto leggi = [&](const char* dipendente) {
       s.fs_dip_id = QString::fromLatin1(dipendente);
       Azzera_Tabelle_Dipendente(s);
