@@ -175,6 +175,10 @@ bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& ch
   return true;
 }
 
+namespace {
+
+// Updates a stored UniEmens field; false, with nothing written, when it is not stored. Throws
+// platform::Errore when the write fails.
 bool Aggiorna_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
                              const QString& valore) {
   QVariantList v{valore};
@@ -183,6 +187,8 @@ bool Aggiorna_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello&
       QStringLiteral("UPDATE tb_sti_st_mod_eme SET fs_stm_cam_s = ? WHERE ") + kDieci;
   return ambiente.connessione().execute(aggiorna, v) != 0;
 }
+
+}  // namespace
 
 void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
                            const QString& valore) {

@@ -53,10 +53,6 @@ Chiave_Modello Chiave_Giorni_Uniemens(const QString& Anno_Sel, const QString& Is
 // The stored value of a UniEmens field; false, without a word, when there is none. Throws
 // platform::Errore when the table cannot be read.
 bool Leggi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, QString& valore);
-// Updates a stored UniEmens field; false, with nothing written, when it is not stored. Throws
-// platform::Errore when the write fails.
-bool Aggiorna_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave,
-                             const QString& valore);
 // Stores a UniEmens field (updated when there, inserted when not). Throws platform::Errore when the
 // write fails, so that a caller's transaction scope can undo the rest.
 void Scrivi_Campo_UniEmens(platform::Ambiente& ambiente, const Chiave_Modello& chiave, const QString& valore);
