@@ -418,11 +418,12 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
       if (!soloNuovi) scritti.reserve(g.Giorni.size() * 2);
       try {
         platform::db::TransactionScope scope(connessione);
-        const auto settimana = [&] {
-          return Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente,
-                                        QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1"));
-        };
-        if (g.Con_Settimana) Scrivi_Campo_UniEmens(ambiente_, settimana(), g.Settimana);
+        if (g.Con_Settimana)
+          Scrivi_Campo_UniEmens(
+              ambiente_,
+              Chiave_Giorni_Uniemens(scelte_.Anno_Sel, scelte_.Istituto, g.Dipendente, QStringLiteral("99"),
+                                     QStringLiteral("99"), QStringLiteral("1")),
+              g.Settimana);
         if (soloNuovi) {
           QVariantList campi;
           campi.reserve(g.Giorni.size() * 6);
