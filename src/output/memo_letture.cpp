@@ -9,7 +9,6 @@
 
 #include <exception>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace output {
@@ -197,34 +196,73 @@ Memo_Letture& memo_letture(platform::Ambiente& ambiente) {
 
 namespace {
 
-bool codiciSenzaMaiuscole(platform::db::Connessione& connessione, const QString& tabella, const char* colonna) {
+Confronto_Colonne confrontoChiavi(platform::db::Connessione& connessione, const QString& tabella,
+                                  std::initializer_list<const char*> colonne) {
+  namespace dialect = platform::db::dialect;
+  Confronto_Colonne risposta;
+  if (colonne.size() > 64) return risposta;
   try {
     const std::optional<QString> creazione = platform::db::istruzioneCreazione(connessione, tabella);
-    if (!creazione) return false;
-    namespace dialect = platform::db::dialect;
-    return dialect::declaredTextCollation(*creazione, QLatin1StringView(colonna)) == dialect::Collation::NoCase;
+    if (!creazione) return risposta;
+    bool esatte = false;
+    bool piegate = false;
+    int i = 0;
+    for (const char* colonna : colonne) {
+      const QLatin1StringView nome(colonna);
+      if (dialect::declaredAffinity(*creazione, nome) == dialect::Affinity::Integer) {
+        risposta.intere |= quint64(1) << i++;
+        continue;
+      }
+      ++i;
+      const std::optional<dialect::Collation> c = dialect::declaredTextCollation(*creazione, nome);
+      if (!c) return Confronto_Colonne{};
+      (*c == dialect::Collation::NoCase ? piegate : esatte) = true;
+    }
+    if (esatte && piegate) return Confronto_Colonne{};
+    risposta.confronto = piegate ? Confronto_Chiave::Piegato : Confronto_Chiave::Esatto;
   } catch (const std::exception&) {
-    return false;
+    return Confronto_Colonne{};
   }
+  return risposta;
 }
 
-// The answers of the run, by table and column.
-struct Codici_Della_Corsa {
-  std::vector<std::tuple<QString, QByteArray, bool>> risposte;
+// The answers of the run, by table and key columns.
+struct Confronti_Della_Corsa {
+  struct Risposta {
+    QString tabella;
+    std::vector<QByteArray> colonne;
+    Confronto_Colonne confronto;
+  };
+  std::vector<Risposta> risposte;
 };
+
+bool stesseColonne(const std::vector<QByteArray>& nomi, std::initializer_list<const char*> colonne) {
+  if (nomi.size() != colonne.size()) return false;
+  auto nome = nomi.begin();
+  for (const char* colonna : colonne)
+    if (*nome++ != colonna) return false;
+  return true;
+}
 
 }  // namespace
 
-bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella, const char* colonna) {
+Confronto_Colonne Confronto_Delle_Chiavi(platform::Ambiente& ambiente, const QString& tabella,
+                                         std::initializer_list<const char*> colonne) {
   platform::db::Connessione& connessione = ambiente.connessione();
-  if (!connessione.isSqliteEngine()) return false;
-  Codici_Della_Corsa* corsa = memo_letture(ambiente).dellaCorsa<Codici_Della_Corsa>();
-  if (!corsa) return codiciSenzaMaiuscole(connessione, tabella, colonna);
-  for (const auto& [t, c, risposta] : corsa->risposte)
-    if (t == tabella && c == colonna) return risposta;
-  const bool risposta = codiciSenzaMaiuscole(connessione, tabella, colonna);
-  corsa->risposte.emplace_back(tabella, QByteArray(colonna), risposta);
-  return risposta;
+  if (!connessione.isSqliteEngine()) return {};
+  auto* corsa = memo_letture(ambiente).dellaCorsa<Confronti_Della_Corsa>();
+  if (!corsa) return confrontoChiavi(connessione, tabella, colonne);
+  for (const Confronti_Della_Corsa::Risposta& r : corsa->risposte)
+    if (r.tabella == tabella && stesseColonne(r.colonne, colonne)) return r.confronto;
+  Confronti_Della_Corsa::Risposta r{tabella, {}, confrontoChiavi(connessione, tabella, colonne)};
+  for (const char* colonna : colonne) r.colonne.emplace_back(colonna);
+  corsa->risposte.push_back(std::move(r));
+  return corsa->risposte.back().confronto;
+}
+
+bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella, const char* colonna) {
+  const Confronto_Colonne c = Confronto_Delle_Chiavi(ambiente, tabella, {colonna});
+  return c.confronto == Confronto_Chiave::Piegato;
 }
 
 std::optional<Lettura_Codice> Dalla_Lettura_Di_Tutti(platform::Ambiente& ambiente, const QString& tabella,

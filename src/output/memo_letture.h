@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <initializer_list>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -185,11 +187,32 @@ class Memo_Letture {
 // The memory of the context's runs.
 Memo_Letture& memo_letture(platform::Ambiente& ambiente);
 
+// How a run's one read of a whole table finds the rows of a key as the key's own read by
+// `colonna = ?` on each key column does: by the key's text as it is (`Esatto`) or with the ASCII
+// capitals folded (`Piegato`, platform::text::foldAscii), or not at all (`Nessuno`).
+enum class Confronto_Chiave { Nessuno, Esatto, Piegato };
+
+struct Confronto_Colonne {
+  Confronto_Chiave confronto = Confronto_Chiave::Nessuno;
+  // Bit i: key column i is of integer affinity. Its value must then be given as a number, which the
+  // column's values, kept as integers, equal exactly when their texts are the same.
+  quint64 intere = 0;
+  bool intera(int colonna) const { return (intere >> colonna) & 1U; }
+};
+
+// The comparison of the key columns `colonne` (at most 64) of `tabella`: on SQLite, each column of
+// integer affinity or of text affinity that compares by its characters (BINARY) or without case
+// (NOCASE), not both kinds of text together; `Nessuno` for any other column, a table or column not
+// found, or a database that is not SQLite (through ODBC the database may compare otherwise:
+// trailing blanks, its own collations). Inside a run asked of the database once for each table
+// and set of columns.
+Confronto_Colonne Confronto_Delle_Chiavi(platform::Ambiente& ambiente, const QString& tabella,
+                                         std::initializer_list<const char*> colonne);
+
 // Whether a code of column `colonna` of `tabella` is found by a keyed read exactly as by its text
-// with the ASCII capitals folded (platform::text::foldAscii): on SQLite, a column of text affinity
-// that compares without case (NOCASE). A run's one read of every code, by the folded code, then
-// answers as each code's own read would; false elsewhere, and for a table or column not found.
-// Inside a run asked of the database once for each table and column.
+// with the ASCII capitals folded: a column of text affinity that compares without case (see
+// Confronto_Delle_Chiavi). A run's one read of every code, by the folded code, then answers as each
+// code's own read would; false elsewhere, and for a table or column not found.
 bool Codici_Senza_Maiuscole(platform::Ambiente& ambiente, const QString& tabella, const char* colonna);
 
 // Inside a run where Codici_Senza_Maiuscole holds for `colonna` of `tabella`: the columns `colonne`

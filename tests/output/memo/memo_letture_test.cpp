@@ -360,4 +360,37 @@ TEST_F(MemoLetture, ACodeFoundByItsFoldedTextOnlyWhereTheColumnComparesWithoutCa
   }
 }
 
+// A key of several columns is found by one read of the table only where every column compares as
+// the others do: numbers, and texts all by their characters or all without case. A second key of
+// the same table inside a run gets its own answer, not the first one's.
+TEST_F(MemoLetture, AKeyOfSeveralColumnsComparesAsItsColumnsDo) {
+  esegui(
+      QStringLiteral("CREATE TABLE prova_chiavi (n integer, m int, t varchar(6), u text COLLATE BINARY, "
+                     "r text COLLATE RTRIM, x real)"));
+  using output::Confronto_Chiave;
+  const struct {
+    std::initializer_list<const char*> colonne;
+    Confronto_Chiave attesa;
+    quint64 intere;
+  } casi[] = {
+      {{"t"}, Confronto_Chiave::Piegato, 0},      {{"u"}, Confronto_Chiave::Esatto, 0},
+      {{"n", "t"}, Confronto_Chiave::Piegato, 1}, {{"t", "m"}, Confronto_Chiave::Piegato, 2},
+      {{"n", "m"}, Confronto_Chiave::Esatto, 3},  {{"u", "n"}, Confronto_Chiave::Esatto, 2},
+      {{"t", "u"}, Confronto_Chiave::Nessuno, 0}, {{"n", "r"}, Confronto_Chiave::Nessuno, 0},
+      {{"t", "x"}, Confronto_Chiave::Nessuno, 0}, {{"n", "assente"}, Confronto_Chiave::Nessuno, 0},
+  };
+  for (int giro = 0; giro < 3; ++giro) {
+    std::optional<Memo_Letture::Corsa> corsa;
+    if (giro > 0) corsa.emplace(ambiente());
+    for (const auto& c : casi) {
+      const output::Confronto_Colonne r =
+          output::Confronto_Delle_Chiavi(ambiente(), QStringLiteral("prova_chiavi"), c.colonne);
+      EXPECT_EQ(r.confronto, c.attesa) << *c.colonne.begin() << " giro " << giro;
+      if (c.attesa != Confronto_Chiave::Nessuno) {
+        EXPECT_EQ(r.intere, c.intere) << *c.colonne.begin();
+      }
+    }
+  }
+}
+
 }  // namespace
