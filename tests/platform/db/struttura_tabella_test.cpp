@@ -30,6 +30,27 @@ TEST_P(StrutturaTabella, TabellaMancanteOConnessioneChiusaNonDannoNulla) {
   EXPECT_FALSE(platform::db::strutturaTabella(db_, QStringLiteral("prova_chiusa")));
 }
 
+// The statement a column's collation is read from is the table's only while a query of its name
+// reads that table: a temporary table or view of the same name (any case) reads something else.
+TEST_P(StrutturaTabella, LIstruzioneDiCreazioneSoloDellaTabellaCheIlNomeLegge) {
+  if (!db_.isSqliteEngine()) GTEST_SKIP() << "solo SQLite conserva le istruzioni";
+  const QString crea = QStringLiteral("CREATE TABLE prova_schema (a varchar(4) COLLATE NOCASE)");
+  db_.execute(crea);
+  db_.execute(QStringLiteral("CREATE VIEW vista_schema AS SELECT a FROM prova_schema"));
+  EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("PROVA_schema")), crea);
+  EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("vista_schema")), std::nullopt);
+  EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("non_esiste")), std::nullopt);
+  for (const char* ombra : {"CREATE TEMP VIEW Prova_Schema AS SELECT upper(a) AS a FROM main.prova_schema",
+                            "CREATE TEMP TABLE prova_schema (a varchar(4))"}) {
+    db_.execute(QString::fromLatin1(ombra));
+    EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("prova_schema")), std::nullopt) << ombra;
+    db_.execute(QString::fromLatin1(ombra).contains(QLatin1String("VIEW"))
+                    ? QStringLiteral("DROP VIEW temp.prova_schema")
+                    : QStringLiteral("DROP TABLE temp.prova_schema"));
+    EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("prova_schema")), crea) << ombra;
+  }
+}
+
 BRONDAL_DB_BACKENDS(StrutturaTabella);
 
 }  // namespace
