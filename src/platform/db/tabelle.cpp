@@ -50,11 +50,12 @@ std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const
 
 std::optional<QString> istruzioneCreazione(Connessione& connessione, const QString& tabella) {
   if (!connessione.isSqliteEngine()) return std::nullopt;
-  // Views count too: a temporary view of that name is what a query of the name reads, not the table.
+  // A temporary view of that name is what a query of the name reads, not the table: it counts too.
+  // A view of the main schema never hides a temporary table, which the name finds first.
   Recordset schema = connessione.query(
-      QStringLiteral("SELECT type, sql FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
-                     "COLLATE NOCASE UNION ALL SELECT type, sql FROM sqlite_temp_master WHERE type IN "
-                     "('table', 'view') AND name = ? COLLATE NOCASE"),
+      QStringLiteral("SELECT type, sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE "
+                     "UNION ALL SELECT type, sql FROM sqlite_temp_master WHERE type IN ('table', 'view') AND "
+                     "name = ? COLLATE NOCASE"),
       {tabella, tabella});
   if (schema.recordCount() != 1 || schema.valueAt(0).toString() != QLatin1String("table") ||
       schema.valueAt(1).isNull())

@@ -26,8 +26,8 @@ std::optional<StrutturaTabella> strutturaTabella(Connessione& connessione, const
 
 // The CREATE TABLE statement SQLite keeps for `tabella` (its name without regard to case; a
 // temporary table too): what a column's declared collation and affinity are read from. Nothing on
-// another engine, or when SQLite does not keep exactly one table or view of that name and it is
-// not a table. Throws what the query throws.
+// another engine, or when the name does not read exactly one table (a temporary view of the name
+// is read in its place). Throws what the query throws.
 std::optional<QString> istruzioneCreazione(Connessione& connessione, const QString& tabella);
 
 }  // namespace platform::db

@@ -49,6 +49,12 @@ TEST_P(StrutturaTabella, LIstruzioneDiCreazioneSoloDellaTabellaCheIlNomeLegge) {
                     : QStringLiteral("DROP TABLE temp.prova_schema"));
     EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("prova_schema")), crea) << ombra;
   }
+  // A temporary view alone is no table; a temporary table is read in place of a main view.
+  db_.execute(QStringLiteral("CREATE TEMP VIEW vista_sola AS SELECT 1 AS a"));
+  EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("vista_sola")), std::nullopt);
+  const QString temporanea = QStringLiteral("CREATE TABLE vista_schema (a varchar(4) COLLATE BINARY)");
+  db_.execute(QStringLiteral("CREATE TEMP TABLE vista_schema (a varchar(4) COLLATE BINARY)"));
+  EXPECT_EQ(platform::db::istruzioneCreazione(db_, QStringLiteral("vista_schema")), temporanea);
 }
 
 BRONDAL_DB_BACKENDS(StrutturaTabella);
