@@ -152,14 +152,22 @@ class DenunceEmens : public support::TestConAmbiente {
         .value(0)
         .toInt();
   }
-  QString giornoMemorizzato(const char* dip, int giorno, int campo) {
+  QString campoMemorizzato(const char* dip, const QString& mese, const QString& giorno,
+                           const QString& campo) {
     QString v;
-    const bool c = Leggi_Campo_UniEmens(
-        ambiente(),
-        Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QString::fromLatin1(dip),
-                               QStringLiteral("3"), QString::number(giorno), QString::number(campo)),
-        v);
+    const bool c =
+        Leggi_Campo_UniEmens(ambiente(),
+                             Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"),
+                                                    QString::fromLatin1(dip), mese, giorno, campo),
+                             v);
     return c ? v : QStringLiteral("<nessuno>");
+  }
+  QString giornoMemorizzato(const char* dip, int giorno, int campo) {
+    return campoMemorizzato(dip, QStringLiteral("3"), QString::number(giorno), QString::number(campo));
+  }
+  // The week a part-time employee's declaration stored (month and day "99", field 1).
+  QString settimanaMemorizzata(const char* dip) {
+    return campoMemorizzato(dip, QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1"));
   }
 
   int id = 910000;
@@ -196,13 +204,7 @@ TEST_F(DenunceEmens, IndividualeCompleta) {
   EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
   EXPECT_EQ(giornoMemorizzato("00000911", 11, 2), QStringLiteral("S"));
   EXPECT_EQ(giornoMemorizzato("00000912", 4, 2), QStringLiteral("<nessuno>"));
-  QString settimana;
-  EXPECT_TRUE(Leggi_Campo_UniEmens(
-      ambiente(),
-      Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
-                             QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
-      settimana));
-  EXPECT_EQ(settimana, QStringLiteral("PXXXXXX"));
+  EXPECT_EQ(settimanaMemorizzata("00000912"), QStringLiteral("PXXXXXX"));
   // With the vocabulary delivered with the program, the files are well-formed XML.
   vocabolario = Vocabolario_Emens::Leggi(QStringLiteral(BRONDAL_TEST_DATA "/../../data/Elementi.txt"));
   ASSERT_TRUE(corsa(kMese));
@@ -331,18 +333,20 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
     esegui("DROP TRIGGER IF EXISTS rifiuta_settimana");
     esegui("DROP TRIGGER IF EXISTS rifiuta_giorno");
     QSqlQuery q(ambiente().connessione().database());
-    if (caso.settimanaGuasta)
+    if (caso.settimanaGuasta) {
       ASSERT_TRUE(q.exec(QStringLiteral(
           "CREATE TRIGGER rifiuta_settimana BEFORE INSERT ON tb_sti_st_mod_eme WHEN NEW.fs_stm_dip_id = "
           "'00000912' AND NEW.fs_stm_mese = '99' BEGIN SELECT RAISE(ABORT, 'settimana guasta'); END")))
           << q.lastError().text().toStdString();
-    if (caso.giornoGuasto)
+    }
+    if (caso.giornoGuasto) {
       ASSERT_TRUE(
           q.exec(QStringLiteral("CREATE TRIGGER rifiuta_giorno BEFORE INSERT ON tb_sti_st_mod_eme WHEN "
                                 "NEW.fs_stm_dip_id = '00000912' AND NEW.fs_stm_key2 = '0009' BEGIN "
                                 "SELECT RAISE(%1, 'giorno guasto'); END")
                      .arg(QString::fromLatin1(caso.giornoGuasto))))
           << q.lastError().text().toStdString();
+    }
     const bool chiude = caso.giornoGuasto && QByteArray(caso.giornoGuasto) == "ROLLBACK";
     const std::size_t prima = host().messages().size();
     host().answerMessage(mb::Ok, QString::fromLatin1(caso.errore));
@@ -351,12 +355,7 @@ TEST_F(DenunceEmens, LaSettimanaNuovaEIGiorniDelDipendenteFallisconoInsieme) {
     ASSERT_EQ(host().messages().size(), prima + (chiude ? 2 : 1));
     EXPECT_TRUE(host().messages()[prima].text.contains(QString::fromLatin1(caso.errore)));
     EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
-    QString settimana;
-    EXPECT_FALSE(Leggi_Campo_UniEmens(
-        ambiente(),
-        Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
-                               QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1")),
-        settimana));
+    EXPECT_EQ(settimanaMemorizzata("00000912"), QStringLiteral("<nessuno>"));
     // The other employees' days are stored, unless the whole transaction was undone.
     EXPECT_EQ(giornoMemorizzato("00000911", 10, 2),
               chiude ? QStringLiteral("<nessuno>") : QStringLiteral("N"));
@@ -370,19 +369,14 @@ TEST_F(DenunceEmens, IGiorniSiMemorizzanoColFileCompleto) {
   EXPECT_EQ(elenco.size(), 2);
   EXPECT_EQ(giornoMemorizzato("00000911", 1, 1), QStringLiteral("<nessuno>"));
   EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("<nessuno>"));
-  QString settimana;
-  const Chiave_Modello chiave =
-      Chiave_Giorni_Uniemens(QStringLiteral("2009"), QStringLiteral("IST901"), QStringLiteral("00000912"),
-                             QStringLiteral("99"), QStringLiteral("99"), QStringLiteral("1"));
-  EXPECT_FALSE(Leggi_Campo_UniEmens(ambiente(), chiave, settimana));
+  EXPECT_EQ(settimanaMemorizzata("00000912"), QStringLiteral("<nessuno>"));
   EXPECT_EQ(file("UniEMensInd/UniEmensInd_CP_CO_03_2009.xml"), QByteArray("<assente>"));
 
   ASSERT_TRUE(corsa(kMese));
   EXPECT_EQ(giornoMemorizzato("00000911", 1, 1), QStringLiteral("1"));
   EXPECT_EQ(giornoMemorizzato("00000911", 10, 2), QStringLiteral("N"));
   EXPECT_EQ(giornoMemorizzato("00000912", 5, 2), QStringLiteral("S"));
-  EXPECT_TRUE(Leggi_Campo_UniEmens(ambiente(), chiave, settimana));
-  EXPECT_EQ(settimana, QStringLiteral("PXXXXXX"));
+  EXPECT_EQ(settimanaMemorizzata("00000912"), QStringLiteral("PXXXXXX"));
 }
 
 // An employee declared twice in one file has his day fields stored once, the second declaration
