@@ -30,12 +30,12 @@ std::vector<Valore_Letto> Leggi_Riga_Corrente(const platform::db::Recordset& rs,
   for (const QString& colonna : colonne) {
     Valore_Letto v;
     if (senzaRiga && rs.hasField(colonna)) {
-      v.errore = platform::Errore(platform::codici::NessunRecordCorrente);
+      v.errore = std::make_shared<const platform::Errore>(platform::codici::NessunRecordCorrente);
     } else {
       try {
         v.valore = rs.value(colonna);
       } catch (const platform::Errore& e) {
-        v.errore = e;
+        v.errore = std::make_shared<const platform::Errore>(e);
       }
     }
     letti.push_back(std::move(v));

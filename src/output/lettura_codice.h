@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,10 +18,11 @@ class Recordset;
 namespace output {
 
 // One column of a keyed read of a code table: its value in the first row found, or the error that
-// reading it gives (3021 when no row has the key, 3265 when the table has no such column).
+// reading it gives (3021 when no row has the key, 3265 when the table has no such column). A run
+// keeps thousands of them, nearly all read: the rare error is held apart, not in each column.
 struct Valore_Letto {
   QVariant valore;
-  std::optional<platform::Errore> errore;
+  std::shared_ptr<const platform::Errore> errore;
 };
 
 // The columns `colonne` of the first row of `tabella` whose `chiavi` equal `valori` (passed as

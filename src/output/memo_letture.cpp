@@ -43,7 +43,9 @@ long Lettura_Codice::numeroErrore(int colonna) const {
 
 std::optional<Errore> Lettura_Codice::errore(int colonna) const {
   if (colonna < 0 || colonna >= int(valori_.size())) return Errore(codici::ElementoNonTrovato);
-  return valori_[std::size_t(colonna)].errore;
+  const std::shared_ptr<const Errore>& e = valori_[std::size_t(colonna)].errore;
+  if (!e) return std::nullopt;
+  return *e;
 }
 
 Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int chiavi, bool piega)

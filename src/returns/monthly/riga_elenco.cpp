@@ -23,12 +23,20 @@ double valore(const QVariant& v) {
 }
 
 // The two-digit month chosen in the window's month list; the month of the return without one.
+// Asked on every listing line: the name is compared where it lies and the number is a text made once.
 QString meseScelto(const Scelte_Elenco& scelte) {
-  static const char* const nomi[] = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE",  "MAGGIO",   "GIUGNO",
-                                     "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTOBRE", "NOVEMBRE", "DICEMBRE"};
+  static const QLatin1StringView nomi[] = {
+      QLatin1StringView("GENNAIO"), QLatin1StringView("FEBBRAIO"),  QLatin1StringView("MARZO"),
+      QLatin1StringView("APRILE"),  QLatin1StringView("MAGGIO"),    QLatin1StringView("GIUGNO"),
+      QLatin1StringView("LUGLIO"),  QLatin1StringView("AGOSTO"),    QLatin1StringView("SETTEMBRE"),
+      QLatin1StringView("OTTOBRE"), QLatin1StringView("NOVEMBRE"),  QLatin1StringView("DICEMBRE")};
+  static const QString numeri[] = {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"),
+                                   QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("06"),
+                                   QStringLiteral("07"), QStringLiteral("08"), QStringLiteral("09"),
+                                   QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("12")};
+  const QStringView scelto = QStringView(scelte.Mese_Sel).trimmed();
   for (int i = 0; i < 12; ++i)
-    if (scelte.Mese_Sel.trimmed().compare(QString::fromLatin1(nomi[i]), Qt::CaseInsensitive) == 0)
-      return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    if (scelto.compare(nomi[i], Qt::CaseInsensitive) == 0) return numeri[i];
   return scelte.Mese_Ril;
 }
 

@@ -291,13 +291,19 @@ TEST_F(MemoLetture, AReadTellsTheErrorItsValueWouldThrow) {
   for (const auto& c : casi) {
     const output::Lettura_Codice lettura = leggi(QString::fromLatin1(c.id), c.colonne);
     long gettato = 0;
+    QString descrizione;
     try {
       lettura.valore(c.colonna);
     } catch (const platform::Errore& e) {
       gettato = e.numero();
+      descrizione = e.descrizione();
     }
     const std::optional<platform::Errore> errore = lettura.errore(c.colonna);
     EXPECT_EQ(errore ? errore->numero() : 0, gettato) << c.id << ' ' << c.colonna;
+    EXPECT_EQ(errore ? errore->descrizione() : QString(), descrizione) << c.id << ' ' << c.colonna;
+    // A copy kept after the read is gone tells the same.
+    const output::Lettura_Codice copia = output::Lettura_Codice(lettura);
+    EXPECT_EQ(copia.numeroErrore(c.colonna), gettato) << c.id << ' ' << c.colonna;
     EXPECT_EQ(lettura.numeroErrore(c.colonna), gettato) << c.id << ' ' << c.colonna;
   }
   EXPECT_FALSE(leggi(QStringLiteral("A1"), descr).errore(0).has_value());

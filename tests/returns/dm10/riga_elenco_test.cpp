@@ -76,7 +76,7 @@ class RigaElenco : public prova_elenco::TestElenco {
   }
   // The lines printed for `righe` in turn, as the scan would hand them.
   QStringList stampa(QList<Riga_Scansione> righe) {
-    const QString percorso = cartella(QStringLiteral("out")) + QStringLiteral("Stampa.txt");
+    const QString percorso = cartella(QStringLiteral("out%1").arg(++stampe)) + QStringLiteral("Stampa.txt");
     apri(output::Dispositivo_File, percorso);
     returns::PreparaIntestazione(ambiente(), scelte, stato);
     Contesto_Riga_Elenco c{v, totali, emens, correzioni, record};
@@ -102,6 +102,7 @@ class RigaElenco : public prova_elenco::TestElenco {
   QList<Correzione_Ore_Inps> correzioni;
   QString record;
   int TpSer = 0;
+  int stampe = 0;
 };
 
 TEST_F(RigaElenco, IlRecordDelCollaboratore) {
@@ -152,6 +153,43 @@ TEST_F(RigaElenco, RiepilogoAnnualeScriveIlMeseNelNome) {
   scelte.Tipo_Rilevazione = returns::Rilevazione_UniEmens;
   scelte.Riepilogo = true;
   EXPECT_EQ(stampa({riga("990001")}).value(0).mid(34, 2), QStringLiteral("03"));
+}
+
+// The periods of a line are those of the month chosen by name in the window, its case and blanks
+// aside; a name that is not a month's leaves the month of the return.
+TEST_F(RigaElenco, IPeriodiSonoQuelliDelMeseScelto) {
+  ritenuta("990001", "0002", "1000, 8.8, 24.2, 88, 242, 0, 0");
+  esegui(QStringLiteral("INSERT INTO tb_sti_rst_per (fs_rtpe_per_id, fs_rtpe_dip_id, fs_rtpe_anno, fs_rtpe_mese, "
+                        "fs_rtpe_ist_liq, fs_rtpe_strl_id, fi_rtpe_gg, fdc_rtpe_ore, fdc_rtpe_su_ore, fs_rtpe_cat, "
+                        "fs_rtpe_ass_id, fs_rtpe_liv_id, fs_rtpe_sc_id) VALUES (1, '990001', '2024', '03', "
+                        "'PGIC81200X', '9901', 30, 18, 36, 'N', '9999', 'K5', 'PGMM81200X')"));
+  esegui(QStringLiteral("INSERT INTO tb_usr_scuole (fs_scuole_id, fs_scuole_ordine) VALUES ('PGMM81200X', 'SS')"));
+  esegui(QStringLiteral("INSERT INTO tb_sti_oreserv VALUES ('K5', 'SS', 18)"));
+  const auto righe = [this](const char* mese, const char* meseRil) {
+    scelte.Mese_Sel = QString::fromLatin1(mese);
+    scelte.Mese_Ril = QString::fromLatin1(meseRil);
+    stato = {};
+    totali = {};
+    Erase_Vettori(emens);
+    return stampa({riga("990001")});
+  };
+  const QStringList marzo = righe("MARZO", "05");
+  const QStringList aprile = righe("APRILE", "03");
+  ASSERT_FALSE(marzo.isEmpty());
+  ASSERT_NE(marzo, aprile);
+  struct Caso {
+    const char* mese;
+    const char* meseRil;
+    bool marzo;
+  };
+  const Caso casi[] = {
+      {"marzo", "05", true},   {"  Marzo ", "05", true}, {"MARZ", "03", true},   {"", "03", true},
+      {"MARZO X", "04", false}, {"", "04", false},       {"DICEMBRE", "03", false},
+  };
+  for (const Caso& c : casi) {
+    const QStringList l = righe(c.mese, c.meseRil);
+    EXPECT_EQ(l, c.marzo ? marzo : aprile) << c.mese << " " << c.meseRil;
+  }
 }
 
 }  // namespace
