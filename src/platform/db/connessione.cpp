@@ -118,7 +118,7 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   if (statement->ddl) {
     engine.executeDdl(sql, params);
     impl->layout = std::make_shared<FieldLayout>(QStringList(), QList<ValueKind>());
-  } else if (engine.queryDirect(*statement, sql, params, impl->cells)) {
+  } else if (engine.queryDirect(*statement, sql, params, impl->cells, &impl->storageClasses)) {
     // A query run before, whose fields are known: read straight off the engine.
     impl->layout = statement->layout;
   } else {
@@ -146,7 +146,7 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
       }
       engine.keepSqliteColumns(query, *statement);
     }
-    if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql);
+    if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql, &impl->storageClasses);
     query.finish();
   }
   if (!statement->ddl) {

@@ -124,6 +124,13 @@ class Recordset {
   bool sameFields(const std::shared_ptr<const void>& held) const;
   // The value through the one value-to-text conversion (Null gives "").
   QString text(const QString& field) const;
+  // The storage classes SQLite gave the values of field `index` over all the rows of the read, one
+  // bit each (1 << SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL; 0 without
+  // rows), as typeof() tells them: for a read that must know how SQLite keeps its values without
+  // asking it of every row. -1 where the rows were not read off SQLite's own statement (through
+  // ODBC or the driver), for a copy or a view, and for an unknown field. A change made through the
+  // recordset does not count.
+  int storageClasses(int index) const;
 
   // A read-only recordset of its own holding the rows `rows` (0-based, in that order), as they were
   // read, with the fields from `firstField` on; on its first row. Lets one query answer many small

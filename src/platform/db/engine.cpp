@@ -401,13 +401,17 @@ class SqliteRowReader {
   SqliteRowReader(sqlite3_stmt* statement, const QList<ValueKind>& kinds, QHash<QString, QVariant>* dates,
                   QList<QVariant>* room)
       : statement_(statement), kinds_(kinds), previous_(kinds.size()), earlier_(kinds.size()),
-        previousDate_(kinds.size()), recent_(kinds.size()), dates_(dates), room_(room) {}
+        previousDate_(kinds.size()), recent_(kinds.size()), classes_(std::size_t(kinds.size())), dates_(dates),
+        room_(room) {}
 
   void appendRow(QList<QVariant>& cells) {
     const int count = int(kinds_.size());
     if (cells.capacity() - cells.size() < count) grow(cells, count);
     for (int i = 0; i < count; ++i) cells.emplaceBack(value(i));
   }
+
+  // Per column, the storage classes of the values read so far (see Recordset::storageClasses()).
+  std::vector<quint8> takeClasses() { return std::move(classes_); }
 
  private:
   // Before the cells outgrow their room: the kept room, when it is larger, takes them. A small
@@ -428,7 +432,9 @@ class SqliteRowReader {
     // One call of the statement per column: each sqlite3_column_* call takes the connection's
     // mutex, the value's own calls do not.
     sqlite3_value* v = sqlite3_column_value(statement_, i);
-    switch (sqlite3_value_type(v)) {
+    const int type = sqlite3_value_type(v);
+    classes_[std::size_t(i)] |= quint8(1u << type);
+    switch (type) {
       case SQLITE_NULL: return QVariant();
       case SQLITE_TEXT:
         switch (kind) {
@@ -533,6 +539,7 @@ class SqliteRowReader {
   static constexpr unsigned manySlots = 2039;
   static constexpr int missesBeforeMany = 1024;
   std::vector<RecentColumn> recent_;
+  std::vector<quint8> classes_;
   QHash<QString, QVariant>* dates_;
   QList<QVariant>* room_;
 };
@@ -575,7 +582,7 @@ bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& ent
 }
 
 bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params,
-                         QList<QVariant>& cells) {
+                         QList<QVariant>& cells, std::vector<quint8>* classes) {
   if (backend_ != Backend::Sqlite || !entry.layout || entry.sqliteNames.isEmpty() ||
       (params.isEmpty() && sql.contains(QLatin1Char(':'))))
     return false;
@@ -644,6 +651,7 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
   if (rc == SQLITE_DONE) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (classes) *classes = reader.takeClasses();
     entry.directCells = cells.size() - first;
     if (cells.capacity() - cells.size() > cells.size() + 4096) {
       // The values move to a list of their size; the room left is kept for the next large read.
@@ -680,7 +688,7 @@ void Engine::keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) co
 }
 
 void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells,
-                      const QString& sql) {
+                      const QString& sql, std::vector<quint8>* classes) {
   const int count = int(kinds.size());
   // On SQLite the rows are read off the statement itself. Qt's driver has already stepped to the
   // first row when it ran the statement (and reset it when there was none): while the query has not
@@ -689,11 +697,18 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
                                 ? sqliteStatementOf(query)
                                 : nullptr;
   if (statement && count > 0 && sqlite3_column_count(statement) == count) {
-    if (!sqlite3_stmt_busy(statement)) return;
+    if (!sqlite3_stmt_busy(statement)) {
+      // No row: no class met.
+      if (classes) classes->assign(std::size_t(count), 0);
+      return;
+    }
     SqliteRowReader reader(statement, kinds, dateTexts_, &room_);
     int rc = SQLITE_ROW;
     for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
-    if (rc == SQLITE_DONE) return;
+    if (rc == SQLITE_DONE) {
+      if (classes) *classes = reader.takeClasses();
+      return;
+    }
     // As the driver reports a failed step: the specific error comes with the reset.
     if (rc == SQLITE_ERROR || rc == SQLITE_CONSTRAINT) rc = sqlite3_reset(statement);
     const QSqlError error(QStringLiteral("Unable to fetch row"),
@@ -702,9 +717,12 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
     sqlite3_reset(statement);
     throw databaseError(error, sql);
   }
+  const qsizetype first = cells.size();
   while (query.next())
     for (int i = 0; i < count; ++i) cells.append(normalizedValue(kinds[i], query.value(i)));
   if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
+  // Without a row no class was met, however the rows were read.
+  if (classes && backend_ == Backend::Sqlite && cells.size() == first) classes->assign(std::size_t(count), 0);
 }
 
 QString Engine::quoteName(const QString& name) const {

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -110,8 +111,10 @@ class Engine {
   // On SQLite, runs a query whose columns are already known (`entry.layout`, from an earlier run
   // through the driver) straight on the engine and appends its rows to `cells`, each value exactly
   // as readRows() gives it; false (nothing read) where that cannot be done so, or when the columns
-  // may have changed or the query fails: the caller then runs it through the driver.
-  bool queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params, QList<QVariant>& cells);
+  // may have changed or the query fails: the caller then runs it through the driver. With `classes`,
+  // the storage classes met in each column (see Recordset::storageClasses()).
+  bool queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params, QList<QVariant>& cells,
+                   std::vector<quint8>* classes = nullptr);
   // Drops what is known of every statement, as after a change of the schema.
   void forgetStatements();
   // The first column of the first row, or Null.
@@ -124,7 +127,10 @@ class Engine {
   // SQLite: keeps the column names of the executed query in `entry` for sameSqliteColumns().
   void keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) const;
   // Appends every remaining row of `query` to `cells`, each value in the representation of its kind.
-  void readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells, const QString& sql);
+  // With `classes`, on SQLite where the rows are read off its own statement or none came, the
+  // storage classes met in each column (see Recordset::storageClasses()); left as it was otherwise.
+  void readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells, const QString& sql,
+                std::vector<quint8>* classes = nullptr);
   // The room of a large result whose recordset is gone, kept (empty) for the next large read: that
   // read then neither asks the system for fresh memory nor has it cleared page by page. `cells` is
   // emptied when its room is kept; a room smaller than the one kept is left to `cells`.

@@ -3,6 +3,8 @@
 #include "platform/db/dialect.h"
 #include "platform/db/tabelle.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <exception>
 #include <numeric>
@@ -72,9 +74,9 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
       // come as a text, which SQLite orders after every text.
       if (c.backend() != Backend::Sqlite)
         controlli << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'text'");
-    } else {
-      controlli << QStringLiteral("typeof(") + o.alias + QLatin1Char('.') + colonna + QStringLiteral(") = 'integer'");
     }
+    // Directly on SQLite (the only way an order has integers) the read itself tells how they are
+    // kept, without typeof() asked of every row: see below.
   }
   const QString tipi = controlli.isEmpty() ? QStringLiteral("1")
                                            : QStringLiteral("CASE WHEN ") + controlli.join(QStringLiteral(" AND ")) +
@@ -86,6 +88,10 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
   for (qsizetype i = 0; i < colonne; ++i) {
     const int campo = letti.righe.fieldIndex(o.colonne.at(i));
     if (campo < 1) return std::nullopt;
+    // Every value of an integer of the order kept as an integer, as typeof() would tell it row by row.
+    if (!o.testo.at(i) && letti.righe.storageClasses(campo) != 0 &&
+        letti.righe.storageClasses(campo) != 1 << SQLITE_INTEGER)
+      return std::nullopt;
     letti.campi.append(campo);
   }
   return letti;

@@ -33,11 +33,12 @@ std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& or
 
 // The pieces of Ordinate_Qui, for a caller that puts the rows in order its own way (in groups).
 // A read of `ordine` without its ORDER BY: every field of its table after a first one that tells,
-// row by row, whether SQLite keeps every integer of the order as an integer (a text column of text
-// affinity keeps texts, a number becoming its text, which the read gives as texts) and, through
-// ODBC, every text as a text (a blob would be read as one by its column's type); the fields of
-// the order's columns; and for each whether its texts compare with ASCII capitals as small letters.
-// Nothing where the order cannot be certain to be SQLite's (see Ordinate_Qui); errors are thrown.
+// row by row, through ODBC, whether SQLite keeps every text of the order as a text (a blob would be
+// read as one by its column's type; a text column of text affinity keeps texts, a number becoming
+// its text, which the read gives as texts); the fields of the order's columns; and for each whether
+// its texts compare with ASCII capitals as small letters. Directly on SQLite every integer of the
+// order is kept as an integer in every row, as the read tells (Recordset::storageClasses). Nothing
+// where the order cannot be certain to be SQLite's (see Ordinate_Qui); errors are thrown.
 struct Senza_Ordine {
   Recordset righe;
   QList<int> campi;

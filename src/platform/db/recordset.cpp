@@ -464,6 +464,12 @@ bool Recordset::sameFields(const std::shared_ptr<const void>& held) const {
   return openImpl(d).layout.get() == held.get();
 }
 
+int Recordset::storageClasses(int index) const {
+  const Impl& r = openImpl(d);
+  if (index < 0 || std::size_t(index) >= r.storageClasses.size()) return -1;
+  return r.storageClasses[std::size_t(index)];
+}
+
 QString Recordset::text(const QString& field) const {
   const Impl& r = openImpl(d);
   return platform::text::valueToText(r.valueRef(r.field(field)));

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform::db {
 
@@ -54,6 +55,9 @@ struct Recordset::Impl {
   std::optional<EditTarget> target;  // empty: read-only
   QList<QVariant> cells;             // rows one after the other, layout->names.size() values each
   qsizetype rows = 0;
+  // Per field, the storage classes of its values as SQLite gave them to the read (see
+  // Recordset::storageClasses()); empty when the rows were not read off SQLite's own statement.
+  std::vector<quint8> storageClasses;
   // A view (see Recordset::view) shares the cells of the recordset it shows and reads them through
   // these: its rows as rows of `cells`, the values per row there, and the first field it shows.
   QList<int> viewRows;

@@ -393,6 +393,46 @@ TEST_P(LetturaRigheTest, DateTextsThatComeBackAreEachTheValueTheDriverGives) {
   controlla(QStringLiteral("ritorni_molti"), 700, 4000);
 }
 
+// The storage classes of each field over the rows read, as typeof() tells them row by row, on the
+// first run of a query and on the next ones (read straight off the engine); 0 without rows. Through
+// ODBC, and for a view, a copy or a field that is not there, they are not known.
+TEST_P(LetturaRigheTest, TheStorageClassesOfAFieldAreThoseTypeofTellsOfItsRows) {
+  const QString colonne = QStringLiteral("id, n, v, d, g, t, r, b, n + 1, NULL");
+  const QString sql = QStringLiteral("SELECT ") + colonne + QStringLiteral(" FROM misti WHERE id >= ? ORDER BY id");
+  const int campi = 10;
+  // Bit 1 << SQLITE_INTEGER (1), SQLITE_FLOAT (2), SQLITE_TEXT (3), SQLITE_BLOB (4), SQLITE_NULL (5).
+  const auto classe = [](const QString& tipo) {
+    const QStringList nomi{QString(), QStringLiteral("integer"), QStringLiteral("real"), QStringLiteral("text"),
+                           QStringLiteral("blob"), QStringLiteral("null")};
+    return 1 << nomi.indexOf(tipo);
+  };
+  // The first run of each text of the query with rows, then without any.
+  const struct {
+    QString sql;
+    int da;
+  } letture[] = {{sql, 1}, {sql, 3}, {sql, 9}, {sql + QStringLiteral(" "), 9}, {sql + QStringLiteral(" "), 1}};
+  for (const auto& [testo, da] : letture) {
+    SCOPED_TRACE(testo.toStdString() + " " + std::to_string(da));
+    QList<int> attese(campi, 0);
+    for (Recordset tipi = db_.query(QStringLiteral("SELECT typeof(id), typeof(n), typeof(v), typeof(d), typeof(g), "
+                                                   "typeof(t), typeof(r), typeof(b), typeof(n + 1), typeof(NULL) "
+                                                   "FROM misti WHERE id >= ?"),
+                                    {da});
+         !tipi.eof(); tipi.moveNext())
+      for (int i = 0; i < campi; ++i) attese[i] |= classe(tipi.valueAt(i).toString());
+    for (int volta = 0; volta < 3; ++volta) {
+      const Recordset rs = db_.query(testo, {da});
+      for (int i = 0; i < campi; ++i)
+        EXPECT_EQ(rs.storageClasses(i), GetParam() == Backend::Sqlite ? attese[i] : -1) << i << " " << volta;
+      EXPECT_EQ(rs.storageClasses(-1), -1);
+      EXPECT_EQ(rs.storageClasses(campi), -1);
+      if (rs.eof()) continue;
+      EXPECT_EQ(rs.view({0}).storageClasses(1), -1);
+      EXPECT_EQ(rs.copy({0}).storageClasses(1), -1);
+    }
+  }
+}
+
 BRONDAL_DB_BACKENDS(LetturaRigheTest);
 
 }  // namespace
