@@ -707,13 +707,15 @@ TEST_F(OrdiniBilancio, UnImportoAggiuntoAllaRigaELaSuaCella) {
 
 // The rows of the year that cannot be put in order here are read with their ORDER BY: a commitment
 // still gets in a run what its own reads give it, with a project letter that is not plain ASCII, an
-// order number or an account stored as a text, an order row's account as a text.
+// order number or an account stored as a text, an order row's account as a text or as a number
+// with a fraction.
 TEST_F(OrdiniBilancio, InUnaCorsaLeRigheDaOrdinareNelDatabaseComeLeSueLetture) {
   const char* cambi[] = {
       "UPDATE tb_cnt_ipc SET fs_ipc_aggr_id = 'È' WHERE fs_ipc_aggr_id = 'P'",
       "UPDATE tb_cnt_ord_pag SET fi_pag_num = 'dodici' WHERE fi_pag_num = 12",
       "UPDATE tb_cnt_ipc SET fi_ipc_svoce = 'cinque' WHERE fi_ipc_svoce = 5",
       "UPDATE tb_cnt_pcp SET fi_pcp_svoce = 'zero' WHERE fi_pcp_svoce = 0",
+      "UPDATE tb_cnt_pcp SET fi_pcp_svoce = 2.5 WHERE fi_pcp_svoce = 0",
   };
   for (const char* cambio : cambi) {
     SCOPED_TRACE(cambio);
