@@ -54,7 +54,7 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
   QString ultima;
   const int primoCampo = chiavi_ + segni_;
   // The entry of the last key: the rows of one owner come together, so it is found once for them.
-  std::vector<QList<int>>* ultimaVoce = nullptr;
+  Voce* ultimaVoce = nullptr;
   QString chiave;
   for (int riga = 0; !tutte_.eof(); tutte_.moveNext(), ++riga) {
     // The key as Chiave makes it, built in place from the values where the read keeps them.
@@ -68,19 +68,21 @@ Righe_Per_Chiave::Righe_Per_Chiave(platform::db::Recordset tutte, int segni, int
     if (nuova) {
       ultima = chiave;
       // Rows of a key that come apart cannot be given as one block: that owner is read on his own.
-      if (indice_.contains(chiave)) sparse.insert(chiave);
+      // His entry made already (the index does not grow) tells it, with one look-up.
+      const qsizetype note = indice_.size();
       ultimaVoce = &indice_[chiave];
+      if (indice_.size() == note) sparse.insert(chiave);
+      ultimaVoce->segnate.resize(std::size_t(segni_));
     }
     // Nor can the rows of a key kept as bytes on any row, which the database never finds equal to
     // the owner's text.
     for (int campo = 0; campo < chiavi_; ++campo)
       if (tutte_.valueAt(campo).typeId() == QMetaType::QByteArray) sparse.insert(chiave);
-    std::vector<QList<int>>& voce = *ultimaVoce;
-    if (voce.empty()) voce.resize(std::size_t(1 + segni_));
+    Voce& voce = *ultimaVoce;
     if (tutte_.valueAt(primoCampo).isNull()) continue;
-    voce[0].append(riga);
+    voce.righe.append(riga);
     for (int segno = 0; segno < segni_; ++segno)
-      if (tutte_.valueAt(chiavi_ + segno).toInt() != 0) voce[std::size_t(1 + segno)].append(riga);
+      if (tutte_.valueAt(chiavi_ + segno).toInt() != 0) voce.segnate[std::size_t(segno)].append(riga);
   }
   for (const QString& divisa : sparse) indice_.remove(divisa);
   divise_ = !sparse.isEmpty();
@@ -99,7 +101,8 @@ QString Righe_Per_Chiave::Chiave(const QVariantList& parti) {
 platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno) const {
   const auto voce = indice_.constFind(chiave);
   QList<int> righe;
-  if (voce != indice_.constEnd() && segno >= -1 && segno < segni_) righe = (*voce)[std::size_t(1 + segno)];
+  if (voce != indice_.constEnd() && segno >= -1 && segno < segni_)
+    righe = segno < 0 ? voce->righe : voce->segnate[std::size_t(segno)];
   // A view: the owner's rows are read where the one query left them, not copied for each owner.
   return tutte_.view(righe, chiavi_ + segni_);
 }

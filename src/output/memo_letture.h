@@ -81,8 +81,13 @@ class Righe_Per_Chiave {
   int chiavi_;
   bool piega_;
   bool divise_ = false;
-  // Per owner: his rows, then those of each mark.
-  QHash<QString, std::vector<QList<int>>> indice_;
+  // Per owner: his rows, then those of each mark (none kept apart for a read without marks, the
+  // staff's or a code table's, where an owner's entry is made and dropped once for each of thousands).
+  struct Voce {
+    QList<int> righe;
+    std::vector<QList<int>> segnate;
+  };
+  QHash<QString, Voce> indice_;
   // The answers of prima already given, by owner, with the columns asked: the rows do not change.
   mutable QHash<QString, std::vector<std::pair<QStringList, Lettura_Codice>>> prime_;
 };

@@ -46,8 +46,7 @@ const Gruppi_Del_Mese<Liquidazione_Del_Mese>* liquidazioniDellaCorsa(platform::A
           "FROM tb_sti_rsp_irit WHERE fs_rpir_anno = ? AND fs_rpir_mese = ? "
           "ORDER BY fs_rpir_dip_id, fs_rpir_ist_liq, fs_rpir_strl_id, fs_rpir_rit_id, fs_rpir_liq_id"),
       {riga.Anno, riga.Mese}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
-        gruppi.aggiungi(Gruppi::Chiave({rs.value(0), rs.value(1), rs.value(2), rs.value(3)}),
-                        Liquidazione_Del_Mese{rs.value(4)});
+        gruppi.aggiungiDi({rs.value(0), rs.value(1), rs.value(2), rs.value(3)}, Liquidazione_Del_Mese{rs.value(4)});
       });
 }
 
@@ -224,7 +223,7 @@ const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambien
         Ritenuta_Del_Mese r;
         for (std::size_t i = 0; i < r.valori.size(); ++i) r.valori[i] = rs.valueAt(int(i) + 3);
         r.codice = platform::text::valueToText(r.valori[0]);
-        gruppi.aggiungi(Gruppi::Chiave({rs.valueAt(0), rs.valueAt(1), rs.valueAt(2)}), std::move(r));
+        gruppi.aggiungiDi({rs.valueAt(0), rs.valueAt(1), rs.valueAt(2)}, std::move(r));
       });
   return mese ? mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura}) : nullptr;
 }

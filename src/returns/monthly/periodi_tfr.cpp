@@ -201,7 +201,7 @@ void Leggi_Dettagli_TFR(platform::Ambiente& ambiente, const Scelte_Periodi_Tfr& 
         [](const platform::db::Recordset& rs, Gruppi& gruppi) {
           Dettaglio_Tfr d;
           for (std::size_t i = 0; i < d.valori.size(); ++i) d.valori[i] = rs.valueAt(int(i) + 1);
-          gruppi.aggiungi(Gruppi::Chiave({rs.valueAt(0)}), std::move(d));
+          gruppi.aggiungiDi({rs.valueAt(0)}, std::move(d));
         });
     if (const std::vector<Dettaglio_Tfr>* righe = mese ? mese->gruppo(Gruppi::Chiave({cod_dip})) : nullptr) {
       if (righe->empty()) {
@@ -301,7 +301,7 @@ const std::vector<Assenza_Dip>* assenzeDellaCorsa(platform::Ambiente& ambiente, 
       QStringLiteral("SELECT fs_assdip_dip_id, fd_assdip_dt_ini, fd_assdip_dt_end, fs_assdip_tot_ass FROM "
                      "tb_per_assdip WHERE fs_assdip_dip_id IS NOT NULL ORDER BY fs_assdip_dip_id"),
       {}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
-        gruppi.aggiungi(Gruppi::Chiave({rs.value(0)}), Assenza_Dip{rs.value(1), rs.value(2), rs.value(3)});
+        gruppi.aggiungiDi({rs.value(0)}, Assenza_Dip{rs.value(1), rs.value(2), rs.value(3)});
       });
   return tutte ? tutte->gruppo(Gruppi::Chiave({Dipendente})) : nullptr;
 }

@@ -36,20 +36,19 @@ template <class Riga>
 class Gruppi_Del_Mese {
  public:
   void aggiungi(const QString& chiave, Riga riga) {
-    Gruppo& g = gruppi_[chiave];
-    if (g.righe.empty()) {
-      // The spellings of the key in any letter case are counted once, where the group can find
-      // them again without folding its key on every question.
-      const QString piegata = piega(chiave);
-      auto variante = varianti_.find(piegata);
-      if (variante == varianti_.end()) {
-        variante = varianti_.insert(piegata, int(conteggi_.size()));
-        conteggi_.push_back(0);
-      }
-      g.variante = std::size_t(*variante);
-      ++conteggi_[g.variante];
+    voce(chiave).righe.push_back(std::move(riga));
+    ultimo_ = {};
+  }
+
+  // The same for the row whose key has the values `parti` (Chiave). The month's query brings the
+  // rows of one key together: a row whose values are those of the row added before it, of the same
+  // kinds, joins that row's group without its key being made and looked up again.
+  void aggiungiDi(std::initializer_list<QVariant> parti, Riga riga) {
+    if (ultimo_.gruppo == nullptr || !ultimo_.stesse(parti)) {
+      ultimo_.gruppo = &voce(Chiave(parti));
+      ultimo_.parti.assign(parti.begin(), parti.end());
     }
-    g.righe.push_back(std::move(riga));
+    ultimo_.gruppo->righe.push_back(std::move(riga));
   }
 
   // The rows of `chiave` in the order of the month's query. An empty group when the month has
@@ -92,10 +91,65 @@ class Gruppi_Del_Mese {
     std::vector<Riga> righe;
     std::size_t variante = 0;  // its place in conteggi_
   };
+  Gruppo& voce(const QString& chiave) {
+    Gruppo& g = gruppi_[chiave];
+    if (g.righe.empty()) {
+      // The spellings of the key in any letter case are counted once, where the group can find
+      // them again without folding its key on every question.
+      const QString piegata = piega(chiave);
+      auto variante = varianti_.find(piegata);
+      if (variante == varianti_.end()) {
+        variante = varianti_.insert(piegata, int(conteggi_.size()));
+        conteggi_.push_back(0);
+      }
+      g.variante = std::size_t(*variante);
+      ++conteggi_[g.variante];
+    }
+    return g;
+  }
+  // The group of the last row added by aggiungiDi and the values of its key; forgotten by a copy,
+  // whose groups are elsewhere, and by every other addition.
+  struct Ultimo {
+    Gruppo* gruppo = nullptr;
+    std::vector<QVariant> parti;
+    Ultimo() = default;
+    Ultimo(const Ultimo&) {}
+    Ultimo& operator=(const Ultimo&) {
+      gruppo = nullptr;
+      parti.clear();
+      return *this;
+    }
+    // The same values of the same kinds, whose text is then the same: texts and integers only.
+    bool stesse(std::initializer_list<QVariant> altre) const {
+      if (altre.size() != parti.size()) return false;
+      auto p = parti.begin();
+      for (const QVariant& a : altre) {
+        const QVariant& b = *p++;
+        const int tipo = a.typeId();
+        if (tipo != b.typeId() || a.isNull() != b.isNull()) return false;
+        switch (tipo) {
+          case QMetaType::QString:
+            if (*static_cast<const QString*>(a.constData()) != *static_cast<const QString*>(b.constData()))
+              return false;
+            break;
+          case QMetaType::LongLong:
+            if (*static_cast<const qlonglong*>(a.constData()) != *static_cast<const qlonglong*>(b.constData()))
+              return false;
+            break;
+          case QMetaType::Int:
+            if (*static_cast<const int*>(a.constData()) != *static_cast<const int*>(b.constData())) return false;
+            break;
+          default: return false;
+        }
+      }
+      return true;
+    }
+  };
   QHash<QString, Gruppo> gruppi_;
   // By the key folded, its place in conteggi_: how many spellings of it the month has.
   QHash<QString, int> varianti_;
   std::vector<int> conteggi_;
+  Ultimo ultimo_;
 };
 
 // The month's reads of one kind of row kept by the run: by query and bound values.

@@ -309,4 +309,59 @@ TEST(GruppiDelMese, IlGruppoDeiValoriEQuelloDellaLoroChiave) {
   }
 }
 
+// Rows added by the values of their key land where the key those values make puts them: whatever
+// the kinds of the values (a number and the text of its digits, a fraction, a Null), a key met again
+// after others, a key in another case, and in a copy grown apart from the groups it was made from.
+TEST(GruppiDelMese, LeRigheAggiunteDaiValoriVannoNelGruppoDellaLoroChiave) {
+  using Gruppi = Gruppi_Del_Mese<int>;
+  const QVariant nullo{QMetaType::fromType<QString>()};
+  const std::vector<std::pair<QVariantList, int>> righe{
+      {{QStringLiteral("000123"), qlonglong(7)}, 1},
+      {{QStringLiteral("000123"), qlonglong(7)}, 2},
+      {{QStringLiteral("000123"), QStringLiteral("7")}, 3},
+      {{QStringLiteral("000123"), 7}, 4},
+      {{QStringLiteral("000123"), 7.5}, 5},
+      {{QStringLiteral("000123"), 7.5}, 6},
+      {{QStringLiteral("000456"), nullo}, 7},
+      {{QStringLiteral("000456"), QString()}, 8},
+      {{QStringLiteral("000456"), QStringLiteral("")}, 9},
+      {{QStringLiteral("000123"), qlonglong(7)}, 10},
+      {{QStringLiteral("000789"), QStringLiteral("b2")}, 11},
+      {{QStringLiteral("000789"), QStringLiteral("B2")}, 12},
+      {{QStringLiteral("000789"), QStringLiteral("b2")}, 13},
+  };
+  Gruppi perValori;
+  Gruppi perChiave;
+  const auto aggiungi = [](Gruppi& g, const QVariantList& parti, int riga) {
+    g.aggiungiDi({parti[0], parti[1]}, riga);
+  };
+  for (const auto& [parti, riga] : righe) {
+    aggiungi(perValori, parti, riga);
+    perChiave.aggiungi(Gruppi::Chiave({parti[0], parti[1]}), riga);
+  }
+  // A copy made between two rows of one key, then grown on its own.
+  Gruppi copia = perValori;
+  aggiungi(copia, righe.back().first, 14);
+  Gruppi copiaPerChiave = perChiave;
+  copiaPerChiave.aggiungi(Gruppi::Chiave({righe.back().first[0], righe.back().first[1]}), 14);
+
+  const auto chiave = [](const char* dip, const char* altro) {
+    return Gruppi::Chiave({QString::fromLatin1(dip), QString::fromLatin1(altro)});
+  };
+  const QStringList chiavi{chiave("000123", "7"),  chiave("000123", "7.5"), chiave("000456", ""),
+                           chiave("000789", "b2"), chiave("000789", "B2"),  chiave("000999", "1")};
+  const auto uguali = [](const std::vector<int>* a, const std::vector<int>* b) {
+    return a == nullptr ? b == nullptr : b != nullptr && *a == *b;
+  };
+  for (const QString& chiave : chiavi) {
+    SCOPED_TRACE(chiave.toStdString());
+    EXPECT_TRUE(uguali(perValori.gruppo(chiave), perChiave.gruppo(chiave)));
+    EXPECT_TRUE(uguali(copia.gruppo(chiave), copiaPerChiave.gruppo(chiave)));
+  }
+  ASSERT_NE(perValori.gruppo(chiavi[0]), nullptr);
+  EXPECT_EQ(*perValori.gruppo(chiavi[0]), (std::vector<int>{1, 2, 3, 4, 10}));
+  EXPECT_EQ(*perValori.gruppo(chiavi[2]), (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(perValori.gruppo(chiavi[3]), nullptr);
+}
+
 }  // namespace
