@@ -261,8 +261,10 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   // Each row's name is made in the same room.
   QString chiave;
   chiave.reserve(64);
+  // Directly on SQLite the read tells the kinds of all its rows at once.
+  const bool tipiPerRiga = letti->primoCampo > 0;
   for (; !tutte.eof(); tutte.moveNext()) {
-    if (!platform::db::Tipi_Della_Riga(tutte)) return false;
+    if (tipiPerRiga && !platform::db::Tipi_Della_Riga(*letti)) return false;
     chiave.resize(0);
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
@@ -300,7 +302,7 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
       }
   }
   tutte_ = std::move(tutte);
-  primoCampo_ = 1;
+  primoCampo_ = letti->primoCampo;
   divise_ = false;
   return true;
 }
