@@ -552,7 +552,7 @@ class QVBISTMA : public platform::Form {
   void Output_Riga(const QString& riga);
   void StampaIntestazione();
   void Filtra_Impegni(int& salta);
-  bool Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
+  bool Passa_Tipo_Data_Parola(const QString& tipo, const QVariant& data, const QString& descrizione,
                               const QString& debitoreCreditore);
   // Inside a run: the rows of the record named by the values `chiave`, from the read of rows
   // `righe` of the year typed, kept for the run, with the read of records `records` for a record
