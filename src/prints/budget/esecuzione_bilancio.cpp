@@ -255,6 +255,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   ImpegnoPre.clear();
   Totali.fill(0);
   Ord_Righe.clear();
+  Testi_Ordinati.svuota();
   const QString conto = Aggregato_Sel.text();
   if (!conto.isEmpty() && conto.left(9).mid(6, 3) != QLatin1String("000")) Ordina.setValue(0);
 
@@ -833,8 +834,12 @@ void QVBISTMA::Stampa_da_Ordinamento() {
   RigaPre.clear();
   Totali.fill(0);
   for (auto& [chiave, righe] : Ord_Righe) {
-    for (Riga_Ordinata& r : righe) {
-      Stampa_Riga(r.riga);
+    for (const Riga_Ordinata& r : righe) {
+      // Each line in room of its own, made once for the whole line as when it was queued.
+      QString riga;
+      riga.reserve(std::max({Intestazione[5].size(), Intestazione[8].size(), r.riga.size()}) + 2);
+      riga += r.riga;
+      Stampa_Riga(riga);
       if (Riga_Sep.value() == 1) {
         Output_Riga(Intestazione[5]);
         --Cr;

@@ -181,16 +181,22 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
-QStringView Righe_Anno::Nomi::tieni(QStringView nome) {
-  if (blocchi_.empty() || misura_ - libero_ < nome.size()) {
-    misura_ = std::max<qsizetype>(16384, nome.size());
+QStringView Testi_Tenuti::tieni(QStringView testo) {
+  if (blocchi_.empty() || misura_ - libero_ < testo.size()) {
+    misura_ = std::max<qsizetype>(16384, testo.size());
     blocchi_.push_back(std::make_unique<QChar[]>(std::size_t(misura_)));
     libero_ = 0;
   }
   QChar* posto = blocchi_.back().get() + libero_;
-  std::copy(nome.begin(), nome.end(), posto);
-  libero_ += nome.size();
-  return QStringView(posto, nome.size());
+  std::copy(testo.begin(), testo.end(), posto);
+  libero_ += testo.size();
+  return QStringView(posto, testo.size());
+}
+
+void Testi_Tenuti::svuota() {
+  blocchi_.clear();
+  libero_ = 0;
+  misura_ = 0;
 }
 
 int Righe_Anno::Raccolta::gruppo(const QString& nome, bool& nuovo) {
