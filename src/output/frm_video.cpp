@@ -97,6 +97,10 @@ void FrmVideo::onUnload() {
 void FrmVideo::Accoda_Record(QByteArrayView record) {
   if (!inCorsa_) return;
   const int prima = Numero_Pagine();
+  // Room doubled where it lacks, grown in place where the allocator can: the records kept are not
+  // copied to new memory as the run goes on.
+  if (file_.capacity() - file_.size() < record.size())
+    file_.reserve(std::max(file_.size() + record.size(), 2 * file_.capacity()));
   file_.append(record);
   if (Numero_Pagine() != prima) Aggiorna_Pulsanti();
 }

@@ -28,7 +28,7 @@ std::optional<Recordset> ordinateQui(Connessione& c, const Ordine& o, const QVar
   inizio.reserve(righe + 1);
   for (; !tutte.eof(); tutte.moveNext()) {
     inizio.push_back(chiavi.size());
-    if (!Tipi_Della_Riga(tutte)) return std::nullopt;
+    if (!Tipi_Della_Riga(*letti)) return std::nullopt;
     for (qsizetype i = 0; i < colonne; ++i)
       if (!Aggiungi_Valore_Ordine(chiavi, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
         return std::nullopt;
@@ -44,7 +44,7 @@ std::optional<Recordset> ordinateQui(Connessione& c, const Ordine& o, const QVar
   // Two rows the same as the table compares them: their order is SQLite's to choose.
   for (std::size_t k = 1; k < ordine.size(); ++k)
     if (chiave(ordine[k - 1]) == chiave(ordine[k])) return std::nullopt;
-  return tutte.view(QList<int>(ordine.begin(), ordine.end()), 1);
+  return tutte.view(QList<int>(ordine.begin(), ordine.end()), letti->primoCampo);
 }
 
 }  // namespace
@@ -78,16 +78,18 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
     // Directly on SQLite (the only way an order has integers) the read itself tells how they are
     // kept, without typeof() asked of every row: see below.
   }
-  const QString tipi = controlli.isEmpty() ? QStringLiteral("1")
+  // Only the rows read through ODBC have the first field that tells their kinds; directly the table's
+  // fields come alone.
+  const QString tipi = controlli.isEmpty() ? QString()
                                            : QStringLiteral("CASE WHEN ") + controlli.join(QStringLiteral(" AND ")) +
-                                                 QStringLiteral(" THEN 1 ELSE 0 END");
-  letti.righe =
-      c.query(QStringLiteral("SELECT ") + tipi + QStringLiteral(", ") + o.alias + QStringLiteral(".* FROM ") +
-                  o.tabella + QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
-              valori);
+                                                 QStringLiteral(" THEN 1 ELSE 0 END, ");
+  letti.primoCampo = controlli.isEmpty() ? 0 : 1;
+  letti.righe = c.query(QStringLiteral("SELECT ") + tipi + o.alias + QStringLiteral(".* FROM ") + o.tabella +
+                            QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,
+                        valori);
   for (qsizetype i = 0; i < colonne; ++i) {
     const int campo = letti.righe.fieldIndex(o.colonne.at(i));
-    if (campo < 1) return std::nullopt;
+    if (campo < letti.primoCampo) return std::nullopt;
     // Every value of an integer of the order kept as an integer, as typeof() would tell it row by row.
     if (!o.testo.at(i) && letti.righe.storageClasses(campo) != 0 &&
         letti.righe.storageClasses(campo) != 1 << SQLITE_INTEGER)
@@ -97,8 +99,9 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
   return letti;
 }
 
-bool Tipi_Della_Riga(const Recordset& righe) {
-  const QVariant& tipi = righe.valueAt(0);
+bool Tipi_Della_Riga(const Senza_Ordine& letti) {
+  if (letti.primoCampo == 0) return true;
+  const QVariant& tipi = letti.righe.valueAt(0);
   return tipi.typeId() == QMetaType::LongLong && tipi.toLongLong() == 1;
 }
 

@@ -32,23 +32,26 @@ struct Ordine {
 std::optional<Recordset> Ordinate_Qui(Connessione& connessione, const Ordine& ordine, const QVariantList& valori);
 
 // The pieces of Ordinate_Qui, for a caller that puts the rows in order its own way (in groups).
-// A read of `ordine` without its ORDER BY: every field of its table after a first one that tells,
-// row by row, through ODBC, whether SQLite keeps every text of the order as a text (a blob would be
+// A read of `ordine` without its ORDER BY: every field of its table, through ODBC after a first one
+// that tells, row by row, whether SQLite keeps every text of the order as a text (a blob would be
 // read as one by its column's type; a text column of text affinity keeps texts, a number becoming
-// its text, which the read gives as texts); the fields of the order's columns; and for each whether
-// its texts compare with ASCII capitals as small letters. Directly on SQLite every integer of the
-// order is kept as an integer in every row, as the read tells (Recordset::storageClasses). Nothing
-// where the order cannot be certain to be SQLite's (see Ordinate_Qui); errors are thrown.
+// its text, which the read gives as texts); where the table's fields start (1 with that first field,
+// 0 directly on SQLite); the fields of the order's columns; and for each whether its texts compare
+// with ASCII capitals as small letters. Directly on SQLite every integer of the order is kept as an
+// integer in every row, as the read tells (Recordset::storageClasses), and a value is read as the
+// kind it is kept as. Nothing where the order cannot be certain to be SQLite's (see Ordinate_Qui);
+// errors are thrown.
 struct Senza_Ordine {
   Recordset righe;
+  int primoCampo = 0;
   QList<int> campi;
   QList<bool> minuscole;
 };
 std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& connessione, const Ordine& ordine,
                                                const QVariantList& valori);
 // Whether the current row of a read without order has every value of the order of the kind it is
-// taken for (see Senza_Ordine).
-bool Tipi_Della_Riga(const Recordset& righe);
+// taken for (see Senza_Ordine): always directly on SQLite.
+bool Tipi_Della_Riga(const Senza_Ordine& letti);
 // Appends to `chiave` the bytes of a value of the order, which compare, one value after the other,
 // as the table compares the values: a text (a QString of plain ASCII) as its characters, small
 // letters for `minuscole`, closed by a zero byte; an integer as eight bytes. False for any other

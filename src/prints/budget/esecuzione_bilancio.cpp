@@ -255,6 +255,7 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   ImpegnoPre.clear();
   Totali.fill(0);
   Ord_Righe.clear();
+  Testi_Ordinati.svuota();
   const QString conto = Aggregato_Sel.text();
   if (!conto.isEmpty() && conto.left(9).mid(6, 3) != QLatin1String("000")) Ordina.setValue(0);
 
@@ -458,14 +459,14 @@ void QVBISTMA::StampaIntestazione() {
 // The tests a commitment and an assessment share: the automatic/manual kind, the date range and the
 // word and creditor of the free filter. The word is tested on the record's own description, printed
 // or not, unless the orders' description is printed and the record's is not: then the orders are
-// tested instead.
-bool QVBISTMA::Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
+// tested instead. The date is given as read: its text is made only for a date range.
+bool QVBISTMA::Passa_Tipo_Data_Parola(const QString& tipo, const QVariant& data, const QString& descrizione,
                                       const QString& debitoreCreditore) {
   const double kind = shell::Valore_Iniziale(tipo);
   if (T_I(1).value() && kind != 1) return false;
   if (T_I(2).value() && kind != 0) return false;
   if (!DtIn().isEmpty() || !DtFi().isEmpty()) {
-    const QString giorno = shell::RovesciaData(data);
+    const QString giorno = shell::RovesciaData(platform::text::valueToText(data));
     if (!DtIn().isEmpty() && giorno < DtIn()) return false;
     if (!DtFi().isEmpty() && giorno > DtFi()) return false;
   }
@@ -491,7 +492,7 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
     if (Annullati.value() == 1 && stato == 0) return;
     if (C_R(0).value() && t(QStringLiteral("fs_imp_annoc")) != t(QStringLiteral("fs_imp_anno"))) return;
     if (C_R(1).value() && t(QStringLiteral("fs_imp_annoc")) == t(QStringLiteral("fs_imp_anno"))) return;
-    if (!Passa_Tipo_Data_Parola(t(QStringLiteral("fs_imp_impcont")), t(QStringLiteral("fd_imp_data")),
+    if (!Passa_Tipo_Data_Parola(t(QStringLiteral("fs_imp_impcont")), Campo(Gen, QStringLiteral("fd_imp_data")),
                                 t(QStringLiteral("fs_imp_desc")), t(QStringLiteral("fs_imp_debcre"))))
       return;
     salta = 0;
@@ -833,8 +834,12 @@ void QVBISTMA::Stampa_da_Ordinamento() {
   RigaPre.clear();
   Totali.fill(0);
   for (auto& [chiave, righe] : Ord_Righe) {
-    for (Riga_Ordinata& r : righe) {
-      Stampa_Riga(r.riga);
+    for (const Riga_Ordinata& r : righe) {
+      // Each line in room of its own, made once for the whole line as when it was queued.
+      QString riga;
+      riga.reserve(std::max({Intestazione[5].size(), Intestazione[8].size(), r.riga.size()}) + 2);
+      riga += r.riga;
+      Stampa_Riga(riga);
       if (Riga_Sep.value() == 1) {
         Output_Riga(Intestazione[5]);
         --Cr;

@@ -181,16 +181,22 @@ void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo) {
   nome += testo ? platform::text::upperAscii(valore.toString()) : platform::text::valueToText(valore);
 }
 
-QStringView Righe_Anno::Nomi::tieni(QStringView nome) {
-  if (blocchi_.empty() || misura_ - libero_ < nome.size()) {
-    misura_ = std::max<qsizetype>(16384, nome.size());
+QStringView Testi_Tenuti::tieni(QStringView testo) {
+  if (blocchi_.empty() || misura_ - libero_ < testo.size()) {
+    misura_ = std::max<qsizetype>(16384, testo.size());
     blocchi_.push_back(std::make_unique<QChar[]>(std::size_t(misura_)));
     libero_ = 0;
   }
   QChar* posto = blocchi_.back().get() + libero_;
-  std::copy(nome.begin(), nome.end(), posto);
-  libero_ += nome.size();
-  return QStringView(posto, nome.size());
+  std::copy(testo.begin(), testo.end(), posto);
+  libero_ += testo.size();
+  return QStringView(posto, testo.size());
+}
+
+void Testi_Tenuti::svuota() {
+  blocchi_.clear();
+  libero_ = 0;
+  misura_ = 0;
 }
 
 int Righe_Anno::Raccolta::gruppo(const QString& nome, bool& nuovo) {
@@ -261,8 +267,10 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   // Each row's name is made in the same room.
   QString chiave;
   chiave.reserve(64);
+  // Directly on SQLite the read tells the kinds of all its rows at once.
+  const bool tipiPerRiga = letti->primoCampo > 0;
   for (; !tutte.eof(); tutte.moveNext()) {
-    if (!platform::db::Tipi_Della_Riga(tutte)) return false;
+    if (tipiPerRiga && !platform::db::Tipi_Della_Riga(*letti)) return false;
     chiave.resize(0);
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
@@ -300,7 +308,7 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
       }
   }
   tutte_ = std::move(tutte);
-  primoCampo_ = 1;
+  primoCampo_ = letti->primoCampo;
   divise_ = false;
   return true;
 }

@@ -66,6 +66,19 @@ const Lettura& Variazioni_Accertamenti();
 // text of the part's own for a string or an integer.
 void Aggiungi_Parte(QString& nome, const QVariant& valore, bool testo);
 
+// Texts kept one after the other in blocks that never move, each given back as a view of its copy,
+// without a text of its own per text kept; svuota lets them all go.
+class Testi_Tenuti {
+ public:
+  QStringView tieni(QStringView testo);
+  void svuota();
+
+ private:
+  std::vector<std::unique_ptr<QChar[]>> blocchi_;
+  qsizetype libero_ = 0;
+  qsizetype misura_ = 0;
+};
+
 // The rows of one read of the year, grouped by the record they belong to. A record's key is named
 // as output::Righe_Per_Chiave::Chiave names the values of its parts, its text parts in capitals; a
 // row with a Null key part belongs to no record.
@@ -104,17 +117,9 @@ class Righe_Anno {
   // regard to case; false otherwise.
   bool raggruppaSenzaOrdine(platform::db::Connessione& connessione, const Lettura& lettura, const QString& anno);
 
-  // The names of the records, kept one after the other in blocks that never move: the index holds
-  // views of them, without a text of its own per record.
-  class Nomi {
-   public:
-    QStringView tieni(QStringView nome);
-
-   private:
-    std::vector<std::unique_ptr<QChar[]>> blocchi_;
-    qsizetype libero_ = 0;
-    qsizetype misura_ = 0;
-  };
+  // The names of the records, kept one after the other: the index holds views of them, without a
+  // text of its own per record.
+  using Nomi = Testi_Tenuti;
   // The records met while reading, each row's record (-1 for none) and how many rows each has; the
   // rows are then listed record after record (see elenca).
   struct Raccolta {

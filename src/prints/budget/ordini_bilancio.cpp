@@ -417,7 +417,7 @@ void QVBISTMA::Filtra_Reversali(int& salta) {
 
 void QVBISTMA::Emetti_Riga(QString& riga, const std::array<double, 4>& importi, const QString& chiave) {
   if (Ordina.value() == 1) {
-    Ord_Righe[chiave].push_back({riga, importi});
+    Ord_Righe[chiave].push_back({Testi_Ordinati.tieni(riga), importi});
     return;
   }
   for (std::size_t i = 0; i < 4; ++i) Totali[i] += importi[i];
@@ -461,8 +461,10 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
           if (salta == 1) continue;
         }
         // Room for the whole line at once, as for the record's part: the order cells are appended
-        // one by one.
-        QString linea;
+        // one by one. The same room serves every line the output sorted by account queues.
+        QString nuova;
+        QString& linea = Ordina.value() == 1 ? Linea_Ordine : nuova;
+        linea.resize(0);
         linea.reserve(std::max(Intestazione[5].size(), Intestazione[8].size()) + 2);
         linea += stampata ? QStringView(Intestazione[8]).left(parte) : QStringView(parteRecord);
         std::array<double, 4> valori{};
@@ -474,7 +476,6 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
         valori[2] = ordine[0];
         valori[3] = ordine[1];
         Emetti_Riga(linea, valori, chiave);
-        riga = linea;
         stampata = true;
       }
     }

@@ -7,6 +7,7 @@
 #include "platform/db/posizioni_campi.h"
 #include "platform/forms/form.h"
 #include "prints/budget/estensioni_bilancio.h"
+#include "prints/budget/letture_anno.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,10 +28,6 @@ class Memo_Letture;
 
 namespace prints::budget {
 
-namespace letture_anno {
-struct Lettura;
-class Righe_Anno;
-}  // namespace letture_anno
 
 // Run modes of the control prints handed over by the menu.
 inline const QString Modo_Entrate = QStringLiteral("E");
@@ -463,10 +460,10 @@ class QVBISTMA : public platform::Form {
   std::array<int, Colonne_Area> Pos_Campi_Area_2{};
   int Larghezza = 132;
 
-  // A line waiting for the output sorted by account, with the amounts its columns show (slots 0 to 3
-  // of Totali).
+  // A line waiting for the output sorted by account (its text kept in Testi_Ordinati), with the
+  // amounts its columns show (slots 0 to 3 of Totali).
   struct Riga_Ordinata {
-    QString riga;
+    QStringView riga;
     std::array<double, 4> importi{};
   };
 
@@ -480,6 +477,9 @@ class QVBISTMA : public platform::Form {
   int Primst = 0;
   std::array<double, 8> Totali{};
   std::map<QString, std::vector<Riga_Ordinata>> Ord_Righe;
+  letture_anno::Testi_Tenuti Testi_Ordinati;
+  // The room an order line is made in, kept from line to line.
+  QString Linea_Ordine;
   QString ImpegnoPre;
   // The current commitment (or assessment) and its account rows; the orders of the current record
   // (payment orders with the account rows of the current one, or collection orders).
@@ -552,7 +552,7 @@ class QVBISTMA : public platform::Form {
   void Output_Riga(const QString& riga);
   void StampaIntestazione();
   void Filtra_Impegni(int& salta);
-  bool Passa_Tipo_Data_Parola(const QString& tipo, const QString& data, const QString& descrizione,
+  bool Passa_Tipo_Data_Parola(const QString& tipo, const QVariant& data, const QString& descrizione,
                               const QString& debitoreCreditore);
   // Inside a run: the rows of the record named by the values `chiave`, from the read of rows
   // `righe` of the year typed, kept for the run, with the read of records `records` for a record

@@ -213,6 +213,7 @@ void QVBISTMA::Esamina_Rec_Var_Bil(const QString& tipo) {
   RigaPre.clear();
   Totali.fill(0);
   Ord_Righe.clear();
+  Testi_Ordinati.svuota();
   Lato_Variazioni = tipo;
   const QString conto = Aggregato_Sel.text();
   if (!conto.isEmpty() && conto.left(9).mid(6, 3) != QLatin1String("000")) Ordina.setValue(0);

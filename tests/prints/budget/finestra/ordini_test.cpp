@@ -333,6 +333,47 @@ TEST_F(OrdiniBilancio, OrdinataPerContoConIMandati) {
   EXPECT_EQ(dati, attese) << righe.join(QLatin1Char('\n')).toStdString();
 }
 
+// The sorted output of a commitment with hundreds of orders on its account, more lines than one
+// block of the queued lines holds: every line as the output not sorted gives it, the account's
+// total before the general one.
+TEST_F(OrdiniBilancio, OrdinataConCentinaiaDiMandatiComeNonOrdinata) {
+  preparaImpegni();
+  for (const char* t : {"tb_cnt_imp", "tb_cnt_ipc"})
+    esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) + QStringLiteral(" WHERE fi_") +
+           QString::fromLatin1(t + 7) + QStringLiteral("_num <> 2"));
+  const QString a = anno();
+  const QString pag = QStringLiteral(
+      "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, fs_pag_annoc, "
+      "fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_mod, fs_pag_stato) VALUES ('0001', ?, ?, 2, 1, ?, ?, ?, ?, "
+      "'1', '0')");
+  const QString pcp = QStringLiteral(
+      "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
+      "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, 'A', 1, 1, "
+      "2, 0, ?)");
+  constexpr int mandati = 300;
+  for (int n = 100; n < 100 + mandati; ++n) {
+    esegui(pag, {a, n, a, QDate(2024, 1 + n % 12, 1 + n % 28), QStringLiteral("MANDATO %1").arg(n), 1.0 + n});
+    esegui(pcp, {a, n, 0.5 + n});
+  }
+  QStringList dati[2];
+  for (const int ordina : {0, 1}) {
+    QVBISTMA& f = apri(QStringLiteral("U"));
+    f.Anno_Sel.setText(a);
+    scegliColonne(f, {0, 1, 7});
+    scegliOrdini(f, QStringLiteral("000715"));
+    f.Ordina.setValue(ordina);
+    const QStringList righe = stampaVideo(f);
+    ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+    for (const QString& r : righe)
+      if (r.startsWith(QLatin1String("    ")) || r.startsWith(QLatin1String("     |"))) dati[ordina] << r;
+  }
+  ASSERT_EQ(dati[0].size(), mandati + 1);
+  ASSERT_EQ(dati[1].size(), mandati + 2);
+  EXPECT_EQ(dati[1].at(mandati), dati[0].at(mandati));
+  dati[1].removeAt(mandati);
+  EXPECT_EQ(dati[1], dati[0]);
+}
+
 // Mode "E": the collection orders of each assessment; the filter on the collection mode leaves out,
 // without a message, an order that has none, and the orders after a rejected one are examined.
 TEST_F(OrdiniBilancio, LeReversaliDegliAccertamenti) {
@@ -691,6 +732,29 @@ TEST_F(OrdiniBilancio, UnaParteDiChiaveComeIlSuoTesto) {
                                    : platform::text::valueToText(valore);
       EXPECT_EQ(nome, QStringLiteral("x") + atteso) << valore.toString().toStdString() << " " << testo;
     }
+}
+
+// Texts kept one after the other stay as they were given while more are kept, across blocks, a
+// text longer than a block and an empty one among them; emptied, the texts kept next are kept the
+// same.
+TEST_F(OrdiniBilancio, ITestiTenutiRestanoComeDati) {
+  for (int giro = 0; giro < 2; ++giro) {
+    prints::budget::letture_anno::Testi_Tenuti tenuti;
+    if (giro == 1) {
+      tenuti.tieni(QStringLiteral("prima"));
+      tenuti.svuota();
+    }
+    QStringList dati;
+    std::vector<QStringView> viste;
+    for (int n = 0; n < 400; ++n) {
+      const qsizetype misura = n == 150 ? 40000 : n == 7 ? 0 : 60 + (n * 37) % 140;
+      QString testo(misura, QChar(u'a' + n % 26));
+      if (misura > 0) testo[0] = QChar(u'0' + n % 10);
+      dati << testo;
+      viste.push_back(tenuti.tieni(testo));
+    }
+    for (int n = 0; n < 400; ++n) EXPECT_EQ(viste[std::size_t(n)], dati.at(n)) << giro << " " << n;
+  }
 }
 
 // An amount appended to a line is its cell after what the line holds, stars and a cell of no width

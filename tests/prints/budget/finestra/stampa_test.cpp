@@ -214,14 +214,15 @@ TEST_F(StampaBilancio, IlFileHaLeIntestazioniUnaVoltaESoloIDati) {
                                 QStringLiteral("    2|02/04/2024|    250,50|")}));
 }
 
-TEST_F(StampaBilancio, GliAccertamentiUnaRigaCiascunoConIlDebitore) {
-  for (const char* t : {"tb_cnt_acc", "tb_cnt_varac", "tb_mag_fornit"})
-    esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
+// Three assessments of the school 0001 in February of the year (1, 2 cancelled, 3) and the debtor of
+// the first.
+void preparaAccertamenti(const std::function<void(const QString&, const QVariantList&)>& esegui, const QString& a) {
+  for (const char* tabella : {"tb_cnt_acc", "tb_cnt_varac", "tb_mag_fornit"})
+    esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella), {});
   const QString acc = QStringLiteral(
       "INSERT INTO tb_cnt_acc (fs_acc_sc, fs_acc_anno, fi_acc_num, fi_acc_prgcnt, fs_acc_annoc, fd_acc_data, "
       "fs_acc_desc, fs_acc_debcre, fdc_acc_imp, fi_acc_aggr, fi_acc_voce, fi_acc_svoce, fs_acc_annull, "
       "fs_acc_riscont) VALUES ('0001', ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, '0')");
-  const QString a = anno();
   esegui(acc, {a, 1, a, QDate(2024, 2, 1), "CONTRIBUTO STATO", "000012", 5000.0, 2, 1, 0, "0"});
   esegui(acc, {a, 2, a, QDate(2024, 2, 3), "ANNULLATO", "000012", 10.0, 2, 1, 0, "1"});
   esegui(acc, {a, 3, a, QDate(2024, 2, 5), "CONTRIBUTO FAMIGLIE", "000013", 1234.5, 5, 2, 3, "0"});
@@ -230,6 +231,55 @@ TEST_F(StampaBilancio, GliAccertamentiUnaRigaCiascunoConIlDebitore) {
       "INSERT INTO tb_mag_fornit (fs_fornit_id, fs_fornit_tipo, fs_fornit_ragsoc) VALUES (?, ?, ?)");
   esegui(fornitore, {"000012", "C", "DITTA CREDITRICE"});
   esegui(fornitore, {"000012", "D", "MINISTERO"});
+}
+
+// The date range of the assessments, each end on its own and both, the ends themselves inside; a
+// range with none says so.
+TEST_F(StampaBilancio, GliAccertamentiDelPeriodo) {
+  struct Caso {
+    const char* da;
+    const char* a;
+    QList<int> numeri;  // the assessments printed
+  };
+  const Caso casi[] = {{"", "", {1, 3}},
+                       {"02/02/2024", "", {3}},
+                       {"05/02/2024", "", {3}},
+                       {"", "04/02/2024", {1}},
+                       {"", "01/02/2024", {1}},
+                       {"02/02/2024", "04/02/2024", {}},
+                       {"03/02/2024", "05/02/2024", {3}},
+                       {"01/02/2024", "05/02/2024", {1, 3}}};
+  preparaAccertamenti([this](const QString& sql, const QVariantList& valori) { esegui(sql, valori); }, anno());
+  const QRegularExpression numero(QStringLiteral("^ {4}(\\d)\\|"));
+  for (const Caso& c : casi) {
+    const std::string nome = std::string(c.da) + "-" + c.a;
+    QVBISTMA& f = apri(QStringLiteral("E"));
+    f.Anno_Sel.setText(anno());
+    scegliColonne(f, {0, 1});
+    f.Ordina.setValue(0);
+    for (const auto& [casella, testo] : {std::pair{&f.Da_Data, c.da}, std::pair{&f.A_Data, c.a}}) {
+      if (*testo == '\0') continue;
+      ASSERT_TRUE(casella->focus());
+      ASSERT_TRUE(casella->edit(QString::fromLatin1(testo)));
+      ASSERT_TRUE(f.Intesta_Stampa.focus());
+    }
+    const std::size_t messaggi = host().messages().size();
+    if (c.numeri.isEmpty())
+      host().answerMessage(mb::Ok,
+                           QStringLiteral("Non Ci Sono Elementi che soddisfano le selezioni programmate."));
+    const QStringList righe = stampaVideo(f);
+    QList<int> stampati;
+    for (const QString& r : righe)
+      if (const QRegularExpressionMatch m = numero.match(r); m.hasMatch()) stampati << m.captured(1).toInt();
+    EXPECT_EQ(stampati, c.numeri) << nome;
+    EXPECT_EQ(host().messages().size() - messaggi, c.numeri.isEmpty() ? 1u : 0u) << nome;
+    host().closeForm(f);
+  }
+}
+
+TEST_F(StampaBilancio, GliAccertamentiUnaRigaCiascunoConIlDebitore) {
+  const QString a = anno();
+  preparaAccertamenti([this](const QString& sql, const QVariantList& valori) { esegui(sql, valori); }, a);
   QVBISTMA& f = apri(QStringLiteral("E"));
   f.Anno_Sel.setText(a);
   scegliColonne(f, {0, 1, 13, 7, 16});
