@@ -44,7 +44,9 @@ class Gruppi_Del_Mese {
   // rows of one key together: a row whose values are those of the row added before it, of the same
   // kinds, joins that row's group without its key being made and looked up again.
   void aggiungiDi(std::initializer_list<QVariant> parti, Riga riga) {
-    if (ultimo_.gruppo == nullptr || !ultimo_.stesse(parti)) {
+    // A copy shares the groups until one side changes them: the last group is then found again, in
+    // the groups of this side alone.
+    if (ultimo_.gruppo == nullptr || !gruppi_.isDetached() || !ultimo_.stesse(parti)) {
       ultimo_.gruppo = &voce(Chiave(parti));
       ultimo_.parti.assign(parti.begin(), parti.end());
     }

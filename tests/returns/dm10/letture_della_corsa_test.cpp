@@ -364,4 +364,26 @@ TEST(GruppiDelMese, LeRigheAggiunteDaiValoriVannoNelGruppoDellaLoroChiave) {
   EXPECT_EQ(perValori.gruppo(chiavi[3]), nullptr);
 }
 
+// A copy shares its groups with the groups it was made from until one of them grows: rows added
+// afterwards by the values of the key added last, on either side and in either order, stay on that
+// side.
+TEST(GruppiDelMese, UnaCopiaEDIlSuoOriginaleCresconoOgnunoPerSe) {
+  using Gruppi = Gruppi_Del_Mese<int>;
+  const QString dip = QStringLiteral("000123");
+  const QString chiave = Gruppi::Chiave({dip});
+  for (const bool primaLOriginale : {true, false}) {
+    SCOPED_TRACE(primaLOriginale ? "prima l'originale" : "prima la copia");
+    Gruppi originale;
+    originale.aggiungiDi({dip}, 1);
+    Gruppi copia = originale;
+    if (primaLOriginale) originale.aggiungiDi({dip}, 2);
+    copia.aggiungiDi({dip}, 3);
+    if (!primaLOriginale) originale.aggiungiDi({dip}, 2);
+    ASSERT_NE(originale.gruppo(chiave), nullptr);
+    ASSERT_NE(copia.gruppo(chiave), nullptr);
+    EXPECT_EQ(*originale.gruppo(chiave), (std::vector<int>{1, 2}));
+    EXPECT_EQ(*copia.gruppo(chiave), (std::vector<int>{1, 3}));
+  }
+}
+
 }  // namespace
