@@ -107,6 +107,17 @@ platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno
   return tutte_.view(righe, chiavi_ + segni_);
 }
 
+std::optional<std::vector<Valore_Letto>> Righe_Per_Chiave::valoriPrima(const QString& chiave) const {
+  const auto voce = indice_.constFind(chiave);
+  if (voce == indice_.constEnd() || voce->righe.isEmpty()) return std::nullopt;
+  const int riga = voce->righe.first();
+  const int primoCampo = chiavi_ + segni_;
+  std::vector<Valore_Letto> valori(std::size_t(tutte_.fieldCount() - primoCampo));
+  for (std::size_t i = 0; i < valori.size(); ++i)
+    valori[i].valore = tutte_.valueAtRow(riga, primoCampo + int(i));
+  return valori;
+}
+
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {
   auto& date = prime_[chiave];
   // A caller's fixed list of columns is the same shared list each time: compared at once.

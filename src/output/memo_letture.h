@@ -74,6 +74,12 @@ class Righe_Per_Chiave {
   // The columns `colonne` of the owner's first row, as a keyed read of the table gives them (3021
   // for each when he has none).
   Lettura_Codice prima(const QString& chiave, const QStringList& colonne) const;
+  // The table's fields of the owner's first row, in their order, as righe(chiave) gives them on its
+  // first row but without a recordset made for him: for a lookup asked of thousands of owners.
+  // Nothing when he has no row or is not known.
+  std::optional<std::vector<Valore_Letto>> valoriPrima(const QString& chiave) const;
+  // How many owners it knows.
+  qsizetype conosciuti() const { return indice_.size(); }
 
  private:
   platform::db::Recordset tutte_;

@@ -145,15 +145,16 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
     std::shared_ptr<const output::Lettura_Codice> letto;
     // The read's fields are the lookups' columns in their order: taken by place from the
     // employee's row, as a keyed read of them gives them.
-    const platform::db::Recordset righe = tutti->righe(id);
-    if (!righe.eof() && righe.fieldCount() == colonneDipendente().size()) {
-      std::vector<output::Valore_Letto> valori(std::size_t(righe.fieldCount()));
-      for (int i = 0; i < righe.fieldCount(); ++i) valori[std::size_t(i)].valore = righe.valueAt(i);
-      letto = std::make_shared<const output::Lettura_Codice>(std::move(valori));
-    } else {
+    std::optional<std::vector<output::Valore_Letto>> valori = tutti->valoriPrima(id);
+    if (valori && valori->size() == std::size_t(colonneDipendente().size()))
+      letto = std::make_shared<const output::Lettura_Codice>(std::move(*valori));
+    else
       letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    if (corsa != nullptr) {
+      // Most of the staff is asked for in a run: room for all at once.
+      if (corsa->letti.isEmpty()) corsa->letti.reserve(tutti->conosciuti());
+      corsa->letti.insert(id, letto);
     }
-    if (corsa != nullptr) corsa->letti.insert(id, letto);
     return letto;
   }
   return std::make_shared<const output::Lettura_Codice>(

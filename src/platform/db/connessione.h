@@ -116,6 +116,10 @@ class Recordset {
   // (-1), the field `name`, which tells the unknown field's error as a read by name always has.
   // Without a copy, as valueAt(index).
   const QVariant& valueAt(int index, const QString& name) const;
+  // The value of field `index` of row `row` (0-based, in the recordset's order) wherever the
+  // recordset stands, without a copy: for a reader that has found its rows by place. 5 for a row
+  // or field outside the recordset.
+  const QVariant& valueAtRow(int row, int index) const;
   bool isNull(const QString& field) const;
   // What holds the recordset's fields: two recordsets with the same holder have the same fields at
   // the same positions, so that a position found by name in one serves the other. Kept while held.

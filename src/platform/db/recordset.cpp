@@ -450,6 +450,12 @@ const QVariant& Recordset::valueAt(int index, const QString& name) const {
   return r.valueRef(r.field(name));
 }
 
+const QVariant& Recordset::valueAtRow(int row, int index) const {
+  const Impl& r = openImpl(d);
+  if (row < 0 || row >= r.rows || index < 0 || index >= r.columns()) throw Errore(codici::ArgomentoNonValido);
+  return r.cell(row, index);
+}
+
 bool Recordset::isNull(const QString& field) const {
   const Impl& r = openImpl(d);
   const QVariant& v = r.valueRef(r.field(field));

@@ -2,6 +2,7 @@
 
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/text/value.h"
 #include "support/ambiente_prova.h"
 
 #include <gtest/gtest.h>
@@ -129,20 +130,30 @@ TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
   EXPECT_EQ(memo.queryEseguite() - prima, 1);
 
   // Each owner's rows, all or those marked, with the table's fields only; an owner without rows is
-  // known and has none.
+  // known and has none. The fields of his first row by place, the same without a recordset.
   const struct {
     const char* chiave;
     bool conosciuta;
     QStringList tutte;
     QStringList segnate;
-  } casi[] = {{"P1", true, {"1=a", "2=b"}, {"1=a", "2=b"}},
-              {"P2", true, {}, {}},
-              {"P3", true, {"1="}, {}},
-              {"PX", false, {}, {}},
-              {"", false, {}, {}}};
+    const char* prima;
+  } casi[] = {{"P1", true, {"1=a", "2=b"}, {"1=a", "2=b"}, "P1 1=a"},
+              {"P2", true, {}, {}, nullptr},
+              {"P3", true, {"1="}, {}, "P3 1="},
+              {"PX", false, {}, {}, nullptr},
+              {"", false, {}, {}, nullptr}};
   for (const auto& c : casi) {
     const QString chiave = QString::fromLatin1(c.chiave);
     EXPECT_EQ(righe->conosce(chiave), c.conosciuta) << c.chiave;
+    const std::optional<std::vector<output::Valore_Letto>> prima = righe->valoriPrima(chiave);
+    EXPECT_EQ(prima.has_value(), c.prima != nullptr) << c.chiave;
+    if (prima && c.prima) {
+      ASSERT_EQ(prima->size(), 3U) << c.chiave;
+      const auto testo = [&prima](std::size_t i) { return platform::text::valueToText((*prima)[i].valore); };
+      EXPECT_EQ(testo(0) + QLatin1Char(' ') + testo(1) + QLatin1Char('=') + testo(2),
+                QString::fromLatin1(c.prima));
+      EXPECT_TRUE((*prima)[2].valore.isNull() == (chiave == QLatin1String("P3")));
+    }
     platform::db::Recordset rs = righe->righe(chiave);
     EXPECT_EQ(rs.fieldCount(), 3) << c.chiave;
     EXPECT_FALSE(rs.hasField(QStringLiteral("id"))) << c.chiave;

@@ -1,5 +1,7 @@
 #include "db_fixture.h"
 
+#include <utility>
+
 using platform::db::Recordset;
 namespace codici = platform::codici;
 
@@ -211,9 +213,15 @@ TEST_P(RecordsetTest, AValueWithoutACopyIsTheValueWithOne) {
       EXPECT_EQ(senza.metaType(), copia.metaType());
       EXPECT_EQ(senza.isNull(), copia.isNull());
       EXPECT_EQ(senza, copia);
+      EXPECT_EQ(&rs.valueAtRow(righe, i), &senza);
     }
   EXPECT_EQ(righe, 3);
   EXPECT_EQ(errorOf([&] { rs.valueAt(0); }), codici::NessunRecordCorrente);
+  // A row by its place is read wherever the recordset stands; none outside it.
+  EXPECT_EQ(rs.valueAtRow(0, 1).toString(), QStringLiteral("Anna"));
+  for (const auto& [riga, campo] : {std::pair{3, 0}, std::pair{-1, 0}, std::pair{0, 3}, std::pair{0, -1}})
+    EXPECT_EQ(errorOf([&] { rs.valueAtRow(riga, campo); }), codici::ArgomentoNonValido)
+        << riga << "," << campo;
   rs.moveFirst();
   EXPECT_EQ(errorOf([&] { rs.valueAt(3); }), codici::ElementoNonTrovato);
   EXPECT_EQ(errorOf([&] { rs.valueAt(-1); }), codici::ElementoNonTrovato);
