@@ -183,9 +183,13 @@ void Leggi_Cod_Liq_Inps(platform::Ambiente& ambiente, const Riga_Cedolino& riga,
   }
 }
 
+const QVariant& Ritenuta_Del_Mese::valore(std::size_t i) const {
+  return righe->valueAtRow(riga, primo + int(i));
+}
+
 QVariant Ritenuta_Del_Mese::value(const char* colonna) const {
   for (std::size_t i = 0; i < kColonne_Ritenuta.size(); ++i)
-    if (qstrcmp(kColonne_Ritenuta[i], colonna) == 0) return valori[i];
+    if (qstrcmp(kColonne_Ritenuta[i], colonna) == 0) return valore(i);
   throw platform::Errore(platform::codici::ElementoNonTrovato);
 }
 
@@ -220,9 +224,8 @@ const std::vector<Ritenuta_Del_Mese>* ritenuteDelMese(platform::Ambiente& ambien
   }();
   const Gruppi* mese = Righe_Del_Mese<Ritenuta_Del_Mese>::Della_Corsa(
       ambiente, sql, {riga.Anno, riga.Mese}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
-        Ritenuta_Del_Mese r;
-        for (std::size_t i = 0; i < r.valori.size(); ++i) r.valori[i] = rs.valueAt(int(i) + 3);
-        r.codice = platform::text::valueToText(r.valori[0]);
+        // The row stays where the read keeps it: its values are not copied.
+        Ritenuta_Del_Mese r{&rs, rs.position(), 3, platform::text::valueToText(rs.valueAt(3))};
         gruppi.aggiungiDi({rs.valueAt(0), rs.valueAt(1), rs.valueAt(2)}, std::move(r));
       });
   return mese ? mese->gruppoDi({riga.Dipendente, riga.Istituto, riga.Struttura}) : nullptr;

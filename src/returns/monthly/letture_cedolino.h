@@ -15,6 +15,10 @@ namespace platform {
 class Ambiente;
 }
 
+namespace platform::db {
+class Recordset;
+}
+
 namespace returns::monthly {
 
 // The amounts of a payroll row (Pro, Pru, P_n): 47 values, indices 0 to 46.
@@ -46,15 +50,20 @@ struct Stato_Letture {
   int Ril_Da_Note = 0;                              // not 0: the pay comes from payroll notes
 };
 
-// One withholding row of a payroll row as the run's index of the month keeps it: the columns of
-// kColonne_Ritenuta, in that order, as read (readers that take the values by place follow it).
+// One withholding row of a payroll row as the run's index of the month keeps it: its row of the
+// month's read, which the index keeps, whose columns from `primo` are those of kColonne_Ritenuta,
+// in that order, as read (readers that take the values by place follow it).
 inline constexpr std::array<const char*, 10> kColonne_Ritenuta{
     "fs_rtir_rit_id",   "fdc_rtir_impo",    "fdc_rtir_per_dip", "fdc_rtir_per_dat", "fdc_rtir_rit_dip",
     "fdc_rtir_rit_dat", "fdc_rtir_con_dip", "fdc_rtir_con_dat", "fs_rtir_anno_rif", "fs_rtir_mese"};
 struct Ritenuta_Del_Mese {
-  std::array<QVariant, kColonne_Ritenuta.size()> valori;
+  const platform::db::Recordset* righe = nullptr;
+  int riga = 0;
+  int primo = 0;
   // The withholding code as text, made once when read.
   QString codice;
+  // The value of the column at place `i` of kColonne_Ritenuta, without a copy.
+  const QVariant& valore(std::size_t i) const;
   // The value of column `colonna` (one of kColonne_Ritenuta; 3265 for another).
   QVariant value(const char* colonna) const;
 };

@@ -166,17 +166,17 @@ std::optional<Riga_Ritenuta> Leggi_Riga_Ritenuta(platform::Ambiente& ambiente, c
     if (uguali == 0 || (uguali == 1 && esatta)) {
       if (trovata == nullptr) return std::nullopt;
       // The columns in the order of kColonne_Ritenuta.
-      const auto& v = trovata->valori;
+      const auto v = [trovata](std::size_t i) -> const QVariant& { return trovata->valore(i); };
       Riga_Ritenuta r;
-      r.Imponibile = v[1];
-      r.Per_Dip = v[2];
-      r.Per_Dat = v[3];
-      r.Rit_Dip = v[4];
-      r.Rit_Dat = v[5];
-      r.Con_Dip = v[6];
-      r.Con_Dat = v[7];
-      r.Anno_Rif = v[8];
-      r.Mese = platform::text::valueToText(v[9]);
+      r.Imponibile = v(1);
+      r.Per_Dip = v(2);
+      r.Per_Dat = v(3);
+      r.Rit_Dip = v(4);
+      r.Rit_Dat = v(5);
+      r.Con_Dip = v(6);
+      r.Con_Dat = v(7);
+      r.Anno_Rif = v(8);
+      r.Mese = platform::text::valueToText(v(9));
       return r;
     }
   }

@@ -160,7 +160,8 @@ class Righe_Del_Mese {
  public:
   // The groups of the run's read of `sql` with `valori` (made by `leggi(recordset, gruppi)` on
   // the first call of the run); nothing outside a run, on a database other than SQLite, or when
-  // the query fails.
+  // the query fails. The read's recordset is kept with its groups, where it stays: a row may
+  // keep its place in it (Recordset::valueAtRow) instead of a copy of its values.
   template <class Leggi>
   static const Gruppi_Del_Mese<Riga>* Della_Corsa(platform::Ambiente& ambiente, const QString& sql,
                                                   const QVariantList& valori, Leggi leggi) {
@@ -181,18 +182,18 @@ class Righe_Del_Mese {
     };
     auto trovata = std::find_if(corsa->letture_.begin(), corsa->letture_.end(), uguale);
     if (trovata == corsa->letture_.end()) {
-      Lettura nuova;
+      Lettura& nuova = corsa->letture_.emplace_back();
       nuova.sql = sql;
       for (const QVariant& v : valori) nuova.valori << platform::text::valueToText(v);
       try {
-        platform::db::Recordset rs = connessione.query(sql, valori);
+        nuova.righe = connessione.query(sql, valori);
         nuova.gruppi.emplace();
-        for (; !rs.eof(); rs.moveNext()) leggi(rs, *nuova.gruppi);
+        for (platform::db::Recordset& rs = nuova.righe; !rs.eof(); rs.moveNext()) leggi(rs, *nuova.gruppi);
       } catch (const std::exception&) {
         // No index: each row's own query meets the error and tells it.
         nuova.gruppi.reset();
+        nuova.righe = platform::db::Recordset();
       }
-      corsa->letture_.push_back(std::move(nuova));
       trovata = std::prev(corsa->letture_.end());
     }
     return trovata->gruppi ? &*trovata->gruppi : nullptr;
@@ -202,6 +203,7 @@ class Righe_Del_Mese {
   struct Lettura {
     QString sql;
     QStringList valori;
+    platform::db::Recordset righe;
     std::optional<Gruppi_Del_Mese<Riga>> gruppi;
   };
   // Few in a run; a list keeps each read's groups in place as others are added.
