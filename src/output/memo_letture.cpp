@@ -16,8 +16,13 @@ namespace output {
 using platform::Errore;
 namespace codici = platform::codici;
 
+Lettura_Codice::Lettura_Codice(const platform::db::Recordset& righe, int riga, int primo)
+    : righe_(&righe), riga_(riga), primo_(primo), campi_(righe.fieldCount() - primo) {}
+
 QVariant Lettura_Codice::valore(int colonna) const {
-  return Valore_Colonna(valori_, colonna);
+  if (righe_ == nullptr) return Valore_Colonna(valori_, colonna);
+  if (colonna < 0 || colonna >= campi_) throw Errore(codici::ElementoNonTrovato);
+  return righe_->valueAtRow(riga_, primo_ + colonna);
 }
 
 QString Lettura_Codice::testo(int colonna) const {
@@ -31,6 +36,7 @@ QString Lettura_Codice::testoNonNullo(int colonna) const {
 }
 
 bool Lettura_Codice::completa() const {
+  if (righe_ != nullptr) return true;
   for (const Valore_Letto& v : valori_)
     if (v.errore) return false;
   return true;
@@ -42,6 +48,10 @@ long Lettura_Codice::numeroErrore(int colonna) const {
 }
 
 std::optional<Errore> Lettura_Codice::errore(int colonna) const {
+  if (righe_ != nullptr) {
+    if (colonna < 0 || colonna >= campi_) return Errore(codici::ElementoNonTrovato);
+    return std::nullopt;
+  }
   if (colonna < 0 || colonna >= int(valori_.size())) return Errore(codici::ElementoNonTrovato);
   const std::shared_ptr<const Errore>& e = valori_[std::size_t(colonna)].errore;
   if (!e) return std::nullopt;
@@ -107,15 +117,10 @@ platform::db::Recordset Righe_Per_Chiave::righe(const QString& chiave, int segno
   return tutte_.view(righe, chiavi_ + segni_);
 }
 
-std::optional<std::vector<Valore_Letto>> Righe_Per_Chiave::valoriPrima(const QString& chiave) const {
+std::optional<Lettura_Codice> Righe_Per_Chiave::primaRiga(const QString& chiave) const {
   const auto voce = indice_.constFind(chiave);
   if (voce == indice_.constEnd() || voce->righe.isEmpty()) return std::nullopt;
-  const int riga = voce->righe.first();
-  const int primoCampo = chiavi_ + segni_;
-  std::vector<Valore_Letto> valori(std::size_t(tutte_.fieldCount() - primoCampo));
-  for (std::size_t i = 0; i < valori.size(); ++i)
-    valori[i].valore = tutte_.valueAtRow(riga, primoCampo + int(i));
-  return valori;
+  return Lettura_Codice(tutte_, voce->righe.first(), chiavi_ + segni_);
 }
 
 Lettura_Codice Righe_Per_Chiave::prima(const QString& chiave, const QStringList& colonne) const {

@@ -30,6 +30,9 @@ namespace output {
 class Lettura_Codice {
  public:
   explicit Lettura_Codice(std::vector<Valore_Letto> valori = {}) : valori_(std::move(valori)) {}
+  // The fields of row `riga` of `righe` from field `primo` on, read where the recordset keeps them:
+  // every column read. It holds as long as `righe` does (a read kept for a run).
+  Lettura_Codice(const platform::db::Recordset& righe, int riga, int primo);
 
   // Throws the read's error.
   QVariant valore(int colonna) const;
@@ -46,6 +49,11 @@ class Lettura_Codice {
 
  private:
   std::vector<Valore_Letto> valori_;
+  // A row read where it is kept: no error, and its columns are not copied.
+  const platform::db::Recordset* righe_ = nullptr;
+  int riga_ = 0;
+  int primo_ = 0;
+  int campi_ = 0;
 };
 
 // The rows of one table grouped by their owner (a student, an employee, a commitment), read by one
@@ -75,10 +83,12 @@ class Righe_Per_Chiave {
   // for each when he has none).
   Lettura_Codice prima(const QString& chiave, const QStringList& colonne) const;
   // The table's fields of the owner's first row, in their order, as righe(chiave) gives them on its
-  // first row but without a recordset made for him: for a lookup asked of thousands of owners.
-  // Nothing when he has no row or is not known.
-  std::optional<std::vector<Valore_Letto>> valoriPrima(const QString& chiave) const;
-  // How many owners it knows.
+  // first row, read where this read keeps them (see Lettura_Codice): no recordset is made and no
+  // value copied for a lookup asked of thousands of owners. Nothing when he has no row or is not
+  // known.
+  std::optional<Lettura_Codice> primaRiga(const QString& chiave) const;
+  // How many table fields the rows have, and how many owners it knows.
+  int campi() const { return tutte_.fieldCount() - chiavi_ - segni_; }
   qsizetype conosciuti() const { return indice_.size(); }
 
  private:

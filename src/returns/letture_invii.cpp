@@ -145,11 +145,10 @@ std::shared_ptr<const output::Lettura_Codice> dipendente(platform::Ambiente& amb
     std::shared_ptr<const output::Lettura_Codice> letto;
     // The read's fields are the lookups' columns in their order: taken by place from the
     // employee's row, as a keyed read of them gives them.
-    std::optional<std::vector<output::Valore_Letto>> valori = tutti->valoriPrima(id);
-    if (valori && valori->size() == std::size_t(colonneDipendente().size()))
-      letto = std::make_shared<const output::Lettura_Codice>(std::move(*valori));
-    else
-      letto = std::make_shared<const output::Lettura_Codice>(tutti->prima(id, colonneDipendente()));
+    std::optional<output::Lettura_Codice> riga;
+    if (tutti->campi() == colonneDipendente().size()) riga = tutti->primaRiga(id);
+    letto = std::make_shared<const output::Lettura_Codice>(riga ? std::move(*riga)
+                                                                : tutti->prima(id, colonneDipendente()));
     if (corsa != nullptr) {
       // Most of the staff is asked for in a run: room for all at once.
       if (corsa->letti.isEmpty()) corsa->letti.reserve(tutti->conosciuti());

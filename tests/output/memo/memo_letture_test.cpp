@@ -145,14 +145,30 @@ TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
   for (const auto& c : casi) {
     const QString chiave = QString::fromLatin1(c.chiave);
     EXPECT_EQ(righe->conosce(chiave), c.conosciuta) << c.chiave;
-    const std::optional<std::vector<output::Valore_Letto>> prima = righe->valoriPrima(chiave);
+    const std::optional<output::Lettura_Codice> prima = righe->primaRiga(chiave);
     EXPECT_EQ(prima.has_value(), c.prima != nullptr) << c.chiave;
     if (prima && c.prima) {
-      ASSERT_EQ(prima->size(), 3U) << c.chiave;
-      const auto testo = [&prima](std::size_t i) { return platform::text::valueToText((*prima)[i].valore); };
-      EXPECT_EQ(testo(0) + QLatin1Char(' ') + testo(1) + QLatin1Char('=') + testo(2),
+      EXPECT_EQ(prima->testo(0) + QLatin1Char(' ') + prima->testo(1) + QLatin1Char('=') + prima->testo(2),
                 QString::fromLatin1(c.prima));
-      EXPECT_TRUE((*prima)[2].valore.isNull() == (chiave == QLatin1String("P3")));
+      EXPECT_TRUE(prima->completa());
+      EXPECT_EQ(prima->numeroErrore(2), 0);
+      EXPECT_EQ(prima->valore(2).isNull(), chiave == QLatin1String("P3"));
+      // As a keyed read: a Null is an error only when taken as text that may not be Null, and a
+      // column past the table's is not there.
+      EXPECT_EQ(prima->numeroErrore(3), codici::ElementoNonTrovato);
+      EXPECT_EQ(prima->numeroErrore(-1), codici::ElementoNonTrovato);
+      try {
+        prima->testoNonNullo(2);
+        EXPECT_NE(chiave, QLatin1String("P3"));
+      } catch (const platform::Errore& e) {
+        EXPECT_EQ(e.numero(), codici::UsoNonValidoNull);
+      }
+      try {
+        prima->valore(3);
+        ADD_FAILURE() << "nessun errore";
+      } catch (const platform::Errore& e) {
+        EXPECT_EQ(e.numero(), codici::ElementoNonTrovato);
+      }
     }
     platform::db::Recordset rs = righe->righe(chiave);
     EXPECT_EQ(rs.fieldCount(), 3) << c.chiave;
