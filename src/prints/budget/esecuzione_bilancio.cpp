@@ -82,11 +82,27 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
 
 namespace {
 
+// The names of the fields of QVBISTMA::Campo_Corsa, in its order.
+const std::array<QString, QVBISTMA::Campi_Corsa> kNomiCampi{
+    QStringLiteral("fs_imp_sc"),        QStringLiteral("fs_imp_anno"),   QStringLiteral("fi_imp_num"),
+    QStringLiteral("fi_imp_prgcnt"),    QStringLiteral("fs_imp_annoc"),  QStringLiteral("fd_imp_data"),
+    QStringLiteral("fs_imp_desc"),      QStringLiteral("fs_imp_debcre"), QStringLiteral("fs_imp_stato"),
+    QStringLiteral("fs_imp_impcont"),   QStringLiteral("fdc_imp_imp"),   QStringLiteral("fs_ipc_aggr_id"),
+    QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),   QStringLiteral("fi_ipc_voce"),
+    QStringLiteral("fi_ipc_svoce"),     QStringLiteral("fs_ipc_note"),   QStringLiteral("fdc_ipc_imp"),
+    QStringLiteral("fs_pag_sc"),        QStringLiteral("fs_pag_anno"),   QStringLiteral("fi_pag_num"),
+    QStringLiteral("fi_pag_prgcnt"),    QStringLiteral("fd_pag_Data"),   QStringLiteral("fs_pag_desc"),
+    QStringLiteral("fs_pag_orgd_id"),   QStringLiteral("fs_pag_nota"),   QStringLiteral("fs_pag_mod"),
+    QStringLiteral("fs_pag_TpFin"),     QStringLiteral("fdc_pag_imp"),   QStringLiteral("fs_pcp_aggr_id"),
+    QStringLiteral("fi_pcp_prgatt_id"), QStringLiteral("fi_pcp_aggr"),   QStringLiteral("fi_pcp_voce"),
+    QStringLiteral("fi_pcp_svoce"),     QStringLiteral("fs_pcp_note"),   QStringLiteral("fdc_pcp_imp")};
+
 // The run's reads whose fields Campo finds once: Gen, Det, Man, Dtm; -1 for another.
 int lettaDi(const QVBISTMA& f, const platform::db::Recordset& rs) {
-  const std::array<const platform::db::Recordset*, 4> lette{&f.Gen, &f.Det, &f.Man, &f.Dtm};
-  const auto quale = std::find(lette.begin(), lette.end(), &rs);
-  return quale == lette.end() ? -1 : int(quale - lette.begin());
+  if (&rs == &f.Gen) return 0;
+  if (&rs == &f.Det) return 1;
+  if (&rs == &f.Man) return 2;
+  return &rs == &f.Dtm ? 3 : -1;
 }
 
 int interoDi(const QVariant& valore) {
@@ -132,25 +148,11 @@ const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString
 }
 
 const QString& QVBISTMA::Nome_Campo(Campo_Corsa campo) {
-  // In the order of Campo_Corsa.
-  static const std::array<QString, Campi_Corsa> nomi{
-      QStringLiteral("fs_imp_sc"),        QStringLiteral("fs_imp_anno"),   QStringLiteral("fi_imp_num"),
-      QStringLiteral("fi_imp_prgcnt"),    QStringLiteral("fs_imp_annoc"),  QStringLiteral("fd_imp_data"),
-      QStringLiteral("fs_imp_desc"),      QStringLiteral("fs_imp_debcre"), QStringLiteral("fs_imp_stato"),
-      QStringLiteral("fs_imp_impcont"),   QStringLiteral("fdc_imp_imp"),   QStringLiteral("fs_ipc_aggr_id"),
-      QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),   QStringLiteral("fi_ipc_voce"),
-      QStringLiteral("fi_ipc_svoce"),     QStringLiteral("fs_ipc_note"),   QStringLiteral("fdc_ipc_imp"),
-      QStringLiteral("fs_pag_sc"),        QStringLiteral("fs_pag_anno"),   QStringLiteral("fi_pag_num"),
-      QStringLiteral("fi_pag_prgcnt"),    QStringLiteral("fd_pag_Data"),   QStringLiteral("fs_pag_desc"),
-      QStringLiteral("fs_pag_orgd_id"),   QStringLiteral("fs_pag_nota"),   QStringLiteral("fs_pag_mod"),
-      QStringLiteral("fs_pag_TpFin"),     QStringLiteral("fdc_pag_imp"),   QStringLiteral("fs_pcp_aggr_id"),
-      QStringLiteral("fi_pcp_prgatt_id"), QStringLiteral("fi_pcp_aggr"),   QStringLiteral("fi_pcp_voce"),
-      QStringLiteral("fi_pcp_svoce"),     QStringLiteral("fs_pcp_note"),   QStringLiteral("fdc_pcp_imp")};
-  return nomi[std::size_t(campo)];
+  return kNomiCampi[std::size_t(campo)];
 }
 
 const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
-  const QString& nome = Nome_Campo(campo);
+  const QString& nome = kNomiCampi[std::size_t(campo)];
   const int letta = lettaDi(*this, rs);
   if (letta < 0) return rs.valueAt(rs.fieldIndex(nome), nome);
   Posizioni_Corsa& trovate = Posizioni_Lette[std::size_t(letta)];

@@ -63,15 +63,15 @@ double dueDecimali(double importo) {
 // The text formatNumber gives a value with two decimals, grouped or not, made from the value's own
 // two-decimal digits into `fatto` (room for 48), for a value below 1e13 whose two-decimal text is
 // exact (as dueDecimali gives it): there the value's 15 significant digits are those two-decimal
-// digits. Gives its length; -1 for any other value.
-int testoDueDecimali(double valore, bool gruppi, char16_t* fatto) {
+// digits. `esatti`: centesimiEsatti of the value. Gives its length; -1 for any other value.
+int testoDueDecimali(double valore, bool gruppi, char16_t* fatto, std::optional<long long> esatti) {
   if (!(std::fabs(valore) < 1e13)) return -1;
   char cifre[32];
   const char* p = cifre;
   bool meno = false;
   const char* fine = nullptr;
   const char* punto = nullptr;
-  if (const std::optional<long long> centesimi = centesimiEsatti(valore)) {
+  if (const std::optional<long long> centesimi = esatti) {
     // The same text from the cents' own digits, at least three of them ("0.05").
     meno = *centesimi < 0;
     char intero[24] = {'0', '0'};
@@ -180,11 +180,14 @@ void QVBISTMA::Aggiungi_Importo(QString& riga, double importo, int larghezza) {
     return;
   }
   if (larghezza <= 0) return;
-  const double valore = dueDecimali(importo);
+  // An amount of whole cents is its own two-decimal value: its cents are found once for both texts.
+  const std::optional<long long> esatti = centesimiEsatti(importo);
+  const double valore = esatti ? importo : dueDecimali(importo);
+  const std::optional<long long> centesimi = esatti ? esatti : centesimiEsatti(valore);
   const QLatin1Char blank(' ');
   for (const bool gruppi : {true, false}) {
     char16_t cifre[48];
-    const int n = testoDueDecimali(valore, gruppi, cifre);
+    const int n = testoDueDecimali(valore, gruppi, cifre, centesimi);
     const QString testo = n < 0 ? platform::text::formatNumber(valore, 2, gruppi) : QString();
     const QStringView cella =
         n < 0 ? QStringView(testo) : QStringView(reinterpret_cast<const QChar*>(cifre), n);
