@@ -44,14 +44,14 @@ QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
-// Appends the number's digits after as many zeros as it lacks of `cifre` (its text right-justified
-// with zeros).
-void aggiungiCifre(QString& testo, int n, int cifre) {
+// Writes at `testo` the number's digits after as many zeros as it lacks of `cifre` (its text
+// right-justified with zeros); gives the end of what it wrote.
+char16_t* aggiungiCifre(char16_t* testo, int n, int cifre) {
   char numero[16];
   const auto scritto = std::to_chars(numero, numero + sizeof numero, n);
   const auto lunghezza = int(scritto.ptr - numero);
-  if (lunghezza < cifre) testo.resize(testo.size() + (cifre - lunghezza), QLatin1Char('0'));
-  testo += QLatin1StringView(numero, lunghezza);
+  if (lunghezza < cifre) testo = std::fill_n(testo, cifre - lunghezza, u'0');
+  return std::copy(numero, scritto.ptr, testo);
 }
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
@@ -458,12 +458,11 @@ QString QVBISTMA::Chiave_Conto() const {
   const int aggr = Intero_Campo(Det, C::fi_ipc_aggr);
   const int voce = Intero_Campo(Det, C::fi_ipc_voce);
   const int svoce = Intero_Campo(Det, C::fi_ipc_svoce);
-  QString chiave;
-  chiave.reserve(16);
-  aggiungiCifre(chiave, aggr, 2);
-  aggiungiCifre(chiave, voce, 2);
-  aggiungiCifre(chiave, svoce, 3);
-  return chiave;
+  char16_t testo[48];
+  char16_t* fine = aggiungiCifre(testo, aggr, 2);
+  fine = aggiungiCifre(fine, voce, 2);
+  fine = aggiungiCifre(fine, svoce, 3);
+  return QString(reinterpret_cast<const QChar*>(testo), qsizetype(fine - testo));
 }
 
 const std::vector<int>& QVBISTMA::Codici_Area(int area) {

@@ -226,6 +226,7 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
       Man = std::move(*righe);
       Mandati_Record.dalle_righe = true;
       Mandati_Record.parti.assign(std::size_t(Man.recordCount()), Parte_Nominata{});
+      Mandati_Record.passati.assign(std::size_t(Man.recordCount()), false);
       if (!Man.eof()) salta = 0;
       return;
     }
@@ -449,10 +450,21 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
       // Every order the filter keeps, in number order: the record's columns on the first line printed,
       // blanks under them on the next ones.
       for (; !ordini.eof(); ordini.moveNext()) {
-        if (entrate)
+        if (entrate) {
           Filtra_Reversali(salta);
-        else
-          Filtra_Mandati(salta);
+        } else {
+          // An order of the year's rows that the filter kept passes it again: the same row, the same
+          // filter.
+          const qsizetype posizione = Man.position();
+          const bool tenuto = Mandati_Record.dalle_righe && posizione >= 0 &&
+                              posizione < qsizetype(Mandati_Record.passati.size());
+          if (tenuto && Mandati_Record.passati[std::size_t(posizione)]) {
+            salta = 0;
+          } else {
+            Filtra_Mandati(salta);
+            if (tenuto && salta == 0) Mandati_Record.passati[std::size_t(posizione)] = true;
+          }
+        }
         if (salta == 1) continue;
         if (!entrate) {
           Leggi_Lista_Dettagli_Mandati(salta);

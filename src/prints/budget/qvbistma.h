@@ -636,6 +636,8 @@ class QVBISTMA : public platform::Form {
     int record = -1;           // of the commitment at this position of Gen
     platform::db::Recordset righe;
     std::vector<Parte_Nominata> parti;
+    // By position, the orders the free filter kept on an account row before: kept on the next ones.
+    std::vector<bool> passati;
     bool cercate = false;
     const letture_anno::Righe_Anno* righe_mandati = nullptr;
   };
