@@ -66,42 +66,43 @@ double dueDecimali(double importo) {
 // digits. `esatti`: centesimiEsatti of the value. Gives its length; -1 for any other value.
 int testoDueDecimali(double valore, bool gruppi, char16_t* fatto, std::optional<long long> esatti) {
   if (!(std::fabs(valore) < 1e13)) return -1;
-  char cifre[32];
-  const char* p = cifre;
-  bool meno = false;
-  const char* fine = nullptr;
-  const char* punto = nullptr;
+  // A digit of the whole part, with the dots of the thousands when grouped.
+  const auto intere = [gruppi, fatto](int& n, const char* cifre, int quante) {
+    for (int i = 0; i < quante; ++i) {
+      if (gruppi && i > 0 && (quante - i) % 3 == 0) fatto[n++] = u'.';
+      fatto[n++] = char16_t(cifre[i]);
+    }
+  };
   if (const std::optional<long long> centesimi = esatti) {
-    // The same text from the cents' own digits, at least three of them ("0.05").
-    meno = *centesimi < 0;
+    // The same text from the cents' own digits, at least three of them ("0,05"), written where they
+    // are; whole cents are never zero, so a minus stays.
+    const bool meno = *centesimi < 0;
     char intero[24] = {'0', '0'};
     const auto scritto = std::to_chars(intero + 2, intero + sizeof intero, meno ? -*centesimi : *centesimi);
     const char* const ultime = scritto.ptr;
-    const char* tutte = std::min<const char*>(intero + 2, ultime - 3);
-    char* q = std::copy(tutte, ultime - 2, static_cast<char*>(cifre));
-    punto = q;
-    *q++ = '.';
-    *q++ = ultime[-2];
-    *q++ = ultime[-1];
-    fine = q;
-  } else {
-    const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
-    if (scritto.ec != std::errc()) return -1;
-    meno = *p == '-';
-    if (meno) ++p;
-    fine = scritto.ptr;
-    punto = std::find(p, fine, '.');
+    const char* const prima = std::min<const char*>(intero + 2, ultime - 3);
+    int n = 0;
+    if (meno) fatto[n++] = u'-';
+    intere(n, prima, int(ultime - 2 - prima));
+    fatto[n++] = u',';
+    fatto[n++] = char16_t(ultime[-2]);
+    fatto[n++] = char16_t(ultime[-1]);
+    return n;
   }
+  char cifre[32];
+  const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
+  if (scritto.ec != std::errc()) return -1;
+  const char* p = cifre;
+  const bool meno = *p == '-';
+  if (meno) ++p;
+  const char* const fine = scritto.ptr;
+  const char* const punto = std::find(p, fine, '.');
   if (punto == p || punto + 3 != fine) return -1;
   // A value that prints as zero gets no sign.
   const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
   int n = 0;
   if (meno && !zero) fatto[n++] = u'-';
-  const auto intere = int(punto - p);
-  for (int i = 0; i < intere; ++i) {
-    if (gruppi && i > 0 && (intere - i) % 3 == 0) fatto[n++] = u'.';
-    fatto[n++] = char16_t(p[i]);
-  }
+  intere(n, p, int(punto - p));
   fatto[n++] = u',';
   fatto[n++] = char16_t(punto[1]);
   fatto[n++] = char16_t(punto[2]);
