@@ -28,6 +28,8 @@ namespace prints::budget {
 
 namespace {
 
+using C = QVBISTMA::Campo_Corsa;
+
 const QString kNomeOk = QStringLiteral("Tasto_CmdOk");
 
 // The cells of the commitment columns: value and FormattaStringa kind.
@@ -42,14 +44,14 @@ QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
 }
 
-// Appends the number's digits after as many zeros as it lacks of `cifre` (its text right-justified
-// with zeros).
-void aggiungiCifre(QString& testo, int n, int cifre) {
+// Writes at `testo` the number's digits after as many zeros as it lacks of `cifre` (its text
+// right-justified with zeros); gives the end of what it wrote.
+char16_t* aggiungiCifre(char16_t* testo, int n, int cifre) {
   char numero[16];
   const auto scritto = std::to_chars(numero, numero + sizeof numero, n);
   const auto lunghezza = int(scritto.ptr - numero);
-  if (lunghezza < cifre) testo.resize(testo.size() + (cifre - lunghezza), QLatin1Char('0'));
-  testo += QLatin1StringView(numero, lunghezza);
+  if (lunghezza < cifre) testo = std::fill_n(testo, cifre - lunghezza, u'0');
+  return std::copy(numero, scritto.ptr, testo);
 }
 
 void erroreCampo(platform::Ambiente& ambiente, int codice, const QString& nomeSub, const std::exception& e) {
@@ -78,21 +80,32 @@ void QVBISTMA::Errore_Campo(int codice, const QString& nomeSub, const std::excep
   erroreCampo(ambiente_, codice, nomeSub, e);
 }
 
-const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString& nome) const {
-  // Not found (-1): the read by name gives its error.
-  const std::array<const platform::db::Recordset*, 4> lette{&Gen, &Det, &Man, &Dtm};
-  // Only a name not held in a text of its own (a literal, or raw data) is kept.
-  const auto quale = std::find(lette.begin(), lette.end(), &rs);
-  if (quale == lette.end() || nome.data_ptr().isMutable()) return rs.valueAt(rs.fieldIndex(nome), nome);
-  return rs.valueAt(Campi_Letti[std::size_t(quale - lette.begin())].posizione(rs, nome), nome);
+namespace {
+
+// The names of the fields of QVBISTMA::Campo_Corsa, in its order.
+const std::array<QString, QVBISTMA::Campi_Corsa> kNomiCampi{
+    QStringLiteral("fs_imp_sc"),        QStringLiteral("fs_imp_anno"),   QStringLiteral("fi_imp_num"),
+    QStringLiteral("fi_imp_prgcnt"),    QStringLiteral("fs_imp_annoc"),  QStringLiteral("fd_imp_data"),
+    QStringLiteral("fs_imp_desc"),      QStringLiteral("fs_imp_debcre"), QStringLiteral("fs_imp_stato"),
+    QStringLiteral("fs_imp_impcont"),   QStringLiteral("fdc_imp_imp"),   QStringLiteral("fs_ipc_aggr_id"),
+    QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),   QStringLiteral("fi_ipc_voce"),
+    QStringLiteral("fi_ipc_svoce"),     QStringLiteral("fs_ipc_note"),   QStringLiteral("fdc_ipc_imp"),
+    QStringLiteral("fs_pag_sc"),        QStringLiteral("fs_pag_anno"),   QStringLiteral("fi_pag_num"),
+    QStringLiteral("fi_pag_prgcnt"),    QStringLiteral("fd_pag_Data"),   QStringLiteral("fs_pag_desc"),
+    QStringLiteral("fs_pag_orgd_id"),   QStringLiteral("fs_pag_nota"),   QStringLiteral("fs_pag_mod"),
+    QStringLiteral("fs_pag_TpFin"),     QStringLiteral("fdc_pag_imp"),   QStringLiteral("fs_pcp_aggr_id"),
+    QStringLiteral("fi_pcp_prgatt_id"), QStringLiteral("fi_pcp_aggr"),   QStringLiteral("fi_pcp_voce"),
+    QStringLiteral("fi_pcp_svoce"),     QStringLiteral("fs_pcp_note"),   QStringLiteral("fdc_pcp_imp")};
+
+// The run's reads whose fields Campo finds once: Gen, Det, Man, Dtm; -1 for another.
+int lettaDi(const QVBISTMA& f, const platform::db::Recordset& rs) {
+  if (&rs == &f.Gen) return 0;
+  if (&rs == &f.Det) return 1;
+  if (&rs == &f.Man) return 2;
+  return &rs == &f.Dtm ? 3 : -1;
 }
 
-QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {
-  return platform::text::valueToText(Campo(rs, nome));
-}
-
-int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const {
-  const QVariant& valore = Campo(rs, nome);
+int interoDi(const QVariant& valore) {
   if (!valore.isNull()) {
     if (valore.typeId() == QMetaType::Int) return *static_cast<const int*>(valore.constData());
     if (valore.typeId() == QMetaType::LongLong) {
@@ -103,9 +116,7 @@ int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, const QString& nom
   return valore.toInt();
 }
 
-QStringView QVBISTMA::Vista_Campo(const platform::db::Recordset& rs, const QString& nome,
-                                  std::array<char16_t, 24>& cifre, QString& riserva) const {
-  const QVariant& valore = Campo(rs, nome);
+QStringView vistaDi(const QVariant& valore, std::array<char16_t, 24>& cifre, QString& riserva) {
   const auto intero = [&cifre](auto numero) {
     char testo[24];
     const auto scritto = std::to_chars(testo, testo + sizeof testo, numero);
@@ -124,6 +135,61 @@ QStringView QVBISTMA::Vista_Campo(const platform::db::Recordset& rs, const QStri
   }
   riserva = platform::text::valueToText(valore);
   return QStringView(riserva);
+}
+
+}  // namespace
+
+const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, const QString& nome) const {
+  // Not found (-1): the read by name gives its error.
+  const int letta = lettaDi(*this, rs);
+  // Only a name not held in a text of its own (a literal, or raw data) is kept.
+  if (letta < 0 || nome.data_ptr().isMutable()) return rs.valueAt(rs.fieldIndex(nome), nome);
+  return rs.valueAt(Campi_Letti[std::size_t(letta)].posizione(rs, nome), nome);
+}
+
+const QString& QVBISTMA::Nome_Campo(Campo_Corsa campo) {
+  return kNomiCampi[std::size_t(campo)];
+}
+
+const QVariant& QVBISTMA::Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
+  const QString& nome = kNomiCampi[std::size_t(campo)];
+  const int letta = lettaDi(*this, rs);
+  if (letta < 0) return rs.valueAt(rs.fieldIndex(nome), nome);
+  Posizioni_Corsa& trovate = Posizioni_Lette[std::size_t(letta)];
+  // Another holder of fields (a closed recordset gives its error here, as a read by name would).
+  if (!trovate.campi || !rs.sameFields(trovate.campi)) {
+    trovate.campi = rs.fields();
+    trovate.posizioni.fill(-2);
+  }
+  int& posizione = trovate.posizioni[std::size_t(campo)];
+  if (posizione == -2) posizione = Campi_Letti[std::size_t(letta)].posizione(rs, nome);
+  return rs.valueAt(posizione, nome);
+}
+
+QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const {
+  return platform::text::valueToText(Campo(rs, nome));
+}
+
+QString QVBISTMA::Testo_Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
+  return platform::text::valueToText(Campo(rs, campo));
+}
+
+int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const {
+  return interoDi(Campo(rs, nome));
+}
+
+int QVBISTMA::Intero_Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const {
+  return interoDi(Campo(rs, campo));
+}
+
+QStringView QVBISTMA::Vista_Campo(const platform::db::Recordset& rs, const QString& nome,
+                                  std::array<char16_t, 24>& cifre, QString& riserva) const {
+  return vistaDi(Campo(rs, nome), cifre, riserva);
+}
+
+QStringView QVBISTMA::Vista_Campo(const platform::db::Recordset& rs, Campo_Corsa campo,
+                                  std::array<char16_t, 24>& cifre, QString& riserva) const {
+  return vistaDi(Campo(rs, campo), cifre, riserva);
 }
 
 QString QVBISTMA::Inizio_Riga() const {
@@ -295,16 +361,16 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
   // print, the columns, then the line printed or queued. Gives the answer to the question.
   const auto stampa = [&](double importo) {
     if (Pilota.value() == 1) {
-      const QString testo = entrate ? QStringLiteral("Vuoi stampare l'acceramento n.") +
-                                          shell::Str(Campo(Gen, QStringLiteral("fi_acc_num")).toLongLong()) +
-                                          QStringLiteral(" del ") + Testo_Campo(Gen, QStringLiteral("fd_acc_data")) +
-                                          QStringLiteral(" con oggetto:") +
-                                          Testo_Campo(Gen, QStringLiteral("fs_acc_desc")) + QStringLiteral(" ?")
-                                    : QStringLiteral("Vuoi stampare l'impegno n.") +
-                                          shell::Str(Campo(Gen, QStringLiteral("fi_imp_num")).toLongLong()) +
-                                          QStringLiteral(" del ") + Testo_Campo(Gen, QStringLiteral("fd_imp_data")) +
-                                          QStringLiteral(" con oggetto:") +
-                                          Testo_Campo(Gen, QStringLiteral("fs_imp_desc")) + QStringLiteral(" ?");
+      const QString testo =
+          entrate ? QStringLiteral("Vuoi stampare l'acceramento n.") +
+                        shell::Str(Campo(Gen, QStringLiteral("fi_acc_num")).toLongLong()) +
+                        QStringLiteral(" del ") + Testo_Campo(Gen, QStringLiteral("fd_acc_data")) +
+                        QStringLiteral(" con oggetto:") + Testo_Campo(Gen, QStringLiteral("fs_acc_desc")) +
+                        QStringLiteral(" ?")
+                  : QStringLiteral("Vuoi stampare l'impegno n.") +
+                        shell::Str(Campo(Gen, C::fi_imp_num).toLongLong()) + QStringLiteral(" del ") +
+                        Testo_Campo(Gen, C::fd_imp_data) + QStringLiteral(" con oggetto:") +
+                        Testo_Campo(Gen, C::fs_imp_desc) + QStringLiteral(" ?");
       const int risposta =
           host().messageBox(testo, platform::mb::YesNoCancel, QStringLiteral("Stampa Pilotata"));
       if (risposta != platform::mb::Yes) return risposta;
@@ -389,15 +455,14 @@ void QVBISTMA::Esamina_Rec_Ord_Con() {
 
 QString QVBISTMA::Chiave_Conto() const {
   // Made in one text: every line asks for its account.
-  const int aggr = Intero_Campo(Det, QStringLiteral("fi_ipc_aggr"));
-  const int voce = Intero_Campo(Det, QStringLiteral("fi_ipc_voce"));
-  const int svoce = Intero_Campo(Det, QStringLiteral("fi_ipc_svoce"));
-  QString chiave;
-  chiave.reserve(16);
-  aggiungiCifre(chiave, aggr, 2);
-  aggiungiCifre(chiave, voce, 2);
-  aggiungiCifre(chiave, svoce, 3);
-  return chiave;
+  const int aggr = Intero_Campo(Det, C::fi_ipc_aggr);
+  const int voce = Intero_Campo(Det, C::fi_ipc_voce);
+  const int svoce = Intero_Campo(Det, C::fi_ipc_svoce);
+  char16_t testo[48];
+  char16_t* fine = aggiungiCifre(testo, aggr, 2);
+  fine = aggiungiCifre(fine, voce, 2);
+  fine = aggiungiCifre(fine, svoce, 3);
+  return QString(reinterpret_cast<const QChar*>(testo), qsizetype(fine - testo));
 }
 
 const std::vector<int>& QVBISTMA::Codici_Area(int area) {
@@ -483,17 +548,17 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
   const QString nomeSub = QStringLiteral("Filtra_Impegni");
   salta = 1;
   try {
-    const auto t = [this](const QString& colonna) { return Testo_Campo(Gen, colonna); };
-    if (t(QStringLiteral("fs_imp_anno")) != Anno_Sel.text()) return;
+    const auto t = [this](const auto& colonna) { return Testo_Campo(Gen, colonna); };
+    if (t(C::fs_imp_anno) != Anno_Sel.text()) return;
     const QString scuola = Scuola_Sel.text();
-    if (!scuola.isEmpty() && scuola.left(4) != t(QStringLiteral("fs_imp_sc"))) return;
-    const double stato = shell::Valore_Iniziale(t(QStringLiteral("fs_imp_stato")));
+    if (!scuola.isEmpty() && scuola.left(4) != t(C::fs_imp_sc)) return;
+    const double stato = shell::Valore_Iniziale(t(C::fs_imp_stato));
     if (Annullati.value() == 0 && stato == 1) return;
     if (Annullati.value() == 1 && stato == 0) return;
-    if (C_R(0).value() && t(QStringLiteral("fs_imp_annoc")) != t(QStringLiteral("fs_imp_anno"))) return;
-    if (C_R(1).value() && t(QStringLiteral("fs_imp_annoc")) == t(QStringLiteral("fs_imp_anno"))) return;
-    if (!Passa_Tipo_Data_Parola(t(QStringLiteral("fs_imp_impcont")), Campo(Gen, QStringLiteral("fd_imp_data")),
-                                t(QStringLiteral("fs_imp_desc")), t(QStringLiteral("fs_imp_debcre"))))
+    if (C_R(0).value() && t(C::fs_imp_annoc) != t(C::fs_imp_anno)) return;
+    if (C_R(1).value() && t(C::fs_imp_annoc) == t(C::fs_imp_anno)) return;
+    if (!Passa_Tipo_Data_Parola(t(C::fs_imp_impcont), Campo(Gen, C::fd_imp_data), t(C::fs_imp_desc),
+                                t(C::fs_imp_debcre)))
       return;
     salta = 0;
   } catch (const platform::Errore& e) {
@@ -505,23 +570,14 @@ void QVBISTMA::Filtra_Impegni(int& salta) {
 
 std::optional<platform::db::Recordset> QVBISTMA::Righe_Della_Corsa(const letture_anno::Lettura& righe,
                                                                    const letture_anno::Lettura* records,
-                                                                   const QVariantList& chiave) {
+                                                                   const std::optional<QString>& chiave) {
   output::Memo_Letture& memo = output::memo_letture(ambiente_);
   if (!memo.attivo()) return std::nullopt;
   // A Null part matches no row in the record's own read; its text would not tell it from "".
-  for (const QVariant& parte : chiave)
-    if (parte.isNull()) return std::nullopt;
+  if (!chiave) return std::nullopt;
   const letture_anno::Righe_Anno* tutte = Gruppo_Della_Corsa(memo, righe);
   if (tutte == nullptr) return std::nullopt;
-  // The same values of the same kinds give the same text.
-  bool uguale = Ultima_Chiave.size() == chiave.size();
-  for (qsizetype i = 0; uguale && i < chiave.size(); ++i)
-    uguale = Ultima_Chiave.at(i).metaType() == chiave.at(i).metaType() && Ultima_Chiave.at(i) == chiave.at(i);
-  if (!uguale) {
-    Ultima_Chiave = chiave;
-    Nome_Ultima_Chiave = output::Righe_Per_Chiave::Chiave(chiave);
-  }
-  return Righe_Nominate(*tutte, records, Nome_Ultima_Chiave);
+  return Righe_Nominate(*tutte, records, *chiave);
 }
 
 std::optional<platform::db::Recordset> QVBISTMA::Righe_Nominate(const letture_anno::Righe_Anno& tutte,
@@ -568,24 +624,34 @@ const letture_anno::Righe_Anno* QVBISTMA::Gruppo_Della_Corsa(output::Memo_Lettur
   return fatte->letture.back().righe.get();
 }
 
-QVariantList QVBISTMA::Chiave_Record() const {
+std::optional<QString> QVBISTMA::Chiave_Record() const {
   if (Tieni_Chiave_Record && Chiave_Record_Corrente) return *Chiave_Record_Corrente;
-  // The names made once: a record asks for its key on every line.
-  static const auto nomi = [](const auto& colonne) {
-    QStringList n;
-    for (const char* colonna : colonne) n.append(QString::fromLatin1(colonna));
-    return n;
-  };
-  static const QStringList accertamento = nomi(letture_anno::Chiave_Accertamento);
-  static const QStringList impegno = nomi(letture_anno::Chiave_Impegno);
-  QVariantList chiave;
-  chiave.reserve(impegno.size());
-  for (const QString& colonna : Test_E_U == Modo_Entrate ? accertamento : impegno)
-    chiave.append(Campo(Gen, colonna));
-  // School, year and competence year are texts, given in capitals as the reads of the year give them.
-  for (const int testo : {0, 1, 4}) {
-    QVariant& parte = chiave[testo];
-    if (!parte.isNull()) parte = platform::text::upperAscii(parte.toString());
+  // Every part read first, as the read of each gives its error.
+  constexpr std::size_t n = letture_anno::Chiave_Impegno.size();
+  std::array<const QVariant*, n> parti{};
+  if (Test_E_U == Modo_Entrate) {
+    // The names made once: a record asks for its key on every line.
+    static const std::array<QString, n> accertamento = [] {
+      std::array<QString, n> nomi;
+      for (std::size_t i = 0; i < n; ++i) nomi[i] = QString::fromLatin1(letture_anno::Chiave_Accertamento[i]);
+      return nomi;
+    }();
+    for (std::size_t i = 0; i < parti.size(); ++i) parti[i] = &Campo(Gen, accertamento[i]);
+  } else {
+    static constexpr std::array<C, n> impegno{C::fs_imp_sc, C::fs_imp_anno, C::fi_imp_num, C::fi_imp_prgcnt,
+                                              C::fs_imp_annoc};
+    for (std::size_t i = 0; i < parti.size(); ++i) parti[i] = &Campo(Gen, impegno[i]);
+  }
+  std::optional<QString> chiave;
+  if (std::none_of(parti.begin(), parti.end(), [](const QVariant* parte) { return parte->isNull(); })) {
+    // School, year and competence year are texts, in capitals as the reads of the year give them.
+    QString nome;
+    nome.reserve(48);
+    for (std::size_t i = 0; i < parti.size(); ++i) {
+      if (i > 0) nome += QChar(0x1f);
+      letture_anno::Aggiungi_Parte(nome, *parti[i], i == 0 || i == 1 || i == 4);
+    }
+    chiave = std::move(nome);
   }
   if (Tieni_Chiave_Record) Chiave_Record_Corrente = chiave;
   return chiave;
@@ -606,9 +672,8 @@ void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
             "SELECT * FROM tb_cnt_ipc WHERE fs_ipc_sc = ? AND fs_ipc_anno = ? AND fi_ipc_num = ? AND "
             "fi_ipc_prgcnt = ? AND fs_ipc_annoc = ? ORDER BY fs_ipc_aggr_id, fi_ipc_prgatt_id, "
             "fi_ipc_aggr, fi_ipc_voce, fi_ipc_svoce"),
-        {Campo(Gen, QStringLiteral("fs_imp_sc")), Campo(Gen, QStringLiteral("fs_imp_anno")),
-         Campo(Gen, QStringLiteral("fi_imp_num")), Campo(Gen, QStringLiteral("fi_imp_prgcnt")),
-         Campo(Gen, QStringLiteral("fs_imp_annoc"))});
+        {Campo(Gen, C::fs_imp_sc), Campo(Gen, C::fs_imp_anno), Campo(Gen, C::fi_imp_num),
+         Campo(Gen, C::fi_imp_prgcnt), Campo(Gen, C::fs_imp_annoc)});
     if (!Det.eof()) salta = 0;
   } catch (const platform::Errore& e) {
     if (e.numero() != platform::codici::NessunRecordCorrente)
@@ -621,16 +686,15 @@ void QVBISTMA::Leggi_Lista_Dettaglio_Impegni(int& salta) {
 void QVBISTMA::Filtra_Dettagli_Impegni(int& salta) {
   salta = 1;
   try {
-    const int aggr = Intero_Campo(Det, QStringLiteral("fi_ipc_aggr"));
-    const int voce = Intero_Campo(Det, QStringLiteral("fi_ipc_voce"));
-    const int svoce = Intero_Campo(Det, QStringLiteral("fi_ipc_svoce"));
+    const int aggr = Intero_Campo(Det, C::fi_ipc_aggr);
+    const int voce = Intero_Campo(Det, C::fi_ipc_voce);
+    const int svoce = Intero_Campo(Det, C::fi_ipc_svoce);
     const QString progetto = Progetto_Sel.text();
     if (!progetto.isEmpty()) {
       const QString codice =
           progetto.left(std::max<qsizetype>(progetto.indexOf(QLatin1Char('-')) - 1, 0)).trimmed();
-      if (Testo_Campo(Det, QStringLiteral("fs_ipc_aggr_id")) != codice.left(1)) return;
-      if (Intero_Campo(Det, QStringLiteral("fi_ipc_prgatt_id")) != int(shell::Valore_Iniziale(codice.mid(2))))
-        return;
+      if (Testo_Campo(Det, C::fs_ipc_aggr_id) != codice.left(1)) return;
+      if (Intero_Campo(Det, C::fi_ipc_prgatt_id) != int(shell::Valore_Iniziale(codice.mid(2)))) return;
     }
     const QString conto = Aggregato_Sel.text();
     if (!conto.isEmpty()) {
@@ -665,9 +729,8 @@ double QVBISTMA::Leggi_Variazione_A_Residui() {
                           "SELECT * FROM tb_cnt_varimp WHERE fs_varimp_sc = ? AND fs_varimp_anno = ? AND "
                           "fi_varimp_num = ? AND fi_varimp_prgcnt = ? AND fs_varimp_annoc = ? ORDER BY "
                           "fdc_varimp_imp"),
-                      {Campo(Gen, QStringLiteral("fs_imp_sc")), Campo(Gen, QStringLiteral("fs_imp_anno")),
-                       Campo(Gen, QStringLiteral("fi_imp_num")), Campo(Gen, QStringLiteral("fi_imp_prgcnt")),
-                       Campo(Gen, QStringLiteral("fs_imp_annoc"))});
+                      {Campo(Gen, C::fs_imp_sc), Campo(Gen, C::fs_imp_anno), Campo(Gen, C::fi_imp_num),
+                       Campo(Gen, C::fi_imp_prgcnt), Campo(Gen, C::fs_imp_annoc)});
     double somma = 0;
     for (; !rs.eof(); rs.moveNext()) somma += rs.value(QStringLiteral("fdc_varimp_imp")).toDouble();
     return somma;
@@ -704,58 +767,53 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     std::array<std::array<char16_t, 24>, 3> cifre;
     std::array<QString, 3> riserva;
     try {
-      const auto g = [this](const QString& colonna) { return Testo_Campo(Gen, colonna); };
-      const auto d = [this](const QString& colonna) { return Testo_Campo(Det, colonna); };
+      const auto g = [this](const auto& colonna) { return Testo_Campo(Gen, colonna); };
+      const auto d = [this](const auto& colonna) { return Testo_Campo(Det, colonna); };
       switch (codice) {
-        case 0: c = {g(QStringLiteral("fi_imp_num")), Tipo::Testo_Destra}; break;
-        case 1: c = {g(QStringLiteral("fd_imp_data"))}; break;
-        case 2: c = {g(QStringLiteral("fs_imp_desc"))}; break;
-        case 3: c = {g(QStringLiteral("fs_imp_debcre"))}; break;
+        case 0: c = {g(C::fi_imp_num), Tipo::Testo_Destra}; break;
+        case 1: c = {g(C::fd_imp_data)}; break;
+        case 2: c = {g(C::fs_imp_desc)}; break;
+        case 3: c = {g(C::fs_imp_debcre)}; break;
         case 4: c = {g(QStringLiteral("fs_imp_del"))}; break;
         case 5: c = {g(QStringLiteral("fd_imp_del"))}; break;
         case 6: c = {g(QStringLiteral("fs_imp_orgd"))}; break;
         case 7:
-          importoImpegno = Arrotonda_Importo(Campo(Gen, QStringLiteral("fdc_imp_imp")).toDouble() + importo);
+          importoImpegno = Arrotonda_Importo(Campo(Gen, C::fdc_imp_imp).toDouble() + importo);
           conImpegno = true;
           c = {QString(), Tipo::Numero, importoImpegno};
           break;
-        case 8: c = {g(QStringLiteral("fs_imp_annoc"))}; break;
-        case 9: c = {g(QStringLiteral("fi_imp_prgcnt")), Tipo::Testo_Destra}; break;
-        case 10: c = {g(QStringLiteral("fs_imp_stato"))}; break;
-        case 11: c = {g(QStringLiteral("fs_imp_impcont"))}; break;
+        case 8: c = {g(C::fs_imp_annoc)}; break;
+        case 9: c = {g(C::fi_imp_prgcnt), Tipo::Testo_Destra}; break;
+        case 10: c = {g(C::fs_imp_stato)}; break;
+        case 11: c = {g(C::fs_imp_impcont)}; break;
         case 12: {
-          const QStringView progetto = Vista_Campo(Det, QStringLiteral("fs_ipc_aggr_id"), cifre[0], riserva[0]);
-          const QStringView attivita = Vista_Campo(Det, QStringLiteral("fi_ipc_prgatt_id"), cifre[1], riserva[1]);
+          const QStringView progetto = Vista_Campo(Det, C::fs_ipc_aggr_id, cifre[0], riserva[0]);
+          const QStringView attivita = Vista_Campo(Det, C::fi_ipc_prgatt_id, cifre[1], riserva[1]);
           c.valore.reserve(progetto.size() + attivita.size());
           c.valore += progetto;
           c.valore += attivita;
           break;
         }
         case 13:
-          c = {Testo_Conto(Vista_Campo(Det, QStringLiteral("fi_ipc_aggr"), cifre[0], riserva[0]),
-                           Vista_Campo(Det, QStringLiteral("fi_ipc_voce"), cifre[1], riserva[1]),
-                           Vista_Campo(Det, QStringLiteral("fi_ipc_svoce"), cifre[2], riserva[2]))};
+          c = {Testo_Conto(Vista_Campo(Det, C::fi_ipc_aggr, cifre[0], riserva[0]),
+                           Vista_Campo(Det, C::fi_ipc_voce, cifre[1], riserva[1]),
+                           Vista_Campo(Det, C::fi_ipc_svoce, cifre[2], riserva[2]))};
           break;
-        case 14: c = {d(QStringLiteral("fs_ipc_note"))}; break;
+        case 14: c = {d(C::fs_ipc_note)}; break;
         case 15:
-          importoConto = Arrotonda_Importo(Campo(Det, QStringLiteral("fdc_ipc_imp")).toDouble() + importo);
+          importoConto = Arrotonda_Importo(Campo(Det, C::fdc_ipc_imp).toDouble() + importo);
           conConto = true;
           c = {QString(), Tipo::Numero, importoConto};
           break;
-        case 16:
-          Leggi_Id_Creditore(*this, g(QStringLiteral("fs_imp_debcre")), QStringLiteral("C"), c.valore, 0);
-          break;
+        case 16: Leggi_Id_Creditore(*this, g(C::fs_imp_debcre), QStringLiteral("C"), c.valore, 0); break;
         case 17:
-          Leggi_Id_Progetto(*this, d(QStringLiteral("fs_ipc_aggr_id")),
-                            Intero_Campo(Det, QStringLiteral("fi_ipc_prgatt_id")), 0, c.valore,
-                            g(QStringLiteral("fs_imp_sc")));
+          Leggi_Id_Progetto(*this, d(C::fs_ipc_aggr_id), Intero_Campo(Det, C::fi_ipc_prgatt_id), 0, c.valore,
+                            g(C::fs_imp_sc));
           break;
         case 18: {
           QString lato;
-          Leggi_Id_Conto(*this, Intero_Campo(Det, QStringLiteral("fi_ipc_aggr")),
-                         Intero_Campo(Det, QStringLiteral("fi_ipc_voce")),
-                         Intero_Campo(Det, QStringLiteral("fi_ipc_svoce")), lato, c.valore,
-                         g(QStringLiteral("fs_imp_sc")));
+          Leggi_Id_Conto(*this, Intero_Campo(Det, C::fi_ipc_aggr), Intero_Campo(Det, C::fi_ipc_voce),
+                         Intero_Campo(Det, C::fi_ipc_svoce), lato, c.valore, g(C::fs_imp_sc));
           break;
         }
         default: break;
@@ -791,9 +849,8 @@ std::array<double, 2> QVBISTMA::RigaDiStampa_da_Impegni(QString& riga, double im
     // Made in one text: every part read first, as the reads of each give their errors.
     std::array<std::array<char16_t, 24>, 5> cifre;
     std::array<QString, 5> riserva;
-    static const std::array<QString, 5> nomi{QStringLiteral("fs_imp_sc"), QStringLiteral("fs_imp_anno"),
-                                             QStringLiteral("fi_imp_num"), QStringLiteral("fi_imp_prgcnt"),
-                                             QStringLiteral("fs_imp_annoc")};
+    static constexpr std::array<C, 5> nomi{C::fs_imp_sc, C::fs_imp_anno, C::fi_imp_num, C::fi_imp_prgcnt,
+                                           C::fs_imp_annoc};
     std::array<QStringView, 5> parti;
     qsizetype lunghezza = 4;
     for (std::size_t i = 0; i < parti.size(); ++i) {

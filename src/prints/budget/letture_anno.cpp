@@ -81,6 +81,21 @@ bool parteSemplice(const QVariant& valore, bool testo) {
   return true;
 }
 
+// Whether two values of a key are the same string or the same integer, so that their names are the
+// same; false for any other value.
+bool stessoValore(const QVariant& a, const QVariant& b) {
+  if (a.typeId() != b.typeId()) return false;
+  switch (a.typeId()) {
+    case QMetaType::QString:
+      return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+    case QMetaType::Int:
+      return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    case QMetaType::LongLong:
+      return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+    default: return false;
+  }
+}
+
 }  // namespace
 
 const Lettura& Impegni() {
@@ -269,21 +284,34 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
   chiave.reserve(64);
   // Directly on SQLite the read tells the kinds of all its rows at once.
   const bool tipiPerRiga = letti->primoCampo > 0;
+  // The key values of the row before, where the read keeps them: a row with the same strings and
+  // integers is of the same record, its name not made again.
+  std::vector<const QVariant*> prima(std::size_t(parti), nullptr);
+  int gruppoPrima = -1;
   for (; !tutte.eof(); tutte.moveNext()) {
     if (tipiPerRiga && !platform::db::Tipi_Della_Riga(*letti)) return false;
-    chiave.resize(0);
+    bool uguale = gruppoPrima >= 0;
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
-      if (!parteSemplice(valore, lettura.testo.at(parte))) return false;
-      if (parte > 0) chiave += QChar(0x1f);
-      Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
+      uguale = uguale && stessoValore(*prima[std::size_t(parte)], valore);
+      prima[std::size_t(parte)] = &valore;
+    }
+    if (!uguale) {
+      chiave.resize(0);
+      for (qsizetype parte = 0; parte < parti; ++parte) {
+        const QVariant& valore = *prima[std::size_t(parte)];
+        if (!parteSemplice(valore, lettura.testo.at(parte))) return false;
+        if (parte > 0) chiave += QChar(0x1f);
+        Aggiungi_Parte(chiave, valore, lettura.testo.at(parte));
+      }
+      bool nuovo = false;
+      gruppoPrima = raccolta.gruppo(chiave, nuovo);
     }
     inizio.push_back(ordini.size());
     for (qsizetype i = parti; i < colonne; ++i)
       if (!platform::db::Aggiungi_Valore_Ordine(ordini, tutte.valueAt(letti->campi.at(i)), o.testo.at(i), letti->minuscole.at(i)))
         return false;
-    bool nuovo = false;
-    const int g = raccolta.gruppo(chiave, nuovo);
+    const int g = gruppoPrima;
     raccolta.gruppoDellaRiga.push_back(g);
     ++raccolta.gruppi[std::size_t(g)].conta;
   }

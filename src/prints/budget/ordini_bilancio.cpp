@@ -24,6 +24,7 @@ namespace prints::budget {
 namespace {
 
 namespace Tipo = output::Tipi_FormattaStringa;
+using C = QVBISTMA::Campo_Corsa;
 
 QString importoTesto(double valore) {
   return QString::number(valore, 'f', 2);
@@ -62,45 +63,46 @@ double dueDecimali(double importo) {
 // The text formatNumber gives a value with two decimals, grouped or not, made from the value's own
 // two-decimal digits into `fatto` (room for 48), for a value below 1e13 whose two-decimal text is
 // exact (as dueDecimali gives it): there the value's 15 significant digits are those two-decimal
-// digits. Gives its length; -1 for any other value.
-int testoDueDecimali(double valore, bool gruppi, char16_t* fatto) {
+// digits. `esatti`: centesimiEsatti of the value. Gives its length; -1 for any other value.
+int testoDueDecimali(double valore, bool gruppi, char16_t* fatto, std::optional<long long> esatti) {
   if (!(std::fabs(valore) < 1e13)) return -1;
-  char cifre[32];
-  const char* p = cifre;
-  bool meno = false;
-  const char* fine = nullptr;
-  const char* punto = nullptr;
-  if (const std::optional<long long> centesimi = centesimiEsatti(valore)) {
-    // The same text from the cents' own digits, at least three of them ("0.05").
-    meno = *centesimi < 0;
+  // A digit of the whole part, with the dots of the thousands when grouped.
+  const auto intere = [gruppi, fatto](int& n, const char* cifre, int quante) {
+    for (int i = 0; i < quante; ++i) {
+      if (gruppi && i > 0 && (quante - i) % 3 == 0) fatto[n++] = u'.';
+      fatto[n++] = char16_t(cifre[i]);
+    }
+  };
+  if (const std::optional<long long> centesimi = esatti) {
+    // The same text from the cents' own digits, at least three of them ("0,05"), written where they
+    // are; whole cents are never zero, so a minus stays.
+    const bool meno = *centesimi < 0;
     char intero[24] = {'0', '0'};
     const auto scritto = std::to_chars(intero + 2, intero + sizeof intero, meno ? -*centesimi : *centesimi);
     const char* const ultime = scritto.ptr;
-    const char* tutte = std::min<const char*>(intero + 2, ultime - 3);
-    char* q = std::copy(tutte, ultime - 2, static_cast<char*>(cifre));
-    punto = q;
-    *q++ = '.';
-    *q++ = ultime[-2];
-    *q++ = ultime[-1];
-    fine = q;
-  } else {
-    const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
-    if (scritto.ec != std::errc()) return -1;
-    meno = *p == '-';
-    if (meno) ++p;
-    fine = scritto.ptr;
-    punto = std::find(p, fine, '.');
+    const char* const prima = std::min<const char*>(intero + 2, ultime - 3);
+    int n = 0;
+    if (meno) fatto[n++] = u'-';
+    intere(n, prima, int(ultime - 2 - prima));
+    fatto[n++] = u',';
+    fatto[n++] = char16_t(ultime[-2]);
+    fatto[n++] = char16_t(ultime[-1]);
+    return n;
   }
+  char cifre[32];
+  const auto scritto = std::to_chars(cifre, cifre + sizeof cifre, valore, std::chars_format::fixed, 2);
+  if (scritto.ec != std::errc()) return -1;
+  const char* p = cifre;
+  const bool meno = *p == '-';
+  if (meno) ++p;
+  const char* const fine = scritto.ptr;
+  const char* const punto = std::find(p, fine, '.');
   if (punto == p || punto + 3 != fine) return -1;
   // A value that prints as zero gets no sign.
   const bool zero = std::all_of(p, fine, [](char c) { return c == '0' || c == '.'; });
   int n = 0;
   if (meno && !zero) fatto[n++] = u'-';
-  const auto intere = int(punto - p);
-  for (int i = 0; i < intere; ++i) {
-    if (gruppi && i > 0 && (intere - i) % 3 == 0) fatto[n++] = u'.';
-    fatto[n++] = char16_t(p[i]);
-  }
+  intere(n, p, int(punto - p));
   fatto[n++] = u',';
   fatto[n++] = char16_t(punto[1]);
   fatto[n++] = char16_t(punto[2]);
@@ -179,11 +181,14 @@ void QVBISTMA::Aggiungi_Importo(QString& riga, double importo, int larghezza) {
     return;
   }
   if (larghezza <= 0) return;
-  const double valore = dueDecimali(importo);
+  // An amount of whole cents is its own two-decimal value: its cents are found once for both texts.
+  const std::optional<long long> esatti = centesimiEsatti(importo);
+  const double valore = esatti ? importo : dueDecimali(importo);
+  const std::optional<long long> centesimi = esatti ? esatti : centesimiEsatti(valore);
   const QLatin1Char blank(' ');
   for (const bool gruppi : {true, false}) {
     char16_t cifre[48];
-    const int n = testoDueDecimali(valore, gruppi, cifre);
+    const int n = testoDueDecimali(valore, gruppi, cifre, centesimi);
     const QString testo = n < 0 ? platform::text::formatNumber(valore, 2, gruppi) : QString();
     const QStringView cella =
         n < 0 ? QStringView(testo) : QStringView(reinterpret_cast<const QChar*>(cifre), n);
@@ -222,6 +227,7 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
       Man = std::move(*righe);
       Mandati_Record.dalle_righe = true;
       Mandati_Record.parti.assign(std::size_t(Man.recordCount()), Parte_Nominata{});
+      Mandati_Record.passati.assign(std::size_t(Man.recordCount()), false);
       if (!Man.eof()) salta = 0;
       return;
     }
@@ -229,9 +235,8 @@ void QVBISTMA::Leggi_Mandati(int& salta) {
         QStringLiteral(
             "SELECT * FROM tb_cnt_ord_pag WHERE fs_pag_sc = ? AND fs_pag_anno = ? AND fi_pag_nimp = ? "
             "AND fi_pag_prgcnt = ? AND fs_pag_annoc = ? ORDER BY fi_pag_num"),
-        {Campo(Gen, QStringLiteral("fs_imp_sc")), Campo(Gen, QStringLiteral("fs_imp_anno")),
-         Campo(Gen, QStringLiteral("fi_imp_num")), Campo(Gen, QStringLiteral("fi_imp_prgcnt")),
-         Campo(Gen, QStringLiteral("fs_imp_annoc"))});
+        {Campo(Gen, C::fs_imp_sc), Campo(Gen, C::fs_imp_anno), Campo(Gen, C::fi_imp_num),
+         Campo(Gen, C::fi_imp_prgcnt), Campo(Gen, C::fs_imp_annoc)});
     if (!Man.eof()) salta = 0;
   } catch (const std::exception& e) {
     Man = platform::db::Recordset();
@@ -243,11 +248,9 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
   salta = 1;
   try {
     // The names made once: every order of every account row asks for its rows.
-    static const std::array<QString, 4> mandato{QStringLiteral("fs_pag_sc"), QStringLiteral("fs_pag_anno"),
-                                                QStringLiteral("fi_pag_num"), QStringLiteral("fi_pag_prgcnt")};
-    static const std::array<QString, 5> conto{
-        QStringLiteral("fs_ipc_aggr_id"), QStringLiteral("fi_ipc_prgatt_id"), QStringLiteral("fi_ipc_aggr"),
-        QStringLiteral("fi_ipc_voce"), QStringLiteral("fi_ipc_svoce")};
+    static constexpr std::array<C, 4> mandato{C::fs_pag_sc, C::fs_pag_anno, C::fi_pag_num, C::fi_pag_prgcnt};
+    static constexpr std::array<C, 5> conto{C::fs_ipc_aggr_id, C::fi_ipc_prgatt_id, C::fi_ipc_aggr,
+                                            C::fi_ipc_voce, C::fi_ipc_svoce};
     output::Memo_Letture& memo = output::memo_letture(ambiente_);
     if (memo.attivo()) {
       // The account row's half once for the row printed.
@@ -304,11 +307,9 @@ void QVBISTMA::Leggi_Lista_Dettagli_Mandati(int& salta) {
             "SELECT * FROM tb_cnt_pcp WHERE fs_pcp_sc = ? AND fs_pcp_anno = ? AND fi_pcp_num = ? AND "
             "fi_pcp_prgcnt = ? AND fs_pcp_aggr_id = ? AND fi_pcp_prgatt_id = ? AND fi_pcp_aggr = ? "
             "AND fi_pcp_voce = ? AND fi_pcp_svoce = ?"),
-        {Campo(Man, QStringLiteral("fs_pag_sc")), Campo(Man, QStringLiteral("fs_pag_anno")),
-         Campo(Man, QStringLiteral("fi_pag_num")), Campo(Man, QStringLiteral("fi_pag_prgcnt")),
-         Campo(Det, QStringLiteral("fs_ipc_aggr_id")), Campo(Det, QStringLiteral("fi_ipc_prgatt_id")),
-         Campo(Det, QStringLiteral("fi_ipc_aggr")), Campo(Det, QStringLiteral("fi_ipc_voce")),
-         Campo(Det, QStringLiteral("fi_ipc_svoce"))});
+        {Campo(Man, C::fs_pag_sc), Campo(Man, C::fs_pag_anno), Campo(Man, C::fi_pag_num),
+         Campo(Man, C::fi_pag_prgcnt), Campo(Det, C::fs_ipc_aggr_id), Campo(Det, C::fi_ipc_prgatt_id),
+         Campo(Det, C::fi_ipc_aggr), Campo(Det, C::fi_ipc_voce), Campo(Det, C::fi_ipc_svoce)});
     if (!Dtm.eof()) salta = 0;
   } catch (const platform::Errore& e) {
     Dtm = platform::db::Recordset();
@@ -376,16 +377,15 @@ void QVBISTMA::Filtra_Mandati(int& salta) {
     if (!Man.isOpen() || Man.eof()) return;
     const QString filtro = Filtro_Su_Descr.text();
     // Read in place: the order's row stays where it is while it is tested.
-    const QVariant& organo = Campo(Man, QStringLiteral("fs_pag_orgd_id"));
-    const QVariant& nota = Campo(Man, QStringLiteral("fs_pag_nota"));
+    const QVariant& organo = Campo(Man, C::fs_pag_orgd_id);
+    const QVariant& nota = Campo(Man, C::fs_pag_nota);
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 4 && !organo.isNull() && organo.toString() != filtro)
       return;
     if (!filtro.isEmpty() && Filtro_su.listIndex() == 5 &&
         (nota.isNull() || !nota.toString().toUpper().contains(filtro.toUpper())))
       return;
-    if (!Passa_Filtro_Ordine(Campo(Man, QStringLiteral("fs_pag_desc")),
-                             Campo(Man, QStringLiteral("fs_pag_mod")),
-                             Campo(Man, QStringLiteral("fs_pag_TpFin"))))
+    if (!Passa_Filtro_Ordine(Campo(Man, C::fs_pag_desc), Campo(Man, C::fs_pag_mod),
+                             Campo(Man, C::fs_pag_TpFin)))
       return;
     salta = 0;
   } catch (const platform::Errore& e) {
@@ -451,10 +451,21 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
       // Every order the filter keeps, in number order: the record's columns on the first line printed,
       // blanks under them on the next ones.
       for (; !ordini.eof(); ordini.moveNext()) {
-        if (entrate)
+        if (entrate) {
           Filtra_Reversali(salta);
-        else
-          Filtra_Mandati(salta);
+        } else {
+          // An order of the year's rows that the filter kept passes it again: the same row, the same
+          // filter.
+          const qsizetype posizione = Man.position();
+          const bool tenuto = Mandati_Record.dalle_righe && posizione >= 0 &&
+                              posizione < qsizetype(Mandati_Record.passati.size());
+          if (tenuto && Mandati_Record.passati[std::size_t(posizione)]) {
+            salta = 0;
+          } else {
+            Filtra_Mandati(salta);
+            if (tenuto && salta == 0) Mandati_Record.passati[std::size_t(posizione)] = true;
+          }
+        }
         if (salta == 1) continue;
         if (!entrate) {
           Leggi_Lista_Dettagli_Mandati(salta);
@@ -500,37 +511,35 @@ bool QVBISTMA::Stampa_Ordini(QString& riga, const std::array<double, 2>& importi
 
 QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool documento, int& tipo,
                                 std::array<double, 2>& importi) {
-  const auto m = [this](const QString& colonna) { return Testo_Campo(Man, colonna); };
-  const auto d = [this](const QString& colonna) { return Testo_Campo(Dtm, colonna); };
+  const auto m = [this](const auto& colonna) { return Testo_Campo(Man, colonna); };
+  const auto d = [this](const auto& colonna) { return Testo_Campo(Dtm, colonna); };
   // The lookups of a document have no commitment in Gen: the order names its school.
-  const auto scuola = [&] {
-    return documento ? m(QStringLiteral("fs_pag_sc")) : Testo_Campo(Gen, QStringLiteral("fs_imp_sc"));
-  };
+  const auto scuola = [&] { return documento ? m(C::fs_pag_sc) : Testo_Campo(Gen, C::fs_imp_sc); };
   tipo = Tipo::Testo_Sinistra;
   QString valore;
   switch (codice) {
     case 0:
-      valore = m(QStringLiteral("fi_pag_num"));
+      valore = m(C::fi_pag_num);
       tipo = Tipo::Testo_Destra;
       break;
-    case 1: valore = m(QStringLiteral("fd_pag_Data")); break;
-    case 2: valore = m(QStringLiteral("fs_pag_desc")); break;
+    case 1: valore = m(C::fd_pag_Data); break;
+    case 2: valore = m(C::fs_pag_desc); break;
     case 3:
       valore = creditore;
       if (!documento) tipo = Tipo::Testo_Destra;
       break;
     case 4: valore = m(QStringLiteral("fs_pag_del")); break;
     case 5: valore = m(QStringLiteral("fd_pag_del")); break;
-    case 6: valore = m(QStringLiteral("fs_pag_orgd_id")); break;
+    case 6: valore = m(C::fs_pag_orgd_id); break;
     case 7:
-      importi[0] = Arrotonda_Importo(Campo(Man, QStringLiteral("fdc_pag_imp")).toDouble());
+      importi[0] = Arrotonda_Importo(Campo(Man, C::fdc_pag_imp).toDouble());
       // A line writes the amount itself (Cella_Importo); a document field takes its text.
       if (documento) valore = importoTesto(importi[0]);
       tipo = Tipo::Numero;
       break;
     case 8: valore = m(QStringLiteral("fs_pag_annoc")); break;
     case 9:
-      valore = m(QStringLiteral("fi_pag_prgcnt"));
+      valore = m(C::fi_pag_prgcnt);
       tipo = Tipo::Testo_Destra;
       break;
     case 10: valore = m(QStringLiteral("fs_pag_stato")); break;
@@ -538,38 +547,36 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
       valore = m(QStringLiteral("fs_pag_paese")) + QStringLiteral("-") + m(QStringLiteral("fs_pag_cin1")) +
                QStringLiteral("-") + m(QStringLiteral("fs_pag_cin2"));
       break;
-    case 12: valore = d(QStringLiteral("fs_pcp_aggr_id")) + d(QStringLiteral("fi_pcp_prgatt_id")); break;
+    case 12: valore = d(C::fs_pcp_aggr_id) + d(C::fi_pcp_prgatt_id); break;
     case 13:
       // A document field is one cell: its parts are joined by blanks.
       if (documento)
-        valore = d(QStringLiteral("fi_pcp_aggr")).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
-                 d(QStringLiteral("fi_pcp_voce")).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
-                 d(QStringLiteral("fi_pcp_svoce")).rightJustified(3, QLatin1Char(' '));
+        valore = d(C::fi_pcp_aggr).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d(C::fi_pcp_voce).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') +
+                 d(C::fi_pcp_svoce).rightJustified(3, QLatin1Char(' '));
       else
-        valore = Testo_Conto(d(QStringLiteral("fi_pcp_aggr")), d(QStringLiteral("fi_pcp_voce")),
-                             d(QStringLiteral("fi_pcp_svoce")));
+        valore = Testo_Conto(d(C::fi_pcp_aggr), d(C::fi_pcp_voce), d(C::fi_pcp_svoce));
       break;
-    case 14: valore = d(QStringLiteral("fs_pcp_note")); break;
+    case 14: valore = d(C::fs_pcp_note); break;
     case 15:
-      importi[1] = Arrotonda_Importo(Campo(Dtm, QStringLiteral("fdc_pcp_imp")).toDouble());
+      importi[1] = Arrotonda_Importo(Campo(Dtm, C::fdc_pcp_imp).toDouble());
       // A line writes the amount itself (Cella_Importo); a document field takes its text.
       if (documento) valore = importoTesto(importi[1]);
       tipo = Tipo::Numero;
       break;
     case 16: Leggi_Id_Creditore(*this, creditore, QStringLiteral("C"), valore, 0); break;
     case 17:
-      Leggi_Id_Progetto(*this, d(QStringLiteral("fs_pcp_aggr_id")),
-                        Intero_Campo(Dtm, QStringLiteral("fi_pcp_prgatt_id")), 0, valore, scuola());
+      Leggi_Id_Progetto(*this, d(C::fs_pcp_aggr_id), Intero_Campo(Dtm, C::fi_pcp_prgatt_id), 0, valore,
+                        scuola());
       break;
     case 18: {
       QString lato;
-      Leggi_Id_Conto(*this, Intero_Campo(Dtm, QStringLiteral("fi_pcp_aggr")),
-                     Intero_Campo(Dtm, QStringLiteral("fi_pcp_voce")),
-                     Intero_Campo(Dtm, QStringLiteral("fi_pcp_svoce")), lato, valore, scuola());
+      Leggi_Id_Conto(*this, Intero_Campo(Dtm, C::fi_pcp_aggr), Intero_Campo(Dtm, C::fi_pcp_voce),
+                     Intero_Campo(Dtm, C::fi_pcp_svoce), lato, valore, scuola());
       break;
     }
-    case 19: valore = m(QStringLiteral("fs_pag_mod")); break;
-    case 20: valore = m(QStringLiteral("fs_pag_nota")); break;
+    case 19: valore = m(C::fs_pag_mod); break;
+    case 20: valore = m(C::fs_pag_nota); break;
     case 21:
       valore = (Man.isNull(QStringLiteral("fs_pag_paese")) ? QStringLiteral("IT")
                                                            : m(QStringLiteral("fs_pag_paese"))) +
@@ -581,7 +588,7 @@ QString QVBISTMA::Cella_Mandato(int codice, const QString& creditore, bool docum
                parteBanca(Man, "fs_pag_cab", 5, QLatin1Char('-')) +
                parteBanca(Man, "fs_pag_nccb", 12, QLatin1Char('-'));
       break;
-    case 22: valore = m(QStringLiteral("fs_pag_TpFin")); break;
+    case 22: valore = m(C::fs_pag_TpFin); break;
     case 23: valore = m(QStringLiteral("fs_pag_prog_id")); break;
     default: break;
   }
@@ -594,7 +601,7 @@ std::array<double, 2> QVBISTMA::Colonne_Mandato(QString& riga) {
   QString creditore;
   std::exception_ptr erroreCreditore;
   try {
-    creditore = Testo_Campo(Gen, QStringLiteral("fs_imp_debcre"));
+    creditore = Testo_Campo(Gen, C::fs_imp_debcre);
   } catch (const std::exception&) {
     erroreCreditore = std::current_exception();
   }

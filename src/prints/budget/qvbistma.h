@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -493,6 +494,56 @@ class QVBISTMA : public platform::Form {
   // every line reads, and then by position; as rs.text(nome) gives it.
   const QVariant& Campo(const platform::db::Recordset& rs, const QString& nome) const;
   QString Testo_Campo(const platform::db::Recordset& rs, const QString& nome) const;
+  // The fields of the commitments, their account rows, their payment orders and the orders' account
+  // rows that every line of a run reads. For Gen, Det, Man and Dtm each is found by name (Campi_Letti)
+  // once for each holder of their fields and then read by its position alone.
+  enum class Campo_Corsa : std::uint8_t {
+    fs_imp_sc,
+    fs_imp_anno,
+    fi_imp_num,
+    fi_imp_prgcnt,
+    fs_imp_annoc,
+    fd_imp_data,
+    fs_imp_desc,
+    fs_imp_debcre,
+    fs_imp_stato,
+    fs_imp_impcont,
+    fdc_imp_imp,
+    fs_ipc_aggr_id,
+    fi_ipc_prgatt_id,
+    fi_ipc_aggr,
+    fi_ipc_voce,
+    fi_ipc_svoce,
+    fs_ipc_note,
+    fdc_ipc_imp,
+    fs_pag_sc,
+    fs_pag_anno,
+    fi_pag_num,
+    fi_pag_prgcnt,
+    fd_pag_Data,
+    fs_pag_desc,
+    fs_pag_orgd_id,
+    fs_pag_nota,
+    fs_pag_mod,
+    fs_pag_TpFin,
+    fdc_pag_imp,
+    fs_pcp_aggr_id,
+    fi_pcp_prgatt_id,
+    fi_pcp_aggr,
+    fi_pcp_voce,
+    fi_pcp_svoce,
+    fs_pcp_note,
+    fdc_pcp_imp,
+  };
+  static constexpr std::size_t Campi_Corsa = std::size_t(Campo_Corsa::fdc_pcp_imp) + 1;
+  // The field's name.
+  static const QString& Nome_Campo(Campo_Corsa campo);
+  // As the same reads by the field's name.
+  const QVariant& Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const;
+  QString Testo_Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const;
+  int Intero_Campo(const platform::db::Recordset& rs, Campo_Corsa campo) const;
+  QStringView Vista_Campo(const platform::db::Recordset& rs, Campo_Corsa campo,
+                          std::array<char16_t, 24>& cifre, QString& riserva) const;
   // The field's value as QVariant::toInt gives it, an integer of the int range taken as it is.
   int Intero_Campo(const platform::db::Recordset& rs, const QString& nome) const;
 
@@ -554,13 +605,13 @@ class QVBISTMA : public platform::Form {
   void Filtra_Impegni(int& salta);
   bool Passa_Tipo_Data_Parola(const QString& tipo, const QVariant& data, const QString& descrizione,
                               const QString& debitoreCreditore);
-  // Inside a run: the rows of the record named by the values `chiave`, from the read of rows
-  // `righe` of the year typed, kept for the run, with the read of records `records` for a record
+  // Inside a run: the rows of the record named `chiave` (as Chiave_Record names it), from the read
+  // of rows `righe` of the year typed, kept for the run, with the read of records `records` for a record
   // without rows, none when the read of rows names every row the record can have (see
   // letture_anno.h); nullopt when they cannot answer for the record, which is then read on its own.
   std::optional<platform::db::Recordset> Righe_Della_Corsa(const letture_anno::Lettura& righe,
                                                            const letture_anno::Lettura* records,
-                                                           const QVariantList& chiave);
+                                                           const std::optional<QString>& chiave);
   // The same for the record named `nome` (as Righe_Per_Chiave::Chiave names its key) among the rows
   // `tutte` of the year.
   std::optional<platform::db::Recordset> Righe_Nominate(const letture_anno::Righe_Anno& tutte,
@@ -585,20 +636,20 @@ class QVBISTMA : public platform::Form {
     int record = -1;           // of the commitment at this position of Gen
     platform::db::Recordset righe;
     std::vector<Parte_Nominata> parti;
+    // By position, the orders the free filter kept on an account row before: kept on the next ones.
+    std::vector<bool> passati;
     bool cercate = false;
     const letture_anno::Righe_Anno* righe_mandati = nullptr;
   };
   Mandati_Tenuti Mandati_Record;
-  // The key of the current commitment or assessment: school, year, number, progressive and
-  // competence year, the texts in capitals (see letture_anno.h).
-  QVariantList Chiave_Record() const;
+  // The key of the current commitment or assessment (school, year, number, progressive and
+  // competence year, the texts in capitals) as the reads of the year name it (see letture_anno.h);
+  // nullopt when a part is Null, which names no row there.
+  std::optional<QString> Chiave_Record() const;
   // While Esamina_Rec_Ord_Con is on a record: its key, made the first time one of its reads asks
   // for it (every account row asks again).
   bool Tieni_Chiave_Record = false;
-  mutable std::optional<QVariantList> Chiave_Record_Corrente;
-  // The last record key asked for the year's rows, with its text.
-  QVariantList Ultima_Chiave;
-  QString Nome_Ultima_Chiave;
+  mutable std::optional<std::optional<QString>> Chiave_Record_Corrente;
   // The rows of `lettura` for the year typed, read the first time the run under way asks for them
   // and kept by the run's memory `memo` until its end; nothing when they could not be read.
   const letture_anno::Righe_Anno* Gruppo_Della_Corsa(output::Memo_Letture& memo,
@@ -618,8 +669,15 @@ class QVBISTMA : public platform::Form {
   // line and given again on the lines of its next account rows; emptied for each commitment. With
   // them the amount of column 07.
   std::array<std::optional<QString>, Colonne_Area> Celle_Impegno;
-  // The positions Campo found for the fields of each of the run's reads (Gen, Det, Man, Dtm).
+  // The positions Campo found for the fields of each of the run's reads (Gen, Det, Man, Dtm), and
+  // those of the fields of Campo_Corsa in the holder of the fields (Recordset::fields) each read had
+  // when they were found (-2 for one not looked for yet).
   mutable std::array<platform::db::Posizioni_Campi, 4> Campi_Letti;
+  struct Posizioni_Corsa {
+    std::shared_ptr<const void> campi;
+    std::array<int, Campi_Corsa> posizioni{};
+  };
+  mutable std::array<Posizioni_Corsa, 4> Posizioni_Lette;
   double Importo_Impegno = 0;
   // Its key as its lines compare it with the line before (school, year, number, progressive and
   // competence year joined by "|"), made on its first line.

@@ -838,6 +838,63 @@ TEST_F(OrdiniBilancio, UnCampoLettoPerPosizioneComeLettoPerNome) {
     }
 }
 
+// Each field a run reads by position on the run's four reads, as the read by its name gives it, its
+// text, integer and text in place, also after a read is replaced by one of other fields and back; a
+// read fails as the read by name does: a field that is not there, no current row, a closed recordset.
+TEST_F(OrdiniBilancio, UnCampoDellaCorsaComeLettoPerNome) {
+  preparaMandati();
+  QVBISTMA& f = apri(QStringLiteral("U"));
+  auto& c = ambiente().connessione();
+  using C = QVBISTMA::Campo_Corsa;
+  const auto errore = [](const std::function<void()>& leggi) {
+    try {
+      leggi();
+    } catch (const platform::Errore& e) {
+      return e.numero();
+    }
+    return 0L;
+  };
+  const std::array<platform::db::Recordset*, 4> lette{&f.Gen, &f.Det, &f.Man, &f.Dtm};
+  const char* letture[] = {"SELECT * FROM tb_cnt_imp", "SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num DESC",
+                           "SELECT * FROM tb_cnt_ord_pag", "SELECT * FROM tb_cnt_pcp",
+                           "SELECT fi_ipc_svoce AS fi_pcp_aggr, fs_ipc_aggr_id AS fs_imp_sc, fdc_ipc_imp AS "
+                           "fs_pag_desc, fi_ipc_num AS fi_ipc_svoce FROM tb_cnt_ipc"};
+  for (int giro = 0; giro < 2; ++giro)
+    for (platform::db::Recordset* rs : lette)
+      for (const char* sql : letture) {
+        SCOPED_TRACE(sql);
+        *rs = c.query(QString::fromUtf8(sql));
+        ASSERT_FALSE(rs->eof());
+        for (; !rs->eof(); rs->moveNext())
+          for (std::size_t n = 0; n < QVBISTMA::Campi_Corsa; ++n) {
+            const auto campo = C(n);
+            const QString& nome = QVBISTMA::Nome_Campo(campo);
+            if (!rs->hasField(nome)) {
+              EXPECT_EQ(errore([&] { f.Campo(*rs, campo); }), platform::codici::ElementoNonTrovato);
+              continue;
+            }
+            ASSERT_EQ(f.Campo(*rs, campo), rs->value(nome)) << nome.toStdString();
+            EXPECT_EQ(f.Testo_Campo(*rs, campo), rs->text(nome));
+            EXPECT_EQ(f.Intero_Campo(*rs, campo), rs->value(nome).toInt());
+            std::array<char16_t, 24> cifre{};
+            QString riserva;
+            EXPECT_EQ(f.Vista_Campo(*rs, campo, cifre, riserva).toString(), rs->text(nome));
+            // The same field named by its text, found in the same holder of the fields.
+            EXPECT_EQ(f.Campo(*rs, nome), rs->value(nome));
+          }
+        EXPECT_EQ(errore([&] { f.Campo(*rs, C::fs_imp_sc); }), rs->hasField(QStringLiteral("fs_imp_sc"))
+                                                                   ? platform::codici::NessunRecordCorrente
+                                                                   : platform::codici::ElementoNonTrovato);
+        rs->close();
+        EXPECT_EQ(errore([&] { f.Campo(*rs, C::fi_pcp_aggr); }), platform::codici::OggettoNonAperto);
+      }
+  // Any other recordset is read by the field's name.
+  platform::db::Recordset altro = c.query(QStringLiteral("SELECT * FROM tb_cnt_pcp"));
+  ASSERT_FALSE(altro.eof());
+  EXPECT_EQ(f.Campo(altro, C::fdc_pcp_imp), altro.value(QStringLiteral("fdc_pcp_imp")));
+  EXPECT_EQ(errore([&] { f.Campo(altro, C::fs_imp_sc); }), platform::codici::ElementoNonTrovato);
+}
+
 // A name given over raw data, then another written over the same buffer: each is read as the
 // field it names, not as the one first found at that address.
 TEST_F(OrdiniBilancio, UnAltroNomeAlloStessoIndirizzoEUnAltroCampo) {
