@@ -147,6 +147,7 @@ std::vector<Periodo_Letto> leggiPeriodi(platform::db::Recordset Serv) {
                                            QStringLiteral("fs_rtpe_cat"),  QStringLiteral("fs_rtpe_ass_id")};
   std::array<int, 6> posti{};
   for (std::size_t k = 0; k < nomi.size(); ++k) posti[k] = Serv.fieldIndex(nomi[k]);
+  letti.reserve(std::size_t(Serv.recordCount()));
   const auto campo = [&Serv, &posti](std::size_t k) { return Serv.valueAt(posti[k], nomi[k]); };
   const auto testo = [&campo](std::size_t k) { return platform::text::valueToText(campo(k)); };
   for (; !Serv.eof(); Serv.moveNext()) {

@@ -266,6 +266,10 @@ bool Filtro_Escluso(const Filtro_Dettaglio& riga, const Chiave_Riepilogo& riepil
 void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
   dettagli.perChiave.clear();
   dettagli.altre.clear();
+  // The key filed last and its rows: the rows of one summary often follow one another. A key is
+  // copied only when it is new.
+  const std::array<QString, 4>* ultima = nullptr;
+  std::vector<int>* righeUltima = nullptr;
   for (std::size_t i = 0; i < dettagli.filtri.size(); ++i) {
     const Filtro_Dettaglio& filtro = dettagli.filtri[i];
     const bool intera = std::all_of(filtro.chiave.begin(), filtro.chiave.end(),
@@ -273,8 +277,16 @@ void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
     if (!filtro.letta || !intera) {
       dettagli.altre.push_back(int(i));
     } else if (!filtro.vuota) {
-      dettagli.perChiave[{*filtro.chiave[0], *filtro.chiave[1], *filtro.chiave[2], *filtro.chiave[3]}]
-          .push_back(int(i));
+      const Dettagli_Dipendente::Parti_Chiave parti{&*filtro.chiave[0], &*filtro.chiave[1],
+                                                    &*filtro.chiave[2], &*filtro.chiave[3]};
+      if (ultima == nullptr || !Dettagli_Dipendente::Uguale_Chiave{}(parti, *ultima)) {
+        auto trovata = dettagli.perChiave.find(parti);
+        if (trovata == dettagli.perChiave.end())
+          trovata = dettagli.perChiave.try_emplace({*parti[0], *parti[1], *parti[2], *parti[3]}).first;
+        ultima = &trovata->first;
+        righeUltima = &trovata->second;
+      }
+      righeUltima->push_back(int(i));
     }
   }
 }
@@ -282,8 +294,8 @@ void Indicizza_Dettagli(Dettagli_Dipendente& dettagli) {
 QList<int> Dettagli_Del_Riepilogo(const Dettagli_Dipendente& dettagli, const Chiave_Riepilogo& riepilogo,
                                   std::vector<bool>& filtrate) {
   static const std::vector<int> nessuna;
-  const auto trovate =
-      dettagli.perChiave.find({riepilogo.anno, riepilogo.mese, riepilogo.scuola, riepilogo.struttura});
+  const auto trovate = dettagli.perChiave.find(Dettagli_Dipendente::Parti_Chiave{
+      &riepilogo.anno, &riepilogo.mese, &riepilogo.scuola, &riepilogo.struttura});
   const std::vector<int>& stesse = trovate != dettagli.perChiave.end() ? trovate->second : nessuna;
   QList<int> tenute;
   tenute.reserve(qsizetype(stesse.size()));

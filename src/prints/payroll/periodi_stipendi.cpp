@@ -82,6 +82,7 @@ std::optional<std::pair<platform::db::Recordset, std::vector<bool>>> periodiDell
                                              QStringLiteral("fs_rtpe_strl_id")};
     std::array<int, 4> posti{};
     for (std::size_t i = 0; i < nomi.size(); ++i) posti[i] = dettagli.righe.fieldIndex(nomi[i]);
+    dettagli.filtri.reserve(std::size_t(dettagli.righe.recordCount()));
     for (; !dettagli.righe.eof(); dettagli.righe.moveNext()) {
       Filtro_Dettaglio filtro;
       try {

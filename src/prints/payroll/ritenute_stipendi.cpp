@@ -73,13 +73,29 @@ std::optional<QHash<QString, Riga_Ritenuta>> righeDellaCorsa(QVSTSTST& f) {
     const output::Righe_Per_Chiave* tutte = memo.righe(f.ambiente().connessione(), kRitenuteAnno, {anno, anno});
     if (tutte != nullptr && tutte->conosce(id)) {
       try {
-        for (platform::db::Recordset rs = tutte->righe(id); !rs.eof(); rs.moveNext()) {
-          Riga_Irit r{platform::text::foldAscii(rs.text(QStringLiteral("fs_rtir_mese"))),
-                      platform::text::foldAscii(rs.text(QStringLiteral("fs_rtir_ist_liq"))),
-                      platform::text::foldAscii(rs.text(QStringLiteral("fs_rtir_strl_id"))),
-                      rs.text(QStringLiteral("fs_rtir_rit_id")),
+        platform::db::Recordset rs = tutte->righe(id);
+        // The columns found once for the employee's rows; one the rows do not have is asked by
+        // name, for its error.
+        static const std::array<QString, 4> chiavi{
+            QStringLiteral("fs_rtir_mese"), QStringLiteral("fs_rtir_ist_liq"),
+            QStringLiteral("fs_rtir_strl_id"), QStringLiteral("fs_rtir_rit_id")};
+        const QStringList& colonne = Colonne_Ritenuta();
+        std::array<int, 4> postiChiavi{};
+        for (std::size_t k = 0; k < chiavi.size(); ++k) postiChiavi[k] = rs.fieldIndex(chiavi[k]);
+        std::vector<int> postiColonne;
+        postiColonne.reserve(std::size_t(colonne.size()));
+        for (const QString& colonna : colonne) postiColonne.push_back(rs.fieldIndex(colonna));
+        const auto testo = [&rs, &postiChiavi](std::size_t k) {
+          return platform::text::valueToText(rs.valueAt(postiChiavi[k], chiavi[k]));
+        };
+        for (; !rs.eof(); rs.moveNext()) {
+          Riga_Irit r{platform::text::foldAscii(testo(0)),
+                      platform::text::foldAscii(testo(1)),
+                      platform::text::foldAscii(testo(2)),
+                      testo(3),
                       {}};
-          for (const QString& colonna : Colonne_Ritenuta()) r.riga.insert(colonna, rs.value(colonna));
+          for (qsizetype k = 0; k < colonne.size(); ++k)
+            r.riga.insert(colonne[k], rs.valueAt(postiColonne[std::size_t(k)], colonne[k]));
           corsa->righe.push_back(std::move(r));
         }
         corsa->lette = true;

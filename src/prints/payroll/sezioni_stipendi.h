@@ -77,16 +77,30 @@ struct Dettagli_Dipendente {
   platform::db::Recordset righe;
   Colonne_Dettaglio colonne;
   std::vector<Filtro_Dettaglio> filtri;
+  // A key's parts where they already stand, to look a key up without copying them.
+  using Parti_Chiave = std::array<const QString*, 4>;
   // The rows by what the filter compares, made with the filters: those with all four key parts
   // (and an amount) under their parts, which only a summary with the same parts keeps; those left
   // out by every summary nowhere; in `altre` those every summary looks at (a Null part, or a row
   // that could not be read). Each list in the rows' order.
   struct Hash_Chiave {
+    using is_transparent = void;
     std::size_t operator()(const std::array<QString, 4>& k) const noexcept {
       return qHashMulti(0, k[0], k[1], k[2], k[3]);
     }
+    std::size_t operator()(const Parti_Chiave& k) const noexcept {
+      return qHashMulti(0, *k[0], *k[1], *k[2], *k[3]);
+    }
   };
-  std::unordered_map<std::array<QString, 4>, std::vector<int>, Hash_Chiave> perChiave;
+  struct Uguale_Chiave {
+    using is_transparent = void;
+    bool operator()(const std::array<QString, 4>& a, const std::array<QString, 4>& b) const { return a == b; }
+    bool operator()(const Parti_Chiave& a, const std::array<QString, 4>& b) const {
+      return *a[0] == b[0] && *a[1] == b[1] && *a[2] == b[2] && *a[3] == b[3];
+    }
+    bool operator()(const std::array<QString, 4>& a, const Parti_Chiave& b) const { return (*this)(b, a); }
+  };
+  std::unordered_map<std::array<QString, 4>, std::vector<int>, Hash_Chiave, Uguale_Chiave> perChiave;
   std::vector<int> altre;
 };
 

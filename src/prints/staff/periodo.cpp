@@ -1,5 +1,6 @@
 #include "prints/staff/periodo.h"
 
+#include "output/memo_letture.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
 #include "prints/staff/qvdistdi.h"
@@ -32,6 +33,25 @@ bool sopraZero(const QString& testo) {
 QString dataStampaRovesciata(const QString& dataStampa) {
   const QDate d = QDate::fromString(dataStampa.trimmed(), QStringLiteral("dd/MM/yyyy"));
   return shell::RovesciaData(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : dataStampa);
+}
+
+// The print date in its digit form, made once a run: every dated row of an open-ended selection asks
+// for it, and parsing the date took a good part of a line's time. Made again when the text changes.
+struct Data_Stampa_Della_Corsa {
+  bool fatta = false;
+  QString testo;
+  QString rovesciata;
+};
+
+QString dataStampaRovesciata(platform::Ambiente& ambiente, const QString& dataStampa) {
+  auto* corsa = output::memo_letture(ambiente).dellaCorsa<Data_Stampa_Della_Corsa>();
+  if (corsa == nullptr) return dataStampaRovesciata(dataStampa);
+  if (!corsa->fatta || corsa->testo != dataStampa) {
+    corsa->rovesciata = dataStampaRovesciata(dataStampa);
+    corsa->testo = dataStampa;
+    corsa->fatta = true;
+  }
+  return corsa->rovesciata;
 }
 
 // The digit form back as day/month/year; an empty date stays empty.
@@ -70,7 +90,7 @@ void Filtra_X_Data(platform::Ambiente& ambiente, const QString& selezione, const
   QString ps = selezione.mid(0, 8);
   QString pe = selezione.mid(8, 8);
   if (pe == kNessunaData) {
-    pe = dataStampaRovesciata(dataStampa);
+    pe = dataStampaRovesciata(ambiente, dataStampa);
     if (pe < ps) pe = ps;
   }
   QString rs = shell::RovesciaData(Dt_In);

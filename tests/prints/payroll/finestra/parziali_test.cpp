@@ -43,6 +43,42 @@ TEST(FiltroDettagli, CasiDelFiltro) {
   for (const Caso& c : casi) EXPECT_EQ(prints::payroll::Riga_Esclusa(c.riga, r), c.esclusa) << c.cosa;
 }
 
+// An employee's rows filed by the summary they belong to, in their order whatever the order of the
+// summaries among them: a summary takes its own rows and those with a Null part it does not exclude,
+// never those of another summary or without amounts.
+TEST(FiltroDettagli, LeRigheDiOgniRiepilogoNelLoroOrdine) {
+  const QVariant nullo;
+  const QVariant a = QStringLiteral("2024"), s = QStringLiteral("PGIC81200X"), t = QStringLiteral("1");
+  const QVariant marzo = QStringLiteral("03"), aprile = QStringLiteral("04");
+  prints::payroll::Dettagli_Dipendente d;
+  for (const auto& [mese, importo] : std::initializer_list<std::pair<QVariant, QVariant>>{{marzo, 10.0},
+                                                                                          {marzo, 20.0},
+                                                                                          {aprile, 30.0},
+                                                                                          {marzo, 40.0},
+                                                                                          {nullo, 50.0},
+                                                                                          {aprile, 0.0},
+                                                                                          {aprile, 60.0},
+                                                                                          {marzo, 70.0}})
+    d.filtri.push_back(prints::payroll::Filtro_Dei_Valori(a, mese, s, t, importo, 0.0));
+  prints::payroll::Indicizza_Dettagli(d);
+  EXPECT_EQ(d.perChiave.size(), 2u);
+  EXPECT_EQ(d.altre, (std::vector<int>{4}));
+  struct Caso {
+    QString mese;
+    QList<int> righe;
+  };
+  for (const Caso& c : {Caso{QStringLiteral("03"), {0, 1, 3, 4, 7}}, Caso{QStringLiteral("04"), {2, 4, 6}},
+                        Caso{QStringLiteral("05"), {4}}}) {
+    std::vector<bool> filtrate;
+    const QList<int> righe = prints::payroll::Dettagli_Del_Riepilogo(
+        d,
+        Chiave_Riepilogo{QStringLiteral("2024"), c.mese, QStringLiteral("PGIC81200X"), QStringLiteral("1")},
+        filtrate);
+    EXPECT_EQ(righe, c.righe) << c.mese.toStdString();
+    EXPECT_EQ(filtrate, std::vector<bool>(std::size_t(c.righe.size()), true)) << c.mese.toStdString();
+  }
+}
+
 class ParzialiStipendi : public ProvaStipendi {
  protected:
   // The window on the first pay summary of 2024 of employee `dip`, the section's codes in place.

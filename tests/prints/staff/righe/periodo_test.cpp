@@ -1,9 +1,12 @@
 #include "prints/staff/periodo.h"
 
+#include "output/memo_letture.h"
 #include "platform/db/connessione.h"
 #include "prova_righe.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -29,17 +32,31 @@ void PrintTo(const CasoPeriodo& c, std::ostream* os) {
 
 class PeriodoServizi : public support::TestConAmbiente, public ::testing::WithParamInterface<CasoPeriodo> {};
 
+// Outside a print run, and inside one after a row filtered with another print date: the run keeps
+// the print date it made, and must make it again when the date changes.
 TEST_P(PeriodoServizi, TieneEScartaETaglia) {
   const CasoPeriodo& c = GetParam();
-  QString inizio = QString::fromLatin1(c.inizio);
-  QString fine = QString::fromLatin1(c.fine);
-  int salta = -1;
-  Filtra_X_Data(ambiente(), QString::fromLatin1(c.selezione), QString::fromLatin1(c.dataStampa), 1, salta,
-                inizio, fine, nullptr);
-  EXPECT_EQ(salta, c.esito);
-  if (c.esito == Filtro_Tieni) {
-    EXPECT_EQ(inizio, QString::fromLatin1(c.inizioAtteso));
-    EXPECT_EQ(fine, QString::fromLatin1(c.fineAttesa));
+  for (const bool inCorsa : {false, true}) {
+    SCOPED_TRACE(inCorsa ? "in una corsa" : "fuori da una corsa");
+    std::optional<output::Memo_Letture::Corsa> corsa;
+    if (inCorsa) {
+      corsa.emplace(ambiente());
+      QString inizio = QStringLiteral("01/01/1990");
+      QString fine = QStringLiteral("31/12/2030");
+      int salta = -1;
+      Filtra_X_Data(ambiente(), QString::fromLatin1(c.selezione), QStringLiteral("01/02/1995"), 1, salta,
+                    inizio, fine, nullptr);
+    }
+    QString inizio = QString::fromLatin1(c.inizio);
+    QString fine = QString::fromLatin1(c.fine);
+    int salta = -1;
+    Filtra_X_Data(ambiente(), QString::fromLatin1(c.selezione), QString::fromLatin1(c.dataStampa), 1, salta,
+                  inizio, fine, nullptr);
+    EXPECT_EQ(salta, c.esito);
+    if (c.esito == Filtro_Tieni) {
+      EXPECT_EQ(inizio, QString::fromLatin1(c.inizioAtteso));
+      EXPECT_EQ(fine, QString::fromLatin1(c.fineAttesa));
+    }
   }
   EXPECT_TRUE(host().messages().empty());
 }
@@ -74,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "01/09/2024", "01/10/2024", Filtro_Scarta},
         CasoPeriodo{"nessun periodo scelto: fino alla data di stampa", "000000000000000000000000000000000",
                     "15/01/2025", "01/09/2020", "31/08/2030", Filtro_Tieni, "01/09/2020", "15/01/2025"},
+        CasoPeriodo{"fine aperta, data di stampa tra spazi", "202309010000000000000000000000000",
+                    " 15/03/2024 ", "01/09/2023", "30/06/2024", Filtro_Tieni, "01/09/2023", "15/03/2024"},
         CasoPeriodo{"stringa vuota: nessun periodo", "", "15/01/2025", "01/09/2020", "31/08/2030",
                     Filtro_Tieni, "01/09/2020", "31/08/2030"},
         CasoPeriodo{"anni a due cifre", kAnno, "15/01/2025", "01/01/20", "31/12/30", Filtro_Tieni, "01/09/23",
