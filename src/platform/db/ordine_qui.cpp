@@ -80,9 +80,10 @@ std::optional<Senza_Ordine> Leggi_Senza_Ordine(Connessione& c, const Ordine& o, 
   }
   // Only the rows read through ODBC have the first field that tells their kinds; directly the table's
   // fields come alone.
-  const QString tipi = controlli.isEmpty() ? QString()
-                                           : QStringLiteral("CASE WHEN ") + controlli.join(QStringLiteral(" AND ")) +
-                                                 QStringLiteral(" THEN 1 ELSE 0 END, ");
+  const QString tipi = controlli.isEmpty()
+                           ? QString()
+                           : QStringLiteral("CASE WHEN ") + controlli.join(QStringLiteral(" AND ")) +
+                                 QStringLiteral(" THEN 1 ELSE 0 END, ");
   letti.primoCampo = controlli.isEmpty() ? 0 : 1;
   letti.righe = c.query(QStringLiteral("SELECT ") + tipi + o.alias + QStringLiteral(".* FROM ") + o.tabella +
                             QLatin1Char(' ') + o.alias + QStringLiteral(" WHERE ") + o.dove,

@@ -32,8 +32,8 @@ void QVBISTMA::Filtra_Accertamenti(int& salta) {
       const int sotto = int(shell::Valore_Iniziale(conto.mid(6, 3)));
       if (sotto != 0 && Gen.value(QStringLiteral("fi_acc_svoce")).toInt() != sotto) return;
     }
-    if (!Passa_Tipo_Data_Parola(t("fs_acc_riscont"), Gen.value(QStringLiteral("fd_acc_data")), t("fs_acc_desc"),
-                                t("fs_acc_debcre")))
+    if (!Passa_Tipo_Data_Parola(t("fs_acc_riscont"), Gen.value(QStringLiteral("fd_acc_data")),
+                                t("fs_acc_desc"), t("fs_acc_debcre")))
       return;
     salta = 0;
   } catch (const platform::Errore& e) {

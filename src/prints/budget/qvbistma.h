@@ -29,7 +29,6 @@ class Memo_Letture;
 
 namespace prints::budget {
 
-
 // Run modes of the control prints handed over by the menu.
 inline const QString Modo_Entrate = QStringLiteral("E");
 inline const QString Modo_Uscite = QStringLiteral("U");

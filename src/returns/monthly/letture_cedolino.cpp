@@ -46,7 +46,8 @@ const Gruppi_Del_Mese<Liquidazione_Del_Mese>* liquidazioniDellaCorsa(platform::A
           "FROM tb_sti_rsp_irit WHERE fs_rpir_anno = ? AND fs_rpir_mese = ? "
           "ORDER BY fs_rpir_dip_id, fs_rpir_ist_liq, fs_rpir_strl_id, fs_rpir_rit_id, fs_rpir_liq_id"),
       {riga.Anno, riga.Mese}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
-        gruppi.aggiungiDi({rs.value(0), rs.value(1), rs.value(2), rs.value(3)}, Liquidazione_Del_Mese{rs.value(4)});
+        gruppi.aggiungiDi({rs.value(0), rs.value(1), rs.value(2), rs.value(3)},
+                          Liquidazione_Del_Mese{rs.value(4)});
       });
 }
 

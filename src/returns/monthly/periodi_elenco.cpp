@@ -70,7 +70,8 @@ const std::vector<Periodo>& Leggi_Tutti_Periodi_Servizio(platform::Ambiente& amb
                      "ORDER BY fs_rtpe_dip_id, fs_rtpe_per_id"),
       {stato.Anno_Sel, stato.Mese_Sel}, [](const platform::db::Recordset& rs, Gruppi& gruppi) {
         const auto v = [&rs](int c) { return rs.value(c); };
-        gruppi.aggiungiDi({rs.value(0)}, Periodo{v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
+        gruppi.aggiungiDi({rs.value(0)},
+                          Periodo{v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
       });
   if (mese)
     if (const std::vector<Periodo>* righe = mese->gruppoDi({riga.Dipendente})) return *righe;

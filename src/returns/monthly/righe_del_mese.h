@@ -135,11 +135,13 @@ class Gruppi_Del_Mese {
               return false;
             break;
           case QMetaType::LongLong:
-            if (*static_cast<const qlonglong*>(a.constData()) != *static_cast<const qlonglong*>(b.constData()))
+            if (*static_cast<const qlonglong*>(a.constData()) !=
+                *static_cast<const qlonglong*>(b.constData()))
               return false;
             break;
           case QMetaType::Int:
-            if (*static_cast<const int*>(a.constData()) != *static_cast<const int*>(b.constData())) return false;
+            if (*static_cast<const int*>(a.constData()) != *static_cast<const int*>(b.constData()))
+              return false;
             break;
           default: return false;
         }

@@ -343,12 +343,15 @@ TEST_F(OrdiniBilancio, OrdinataConCentinaiaDiMandatiComeNonOrdinata) {
            QString::fromLatin1(t + 7) + QStringLiteral("_num <> 2"));
   const QString a = anno();
   const QString pag = QStringLiteral(
-      "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, fs_pag_annoc, "
-      "fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_mod, fs_pag_stato) VALUES ('0001', ?, ?, 2, 1, ?, ?, ?, ?, "
+      "INSERT INTO tb_cnt_ord_pag (fs_pag_sc, fs_pag_anno, fi_pag_num, fi_pag_nimp, fi_pag_prgcnt, "
+      "fs_pag_annoc, "
+      "fd_pag_Data, fs_pag_desc, fdc_pag_imp, fs_pag_mod, fs_pag_stato) VALUES ('0001', ?, ?, 2, 1, ?, ?, ?, "
+      "?, "
       "'1', '0')");
   const QString pcp = QStringLiteral(
       "INSERT INTO tb_cnt_pcp (fs_pcp_sc, fs_pcp_anno, fi_pcp_num, fi_pcp_prgcnt, fs_pcp_aggr_id, "
-      "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, 'A', 1, 1, "
+      "fi_pcp_prgatt_id, fi_pcp_aggr, fi_pcp_voce, fi_pcp_svoce, fdc_pcp_imp) VALUES ('0001', ?, ?, 1, 'A', "
+      "1, 1, "
       "2, 0, ?)");
   constexpr int mandati = 300;
   for (int n = 100; n < 100 + mandati; ++n) {

@@ -216,7 +216,8 @@ TEST_F(StampaBilancio, IlFileHaLeIntestazioniUnaVoltaESoloIDati) {
 
 // Three assessments of the school 0001 in February of the year (1, 2 cancelled, 3) and the debtor of
 // the first.
-void preparaAccertamenti(const std::function<void(const QString&, const QVariantList&)>& esegui, const QString& a) {
+void preparaAccertamenti(const std::function<void(const QString&, const QVariantList&)>& esegui,
+                         const QString& a) {
   for (const char* tabella : {"tb_cnt_acc", "tb_cnt_varac", "tb_mag_fornit"})
     esegui(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabella), {});
   const QString acc = QStringLiteral(
@@ -249,7 +250,8 @@ TEST_F(StampaBilancio, GliAccertamentiDelPeriodo) {
                        {"02/02/2024", "04/02/2024", {}},
                        {"03/02/2024", "05/02/2024", {3}},
                        {"01/02/2024", "05/02/2024", {1, 3}}};
-  preparaAccertamenti([this](const QString& sql, const QVariantList& valori) { esegui(sql, valori); }, anno());
+  preparaAccertamenti([this](const QString& sql, const QVariantList& valori) { esegui(sql, valori); },
+                      anno());
   const QRegularExpression numero(QStringLiteral("^ {4}(\\d)\\|"));
   for (const Caso& c : casi) {
     const std::string nome = std::string(c.da) + "-" + c.a;
