@@ -40,6 +40,16 @@ QString piena(const QString& r) {
   return r.leftJustified(131, QLatin1Char(' ')) + QLatin1Char('|');
 }
 
+// The number of the error a read throws; 0 for none.
+long errore(const std::function<void()>& leggi) {
+  try {
+    leggi();
+  } catch (const platform::Errore& e) {
+    return e.numero();
+  }
+  return 0L;
+}
+
 }  // namespace
 
 class OrdiniBilancio : public ProvaBilancio {
@@ -808,14 +818,6 @@ TEST_F(OrdiniBilancio, UnCampoLettoPerPosizioneComeLettoPerNome) {
   preparaMandati();
   QVBISTMA& f = apri(QStringLiteral("U"));
   auto& c = ambiente().connessione();
-  const auto errore = [](const std::function<void()>& leggi) {
-    try {
-      leggi();
-    } catch (const platform::Errore& e) {
-      return e.numero();
-    }
-    return 0L;
-  };
   const char* letture[] = {"SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num, fs_ipc_aggr_id",
                            "SELECT fi_ipc_svoce, fdc_ipc_imp, fs_ipc_aggr_id FROM tb_cnt_ipc ORDER BY fi_ipc_num",
                            "SELECT fs_ipc_aggr_id AS fi_ipc_svoce, fi_ipc_num FROM tb_cnt_ipc"};
@@ -849,14 +851,6 @@ TEST_F(OrdiniBilancio, UnCampoDellaCorsaComeLettoPerNome) {
   QVBISTMA& f = apri(QStringLiteral("U"));
   auto& c = ambiente().connessione();
   using C = QVBISTMA::Campo_Corsa;
-  const auto errore = [](const std::function<void()>& leggi) {
-    try {
-      leggi();
-    } catch (const platform::Errore& e) {
-      return e.numero();
-    }
-    return 0L;
-  };
   const std::array<platform::db::Recordset*, 4> lette{&f.Gen, &f.Det, &f.Man, &f.Dtm};
   const char* letture[] = {"SELECT * FROM tb_cnt_imp", "SELECT * FROM tb_cnt_ipc ORDER BY fi_ipc_num DESC",
                            "SELECT * FROM tb_cnt_ord_pag", "SELECT * FROM tb_cnt_pcp",
