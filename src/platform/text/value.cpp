@@ -36,6 +36,19 @@ QString timeText(const QTime& t) {
 
 }  // namespace
 
+bool sameStringOrInteger(const QVariant& a, const QVariant& b) {
+  if (a.typeId() != b.typeId()) return false;
+  switch (a.typeId()) {
+    case QMetaType::QString:
+      return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
+    case QMetaType::Int:
+      return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
+    case QMetaType::LongLong:
+      return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
+    default: return false;
+  }
+}
+
 QString valueToText(const QVariant& value) {
   if (!value.isValid() || value.isNull()) return QString();
   switch (value.typeId()) {

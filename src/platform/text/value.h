@@ -12,6 +12,11 @@ namespace platform::text {
 // at most 15 significant digits), a boolean as "Vero"/"Falso", Null as "".
 QString valueToText(const QVariant& value);
 
+// Whether two values are the same string, or the same integer, held as the same kind: their texts
+// (valueToText) are then the same, without being made. False for any other kind, so that a caller
+// that keys rows by those texts makes the text of such a value.
+bool sameStringOrInteger(const QVariant& a, const QVariant& b);
+
 // The text with its ASCII letters in lower case, as SQLite's comparison without case (NOCASE) folds
 // them; every other character stays as it is.
 inline QString foldAscii(const QString& text) {

@@ -81,21 +81,6 @@ bool parteSemplice(const QVariant& valore, bool testo) {
   return true;
 }
 
-// Whether two values of a key are the same string or the same integer, so that their names are the
-// same; false for any other value.
-bool stessoValore(const QVariant& a, const QVariant& b) {
-  if (a.typeId() != b.typeId()) return false;
-  switch (a.typeId()) {
-    case QMetaType::QString:
-      return *static_cast<const QString*>(a.constData()) == *static_cast<const QString*>(b.constData());
-    case QMetaType::Int:
-      return *static_cast<const int*>(a.constData()) == *static_cast<const int*>(b.constData());
-    case QMetaType::LongLong:
-      return *static_cast<const qlonglong*>(a.constData()) == *static_cast<const qlonglong*>(b.constData());
-    default: return false;
-  }
-}
-
 }  // namespace
 
 const Lettura& Impegni() {
@@ -293,7 +278,7 @@ bool Righe_Anno::raggruppaSenzaOrdine(platform::db::Connessione& connessione, co
     bool uguale = gruppoPrima >= 0;
     for (qsizetype parte = 0; parte < parti; ++parte) {
       const QVariant& valore = tutte.valueAt(letti->campi.at(parte));
-      uguale = uguale && stessoValore(*prima[std::size_t(parte)], valore);
+      uguale = uguale && platform::text::sameStringOrInteger(*prima[std::size_t(parte)], valore);
       prima[std::size_t(parte)] = &valore;
     }
     if (!uguale) {

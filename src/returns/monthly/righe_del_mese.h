@@ -123,30 +123,8 @@ class Gruppi_Del_Mese {
     }
     // The same values of the same kinds, whose text is then the same: texts and integers only.
     bool stesse(std::initializer_list<QVariant> altre) const {
-      if (altre.size() != parti.size()) return false;
-      auto p = parti.begin();
-      for (const QVariant& a : altre) {
-        const QVariant& b = *p++;
-        const int tipo = a.typeId();
-        if (tipo != b.typeId() || a.isNull() != b.isNull()) return false;
-        switch (tipo) {
-          case QMetaType::QString:
-            if (*static_cast<const QString*>(a.constData()) != *static_cast<const QString*>(b.constData()))
-              return false;
-            break;
-          case QMetaType::LongLong:
-            if (*static_cast<const qlonglong*>(a.constData()) !=
-                *static_cast<const qlonglong*>(b.constData()))
-              return false;
-            break;
-          case QMetaType::Int:
-            if (*static_cast<const int*>(a.constData()) != *static_cast<const int*>(b.constData()))
-              return false;
-            break;
-          default: return false;
-        }
-      }
-      return true;
+      return altre.size() == parti.size() &&
+             std::equal(altre.begin(), altre.end(), parti.begin(), platform::text::sameStringOrInteger);
     }
   };
   QHash<QString, Gruppo> gruppi_;
