@@ -154,7 +154,13 @@ bool directlyBindable(const QVariant& value) {
 // A short text is one that bindAsDriver() may copy as plain ASCII into the run's bytes.
 constexpr qsizetype shortText = 256;
 
-int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByteArray& bytes) {
+// The room for the run's short texts: `next` the first byte free, `end` past the last.
+struct TextRoom {
+  char* next = nullptr;
+  const char* end = nullptr;
+};
+
+int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, TextRoom& room) {
   // A text, the commonest value, is told Null by its own string (a Null read is a null string).
   const int type = value.typeId();
   if (type != QMetaType::QString && (!value.isValid() || value.isNull()))
@@ -164,12 +170,10 @@ int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByt
       const QString* text = static_cast<const QString*>(value.constData());
       if (text->isNull()) return sqlite3_bind_null(statement, index);
       // A short plain-ASCII text goes as the UTF-8 bytes SQLite would make of it, which spares it
-      // the conversion of every value bound. The bytes are kept in `bytes`, which the caller sized
+      // the conversion of every value bound. The bytes are kept in `room`, which the caller sized
       // for every short text of the run, so SQLite need not copy them again.
-      if (text->size() <= shortText && bytes.capacity() - bytes.size() >= text->size()) {
-        const qsizetype from = bytes.size();
-        bytes.resize(from + text->size());
-        char* ascii = bytes.data() + from;
+      if (text->size() <= shortText && room.end - room.next >= text->size()) {
+        char* ascii = room.next;
         // The characters as held: utf16() would copy a literal's text to end it with a null.
         const auto* units = reinterpret_cast<const ushort*>(text->constData());
         ushort high = 0;
@@ -177,8 +181,10 @@ int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, QByt
           high |= units[k];
           ascii[k] = char(units[k]);
         }
-        if (high < 0x80) return sqlite3_bind_text(statement, index, ascii, int(text->size()), SQLITE_STATIC);
-        bytes.resize(from);
+        if (high < 0x80) {
+          room.next += text->size();
+          return sqlite3_bind_text(statement, index, ascii, int(text->size()), SQLITE_STATIC);
+        }
       }
       return sqlite3_bind_text16(statement, index, text->unicode(), int(text->size() * sizeof(QChar)),
                                  SQLITE_STATIC);
@@ -234,8 +240,9 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
       if (size <= shortText) textBytes += size;
     }
   }
-  QByteArray bytes;
-  bytes.reserve(textBytes);
+  // One buffer for the run's short texts, its size known: each text takes its bytes in turn.
+  QByteArray bytes(textBytes, Qt::Uninitialized);
+  TextRoom room{bytes.data(), bytes.constData() + bytes.size()};
   sqlite3* handle = sqliteHandleOf(db_);
   if (!handle) return false;
   checkNotAborted();
@@ -257,7 +264,7 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
     return false;
   sqlite3_reset(statement);
   for (int i = 0; i < values.size(); ++i) {
-    const int rc = bindAsDriver(statement, i + 1, values[i], bytes);
+    const int rc = bindAsDriver(statement, i + 1, values[i], room);
     if (rc != SQLITE_OK) {
       const QSqlError error =
           sqliteError(handle, QStringLiteral("Unable to bind parameters"), QSqlError::StatementError, rc);
@@ -597,8 +604,9 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
       if (size <= shortText) textBytes += size;
     }
   }
-  QByteArray bytes;
-  bytes.reserve(textBytes);
+  // One buffer for the run's short texts, its size known: each text takes its bytes in turn.
+  QByteArray bytes(textBytes, Qt::Uninitialized);
+  TextRoom room{bytes.data(), bytes.constData() + bytes.size()};
   sqlite3* handle = sqliteHandleOf(db_);
   if (!handle) return false;
   checkNotAborted();
@@ -621,7 +629,7 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     return false;
   };
   for (int i = 0; i < values.size(); ++i)
-    if (bindAsDriver(statement, i + 1, values[i], bytes) != SQLITE_OK) return giveUp();
+    if (bindAsDriver(statement, i + 1, values[i], room) != SQLITE_OK) return giveUp();
   int rc = sqlite3_step(statement);
   // A failed first step is left to the driver, which reports it in its own words.
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return giveUp();

@@ -58,6 +58,11 @@ QDate comeData(const QString& ggmmaaaa) {
   return QDate::fromString(ggmmaaaa, QStringLiteral("dd/MM/yyyy"));
 }
 
+// Whether day `d` (from 1) of a month's string of day flags has flag `c`: a day past its end has none.
+bool segnaGiorno(const QString& giorni, int d, char16_t c) {
+  return d >= 1 && d <= giorni.size() && giorni[d - 1].unicode() == c;
+}
+
 }  // namespace
 
 int Numero_Settimana(const QDate& giorno) {
@@ -180,8 +185,8 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
           const int a = periodo.mid(10, 2).toInt();
           for (int d = da; d <= a && d <= Calendario_Dip.size(); ++d) {
             if (d < 1) continue;
-            const bool lavorativo = dati_.Festivi_Mese.mid(d - 1, 1) != QLatin1String("1") &&
-                                    dati_.Giorni_Settimana_Mese.mid(d - 1, 1) != QLatin1String("7");
+            const bool lavorativo = !segnaGiorno(dati_.Festivi_Mese, d, u'1') &&
+                                    !segnaGiorno(dati_.Giorni_Settimana_Mese, d, u'7');
             Calendario_Dip[d - 1] = lavorativo ? QLatin1Char('S') : QLatin1Char('N');
           }
           Tratta_Assenze_Dip(ambiente_, cod_dip, periodo.left(10), periodo.mid(10, 10), Calendario_Dip);
@@ -307,11 +312,14 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
   }
   // 8: the days of the month.
   if (individuale && Salta == 0) {
+    giorni.reserve(Calendario_Dip.size());
     for (int d = 1; d <= Calendario_Dip.size(); ++d) {
       const QChar c = Calendario_Dip[d - 1];
       if (c == QLatin1Char('X')) continue;
-      const QString valore = c == QLatin1Char('A') ? QStringLiteral("N") : QString(c);
-      righe.Emens(QStringLiteral("163"), Tag_Giorno, 5, QString::number(d));
+      const QString valore = c == QLatin1Char('A') || c == QLatin1Char('N') ? QStringLiteral("N")
+                             : c == QLatin1Char('S')                        ? QStringLiteral("S")
+                                                                            : QString(c);
+      righe.Emens(QStringLiteral("163"), Tag_Giorno, 5, numeroGiorno(d));
       righe.Emens(QStringLiteral("164"), Tag_Valore, 6, valore);
       righe.Emens(QStringLiteral("163"), Tag_Chiusura, 5);
       giorni << std::pair<int, QString>{d, valore};
@@ -365,6 +373,17 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
 
   if (individuale && !accessoria && (!giorni.isEmpty() || (partTime && settimanaDaSalvare)))
     salvaGiorni(scrittore, TpSer, cod_dip, partTime && settimanaDaSalvare, giorni);
+}
+
+const QString& Denunce_Emens::numeroGiorno(int d) {
+  // Every declaration of the run writes the same days: their numbers are made once.
+  if (d < 0 || d >= int(numeriGiorno_.size())) {
+    altroGiorno_ = QString::number(d);
+    return altroGiorno_;
+  }
+  QString& testo = numeriGiorno_[std::size_t(d)];
+  if (testo.isNull()) testo = QString::number(d);
+  return testo;
 }
 
 void Denunce_Emens::salvaGiorni(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, bool settimana,

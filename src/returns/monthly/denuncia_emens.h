@@ -70,9 +70,14 @@ class Denunce_Emens {
   void salvaGiorni(Scrittore_Emens& scrittore, int TpSer, const QString& cod_dip, bool partTime,
                    const QList<std::pair<int, QString>>& giorni);
 
+  // The text of day number `d`, as QString::number gives it.
+  const QString& numeroGiorno(int d);
+
   platform::Ambiente& ambiente_;
   Dati_Denunce dati_;
   Mostra_Dialogo_Cococo dialogo_;
+  std::array<QString, 32> numeriGiorno_{};
+  QString altroGiorno_;
 };
 
 // The week number of a day: 1 plus the Sundays from 2 January of its year up to the day.
