@@ -189,14 +189,19 @@ TEST_P(LetturaPerRigaTest, WhatIsDoneWithARowLeavesTheReadWhole) {
   }
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM annotate")).toInt(), 12);
 
+  // On the first read of a query and on one after it.
+  const QString nuova = QStringLiteral("SELECT id, v, d FROM misti WHERE id >= ? AND 1 = 1 ORDER BY id");
   int viste = 0;
-  EXPECT_THROW(db_.forEachRow(sql, {1},
-                              [&](const Row&) {
-                                if (++viste == 2) throw std::runtime_error("fermata");
-                              }),
-               std::runtime_error);
-  EXPECT_EQ(viste, 2);
-  uguali(perRiga(sql, {1}), attese, "after an exception");
+  for (const QString& testo : {nuova, nuova}) {
+    viste = 0;
+    EXPECT_THROW(db_.forEachRow(testo, {1},
+                                [&](const Row&) {
+                                  if (++viste == 2) throw std::runtime_error("fermata");
+                                }),
+                 std::runtime_error);
+    EXPECT_EQ(viste, 2);
+    uguali(perRiga(testo, {1}), attese, "after an exception");
+  }
   EXPECT_EQ(db_.execute(QStringLiteral("DELETE FROM misti WHERE id = ?"), {6}), 1);
 
   viste = 0;
