@@ -573,32 +573,32 @@ void leggiTimbratureDelPeriodo(platform::Ambiente& ambiente, const QString& da, 
     platform::db::Connessione& db = ambiente.connessione();
     const QString giornoDa =
         db.isSqliteEngine() ? QStringLiteral("+fd_bdgdef_day") : QStringLiteral("fd_bdgdef_day");
-    platform::db::Recordset rs = db.query(
+    QString dipendente;
+    std::vector<Timbratura_Letta>* sue = nullptr;
+    Righe_Della_Lettura righe;
+    // A year of punches is many rows: each is taken as it is read, none kept.
+    db.forEachRow(
         QStringLiteral("SELECT fs_bdgdef_dip, fd_bdgdef_day, ft_bdgdef_hour, fs_bdgdef_eu, fs_bdgdef_fn FROM "
                        "tb_peo_bdgdef WHERE ") +
             giornoDa + QStringLiteral(" >= ? AND ") + giornoDa +
             QStringLiteral(" <= ? AND substr(fs_bdgdef_eu, 1, 1) IN ('1', '0') ORDER BY fs_bdgdef_dip, "
                            "fd_bdgdef_day DESC, ft_bdgdef_hour"),
-        {Data_Da_Otto_Cifre(da), Data_Da_Otto_Cifre(a)});
-    QString dipendente;
-    std::vector<Timbratura_Letta>* sue = nullptr;
-    Righe_Della_Lettura righe;
-    for (; !rs.eof(); rs.moveNext()) {
-      // An employee's own read matches his id exactly: a row without one is nobody's.
-      const QVariant& chi = rs.valueAt(0);
-      if (chi.isNull()) continue;
-      const QString testo = platform::text::valueToText(chi);
-      if (!sue || testo != dipendente) {
-        // Each employee about as many punches as the one before, instead of growing punch by punch.
-        const size_t prima = sue ? sue->size() : 0;
-        dipendente = testo;
-        sue = &corsa.perDipendente[dipendente];
-        if (sue->empty()) sue->reserve(prima);
-      }
-      Timbratura_Letta t;
-      if (timbraturaLetta(rs.valueAt(1), rs.valueAt(2), rs.valueAt(3), rs.valueAt(4), righe, t))
-        sue->push_back(std::move(t));
-    }
+        {Data_Da_Otto_Cifre(da), Data_Da_Otto_Cifre(a)}, [&](const platform::db::Row& rs) {
+          // An employee's own read matches his id exactly: a row without one is nobody's.
+          const QVariant& chi = rs.valueAt(0);
+          if (chi.isNull()) return;
+          const QString testo = platform::text::valueToText(chi);
+          if (!sue || testo != dipendente) {
+            // Each employee about as many punches as the one before, instead of growing punch by punch.
+            const size_t prima = sue ? sue->size() : 0;
+            dipendente = testo;
+            sue = &corsa.perDipendente[dipendente];
+            if (sue->empty()) sue->reserve(prima);
+          }
+          Timbratura_Letta t;
+          if (timbraturaLetta(rs.valueAt(1), rs.valueAt(2), rs.valueAt(3), rs.valueAt(4), righe, t))
+            sue->push_back(std::move(t));
+        });
   } catch (const std::exception&) {
     corsa.perDipendente.clear();
     return;

@@ -32,6 +32,25 @@ bool sameNames(const QStringList& names, const QSqlRecord& record) {
   return true;
 }
 
+// The fields of the executed `query`. Those of the statement's last run serve again while it gives
+// the same ones: on SQLite the statement itself tells, without the driver describing every field
+// again.
+std::shared_ptr<const FieldLayout> fieldsOf(Engine& engine, const QSqlQuery& query,
+                                            StatementCache& statement) {
+  if (engine.sameSqliteColumns(query, statement)) return statement.layout;
+  const QSqlRecord record = query.record();
+  QList<ValueKind> kinds = engine.columnKinds(query);
+  if (!statement.layout || statement.layout->kinds != kinds || !sameNames(statement.layout->names, record)) {
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
+    statement.layout = std::make_shared<FieldLayout>(names, std::move(kinds));
+    statement.targetKnown = false;
+    statement.target.reset();
+  }
+  engine.keepSqliteColumns(query, statement);
+  return statement.layout;
+}
+
 }  // namespace
 
 struct Connessione::Impl {
@@ -126,26 +145,7 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
     QSqlQuery& query = engine.runCached(*statement, sql, params, own);
     // A kept statement must not stay open if reading it fails.
     const auto finish = qScopeGuard([&query] { query.finish(); });
-    // The fields of the last run serve again while the statement gives the same ones: on SQLite
-    // the statement itself tells, without the driver describing every field again.
-    if (engine.sameSqliteColumns(query, *statement)) {
-      impl->layout = statement->layout;
-    } else {
-      const QSqlRecord record = query.record();
-      QList<ValueKind> kinds = engine.columnKinds(query);
-      if (statement->layout && statement->layout->kinds == kinds &&
-          sameNames(statement->layout->names, record)) {
-        impl->layout = statement->layout;
-      } else {
-        QStringList names;
-        for (int i = 0; i < record.count(); ++i) names << record.fieldName(i);
-        impl->layout = std::make_shared<FieldLayout>(names, std::move(kinds));
-        statement->layout = impl->layout;
-        statement->targetKnown = false;
-        statement->target.reset();
-      }
-      engine.keepSqliteColumns(query, *statement);
-    }
+    impl->layout = fieldsOf(engine, query, *statement);
     if (query.isSelect()) engine.readRows(query, impl->layout->kinds, impl->cells, sql, &impl->storageClasses);
     query.finish();
   }
@@ -163,6 +163,63 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   Recordset recordset;
   recordset.d = std::move(impl);
   return recordset;
+}
+
+void Connessione::forEachRow(const QString& sql, const QVariantList& params,
+                             const std::function<void(const Row&)>& each) {
+  // Held for the read: `each` may close the connection.
+  const std::shared_ptr<Engine> engine = d->engine;
+  if (!engine) throw Errore(codici::OggettoChiuso);
+  const auto statement = engine->statement(sql);
+  checkStatement(sql, *statement, params);
+  Row row;
+  const auto give = [&](const QVariant* values) {
+    row.values_ = values;
+    each(row);
+    if (d->engine != engine) throw Errore(codici::OggettoChiuso);
+  };
+  if (statement->ddl || engine->backend() != Backend::Sqlite) {
+    const Recordset rs = query(sql, params);
+    const Recordset::Impl& read = *rs.d;
+    row.layout_ = read.layout.get();
+    for (qsizetype r = 0; r < read.rows; ++r) give(read.cells.constData() + r * read.columns());
+    return;
+  }
+  statement->stepping = true;
+  const auto stepped = qScopeGuard([&statement] { statement->stepping = false; });
+  QList<QVariant> values;
+  const std::function<void()> eachRow = [&] { give(values.constData()); };
+  std::shared_ptr<const FieldLayout> layout = statement->layout;
+  row.layout_ = layout.get();
+  if (engine->queryDirect(*statement, sql, params, values, nullptr, &eachRow)) return;
+  QSqlQuery own;
+  QSqlQuery& query = engine->runCached(*statement, sql, params, own);
+  const auto finish = qScopeGuard([&query] { query.finish(); });
+  layout = fieldsOf(*engine, query, *statement);
+  row.layout_ = layout.get();
+  if (query.isSelect()) engine->readRows(query, layout->kinds, values, sql, nullptr, &eachRow);
+}
+
+int Row::fieldCount() const {
+  return int(layout_->names.size());
+}
+
+QString Row::fieldName(int index) const {
+  if (index < 0 || index >= fieldCount())
+    throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato),
+                 QString::number(index));
+  return layout_->names[index];
+}
+
+int Row::fieldIndex(const QString& name) const {
+  return layout_->find(name);
+}
+
+const QVariant& Row::valueAt(int index) const {
+  if (index < 0 || index >= fieldCount())
+    throw Errore(codici::ElementoNonTrovato, descrizioneErrore(codici::ElementoNonTrovato),
+                 QString::number(index));
+  return values_[index];
 }
 
 Recordset Connessione::table(const QString& tableName) {

@@ -6,13 +6,16 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace platform::db {
 
 class Engine;
 class Recordset;
+class Row;
 class TransactionScope;
+struct FieldLayout;
 
 enum class Backend { Sqlite, Odbc };
 
@@ -50,6 +53,15 @@ class Connessione {
   // Opens a recordset on a query. Its rows are read at once, so the record count is known. A query
   // on one table ("SELECT ... FROM t [WHERE ...] [ORDER BY ...]") gives an updatable recordset.
   Recordset query(const QString& sql, const QVariantList& params = {});
+  // Runs a query as query() does and hands its rows to `each` one at a time, as they are read,
+  // without keeping them: a read of many rows in the memory of one. Each row has the fields and
+  // values that query() gives; errors are those of query(), an exception from `each` ends the read.
+  // `each` may run other statements, this query included; it must not change the rows being read
+  // nor the schema (SQLite would give rows half changed or fail), and closing the connection ends
+  // the read with 3709. Through ODBC, whose drivers may keep one result open at a time, the rows
+  // are all read first, as query() reads them.
+  void forEachRow(const QString& sql, const QVariantList& params,
+                  const std::function<void(const Row&)>& each);
   // Opens a recordset on every row of a table, ready for add / update / delete.
   Recordset table(const QString& tableName);
 
@@ -71,6 +83,22 @@ class Connessione {
   std::shared_ptr<Engine> engine() const;
   struct Impl;
   std::unique_ptr<Impl> d;
+};
+
+// A row that Connessione::forEachRow() hands over, valid for that call only.
+class Row {
+ public:
+  int fieldCount() const;
+  QString fieldName(int index) const;  // 3265 for a field outside the row
+  // The first field of that name, in any capitals; -1 when there is none.
+  int fieldIndex(const QString& name) const;
+  // A Null value is an invalid/null QVariant, as in a recordset; 3265 for a field outside the row.
+  const QVariant& valueAt(int index) const;
+
+ private:
+  friend class Connessione;
+  const FieldLayout* layout_ = nullptr;
+  const QVariant* values_ = nullptr;
 };
 
 // A recordset with the semantics the features expect: EOF / move next, record count, fields by name

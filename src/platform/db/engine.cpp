@@ -4,6 +4,7 @@
 #include "platform/db/dialect.h"
 #include "platform/db/recordset_impl.h"
 
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlIndex>
@@ -68,17 +69,19 @@ QSqlQuery Engine::run(const QString& sql, const QVariantList& params) {
 }
 
 std::shared_ptr<StatementCache> Engine::statement(const QString& sql) {
-  auto it = statements_.constFind(sql);
-  if (it != statements_.constEnd()) return it.value();
-  // Statements with values written into their text never repeat: the cache is kept bounded.
-  constexpr qsizetype maxStatements = 256;
-  if (statements_.size() >= maxStatements) statements_.clear();
+  const auto it = statements_.constFind(sql);
+  const bool known = it != statements_.constEnd();
+  if (known && !it.value()->stepping) return it.value();
   auto entry = std::make_shared<StatementCache>();
   entry->tokens = sql::tokenize(sql);
   entry->ddl = dialect::isDdl(entry->tokens);
   entry->severalStatements = sql::hasSeveralStatements(entry->tokens);
   entry->markers = std::count_if(entry->tokens.begin(), entry->tokens.end(),
                                  [](const sql::Token& t) { return t.isSymbol(QLatin1Char('?')); });
+  if (known) return entry;
+  // Statements with values written into their text never repeat: the cache is kept bounded.
+  constexpr qsizetype maxStatements = 256;
+  if (statements_.size() >= maxStatements) statements_.clear();
   statements_.insert(sql, entry);
   return entry;
 }
@@ -417,6 +420,14 @@ class SqliteRowReader {
     for (int i = 0; i < count; ++i) cells.emplaceBack(value(i));
   }
 
+  // The row's values in place of those of the row before, `row` holding one row.
+  void readRow(QList<QVariant>& row) {
+    const int count = int(kinds_.size());
+    if (row.size() != count) row.resize(count);
+    QVariant* values = row.data();
+    for (int i = 0; i < count; ++i) values[i] = value(i);
+  }
+
   // Per column, the storage classes of the values read so far (see Recordset::storageClasses()).
   std::vector<quint8> takeClasses() { return std::move(classes_); }
 
@@ -589,7 +600,8 @@ bool Engine::sameSqliteColumns(const QSqlQuery& query, const StatementCache& ent
 }
 
 bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params,
-                         QList<QVariant>& cells, std::vector<quint8>* classes) {
+                         QList<QVariant>& cells, std::vector<quint8>* classes,
+                         const std::function<void()>* eachRow) {
   if (backend_ != Backend::Sqlite || !entry.layout || entry.sqliteNames.isEmpty() ||
       (params.isEmpty() && sql.contains(QLatin1Char(':'))))
     return false;
@@ -645,20 +657,32 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     entry.directReprepares = reprepares;
   }
   const QList<ValueKind>& kinds = entry.layout->kinds;
-  // Room for as many values as the last run gave: a large result then grows without being moved
-  // again and again. Room left much larger than what came is given back.
+  SqliteRowReader reader(statement, kinds, dateTexts_, eachRow ? nullptr : &room_);
   const qsizetype first = cells.size();
-  if (rc == SQLITE_ROW && entry.directCells > 0) {
-    if (first == 0 && entry.directCells >= RoomFrom && room_.capacity() >= entry.directCells)
-      cells.swap(room_);
-    else
-      cells.reserve(first + entry.directCells);
+  if (eachRow) {
+    // A row whose handling throws leaves the statement as a finished read does: its values, which
+    // die here, no longer bound.
+    auto stop = qScopeGuard(giveUp);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) {
+      reader.readRow(cells);
+      (*eachRow)();
+    }
+    stop.dismiss();
+  } else {
+    // Room for as many values as the last run gave: a large result then grows without being moved
+    // again and again. Room left much larger than what came is given back.
+    if (rc == SQLITE_ROW && entry.directCells > 0) {
+      if (first == 0 && entry.directCells >= RoomFrom && room_.capacity() >= entry.directCells)
+        cells.swap(room_);
+      else
+        cells.reserve(first + entry.directCells);
+    }
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
   }
-  SqliteRowReader reader(statement, kinds, dateTexts_, &room_);
-  for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
   if (rc == SQLITE_DONE) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    if (eachRow) return true;
     if (classes) *classes = reader.takeClasses();
     entry.directCells = cells.size() - first;
     if (cells.capacity() - cells.size() > cells.size() + 4096) {
@@ -696,7 +720,8 @@ void Engine::keepSqliteColumns(const QSqlQuery& query, StatementCache& entry) co
 }
 
 void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells,
-                      const QString& sql, std::vector<quint8>* classes) {
+                      const QString& sql, std::vector<quint8>* classes,
+                      const std::function<void()>* eachRow) {
   const int count = int(kinds.size());
   // On SQLite the rows are read off the statement itself. Qt's driver has already stepped to the
   // first row when it ran the statement (and reset it when there was none): while the query has not
@@ -710,9 +735,15 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
       if (classes) classes->assign(std::size_t(count), 0);
       return;
     }
-    SqliteRowReader reader(statement, kinds, dateTexts_, &room_);
+    SqliteRowReader reader(statement, kinds, dateTexts_, eachRow ? nullptr : &room_);
     int rc = SQLITE_ROW;
-    for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
+    if (eachRow)
+      for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) {
+        reader.readRow(cells);
+        (*eachRow)();
+      }
+    else
+      for (; rc == SQLITE_ROW; rc = sqlite3_step(statement)) reader.appendRow(cells);
     if (rc == SQLITE_DONE) {
       if (classes) *classes = reader.takeClasses();
       return;
@@ -726,8 +757,15 @@ void Engine::readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVa
     throw databaseError(error, sql);
   }
   const qsizetype first = cells.size();
-  while (query.next())
-    for (int i = 0; i < count; ++i) cells.append(normalizedValue(kinds[i], query.value(i)));
+  while (query.next()) {
+    if (!eachRow) {
+      for (int i = 0; i < count; ++i) cells.append(normalizedValue(kinds[i], query.value(i)));
+      continue;
+    }
+    cells.resize(count);
+    for (int i = 0; i < count; ++i) cells[i] = normalizedValue(kinds[i], query.value(i));
+    (*eachRow)();
+  }
   if (query.lastError().isValid()) throw databaseError(query.lastError(), sql);
   // Without a row no class was met, however the rows were read.
   if (classes && backend_ == Backend::Sqlite && cells.size() == first) classes->assign(std::size_t(count), 0);

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -59,6 +60,9 @@ struct StatementCache {
   qsizetype directCells = 0;
   bool targetKnown = false;                  // `target` was worked out for `layout`
   std::shared_ptr<const EditTarget> target;  // null: read-only
+  // Its rows are being handed out one by one (Connessione::forEachRow()): a run of the same text
+  // meanwhile gets a statement of its own, since this one must go on stepping where it stands.
+  bool stepping = false;
 };
 
 // One open connection. The recordsets opened on it hold it weakly, so that once it is closed they
@@ -99,7 +103,8 @@ class Engine {
 
   // Runs one statement with its values bound; throws the mapped Errore on failure.
   QSqlQuery run(const QString& sql, const QVariantList& params = {});
-  // The statement `sql` as last seen by this connection (tokenized on first sight).
+  // The statement `sql` as last seen by this connection (tokenized on first sight); while that one is
+  // stepping, one of its own that is not kept.
   std::shared_ptr<StatementCache> statement(const QString& sql);
   // Runs `sql` like run(), reusing the statement prepared for it where the driver allows (else the
   // query is `own`); the caller reads all of it and finishes it before the next run.
@@ -112,9 +117,12 @@ class Engine {
   // through the driver) straight on the engine and appends its rows to `cells`, each value exactly
   // as readRows() gives it; false (nothing read) where that cannot be done so, or when the columns
   // may have changed or the query fails: the caller then runs it through the driver. With `classes`,
-  // the storage classes met in each column (see Recordset::storageClasses()).
-  bool queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params, QList<QVariant>& cells,
-                   std::vector<quint8>* classes = nullptr);
+  // the storage classes met in each column (see Recordset::storageClasses()). With `eachRow`, the
+  // rows are not kept: `cells` holds the row just read, in place of the one before, while `eachRow`
+  // is called for it.
+  bool queryDirect(StatementCache& entry, const QString& sql, const QVariantList& params,
+                   QList<QVariant>& cells, std::vector<quint8>* classes = nullptr,
+                   const std::function<void()>* eachRow = nullptr);
   // Drops what is known of every statement, as after a change of the schema.
   void forgetStatements();
   // The first column of the first row, or Null.
@@ -129,8 +137,9 @@ class Engine {
   // Appends every remaining row of `query` to `cells`, each value in the representation of its kind.
   // With `classes`, on SQLite where the rows are read off its own statement or none came, the
   // storage classes met in each column (see Recordset::storageClasses()); left as it was otherwise.
+  // With `eachRow`, one row at a time, as queryDirect() reads them.
   void readRows(QSqlQuery& query, const QList<ValueKind>& kinds, QList<QVariant>& cells, const QString& sql,
-                std::vector<quint8>* classes = nullptr);
+                std::vector<quint8>* classes = nullptr, const std::function<void()>* eachRow = nullptr);
   // The room of a large result whose recordset is gone, kept (empty) for the next large read: that
   // read then neither asks the system for fresh memory nor has it cleared page by page. `cells` is
   // emptied when its room is kept; a room smaller than the one kept is left to `cells`.
