@@ -43,6 +43,11 @@ class DbTest : public ::testing::TestWithParam<Backend> {
 
 std::string backendName(const ::testing::TestParamInfo<Backend>& info);
 
+// The table `misti` with five rows of values of every kind, and of storage classes other than their
+// column's (a text under an integer, a number under a date, Null everywhere, ...), as SQLite lets a
+// table hold them.
+void creaMisti(platform::db::Connessione& db);
+
 // The number of the platform::Errore that `f` throws; 0 when it throws none.
 template <class F>
 long errorOf(F&& f) {

@@ -26,22 +26,11 @@ class LetturaPerRigaTest : public DbTest {
   void SetUp() override {
     DbTest::SetUp();
     if (HasFatalFailure()) return;
+    creaMisti(db_);
+    // A sixth row with the first's date, time and blob after other values: texts met before come back.
     db_.execute(QStringLiteral(
-        "CREATE TABLE misti (id integer NOT NULL, n integer, v varchar(20), d datetime, g date, t time, "
-        "r double, b blob, PRIMARY KEY (id))"));
-    const char* rows[] = {
-        "INSERT INTO misti VALUES (1, 7, 'àèì – testo ☃', '2024-01-05 10:11:12', '2024-02-03', "
-        "'08:30:00', 1.5, x'00ff41')",
-        "INSERT INTO misti VALUES (2, 'dodici', '', 'non una data', '2024-02-30', '1900-01-01 08:30:00', "
-        "'niente', 'testo')",
-        "INSERT INTO misti VALUES (3, 2.5, 'a' || char(0) || 'b', 20240105, 3.25, 830, 4, 12)",
-        "INSERT INTO misti VALUES (4, NULL, NULL, NULL, NULL, NULL, NULL, NULL)",
-        "INSERT INTO misti VALUES (5, 9, 'ultima', '2024-01-05 10:11:12', '2024-02-03 00:00:00', "
-        "'08:30', 7, x'')",
         "INSERT INTO misti VALUES (6, 9, 'ultima', '2024-01-05 10:11:12', '2024-02-03', '08:30:00', 7, "
-        "x'00ff41')",
-    };
-    for (const char* row : rows) db_.execute(QString::fromUtf8(row));
+        "x'00ff41')"));
   }
 
   Lette perRiga(const QString& sql, const QVariantList& params = {}) {
