@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QSqlRecord>
 
+#include <atomic>
+
 namespace platform::db {
 
 namespace {
@@ -71,8 +73,11 @@ Connessione::~Connessione() {
 
 void Connessione::open(const ConnectionSettings& settings) {
   close();
-  // One Qt connection per object: the name is unique while the object lives.
-  const QString name = QStringLiteral("brondal-db-%1").arg(quintptr(d.get()), 0, 16);
+  // One Qt connection per opening: the engine of an earlier opening may outlive it for a while (a
+  // row-by-row read whose caller reopened the connection), and its end must not remove this one.
+  static std::atomic<quint64> aperture{0};
+  const QString name =
+      QStringLiteral("brondal-db-%1-%2").arg(quintptr(d.get()), 0, 16).arg(aperture.fetch_add(1) + 1);
   auto engine = std::make_shared<Engine>(name, settings.backend);
   if (settings.backend == Backend::Sqlite) {
     engine->db().setDatabaseName(settings.sqliteFile);

@@ -207,6 +207,24 @@ TEST_P(LetturaPerRigaTest, WhatIsDoneWithARowLeavesTheReadWhole) {
   EXPECT_EQ(perRiga(sql, {1}).righe.size(), 5);
 }
 
+// A connection closed and opened again while a row is handled: the read ends with 3709, and the new
+// opening serves on once the old one is gone, on a first read and on one after it.
+TEST_P(LetturaPerRigaTest, AConnectionReopenedFromARowServesAfterTheRead) {
+  const QString sql = QStringLiteral("SELECT id, v, d FROM misti WHERE id >= ? ORDER BY id");
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    EXPECT_EQ(errorOf([&] {
+                db_.forEachRow(sql, {1}, [&](const Row&) {
+                  db_.close();
+                  db_.open(settings());
+                });
+              }),
+              codici::OggettoChiuso);
+    EXPECT_EQ(perRiga(sql, {1}).righe.size(), 6);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM misti")).toInt(), 6);
+  }
+}
+
 BRONDAL_DB_BACKENDS(LetturaPerRigaTest);
 
 }  // namespace
