@@ -131,6 +131,7 @@ sqlite3* sqliteHandleOf(const QSqlDatabase& db) {
 // Whether `value` (already made fit for SQLite) is bound the way below; any other kind goes through
 // the driver.
 bool directlyBindable(const QVariant& value) {
+  // A text, the commonest value, is answered before the rest.
   if (value.typeId() == QMetaType::QString) return true;
   if (!value.isValid() || value.isNull()) return true;
   switch (value.typeId()) {
@@ -151,9 +152,6 @@ bool directlyBindable(const QVariant& value) {
   }
 }
 
-// Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
-// numbers of int and long long size as such, text as its characters, anything else as its text. The
-// value must outlive the statement's run (a long or non-ASCII text is not copied).
 // A short text is one that bindAsDriver() may copy as plain ASCII into the run's bytes.
 constexpr qsizetype shortText = 256;
 
@@ -163,6 +161,9 @@ struct TextRoom {
   const char* end = nullptr;
 };
 
+// Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
+// numbers of int and long long size as such, text as its characters, anything else as its text. The
+// value must outlive the statement's run (a long or non-ASCII text is not copied).
 int bindAsDriver(sqlite3_stmt* statement, int index, const QVariant& value, TextRoom& room) {
   // A text, the commonest value, is told Null by its own string (a Null read is a null string).
   const int type = value.typeId();

@@ -25,12 +25,12 @@ namespace {
 const QString kCalcola = QStringLiteral("Calcola_Conguaglio");
 const QString kLeggi = QStringLiteral("Leggi_Periodi_Servizio");
 
-// A month "01" to "12" (or any whole number) as a number; 13 when it is not one.
+// A month "01" to "12" (or any whole number) as a number; `ok` false, and 0, when it is not one.
 int numeroMese(const QString& testo, bool& ok) {
   return testo.trimmed().toInt(&ok);
 }
 
-// A number written with "," as the decimal mark; 13 when it is not one.
+// A number written with "," as the decimal mark; error 13 (type mismatch) when it is not one.
 double numero(const QString& testo) {
   QString t = testo.trimmed();
   t.replace(QLatin1Char(','), QLatin1Char('.'));
