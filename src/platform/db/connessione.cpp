@@ -137,6 +137,11 @@ Recordset Connessione::query(const QString& sql, const QVariantList& params) {
   Engine& engine = d->open();
   const auto statement = engine.statement(sql);
   checkStatement(sql, *statement, params);
+  return readAll(engine, statement, sql, params);
+}
+
+Recordset Connessione::readAll(Engine& engine, const std::shared_ptr<StatementCache>& statement,
+                               const QString& sql, const QVariantList& params) {
   auto impl = std::make_unique<Recordset::Impl>();
   impl->engine = d->engine;
   if (statement->ddl) {
@@ -184,7 +189,7 @@ void Connessione::forEachRow(const QString& sql, const QVariantList& params,
     if (d->engine != engine) throw Errore(codici::OggettoChiuso);
   };
   if (statement->ddl || engine->backend() != Backend::Sqlite) {
-    const Recordset rs = query(sql, params);
+    const Recordset rs = readAll(*engine, statement, sql, params);
     const Recordset::Impl& read = *rs.d;
     row.layout_ = read.layout.get();
     for (qsizetype r = 0; r < read.rows; ++r) give(read.cells.constData() + r * read.columns());

@@ -16,6 +16,7 @@ class Recordset;
 class Row;
 class TransactionScope;
 struct FieldLayout;
+struct StatementCache;
 
 enum class Backend { Sqlite, Odbc };
 
@@ -81,6 +82,9 @@ class Connessione {
   friend class Recordset;
   friend class TransactionScope;
   std::shared_ptr<Engine> engine() const;
+  // query() of a statement already looked up and checked.
+  Recordset readAll(Engine& engine, const std::shared_ptr<StatementCache>& statement, const QString& sql,
+                    const QVariantList& params);
   struct Impl;
   std::unique_ptr<Impl> d;
 };

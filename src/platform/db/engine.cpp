@@ -155,11 +155,28 @@ bool directlyBindable(const QVariant& value) {
 // A short text is one that bindAsDriver() may copy as plain ASCII into the run's bytes.
 constexpr qsizetype shortText = 256;
 
-// The room for the run's short texts: `next` the first byte free, `end` past the last.
+// The room for the short texts of one run's values, sized for all of them: `next` the first byte
+// free, `end` past the last.
 struct TextRoom {
-  char* next = nullptr;
-  const char* end = nullptr;
+  explicit TextRoom(qsizetype size)
+      : bytes(size, Qt::Uninitialized), next(bytes.data()), end(bytes.constData() + bytes.size()) {}
+  QByteArray bytes;
+  char* next;
+  const char* end;
 };
+
+// Whether every one of `values` is bound the way below; `textBytes` the bytes of their short texts.
+bool allDirectlyBindable(const QVariantList& values, qsizetype& textBytes) {
+  textBytes = 0;
+  for (const QVariant& value : values) {
+    if (!directlyBindable(value)) return false;
+    if (value.typeId() == QMetaType::QString) {
+      const qsizetype size = static_cast<const QString*>(value.constData())->size();
+      if (size <= shortText) textBytes += size;
+    }
+  }
+  return true;
+}
 
 // Binds `value` at `index` (from 1) as Qt's SQLite driver does: a null text or byte array is Null,
 // numbers of int and long long size as such, text as its characters, anything else as its text. The
@@ -237,16 +254,8 @@ bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariant
   }
   const QVariantList& values = convert ? converted : params;
   qsizetype textBytes = 0;
-  for (const QVariant& value : values) {
-    if (!directlyBindable(value)) return false;
-    if (value.typeId() == QMetaType::QString) {
-      const qsizetype size = static_cast<const QString*>(value.constData())->size();
-      if (size <= shortText) textBytes += size;
-    }
-  }
-  // One buffer for the run's short texts, its size known: each text takes its bytes in turn.
-  QByteArray bytes(textBytes, Qt::Uninitialized);
-  TextRoom room{bytes.data(), bytes.constData() + bytes.size()};
+  if (!allDirectlyBindable(values, textBytes)) return false;
+  TextRoom room(textBytes);
   sqlite3* handle = sqliteHandleOf(db_);
   if (!handle) return false;
   checkNotAborted();
@@ -608,18 +617,10 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
     return false;
   QVariantList values;
   values.reserve(params.size());
+  for (const QVariant& p : params) values << boundValue(p, sqliteEngine_);
   qsizetype textBytes = 0;
-  for (const QVariant& p : params) {
-    values << boundValue(p, sqliteEngine_);
-    if (!directlyBindable(values.back())) return false;
-    if (values.back().typeId() == QMetaType::QString) {
-      const qsizetype size = static_cast<const QString*>(values.back().constData())->size();
-      if (size <= shortText) textBytes += size;
-    }
-  }
-  // One buffer for the run's short texts, its size known: each text takes its bytes in turn.
-  QByteArray bytes(textBytes, Qt::Uninitialized);
-  TextRoom room{bytes.data(), bytes.constData() + bytes.size()};
+  if (!allDirectlyBindable(values, textBytes)) return false;
+  TextRoom room(textBytes);
   sqlite3* handle = sqliteHandleOf(db_);
   if (!handle) return false;
   checkNotAborted();
