@@ -77,7 +77,9 @@ TEST_P(ElencoOro, TheListingIsTheGoldenOne) {
     // Every line of the listing keeps its 132 columns, whatever the separator.
     const QList<QByteArray> righe = scritti.split('\n');
     for (const QByteArray& riga : righe)
-      if (!riga.isEmpty()) EXPECT_EQ(riga.chopped(1).size(), 132) << riga.toStdString();
+      if (!riga.isEmpty()) {
+        EXPECT_EQ(riga.chopped(1).size(), 132) << riga.toStdString();
+      }
   }
 }
 

@@ -76,7 +76,9 @@ QStringList controllaFile(const QByteArray& byte, bool unaRiga) {
     if (r.mid(33, 1) == QLatin1String("B") && rigo != QLatin1String("**24") && rigo != QLatin1String("**33"))
       for (int k = 0; k < 4; ++k) somme[k] += r.mid(38 + 12 * k, 12).toDouble();
     if (rigo == QLatin1String("**24"))
-      for (int k = 0; k < 4; ++k) EXPECT_LE(std::fabs(r.mid(38 + 12 * k, 12).toDouble() - somme[k]), 1.0) << k;
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_LE(std::fabs(r.mid(38 + 12 * k, 12).toDouble() - somme[k]), 1.0) << k;
+      }
   }
   EXPECT_EQ(record[record.size() - 3].mid(34, 4), QStringLiteral("FZ00"));
   EXPECT_EQ(record[record.size() - 1].mid(34, 4), QStringLiteral("**33"));

@@ -305,7 +305,9 @@ TEST(GruppiDelMese, IlGruppoDeiValoriEQuelloDellaLoroChiave) {
     const std::vector<int>* g = mese.gruppoDi({QString::fromLatin1(c.dip), QString::fromLatin1(c.ist)});
     EXPECT_EQ(g, mese.gruppo(chiave(c.dip, c.ist)));
     ASSERT_EQ(g != nullptr, c.righe.has_value());
-    if (g) EXPECT_EQ(*g, *c.righe);
+    if (g) {
+      EXPECT_EQ(*g, *c.righe);
+    }
   }
 }
 

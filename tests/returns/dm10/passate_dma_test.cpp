@@ -248,7 +248,9 @@ TEST_F(PassateDma, PeriodoPregressoSoloLaPassataDma) {
   const std::size_t documenti = host().recordingPrinter().documents().size();
   for (const bool conFile : {false, true}) {
     SCOPED_TRACE(conFile);
-    if (conFile) ASSERT_TRUE(QFile::copy(marzo, aprile));
+    if (conFile) {
+      ASSERT_TRUE(QFile::copy(marzo, aprile));
+    }
     reg.chiamate.clear();
     host().answerMessage(mb::Yes, QStringLiteral("(Quadri V1)"));
     if (!conFile)

@@ -231,7 +231,9 @@ TEST_F(Scansione, IlDmaScriveUnaRigaInteraOFerma) {
     EXPECT_EQ(elenco.PrRiga, c.listati);
     EXPECT_EQ(e.Fermata, c.fermata);
     // Nothing is read after a stop.
-    if (c.fermata) EXPECT_EQ(importi, c.esito == Esito_Riga_DMA::Ferma ? 3 : int(c.record.size()));
+    if (c.fermata) {
+      EXPECT_EQ(importi, c.esito == Esito_Riga_DMA::Ferma ? 3 : int(c.record.size()));
+    }
   }
 }
 
