@@ -277,8 +277,8 @@ void Leggi_Id_Modulo_Orario(platform::Ambiente& ambiente, Stato_QVORSTFP& s, con
     }
     if (!letto.trovato) {
       ok = 1;
-      const QString chiave = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));
-      if (s.Segnalati.insert(chiave).second)
+      const QString segnalato = QStringLiteral("modulo|") + sede + QLatin1Char('|') + QString::number(Val(id));
+      if (s.Segnalati.insert(segnalato).second)
         ambiente.host().messageBox(
             QStringLiteral("Il codice modulo orario <") + id +
                 QStringLiteral("> indicato non Esiste - Errore nella Sub Leggi_Id_Modulo_Orario"),

@@ -93,10 +93,10 @@ void Elabora_Anno(Stato_DS22& s, Calendario& c, const Retribuzioni_Percepite& r,
                   const std::array<QString, 11>& Codici_Voci, Tariffe& t, const QString& anno,
                   const QString& annoScelto, const QString& Br, bool Incl_Ria,
                   const std::function<void(const platform::Errore&)>& errore) {
-  Paga_Giornaliera_Anno paga(t, anno, Incl_Ria);
+  Paga_Giornaliera_Anno pagaAnno(t, anno, Incl_Ria);
   const auto giornaliera = [&](int mese, const QString& cella) {
     try {
-      return paga(mese, cella);
+      return pagaAnno(mese, cella);
     } catch (const platform::Errore& err) {
       if (errore && err.numero() != 94) errore(err);
       return Retribuzione_Giornaliera{};

@@ -288,13 +288,13 @@ static void Corsa(QVSTDM10& f, Ramo_DMA* ramo) {
           ambiente, dd,
           [&ambiente](int modo, Scambio_Dialogo_Cococo& sc) { Apri_Cococo(ambiente, modo, sc); });
       d.scrittore->Imposta_Denuncia(
-          [&d, &emens](Scrittore_Emens& w, int TpSer, const QString& dip, Righe_Xml& r) {
+          [&d, &emens](Scrittore_Emens& w, int tipoServizio, const QString& dip, Righe_Xml& r) {
             d.dichiarazioni->Emens = emens;
-            (*d.dichiarazioni)(w, TpSer, dip, r);
+            (*d.dichiarazioni)(w, tipoServizio, dip, r);
           });
       Azioni_Denunce ad;
-      ad.Scrivi_Files_Emens = [&d](int TpRecord, int TpSer, const QString& dip) {
-        return d.scrittore->Scrivi_Files_Emens(TpRecord, TpSer, dip);
+      ad.Scrivi_Files_Emens = [&d](int TpRecord, int tipoServizio, const QString& dip) {
+        return d.scrittore->Scrivi_Files_Emens(TpRecord, tipoServizio, dip);
       };
       ad.Stampa_Riepilogo_Emens = [&](const QString& dip) {
         Contesto_Riepilogo_Emens c{

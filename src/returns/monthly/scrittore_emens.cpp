@@ -390,12 +390,12 @@ void Scrittore_Emens::salvaGiorni(Sequenza& s) {
     };
     std::array<Testi_Giorno, 32> giorniDelMese;
     const auto testiGiorno = [&giorniDelMese](int d) {
-      const bool delMese = d >= 0 && d < int(giorniDelMese.size());
-      if (delMese && !giorniDelMese[std::size_t(d)].giorno.isNull()) return giorniDelMese[std::size_t(d)];
+      const bool nelMese = d >= 0 && d < int(giorniDelMese.size());
+      if (nelMese && !giorniDelMese[std::size_t(d)].giorno.isNull()) return giorniDelMese[std::size_t(d)];
       Testi_Giorno t;
       t.giorno = QString::number(d);
       t.key2 = (QStringLiteral("0000") + t.giorno).right(4);
-      if (delMese) giorniDelMese[std::size_t(d)] = t;
+      if (nelMese) giorniDelMese[std::size_t(d)] = t;
       return t;
     };
     // The declarations still to come of each employee: only what a later one may find again is
