@@ -178,10 +178,11 @@ TEST_F(Acquisizione, LeCinqueDomandeConSiEConNo) {
       EXPECT_EQ(host().messages().back().title, si ? Titolo_Acquisizione : QStringLiteral("GESTIONE TIMBRATURE"));
       EXPECT_EQ(punches(), si ? c.ferma_righe : 0);
       EXPECT_EQ(corsa.N_Ril, si ? c.ferma_righe : 0);
-      if (si && c.ferma_righe == 2)
+      if (si && c.ferma_righe == 2) {
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_peo_bdgdef WHERE fs_bdgdef_dip = '900001' AND "
                                        "fs_bdgdef_fn = '0000'")),
                   2);
+      }
     }
   }
   EXPECT_EQ(host().messages().front().style, mb::YesNo);

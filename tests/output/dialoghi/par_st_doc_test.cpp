@@ -349,7 +349,9 @@ TEST_F(ParStDocTest, OgniCartellaHaIlSuoSelettore) {
       ASSERT_TRUE(tasto.click());
       EXPECT_EQ(c.casella(f).text(), scelta + QLatin1Char('/'));
       // The other page's pickers stay hidden with their boxes.
-      if (c.modo == 96) EXPECT_FALSE(f.Scegli_Path_Voved.isAvailable());
+      if (c.modo == 96) {
+        EXPECT_FALSE(f.Scegli_Path_Voved.isAvailable());
+      }
       f.CmdOk.click();
       EXPECT_FALSE(f.isLoaded());
     });

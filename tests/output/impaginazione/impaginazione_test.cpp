@@ -167,11 +167,12 @@ TEST_F(PagineReport, LeRigheSonoLargheQuantoLaStampa) {
     for (const QString& parte : righe) testi << parte.mid(inizio.size()).chopped(1).trimmed();
     EXPECT_EQ(testi.join(QLatin1Char(' ')), legenda);
     EXPECT_EQ(righe.size(), c.larghezza == 80 ? 2 : 1);
-    if (c.larghezza == 80)
+    if (c.larghezza == 80) {
       EXPECT_EQ(righe.first(), inizio +
                                    QStringLiteral("Rubrica: <P>=PrgCnt <S>Stato Impegno:1=Annullato <T>=Tipo")
                                        .leftJustified(79 - inizio.size()) +
                                    QStringLiteral("|"));
+    }
     output::Chiudi_Disp_Stampa(ambiente(), QStringLiteral("|"));
     output::Ripristina_Carattere(ambiente());
   }

@@ -137,7 +137,9 @@ TEST_P(LarghezzaPdf, TheWidestLineReadsBackWhole) {
   ASSERT_EQ(testo.size(), 2);
   ASSERT_EQ(testo.at(0).size(), righe);
   for (int i = 0; i < righe; ++i)
-    if (i != 32) EXPECT_EQ(testo.at(0).at(i), prima.at(i));
+    if (i != 32) {
+      EXPECT_EQ(testo.at(0).at(i), prima.at(i));
+    }
   if (c.esclusi == 0)
     EXPECT_EQ(testo.at(0).at(32), lunga);
   else

@@ -136,7 +136,9 @@ TEST_F(ArchivioListeCU, UnaTabellaDiUnaVecchiaInstallazioneVieneCompletataAllaSc
     platform::db::Recordset rs = letta(1);
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.text(QStringLiteral("fdc_tes_val_col8")), QStringLiteral("80"));
-    if (c.primoAggiornamentoAtteso) EXPECT_EQ(rs.text(QStringLiteral("fs_tes_oggetto")), QStringLiteral("Fondo di istituto"));
+    if (c.primoAggiornamentoAtteso) {
+      EXPECT_EQ(rs.text(QStringLiteral("fs_tes_oggetto")), QStringLiteral("Fondo di istituto"));
+    }
   }
 }
 

@@ -249,8 +249,9 @@ TEST(NoiPA, IlVocabolarioConsegnatoNominaOgniCodiceUsato) {
   for (int c = 1; c <= 18; ++c)
     EXPECT_FALSE(v.Nome(returns::monthly::Tabella_Cu_Accessori, QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0'))).isEmpty()) << c;
   for (int c = 2; c <= 21; ++c)
-    if (c != 13)
+    if (c != 13) {
       EXPECT_FALSE(v.Nome(returns::monthly::Tabella_Cu_Stipendi, QStringLiteral("%1").arg(c, 3, 10, QLatin1Char('0'))).isEmpty()) << c;
+    }
   EXPECT_EQ(cu::Crea_Riga_XML(v, returns::monthly::Tabella_Cu_Accessori, QStringLiteral("001"), cu::Tag_Xml_Apertura, 0),
             QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
   // The shipped names give sound files as well.

@@ -72,8 +72,12 @@ TEST_F(OpzioniStampaCU, IlDispositivoEIlSeparatore) {
     f.Sep_Campo.setText(QString::fromLatin1(c.testo));
     if (c.rifiutato) host().answerMessage(mb::Ok, cu::QVSTGECU::Messaggio_Valore);
     f.T_Sel0.focus();
-    if (c.rifiutato) EXPECT_TRUE(f.Sep_Campo.hasFocus());
-    if (!c.rifiutato) EXPECT_EQ(f.Br, QString::fromLatin1(c.separatore));
+    if (c.rifiutato) {
+      EXPECT_TRUE(f.Sep_Campo.hasFocus());
+    }
+    if (!c.rifiutato) {
+      EXPECT_EQ(f.Br, QString::fromLatin1(c.separatore));
+    }
   }
 }
 

@@ -172,7 +172,9 @@ TEST_F(SalvaListaCU, IControlliNelLoroOrdine) {
     EXPECT_EQ(host().messages().back().text, c.messaggio);
     EXPECT_EQ(host().messages().back().title, f.caption());
     EXPECT_EQ(f.focused(), &c.campo(f));
-    if (!c.nomeFileDopo.isEmpty()) EXPECT_EQ(f.T_Sel5.text(), c.nomeFileDopo);
+    if (!c.nomeFileDopo.isEmpty()) {
+      EXPECT_EQ(f.T_Sel5.text(), c.nomeFileDopo);
+    }
     EXPECT_EQ(conta("tb_sti_cu_tes_brondal"), 0);
     f.unload();
   }

@@ -96,7 +96,9 @@ TEST_F(VocabolarioDanneggiato, CorseDelModoX) {
     host().closeForm(f);
     if (rifiutato || m.dati.isEmpty()) {
       EXPECT_EQ(registro(), prima);
-      if (rifiutato) EXPECT_FALSE(QDir(uscita + QStringLiteral("XML")).exists());
+      if (rifiutato) {
+        EXPECT_FALSE(QDir(uscita + QStringLiteral("XML")).exists());
+      }
     }
   });
 }

@@ -82,7 +82,9 @@ TEST(TfrServizi, TaglioAllIntervalloEScuole) {
         Aggiungi_Servizio(servizi, servizio(c.da, c.a, "D1", 36, c.scuola), kAnno2011, c.No_Cnt, kScuole);
     SCOPED_TRACE(c.da);
     ASSERT_EQ(tenuto, c.atteso != nullptr);
-    if (tenuto) EXPECT_EQ(servizi.at(0).mid(40), QString::fromLatin1(c.atteso));
+    if (tenuto) {
+      EXPECT_EQ(servizi.at(0).mid(40), QString::fromLatin1(c.atteso));
+    }
   }
   QStringList servizi;
   Riga_Servizio senzaInizio = servizio("01/10/2011", "31/10/2011");

@@ -124,15 +124,18 @@ TEST_F(OroDisoccupazione, DichiarazioniDelPersonaleDemo) {
       controllaFileDisoccupazione(percorso, dati);
       // The grids' rows are 130 characters; the service lines give the payer at columns 23 and 63.
       for (const QString& riga : QString::fromLatin1(dati).split(QStringLiteral("\r\n"))) {
-        if (riga.startsWith(QLatin1Char('|'))) EXPECT_EQ(riga.size(), 130) << riga.toStdString();
+        if (riga.startsWith(QLatin1Char('|'))) {
+          EXPECT_EQ(riga.size(), 130) << riga.toStdString();
+        }
         const auto servizio = [&riga](int da) {
           return riga.size() > da + 22 && riga.mid(da + 2, 1) == QLatin1String("/") &&
                  riga.mid(da + 10, 1) == QLatin1String(" ") && riga.mid(da + 13, 1) == QLatin1String("/");
         };
         for (int da : {0, 40})
-          if (servizio(da))
+          if (servizio(da)) {
             EXPECT_TRUE(riga.mid(da + 22, 1) == QLatin1String("S") || riga.mid(da + 22, 1) == QLatin1String("T"))
                 << riga.toStdString();
+          }
       }
     } else {
       dati = recordVideo();

@@ -187,11 +187,12 @@ TEST_P(InsertRowsTest, OnlyPlainNamesAreTaken) {
         QStringLiteral("righe.a"), QStringLiteral("$a"), QString()})
     EXPECT_EQ(errore(QStringLiteral("righe"), colonna), codici::ErroriNelComando) << qPrintable(colonna);
   EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM righe")), QVariant(qlonglong(0)));
-  if (db_.isSqliteEngine())
+  if (db_.isSqliteEngine()) {
     EXPECT_EQ(
         platform::db::insertRows(db_, QStringLiteral("main.righe"),
                                  {QStringLiteral("k"), QStringLiteral("a")}, {{8, QStringLiteral("y")}}),
         1);
+  }
 }
 
 BRONDAL_DB_BACKENDS(InsertRowsTest);

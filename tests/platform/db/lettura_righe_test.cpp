@@ -217,7 +217,9 @@ TEST_P(LetturaRigheTest, TextsThatTakeTurnsDownAColumnAreEachTheOneStored) {
     for (int i = 0; i < valori.size(); ++i) {
       SCOPED_TRACE(testing::Message() << "run " << volta + 1 << ", row " << i);
       EXPECT_EQ(letti[i].isNull(), valori[i].isNull());
-      if (!valori[i].isNull()) EXPECT_EQ(letti[i].toString(), valori[i].toString());
+      if (!valori[i].isNull()) {
+        EXPECT_EQ(letti[i].toString(), valori[i].toString());
+      }
     }
   }
 }

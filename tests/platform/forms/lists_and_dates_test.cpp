@@ -265,8 +265,9 @@ TEST_F(ListsAndDatesTest, DateBoxShowsATypedDateWholeWhenLeft) {
       EXPECT_EQ(s.Da_Data.text(), QString::fromLatin1(c.shown));
       EXPECT_TRUE(h.messages().empty());
       // The button's Click reads the whole date.
-      if (std::string(way) == "click OK" || std::string(way) == "Enter")
+      if (std::string(way) == "click OK" || std::string(way) == "Enter") {
         EXPECT_TRUE(s.log.contains("Click:CmdOk")) << s.log.join(' ').toStdString();
+      }
     }
   }
   // A date the program put there is shown as it was set.

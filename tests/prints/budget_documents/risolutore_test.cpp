@@ -29,7 +29,9 @@ TEST(CodiciBilancio, EveryCodeReachesTheFirstRowThatHoldsIt) {
   for (const Caso& c : casi) {
     const int riga = Riga_Del_Codice(c.codice);
     EXPECT_EQ(riga + 1, c.riga) << "codice " << c.codice;
-    if (riga >= 0) EXPECT_EQ(Codici_Documento_Bilancio()[std::size_t(riga)].ordine, c.riga);
+    if (riga >= 0) {
+      EXPECT_EQ(Codici_Documento_Bilancio()[std::size_t(riga)].ordine, c.riga);
+    }
   }
 }
 

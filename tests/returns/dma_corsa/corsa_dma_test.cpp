@@ -726,8 +726,9 @@ TEST_F(CorsaDma, IlRiepilogoDaUnLogDanneggiatoNonStampaNullaDiEsso) {
     // A log that is not whole records of 10000 bytes, each ended by CR LF, is refused.
     bool intero = m.dati.size() % 10000 == 0;
     for (qsizetype i = 9998; intero && i < m.dati.size(); i += 10000) intero = m.dati.mid(i, 2) == "\r\n";
-    if (!intero && !m.dati.isEmpty())
+    if (!intero && !m.dati.isEmpty()) {
       EXPECT_TRUE(tutti.contains(QStringLiteral("è danneggiato"))) << tutti.toStdString();
+    }
     if (tutti.contains(QStringLiteral("è danneggiato"))) {
       EXPECT_EQ(testi.size(), 1) << tutti.toStdString();
       EXPECT_TRUE(tutti.contains(

@@ -72,9 +72,10 @@ TEST_F(LogDanneggiato, NessunMeseAMetaENessunArresto) {
       // The log is named, and the line where the reading stopped when it was read.
       ASSERT_FALSE(testi.isEmpty());
       EXPECT_TRUE(tutti.contains(QStringLiteral("DMA_03_2012.LOG"))) << tutti.toStdString();
-      if (testi.last() == Messaggio_DMA_Non_Generata)
+      if (testi.last() == Messaggio_DMA_Non_Generata) {
         EXPECT_TRUE(tutti.contains(QRegularExpression(QStringLiteral("DMA_03_2012\\.LOG> .*riga < *\\d+>"))))
             << tutti.toStdString();
+      }
     }
   });
 }

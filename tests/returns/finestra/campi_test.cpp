@@ -158,7 +158,7 @@ class PeriodoV1 : public ProvaFinestra {
 
 TEST_F(PeriodoV1, CodiceFiscaleDelDicastero) {
   QVSTDM10& f = dma(2);
-  for (const QString cf : {QStringLiteral("8018525058"), QStringLiteral("ABCDEFGHIJK"), QString(),
+  for (const QString& cf : {QStringLiteral("8018525058"), QStringLiteral("ABCDEFGHIJK"), QString(),
                            QStringLiteral("00000000000"), QStringLiteral("8018 525058 ")}) {
     SCOPED_TRACE(cf.toStdString());
     f.Variabili.Cf_Dicast = cf;

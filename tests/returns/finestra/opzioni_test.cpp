@@ -257,7 +257,9 @@ TEST_F(OpzioniLavoro, RiepilogoAnnualeECud) {
   for (const int lavoro : {1, 4}) {
     SCOPED_TRACE(lavoro);
     ASSERT_TRUE(f.Tp_st(lavoro).click());
-    if (f.VerContr.visible()) ASSERT_TRUE(f.VerContr.click());
+    if (f.VerContr.visible()) {
+      ASSERT_TRUE(f.VerContr.click());
+    }
     ASSERT_TRUE(f.Riepilogo.click());
     EXPECT_EQ(f.VerContr.value(), 0);
     EXPECT_TRUE(f.Ok_Cud.enabled());

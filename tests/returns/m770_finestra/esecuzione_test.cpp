@@ -172,8 +172,9 @@ TEST_F(Esecuzione770, ControlliInOrdine) {
     EXPECT_EQ(host().messages().back().style, c.stile);
     EXPECT_EQ(host().messages().back().title, c.conTitolo ? f.caption() : QString());
     // A field of a frame the job has disabled cannot take the focus: it stays where it was.
-    if (c.fuoco != nullptr)
+    if (c.fuoco != nullptr) {
       EXPECT_EQ(f.focused() ? f.focused()->name() : QString(), QString::fromLatin1(c.fuoco));
+    }
     EXPECT_TRUE(r.chiamate.isEmpty());
     EXPECT_TRUE(r.esaminati.isEmpty());
     c.ripristina(ambiente(), f);
@@ -343,7 +344,9 @@ TEST_F(Esecuzione770, FileEBrogliaccio) {
                            QStringLiteral("init 172 tipo 2"), QStringLiteral("brogliaccio %1").arg(c.scelta),
                            QStringLiteral("chiudi")}));
     EXPECT_EQ(host().messages().size(), prima + (c.vuoto ? 1 : 0));
-    if (c.vuoto) EXPECT_EQ(host().messages().back().style, mb::Critical);
+    if (c.vuoto) {
+      EXPECT_EQ(host().messages().back().style, mb::Critical);
+    }
     EXPECT_EQ(f.PrRiga, 0);
   }
 }

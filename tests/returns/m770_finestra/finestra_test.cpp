@@ -121,9 +121,13 @@ TEST_F(Finestra770, AbilitazioneCampiPerLavoro) {
     EXPECT_FALSE(f.Riga_Sep.isTicked());
     EXPECT_EQ(f.Azzera.enabled(), c.azzera);
     EXPECT_EQ(f.Pilota.enabled(), c.azzera);
-    if (!c.azzera) EXPECT_FALSE(f.Azzera.isTicked() || f.Pilota.isTicked());
+    if (!c.azzera) {
+      EXPECT_FALSE(f.Azzera.isTicked() || f.Pilota.isTicked());
+    }
     EXPECT_EQ(f.Integra_Inps.enabled(), c.integra);
-    if (!c.integra) EXPECT_FALSE(f.Integra_Inps.isTicked());
+    if (!c.integra) {
+      EXPECT_FALSE(f.Integra_Inps.isTicked());
+    }
     EXPECT_EQ(f.Segnala_Err.enabled(), c.segnala);
     EXPECT_EQ(f.Segnala_Err.value(), c.segnalaValore);
     EXPECT_EQ(f.Par_Correttiva.enabled(), c.correttiva);

@@ -116,7 +116,9 @@ TEST_F(ParteB, TheCheckCases) {
     const QString righe = stampate.join(QLatin1Char('\n'));
     EXPECT_EQ(righe.contains(QStringLiteral("forzato")), c.forzato) << c.nome;
     EXPECT_EQ(righe.contains(QStringLiteral("diverso")), c.deviazione) << c.nome;
-    if (!stampate.isEmpty()) EXPECT_EQ(stampate.last(), s.Riga_Chiusura) << c.nome;
+    if (!stampate.isEmpty()) {
+      EXPECT_EQ(stampate.last(), s.Riga_Chiusura) << c.nome;
+    }
   }
   EXPECT_TRUE(host().messages().empty());
 }

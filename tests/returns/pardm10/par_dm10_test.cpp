@@ -171,8 +171,9 @@ TEST_F(ParDm10Test, NessunParametroInNessunoDeiDueAnni) {
   EXPECT_FALSE(scritto);
   EXPECT_EQ(form, Parametri_Form());
   for (const QString& sezione : platform::ini::sections(file()))
-    if (sezione.startsWith(QStringLiteral("PARAMETRI PROCEDURA")))
+    if (sezione.startsWith(QStringLiteral("PARAMETRI PROCEDURA"))) {
       EXPECT_TRUE(platform::ini::keys(file(), sezione).isEmpty()) << sezione.toStdString();
+    }
 }
 
 TEST_F(ParDm10Test, IlDicasteroPredefinitoEUnaImpostazione) {

@@ -182,7 +182,9 @@ TEST_F(DemoXml, IFileIndividualiDelMeseSonoBenFormatiEDichiaranoOgniDipendente) 
     bool ce = false;
     for (const Denuncia& x : denunce) {
       bool& aperta = x.TpSer == 3 ? ce : co;
-      if (!aperta) ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Apertura, x.TpSer, {}));
+      if (!aperta) {
+        ASSERT_TRUE(w.Scrivi_Files_Emens(Record_Apertura, x.TpSer, {}));
+      }
       aperta = true;
       Erase_Vettori(dichiarazioni.Emens);
       dichiarazioni.Emens.Imponibili_Emens[std::size_t(x.TpSer)] = 1500;

@@ -158,7 +158,9 @@ TEST_F(VocabolarioFile, IlNomeSenzaCopiaEIlNomeDelCodice) {
         const QString nome = v.Nome(tabella, codice);
         const QString* trovato = v.Nome_Trovato(tabella, codice);
         EXPECT_EQ(trovato == nullptr, nome.isEmpty()) << quando << " " << tabella << " '" << c << "'";
-        if (trovato) EXPECT_EQ(*trovato, nome) << quando << " " << tabella << " '" << c << "'";
+        if (trovato) {
+          EXPECT_EQ(*trovato, nome) << quando << " " << tabella << " '" << c << "'";
+        }
       }
   };
   uguali("dal file");

@@ -43,7 +43,9 @@ TEST(CalcoloIban, GliEsempiPubblicatiEIlControlloEsterno) {
     EXPECT_EQ(iso, QStringLiteral("IT"));
     EXPECT_EQ(iban.size(), 4);
     EXPECT_EQ(bban.size(), 23);
-    if (caso.iban != nullptr) EXPECT_EQ(iban + bban, QString::fromLatin1(caso.iban));
+    if (caso.iban != nullptr) {
+      EXPECT_EQ(iban + bban, QString::fromLatin1(caso.iban));
+    }
     ibanCalcolati << iban + bban;
   }
   QProcess p;
@@ -52,7 +54,9 @@ TEST(CalcoloIban, GliEsempiPubblicatiEIlControlloEsterno) {
   EXPECT_EQ(p.exitCode(), 0) << (p.readAllStandardOutput() + p.readAllStandardError()).toStdString();
   // python3-stdnum, where the system has it, agrees.
   const QStringList stdnum = support::stdnum(QStringLiteral("iban"), ibanCalcolati);
-  if (!stdnum.isEmpty()) EXPECT_EQ(stdnum, QStringList(ibanCalcolati.size(), QStringLiteral("True")));
+  if (!stdnum.isEmpty()) {
+    EXPECT_EQ(stdnum, QStringList(ibanCalcolati.size(), QStringLiteral("True")));
+  }
 }
 
 struct CasoMancanti {
@@ -86,8 +90,12 @@ TEST(CalcoloIban, LeParteMancantiEICasiLimite) {
                            QString::fromLatin1(caso.cab), iban, bban, mancano);
     EXPECT_EQ(mancano, QString::fromLatin1(caso.mancano));
     EXPECT_EQ(bban.size(), 23);
-    if (caso.iban != nullptr) EXPECT_EQ(iban, QString::fromLatin1(caso.iban));
-    if (caso.bban != nullptr) EXPECT_EQ(bban, QString::fromLatin1(caso.bban));
+    if (caso.iban != nullptr) {
+      EXPECT_EQ(iban, QString::fromLatin1(caso.iban));
+    }
+    if (caso.bban != nullptr) {
+      EXPECT_EQ(bban, QString::fromLatin1(caso.bban));
+    }
   }
   // Three letters still give check digits, with the three letters.
   QString iso = QStringLiteral("ita");

@@ -233,7 +233,9 @@ TEST_F(CasiDma, PeriodiDiSupplenzaDiUnaETreRigheUnaDalMesePrima) {
     EXPECT_EQ(n, righe[k]);
     EXPECT_EQ(s.Det_sn, 1);
     EXPECT_EQ(s.Mese_Pr.isEmpty(), k == 0);
-    if (k == 1) EXPECT_EQ(s.Mese_Pr.left(20), QStringLiteral("25/11/202430/11/2024"));
+    if (k == 1) {
+      EXPECT_EQ(s.Mese_Pr.left(20), QStringLiteral("25/11/202430/11/2024"));
+    }
   }
 }
 

@@ -117,7 +117,9 @@ TEST_F(LiquidazioniPdf, IlProspettoSullaStampantePdf) {
       // On the landscape sheet the heading's "=" rules come out one character short, as the output
       // layer prints every last cell: they are rules, not figures.
       if (c.completa && !r.isEmpty() && r == QString(r.size(), QLatin1Char('='))) continue;
-      if (!r.isEmpty()) EXPECT_TRUE(stampate.contains(r)) << riga.toStdString();
+      if (!r.isEmpty()) {
+        EXPECT_TRUE(stampate.contains(r)) << riga.toStdString();
+      }
     }
     host().answerAnyMessage(nullptr);
   }

@@ -51,7 +51,7 @@ class OroBilancio : public ProvaBilancio {
 };
 
 TEST_F(OroBilancio, LeStampePredefiniteSulVideo) {
-  for (const QString modo : {QStringLiteral("U"), QStringLiteral("E")})
+  for (const QString& modo : {QStringLiteral("U"), QStringLiteral("E")})
     for (int stampa = 0; stampa < 4; ++stampa)
       for (const bool ordinata : {false, true}) {
         const QString nome = modo + QStringLiteral("_00") + QString::number(stampa + 1) +

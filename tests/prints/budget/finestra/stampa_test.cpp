@@ -384,8 +384,9 @@ TEST_F(StampaBilancio, A80ColonneOgniRigaStaNelleColonne) {
   for (int p = 1; p <= int(documento.pages.size()); ++p) righe << documento.texts(p);
   for (const QString& r : righe) {
     EXPECT_LE(r.size(), 80) << r.toStdString();
-    if (r.startsWith(QLatin1Char('|')) || r.startsWith(QLatin1Char('=')))
+    if (r.startsWith(QLatin1Char('|')) || r.startsWith(QLatin1Char('='))) {
       EXPECT_EQ(r.size(), 80) << r.toStdString();
+    }
   }
   const QStringList foglio = righe.filter(QStringLiteral("Foglio n. 0001 ==="));
   ASSERT_EQ(foglio.size(), 1);
@@ -413,7 +414,9 @@ TEST_F(StampaBilancio, OrdinataUnaSolaRegolaPrimaDelTotaleGenerale) {
   const QStringList righe = stampaVideo(f);
   ASSERT_TRUE(host().messages().empty()) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
   for (qsizetype i = 0; i + 1 < righe.size(); ++i)
-    if (righe[i].startsWith(QLatin1Char('-'))) EXPECT_NE(righe[i], righe[i + 1]) << "riga " << i + 1;
+    if (righe[i].startsWith(QLatin1Char('-'))) {
+      EXPECT_NE(righe[i], righe[i + 1]) << "riga " << i + 1;
+    }
   const qsizetype generale = righe.indexOf(QRegularExpression(QStringLiteral(".*TOTALE GENERALE.*")));
   ASSERT_GE(generale, 3);
   EXPECT_TRUE(righe[generale - 1].startsWith(QLatin1Char('-')));

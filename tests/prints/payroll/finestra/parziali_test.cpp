@@ -273,8 +273,9 @@ TEST_F(ParzialiStipendi, NellaCorsaLeColonneScelteComeNellaLetturaDelRiepilogo) 
     const Stampa propria = stampaInEFuoriDallaCorsa(f, dipendente);
     EXPECT_GE(propria.righe.size(), 2);
     EXPECT_EQ(propria.messaggi, 0);
-    if (QString::fromLatin1(codici).contains(QStringLiteral("04")))
+    if (QString::fromLatin1(codici).contains(QStringLiteral("04"))) {
       EXPECT_FALSE(propria.righe.filter(QStringLiteral("31/12/2024")).isEmpty());
+    }
   }
   QVSTSTST* f = nullptr;
   QVariant dipendente;

@@ -95,8 +95,9 @@ TEST_F(StipendiStorici, LaCorrezioneDel2007SuTuttoLAnno) {
     }
     ++corretti;
     for (qsizetype c = 0; c < p.size(); ++c)
-      if (p[c] != d[c])
+      if (p[c] != d[c]) {
         EXPECT_TRUE(cinque.contains(p[c].section(QLatin1Char('='), 0, 0))) << p[c].toStdString();
+      }
     const double L = valore(p, "fdc_rst_il_ir_s");
     const double N = valore(p, "fdc_rst_n_irp_s");
     const double lorda = std::round(L * 23.0) / 100.0;

@@ -60,8 +60,12 @@ TEST_P(AssenzeOk, ControlloESelezione) {
   Dialogo_Assenze d(ambiente(), arrays);
   mostra<Dialogo_Assenze>(d, [&](Dialogo_Assenze& a) {
     for (const int n : c.spunte) ASSERT_TRUE(a.Assenze(n).tick());
-    if (c.codice > 0) ASSERT_TRUE(a.Assenza_Sel.choose(c.codice));
-    if (c.tipo > 0) ASSERT_TRUE(a.Tot_Sel.choose(c.tipo));
+    if (c.codice > 0) {
+      ASSERT_TRUE(a.Assenza_Sel.choose(c.codice));
+    }
+    if (c.tipo > 0) {
+      ASSERT_TRUE(a.Tot_Sel.choose(c.tipo));
+    }
     ASSERT_TRUE(a.CmdOk.click());
     if (!c.rifiutato) return;
     ASSERT_TRUE(a.isLoaded());

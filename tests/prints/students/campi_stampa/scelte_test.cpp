@@ -167,7 +167,9 @@ TEST_P(FamiliariTutti, LOkImpostaStampaTuttiIFamiliari) {
     EXPECT_EQ(d.Familiari(1).caption(), QString());
     EXPECT_FALSE(d.All_Tutor.isTicked());
     for (const int n : c.spunte) ASSERT_TRUE(d.Familiari(n).tick());
-    if (c.tutti) ASSERT_TRUE(d.All_Tutor.tick());
+    if (c.tutti) {
+      ASSERT_TRUE(d.All_Tutor.tick());
+    }
     EXPECT_TRUE(d.CmdOk.click());
   });
   ASSERT_TRUE(f.Altri_Dati1.click());

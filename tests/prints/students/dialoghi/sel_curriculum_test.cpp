@@ -133,9 +133,13 @@ TEST_F(SelCurr, SegnoEVoto) {
     SCOPED_TRACE(caso.atteso);
     output::Array_Stampa a = arrays();
     apriDialogo(a, [&caso](Sel_Curr& d) {
-      if (*caso.segno != 0) ASSERT_TRUE(d.Segno_Voto_Sel.choose(QString::fromLatin1(caso.segno)));
+      if (*caso.segno != 0) {
+        ASSERT_TRUE(d.Segno_Voto_Sel.choose(QString::fromLatin1(caso.segno)));
+      }
       d.Esito_Sel.focus();
-      if (*caso.voto != 0) ASSERT_TRUE(d.Voto_Sel.choose(QString::fromLatin1(caso.voto)));
+      if (*caso.voto != 0) {
+        ASSERT_TRUE(d.Voto_Sel.choose(QString::fromLatin1(caso.voto)));
+      }
       if (caso.segnoTolto) {
         ASSERT_TRUE(d.Segno_Voto_Sel.choose(0));
         ASSERT_TRUE(d.Esito_Sel.focus());

@@ -36,8 +36,12 @@ class FiltroCurricolo : public ProvaFiltro {
       EXPECT_EQ(id, c.id);
       EXPECT_EQ(Vlc, QString::fromUtf8(c.vlc));
       // Left out: Sit closed; substituted: open on the row to write.
-      if (c.salta == 1) EXPECT_FALSE(f->Sit.isOpen());
-      if (c.salta == 99) EXPECT_TRUE(f->Sit.isOpen());
+      if (c.salta == 1) {
+        EXPECT_FALSE(f->Sit.isOpen());
+      }
+      if (c.salta == 99) {
+        EXPECT_TRUE(f->Sit.isOpen());
+      }
     }
     EXPECT_TRUE(host().messages().empty());
   }

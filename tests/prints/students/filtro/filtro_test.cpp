@@ -135,7 +135,9 @@ TEST_F(FiltroAlunni, LaClasseLAnnoLaSezioneEIlCorso) {
     f->Corso_Sel.setListIndex(c.corso);
     EXPECT_EQ(filtra(Rossi), c.salta);
     // The class, year and section tests close the school situation whatever they find.
-    if (c.classe >= 0 || *c.anno || *c.sezione) EXPECT_FALSE(f->Sit.isOpen());
+    if (c.classe >= 0 || *c.anno || *c.sezione) {
+      EXPECT_FALSE(f->Sit.isOpen());
+    }
   }
   EXPECT_TRUE(host().messages().empty());
 }

@@ -153,8 +153,9 @@ TEST_F(Curricolo, ColonneSenzaValore) {
     EXPECT_EQ(tipo, 0) << caso.codice;
   }
   for (int codice = 0; codice <= 49; ++codice)
-    if (codice != 0 && codice != 5 && codice != 20 && codice != 21)
+    if (codice != 0 && codice != 5 && codice != 20 && codice != 21) {
       EXPECT_EQ(valore(codice), QString()) << codice;
+    }
 }
 
 TEST_F(Curricolo, IMezziDiTrasporto) {
