@@ -160,10 +160,32 @@ constexpr qsizetype shortText = 256;
 struct TextRoom {
   explicit TextRoom(qsizetype size)
       : bytes(size, Qt::Uninitialized), next(bytes.data()), end(bytes.constData() + bytes.size()) {}
+  // `next` and `end` point into its own bytes: a copy would write into the original's.
+  TextRoom(const TextRoom&) = delete;
+  TextRoom& operator=(const TextRoom&) = delete;
   QByteArray bytes;
   char* next;
   const char* end;
 };
+
+// The values of `params` as SQLite is given them (see boundValue): `params` itself, unless one of
+// them is converted (a date becomes text); then `converted`, which holds the converted copy.
+const QVariantList& boundValues(const QVariantList& params, bool sqliteEngine, QVariantList& converted) {
+  if (!sqliteEngine) return params;
+  bool convert = false;
+  for (const QVariant& p : params) {
+    const int type = p.typeId();
+    if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) &&
+        !p.isNull()) {
+      convert = true;
+      break;
+    }
+  }
+  if (!convert) return params;
+  converted.reserve(params.size());
+  for (const QVariant& p : params) converted << boundValue(p, sqliteEngine);
+  return converted;
+}
 
 // Whether every one of `values` is bound the way below; `textBytes` the bytes of their short texts.
 bool allDirectlyBindable(const QVariantList& values, qsizetype& textBytes) {
@@ -236,23 +258,8 @@ QSqlError sqliteError(sqlite3* handle, const QString& what, QSqlError::ErrorType
 
 bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed) {
   if (backend_ != Backend::Sqlite || (params.isEmpty() && sql.contains(QLatin1Char(':')))) return false;
-  // The values as bound: a copy is made only when one of them is converted (a date becomes text).
-  bool convert = false;
-  if (sqliteEngine_)
-    for (const QVariant& p : params) {
-      const int type = p.typeId();
-      if ((type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QTime) &&
-          !p.isNull()) {
-        convert = true;
-        break;
-      }
-    }
   QVariantList converted;
-  if (convert) {
-    converted.reserve(params.size());
-    for (const QVariant& p : params) converted << boundValue(p, sqliteEngine_);
-  }
-  const QVariantList& values = convert ? converted : params;
+  const QVariantList& values = boundValues(params, sqliteEngine_, converted);
   qsizetype textBytes = 0;
   if (!allDirectlyBindable(values, textBytes)) return false;
   TextRoom room(textBytes);
@@ -615,9 +622,10 @@ bool Engine::queryDirect(StatementCache& entry, const QString& sql, const QVaria
   if (backend_ != Backend::Sqlite || !entry.layout || entry.sqliteNames.isEmpty() ||
       (params.isEmpty() && sql.contains(QLatin1Char(':'))))
     return false;
-  QVariantList values;
-  values.reserve(params.size());
-  for (const QVariant& p : params) values << boundValue(p, sqliteEngine_);
+  // A list of its own (shared, not copied): a row's callback that changes the caller's list leaves
+  // the texts bound here in place.
+  QVariantList converted;
+  const QVariantList values = boundValues(params, sqliteEngine_, converted);
   qsizetype textBytes = 0;
   if (!allDirectlyBindable(values, textBytes)) return false;
   TextRoom room(textBytes);
