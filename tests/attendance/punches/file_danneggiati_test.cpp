@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Tracciati, TimbratureDanneggiate,
                                            Tracciato_Prova{"Zucchetti", 2, "zucchetti/ZUC.001"},
                                            Tracciato_Prova{"Gong", 3, "gong/GONG.001"},
                                            Tracciato_Prova{"Cardolite", 4, "cardolite/CARD.001"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 }  // namespace
 

@@ -123,11 +123,11 @@ TEST_F(MemoLetture, TheRowsOfEveryOwnerComeFromOneQueryPerRun) {
   EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe, {}, 1), nullptr);
 
   const Memo_Letture::Corsa corsa(ambiente());
-  const int prima = memo.queryEseguite();
+  const int queryPrima = memo.queryEseguite();
   const output::Righe_Per_Chiave* righe = memo.righe(ambiente().connessione(), kRighe, {}, 1);
   ASSERT_NE(righe, nullptr);
   EXPECT_EQ(memo.righe(ambiente().connessione(), kRighe, {}, 1), righe);
-  EXPECT_EQ(memo.queryEseguite() - prima, 1);
+  EXPECT_EQ(memo.queryEseguite() - queryPrima, 1);
 
   // Each owner's rows, all or those marked, with the table's fields only; an owner without rows is
   // known and has none. The fields of his first row by place, the same without a recordset.

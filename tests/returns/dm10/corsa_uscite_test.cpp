@@ -226,72 +226,84 @@ INSTANTIATE_TEST_SUITE_P(
     Controlli, ControlliDellaFinestra,
     ::testing::Values(
         Controllo{"Ambiente",
-                  [](auto& t) {
-                    t.chiave(returns::Chiave_Parametri, "\"          000123    0002      000456    \"");
+                  [](auto& prova) {
+                    prova.chiave(returns::Chiave_Parametri, "\"          000123    0002      000456    \"");
                   },
                   Lavoro_DM10, "Attenzione, non esiste il codice dell'ambiente di Lavoro Principale",
                   mb::Critical, true, "Altre_Sel4"},
         Controllo{"CfIstituto",
-                  [](auto& t) {
-                    t.sql("UPDATE tb_usr_user SET fs_user_cod_fis = '123' WHERE fs_user_id = '0001'");
+                  [](auto& prova) {
+                    prova.sql("UPDATE tb_usr_user SET fs_user_cod_fis = '123' WHERE fs_user_id = '0001'");
                   },
                   Lavoro_DM10, "Attenzione, non esiste il codice fiscale sull'ambiente di Lavoro <0001>",
                   mb::Critical, true, "Altre_Sel4"},
-        Controllo{
-            "Cap",
-            [](auto& t) { t.sql("UPDATE tb_usr_user SET fs_user_cap = NULL WHERE fs_user_id = '0001'"); },
-            Lavoro_Emens, "Attenzione, non esiste il C.A.P. del Comune sull'ambiente di Lavoro <0001>",
-            mb::Critical, true, "Altre_Sel4"},
+        Controllo{"Cap",
+                  [](auto& prova) {
+                    prova.sql("UPDATE tb_usr_user SET fs_user_cap = NULL WHERE fs_user_id = '0001'");
+                  },
+                  Lavoro_Emens, "Attenzione, non esiste il C.A.P. del Comune sull'ambiente di Lavoro <0001>",
+                  mb::Critical, true, "Altre_Sel4"},
         Controllo{"Telefono",
-                  [](auto& t) { t.sql("UPDATE tb_usr_user SET fs_user_tel = '' WHERE fs_user_id = '0001'"); },
+                  [](auto& prova) {
+                    prova.sql("UPDATE tb_usr_user SET fs_user_tel = '' WHERE fs_user_id = '0001'");
+                  },
                   Lavoro_DM10, "Attenzione, non esiste il Telefono", mb::Critical, true, "Altre_Sel4"},
-        Controllo{"Ateco", [](auto& t) { t.chiave(returns::Chiave_Codice_Ateco, "000"); }, Lavoro_DM10,
-                  "Attenzione, non esiste il codice Ateco", mb::Critical, true, "Altre_Sel4"},
-        Controllo{
-            "Capo",
-            [](auto& t) { t.chiave(returns::Chiave_Parametri, "0001                0002      000456    "); },
-            Lavoro_DM10, "Attenzione, non esiste il codice del Capo", mb::Critical, true, "Altre_Sel4"},
+        Controllo{"Ateco", [](auto& prova) { prova.chiave(returns::Chiave_Codice_Ateco, "000"); },
+                  Lavoro_DM10, "Attenzione, non esiste il codice Ateco", mb::Critical, true, "Altre_Sel4"},
+        Controllo{"Capo",
+                  [](auto& prova) {
+                    prova.chiave(returns::Chiave_Parametri, "0001                0002      000456    ");
+                  },
+                  Lavoro_DM10, "Attenzione, non esiste il codice del Capo", mb::Critical, true, "Altre_Sel4"},
         Controllo{"CfCapo",
-                  [](auto& t) {
-                    t.sql("UPDATE tb_cnl_dip SET fs_dip_cod_fisc = '01234567897' WHERE fs_dip_id = '000123'");
+                  [](auto& prova) {
+                    prova.sql(
+                        "UPDATE tb_cnl_dip SET fs_dip_cod_fisc = '01234567897' WHERE fs_dip_id = '000123'");
                   },
                   Lavoro_UniEmens,
                   "Attenzione, non esiste il codice fiscale del Rappresentante Firmatario che sottoscrive le "
                   "Denunce "
                   "<000123>",
                   mb::Critical, true, "Altre_Sel4"},
-        Controllo{
-            "Soggetto",
-            [](auto& t) { t.chiave(returns::Chiave_Parametri, "0001      000123    0002                "); },
-            Lavoro_DM10, "Attenzione, non esiste il codice del del Soggetto", mb::Critical, true,
-            "Altre_Sel4"},
+        Controllo{"Soggetto",
+                  [](auto& prova) {
+                    prova.chiave(returns::Chiave_Parametri, "0001      000123    0002                ");
+                  },
+                  Lavoro_DM10, "Attenzione, non esiste il codice del del Soggetto", mb::Critical, true,
+                  "Altre_Sel4"},
         Controllo{
             "CfSoggetto",
-            [](auto& t) { t.sql("UPDATE tb_cnl_dip SET fs_dip_cod_fisc = '' WHERE fs_dip_id = '000456'"); },
+            [](auto& prova) {
+              prova.sql("UPDATE tb_cnl_dip SET fs_dip_cod_fisc = '' WHERE fs_dip_id = '000456'");
+            },
             Lavoro_DM10,
             "Attenzione, non esiste il codice fiscale del Soggetto Abilitato alla trasmissione è errato "
             "<000456>",
             mb::Critical, true, "Altre_Sel4"},
-        Controllo{
-            "RitenutaInps",
-            [](auto& t) { t.chiave(returns::Chiave_Parametri, "0001      000123    0000      000456    "); },
-            Lavoro_DM10, "Attenzione, non esiste il codice della ritenuta INPS", mb::Critical, true,
-            "Altre_Sel4"},
-        Controllo{"Inpdap", [](auto& t) { t.sql("UPDATE tb_sti_par_ist SET fs_pist_inpdap = 'ABCDE'"); },
+        Controllo{"RitenutaInps",
+                  [](auto& prova) {
+                    prova.chiave(returns::Chiave_Parametri, "0001      000123    0000      000456    ");
+                  },
+                  Lavoro_DM10, "Attenzione, non esiste il codice della ritenuta INPS", mb::Critical, true,
+                  "Altre_Sel4"},
+        Controllo{"Inpdap",
+                  [](auto& prova) { prova.sql("UPDATE tb_sti_par_ist SET fs_pist_inpdap = 'ABCDE'"); },
                   Lavoro_DM10, "Attenzione, il codice Inpdap non esiste o è errato.", mb::Critical, true,
                   "CmdExit"},
-        Controllo{"CartellaVuota", [](auto& t) { t.chiave(returns::Chiave_Path_Files, " "); }, Lavoro_DM10,
+        Controllo{"CartellaVuota", [](auto& prova) { prova.chiave(returns::Chiave_Path_Files, " "); },
+                  Lavoro_DM10,
                   "Il percorso indicato in parametri <PATH FILE GENERATI> non è corretto o non esiste.",
                   mb::Information, false, "Altre_Sel4"},
         Controllo{"Matricola",
-                  [](auto& t) {
-                    t.chiave(returns::Chiave_Comp_Ordin, "\"          5501123450100000000000001FT01PT02\"");
+                  [](auto& prova) {
+                    prova.chiave(returns::Chiave_Comp_Ordin,
+                                 "\"          5501123450100000000000001FT01PT02\"");
                   },
                   Lavoro_DM10, "La matricola Inps è mancante o è errata. Impossibile proseguire",
                   mb::Information, false, "Tp_st(1)"},
         Controllo{"Sede",
-                  [](auto& t) {
-                    t.chiave(returns::Chiave_Comp_Ordin, "12345678900000123450100000000000001FT01PT02");
+                  [](auto& prova) {
+                    prova.chiave(returns::Chiave_Comp_Ordin, "12345678900000123450100000000000001FT01PT02");
                   },
                   Lavoro_UniEmens,
                   "Il codice della sede competente Inps è mancante o è errato. Impossibile proseguire",

@@ -355,10 +355,10 @@ TEST(GruppiDelMese, LeRigheAggiunteDaiValoriVannoNelGruppoDellaLoroChiave) {
   const auto uguali = [](const std::vector<int>* a, const std::vector<int>* b) {
     return a == nullptr ? b == nullptr : b != nullptr && *a == *b;
   };
-  for (const QString& chiave : chiavi) {
-    SCOPED_TRACE(chiave.toStdString());
-    EXPECT_TRUE(uguali(perValori.gruppo(chiave), perChiave.gruppo(chiave)));
-    EXPECT_TRUE(uguali(copia.gruppo(chiave), copiaPerChiave.gruppo(chiave)));
+  for (const QString& cercata : chiavi) {
+    SCOPED_TRACE(cercata.toStdString());
+    EXPECT_TRUE(uguali(perValori.gruppo(cercata), perChiave.gruppo(cercata)));
+    EXPECT_TRUE(uguali(copia.gruppo(cercata), copiaPerChiave.gruppo(cercata)));
   }
   ASSERT_NE(perValori.gruppo(chiavi[0]), nullptr);
   EXPECT_EQ(*perValori.gruppo(chiavi[0]), (std::vector<int>{1, 2, 3, 4, 10}));

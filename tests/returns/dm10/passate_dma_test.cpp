@@ -380,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
             false,
             {},
             "Non Ci Sono Elementi che soddisfano le selezioni programmate per la generazione della DMA."}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 // The whole-year summary of "Dma1" from the logs: the driver hands the scan's employees to the
 // summary, which prints through the branch.

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoParziale{"ore75dm10", returns::Rilevazione_DM10, 75, "78(*) ", 0},
                       CasoParziale{"ore0", returns::Rilevazione_Emens, 0, "78(**)", 1},
                       CasoParziale{"ore0dm10", returns::Rilevazione_DM10, 0, "78(**)", 1}),
-    [](const auto& info) { return std::string(info.param.nome); });
+    [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST_F(PeriodiElenco, SenzaRitenuteIPeriodiStannoAlloroPosto) {
   stato.TpSer = 1;

@@ -110,49 +110,49 @@ TEST_F(FiltroStipendi, UnaTabellaDiCasi) {
     int salta;
   };
   const auto nulla = [](QVSTSTST&) {};
-  const auto marzoMaggio = [](QVSTSTST& f) {
-    f.Da_Mese_Sel.setListIndex(2);
-    f.A_Mese_Sel.setListIndex(4);
+  const auto marzoMaggio = [](QVSTSTST& w) {
+    w.Da_Mese_Sel.setListIndex(2);
+    w.A_Mese_Sel.setListIndex(4);
   };
   const QString altra = QStringLiteral("XXXX000000");
   const std::vector<Caso> casi = {
       {"passa", nulla, anno, "01", scuola, "1", "R01", 0},
       {"altro anno", nulla, QString::number(anno.toInt() - 1), "01", scuola, "1", "R01", 1},
       {"altra scuola", nulla, anno, "01", altra, "1", "R01", 1},
-      {"ogni scuola", [](QVSTSTST& f) { f.Scuola_Sel.setListIndex(f.Scuola_Sel.listCount() - 1); }, anno,
+      {"ogni scuola", [](QVSTSTST& w) { w.Scuola_Sel.setListIndex(w.Scuola_Sel.listCount() - 1); }, anno,
        "01", altra, "1", "R01", 0},
       {"marzo come 03", marzoMaggio, anno, "03", scuola, "1", "R01", 0},
       {"marzo come 3", marzoMaggio, anno, "3", scuola, "1", "R01", 0},
       {"maggio", marzoMaggio, anno, "05", scuola, "1", "R01", 0},
       {"giugno fuori", marzoMaggio, anno, "06", scuola, "1", "R01", 1},
       {"febbraio fuori", marzoMaggio, anno, "02", scuola, "1", "R01", 1},
-      {"prima struttura", [](QVSTSTST& f) { f.Struttura_Sel.setListIndex(1); }, anno, "01", scuola, "1",
+      {"prima struttura", [](QVSTSTST& w) { w.Struttura_Sel.setListIndex(1); }, anno, "01", scuola, "1",
        "R01", 0},
-      {"struttura diversa", [](QVSTSTST& f) { f.Struttura_Sel.setListIndex(2); }, anno, "01", scuola, "1",
+      {"struttura diversa", [](QVSTSTST& w) { w.Struttura_Sel.setListIndex(2); }, anno, "01", scuola, "1",
        "R01", 1},
       {"seconda struttura",
-       [](QVSTSTST& f) {
-         f.Struttura_Sel.setListIndex(2);
-         f.Struttura_Se2.setListIndex(1);
+       [](QVSTSTST& w) {
+         w.Struttura_Sel.setListIndex(2);
+         w.Struttura_Se2.setListIndex(1);
        },
        anno, "01", scuola, "1", "R01", 0},
-      {"solo la seconda non filtra", [](QVSTSTST& f) { f.Struttura_Se2.setListIndex(2); }, anno, "01", scuola,
+      {"solo la seconda non filtra", [](QVSTSTST& w) { w.Struttura_Se2.setListIndex(2); }, anno, "01", scuola,
        "1", "R01", 0},
       {"tipo nomina",
-       [](QVSTSTST& f) {
-         f.Nomina_Sel.setListIndex(
-             f.Nomina_Sel.findItem(QStringLiteral("N01 - Supplenza annuale fino al 31 agosto")));
+       [](QVSTSTST& w) {
+         w.Nomina_Sel.setListIndex(
+             w.Nomina_Sel.findItem(QStringLiteral("N01 - Supplenza annuale fino al 31 agosto")));
        },
        anno, "01", scuola, "1", "R01", 1},
       {"cognome nell'intervallo",
-       [](QVSTSTST& f) {
-         f.Cod_In.setText(QStringLiteral("MO"));
-         f.Cod_Fi.setText(QStringLiteral("MORO"));
+       [](QVSTSTST& w) {
+         w.Cod_In.setText(QStringLiteral("MO"));
+         w.Cod_Fi.setText(QStringLiteral("MORO"));
        },
        anno, "01", scuola, "1", "R01", 0},
-      {"cognome dopo l'intervallo", [](QVSTSTST& f) { f.Cod_Fi.setText(QStringLiteral("MM")); }, anno, "01",
+      {"cognome dopo l'intervallo", [](QVSTSTST& w) { w.Cod_Fi.setText(QStringLiteral("MM")); }, anno, "01",
        scuola, "1", "R01", 1},
-      {"cognome prima dell'intervallo", [](QVSTSTST& f) { f.Cod_In.setText(QStringLiteral("MP")); }, anno,
+      {"cognome prima dell'intervallo", [](QVSTSTST& w) { w.Cod_In.setText(QStringLiteral("MP")); }, anno,
        "01", scuola, "1", "R01", 1},
   };
   for (const Caso& caso : casi) {

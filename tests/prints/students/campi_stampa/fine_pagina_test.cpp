@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
             QStringLiteral("TOTALI: MASCHI:   2 FEMMINE:   1 REGOLARI:   1 RIPETENTI:   1 ASSICURATI:   2 "
                            "GRUPPO SPORTIVO:   1 MENSA:   2 PRIVATISTI:   1 HANDICAP TOT:   2 VISTA:  0 "
                            "UDITO:  1 PSICOFISICI:  1")}),
-    [](const ::testing::TestParamInfo<CasoTotali>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoTotali>& caso) { return std::string(caso.param.nome); });
 
 // Without legend entries: no "RUBRICA:" and no closing rule after the date line; without the totals
 // box, no totals line.

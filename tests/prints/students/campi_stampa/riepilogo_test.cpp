@@ -153,8 +153,8 @@ TEST_P(RiepilogoSelezioni, ConACapoEPerLIntestazione) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, RiepilogoSelezioni, ::testing::ValuesIn(casi()),
-                         [](const ::testing::TestParamInfo<CasoRiepilogo>& info) {
-                           return std::string(info.param.nome);
+                         [](const ::testing::TestParamInfo<CasoRiepilogo>& caso) {
+                           return std::string(caso.param.nome);
                          });
 
 // A string cut short names no selection where it ends.

@@ -189,6 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoFamiliari{"SoloPrimoFamiliare", {1, 2}, true, 0, false, "0102"},
                       CasoFamiliari{"ConSecondoFamiliare", {1, 25}, true, 0, true, "0125"},
                       CasoFamiliari{"SenzaSpunta", {25}, false, 1, false, "25"}),
-    [](const ::testing::TestParamInfo<CasoFamiliari>& info) { return std::string(info.param.nome); });
+    [](const ::testing::TestParamInfo<CasoFamiliari>& caso) { return std::string(caso.param.nome); });
 
 }  // namespace prova_alunni
