@@ -483,6 +483,9 @@ class SqliteRowReader {
       case SQLITE_INTEGER:
         if (kind == ValueKind::Auto || kind == ValueKind::Integer)
           return QVariant(qlonglong(sqlite3_value_int64(v)));
+        // A whole amount in a decimal column (stored by SQLite as an integer): its number, as
+        // normalizedValue() makes it, without the driver's value made first.
+        if (kind == ValueKind::Real) return QVariant(double(sqlite3_value_int64(v)));
         break;
       case SQLITE_FLOAT:
         if (kind == ValueKind::Auto || kind == ValueKind::Real) return QVariant(sqlite3_value_double(v));
