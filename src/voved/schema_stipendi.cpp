@@ -140,9 +140,12 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                // Keyed on the employee first: the print reads one employee's periods at a time.
                {"fs_rtpe_dip_id", "fs_rtpe_per_id"}};
   // A print of the year reads the year's periods at once, in the orders of the period and arrears
-  // sections.
-  t.last().indici = {{"fs_rtpe_anno", "fs_rtpe_dip_id", "fs_rtpe_per_id"},
-                     {"fs_rtpe_anno", "fs_rtpe_dip_id", "fs_rtpe_ist_liq", "fs_rtpe_strl_id", "fs_rtpe_per_id"}};
+  // sections. The second holds, after its key, the fields the arrears read, so that their read of
+  // the year walks the index alone.
+  t.last().indici = {
+      {"fs_rtpe_anno", "fs_rtpe_dip_id", "fs_rtpe_per_id"},
+      {"fs_rtpe_anno", "fs_rtpe_dip_id", "fs_rtpe_ist_liq", "fs_rtpe_strl_id", "fs_rtpe_per_id",
+       "fs_rtpe_mese", "fi_rtpe_gg", "fdc_rtpe_ore", "fdc_rtpe_su_ore", "fs_rtpe_cat", "fs_rtpe_ass_id"}};
 
   // The severance-pay (TFR) details of the monthly pay: the stretches of service behind each pay
   // summary, with their pay, as the TFR program keeps them. Inserted by the payroll ("R") or by the
@@ -292,7 +295,11 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                // Keyed on the employee first: the print reads one employee's items at a time.
                {"fs_rpvo_dip_id", "fi_rpvo_id"}};
   // A print of the year reads the year's items at once, each employee's in the order of his own read.
-  t.last().indici = {{"fs_rpvo_anno", "fs_rpvo_dip_id", "fs_rpvo_voce_id", "fi_rpvo_id"}};
+  // After the key the index holds the fields that read takes (all but the expiry, which few
+  // definitions print), so that it walks the index alone instead of seeking every row in the table.
+  t.last().indici = {{"fs_rpvo_anno", "fs_rpvo_dip_id", "fs_rpvo_voce_id", "fi_rpvo_id", "fs_rpvo_mese",
+                      "fs_rpvo_ist_liq", "fs_rpvo_strl_id", "fdc_rpvo_imp", "fdc_rpvo_imp_rid",
+                      "fdc_rpvo_gg_ore"}};
 
   // The settlement catalogue.
   t << Tabella{"tb_sti_liq",

@@ -201,7 +201,7 @@ const std::vector<Periodo_Letto>& periodiLetti(QVSTSTST& f, std::vector<Periodo_
   const QString nome = output::Righe_Per_Chiave::Chiave(chiave);
   auto trovati = corsa->righe.constFind(nome);
   if (trovati == corsa->righe.constEnd())
-    trovati = corsa->righe.insert(nome, leggiPeriodi(periodiDelRiepilogo(f, chiave, completa)));
+    trovati = corsa->righe.emplace(nome, leggiPeriodi(periodiDelRiepilogo(f, chiave, completa)));
   // Valid until the next insertion (which may move the values), which sets it again.
   corsa->ultima = chiave;
   corsa->ultime = &*trovati;
