@@ -295,8 +295,8 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                // Keyed on the employee first: the print reads one employee's items at a time.
                {"fs_rpvo_dip_id", "fi_rpvo_id"}};
   // A print of the year reads the year's items at once, each employee's in the order of his own read.
-  // After the key the index holds the fields that read takes (all but the expiry, which few
-  // definitions print), so that it walks the index alone instead of seeking every row in the table.
+  // After the key the index holds the fields that read takes (all but the expiry, read only when the
+  // definition prints it), so that it walks the index alone instead of seeking every row in the table.
   t.last().indici = {{"fs_rpvo_anno", "fs_rpvo_dip_id", "fs_rpvo_voce_id", "fi_rpvo_id", "fs_rpvo_mese",
                       "fs_rpvo_ist_liq", "fs_rpvo_strl_id", "fdc_rpvo_imp", "fdc_rpvo_imp_rid",
                       "fdc_rpvo_gg_ore"}};
