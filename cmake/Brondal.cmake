@@ -103,7 +103,8 @@ function(brondal_tests name)
       BRONDAL_BUILD_DIR="${PROJECT_BINARY_DIR}"
       BRONDAL_BUILD_DATA_DIR="${BRONDAL_BUILD_DATA_DIR}")
   # Qt SQL in every one too, for the same reason (its module's definition).
-  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::Sql)
+  # The allocator the suite runs on (see the top CMakeLists.txt).
+  target_link_libraries(${name} PRIVATE mimalloc ${ARG_DEPENDS} GTest::gtest GTest::gmock Qt6::Sql)
   if(ARG_MAIN)
     target_link_libraries(${name} PRIVATE test_main_${ARG_MAIN})
   endif()
