@@ -35,6 +35,7 @@ Engine::Engine(const QString& connectionName, Backend backend)
 Engine::~Engine() {
   statements_.clear();
   savepointQueries_.clear();
+  sqlite3_finalize(schemaVersion_);
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(connectionName_);
@@ -96,7 +97,13 @@ QSqlQuery& Engine::runCached(StatementCache& entry, const QString& sql, const QV
     own = run(sql, params);
     return own;
   }
+  // A statement prepared before another connection changed the schema is prepared again: SQLite would
+  // prepare it again by itself as it runs, but the driver keeps room for the columns it had, which
+  // its new columns would overrun.
+  const int schema = schemaVersion();
+  if (entry.prepared && entry.preparedSchema != schema) entry.prepared.reset();
   if (!entry.prepared) {
+    entry.preparedSchema = schema;
     QSqlQuery& query = entry.prepared.emplace(db_);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
@@ -255,6 +262,20 @@ QSqlError sqliteError(sqlite3* handle, const QString& what, QSqlError::ErrorType
 }
 
 }  // namespace
+
+int Engine::schemaVersion() {
+  sqlite3* handle = sqliteHandleOf(db_);
+  if (!handle) return -1;
+  if (!schemaVersion_ &&
+      sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &schemaVersion_, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(schemaVersion_);
+    schemaVersion_ = nullptr;
+    return -1;
+  }
+  const int version = sqlite3_step(schemaVersion_) == SQLITE_ROW ? sqlite3_column_int(schemaVersion_, 0) : -1;
+  sqlite3_reset(schemaVersion_);
+  return version;
+}
 
 bool Engine::runDirect(StatementCache& entry, const QString& sql, const QVariantList& params, int& changed) {
   if (backend_ != Backend::Sqlite || (params.isEmpty() && sql.contains(QLatin1Char(':')))) return false;

@@ -48,6 +48,7 @@ struct StatementCache {
   bool severalStatements = false;
   qsizetype markers = 0;
   std::optional<QSqlQuery> prepared;  // SQLite only; run again with new values
+  int preparedSchema = -1;            // SQLite: the schema's version when `prepared` was prepared
   sqlite3_stmt* direct = nullptr;     // SQLite only: the statement run by runDirect() and queryDirect()
   // SQLite: the layout `direct` was last found to give, and how many times SQLite had prepared it
   // again (after a change of the schema) by then: while both hold, its columns are those of `layout`.
@@ -156,6 +157,10 @@ class Engine {
   QString quoteName(const QString& name) const;
 
  private:
+  // SQLite: the version of the main database's schema as it stands now, which any connection's
+  // change of the schema moves on; -1 when it cannot be read.
+  int schemaVersion();
+
   void addKeyByRebuilding(const QString& table, const QString& constraintName, bool primaryKey,
                           const QString& constraintText, const QString& originalSql);
   std::shared_ptr<const TableInfo> readTableInfo(const QString& table);
@@ -190,6 +195,7 @@ class Engine {
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
   QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
+  sqlite3_stmt* schemaVersion_ = nullptr;       // SQLite: "PRAGMA schema_version", prepared once
   // SQLite: the dates, date-times and times read from text, by their text, for every read.
   QHash<QString, QVariant> dateTexts_[3];
   QList<QVariant> room_;  // empty; see keepRoom()

@@ -94,6 +94,32 @@ TEST_P(RepeatedQueryTest, AColumnChangedByAnotherConnectionShowsInTheNextRun) {
   EXPECT_EQ(errorOf([&] { rs.value(QStringLiteral("nome")); }), codici::ElementoNonTrovato);
 }
 
+// Many columns added by another connection between two runs of a kept statement: the next runs give
+// every one with its value, for each row asked (the statement is prepared again, not run with the
+// room its old columns had).
+TEST_P(RepeatedQueryTest, ManyColumnsAddedByAnotherConnectionComeWithTheirValues) {
+  if (GetParam() != Backend::Sqlite) GTEST_SKIP() << "the ODBC driver keeps the schema it read";
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(db_.query(byId, {id}).fieldCount(), 2);
+  constexpr int aggiunte = 24;
+  {
+    platform::db::Connessione other;
+    other.open(settings());
+    for (int c = 1; c <= aggiunte; ++c) {
+      other.execute(QStringLiteral("ALTER TABLE voci ADD c%1 varchar(40)").arg(c));
+      other.execute(QStringLiteral("UPDATE voci SET c%1 = 'valore ' || id || '-' || %1").arg(c));
+    }
+  }
+  for (int giro = 0; giro < 2; ++giro)
+    for (int id = 1; id <= 3; ++id) {
+      const Recordset rs = db_.query(byId, {id});
+      ASSERT_EQ(rs.fieldCount(), 2 + aggiunte);
+      EXPECT_EQ(rs.value(QStringLiteral("nome")).toString(), QStringLiteral("voce %1").arg(id));
+      for (int c = 1; c <= aggiunte; ++c)
+        EXPECT_EQ(rs.value(QStringLiteral("c%1").arg(c)).toString(),
+                  QStringLiteral("valore %1-%2").arg(id).arg(c));
+    }
+}
+
 // A query run often is read straight off the engine; when the table goes away under it, the run
 // fails as a first run of the query fails, in the driver's own words.
 TEST_P(RepeatedQueryTest, ATableDroppedByAnotherConnectionFailsAsAFirstRunWould) {
