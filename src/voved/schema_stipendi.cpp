@@ -224,8 +224,12 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fdc_triv_rdpcia", "numeric(12,2)"},      // CIA / RPD
                 {"fs_triv_tip_rap", "varchar(4)"}},
                {"fs_triv_cnl_idk", "fi_triv_id"}};
-  // A new detail row takes the table's highest id plus one, whoever the employee.
-  t.last().indici = {{"fi_triv_id"}};
+  // A new detail row takes the table's highest id plus one, whoever the employee. A monthly return
+  // reads the month's details at once, in employee order, only their dates: the second index holds
+  // them after the month and the order, so that read walks the index alone.
+  t.last().indici = {{"fi_triv_id"},
+                     {"fs_triv_annok", "fs_triv_mesek", "fs_triv_cnl_idk", "fd_triv_ini", "fi_triv_id",
+                      "fd_triv_end", "fs_triv_liq", "fs_triv_row_i"}};
 
   // Personal salary records of the staff: yearly salary (imp1) and RIA (imp4) from a date on.
   t << Tabella{"tb_sti_ric",
