@@ -12,6 +12,7 @@
 
 #include <QDate>
 
+#include <array>
 #include <cmath>
 
 namespace returns::monthly {
@@ -291,24 +292,14 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
 
   // 7: the weeks worked.
   int settimane = 0;
-  int piuAlta = 0;
   QString primo;
   QString ultimo;
   if (Salta == 0) {
-    for (qsizetype i = 0; i < Serv.size(); ++i) {
-      const QString& periodo = Serv[i];
-      if (i == 0) primo = periodo.left(10);
-      ultimo = periodo.mid(10, 10);
-      for (const int n : Numeri_Settimana(comeData(periodo.left(10)), comeData(periodo.mid(10, 10)))) {
-        if (n <= piuAlta) continue;
-        piuAlta = n;
-        ++settimane;
-        righe.Emens(QStringLiteral("123"), Tag_Apertura, 5);
-        righe.Emens(QStringLiteral("078"), Tag_Valore, 6, QString::number(n));
-        righe.Emens(QStringLiteral("135"), Tag_Valore, 6, QStringLiteral("X"));
-        righe.Emens(QStringLiteral("123"), Tag_Chiusura, 5);
-      }
+    if (!Serv.isEmpty()) {
+      primo = Serv.first().left(10);
+      ultimo = Serv.last().mid(10, 10);
     }
+    settimane = settimaneLavorate(Serv, righe);
   }
   // 8: the days of the month.
   if (individuale && Salta == 0) {
@@ -373,6 +364,47 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
 
   if (individuale && !accessoria && (!giorni.isEmpty() || (partTime && settimanaDaSalvare)))
     salvaGiorni(scrittore, TpSer, cod_dip, partTime && settimanaDaSalvare, giorni);
+}
+
+int Denunce_Emens::settimaneLavorate(const QStringList& Serv, Righe_Xml& righe) {
+  static const std::array<QString, 3> codici{QStringLiteral("123"), QStringLiteral("078"),
+                                             QStringLiteral("135")};
+  const QString& settimana = codici[0];
+  const QString& identificativo = codici[1];
+  const QString& copertura = codici[2];
+  // The lines are made of the weeks' numbers and of these names alone.
+  std::array<QString, 3> nomi;
+  for (std::size_t i = 0; i < nomi.size(); ++i)
+    if (const QString* nome = righe.Vocabolario().Nome_Trovato(Tabella_Emens, codici[i])) nomi[i] = *nome;
+  Settimane_Periodi& fatte = settimane_;
+  bool uguali = fatte.fatte && fatte.nomi == nomi && fatte.periodi.size() == Serv.size();
+  for (qsizetype i = 0; uguali && i < Serv.size(); ++i)
+    uguali = QStringView(Serv[i]).left(20) == fatte.periodi[i];
+  if (uguali) {
+    righe.Accoda(fatte.righe);
+    return fatte.settimane;
+  }
+  const qsizetype da = righe.testo().size();
+  int settimane = 0;
+  int piuAlta = 0;
+  for (const QString& periodo : Serv) {
+    for (const int n : Numeri_Settimana(comeData(periodo.left(10)), comeData(periodo.mid(10, 10)))) {
+      if (n <= piuAlta) continue;
+      piuAlta = n;
+      ++settimane;
+      righe.Emens(settimana, Tag_Apertura, 5);
+      righe.Emens(identificativo, Tag_Valore, 6, QString::number(n));
+      righe.Emens(copertura, Tag_Valore, 6, QStringLiteral("X"));
+      righe.Emens(settimana, Tag_Chiusura, 5);
+    }
+  }
+  fatte.fatte = true;
+  fatte.nomi = std::move(nomi);
+  fatte.periodi.clear();
+  for (const QString& periodo : Serv) fatte.periodi << periodo.left(20);
+  fatte.settimane = settimane;
+  fatte.righe = righe.testo().mid(da);
+  return settimane;
 }
 
 const QString& Denunce_Emens::numeroGiorno(int d) {

@@ -72,12 +72,25 @@ class Denunce_Emens {
 
   // The text of day number `d`, as QString::number gives it.
   const QString& numeroGiorno(int d);
+  // The weeks worked in the periods `Serv` (each period's first and last day, "dd/mm/yyyy", in its
+  // first 20 characters) added to `righe` as paid weeks; how many they are.
+  int settimaneLavorate(const QStringList& Serv, Righe_Xml& righe);
 
   platform::Ambiente& ambiente_;
   Dati_Denunce dati_;
   Mostra_Dialogo_Cococo dialogo_;
   std::array<QString, 32> numeriGiorno_{};
   QString altroGiorno_;
+  // The last periods whose weeks were declared, and those weeks: most of the staff has the same
+  // periods in a month, and their weeks are counted and their lines made once for all of them.
+  struct Settimane_Periodi {
+    bool fatte = false;
+    QStringList periodi;            // the first 20 characters of each period
+    std::array<QString, 3> nomi{};  // the vocabulary's names of the week's elements
+    int settimane = 0;
+    QString righe;
+  };
+  Settimane_Periodi settimane_;
 };
 
 // The week number of a day: 1 plus the Sundays from 2 January of its year up to the day.

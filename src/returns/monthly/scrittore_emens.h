@@ -67,6 +67,9 @@ class Righe_Xml {
   // The lines as the file holds them, each ended by CR LF.
   const QString& testo() const { return testo_; }
   bool vuota() const { return testo_.isEmpty(); }
+  // Lines made before by the same vocabulary, each ended by CR LF, added as they stand.
+  void Accoda(const QString& righe) { testo_ += righe; }
+  const Vocabolario_Emens& Vocabolario() const { return vocabolario_; }
 
  private:
   const Vocabolario_Emens& vocabolario_;

@@ -442,3 +442,35 @@ TEST_F(DenunceEmens, DuePeriodiNellaStessaSettimana) {
 }
 
 }  // namespace
+
+namespace {
+
+// The weeks of each declaration are those of its own periods, whether the employee before had the
+// same periods or others: a whole month, two periods, a whole month again, one day.
+TEST_F(DenunceEmens, OgniDenunciaHaLeSettimaneDeiSuoiPeriodi) {
+  s.UniEmens_Ind = false;
+  tfr("00000914", "2009-03-01", "2009-03-31", 31);
+  tfr("00000901", "2009-03-31", "2009-03-31", 1);
+  ASSERT_TRUE(corsa({{0, "911", 2000, 480, 26, 0, 0, 0},
+                     {0, "912", 700, 168, 7, 0, 0, 0},
+                     {0, "914", 2000, 480, 26, 0, 0, 0},
+                     {0, "901", 100, 24, 1, 0, 0, 0},
+                     {0, "911", 100, 24, 26, 0, 0, 0}}));
+  const QByteArray co = file("UniEMens/EMENS_CO_03_2009.xml");
+  prova_xml::ControllaStruttura(co);
+  // The week numbers of each declaration, in the file's order.
+  QList<QByteArrayList> settimane;
+  for (qsizetype da = co.indexOf("<E054>"); da >= 0; da = co.indexOf("<E054>", da + 1)) {
+    const QByteArray denuncia = co.mid(da, co.indexOf("</E054>", da) - da);
+    QByteArrayList numeri;
+    for (qsizetype n = denuncia.indexOf("<E078>"); n >= 0; n = denuncia.indexOf("<E078>", n + 1))
+      numeri << denuncia.mid(n + 6, denuncia.indexOf("</E078>", n) - n - 6);
+    settimane << numeri;
+  }
+  const QByteArrayList mese{"10", "11", "12", "13", "14"};
+  EXPECT_EQ(settimane, (QList<QByteArrayList>{mese, {"10", "11"}, mese, {"14"}, mese}));
+  EXPECT_EQ(co.count("<E123>"), 5 + 2 + 5 + 1 + 5);
+  EXPECT_EQ(co.count("<E135>X</E135>"), 5 + 2 + 5 + 1 + 5);
+}
+
+}  // namespace
