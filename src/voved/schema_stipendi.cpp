@@ -114,6 +114,15 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rtir_anno_rif", "varchar(4)"}},      // year of reference
                {"fs_rtir_dip_id", "fs_rtir_anno", "fs_rtir_mese", "fs_rtir_ist_liq", "fs_rtir_strl_id",
                 "fs_rtir_rit_id"}};
+  // A monthly return reads the month's withholdings at once, by pay summary and then by the
+  // withholding's number: the index holds them in that order with the month and the amounts after
+  // it, so that read walks the index alone, without a sort. The number is compared as the order
+  // compares it, in the code's own collation.
+  t.last().indici = {{"fs_rtir_dip_id", "fs_rtir_ist_liq", "fs_rtir_strl_id",
+                      "CAST(fs_rtir_rit_id AS INTEGER) COLLATE NOCASE", "fs_rtir_rit_id", "fs_rtir_anno",
+                      "fs_rtir_mese", "fdc_rtir_impo", "fdc_rtir_per_dip", "fdc_rtir_per_dat",
+                      "fdc_rtir_rit_dip", "fdc_rtir_rit_dat", "fdc_rtir_con_dip", "fdc_rtir_con_dat",
+                      "fs_rtir_anno_rif"}};
 
   // The absences that cut the pay, with the share of pay kept during them (100 no cut).
   t << Tabella{"tb_sti_ass",
