@@ -96,6 +96,12 @@ void aggiungiTabelleStipendi(QList<Tabella>& t) {
                 {"fs_rst_os", "varchar(2)"},          // school order of the service
                 {"fs_rst_note", "varchar(60)"}},
                {"fs_rst_dip_id", "fs_rst_anno", "fs_rst_mese", "fs_rst_istl_id", "fs_rst_strl_id"}};
+  // A monthly return reads the month's summaries at once, by employee, school and pay structure, and
+  // only the fields its scan takes: the index holds them in that order with the month after it and
+  // those fields after the month, so that read walks the index alone, without a sort.
+  t.last().indici = {{"fs_rst_dip_id", "fs_rst_istl_id", "fs_rst_strl_id", "fs_rst_anno", "fs_rst_mese",
+                      "fs_rst_qual_id", "fs_rst_cat", "fs_rst_cat_con", "fi_rst_g_inps", "fi_rst_s_inps",
+                      "fdc_rst_ore_inps", "fi_rst_chiuso_rap", "fs_rst_os"}};
   // Withholding rows of the monthly pay summaries: one per summary and withholding.
   t << Tabella{"tb_sti_rst_irit",
                {{"fs_rtir_dip_id", "varchar(6)", true},

@@ -267,8 +267,17 @@ class CampoMancante : public Scansione, public ::testing::WithParamInterface<Cas
 
 TEST_P(CampoMancante, SiDiceAOgniRiga) {
   const Caso_Campo_Mancante& c = GetParam();
-  ambiente().connessione().execute(QStringLiteral("ALTER TABLE tb_sti_rst_mas DROP COLUMN ") +
-                                   QString::fromLatin1(c.campo));
+  // Nor has such a database the demo's own indexes of the table, which hold the field.
+  auto& connessione = ambiente().connessione();
+  QStringList indici;
+  const QString sql = QStringLiteral(
+      "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'tb_sti_rst_mas' "
+      "AND sql IS NOT NULL");
+  for (platform::db::Recordset rs = connessione.query(sql); !rs.eof(); rs.moveNext())
+    indici << rs.text(QStringLiteral("name"));
+  for (const QString& indice : indici) connessione.execute(QStringLiteral("DROP INDEX ") + indice);
+  connessione.execute(QStringLiteral("ALTER TABLE tb_sti_rst_mas DROP COLUMN ") +
+                      QString::fromLatin1(c.campo));
   scelte.Tipo_Rilevazione = returns::Rilevazione_Emens;
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   const Esito_Scansione e = scansione();
