@@ -65,8 +65,11 @@ void TextFileWriter::open(const QString& path, Mode mode) {
 }
 
 void TextFileWriter::writeLine(QStringView text) {
-  write(text);
-  write(u"\r\n");
+  if (!file_) throw fileError(codici::NomeFileErrato, path_);
+  // The line and its end encoded into one piece and written at once.
+  QByteArray bytes = toWindows1252(text);
+  bytes.append("\r\n", 2);
+  if (file_->write(bytes) != bytes.size()) throw fileError(codici::DiscoPieno, path_);
 }
 
 void TextFileWriter::write(QStringView text) {

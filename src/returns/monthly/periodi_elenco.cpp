@@ -106,12 +106,18 @@ double intero(double v) {
 }  // namespace
 
 QString Periodo_Vuoto(const QString& Br) {
-  // Asked for on many lines: made in one go, with its room reserved first.
-  QString vuoto;
-  vuoto.reserve(16 + 4 * Br.size());
-  for (const int spazi : {3, 5, 2, 6}) {
-    vuoto.append(QLatin1String("      ", spazi));
-    vuoto.append(Br);
+  // Asked for on every line without periods, always with the run's separator: made once for it.
+  thread_local QString separatore;
+  thread_local QString vuoto;
+  if (vuoto.isNull() || Br != separatore) {
+    QString fatto;
+    fatto.reserve(16 + 4 * Br.size());
+    for (const int spazi : {3, 5, 2, 6}) {
+      fatto.append(QLatin1String("      ", spazi));
+      fatto.append(Br);
+    }
+    separatore = Br;
+    vuoto = fatto;
   }
   return vuoto;
 }

@@ -70,6 +70,13 @@ class Gruppi_Del_Mese {
     return gruppo(Chiave(parti));
   }
 
+  // Room for `righe` rows of as many keys: a month's read knows its rows before it groups them.
+  void riserva(qsizetype righe) {
+    gruppi_.reserve(righe);
+    varianti_.reserve(righe);
+    conteggi_.reserve(std::size_t(righe));
+  }
+
   // The text of a key of several values, separated by a character no code holds.
   static QString Chiave(std::initializer_list<QVariant> parti) {
     QString chiave;
@@ -168,6 +175,7 @@ class Righe_Del_Mese {
       try {
         nuova.righe = connessione.query(sql, valori);
         nuova.gruppi.emplace();
+        nuova.gruppi->riserva(nuova.righe.recordCount());
         for (platform::db::Recordset& rs = nuova.righe; !rs.eof(); rs.moveNext()) leggi(rs, *nuova.gruppi);
       } catch (const std::exception&) {
         // No index: each row's own query meets the error and tells it.

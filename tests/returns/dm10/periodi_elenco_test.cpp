@@ -188,4 +188,14 @@ TEST(OreInpsRicalcolate, FrazioneOltre0111) {
   EXPECT_EQ(Ore_Inps_Ricalcolate(15, 18), 39);
 }
 
+// The blank period columns, whatever separator a listing has, one listing after another.
+TEST(PeriodoVuoto, LeColonneColSeparatoreDellElenco) {
+  for (const char* br : {"|", "", ";;", "|", ""}) {
+    const QString b = QString::fromLatin1(br);
+    EXPECT_EQ(Periodo_Vuoto(b), QStringLiteral("   ") + b + QStringLiteral("     ") + b + QStringLiteral("  ") + b +
+                                    QStringLiteral("      ") + b)
+        << br;
+  }
+}
+
 }  // namespace
