@@ -12,7 +12,6 @@
 
 #include <QDate>
 
-#include <array>
 #include <cmath>
 
 namespace returns::monthly {
@@ -247,33 +246,22 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
   nome = nome.left(20);
   Elimina_Car(nome, Testo_Xml);
   const int mese = s.Mese_Indice + 1;
-  const int annoMese = s.Anno_Sel.toInt() * 100 + mese;
-  const bool cpub = annoMese >= 202202;
   righe.Emens(QStringLiteral("054"), s.Elimina ? Tag_Elimina : Tag_Apertura, 3);
   righe.Emens(QStringLiteral("022"), Tag_Valore, 4, cf);
   righe.Emens(QStringLiteral("035"), Tag_Valore, 4, cognome);
   righe.Emens(QStringLiteral("098"), Tag_Valore, 4, nome);
-  righe.Emens(QStringLiteral("107"), Tag_Valore, 4, QStringLiteral("2"));
-  righe.Emens(QStringLiteral("108"), Tag_Valore, 4, Settimana_Dip.left(1));
-  righe.Emens(QStringLiteral("109"), Tag_Valore, 4, QStringLiteral("D"));
-  if (!s.Tipo_Contribuzione.isEmpty())
-    righe.Emens(QStringLiteral("133"), Tag_Valore, 4, s.Tipo_Contribuzione);
-  if (s.Anno_Sel.toInt() > 2014)
-    righe.Emens(QStringLiteral("166"), Tag_Valore, 3,
-                No_Anzianita_1995 == 1 ? QStringLiteral("S") : QStringLiteral("N"));
-  if (individuale) righe.Emens(QStringLiteral("149"), Tag_Valore, 4, QStringLiteral("000"));
-  righe.Emens(QStringLiteral("031"), Tag_Valore, 4, scrittore.Istituto().Codice_Catastale);
-  righe.Emens(QStringLiteral("032"), Tag_Valore, 4, cpub ? QStringLiteral("CPUB") : QStringLiteral("EP"));
-  if (cpub) righe.Emens(QStringLiteral("167"), Tag_Valore, 4, QStringLiteral("02"));
-  righe.Emens(QStringLiteral("143"), Tag_Valore, 4, QString::number(intero(ore[3]) * 100));
   const qint32 percentuale = intero(ore[4]);
-  if (percentuale != 0 && partTime) {
-    righe.Emens(QStringLiteral("144"), Tag_Valore, 4, QString::number(percentuale));
-    if (Settimana_Dip.startsWith(QLatin1Char('V')) && annoMese > 201205)
-      righe.Emens(QStringLiteral("165"), Tag_Valore, 4, QString::number(percentuale));
-  }
-  righe.Emens(QStringLiteral("145"), Tag_Valore, 4, QStringLiteral("13000"));
-  righe.Emens(QStringLiteral("049"), Tag_Apertura, 4);
+  righeRapporto({.vocabolario = righe.Vocabolario().Serie(),
+                 .settimana = Settimana_Dip.left(1),
+                 .anzianita = No_Anzianita_1995,
+                 .contribuzione = s.Tipo_Contribuzione,
+                 .anno = s.Anno_Sel.toInt(),
+                 .mese = mese,
+                 .individuale = individuale,
+                 .catastale = scrittore.Istituto().Codice_Catastale,
+                 .ore = intero(ore[3]),
+                 .percentuale = partTime ? percentuale : 0},
+                righe);
   const auto& imp = Emens.Imponibili_Emens;
   const auto& con = Emens.Contributi_Emens;
   righe.Emens(QStringLiteral("081"), Tag_Valore, 5, numero(accessoria ? imp[2] : imp[0] + imp[1]));
@@ -366,18 +354,45 @@ void Denunce_Emens::dipendente(Scrittore_Emens& scrittore, int TpSer, const QStr
     salvaGiorni(scrittore, TpSer, cod_dip, partTime && settimanaDaSalvare, giorni);
 }
 
+void Denunce_Emens::righeRapporto(const Rapporto& r, Righe_Xml& righe) {
+  if (rapporto_ && *rapporto_ == r) {
+    righe.Accoda(righeRapporto_);
+    return;
+  }
+  const qsizetype da = righe.testo().size();
+  const int annoMese = r.anno * 100 + r.mese;
+  const bool cpub = annoMese >= 202202;
+  righe.Emens(QStringLiteral("107"), Tag_Valore, 4, QStringLiteral("2"));
+  righe.Emens(QStringLiteral("108"), Tag_Valore, 4, r.settimana);
+  righe.Emens(QStringLiteral("109"), Tag_Valore, 4, QStringLiteral("D"));
+  if (!r.contribuzione.isEmpty()) righe.Emens(QStringLiteral("133"), Tag_Valore, 4, r.contribuzione);
+  if (r.anno > 2014)
+    righe.Emens(QStringLiteral("166"), Tag_Valore, 3,
+                r.anzianita == 1 ? QStringLiteral("S") : QStringLiteral("N"));
+  if (r.individuale) righe.Emens(QStringLiteral("149"), Tag_Valore, 4, QStringLiteral("000"));
+  righe.Emens(QStringLiteral("031"), Tag_Valore, 4, r.catastale);
+  righe.Emens(QStringLiteral("032"), Tag_Valore, 4, cpub ? QStringLiteral("CPUB") : QStringLiteral("EP"));
+  if (cpub) righe.Emens(QStringLiteral("167"), Tag_Valore, 4, QStringLiteral("02"));
+  righe.Emens(QStringLiteral("143"), Tag_Valore, 4, QString::number(r.ore * 100));
+  if (r.percentuale != 0) {
+    righe.Emens(QStringLiteral("144"), Tag_Valore, 4, QString::number(r.percentuale));
+    if (r.settimana == QLatin1String("V") && annoMese > 201205)
+      righe.Emens(QStringLiteral("165"), Tag_Valore, 4, QString::number(r.percentuale));
+  }
+  righe.Emens(QStringLiteral("145"), Tag_Valore, 4, QStringLiteral("13000"));
+  righe.Emens(QStringLiteral("049"), Tag_Apertura, 4);
+  rapporto_ = r;
+  righeRapporto_ = righe.testo().mid(da);
+}
+
 int Denunce_Emens::settimaneLavorate(const QStringList& Serv, Righe_Xml& righe) {
-  static const std::array<QString, 3> codici{QStringLiteral("123"), QStringLiteral("078"),
-                                             QStringLiteral("135")};
-  const QString& settimana = codici[0];
-  const QString& identificativo = codici[1];
-  const QString& copertura = codici[2];
-  // The lines are made of the weeks' numbers and of these names alone.
-  std::array<QString, 3> nomi;
-  for (std::size_t i = 0; i < nomi.size(); ++i)
-    if (const QString* nome = righe.Vocabolario().Nome_Trovato(Tabella_Emens, codici[i])) nomi[i] = *nome;
+  static const QString settimana = QStringLiteral("123");
+  static const QString identificativo = QStringLiteral("078");
+  static const QString copertura = QStringLiteral("135");
+  // The lines are made of the weeks' numbers and of the vocabulary's names alone.
+  const std::uint64_t vocabolario = righe.Vocabolario().Serie();
   Settimane_Periodi& fatte = settimane_;
-  bool uguali = fatte.fatte && fatte.nomi == nomi && fatte.periodi.size() == Serv.size();
+  bool uguali = fatte.fatte && fatte.vocabolario == vocabolario && fatte.periodi.size() == Serv.size();
   for (qsizetype i = 0; uguali && i < Serv.size(); ++i)
     uguali = QStringView(Serv[i]).left(20) == fatte.periodi[i];
   if (uguali) {
@@ -399,7 +414,7 @@ int Denunce_Emens::settimaneLavorate(const QStringList& Serv, Righe_Xml& righe) 
     }
   }
   fatte.fatte = true;
-  fatte.nomi = std::move(nomi);
+  fatte.vocabolario = vocabolario;
   fatte.periodi.clear();
   for (const QString& periodo : Serv) fatte.periodi << periodo.left(20);
   fatte.settimane = settimane;

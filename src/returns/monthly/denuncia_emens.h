@@ -14,7 +14,9 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace platform {
 class Ambiente;
@@ -85,12 +87,31 @@ class Denunce_Emens {
   // periods in a month, and their weeks are counted and their lines made once for all of them.
   struct Settimane_Periodi {
     bool fatte = false;
+    std::uint64_t vocabolario = 0;  // Vocabolario_Emens::Serie of the names
     QStringList periodi;            // the first 20 characters of each period
-    std::array<QString, 3> nomi{};  // the vocabulary's names of the week's elements
     int settimane = 0;
     QString righe;
   };
   Settimane_Periodi settimane_;
+  // What the lines of an employee's relationship (from the week's kind to the opening of the pay)
+  // are made of; the same for most of the staff, whose lines are then made once.
+  struct Rapporto {
+    std::uint64_t vocabolario = 0;
+    QString settimana;  // the week's first letter
+    int anzianita = 0;  // No_Anzianita_1995
+    QString contribuzione;
+    int anno = 0;
+    int mese = 0;
+    bool individuale = false;
+    QString catastale;
+    qint32 ore = 0;          // the weekly hours
+    qint32 percentuale = 0;  // a part-time employee's percentage; 0 for the others
+    bool operator==(const Rapporto&) const = default;
+  };
+  // The lines of `r` added to `righe`.
+  void righeRapporto(const Rapporto& r, Righe_Xml& righe);
+  std::optional<Rapporto> rapporto_;
+  QString righeRapporto_;
 };
 
 // The week number of a day: 1 plus the Sundays from 2 January of its year up to the day.

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -237,6 +238,12 @@ const QString* Vocabolario_Emens::Nome_Trovato(int Tp_Tb, const QString& codice)
 void Vocabolario_Emens::Imposta(int Tp_Tb, const QString& codice, const QString& nome) {
   nomiSezione(Tp_Tb).insert(codice, nome);
   indicizza(Tp_Tb);
+  serie_ = nuovaSerie();
+}
+
+std::uint64_t Vocabolario_Emens::nuovaSerie() {
+  static std::atomic<std::uint64_t> ultima{0};
+  return ++ultima;
 }
 
 QString File_Elementi(platform::Ambiente& ambiente) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -45,6 +46,10 @@ inline constexpr char Nome_File_Elementi[] = "Elementi.txt";
 class Vocabolario_Emens {
  public:
   Vocabolario_Emens() = default;
+  // A copy keeps the number of the names it copies (see Serie); there is no move, which would leave
+  // the number behind with no names.
+  Vocabolario_Emens(const Vocabolario_Emens&) = default;
+  Vocabolario_Emens& operator=(const Vocabolario_Emens&) = default;
 
   // Reads the four sections of `file` (Windows-1252, INI form). A missing file gives an empty
   // vocabulary, whose every line is empty; the run's own check tells the person beforehand. A file
@@ -69,7 +74,12 @@ class Vocabolario_Emens {
   const QString* Nome_Trovato(int Tp_Tb, const QString& codice) const;
   void Imposta(int Tp_Tb, const QString& codice, const QString& nome);
 
+  // The number of these names: no other vocabulary has it unless it is a copy of them, and a change
+  // of a name gives a new one. Lines made from them once can be given again while it stays.
+  std::uint64_t Serie() const { return serie_; }
+
  private:
+  static std::uint64_t nuovaSerie();
   QHash<QString, QString>& nomiSezione(int Tp_Tb);
   const QHash<QString, QString>& nomiSezione(int Tp_Tb) const;
   // The names of the codes of three digits, the returns' own, by their number: a return asks for
@@ -88,6 +98,7 @@ class Vocabolario_Emens {
   QHash<QString, QString> cu_accessori_;
   QHash<QString, QString> cu_stipendi_;
   std::array<Per_Numero, 6> perNumero_;
+  std::uint64_t serie_ = nuovaSerie();
 };
 
 // The full name of the installed vocabulary (the name as found in the folder, else as delivered).

@@ -474,3 +474,37 @@ TEST_F(DenunceEmens, OgniDenunciaHaLeSettimaneDeiSuoiPeriodi) {
 }
 
 }  // namespace
+
+namespace {
+
+// The relationship of each declaration is its own, whether the employee before had the same or
+// another: full time, part time at two percentages, full time again.
+TEST_F(DenunceEmens, OgniDenunciaHaIlSuoRapporto) {
+  s.UniEmens_Ind = false;
+  tfr("00000914", "2009-03-01", "2009-03-31", 31);
+  ASSERT_TRUE(corsa({{0, "911", 2000, 480, 26, 0, 0, 0},
+                     {1, "912", 700, 168, 0, 7, 80, 5000},
+                     {1, "914", 700, 168, 0, 26, 80, 7500},
+                     {0, "911", 100, 24, 26, 0, 0, 0}}));
+  const QByteArray co = file("UniEMens/EMENS_CO_03_2009.xml");
+  prova_xml::ControllaStruttura(co);
+  const auto campo = [](const QByteArray& denuncia, const char* e) {
+    const QByteArray apre = QByteArray("<") + e + ">";
+    const qsizetype da = denuncia.indexOf(apre);
+    if (da < 0) return QByteArray("-");
+    return denuncia.mid(da + apre.size(), denuncia.indexOf("</", da) - da - apre.size());
+  };
+  QByteArrayList settimane;
+  QByteArrayList percentuali;
+  for (qsizetype da = co.indexOf("<E054>"); da >= 0; da = co.indexOf("<E054>", da + 1)) {
+    const QByteArray denuncia = co.mid(da, co.indexOf("</E054>", da) - da);
+    settimane << campo(denuncia, "E108");
+    percentuali << campo(denuncia, "E144");
+    EXPECT_EQ(campo(denuncia, "E143"), "3600");
+    EXPECT_EQ(campo(denuncia, "E145"), "13000");
+  }
+  EXPECT_EQ(settimane, (QByteArrayList{"F", "P", "P", "F"}));
+  EXPECT_EQ(percentuali, (QByteArrayList{"-", "5000", "7500", "-"}));
+}
+
+}  // namespace

@@ -202,6 +202,25 @@ TEST_F(VocabolarioFile, OgniLetturaVedeIlFileComE) {
   }
 }
 
+// The number of a vocabulary's names: the same for the reads of the same bytes and for a copy,
+// another for other bytes, for a name changed and for another vocabulary.
+TEST_F(VocabolarioFile, LaSerieSegueINomi) {
+  const QString file = QDir(prova.cartella()).filePath(QStringLiteral("Elementi.txt"));
+  scrivi(QStringLiteral("Elementi.txt"), "[TABELLA ELEMENTI EMENS]\r\n022=Alfa1\r\n");
+  const Vocabolario_Emens primo = Vocabolario_Emens::Leggi(file);
+  EXPECT_EQ(Vocabolario_Emens::Leggi(file).Serie(), primo.Serie());
+  Vocabolario_Emens copia = primo;
+  EXPECT_EQ(copia.Serie(), primo.Serie());
+  copia.Imposta(Tabella_Emens, QStringLiteral("022"), QStringLiteral("Beta1"));
+  EXPECT_NE(copia.Serie(), primo.Serie());
+  EXPECT_EQ(primo.Nome(Tabella_Emens, QStringLiteral("022")), QStringLiteral("Alfa1"));
+  scrivi(QStringLiteral("Elementi.txt"), "[TABELLA ELEMENTI EMENS]\r\n022=Beta1\r\n");
+  const Vocabolario_Emens altro = Vocabolario_Emens::Leggi(file);
+  EXPECT_NE(altro.Serie(), primo.Serie());
+  EXPECT_NE(altro.Serie(), copia.Serie());
+  EXPECT_NE(Vocabolario_Emens().Serie(), Vocabolario_Emens().Serie());
+}
+
 // The vocabulary delivered with the program names every code the monthly returns and the
 // accessory-pay DMA write, with names that XML accepts.
 TEST(VocabolarioConsegnato, NominaOgniCodice) {
