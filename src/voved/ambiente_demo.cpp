@@ -78,7 +78,7 @@ QPair<QString, QByteArray> fileLogDmaDemo(platform::db::Connessione& db, const O
         db.query(QStringLiteral(
                      "SELECT fdc_rtir_impo, fdc_rtir_rit_dip, fdc_rtir_rit_dat FROM tb_sti_rst_irit WHERE "
                      "fs_rtir_dip_id = ? AND fs_rtir_anno = ? AND fs_rtir_mese = ? AND fs_rtir_strl_id = '1' "
-                     "AND fs_rtir_rit_id = '0001'"),
+                     "AND fs_rtir_rit_id = '0001' ORDER BY fs_rtir_ist_liq"),
                  {QString::fromLatin1(id), anno, mm});
     if (rs.eof()) continue;
     const double imponibile = rs.value(0).toDouble();

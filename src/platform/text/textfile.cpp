@@ -66,7 +66,7 @@ void TextFileWriter::open(const QString& path, Mode mode) {
 
 void TextFileWriter::writeLine(QStringView text) {
   if (!file_) throw fileError(codici::NomeFileErrato, path_);
-  // The line and its end encoded into one piece and written at once.
+  // The line and its end encoded together and written at once.
   QByteArray bytes = toWindows1252(text);
   bytes.append("\r\n", 2);
   if (file_->write(bytes) != bytes.size()) throw fileError(codici::DiscoPieno, path_);

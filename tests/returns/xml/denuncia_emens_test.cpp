@@ -441,10 +441,6 @@ TEST_F(DenunceEmens, DuePeriodiNellaStessaSettimana) {
   EXPECT_TRUE(dialoghi.isEmpty());
 }
 
-}  // namespace
-
-namespace {
-
 // The weeks of each declaration are those of its own periods, whether the employee before had the
 // same periods or others: a whole month, two periods, a whole month again, one day.
 TEST_F(DenunceEmens, OgniDenunciaHaLeSettimaneDeiSuoiPeriodi) {
@@ -472,10 +468,6 @@ TEST_F(DenunceEmens, OgniDenunciaHaLeSettimaneDeiSuoiPeriodi) {
   EXPECT_EQ(co.count("<E123>"), 5 + 2 + 5 + 1 + 5);
   EXPECT_EQ(co.count("<E135>X</E135>"), 5 + 2 + 5 + 1 + 5);
 }
-
-}  // namespace
-
-namespace {
 
 // The relationship of each declaration is its own, whether the employee before had the same or
 // another: full time, part time at two percentages, full time again.
