@@ -65,16 +65,18 @@ void TextFileWriter::open(const QString& path, Mode mode) {
 }
 
 void TextFileWriter::writeLine(QStringView text) {
-  if (!file_) throw fileError(codici::NomeFileErrato, path_);
   // The line and its end encoded together and written at once.
   QByteArray bytes = toWindows1252(text);
   bytes.append("\r\n", 2);
-  if (file_->write(bytes) != bytes.size()) throw fileError(codici::DiscoPieno, path_);
+  put(bytes);
 }
 
 void TextFileWriter::write(QStringView text) {
+  put(toWindows1252(text));
+}
+
+void TextFileWriter::put(const QByteArray& bytes) {
   if (!file_) throw fileError(codici::NomeFileErrato, path_);
-  const QByteArray bytes = toWindows1252(text);
   if (file_->write(bytes) != bytes.size()) throw fileError(codici::DiscoPieno, path_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -47,6 +48,9 @@ class TextFileWriter {
   const QString& path() const { return path_; }
 
  private:
+  // Writes encoded bytes: 52 when not open, 61 when the file takes fewer.
+  void put(const QByteArray& bytes);
+
   std::unique_ptr<QFile> file_;
   QString path_;
 };
