@@ -1,5 +1,6 @@
 #include "gui/form_view.h"
 
+#include "gui/accessible.h"
 #include "gui/qt_host.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
@@ -230,6 +233,7 @@ QColor focusColour() {
 }
 
 FormView::FormView(platform::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+  installFormAccessibility();
   setWindowTitle(form_.caption());
   build();
   form_.setObserver(this);
@@ -294,6 +298,14 @@ void FormView::build() {
     auto* grid = new QGridLayout(container);
     compact(grid, frame != nullptr);
     place(grid, cells_[frame]);
+  }
+  // Tab follows the order a person reads the window in, not the order the widgets were made in.
+  QWidget* previous = nullptr;
+  for (const Control* control : form_.readingOrder()) {
+    QWidget* widget = widgetOf(*control);
+    if (widget == nullptr || !control->canHoldFocus() || widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
   }
   // A window with a page gives it every pixel it grows by; the others keep their controls together.
   outer->addWidget(content, showsPage_ ? 1 : 0);
@@ -436,29 +448,21 @@ int FormView::stackFrames(QGridLayout* grid, const std::vector<Cell>& cells) {
   // Frames side by side in columns, with nothing else beside them, stack each column on its own:
   // a short frame never stretches to the height of its neighbour, nor leaves a gap under it. What
   // comes after them (buttons, a frame across the columns) goes under the stacks.
-  int firstOther = std::numeric_limits<int>::max();
-  for (const Cell& cell : cells) {
-    const int row = cell.control->grid().row;
-    if (row >= 0 && !stacks(*cell.control, cell.label)) firstOther = std::min(firstOther, row);
-  }
-  std::map<int, std::vector<const Cell*>> columns;
+  std::vector<Control*> controls;
+  for (const Cell& cell : cells) controls.push_back(cell.control);
+  const std::vector<Control*> stacked = platform::stackedFrames(controls);
+  if (stacked.empty()) return -1;
+  std::map<int, QVBoxLayout*> columns;
   int lastFrameRow = -1;
-  for (const Cell& cell : cells) {
-    if (!stacks(*cell.control, cell.label)) continue;
-    const platform::GridHint& hint = cell.control->grid();
-    if (hint.row >= firstOther) return -1;
-    columns[hint.column].push_back(&cell);
-    lastFrameRow = std::max(lastFrameRow, hint.row);
-  }
-  if (columns.size() < 2) return -1;
-  for (auto& [column, frames] : columns) {
-    std::stable_sort(frames.begin(), frames.end(), [](const Cell* a, const Cell* b) {
-      return a->control->grid().row < b->control->grid().row;
-    });
-    auto* stack = new QVBoxLayout();
-    stack->setSpacing(grid->verticalSpacing());
-    for (const Cell* frame : frames) stack->addWidget(frame->widget);
-    grid->addLayout(stack, 0, 2 * column, 1, 2, Qt::AlignTop);
+  for (const Control* frame : stacked) {
+    QVBoxLayout*& stack = columns[frame->grid().column];
+    if (stack == nullptr) {
+      stack = new QVBoxLayout();
+      stack->setSpacing(grid->verticalSpacing());
+      grid->addLayout(stack, 0, 2 * frame->grid().column, 1, 2, Qt::AlignTop);
+    }
+    stack->addWidget(widgetOf(*frame));
+    lastFrameRow = std::max(lastFrameRow, frame->grid().row);
   }
   return lastFrameRow;
 }
@@ -478,6 +482,17 @@ QString withoutAccessKey(const QString& caption) {
     shown += caption[i];
   }
   return shown;
+}
+
+// A caption that says nothing on its own: a piece of the caption before it (" e Nome", "/"), or the
+// name a control was given when it was drawn ("Check1").
+bool saysNothing(const QString& caption) {
+  const QString shown = withoutAccessKey(caption).trimmed();
+  if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); })) return true;
+  if (shown.front().isLower()) return true;
+  static const QRegularExpression drawn(
+      QStringLiteral("^(Check|Option|Command|Text|Combo|List|Label|Frame)\\d+$"));
+  return drawn.match(shown).hasMatch();
 }
 
 }  // namespace
@@ -512,6 +527,7 @@ void FormView::nameBoxesAfterTheirLabels() {
     const Control* caption = nullptr;
     QString text;
     bool sideways = false;  // from its left: a box that goes on with it at its right shares it
+    QString before;         // put before the caption's text
     bool given() const { return caption != nullptr || !text.isEmpty(); }
   };
   const auto captioned = [](const Cell* cell, std::initializer_list<ControlKind> kinds) {
@@ -539,8 +555,18 @@ void FormView::nameBoxesAfterTheirLabels() {
       Name name;
       if (cell.label != nullptr) {
         name = {nullptr, box.label(), true};
-      } else if (!isTextKind(box.kind())) {
-        return names[&cell] = name;
+        // A piece of the caption before it (" e Nome", "/"): what its tool tip says of it, else the
+        // piece joined to the name of the field it goes on with.
+        if (saysNothing(box.label())) {
+          const Cell* left = spot.row >= 0 ? nearestAtLeft(cells, cell) : nullptr;
+          if (!box.hint().isEmpty()) {
+            name.text = box.hint();
+          } else if (left != nullptr && isField(left->control->kind())) {
+            const Name before = nameOf(*left);
+            const QString beforeText = before.caption != nullptr ? captionText(*before.caption) : before.text;
+            if (!beforeText.isEmpty()) name.text = beforeText + QLatin1Char(' ') + box.label().trimmed();
+          }
+        }
       } else if (spot.row < 0) {
         // The controls without a grid row go one under the other: the label just above it.
         const auto at =
@@ -549,11 +575,14 @@ void FormView::nameBoxesAfterTheirLabels() {
                                         [](const Cell& c) { return c.control->grid().row < 0; });
         if (above != cells.rend() && captioned(&*above, {ControlKind::Label}))
           name = {above->control, {}, false};
-      } else if (const Cell* left = nearestAtLeft(cells, cell);
-                 captioned(left, {ControlKind::Label, ControlKind::CheckBox, ControlKind::OptionButton})) {
-        // The label at its left, or the box or option whose value it holds.
+      } else if (const Cell* left = nearestAtLeft(cells, cell); captioned(left, {ControlKind::Label})) {
         name = {left->control, {}, true};
-      } else if (left != nullptr && isField(left->control->kind()) && nameOf(*left).sideways) {
+      } else if (captioned(left, {ControlKind::CheckBox, ControlKind::OptionButton})) {
+        // The box or option whose value it holds: its caption is the option's, what it holds its
+        // tool tip's.
+        name = {left->control, {}, true, box.hint()};
+      } else if (left != nullptr && isTextKind(box.kind()) && isField(left->control->kind()) &&
+                 nameOf(*left).sideways) {
         // A box that goes on with the field at its left (a month and its year) shares its name.
         name = nameOf(*left);
       } else {
@@ -570,15 +599,15 @@ void FormView::nameBoxesAfterTheirLabels() {
       if (!name.given()) name.text = !box.hint().isEmpty() ? box.hint() : box.statusHint();
       return names[&cell] = name;
     };
-    // Boxes the form says nothing of are told apart by their place in their frame.
+    // Fields the form says nothing of are told apart by their place in their frame.
     int unnamed = 0;
     for (const Cell& cell : cells) {
-      if (!isTextKind(cell.control->kind()) || cell.label != nullptr) continue;
+      if (!isField(cell.control->kind())) continue;
       Name name = nameOf(cell);
       if (!name.given() && frame != nullptr && !frame->caption().isEmpty())
         name.text = frame->caption() + QLatin1Char(' ') + QString::number(++unnamed);
       if (name.caption != nullptr) {
-        namedBoxes_[name.caption].push_back(cell.widget);
+        namedBoxes_[name.caption].push_back({cell.widget, name.before});
       } else {
         cell.widget->setAccessibleName(name.text);
       }
@@ -587,13 +616,62 @@ void FormView::nameBoxesAfterTheirLabels() {
   for (const auto& [caption, boxes] : namedBoxes_) nameBoxes(*caption);
 }
 
+QString FormView::captionText(const Control& caption) {
+  // A label's caption as it stands; a button's or a box's as it shows it, without its access key.
+  return caption.kind() == ControlKind::Label ? caption.caption() : withoutAccessKey(caption.caption());
+}
+
 void FormView::nameBoxes(const Control& caption) {
   const auto it = namedBoxes_.find(&caption);
   if (it == namedBoxes_.end()) return;
-  // A label's caption as it stands; a button's or a box's as it shows it, without its access key.
-  const QString name =
-      caption.kind() == ControlKind::Label ? caption.caption() : withoutAccessKey(caption.caption());
-  for (QWidget* box : it->second) box->setAccessibleName(name);
+  const QString name = captionText(caption);
+  for (const auto& [box, before] : it->second)
+    box->setAccessibleName(before.isEmpty() ? name : before + QLatin1Char(' ') + name);
+}
+
+void FormView::nameButton(const Control& control, QWidget* widget) {
+  // A button or box whose caption says nothing ("?", "N", "Check1") is read by what it does.
+  const QString shown = withoutAccessKey(control.caption());
+  const auto letters = std::count_if(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); });
+  const bool mute = (control.kind() == ControlKind::Button && letters < 2) || saysNothing(control.caption());
+  widget->setAccessibleName(mute ? control.hint() : QString());
+}
+
+namespace {
+
+// The letter a caption marks as its access key ("&Fine": F), upper case; null without one.
+QChar accessKeyOf(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != QLatin1Char('&')) continue;
+    if (caption[i + 1] != QLatin1Char('&')) return caption[i + 1].toUpper();
+    ++i;
+  }
+  return {};
+}
+
+}  // namespace
+
+Control* FormView::accessKeyControl(QChar key) const {
+  if (detached_ || key.isNull() || !form_.isLoaded()) return nullptr;
+  const QChar wanted = key.toUpper();
+  for (Control* control : form_.readingOrder()) {
+    const ControlKind kind = control->kind();
+    if (kind != ControlKind::Button && kind != ControlKind::CheckBox && kind != ControlKind::OptionButton)
+      continue;
+    if (control->isAvailable() && accessKeyOf(control->caption()) == wanted) return control;
+  }
+  return nullptr;
+}
+
+bool FormView::hasAccessKey(QChar key) const {
+  return accessKeyControl(key) != nullptr;
+}
+
+bool FormView::pressAccessKey(QChar key) {
+  Control* control = accessKeyControl(key);
+  if (control == nullptr) return false;
+  fromWidget(*control, [control] { control->click(); });
+  return true;
 }
 
 void FormView::place(QGridLayout* grid, const std::vector<Cell>& cells) {
@@ -912,10 +990,9 @@ void FormView::paint(Control& control, bool focused) {
 }
 
 void FormView::syncAll(Control& control) {
-  for (const Property property :
-       {Property::Caption, Property::Enabled, Property::Visible, Property::Hint, Property::Locked,
-        Property::MaxLength, Property::Items, Property::Value, Property::Text, Property::TabStop,
-        Property::ForeColor})
+  for (const Property property : {Property::Caption, Property::Enabled, Property::Visible, Property::Hint,
+                                  Property::Locked, Property::MaxLength, Property::Items, Property::Value,
+                                  Property::Text, Property::TabStop, Property::ForeColor})
     sync(control, property);
 }
 
@@ -931,6 +1008,10 @@ void FormView::sync(Control& control, Property property) {
         text->setText(control.caption());
       } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(control.caption());
+        // Its access key is the form's to press (see pressAccessKey), never Qt's: Qt's would compete
+        // with the menu bar's and with the other windows' keys.
+        button->setShortcut(QKeySequence());
+        nameButton(control, widget);
       } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
         box->setTitle(control.caption());
       }
@@ -967,6 +1048,7 @@ void FormView::sync(Control& control, Property property) {
     case Property::Hint:
       widget->setToolTip(control.hint());
       if (label != nullptr) label->setToolTip(control.hint());
+      if (qobject_cast<QAbstractButton*>(widget) != nullptr) nameButton(control, widget);
       break;
     case Property::Locked:
       if (auto* box = dynamic_cast<platform::TextBox*>(&control)) {

@@ -44,6 +44,11 @@ class FormView : public QWidget, public platform::FormObserver {
   // large and gives the page all the room it grows by.
   bool showsPage() const { return showsPage_; }
 
+  // Alt and a letter: the available button, check box or option whose caption marks that letter
+  // as its access key ("&Fine"), the first in reading order, is pressed. False when none has it.
+  bool hasAccessKey(QChar key) const;
+  bool pressAccessKey(QChar key);
+
   // Stops mirroring the form and passing the person's actions to it: the form is going away.
   void detach();
   // When the view is a window of its own: what the close box asks for.
@@ -80,9 +85,14 @@ class FormView : public QWidget, public platform::FormObserver {
   void nameBoxesAfterTheirLabels();
   // The boxes named after this control's caption take it again.
   void nameBoxes(const platform::Control& caption);
+  static QString captionText(const platform::Control& caption);
+  // Buttons and boxes whose caption says nothing take their hint as their name.
+  static void nameButton(const platform::Control& control, QWidget* widget);
   // The control nearest at the left of a placed one on its row, in the same container, past the
   // labels that show a value; null when there is none.
   static const Cell* nearestAtLeft(const std::vector<Cell>& cells, const Cell& of);
+
+  platform::Control* accessKeyControl(QChar key) const;
 
   void sync(platform::Control& control, platform::Property property);
   void syncAll(platform::Control& control);
@@ -108,7 +118,8 @@ class FormView : public QWidget, public platform::FormObserver {
   std::unordered_map<const platform::Control*, QWidget*> containers_;
   std::unordered_map<const platform::Control*, std::vector<Cell>> cells_;
   // The controls whose captions name the text boxes beside them, and those boxes.
-  std::unordered_map<const platform::Control*, std::vector<QWidget*>> namedBoxes_;
+  // Each box with the text put before the caption in its name.
+  std::unordered_map<const platform::Control*, std::vector<std::pair<QWidget*, QString>>> namedBoxes_;
   const QKeyEvent* resent_ = nullptr;
   std::function<void()> closeRequest_;
 };

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -122,6 +123,8 @@ int runModal(QDialog& dialog) {
 // own window, never the window's place.
 QScrollArea* scrolling(FormView* view, QWidget* parent = nullptr) {
   auto* scroll = new QScrollArea(parent);
+  // The window is no stop of the Tab key: only its controls are.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(view);
@@ -212,6 +215,46 @@ QString errorText(const std::exception& error) {
   return QStringLiteral("Si è verificato l'errore: %1").arg(QString::fromLocal8Bit(error.what()));
 }
 
+// The letter or digit of Alt and a key, for the access keys of the forms' captions; null otherwise.
+QChar accessKeyPressed(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if ((modifiers & Qt::AltModifier) == 0 || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) != 0)
+    return {};
+  const int key = event.key();
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return QChar(char16_t(u'A' + (key - Qt::Key_A)));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return QChar(char16_t(u'0' + (key - Qt::Key_0)));
+  return {};
+}
+
+// Alt and a letter go first to the form of the window the person works in: its button (or box)
+// with that access key is pressed, and the menu bar hears the key only when that form has none.
+// Qt's own mnemonics would compete with the menu bar's, and reach the windows behind.
+class AccessKeys : public QObject {
+ public:
+  explicit AccessKeys(const QtHost& host) : host_(host) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    (void)watched;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QChar letter = accessKeyPressed(*key);
+    if (letter.isNull()) return false;
+    FormView* view = host_.activeView();
+    if (view == nullptr) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+      // Taken: the key comes as a key press instead of going to the shortcuts.
+      if (!view->hasAccessKey(letter)) return false;
+      key->accept();
+      return true;
+    }
+    return view->pressAccessKey(letter);
+  }
+
+ private:
+  const QtHost& host_;
+};
+
 }  // namespace
 
 struct QtHost::Window {
@@ -224,7 +267,12 @@ struct QtHost::Window {
 };
 
 QtHost::QtHost(std::unique_ptr<platform::Printer> printer)
-    : printer_(std::move(printer)), blocker_(std::make_unique<InputBlocker>()) {}
+    : printer_(std::move(printer)),
+      blocker_(std::make_unique<InputBlocker>()),
+      accessKeys_(std::make_unique<AccessKeys>(*this)) {
+  if (QCoreApplication* application = QCoreApplication::instance())
+    application->installEventFilter(accessKeys_.get());
+}
 
 QtHost::~QtHost() {
   platform::long_work::forget(*this);
@@ -290,6 +338,19 @@ QtHost::Window* QtHost::find(const Form& form) const {
 FormView* QtHost::viewOf(const Form& form) const {
   const Window* window = find(form);
   return window != nullptr && !window->closing ? window->view.data() : nullptr;
+}
+
+FormView* QtHost::activeView() const {
+  const auto viewIn = [this](const QWidget* frame) -> FormView* {
+    for (const auto& window : windows_)
+      if (window->frame == frame && !window->closing) return window->view.data();
+    return nullptr;
+  };
+  if (const QWidget* modal = QApplication::activeModalWidget()) return viewIn(modal);
+  const QWidget* active = QApplication::activeWindow();
+  if (active == nullptr) return nullptr;
+  if (mainWindow_ && active == mainWindow_.data()) return viewIn(mainWindow_->mdiArea()->activeSubWindow());
+  return viewIn(active);
 }
 
 std::vector<Form*> QtHost::openForms() const {

@@ -41,6 +41,9 @@ class QtHost : public platform::Host {
   bool closeAllForms(platform::UnloadMode mode = platform::UnloadMode::MdiForm);
   // The view of a form on screen, modal or modeless; null when it is not shown.
   FormView* viewOf(const platform::Form& form) const;
+  // The view of the window the person works in: the modal form on top, else the active window
+  // inside the main window (or the active form window of its own); null when it is no form's.
+  FormView* activeView() const;
   std::vector<platform::Form*> openForms() const override;
   bool isWorking() const { return workDepth_ > 0; }
 
@@ -101,6 +104,8 @@ class QtHost : public platform::Host {
   UnknownExceptionHandler unknownHandler_;
   // Receives the queued calls of the host; they die with it.
   QObject context_;
+  // Hands Alt and a letter to the active window's form before the menu bar and the other windows.
+  std::unique_ptr<QObject> accessKeys_;
 };
 
 }  // namespace gui

@@ -2,6 +2,11 @@
 
 #include "platform/forms/form_observer.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <map>
+
 namespace platform {
 
 // Counts the handlers running, so that a host never destroys a form under one of them.
@@ -15,6 +20,37 @@ class Form::Dispatch {
  private:
   Form& form_;
 };
+
+namespace {
+
+// A frame that may stack: on one grid column, without a label beside it.
+bool stacks(const Control& control) {
+  const GridHint& hint = control.grid();
+  return control.kind() == ControlKind::Frame && hint.row >= 0 && hint.columnSpan <= 1 &&
+         control.label().isEmpty();
+}
+
+}  // namespace
+
+std::vector<Control*> stackedFrames(const std::vector<Control*>& cells) {
+  int firstOther = std::numeric_limits<int>::max();
+  for (const Control* cell : cells)
+    if (cell->grid().row >= 0 && !stacks(*cell)) firstOther = std::min(firstOther, cell->grid().row);
+  std::map<int, std::vector<Control*>> columns;
+  for (Control* cell : cells) {
+    if (!stacks(*cell)) continue;
+    if (cell->grid().row >= firstOther) return {};
+    columns[cell->grid().column].push_back(cell);
+  }
+  if (columns.size() < 2) return {};
+  std::vector<Control*> frames;
+  for (auto& [column, stack] : columns) {
+    std::stable_sort(stack.begin(), stack.end(),
+                     [](const Control* a, const Control* b) { return a->grid().row < b->grid().row; });
+    frames.insert(frames.end(), stack.begin(), stack.end());
+  }
+  return frames;
+}
 
 Form::Form(Host& host, QString name, QString caption)
     : host_(host), name_(std::move(name)), caption_(std::move(caption)) {}
@@ -95,23 +131,81 @@ bool Form::pressButton(Button* button) {
 bool Form::pressEnter() {
   Button* button = defaultButton();
   if (button == nullptr || !button->isAvailable() || !mayLeaveFocused(button)) return false;
+  if (!button->isCancel() && !runDeferredChecks()) return false;
   return pressButton(button);
+}
+
+void Form::fireLostFocus(Control* control) {
+  struct Leaving {
+    const Control*& slot;
+    const Control* before;
+    ~Leaving() { slot = before; }
+  } leaving{leaving_, leaving_};
+  leaving_ = control;
+  fire(control->onLostFocus);
+}
+
+bool Form::runDeferredChecks() {
+  const Control* at = focused_;
+  while (!deferred_.empty()) {
+    Control* box = deferred_.front();
+    deferred_.erase(deferred_.begin());
+    if (box == focused_ || !box->isAvailable()) continue;
+    fireLostFocus(box);
+    if (focused_ != at || state_ != State::Loaded) return false;
+  }
+  return true;
+}
+
+void Form::forgetDeferredCheck(const Control& control) {
+  deferred_.erase(std::remove(deferred_.begin(), deferred_.end(), &control), deferred_.end());
 }
 
 bool Form::pressEscape() {
   return pressButton(cancelButton());
 }
 
+std::vector<Control*> Form::readingOrder() const {
+  std::map<const Control*, std::vector<Control*>> contents;
+  for (Control* control : order_) contents[control->frame()].push_back(control);
+  std::vector<Control*> order;
+  const std::function<void(const Control*)> read = [&](const Control* container) {
+    const auto it = contents.find(container);
+    if (it == contents.end()) return;
+    std::vector<Control*> cells = it->second;
+    std::vector<Control*> stacked = stackedFrames(cells);
+    // Row by row, left to right; the controls without a place go one under the other after them.
+    std::vector<Control*> rest;
+    for (Control* cell : cells)
+      if (std::find(stacked.begin(), stacked.end(), cell) == stacked.end()) rest.push_back(cell);
+    std::stable_sort(rest.begin(), rest.end(), [](const Control* a, const Control* b) {
+      const GridHint& x = a->grid();
+      const GridHint& y = b->grid();
+      if ((x.row < 0) != (y.row < 0)) return y.row < 0;
+      if (x.row < 0) return false;
+      return x.row != y.row ? x.row < y.row : x.column < y.column;
+    });
+    stacked.insert(stacked.end(), rest.begin(), rest.end());
+    for (Control* cell : stacked) {
+      order.push_back(cell);
+      if (cell->kind() == ControlKind::Frame) read(cell);
+    }
+  };
+  read(nullptr);
+  return order;
+}
+
 bool Form::tab(bool backwards) {
-  const int count = static_cast<int>(order_.size());
+  const std::vector<Control*> order = readingOrder();
+  const int count = static_cast<int>(order.size());
   if (count == 0) return false;
   int at = -1;
   for (int i = 0; i < count; ++i)
-    if (order_[static_cast<size_t>(i)] == focused_) at = i;
+    if (order[static_cast<size_t>(i)] == focused_) at = i;
   const int step = backwards ? count - 1 : 1;
   int i = at < 0 ? (backwards ? count - 1 : 0) : (at + step) % count;
   for (int tried = 0; tried < count; ++tried, i = (i + step) % count) {
-    Control* candidate = order_[static_cast<size_t>(i)];
+    Control* candidate = order[static_cast<size_t>(i)];
     if (candidate->canHoldFocus() && candidate->tabStop() && candidate->isAvailable())
       return candidate->focus();
   }
@@ -155,10 +249,17 @@ bool Form::moveFocus(Control* target, bool byPerson) {
   gotFocusFired_ = false;
   if (auto* field = dynamic_cast<TextField*>(previous)) field->allSelected_ = false;
   if (observer_) observer_->focusChanged(previous, target);
+  if (target != nullptr) forgetDeferredCheck(*target);
   if (previous != nullptr && previousGotFocus) {
     const QString hint = previous->statusHint();
     if (!hint.isEmpty() && statusText() == hint) setStatusText(QString());
-    fire(previous->onLostFocus);
+    auto* box = dynamic_cast<TextField*>(previous);
+    if (byPerson && box != nullptr && box->isProposed() && previous->onLostFocus) {
+      forgetDeferredCheck(*previous);
+      deferred_.push_back(previous);
+    } else {
+      fireLostFocus(previous);
+    }
   }
   // LostFocus may have sent the focus elsewhere: then the target never had it.
   if (target != nullptr && focused_ == target && !gotFocusFired_) {
@@ -212,6 +313,7 @@ bool Form::runUnload(UnloadMode mode) {
     Form& form;
     ~Unloaded() {
       form.state_ = State::Unloaded;
+      form.deferred_.clear();
       Control* previous = form.focused_;
       form.focused_ = nullptr;
       form.gotFocusFired_ = false;

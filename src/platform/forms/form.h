@@ -19,6 +19,12 @@ namespace platform {
 
 class FormObserver;
 
+// The frames of one container (the form or a frame: its controls in declaration order) that stand
+// side by side in columns with nothing else beside them: each column stacks on its own, and the rest
+// goes under the stacks. Gives them in the order a person reads them, a column at a time from the
+// left, each from the top; none when the container's frames do not stand so.
+std::vector<Control*> stackedFrames(const std::vector<Control*>& cells);
+
 // Error numbers of the form model, as the features' error messages show them.
 
 // A window of the suite. A feature derives from it, declares its controls as members in the order
@@ -47,6 +53,10 @@ class Form {
 
   // The controls in declaration order.
   const std::vector<Control*>& controls() const { return order_; }
+  // The controls in the order a person reads the window, which the Tab key follows: the controls
+  // of the form and of each frame in the order they are laid out (see stackedFrames), those of a
+  // frame where the frame stands.
+  std::vector<Control*> readingOrder() const;
   // By name (letter case aside) and index; error 3265 for a control the form does not have.
   Control& control(const QString& name, int index = -1) const;
   template <class T>
@@ -75,7 +85,7 @@ class Form {
   // form has none available.
   bool pressEnter();
   bool pressEscape();
-  // The Tab key: the focus goes to the next (or previous) available control in declaration order.
+  // The Tab key: the focus goes to the next (or previous) available control in reading order.
   bool tab(bool backwards = false);
   // The person clicks the window's close box.
   bool clickCloseBox();
@@ -91,6 +101,19 @@ class Form {
   bool isDispatching() const { return dispatching_ > 0; }
   void setObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* observer() const { return observer_; }
+
+  // A text box the person leaves without having typed in it (its text as the window proposed it)
+  // does not hear LostFocus then: its check would keep the person from ever passing it. The check
+  // runs when the job starts: before the person presses a button other than the cancel button,
+  // the LostFocus of each box so passed fires, in the order they were left; one that sends the
+  // focus elsewhere stops the press, as when the button is clicked straight from the box. A box
+  // the person types in is checked when left, as always.
+  // True when none sent the focus elsewhere.
+  bool runDeferredChecks();
+  // The box's text was put there anew by the program: its deferred check is no longer due.
+  void forgetDeferredCheck(const Control& control);
+  // The control whose LostFocus is running, or null.
+  const Control* leaving() const { return leaving_; }
 
  protected:
   // Declares a control; a frame must be declared before the controls it holds.
@@ -146,6 +169,7 @@ class Form {
   // typed date says so and keeps the focus. The cancel button is always reachable.
   bool mayLeaveFocused(Control* target);
   bool pressButton(Button* button);
+  void fireLostFocus(Control* control);
 
   Host& host_;
   QString name_;
@@ -159,6 +183,8 @@ class Form {
   std::vector<Control*> order_;
   Control* focused_ = nullptr;
   bool gotFocusFired_ = false;
+  const Control* leaving_ = nullptr;
+  std::vector<Control*> deferred_;
   FormObserver* observer_ = nullptr;
 };
 

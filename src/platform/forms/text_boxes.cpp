@@ -63,6 +63,13 @@ bool TextField::type(const QString& keys) {
   return all;
 }
 
+void TextField::programSets() {
+  // A text set while the box has the focus, or by its own LostFocus, follows what the person typed.
+  if (hasFocus() || form().leaving() == this) return;
+  proposed_ = true;
+  form().forgetDeferredCheck(*this);
+}
+
 void TextField::store(const QString& text) {
   if (text == text_) return;
   text_ = text;
@@ -75,6 +82,7 @@ TextBox::TextBox(ControlKey, Form& form, const ControlSpec& spec)
 
 void TextBox::setText(const QString& text) {
   allSelected_ = false;
+  programSets();
   store(text);
 }
 
@@ -94,6 +102,7 @@ void TextBox::setLocked(bool locked) {
 bool TextBox::edit(const QString& text) {
   if (!takeFocusForAction() || locked_) return false;
   allSelected_ = false;
+  personTypes();
   store(maxLength_ > 0 ? text.left(maxLength_) : text);
   return true;
 }
@@ -103,6 +112,7 @@ bool TextBox::applyKey(QChar character) {
   const auto result = typing::typed(text_, character, maxLength_, multiLine_, allSelected_);
   if (!result) return false;
   allSelected_ = false;
+  personTypes();
   store(*result);
   return true;
 }
@@ -119,6 +129,7 @@ void DateBox::setText(const QString& text) {
   allSelected_ = false;
   caret_ = 0;
   typed_ = false;
+  programSets();
   store(value);
 }
 
@@ -165,6 +176,7 @@ bool DateBox::edit(const QString& text) {
   allSelected_ = false;
   caret_ = 0;
   typed_ = true;
+  personTypes();
   store(value);
   return true;
 }
@@ -195,6 +207,7 @@ bool DateBox::applyKey(QChar character) {
   }
   allSelected_ = false;
   typed_ = true;
+  personTypes();
   store(value);
   return true;
 }

@@ -15,6 +15,10 @@ class TextField : public Control {
   // Selects the whole text, so that what the person types next replaces it.
   void selectAll();
   bool isAllSelected() const { return allSelected_; }
+  // Whether the text stands as the window proposed it: the person has not typed in the box since
+  // the program last put a text there (a text the box's own events put there is still the
+  // person's). A box left so keeps its LostFocus check for the start of the job (see Form).
+  bool isProposed() const { return proposed_; }
 
   // The person types one character: KeyPress with its code, then the kept character goes into the
   // text (backspace, QChar(8), deletes the last one). False when the key was refused or the field
@@ -29,6 +33,9 @@ class TextField : public Control {
   TextField(Form& form, ControlKind kind, const ControlSpec& spec, QString text);
   // Stores a new text and fires Change when it differs.
   void store(const QString& text);
+  // The program puts a text in the box, or the person does.
+  void programSets();
+  void personTypes() { proposed_ = false; }
   // Puts a kept key into the text (backspace is QChar(8)); false when the field took nothing.
   virtual bool applyKey(QChar character) = 0;
   // Getting the focus puts the caret back at the start.
@@ -39,6 +46,7 @@ class TextField : public Control {
 
  private:
   friend class Form;
+  bool proposed_ = true;
 };
 
 class TextBox : public TextField {

@@ -74,7 +74,8 @@ class FinestraNomiCaselle : public platform::Form {
                                                   .grid = {.row = 6, .column = 1}});
   platform::TextBox& Uscita = add<platform::TextBox>(
       {.name = QStringLiteral("Uscita"), .frame = &Frm_Sel, .grid = {.row = 6, .column = 2}});
-  // The box whose value belongs to the check box at its left.
+  // The box whose value belongs to the check box at its left: the check box's caption is its own
+  // too, so what the box holds comes first.
   platform::CheckBox& L1 = add<platform::CheckBox>({.name = QStringLiteral("L1"),
                                                     .frame = &Frm_Sel,
                                                     .caption = QStringLiteral("L&1"),
@@ -115,6 +116,43 @@ class FinestraNomiCaselle : public platform::Form {
                                                        .frame = &Frm_Altri,
                                                        .statusHint = QString(),
                                                        .grid = {.row = 0, .column = 1}});
+  // A combo box and a list read their labels, never their items.
+  platform::Frame& Frm_Scelte = add<platform::Frame>(
+      {.name = QStringLiteral("Frm_Scelte"), .caption = QStringLiteral("Scelte (prova)")});
+  platform::Label& Lb_Tipo = add<platform::Label>({.name = QStringLiteral("Lb_Tipo"),
+                                                   .frame = &Frm_Scelte,
+                                                   .caption = QStringLiteral("Tipo Stampa"),
+                                                   .grid = {.row = 0, .column = 0}});
+  platform::ComboBox& Stampa_Sel = add<platform::ComboBox>(
+      {.name = QStringLiteral("Stampa_Sel"), .frame = &Frm_Scelte, .grid = {.row = 0, .column = 1}});
+  platform::Label& Lb_Elenco = add<platform::Label>({.name = QStringLiteral("Lb_Elenco"),
+                                                     .frame = &Frm_Scelte,
+                                                     .caption = QStringLiteral("Dipendenti in elenco"),
+                                                     .grid = {.row = 1, .column = 0, .columnSpan = 2}});
+  platform::ListBox& Elenco = add<platform::ListBox>({.name = QStringLiteral("Elenco"),
+                                                      .frame = &Frm_Scelte,
+                                                      .grid = {.row = 2, .column = 0, .columnSpan = 2}});
+  // A piece of the caption of the box before it says nothing: the tool tip does.
+  platform::TextBox& Cognome = add<platform::TextBox>({.name = QStringLiteral("Cognome"),
+                                                       .frame = &Frm_Scelte,
+                                                       .label = QStringLiteral("Cognome"),
+                                                       .grid = {.row = 3, .column = 0}});
+  platform::TextBox& Nome = add<platform::TextBox>({.name = QStringLiteral("Nome"),
+                                                    .frame = &Frm_Scelte,
+                                                    .label = QStringLiteral(" e Nome"),
+                                                    .hint = QStringLiteral("Nome del dipendente"),
+                                                    .grid = {.row = 3, .column = 1}});
+  // Buttons and boxes whose captions say nothing: what they do.
+  platform::Button& Help = add<platform::Button>({.name = QStringLiteral("Help"),
+                                                  .frame = &Frm_Scelte,
+                                                  .caption = QStringLiteral("?"),
+                                                  .hint = QStringLiteral("Visualizza il manuale"),
+                                                  .grid = {.row = 4, .column = 0}});
+  platform::CheckBox& Sost = add<platform::CheckBox>({.name = QStringLiteral("Sost"),
+                                                      .frame = &Frm_Scelte,
+                                                      .caption = QStringLiteral("Check1"),
+                                                      .hint = QStringLiteral("Sostituisce i valori"),
+                                                      .grid = {.row = 4, .column = 1}});
   // Laid out one under the other, without grid rows: the label just above.
   platform::Label& Lb_Riga = add<platform::Label>(
       {.name = QStringLiteral("Lb_Riga"), .caption = QStringLiteral("Riga di intestazione")});
@@ -156,18 +194,38 @@ TEST_F(BoxNamesTest, EachBoxIsNamedAfterTheCaptionBesideIt) {
       {&form->Note, "Note in calce"},
       {&form->Sotto, "Sottocodice"},
       {&form->Uscita, "Lunedi"},
-      {&form->Intestazione_L1, "L1"},
+      {&form->Intestazione_L1, "Intestazione del campo libero L1"},
       {&form->Vis_Servizi, "Servizi"},
       {&form->Cod_In, "Da Cognome"},
       {&form->Intesta_Stampa, "Descrizione che comparirà nella lista delle stampe"},
       {&form->Segno_1, "Altri Dati da: 1"},
       {&form->Segno_2, "Altri Dati da: 2"},
       {&form->Riga, "Riga di intestazione"},
+      {&form->Stampa_Sel, "Tipo Stampa"},
+      {&form->Elenco, "Dipendenti in elenco"},
+      {&form->Cognome, "Cognome"},
+      {&form->Nome, "Nome del dipendente"},
+      {&form->Help, "Visualizza il manuale"},
+      {&form->Sost, "Sostituisce i valori"},
   };
+  form->Stampa_Sel.addItem(QStringLiteral("001 - Elenco Personale"));
+  form->Stampa_Sel.setListIndex(0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->displayName().toStdString());
     EXPECT_EQ(nameOf(*c.box), QString::fromUtf8(c.name));
   }
+}
+
+// A combo box tells its current item as its value; an option button is a radio button.
+TEST_F(BoxNamesTest, ACombosItemIsItsValueAndAnOptionIsARadioButton) {
+  form->Stampa_Sel.addItem(QStringLiteral("001 - Elenco Personale"));
+  form->Stampa_Sel.setListIndex(0);
+  QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(view->widgetOf(form->Stampa_Sel));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->text(QAccessible::Name), QStringLiteral("Tipo Stampa"));
+  EXPECT_EQ(combo->text(QAccessible::Value), QStringLiteral("001 - Elenco Personale"));
+  ASSERT_NE(combo->textInterface(), nullptr);
+  EXPECT_EQ(combo->textInterface()->text(0, -1), QStringLiteral("001 - Elenco Personale"));
 }
 
 // The code changes the label: the box's name follows it.

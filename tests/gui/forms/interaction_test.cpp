@@ -6,9 +6,9 @@
 #include "support/sample_form.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -83,8 +83,9 @@ TEST_F(InteractionTest, ClicksOnBoxesOptionsAndButtonsReachTheModel) {
   auto* ok = widgetOf<QPushButton>(*view, form->CmdOk);
   guitest::focusByMouse(ok);
   ok->click();
-  EXPECT_EQ(form->log.mid(form->log.size() - 3),
-            (QStringList{"LostFocus:Tp_st(0)", "GotFocus:CmdOk", "Click:CmdOk"}));
+  // The name box was passed without typing in it: its LostFocus runs as the button starts the job.
+  EXPECT_EQ(form->log.mid(form->log.size() - 4),
+            (QStringList{"LostFocus:Tp_st(0)", "GotFocus:CmdOk", "LostFocus:Cod_In", "Click:CmdOk"}));
   EXPECT_EQ(form->log.count("Click:Tp_st(0)"), 2);
 }
 

@@ -1,5 +1,7 @@
-// What a screen reader reads of every window of the menu: each text box is named after the label
-// that says what it holds, never after the frame around it, and never left without a name.
+// What a screen reader reads of every window of the menu: each control is named after the label
+// that says what it holds, never after the frame around it, its value or its internal name, and
+// never left without a name. And what the keyboard meets there: Tab goes round every enabled
+// control and nothing else.
 
 #include "windows_helpers.h"
 
@@ -19,11 +21,16 @@
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +72,7 @@ class ModalCloser {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || !modal->isVisible()) return;
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages << box->text();
         QAbstractButton* button =
             box->defaultButton() != nullptr ? box->defaultButton() : box->buttons().first();
         button->click();
@@ -79,6 +87,7 @@ class ModalCloser {
     timer_.start();
   }
   QStringList dialogs;
+  QStringList messages;
   std::vector<std::pair<QString, NamedBox>> boxes;  // the dialog's title and its box
 
  private:
@@ -193,6 +202,138 @@ TEST_F(AccessibleNamesTest, EveryTextBoxOfEveryWindowIsNamedAfterItsLabel) {
   }
   for (const QString& codice : menu.Form_Registrati())
     EXPECT_TRUE(opened.count(codice.toUpper()) == 1) << "no entry opened " << codice.toStdString();
+}
+
+// Each window of the menu in turn, once for each run mode, open alone.
+template <class Step>
+void forEachWindow(shell::Menu_Principale& menu, gui::QtHost& host, ModalCloser& modals, Step step) {
+  std::set<std::pair<QString, QString>> seen;
+  for (const shell::Voce_Menu& voce : shell::Tabella_Menu()) {
+    if (voce.azione != shell::Azione_Voce::Form || !menu.Abilitata(voce)) continue;
+    if (!seen.insert({voce.form.toUpper(), voce.modo}).second) continue;
+    SCOPED_TRACE((voce.form + QLatin1Char(' ') + voce.modo).toStdString());
+    menu.Esegui(voce);
+    guiwin::settle();
+    const std::vector<platform::Form*> forms = host.openForms();
+    ASSERT_EQ(forms.size(), 1u);
+    platform::Form& form = *forms.front();
+    gui::FormView* view = host.viewOf(form);
+    ASSERT_NE(view, nullptr);
+    modals.messages.clear();
+    SCOPED_TRACE(form.caption().toStdString());
+    step(form, *view);
+    host.closeForm(form);
+    guiwin::settle();
+    ASSERT_TRUE(host.openForms().empty());
+  }
+}
+
+// The control a focused widget shows (a combo box's text field is the combo's); null for none.
+const platform::Control* controlShownBy(const platform::Form& form, const gui::FormView& view,
+                                        const QWidget* widget) {
+  for (const platform::Control* control : form.controls()) {
+    if (!control->canHoldFocus()) continue;
+    const QWidget* shown = view.widgetOf(*control);
+    if (shown != nullptr && (shown == widget || shown->isAncestorOf(widget))) return control;
+  }
+  return nullptr;
+}
+
+// Tab and Shift+Tab go round every enabled control of the window, each once, and stop nowhere
+// else (not on the window): a box passed without typing in it keeps no one back. The model's Tab
+// goes the same way.
+TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
+  forEachWindow(menu, host, modals, [this](platform::Form& form, gui::FormView& view) {
+    std::vector<const platform::Control*> enabled;
+    for (const platform::Control* c : form.controls())
+      if (c->canHoldFocus() && c->isAvailable() && c->tabStop()) enabled.push_back(c);
+    ASSERT_FALSE(enabled.empty());
+    for (const bool backwards : {false, true}) {
+      SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+      const platform::Control* start = form.focused();
+      ASSERT_NE(start, nullptr) << "nothing has the focus";
+      std::vector<const platform::Control*> stops;
+      QStringList strays;
+      for (std::size_t i = 0; i < 2 * enabled.size() + 2; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        guiwin::settle();
+        const platform::Control* at = controlShownBy(form, view, QApplication::focusWidget());
+        if (at == nullptr) {
+          const QWidget* stray = QApplication::focusWidget();
+          strays << (stray != nullptr ? QString::fromLatin1(stray->metaObject()->className())
+                                      : QStringLiteral("nothing"));
+          continue;
+        }
+        EXPECT_EQ(form.focused(), at)
+            << "the form has the focus on "
+            << (form.focused() != nullptr ? form.focused()->displayName().toStdString() : "nothing")
+            << ", the screen on " << at->displayName().toStdString();
+        if (at == start) break;
+        stops.push_back(at);
+      }
+      EXPECT_TRUE(strays.isEmpty()) << "Tab stops on " << strays.join(QStringLiteral(", ")).toStdString();
+      QStringList missed;
+      for (const platform::Control* c : enabled)
+        if (c != start && std::count(stops.begin(), stops.end(), c) != 1) missed << c->displayName();
+      EXPECT_TRUE(missed.isEmpty()) << "not reached once: "
+                                    << missed.join(QStringLiteral(", ")).toStdString();
+      EXPECT_EQ(form.focused(), start) << "the round did not come back";
+      // The model's own Tab takes the same steps.
+      if (!backwards && missed.isEmpty()) {
+        for (const platform::Control* expected : stops) {
+          ASSERT_TRUE(form.tab());
+          EXPECT_EQ(form.focused(), expected);
+        }
+        ASSERT_TRUE(form.tab());
+        guiwin::settle();
+      }
+    }
+  });
+}
+
+// Every control a person can reach is read by a name that says what it holds or does.
+TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsReadByWhatItHoldsOrDoes) {
+  static const QRegularExpression drawnName(
+      QStringLiteral("^(Check|Option|Command|Text|Combo|List|Label|Frame)\\d+$"));
+  forEachWindow(menu, host, modals, [this](platform::Form& form, gui::FormView& view) {
+    for (const platform::Control* control : form.controls()) {
+      if (!control->canHoldFocus() || !control->visible()) continue;
+      QWidget* widget = view.widgetOf(*control);
+      ASSERT_NE(widget, nullptr);
+      QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
+      ASSERT_NE(node, nullptr);
+      const QString name = node->text(QAccessible::Name).trimmed();
+      SCOPED_TRACE((control->displayName() + QStringLiteral(" \"") + name + QLatin1Char('"')).toStdString());
+      // A button or a box is read by its own caption, a field by what stands beside it.
+      const QString caption = QString(control->caption()).remove(QLatin1Char('&')).trimmed();
+      const bool ownCaption = (!caption.isEmpty() && name == caption) ||
+                              (!control->label().isEmpty() && name == control->label().trimmed());
+      EXPECT_FALSE(name.isEmpty()) << "no name";
+      EXPECT_TRUE(ownCaption || name != control->name()) << "its internal name";
+      EXPECT_FALSE(drawnName.match(name).hasMatch()) << "the name it was drawn with";
+      EXPECT_TRUE(name.contains(QRegularExpression(QStringLiteral("[\\w]"))))
+          << "a name without a letter or a digit";
+      if (control->kind() == platform::ControlKind::Button) {
+        EXPECT_GE(std::count_if(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }), 2)
+            << "a button named by a sign";
+      }
+      for (const platform::Control* frame = control->frame(); frame != nullptr && !ownCaption;
+           frame = frame->frame())
+        EXPECT_NE(name, frame->caption().trimmed()) << "its frame's caption";
+      if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (!combo->currentText().trimmed().isEmpty()) {
+          EXPECT_NE(name, combo->currentText().trimmed()) << "its value";
+        }
+        EXPECT_EQ(node->text(QAccessible::Value), combo->currentText());
+      }
+      if (control->kind() == platform::ControlKind::OptionButton) {
+        EXPECT_EQ(node->role(), QAccessible::RadioButton);
+      }
+    }
+  });
 }
 
 // The boxes whose labels stand beside them: the inventory's print date, the monthly returns' print

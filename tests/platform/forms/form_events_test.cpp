@@ -160,6 +160,8 @@ TEST_F(FormEventsTest, EventsOfCodeAndPersonChanges) {
     auto form = std::make_unique<SampleForm>(caseHost);
     SampleForm& s = *form;
     caseHost.showForm(std::move(form));
+    // The person has been at the box: leaving it is checked at once (see the deferred checks below).
+    s.Cod_In.edit(QString());
     s.log.clear();
     c.action(s);
     EXPECT_EQ(s.log, c.expected);
@@ -240,6 +242,7 @@ TEST_F(FormEventsTest, CheckBoxValues) {
 // A field whose LostFocus sends the focus back keeps it, and the person's action elsewhere does not happen.
 TEST_F(FormEventsTest, LostFocusThatKeepsTheFocusStopsTheAction) {
   f->Da_Data.focus();
+  f->Da_Data.edit(QString());
   f->log.clear();
   f->Da_Data.onLostFocus = [this] {
     f->log << "LostFocus:Da_Data";
@@ -251,6 +254,80 @@ TEST_F(FormEventsTest, LostFocusThatKeepsTheFocusStopsTheAction) {
   EXPECT_EQ(f->log, (QStringList{"LostFocus:Da_Data", "GotFocus:Da_Data"}));
   EXPECT_FALSE(f->CmdOk.click());
   EXPECT_EQ(f->log.count("Click:CmdOk"), 0);
+}
+
+// A box whose LostFocus refuses its empty text and keeps the focus: passed without typing, it lets
+// the person on, and its check runs when a button starts the job.
+TEST_F(FormEventsTest, ABoxLeftWithoutTypingIsCheckedWhenTheJobStarts) {
+  struct Case {
+    const char* what;
+    std::function<bool(SampleForm&)> press;  // after Tab from the untouched box
+    bool pressed;
+    QStringList checks;  // the box's checks that ran
+  };
+  const std::vector<Case> cases = {
+      {"a button", [](SampleForm& s) { return s.CmdOk.click(); }, false, {"Check:Cod_In"}},
+      {"Enter", [](SampleForm& s) { return s.pressEnter(); }, false, {"Check:Cod_In"}},
+      {"the cancel button", [](SampleForm& s) { return s.CmdExit.click(); }, true, {}},
+      {"a button, once the program has put a text in the box",
+       [](SampleForm& s) {
+         s.Cod_In.setText(QStringLiteral("ROSSI"));
+         return s.CmdOk.click();
+       },
+       true,
+       {}},
+      {"a button, once the check has sent the person back and a name is typed",
+       [](SampleForm& s) {
+         s.CmdOk.click();
+         s.Cod_In.type(QStringLiteral("ROSSI"));
+         s.log.clear();
+         return s.CmdOk.click();
+       },
+       true,
+       {"Check:Cod_In"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedHost caseHost;
+    auto form = std::make_unique<SampleForm>(caseHost);
+    SampleForm& s = *form;
+    caseHost.showForm(std::move(form));
+    s.Cod_In.onLostFocus = [&s] {
+      s.log << "Check:Cod_In";
+      if (s.Cod_In.text().isEmpty()) s.Cod_In.setFocus();
+    };
+    ASSERT_EQ(s.focused(), &s.Cod_In);
+    EXPECT_TRUE(s.tab());
+    EXPECT_EQ(s.focused(), &s.Da_Data);
+    EXPECT_EQ(s.log.count("Check:Cod_In"), 0);
+    s.log.clear();
+    EXPECT_EQ(c.press(s), c.pressed);
+    EXPECT_EQ(s.log.filter("Check:"), c.checks);
+    EXPECT_EQ(s.log.count("Click:CmdOk") + s.log.count("Click:CmdExit"), c.pressed ? 1 : 0);
+    if (!c.pressed) EXPECT_EQ(s.focused(), &s.Cod_In);
+  }
+}
+
+// What the person typed is checked as the box is left, and the check may keep the focus there.
+TEST_F(FormEventsTest, ATypedBoxIsCheckedWhenLeft) {
+  f->Cod_In.onLostFocus = [this] {
+    f->log << "Check:Cod_In";
+    if (f->Cod_In.text() != QLatin1String("ROSSI")) f->Cod_In.setFocus();
+  };
+  f->Cod_In.edit(QStringLiteral("ROS"));
+  f->log.clear();
+  EXPECT_FALSE(f->tab());
+  EXPECT_EQ(f->focused(), &f->Cod_In);
+  EXPECT_EQ(f->log.filter("Check:"), QStringList{"Check:Cod_In"});
+  // A text its own check puts there stays the person's.
+  f->Cod_In.onLostFocus = [this] {
+    f->log << "Check:Cod_In";
+    f->Cod_In.setText(f->Cod_In.text().toUpper());
+  };
+  f->Cod_In.edit(QStringLiteral("rossi"));
+  EXPECT_TRUE(f->tab());
+  EXPECT_EQ(f->Cod_In.text(), "ROSSI");
+  EXPECT_FALSE(f->Cod_In.isProposed());
 }
 
 TEST_F(FormEventsTest, FocusOnAControlThatCannotTakeItIsAnError) {
@@ -336,6 +413,7 @@ TEST_F(FormEventsTest, QueryUnloadMayRefuseTheClosing) {
   EXPECT_EQ(f->log, (QStringList{"QueryUnload:0"}));
 
   f->refuseClose = false;
+  f->Cod_In.edit(QString());
   f->log.clear();
   EXPECT_TRUE(f->CmdExit.click());
   EXPECT_EQ(f->lastUnloadMode, platform::UnloadMode::Code);

@@ -1,0 +1,155 @@
+#include "gui/accessible.h"
+
+#include "gui/form_view.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace gui {
+
+namespace {
+
+// A caption as a person reads it: without the "&" that marks its access key ("&&" is one "&").
+QString shownCaption(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+bool insideForm(const QObject* object) {
+  for (const QObject* o = object; o != nullptr; o = o->parent())
+    if (dynamic_cast<const FormView*>(o) != nullptr) return true;
+  return false;
+}
+
+// A combo box: named after its label, its current item as its value and its text.
+class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ComboAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+
+  QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    // The name is the accessible name, else the label whose buddy the box is.
+    if (kind == QAccessible::Value) return current();
+    return QAccessibleWidget::text(kind);
+  }
+
+  // The drop-down list, and the text field of an editable box.
+  int childCount() const override { return combo()->lineEdit() != nullptr ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+    if (index == 1 && combo()->lineEdit() != nullptr)
+      return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child == nullptr) return -1;
+    if (child->object() == combo()->view()) return 0;
+    if (combo()->lineEdit() != nullptr && child->object() == combo()->lineEdit()) return 1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction() || action == pressAction()) {
+      combo()->showPopup();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+  // The text interface reads the current item; nothing in it can be selected or edited.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override {
+    const QString value = current();
+    start = std::clamp<int>(start, 0, int(value.size()));
+    end = end < 0 ? int(value.size()) : std::clamp<int>(end, start, int(value.size()));
+    return value.mid(start, end - start);
+  }
+  int characterCount() const override { return int(current().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+ private:
+  QString current() const {
+    return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+  }
+};
+
+// An option button, grouped by the form rather than by Qt: a radio button all the same.
+class OptionAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
+
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+      return shownCaption(button()->text());
+    return QAccessibleWidget::text(kind);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      button()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+};
+
+QAccessibleInterface* formControlInterface(const QString& className, QObject* object) {
+  if (object == nullptr || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  if (className == QLatin1String("QComboBox") && insideForm(widget)) return new ComboAccessible(widget);
+  if (className == QLatin1String("QRadioButton") && insideForm(widget)) return new OptionAccessible(widget);
+  return nullptr;
+}
+
+}  // namespace
+
+void installFormAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(formControlInterface);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace gui

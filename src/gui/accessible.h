@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gui {
+
+// What a screen reader hears of the controls of the forms, where Qt's own accessible interfaces say
+// the wrong thing: on Linux a combo box reads its current item as its name, and an option button,
+// which Qt does not group (the form keeps the group), reads as a check box. Here a combo box reads
+// its label (its accessible name, else the label beside it) as its name and its current item as
+// its value and text; an option button reads as a radio button.
+//
+// Installed once, for the widgets inside a FormView only.
+void installFormAccessibility();
+
+}  // namespace gui
