@@ -885,6 +885,17 @@ bool FormView::keyPress(Control& control, QObject* watched, QKeyEvent* event) {
     fromWidget(control, [&] { kept = control.pressKeyDown(downCode, shiftState(event->modifiers())); });
     if (kept == 0 || detached_) return true;
   }
+  if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) &&
+      control.kind() == ControlKind::ComboBox && (event->modifiers() & Qt::AltModifier) == 0) {
+    auto& combo = static_cast<platform::ComboBox&>(control);
+    // A list that shows nothing shows the same as its blank first item: the arrows go on from there,
+    // or the first arrow would seem to do nothing.
+    if (!combo.editable() && combo.listIndex() < 0 && combo.listCount() > 1 &&
+        combo.list(0).trimmed().isEmpty()) {
+      if (event->key() == Qt::Key_Down) fromWidget(control, [&combo] { combo.choose(1); });
+      return true;
+    }
+  }
   int code = 0;
   switch (event->key()) {
     case Qt::Key_Return:

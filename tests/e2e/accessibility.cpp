@@ -53,7 +53,9 @@ int Tree::window(const QString& title) const {
 int Tree::find(int window, const QStringList& roles, const QString& name) const {
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     const Node& n = nodes_[i];
-    if (n.showing && n.name == name && roles.contains(n.role) && inside(int(i), window)) return int(i);
+    // A combo box is found by its label or by the item it shows.
+    const bool named = n.name == name || (n.role == QLatin1String("combo box") && n.text == name);
+    if (n.showing && named && roles.contains(n.role) && inside(int(i), window)) return int(i);
   }
   return -1;
 }

@@ -9,7 +9,8 @@
 namespace e2e {
 
 // One object of a program's accessibility tree: what a person sees of a control, as the program
-// itself tells it (role, name, state, place on the screen and, for an editable text, its text).
+// itself tells it (role, name, state, place on the screen and, for an editable text, its text; for a
+// combo box, its current item).
 struct Node {
   int depth = 0;
   int parent = -1;
@@ -34,7 +35,8 @@ class Tree {
 
   // The window (frame, dialog or message) with this title that is on the screen, or -1.
   int window(const QString& title) const;
-  // The first control on the screen with one of these roles and this name inside the window, or -1.
+  // The first control on the screen with one of these roles and this name inside the window, or -1;
+  // a combo box also by the item it shows.
   int find(int window, const QStringList& roles, const QString& name) const;
   // The controls on the screen with this role inside the window, in order.
   std::vector<int> all(int window, const QString& role) const;

@@ -461,8 +461,8 @@ class SuiteFixture : public ::testing::Test {
     QString month;
     d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
       for (const int box : now.all(now.window(sheets), QStringLiteral("combo box")))
-        if (months.contains(now.nodes()[std::size_t(box)].name)) {
-          month = now.nodes()[std::size_t(box)].name;
+        if (months.contains(now.nodes()[std::size_t(box)].text)) {
+          month = now.nodes()[std::size_t(box)].text;
           return true;
         }
       return false;
@@ -667,8 +667,8 @@ class SuiteFixture : public ::testing::Test {
     QString current;
     d().waitUntil(QStringLiteral("the list of the paying schools"), [&](const Tree& now) {
       for (const int box : now.all(now.window(kPayroll), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].name.contains(school)) {
-          current = now.nodes()[std::size_t(box)].name;
+        if (now.nodes()[std::size_t(box)].text.contains(school)) {
+          current = now.nodes()[std::size_t(box)].text;
           return true;
         }
       return false;
@@ -1028,7 +1028,7 @@ class SuiteFixture : public ::testing::Test {
     const Tree chosen = d().waitUntil(what, [&](const Tree& now) {
       if (now.messageBox() >= 0) return now.labels(now.messageBox()).contains(QStringLiteral("Prosegui ?"));
       for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-        if (isChosen(now.nodes()[std::size_t(box)].name)) return true;
+        if (isChosen(now.nodes()[std::size_t(box)].text)) return true;
       return false;
     });
     if (chosen.messageBox() >= 0) declineMessage(QStringLiteral("Prosegui ?"));
@@ -1036,7 +1036,7 @@ class SuiteFixture : public ::testing::Test {
     d().key(QStringLiteral("Down"));
     d().waitUntil(QStringLiteral("the second term chosen"), [&](const Tree& now) {
       for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("Q2 - "))) return true;
+        if (now.nodes()[std::size_t(box)].text.startsWith(QStringLiteral("Q2 - "))) return true;
       return false;
     });
     d().click(win, kButton, QStringLiteral("OK"));
@@ -1125,7 +1125,7 @@ class SuiteFixture : public ::testing::Test {
     const auto school = [](const Tree& t, int w) {
       for (const int box : t.all(w, QStringLiteral("combo box")))
         if (QRegularExpression(QStringLiteral("^\\d{4} - "))
-                .match(t.nodes()[std::size_t(box)].name)
+                .match(t.nodes()[std::size_t(box)].text)
                 .hasMatch())
           return box;
       return -1;
@@ -1136,7 +1136,7 @@ class SuiteFixture : public ::testing::Test {
     d().waitUntil(QStringLiteral("the institute chosen"), [&](const Tree& t) {
       const int box = school(t, t.window(kModello770));
       return t.messageBox() < 0 && box >= 0 &&
-             t.nodes()[std::size_t(box)].name.startsWith(QLatin1String("0001 - "));
+             t.nodes()[std::size_t(box)].text.startsWith(QLatin1String("0001 - "));
     });
   }
 
@@ -1271,6 +1271,51 @@ TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
   EXPECT_TRUE(content.contains(QStringLiteral("Elenco Personale con dati anagrafici")))
       << content.toStdString();
   d().waitForWindow(kStaff);
+}
+
+// The staff print by keys alone, with the textbook window open behind it: Tab passes the boxes,
+// Alt+P opens the field widths and Alt+O closes them, Alt+O runs the print on the PDF printer and
+// Alt+F closes the staff window; the textbook window's keys are its own and it keeps what was typed.
+TEST_P(SuiteOnScreen, TheStaffPrintIsDoneByKeysWithTheButtonsLettersAndTheWindowBehindKeepsItsState) {
+  startAndSetPassword();
+  const QString textbooks = QStringLiteral("STAMPA CEDOLE LIBRARIE");
+  const QString town = QStringLiteral("Comune obbligato alla fornitura");
+  openPrintWindow(QStringLiteral("ALUNNI"), QStringLiteral("Import Libri da AIE e Stampa Cedole Librarie "), textbooks);
+  d().click(textbooks, kText, town);
+  d().key(QStringLiteral("ctrl+a"));
+  d().type(QStringLiteral("Comune di Prova"));
+  d().key(QStringLiteral("Tab"));
+  QString typed;
+  d().waitUntil(QStringLiteral("the town typed in the textbook window"), [&](const Tree& t) {
+    typed = textOf(t, textbooks, kText, town).trimmed();
+    return typed.contains(QStringLiteral("Prova"), Qt::CaseInsensitive);
+  });
+
+  d().chooseMenu(QStringLiteral("PERSONALE"), QStringLiteral("Stampe Parametriche da Personale"));
+  d().waitForWindow(kStaff);
+  for (int i = 0; i < 4; ++i) d().key(QStringLiteral("Tab"));
+  const QString widths = QStringLiteral("Lunghezza Campi in stampa");
+  d().key(QStringLiteral("alt+p"));
+  d().waitForWindow(widths);
+  d().key(QStringLiteral("alt+o"));
+  d().waitForWindowGone(widths);
+  d().waitForWindow(kStaff);
+
+  d().key(QStringLiteral("alt+o"));
+  // The lines are wider than 132 characters: the suite offers the landscape sheet.
+  const QString wide = QStringLiteral("Attenzione!");
+  d().waitForWindow(wide);
+  d().key(QStringLiteral("Return"));
+  d().waitForWindowGone(wide);
+  const QString pdf = QDir(d().home()).filePath(QStringLiteral("personale-da-tastiera.pdf"));
+  const QString content = saveThePdf(pdf);
+  EXPECT_TRUE(content.contains(QStringLiteral("Cognome"))) << content.toStdString();
+
+  d().waitForWindow(kStaff);
+  d().key(QStringLiteral("alt+f"));
+  d().waitForWindowGone(kStaff);
+  const Tree behind = d().waitForWindow(textbooks);
+  EXPECT_EQ(textOf(behind, textbooks, kText, town).trimmed(), typed);
 }
 
 TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
@@ -1527,14 +1572,14 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   const QRegularExpression school(QStringLiteral("^\\d{4} - "));
   const auto firstSchool = [&](const Tree& t) {
     for (const int box : t.all(t.window(inventory), QStringLiteral("combo box")))
-      if (t.nodes()[std::size_t(box)].name.contains(school)) return t.nodes()[std::size_t(box)].name;
+      if (t.nodes()[std::size_t(box)].text.contains(school)) return t.nodes()[std::size_t(box)].text;
     return QString();
   };
   const auto inventoryList = [&](const Tree& t) {
     // The origin's inventory list follows its school list.
     bool afterSchool = false;
     for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
-      const QString name = t.nodes()[std::size_t(box)].name;
+      const QString name = t.nodes()[std::size_t(box)].text;
       if (afterSchool) return name;
       afterSchool = name.contains(school);
     }
@@ -1550,7 +1595,7 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
     d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
       if (now.messageBox() >= 0) return false;
       for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
-        if (now.nodes()[std::size_t(box)].name.startsWith(prefix)) return true;
+        if (now.nodes()[std::size_t(box)].text.startsWith(prefix)) return true;
       return false;
     });
   };
@@ -1695,8 +1740,8 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
         QStringLiteral("LUGLIO"),  QStringLiteral("AGOSTO"),   QStringLiteral("SETTEMBRE"),
         QStringLiteral("OTTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DICEMBRE")};
     for (const int box : now.all(now.window(prospect), QStringLiteral("combo box")))
-      if (months.contains(now.nodes()[std::size_t(box)].name)) {
-        month = now.nodes()[std::size_t(box)].name;
+      if (months.contains(now.nodes()[std::size_t(box)].text)) {
+        month = now.nodes()[std::size_t(box)].text;
         return true;
       }
     return false;
@@ -1740,8 +1785,8 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
         panel = int(i);
     if (panel < 0) return -1;
     for (const int box : t.all(w, QStringLiteral("combo box")))
-      if (t.inside(box, panel) && (t.nodes()[std::size_t(box)].name == QLatin1String("MARZO") ||
-                                   t.nodes()[std::size_t(box)].name == QLatin1String("APRILE")))
+      if (t.inside(box, panel) && (t.nodes()[std::size_t(box)].text == QLatin1String("MARZO") ||
+                                   t.nodes()[std::size_t(box)].text == QLatin1String("APRILE")))
         return box;
     return -1;
   };
@@ -1751,7 +1796,7 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("%1 chosen to move to").arg(shown), [&](const Tree& now) {
       const int box = moveList(now, now.window(prospect));
-      return box >= 0 && now.nodes()[std::size_t(box)].name == shown;
+      return box >= 0 && now.nodes()[std::size_t(box)].text == shown;
     });
   };
   moveTo(QStringLiteral("Down"), QStringLiteral("APRILE"));
@@ -1881,8 +1926,8 @@ QString SuiteFixture::payrollRegisterOnThePdfPrinter(int position, const QString
   QString first;
   d().waitUntil(QStringLiteral("the list of prints"), [&](const Tree& now) {
     for (const int box : now.all(now.window(kPayroll), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QLatin1String("001 - "))) {
-        first = now.nodes()[std::size_t(box)].name;
+      if (now.nodes()[std::size_t(box)].text.startsWith(QLatin1String("001 - "))) {
+        first = now.nodes()[std::size_t(box)].text;
         return true;
       }
     return false;
@@ -2194,7 +2239,7 @@ TEST_P(SuiteOnScreen, TheBudgetPaymentSlipWritesThePickedOrders) {
   const QRegularExpression row(QStringLiteral("^\\s*\\d+\\|\\d\\d/\\d\\d/\\d{4}\\|"));
   const auto orders = [&](const Tree& t, int window) {
     for (const int combo : t.all(window, QStringLiteral("combo box")))
-      if (t.nodes()[std::size_t(combo)].showing && row.match(t.nodes()[std::size_t(combo)].name).hasMatch())
+      if (t.nodes()[std::size_t(combo)].showing && row.match(t.nodes()[std::size_t(combo)].text).hasMatch())
         return combo;
     return -1;
   };
@@ -2652,8 +2697,8 @@ TEST_P(SuiteOnScreen, TheDma1RunWritesTheDmaFileOfTheMonthAndItsCopyInVoved) {
   // "Dma1" proposes the first appointment type; the empty entry takes every type.
   const auto appointment = [](const Tree& now) {
     for (const int box : now.all(now.window(kReturns), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QLatin1String("N01")))
-        return now.nodes()[std::size_t(box)].name;
+      if (now.nodes()[std::size_t(box)].text.startsWith(QLatin1String("N01")))
+        return now.nodes()[std::size_t(box)].text;
     return QString();
   };
   QString proposed;
@@ -4942,7 +4987,7 @@ TEST_P(SuiteOnScreen, ACollectionIsSpreadOverTwoProjects) {
   // The order, spread whole, is marked in the list.
   d().waitUntil(QStringLiteral("the order marked as spread"), [&](const Tree& t) {
     for (const int box : t.all(t.window(tool), QStringLiteral("combo box")))
-      if (t.nodes()[std::size_t(box)].name.startsWith(QLatin1String("*|"))) return true;
+      if (t.nodes()[std::size_t(box)].text.startsWith(QLatin1String("*|"))) return true;
     return false;
   });
 }
@@ -5960,7 +6005,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwrit
   // The institute, the school of the set's order: it has no classes of its own.
   const auto schoolList = [](const Tree& t, int in) {
     for (const int node : t.all(in, QStringLiteral("combo box")))
-      if (QRegularExpression(QStringLiteral("^\\d{4} - ")).match(t.nodes()[std::size_t(node)].name).hasMatch()) return node;
+      if (QRegularExpression(QStringLiteral("^\\d{4} - ")).match(t.nodes()[std::size_t(node)].text).hasMatch()) return node;
     return -1;
   };
   d().click(win, schoolList, QStringLiteral("the school list"));
@@ -6048,8 +6093,8 @@ TEST_P(SuiteOnScreen, TheLiquidationRunsWriteTheSidiFileAndModelloM) {
   QString month;
   d().waitUntil(QStringLiteral("the month list"), [&](const Tree& now) {
     for (const int box : now.all(now.window(prospect), QStringLiteral("combo box")))
-      if (months.contains(now.nodes()[std::size_t(box)].name)) {
-        month = now.nodes()[std::size_t(box)].name;
+      if (months.contains(now.nodes()[std::size_t(box)].text)) {
+        month = now.nodes()[std::size_t(box)].text;
         return true;
       }
     return false;
@@ -6184,7 +6229,7 @@ TEST_P(SuiteOnScreen, TheFinalEvaluationsOfAClassGoToTheSidiFile) {
   d().waitUntil(QStringLiteral("class 3A chosen"), [&](const Tree& now) {
     if (now.messageBox() >= 0) return false;
     for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
-      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("3A + "))) return true;
+      if (now.nodes()[std::size_t(box)].text.startsWith(QStringLiteral("3A + "))) return true;
     return false;
   });
   const QString name = textOf(d().tree(), win, kText, QStringLiteral("File da generare"));

@@ -248,8 +248,9 @@ bool TreeReader::read(long pid, Tree& tree, QString& error) {
         if (!kLeafRoles.contains(o.node.role))
           contents.emplace_back(i, bus.asyncCall(callOf(o, kAccessible, QStringLiteral("GetChildren")), kCallTimeoutMs));
       }
-      // The whole text in one call (an end of -1 is the end of the text), cut here.
-      if (o.node.role == QLatin1String("text"))
+      // The whole text in one call (an end of -1 is the end of the text), cut here; a combo box's
+      // text is its current item.
+      if (o.node.role == QLatin1String("text") || o.node.role == QLatin1String("combo box"))
         texts.emplace_back(i, bus.asyncCall(callOf(o, QStringLiteral("org.a11y.atspi.Text"), QStringLiteral("GetText"),
                                                    {0, -1}),
                                             kCallTimeoutMs));

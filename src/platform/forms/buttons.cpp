@@ -13,13 +13,6 @@ StatusPanel::StatusPanel(ControlKey, Form& form, const ControlSpec& spec)
 
 Button::Button(ControlKey, Form& form, const ControlSpec& spec) : Control(form, ControlKind::Button, spec) {}
 
-bool Button::click() {
-  if (!takeFocusForAction()) return false;
-  if (!cancel_ && !form().runDeferredChecks()) return false;
-  fireClick();
-  return true;
-}
-
 CheckBox::CheckBox(ControlKey, Form& form, const ControlSpec& spec)
     : Control(form, ControlKind::CheckBox, spec) {}
 

@@ -41,10 +41,6 @@ class Button : public Control {
   bool isCancel() const { return cancel_; }
   void setCancel(bool on) { cancel_ = on; }
 
-  // The person presses it: the checks of the boxes passed on the way run first (see Form), and a
-  // check that sends the focus elsewhere stops the press. The cancel button is pressed all the same.
-  bool click() override;
-
  private:
   friend class Form;
   bool default_ = false;

@@ -131,7 +131,6 @@ bool Form::pressButton(Button* button) {
 bool Form::pressEnter() {
   Button* button = defaultButton();
   if (button == nullptr || !button->isAvailable() || !mayLeaveFocused(button)) return false;
-  if (!button->isCancel() && !runDeferredChecks()) return false;
   return pressButton(button);
 }
 
@@ -143,22 +142,6 @@ void Form::fireLostFocus(Control* control) {
   } leaving{leaving_, leaving_};
   leaving_ = control;
   fire(control->onLostFocus);
-}
-
-bool Form::runDeferredChecks() {
-  const Control* at = focused_;
-  while (!deferred_.empty()) {
-    Control* box = deferred_.front();
-    deferred_.erase(deferred_.begin());
-    if (box == focused_ || !box->isAvailable()) continue;
-    fireLostFocus(box);
-    if (focused_ != at || state_ != State::Loaded) return false;
-  }
-  return true;
-}
-
-void Form::forgetDeferredCheck(const Control& control) {
-  deferred_.erase(std::remove(deferred_.begin(), deferred_.end(), &control), deferred_.end());
 }
 
 bool Form::pressEscape() {
@@ -174,18 +157,39 @@ std::vector<Control*> Form::readingOrder() const {
     if (it == contents.end()) return;
     std::vector<Control*> cells = it->second;
     std::vector<Control*> stacked = stackedFrames(cells);
-    // Row by row, left to right; the controls without a place go one under the other after them.
+    // Row by row, left to right, or column by column, top to bottom: whichever the form's own order
+    // of the controls follows more closely (a list of boxes in columns is read down each column).
+    // The controls without a place go one under the other after them.
     std::vector<Control*> rest;
     for (Control* cell : cells)
       if (std::find(stacked.begin(), stacked.end(), cell) == stacked.end()) rest.push_back(cell);
-    std::stable_sort(rest.begin(), rest.end(), [](const Control* a, const Control* b) {
-      const GridHint& x = a->grid();
-      const GridHint& y = b->grid();
-      if ((x.row < 0) != (y.row < 0)) return y.row < 0;
-      if (x.row < 0) return false;
-      return x.row != y.row ? x.row < y.row : x.column < y.column;
-    });
-    stacked.insert(stacked.end(), rest.begin(), rest.end());
+    const auto sorted = [&rest](bool byColumns) {
+      std::vector<Control*> order = rest;
+      std::stable_sort(order.begin(), order.end(), [byColumns](const Control* a, const Control* b) {
+        const GridHint& x = a->grid();
+        const GridHint& y = b->grid();
+        if ((x.row < 0) != (y.row < 0)) return y.row < 0;
+        if (x.row < 0) return false;
+        if (byColumns && x.column != y.column) return x.column < y.column;
+        return x.row != y.row ? x.row < y.row : x.column < y.column;
+      });
+      return order;
+    };
+    // How far an order strays from the declared one: the pairs it puts the other way round.
+    const auto strays = [&rest](const std::vector<Control*>& order) {
+      std::vector<std::size_t> declared;
+      for (const Control* cell : order)
+        declared.push_back(std::size_t(std::find(rest.begin(), rest.end(), cell) - rest.begin()));
+      std::size_t inversions = 0;
+      for (std::size_t i = 0; i < declared.size(); ++i)
+        for (std::size_t j = i + 1; j < declared.size(); ++j)
+          if (declared[i] > declared[j]) ++inversions;
+      return inversions;
+    };
+    const std::vector<Control*> byRows = sorted(false);
+    const std::vector<Control*> byColumns = sorted(true);
+    const std::vector<Control*>& chosen = strays(byColumns) < strays(byRows) ? byColumns : byRows;
+    stacked.insert(stacked.end(), chosen.begin(), chosen.end());
     for (Control* cell : stacked) {
       order.push_back(cell);
       if (cell->kind() == ControlKind::Frame) read(cell);
@@ -249,16 +253,25 @@ bool Form::moveFocus(Control* target, bool byPerson) {
   gotFocusFired_ = false;
   if (auto* field = dynamic_cast<TextField*>(previous)) field->allSelected_ = false;
   if (observer_) observer_->focusChanged(previous, target);
-  if (target != nullptr) forgetDeferredCheck(*target);
   if (previous != nullptr && previousGotFocus) {
     const QString hint = previous->statusHint();
     if (!hint.isEmpty() && statusText() == hint) setStatusText(QString());
-    auto* box = dynamic_cast<TextField*>(previous);
-    if (byPerson && box != nullptr && box->isProposed() && previous->onLostFocus) {
-      forgetDeferredCheck(*previous);
-      deferred_.push_back(previous);
-    } else {
-      fireLostFocus(previous);
+    const auto* box = dynamic_cast<const TextField*>(previous);
+    const bool untouched = byPerson && box != nullptr && box->isProposed();
+    fireLostFocus(previous);
+    // The check of a box the person passed without typing in it may not hold the person back: the
+    // focus goes on where the person sent it (the job's own checks see the box when it starts).
+    if (untouched && focused_ != target && state_ == State::Loaded && target != nullptr &&
+        target->isAvailable()) {
+      // Where the check sent it only held the focus for the check: it hears no LostFocus.
+      Control* detour = focused_;
+      if (detour != nullptr) {
+        const QString detourHint = detour->statusHint();
+        if (!detourHint.isEmpty() && statusText() == detourHint) setStatusText(QString());
+      }
+      focused_ = target;
+      gotFocusFired_ = false;
+      if (observer_) observer_->focusChanged(detour, target);
     }
   }
   // LostFocus may have sent the focus elsewhere: then the target never had it.
@@ -313,7 +326,6 @@ bool Form::runUnload(UnloadMode mode) {
     Form& form;
     ~Unloaded() {
       form.state_ = State::Unloaded;
-      form.deferred_.clear();
       Control* previous = form.focused_;
       form.focused_ = nullptr;
       form.gotFocusFired_ = false;

@@ -54,8 +54,8 @@ class Form {
   // The controls in declaration order.
   const std::vector<Control*>& controls() const { return order_; }
   // The controls in the order a person reads the window, which the Tab key follows: the controls
-  // of the form and of each frame in the order they are laid out (see stackedFrames), those of a
-  // frame where the frame stands.
+  // of the form and of each frame in the order they are laid out (see stackedFrames), by rows or by
+  // columns as their declaration goes, those of a frame where the frame stands.
   std::vector<Control*> readingOrder() const;
   // By name (letter case aside) and index; error 3265 for a control the form does not have.
   Control& control(const QString& name, int index = -1) const;
@@ -103,15 +103,9 @@ class Form {
   FormObserver* observer() const { return observer_; }
 
   // A text box the person leaves without having typed in it (its text as the window proposed it)
-  // does not hear LostFocus then: its check would keep the person from ever passing it. The check
-  // runs when the job starts: before the person presses a button other than the cancel button,
-  // the LostFocus of each box so passed fires, in the order they were left; one that sends the
-  // focus elsewhere stops the press, as when the button is clicked straight from the box. A box
-  // the person types in is checked when left, as always.
-  // True when none sent the focus elsewhere.
-  bool runDeferredChecks();
-  // The box's text was put there anew by the program: its deferred check is no longer due.
-  void forgetDeferredCheck(const Control& control);
+  // hears LostFocus as always, but its check cannot hold the person back: when it sends the focus
+  // elsewhere, the focus goes on where the person sent it. A box the person types in may keep the
+  // focus, as always; the job's own checks see every box when it starts.
   // The control whose LostFocus is running, or null.
   const Control* leaving() const { return leaving_; }
 
@@ -184,7 +178,6 @@ class Form {
   Control* focused_ = nullptr;
   bool gotFocusFired_ = false;
   const Control* leaving_ = nullptr;
-  std::vector<Control*> deferred_;
   FormObserver* observer_ = nullptr;
 };
 

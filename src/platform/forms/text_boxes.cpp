@@ -64,10 +64,15 @@ bool TextField::type(const QString& keys) {
 }
 
 void TextField::programSets() {
-  // A text set while the box has the focus, or by its own LostFocus, follows what the person typed.
-  if (hasFocus() || form().leaving() == this) return;
+  // Its own LostFocus tidies what stands there: the text stays the person's, or the window's.
+  if (form().leaving() == this) return;
+  // A text put in the box while it has the focus answers what the person does there (a code picked
+  // from a list): it is the person's.
+  if (hasFocus()) {
+    personTypes();
+    return;
+  }
   proposed_ = true;
-  form().forgetDeferredCheck(*this);
 }
 
 void TextField::store(const QString& text) {

@@ -16,8 +16,9 @@ class TextField : public Control {
   void selectAll();
   bool isAllSelected() const { return allSelected_; }
   // Whether the text stands as the window proposed it: the person has not typed in the box since
-  // the program last put a text there (a text the box's own events put there is still the
-  // person's). A box left so keeps its LostFocus check for the start of the job (see Form).
+  // the program last put a text there from elsewhere (a text put there while the box has the focus
+  // is the person's; its own LostFocus changes nothing of this). The check of a box left so cannot
+  // keep the focus (see Form).
   bool isProposed() const { return proposed_; }
 
   // The person types one character: KeyPress with its code, then the kept character goes into the

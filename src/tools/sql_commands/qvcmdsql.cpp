@@ -52,6 +52,8 @@ QVCMDSQL::QVCMDSQL(platform::Ambiente& ambiente, const QString& modo)
   Cmd_Salva.onClick = [this] { tastoSalva(); };
   Cmd_Ok.onClick = [this] { Tasto_Esecuzione_Comando(); };
   CmdExit.onClick = [this] { tastoFine(); };
+  // Escape closes the window as "Fine" does.
+  CmdExit.setCancel(true);
   Help.onClick = [this] { shell::Leggi_Manuale(ambiente_, Manuale); };
 
   Lista_Rev_Sel.setFixedPitch(true);
@@ -191,8 +193,8 @@ void QVCMDSQL::lasciaPath() {
 void QVCMDSQL::lasciaEstensione() {
   Est_File.setText(Est_File.text().toUpper());
   if (!Est_File.text().trimmed().startsWith(QLatin1Char('.'))) {
-    host().messageBox(QStringLiteral("Il primo carattere della estensione deve essere il Punto (.)"), mb::Information,
-                      caption());
+    host().messageBox(QStringLiteral("Il primo carattere della estensione deve essere il Punto (.)"),
+                      mb::Information, caption());
     Est_File.setFocus();
   }
 }
@@ -225,8 +227,8 @@ void QVCMDSQL::tastoEdit() {
       if (!QFileInfo::exists(platform::paths::findCaseInsensitive(programma)) &&
           !QFileInfo::exists(programma)) {
         host().messageBox(QStringLiteral("L'editor di testo non è stato trovato.\n\r") +
-                              QStringLiteral("La procedura lo ha cercato nel percorso:\n\r") + QLatin1Char('<') +
-                              editor + QStringLiteral(">\n\r") +
+                              QStringLiteral("La procedura lo ha cercato nel percorso:\n\r") +
+                              QLatin1Char('<') + editor + QStringLiteral(">\n\r") +
                               QStringLiteral("Correggere il percorso di ricerca in Parametri:\n\r"),
                           mb::Information);
         Mod_Par.setValue(1);
@@ -245,7 +247,8 @@ void QVCMDSQL::tastoEdit() {
 
 void QVCMDSQL::salvaParametri(const QString& nomeSub) {
   try {
-    shell::Scrive_Ini(ambiente_, Sezione, Chiave_Path, Path_File.text(), shell::File_Ini_Condiviso(ambiente_));
+    shell::Scrive_Ini(ambiente_, Sezione, Chiave_Path, Path_File.text(),
+                      shell::File_Ini_Condiviso(ambiente_));
     shell::Scrive_Ini_Chiavi(ambiente_, Sezione,
                              {{Chiave_Editor, Path_Editor.text()}, {Chiave_Estensione, Est_File.text()}},
                              shell::File_Ini_Locale(ambiente_));

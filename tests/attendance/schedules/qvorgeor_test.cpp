@@ -17,13 +17,16 @@ class FinestraOrari : public ProvaOrari {
  protected:
   void SetUp() override {
     dipendente(QStringLiteral("900001"), QStringLiteral("ZZALFA"), QStringLiteral("ANNA"));
-    dipendente(QStringLiteral("900002"), QStringLiteral("ZZBETA"), QStringLiteral("BRUNO"), QStringLiteral("00012"));
-    dipendente(QStringLiteral("900003"), QStringLiteral("ZZGAMMA"), QStringLiteral("CARLA"), {}, QStringLiteral("D"));
-    dipendente(QStringLiteral("900004"), QStringLiteral("ZZOMEGA"), QStringLiteral("DINO"), QStringLiteral("77777"));
-    dipendente(QStringLiteral("900005"), QStringLiteral("ZZSOSPESO"), QStringLiteral("ELIO"), {}, QStringLiteral("A"),
-               {}, QStringLiteral("1"));
-    dipendente(QStringLiteral("900006"), QStringLiteral("ZZESTERNO"), QStringLiteral("FABIO"), {}, QStringLiteral("D"),
-               QStringLiteral("S"));
+    dipendente(QStringLiteral("900002"), QStringLiteral("ZZBETA"), QStringLiteral("BRUNO"),
+               QStringLiteral("00012"));
+    dipendente(QStringLiteral("900003"), QStringLiteral("ZZGAMMA"), QStringLiteral("CARLA"), {},
+               QStringLiteral("D"));
+    dipendente(QStringLiteral("900004"), QStringLiteral("ZZOMEGA"), QStringLiteral("DINO"),
+               QStringLiteral("77777"));
+    dipendente(QStringLiteral("900005"), QStringLiteral("ZZSOSPESO"), QStringLiteral("ELIO"), {},
+               QStringLiteral("A"), {}, QStringLiteral("1"));
+    dipendente(QStringLiteral("900006"), QStringLiteral("ZZESTERNO"), QStringLiteral("FABIO"), {},
+               QStringLiteral("D"), QStringLiteral("S"));
     dipendente(QStringLiteral("900007"), QStringLiteral("ZZNULLO"), QStringLiteral("GINO"), {}, QVariant());
   }
   QStringList idsListati(const QVORGEOR& f) const { return f.Id_Lista_Dip; }
@@ -59,8 +62,9 @@ TEST_F(FinestraOrari, TheScheduleJobOpensWithTheNonTeachingStaffListed) {
   EXPECT_EQ(f.Cod_Scuola, g.Scuola_Selezionata);
   EXPECT_EQ(f.Scuola_Sel.list(f.Scuola_Sel.listCount() - 1), QString());
   // An employee without a category passes the category test.
-  const int ata = conta(QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE COALESCE(fs_dip_doc_ata, 'A') = 'A' AND "
-                                       "COALESCE(fs_dip_estr_amm, '') <> 'S' AND COALESCE(fs_dip_sosp, '') <> '1'"));
+  const int ata =
+      conta(QStringLiteral("SELECT COUNT(*) FROM tb_cnl_dip WHERE COALESCE(fs_dip_doc_ata, 'A') = 'A' AND "
+                           "COALESCE(fs_dip_estr_amm, '') <> 'S' AND COALESCE(fs_dip_sosp, '') <> '1'"));
   ASSERT_GT(ata, 0);
   EXPECT_EQ(f.Lista_Dip.listCount(), ata);
   EXPECT_EQ(f.Lista_Dip.listIndex(), 0);
@@ -84,7 +88,8 @@ TEST_F(FinestraOrari, TheExportJobAndReaderModelFour) {
   EXPECT_TRUE(f.Tp_st(1).value());
   EXPECT_EQ(f.Tipo_Personale, 2);
   for (int i = 0; i < f.Lista_Dip.listCount(); ++i)
-    EXPECT_EQ(valore(QStringLiteral("SELECT fs_dip_doc_ata FROM tb_cnl_dip WHERE fs_dip_id = ?"), {f.Id_Lista_Dip.at(i)})
+    EXPECT_EQ(valore(QStringLiteral("SELECT fs_dip_doc_ata FROM tb_cnl_dip WHERE fs_dip_id = ?"),
+                     {f.Id_Lista_Dip.at(i)})
                   .toString()
                   .replace(QStringLiteral("A"), QString()),
               QString());
@@ -107,7 +112,8 @@ TEST_F(FinestraOrari, TheSurnameRangeIsChecked) {
     const char* a;
     bool rifiutato;
   };
-  const Caso casi[] = {{"M", "", true}, {"MA", "M", true}, {"", "B", false}, {"", "", false}, {"B", "C", false}};
+  const Caso casi[] = {
+      {"M", "", true}, {"MA", "M", true}, {"", "B", false}, {"", "", false}, {"B", "C", false}};
   for (const Caso& c : casi) {
     const size_t prima = host().messages().size();
     QVORGEOR& f = apri();
@@ -142,8 +148,8 @@ TEST_F(FinestraOrari, TheSearchFollowsCategoryAndSuspension) {
   EXPECT_EQ(idsListati(f), (QStringList{QStringLiteral("900003"), QStringLiteral("900007")}));
   f.Tp_st(0).click();
   f.Ricerca.click();
-  EXPECT_EQ(idsListati(f), (QStringList{QStringLiteral("900001"), QStringLiteral("900002"), QStringLiteral("900007"),
-                                        QStringLiteral("900004")}));
+  EXPECT_EQ(idsListati(f), (QStringList{QStringLiteral("900001"), QStringLiteral("900002"),
+                                        QStringLiteral("900007"), QStringLiteral("900004")}));
   f.Sospesi.tick(false);
   f.Ricerca.click();
   EXPECT_TRUE(idsListati(f).contains(QStringLiteral("900005")));
@@ -190,7 +196,8 @@ TEST_F(FinestraOrari, TheBadgeFieldByReaderModel) {
     const char* digitato;
     const char* atteso;
   };
-  const Caso casi[] = {{"0", "123", "00123"}, {"2", "123", "123"}, {"2", "12a", "12A"}, {"4", "12a", "0012A"}};
+  const Caso casi[] = {
+      {"0", "123", "00123"}, {"2", "123", "123"}, {"2", "12a", "12A"}, {"4", "12a", "0012A"}};
   for (const Caso& c : casi) {
     rilevatore(QString::fromLatin1(c.modello));
     QVORGEOR& f = apri();
@@ -228,14 +235,18 @@ TEST_F(FinestraOrari, ABadgeHeldByAnotherIsRefusedOnSavingAndToldOnLeaving) {
   f.N_Badge.setText(QStringLiteral("77777"));
   digita(f.Id_Orario, QStringLiteral("1"), f.DT(0));
   f.DT(0).edit(QStringLiteral("01/09/2024"));
-  host().answerMessage(mb::Ok, QStringLiteral("Il n.ro di Badge <77777> è già assegnato al dipendente <ZZOMEGA DINO>. "
-                                              "Impossibile Salvare"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Il n.ro di Badge <77777> è già assegnato al dipendente <ZZOMEGA DINO>. "
+                             "Impossibile Salvare"));
   f.Salva.click();
   EXPECT_TRUE(badgeDi(QStringLiteral("900001")).isEmpty());
   EXPECT_EQ(righeDi(QStringLiteral("900001")), 0);
   EXPECT_TRUE(f.N_Badge.hasFocus());
-  // Leaving the field tells it too, and the focus stays.
-  host().answerMessage(mb::Ok, QStringLiteral("Il n.ro di Badge <77777> è già assegnato al dipendente <ZZOMEGA DINO>."));
+  // Leaving the field with the badge typed tells it too, and the focus stays.
+  f.N_Badge.selectAll();
+  f.N_Badge.type(QStringLiteral("77777"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Il n.ro di Badge <77777> è già assegnato al dipendente <ZZOMEGA DINO>."));
   f.Id_Orario.focus();
   EXPECT_TRUE(host().messages().back().text.endsWith(QStringLiteral("DINO>.")));
   EXPECT_TRUE(f.N_Badge.hasFocus());
@@ -253,7 +264,8 @@ TEST_F(FinestraOrari, TheChecksOfTheSaveInTheirOrder) {
       {"", "01/09/2024", "", "Il codice del modulo Orario non può essere nullo.", 1},
       {"0", "01/09/2024", "", "Il codice del modulo Orario non può essere nullo.", 1},
       {"40000", "01/09/2024", "", "Il codice del modulo Orario non è valido.", 1},
-      {"1", "10/09/2024", "09/09/2024", "La Data di Fine Validità deve essere superiore alla data di Inizio validità", 2},
+      {"1", "10/09/2024", "09/09/2024",
+       "La Data di Fine Validità deve essere superiore alla data di Inizio validità", 2},
       {"1", "", "09/09/2024", "La data di decorrenza del modulo orario è obbligatoria", 4},
   };
   for (const Caso& c : casi) {
@@ -309,14 +321,16 @@ TEST_F(FinestraOrari, SavingAddsAnAssignmentNumberedAfterTheGreatest) {
   assegnazione(QStringLiteral("900001"), 2, 4, QDate(2024, 7, 1), QDate(2024, 8, 31));
   QVORGEOR& f = apri();
   // Equal start and end pass; a module that names nothing is saved as typed.
-  prepara(f, QStringLiteral("900001"), QStringLiteral("99"), QStringLiteral("10/09/2024"), QStringLiteral("10/09/2024"));
+  prepara(f, QStringLiteral("900001"), QStringLiteral("99"), QStringLiteral("10/09/2024"),
+          QStringLiteral("10/09/2024"));
   f.Salva.click();
   EXPECT_TRUE(host().messages().empty());
   EXPECT_EQ(conta(QStringLiteral("SELECT fi_dipor_prog FROM tb_peo_dipor WHERE fs_dipor_dip = '900001' AND "
                                  "fi_dipor_id = 99")),
             5);
   ASSERT_EQ(f.List_Orari.listCount(), 4);
-  EXPECT_EQ(f.List_Orari.list(3), QStringLiteral("  99|                              |10/09/2024|10/09/2024|    5"));
+  EXPECT_EQ(f.List_Orari.list(3),
+            QStringLiteral("  99|                              |10/09/2024|10/09/2024|    5"));
   EXPECT_TRUE(f.Id_Orario.text().isEmpty());
   EXPECT_TRUE(f.DT(0).isEmpty());
   EXPECT_TRUE(f.Id_Orario.hasFocus());
@@ -329,7 +343,8 @@ TEST_F(FinestraOrari, TheNumberIsTakenFromTheTableNotFromTheList) {
   // Another workstation adds one after the list was read.
   assegnazione(QStringLiteral("900001"), 1, 1, QDate(2023, 9, 1));
   f.Salva.click();
-  EXPECT_EQ(conta(QStringLiteral("SELECT MAX(fi_dipor_prog) FROM tb_peo_dipor WHERE fs_dipor_dip = '900001'")), 2);
+  EXPECT_EQ(
+      conta(QStringLiteral("SELECT MAX(fi_dipor_prog) FROM tb_peo_dipor WHERE fs_dipor_dip = '900001'")), 2);
   EXPECT_EQ(righeDi(QStringLiteral("900001")), 2);
 }
 
@@ -351,8 +366,9 @@ TEST_F(FinestraOrari, ALoadedAssignmentIsChangedAndReopened) {
   f.DT(1).edit(QString());
   f.Salva.click();
   EXPECT_TRUE(host().messages().empty());
-  platform::db::Recordset rs = db().query(QStringLiteral("SELECT fd_dipor_ini, fd_dipor_end FROM tb_peo_dipor WHERE "
-                                                         "fs_dipor_dip = '900001'"));
+  platform::db::Recordset rs =
+      db().query(QStringLiteral("SELECT fd_dipor_ini, fd_dipor_end FROM tb_peo_dipor WHERE "
+                                "fs_dipor_dip = '900001'"));
   ASSERT_FALSE(rs.eof());
   EXPECT_EQ(attendance::Testo_Data(rs.value(0)), QStringLiteral("02/09/2024"));
   EXPECT_TRUE(rs.value(1).isNull());
@@ -406,9 +422,11 @@ TEST_F(FinestraOrari, SaveOnAllTheEmployeesWithoutBadge) {
   digita(f.Cod_Fi, QStringLiteral("ZZG"), f.Ricerca);
   f.Tp_st(2).click();
   f.Ricerca.click();
-  ASSERT_EQ(idsListati(f), (QStringList{QStringLiteral("900001"), QStringLiteral("900002"), QStringLiteral("900003")}));
+  ASSERT_EQ(idsListati(f),
+            (QStringList{QStringLiteral("900001"), QStringLiteral("900002"), QStringLiteral("900003")}));
   // Without a module and a start date: refused.
-  host().answerMessage(mb::Ok, QStringLiteral("Il codice del modulo Orario e la data inizio validità sono obbligatori."));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Il codice del modulo Orario e la data inizio validità sono obbligatori."));
   f.Salva_Su_Tutti.click();
   EXPECT_TRUE(f.Id_Orario.hasFocus());
 
@@ -430,7 +448,8 @@ TEST_F(FinestraOrari, SaveOnAllTheEmployeesWithoutBadge) {
 TEST_F(FinestraOrari, ASiteOtherThanTheModulesSiteIsTold) {
   sedeSelezionata(QStringLiteral("0005"));
   const QString avviso = QStringLiteral(
-      "Attenzione: la sede <0005> non è la sede dei moduli orari indicata in Parametri Gestione Presenze (<0001>): i "
+      "Attenzione: la sede <0005> non è la sede dei moduli orari indicata in Parametri Gestione Presenze "
+      "(<0001>): i "
       "fogli di presenza descrivono i moduli con quelli di tale sede.");
   host().answerMessage(mb::Ok, avviso);
   QVORGEOR& f = apri();
@@ -468,9 +487,10 @@ TEST_F(FinestraOrari, ASiteOtherThanTheModulesSiteIsTold) {
 
 TEST_F(FinestraOrari, TheTerminalFields) {
   QVORGEOR& f = apri(QStringLiteral("1"));
-  const QString primo = valore(QStringLiteral("SELECT fs_sedi_amm1 FROM tb_peo_sedi_brondal WHERE fs_sedi_id = '001'"))
-                            .toString()
-                            .trimmed();
+  const QString primo =
+      valore(QStringLiteral("SELECT fs_sedi_amm1 FROM tb_peo_sedi_brondal WHERE fs_sedi_id = '001'"))
+          .toString()
+          .trimmed();
   digita(f.Terminale(0), QStringLiteral("1"), f.Terminale(1));
   EXPECT_EQ(f.Terminale(0).text(), QStringLiteral("001"));
   EXPECT_EQ(f.Des_Term.caption(), QStringLiteral("Sede centrale - ingresso"));
@@ -500,7 +520,8 @@ TEST_F(FinestraOrari, TheTerminalFields) {
 
 TEST_F(FinestraOrari, TheSitePicker) {
   QVORGEOR& f = apri(QStringLiteral("1"));
-  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"), [](output::List_Rec& l) { l.CmdAnnulla.click(); });
+  host().onModal<output::List_Rec>(QStringLiteral("List_Rec"),
+                                   [](output::List_Rec& l) { l.CmdAnnulla.click(); });
   f.Lb_Terminali.click();
   EXPECT_TRUE(f.Terminale(0).text().isEmpty());
   EXPECT_TRUE(f.Des_Term.caption().isEmpty());
@@ -518,26 +539,33 @@ TEST_F(FinestraOrari, TheSitePicker) {
 
 TEST_F(FinestraOrari, TheExportNeedsATerminalAReferentAndAnExchangeFolder) {
   QVORGEOR& f = apri(QStringLiteral("1"));
-  host().answerMessage(mb::Ok, QStringLiteral("Indicare il numero di terminale destinatario della lista dipendenti"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Indicare il numero di terminale destinatario della lista dipendenti"));
   f.Esporta.click();
   EXPECT_TRUE(f.Terminale(0).hasFocus());
   digita(f.Terminale(0), QStringLiteral("7"), f.Terminale(1));
-  host().answerMessage(mb::Ok, QStringLiteral("Indicare il codice di almeno un dipendente (identificativo su Voved) con "
-                                              "funzioni di Amministratore"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Indicare il codice di almeno un dipendente (identificativo su Voved) con "
+                             "funzioni di Amministratore"));
   f.Esporta.click();
   EXPECT_TRUE(f.Terminale(1).hasFocus());
   digita(f.Terminale(1), QStringLiteral("900001"), f.Tutti);
-  db().execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_path_file = '' WHERE fs_parm_id = '0001'"));
-  host().answerMessage(mb::Ok, QStringLiteral("La cartella di lavoro dei terminali non è indicata in Parametri Gestione "
-                                              "Presenze. Impossibile proseguire"));
+  db().execute(
+      QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_path_file = '' WHERE fs_parm_id = '0001'"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("La cartella di lavoro dei terminali non è indicata in Parametri Gestione "
+                             "Presenze. Impossibile proseguire"));
   f.Esporta.click();
   EXPECT_TRUE(f.Altre_Sel4.hasFocus());
   EXPECT_EQ(host().messages().back().style, mb::Information);
   // The phone books of a school are confirmed first; No stops.
-  db().execute(QStringLiteral("UPDATE tb_peo_parm_brondal SET fs_parm_path_file = 'C:\\PRESENZE\\' WHERE fs_parm_id = '0001'"));
+  db().execute(QStringLiteral(
+      "UPDATE tb_peo_parm_brondal SET fs_parm_path_file = 'C:\\PRESENZE\\' WHERE fs_parm_id = '0001'"));
   digita(f.Terminale(4), QStringLiteral("1"), f.Tutti);
   ASSERT_EQ(f.Terminale(4).text(), QStringLiteral("0001"));
-  host().answerMessage(mb::No, QStringLiteral("Confermi la creazione della Rubrica per gli Studenti e i Tutori della Scuola <"));
+  host().answerMessage(
+      mb::No,
+      QStringLiteral("Confermi la creazione della Rubrica per gli Studenti e i Tutori della Scuola <"));
   f.Esporta.click();
   EXPECT_TRUE(f.Terminale(4).hasFocus());
 }
@@ -555,12 +583,13 @@ TEST_F(FinestraOrari, TheExportWritesTheTerminalsFilesIntoItsFolder) {
                                    QDir::toNativeSeparators(unita + QStringLiteral("/PRESENZE/001/:")));
   f.Esporta.click();
   const QString cartella = unita + QStringLiteral("/PRESENZE/001/");
-  for (const char* nome : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt", "Rubri_Dip.txt",
-                           "Rubri_For.txt"})
+  for (const char* nome : {"Lista_Dip.001", "Lista_Dip_001.log", "Lista_Ora.txt", "Lista_Per.txt",
+                           "Rubri_Dip.txt", "Rubri_For.txt"})
     EXPECT_TRUE(QFile::exists(cartella + QString::fromLatin1(nome))) << nome;
   // One record for each listed employee with a badge, after the header.
   int con_badge = 0;
-  for (int i = 0; i < f.Lista_Dip.listCount(); ++i) con_badge += f.Lista_Dip.list(i).mid(49).trimmed().isEmpty() ? 0 : 1;
+  for (int i = 0; i < f.Lista_Dip.listCount(); ++i)
+    con_badge += f.Lista_Dip.list(i).mid(49).trimmed().isEmpty() ? 0 : 1;
   EXPECT_LT(con_badge, f.Lista_Dip.listCount()) << "the employees of the test have none";
   QFile lista(cartella + QStringLiteral("Lista_Dip.001"));
   ASSERT_TRUE(lista.open(QIODevice::ReadOnly));

@@ -83,9 +83,8 @@ TEST_F(InteractionTest, ClicksOnBoxesOptionsAndButtonsReachTheModel) {
   auto* ok = widgetOf<QPushButton>(*view, form->CmdOk);
   guitest::focusByMouse(ok);
   ok->click();
-  // The name box was passed without typing in it: its LostFocus runs as the button starts the job.
-  EXPECT_EQ(form->log.mid(form->log.size() - 4),
-            (QStringList{"LostFocus:Tp_st(0)", "GotFocus:CmdOk", "LostFocus:Cod_In", "Click:CmdOk"}));
+  EXPECT_EQ(form->log.mid(form->log.size() - 3),
+            (QStringList{"LostFocus:Tp_st(0)", "GotFocus:CmdOk", "Click:CmdOk"}));
   EXPECT_EQ(form->log.count("Click:Tp_st(0)"), 2);
 }
 

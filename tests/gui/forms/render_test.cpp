@@ -133,9 +133,6 @@ TEST_F(RenderTest, TheFocusedFieldIsYellowAndADisabledOneButtonFace) {
 }
 
 TEST_F(RenderTest, ThePersonsFocusGoesToTheModel) {
-  // The person has typed in the box: leaving it is checked at once.
-  form->Cod_In.edit(QString());
-  form->log.clear();
   QWidget* note = view->widgetOf(form->Note);
   guitest::focusByMouse(note);
   EXPECT_EQ(form->focused(), &form->Note);
@@ -147,6 +144,7 @@ TEST_F(RenderTest, ThePersonsFocusGoesToTheModel) {
 TEST_F(RenderTest, AFieldThatKeepsTheFocusKeepsItOnScreen) {
   form->Da_Data.onLostFocus = [this] { form->Da_Data.setFocus(); };
   form->Da_Data.focus();
+  // Typed in: its check may keep the focus.
   form->Da_Data.edit(QString());
   auto* sospesi = widgetOf<QCheckBox>(*view, form->Sospesi);
   guitest::focusByMouse(sospesi);

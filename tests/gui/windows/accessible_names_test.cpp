@@ -18,14 +18,17 @@
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/menu.h"
+#include "shell/parametri.h"
 #include "support/ambiente_prova.h"
 #include "support/recording_printer.h"
+#include "tools/sql_commands/qvcmdsql.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -244,9 +247,15 @@ const platform::Control* controlShownBy(const platform::Form& form, const gui::F
 // goes the same way.
 TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
   forEachWindow(menu, host, modals, [this](platform::Form& form, gui::FormView& view) {
-    std::vector<const platform::Control*> enabled;
-    for (const platform::Control* c : form.controls())
-      if (c->canHoldFocus() && c->isAvailable() && c->tabStop()) enabled.push_back(c);
+    // What the Tab key may stop on now: a window may take a field out of the round as another is
+    // left (a cost without its sign).
+    const auto tabStops = [&form] {
+      std::vector<const platform::Control*> stops;
+      for (const platform::Control* c : form.controls())
+        if (c->canHoldFocus() && c->isAvailable() && c->tabStop()) stops.push_back(c);
+      return stops;
+    };
+    const std::vector<const platform::Control*> enabled = tabStops();
     ASSERT_FALSE(enabled.empty());
     for (const bool backwards : {false, true}) {
       SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
@@ -276,16 +285,21 @@ TEST_F(AccessibleNamesTest, TabGoesRoundEveryEnabledControlOfEveryWindow) {
       }
       EXPECT_TRUE(strays.isEmpty()) << "Tab stops on " << strays.join(QStringLiteral(", ")).toStdString();
       QStringList missed;
+      const std::vector<const platform::Control*> after = tabStops();
       for (const platform::Control* c : enabled)
-        if (c != start && std::count(stops.begin(), stops.end(), c) != 1) missed << c->displayName();
+        if (c != start && std::count(after.begin(), after.end(), c) == 1 &&
+            std::count(stops.begin(), stops.end(), c) != 1)
+          missed << c->displayName();
       EXPECT_TRUE(missed.isEmpty()) << "not reached once: "
                                     << missed.join(QStringLiteral(", ")).toStdString();
       EXPECT_EQ(form.focused(), start) << "the round did not come back";
       // The model's own Tab takes the same steps.
-      if (!backwards && missed.isEmpty()) {
+      if (!backwards && missed.isEmpty() && after == enabled) {
         for (const platform::Control* expected : stops) {
           ASSERT_TRUE(form.tab());
-          EXPECT_EQ(form.focused(), expected);
+          ASSERT_EQ(form.focused(), expected)
+              << "the model's Tab went to " << form.focused()->displayName().toStdString() << " instead of "
+              << expected->displayName().toStdString();
         }
         ASSERT_TRUE(form.tab());
         guiwin::settle();
@@ -334,6 +348,40 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsReadByWhatItHoldsOrDoes) 
       }
     }
   });
+}
+
+// The SQL tool's file list, closed and showing nothing (its first item is blank), answers the arrows
+// as every combo box does: the next or the previous file comes into the name box; Escape closes
+// the window as its "Fine" does.
+TEST_F(AccessibleNamesTest, TheSqlToolsFileListAnswersTheArrowsAndEscapeClosesIt) {
+  const QString cartella =
+      shell::Cartella_Nativa(prova.ambiente(), tools::sql_commands::QVCMDSQL::Path_Predefinito);
+  QDir().mkpath(cartella);
+  for (const char* nome : {"alfa.sql", "beta.sql"}) {
+    QFile file(QDir(cartella).filePath(QString::fromLatin1(nome)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  auto owned = std::make_unique<tools::sql_commands::QVCMDSQL>(prova.ambiente(), QStringLiteral("0"));
+  tools::sql_commands::QVCMDSQL& f = *owned;
+  host.showForm(std::move(owned));
+  guiwin::settle();
+  ASSERT_TRUE(f.isLoaded());
+  QWidget* lista = host.viewOf(f)->widgetOf(f.Lista_Cmd);
+  ASSERT_TRUE(f.Lista_Cmd.focus());
+  guiwin::settle();
+  ASSERT_EQ(QApplication::focusWidget(), lista);
+  QStringList shown;
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+    guiwin::settle();
+    shown << f.Nome_Testo.text();
+  }
+  EXPECT_EQ(shown,
+            (QStringList{QStringLiteral("alfa.sql"), QStringLiteral("beta.sql"), QStringLiteral("alfa.sql")}))
+      << "the list shows " << f.Lista_Cmd.text().toStdString();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  guiwin::settle();
+  EXPECT_FALSE(f.isLoaded());
 }
 
 // The boxes whose labels stand beside them: the inventory's print date, the monthly returns' print

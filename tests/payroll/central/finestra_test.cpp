@@ -41,7 +41,8 @@ TEST_F(FinestraCU, LeDueModalitaSiAprono) {
   EXPECT_FALSE(a.Calcola_Ferie.visible());
   EXPECT_EQ(a.Sep_Campo.text(), QStringLiteral("124"));
   EXPECT_EQ(a.Br, QStringLiteral("|"));
-  EXPECT_EQ(a.Data_Stampa.text(), support::AmbienteProva::adessoFisso().date().toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_EQ(a.Data_Stampa.text(),
+            support::AmbienteProva::adessoFisso().date().toString(QStringLiteral("dd/MM/yyyy")));
   EXPECT_EQ(a.T_Sel22.text(), QStringLiteral("0"));
   EXPECT_EQ(a.Parametri[6], Stringa_Stipendi);
   EXPECT_EQ(a.Stipendi.Contatori_Ferie[1], QStringLiteral("COAP"));
@@ -106,8 +107,8 @@ TEST_F(FinestraCU, IlPrimoOkDeiParametriApreLaFinestra) {
   QVSTGECU& f = apri();
   EXPECT_TRUE(host().messages().empty()) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
   EXPECT_NE(host().findOpenForm(QStringLiteral("QVSTGECU")), nullptr);
-  EXPECT_EQ(f.Parametri[6], QStringLiteral("  /  /    ") + QString(20, QLatin1Char('0')) + QStringLiteral("  /  /    ") +
-                                QString(30, QLatin1Char(' ')));
+  EXPECT_EQ(f.Parametri[6], QStringLiteral("  /  /    ") + QString(20, QLatin1Char('0')) +
+                                QStringLiteral("  /  /    ") + QString(30, QLatin1Char(' ')));
   EXPECT_EQ(f.Parametri[3], cartella + QStringLiteral("\\"));
   EXPECT_TRUE(QFileInfo(ambiente().percorsi().toNative(cartella)).isDir());
 }
@@ -180,7 +181,8 @@ TEST_F(FinestraCU, IlDialogoChiusoSenzaOkNonScriveNulla) {
   });
   ASSERT_TRUE(f.Altre_Sel4.click());
   EXPECT_EQ(f.Parametri[1], QStringLiteral("RM"));
-  EXPECT_EQ(db().query(QStringLiteral("SELECT fs_par_cod_ente FROM tb_sti_cu_par_brondal")).text(QStringLiteral("fs_par_cod_ente")),
+  EXPECT_EQ(db().query(QStringLiteral("SELECT fs_par_cod_ente FROM tb_sti_cu_par_brondal"))
+                .text(QStringLiteral("fs_par_cod_ente")),
             QStringLiteral("0022"));
 }
 
@@ -247,7 +249,8 @@ TEST_F(FinestraCU, CampiDellaTestataStipendi) {
   EXPECT_EQ(f.Dt0.text(), QStringLiteral("01/03/2015"));
   scrivi(f.T_Sel28, QString(), f.T_Sel29);
   EXPECT_EQ(f.T_Sel28.text(), QStringLiteral("Stipendi Supplenti Temporanei mese di 03/2015"));
-  scriviELascia(f.T_Sel5, QString(), f.T_Sel12);
+  // Emptied by the person (passed without typing, the box would let the person on to T_Sel12).
+  svuotaELascia(f.T_Sel5, f.T_Sel12);
   EXPECT_EQ(f.T_Sel5.text(), QStringLiteral("Sti_03_2015.xml"));
   EXPECT_TRUE(f.R_Com0.hasFocus());
   scrivi(f.T_Sel27, QStringLiteral("0"), f.T_Sel12);

@@ -32,18 +32,22 @@ class ProvaCedolino : public support::TestConAmbiente {
     payroll::cedolino_unico::Crea_Tabelle_Cedolino_Unico_Brondal(ambiente(), esito);
     for (const char* t : {"tb_sti_cu_par_brondal", "tb_sti_cu_fi_tes_brondal", "tb_sti_cu_tes_brondal"})
       db().execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_par_brondal VALUES (1, '0022', 'RM', 'A1B2', 'C:\\BRONDAL\\CU\\IMG\\', "
-                                "'C:\\', 'DECRETO_SPESA_CEDOLINO_UNICO.RTF', ?)"),
-                 {Stringa_Stipendi});
-    db().execute(QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
-                                "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
-                                "fs_fi_tes_flg2) VALUES ('2024', '2155', '05', 'Fondo istituto', '25000', '0', '0'), "
-                                "('2024', '2155', '06', 'Ore eccedenti', '1500', '0', '0'), "
-                                "('2024', '2154', '07', 'Supplenze brevi', '60000', '1', '0')"));
+    db().execute(
+        QStringLiteral(
+            "INSERT INTO tb_sti_cu_par_brondal VALUES (1, '0022', 'RM', 'A1B2', 'C:\\BRONDAL\\CU\\IMG\\', "
+            "'C:\\', 'DECRETO_SPESA_CEDOLINO_UNICO.RTF', ?)"),
+        {Stringa_Stipendi});
+    db().execute(
+        QStringLiteral("INSERT INTO tb_sti_cu_fi_tes_brondal (fs_fi_tes_anno, fs_fi_tes_capitolo, "
+                       "fs_fi_tes_sottoconto, fs_fi_tes_des_cap, fdc_fi_tes_val_stanziato, fs_fi_tes_flg1, "
+                       "fs_fi_tes_flg2) VALUES ('2024', '2155', '05', 'Fondo istituto', '25000', '0', '0'), "
+                       "('2024', '2155', '06', 'Ore eccedenti', '1500', '0', '0'), "
+                       "('2024', '2154', '07', 'Supplenze brevi', '60000', '1', '0')"));
     db().execute(QStringLiteral("DELETE FROM tb_cnl_dip WHERE fs_dip_id IN ('0007', '0012')"));
-    db().execute(QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
-                                "('0007', 'ROSSI', 'MARIO', 'RSSMRA70A01H501U'), "
-                                "('0012', 'BIANCHI', 'ANNA', 'BNCNNA80A41H501X')"));
+    db().execute(
+        QStringLiteral("INSERT INTO tb_cnl_dip (fs_dip_id, fs_dip_cogn, fs_dip_nome, fs_dip_cod_fisc) VALUES "
+                       "('0007', 'ROSSI', 'MARIO', 'RSSMRA70A01H501U'), "
+                       "('0012', 'BIANCHI', 'ANNA', 'BNCNNA80A41H501X')"));
   }
 
   platform::db::Connessione& db() { return ambiente().connessione(); }
@@ -60,6 +64,13 @@ class ProvaCedolino : public support::TestConAmbiente {
     ASSERT_TRUE(campo.focus()) << campo.displayName().toStdString();
     campo.selectAll();
     campo.type(testo);
+    dopo.focus();
+  }
+
+  // Empties a field and leaves it for `dopo`, as the person who deletes what it holds.
+  static void svuotaELascia(platform::TextField& campo, platform::Control& dopo) {
+    ASSERT_TRUE(campo.focus()) << campo.displayName().toStdString();
+    campo.edit(QString());
     dopo.focus();
   }
 

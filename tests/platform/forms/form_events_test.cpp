@@ -160,8 +160,6 @@ TEST_F(FormEventsTest, EventsOfCodeAndPersonChanges) {
     auto form = std::make_unique<SampleForm>(caseHost);
     SampleForm& s = *form;
     caseHost.showForm(std::move(form));
-    // The person has been at the box: leaving it is checked at once (see the deferred checks below).
-    s.Cod_In.edit(QString());
     s.log.clear();
     c.action(s);
     EXPECT_EQ(s.log, c.expected);
@@ -242,6 +240,7 @@ TEST_F(FormEventsTest, CheckBoxValues) {
 // A field whose LostFocus sends the focus back keeps it, and the person's action elsewhere does not happen.
 TEST_F(FormEventsTest, LostFocusThatKeepsTheFocusStopsTheAction) {
   f->Da_Data.focus();
+  // Typed in: its check may keep the focus.
   f->Da_Data.edit(QString());
   f->log.clear();
   f->Da_Data.onLostFocus = [this] {
@@ -256,35 +255,28 @@ TEST_F(FormEventsTest, LostFocusThatKeepsTheFocusStopsTheAction) {
   EXPECT_EQ(f->log.count("Click:CmdOk"), 0);
 }
 
-// A box whose LostFocus refuses its empty text and keeps the focus: passed without typing, it lets
-// the person on, and its check runs when a button starts the job.
-TEST_F(FormEventsTest, ABoxLeftWithoutTypingIsCheckedWhenTheJobStarts) {
+// A box whose LostFocus refuses its empty text and keeps the focus: passed without typing in it,
+// its check runs but the person goes on where the person went; the job's own checks see it later.
+TEST_F(FormEventsTest, ABoxLeftWithoutTypingLetsThePersonOn) {
   struct Case {
     const char* what;
-    std::function<bool(SampleForm&)> press;  // after Tab from the untouched box
-    bool pressed;
-    QStringList checks;  // the box's checks that ran
+    std::function<bool(SampleForm&)> leave;  // from the untouched box
+    const char* then;                        // the control with the focus then
   };
   const std::vector<Case> cases = {
-      {"a button", [](SampleForm& s) { return s.CmdOk.click(); }, false, {"Check:Cod_In"}},
-      {"Enter", [](SampleForm& s) { return s.pressEnter(); }, false, {"Check:Cod_In"}},
-      {"the cancel button", [](SampleForm& s) { return s.CmdExit.click(); }, true, {}},
-      {"a button, once the program has put a text in the box",
+      {"Tab", [](SampleForm& s) { return s.tab(); }, "Da_Data"},
+      {"Shift+Tab", [](SampleForm& s) { return s.tab(true); }, "CmdExit"},
+      {"a click on a box", [](SampleForm& s) { return s.Sospesi.click(); }, "Sospesi"},
+      {"a click on a button", [](SampleForm& s) { return s.CmdOk.click(); }, "CmdOk"},
+      {"Tab, with a text the program put there from elsewhere",
        [](SampleForm& s) {
-         s.Cod_In.setText(QStringLiteral("ROSSI"));
-         return s.CmdOk.click();
-       },
-       true,
-       {}},
-      {"a button, once the check has sent the person back and a name is typed",
-       [](SampleForm& s) {
-         s.CmdOk.click();
-         s.Cod_In.type(QStringLiteral("ROSSI"));
+         s.Da_Data.focus();
+         s.Cod_In.setText(QString());
+         s.Cod_In.focus();
          s.log.clear();
-         return s.CmdOk.click();
+         return s.tab();
        },
-       true,
-       {"Check:Cod_In"}},
+       "Da_Data"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -297,14 +289,13 @@ TEST_F(FormEventsTest, ABoxLeftWithoutTypingIsCheckedWhenTheJobStarts) {
       if (s.Cod_In.text().isEmpty()) s.Cod_In.setFocus();
     };
     ASSERT_EQ(s.focused(), &s.Cod_In);
-    EXPECT_TRUE(s.tab());
-    EXPECT_EQ(s.focused(), &s.Da_Data);
-    EXPECT_EQ(s.log.count("Check:Cod_In"), 0);
+    EXPECT_TRUE(s.Cod_In.isProposed());
     s.log.clear();
-    EXPECT_EQ(c.press(s), c.pressed);
-    EXPECT_EQ(s.log.filter("Check:"), c.checks);
-    EXPECT_EQ(s.log.count("Click:CmdOk") + s.log.count("Click:CmdExit"), c.pressed ? 1 : 0);
-    if (!c.pressed) EXPECT_EQ(s.focused(), &s.Cod_In);
+    EXPECT_TRUE(c.leave(s));
+    ASSERT_NE(s.focused(), nullptr);
+    EXPECT_EQ(s.focused()->displayName(), QString::fromLatin1(c.then));
+    // The check ran once; the box it sent the focus back to heard no LostFocus of its own.
+    EXPECT_EQ(s.log.count("Check:Cod_In"), 1) << s.log.join(QLatin1Char(',')).toStdString();
   }
 }
 
@@ -319,7 +310,7 @@ TEST_F(FormEventsTest, ATypedBoxIsCheckedWhenLeft) {
   EXPECT_FALSE(f->tab());
   EXPECT_EQ(f->focused(), &f->Cod_In);
   EXPECT_EQ(f->log.filter("Check:"), QStringList{"Check:Cod_In"});
-  // A text its own check puts there stays the person's.
+  // A text its own check puts there stays the person's, and an untouched box's stays the window's.
   f->Cod_In.onLostFocus = [this] {
     f->log << "Check:Cod_In";
     f->Cod_In.setText(f->Cod_In.text().toUpper());
@@ -328,6 +319,11 @@ TEST_F(FormEventsTest, ATypedBoxIsCheckedWhenLeft) {
   EXPECT_TRUE(f->tab());
   EXPECT_EQ(f->Cod_In.text(), "ROSSI");
   EXPECT_FALSE(f->Cod_In.isProposed());
+  f->Note.onLostFocus = [this] { f->Note.setText(QStringLiteral("nessuna")); };
+  ASSERT_TRUE(f->Note.focus());
+  ASSERT_TRUE(f->Codice.focus());
+  EXPECT_EQ(f->Note.text(), "nessuna");
+  EXPECT_TRUE(f->Note.isProposed());
 }
 
 TEST_F(FormEventsTest, FocusOnAControlThatCannotTakeItIsAnError) {
@@ -413,7 +409,6 @@ TEST_F(FormEventsTest, QueryUnloadMayRefuseTheClosing) {
   EXPECT_EQ(f->log, (QStringList{"QueryUnload:0"}));
 
   f->refuseClose = false;
-  f->Cod_In.edit(QString());
   f->log.clear();
   EXPECT_TRUE(f->CmdExit.click());
   EXPECT_EQ(f->lastUnloadMode, platform::UnloadMode::Code);

@@ -82,7 +82,8 @@ TEST_F(CalcolatoreIban, ICampiLasciatiEIPezziMancanti) {
   ASSERT_EQ(dopo(da).size(), 1u);
   EXPECT_EQ(dopo(da)[0].text, QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
   EXPECT_EQ(dopo(da)[0].title, QString());
-  EXPECT_TRUE(f.Cod_Iso.hasFocus());
+  // The box was passed without typing in it: its check holds no one back.
+  EXPECT_TRUE(f.Cab.hasFocus());
   da = host().messages().size();
   digita(f.N_cc, QStringLiteral("123.45"), f.Cmd_Ok);
   EXPECT_EQ(f.N_cc.text(), QStringLiteral("000000123.45"));
@@ -110,8 +111,9 @@ TEST_F(CalcolatoreIban, ICampiLasciatiEIPezziMancanti) {
   da = host().messages().size();
   ASSERT_TRUE(f.Cmd_Ok.click());
   ASSERT_EQ(dopo(da).size(), 1u);
-  EXPECT_EQ(dopo(da)[0].text,
-            QStringLiteral("Per il corretto calcolo sono necessari i seguenti elementi:\n\rCod. ISO errato "));
+  EXPECT_EQ(
+      dopo(da)[0].text,
+      QStringLiteral("Per il corretto calcolo sono necessari i seguenti elementi:\n\rCod. ISO errato "));
 }
 
 TEST_F(CalcolatoreIban, IlManualeEFine) {
