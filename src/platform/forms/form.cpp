@@ -164,8 +164,8 @@ std::vector<Control*> Form::readingOrder() const {
     for (Control* cell : cells)
       if (std::find(stacked.begin(), stacked.end(), cell) == stacked.end()) rest.push_back(cell);
     const auto sorted = [&rest](bool byColumns) {
-      std::vector<Control*> order = rest;
-      std::stable_sort(order.begin(), order.end(), [byColumns](const Control* a, const Control* b) {
+      std::vector<Control*> laid = rest;
+      std::stable_sort(laid.begin(), laid.end(), [byColumns](const Control* a, const Control* b) {
         const GridHint& x = a->grid();
         const GridHint& y = b->grid();
         if ((x.row < 0) != (y.row < 0)) return y.row < 0;
@@ -173,12 +173,12 @@ std::vector<Control*> Form::readingOrder() const {
         if (byColumns && x.column != y.column) return x.column < y.column;
         return x.row != y.row ? x.row < y.row : x.column < y.column;
       });
-      return order;
+      return laid;
     };
     // How far an order strays from the declared one: the pairs it puts the other way round.
-    const auto strays = [&rest](const std::vector<Control*>& order) {
+    const auto strays = [&rest](const std::vector<Control*>& laid) {
       std::vector<std::size_t> declared;
-      for (const Control* cell : order)
+      for (const Control* cell : laid)
         declared.push_back(std::size_t(std::find(rest.begin(), rest.end(), cell) - rest.begin()));
       std::size_t inversions = 0;
       for (std::size_t i = 0; i < declared.size(); ++i)

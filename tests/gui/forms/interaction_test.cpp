@@ -111,12 +111,18 @@ TEST_F(InteractionTest, AClickOnAFieldsLabelReachesTheModel) {
 TEST_F(InteractionTest, ChoicesInListsReachTheModel) {
   auto* sesso = widgetOf<QComboBox>(*view, form->Sesso_Sel);
   guitest::focusByMouse(sesso);
-  guitest::typeKey(sesso, Qt::Key_Down, {});
+  // Showing nothing, the list shows its blank first item: Up has nowhere to go, Down goes past it.
+  guitest::typeKey(sesso, Qt::Key_Up, {});
+  EXPECT_EQ(form->Sesso_Sel.listIndex(), -1);
   guitest::typeKey(sesso, Qt::Key_Down, {});
   EXPECT_EQ(form->Sesso_Sel.listIndex(), sesso->currentIndex());
   EXPECT_EQ(form->Sesso_Sel.listIndex(), 1);
   EXPECT_EQ(form->Sesso_Sel.text(), "M");
-  EXPECT_EQ(form->log.count("Click:Sesso_Sel"), 2);
+  guitest::typeKey(sesso, Qt::Key_Down, {});
+  guitest::typeKey(sesso, Qt::Key_Up, {});
+  EXPECT_EQ(form->Sesso_Sel.listIndex(), sesso->currentIndex());
+  EXPECT_EQ(form->Sesso_Sel.text(), "M");
+  EXPECT_EQ(form->log.count("Click:Sesso_Sel"), 3);
 
   auto* ordine = widgetOf<QListWidget>(*view, form->Ordine);
   guitest::focusByMouse(ordine);

@@ -82,8 +82,13 @@ TEST_F(CalcolatoreIban, ICampiLasciatiEIPezziMancanti) {
   ASSERT_EQ(dopo(da).size(), 1u);
   EXPECT_EQ(dopo(da)[0].text, QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
   EXPECT_EQ(dopo(da)[0].title, QString());
-  // The box was passed without typing in it: its check holds no one back.
+  // The box was passed without typing in it: its check holds no one back, nor the next one's.
   EXPECT_TRUE(f.Cab.hasFocus());
+  da = host().messages().size();
+  ASSERT_TRUE(f.N_cc.focus());
+  ASSERT_EQ(dopo(da).size(), 1u);
+  EXPECT_EQ(dopo(da)[0].text, QStringLiteral("Occorre indicare un numero valido di 5 cifre"));
+  EXPECT_TRUE(f.N_cc.hasFocus());
   da = host().messages().size();
   digita(f.N_cc, QStringLiteral("123.45"), f.Cmd_Ok);
   EXPECT_EQ(f.N_cc.text(), QStringLiteral("000000123.45"));
