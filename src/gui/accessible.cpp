@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace gui {
 
@@ -110,6 +112,21 @@ class OptionAccessible : public QAccessibleWidget {
   explicit OptionAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::RadioButton) {}
 
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+
+  // Where a click takes: its round box and its caption, not the empty rest of its cell.
+  QRect rect() const override {
+    QAbstractButton* option = button();
+    if (!option->isVisible()) return {};
+    QStyleOptionButton look;
+    look.initFrom(option);
+    look.text = option->text();
+    look.icon = option->icon();
+    look.iconSize = option->iconSize();
+    look.state |= option->isChecked() ? QStyle::State_On : QStyle::State_Off;
+    return option->style()
+        ->subElementRect(QStyle::SE_RadioButtonClickRect, &look, option)
+        .translated(option->mapToGlobal(QPoint(0, 0)));
+  }
 
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())

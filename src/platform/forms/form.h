@@ -102,10 +102,6 @@ class Form {
   void setObserver(FormObserver* observer) { observer_ = observer; }
   FormObserver* observer() const { return observer_; }
 
-  // A text box the person leaves without having typed in it (its text as the window proposed it)
-  // hears LostFocus as always, but its check cannot hold the person back: when it sends the focus
-  // elsewhere, the focus goes on where the person sent it. A box the person types in may keep the
-  // focus, as always; the job's own checks see every box when it starts.
   // The control whose LostFocus is running, or null.
   const Control* leaving() const { return leaving_; }
 
@@ -158,6 +154,11 @@ class Form {
   void fire(const std::function<void()>& handler);
   // Moves the focus, firing LostFocus and GotFocus; true when it ends on the target. A move the
   // person makes first asks the field being left whether it may be left.
+  //
+  // A text box the person leaves without having typed in it (its text as the window proposed it)
+  // hears LostFocus as always, but its check cannot hold the person back: when it sends the focus
+  // elsewhere, the focus goes on where the person sent it. A box the person types in may keep the
+  // focus, as always; the job's own checks see every box when it starts.
   bool moveFocus(Control* target, bool byPerson = false);
   // Whether the person may go from the focused field to `target`: a date field with an impossible
   // typed date says so and keeps the focus. The cancel button is always reachable.
