@@ -484,12 +484,17 @@ QString withoutAccessKey(const QString& caption) {
   return shown;
 }
 
-// A caption that says nothing on its own: a piece of the caption before it (" e Nome", "/"), or the
-// name a control was given when it was drawn ("Check1").
+// A caption that goes on from the one before it (" e Nome"): it starts with a small letter.
+bool continuesCaption(const QString& caption) {
+  const QString shown = withoutAccessKey(caption).trimmed();
+  return !shown.isEmpty() && shown.front().isLower();
+}
+
+// A caption that says nothing on its own: none at all, a sign, or the name a control was given when
+// it was drawn ("Check1").
 bool saysNothing(const QString& caption) {
   const QString shown = withoutAccessKey(caption).trimmed();
   if (std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.isLetter(); })) return true;
-  if (shown.front().isLower()) return true;
   static const QRegularExpression drawn(
       QStringLiteral("^(Check|Option|Command|Text|Combo|List|Label|Frame)\\d+$"));
   return drawn.match(shown).hasMatch();
@@ -555,13 +560,13 @@ void FormView::nameBoxesAfterTheirLabels() {
       Name name;
       if (cell.label != nullptr) {
         name = {nullptr, box.label(), true};
-        // A piece of the caption before it (" e Nome", "/"): what its tool tip says of it, else the
-        // piece joined to the name of the field it goes on with.
-        if (saysNothing(box.label())) {
-          const Cell* left = spot.row >= 0 ? nearestAtLeft(cells, cell) : nullptr;
+        // A piece of the caption of the field it goes on with (" e Nome"): what its tool tip says
+        // of it, else the piece joined to that field's name.
+        const Cell* left = spot.row >= 0 ? nearestAtLeft(cells, cell) : nullptr;
+        if (left != nullptr && isField(left->control->kind()) && continuesCaption(box.label())) {
           if (!box.hint().isEmpty()) {
             name.text = box.hint();
-          } else if (left != nullptr && isField(left->control->kind())) {
+          } else {
             const Name before = nameOf(*left);
             const QString beforeText = before.caption != nullptr ? captionText(*before.caption) : before.text;
             if (!beforeText.isEmpty()) name.text = beforeText + QLatin1Char(' ') + box.label().trimmed();

@@ -1866,7 +1866,8 @@ TEST_P(SuiteOnScreen, TheLiquidationProspectPreviewsTheMonth) {
   d().waitForWindow(prospect);
 
   // The manual: a viewer opens it, or the suite says that none is there; never that it is missing.
-  d().click(prospect, kButton, QStringLiteral("?"));
+  // Its button "?" is read by what it does.
+  d().click(prospect, kButton, QStringLiteral("Visualizza il manuale della procedura"));
   QElapsedTimer waited;
   waited.start();
   const Tree help = d().waitUntil(QStringLiteral("the manual opened"), [&](const Tree& now) {
@@ -2374,7 +2375,7 @@ TEST_P(SuiteOnScreen, TheSchoolDocumentsWriteAReportCardForEveryStudentOfTheClas
   d().waitUntil(QStringLiteral("\"MOD_C_A4.rtf\" chosen"), [&](const Tree& now) {
     const int w = now.window(kSchoolDocuments);
     const int list = templateList(now, w);
-    return now.messageBox() < 0 && list >= 0 && now.nodes()[std::size_t(list)].name == QLatin1String("MOD_C_A4.rtf");
+    return now.messageBox() < 0 && list >= 0 && now.nodes()[std::size_t(list)].text == QLatin1String("MOD_C_A4.rtf");
   });
   d().screenshot(QStringLiteral("school-documents-chosen"));
   d().click(kSchoolDocuments, kButton, QStringLiteral("OK"));

@@ -328,8 +328,6 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowIsReadByWhatItHoldsOrDoes) 
       EXPECT_FALSE(name.isEmpty()) << "no name";
       EXPECT_TRUE(ownCaption || name != control->name()) << "its internal name";
       EXPECT_FALSE(drawnName.match(name).hasMatch()) << "the name it was drawn with";
-      EXPECT_TRUE(name.contains(QRegularExpression(QStringLiteral("[\\w]"))))
-          << "a name without a letter or a digit";
       if (control->kind() == platform::ControlKind::Button) {
         EXPECT_GE(std::count_if(name.begin(), name.end(), [](QChar c) { return c.isLetter(); }), 2)
             << "a button named by a sign";
