@@ -34,14 +34,19 @@ install_missing() {
 
 # The suite to run is built with debug information; the tests' build (type CI) without optimisation
 # or debug information, which compiles in well under half the time. ccache keeps both, so going from
-# one to the other recompiles only what changed.
+# one to the other recompiles only what changed. "run" builds the program alone (its libraries, its
+# shipped data and manuals come with it), none of the test programs and benchmarks; "test" builds
+# everything.
 build_suite() {
-  local jobs type=RelWithDebInfo
+  local jobs type=RelWithDebInfo targets=(--target brondal-report)
   jobs=$(nproc 2>/dev/null || echo 2)
-  [ "$1" = test ] && type=CI
+  if [ "$1" = test ]; then
+    type=CI
+    targets=()
+  fi
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=$type -DBRONDAL_BENCH=ON \
     -DBRONDAL_TEST_SLOTS=$([ "$1" = test ] && echo 2 || echo 1)
-  cmake --build "$build" -j "$jobs"
+  cmake --build "$build" -j "$jobs" "${targets[@]}"
 }
 
 case "$mode" in
