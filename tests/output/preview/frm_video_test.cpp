@@ -162,7 +162,7 @@ TEST_F(FrmVideoTest, StampaTuttaLAnteprimaUnaPaginaPerFoglio) {
 
 TEST_F(FrmVideoTest, SullaStampantePdfChiedeIlFileEPoiLoApre) {
   FrmVideo& video = apri(provavideo::records(5), {}, QStringLiteral("Stampa_Dipendenti_20250115.xls"));
-  ASSERT_TRUE(stampante().select(QStringLiteral("PDF")));
+  ASSERT_TRUE(stampante().selectPdf());
   const QString pdf = QDir(prova.cartella()).filePath(QStringLiteral("anteprima.pdf"));
 
   host().answerSaveFile(std::nullopt);

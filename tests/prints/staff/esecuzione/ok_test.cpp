@@ -102,7 +102,7 @@ TEST_F(OkStaff, SullaStampantePdfIlNomeDellaStampaConLaSuaData) {
   ASSERT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().saveDialogs().back().fileName, QStringLiteral("Stampa_Dipendenti_20250115.xlsx"));
 
-  ASSERT_TRUE(host().recordingPrinter().select(QStringLiteral("PDF")));
+  ASSERT_TRUE(host().recordingPrinter().selectPdf());
   f.Data_Stampa.setText(QStringLiteral("31/01/2024"));
   ASSERT_TRUE(f.dstampa(0).click());
   host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
