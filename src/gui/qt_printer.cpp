@@ -65,17 +65,26 @@ Errore rejecting(const QString& name) {
   return printerError(QStringLiteral("La stampante %1 non accetta stampe.").arg(name));
 }
 
+// A job that did not reach the queue, because of the queue's state or CUPS's answer.
+Errore notTaken(const QString& name, platform::PrinterState state) {
+  if (state == platform::PrinterState::Missing) {
+    return Errore(
+        codici::StampanteNonDisponibile,
+        QStringLiteral("La stampante %1 non è disponibile: la stampa non è stata eseguita.").arg(name));
+  }
+  return printerError(
+      QStringLiteral("La stampante %1 non ha accettato la stampa: non accetta stampe.").arg(name));
+}
+
 // The error CUPS gave for a job it did not take.
 Errore refused(const QString& name) {
   const ipp_status_t status = cupsLastError();
-  if (status == IPP_STATUS_ERROR_NOT_FOUND) return missing(name);
-  if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) {
-    return printerError(
-        QStringLiteral("La stampante %1 non ha accettato la stampa: non accetta stampe.").arg(name));
-  }
+  if (status == IPP_STATUS_ERROR_NOT_FOUND) return notTaken(name, platform::PrinterState::Missing);
+  if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) return notTaken(name, platform::PrinterState::Rejecting);
   const QString why = QString::fromUtf8(cupsLastErrorString()).trimmed();
-  return printerError(QStringLiteral("La stampante %1 non ha accettato la stampa (%2).")
-                          .arg(name, why.isEmpty() ? QString::fromLatin1(ippErrorString(status)) : why));
+  return printerError(
+      QStringLiteral("La stampante %1 non ha accettato la stampa (%2): la stampa non è stata eseguita.")
+          .arg(name, why.isEmpty() ? QString::fromLatin1(ippErrorString(status)) : why));
 }
 
 }  // namespace
@@ -362,11 +371,9 @@ void QtPrinter::print() {
 void QtPrinter::submit(const QString& pdf) {
   const QString name = document_.deviceName;
   // Just before: a queue that went away or stopped accepting during the run is said as such.
-  switch (state(document_)) {
-    case platform::PrinterState::Missing: throw missing(name);
-    case platform::PrinterState::Rejecting: throw rejecting(name);
-    default: break;
-  }
+  const platform::PrinterState now = state(document_);
+  if (now == platform::PrinterState::Missing || now == platform::PrinterState::Rejecting)
+    throw notTaken(name, now);
   cups_option_t* options = nullptr;
   int count = cupsAddOption("media", "iso_a4_210x297mm", 0, &options);
   const QByteArray title =

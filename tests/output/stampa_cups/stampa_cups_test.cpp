@@ -141,7 +141,8 @@ TEST_F(StampaCupsTest, AQueueThatStopsAcceptingDuringTheRunFailsTheCloseWithOneM
   ASSERT_EQ(apri(), 0);
   stampaReport();
   ASSERT_TRUE(cups.rifiuta(QStringLiteral("Segreteria")));
-  host().answerMessage(mb::Ok, QStringLiteral("La stampante Segreteria non accetta stampe"));
+  host().answerMessage(
+      mb::Ok, QStringLiteral("La stampante Segreteria non ha accettato la stampa: non accetta stampe"));
   EXPECT_FALSE(chiudi());
   EXPECT_EQ(host().messages().size(), 1u);
   EXPECT_TRUE(lavori().isEmpty());
