@@ -126,6 +126,7 @@ TEST_F(FrmVideoTest, StampaLaPaginaMostrataComeLeRigheDelDispositivo) {
   ASSERT_EQ(stampante().documents().size(), 1);
   const auto& documento = stampante().documents().front();
   EXPECT_TRUE(documento.ended);
+  EXPECT_FALSE(documento.jobName.isEmpty());
   EXPECT_EQ(documento.orientation, platform::Orientation::Portrait);
   ASSERT_EQ(documento.pages.size(), 1);
   const auto& testi = documento.pages.front();
