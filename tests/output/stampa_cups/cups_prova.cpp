@@ -11,8 +11,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace prova {
 
@@ -116,6 +118,8 @@ void CupsProva::avvia() {
   cupsd_ = std::make_unique<QProcess>();
   cupsd_->setProcessChannelMode(QProcess::MergedChannels);
   cupsd_->setStandardOutputFile(radice + QStringLiteral("/log/cupsd.out"));
+  // A test that dies before its destructor takes its scheduler with it.
+  cupsd_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   cupsd_->start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), files});
   if (!cupsd_->waitForStarted(10000)) {
     assente_ = QStringLiteral("cupsd non si avvia: ") + cupsd_->errorString();
