@@ -207,7 +207,7 @@ TEST_F(StampaCupsTest, AQueueRemovedWhileChosenIsSaidOnceAndTheChoiceProposesThe
             QStringLiteral("Segreteria,CUPS,Segreteria"));
 }
 
-TEST_F(StampaCupsTest, AQueueRemovedDuringTheRunFailsTheCloseWithOneMessageEvenIfItComesBack) {
+TEST_F(StampaCupsTest, AQueueRemovedDuringTheRunFailsTheCloseWithOneMessage) {
   scegli(QStringLiteral("Segreteria,CUPS,Segreteria"));
   ASSERT_EQ(apri(), 0);
   int colonna = 1;
