@@ -17,6 +17,7 @@ packages=(
   libxml2-utils poppler-utils unzip sqlite3 unrtf python3 python3-stdnum
   xdotool x11-utils x11-apps netpbm openbox dbus-daemon at-spi2-core libatspi2.0-dev
   eatmydata
+  cups cups-client printer-driver-cups-pdf libcups2-dev
 )
 
 install_missing() {

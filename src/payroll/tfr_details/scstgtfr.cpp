@@ -371,7 +371,7 @@ void SCSTGTFR::Chiudi_dispositivo() {
   if (completo && Prospetto.StampatoQualcosa == 1 &&
       (tipo == output::Dispositivo_Stampante || tipo == output::Dispositivo_File)) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

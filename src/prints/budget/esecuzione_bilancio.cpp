@@ -308,7 +308,7 @@ void QVBISTMA::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && PrRiga > 0 && !dstampa(1).value()) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

@@ -292,7 +292,7 @@ void QVMASTIN::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && N_Copie == Copie_Richieste && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 

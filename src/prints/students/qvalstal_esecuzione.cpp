@@ -389,7 +389,7 @@ void QVALSTAL::Chiudi_dispositivo() {
   if (completa && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     if (Rtf != 1) {
       host().beep();
-      host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+      host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
     } else if (Documento.Scritti > 0 || Documento.Falliti > 0) {
       // The documents put in place, apart from the students that got none.
       host().beep();

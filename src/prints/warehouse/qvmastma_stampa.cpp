@@ -275,7 +275,7 @@ void QVMASTMA::Chiudi_dispositivo() {
   const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
   if (completa && PrRiga > 0 && (dstampa(0).value() || dstampa(2).value())) {
     host().beep();
-    host().messageBox(QStringLiteral("Elaborazione terminata"), platform::mb::Information, caption());
+    host().messageBox(output::Testo_Fine_Elaborazione(ambiente_), platform::mb::Information, caption());
   }
 }
 
