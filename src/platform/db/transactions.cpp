@@ -249,6 +249,9 @@ TransactionScope::~TransactionScope() {
     } catch (...) {
       qWarning("Transazione non annullata: %s", e.what());
     }
+  } catch (...) {
+    // The person gave up waiting for another workstation's lock: the transaction is undone all the
+    // same, and nothing may leave a destructor.
   }
 }
 
