@@ -46,6 +46,12 @@ void ChunkedTransaction::itemDone() {
   begin();
 }
 
+void ChunkedTransaction::commitNow() {
+  if (ended_) return;
+  commitChunk();
+  begin();
+}
+
 void ChunkedTransaction::commit() {
   if (ended_) return;
   commitChunk();

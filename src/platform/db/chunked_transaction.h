@@ -48,6 +48,9 @@ class ChunkedTransaction {
   // One item ended (stored or undone): when the chunk is full, it is committed and the next one
   // begun. Call it between items, never inside an item's own scope.
   void itemDone();
+  // Commits the open chunk now and begins the next one: before the run waits on the person, so that
+  // no lock is held meanwhile.
+  void commitNow();
   // Commits the open chunk; the run is over.
   void commit();
 
