@@ -311,7 +311,8 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
         nuovo = long(numeroFinale.toLongLong());
         Ultimo = nuovo;
       } else {
-        Ultimo = std::max(Ultimo, numero);
+        // The whole range of an item of several pieces is in use, not its first number alone.
+        Ultimo = std::max(Ultimo, std::max(numero, long(numeroFinale.toLongLong())));
       }
     } catch (const std::exception& e) {
       // The item is rolled back whole; the next one takes its number.
