@@ -108,21 +108,20 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
 
   // The destination's counter as the open chunk read it.
   long contatore = 0;
-  platform::db::ChunkedTransaction lotto(
-      c, {[&] {
-            if (!s.leggiContatore || !s.genera) return;
-            contatore = s.leggiContatore();
-            nuovo = std::max(nuovo, contatore);
-            Ultimo = std::max(Ultimo, contatore);
-          },
-          [&] {
-            if (!s.scriviContatore) return;
-            if (s.genera) {
-              s.scriviContatore(std::max(contatore, Ultimo));
-            } else if (Ultimo > 0 && s.leggiContatore) {
-              s.scriviContatore(std::max(s.leggiContatore(), Ultimo));
-            }
-          }});
+  platform::db::ChunkedTransaction lotto(c, {[&] {
+                                               if (!s.leggiContatore || !s.genera) return;
+                                               contatore = s.leggiContatore();
+                                               nuovo = std::max(nuovo, contatore);
+                                               Ultimo = std::max(Ultimo, contatore);
+                                             },
+                                             [&] {
+                                               if (!s.scriviContatore) return;
+                                               if (s.genera) {
+                                                 s.scriviContatore(std::max(contatore, Ultimo));
+                                               } else if (Ultimo > 0 && s.leggiContatore) {
+                                                 s.scriviContatore(std::max(s.leggiContatore(), Ultimo));
+                                               }
+                                             }});
   const auto nonTrattato = [&s](long numero) {
     if (s.nonTrattato) s.nonTrattato(numero);
   };

@@ -43,9 +43,9 @@ struct Selezioni_Copia {
 
 // "Duplica" (`genera` false) and "Genera". `Ultimo`: "Genera" in, the destination's counter, out the
 // last number given (the whole range of an item of several); "Duplica" out, the highest number
-// copied (the last of an item's range). `PrRiga` the items written. Each item is written whole or not at all: one that fails is
-// reported naming "Duplica_Genera_Inventario", rolled back and not counted, and the run goes on.
-// The items are stored in chunks of one transaction each (see platform::db::ChunkedTransaction):
+// copied (the last of an item's range). `PrRiga` the items written. Each item is written whole or not at all:
+// one that fails is reported naming "Duplica_Genera_Inventario", rolled back and not counted, and the run
+// goes on. The items are stored in chunks of one transaction each (see platform::db::ChunkedTransaction):
 // "Genera" reads the counter at each chunk's beginning and gives numbers above it, and both write it
 // back before each commit ("Duplica" only raises it, once something was copied).
 void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Copia& s, long& Ultimo, int& PrRiga);

@@ -275,8 +275,8 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
 
 void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
   Righe_Non_Scritte << dipendente_.Nominativo + QStringLiteral(" ") + s.Dt_I.mid(3, 2) + QLatin1Char('/') +
-                           s.Dt_I.right(4) + QStringLiteral(" (dal ") + s.Dt_I + QStringLiteral(" al ") + s.Dt_F +
-                           QLatin1Char(')');
+                           s.Dt_I.right(4) + QStringLiteral(" (dal ") + s.Dt_I + QStringLiteral(" al ") +
+                           s.Dt_F + QLatin1Char(')');
 }
 
 bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,

@@ -348,30 +348,30 @@ void SCSTGTFR::EsaminaRecord() {
   }
   Righe_Non_Scritte.clear();
   const auto esamina = [&] {
-  for (const Dip& dip : staff) {
-    h.doEvents();
-    QStringList Servizi;
-    const int Salta = Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi);
-    if (Salta == 2) break;
-    if (Salta != 0) continue;
-    const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
-    if (Pilota.isTicked()) {
-      primaDiChiedere();
-      const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
-                                            QStringLiteral(" soddisfa le selezioni impostate. ") +
-                                            QStringLiteral(" Vuoi Trattarlo ?"),
-                                        platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
-      if (risposta == platform::mb::Cancel) break;
-      if (risposta == platform::mb::No) continue;
+    for (const Dip& dip : staff) {
+      h.doEvents();
+      QStringList Servizi;
+      const int Salta = Filtra_Selezioni(dip.id, dip.cognome, dip.nome, Servizi);
+      if (Salta == 2) break;
+      if (Salta != 0) continue;
+      const QString Nominativo = dip.cognome + QLatin1Char(' ') + dip.nome;
+      if (Pilota.isTicked()) {
+        primaDiChiedere();
+        const int risposta = h.messageBox(QStringLiteral("Il Dipendente ") + Nominativo +
+                                              QStringLiteral(" soddisfa le selezioni impostate. ") +
+                                              QStringLiteral(" Vuoi Trattarlo ?"),
+                                          platform::mb::YesNoCancel, QStringLiteral("Esame Pilotato"));
+        if (risposta == platform::mb::Cancel) break;
+        if (risposta == platform::mb::No) continue;
+      }
+      setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + Nominativo);
+      Prospetto.Inizia_Dipendente(Nominativo);
+      QStringList Assenze;
+      Giorni_Malattia Gg_a;
+      Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, Gg_a);
+      if (!generazione.Genera_Dipendente({dip.id, Nominativo}, Segmenti_Mesi(Servizi, Assenze), Gg_a)) break;
+      if (lotto) lotto->itemDone();
     }
-    setStatusText(QStringLiteral("Elaborazione in corso del Dipendente ") + Nominativo);
-    Prospetto.Inizia_Dipendente(Nominativo);
-    QStringList Assenze;
-    Giorni_Malattia Gg_a;
-    Leggi_Assenze(ambiente_, dip.id, intervallo, Assenze, Gg_a);
-    if (!generazione.Genera_Dipendente({dip.id, Nominativo}, Segmenti_Mesi(Servizi, Assenze), Gg_a)) break;
-    if (lotto) lotto->itemDone();
-  }
   };
   // An error that ends the run keeps what was stored before it, as a row committed on its own would.
   try {

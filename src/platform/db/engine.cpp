@@ -48,8 +48,9 @@ sqlite3* sqliteHandleOf(const QSqlDatabase& db);
 }  // namespace
 
 QString databaseInUseText() {
-  return QStringLiteral("Il database è in uso da un'altra postazione, che lo tiene bloccato più a lungo "
-                        "dell'attesa. Riprovare quando l'altra postazione avrà terminato il suo lavoro.");
+  return QStringLiteral(
+      "Il database è in uso da un'altra postazione, che lo tiene bloccato più a lungo "
+      "dell'attesa. Riprovare quando l'altra postazione avrà terminato il suo lavoro.");
 }
 
 bool isDatabaseInUse(const std::exception_ptr& error) {

@@ -53,8 +53,7 @@ bool Engine::beginOnDriver() {
 
 void Engine::beginTransaction() {
   if (tx_.open) throw notAllowed(QStringLiteral("Una transazione è già aperta"));
-  if (!beginOnDriver())
-    throw failure(beginError_, QStringLiteral("BEGIN"));
+  if (!beginOnDriver()) throw failure(beginError_, QStringLiteral("BEGIN"));
   tx_ = TransactionState{};
   tx_.open = true;
   tx_.driverOpen = true;

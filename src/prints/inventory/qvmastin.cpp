@@ -886,7 +886,8 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
     fine = interrotto ? QStringLiteral("Operazione Interrotta per errore.")
                       : QStringLiteral("Operazione Terminata con errori.");
     if (PrRiga > 0 && lavoro != Lavoro_Inventario::Rimuovi)
-      fine += QStringLiteral(" Sono stati trattati n.") + shell::Str(PrRiga) + QStringLiteral(" Numeri di inventario.");
+      fine += QStringLiteral(" Sono stati trattati n.") + shell::Str(PrRiga) +
+              QStringLiteral(" Numeri di inventario.");
     else if (PrRiga == 0)
       fine += QStringLiteral(" Nessuna scrittura è stata eseguita.");
     if (!Beni_Non_Trattati.isEmpty()) {
@@ -904,7 +905,8 @@ void QVMASTIN::Esegui_Manutenzione(Lavoro_Inventario lavoro) {
   else
     fine = QStringLiteral("Operazione Terminata con Successo.") + QStringLiteral("Sono stati trattati n.") +
            shell::Str(PrRiga) + QStringLiteral(" Numeri di inventario");
-  if (!interrotto && Beni_Non_Trattati.isEmpty()) host().messageBox(fine, platform::mb::Information, caption());
+  if (!interrotto && Beni_Non_Trattati.isEmpty())
+    host().messageBox(fine, platform::mb::Information, caption());
   if (!Avviso_Fine_Lavoro.isEmpty()) {
     const QString avviso = std::exchange(Avviso_Fine_Lavoro, QString());
     host().messageBox(avviso, platform::mb::Information, caption());

@@ -47,7 +47,8 @@ TEST_F(ArchivioOrari, TwoWorkstationsGivingOneBadgeStoreItOnce) {
 
 TEST_F(ArchivioOrari, AWorkstationWaitingOnAnotherDoesNotStoreTheBadgeTwice) {
   platform::db::Connessione altra;
-  altra.open({.backend = platform::db::Backend::Sqlite, .sqliteFile = prova.fileDatabase(), .lockWaitMs = 100});
+  altra.open(
+      {.backend = platform::db::Backend::Sqlite, .sqliteFile = prova.fileDatabase(), .lockWaitMs = 100});
   platform::db::TransactionScope scope(db());
   EXPECT_FALSE(attendance::orari::Scrivi_Badge(ambiente(), QStringLiteral("900001"), QStringLiteral("44444")));
   // While the first one has not committed, the second cannot write (its transaction cannot even

@@ -301,7 +301,8 @@ TEST_F(ContatoreDellaCorsa, IlContatoreNonScendeMai) {
     int prRiga = 0;
     Duplica_Genera_Inventario(ambiente(), conContatore(c.genera), ultimo, prRiga);
     EXPECT_EQ(prRiga, 3) << c.nome;
-    EXPECT_EQ(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLong(), c.atteso)
+    EXPECT_EQ(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLong(),
+              c.atteso)
         << c.nome;
     EXPECT_FALSE(db().inTransaction()) << c.nome;
   }
@@ -312,19 +313,21 @@ TEST_F(ContatoreDellaCorsa, IlContatoreNonScendeMai) {
 TEST_F(ContatoreDellaCorsa, UnBeneCheFallisceNelBloccoEAnnullatoDaSolo) {
   for (long n = 1; n <= 5; ++n) bene({.numero = n, .desc = QStringLiteral("Bene %1").arg(n)});
   contatore(Sc1, Contatore_Inventario(QStringLiteral("02")), QStringLiteral("100"));
-  vincolo(QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON tb_mag_inv WHEN NEW.fs_inv_desc = 'Bene 3' AND "
-                         "NEW.fs_inv_quale = '02' BEGIN SELECT RAISE(ABORT, 'bene rifiutato'); END"));
+  vincolo(
+      QStringLiteral("CREATE TRIGGER rifiuta BEFORE INSERT ON tb_mag_inv WHEN NEW.fs_inv_desc = 'Bene 3' AND "
+                     "NEW.fs_inv_quale = '02' BEGIN SELECT RAISE(ABORT, 'bene rifiutato'); END"));
   host().answerMessage(mb::Ok, QStringLiteral("Duplica_Genera_Inventario"));
   long ultimo = 0;
   int prRiga = 0;
   Duplica_Genera_Inventario(ambiente(), conContatore(true), ultimo, prRiga);
   EXPECT_EQ(prRiga, 4);
   EXPECT_EQ(nonTrattati, QList<long>{3});
-  EXPECT_EQ(righe(QStringLiteral("SELECT fn_inv_num || ' ' || fs_inv_nprec FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
-                                 "fs_inv_quale = '02' ORDER BY fn_inv_num"),
-                  {Sc1}),
-            (QStringList{QStringLiteral("101 1"), QStringLiteral("102 2"), QStringLiteral("103 4"),
-                         QStringLiteral("104 5")}));
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fn_inv_num || ' ' || fs_inv_nprec FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
+                           "fs_inv_quale = '02' ORDER BY fn_inv_num"),
+            {Sc1}),
+      (QStringList{QStringLiteral("101 1"), QStringLiteral("102 2"), QStringLiteral("103 4"),
+                   QStringLiteral("104 5")}));
   EXPECT_EQ(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLong(), 104);
   EXPECT_FALSE(db().inTransaction());
 }

@@ -1,19 +1,15 @@
 // Several workstations on one database file: processes of their own running "Genera" and "Duplica"
-// into the same inventory at once, with the write lock held meanwhile by yet another one. (Processes
-// started afresh: a process forked while it holds the file open would share SQLite's own record of
-// its locks.)
+// into the same inventory at once, with the write lock held meanwhile by yet another one.
 
 #include "prova_manutenzione.h"
 
 #include "platform/db/transaction_scope.h"
+#include "support/altra_postazione.h"
 #include "support/scripted_host.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QThread>
 
 #include <memory>
@@ -37,7 +33,7 @@ struct Esito_Postazione {
 // orders come in BRONDAL_POSTAZIONE: the database, the local settings, the folder, 1 for "Genera",
 // the inventory of origin, the wait in milliseconds, 1 when the person gives up, the result's file.
 TEST(PostazioneAltra, DISABLED_Corsa) {
-  const QStringList ordini = qEnvironmentVariable("BRONDAL_POSTAZIONE").split(QLatin1Char('|'));
+  const QStringList ordini = support::Altra_Postazione::ordini();
   if (ordini.size() != 8) GTEST_SKIP() << "only as another workstation of the tests below";
   QElapsedTimer tempo;
   tempo.start();
@@ -52,7 +48,8 @@ TEST(PostazioneAltra, DISABLED_Corsa) {
     impostazioni.sqliteFile = ordini[0];
     impostazioni.lockWaitMs = ordini[5].toInt();
     altra.connessione().open(impostazioni);
-    if (ordini[6] == QLatin1String("1")) host.answerMessage(mb::Cancel, QStringLiteral("Il database è in uso"));
+    if (ordini[6] == QLatin1String("1"))
+      host.answerMessage(mb::Cancel, QStringLiteral("Il database è in uso"));
     // Any other message is told to the test that started this one (which expects none), never waited on.
     host.answerAnyMessage([](const support::ScriptedHost::Message& m) {
       return (m.style & 0xF) == mb::RetryCancel ? mb::Cancel : mb::Ok;
@@ -60,7 +57,8 @@ TEST(PostazioneAltra, DISABLED_Corsa) {
     Selezioni_Copia s;
     s.genera = ordini[3] == QLatin1String("1");
     s.scuole = {Sc1, Sc1};
-    s.testiScuole = {Sc1 + QStringLiteral(" - SM - Scuola Uno - MEC1"), Sc1 + QStringLiteral(" - SM - Scuola Uno - MEC1")};
+    s.testiScuole = {Sc1 + QStringLiteral(" - SM - Scuola Uno - MEC1"),
+                     Sc1 + QStringLiteral(" - SM - Scuola Uno - MEC1")};
     s.inventari = {ordini[4], QStringLiteral("02")};
     s.titolo = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
     platform::db::Connessione& c = altra.connessione();
@@ -92,29 +90,20 @@ class Postazioni : public ProvaManutenzione {
   // Another workstation, as the test above: "Genera" (else "Duplica") from inventory `origine` of
   // SC01 into its inventory 02. `annullaSeInUso`: the person gives up when the database stays in use
   // past `attesaMs`.
-  QProcess* avvia(int indice, bool genera, const QString& origine, int attesaMs, bool annullaSeInUso) {
-    auto processo = std::make_unique<QProcess>();
-    QProcessEnvironment ambienteProcesso = QProcessEnvironment::systemEnvironment();
-    ambienteProcesso.insert(
-        QStringLiteral("BRONDAL_POSTAZIONE"),
-        QStringList{prova.fileDatabase(), prova.localIni(), prova.cartella(), genera ? QStringLiteral("1") : QStringLiteral("0"),
-                    origine, QString::number(attesaMs), annullaSeInUso ? QStringLiteral("1") : QStringLiteral("0"),
-                    esitoDi(indice)}
-            .join(QLatin1Char('|')));
-    processo->setProcessEnvironment(ambienteProcesso);
-    processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    processo->start(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath(),
-                    {QStringLiteral("--gtest_filter=PostazioneAltra.DISABLED_Corsa"),
-                     QStringLiteral("--gtest_also_run_disabled_tests")});
-    EXPECT_TRUE(processo->waitForStarted());
-    processi_.push_back(std::move(processo));
-    return processi_.back().get();
+  support::Altra_Postazione* avvia(int indice, bool genera, const QString& origine, int attesaMs,
+                                   bool annullaSeInUso) {
+    postazioni_.push_back(std::make_unique<support::Altra_Postazione>(
+        QStringLiteral("PostazioneAltra.DISABLED_Corsa"),
+        QStringList{prova.fileDatabase(), prova.localIni(), prova.cartella(),
+                    genera ? QStringLiteral("1") : QStringLiteral("0"), origine, QString::number(attesaMs),
+                    annullaSeInUso ? QStringLiteral("1") : QStringLiteral("0"), esitoDi(indice)}));
+    return postazioni_.back().get();
   }
-  QString esitoDi(int indice) const { return QDir(prova.cartella()).filePath(QStringLiteral("esito_%1").arg(indice)); }
-  Esito_Postazione attendi(QProcess* figlio, int indice) {
-    EXPECT_TRUE(figlio->waitForFinished(120000));
-    EXPECT_EQ(figlio->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(figlio->exitCode(), 0) << figlio->readAllStandardOutput().toStdString();
+  QString esitoDi(int indice) const {
+    return QDir(prova.cartella()).filePath(QStringLiteral("esito_%1").arg(indice));
+  }
+  Esito_Postazione attendi(support::Altra_Postazione* figlio, int indice) {
+    figlio->attendi();
     Esito_Postazione e;
     QFile f(esitoDi(indice));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -142,16 +131,20 @@ class Postazioni : public ProvaManutenzione {
   }
   // Pairs of items of inventory 02 whose numbers overlap: one's number inside the other's range.
   int numeriDoppi() {
-    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv a JOIN tb_mag_inv b ON a.fs_inv_sc = b.fs_inv_sc "
-                                 "AND a.fs_inv_quale = b.fs_inv_quale AND a.fs_inv_carscar = b.fs_inv_carscar AND "
-                                 "b.fn_inv_num <> a.fn_inv_num AND b.fn_inv_num BETWEEN a.fn_inv_num AND a.fn_inv_numa WHERE "
-                                 "a.fs_inv_sc = ? AND a.fs_inv_quale = '02'"),
+    return valore(QStringLiteral(
+                      "SELECT COUNT(*) FROM tb_mag_inv a JOIN tb_mag_inv b ON a.fs_inv_sc = b.fs_inv_sc "
+                      "AND a.fs_inv_quale = b.fs_inv_quale AND a.fs_inv_carscar = b.fs_inv_carscar AND "
+                      "b.fn_inv_num <> a.fn_inv_num AND b.fn_inv_num BETWEEN a.fn_inv_num AND a.fn_inv_numa "
+                      "WHERE "
+                      "a.fs_inv_sc = ? AND a.fs_inv_quale = '02'"),
                   {Sc1})
         .toInt();
   }
-  std::vector<std::unique_ptr<QProcess>> processi_;
+  std::vector<std::unique_ptr<support::Altra_Postazione>> postazioni_;
   int beniDestinazione() {
-    return valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '02'"), {Sc1})
+    return valore(
+               QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '02'"),
+               {Sc1})
         .toInt();
   }
 };
@@ -162,12 +155,13 @@ TEST_F(Postazioni, NessunNumeroDatoDueVolte) {
   origine(QStringLiteral("01"), 900);
   origine(QStringLiteral("03"), 900);
   origine(QStringLiteral("04"), 60);
-  esegui(QStringLiteral("UPDATE tb_mag_inv SET fn_inv_num = fn_inv_num + 5000, fn_inv_numa = fn_inv_numa + 5000 "
-                        "WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
-         {Sc1});
-  QProcess* primo = avvia(1, true, QStringLiteral("01"), 10000, false);
-  QProcess* secondo = avvia(2, true, QStringLiteral("03"), 10000, false);
-  QProcess* terzo = avvia(3, false, QStringLiteral("04"), 10000, false);
+  esegui(
+      QStringLiteral("UPDATE tb_mag_inv SET fn_inv_num = fn_inv_num + 5000, fn_inv_numa = fn_inv_numa + 5000 "
+                     "WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"),
+      {Sc1});
+  support::Altra_Postazione* primo = avvia(1, true, QStringLiteral("01"), 10000, false);
+  support::Altra_Postazione* secondo = avvia(2, true, QStringLiteral("03"), 10000, false);
+  support::Altra_Postazione* terzo = avvia(3, false, QStringLiteral("04"), 10000, false);
   const Esito_Postazione a = attendi(primo, 1);
   const Esito_Postazione b = attendi(secondo, 2);
   const Esito_Postazione d = attendi(terzo, 3);
@@ -180,7 +174,8 @@ TEST_F(Postazioni, NessunNumeroDatoDueVolte) {
   EXPECT_EQ(beniDestinazione(), 1860);
   EXPECT_EQ(numeriDoppi(), 0);
   EXPECT_EQ(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLongLong(),
-            valore(QStringLiteral("SELECT MAX(fn_inv_numa) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '02'"),
+            valore(QStringLiteral(
+                       "SELECT MAX(fn_inv_numa) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '02'"),
                    {Sc1})
                 .toLongLong());
 }
@@ -189,7 +184,7 @@ TEST_F(Postazioni, NessunNumeroDatoDueVolte) {
 TEST_F(Postazioni, AttendonoLaPostazioneCheTieneIlDatabase) {
   origine(QStringLiteral("01"), 200);
   origine(QStringLiteral("03"), 200);
-  std::vector<QProcess*> figli;
+  std::vector<support::Altra_Postazione*> figli;
   {
     platform::db::TransactionScope blocco(db());
     esegui(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = fs_seq_next WHERE fs_seq_sc = ?"), {Sc1});
@@ -213,7 +208,7 @@ TEST_F(Postazioni, AttendonoLaPostazioneCheTieneIlDatabase) {
 // written nothing.
 TEST_F(Postazioni, OltreLAttesaUnSoloMessaggioENienteScritto) {
   origine(QStringLiteral("01"), 200);
-  QProcess* figlio = nullptr;
+  support::Altra_Postazione* figlio = nullptr;
   {
     platform::db::TransactionScope blocco(db());
     esegui(QStringLiteral("UPDATE tb_mag_seq SET fs_seq_next = fs_seq_next WHERE fs_seq_sc = ?"), {Sc1});
@@ -226,8 +221,9 @@ TEST_F(Postazioni, OltreLAttesaUnSoloMessaggioENienteScritto) {
     blocco.commit();
   }
   EXPECT_EQ(beniDestinazione(), 0);
-  EXPECT_FALSE(contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).isValid() &&
-               contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLongLong() > 0);
+  EXPECT_FALSE(
+      contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).isValid() &&
+      contatoreDi(Sc1, Contatore_Inventario(QStringLiteral("02"))).toString().trimmed().toLongLong() > 0);
 }
 
 }  // namespace

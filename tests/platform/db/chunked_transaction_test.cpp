@@ -61,7 +61,8 @@ TEST_F(ChunkedTransactionTest, AFailingItemIsUndoneAloneAndEveryChunkIsCommitted
   ChunkedTransaction run(db_,
                          {[&] {
                             ++begun;
-                            ultimo = std::max(ultimo, db_.query(QStringLiteral("SELECT ultimo FROM seq")).value(0).toInt());
+                            ultimo = std::max(
+                                ultimo, db_.query(QStringLiteral("SELECT ultimo FROM seq")).value(0).toInt());
                           },
                           [&] {
                             ++commits;
@@ -130,7 +131,9 @@ TEST_F(ChunkedTransactionTest, AKilledRunLeavesOnlyWholeChunks) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM beni")), 200);
   EXPECT_EQ(committed(QStringLiteral("SELECT MAX(n) FROM beni")), 200);
-  EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'")), 1);
+  EXPECT_EQ(
+      committed(QStringLiteral("SELECT COUNT(*) FROM pragma_integrity_check WHERE integrity_check = 'ok'")),
+      1);
 }
 
 }  // namespace

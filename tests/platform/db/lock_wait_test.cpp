@@ -14,8 +14,8 @@
 
 namespace {
 
-using platform::db::Connessione;
 using platform::db::ConnectionSettings;
+using platform::db::Connessione;
 using platform::db::TransactionScope;
 
 class LockWaitTest : public ::testing::Test {
@@ -23,7 +23,8 @@ class LockWaitTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     first_.open(settings(2000));
-    first_.execute(QStringLiteral("CREATE TABLE seq (id integer NOT NULL, ultimo integer, PRIMARY KEY (id))"));
+    first_.execute(
+        QStringLiteral("CREATE TABLE seq (id integer NOT NULL, ultimo integer, PRIMARY KEY (id))"));
     first_.execute(QStringLiteral("INSERT INTO seq VALUES (1, 10)"));
   }
   ConnectionSettings settings(int waitMs) const {
@@ -139,8 +140,10 @@ TEST_F(LockWaitTest, WithoutAHandlerTheFailureSaysItInItalian) {
 TEST_F(LockWaitTest, EveryConnectionHasTheSameJournal) {
   Connessione second;
   second.open(settings(100));
-  EXPECT_EQ(second.query(QStringLiteral("PRAGMA journal_mode")).value(0).toString(), QStringLiteral("delete"));
-  EXPECT_EQ(first_.query(QStringLiteral("PRAGMA journal_mode")).value(0).toString(), QStringLiteral("delete"));
+  EXPECT_EQ(second.query(QStringLiteral("PRAGMA journal_mode")).value(0).toString(),
+            QStringLiteral("delete"));
+  EXPECT_EQ(first_.query(QStringLiteral("PRAGMA journal_mode")).value(0).toString(),
+            QStringLiteral("delete"));
   TransactionScope holder(first_);
   EXPECT_EQ(counter(second), 10);
 }
