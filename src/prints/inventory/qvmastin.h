@@ -370,6 +370,8 @@ class QVMASTIN : public platform::Form {
   int Copie_Richieste = 1;
   int npag = 0;
   int PrRiga = 0;
+  // The numbers of the items that an error left out of the last job (each reported on its own).
+  QStringList Beni_Non_Trattati;
   int Primst = 0;
   int Cr = 0;
   int Caricamento_In_Corso = 0;
