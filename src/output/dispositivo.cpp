@@ -486,9 +486,14 @@ bool chiudiFile(platform::Ambiente& env, const QString& separatore) {
   Stato_Dispositivo& s = dispositivo(env);
   if (!s.File_Testo.isOpen()) return true;
   s.Num_File_Stampa = 0;
+  const QStringList righe = std::exchange(s.Righe_Cartella, {});
   try {
     s.File_Testo.close();
-    if (eTab(separatore) && !s.Finestra.Solo_Testo) Converti_Tab_In_Xlsx(s.Nome_File_Stampa, s.Nome_File_Xlsx);
+    if (eTab(separatore) && !s.Finestra.Solo_Testo) {
+      Scrive_Cartella_Da_Righe(righe, s.Tipi_Colonne, s.Nome_File_Xlsx);
+      if (!QFile::remove(s.Nome_File_Stampa))
+        throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
+    }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
     return false;
@@ -511,6 +516,8 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
   s.Larghezza_Stampa = s.Tipo_Carattere_Richiesto == QLatin1String("n") ? 80 : std::max(132, LunghezzaRiga);
   s.Ultima_Riga.clear();
   s.Carattere_Righe = {};
+  s.Righe_Cartella.clear();
+  s.Tipi_Colonne.clear();
   scartaAperti(env);
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: return apriStampante(env, LunghezzaRiga, Risposta);
@@ -558,9 +565,11 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
       break;
     }
     case Dispositivo_File:
-      if (eTab(Separatore) && !s.Finestra.Solo_Testo && (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
+      if (eTab(Separatore) && !s.Finestra.Solo_Testo &&
+          (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
         return;
       s.File_Testo.writeLine(Riga);
+      if (eTab(Separatore) && !s.Finestra.Solo_Testo) s.Righe_Cartella.append(Riga);
       break;
     default: break;
   }
@@ -569,6 +578,10 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga) {
   int colonna = 1;
   Scrive_Riga_Dispositivo(env, colonna, Separatore, Riga);
+}
+
+void Colonne_Dispositivo(platform::Ambiente& env, const QList<Tipo_Colonna>& Tipi) {
+  dispositivo(env).Tipi_Colonne = Tipi;
 }
 
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {
