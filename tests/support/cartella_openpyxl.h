@@ -64,6 +64,34 @@ struct Foglio_Openpyxl {
   }
 };
 
+// What a spreadsheet's person would find wrong with a print's workbook whose first row holds its
+// column titles: a title that is not text, a titled column without a width of its own, or a column
+// whose values (the rows of two cells or more, other than the titles repeated) are of more than one
+// kind. Empty when all is well.
+inline QStringList problemiColonne(const Foglio_Openpyxl& f) {
+  QStringList problemi;
+  const QMap<int, Cella_Openpyxl> titoli = f.righe.value(1);
+  if (titoli.size() < 2) return {QStringLiteral("nessuna riga di titoli")};
+  const auto uguali = [&titoli](const QMap<int, Cella_Openpyxl>& riga) {
+    if (riga.keys() != titoli.keys()) return false;
+    for (auto it = riga.cbegin(); it != riga.cend(); ++it)
+      if (it->valore != titoli.value(it.key()).valore) return false;
+    return true;
+  };
+  QMap<int, QSet<QChar>> tipi;
+  for (auto r = f.righe.cbegin(); r != f.righe.cend(); ++r) {
+    if (r.key() == 1 || r->size() < 2 || uguali(*r)) continue;
+    for (auto c = r->cbegin(); c != r->cend(); ++c) tipi[c.key()].insert(c->tipo);
+  }
+  for (auto it = titoli.cbegin(); it != titoli.cend(); ++it) {
+    const QString colonna = QStringLiteral("colonna %1 \"%2\"").arg(it.key()).arg(it->valore);
+    if (it->tipo != QLatin1Char('s')) problemi << colonna + QStringLiteral(": titolo non di testo");
+    if (f.larghezze.value(it.key()) < 1) problemi << colonna + QStringLiteral(": senza larghezza");
+    if (tipi.value(it.key()).size() > 1) problemi << colonna + QStringLiteral(": tipi misti");
+  }
+  return problemi;
+}
+
 inline const char* const kLeggiCartellaOpenpyxl = R"PY(
 import datetime, json, sys
 import openpyxl
