@@ -64,6 +64,13 @@ bool rigaDiTitoli(const QStringList& campi) {
   return qualcuno;
 }
 
+// The width in the workbook of a column that the print lays out in `caratteri` characters: a little
+// wider, since a spreadsheet's capital letters are wider than its digits (a tax code of 16 shows
+// whole).
+double larghezzaColonna(int caratteri) {
+  return caratteri <= 0 ? 0 : caratteri * 1.1 + 1;
+}
+
 // What the values of a column whose kind the print does not know look like.
 struct Valori_Colonna {
   qsizetype numeri = 0;
@@ -85,10 +92,6 @@ Cell Cella_Da_Testo(const QString& testo) {
   if (kIntero.match(t).hasMatch()) return Cell::number(t.toDouble());
   if (const std::optional<QDate> data = platform::text::parseDate(t)) return Cell::date(*data);
   return Cell::text(t);
-}
-
-double Larghezza_Colonna_Xlsx(int caratteri) {
-  return caratteri <= 0 ? 0 : caratteri * 1.1 + 1;
 }
 
 void Scrive_Cartella_Da_Righe(const QStringList& righe, const QList<Tipo_Colonna>& tipi,
@@ -159,7 +162,7 @@ void Scrive_Cartella_Da_Righe(const QStringList& righe, const QList<Tipo_Colonna
     const bool date =
         tipoDi(c) == Tipo_Colonna::Data || (tipoDi(c) == Tipo_Colonna::Non_Noto && v.date > 0 && !misti);
     const int w = caratteri.at(c) > 0 && date ? std::max(caratteri.at(c), kCaratteriData) : caratteri.at(c);
-    larghezze[c] = Larghezza_Colonna_Xlsx(w);
+    larghezze[c] = larghezzaColonna(w);
   }
   if (daRiscrivere) {
     for (qsizetype i = 0; i < celle.size(); ++i) {

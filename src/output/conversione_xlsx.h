@@ -19,10 +19,6 @@ enum class Tipo_Colonna { Non_Noto, Testo, Numero, Data };
 // text an empty cell; anything else stays text, so codes keep their leading zeros.
 platform::workbook::Cell Cella_Da_Testo(const QString& testo);
 
-// The width in the workbook of a column that the print lays out in `caratteri` characters: a little
-// wider, since a spreadsheet's letters are wider than its digits.
-double Larghezza_Colonna_Xlsx(int caratteri);
-
 // Writes the lines of a TAB print, as the print built them (every character as stored), as the
 // workbook `fileXlsx`: every line a row, the separator that closes the last column ignored. Each
 // column is as wide as the print lays it out (the longest cell the print gives it, a date column at

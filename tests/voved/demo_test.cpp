@@ -1187,8 +1187,8 @@ TEST(Demo, LoScambioDelPersonaleAggiungeSoloLeSueRighe) {
 
 namespace {
 
-// The employee whose names Windows-1252 cannot hold is stored as written, with her tax code, and is
-// the only row the option adds to the staff.
+// The employee whose names Windows-1252 cannot hold is stored as written, with her tax code and a
+// service of the year, and is the only row the option adds to the staff.
 TEST(Demo, INomiOltreWindows1252AggiungonoSoloLaLoroDipendente) {
   Connessione base, con;
   base.open({Backend::Sqlite, QStringLiteral(":memory:"), {}, {}, {}});
@@ -1211,6 +1211,11 @@ TEST(Demo, INomiOltreWindows1252AggiungonoSoloLaLoroDipendente) {
   EXPECT_EQ(dip.text(QStringLiteral("fs_dip_sex")), QStringLiteral("F"));
   EXPECT_TRUE(dip.text(QStringLiteral("fs_dip_cod_fisc")).startsWith(QLatin1String("STFSFN")));
   EXPECT_EQ(dip.text(QStringLiteral("fs_dip_cod_fisc")).size(), 16);
+  // A teacher of the school year, so that the year's prints list her.
+  auto servizi = con.query(
+      QStringLiteral("SELECT COUNT(*) FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fs_scol_anno1 = ?"),
+      {QString::fromLatin1(voved::kDemoNomeOltreWindows1252), QString::number(opzioni.annoScolastico)});
+  EXPECT_EQ(servizi.value(0).toInt(), 1);
 }
 
 }  // namespace
