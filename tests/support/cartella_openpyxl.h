@@ -44,11 +44,21 @@ struct Foglio_Openpyxl {
       if (it->tipo == QLatin1Char('s') && it->valore == testo) return it.key();
     return 0;
   }
-  // The kinds the cells of column `colonna` take in the rows after `dopo`.
+  // Whether row `riga` repeats the column titles of row 1.
+  bool ripeteTitoli(int riga) const {
+    const QMap<int, Cella_Openpyxl> titoli = righe.value(1);
+    const QMap<int, Cella_Openpyxl> questa = righe.value(riga);
+    if (riga == 1 || questa.keys() != titoli.keys()) return false;
+    for (auto it = questa.cbegin(); it != questa.cend(); ++it)
+      if (it->valore != titoli.value(it.key()).valore) return false;
+    return true;
+  }
+  // The kinds the cells of column `colonna` take in the rows after `dopo`, the column titles
+  // repeated left out.
   QSet<QChar> tipi(int colonna, int dopo = 1) const {
     QSet<QChar> t;
     for (auto r = righe.cbegin(); r != righe.cend(); ++r) {
-      if (r.key() <= dopo) continue;
+      if (r.key() <= dopo || ripeteTitoli(r.key())) continue;
       const auto c = r->constFind(colonna);
       if (c != r->constEnd()) t.insert(c->tipo);
     }
@@ -72,15 +82,9 @@ inline QStringList problemiColonne(const Foglio_Openpyxl& f) {
   QStringList problemi;
   const QMap<int, Cella_Openpyxl> titoli = f.righe.value(1);
   if (titoli.size() < 2) return {QStringLiteral("nessuna riga di titoli")};
-  const auto uguali = [&titoli](const QMap<int, Cella_Openpyxl>& riga) {
-    if (riga.keys() != titoli.keys()) return false;
-    for (auto it = riga.cbegin(); it != riga.cend(); ++it)
-      if (it->valore != titoli.value(it.key()).valore) return false;
-    return true;
-  };
   QMap<int, QSet<QChar>> tipi;
   for (auto r = f.righe.cbegin(); r != f.righe.cend(); ++r) {
-    if (r.key() == 1 || r->size() < 2 || uguali(*r)) continue;
+    if (r.key() == 1 || r->size() < 2 || f.ripeteTitoli(r.key())) continue;
     for (auto c = r->cbegin(); c != r->cend(); ++c) tipi[c.key()].insert(c->tipo);
   }
   for (auto it = titoli.cbegin(); it != titoli.cend(); ++it) {

@@ -230,6 +230,9 @@ TEST_F(OroBilancio, LeVariazioniInUnaCartellaDiLavoro) {
     const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(percorso, &errore);
     ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
     EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+    // The amounts are numbers under both passes' titles, the dates dates.
+    EXPECT_EQ(letto->tipi(10), QSet<QChar>{QLatin1Char('n')});
+    EXPECT_EQ(letto->tipi(4), QSet<QChar>{QLatin1Char('d')});
   }
 }
 
