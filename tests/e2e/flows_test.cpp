@@ -2128,6 +2128,12 @@ TEST_P(SuiteOnScreen, TheBudgetPrintInATabFileBecomesAWorkbook) {
             QStringLiteral("300"))
       << amount.toStdString() << "\n"
       << sheet.toStdString();
+  // As the office opens it: the titles, each column's width, one kind per column.
+  QString error;
+  const std::optional<support::Foglio_Openpyxl> read =
+      support::leggiConOpenpyxl(QDir(d().home()).filePath(QStringLiteral("bilancio.xlsx")), &error);
+  ASSERT_TRUE(read) << "python3-openpyxl: " << error.toStdString();
+  EXPECT_EQ(support::problemiColonne(*read), QStringList());
   d().waitForWindow(kBudget);
 }
 
