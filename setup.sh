@@ -14,7 +14,7 @@ packages=(
   libxlsxwriter-dev libfreexl-dev libsodium-dev libmimalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation
-  libxml2-utils poppler-utils unzip sqlite3 unrtf python3 python3-stdnum
+  libxml2-utils poppler-utils unzip sqlite3 unrtf python3 python3-stdnum python3-openpyxl
   xdotool x11-utils x11-apps netpbm openbox dbus-daemon at-spi2-core libatspi2.0-dev
   eatmydata
   cups cups-client printer-driver-cups-pdf libcups2-dev

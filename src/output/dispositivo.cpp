@@ -523,10 +523,14 @@ bool chiudiFile(platform::Ambiente& env, const QString& separatore) {
   Stato_Dispositivo& s = dispositivo(env);
   if (!s.File_Testo.isOpen()) return true;
   s.Num_File_Stampa = 0;
+  const QStringList righe = std::exchange(s.Righe_Cartella, {});
   try {
     s.File_Testo.close();
-    if (eTab(separatore) && !s.Finestra.Solo_Testo)
-      Converti_Tab_In_Xlsx(s.Nome_File_Stampa, s.Nome_File_Xlsx);
+    if (eTab(separatore) && !s.Finestra.Solo_Testo) {
+      Scrive_Cartella_Da_Righe(righe, s.Tipi_Colonne, s.Nome_File_Xlsx);
+      if (!QFile::remove(s.Nome_File_Stampa))
+        throw platform::text::fileError(platform::codici::ErroreAccessoPercorso, s.Nome_File_Stampa);
+    }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(env, kChiudi, e);
     return false;
@@ -551,6 +555,8 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
   s.Carattere_Righe = {};
   s.Stampa_Fallita = false;
   s.Stampante_In_Pausa.clear();
+  s.Righe_Cartella.clear();
+  s.Tipi_Colonne.clear();
   scartaAperti(env);
   switch (s.Tipo_Dispositivo) {
     case Dispositivo_Stampante: return apriStampante(env, LunghezzaRiga, Risposta);
@@ -614,6 +620,7 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
           (Riga.startsWith(QLatin1Char('=')) || Riga.startsWith(QLatin1Char('-'))))
         return;
       s.File_Testo.writeLine(Riga);
+      if (eTab(Separatore) && !s.Finestra.Solo_Testo) s.Righe_Cartella.append(Riga);
       break;
     default: break;
   }
@@ -622,6 +629,10 @@ void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QStrin
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga) {
   int colonna = 1;
   Scrive_Riga_Dispositivo(env, colonna, Separatore, Riga);
+}
+
+void Colonne_Dispositivo(platform::Ambiente& env, const QList<Tipo_Colonna>& Tipi) {
+  dispositivo(env).Tipi_Colonne = Tipi;
 }
 
 void Nuova_Pagina_Dispositivo(platform::Ambiente& env) {

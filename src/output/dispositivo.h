@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/conversione_xlsx.h"
 #include "platform/text/textfile.h"
 
 #include <QByteArray>
@@ -121,6 +122,10 @@ struct Stato_Dispositivo {
   // The workbook a TAB file becomes at the close, and the PDF of a print on the PDF printer.
   QString Nome_File_Xlsx;
   QString Nome_File_Pdf;
+  // The workbook's lines as the run built them, every letter as stored (the text file holds them
+  // in Windows-1252), and the kinds of its columns the run gave (Colonne_Dispositivo).
+  QStringList Righe_Cartella;
+  QList<Tipo_Colonna> Tipi_Colonne;
 
   // Owned by the device: the open files and the position on the page.
   std::unique_ptr<QFile> File_Video;
@@ -165,6 +170,11 @@ int Init_Dispositivo(platform::Ambiente& env, int LunghezzaRiga, int& Risposta,
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, int& Colonna, const QString& Separatore,
                              const QString& Riga);
 void Scrive_Riga_Dispositivo(platform::Ambiente& env, const QString& Separatore, const QString& Riga);
+
+// The kinds of the columns of the running print's workbook, in column order, as the print knows
+// its fields (a TAB file print; nothing on the other devices). Each run gives its own: the next
+// Init_Dispositivo forgets them.
+void Colonne_Dispositivo(platform::Ambiente& env, const QList<Tipo_Colonna>& Tipi);
 
 // Every page a report starts: a new sheet on the printer, blank records up to the next 66-record
 // page on the preview, nothing on a file. Nothing happens at the top of a page not yet written.

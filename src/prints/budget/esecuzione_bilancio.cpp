@@ -271,6 +271,7 @@ void QVBISTMA::Tasto_CmdOk() {
     esito = output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra);
   });
   if (esito == -1 || risposta == 2) return;
+  if (Stampa_Variazioni == 0) output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
 
   {
     const platform::WorkScope attesa(host(), caption());

@@ -109,6 +109,26 @@ QString Titolo_Campo_Bene(int codice) {
   return codice >= 0 && codice < Numero_Campi_Beni ? QString::fromUtf8(kTitoli[codice]) : QString();
 }
 
+output::Tipo_Colonna Tipo_Campo_Bene(int codice) {
+  using output::Tipo_Colonna;
+  switch (codice) {
+    case 2:
+    case 21: return Tipo_Colonna::Data;
+    case 12:
+    case 18:
+    case 19:
+    case 20:
+    case 24: return Tipo_Colonna::Numero;
+    case 0:
+    case 1:
+    case 3:
+    case 10:
+    case 11:
+    case 17: return Tipo_Colonna::Non_Noto;
+    default: return Tipo_Colonna::Testo;
+  }
+}
+
 QVMASTIN::QVMASTIN(platform::Ambiente& ambiente, Estensioni_QVMASTIN estensioni)
     : Form(ambiente.host(), QStringLiteral("QVMASTIN"), QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO")),
       ambiente_(ambiente),
@@ -706,6 +726,7 @@ void QVMASTIN::Esegui_Stampa() {
     int esito = -1;
     passo([&] { esito = output::Init_Dispositivo(ambiente_, int(regola.size()), risposta, finestra); });
     if (esito == -1 || risposta == 2) return;
+    output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
     const platform::WorkScope attesa(host(), caption());
     npag = 0;
     passo([this] { EsaminaRecord(); });

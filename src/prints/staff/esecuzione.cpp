@@ -196,6 +196,7 @@ void QVDISTDI::eseguiPassate() {
         PrRiga = 0;
       }
 
+      output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
       attesa.avvia(host(), caption());
       StampatoQualcosa = 0;
       EsaminaRecord();

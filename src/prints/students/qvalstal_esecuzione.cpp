@@ -155,6 +155,7 @@ void QVALSTAL::Tasto_CmdOk() {
       esito = output::Init_Dispositivo(ambiente_, int(Righe_Intestazione[5].size()), risposta, finestra);
     });
     if (esito == -1 || risposta == 2) return;
+    output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
   }
 
   // The hourglass of a run: the person waits from the start of the loop to the end of the run.

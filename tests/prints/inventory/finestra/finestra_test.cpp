@@ -2,6 +2,7 @@
 // hooks that stand in for the inventory maintenance library (counters and end messages).
 
 #include "prova_inventario.h"
+#include "support/cartella_openpyxl.h"
 
 #include <map>
 
@@ -70,6 +71,31 @@ TEST_F(FinestraInventario, IlFileHaITitoliUnaVoltaESenzaRiepilogo) {
   EXPECT_TRUE(righe[1].startsWith(QLatin1String("    1|    1|"))) << righe[1].toStdString();
   // No padding on a file: a line ends with the separator after its last cell.
   EXPECT_TRUE(righe[1].endsWith(QLatin1String("|")) && !righe[1].endsWith(QLatin1String(" |")));
+}
+
+// With TAB the file becomes the workbook the office opens: the titles, every column as wide as the
+// print lays it out, the load date a date wide enough to show, one kind per column.
+TEST_F(FinestraInventario, LaCartellaMostraOgniDataEUnTipoPerColonna) {
+  QVMASTIN& f = apriScuola(QStringLiteral("0001"));
+  EXPECT_TRUE(f.dstampa(2).click());
+  EXPECT_EQ(f.Br, QStringLiteral("\t"));
+  const QString percorso = prova.cartella() + QStringLiteral("/inventario.xlsx");
+  host().answerSaveFile(percorso);
+  host().answerMessage(mb::Ok, QStringLiteral("Elaborazione terminata"));
+  EXPECT_TRUE(f.CmdOk.click());
+  QString errore;
+  const std::optional<support::Foglio_Openpyxl> foglio = support::leggiConOpenpyxl(percorso, &errore);
+  ASSERT_TRUE(foglio) << "python3-openpyxl: " << errore.toStdString();
+  EXPECT_EQ(support::problemiColonne(*foglio), QStringList());
+  const int carico = foglio->colonna(1, QStringLiteral("DT Carico"));
+  ASSERT_GT(carico, 0);
+  EXPECT_EQ(foglio->tipi(carico), QSet<QChar>{QLatin1Char('d')});
+  EXPECT_GE(foglio->larghezze.value(carico), 10);
+  EXPECT_EQ(foglio->tipi(foglio->colonna(1, QStringLiteral("Progr"))), QSet<QChar>{QLatin1Char('n')});
+  const int beni = valore(QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0001' AND "
+                                         "fs_inv_quale = '01' AND fs_inv_carscar = 'E'"))
+                       .toInt();
+  EXPECT_EQ(foglio->righe.size(), beni + 1);
 }
 
 // Hooks that record what the driver asked of them.
