@@ -53,6 +53,11 @@ QString Errore_Riga(const QString& file, long riga, int campo, const QString& mo
          shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
 }
 
+QString Errore_File(const QString& percorso) {
+  return shell::Motivo_File_Illeggibile(percorso) + shell::ACapo +
+         QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
 QString Motivo_Testo_Lungo(int larghezza) {
   return QStringLiteral("testo più lungo di") + shell::Str(larghezza) + QStringLiteral(" caratteri");
 }
