@@ -2,6 +2,8 @@
 
 #include "shell/messaggi.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace exchange {
@@ -56,6 +58,11 @@ QString Errore_Riga(const QString& file, long riga, int campo, const QString& mo
 QString Errore_File(const QString& percorso) {
   return shell::Motivo_File_Illeggibile(percorso) + shell::ACapo +
          QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
+}
+
+QString Errore_File_Vuoto(const QString& percorso) {
+  return QStringLiteral("Il file <") + QDir::toNativeSeparators(percorso) + QStringLiteral("> è vuoto.") +
+         shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
 }
 
 QString Motivo_Testo_Lungo(int larghezza) {

@@ -15,6 +15,7 @@
 #include "shell/messaggi.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -179,9 +180,8 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
 
   // Phase 0: the whole file, or nothing.
   QFile f(corsa.percorso(nome));
-  if (!f.open(QIODevice::ReadOnly)) {
-    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Importa_Voti_Su_Voved_X_KORA"),
-                             platform::Errore(75, f.errorString()));
+  if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
+    host.messageBox(Errore_File(f.fileName()), mb::Exclamation, corsa.titolo);
     return esito;
   }
   const QString testo = platform::text::fromWindows1252(f.readAll());
