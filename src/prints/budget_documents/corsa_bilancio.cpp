@@ -11,6 +11,9 @@
 #include "shell/messaggi.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace prints::budget_documents {
 
@@ -102,6 +105,13 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
   const QString cartella = r.Cartella_Documenti + scuola + QLatin1Char('/');
   const QString percorsoModello = r.Cartella_Testi + modello;
 
+  // A template that cannot be read (the "1" variant is not there, say) is refused by name: no
+  // document.
+  const QFileInfo leggibile(percorsoModello);
+  if (!leggibile.isFile()) {
+    output::Documenti_Form(host, r.Titolo).Leggi_Modello(percorsoModello);
+    return esito;
+  }
   QStringList righe;
   try {
     if (modoM) {
@@ -112,12 +122,15 @@ Esito_Documento Esamina_Record(platform::Ambiente& ambiente, const Richiesta_Doc
         return esito;
       }
     }
-    righe = documents::Righe_Modello(percorsoModello);
   } catch (const platform::Errore& e) {
-    // The template cannot be read (the "1" variant is not there, say): no document.
     shell::Mostra_Errore_Sub(ambiente, Nome_Sub, e);
     return esito;
   }
+  if (std::optional<QStringList> letto =
+          output::Documenti_Form(host, r.Titolo).Leggi_Modello(percorsoModello))
+    righe = std::move(*letto);
+  else
+    return esito;
 
   const QString percorso = cartella + nome;
   output::Documenti_Form documenti(host, QString());

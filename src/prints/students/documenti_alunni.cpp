@@ -218,11 +218,11 @@ void Documento_Alunno(QVALSTAL& f) {
   const QString percorsoModello = platform::paths::findCaseInsensitive(
       shell::Cartella_Nativa(ambiente, f.Path_Testi) + f.Arrays.Campi_Selezionati[0]);
   QStringList righe;
-  try {
-    righe = documents::Righe_Modello(percorsoModello);
-  } catch (const platform::Errore& e) {
-    // The template could not be read: the next student would meet the same fault.
-    shell::Mostra_Errore_Sub(ambiente, Nome_Esamina, e);
+  // A template that cannot be read is refused by name: the next student would meet the same fault.
+  if (std::optional<QStringList> letto =
+          output::Documenti_Form(f.host(), f.caption()).Leggi_Modello(percorsoModello)) {
+    righe = std::move(*letto);
+  } else {
     ++d.Falliti;
     d.Fine = true;
   }
