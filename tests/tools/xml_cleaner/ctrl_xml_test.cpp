@@ -168,7 +168,9 @@ TEST_F(PuliziaXml, UnaSorgenteMancanteLasciaStareLaCopiaVecchia) {
   Ctrl_Xml& f = apri();
   pulisci(f, QStringLiteral("manca.xml"));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file indicato non Esiste.Impossibile Proseguire "));
+  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file indicato <") +
+                                           QDir::toNativeSeparators(percorso(QStringLiteral("manca.xml"))) +
+                                           QStringLiteral("> non Esiste.Impossibile Proseguire "));
   EXPECT_EQ(host().messages()[0].style, mb::Critical);
   EXPECT_EQ(host().messages()[0].title, QString());
   EXPECT_TRUE(f.Tb(1).hasFocus());
