@@ -290,7 +290,7 @@ TEST_F(PuliziaXml, LeSorgentiDanneggiateDannoUnaCopiaGiustaOUnRifiuto) {
   scrivi(f.Tb(1), QStringLiteral("d.xml"), f.Tb(0));
   const QString sorgente = percorso(QStringLiteral("d.xml"));
   const QString copia = percorso(QStringLiteral("_d.xml"));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     QFile::remove(copia);
     scriviFileXml(sorgente, m.dati);
     const std::size_t da = host().messages().size();
