@@ -186,6 +186,11 @@ Esito_Import Importa_Registro(platform::Ambiente& ambiente, Corsa_Scrutinio& cor
   }
   const QString testo = platform::text::fromWindows1252(f.readAll());
   f.close();
+  // A file that holds nothing is no register's export: the run would report no vote as done.
+  if (testo.trimmed().isEmpty()) {
+    host.messageBox(Errore_File_Vuoto(f.fileName()), mb::Exclamation, corsa.titolo);
+    return esito;
+  }
   QStringList righe = testo.split(QStringLiteral("\r\n"));
   {
     QStringList divise;

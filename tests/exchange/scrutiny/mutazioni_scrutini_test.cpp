@@ -133,6 +133,8 @@ TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
        decltype(casi[0].tipo)::Cartella,
        {},
        QStringLiteral("Il file <@> è una cartella, non un file.") + fine},
+      {sc::Modo_Scrutinio::Importa_Registro, "vuoto.txt", decltype(casi[0].tipo)::Dati, " \r\n\r\n",
+       QStringLiteral("Il file <@> è vuoto.") + fine},
   };
   for (const auto& caso : casi) {
     const QString nome = QString::fromLatin1(caso.nome);
