@@ -88,7 +88,10 @@ void QVDISTDO::Tasto_CmdOk() {
     }
     Valori_Parametri.fill(QString());
     const platform::WorkScope lavoro(host(), QStringLiteral("Documenti in preparazione"));
-    Fl_Ind = documents::Ricerca_Car_Spec_Su_File(percorso, {QStringLiteral("~")}) ? 1 : 0;
+    const std::optional<QStringList> testo =
+        output::Documenti_Form(host(), caption()).Leggi_Modello(percorso);
+    if (!testo) return;
+    Fl_Ind = documents::Ricerca_Car_Spec(*testo, {QStringLiteral("~")}) ? 1 : 0;
     Esamina_Record();
     setStatusText(QString());
     if (PrRiga == 0) {

@@ -1034,6 +1034,10 @@ TEST_F(FinestraDocumenti, UnTestoDanneggiatoNonDaDocumentiAMeta) {
     EXPECT_EQ(leggi(modello), m.dati) << "the template is only read";
     if (!errori.isEmpty()) {
       ASSERT_EQ(errori.size(), 1) << errori.join(QStringLiteral("\n---\n")).toStdString();
+      // The window's own refusal, not a runtime box.
+      EXPECT_EQ(host().messages().back().style, mb::Exclamation) << errori.first().toStdString();
+      EXPECT_FALSE(errori.first().startsWith(QStringLiteral("Si è verificato")))
+          << errori.first().toStdString();
       EXPECT_TRUE(errori.first().contains(QStringLiteral("Il testo <") + QDir::toNativeSeparators(modello) +
                                           QStringLiteral("> non è un documento RTF completo")))
           << errori.first().toStdString();
