@@ -293,9 +293,12 @@ Esito_File Importa_Timbrature(platform::Ambiente& ambiente, const Contesto_Acqui
   QStringList righe;
   try {
     righe = platform::text::readLines(percorso);
-  } catch (const std::exception& e) {
-    shell::Mostra_Errore_Sub(ambiente, QStringLiteral("Importa_Timbrature"), e);
-    return nonAcquisito();
+  } catch (const std::exception&) {
+    // Gone since the folder was listed, a folder of that name, a file that may not be read: the
+    // file is named with why, not as a runtime error.
+    host.messageBox(shell::Motivo_File_Illeggibile(percorso) + shell::ACapo + Testo_File_Non_Acquisito(nome),
+                    platform::mb::Information, contesto.Titolo);
+    return Esito_File::Non_Acquisito;
   }
   if (righe.isEmpty()) return Esito_File::Acquisito;
   const int tracciato = Tracciato_Del_File(contesto.Rilevatore, righe.first());

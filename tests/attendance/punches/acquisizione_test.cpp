@@ -210,6 +210,27 @@ TEST_F(Acquisizione, UnFileGuastoNominaIlFileELaRiga) {
                 shell::ACapo + QStringLiteral("- file <F.001>: nessuna riga nel periodo scelto"));
 }
 
+// A file gone since the folder was listed, or a folder of its name, is named with why, and
+// nothing is stored.
+TEST_F(Acquisizione, UnFileCheNonSiLeggeENominato) {
+  const QString manca = cartella(QStringLiteral("file")) + QStringLiteral("/M.001");
+  const QString dir = cartella(QStringLiteral("file")) + QStringLiteral("/D.001");
+  ASSERT_TRUE(QDir().mkpath(dir));
+  const struct {
+    QString percorso;
+    QString perche;
+  } casi[] = {{manca, QStringLiteral("> non esiste.")},
+              {dir, QStringLiteral("> è una cartella, non un file.")}};
+  for (const auto& c : casi) {
+    const QString nome = QFileInfo(c.percorso).fileName();
+    host().answerMessage(mb::Ok, QStringLiteral("Il file <") + QDir::toNativeSeparators(c.percorso) +
+                                     c.perche + shell::ACapo + Testo_File_Non_Acquisito(nome));
+    EXPECT_EQ(importa(c.percorso), Esito_File::Non_Acquisito);
+    EXPECT_EQ(corsa.N_Ril, 0);
+    EXPECT_EQ(punches(), 0);
+  }
+}
+
 TEST_F(Acquisizione, RigaIlleggibileEPeriodo) {
   const QString percorso = file(QStringLiteral("R.001"), {som("20241104", "080000", "0", "0000000001"),
                                                           QStringLiteral("20241304 0800000 0000000001"),
