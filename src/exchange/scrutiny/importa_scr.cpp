@@ -46,9 +46,11 @@ QString Intestazione_Danneggiata_Scr(const Contenuto_Scr& c, const QString& perc
     const std::optional<qsizetype> riga =
         c.documento ? c.documento->line(Sezione_Classi_Scr, chiave) : std::optional<qsizetype>();
     bool danneggiato = v.valore.isEmpty();
-    if (chiave == QLatin1String("Anno_Scolastico") && !danneggiato)
+    if (chiave == QLatin1String("Anno_Scolastico")) {
+      danneggiato = v.valore.size() < 4;
       for (const QChar ch : v.valore.left(4))
-        if (!ch.isDigit() || v.valore.size() < 4) danneggiato = true;
+        if (ch < QLatin1Char('0') || ch > QLatin1Char('9')) danneggiato = true;
+    }
     if (!danneggiato) continue;
     if (riga)
       return Errore_Riga(nome, long(*riga), 1,

@@ -148,16 +148,17 @@ TEST_P(TimbratureDanneggiate, NessunFileAMetaENessunArresto) {
       EXPECT_EQ(archivio(), prima) << tutti.toStdString();
       EXPECT_TRUE(tutti.contains(nome + QLatin1Char('>'))) << tutti.toStdString();
     }
-    // Every question on a line names the file and the line.
-    for (const QString& testo : testi)
-      if (testo.endsWith(QStringLiteral("Prosegui nella acquisizione ?")) ||
-          testo.endsWith(QStringLiteral("Prosegui nella acquisizione sullo stesso file ?")))
-        if (!testo.startsWith(QStringLiteral("La timbratura tipo <")) &&
-            !testo.startsWith(QStringLiteral("Il Modulo Orario")) &&
-            !testo.startsWith(QStringLiteral("La causale")))
-          EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("riga < *\\d+> del file <") +
-                                                        QRegularExpression::escape(nome) + QLatin1Char('>'))))
-              << testo.toStdString();
+    // Every question on a line that may be damaged names the file and the line.
+    for (const QString& testo : testi) {
+      const bool domanda = testo.endsWith(QStringLiteral("Prosegui nella acquisizione ?"));
+      const bool suUnaRiga = !testo.startsWith(QStringLiteral("Il Modulo Orario")) &&
+                             !testo.startsWith(QStringLiteral("La causale"));
+      if (domanda && suUnaRiga) {
+        EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("riga < *\\d+> del file <") +
+                                                      QRegularExpression::escape(nome) + QLatin1Char('>'))))
+            << testo.toStdString();
+      }
+    }
     if (nonAcquisito) {
       // The file stopped names itself and the line it stopped at.
       const QString* fermo = nullptr;
