@@ -82,6 +82,9 @@ class MutazioniScrutini : public ProvaFinestra {
 
 // A file that is not there, a folder in its place, an empty file and a header that lost its school
 // year are each refused in words of their own, naming the file, with nothing written.
+// What stands where the file to import should be.
+enum class Posto { Manca, Cartella, Dati };
+
 TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
   const QString fine =
       shell::ACapo + QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato.");
@@ -100,48 +103,48 @@ TEST_F(MutazioniScrutini, FilesThatCannotBeReadAreRefusedByName) {
   const struct {
     sc::Modo_Scrutinio modo;
     const char* nome;
-    enum { Manca, Cartella, Dati } tipo;
+    Posto tipo;
     QByteArray dati;
     QString atteso;  // "@" stands for the native path, "#" for the name
   } casi[] = {
       {sc::Modo_Scrutinio::Importa_Scr,
        "manca.scr",
-       decltype(casi[0].tipo)::Manca,
+       Posto::Manca,
        {},
        QStringLiteral("Il file <@> non esiste.") + fine},
       {sc::Modo_Scrutinio::Importa_Scr,
        "cartella.scr",
-       decltype(casi[0].tipo)::Cartella,
+       Posto::Cartella,
        {},
        QStringLiteral("Il file <@> è una cartella, non un file.") + fine},
-      {sc::Modo_Scrutinio::Importa_Scr, "vuoto.scr", decltype(casi[0].tipo)::Dati, "\r\n",
+      {sc::Modo_Scrutinio::Importa_Scr, "vuoto.scr", Posto::Dati, "\r\n",
        QStringLiteral("Il file <@> è vuoto.") + fine},
-      {sc::Modo_Scrutinio::Importa_Scr, "senza_anno.scr", decltype(casi[0].tipo)::Dati, senzaAnno,
+      {sc::Modo_Scrutinio::Importa_Scr, "senza_anno.scr", Posto::Dati, senzaAnno,
        QStringLiteral(
            "Errore nel file <@>: manca il valore <Anno_Scolastico> della sezione [CLASSI E PIANI STUDIO].") +
            fine},
-      {sc::Modo_Scrutinio::Importa_Scr, "anno_guasto.scr", decltype(casi[0].tipo)::Dati, annoGuasto,
+      {sc::Modo_Scrutinio::Importa_Scr, "anno_guasto.scr", Posto::Dati, annoGuasto,
        QStringLiteral("Errore nel file <#> alla riga 2, campo 1: il valore <Anno_Scolastico> non è valido.") +
            fine},
       {sc::Modo_Scrutinio::Importa_Registro,
        "manca.txt",
-       decltype(casi[0].tipo)::Manca,
+       Posto::Manca,
        {},
        QStringLiteral("Il file <@> non esiste.") + fine},
       {sc::Modo_Scrutinio::Importa_Registro,
        "cartella.txt",
-       decltype(casi[0].tipo)::Cartella,
+       Posto::Cartella,
        {},
        QStringLiteral("Il file <@> è una cartella, non un file.") + fine},
-      {sc::Modo_Scrutinio::Importa_Registro, "vuoto.txt", decltype(casi[0].tipo)::Dati, " \r\n\r\n",
+      {sc::Modo_Scrutinio::Importa_Registro, "vuoto.txt", Posto::Dati, " \r\n\r\n",
        QStringLiteral("Il file <@> è vuoto.") + fine},
   };
   for (const auto& caso : casi) {
     const QString nome = QString::fromLatin1(caso.nome);
     SCOPED_TRACE(caso.nome);
     QDir().mkpath(cartellaScambio());
-    if (caso.tipo == decltype(caso.tipo)::Cartella) QDir().mkpath(nelloScambio(nome));
-    if (caso.tipo == decltype(caso.tipo)::Dati) scrivi(nome, caso.dati);
+    if (caso.tipo == Posto::Cartella) QDir().mkpath(nelloScambio(nome));
+    if (caso.tipo == Posto::Dati) scrivi(nome, caso.dati);
     sc::Corsa_Scrutinio c = corsa(caso.modo);
     const QString atteso = QString(caso.atteso)
                                .replace(QLatin1Char('@'), QDir::toNativeSeparators(c.percorso(nome)))
