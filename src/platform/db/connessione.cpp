@@ -260,6 +260,13 @@ bool Connessione::inTransaction() const {
   return d->engine && d->engine->inTransaction();
 }
 
+void Connessione::lockForUpdate(const QString& table, const QString& column, const QString& where,
+                                const QVariantList& params) {
+  Engine& engine = d->open();
+  if (engine.sqliteEngine()) return;
+  execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE %3").arg(table, column, where), params);
+}
+
 std::shared_ptr<Engine> Connessione::engine() const {
   return d->engine;
 }

@@ -104,6 +104,13 @@ class Connessione {
   void commitTrans();
   void rollbackTrans();
   bool inTransaction() const;
+  // Before a counter read to be advanced, inside the transaction that advances it: the rows of
+  // `table` that `where` finds are kept for this transaction until it ends. On SQLite the
+  // transaction holds the database's write lock from its beginning, and nothing is done; on another
+  // host an update that changes nothing takes the rows' write lock. `table`, `column` and `where`
+  // are the suite's own text, never a person's or a file's.
+  void lockForUpdate(const QString& table, const QString& column, const QString& where,
+                     const QVariantList& params);
 
   QSqlDatabase& database();
 
