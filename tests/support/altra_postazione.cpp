@@ -53,4 +53,16 @@ QStringList Altra_Postazione::ordini() {
   return testo.isEmpty() ? QStringList() : testo.split(kSeparatore);
 }
 
+Ambiente_Postazione::Ambiente_Postazione(const QString& fileDatabase, const QString& localIni,
+                                         const QString& cartella, int attesaMs) {
+  platform::Cartelle cartelle;
+  cartelle.localIni = localIni;
+  cartelle.userDataDir = cartella;
+  ambiente = std::make_unique<platform::Ambiente>(host, cartelle);
+  platform::db::ConnectionSettings impostazioni;
+  impostazioni.sqliteFile = fileDatabase;
+  impostazioni.lockWaitMs = attesaMs;
+  ambiente->connessione().open(impostazioni);
+}
+
 }  // namespace support

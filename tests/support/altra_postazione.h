@@ -4,6 +4,9 @@
 // on one test that does that workstation's work. (Not a fork: a process forked while it holds the
 // database file open would share SQLite's own record of its locks.)
 
+#include "platform/ambiente/ambiente.h"
+#include "support/scripted_host.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -30,6 +33,16 @@ class Altra_Postazione {
 
  private:
   std::unique_ptr<QProcess> processo_;
+};
+
+// What the other workstation works in: its own host and environment on the database file
+// `fileDatabase`, with the local settings `localIni` and the folder `cartella` of the test that
+// started it, waiting `attesaMs` for another's lock.
+struct Ambiente_Postazione {
+  Ambiente_Postazione(const QString& fileDatabase, const QString& localIni, const QString& cartella,
+                      int attesaMs = 10000);
+  ScriptedHost host;
+  std::unique_ptr<platform::Ambiente> ambiente;
 };
 
 }  // namespace support

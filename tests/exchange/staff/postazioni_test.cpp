@@ -33,15 +33,12 @@ using namespace prova_personale;
 TEST(PostazioneImportPersonale, DISABLED_Importa) {
   const QStringList ordini = support::Altra_Postazione::ordini();
   if (ordini.size() != 6) GTEST_SKIP() << "only as another workstation of the test below";
-  support::ScriptedHost host;
-  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
-  platform::Cartelle cartelle;
-  cartelle.localIni = ordini[1];
-  cartelle.userDataDir = ordini[2];
   QString esito;
   {
-    platform::Ambiente altra(host, cartelle);
-    altra.connessione().open({platform::db::Backend::Sqlite, ordini[0], {}, {}, {}});
+    support::Ambiente_Postazione postazione(ordini[0], ordini[1], ordini[2]);
+    support::ScriptedHost& host = postazione.host;
+    platform::Ambiente& altra = *postazione.ambiente;
+    host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
     Selezione_Personale selezione;
     Mappa_Comuni_Personale mappa;
     const Set_Personale set = Leggi_Set_Personale(ordini[3]);

@@ -37,17 +37,11 @@ TEST(PostazioneAltra, DISABLED_Corsa) {
   if (ordini.size() != 8) GTEST_SKIP() << "only as another workstation of the tests below";
   QElapsedTimer tempo;
   tempo.start();
-  support::ScriptedHost host;
-  platform::Cartelle cartelle;
-  cartelle.localIni = ordini[1];
-  cartelle.userDataDir = ordini[2];
   Esito_Postazione e;
   {
-    platform::Ambiente altra(host, cartelle);
-    platform::db::ConnectionSettings impostazioni;
-    impostazioni.sqliteFile = ordini[0];
-    impostazioni.lockWaitMs = ordini[5].toInt();
-    altra.connessione().open(impostazioni);
+    support::Ambiente_Postazione postazione(ordini[0], ordini[1], ordini[2], ordini[5].toInt());
+    support::ScriptedHost& host = postazione.host;
+    platform::Ambiente& altra = *postazione.ambiente;
     if (ordini[6] == QLatin1String("1"))
       host.answerMessage(mb::Cancel, QStringLiteral("Il database è in uso"));
     // Any other message is told to the test that started this one (which expects none), never waited on.

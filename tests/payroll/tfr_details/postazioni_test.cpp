@@ -24,15 +24,12 @@ namespace mb = platform::mb;
 TEST(PostazioneTfr, DISABLED_Generazione) {
   const QStringList ordini = support::Altra_Postazione::ordini();
   if (ordini.size() != 5) GTEST_SKIP() << "only as another workstation of the test below";
-  support::ScriptedHost host;
-  platform::Cartelle cartelle;
-  cartelle.localIni = ordini[1];
-  cartelle.userDataDir = ordini[2];
   QStringList detti;
   {
-    platform::Ambiente altra(host, cartelle);
+    support::Ambiente_Postazione postazione(ordini[0], ordini[1], ordini[2]);
+    support::ScriptedHost& host = postazione.host;
+    platform::Ambiente& altra = *postazione.ambiente;
     altra.impostaOrologio([] { return support::AmbienteProva::adessoFisso(); });
-    altra.connessione().open({platform::db::Backend::Sqlite, ordini[0], {}, {}, {}});
     auto form = std::make_unique<SCSTGTFR>(altra);
     SCSTGTFR& f = *form;
     host.showForm(std::move(form));
