@@ -219,6 +219,9 @@ class QVALIEVO : public platform::Form {
   std::vector<Voce_Scuola> scuole_;
   std::vector<Voce_Classe> classi_;
   std::vector<Voce_Frazione> frazioni_;
+  // The folder last found without files to import, told once: the load and the school's lost focus
+  // list it again and would say the same each time.
+  QString cartellaVuotaDetta_;
 };
 
 }  // namespace exchange::scrutiny
