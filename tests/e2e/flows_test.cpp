@@ -4881,14 +4881,11 @@ TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
   d().waitUntil(QStringLiteral("the changes undone"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Le modifiche sono state annullate."));
   });
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
-    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
-  });
-  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
-            QStringLiteral("Laboratorio musicale"));
+  // Undone, the run ends with that message alone.
   d().key(QStringLiteral("Return"));
   d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
+            QStringLiteral("Laboratorio musicale"));
   run(QStringLiteral("Sì"));
   d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
