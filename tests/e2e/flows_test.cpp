@@ -6,13 +6,14 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -4041,6 +4042,59 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   d().waitForWindow(punches);
 }
 
+// The staff list of the punch window, at the screen's size: the row of "CANTÙ NICOLÒ" shows the
+// accents of its capitals whole. In the row's picture the highest ink of a column is, for most
+// columns, a capital's top; the accents rise above it, inside the row, not cut at its top edge.
+TEST_P(SuiteOnScreen, ThePunchWindowsStaffListShowsTheAccentsWhole) {
+  startAndSetPassword();
+  const QString punches = QStringLiteral("GESTIONE TIMBRATURE");
+  openAttendanceWindow(QStringLiteral("Gestione Timbrature"), punches, false);
+  d().click(punches, kText, QStringLiteral("Da Cognome"));
+  d().type(QStringLiteral("CANS"));
+  d().click(punches, kText, QStringLiteral("A  Cognome"));
+  d().type(QStringLiteral("CANU"));
+  d().click(punches, kButton, QStringLiteral("Ricerca"));
+  QRect row;
+  d().waitUntil(QStringLiteral("the row of CANTÙ NICOLÒ"), [&](const Tree& t) {
+    for (const int item : t.all(t.window(punches), QStringLiteral("list item")))
+      if (t.nodes()[std::size_t(item)].name.startsWith(QStringLiteral("CANTÙ ")) &&
+          t.nodes()[std::size_t(item)].name.contains(QStringLiteral("|NICOLÒ "))) {
+        row = t.visibleArea(item);
+        return row.height() > 4 && row.width() > 40;
+      }
+    return false;
+  });
+  const QImage picture = d().picture(row);
+  ASSERT_FALSE(picture.isNull());
+  // The row's background is its commonest colour; ink is what stands well apart from it.
+  QHash<QRgb, int> colours;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++colours[picture.pixel(x, y)];
+  QRgb background = 0;
+  for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+    if (it.value() > colours.value(background)) background = it.key();
+  const auto ink = [&](int x, int y) {
+    return std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 90;
+  };
+  QHash<int, int> tops;
+  int highest = picture.height();
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (ink(x, y)) {
+        ++tops[y];
+        highest = std::min(highest, y);
+        break;
+      }
+  int capitals = -1;
+  for (auto it = tops.cbegin(); it != tops.cend(); ++it)
+    if (capitals < 0 || it.value() > tops.value(capitals)) capitals = it.key();
+  d().screenshot(QStringLiteral("punches-staff-accents"));
+  ASSERT_GE(capitals, 0) << "no text in the row";
+  EXPECT_GE(highest, 1) << "the accents start at the row's top edge, cut";
+  EXPECT_GE(capitals - highest, 2) << "accents " << highest << ", capitals " << capitals << ", row "
+                                   << row.height();
+}
+
 // The register of credits and debits: an employee picked from the search, a permit typed with its
 // start and end (the duration shown), an opening credit by its duration alone, an entry changed,
 // one deleted, then the removal of the period for the employee. The year 2031 holds no demo entry.
@@ -6487,19 +6541,14 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
                                [](const QString& name) { return name == QLatin1String("Reso_3A.scr"); });
   const QString asked = answerMessage(QStringLiteral("presenti sul file <Reso_3A.scr>"));
   EXPECT_TRUE(asked.contains(QStringLiteral("Prosegui ?"))) << asked.toStdString();
-  // The slots the scrutiny left as exported bring back a starred vote as its code, which VOVED
-  // does not hold as a vote: each is told and the import goes on.
+  // The slots the scrutiny left as exported bring back a starred vote as its code, which the demo
+  // holds as a vote: nothing is told but the count.
   QString said;
   for (int shown = 0; shown < 500 && !said.startsWith(QStringLiteral("Sono stati importati")); ++shown) {
     const Tree t = d().waitUntil(QStringLiteral("a message of the import"),
                                  [](const Tree& now) { return now.messageBox() >= 0; });
     said = t.labels(t.messageBox());
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati")) ||
-                QRegularExpression(QStringLiteral("^Attenzione!! il voto <\\d\\*> sullo studente <\\d{8}> non "
-                                                  "esiste su Voved\\. Controllare$"))
-                    .match(said)
-                    .hasMatch())
-        << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati"))) << said.toStdString();
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
       return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
