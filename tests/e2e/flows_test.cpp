@@ -6350,6 +6350,41 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   d().waitForWindowGone(win);
 }
 
+// The liceo of the program's demo: its class 3A has students on two study plans, so the export
+// writes two files, one per plan, and says so.
+TEST_P(SuiteOnScreen, TheLiceosClass3AGoesToOneFilePerStudyPlan) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "),
+                  win);
+  // The click opens the list; the typed code finds the liceo there and Return takes it.
+  d().click(win, listOnTheRowOf(QStringLiteral("Scuola:")), QStringLiteral("the list of the schools"));
+  d().type(QStringLiteral("0006"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the liceo chosen"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("0006 - "))) return true;
+    return false;
+  });
+  // Leaving the school box lists the liceo's classes.
+  d().click(win, kText, QStringLiteral("Da Alunno:"));
+  const QString said = exportTheClass3AOfTheSecondTerm(win);
+  EXPECT_TRUE(said.contains(QStringLiteral("Su n. 2 file per la presenza di piani di studio diversi")))
+      << said.toStdString();
+  const QStringList files =
+      filesNamed(d().home(), QStringLiteral("Scuola_0006_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
+  ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(files.at(0).endsWith(QStringLiteral("_1.scr")));
+  EXPECT_TRUE(files.at(1).endsWith(QStringLiteral("_2.scr")));
+  QSet<QString> plans;
+  for (const QString& file : files)
+    for (const QString& line : QString::fromLatin1(contentsOf(file)).split(QStringLiteral("\r\n")))
+      if (line.startsWith(QStringLiteral("Materie_"))) plans.insert(line.section(QLatin1Char('='), 0, 0));
+  EXPECT_EQ(plans.size(), 2);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The SIDI inventory export on the program's demo: the header parameters asked at the window's load
 // (Annulla once and No, then filled), the seat's current inventory exported, then exported again
 // appended to the files in the folder; the keyed files never repeat a key.

@@ -204,14 +204,11 @@ void QVALIEVO::Leggi_Classi_o_File_Scuola(const QString& scuola) {
                                                                                          : QStringLiteral("*.scr"))
                        : QStringList();
   for (const QString& nome : nomi) Classe_Sel.addItem(nome);
-  if (!nomi.isEmpty()) {
-    cartellaVuotaDetta_.clear();
+  if (nomi.isEmpty() && cartellaVuotaDetta_ != Path_File)
+    host().messageBox(QStringLiteral("Non ci sono file da importare nella cartella ") + Path_File, mb::Critical);
+  else if (!nomi.isEmpty())
     Classe_Sel.setListIndex(0);
-  } else if (cartellaVuotaDetta_ != Path_File) {
-    cartellaVuotaDetta_ = Path_File;
-    host().messageBox(QStringLiteral("Non ci sono file da importare nella cartella ") + Path_File,
-                      mb::Critical);
-  }
+  cartellaVuotaDetta_ = nomi.isEmpty() ? Path_File : QString();
 }
 
 void QVALIEVO::Leggi_Fraz_Temp(const QString& anno, const QString& scuola) {
@@ -253,12 +250,12 @@ bool QVALIEVO::Verifica_Esistenza_file() {
   }
   // Any of the nine names of the run asks the question, so that no old file gets new keys; the
   // question names the run's first file, as it always did.
-  bool presente = false;
-  for (const QString& nome : Nomi_File_Scr) presente = presente || !esiste(nome).isEmpty();
-  if (!presente) return true;
-  if (host().messageBox(QStringLiteral("Il file ") + Nomi_File_Scr.front() +
-                            QStringLiteral(" già esiste nella cartella <") + Path_File +
-                            QStringLiteral(">.") + QStringLiteral("\r\n") +
+  bool trovato = false;
+  for (const QString& nome : Nomi_File_Scr) trovato = trovato || !esiste(nome).isEmpty();
+  if (!trovato) return true;
+  const QString presente = Nomi_File_Scr.front();
+  if (host().messageBox(QStringLiteral("Il file ") + presente + QStringLiteral(" già esiste nella cartella <") +
+                            Path_File + QStringLiteral(">.") + QStringLiteral("\r\n") +
                             QStringLiteral("Vuoi Sovrascriverlo ?"),
                         mb::YesNo, QStringLiteral("Esportazione Personale")) != mb::Yes)
     return false;
