@@ -484,6 +484,14 @@ QImage Desktop::capture(const QStringList& window) {
 }
 
 void Desktop::screenshot(const QString& name) {
+  const QImage screen = picture();
+  const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
+  // Quality 80 is zlib's fastest level: the same pixels, written in a fraction of the time.
+  if (!screen.save(file, "PNG", 80))
+    throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
+}
+
+QImage Desktop::picture(const QRect& part) {
   QImage screen = capture({QStringLiteral("-root")});
   if (screen.isNull()) throw StepFailed("the screen's picture cannot be read");
   // Under a window manager the capture of the root leaves black what lies in the manager's frames
@@ -516,9 +524,7 @@ void Desktop::screenshot(const QString& name) {
     if (!own.isNull()) painter.drawImage(area.topLeft(), own);
   }
   painter.end();
-  const QString file = QDir(resultsDir_).filePath(name + QStringLiteral(".png"));
-  // Quality 80 is zlib's fastest level: the same pixels, written in a fraction of the time.
-  if (!screen.save(file, "PNG", 80)) throw StepFailed("the screen's picture cannot be written to " + file.toStdString());
+  return part.isNull() ? screen : screen.copy(part);
 }
 
 void Desktop::keepEvidence() {

@@ -82,6 +82,8 @@ class Desktop {
 
   // A picture of the whole screen into the results folder, as a person sees it.
   void screenshot(const QString& name);
+  // The screen as a person sees it, or the part of it in `part` (screen coordinates).
+  QImage picture(const QRect& part = {});
   // Keeps the screen and the settings file beside the suite's output in the results folder.
   void keepEvidence();
   QString suiteOutput() const;

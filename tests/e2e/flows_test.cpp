@@ -7,13 +7,14 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -4084,6 +4085,59 @@ TEST_P(SuiteOnScreen, ThePunchWindowAcquiresTheDemoTimeClockFiles) {
   d().waitForWindow(punches);
 }
 
+// The staff list of the punch window, at the screen's size: the row of "CANTÙ NICOLÒ" shows the
+// accents of its capitals whole. In the row's picture the highest ink of a column is, for most
+// columns, a capital's top; the accents rise above it, inside the row, not cut at its top edge.
+TEST_P(SuiteOnScreen, ThePunchWindowsStaffListShowsTheAccentsWhole) {
+  startAndSetPassword();
+  const QString punches = QStringLiteral("GESTIONE TIMBRATURE");
+  openAttendanceWindow(QStringLiteral("Gestione Timbrature"), punches, false);
+  d().click(punches, kText, QStringLiteral("Da Cognome"));
+  d().type(QStringLiteral("CANS"));
+  d().click(punches, kText, QStringLiteral("A  Cognome"));
+  d().type(QStringLiteral("CANU"));
+  d().click(punches, kButton, QStringLiteral("Ricerca"));
+  QRect row;
+  d().waitUntil(QStringLiteral("the row of CANTÙ NICOLÒ"), [&](const Tree& t) {
+    for (const int item : t.all(t.window(punches), QStringLiteral("list item")))
+      if (t.nodes()[std::size_t(item)].name.startsWith(QStringLiteral("CANTÙ ")) &&
+          t.nodes()[std::size_t(item)].name.contains(QStringLiteral("|NICOLÒ "))) {
+        row = t.visibleArea(item);
+        return row.height() > 4 && row.width() > 40;
+      }
+    return false;
+  });
+  const QImage picture = d().picture(row);
+  ASSERT_FALSE(picture.isNull());
+  // The row's background is its commonest colour; ink is what stands well apart from it.
+  QHash<QRgb, int> colours;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) ++colours[picture.pixel(x, y)];
+  QRgb background = 0;
+  for (auto it = colours.cbegin(); it != colours.cend(); ++it)
+    if (it.value() > colours.value(background)) background = it.key();
+  const auto ink = [&](int x, int y) {
+    return std::abs(qGray(picture.pixel(x, y)) - qGray(background)) > 90;
+  };
+  QHash<int, int> tops;
+  int highest = picture.height();
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (ink(x, y)) {
+        ++tops[y];
+        highest = std::min(highest, y);
+        break;
+      }
+  int capitals = -1;
+  for (auto it = tops.cbegin(); it != tops.cend(); ++it)
+    if (capitals < 0 || it.value() > tops.value(capitals)) capitals = it.key();
+  d().screenshot(QStringLiteral("punches-staff-accents"));
+  ASSERT_GE(capitals, 0) << "no text in the row";
+  EXPECT_GE(highest, 1) << "the accents start at the row's top edge, cut";
+  EXPECT_GE(capitals - highest, 2) << "accents " << highest << ", capitals " << capitals << ", row "
+                                   << row.height();
+}
+
 // The register of credits and debits: an employee picked from the search, a permit typed with its
 // start and end (the duration shown), an opening credit by its duration alone, an entry changed,
 // one deleted, then the removal of the period for the employee. The year 2031 holds no demo entry.
@@ -4924,14 +4978,11 @@ TEST_P(SuiteOnScreen, TheSqlToolRunsACommandFileAndUndoesItOnNo) {
   d().waitUntil(QStringLiteral("the changes undone"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("Le modifiche sono state annullate."));
   });
-  d().key(QStringLiteral("Return"));
-  d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
-    return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
-  });
-  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
-            QStringLiteral("Laboratorio musicale"));
+  // Undone, the run ends with that message alone.
   d().key(QStringLiteral("Return"));
   d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  EXPECT_EQ(waitForStored(QStringLiteral("the project as it was"), sql, {}).value(0).toString(),
+            QStringLiteral("Laboratorio musicale"));
   run(QStringLiteral("Sì"));
   d().waitUntil(QStringLiteral("the end message"), [&](const Tree& t) {
     return t.messageBox() >= 0 && t.labels(t.messageBox()).contains(QStringLiteral("è terminato"));
@@ -6342,6 +6393,41 @@ TEST_P(SuiteOnScreen, TheClassGoesToTheOfflineScrutinyFiles) {
   d().waitForWindowGone(win);
 }
 
+// The liceo of the program's demo: its class 3A has students on two study plans, so the export
+// writes two files, one per plan, and says so.
+TEST_P(SuiteOnScreen, TheLiceosClass3AGoesToOneFilePerStudyPlan) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "),
+                  win);
+  // The click opens the list; the typed code finds the liceo there and Return takes it.
+  d().click(win, listOnTheRowOf(QStringLiteral("Scuola:")), QStringLiteral("the list of the schools"));
+  d().type(QStringLiteral("0006"));
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the liceo chosen"), [&](const Tree& now) {
+    for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+      if (now.nodes()[std::size_t(box)].name.startsWith(QStringLiteral("0006 - "))) return true;
+    return false;
+  });
+  // Leaving the school box lists the liceo's classes.
+  d().click(win, kText, QStringLiteral("Da Alunno:"));
+  const QString said = exportTheClass3AOfTheSecondTerm(win);
+  EXPECT_TRUE(said.contains(QStringLiteral("Su n. 2 file per la presenza di piani di studio diversi")))
+      << said.toStdString();
+  const QStringList files =
+      filesNamed(d().home(), QStringLiteral("Scuola_0006_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
+  ASSERT_EQ(files.size(), 2) << files.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(files.at(0).endsWith(QStringLiteral("_1.scr")));
+  EXPECT_TRUE(files.at(1).endsWith(QStringLiteral("_2.scr")));
+  QSet<QString> plans;
+  for (const QString& file : files)
+    for (const QString& line : QString::fromLatin1(contentsOf(file)).split(QStringLiteral("\r\n")))
+      if (line.startsWith(QStringLiteral("Materie_"))) plans.insert(line.section(QLatin1Char('='), 0, 0));
+  EXPECT_EQ(plans.size(), 2);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
 // The SIDI inventory export on the program's demo: the header parameters asked at the window's load
 // (Annulla once and No, then filled), the seat's current inventory exported, then exported again
 // appended to the files in the folder; the keyed files never repeat a key.
@@ -6533,19 +6619,14 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
                                [](const QString& name) { return name == QLatin1String("Reso_3A.scr"); });
   const QString asked = answerMessage(QStringLiteral("presenti sul file <Reso_3A.scr>"));
   EXPECT_TRUE(asked.contains(QStringLiteral("Prosegui ?"))) << asked.toStdString();
-  // The slots the scrutiny left as exported bring back a starred vote as its code, which VOVED
-  // does not hold as a vote: each is told and the import goes on.
+  // The slots the scrutiny left as exported bring back a starred vote as its code, which the demo
+  // holds as a vote: nothing is told but the count.
   QString said;
   for (int shown = 0; shown < 500 && !said.startsWith(QStringLiteral("Sono stati importati")); ++shown) {
     const Tree t = d().waitUntil(QStringLiteral("a message of the import"),
                                  [](const Tree& now) { return now.messageBox() >= 0; });
     said = t.labels(t.messageBox());
-    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati")) ||
-                QRegularExpression(QStringLiteral("^Attenzione!! il voto <\\d\\*> sullo studente <\\d{8}> non "
-                                                  "esiste su Voved\\. Controllare$"))
-                    .match(said)
-                    .hasMatch())
-        << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Sono stati importati"))) << said.toStdString();
     d().key(QStringLiteral("Return"));
     d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
       return now.messageBox() < 0 || now.labels(now.messageBox()) != said;

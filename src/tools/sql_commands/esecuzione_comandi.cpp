@@ -240,7 +240,9 @@ void QVCMDSQL::chiudiCorsa(Corsa& corsa, bool completa) {
   }
   if (corsa.interrotta) return;
   if (!tenute && corsa.comandiInviati > 0) {
+    // Undone: the run's end is this message, not one that says it ran.
     host().messageBox(QStringLiteral("Le modifiche sono state annullate."), mb::Information, caption());
+    return;
   }
   if (!completa) return;
   const bool elimina = corsa.rimuovi && corsa.falliti == 0 && tenute;
@@ -282,13 +284,18 @@ void QVCMDSQL::Apre_File_Cong(const QString& percorso, int& risultato) {
         return;
       }
       if (e.numero() == platform::db::ExternalDb::Danneggiato) {
-        host().messageBox(QStringLiteral("Tabella ") + percorso +
-                              QStringLiteral(" Danneggiata (Errore 3049). Segue la riparazione del Data Base"),
-                          mb::Exclamation, QStringLiteral("Attenzione"));
+        host().messageBox(
+            QStringLiteral("Tabella ") + percorso +
+                QStringLiteral(" Danneggiata (Errore 3049). Segue la riparazione del Data Base"),
+            mb::Exclamation, QStringLiteral("Attenzione"));
+        // A repair that fails is told and the open tried again; after the last try the file counts
+        // as missing, so the lines before the marker still get the closing question.
         try {
           platform::db::ExternalDb::repair(nativo);
         } catch (const platform::Errore& riparazione) {
-          throw Errore_Lettura_Comandi{riparazione.numero(), riparazione.descrizione()};
+          shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Apre_File_Cong"),
+                                   platform::Errore(riparazione.numero(), platform::db::senzaCredenziali(
+                                                                              riparazione.descrizione())));
         }
         continue;
       }

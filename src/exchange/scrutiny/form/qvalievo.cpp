@@ -204,10 +204,11 @@ void QVALIEVO::Leggi_Classi_o_File_Scuola(const QString& scuola) {
                                                                                          : QStringLiteral("*.scr"))
                        : QStringList();
   for (const QString& nome : nomi) Classe_Sel.addItem(nome);
-  if (nomi.isEmpty())
+  if (nomi.isEmpty() && cartellaVuotaDetta_ != Path_File)
     host().messageBox(QStringLiteral("Non ci sono file da importare nella cartella ") + Path_File, mb::Critical);
-  else
+  else if (!nomi.isEmpty())
     Classe_Sel.setListIndex(0);
+  cartellaVuotaDetta_ = nomi.isEmpty() ? Path_File : QString();
 }
 
 void QVALIEVO::Leggi_Fraz_Temp(const QString& anno, const QString& scuola) {
@@ -227,6 +228,8 @@ void QVALIEVO::parametri() {
   }
   g.Modo_Chiamata = QStringLiteral("0");
   leggi_Parametri_Area();
+  // The folder was just set: an empty one is told again.
+  cartellaVuotaDetta_.clear();
   if (Opz(0).value() || Opz(2).value()) Leggi_Classi_o_File_Scuola(Scuola_Selezionata);
 }
 
@@ -245,14 +248,12 @@ bool QVALIEVO::Verifica_Esistenza_file() {
             QStringLiteral(">. Impossibile proseguire"));
     return false;
   }
-  // Any of the nine names of the run asks the question, so that no old file gets new keys.
-  QString presente;
-  for (const QString& nome : Nomi_File_Scr)
-    if (!esiste(nome).isEmpty()) {
-      presente = nome;
-      break;
-    }
-  if (presente.isEmpty()) return true;
+  // Any of the nine names of the run asks the question, so that no old file gets new keys; the
+  // question names the run's first file, as it always did.
+  bool trovato = false;
+  for (const QString& nome : Nomi_File_Scr) trovato = trovato || !esiste(nome).isEmpty();
+  if (!trovato) return true;
+  const QString presente = Nomi_File_Scr.front();
   if (host().messageBox(QStringLiteral("Il file ") + presente + QStringLiteral(" già esiste nella cartella <") +
                             Path_File + QStringLiteral(">.") + QStringLiteral("\r\n") +
                             QStringLiteral("Vuoi Sovrascriverlo ?"),

@@ -335,7 +335,13 @@ void QVALEXVA::Tasto_CmdOk() {
       platform::WorkScope lavoro(host(), QString());
       esito = Esamina_Record(ambiente_, s, file, [this](const QString& testo) { pannello.setCaption(testo); });
     }
-    scritto = !esito.annullato && file.chiudi();
+    // A run that wrote no line leaves no file, so that the next run has nothing to ask about.
+    if (!esito.annullato && !file.aperto()) {
+      file.annulla();
+      scritto = true;
+    } else {
+      scritto = !esito.annullato && file.chiudi();
+    }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
