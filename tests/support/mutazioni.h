@@ -46,6 +46,11 @@ class Mutatore {
   quint32 seme_;
 };
 
+// Copy `numero` of `sano` with one to eight bytes changed and nothing else: its size and its frame
+// kept, the damage lies inside what the frame holds (a workbook whose container still reads). The
+// same seed and number give the same copy.
+Mutazione Byte_Cambiati(const QByteArray& sano, quint32 seme, int numero);
+
 // Runs `prova` on copies 0 to `quante` - 1, each under a trace naming the seed and the damage.
 // It stops at the first copy that fails, so one fault gives one report that can be repeated with
 // the seed shown. With BRONDAL_TEMPI_MUTAZIONI set it also prints the slowest copy and its time.
