@@ -229,8 +229,8 @@ void Ramo_DMA_QVSTDM10::Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QStri
   dma::Prepara_Riga_Totali_da_DMA(c, cod_dip, riga);
 }
 
-QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe) const {
-  const int riga = Record_Log_DMA_Danneggiato(righe);
+QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe, qint64 byte) const {
+  const int riga = Record_Log_DMA_Danneggiato(righe, byte);
   return riga > 0 ? Testo_Log_DMA_Danneggiato(nome, riga) : QString();
 }
 

@@ -85,11 +85,11 @@ class Ramo_DMA {
     (void)cod_dip, (void)riga, (void)Totali;
   }
 
-  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`:
-  // the message that names its first line that is no whole record of the log, empty when every
-  // line is one (by default every line is taken as it is).
-  virtual QString Log_Danneggiato(const QString& nome, const QStringList& righe) const {
-    (void)nome, (void)righe;
+  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`
+  // from its `byte` bytes: the message that names its first line that is no whole record of the
+  // log, empty when every line is one (by default every line is taken as it is).
+  virtual QString Log_Danneggiato(const QString& nome, const QStringList& righe, qint64 byte) const {
+    (void)nome, (void)righe, (void)byte;
     return {};
   }
 

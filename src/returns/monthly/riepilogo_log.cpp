@@ -70,7 +70,7 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
       continue;
     }
     // A damaged log would print and sum what it does not hold: the summary stops before its first line.
-    if (const QString danno = ramo.Log_Danneggiato(nome, righe); !danno.isEmpty()) {
+    if (const QString danno = ramo.Log_Danneggiato(nome, righe, dati.size()); !danno.isEmpty()) {
       ambiente_.host().messageBox(danno, platform::mb::Information, titolo_);
       righe_ = {};
       annullato_ = true;
