@@ -28,7 +28,8 @@ struct Lettura_AIE {
 // Reads the bytes of the file `nome` (its name as chosen): Windows-1252, or UTF-8 after its
 // byte-order mark; lines end with CR LF or LF. Heading lines ("COD. MIN.LE" in front) and blank lines
 // are passed over. A line without book code, with a price that is not a number, or that cannot be
-// decoded refuses the whole file.
+// decoded refuses the whole file; so does a last line without its line end that holds fewer than
+// the 15 fields of an adoption (a copy cut short).
 Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome);
 
 // The key of a line's class: slots 2, 3 and 4 joined.

@@ -19,6 +19,7 @@
 #include "textbooks/qvlistli.h"
 #include "textbooks/sce_cla.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -278,6 +279,15 @@ QString QVLISTLI::rispostaDialogo(int modo, const QStringList& voci, const QStri
   return dialogo.risposta();
 }
 
+namespace {
+
+QString testoNessunaAdozione(const QString& percorso) {
+  return QStringLiteral("Nessuna adozione nel file <") + QDir::toNativeSeparators(percorso) +
+         QStringLiteral(">.");
+}
+
+}  // namespace
+
 bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
   const auto info = [this](const QString& testo) {
     host().messageBox(testo, platform::mb::Information, caption());
@@ -306,6 +316,11 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
   }
   if (!letto) {
     info(QStringLiteral("Impossibile leggere il file ") + nome + QStringLiteral(". Impossibile proseguire"));
+    return false;
+  }
+  // A file with nothing in it is no missing one.
+  if (contenuto.trimmed().isEmpty()) {
+    info(testoNessunaAdozione(percorso));
     return false;
   }
   // A file of one line holds no adoption.
@@ -387,6 +402,12 @@ void QVLISTLI::corsaImportazione() {
     return;
   }
   if (!lettura.Avviso_Campi.isEmpty()) info(lettura.Avviso_Campi);
+  // Headings and blank lines only: nothing to map or write, and the person is told so.
+  if (lettura.Righe.isEmpty()) {
+    info(testoNessunaAdozione(shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed()));
+    File_Origine.setFocus();
+    return;
+  }
 
   Domande_AIE domande;
   domande.Prosegui_Scuola = [this](const QString& codiceFile, const QString& codiceScuola) {

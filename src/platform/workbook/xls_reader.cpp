@@ -24,7 +24,7 @@ namespace limits = xls_limits;
 
 Errore notAWorkbook(const QString& path, const QString& why) {
   return Errore(codici::FormatoFileNonValido,
-                QStringLiteral("Il file %1 non è un foglio Excel leggibile: %2.")
+                QStringLiteral("Il file <%1> non è un foglio Excel leggibile: %2.")
                     .arg(QDir::toNativeSeparators(path), why),
                 path);
 }

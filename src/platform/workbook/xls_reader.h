@@ -15,7 +15,8 @@ namespace platform::workbook {
 // unreadable file, 321 not an .xls workbook (or one protected by a password, or a damaged one).
 // The workbook is read by a process of its own (brondal-xls-reader) under limits of memory and time:
 // a damaged workbook that stops that process, or makes it exceed them, is refused with 321 ("Il file
-// <path> non è un foglio Excel leggibile: <why>.") and the suite goes on.
+// <path> non è un foglio Excel leggibile: why.", the path between the angle brackets) and the suite
+// goes on.
 QList<Row> readXlsFirstSheet(const QString& path);
 
 // What the reader's process may take.

@@ -48,8 +48,8 @@ class XlsProcesso : public ::testing::Test {
     return QString();
   }
   QString attesa(const QString& percorso, const char* perche) {
-    return QStringLiteral("Il file ") + QDir::toNativeSeparators(percorso) +
-           QStringLiteral(" non è un foglio Excel leggibile: ") + QString::fromUtf8(perche) +
+    return QStringLiteral("Il file <") + QDir::toNativeSeparators(percorso) +
+           QStringLiteral("> non è un foglio Excel leggibile: ") + QString::fromUtf8(perche) +
            QLatin1Char('.');
   }
   QTemporaryDir dir_;
