@@ -230,18 +230,6 @@ Mutazione Mutatore::operator()(int numero) const {
   return m;
 }
 
-Mutazione Byte_Cambiati(const QByteArray& sano, quint32 seme, int numero) {
-  Mutazione m;
-  m.numero = numero;
-  m.dati = sano;
-  // Its own stream, apart from the copies of Mutatore with the same seed and number.
-  const std::array<quint32, 3> sequenza{seme, quint32(numero), 0xB17Eu};
-  QRandomGenerator caso(sequenza.data(), qsizetype(sequenza.size()));
-  Danni danni(caso, Tipo_File::Binario);
-  m.descrizione = QStringLiteral("seme %1, byte cambiati %2: ").arg(seme).arg(numero) + danni.inverti(m.dati);
-  return m;
-}
-
 void Per_Ogni_Mutazione(const Mutatore& mutatore, int quante,
                         const std::function<void(const Mutazione&)>& prova) {
   const bool tempi = qEnvironmentVariableIsSet("BRONDAL_TEMPI_MUTAZIONI");
@@ -267,6 +255,18 @@ void Per_Ogni_Mutazione(const Mutatore& mutatore, int quante,
   if (tempi)
     std::fprintf(stderr, "mutazione più lenta: %lld ms (%s)\n", static_cast<long long>(lenta),
                  qPrintable(piuLenta));
+}
+
+Mutazione Byte_Cambiati(const QByteArray& sano, quint32 seme, int numero) {
+  Mutazione m;
+  m.numero = numero;
+  m.dati = sano;
+  // Its own stream, apart from the copies of Mutatore with the same seed and number.
+  const std::array<quint32, 3> sequenza{seme, quint32(numero), 0xB17Eu};
+  QRandomGenerator caso(sequenza.data(), qsizetype(sequenza.size()));
+  Danni danni(caso, Tipo_File::Binario);
+  m.descrizione = QStringLiteral("seme %1, byte cambiati %2: ").arg(seme).arg(numero) + danni.inverti(m.dati);
+  return m;
 }
 
 }  // namespace support
