@@ -229,8 +229,13 @@ void Ramo_DMA_QVSTDM10::Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QStri
   dma::Prepara_Riga_Totali_da_DMA(c, cod_dip, riga);
 }
 
-QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe, qint64 byte) const {
-  const int riga = Record_Log_DMA_Danneggiato(righe, byte);
+QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe) const {
+  // A log of whole records ends with a CR LF: the piece after it is empty.
+  QStringList record = righe;
+  const bool finito = !record.isEmpty() && record.last().isEmpty();
+  if (finito) record.removeLast();
+  const qint64 byte = qint64(record.size()) * Lunghezza_Record_Log_DMA - (finito ? 0 : 2);
+  const int riga = Record_Log_DMA_Danneggiato(record, byte);
   return riga > 0 ? Testo_Log_DMA_Danneggiato(nome, riga) : QString();
 }
 
