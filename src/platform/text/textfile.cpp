@@ -21,18 +21,25 @@ QByteArray readBytes(const QString& path) {
 }  // namespace
 
 QStringList readLines(const QString& path) {
-  const QString text = readText(path);
+  // Each line is decoded from the file's bytes on its own: the whole text is never held beside its
+  // lines, which are all that stays.
+  const QByteArray bytes = readBytes(path);
+  const char* const data = bytes.constData();
+  const qsizetype n = bytes.size();
+  qsizetype ends = 0;
+  for (qsizetype i = 0; i < n; ++i)
+    if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == n || data[i + 1] != '\n'))) ++ends;
   QStringList lines;
+  lines.reserve(ends + 1);
   qsizetype start = 0;
-  const qsizetype n = text.size();
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
-    if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
-    lines.append(text.mid(start, i - start));
-    if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n')) ++i;
+    const char c = data[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.append(fromWindows1252(QByteArrayView(data + start, i - start)));
+    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < n) lines.append(text.mid(start));
+  if (start < n) lines.append(fromWindows1252(QByteArrayView(data + start, n - start)));
   return lines;
 }
 
