@@ -21,25 +21,45 @@ QByteArray readBytes(const QString& path) {
 }  // namespace
 
 QStringList readLines(const QString& path) {
-  // Each line is decoded from the file's bytes on its own: the whole text is never held beside its
-  // lines, which are all that stays.
-  const QByteArray bytes = readBytes(path);
-  const char* const data = bytes.constData();
-  const qsizetype n = bytes.size();
-  qsizetype ends = 0;
-  for (qsizetype i = 0; i < n; ++i)
-    if (data[i] == '\n' || (data[i] == '\r' && (i + 1 == n || data[i + 1] != '\n'))) ++ends;
+  // The file is read a block at a time and each line decoded as it is met: what stays is the lines
+  // alone, never the file's bytes or its whole text beside them.
+  checkFileName(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw openFailure(path, false);
+  constexpr qint64 kBlock = 1 << 20;
   QStringList lines;
-  lines.reserve(ends + 1);
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = data[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.append(fromWindows1252(QByteArrayView(data + start, i - start)));
-    if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
-    start = i + 1;
+  QByteArray pending;    // the start of a line that goes on in the next block
+  bool afterCr = false;  // the last block ended with a CR: a LF that opens this one is its end
+  for (;;) {
+    const QByteArray block = file.read(kBlock);
+    if (file.error() != QFileDevice::NoError) throw fileError(codici::ErroreAccessoPercorso, path);
+    if (block.isEmpty()) break;
+    const char* const data = block.constData();
+    const qsizetype n = block.size();
+    qsizetype start = afterCr && data[0] == '\n' ? 1 : 0;
+    afterCr = false;
+    for (qsizetype i = start; i < n; ++i) {
+      const char c = data[i];
+      if (c != '\r' && c != '\n') continue;
+      const QByteArrayView piece(data + start, i - start);
+      if (pending.isEmpty()) {
+        lines.append(fromWindows1252(piece));
+      } else {
+        pending.append(piece);
+        lines.append(fromWindows1252(pending));
+        pending.clear();
+      }
+      if (c == '\r') {
+        if (i + 1 == n)
+          afterCr = true;
+        else if (data[i + 1] == '\n')
+          ++i;
+      }
+      start = i + 1;
+    }
+    pending.append(data + start, n - start);
   }
-  if (start < n) lines.append(fromWindows1252(QByteArrayView(data + start, n - start)));
+  if (!pending.isEmpty()) lines.append(fromWindows1252(pending));
   return lines;
 }
 
