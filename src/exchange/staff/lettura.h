@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 namespace exchange {
 class Lettore_Righe;
 }
@@ -23,9 +25,9 @@ namespace exchange::staff {
 using Valore_Colonna = QPair<QString, QVariant>;
 
 struct Riga_Personale {
-  long numero = 0;               // in its file, from 1
-  QStringList campi;             // the fields of the layout, blanks around them removed
-  QList<Valore_Colonna> valori;  // what the import stores, in the layout's order
+  long numero = 0;                                // in its file, from 1
+  QStringList campi;                              // the fields of the layout, blanks around them removed
+  QList<Valore_Colonna> valori;                   // what the import stores, in the layout's order
   QVariant valore(const QString& colonna) const;  // the last value given to the column
 };
 
@@ -44,6 +46,8 @@ struct Set_Personale {
   QString rifiuto;
   // True when Ana_Dip.txt is missing or holds no line: the import does not start, silently.
   bool senzaAnagrafe = false;
+  // True when the reading was stopped (see Leggi_Set_Personale): no line is given.
+  bool interrotto = false;
 
  private:
   mutable QHash<QString, QList<int>> blocchi_[2];
@@ -51,8 +55,11 @@ struct Set_Personale {
 };
 
 // Reads the set in `cartella` (native path). A missing or empty Ser_Dip.txt or Ass_Dip.txt gives
-// no lines.
-Set_Personale Leggi_Set_Personale(const QString& cartella);
+// no lines. `avanzamento`, when given, hears every thousand lines of each file how far its check
+// is (the file's name, the lines checked, its lines); false from it stops the reading.
+Set_Personale Leggi_Set_Personale(
+    const QString& cartella,
+    const std::function<bool(const QString& file, long fatte, long tutte)>& avanzamento = {});
 
 // The lines of `righe` whose first field is `idOrigine`: the first group of consecutive ones.
 QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine);

@@ -9,6 +9,7 @@
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "platform/paths/paths.h"
 #include "shell/avvio.h"
 #include "shell/connessione_voved.h"
@@ -102,7 +103,8 @@ void QVDIIMPO::leggi_Parametri_Area() {
   Cartella = platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(Path_File));
   const QFileInfo info(Cartella);
   if (!info.isDir() && !QDir().mkpath(Cartella))
-    host().messageBox(QStringLiteral("Si è verificato l'errore") + shell::Str(platform::codici::PercorsoNonTrovato) +
+    host().messageBox(QStringLiteral("Si è verificato l'errore") +
+                      shell::Str(platform::codici::PercorsoNonTrovato) +
                       QStringLiteral(" in leggi_Parametri_Area"));
 }
 
@@ -132,8 +134,10 @@ void QVDIIMPO::Tasto_CmdOk() {
   Ok_Errori = 0;
   pannello.setCaption(QString());
   try {
-    if (Opz(1).value()) esporta();
-    else importa();
+    if (Opz(1).value())
+      esporta();
+    else
+      importa();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
@@ -141,10 +145,11 @@ void QVDIIMPO::Tasto_CmdOk() {
 }
 
 void QVDIIMPO::esporta() {
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Esportare i dati relativi al personale "
-                                       "Selezionato.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Export Dati anagrafe del Personale")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Esportare i dati relativi al personale "
+                         "Selezionato.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Export Dati anagrafe del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
@@ -161,20 +166,21 @@ void QVDIIMPO::esporta() {
   if (!esportati) return;  // the person gave up at a disk fault: the old set is as it was
   PrRiga = *esportati;
   host().beep();
-  host().messageBox(PrRiga > 0 ? QStringLiteral("Sono state Esportate le scritture di n. ") + shell::Str(PrRiga) +
-                                     QStringLiteral(" Dipendenti.")
+  host().messageBox(PrRiga > 0 ? QStringLiteral("Sono state Esportate le scritture di n. ") +
+                                     shell::Str(PrRiga) + QStringLiteral(" Dipendenti.")
                                : QStringLiteral("Non Sono stati Esportati Dipendenti."),
                     mb::Information, caption());
 }
 
 void QVDIIMPO::importa() {
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
-                                       "sul file nella cartella <") +
-                            Path_File + QStringLiteral(">.") + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
+                         "sul file nella cartella <") +
+              Path_File + QStringLiteral(">.") + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
@@ -185,7 +191,25 @@ void QVDIIMPO::importa() {
     Opz(0).setFocus();
     return;
   }
-  const Set_Personale set = Leggi_Set_Personale(Cartella);
+  // A stop asked for by the person (during the check of the files or the deciding) leaves nothing
+  // written.
+  const auto interrotta = [this] {
+    host().messageBox(QStringLiteral("Importazione interrotta: nessun dato è stato importato."),
+                      mb::Information, caption());
+    Opz(0).setFocus();
+  };
+  Set_Personale set;
+  {
+    const platform::WorkScope controllo(host(), caption());
+    set = Leggi_Set_Personale(Cartella, [this](const QString& file, long fatte, long tutte) {
+      host().progress(int(fatte), int(tutte), QStringLiteral("Controllo del file ") + file);
+      return !platform::long_work::stopRequested(host());
+    });
+  }
+  if (set.interrotto) {
+    interrotta();
+    return;
+  }
   if (set.senzaAnagrafe) {
     Opz(0).setFocus();
     return;
@@ -198,6 +222,11 @@ void QVDIIMPO::importa() {
   Selezione_Personale s = selezione();
   Import_Deciso deciso = Decidi_Import_Personale(ambiente_, caption(), set, s, mappa_);
   if (s.aCognome != Cod_Fi.text()) Cod_Fi.setText(s.aCognome);
+  if (deciso.interrotto) {
+    pannello.setCaption(QString());
+    interrotta();
+    return;
+  }
   const std::optional<QString> annullato = Scrivi_Import_Personale(ambiente_, deciso, mappa_);
   pannello.setCaption(QString());
   if (annullato) host().messageBox(*annullato, mb::Critical, caption());
