@@ -30,8 +30,8 @@ namespace mb = platform::mb;
 using platform::db::Connessione;
 using platform::db::Recordset;
 
-const QString Colonne_Comune_Personale[3] = {
-    QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_res_comune"), QStringLiteral("fs_dip_com_fis")};
+const QString Colonne_Comune_Personale[3] = {QStringLiteral("fs_dip_cnasc_id"), QStringLiteral("fs_dip_res_comune"),
+                                             QStringLiteral("fs_dip_com_fis")};
 
 bool soloCifrePersonale(const QString& t) {
   if (t.isEmpty() || t.size() > 18) return false;
@@ -64,26 +64,21 @@ class Letture_Import {
   }
 
   // Services of the employee matching start, school and (when given) end.
-  bool servizioPresente(const QString& id, const QVariant& inizio, const QVariant& fine,
-                        const QString& scuola) {
+  bool servizioPresente(const QString& id, const QVariant& inizio, const QVariant& fine, const QString& scuola) {
     if (fine.isNull())
-      return esiste(
-          QStringLiteral(
-              "SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
-              "fs_scol_sc_serv = ?"),
-          {id, inizio, scuola});
-    return esiste(QStringLiteral(
-                      "SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
-                      "fs_scol_sc_serv = ? AND fd_scol_end = ?"),
+      return esiste(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
+                                   "fs_scol_sc_serv = ?"),
+                    {id, inizio, scuola});
+    return esiste(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ? AND fd_scol_ini = ? AND "
+                                 "fs_scol_sc_serv = ? AND fd_scol_end = ?"),
                   {id, inizio, scuola, fine});
   }
 
   bool assenzaPresente(const QString& id, const QVariant& inizio, const QVariant& fine) {
     if (fine.isNull())
-      return esiste(
-          QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
-                         "fd_assdip_dt_ini = ? AND fd_assdip_dt_end IS NULL"),
-          {id, inizio});
+      return esiste(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
+                                   "fd_assdip_dt_ini = ? AND fd_assdip_dt_end IS NULL"),
+                    {id, inizio});
     return esiste(QStringLiteral("SELECT fs_assdip_dip_id FROM tb_per_assdip WHERE fs_assdip_dip_id = ? AND "
                                  "fd_assdip_dt_ini = ? AND fd_assdip_dt_end = ?"),
                   {id, inizio, fine});
@@ -99,13 +94,12 @@ struct Trovato_Personale {
 };
 
 std::optional<Trovato_Personale> cercaCodiceFiscale(Connessione& db, const QString& cf) {
-  Recordset rs = db.query(QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE "
-                                         "fs_dip_cod_fisc = ? ORDER BY fs_dip_id"),
-                          {cf});
+  Recordset rs = db.query(
+      QStringLiteral("SELECT fs_dip_id, fs_dip_cogn, fs_dip_nome FROM tb_cnl_dip WHERE fs_dip_cod_fisc = ? ORDER BY fs_dip_id"),
+      {cf});
   if (rs.eof()) return std::nullopt;
-  return Trovato_Personale{
-      rs.text(QStringLiteral("fs_dip_id")),
-      rs.text(QStringLiteral("fs_dip_cogn")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome"))};
+  return Trovato_Personale{rs.text(QStringLiteral("fs_dip_id")),
+                           rs.text(QStringLiteral("fs_dip_cogn")) + QLatin1Char(' ') + rs.text(QStringLiteral("fs_dip_nome"))};
 }
 
 QString nomeDellaRiga(const Riga_Personale& r) {
@@ -114,16 +108,10 @@ QString nomeDellaRiga(const Riga_Personale& r) {
 
 class Decisore {
  public:
-  Decisore(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
-           Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa)
-      : host_(ambiente.host()),
-        db_(ambiente.connessione()),
-        memo_(output::memo_letture(ambiente)),
-        letture_(db_),
-        titolo_(titolo),
-        set_(set),
-        selezione_(selezione),
-        mappa_(mappa) {}
+  Decisore(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set, Selezione_Personale& selezione,
+           const Mappa_Comuni_Personale& mappa)
+      : host_(ambiente.host()), db_(ambiente.connessione()), memo_(output::memo_letture(ambiente)), letture_(db_),
+        titolo_(titolo), set_(set), selezione_(selezione), mappa_(mappa) {}
 
   Import_Deciso decidi() {
     platform::WorkScope lavoro(host_, titolo_);
@@ -163,13 +151,11 @@ class Decisore {
   // False when the deciding ends here.
   bool dipendente(const Riga_Personale& r) {
     const QStringList& c = r.campi;
-    const int verdetto =
-        Filtra_Selezioni(host_, selezione_, c.value(2), c.value(3), c.value(4), c.value(5), c.value(6));
+    const int verdetto = Filtra_Selezioni(host_, selezione_, c.value(2), c.value(3), c.value(4), c.value(5), c.value(6));
     if (verdetto == Verdetto_Salta) return true;
     if (verdetto == Verdetto_Ferma) return false;
     if (!d_.contatoreDipendenti && !contatoreDipendentiDetto_) {
-      d_.registro.avviso(
-          Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_cnl_seq")));
+      d_.registro.avviso(Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_cnl_dip"), QStringLiteral("tb_cnl_seq")));
       contatoreDipendentiDetto_ = true;
     }
     Dipendente_Deciso dd;
@@ -192,8 +178,8 @@ class Decisore {
       const QString domanda = QStringLiteral("Il Dipendente <") + trovato->nome +
                               QStringLiteral("> è già presente nella anagrafica.") + shell::ACapo +
                               QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?");
-      const int risposta = host_.messageBox(domanda, mb::YesNoCancel,
-                                            QStringLiteral("Controllo su Codice Fiscale del Dipendente"));
+      const int risposta =
+          host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo su Codice Fiscale del Dipendente"));
       if (risposta == mb::Yes) {
         dd.scrivi = true;
         d_.registro.risposta(domanda);
@@ -225,10 +211,8 @@ class Decisore {
   void mettiValore(Dipendente_Deciso& dd, const QString& colonna, const std::optional<QString>& id) {
     for (qsizetype i = dd.valori.size() - 1; i >= 0; --i)
       if (dd.valori.at(i).first == colonna) {
-        if (id)
-          dd.valori[i].second = *id;
-        else
-          dd.valori.removeAt(i);
+        if (id) dd.valori[i].second = *id;
+        else dd.valori.removeAt(i);
       }
   }
 
@@ -258,8 +242,7 @@ class Decisore {
     const Id_Luogo nuovo = Nuovo_Id_Comune(db_, dopo);
     if (nuovo.contatoreMancante && d_.contatoreComuni) {
       d_.contatoreComuni = false;
-      d_.registro.avviso(
-          Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_usr_comuni"), QStringLiteral("tb_usr_seq")));
+      d_.registro.avviso(Testo_Contatore_Non_Aggiornato(QStringLiteral("tb_usr_comuni"), QStringLiteral("tb_usr_seq")));
     }
     if (nuovo.esauriti()) {
       avvisa(Testo_Codici_Luogo_Esauriti(valore, nome, false));
@@ -281,17 +264,15 @@ class Decisore {
   QString comuneCaricato(const QString& valore) {
     const QString descrizione = Descrizione_Comune(valore);
     if (const output::Righe_Per_Chiave* caricati = memo_.righe(
-            db_,
-            QStringLiteral("SELECT fs_comuni_desc, fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc LIKE "
-                           "'Comune caricato da Import ex-<%' ORDER BY fs_comuni_desc, fs_comuni_id"))) {
+            db_, QStringLiteral("SELECT fs_comuni_desc, fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc LIKE "
+                                "'Comune caricato da Import ex-<%' ORDER BY fs_comuni_desc, fs_comuni_id"))) {
       if (!caricati->divise()) {
         if (!caricati->conosce(descrizione)) return QString();
         return caricati->prima(descrizione, {QStringLiteral("fs_comuni_id")}).testo(0);
       }
     }
     Recordset rs = db_.query(
-        QStringLiteral(
-            "SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
+        QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_desc = ? ORDER BY fs_comuni_id"),
         {descrizione});
     return rs.eof() ? QString() : testoDi(rs.value(0));
   }
@@ -303,10 +284,8 @@ class Decisore {
     Servizio_Deciso sd{&r, !dd.nuovo && letture_.servizioPresente(dd.id, inizio, fine, scuola)};
     bool doppione = sd.doppioneNelDb;
     for (const Dipendente_Deciso* altro : decisiPer(dd))
-      for (const Servizio_Deciso& s : altro->servizi)
-        doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
-    for (const Servizio_Deciso& s : dd.servizi)
-      doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
+      for (const Servizio_Deciso& s : altro->servizi) doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
+    for (const Servizio_Deciso& s : dd.servizi) doppione = doppione || stessoServizio(*s.riga, inizio, fine, scuola);
     const QString dal = dataIso(inizio);
     const QString al = dataIso(fine);
     if (doppione) {
@@ -314,28 +293,23 @@ class Decisore {
                               QStringLiteral("> al <") + al + QStringLiteral("> sulla sede <") + scuola +
                               QStringLiteral("> è già presente nella scheda dei servizi.") + shell::ACapo +
                               QStringLiteral("Confermi L'importazione ?");
-      const int risposta =
-          host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
+      const int risposta = host_.messageBox(domanda, mb::YesNoCancel, QStringLiteral("Controllo sul Servizio"));
       if (risposta == mb::No) return true;
       if (risposta != mb::Yes) return false;
       d_.registro.risposta(domanda);
     }
-    if (!d_.scuole.contains(scuola) &&
-        !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
-      avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola +
-             QStringLiteral("> sul servizio di <") + nome + QStringLiteral("> dal <") + dal +
-             QStringLiteral("> al <") + al +
-             QStringLiteral(
-                 "> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
-                 "Istituzioni Scolastiche>"));
+    if (!d_.scuole.contains(scuola) && !codicePresente(QStringLiteral("tb_usr_scuole"), QStringLiteral("fs_scuole_id"), scuola)) {
+      avvisa(QStringLiteral("Attenzione!!, il codice Scuola <") + scuola + QStringLiteral("> sul servizio di <") + nome +
+             QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
+             QStringLiteral("> Non Esiste ed è stato caricato parzialmente . Verificarlo in <File, Archivi Comuni, "
+                            "Istituzioni Scolastiche>"));
       d_.scuole << scuola;
     }
     dd.servizi << sd;
     return true;
   }
 
-  static bool stessoServizio(const Riga_Personale& s, const QVariant& inizio, const QVariant& fine,
-                             const QString& scuola) {
+  static bool stessoServizio(const Riga_Personale& s, const QVariant& inizio, const QVariant& fine, const QString& scuola) {
     if (dataDi(s.valore(QStringLiteral("fd_scol_ini"))) != dataDi(inizio)) return false;
     if (testoDi(s.valore(QStringLiteral("fs_scol_sc_serv"))) != scuola) return false;
     return fine.isNull() || dataDi(s.valore(QStringLiteral("fd_scol_end"))) == dataDi(fine);
@@ -363,11 +337,10 @@ class Decisore {
     const QString dal = dataIso(inizio);
     const QString al = dataIso(fine);
     if (doppione) {
-      const QString domanda =
-          QStringLiteral("La assenza di <") + nome + QStringLiteral("> dal <") + dal +
-          QStringLiteral("> al <") + al +
-          QStringLiteral("> è già presente nella lista delle assenze e pertanto verrà scartata.") +
-          shell::ACapo + QStringLiteral("Prosegui Nella Ricerca delle altre assenze ?");
+      const QString domanda = QStringLiteral("La assenza di <") + nome + QStringLiteral("> dal <") + dal +
+                              QStringLiteral("> al <") + al +
+                              QStringLiteral("> è già presente nella lista delle assenze e pertanto verrà scartata.") +
+                              shell::ACapo + QStringLiteral("Prosegui Nella Ricerca delle altre assenze ?");
       d_.registro.avviso(domanda);
       return host_.messageBox(domanda, mb::YesNo, QStringLiteral("Controllo sulla Assenza")) == mb::Yes;
     }
@@ -377,16 +350,14 @@ class Decisore {
     for (const auto& t : d_.tipi)
       if (t.first == codice) pianificato = true;
     if (!pianificato) {
-      const output::Lettura_Codice tipo =
-          memo_.leggi(db_, QStringLiteral("tb_per_assen"), {QStringLiteral("fs_assen_cod")}, {codice},
-                      {QStringLiteral("fs_assen_c_tot")}, true, true);
+      const output::Lettura_Codice tipo = memo_.leggi(db_, QStringLiteral("tb_per_assen"), {QStringLiteral("fs_assen_cod")},
+                                                      {codice}, {QStringLiteral("fs_assen_c_tot")}, true, true);
       if (tipo.completa()) {
         if (!tipo.valore(0).isNull()) ad.totaleAssenza = tipo.valore(0);
       } else {
-        avvisa(QStringLiteral("Attenzione!!, il codice <") + codice + QStringLiteral("> sulla assenza di <") +
-               nome + QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
-               QStringLiteral(
-                   "> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, Controllare"));
+        avvisa(QStringLiteral("Attenzione!!, il codice <") + codice + QStringLiteral("> sulla assenza di <") + nome +
+               QStringLiteral("> dal <") + dal + QStringLiteral("> al <") + al +
+               QStringLiteral("> Non Esiste. E' stata Caricata in <File, Tabelle, Tipologie Assenze>, Controllare"));
         d_.tipi << qMakePair(codice, testoDi(ad.totaleAssenza));
       }
     }
@@ -428,8 +399,8 @@ class Decisore {
 QString inserimento(const QString& tabella, const QStringList& colonne) {
   QStringList segni;
   for (qsizetype i = 0; i < colonne.size(); ++i) segni << QStringLiteral("?");
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(tabella, colonne.join(QStringLiteral(", ")), segni.join(QStringLiteral(", ")));
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabella, colonne.join(QStringLiteral(", ")),
+                                                               segni.join(QStringLiteral(", ")));
 }
 
 void inserisci(Connessione& db, const QString& tabella, const QList<Valore_Colonna>& valori) {
@@ -454,10 +425,10 @@ QList<Valore_Colonna> fissiServizio() {
     v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("")};
   for (const char* c : {"fi_scol_a_serv", "fi_scol_m_serv", "fi_scol_scatti", "fi_scol_n_pror"})
     v << Valore_Colonna{QString::fromLatin1(c), 0};
-  for (const char* c : {"fs_scol_cl_diff", "fs_scol_sc_ciechi", "fs_scol_a_sc_sp", "fs_scol_cieco",
-                        "fs_scol_buonusc", "fs_scol_tfr", "fs_scol_abil", "fs_scol_spec", "fs_scol_scrut",
-                        "fs_scol_int_cor", "fs_scol_ret_estiva", "fs_scol_es_1s", "fs_scol_es_2s",
-                        "fs_scol_conv_an", "fs_scol_ru_prov", "fs_scol_revocato", "fs_scol_settc"})
+  for (const char* c : {"fs_scol_cl_diff", "fs_scol_sc_ciechi", "fs_scol_a_sc_sp", "fs_scol_cieco", "fs_scol_buonusc",
+                        "fs_scol_tfr", "fs_scol_abil", "fs_scol_spec", "fs_scol_scrut", "fs_scol_int_cor",
+                        "fs_scol_ret_estiva", "fs_scol_es_1s", "fs_scol_es_2s", "fs_scol_conv_an", "fs_scol_ru_prov",
+                        "fs_scol_revocato", "fs_scol_settc"})
     v << Valore_Colonna{QString::fromLatin1(c), QStringLiteral("0")};
   return v;
 }
@@ -468,42 +439,34 @@ void verificaDecisioni(Connessione& db, const Import_Deciso& d) {
     const QString cf = dd.riga->campi.value(0);
     const std::optional<Trovato_Personale> ora = cercaCodiceFiscale(db, cf);
     if (dd.nuovo) {
-      if (ora)
-        decisioneCambiata(QStringLiteral("il codice fiscale <%1> è stato inserito nel frattempo").arg(cf));
+      if (ora) decisioneCambiata(QStringLiteral("il codice fiscale <%1> è stato inserito nel frattempo").arg(cf));
       if (l.esiste(QStringLiteral("SELECT fs_dip_id FROM tb_cnl_dip WHERE fs_dip_id = ?"), {dd.id}))
-        decisioneCambiata(
-            QStringLiteral("il codice <%1> di tb_cnl_dip è stato usato nel frattempo").arg(dd.id));
+        decisioneCambiata(QStringLiteral("il codice <%1> di tb_cnl_dip è stato usato nel frattempo").arg(dd.id));
       continue;
     }
     bool daQuestaCorsa = false;
     for (const Dipendente_Deciso& a : d.dipendenti)
       if (a.nuovo && a.id == dd.id) daQuestaCorsa = true;
     if (!daQuestaCorsa && (!ora || ora->id != dd.id))
-      decisioneCambiata(
-          QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
+      decisioneCambiata(QStringLiteral("il codice fiscale <%1> non è più del dipendente <%2>").arg(cf, dd.id));
     if (daQuestaCorsa) continue;
     for (const Servizio_Deciso& s : dd.servizi)
-      if (l.servizioPresente(dd.id, s.riga->valore(QStringLiteral("fd_scol_ini")),
-                             s.riga->valore(QStringLiteral("fd_scol_end")),
+      if (l.servizioPresente(dd.id, s.riga->valore(QStringLiteral("fd_scol_ini")), s.riga->valore(QStringLiteral("fd_scol_end")),
                              testoDi(s.riga->valore(QStringLiteral("fs_scol_sc_serv")))) != s.doppioneNelDb)
-        decisioneCambiata(
-            QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
+        decisioneCambiata(QStringLiteral("i servizi del dipendente <%1> sono cambiati nel frattempo").arg(dd.id));
     for (const Assenza_Decisa& a : dd.assenze)
       if (l.assenzaPresente(dd.id, a.riga->valore(QStringLiteral("fd_assdip_dt_ini")),
                             a.riga->valore(QStringLiteral("fd_assdip_dt_end"))))
-        decisioneCambiata(
-            QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
+        decisioneCambiata(QStringLiteral("le assenze del dipendente <%1> sono cambiate nel frattempo").arg(dd.id));
   }
   for (const Comune_Pianificato& c : d.comuni)
     if (l.esiste(QStringLiteral("SELECT fs_comuni_id FROM tb_usr_comuni WHERE fs_comuni_id = ?"), {c.id}))
-      decisioneCambiata(
-          QStringLiteral("il codice <%1> di tb_usr_comuni è stato usato nel frattempo").arg(c.id));
+      decisioneCambiata(QStringLiteral("il codice <%1> di tb_usr_comuni è stato usato nel frattempo").arg(c.id));
 }
 
 long long ultimoProgressivo(Connessione& db, const QString& id) {
   long long massimo = 0;
-  Recordset rs =
-      db.query(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ?"), {id});
+  Recordset rs = db.query(QStringLiteral("SELECT fs_scol_prog FROM tb_per_scol WHERE fs_scol_dip_id = ?"), {id});
   for (; !rs.eof(); rs.moveNext()) {
     const QString p = testoDi(rs.value(0)).trimmed();
     qsizetype n = 0;
@@ -549,8 +512,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
         dati << v.second;
       }
       dati << dd.id;
-      if (db.execute(QStringLiteral("UPDATE tb_cnl_dip SET %1 WHERE fs_dip_id = ?")
-                         .arg(colonne.join(QStringLiteral(", "))),
+      if (db.execute(QStringLiteral("UPDATE tb_cnl_dip SET %1 WHERE fs_dip_id = ?").arg(colonne.join(QStringLiteral(", "))),
                      dati) != 1)
         decisioneCambiata(QStringLiteral("il dipendente <%1> non è più presente").arg(dd.id));
     }
@@ -560,8 +522,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
     static const QList<Valore_Colonna> fissi = fissiServizio();
     for (const Servizio_Deciso& s : dd.servizi) {
       const QString prog = QStringLiteral("%1").arg(++ultimo, 6, 10, QLatin1Char('0'));
-      QList<Valore_Colonna> v{{QStringLiteral("fs_scol_dip_id"), dd.id},
-                              {QStringLiteral("fs_scol_prog"), prog}};
+      QList<Valore_Colonna> v{{QStringLiteral("fs_scol_dip_id"), dd.id}, {QStringLiteral("fs_scol_prog"), prog}};
       inserisci(db, QStringLiteral("tb_per_scol"), v + s.riga->valori + fissi);
     }
     for (const Assenza_Decisa& a : dd.assenze) {
@@ -571,8 +532,7 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
       inserisci(db, QStringLiteral("tb_per_assdip"), v);
     }
   }
-  if (d.contatoreComuni && comuni > 0 &&
-      !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
+  if (d.contatoreComuni && comuni > 0 && !Alza_Contatore(db, QStringLiteral("tb_usr_seq"), QStringLiteral("tb_usr_comuni"), comuni))
     decisioneCambiata(QStringLiteral("il contatore <tb_usr_comuni> di tb_usr_seq non esiste più"));
   if (d.contatoreDipendenti && !d.dipendenti.isEmpty() &&
       !Alza_Contatore(db, QStringLiteral("tb_cnl_seq"), QStringLiteral("tb_cnl_dip"), d.ultimoNumero))
@@ -581,9 +541,8 @@ void scriviTutto(Connessione& db, const Import_Deciso& d) {
 
 }  // namespace
 
-Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo,
-                                      const Set_Personale& set, Selezione_Personale& selezione,
-                                      const Mappa_Comuni_Personale& mappa) {
+Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QString& titolo, const Set_Personale& set,
+                                      Selezione_Personale& selezione, const Mappa_Comuni_Personale& mappa) {
   output::Memo_Letture::Corsa corsa(ambiente);
   return Decisore(ambiente, titolo, set, selezione, mappa).decidi();
 }

@@ -41,8 +41,7 @@ bool decimaleValidoPersonale(const QString& t, QChar virgola) {
 long long valoreNumericoPersonale(const QString& t) {
   qsizetype i = 0;
   bool meno = false;
-  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-    meno = t[i++] == QLatin1Char('-');
+  if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) meno = t[i++] == QLatin1Char('-');
   long long n = 0;
   for (int cifre = 0; i < t.size() && t[i].isDigit() && t[i].unicode() < 128 && cifre < 12; ++i, ++cifre)
     n = n * 10 + (t[i].unicode() - '0');
@@ -73,23 +72,17 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
     switch (c.tipo) {
       case Tipo_Campo::Id_Origine: continue;
       case Tipo_Campo::Testo: v = testoColonnaPersonale(campi.testo(c.posizione, c.larghezza)); break;
-      case Tipo_Campo::Codice_Fiscale:
-        v = testoColonnaPersonale(campi.codiceFiscale(c.posizione, c.larghezza));
-        break;
+      case Tipo_Campo::Codice_Fiscale: v = testoColonnaPersonale(campi.codiceFiscale(c.posizione, c.larghezza)); break;
       case Tipo_Campo::Data_Richiesta:
         if (t.isEmpty()) lettore.rifiuta(c.posizione, Motivo_Data(t));
         [[fallthrough]];
       case Tipo_Campo::Data:
-        if (const auto d = campi.data(c.posizione))
-          v = *d;
-        else
-          v = QVariant(QMetaType::fromType<QDate>());
+        if (const auto d = campi.data(c.posizione)) v = *d;
+        else v = QVariant(QMetaType::fromType<QDate>());
         break;
       case Tipo_Campo::Intero:
-        if (const auto n = campi.numero(c.posizione))
-          v = *n;
-        else
-          v = QVariant(QMetaType::fromType<long long>());
+        if (const auto n = campi.numero(c.posizione)) v = *n;
+        else v = QVariant(QMetaType::fromType<long long>());
         break;
       case Tipo_Campo::Valore_Numerico: v = valoreNumericoPersonale(t); break;
       case Tipo_Campo::Decimale_Punto:
@@ -110,8 +103,7 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
         if (parti.at(2).size() > Larghezza_Resto_Iban)
           lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
-        for (int k = 0; k < 3; ++k)
-          r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
+        for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }
       case Tipo_Campo::Anni: {
@@ -200,10 +192,8 @@ QList<int> Set_Personale::blocco(int file, const QString& idOrigine) const {
 QList<int> Blocco_Del_Dipendente(const QList<Riga_Personale>& righe, const QString& idOrigine) {
   QList<int> blocco;
   for (int i = 0; i < righe.size(); ++i) {
-    if (righe.at(i).campi.value(0) == idOrigine)
-      blocco << i;
-    else if (!blocco.isEmpty())
-      break;
+    if (righe.at(i).campi.value(0) == idOrigine) blocco << i;
+    else if (!blocco.isEmpty()) break;
   }
   return blocco;
 }

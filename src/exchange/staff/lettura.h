@@ -25,9 +25,9 @@ namespace exchange::staff {
 using Valore_Colonna = QPair<QString, QVariant>;
 
 struct Riga_Personale {
-  long numero = 0;                                // in its file, from 1
-  QStringList campi;                              // the fields of the layout, blanks around them removed
-  QList<Valore_Colonna> valori;                   // what the import stores, in the layout's order
+  long numero = 0;               // in its file, from 1
+  QStringList campi;             // the fields of the layout, blanks around them removed
+  QList<Valore_Colonna> valori;  // what the import stores, in the layout's order
   QVariant valore(const QString& colonna) const;  // the last value given to the column
 };
 

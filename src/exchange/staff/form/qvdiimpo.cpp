@@ -103,8 +103,7 @@ void QVDIIMPO::leggi_Parametri_Area() {
   Cartella = platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(Path_File));
   const QFileInfo info(Cartella);
   if (!info.isDir() && !QDir().mkpath(Cartella))
-    host().messageBox(QStringLiteral("Si è verificato l'errore") +
-                      shell::Str(platform::codici::PercorsoNonTrovato) +
+    host().messageBox(QStringLiteral("Si è verificato l'errore") + shell::Str(platform::codici::PercorsoNonTrovato) +
                       QStringLiteral(" in leggi_Parametri_Area"));
 }
 
@@ -134,10 +133,8 @@ void QVDIIMPO::Tasto_CmdOk() {
   Ok_Errori = 0;
   pannello.setCaption(QString());
   try {
-    if (Opz(1).value())
-      esporta();
-    else
-      importa();
+    if (Opz(1).value()) esporta();
+    else importa();
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
   }
@@ -145,11 +142,10 @@ void QVDIIMPO::Tasto_CmdOk() {
 }
 
 void QVDIIMPO::esporta() {
-  if (host().messageBox(
-          QStringLiteral("La Funzione scelta consente di Esportare i dati relativi al personale "
-                         "Selezionato.") +
-              shell::ACapo + QStringLiteral("Prosegui ?"),
-          mb::YesNo, QStringLiteral("Export Dati anagrafe del Personale")) != mb::Yes) {
+  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Esportare i dati relativi al personale "
+                                       "Selezionato.") +
+                            shell::ACapo + QStringLiteral("Prosegui ?"),
+                        mb::YesNo, QStringLiteral("Export Dati anagrafe del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
@@ -166,21 +162,20 @@ void QVDIIMPO::esporta() {
   if (!esportati) return;  // the person gave up at a disk fault: the old set is as it was
   PrRiga = *esportati;
   host().beep();
-  host().messageBox(PrRiga > 0 ? QStringLiteral("Sono state Esportate le scritture di n. ") +
-                                     shell::Str(PrRiga) + QStringLiteral(" Dipendenti.")
+  host().messageBox(PrRiga > 0 ? QStringLiteral("Sono state Esportate le scritture di n. ") + shell::Str(PrRiga) +
+                                     QStringLiteral(" Dipendenti.")
                                : QStringLiteral("Non Sono stati Esportati Dipendenti."),
                     mb::Information, caption());
 }
 
 void QVDIIMPO::importa() {
-  if (host().messageBox(
-          QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
-                         "sul file nella cartella <") +
-              Path_File + QStringLiteral(">.") + shell::ACapo +
-              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                             "Voved.") +
-              shell::ACapo + QStringLiteral("Prosegui ?"),
-          mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
+  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
+                                       "sul file nella cartella <") +
+                            Path_File + QStringLiteral(">.") + shell::ACapo +
+                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                                           "Voved.") +
+                            shell::ACapo + QStringLiteral("Prosegui ?"),
+                        mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
