@@ -2,6 +2,11 @@
 // holds at its peak beyond what the process held before, against the file's size (the goal is at
 // most three times the file). A reader that refuses the input fails the benchmark.
 
+#include "banco_stampa.h"
+
+#include "exchange/staff/esportazione.h"
+#include "exchange/staff/lettura.h"
+#include "exchange/staff/tracciati.h"
 #include "returns/dma/log_dma.h"
 #include "returns/m770/archivi_log.h"
 #include "textbooks/lettore_aie.h"
@@ -9,6 +14,7 @@
 #include "platform/errors/errore.h"
 #include "platform/text/textfile.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,8 +156,67 @@ void AdozioniAie100MB(benchmark::State& state) {
   });
 }
 
+// The check of a staff set whose Ana_Dip.txt is 100 MB: the demo's staff exported, their lines
+// repeated (the check reads each line on its own; the deciding is not run).
+void AnagrafePersonale100MB(benchmark::State& state) {
+  namespace st = exchange::staff;
+  support::ScriptedHost host;
+  host.answerAnyMessage([](const support::ScriptedHost::Message&) { return platform::mb::Ok; });
+  bench::BancoStampa banco(host, 1);
+  platform::db::Connessione& db = banco.ambiente.connessione();
+  // The columns the layouts require that the demo leaves empty, as in the exchange benchmark.
+  for (int file = st::File_Anagrafe; file <= st::File_Assenze; ++file) {
+    const st::Tracciato_Personale& t = st::Tracciato_Del_File(file);
+    for (const st::Campo_Personale& c : t.campi) {
+      if (c.scrittura != st::Scrittura::Valore) continue;
+      const bool testo = c.tipo == st::Tipo_Campo::Testo || c.tipo == st::Tipo_Campo::Codice_Fiscale;
+      const bool numero = c.tipo == st::Tipo_Campo::Intero || c.tipo == st::Tipo_Campo::Valore_Numerico ||
+                          c.tipo == st::Tipo_Campo::Decimale_Punto ||
+                          c.tipo == st::Tipo_Campo::Decimale_Virgola;
+      if (!testo && !numero) continue;
+      try {
+        db.execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %2 IS NULL")
+                       .arg(QString::fromLatin1(t.tabella), QString::fromLatin1(c.colonna),
+                            testo ? QStringLiteral("''") : QStringLiteral("0")));
+      } catch (const std::exception&) {
+        // A column the demo's table lacks.
+      }
+    }
+  }
+  db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_estr_amm = 'N' WHERE fs_dip_estr_amm = 'S'"));
+  db.execute(QStringLiteral("UPDATE tb_cnl_dip SET fs_dip_sosp = '0' WHERE fs_dip_sosp = '1'"));
+  const QString cartella = banco.dir.filePath(QStringLiteral("scambio"));
+  QDir().mkpath(cartella);
+  st::Selezione_Personale selezione;
+  if (st::Esporta_Personale(banco.ambiente, QStringLiteral("EXPORT"), cartella, selezione).value_or(0) <= 0) {
+    state.SkipWithError("the demo's staff could not be exported");
+    return;
+  }
+  const QString anagrafe = QDir(cartella).filePath(st::Nome_File_Personale(st::File_Anagrafe));
+  QByteArray righe;
+  {
+    QFile f(anagrafe);
+    if (f.open(QIODevice::ReadOnly)) righe = f.readAll();
+  }
+  for (int file : {st::File_Servizi, st::File_Assenze})
+    QFile::remove(QDir(cartella).filePath(st::Nome_File_Personale(file)));
+  QFile f(anagrafe);
+  if (righe.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    state.SkipWithError("the exported Ana_Dip.txt could not be read or rewritten");
+    return;
+  }
+  for (qint64 scritti = 0; scritti < kByteGrandi;) scritti += f.write(righe);
+  f.close();
+  misura(state, anagrafe, [&] {
+    const st::Set_Personale set = st::Leggi_Set_Personale(cartella);
+    return set.rifiuto.isEmpty() && !set.anagrafe.isEmpty() ? QString()
+                                                            : set.rifiuto + QStringLiteral(" (no line)");
+  });
+}
+
 }  // namespace
 
 BENCHMARK(RigheDiTesto100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(LogDma100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(AdozioniAie100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(AnagrafePersonale100MB)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
