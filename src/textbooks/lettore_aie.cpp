@@ -105,7 +105,8 @@ QString Chiave_Classe_AIE(const Riga_AIE& riga) {
   return riga.Slot[2] + riga.Slot[3] + riga.Slot[4];
 }
 
-Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
+Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
+                            const std::function<bool(qsizetype, qsizetype)>& avanzamento) {
   Lettura_AIE esito;
   const QByteArray bom("\xEF\xBB\xBF", 3);
   const bool utf8 = contenuto.startsWith(bom);
@@ -122,6 +123,11 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     QByteArrayView byte(corpo.constData() + inizio, fine - inizio);
     inizio = fine + 1;
     ++numero;
+    if (avanzamento && numero % 1000 == 0 && !avanzamento(inizio, corpo.size())) {
+      esito = Lettura_AIE{};
+      esito.Interrotta = true;
+      return esito;
+    }
     if (byte.endsWith('\r')) byte.chop(1);
 
     QString riga;

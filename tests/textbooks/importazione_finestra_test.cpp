@@ -169,6 +169,15 @@ TEST_F(ImportazioneFinestra, CasiCheNonScrivonoNulla) {
     host().closeForm(f);
   }
   {
+    // Stopped by the person ("Interrompi" of the long work) while the file is read and mapped.
+    QVLISTLI& f = apriImportazione(QStringLiteral("adozioni_7.txt"));
+    conferma();
+    host().stopWorkAtProgress(1);
+    host().answerMessage(mb::Ok, QStringLiteral("Importazione abbandonata: nessun libro è stato importato."));
+    EXPECT_TRUE(f.CmdOk.click());
+    host().closeForm(f);
+  }
+  {
     QVLISTLI& f = apriImportazione(QStringLiteral("vuoto.txt"));
     conferma();
     host().answerMessage(mb::Ok, QStringLiteral("Nessuna adozione nel file <") +

@@ -130,4 +130,26 @@ TEST(LettoreAie, UnUltimaRigaTroncataRifiutaIlFile) {
   }
 }
 
+// The reading of a long file tells how far it is every thousand lines, and stops when told to.
+TEST(LettoreAie, LaLetturaDiUnFileLungoSiFermaQuandoGlieloSiChiede) {
+  const QByteArray sano = leggiDati(QStringLiteral("adozioni_7.txt"));
+  QByteArray lungo;
+  while (lungo.count('\n') < 2500) lungo += sano;
+  QList<qsizetype> fatti;
+  const auto l = Leggi_Righe_AIE(lungo, QStringLiteral("a.txt"), [&](qsizetype n, qsizetype tutti) {
+    EXPECT_EQ(tutti, lungo.size());
+    fatti << n;
+    return true;
+  });
+  EXPECT_FALSE(l.Interrotta);
+  EXPECT_TRUE(l.Errore.isEmpty()) << l.Errore.toStdString();
+  ASSERT_EQ(fatti.size(), 2);
+  EXPECT_LT(fatti[0], fatti[1]);
+  const auto fermata =
+      Leggi_Righe_AIE(lungo, QStringLiteral("a.txt"), [](qsizetype, qsizetype) { return false; });
+  EXPECT_TRUE(fermata.Interrotta);
+  EXPECT_TRUE(fermata.Righe.isEmpty());
+  EXPECT_TRUE(fermata.Errore.isEmpty());
+}
+
 }  // namespace prova_libri
