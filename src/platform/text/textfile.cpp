@@ -41,11 +41,11 @@ QStringList readLines(const QString& path) {
     for (qsizetype i = start; i < n; ++i) {
       const char c = data[i];
       if (c != '\r' && c != '\n') continue;
-      const QByteArrayView piece(data + start, i - start);
+      const QByteArrayView segment(data + start, i - start);
       if (pending.isEmpty()) {
-        lines.append(fromWindows1252(piece));
+        lines.append(fromWindows1252(segment));
       } else {
-        pending.append(piece);
+        pending.append(segment);
         lines.append(fromWindows1252(pending));
         pending.clear();
       }

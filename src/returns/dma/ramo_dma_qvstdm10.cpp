@@ -230,7 +230,7 @@ void Ramo_DMA_QVSTDM10::Prepara_Riga_Totali_da_DMA(const QString& cod_dip, QStri
 }
 
 QString Ramo_DMA_QVSTDM10::Log_Danneggiato(const QString& nome, const QStringList& righe) const {
-  // A log of whole records ends with a CR LF: the piece after it is empty.
+  // A log of whole records ends with a CR LF: the text after it is empty.
   QStringList record = righe;
   const bool finito = !record.isEmpty() && record.last().isEmpty();
   if (finito) record.removeLast();
