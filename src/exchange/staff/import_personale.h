@@ -72,7 +72,8 @@ Import_Deciso Decidi_Import_Personale(platform::Ambiente& ambiente, const QStrin
 
 // Writes what was decided in one transaction. On success the created municipalities join `mappa`
 // and nothing is given; otherwise everything is rolled back and the text the person is shown
-// (Testo_Import_Annullato) is given, also logged in `deciso.registro`.
+// (Testo_Import_Annullato) is given, also logged in `deciso.registro`. A stop of the long work while
+// it writes rolls everything back too, and gives an empty text with `deciso.interrotto`.
 std::optional<QString> Scrivi_Import_Personale(platform::Ambiente& ambiente, Import_Deciso& deciso,
                                                Mappa_Comuni_Personale& mappa);
 

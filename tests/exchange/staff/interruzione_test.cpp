@@ -81,6 +81,15 @@ TEST_F(InterruzionePersonale, IlControlloDeiFileSiFermaQuandoGlieloSiChiede) {
   EXPECT_EQ(fotografia(db()), prima);
 }
 
+// Stopped while the set is written: everything written is undone.
+TEST_F(InterruzionePersonale, UnaScritturaInterrottaNonLasciaNulla) {
+  const QStringList prima = fotografia(db());
+  // The deciding tells each of the two employees; the writing's first progress comes next.
+  host().stopWorkAtProgress(3);
+  importa(kInterrotta);
+  EXPECT_EQ(fotografia(db()), prima);
+}
+
 // Stopped after the first employee was decided: not even he is written.
 TEST_F(InterruzionePersonale, UnaDecisioneInterrottaNonScriveNulla) {
   const QStringList prima = fotografia(db());

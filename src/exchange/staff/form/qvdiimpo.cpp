@@ -226,6 +226,11 @@ void QVDIIMPO::importa() {
   }
   const std::optional<QString> annullato = Scrivi_Import_Personale(ambiente_, deciso, mappa_);
   pannello.setCaption(QString());
+  if (deciso.interrotto) {
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   if (annullato) host().messageBox(*annullato, mb::Critical, caption());
   Ok_Errori = deciso.registro.okErrori();
   output::Testi_Disco testi;
