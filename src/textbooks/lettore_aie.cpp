@@ -11,6 +11,9 @@ namespace {
 constexpr int kCampoPrezzo = 12;
 constexpr int kCampoCodice = 6;
 constexpr int kMassimoCampi = 20;
+// The fields an adoption is made of, from the school's code to the optional flag; those after them
+// are read and not used.
+constexpr int kCampiAdozione = 15;
 
 int slotDelCampo(int campo) {
   if (campo <= 8) return campo;
@@ -102,7 +105,8 @@ QString Chiave_Classe_AIE(const Riga_AIE& riga) {
   return riga.Slot[2] + riga.Slot[3] + riga.Slot[4];
 }
 
-Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
+Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
+                            const std::function<bool(qsizetype, qsizetype)>& avanzamento) {
   Lettura_AIE esito;
   const QByteArray bom("\xEF\xBB\xBF", 3);
   const bool utf8 = contenuto.startsWith(bom);
@@ -114,10 +118,16 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
   int numero = 0;
   while (inizio < corpo.size()) {
     qsizetype fine = corpo.indexOf('\n', inizio);
+    const bool conFine = fine >= 0;
     if (fine < 0) fine = corpo.size();
     QByteArrayView byte(corpo.constData() + inizio, fine - inizio);
     inizio = fine + 1;
     ++numero;
+    if (avanzamento && numero % 1000 == 0 && !avanzamento(inizio, corpo.size())) {
+      esito = Lettura_AIE{};
+      esito.Interrotta = true;
+      return esito;
+    }
     if (byte.endsWith('\r')) byte.chop(1);
 
     QString riga;
@@ -141,6 +151,7 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
     r.Numero = numero;
     QStringView resto(riga);
     QStringView prezzoLetto;
+    int campi = 0;
     for (int n = 1;; ++n) {
       const qsizetype tab = resto.indexOf(QLatin1Char('\t'));
       const QStringView campo = tab < 0 ? resto : resto.left(tab);
@@ -150,10 +161,21 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome) {
                                QStringLiteral(" ha più di 20 campi: i campi in più sono ignorati.");
         break;
       }
+      campi = n;
       r.Slot[std::size_t(slotDelCampo(n))] = pulisciCampo(campo, n);
       if (n == kCampoPrezzo) prezzoLetto = campo;
       if (tab < 0) break;
       resto = resto.mid(tab + 1);
+    }
+    // A line may hold fewer fields; but a last line without its line end that stops short of an
+    // adoption's fields is what a copy cut in the middle of it leaves.
+    if (!conFine && campi < kCampiAdozione) {
+      esito.Righe.clear();
+      esito.Errore =
+          inizioMessaggio + QString::number(numero) + QStringLiteral(" si interrompe dopo ") +
+          QString::number(campi) + QStringLiteral(" dei ") + QString::number(kCampiAdozione) +
+          QStringLiteral(" campi di un'adozione, senza fine riga: la copia del file è incompleta") + nessuno;
+      return esito;
     }
     if (r.Slot[kCampoCodice].isEmpty()) {
       esito.Righe.clear();

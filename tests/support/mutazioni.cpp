@@ -378,4 +378,16 @@ void Per_Ogni_Mutazione(const Mutatore& mutatore, int quante,
                  qPrintable(piuLenta));
 }
 
+Mutazione Byte_Cambiati(const QByteArray& sano, quint32 seme, int numero) {
+  Mutazione m;
+  m.numero = numero;
+  m.dati = sano;
+  // Its own stream, apart from the copies of Mutatore with the same seed and number.
+  const std::array<quint32, 3> sequenza{seme, quint32(numero), 0xB17Eu};
+  QRandomGenerator caso(sequenza.data(), qsizetype(sequenza.size()));
+  Danni danni(caso, Tipo_File::Binario);
+  m.descrizione = QStringLiteral("seme %1, byte cambiati %2: ").arg(seme).arg(numero) + danni.inverti(m.dati);
+  return m;
+}
+
 }  // namespace support

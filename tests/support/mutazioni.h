@@ -24,6 +24,11 @@ struct Mutazione {
 // block by block.
 enum class Tipo_File { Testo, Binario };
 
+// Copy `numero` of `sano` with one to eight bytes changed and nothing else: its size and its frame
+// kept, the damage lies inside what the frame holds (a workbook whose container still reads). The
+// same seed and number give the same copy.
+Mutazione Byte_Cambiati(const QByteArray& sano, quint32 seme, int numero);
+
 class Mutatore {
  public:
   // With the seed of the run (see Seme()).

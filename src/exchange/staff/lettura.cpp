@@ -124,34 +124,46 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
 
 namespace {
 
+using Avanzamento_Personale = std::function<bool(const QString&, long, long)>;
+
+struct Lettura_Interrotta {};
+
 // The lines of one file of the set; nothing when the file is missing.
-QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool& presente) {
+QList<Riga_Personale> leggiFilePersonale(const QString& cartella, int file, bool& presente,
+                                         const Avanzamento_Personale& avanzamento) {
   QList<Riga_Personale> righe;
   const QString nome = Nome_File_Personale(file);
   const QString percorso = QDir(cartella).filePath(nome);
   presente = QFileInfo(percorso).isFile();
   if (!presente) return righe;
   Lettore_Righe lettore(percorso, nome);
-  while (lettore.prossima()) righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
+  while (lettore.prossima()) {
+    righe << Leggi_Riga_Personale(lettore, Tracciato_Del_File(file));
+    if (avanzamento && righe.size() % 1000 == 0 && !avanzamento(nome, lettore.numero(), lettore.righe()))
+      throw Lettura_Interrotta{};
+  }
   return righe;
 }
 
 }  // namespace
 
-Set_Personale Leggi_Set_Personale(const QString& cartella) {
+Set_Personale Leggi_Set_Personale(const QString& cartella, const Avanzamento_Personale& avanzamento) {
   Set_Personale set;
   try {
     bool presente = false;
-    set.anagrafe = leggiFilePersonale(cartella, File_Anagrafe, presente);
+    set.anagrafe = leggiFilePersonale(cartella, File_Anagrafe, presente, avanzamento);
     if (set.anagrafe.isEmpty()) {
       set.senzaAnagrafe = true;
       return set;
     }
-    set.servizi = leggiFilePersonale(cartella, File_Servizi, presente);
-    set.assenze = leggiFilePersonale(cartella, File_Assenze, presente);
+    set.servizi = leggiFilePersonale(cartella, File_Servizi, presente, avanzamento);
+    set.assenze = leggiFilePersonale(cartella, File_Assenze, presente, avanzamento);
   } catch (const Rifiuto_Riga& e) {
     set = Set_Personale{};
     set.rifiuto = e.testo();
+  } catch (const Lettura_Interrotta&) {
+    set = Set_Personale{};
+    set.interrotto = true;
   }
   return set;
 }

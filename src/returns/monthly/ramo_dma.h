@@ -85,7 +85,8 @@ class Ramo_DMA {
     (void)cod_dip, (void)riga, (void)Totali;
   }
 
-  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`:
+  // The summary's check of a month's log `nome` (as the settings write it), read back as `righe`
+  // split at its CR LF (the text after the last one included: empty when the log ends with one):
   // the message that names its first line that is no whole record of the log, empty when every
   // line is one (by default every line is taken as it is).
   virtual QString Log_Danneggiato(const QString& nome, const QStringList& righe) const {

@@ -61,6 +61,8 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
     }
     const QString testo = platform::text::fromWindows1252(dati);
     QStringList righe = testo.split(QStringLiteral("\r\n"));
+    // The check sees what followed the last CR LF: a last record without one is no whole record.
+    const QStringList comeDivise = righe;
     if (!righe.isEmpty() && righe.last().isEmpty()) righe.removeLast();
     if (righe.isEmpty() || righe.first().isEmpty()) {
       ambiente_.host().messageBox(QStringLiteral("Non esiste il file delle retribuzioni <") +
@@ -70,7 +72,7 @@ bool Riepilogo_Log::leggi(const Ramo_DMA& ramo) {
       continue;
     }
     // A damaged log would print and sum what it does not hold: the summary stops before its first line.
-    if (const QString danno = ramo.Log_Danneggiato(nome, righe); !danno.isEmpty()) {
+    if (const QString danno = ramo.Log_Danneggiato(nome, comeDivise); !danno.isEmpty()) {
       ambiente_.host().messageBox(danno, platform::mb::Information, titolo_);
       righe_ = {};
       annullato_ = true;

@@ -9,6 +9,7 @@
 #include "output/stampante.h"
 #include "platform/ambiente/ambiente.h"
 #include "platform/errors/errore.h"
+#include "platform/forms/long_work.h"
 #include "platform/paths/paths.h"
 #include "shell/avvio.h"
 #include "shell/connessione_voved.h"
@@ -27,6 +28,18 @@ namespace exchange::staff {
 namespace {
 
 namespace mb = platform::mb;
+
+// The set read as long work: its check tells how far it is, and stops when the person asks.
+Set_Personale leggiSetInterrompibile(platform::Host& host, const QString& titolo, const QString& cartella) {
+  const platform::WorkScope controllo(host, titolo);
+  return Leggi_Set_Personale(cartella, [&host](const QString& file, long fatte, long tutte) {
+    host.progress(int(fatte), int(tutte), QStringLiteral("Controllo del file ") + file);
+    return !platform::long_work::stopRequested(host);
+  });
+}
+
+const QString Testo_Import_Interrotto =
+    QStringLiteral("Importazione interrotta: nessun dato è stato importato.");
 
 }  // namespace
 
@@ -185,7 +198,7 @@ void QVDIIMPO::importa() {
     Opz(0).setFocus();
     return;
   }
-  const Set_Personale set = Leggi_Set_Personale(Cartella);
+  const Set_Personale set = leggiSetInterrompibile(host(), caption(), Cartella);
   if (set.senzaAnagrafe) {
     Opz(0).setFocus();
     return;
@@ -195,11 +208,29 @@ void QVDIIMPO::importa() {
     Opz(0).setFocus();
     return;
   }
+  // A stop asked for by the person, during the check of the files or the deciding, leaves nothing
+  // written.
+  if (set.interrotto) {
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   Selezione_Personale s = selezione();
   Import_Deciso deciso = Decidi_Import_Personale(ambiente_, caption(), set, s, mappa_);
   if (s.aCognome != Cod_Fi.text()) Cod_Fi.setText(s.aCognome);
+  if (deciso.interrotto) {
+    pannello.setCaption(QString());
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   const std::optional<QString> annullato = Scrivi_Import_Personale(ambiente_, deciso, mappa_);
   pannello.setCaption(QString());
+  if (deciso.interrotto) {
+    host().messageBox(Testo_Import_Interrotto, mb::Information, caption());
+    Opz(0).setFocus();
+    return;
+  }
   if (annullato) host().messageBox(*annullato, mb::Critical, caption());
   Ok_Errori = deciso.registro.okErrori();
   output::Testi_Disco testi;
