@@ -4491,7 +4491,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   // The first row blanked after its question: it stays with its number, out of the total.
   d().click(win, row(1), QStringLiteral("the first row"));
   d().click(win, kButton, QStringLiteral("Canc.Riga"));
-  answerMessage(QStringLiteral("Confermi la cancellazione della riga <1>"));
+  answerMessage(QStringLiteral("Confermi la cancellazione della riga < 1>"));
   shows(QStringLiteral("Totale Lista"), QStringLiteral("750,00"));
   d().waitUntil(QStringLiteral("the first row blanked"), [&](const Tree& t) {
     const int node = row(1)(t, t.window(win));

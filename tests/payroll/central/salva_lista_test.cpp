@@ -239,6 +239,29 @@ TEST_F(SalvaListaCU, UnaNuovaListaVieneSalvataConIlSuoFile) {
   (void)schermo;
 }
 
+TEST_F(SalvaListaCU, UnSalvataggioCheSuperaLoStanziamentoAvvisaDelCapitoloNegativo) {
+  db().execute(
+      QStringLiteral("UPDATE tb_sti_cu_fi_tes_brondal SET fdc_fi_tes_val_stanziato = '100' WHERE "
+                     "fs_fi_tes_capitolo = '2155' AND fs_fi_tes_sottoconto = '05'"));
+  QVSTGECU& f = apriSalva();
+  // Entering the rows warns of the availability passed, as the rows go in.
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  listaPronta(f);
+  host().answerAnyMessage({});
+  const std::size_t prima = host().messages().size();
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Attenzione la disponibilità sul capitolo <2155/05> è negativa"));
+  host().answerMessage(mb::No, QStringLiteral("E' stato creato il file <"));
+  cu::Salva_Lista_Click(f);
+  ASSERT_EQ(host().messages().size(), prima + 2);
+  const support::ScriptedHost::Message& avviso = host().messages()[prima];
+  EXPECT_EQ(avviso.text, QStringLiteral("Attenzione la disponibilità sul capitolo <2155/05> è negativa"));
+  EXPECT_EQ(avviso.style, mb::Critical);
+  EXPECT_TRUE(avviso.title.isEmpty());
+  // The total is stored all the same.
+  EXPECT_DOUBLE_EQ(cu::Numero_Da_Testo(impegnato()), 150);
+}
+
 TEST_F(SalvaListaCU, UnaRigaRifiutataNonLasciaNulla) {
   // The table refuses the second row of a list: nothing of the list remains.
   trigger(QStringLiteral("CREATE TRIGGER rifiuta_riga BEFORE INSERT ON tb_sti_cu_rig_brondal WHEN NEW.prg_riga = 2 "
