@@ -84,6 +84,16 @@ Tempi Misura_Stampa(benchmark::State& state, support::ScriptedHost& host,
   return tempi;
 }
 
+bool Fallita_Per_Errori(benchmark::State& state, const std::map<QString, int>& messaggi) {
+  for (const auto& [testo, volte] : messaggi) {
+    (void)volte;
+    if (!testo.startsWith(QStringLiteral("Si è verificato"))) continue;
+    state.SkipWithError(qPrintable(QStringLiteral("la corsa ha mostrato un errore: ") + testo.simplified()));
+    return true;
+  }
+  return false;
+}
+
 void Genera_Inventario(platform::db::Connessione& c, int beni, int scuole) {
   c.beginTrans();
   c.execute(QStringLiteral("DELETE FROM tb_mag_inv"));
