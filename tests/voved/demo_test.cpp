@@ -1184,3 +1184,24 @@ TEST(Demo, LoScambioDelPersonaleAggiungeSoloLeSueRighe) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh home finds made, on the drive the settings map, the folders that the demo's settings and
+// tables name (the central payroll's NoiPA and template folders, the returns' output folder) and
+// the inventory's proposed export folder.
+TEST(AmbienteDemo, LeCartelleNominateDalDemoEsistonoSulDiscoMappato) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+  const QString unita = dir.filePath(QStringLiteral("disco_c"));
+  platform::ini::writeString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Unita_C"), unita);
+  voved::OpzioniDemo opzioni;
+  opzioni.areeSuccessive = true;
+  opzioni.denunceMensili = true;
+  voved::preparaAmbienteDemo(ini, dir.path(), opzioni);
+  for (const char* cartella : {"BRONDAL/CU/XML", "BRONDAL/CU/IMG", "EXPORT", "VOVED/Documenti", "VOVED/DB"})
+    EXPECT_TRUE(QFileInfo(QDir(unita).filePath(QString::fromLatin1(cartella))).isDir()) << cartella;
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("C"))));
+}
+
+}  // namespace
