@@ -519,7 +519,9 @@ AmbienteDemo preparaAmbienteDemo(const QString& localIni, const QString& cartell
                                  QStringLiteral("0"));
     }
   }
-  creaCartelleDemo(localIni, cartellaDati, demo.cartellaVoved, demo.fileDatabase);
+  // Once, when the demo is new here: later the folders are the person's, made or moved as they wish.
+  if (demo.creato || !configurato)
+    creaCartelleDemo(localIni, cartellaDati, demo.cartellaVoved, demo.fileDatabase);
   return demo;
 }
 

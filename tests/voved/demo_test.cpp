@@ -1202,6 +1202,10 @@ TEST(AmbienteDemo, LeCartelleNominateDalDemoEsistonoSulDiscoMappato) {
   for (const char* cartella : {"BRONDAL/CU/XML", "BRONDAL/CU/IMG", "EXPORT", "VOVED/Documenti", "VOVED/DB"})
     EXPECT_TRUE(QFileInfo(QDir(unita).filePath(QString::fromLatin1(cartella))).isDir()) << cartella;
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("C"))));
+  // Later starts leave the folders to the person: one removed stays removed.
+  ASSERT_TRUE(QDir(QDir(unita).filePath(QStringLiteral("VOVED/Documenti"))).removeRecursively());
+  EXPECT_FALSE(voved::preparaAmbienteDemo(ini, dir.path(), opzioni).creato);
+  EXPECT_FALSE(QFileInfo::exists(QDir(unita).filePath(QStringLiteral("VOVED/Documenti"))));
 }
 
 }  // namespace
