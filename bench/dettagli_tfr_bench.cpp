@@ -10,19 +10,22 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
 // Answers Yes to every question and OK to the rest.
 class HostSiTfr : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int stile, const QString&) override {
+  int messageBox(const QString& testo, int stile, const QString&) override {
     ++messaggi;
+    ++testi[testo];
     return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel
                ? platform::mb::Yes
                : platform::mb::Ok;
   }
   int messaggi = 0;
+  std::map<QString, int> testi;
 };
 
 // A generation (not a simulation) of one school year for every employee of a large school to the
@@ -79,6 +82,7 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
   state.counters["righe"] = double(righe);
   state.counters["rapporto"] = letturaMs > 0 ? corsaMs / letturaMs : 0;
   state.counters["righe_al_secondo"] = corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf("dettagli TFR: %lld righe, rapporto %.2f, %.0f righe al secondo, %d messaggi\n",
               static_cast<long long>(righe), letturaMs > 0 ? corsaMs / letturaMs : 0.0,
               corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0.0, host.messaggi);
