@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -18,15 +19,13 @@ class HostSiTfr : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int stile, const QString&) override {
     ++messaggi;
-    if (testo.contains(QStringLiteral("Si è verificato")) || testo.contains(QStringLiteral("con errori")) ||
-        testo.contains(QStringLiteral("in uso")))
-      ++errori;
+    ++testi[testo];
     return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel
                ? platform::mb::Yes
                : platform::mb::Ok;
   }
   int messaggi = 0;
-  int errori = 0;
+  std::map<QString, int> testi;
 };
 
 // A generation (not a simulation) of one school year for every employee of a large school to the
@@ -81,15 +80,11 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
     c.execute(QStringLiteral("DROP TABLE bench_tfr"));
     letturaMs += double(t.nsecsElapsed()) / 1e6;
   }
-  if (host.errori > 0) {
-    state.SkipWithError("la generazione ha mostrato messaggi d'errore");
-    std::printf("dettagli TFR: %d messaggi d'errore, nessun rapporto\n", host.errori);
-    return;
-  }
   const double n = double(state.iterations());
   state.counters["righe"] = double(righe);
   state.counters["rapporto"] = letturaMs > 0 ? corsaMs / letturaMs : 0;
   state.counters["righe_al_secondo"] = corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0;
+  if (bench::Fallita_Per_Errori(state, host.testi)) return;
   std::printf("dettagli TFR: %lld righe, rapporto %.2f, %.0f righe al secondo, %d messaggi\n",
               static_cast<long long>(righe), letturaMs > 0 ? corsaMs / letturaMs : 0.0,
               corsaMs > 0 ? double(righe) * n / (corsaMs / 1000.0) : 0.0, host.messaggi);

@@ -1,6 +1,7 @@
 #include "textbooks/lettore_aie.h"
 
 #include "platform/text/codec.h"
+#include "shell/messaggi.h"
 
 #include <QStringDecoder>
 
@@ -111,7 +112,7 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
   const QByteArray bom("\xEF\xBB\xBF", 3);
   const bool utf8 = contenuto.startsWith(bom);
   const QByteArray corpo = utf8 ? contenuto.mid(bom.size()) : contenuto;
-  const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga ");
+  const QString inizioMessaggio = QStringLiteral("Il file ") + nome + QStringLiteral(" alla riga");
   const QString nessuno = QStringLiteral(". Nessun libro è stato importato.");
 
   qsizetype inizio = 0;
@@ -141,8 +142,8 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
     }
     if (!decodificata || !rigaDecodificabile(riga)) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) +
-                     QStringLiteral(" contiene caratteri non validi") + nessuno;
+      esito.Errore =
+          inizioMessaggio + shell::Str(numero) + QStringLiteral(" contiene caratteri non validi") + nessuno;
       return esito;
     }
     if (riga.startsWith(QLatin1String("COD. MIN.LE")) || rigaVuota(riga)) continue;
@@ -157,7 +158,7 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
       const QStringView campo = tab < 0 ? resto : resto.left(tab);
       if (n > kMassimoCampi) {
         if (esito.Avviso_Campi.isEmpty())
-          esito.Avviso_Campi = inizioMessaggio + QString::number(numero) +
+          esito.Avviso_Campi = inizioMessaggio + shell::Str(numero) +
                                QStringLiteral(" ha più di 20 campi: i campi in più sono ignorati.");
         break;
       }
@@ -179,14 +180,14 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
     }
     if (r.Slot[kCampoCodice].isEmpty()) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) +
-                     QStringLiteral(" non riporta il codice del libro") + nessuno;
+      esito.Errore =
+          inizioMessaggio + shell::Str(numero) + QStringLiteral(" non riporta il codice del libro") + nessuno;
       return esito;
     }
     const QString& prezzo = r.Slot[std::size_t(slotDelCampo(kCampoPrezzo))];
     if (!prezzo.isEmpty() && !prezzoValido(prezzo)) {
       esito.Righe.clear();
-      esito.Errore = inizioMessaggio + QString::number(numero) +
+      esito.Errore = inizioMessaggio + shell::Str(numero) +
                      QStringLiteral(" riporta un prezzo non valido <") + prezzoLetto.toString() +
                      QStringLiteral(">") + nessuno;
       return esito;

@@ -470,7 +470,7 @@ void QVLISTLI::corsaImportazione() {
           platform::mb::Critical, caption());
     else
       host().messageBox(QStringLiteral("Errore durante l'importazione del file ") + nome +
-                            QStringLiteral(" alla riga ") + QString::number(e.riga()) + QStringLiteral(": ") +
+                            QStringLiteral(" alla riga") + shell::Str(e.riga()) + QStringLiteral(": ") +
                             e.descrizione() + QStringLiteral(". Nessun libro è stato importato."),
                         platform::mb::Critical, caption());
     return;

@@ -598,6 +598,14 @@ class SuiteFixture : public ::testing::Test {
     d().waitForWindow(window);
   }
 
+  // The native folder of a folder on the demo's drive C ("BRONDAL/CU/XML" for "C:\BRONDAL\CU\XML\"),
+  // as the fresh home maps it.
+  QString demoFolder(const QString& onDriveC) {
+    return QDir(d().home()).filePath(QStringLiteral(".local/share/BrondalReport/C/") + onDriveC);
+  }
+  // The NoiPA folder of the demo's central-payroll parameters.
+  QString demoNoiPaFolder() { return demoFolder(QStringLiteral("BRONDAL/CU/XML")); }
+
   // Runs one statement on the suite's database before the flow goes on (a setting the flow needs
   // that the demo does not have); true when it ran.
   bool changeTheSuitesDatabase(const QString& sql, const QVariantList& values = {}) {
@@ -1657,6 +1665,68 @@ TEST_P(SuiteOnScreen, TheInventoryIsExportedAndImportedIntoAnotherSchool) {
   EXPECT_EQ(imported.value(1).toInt(), items);
   EXPECT_GE(imported.value(2).toLongLong(), imported.value(3).toLongLong());
   d().waitForWindow(inventory);
+}
+
+// On a fresh home the inventory export goes to the file the window proposes ("C:\VOVED\Documenti\"
+// of the demo's drive C), which the demo environment has made: no folder is set by hand.
+TEST_P(SuiteOnScreen, TheInventoryExportGoesToTheProposedFileOnAFreshHome) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"),
+                  inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  // The school list, and the inventory list that follows it.
+  const auto boxAfterSchool = [&](const Tree& t, bool inventories) {
+    bool afterSchool = false;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (afterSchool || (!inventories && name.contains(school))) return name;
+      afterSchool = name.contains(school);
+    }
+    return QString();
+  };
+  const auto chooseIn = [&](const QString& current, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, current);
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      if (now.messageBox() >= 0) return false;
+      for (const int box : now.all(now.window(inventory), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(prefix)) return true;
+      return false;
+    });
+  };
+  chooseIn(boxAfterSchool(d().waitForWindow(inventory), false), QStringLiteral("0002"));
+  chooseIn(boxAfterSchool(d().waitForWindow(inventory), true), QStringLiteral("02"));
+  choose(inventory, QStringLiteral("Esporta"));
+  // The box proposes its file when the person enters it.
+  d().click(inventory, kText, QStringLiteral("Path File"));
+  d().waitUntil(QStringLiteral("the proposed file"), [&](const Tree& now) {
+    return textOf(now, inventory, kText, QStringLiteral("Path File")) ==
+           QStringLiteral("C:\\VOVED\\Documenti\\Inv_02.TXT");
+  });
+  const QString file = demoFolder(QStringLiteral("VOVED/Documenti/Inv_02.TXT"));
+  ASSERT_TRUE(QFileInfo(QFileInfo(file).path()).isDir()) << file.toStdString();
+  ASSERT_FALSE(QFileInfo::exists(file));
+  d().click(inventory, kButton, QStringLiteral("OK"));
+  d().waitUntil(QStringLiteral("the question of the export"), [&](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Esporta un inventario su file ASCII."));
+  });
+  d().click(
+      inventory, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+      QStringLiteral("button \"Sì\" of the question"));
+  const QVariantList inStock = waitForStored(
+      QStringLiteral("the items in stock"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '02' AND "
+                     "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+      {});
+  const int items = inStock.value(0).toInt();
+  ASSERT_GT(items, 0);
+  answerMessage(QStringLiteral("Sono stati trattati n. %1 Numeri di inventario").arg(items));
+  answerMessage(QStringLiteral("beni alcuni valori sono stati troncati alla larghezza del tracciato"));
+  d().waitForWindow(inventory);
+  EXPECT_EQ(contentsOf(file).count('\n'), items) << file.toStdString();
 }
 
 // The monthly returns' date box is found by its label as the job calls it, and the year of the past
@@ -4588,7 +4658,7 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsTypedWithItsTotalAndTheChapterWarni
   // The first row blanked after its question: it stays with its number, out of the total.
   d().click(win, row(1), QStringLiteral("the first row"));
   d().click(win, kButton, QStringLiteral("Canc.Riga"));
-  answerMessage(QStringLiteral("Confermi la cancellazione della riga <1>"));
+  answerMessage(QStringLiteral("Confermi la cancellazione della riga < 1>"));
   shows(QStringLiteral("Totale Lista"), QStringLiteral("750,00"));
   d().waitUntil(QStringLiteral("the first row blanked"), [&](const Tree& t) {
     const int node = row(1)(t, t.window(win));
@@ -5050,11 +5120,9 @@ TEST_P(SuiteOnScreen, TheCentralPayrollListIsSavedWithItsFileSearchedVariedAndRe
   const QString list = QStringLiteral("Lista Record");
   const QString subject = QStringLiteral("Progetto lettura di aprile");
   startAndSetPassword();
-  // The files of the lists under the home.
-  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"), {folder + QLatin1Char('/')}));
+  // The files of the lists in the demo parameters' own folder, which the fresh home already has.
+  const QString folder = demoNoiPaFolder();
+  ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazioni Compensi Accessori su Cedolino Unico"), win);
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
@@ -5219,11 +5287,9 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFi
   const QString win = QStringLiteral("GESTIONE TABELLE DI LIQUIDAZIONI DEGLI STIPENDI SU CEDOLINO UNICO");
   const QString periods = QStringLiteral("Lista Supplenze di: ");
   startAndSetPassword();
-  // The lists' files under the home.
-  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa"));
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ? WHERE fi_par_prg = 1"), {folder + QLatin1Char('/')}));
+  // The lists' files in the demo parameters' own folder.
+  const QString folder = demoNoiPaFolder();
+  ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
   const QString year = textOf(d().tree(), win, kText, QStringLiteral("Anno :"));
@@ -5295,7 +5361,7 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFi
   for (const QString& said : told) EXPECT_FALSE(said.contains(QStringLiteral("Sub "))) << said.toStdString();
   const Tree shown = d().tree();
   EXPECT_EQ(shown.all(shown.window(win), QStringLiteral("list item")).size(), 2u);
-  EXPECT_EQ(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("19.568,22"));
+  EXPECT_EQ(textOf(shown, win, kText, QStringLiteral("Totale Lista")).trimmed(), QStringLiteral("5.673,39"));
 
   // Saved with the table offered as a file with ";" between the columns.
   choose(win, QStringLiteral("File Excel "));
@@ -5338,15 +5404,22 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersMonthIsLoadedWholeAndItsTablePrintedToAFi
                                                  "Ind.Va.C.;13^ Mens.;As.Nucl.F;Ferie N.G;         ;         ;Lordo Dip.;")))
       << lines[0].toStdString();
   // In the order of the names.
-  EXPECT_EQ(lines[1], QStringLiteral("  1;ESPOSITO MARCO      ;                ; 1.800,00; 6.600,00;     9,00;   700,75;"
-                                     "   144,00;   700,75;     0,00;     0,00;  9.954,50;1202  ") +
-                          period.arg(QStringLiteral("K4")) + QStringLiteral("   25|  2,5;"));
-  EXPECT_EQ(lines[2], QStringLiteral("  2;FERRARI GIULIA      ;                ; 1.950,00; 6.780,00;     9,75;   728,31;"
-                                     "     0,00;   145,66;     0,00;     0,00;  9.613,72;1201  ") +
-                          period.arg(QStringLiteral("K5")) + QStringLiteral("   18|  0,5;"));
+  // The special allowance is the level's monthly amount; the thirteenth month and the holidays
+  // not taken follow from it.
+  EXPECT_EQ(lines[1], QStringLiteral(
+                          "  1;ESPOSITO MARCO      ;                ; 1.800,00;   550,00;     9,00;   196,58;"
+                          "   144,00;   196,58;     0,00;     0,00;  2.896,16;1202  ") +
+                          period.arg(QStringLiteral("K4")) + QStringLiteral("   25|  2,5;"))
+      << lines[1].toStdString();
+  EXPECT_EQ(lines[2], QStringLiteral(
+                          "  2;FERRARI GIULIA      ;                ; 1.950,00;   565,00;     9,75;   210,40;"
+                          "     0,00;    42,08;     0,00;     0,00;  2.777,23;1201  ") +
+                          period.arg(QStringLiteral("K5")) + QStringLiteral("   18|  0,5;"))
+      << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("---;--------------------;"))) << lines[3].toStdString();
-  EXPECT_TRUE(lines[4].startsWith(QStringLiteral("   ;                    ;                ; 3.750,00;13.380,00;    18,75;"
-                                                 " 1.429,06;   144,00;   846,41;     0,00;     0,00; 19.568,22;TOTALE ELENCO ")))
+  EXPECT_TRUE(lines[4].startsWith(
+      QStringLiteral("   ;                    ;                ; 3.750,00; 1.115,00;    18,75;"
+                     "   406,98;   144,00;   238,66;     0,00;     0,00;  5.673,39;TOTALE ELENCO ")))
       << lines[4].toStdString();
   EXPECT_EQ(lines[5], lines[3]);
   EXPECT_TRUE(lines[6].startsWith(QStringLiteral("Data di Stampa:"))) << lines[6].toStdString();
@@ -5361,13 +5434,12 @@ TEST_P(SuiteOnScreen, TheSupplyTeachersListIsSavedThroughTheAppointmentDialog) {
   const QString list = QStringLiteral("Lista Record");
   const QString dialog = QStringLiteral("Inserimento/Variazione Riferimenti alle Nomine");
   startAndSetPassword();
-  const QString folder = QDir(d().home()).filePath(QStringLiteral("noipa_supplenti"));
-  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString folder = demoNoiPaFolder();
+  ASSERT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
   // Its 17th flag: every appointment asked for at the save.
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_sti_cu_par_brondal SET fs_par_path_dest = ?, fs_par_flg_vari = "
-                     "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1"),
-      {folder + QLatin1Char('/')}));
+  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral(
+      "UPDATE tb_sti_cu_par_brondal SET fs_par_flg_vari = "
+      "substr(fs_par_flg_vari, 1, 16) || '1' || substr(fs_par_flg_vari, 18) WHERE fi_par_prg = 1")));
   openPrintWindow(QStringLiteral("RETRIBUZIONI"),
                   QStringLiteral("Gestione Liquidazione Stipendi Suppl.Temp. su Cedolino Unico"), win);
   choose(win, QStringLiteral("Variazione/Visualizz.ne"));

@@ -1218,4 +1218,25 @@ TEST(Demo, INomiOltreWindows1252AggiungonoSoloLaLoroDipendente) {
   EXPECT_EQ(servizi.value(0).toInt(), 1);
 }
 
+// A fresh home finds made, on the drive the settings map, the folders that the demo's settings and
+// tables name (the central payroll's NoiPA and template folders, the returns' output folder) and
+// the inventory's proposed export folder.
+TEST(AmbienteDemo, LeCartelleNominateDalDemoEsistonoSulDiscoMappato) {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("BrondalReport.ini"));
+  const QString unita = dir.filePath(QStringLiteral("disco_c"));
+  platform::ini::writeString(ini, QStringLiteral("AMBIENTE"), QStringLiteral("Unita_C"), unita);
+  voved::OpzioniDemo opzioni;
+  opzioni.areeSuccessive = true;
+  opzioni.denunceMensili = true;
+  voved::preparaAmbienteDemo(ini, dir.path(), opzioni);
+  for (const char* cartella : {"BRONDAL/CU/XML", "BRONDAL/CU/IMG", "EXPORT", "VOVED/Documenti", "VOVED/DB"})
+    EXPECT_TRUE(QFileInfo(QDir(unita).filePath(QString::fromLatin1(cartella))).isDir()) << cartella;
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("C"))));
+  // Later starts leave the folders to the person: one removed stays removed.
+  ASSERT_TRUE(QDir(QDir(unita).filePath(QStringLiteral("VOVED/Documenti"))).removeRecursively());
+  EXPECT_FALSE(voved::preparaAmbienteDemo(ini, dir.path(), opzioni).creato);
+  EXPECT_FALSE(QFileInfo::exists(QDir(unita).filePath(QStringLiteral("VOVED/Documenti"))));
+}
+
 }  // namespace

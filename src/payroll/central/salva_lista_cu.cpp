@@ -350,7 +350,10 @@ void Salva_Lista_Click(QVSTGECU& f) {
       f.Numero_Elementi = 0;
       return;
     }
-    if (esito.disponibilita_negativa) informaSalva(f, QVSTGECU::Messaggio_Disponibilita);
+    if (esito.disponibilita_negativa)
+      f.host().messageBox(QStringLiteral("Attenzione la disponibilità sul capitolo <") + f.T_Sel2.text() +
+                              QLatin1Char('/') + f.T_Sel3.text() + QStringLiteral("> è negativa"),
+                          mb::Critical);
 
     const QString cartella = Cartella_NoiPA(f.Parametri[Par_Path_Destinazione]);
     const QString nome = f.T_Sel5.text();

@@ -76,7 +76,7 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
         "fdc_triv_isap_s", "fdc_triv_imp1_d", "fdc_triv_imp1_s", "fdc_triv_altro",  "fdc_triv_rdpcia",
         "fdc_triv_sti",    "fdc_triv_iis",    "fdc_triv_t_sti",  "fdc_triv_t_iis"})
     r[QString::fromLatin1(c)] = 0.0;
-  r[QStringLiteral("fs_triv_anno_lt")] = QString();
+  r[QStringLiteral("fs_triv_anno_lt")] = QStringLiteral("");
   r[QStringLiteral("fs_triv_mese_lt")] = QStringLiteral("12");
   r[QStringLiteral("fd_triv_ini")] = dataGenerazione(s.Dt_I);
   r[QStringLiteral("fd_triv_end")] = dataGenerazione(s.Dt_F);
@@ -101,6 +101,10 @@ QVariantMap Nuova_Riga_Tfr(platform::Ambiente& ambiente, const QString& dipenden
     r[QStringLiteral("fs_triv_ass_tfr")] = tfr;
     r[QStringLiteral("fs_triv_ass")] = ass;
   }
+  // A null text binds as Null: the host's readers expect empty text in every text column.
+  for (auto it = r.begin(); it != r.end(); ++it)
+    if (it.value().typeId() == QMetaType::QString && it.value().toString().isNull())
+      it.value() = QStringLiteral("");
   return r;
 }
 

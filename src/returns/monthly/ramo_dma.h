@@ -94,6 +94,9 @@ class Ramo_DMA {
     return {};
   }
 
+  // An employee's id as the keys of the month's log hold it (by default as it is).
+  virtual QString Id_Nel_Log(const QString& cod_dip) const { return cod_dip; }
+
   // The row of the totals (0 quadro E0, 1 to 3 quadro V1 by year) and the reference year of a DMA
   // record of structure `struttura`.
   virtual void Trova_Puntatore(int& riga, const QString& record, const QString& struttura, QString& anno) {

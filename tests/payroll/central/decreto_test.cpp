@@ -135,6 +135,17 @@ TEST_F(DecretoCU, IlDecretoDellaListaDalTestoDiProva) {
   EXPECT_TRUE(leggi(decreto).contains("lettere zero/00              lista"));
 }
 
+TEST_F(DecretoCU, SenzaFirmatariOgnunoSiDiceUnaVolta) {
+  // Each of the three signatories is its own read: each missing one is told once, never per field.
+  db().execute(QStringLiteral("DELETE FROM tb_sti_firme"));
+  cu::QVSTGECU& f = apriDecreto();
+  lista(f, QStringLiteral("10"), QStringLiteral("03"));
+  for (int i = 0; i < 3; ++i) host().answerMessage(mb::Ok, QStringLiteral("Sub Leggi_Id_Firme :"));
+  cu::Stampa_Decreto(f);
+  EXPECT_EQ(host().messages().size(), 3u) << host().messageTexts().join(QStringLiteral(" / ")).toStdString();
+  EXPECT_EQ(host().documentsOpened().size(), 1);
+}
+
 TEST_F(DecretoCU, LaCartellaDelDecretoMatriceNonVieneMaiSovrascritta) {
   cu::QVSTGECU& f = apriDecreto();
   lista(f, QStringLiteral("10"), QStringLiteral("03"));

@@ -361,6 +361,7 @@ TEST_F(FondiCU, LEditorDelleRighe) {
   // A row of fifty cents can be deleted: the whole amount counts.
   ASSERT_TRUE(f.List_Comp.choose(2));
   EXPECT_EQ(f.R_Com2.text(), QStringLiteral("0,50"));
+  EXPECT_EQ(QVSTFICU::Domanda_Cancella_Riga(3), QStringLiteral("Confermi la cancellazione della riga < 3>"));
   host().answerMessage(mb::Yes, QVSTFICU::Domanda_Cancella_Riga(3));
   ASSERT_TRUE(f.Canc_Riga.click());
   EXPECT_TRUE(RA::Cancellata(f.List_Comp.list(2)));
