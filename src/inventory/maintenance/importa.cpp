@@ -16,6 +16,7 @@
 #include "shell/date.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QDate>
 #include <QFile>
@@ -503,8 +504,9 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
     for (qsizetype i = 0; i < testi.size(); ++i) {
       Riga_Import r = Leggi_Riga_Import(s.tracciato, testi.at(i));
       if (!r.motivo.isEmpty()) {
-        host.messageBox(exchange::Errore_Riga(file, long(i + 1), r.campoErrato, r.motivo), platform::mb::Exclamation,
-                        s.titolo);
+        host.messageBox(exchange::Errore_Riga(shell::Percorso_Nativo(ambiente, file.trimmed()), long(i + 1),
+                                              r.campoErrato, r.motivo),
+                        platform::mb::Exclamation, s.titolo);
         return true;
       }
       righe.push_back(std::move(r));

@@ -146,7 +146,7 @@ TEST_F(FinestraSidi, RunChecksInOrderWithTheirFocus) {
       {[&] { f.File_Origine.setText(QStringLiteral("   ")); },
        "Occorre indicare il nome del file Origine. Impossibile proseguire", &f.File_Origine},
       {[&] { f.File_Origine.setText(QStringLiteral("manca.xls")); },
-       "Non esiste l'Archivio C:\\EXPORT\\ALUNNI\\manca.xls. Impossibile proseguire", &f.File_Origine},
+       "Non esiste l'Archivio @cartellamanca.xls. Impossibile proseguire", &f.File_Origine},
   };
   for (const Caso& c : casi) {
     SCOPED_TRACE(c.messaggio);
@@ -156,9 +156,12 @@ TEST_F(FinestraSidi, RunChecksInOrderWithTheirFocus) {
     f.File_Origine.setText(QStringLiteral("intervallo.xls"));
     c.prepara();
     host().answerMessage(mb::Yes, kConferma);
-    host().answerMessage(mb::Ok, QString::fromUtf8(c.messaggio));
+    // "@cartella": the exchange folder, as this machine names it.
+    const QString messaggio =
+        QString::fromUtf8(c.messaggio).replace(QStringLiteral("@cartella"), cartellaScambio());
+    host().answerMessage(mb::Ok, messaggio);
     EXPECT_TRUE(f.CmdOk.click());
-    EXPECT_EQ(host().messages().back().text, QString::fromUtf8(c.messaggio));
+    EXPECT_EQ(host().messages().back().text, messaggio);
     EXPECT_EQ(host().messages().back().style, mb::Information);
     EXPECT_EQ(host().messages().back().title, f.caption());
     EXPECT_TRUE(c.fuoco->hasFocus());

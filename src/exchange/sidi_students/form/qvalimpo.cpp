@@ -137,7 +137,9 @@ void QVALIMPO::leggi_Parametri_Area() {
   cartella_ = Prepara_Cartella_Scambio(ambiente_);
   Path_File = cartella_.path;
   // A folder that cannot be made is told, and the window stays open for another one to be set.
-  if (!cartella_.pronta) host().messageBox(Testo_Cartella_Non_Creata(Path_File), mb::Information, caption());
+  if (!cartella_.pronta)
+    host().messageBox(Testo_Cartella_Non_Creata(shell::Percorso_Nativo(ambiente_, Path_File)),
+                      mb::Information, caption());
   Leggi_Lista_File();
 }
 
@@ -198,7 +200,8 @@ void QVALIMPO::informa(const QString& testo, platform::Control& campo) {
 bool QVALIMPO::Verifica_Esistenza_file(const QString& nome) {
   const QString percorso = Percorso_Nel_Scambio(cartella_, nome.trimmed());
   if (!percorso.isEmpty() && QFileInfo(percorso).isFile()) return true;
-  host().messageBox(QStringLiteral("Non esiste l'Archivio ") + Path_File + nome +
+  host().messageBox(QStringLiteral("Non esiste l'Archivio ") +
+                        shell::Percorso_Nativo(ambiente_, Path_File + nome) +
                         QStringLiteral(". Impossibile proseguire"),
                     mb::Information, caption());
   return false;
@@ -230,7 +233,7 @@ void QVALIMPO::Tasto_CmdOk() {
     return;
   }
   if (!cartella_.pronta) {
-    informa(Testo_Cartella_Non_Creata(Path_File), Altre_Sel4);
+    informa(Testo_Cartella_Non_Creata(shell::Percorso_Nativo(ambiente_, Path_File)), Altre_Sel4);
     return;
   }
   if (Classe_Sel.text().isEmpty()) {

@@ -149,7 +149,8 @@ void QVDIIMPO::esporta() {
     return;
   }
   if (!File_Esistenti(Cartella).isEmpty() &&
-      host().messageBox(QStringLiteral("Alcuni file nella cartella <") + Path_File +
+      host().messageBox(QStringLiteral("Alcuni file nella cartella <") +
+                            shell::Percorso_Nativo(ambiente_, Path_File) +
                             QStringLiteral("> già esistono.\r\nVuoi Sovrascriverli ?"),
                         mb::YesNo, QStringLiteral("Esportazione Personale")) != mb::Yes) {
     CmdOk.setFocus();
@@ -168,18 +169,20 @@ void QVDIIMPO::esporta() {
 }
 
 void QVDIIMPO::importa() {
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
-                                       "sul file nella cartella <") +
-                            Path_File + QStringLiteral(">.") + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
+                         "sul file nella cartella <") +
+              shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">.") + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
   if (QDir(Cartella).entryList(QDir::Files).isEmpty()) {
-    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") + Path_File +
+    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") +
+                          shell::Percorso_Nativo(ambiente_, Path_File) +
                           QStringLiteral(">. Impossibile proseguire"),
                       mb::Information, caption());
     Opz(0).setFocus();
