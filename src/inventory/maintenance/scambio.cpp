@@ -188,10 +188,11 @@ void Esporta_Inventario(platform::Ambiente& ambiente, const Selezioni_Esporta& s
       // The location's description (a missing location leaves the field blank).
       if (!v(colonna::rep_id).isNull()) campi[23] = testoScambio(v(colonna::rep_desc));
       if (s.pilota) {
-        const int risposta = Chiede_Conferma_Bene(ambiente.host(), true,
-                                                  QStringLiteral("<Inv.n. (") + numero + QStringLiteral(") - ") +
-                                                      descArticolo.trimmed() + QStringLiteral(" - Categ. (") +
-                                                      catArticolo.trimmed() + QStringLiteral(")>"));
+        const int risposta = Chiede_Conferma_Bene(
+            ambiente.host(), true,
+            QStringLiteral("<Inv.n. (") + shell::Str(v(colonna::fn_inv_num).toLongLong()) +
+                QStringLiteral(") - ") + descArticolo.trimmed() + QStringLiteral(" - Categ. (") +
+                catArticolo.trimmed() + QStringLiteral(")>"));
         if (risposta == 1) continue;
         if (risposta == 2) break;
       }
