@@ -448,7 +448,8 @@ TEST_F(FinestraScambio, TheExportWritesTheSetAndTellsTheCount) {
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().style, mb::Information);
   EXPECT_EQ(f.PrRiga, 0);
-  EXPECT_EQ(contenuto(inCartella(QStringLiteral("Ana_Alu.txt"))), QByteArray());
+  for (const char* nome : {"Ana_Alu.txt", "Ana_Gen.txt", "Cur_Alu.txt"})
+    EXPECT_FALSE(QFileInfo::exists(inCartella(QString::fromLatin1(nome)))) << nome;
   EXPECT_TRUE(contenuto(inCartella(QStringLiteral("Testata.txt"))).startsWith("2031|MM|"));
 }
 
