@@ -534,7 +534,8 @@ class SuiteFixture : public ::testing::Test {
   // Answers the messages of an exchange export with Return until the one holding `marker` (its
   // count), which it returns answered. On the way only a record without a fiscal code (told and left
   // out) and a value left Null where the record needs one (told and written empty) may come.
-  QString answerTheExportUntil(const QString& marker) {
+  // `fieldErrors`: the boxes of a field's error may come before it (the run goes on after each).
+  QString answerTheExportUntil(const QString& marker, bool fieldErrors = true) {
     QString told;
     while (told.isEmpty()) {
       const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
@@ -542,7 +543,7 @@ class SuiteFixture : public ::testing::Test {
       const QString said = t.labels(t.messageBox());
       if (said.contains(marker)) told = said;
       EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
-                  said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+                  (fieldErrors && said.startsWith(QStringLiteral("Si è verificato un errore sul campo "))))
           << said.toStdString();
       d().key(QStringLiteral("Return"));
       d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
@@ -5625,11 +5626,7 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
 // curriculum of the year and a fiscal code; the end message gives that count.
 TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   startAndSetPassword();
-  // The demo leaves some living states and citizenships Null, which the record must have: each would
-  // be told with a box of its own, all alike.
-  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL")));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_citt_id = '100' WHERE fs_alu_citt_id IS NULL")));
+  // The demo as it is: its Null living states and citizenships are empty positions, never an error box.
   const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
   openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Studenti Tutori e Curricolo"), win);
   choose(win, QStringLiteral("Esporta da Voved"));
@@ -5643,7 +5640,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   d().screenshot(QStringLiteral("student-exchange-export"));
   d().click(win, kButton, QStringLiteral("OK"));
   answerMessage(QStringLiteral("Prosegui ?"));
-  const QString told = answerTheExportUntil(QStringLiteral("Esportate"));
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"), false);
   const QRegularExpressionMatch count =
       QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\.")).match(told);
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();

@@ -71,8 +71,6 @@ TEST(AndataRitorno, DallaDemoAUnaBaseVuotaEIndietro) {
   ASSERT_EQ(platform::text::valueToText(b.query(QStringLiteral("SELECT count(*) FROM tb_alu_alunni")).value(0)),
             QStringLiteral("0"));
 
-  // The demo's tutors have no living status, which the export needs.
-  a.execute(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL"));
   // Values that end or begin with a blank travel as they are.
   a.execute(QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_annot = 'A '"));
   a.execute(
