@@ -202,6 +202,30 @@ TEST_F(FinestraSidi, ARunEndsWithTheCount) {
   EXPECT_TRUE(f.CmdOk.click());
 }
 
+// Leaving the school box tells a school that is missing, never a column of it without a value.
+TEST_F(FinestraSidi, ASchoolWithoutMunicipalityIsNoErrorAMissingOneIs) {
+  ambiente().connessione().execute(QStringLiteral("UPDATE tb_usr_user SET fs_user_com_id = NULL"));
+  copia(QStringLiteral("intervallo.xls"));
+  QVALIMPO& f = apri();
+  prepara(f, QStringLiteral("intervallo.xls"));
+  EXPECT_TRUE(f.Cod_In.focus());
+  EXPECT_TRUE(f.Cod_In.edit(QStringLiteral("ROSSI")));
+  EXPECT_TRUE(f.Scuola_Sel.focus());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  2 Studenti."));
+  EXPECT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(f.PrRiga, 2);
+  for (const QString& t : host().messageTexts())
+    EXPECT_FALSE(t.contains(QStringLiteral("Leggi_Id_Scuola_Istituto"))) << t.toStdString();
+
+  ambiente().connessione().execute(QStringLiteral("DELETE FROM tb_usr_user WHERE fs_user_id = '0003'"));
+  EXPECT_TRUE(f.Scuola_Sel.focus());
+  host().answerMessage(
+      mb::Ok, QStringLiteral("Si è verificato il seguente errore nella Sub Leggi_Id_Scuola_Istituto"));
+  host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
+  EXPECT_TRUE(f.Anno_Sc1.focus());
+}
+
 TEST_F(FinestraSidi, AFolderThatCannotBeMadeLeavesTheWindowOpenAndRefusesRuns) {
   QFile ostacolo(prova.cartella() + QStringLiteral("/occupato"));
   ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));

@@ -57,8 +57,10 @@ void QVALIMPO::collegaEventi() {
   for (const int i : dstampa.indexes()) dstampa(i).onClick = [this, i] { cambiaDispositivo(i); };
   Scuola_Sel.onLostFocus = [this] {
     const QString scuola = Codice_Scuola_Da_Voce(Scuola_Sel.text());
-    QString comune;
-    Leggi_Id_Scuola_Istituto(ambiente_, scuola, 2, comune);
+    // Only a school that is missing is told here: the kind reads no column, so a school without a
+    // municipality (its text is not used) is no error.
+    QString testo;
+    Leggi_Id_Scuola_Istituto(ambiente_, scuola, 0, testo);
     Leggi_Classi_Scuola(scuola);
   };
   for (platform::TextBox* campo : {&Anno_Sc1, &Cod_In, &Cod_Fi, &Sep_Campo}) campo->setHighlightsFocus(true);
