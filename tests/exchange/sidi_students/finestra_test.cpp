@@ -177,7 +177,13 @@ TEST_F(FinestraSidi, ARunEndsWithTheCount) {
   EXPECT_TRUE(f.Cod_In.edit(QStringLiteral("ROSSI")));
   EXPECT_TRUE(f.CmdOk.focus());
   host().answerMessage(mb::Yes, kConferma);
-  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  2 Studenti."));
+  // The run goes under the busy pointer, which is gone when the count is told.
+  using Lavoro = support::ScriptedHost::WorkEvent::Kind;
+  host().answerMessage(mb::Ok, QStringLiteral("Sono stati importati n.  2 Studenti."), [&] {
+    ASSERT_GE(host().work().size(), 2u);
+    EXPECT_EQ(host().work().front().kind, Lavoro::Begin);
+    EXPECT_EQ(host().work().back().kind, Lavoro::End);
+  });
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().text, QStringLiteral("Sono stati importati n.  2 Studenti."));
   EXPECT_EQ(f.PrRiga, 2);

@@ -271,6 +271,8 @@ void QVALIMPO::Tasto_CmdOk() {
   s.pannello = [this](const QString& testo) { pannello.setCaption(testo); };
   Esito_Sidi esito;
   try {
+    // The busy pointer over the run; its questions and messages bring the arrow back while they show.
+    platform::WorkScope lavoro(host(), caption());
     esito = Importa_Sidi(ambiente_, s, Percorso_Nel_Scambio(cartella_, nome.trimmed()), nome.trimmed());
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Tasto_CmdOk"), e);
