@@ -88,6 +88,19 @@ TEST_F(FinestraPersonale, CartellaVuotaELineaCattiva) {
   host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <") +
                                    cartella() + QStringLiteral(">. Impossibile proseguire"));
   ASSERT_TRUE(f.CmdOk.click());
+  // Personal records missing (another file alone) or empty: the same refusal, nothing imported.
+  const QStringList vuota = fotografia(ambiente().connessione());
+  scriviFile(QDir(cartella()).filePath("Ser_Dip.txt"), "");
+  for (const char* anagrafe : {static_cast<const char*>(nullptr), "", "\r\n"}) {
+    if (anagrafe != nullptr) scriviFile(QDir(cartella()).filePath("Ana_Dip.txt"), anagrafe);
+    host().answerMessage(mb::Yes, QStringLiteral("Importare le scritture"));
+    host().answerMessage(mb::Ok, QStringLiteral("Non esistono file da importare nella cartella <") +
+                                     cartella() + QStringLiteral(">. Impossibile proseguire"));
+    ASSERT_TRUE(f.CmdOk.click());
+    EXPECT_TRUE(f.Opz(0).hasFocus());
+    EXPECT_EQ(fotografia(ambiente().connessione()), vuota);
+  }
+  QFile::remove(QDir(cartella()).filePath("Ser_Dip.txt"));
   scriviFile(QDir(cartella()).filePath("Ana_Dip.txt"), "solo|tre|campi|\r\n");
   const QStringList prima = fotografia(ambiente().connessione());
   host().answerMessage(mb::Yes, QStringLiteral("Importare le scritture"));

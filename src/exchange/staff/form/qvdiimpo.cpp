@@ -180,16 +180,15 @@ void QVDIIMPO::importa() {
     Opz(0).setFocus();
     return;
   }
-  if (QDir(Cartella).entryList(QDir::Files).isEmpty()) {
+  // A folder without files, or whose personal records are missing or hold no line, has nothing to
+  // import: the same refusal, so that the person is never left without a word.
+  const bool senzaFile = QDir(Cartella).entryList(QDir::Files).isEmpty();
+  const Set_Personale set = senzaFile ? Set_Personale{} : Leggi_Set_Personale(Cartella);
+  if (senzaFile || set.senzaAnagrafe) {
     host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") +
                           shell::Percorso_Nativo(ambiente_, Path_File) +
                           QStringLiteral(">. Impossibile proseguire"),
                       mb::Information, caption());
-    Opz(0).setFocus();
-    return;
-  }
-  const Set_Personale set = Leggi_Set_Personale(Cartella);
-  if (set.senzaAnagrafe) {
     Opz(0).setFocus();
     return;
   }
