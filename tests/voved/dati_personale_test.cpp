@@ -227,12 +227,18 @@ TEST_F(DatiPersonale, GliIdDeiDipendentiHannoQuattroCifre) {
 }
 
 TEST_F(DatiPersonale, GliIbanSonoValidi) {
-  auto rs = db->query(QStringLiteral(
-      "SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2 FROM tb_cnl_dip WHERE fs_dip_ib_c2 IS NOT NULL"));
+  // The IBAN keeps its country, check digits and CIN; ABI, CAB and account are columns of their own.
+  auto rs =
+      db->query(QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_banca, "
+                               "fs_dip_age_cod_id, fs_dip_num_c_c FROM "
+                               "tb_cnl_dip WHERE fs_dip_ib_c2 IS NOT NULL"));
   ASSERT_FALSE(rs.eof());
   for (; !rs.eof(); rs.moveNext()) {
+    EXPECT_EQ(rs.text(QStringLiteral("fs_dip_ib_c2")).size(), 1);
     const QString iban = rs.text(QStringLiteral("fs_dip_ib_copa")) + rs.text(QStringLiteral("fs_dip_ib_c1")) +
-                         rs.text(QStringLiteral("fs_dip_ib_c2"));
+                         rs.text(QStringLiteral("fs_dip_ib_c2")) + rs.text(QStringLiteral("fs_dip_banca")) +
+                         rs.text(QStringLiteral("fs_dip_age_cod_id")) +
+                         rs.text(QStringLiteral("fs_dip_num_c_c"));
     ASSERT_EQ(iban.size(), 27);
     int resto = 0;
     for (QChar ch : iban.mid(4) + iban.left(4)) {
