@@ -226,6 +226,18 @@ TEST_F(DatiPersonale, GliIdDeiDipendentiHannoQuattroCifre) {
   for (; !rs.eof(); rs.moveNext()) EXPECT_EQ(rs.text(QStringLiteral("fs_dip_id")).size(), 4);
 }
 
+// The fiscal municipality is a municipality's code, as the staff exchange reads it back: a cadastral
+// code there would make an import create a municipality of its own.
+TEST_F(DatiPersonale, IlComuneFiscaleEUnCodiceDiComune) {
+  auto rs = db->query(QStringLiteral(
+      "SELECT d.fs_dip_id, d.fs_dip_com_fis FROM tb_cnl_dip d LEFT JOIN tb_usr_comuni c ON c.fs_comuni_id = "
+      "d.fs_dip_com_fis WHERE d.fs_dip_com_fis IS NOT NULL AND d.fs_dip_com_fis <> '' AND c.fs_comuni_id IS "
+      "NULL"));
+  for (; !rs.eof(); rs.moveNext())
+    ADD_FAILURE() << rs.text(QStringLiteral("fs_dip_id")).toStdString() << " "
+                  << rs.text(QStringLiteral("fs_dip_com_fis")).toStdString();
+}
+
 TEST_F(DatiPersonale, GliIbanSonoValidi) {
   // The IBAN keeps its country, check digits and CIN; ABI, CAB and account are columns of their own.
   auto rs =

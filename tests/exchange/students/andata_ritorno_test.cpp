@@ -61,6 +61,42 @@ QHash<QString, QString> righePerChiave(platform::db::Connessione& db, const QStr
   return righe;
 }
 
+// A second installation of the same demo takes the export back: every student is asked for and
+// overwritten, and the run finds nothing else to say (no place, code or class it had to make up).
+TEST(AndataRitorno, DallaDemoAUnAltraDemoSenzaSegnalazioni) {
+  support::AmbienteProva origine;
+  support::AmbienteProva destinazione;
+  QTemporaryDir dir;
+  const QString cartella = dir.filePath(QStringLiteral("set"));
+  const Esito_Export esportati = esportaAndataRitorno(origine.ambiente(), cartella);
+  ASSERT_TRUE(esportati.completo);
+  ASSERT_GT(esportati.studenti, 0);
+  EXPECT_TRUE(origine.host().messages().empty()) << origine.host().messageTexts().join('\n').toStdString();
+
+  int domande = 0;
+  destinazione.host().answerAnyMessage([&](const support::ScriptedHost::Message& m) {
+    const bool sovrascrivi = m.text.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"));
+    EXPECT_TRUE(sovrascrivi) << m.text.toStdString();
+    domande += sovrascrivi ? 1 : 0;
+    return sovrascrivi ? platform::mb::Yes : platform::mb::Ok;
+  });
+  Scelte_Import scelte;
+  scelte.cartella = cartella;
+  scelte.idScuola = QStringLiteral("0003");
+  scelte.anno = QStringLiteral("2024");
+  scelte.titolo = QStringLiteral("T");
+  exchange::Registro_Segnalazioni registro;
+  exchange::Mappa_Luoghi comuni, frazioni;
+  const Esito_Import e = Importa_Files(destinazione.ambiente(), scelte, registro, comuni, frazioni);
+  ASSERT_EQ(e.stato, Esito_Import::Stato::Eseguita);
+  EXPECT_EQ(e.nuovi, 0);
+  EXPECT_EQ(domande, esportati.studenti);
+  EXPECT_TRUE(comuni.isEmpty() && frazioni.isEmpty());
+  for (const QString& riga : registro.righe())
+    EXPECT_TRUE(riga.contains(QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?"))) << riga.toStdString();
+  EXPECT_EQ(registro.okErrori(), esportati.studenti);
+}
+
 TEST(AndataRitorno, DallaDemoAUnaBaseVuotaEIndietro) {
   support::AmbienteProva origine;
   voved::OpzioniDemo vuota;
