@@ -174,7 +174,7 @@ QString Testo_Fine_Export(const Esito_Export& esito) {
                                            shell::Str(esito.studenti) + QStringLiteral(" Studenti.")
                                      : QStringLiteral("Non Sono state Esportate scritture di Studenti.");
   if (esito.sostituiti > 0)
-    testo += shell::ACapo + QStringLiteral("Attenzione: in n. ") + QString::number(esito.sostituiti) +
+    testo += shell::ACapo + QStringLiteral("Attenzione: in n. ") + shell::Str(esito.sostituiti) +
              QStringLiteral(" valori il carattere | o un a capo è stato sostituito.");
   return testo;
 }

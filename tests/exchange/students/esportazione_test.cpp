@@ -171,9 +171,10 @@ TEST(EsportazioneStudenti, RigaDeiValoriSostituiti) {
   Esito_Export esito;
   esito.studenti = 12;
   esito.sostituiti = 2;
-  EXPECT_EQ(Testo_Fine_Export(esito), QStringLiteral("Sono state Esportate le scritture di n.  12 Studenti.\n\r"
-                                                     "Attenzione: in n. 2 valori il carattere | o un a capo è stato "
-                                                     "sostituito."));
+  EXPECT_EQ(Testo_Fine_Export(esito),
+            QStringLiteral("Sono state Esportate le scritture di n.  12 Studenti.\n\r"
+                           "Attenzione: in n.  2 valori il carattere | o un a capo è stato "
+                           "sostituito."));
 }
 
 }  // namespace
