@@ -16,18 +16,23 @@ namespace {
 // Answers Yes to every question and OK to the rest.
 class HostSiTfr : public support::ScriptedHost {
  public:
-  int messageBox(const QString&, int stile, const QString&) override {
+  int messageBox(const QString& testo, int stile, const QString&) override {
     ++messaggi;
+    if (testo.contains(QStringLiteral("Si è verificato")) || testo.contains(QStringLiteral("con errori")) ||
+        testo.contains(QStringLiteral("in uso")))
+      ++errori;
     return (stile & 0xF) == platform::mb::YesNo || (stile & 0xF) == platform::mb::YesNoCancel
                ? platform::mb::Yes
                : platform::mb::Ok;
   }
   int messaggi = 0;
+  int errori = 0;
 };
 
 // A generation (not a simulation) of one school year for every employee of a large school to the
 // preview, against a plain read of the same services, absences and pay rows plus as many plain
-// INSERTs of detail rows, each in a transaction of its own. The aim: at most 2.
+// INSERTs of detail rows in one transaction for the run. The aim: at most 2. A run that meets an
+// error box is not measured: the benchmark fails.
 void GenerazioneDettagliTfr(benchmark::State& state) {
   HostSiTfr host;
   bench::BancoStampa banco(host, int(state.range(0)));
@@ -66,14 +71,20 @@ void GenerazioneDettagliTfr(benchmark::State& state) {
     // A table of the same database, so that its commits cost what the run's do (a temporary
     // table's would cost nothing, and the ratio would time the commits, not the work).
     c.execute(QStringLiteral("CREATE TABLE bench_tfr (id integer, dip varchar(6), importo numeric(12,2))"));
-    for (qint64 i = 0; i < righe; ++i) {
+    {
       platform::db::TransactionScope scope(c);
-      c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
-                {i, QStringLiteral("B00001"), 1500.0});
+      for (qint64 i = 0; i < righe; ++i)
+        c.execute(QStringLiteral("INSERT INTO bench_tfr VALUES (?, ?, ?)"),
+                  {i, QStringLiteral("B00001"), 1500.0});
       scope.commit();
     }
     c.execute(QStringLiteral("DROP TABLE bench_tfr"));
     letturaMs += double(t.nsecsElapsed()) / 1e6;
+  }
+  if (host.errori > 0) {
+    state.SkipWithError("la generazione ha mostrato messaggi d'errore");
+    std::printf("dettagli TFR: %d messaggi d'errore, nessun rapporto\n", host.errori);
+    return;
   }
   const double n = double(state.iterations());
   state.counters["righe"] = double(righe);

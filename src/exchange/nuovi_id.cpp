@@ -77,6 +77,7 @@ std::optional<long long> Leggi_Contatore(platform::db::Connessione& connessione,
 
 bool Alza_Contatore(platform::db::Connessione& connessione, const QString& tabella, const QString& nome,
                     long long valore) {
+  connessione.lockForUpdate(tabella, QStringLiteral("fs_seq_next"), QStringLiteral("fs_seq_id = ?"), {nome});
   const std::optional<long long> ora = Leggi_Contatore(connessione, tabella, nome);
   if (!ora) return false;
   if (*ora >= valore) return true;

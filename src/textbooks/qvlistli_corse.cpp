@@ -163,7 +163,7 @@ void QVLISTLI::corsaCedole() {
     const bool completa = output::Chiudi_Disp_Stampa(ambiente_, Br);
     if (completa && PrRiga > 0 && tipo != output::Dispositivo_Video) {
       host().beep();
-      info(QStringLiteral("Elaborazione terminata"));
+      info(output::Testo_Fine_Elaborazione(ambiente_));
     }
   }
   // The numbers issued are kept at once: closing the window any way never issues them again.

@@ -64,6 +64,8 @@ inline constexpr const char* kDemoStrutturaCorsaOre = "9403";
 // account with its IBAN, one without bank coordinates and with its optional columns Null.
 inline constexpr const char* kDemoScambioConIban = "064001";
 inline constexpr const char* kDemoScambioSenzaIban = "064002";
+// The employee that OpzioniDemo::nomiOltreWindows1252 adds: ȘTEFĂNESCU ȘTEFANIA.
+inline constexpr const char* kDemoNomeOltreWindows1252 = "064010";
 
 struct OpzioniDemo {
   // 1 gives a small comprehensive school for the tests and the demo; benchmarks pass more.
@@ -222,6 +224,10 @@ struct OpzioniDemo {
   // and library goods. The program's demo has them; the tests ask for them where they need them, so
   // that what the staff and inventory prints list stays as it is.
   bool scambioPersonale = false;
+  // An employee whose names hold letters that Windows-1252 lacks (ȘTEFĂNESCU ȘTEFANIA), a teacher of
+  // the school year without pay: what a workbook or a PDF keeps as stored and a Windows-1252 file
+  // cannot. The program's demo has her; the tests ask for her where they need her.
+  bool nomiOltreWindows1252 = false;
   // The day the demo is made (15 January of the school year's second calendar year when not given):
   // the punches end the day before, the monthly returns open on the month before it.
   QDate giornoCreazione;

@@ -2,6 +2,7 @@
 // X input events, each step checked by what the suite shows or writes.
 #include "e2e/demo_seed.h"
 #include "e2e/desktop.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QDate>
 #include <QDir>
@@ -1274,6 +1275,42 @@ TEST_P(SuiteOnScreen, TheStaffPrintOnThePdfPrinterWritesTheFileWithoutAViewer) {
   d().waitForWindow(kStaff);
 }
 
+// The staff print to "File Excel" on the demo, as the office opens the workbook: every name as
+// stored, every birth date a date in a column wide enough to show it, the whole tax code, the ids and
+// phone numbers as text.
+TEST_P(SuiteOnScreen, TheStaffPrintToAWorkbookShowsEveryLetterDateAndCode) {
+  startAndSetPassword();
+  openStaffWindow();
+  choose(kStaff, QStringLiteral("File Excel-Sep.Ca."));
+  d().click(kStaff, kButton, QStringLiteral("OK"));
+  const Workbook book =
+      saveThePrintAsTheWorkbook(QStringLiteral("Stampa_Dipendenti_"), QStringLiteral("personale"));
+  ASSERT_FALSE(book.sheet.isEmpty());
+  QString error;
+  const std::optional<support::Foglio_Openpyxl> sheet =
+      support::leggiConOpenpyxl(QDir(d().home()).filePath(QStringLiteral("personale.xlsx")), &error);
+  ASSERT_TRUE(sheet) << "python3-openpyxl: " << error.toStdString();
+  EXPECT_EQ(support::problemiColonne(*sheet), QStringList());
+  EXPECT_TRUE(sheet->testi().contains(QStringLiteral("ȘTEFĂNESCU")))
+      << sheet->testi().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(sheet->testi().contains(QStringLiteral("ȘTEFANIA")));
+  const auto column = [&](const QString& start) {
+    for (auto it = sheet->righe.value(1).cbegin(); it != sheet->righe.value(1).cend(); ++it)
+      if (it->valore.startsWith(start)) return it.key();
+    return 0;
+  };
+  const int birth = column(QStringLiteral("Data di Na"));
+  const int taxCode = column(QStringLiteral("Codice Fisc"));
+  const int id = column(QStringLiteral("Id D"));
+  ASSERT_GT(birth * taxCode * id, 0);
+  EXPECT_EQ(sheet->tipi(birth), QSet<QChar>{QLatin1Char('d')});
+  EXPECT_GE(sheet->larghezze.value(birth), 10);
+  EXPECT_EQ(sheet->tipi(taxCode), QSet<QChar>{QLatin1Char('s')});
+  EXPECT_GE(sheet->larghezze.value(taxCode), 17);
+  EXPECT_EQ(sheet->tipi(id), QSet<QChar>{QLatin1Char('s')});
+  d().waitForWindow(kStaff);
+}
+
 TEST_P(SuiteOnScreen, TheStudentPrintPreviewsEveryPage) {
   startAndSetPassword();
   openPrintWindow(QStringLiteral("ALUNNI"), QStringLiteral("Stampe Parametriche Area Alunni"), kStudents);
@@ -2199,6 +2236,12 @@ TEST_P(SuiteOnScreen, TheBudgetPrintInATabFileBecomesAWorkbook) {
             QStringLiteral("300"))
       << amount.toStdString() << "\n"
       << sheet.toStdString();
+  // As the office opens it: the titles, each column's width, one kind per column.
+  QString error;
+  const std::optional<support::Foglio_Openpyxl> read =
+      support::leggiConOpenpyxl(QDir(d().home()).filePath(QStringLiteral("bilancio.xlsx")), &error);
+  ASSERT_TRUE(read) << "python3-openpyxl: " << error.toStdString();
+  EXPECT_EQ(support::problemiColonne(*read), QStringList());
   d().waitForWindow(kBudget);
 }
 

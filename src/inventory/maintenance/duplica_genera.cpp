@@ -4,6 +4,7 @@
 #include "inventory/maintenance/ubicazioni.h"
 #include "inventory/riv_brondal.h"
 #include "platform/ambiente/ambiente.h"
+#include "platform/db/chunked_transaction.h"
 #include "platform/db/connessione.h"
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
@@ -105,6 +106,26 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
     return;
   }
 
+  // The destination's counter as the open chunk read it.
+  long contatore = 0;
+  platform::db::ChunkedTransaction lotto(c, {[&] {
+                                               if (!s.leggiContatore || !s.genera) return;
+                                               contatore = s.leggiContatore();
+                                               nuovo = std::max(nuovo, contatore);
+                                               Ultimo = std::max(Ultimo, contatore);
+                                             },
+                                             [&] {
+                                               if (!s.scriviContatore) return;
+                                               if (s.genera) {
+                                                 s.scriviContatore(std::max(contatore, Ultimo));
+                                               } else if (Ultimo > 0 && s.leggiContatore) {
+                                                 s.scriviContatore(std::max(s.leggiContatore(), Ultimo));
+                                               }
+                                             }});
+  const auto nonTrattato = [&s](long numero) {
+    if (s.nonTrattato) s.nonTrattato(numero);
+  };
+
   for (const Riga_Inventario& r : origine) {
     const auto v = [&r](const char* colonna) { return r.value(QString::fromLatin1(colonna)); };
     const long numero = long(v("fn_inv_num").toLongLong());
@@ -131,6 +152,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
         continue;
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
       continue;
     }
 
@@ -169,6 +191,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
       }
     } catch (const std::exception& e) {
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
       continue;
     }
 
@@ -196,6 +219,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
     } catch (const std::exception& e) {
       // The destination cannot be read: the run ends.
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
       break;
     }
     if (s.pannello)
@@ -286,13 +310,17 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
         nuovo = long(numeroFinale.toLongLong());
         Ultimo = nuovo;
       } else {
-        Ultimo = std::max(Ultimo, numero);
+        // The whole range of an item of several pieces is in use, not its first number alone.
+        Ultimo = std::max(Ultimo, std::max(numero, long(numeroFinale.toLongLong())));
       }
     } catch (const std::exception& e) {
       // The item is rolled back whole; the next one takes its number.
       shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
+      nonTrattato(numero);
     }
+    lotto.itemDone();
   }
+  lotto.commit();
 }
 
 void Rimuovi_Inventario(platform::Ambiente& ambiente, const QString& scuola, const QString& inventario, int& PrRiga) {

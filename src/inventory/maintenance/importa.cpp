@@ -20,6 +20,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -502,7 +503,10 @@ bool Importa_Inventario(platform::Ambiente& ambiente, const Selezioni_Importa& s
       return true;
     }
     QFile f(File_Nativo(ambiente, file));
-    if (!f.open(QIODevice::ReadOnly)) throw platform::Errore(platform::codici::FileNonTrovato, file);
+    if (!QFileInfo(f.fileName()).isFile() || !f.open(QIODevice::ReadOnly)) {
+      host.messageBox(exchange::Errore_File(f.fileName()), platform::mb::Exclamation, s.titolo);
+      return true;
+    }
     const QStringList testi = Righe_Import(f.readAll());
     righe.reserve(std::size_t(testi.size()));
     for (qsizetype i = 0; i < testi.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "documents/fusione.h"
 #include "documents/modelli.h"
 #include "output/dispositivo.h"
+#include "output/documenti_form.h"
 #include "output/formatta.h"
 #include "output/memo_letture.h"
 #include "payroll/central/capitoli_cu.h"
@@ -122,8 +123,11 @@ void Stampa_Decreto(QVSTGECU& f) {
   {
     // The signatories are read once for the decree.
     output::Memo_Letture::Corsa corsa(ambiente);
+    const std::optional<QStringList> letto =
+        output::Documenti_Form(f.host(), f.caption()).Leggi_Modello(testo_modello);
+    if (!letto) return;
     try {
-      const QStringList righe = documents::Righe_Modello(testo_modello);
+      const QStringList& righe = *letto;
       documents::Documento_Rtf documento(uscita, testo_modello);
       const auto errore = [&ambiente](const QString& messaggio) {
         ambiente.host().messageBox(messaggio, platform::mb::Critical);

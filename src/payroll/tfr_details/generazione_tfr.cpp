@@ -217,12 +217,14 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Genera_Rec_Tfr"), e);
+    if (!opzioni_.Simula) nonScritta(s);
     return true;
   }
 
   if (trovata) {
     bool aggiorna = opzioni_.Aggiorna;
     if (!aggiorna) {
+      if (Prima_Di_Chiedere) Prima_Di_Chiedere();
       const int risposta = ambiente_.host().messageBox(
           QStringLiteral("Per il Sig. ") + dipendente_.Nominativo +
               QStringLiteral(" esiste già un servizio, dal ") + s.Dt_I + QStringLiteral(" al ") + s.Dt_F +
@@ -233,7 +235,10 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
       aggiorna = risposta == platform::mb::Yes;
     }
     const QString Prog_s = progressivoTfr(numero);
-    if (aggiorna && !aggiornaTrovata(aa, mm, Prog_s, STI, Iis, Ria, ggp_C_Eff, Ser_Util)) return true;
+    if (aggiorna && !aggiornaTrovata(aa, mm, Prog_s, STI, Iis, Ria, ggp_C_Eff, Ser_Util)) {
+      nonScritta(s);
+      return true;
+    }
     linea.Pro = Prog_s;
     riga_(linea);
     return true;
@@ -259,10 +264,19 @@ bool Generazione_Tfr::Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati,
     riga_(linea);
     return true;
   }
-  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero)) return true;
+  if (!scriviNuova(s, paga, Ser_Util, STI, Iis, Ria, ggp_C_Eff, numero)) {
+    nonScritta(s);
+    return true;
+  }
   linea.Pro = progressivoTfr(numero);
   riga_(linea);
   return true;
+}
+
+void Generazione_Tfr::nonScritta(const Segmento_Tfr& s) {
+  Righe_Non_Scritte << dipendente_.Nominativo + QStringLiteral(" ") + s.Dt_I.mid(3, 2) + QLatin1Char('/') +
+                           s.Dt_I.right(4) + QStringLiteral(" (dal ") + s.Dt_I + QStringLiteral(" al ") +
+                           s.Dt_F + QLatin1Char(')');
 }
 
 bool Generazione_Tfr::scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util,

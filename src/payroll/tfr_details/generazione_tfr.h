@@ -9,6 +9,7 @@
 #include "payroll/tfr_details/periodi_tfr.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -83,12 +84,19 @@ class Generazione_Tfr {
 
   // The rows stored in the run.
   int PrRiga = 0;
+  // The rows an error kept from being stored or updated (each reported on its own): the employee,
+  // the month and the period.
+  QStringList Righe_Non_Scritte;
+  // Called before the run asks the person something (an existing row to update): the caller ends
+  // its open chunk first, so that no lock is held while the person answers.
+  std::function<void()> Prima_Di_Chiedere;
 
  private:
   // False on Cancel.
   bool Genera_Rec_Tfr(const Segmento_Tfr& s, int& GG_Conteggiati, Giorni_Malattia& Gg_a);
   bool scriviNuova(const Segmento_Tfr& s, const Paga_Mese& paga, const QString& Ser_Util, double STI,
                    double Iis, double Ria, int ggp_C_Eff, int& numero);
+  void nonScritta(const Segmento_Tfr& s);
   bool aggiornaTrovata(const QString& aa, const QString& mm, const QString& Prog_s, double STI, double Iis,
                        double Ria, int ggp_C_Eff, const QString& Ser_Util);
 

@@ -192,6 +192,7 @@ void QVSTSTST::Tasto_CmdOk() {
       if (output::Init_Dispositivo(ambiente_, int(Intestazione[5].size()), risposta, finestra) == -1 ||
           risposta == 2)
         return;
+      output::Colonne_Dispositivo(ambiente_, Tipi_Colonne);
 
       npag = 0;
       int Esco = 0;

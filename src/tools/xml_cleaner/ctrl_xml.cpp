@@ -107,7 +107,10 @@ void Ctrl_Xml::Verifica_File(int& risultato, const QString& percorso, const QStr
   const QString sorgente = ambiente_.percorsi().toNative(percorso + nome);
   // A source that is there but cannot be read is told when the copy is made.
   if (!QFileInfo::exists(sorgente)) {
-    host().messageBox(QStringLiteral("Il file indicato non Esiste.Impossibile Proseguire "), mb::Critical);
+    host().messageBox(QStringLiteral("Il file indicato <") +
+                          shell::Percorso_Nativo(ambiente_, percorso + nome) +
+                          QStringLiteral("> non Esiste.Impossibile Proseguire "),
+                      mb::Critical);
     risultato = 1;
   }
 }

@@ -225,7 +225,7 @@ TEST_F(ImportaArgo, FileDanneggiati) {
     QFile f(Cartella_Fixture_Argo + QLatin1Char('/') + QString::fromLatin1(nome));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const support::Mutatore mutatore(f.readAll());
-    support::Per_Ogni_Mutazione(mutatore, 150, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(mutatore, 150, [&](const support::Mutazione& m) {
       esegui(QStringLiteral("DELETE FROM tb_alu_tut WHERE fs_tut_cod_id > '00000125'"));
       esegui(QStringLiteral("UPDATE tb_alu_seq SET fs_seq_next = '125' WHERE fs_seq_id = 'tb_alu_tut'"));
       scriviFile(nome, m.dati);

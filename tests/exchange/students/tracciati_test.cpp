@@ -163,7 +163,7 @@ TEST(TestataScambio, FileLettiDanneggiati) {
   QTemporaryDir dir;
   const QString percorso = dir.filePath(QStringLiteral("Testata.txt"));
   const support::Mutatore mutatore(QByteArray("2024|IC|0001 - ISTITUTO COMPRENSIVO - I.C. PERUGIA 12|1A + C - CORSO & CA1|\r\n"));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     scriviFileScambio(percorso, m.dati);
     const Testata t = Leggi_Testata(percorso);
     for (const QString* v : {&t.anno, &t.ordine, &t.scuola, &t.classe}) {

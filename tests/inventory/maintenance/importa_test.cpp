@@ -1,10 +1,12 @@
 // The import: each layout over its fixture, the refusals, the rollback and the damaged files.
 
-#include "exchange/importazione.h"
 #include "inventory/maintenance/importa.h"
+#include "exchange/importazione.h"
 #include "prova_manutenzione.h"
+#include "shell/messaggi.h"
 #include "support/mutazioni.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -300,7 +302,7 @@ TEST_F(Importazione, FileDanneggiati) {
   host().answerAnyMessage([](const support::ScriptedHost::Message&) { return mb::Ok; });
   for (const auto& sano : sani) {
     ASSERT_FALSE(sano.dati.isEmpty());
-    support::Per_Ogni_Mutazione(support::Mutatore(sano.dati), 120, [&](const support::Mutazione& m) {
+    support::Per_Ogni_Danno(support::Mutatore(sano.dati), 120, [&](const support::Mutazione& m) {
       esegui(QStringLiteral("DELETE FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = '04'"), {Sc1});
       const QStringList prima = tutto();
       const QString nome = file(m.dati);
@@ -321,6 +323,30 @@ TEST_F(Importazione, FileDanneggiati) {
                                         "fs_inv_quale = '04'"), {Sc1}).toInt(), prRiga);
       }
     });
+  }
+}
+
+// A file that is not there, or a folder in its place, is refused naming it, with nothing written.
+TEST_F(Importazione, FileMancanteOCartellaRifiutaConIlNome) {
+  const QString mancante = prova.cartella() + QStringLiteral("/non_esiste.txt");
+  const QString cartella = prova.cartella() + QStringLiteral("/una_cartella.txt");
+  ASSERT_TRUE(QDir().mkpath(cartella));
+  const struct {
+    QString file;
+    QString motivo;
+  } casi[] = {{mancante, QStringLiteral("> non esiste.")},
+              {cartella, QStringLiteral("> è una cartella, non un file.")}};
+  for (const auto& c : casi) {
+    const QStringList prima = tutto();
+    host().answerMessage(
+        mb::Ok, QStringLiteral("Il file <") + QDir::toNativeSeparators(c.file) + c.motivo + shell::ACapo +
+                    QStringLiteral("L'importazione non è stata eseguita: nessun dato è stato caricato."));
+    long ultimo = 9;
+    int prRiga = 9;
+    EXPECT_TRUE(Importa_Inventario(ambiente(), selezioni(QStringLiteral("2")), c.file, ultimo, prRiga));
+    EXPECT_EQ(prRiga, 0);
+    EXPECT_EQ(host().messages().back().style, mb::Exclamation);
+    EXPECT_EQ(tutto(), prima);
   }
 }
 

@@ -229,10 +229,11 @@ TEST_F(DecretoCU, CopieGuasteDelTestoNonLascianoFileAMeta) {
   lista(f, QStringLiteral("1.437,50"), QStringLiteral("03"));
   const QStringList tabelle_prima = {QString::number(conta(QStringLiteral("tb_sti_cu_tes_brondal"))),
                                      QString::number(conta(QStringLiteral("tb_sti_cu_rig_brondal")))};
-  // Every message acknowledged: a signatory missing, a template that does not read.
+  // Every message acknowledged: a signatory missing, a template that does not read (refused by its
+  // name).
   host().answerAnyMessage([](const auto&) { return mb::Ok; });
   const support::Mutatore mutatore(leggi(matrici + Nome));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     QFile::remove(uscita + Nome);
     {
       QFile t(matrici + Nome);
@@ -252,7 +253,10 @@ TEST_F(DecretoCU, CopieGuasteDelTestoNonLascianoFileAMeta) {
       EXPECT_EQ(host().documentsOpened().size(), aperti);
       bool riportato = false;
       for (size_t i = messaggi; i < host().messages().size(); ++i)
-        riportato = riportato || host().messages()[i].text.contains(QStringLiteral("Stampa_Decreto"));
+        riportato =
+            riportato || host().messages()[i].text.contains(QStringLiteral("Stampa_Decreto")) ||
+            host().messages()[i].text.startsWith(QStringLiteral("Il testo <") +
+                                                 QDir::toNativeSeparators(matrici + Nome) + QLatin1Char('>'));
       EXPECT_TRUE(riportato);
     }
     EXPECT_TRUE(temporanei().isEmpty()) << temporanei().join(QLatin1Char(' ')).toStdString();

@@ -211,7 +211,7 @@ TEST_F(ParametriSql, TheEditorGetsTheFileAloneAndAMissingFileIsCreatedFirst) {
 
 TEST(FileComandiDanneggiati, TheReaderTakesAnyBytes) {
   const QByteArray sano = "* correzione\r\nUPDATE prova_cmd SET a = 'CANT\xD9' WHERE id = 1\r\n*RIMUOVI\r\n";
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 300, [](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(support::Mutatore(sano), 300, [](const support::Mutazione& m) {
     const QStringList righe = tools::sql_commands::Leggi_Righe_Comandi(m.dati);
     for (const QString& riga : righe) {
       EXPECT_FALSE(riga.contains(QLatin1Char('\r')));
@@ -250,7 +250,7 @@ TEST_F(CorsaDanneggiata, AnsweredNoTheRunLeavesTheDatabaseAsItWasAndNamesEveryLi
     if (m.text.contains(QStringLiteral("nella esecuzione del seguente comando"))) errori << m.text;
     return mb::Ok;
   });
-  support::Per_Ogni_Mutazione(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(support::Mutatore(sano), 200, [&](const support::Mutazione& m) {
     scriviFileParametri(cartella + QStringLiteral("guasto.sql"), m.dati);
     errori.clear();
     f.Nome_Testo.setText(QStringLiteral("guasto.sql"));

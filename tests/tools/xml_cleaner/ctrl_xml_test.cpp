@@ -168,7 +168,9 @@ TEST_F(PuliziaXml, UnaSorgenteMancanteLasciaStareLaCopiaVecchia) {
   Ctrl_Xml& f = apri();
   pulisci(f, QStringLiteral("manca.xml"));
   ASSERT_EQ(host().messages().size(), 1u);
-  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file indicato non Esiste.Impossibile Proseguire "));
+  EXPECT_EQ(host().messages()[0].text, QStringLiteral("Il file indicato <") +
+                                           QDir::toNativeSeparators(percorso(QStringLiteral("manca.xml"))) +
+                                           QStringLiteral("> non Esiste.Impossibile Proseguire "));
   EXPECT_EQ(host().messages()[0].style, mb::Critical);
   EXPECT_EQ(host().messages()[0].title, QString());
   EXPECT_TRUE(f.Tb(1).hasFocus());
@@ -288,7 +290,7 @@ TEST_F(PuliziaXml, LeSorgentiDanneggiateDannoUnaCopiaGiustaOUnRifiuto) {
   scrivi(f.Tb(1), QStringLiteral("d.xml"), f.Tb(0));
   const QString sorgente = percorso(QStringLiteral("d.xml"));
   const QString copia = percorso(QStringLiteral("_d.xml"));
-  support::Per_Ogni_Mutazione(mutatore, 300, [&](const support::Mutazione& m) {
+  support::Per_Ogni_Danno(mutatore, 300, [&](const support::Mutazione& m) {
     QFile::remove(copia);
     scriviFileXml(sorgente, m.dati);
     const std::size_t da = host().messages().size();

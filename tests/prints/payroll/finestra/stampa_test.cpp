@@ -3,6 +3,7 @@
 #include "output/dispositivo.h"
 #include "output/memo_letture.h"
 #include "platform/db/tabelle.h"
+#include "support/cartella_openpyxl.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -243,6 +244,13 @@ TEST_F(StampaStipendi, ConLaTabulazioneUnaCartellaDiLavoro) {
   // The titles and the three pay summaries of March for the surnames B to D.
   EXPECT_EQ(foglio.count(QStringLiteral("<row ")), 1 + 3);
   EXPECT_FALSE(foglio.contains(QLatin1String("=====")));
+  // As a spreadsheet opens it: the titles, each column's width, one kind per column.
+  {
+    QString errore;
+    const std::optional<support::Foglio_Openpyxl> letto = support::leggiConOpenpyxl(file, &errore);
+    ASSERT_TRUE(letto) << "python3-openpyxl: " << errore.toStdString();
+    EXPECT_EQ(support::problemiColonne(*letto), QStringList());
+  }
   EXPECT_FALSE(foglio.contains(QLatin1String("TOTALE")));
 }
 
