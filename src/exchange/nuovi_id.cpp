@@ -2,6 +2,7 @@
 
 #include "platform/db/connessione.h"
 #include "platform/text/value.h"
+#include "shell/messaggi.h"
 
 #include <algorithm>
 
@@ -168,7 +169,7 @@ std::optional<QString> Id_Progressivo::prossimo() {
 
 QString Id_Progressivo::rifiuto() const {
   return QStringLiteral("Il numero <") + rifiutato_ + QStringLiteral("> non entra nel codice di ") +
-         QString::number(larghezza_) + QStringLiteral(" cifre della tabella <") + tabella_ +
+         shell::Str(larghezza_) + QStringLiteral(" cifre della tabella <") + tabella_ +
          QStringLiteral(">. Impossibile proseguire");
 }
 

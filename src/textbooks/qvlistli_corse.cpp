@@ -293,7 +293,7 @@ bool QVLISTLI::leggiFileAie(const QString& nome, QByteArray& contenuto) {
   const auto info = [this](const QString& testo) {
     host().messageBox(testo, platform::mb::Information, caption());
   };
-  const QString mostrato = (Path_File + nome).trimmed();
+  const QString mostrato = shell::Percorso_Nativo(ambiente_, (Path_File + nome).trimmed());
   const QString percorso = shell::Cartella_Nativa(ambiente_, Path_File) + nome.trimmed();
   if (!QFileInfo(percorso).isFile()) {
     info(QStringLiteral("Non esiste l'Archivio ") + mostrato + QStringLiteral(". Impossibile proseguire"));

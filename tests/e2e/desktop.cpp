@@ -196,6 +196,12 @@ QProcessEnvironment Desktop::environment() const {
                            "DESKTOP_SESSION", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR"})
     env.remove(QString::fromLatin1(name));
   env.insert(QStringLiteral("HOME"), home_.path());
+  // No program of the desktop opens documents: the suite then says where a file it wrote lies, the
+  // same on every machine, and a flow checks that message instead of guessing which came.
+  QStringList path;
+  for (const QString& dir : env.value(QStringLiteral("PATH")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    if (!QFileInfo(QDir(dir).filePath(QStringLiteral("xdg-open"))).isExecutable()) path << dir;
+  env.insert(QStringLiteral("PATH"), path.join(QLatin1Char(':')));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral(".config")));
   env.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral(".local/share")));
   env.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral(".cache")));

@@ -536,7 +536,8 @@ class SuiteFixture : public ::testing::Test {
   // Answers the messages of an exchange export with Return until the one holding `marker` (its
   // count), which it returns answered. On the way only a record without a fiscal code (told and left
   // out) and a value left Null where the record needs one (told and written empty) may come.
-  QString answerTheExportUntil(const QString& marker) {
+  // `fieldErrors`: the boxes of a field's error may come before it (the run goes on after each).
+  QString answerTheExportUntil(const QString& marker, bool fieldErrors = true) {
     QString told;
     while (told.isEmpty()) {
       const Tree t = d().waitUntil(QStringLiteral("a message of the export"),
@@ -544,7 +545,7 @@ class SuiteFixture : public ::testing::Test {
       const QString said = t.labels(t.messageBox());
       if (said.contains(marker)) told = said;
       EXPECT_TRUE(!told.isEmpty() || said.contains(QStringLiteral("non ha il Codice Fiscale")) ||
-                  said.startsWith(QStringLiteral("Si è verificato un errore sul campo ")))
+                  (fieldErrors && said.startsWith(QStringLiteral("Si è verificato un errore sul campo "))))
           << said.toStdString();
       d().key(QStringLiteral("Return"));
       d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
@@ -1727,6 +1728,113 @@ TEST_P(SuiteOnScreen, TheInventoryExportGoesToTheProposedFileOnAFreshHome) {
   answerMessage(QStringLiteral("beni alcuni valori sono stati troncati alla larghezza del tracciato"));
   d().waitForWindow(inventory);
   EXPECT_EQ(contentsOf(file).count('\n'), items) << file.toStdString();
+}
+
+// The piloted export and import of the inventory window: "Esporta Beni a scelta" asks before each
+// item, Yes takes it and Cancel ends the job; "Importa Beni a scelta" asks before each line of the
+// file. The one item taken goes into the empty inventory 02 of the third school.
+TEST_P(SuiteOnScreen, TheInventoryExportAndImportAskBeforeEachItem) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), QStringLiteral("Stampe Parametriche da Inventario"),
+                  inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  // The origin's school list, and the inventory list that follows it.
+  const auto lists = [&](const Tree& t) {
+    QStringList names;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (!names.isEmpty() || name.contains(school)) names << name;
+      if (names.size() == 2) break;
+    }
+    return names;
+  };
+  const auto pick = [&](int list, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, lists(d().waitForWindow(inventory)).value(list));
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      return now.messageBox() < 0 && lists(now).value(list).startsWith(prefix);
+    });
+  };
+  const auto button = [&](const QString& caption) {
+    d().click(
+        inventory, [caption](const Tree& t, int) { return t.find(t.messageBox(), kButton, caption); },
+        QStringLiteral("button \"%1\" of the message").arg(caption));
+  };
+  const auto question = [&](const QString& text) {
+    const Tree t = d().waitUntil(QStringLiteral("the question \"%1\"").arg(text), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(text);
+    });
+    return t.labels(t.messageBox());
+  };
+  const QString file = QDir(d().home()).filePath(QStringLiteral("Inv_pilotato.TXT"));
+  const auto run = [&](const QString& job, const QString& piloted, const QString& confirm) {
+    choose(inventory, job);
+    setBox(inventory, piloted, true);
+    d().click(inventory, kText, QStringLiteral("Path File"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(file);
+    d().click(inventory, kButton, QStringLiteral("OK"));
+    question(confirm);
+    button(QStringLiteral("Sì"));
+  };
+
+  pick(0, QStringLiteral("0002"));
+  pick(1, QStringLiteral("02"));
+  const QVariantList first = waitForStored(
+      QStringLiteral("the first item in stock"),
+      QStringLiteral(
+          "SELECT MIN(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = '0002' AND fs_inv_quale = '02' AND "
+          "fs_inv_carscar = 'E' AND fs_inv_sc_sn = 'N'"),
+      {});
+  const QString number = first.value(0).toString();
+  ASSERT_FALSE(number.isEmpty());
+  run(QStringLiteral("Esporta"), QStringLiteral("Esporta Beni a scelta"),
+      QStringLiteral("Esporta un inventario su file ASCII."));
+  const QString asked = question(QStringLiteral("Esporti il bene seguente:<Inv.n. ( "));
+  EXPECT_TRUE(asked.contains(QStringLiteral("<Inv.n. ( %1) - ").arg(number))) << asked.toStdString();
+  button(QStringLiteral("Sì"));
+  d().waitUntil(QStringLiteral("the next question"), [&](const Tree& now) {
+    return now.messageBox() >= 0 &&
+           now.labels(now.messageBox()).contains(QStringLiteral("Esporti il bene")) &&
+           now.labels(now.messageBox()) != asked;
+  });
+  button(QStringLiteral("Annulla"));
+  answerMessage(QStringLiteral("Sono stati trattati n. 1 Numeri di inventario"));
+  // A demo item wider than its fields is told after the count.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the end of the export"), [&](const Tree& t) {
+    return t.messageBox() >= 0 || since.elapsed() > 1500;
+  });
+  if (after.messageBox() >= 0) {
+    EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("troncati")))
+        << after.labels(after.messageBox()).toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  }
+  QFile exported(file);
+  ASSERT_TRUE(exported.open(QIODevice::ReadOnly)) << file.toStdString();
+  const QByteArray bytes = exported.readAll();
+  ASSERT_EQ(bytes.count('\n'), 1) << bytes.toStdString();
+  EXPECT_TRUE(bytes.startsWith((number + QStringLiteral(" ")).toLatin1())) << bytes.toStdString();
+
+  pick(0, QStringLiteral("0003"));
+  pick(1, QStringLiteral("02"));
+  run(QStringLiteral("Importa"), QStringLiteral("Importa Beni a scelta"),
+      QStringLiteral("Importa un inventario esterno da file ASCII."));
+  const QString line = question(QStringLiteral("Importi il bene seguente:<Inv.n. ("));
+  EXPECT_TRUE(line.contains(QStringLiteral("<Inv.n. (%1) - ").arg(number))) << line.toStdString();
+  button(QStringLiteral("Sì"));
+  answerMessage(QStringLiteral("Sono stati trattati n. 1 Numeri di inventario"));
+  const QVariantList imported = waitForStored(
+      QStringLiteral("the item imported"),
+      QStringLiteral("SELECT COUNT(*) FROM tb_mag_inv WHERE fs_inv_sc = '0003' AND fs_inv_quale = '02' AND "
+                     "fs_inv_carscar = 'E'"),
+      {});
+  EXPECT_EQ(imported.value(0).toInt(), 1);
+  d().waitForWindow(inventory);
 }
 
 // The monthly returns' date box is found by its label as the job calls it, and the year of the past
@@ -4865,7 +4973,7 @@ TEST_P(SuiteOnScreen, TheIbanCalculatorComputesByHandAndRunsTheBatch) {
       QStringLiteral("SELECT fs_dip_ib_copa, fs_dip_ib_c1, fs_dip_ib_c2, fs_dip_num_c_c FROM tb_cnl_dip WHERE "
                      "fs_dip_id = 'IB0001'"),
       {}, [](const QVariantList& row) { return row.value(1).toString() == QLatin1String("60"); });
-  EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X0542811101000000123456"),
+  EXPECT_EQ(anna, (QVariantList{QStringLiteral("IT"), QStringLiteral("60"), QStringLiteral("X"),
                                 QStringLiteral("000000123456")}));
   const QVariantList bruno = waitForStored(
       QStringLiteral("the cleaned account"),
@@ -5791,11 +5899,7 @@ TEST_P(SuiteOnScreen, TheSidiStudentsAreImportedAndABadWorkbookIsRefused) {
 // curriculum of the year and a fiscal code; the end message gives that count.
 TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   startAndSetPassword();
-  // The demo leaves some living states and citizenships Null, which the record must have: each would
-  // be told with a box of its own, all alike.
-  ASSERT_TRUE(changeTheSuitesDatabase(QStringLiteral("UPDATE tb_alu_tut SET fs_tut_viv = '0' WHERE fs_tut_viv IS NULL")));
-  ASSERT_TRUE(changeTheSuitesDatabase(
-      QStringLiteral("UPDATE tb_alu_alunni SET fs_alu_citt_id = '100' WHERE fs_alu_citt_id IS NULL")));
+  // The demo as it is: its Null living states and citizenships are empty positions, never an error box.
   const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
   openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Export Studenti Tutori e Curricolo"), win);
   choose(win, QStringLiteral("Esporta da Voved"));
@@ -5809,7 +5913,7 @@ TEST_P(SuiteOnScreen, TheStudentExchangeExportsTheSchoolsStudents) {
   d().screenshot(QStringLiteral("student-exchange-export"));
   d().click(win, kButton, QStringLiteral("OK"));
   answerMessage(QStringLiteral("Prosegui ?"));
-  const QString told = answerTheExportUntil(QStringLiteral("Esportate"));
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"), false);
   const QRegularExpressionMatch count =
       QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\.")).match(told);
   ASSERT_TRUE(count.hasMatch()) << told.toStdString();
@@ -6155,18 +6259,15 @@ TEST_P(SuiteOnScreen, TheStudentExchangeImportsTheSampleSetAndAsksBeforeOverwrit
         return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
       });
     }
-    // The log is opened with the desktop's program; without one the suite says so.
-    QElapsedTimer since;
-    since.start();
-    const Tree after = d().waitUntil(QStringLiteral("the log opened or its message"), [&](const Tree& t) {
-      return t.messageBox() >= 0 || since.elapsed() > 3000;
-    });
-    if (after.messageBox() >= 0) {
-      EXPECT_TRUE(after.labels(after.messageBox()).contains(QStringLiteral("Segnalazioni.Log>")))
-          << after.labels(after.messageBox()).toStdString();
-      d().key(QStringLiteral("Return"));
-      d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
-    }
+    // The desktop has no program for the log (the suite's environment): the suite names the log.
+    const Tree after = d().waitUntil(QStringLiteral("the message of the log"),
+                                     [&](const Tree& t) { return t.messageBox() >= 0; });
+    const QString logTold = after.labels(after.messageBox());
+    EXPECT_TRUE(logTold.startsWith(QStringLiteral("Impossibile aprire il file <")) &&
+                logTold.contains(QStringLiteral("/EXPORT/ALUNNI/ESEMPIO/Segnalazioni.Log>: ")))
+        << logTold.toStdString();
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
     return told;
   };
   QStringList seen;

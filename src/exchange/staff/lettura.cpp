@@ -18,9 +18,11 @@ QVariant Riga_Personale::valore(const QString& colonna) const {
 }
 
 QStringList Parti_Iban(const QString& campo) {
-  // The country and the check digits stand at fixed places; the rest of the IBAN is all that
-  // follows the second dash, however long.
-  return {campo.mid(0, 2).trimmed(), campo.mid(3, 2).trimmed(), campo.mid(6).trimmed()};
+  // The country, the check digits and the CIN stand at fixed places, the CIN from the seventh
+  // character on. A whole BBAN there (as sets written before the CIN had its column alone carry)
+  // gives its first character, its CIN: ABI, CAB and account travel in fields of their own.
+  const QString cin = campo.mid(6).trimmed();
+  return {campo.mid(0, 2).trimmed(), campo.mid(3, 2).trimmed(), cin.size() > 2 ? cin.left(1) : cin};
 }
 
 namespace {
@@ -101,8 +103,6 @@ Riga_Personale Leggi_Riga_Personale(const Lettore_Righe& lettore, const Tracciat
       }
       case Tipo_Campo::Iban: {
         const QStringList parti = Parti_Iban(campoGrezzoPersonale(lettore.riga(), c.posizione));
-        if (parti.at(2).size() > Larghezza_Resto_Iban)
-          lettore.rifiuta(c.posizione, Motivo_Testo_Lungo(Larghezza_Resto_Iban));
         for (int k = 0; k < 3; ++k) r.valori << Valore_Colonna{Colonna_Iban(k), testoColonnaPersonale(parti.at(k))};
         continue;
       }

@@ -517,8 +517,8 @@ void QVMARIIN::Filtra_Beni(int& Salta, double Inv_imp, const QString& Inv_Data) 
             ambiente_, Scuola_Lavoro[0], 2, mancante,
             long(Gen.value(QStringLiteral("fn_inv_art_id")).toLongLong()), descrizione);
         Parametri_Form[1] = descrizione;
-        host().messageBox(QStringLiteral("Attenzione, il bene n.ro ") + numeroTesto + QStringLiteral(" - ") +
-                              descrizione +
+        host().messageBox(QStringLiteral("Attenzione, il bene n.ro ") + shell::Str(numero) +
+                              QStringLiteral(" - ") + descrizione +
                               QStringLiteral(" Non verrà valutato per assenza della tabella di valutazione."),
                           platform::mb::Critical);
         return;

@@ -15,6 +15,7 @@
 #include "platform/forms/host.h"
 #include "shell/messaggi.h"
 #include "shell/numeri.h"
+#include "shell/parametri.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,7 +113,8 @@ void Stampa_Decreto(QVSTGECU& f) {
   }
   if (nome.trimmed().isEmpty() || !QFileInfo(Percorso_Locale(ambiente, cartella + nome)).isFile()) {
     f.host().beep();
-    f.host().messageBox(Messaggio_Decreto_Mancante(cartella, nome), platform::mb::Information, f.caption());
+    f.host().messageBox(Messaggio_Decreto_Mancante(shell::Percorso_Nativo(ambiente, cartella), nome),
+                        platform::mb::Information, f.caption());
     fuoco();
     return;
   }

@@ -372,7 +372,11 @@ void QVMASTIN::Abilita_Campi() {
   const bool copia = lavoro == 1 || lavoro == 3;
   const bool file = lavoro == 4 || lavoro == 5;
   Frame2_0.setEnabled(stampa);
-  Frame3.setEnabled(stampa);
+  // The exchange jobs ask before each item through Pilota: of the print selections, it alone is theirs.
+  Frame3.setEnabled(stampa || file);
+  Copie.setEnabled(stampa && dstampa(0).value());
+  Riga_Sep.setEnabled(stampa);
+  St_Riepilogo.setEnabled(stampa);
   Frame4.setEnabled(copia);
   for (const int i : {1}) {
     Scuola_Sel(i).setEnabled(copia);

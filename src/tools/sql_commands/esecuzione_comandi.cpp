@@ -13,6 +13,7 @@
 #include "shell/globali.h"
 #include "shell/login.h"
 #include "shell/messaggi.h"
+#include "shell/parametri.h"
 #include "tools/sql_commands/file_comandi.h"
 #include "tools/sql_commands/qvcmdsql.h"
 
@@ -73,8 +74,9 @@ void QVCMDSQL::Tasto_Esecuzione_Comando() {
   const QString file = fileComandiNativo();
   if (Nome_Testo.text().isEmpty() || !QFileInfo(file).isFile()) {
     host().beep();
-    host().messageBox(QStringLiteral("Il file di comandi richiamato nel percorso ") + Path_File.text() +
-                          Nome_Testo.text() + QStringLiteral(" non esiste. Impossibile proseguire"),
+    host().messageBox(QStringLiteral("Il file di comandi richiamato nel percorso ") +
+                          shell::Percorso_Nativo(ambiente_, Path_File.text() + Nome_Testo.text()) +
+                          QStringLiteral(" non esiste. Impossibile proseguire"),
                       mb::Information, caption());
     Nome_Testo.setFocus();
     return;
@@ -121,7 +123,7 @@ void QVCMDSQL::eseguiRighe(Corsa& corsa, const QStringList& righe) {
       corsa.esterno = true;
       if (!Db_Esterno || !Db_Esterno->isOpen()) {
         int risultato = 0;
-        Apre_File_Cong(Nome_File_Esterno, risultato);
+        Apre_File_Cong(shell::Percorso_Nativo(ambiente_, Nome_File_Esterno), risultato);
         if (risultato == 1) {
           corsa.esterno = false;
           return;
@@ -148,13 +150,18 @@ void QVCMDSQL::eseguiRighe(Corsa& corsa, const QStringList& righe) {
         const QString da = platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(origine));
         const QString a = platform::paths::findCaseInsensitive(ambiente_.percorsi().toNative(destinazione));
         if (!QFileInfo(da).isFile())
-          throw platform::Errore(platform::codici::FileNonTrovato, QStringLiteral("File non trovato: ") + origine);
+          throw platform::Errore(
+              platform::codici::FileNonTrovato,
+              QStringLiteral("File non trovato: ") + shell::Percorso_Nativo(ambiente_, origine));
         if (QFileInfo::exists(a) && !QFile::remove(a))
-          throw platform::Errore(platform::codici::PermessoNegato, QStringLiteral("Permesso negato: ") + destinazione);
+          throw platform::Errore(
+              platform::codici::PermessoNegato,
+              QStringLiteral("Permesso negato: ") + shell::Percorso_Nativo(ambiente_, destinazione));
         QFile sorgente(da);
         if (!sorgente.copy(a))
           throw platform::Errore(platform::codici::ErroreAccessoPercorso,
-                                 QStringLiteral("Errore di accesso al percorso/file: ") + destinazione);
+                                 QStringLiteral("Errore di accesso al percorso/file: ") +
+                                     shell::Percorso_Nativo(ambiente_, destinazione));
         ++corsa.eseguiti;
         continue;
       }

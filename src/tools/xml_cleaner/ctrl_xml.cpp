@@ -116,8 +116,8 @@ void Ctrl_Xml::Verifica_File(int& risultato, const QString& percorso, const QStr
 }
 
 void Ctrl_Xml::Ctrl_File_Origine(const QString& percorso, const QString& nome) {
-  const QString mostrato = percorso + nome;
-  const QString sorgente = ambiente_.percorsi().toNative(mostrato);
+  const QString sorgente = ambiente_.percorsi().toNative(percorso + nome);
+  const QString mostrato = shell::Percorso_Nativo(ambiente_, percorso + nome);
   const QString copia = ambiente_.percorsi().toNative(percorso + QLatin1Char('_') + nome);
   const QString temporaneo = temporaneoCopiaXml(copia);
 
@@ -162,9 +162,11 @@ void Ctrl_Xml::Ctrl_File_Origine(const QString& percorso, const QString& nome) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Scrive_Riga_su_File"), e);
     return;
   }
-  host().messageBox(QStringLiteral("Il file corretto è stato scritto in <") + percorso + QLatin1Char('_') + nome +
-                        QStringLiteral(">") + QStringLiteral("\n\r") + QStringLiteral("- sono stati sostituiti n.<") +
-                        shell::Str(static_cast<long>(conta)) + QStringLiteral("> Caratteri"),
+  host().messageBox(QStringLiteral("Il file corretto è stato scritto in <") +
+                        shell::Percorso_Nativo(ambiente_, percorso + QLatin1Char('_') + nome) +
+                        QStringLiteral(">") + QStringLiteral("\n\r") +
+                        QStringLiteral("- sono stati sostituiti n.<") + shell::Str(static_cast<long>(conta)) +
+                        QStringLiteral("> Caratteri"),
                     mb::Information, caption());
 }
 

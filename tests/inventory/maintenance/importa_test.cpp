@@ -86,6 +86,30 @@ TEST(LetturaRiga, SlotDeiTracciati) {
   EXPECT_EQ(quattro.campi[30], QStringLiteral("LAB"));
 }
 
+// Layout "4" comes from spreadsheets: a separator between fields, so a line whose last field is empty
+// ends with one; a separator after the last field is taken too.
+TEST(LetturaRiga, Tracciato4ConUltimoCampoVuotoOChiuso) {
+  const QString campi23 =
+      QStringLiteral("31;01;Armadio;B;1;10;7;5;20/09/2019;;;;PZ;12;AR01;Armadio;'01;;;20;.5;2019;5");
+  const struct {
+    QString riga;
+    QString ubicazione;
+  } casi[] = {{campi23 + QStringLiteral(";"), QString()},
+              {campi23 + QStringLiteral(";LAB;"), QStringLiteral("LAB")},
+              {campi23 + QStringLiteral(";;"), QString()}};
+  for (const auto& c : casi) {
+    SCOPED_TRACE(c.riga.toStdString());
+    const Riga_Import r = Leggi_Riga_Import(QStringLiteral("4"), c.riga);
+    EXPECT_EQ(r.motivo, QString());
+    EXPECT_EQ(r.campi[30], c.ubicazione);
+    EXPECT_EQ(r.campi[8], QStringLiteral("5"));
+  }
+  const Riga_Import corta = Leggi_Riga_Import(QStringLiteral("4"), campi23);
+  EXPECT_EQ(corta.motivo, exchange::Motivo_Campi_Mancanti(23, 24));
+  const Riga_Import lunga = Leggi_Riga_Import(QStringLiteral("4"), campi23 + QStringLiteral(";LAB;X"));
+  EXPECT_EQ(lunga.motivo, exchange::Motivo_Campi_In_Eccesso(25, 24));
+}
+
 struct Rifiuto {
   QString tracciato;
   QByteArray dati;

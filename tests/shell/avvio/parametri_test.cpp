@@ -55,6 +55,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCartelle{"CartellaWindowsSenzaBarra", "d:\\Rete", "@dati/D/Rete/"}),
     [](const auto& caso) { return std::string(caso.param.nome); });
 
+// Percorso_Nativo: how a message names a file or folder, whatever form the text came in.
+TEST_F(ParametriTest, UnMessaggioNominaFileECartelleNellaFormaDiQuestaMacchina) {
+  const QString c = ambiente().percorsi().toNative(QStringLiteral("C:"));
+  const struct {
+    const char* percorso;
+    QString atteso;
+  } casi[] = {
+      {"C:\\EXPORT\\ALUNNI\\", c + QStringLiteral("/EXPORT/ALUNNI/")},
+      {"C:\\EXPORT\\ALUNNI\\Segnalazioni.Log", c + QStringLiteral("/EXPORT/ALUNNI/Segnalazioni.Log")},
+      {"c:\\export", c + QStringLiteral("/export")},
+      {"/srv/uscita/", QStringLiteral("/srv/uscita/")},
+      {"/srv/xmldir\\_a.xml", QStringLiteral("/srv/xmldir/_a.xml")},
+      {"", QString()},
+  };
+  for (const auto& caso : casi) {
+    SCOPED_TRACE(caso.percorso);
+    EXPECT_EQ(shell::Percorso_Nativo(ambiente(), QString::fromUtf8(caso.percorso)), caso.atteso);
+  }
+}
+
 // leggi_Parametri_Generali: the host's settings file of the work area.
 struct CasoArea {
   const char* nome;

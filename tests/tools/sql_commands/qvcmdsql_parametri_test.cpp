@@ -196,9 +196,11 @@ TEST_F(ParametriSql, TheEditorGetsTheFileAloneAndAMissingFileIsCreatedFirst) {
   f.Mod_Par.setValue(0);
   f.Path_Editor.setText(QStringLiteral("C:\\EDITORI\\MANCA.EXE"));
   ASSERT_TRUE(f.Cmd_Edit.click());
-  EXPECT_EQ(messaggi, QStringList{QStringLiteral("L'editor di testo non è stato trovato.\n\rLa procedura lo ha "
-                                                 "cercato nel percorso:\n\r<C:\\EDITORI\\MANCA.EXE>\n\rCorreggere il "
-                                                 "percorso di ricerca in Parametri:\n\r")});
+  EXPECT_EQ(messaggi,
+            QStringList{QStringLiteral("L'editor di testo non è stato trovato.\n\rLa procedura lo ha "
+                                       "cercato nel percorso:\n\r<") +
+                        ambiente().percorsi().toNative(QStringLiteral("C:\\EDITORI\\MANCA.EXE")) +
+                        QStringLiteral(">\n\rCorreggere il percorso di ricerca in Parametri:\n\r")});
   EXPECT_TRUE(f.Mod_Par.isTicked());
 
   messaggi.clear();

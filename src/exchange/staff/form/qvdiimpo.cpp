@@ -162,7 +162,8 @@ void QVDIIMPO::esporta() {
     return;
   }
   if (!File_Esistenti(Cartella).isEmpty() &&
-      host().messageBox(QStringLiteral("Alcuni file nella cartella <") + Path_File +
+      host().messageBox(QStringLiteral("Alcuni file nella cartella <") +
+                            shell::Percorso_Nativo(ambiente_, Path_File) +
                             QStringLiteral("> già esistono.\r\nVuoi Sovrascriverli ?"),
                         mb::YesNo, QStringLiteral("Esportazione Personale")) != mb::Yes) {
     CmdOk.setFocus();
@@ -181,25 +182,26 @@ void QVDIIMPO::esporta() {
 }
 
 void QVDIIMPO::importa() {
-  if (host().messageBox(QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
-                                       "sul file nella cartella <") +
-                            Path_File + QStringLiteral(">.") + shell::ACapo +
-                            QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
-                                           "Voved.") +
-                            shell::ACapo + QStringLiteral("Prosegui ?"),
-                        mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
+  if (host().messageBox(
+          QStringLiteral("La Funzione scelta consente di Importare le scritture dei dipendenti presenti "
+                         "sul file nella cartella <") +
+              shell::Percorso_Nativo(ambiente_, Path_File) + QStringLiteral(">.") + shell::ACapo +
+              QStringLiteral("Prima di proseguire si consiglia di eseguire una copia del Data Base di "
+                             "Voved.") +
+              shell::ACapo + QStringLiteral("Prosegui ?"),
+          mb::YesNo, QStringLiteral("Import Scritture del Personale")) != mb::Yes) {
     Opz(0).setFocus();
     return;
   }
-  if (QDir(Cartella).entryList(QDir::Files).isEmpty()) {
-    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") + Path_File +
+  // A folder without files, or whose personal records are missing or hold no line, has nothing to
+  // import: the same refusal, so that the person is never left without a word.
+  const bool senzaFile = QDir(Cartella).entryList(QDir::Files).isEmpty();
+  const Set_Personale set = senzaFile ? Set_Personale{} : leggiSetInterrompibile(host(), caption(), Cartella);
+  if (senzaFile || set.senzaAnagrafe) {
+    host().messageBox(QStringLiteral("Non esistono file da importare nella cartella <") +
+                          shell::Percorso_Nativo(ambiente_, Path_File) +
                           QStringLiteral(">. Impossibile proseguire"),
                       mb::Information, caption());
-    Opz(0).setFocus();
-    return;
-  }
-  const Set_Personale set = leggiSetInterrompibile(host(), caption(), Cartella);
-  if (set.senzaAnagrafe) {
     Opz(0).setFocus();
     return;
   }

@@ -126,8 +126,9 @@ TEST_F(FinestraValutazioniSidi, IlFileEsistente) {
   ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
   vecchio.write("vecchio\r\n");
   vecchio.close();
-  const QString domanda = QStringLiteral("IL file <C:\\EXPORT\\SIDI_ALUNNI\\PGPS00900X203031VANOSW20120615.txt> è già "
-                                         "presente.\r\nVuoi Sovrascriverlo ?");
+  const QString domanda =
+      QStringLiteral("IL file <") + cartellaSidi() +
+      QStringLiteral("PGPS00900X203031VANOSW20120615.txt> è già presente.\r\nVuoi Sovrascriverlo ?");
   host().answerMessage(mb::No, domanda);
   EXPECT_TRUE(f.CmdOk.click());
   EXPECT_EQ(host().messages().back().title, QStringLiteral("Esportazione Valutazioni"));
@@ -269,8 +270,8 @@ TEST_F(FinestraValutazioniSidi, CartellaNonDisponibile) {
   file.close();
   platform::ini::writeString(shell::File_Ini_Condiviso(ambiente()), QStringLiteral("IMPORT EXPORT ALUNNI"),
                              QStringLiteral("Path_File_Import"), QStringLiteral("C:\\BLOCCO\\SIDI\\"));
-  const QString testo =
-      QStringLiteral("La cartella <C:\\BLOCCO\\SIDI\\> non è disponibile. Impostarla con il tasto <Parametri>.");
+  const QString testo = QStringLiteral("La cartella <") + blocco +
+                        QStringLiteral("/SIDI/> non è disponibile. Impostarla con il tasto <Parametri>.");
   host().answerMessage(mb::Ok, testo);
   QVALEXVA& f = apri();
   EXPECT_TRUE(f.isLoaded());
