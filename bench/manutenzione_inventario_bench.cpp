@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 
 namespace {
@@ -18,11 +19,10 @@ namespace {
 class HostManutenzione : public support::ScriptedHost {
  public:
   int messageBox(const QString& testo, int, const QString&) override {
-    if (testo.contains(QStringLiteral("Si è verificato")) || testo.contains(QStringLiteral("in uso")))
-      ++errori;
+    ++testi[testo];
     return platform::mb::Ok;
   }
-  int errori = 0;
+  std::map<QString, int> testi;
 };
 
 const QString kInStock = QStringLiteral(
@@ -146,11 +146,7 @@ void ManutenzioneInventario(benchmark::State& state) {
     // chunks saves.
     const double perBene = ms([&] { copiaSemplice(c, QStringLiteral("0003"), QStringLiteral("04"), true); });
 
-    if (host.errori > 0) {
-      state.SkipWithError("la manutenzione ha mostrato messaggi d'errore");
-      std::printf("Manutenzione inventario: %d messaggi d'errore, nessun rapporto\n", host.errori);
-      return;
-    }
+    if (bench::Fallita_Per_Errori(state, host.testi)) return;
     state.counters["esportati"] = righe;
     state.counters["importati"] = importate;
     state.counters["generati"] = generate;
