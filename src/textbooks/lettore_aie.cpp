@@ -173,8 +173,8 @@ Lettura_AIE Leggi_Righe_AIE(const QByteArray& contenuto, const QString& nome,
     if (!conFine && campi < kCampiAdozione) {
       esito.Righe.clear();
       esito.Errore =
-          inizioMessaggio + QString::number(numero) + QStringLiteral(" si interrompe dopo ") +
-          QString::number(campi) + QStringLiteral(" dei ") + QString::number(kCampiAdozione) +
+          inizioMessaggio + shell::Str(numero) + QStringLiteral(" si interrompe dopo") + shell::Str(campi) +
+          QStringLiteral(" dei") + shell::Str(kCampiAdozione) +
           QStringLiteral(" campi di un'adozione, senza fine riga: la copia del file è incompleta") + nessuno;
       return esito;
     }
