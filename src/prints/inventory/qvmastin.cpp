@@ -752,6 +752,8 @@ void QVMASTIN::Esegui_Stampa() {
     PrRiga = 0;
     passo([this] { output::Ripristina_Carattere(ambiente_); });
     setStatusText(QString());
+    // A copy the printer did not take, already said, ends the run: no other copy is tried.
+    if (output::dispositivo(ambiente_).Stampa_Fallita) return;
   }
 }
 

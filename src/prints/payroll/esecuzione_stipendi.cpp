@@ -221,8 +221,10 @@ void QVSTSTST::Tasto_CmdOk() {
                shell::ACapo);
       }
       if (standard && passata == 0 && dstampa(0).value()) {
-        // The general part is a printer job of its own.
-        output::Chiudi_Disp_Stampa(ambiente_, Br);
+        // The general part is a printer job of its own; one the printer did not take, already
+        // said, ends the run.
+        if (!output::Chiudi_Disp_Stampa(ambiente_, Br) && output::dispositivo(ambiente_).Stampa_Fallita)
+          break;
         continue;
       }
       break;

@@ -407,3 +407,28 @@ TEST_F(StampaStipendi, LaParteGeneraleSenzaUnaColonnaNellaCorsaEFuori) {
 }
 
 }  // namespace prova_stipendi
+
+namespace prova_stipendi {
+
+// The standard print on the printer is two jobs: when the printer does not take the general part,
+// that is said once and the run ends there, without asking for the withholdings' part.
+TEST_F(StampaStipendi, UnaParteGeneraleNonPresaDallaStampanteFermaLaStampaStandard) {
+  QVSTSTST& f = apri();
+  if (!f.St_Std.isTicked()) ASSERT_TRUE(f.St_Std.click());
+  ASSERT_TRUE(f.St_Std.isTicked());
+  ASSERT_TRUE(f.dstampa(0).click());
+  f.Da_Mese_Sel.setListIndex(2);
+  f.A_Mese_Sel.setListIndex(2);
+  host().recordingPrinter().failNextEnd(platform::codici::ErroreStampante);
+  host().answerMessage(mb::Yes, QStringLiteral("Confermi l 'Operazione ?"));
+  host().answerMessage(mb::Yes, QStringLiteral("superiore a 132 caratteri"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Si è verificato il seguente errore nella Sub Chiudi_Disp_Stampa"));
+  ASSERT_TRUE(f.CmdOk.click());
+  EXPECT_EQ(host().messages().size(), 3u) << host().messageTexts().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(host().messageTexts().join(QLatin1Char('\n')).contains(QStringLiteral("seconda parte")));
+  EXPECT_FALSE(host().messageTexts().contains(QStringLiteral("Elaborazione terminata")));
+  for (const auto& documento : host().recordingPrinter().documents()) EXPECT_FALSE(documento.ended);
+}
+
+}  // namespace prova_stipendi
