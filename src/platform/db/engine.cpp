@@ -66,6 +66,9 @@ bool isDatabaseInUse(const std::exception_ptr& error) {
 
 int Engine::whileLocked(void* engine, int attempt) {
   auto& self = *static_cast<Engine*>(engine);
+  // The person has just given up on this statement: a second try of it (through the driver after
+  // the engine's own) is not waited for, nor asked about, again.
+  if (self.lockGivenUp_) return 0;
   if (attempt == 0) self.lockWaited_.start();
   if (self.lockWaited_.elapsed() < self.lockWaitMs_) {
     // Short steps first: most locks are a commit of another workstation, over in milliseconds.
