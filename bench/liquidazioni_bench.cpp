@@ -1,5 +1,7 @@
 #include "banco_stampa.h"
 
+#include "voved/demo.h"
+
 #include "payroll/liquidations/qvstexli.h"
 
 #include <QDir>
@@ -25,22 +27,9 @@ class HostLiquidazioni : public support::ScriptedHost {
 // stores them: without them the opening reports the empty table.
 void Tipi_Liquidazione_Sidi(platform::db::Connessione& c) {
   c.execute(QStringLiteral("DELETE FROM tb_sti_liq_sidi"));
-  static const char* const tipi[] = {"STIPENDIO + TREDICESIMA + FERIE + ARRETRATI",
-                                     "COMPENSI NON DA FONDO D'ISTITUTO",
-                                     "COMPENSO FONDO ISTITUTO",
-                                     "COMPENSO ESAMI",
-                                     "COMPENSO CORSI DI RECUPERO",
-                                     "CONSULENZA",
-                                     "COMPENSO REVISORE DEI CONTI",
-                                     "VIAGGI",
-                                     "INDENNITA DI MISSIONE",
-                                     "COMPENSO DOCENTI CORSI AGGIORNAMENTO",
-                                     "ESBORSO DA CONTENZIOSO",
-                                     "COMPENSO COLLABORAZ. COORD. CONTINUATIVA"};
   int numero = 0;
-  for (const char* tipo : tipi)
-    c.execute(QStringLiteral("INSERT INTO tb_sti_liq_sidi (PRG_TPO_LIQ, DES_DEN) VALUES (?, ?)"),
-              {++numero, QString::fromUtf8(tipo)});
+  for (const QString& tipo : voved::tipiLiquidazioneSidi())
+    c.execute(QStringLiteral("INSERT INTO tb_sti_liq_sidi (PRG_TPO_LIQ, DES_DEN) VALUES (?, ?)"), {++numero, tipo});
 }
 
 // One mode-"X" prospect of March to the preview on the large payroll of the payroll print's

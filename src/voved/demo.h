@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -257,5 +258,9 @@ RiepilogoDemo creaDatabaseDemo(platform::db::Connessione& connessione, const Opz
 // The generator version a database records; 0 when it records none (not a demo database, or one
 // built before the version was recorded).
 int versioneDatabaseDemo(platform::db::Connessione& connessione);
+
+// The twelve SIDI liquidation types of the ministry, in their order, as the demo's liquidation area
+// stores them (numbered from 1).
+QStringList tipiLiquidazioneSidi();
 
 }  // namespace voved
