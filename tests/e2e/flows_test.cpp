@@ -7009,29 +7009,49 @@ TEST_P(SuiteOnScreen, TheStudentExportOfTheDemoGoesBackIntoASecondDemo) {
   d().waitForWindowGone(win);
 }
 
-// The scrutiny class export of the program's demo taken back by a second installation of the demo:
-// class 3A of the selected school in its second term exported, each file filled as the offline
-// scrutiny gives it back (starred votes, judgements, the conduct), the suite ended and started again
-// in the same home on a fresh demo database, each filled file imported in mode "I". Only the
-// confirmation and the count come, the log stays empty; every student of a file has his votes, his
-// conduct judgement and his done state there.
+// The scrutiny class exports of the program's demo taken back by a second installation of the demo:
+// class 3A of the selected school and of the liceo (whose 3A is on two study plans, one file each)
+// in the second term exported, each file filled as the offline scrutiny gives it back (starred votes,
+// judgements, the conduct), the suite ended and started again in the same home on a fresh demo
+// database, each filled file imported in mode "I" with its school. Only the confirmation and the
+// count come, the log stays empty; every student of a file has his votes there, and those of the
+// lower secondary school their conduct judgement and their done state.
 TEST_P(SuiteOnScreen, TheScrutinyExportOfTheDemoGoesBackIntoASecondDemo) {
   startAndSetPassword();
   const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
-  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Export Alunni per Scrutini OffLine "),
-                  win);
+  const QString exportEntry = QStringLiteral("Export Alunni per Scrutini OffLine ");
+  // The school taken from its opened list by its typed code, and left, so that its lists follow.
+  const auto chooseTheSchool = [&](const QString& code) {
+    d().click(win, listOnTheRowOf(QStringLiteral("Scuola:")), QStringLiteral("the list of the schools"));
+    d().type(code);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the school %1 chosen").arg(code), [&](const Tree& now) {
+      for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(code + QStringLiteral(" - "))) return true;
+      return false;
+    });
+    d().key(QStringLiteral("Tab"));
+  };
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), exportEntry, win);
   EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Sono state Esportate")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), exportEntry);
+  d().waitForWindow(win);
+  chooseTheSchool(QStringLiteral("0006"));
+  EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Su n. 2 file")));
   d().click(win, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(win);
   const QStringList files =
       filesNamed(d().home(), QStringLiteral("Scuola_*_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
-  ASSERT_FALSE(files.isEmpty());
+  ASSERT_GE(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
   struct Filled {
     QString name;
+    QString school;
     QStringList students;
   };
   std::vector<Filled> filled;
-  QString school, year;
+  QString year;
   for (const QString& file : files) {
     const QString name = QStringLiteral("Reso_") + QFileInfo(file).fileName();
     QProcess fill;
@@ -7039,26 +7059,31 @@ TEST_P(SuiteOnScreen, TheScrutinyExportOfTheDemoGoesBackIntoASecondDemo) {
                                            QFileInfo(file).dir().filePath(name)});
     ASSERT_TRUE(fill.waitForFinished(60000));
     ASSERT_EQ(fill.exitCode(), 0) << fill.readAllStandardError().toStdString();
-    Filled f{name, {}};
+    Filled f{name, {}, {}};
     for (const QString& line : QString::fromLatin1(contentsOf(QFileInfo(file).dir().filePath(name)))
                                    .split(QStringLiteral("\r\n"))) {
       if (line.startsWith(QStringLiteral("Stu_")))
         f.students << line.mid(4, line.indexOf(QLatin1Char('=')) - 4);
-      if (line.startsWith(QStringLiteral("Codice_Scuola="))) school = line.mid(14, 4);
+      if (line.startsWith(QStringLiteral("Codice_Scuola="))) f.school = line.mid(14, 4);
       if (line.startsWith(QStringLiteral("Anno_Scolastico="))) year = line.mid(16, 4);
     }
     ASSERT_FALSE(f.students.isEmpty()) << name.toStdString();
     filled.push_back(f);
   }
-  ASSERT_EQ(school.size(), 4);
   ASSERT_EQ(year.size(), 4);
+  // The selected school's files first, as the window opens on it.
+  std::stable_sort(filled.begin(), filled.end(), [](const Filled& a, const Filled& b) {
+    return (a.school != QLatin1String("0005")) < (b.school != QLatin1String("0005"));
+  });
 
   startAgainOnASecondDemo();
   openWindowAgain(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Votazioni da Scrutini OffLine"),
                   win);
-  QStringList all;
+  std::map<QString, QStringList> bySchool;
+  QString school = QStringLiteral("0005");
   for (const Filled& f : filled) {
     SCOPED_TRACE(f.name.toStdString());
+    if (f.school != school) chooseTheSchool(school = f.school);
     chooseWithTheSecondTermAndOk(win, QStringLiteral("File"), f.name,
                                  QStringLiteral("the filled file chosen"),
                                  [&](const QString& name) { return name == f.name; });
@@ -7066,25 +7091,33 @@ TEST_P(SuiteOnScreen, TheScrutinyExportOfTheDemoGoesBackIntoASecondDemo) {
     EXPECT_EQ(answerTheJobUntil(QStringLiteral("Sono stati importati")),
               QStringLiteral("Sono stati importati i voti di n. %1 Studenti.")
                   .arg(QString::number(f.students.size()).rightJustified(2)));
-    all << f.students;
+    bySchool[f.school] << f.students;
   }
-  const QString students = QLatin1Char(',') + all.join(QLatin1Char(',')) + QLatin1Char(',');
-  const QVariantList stored = waitForStored(
-      QStringLiteral("the students' votes, conduct and state"),
-      QStringLiteral(
-          "SELECT (SELECT COUNT(DISTINCT fs_vad_alu_id) FROM tb_sce_vad WHERE fs_vad_sc_id = ? AND "
-          "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_vt_1_id IS NOT NULL AND instr(?, ',' || "
-          "fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vad WHERE fs_vad_sc_id = ? AND "
-          "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_mat_id = 'COMP' AND fs_vad_testo = ? AND "
-          "instr(?, ',' || fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vam WHERE "
-          "fs_vam_sc_id = ? AND fs_vam_as = ? AND fs_vam_ft_id = 'Q2' AND fs_vam_stato = 'C' AND "
-          "instr(?, ',' || fs_vam_alu_id || ',') > 0)"),
-      {school, year, students, school, year,
-       QStringLiteral("CORRETTO E RISPETTOSO\r\nPARTECIPA CON INTERESSE"), students, school, year, students},
-      [&](const QVariantList& r) { return r.value(2).toInt() == all.size(); });
-  EXPECT_EQ(stored.value(0).toInt(), all.size());
-  EXPECT_EQ(stored.value(1).toInt(), all.size());
-  EXPECT_EQ(stored.value(2).toInt(), all.size());
+  ASSERT_EQ(bySchool.size(), 2u);
+  for (const auto& [code, all] : bySchool) {
+    SCOPED_TRACE(code.toStdString());
+    const QString students = QLatin1Char(',') + all.join(QLatin1Char(',')) + QLatin1Char(',');
+    const QVariantList stored = waitForStored(
+        QStringLiteral("the students' votes, conduct and state"),
+        QStringLiteral(
+            "SELECT (SELECT COUNT(DISTINCT fs_vad_alu_id) FROM tb_sce_vad WHERE fs_vad_sc_id = ? AND "
+            "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_vt_1_id IS NOT NULL AND instr(?, ',' || "
+            "fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vad WHERE fs_vad_sc_id = ? AND "
+            "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_mat_id = 'COMP' AND fs_vad_testo = ? AND "
+            "instr(?, ',' || fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vam WHERE "
+            "fs_vam_sc_id = ? AND fs_vam_as = ? AND fs_vam_ft_id = 'Q2' AND fs_vam_stato = 'C' AND "
+            "instr(?, ',' || fs_vam_alu_id || ',') > 0)"),
+        {code, year, students, code, year, QStringLiteral("CORRETTO E RISPETTOSO\r\nPARTECIPA CON INTERESSE"),
+         students, code, year, students},
+        [&](const QVariantList& r) { return r.value(0).toInt() == all.size(); });
+    EXPECT_EQ(stored.value(0).toInt(), all.size());
+    // The conduct subject and the students' state are the lower secondary school's; an upper
+    // secondary school keeps no state row.
+    if (code == QLatin1String("0005")) {
+      EXPECT_EQ(stored.value(1).toInt(), all.size());
+      EXPECT_EQ(stored.value(2).toInt(), all.size());
+    }
+  }
   const QStringList logs = runLogs();
   ASSERT_EQ(logs.size(), 1);
   EXPECT_EQ(contentsOf(logs.first()), QByteArray());
