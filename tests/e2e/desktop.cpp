@@ -215,10 +215,34 @@ QProcessEnvironment Desktop::environment() const {
 }
 
 void Desktop::startSuite(Demo demo) {
+  if (suiteRunning()) throw StepFailed("the suite is started again while it is still running");
   inputSince_ = true;
-  if (demo == Demo::MadeBefore) putDemoInPlace(home_.filePath(QStringLiteral(".local/share/BrondalReport")));
-  suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(),
-                  QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt")));
+  const QString data = home_.filePath(QStringLiteral(".local/share/BrondalReport"));
+  if (demo == Demo::MadeBefore) putDemoInPlace(data);
+  if (demo == Demo::FreshDatabase) putFreshDemoDatabaseInPlace(data);
+  // The program of an earlier start is another name on the accessibility bus.
+  reader_.reset();
+  mappedInLast_.clear();
+  // The output of an earlier start is kept before the new one's.
+  const QString output = QDir(resultsDir_).filePath(QStringLiteral("suite-output.txt"));
+  if (suite_ != nullptr) {
+    QFile::remove(output + QStringLiteral(".1"));
+    QFile::rename(output, output + QStringLiteral(".1"));
+  }
+  suite_ = &spawn(QStringLiteral("the suite"), QStringLiteral(BRONDAL_E2E_SUITE), {}, environment(), output);
+}
+
+void Desktop::waitForSuiteEnd(int timeoutMs) {
+  if (suite_ == nullptr) throw StepFailed("the suite was never started");
+  if (!suite_->waitForFinished(timeoutMs) && suite_->state() != QProcess::NotRunning)
+    throw StepFailed(QStringLiteral("the suite was still running %1 s after it was asked to end")
+                         .arg(timeoutMs / 1000)
+                         .toStdString());
+  if (suite_->exitStatus() != QProcess::NormalExit || suite_->exitCode() != 0)
+    throw StepFailed(QStringLiteral("the suite did not end cleanly (exit code %1):\n%2")
+                         .arg(suite_->exitCode())
+                         .arg(suiteOutput())
+                         .toStdString());
 }
 
 bool Desktop::suiteRunning() const {

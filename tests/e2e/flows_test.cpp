@@ -193,6 +193,12 @@ class SuiteFixture : public ::testing::Test {
   // First start on a fresh home: the administrator's password is asked for before anything else.
   void startAndSetPassword(Demo demo = Demo::MadeBefore) {
     d().startSuite(demo);
+    setTheAdministratorsPassword();
+    EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty());
+  }
+
+  // The administrator's password, asked for on a database that has none yet, set; then the main window.
+  void setTheAdministratorsPassword() {
     const Tree t = d().waitForWindow(kPasswordDialog);
     const int w = t.window(kPasswordDialog);
     ASSERT_GE(t.find(w, kText, QStringLiteral("Utente")), 0);
@@ -205,7 +211,64 @@ class SuiteFixture : public ::testing::Test {
     d().click(kPasswordDialog, kButton, QStringLiteral("OK"));
     d().waitForWindowGone(kPasswordDialog);
     waitForMainWindow();
-    EXPECT_TRUE(d().setting(QStringLiteral("AMBIENTE"), QStringLiteral("Ultimo_Utente")).isEmpty());
+  }
+
+  // The suite ended as a person ends it ("USCITA" on the menu bar, its question answered Yes) and
+  // started again in the same home on a fresh demo database: a second installation of the demo,
+  // which finds the files the first one wrote where it wrote them. Its administrator has no password
+  // yet; the printer chosen and the other local settings stay.
+  void startAgainOnASecondDemo() {
+    const QString main = waitForMainWindow();
+    d().click(main, {QStringLiteral("menu item")}, QStringLiteral("USCITA"));
+    const QString question = QStringLiteral("Confermi l'Uscita dal programma?");
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(question), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(question);
+    });
+    d().click(
+        main, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+        QStringLiteral("button \"Sì\" of the question"));
+    d().waitForSuiteEnd();
+    d().startSuite(Demo::FreshDatabase);
+    setTheAdministratorsPassword();
+  }
+
+  // A window from the menu on a later start: the login first, the printer being chosen already.
+  void openWindowAgain(const QString& menu, const QString& entry, const QString& title) {
+    d().chooseMenu(menu, entry);
+    logIn(kPassword);
+    d().waitForWindowGone(kLogin);
+    d().waitForWindow(title);
+  }
+
+  // Answers every message box of a job with its default button up to the one holding `end`, which
+  // it answers too and gives. On the way only the job's own questions may come, those holding one of
+  // `asks`; they are counted in `asked`. Any other box (a warning of the run) fails the flow.
+  QString answerTheJobUntil(const QString& end, const QStringList& asks = {}, int* asked = nullptr) {
+    for (int shown = 0; shown < 2000; ++shown) {
+      const Tree t = d().waitUntil(QStringLiteral("a message of the job"),
+                                   [](const Tree& now) { return now.messageBox() >= 0; });
+      const QString said = t.labels(t.messageBox());
+      const bool question =
+          std::any_of(asks.begin(), asks.end(), [&](const QString& part) { return said.contains(part); });
+      EXPECT_TRUE(question || said.contains(end))
+          << "a message the job does not give: " << said.toStdString();
+      if (question && asked != nullptr) ++*asked;
+      d().key(QStringLiteral("Return"));
+      d().waitUntil(QStringLiteral("the message closed"), [&](const Tree& now) {
+        return now.messageBox() < 0 || now.labels(now.messageBox()) != said;
+      });
+      if (!question && said.contains(end)) return said;
+    }
+    ADD_FAILURE() << "the job did not end with \"" << end.toStdString() << "\"";
+    return {};
+  }
+
+  // The exchange logs "Segnalazioni.Log" under the home folder, less the sample set's.
+  QStringList runLogs() {
+    QStringList logs;
+    for (const QString& file : filesNamed(d().home(), QStringLiteral("Segnalazioni.Log"), QDir::Hidden))
+      if (!file.contains(QStringLiteral("ESEMPIO"))) logs << file;
+    return logs;
   }
 
   void logIn(const QString& password) {
@@ -6840,6 +6903,321 @@ TEST_P(SuiteOnScreen, TheFilledScrutinyFileImportsTheVotesOfItsStudents) {
   EXPECT_EQ(contentsOf(logs.first()), QByteArray());
   d().click(win, kButton, QStringLiteral("Fine"));
   d().waitForWindowGone(win);
+}
+
+// The student export of the program's demo taken back by a second installation of the demo: the
+// school's set for 2024 exported, the suite ended and started again in the same home on a fresh demo
+// database, the set imported from the exchange folder where the export left it. Each student is
+// asked for and overwritten, and nothing else is told: no place, school, course or class made up,
+// nobody new; the log holds the answers alone.
+TEST_P(SuiteOnScreen, TheStudentExportOfTheDemoGoesBackIntoASecondDemo) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT ALUNNI DA VOVED");
+  const QString entry = QStringLiteral("Import Export Studenti Tutori e Curricolo");
+  const auto theYear2024 = [&] {
+    d().click(win, kText, QStringLiteral("Anno Scol.:"));
+    d().key(QStringLiteral("ctrl+a"));
+    d().type(QStringLiteral("2024"));
+    d().key(QStringLiteral("Tab"));
+    d().waitUntil(QStringLiteral("the second year"), [&](const Tree& t) {
+      return textOf(t, win, kText, QStringLiteral("/")) == QLatin1String("2025");
+    });
+  };
+  const auto theSchool = [&](const Tree& t) {
+    for (const int node : t.all(t.window(win), QStringLiteral("combo box")))
+      if (QRegularExpression(QStringLiteral("^\\d{4} - "))
+              .match(t.nodes()[std::size_t(node)].name)
+              .hasMatch())
+        return t.nodes()[std::size_t(node)].name;
+    return QString();
+  };
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), entry, win);
+  choose(win, QStringLiteral("Esporta da Voved"));
+  theYear2024();
+  EXPECT_TRUE(theSchool(d().tree()).startsWith(QStringLiteral("0005 - ")))
+      << theSchool(d().tree()).toStdString();
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  // The export tells a student without a fiscal code, left out, on the way.
+  const QString told = answerTheExportUntil(QStringLiteral("Esportate"), false);
+  const QRegularExpressionMatch count =
+      QRegularExpression(QStringLiteral("Sono state Esportate le scritture di n\\.  (\\d+) Studenti\\."))
+          .match(told);
+  ASSERT_TRUE(count.hasMatch()) << told.toStdString();
+  const int students = count.captured(1).toInt();
+  ASSERT_GT(students, 0);
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  QStringList sets;
+  for (const QString& file : filesNamed(d().home(), QStringLiteral("Ana_Alu.txt"), QDir::Hidden))
+    if (!file.contains(QStringLiteral("/ESEMPIO/"))) sets << file;
+  ASSERT_EQ(sets.size(), 1);
+  EXPECT_TRUE(sets.first().endsWith(QStringLiteral("/EXPORT/ALUNNI/Ana_Alu.txt")))
+      << sets.first().toStdString();
+
+  startAgainOnASecondDemo();
+  // What an import makes up when the file names what this database lacks, and the students.
+  const QString made = QStringLiteral(
+      "SELECT (SELECT COUNT(*) FROM tb_usr_comuni) || '|' || (SELECT COUNT(*) FROM tb_usr_fraz) || '|' || "
+      "(SELECT "
+      "COUNT(*) FROM tb_usr_scuole) || '|' || (SELECT COUNT(*) FROM tb_alu_cso) || '|' || (SELECT COUNT(*) "
+      "FROM "
+      "tb_alu_classi) || '|' || (SELECT COUNT(*) FROM tb_alu_alunni)");
+  const QString before =
+      waitForStored(QStringLiteral("the second demo's places and students"), made, {}).value(0).toString();
+  openWindowAgain(QStringLiteral("IMPORT/EXPORT"), entry, win);
+  choose(win, QStringLiteral("Importa su Voved"));
+  theYear2024();
+  EXPECT_TRUE(theSchool(d().tree()).startsWith(QStringLiteral("0005 - ")))
+      << theSchool(d().tree()).toStdString();
+  d().screenshot(QStringLiteral("student-exchange-second-demo"));
+  d().click(win, kButton, QStringLiteral("OK"));
+  answerMessage(QStringLiteral("Prosegui ?"));
+  const QString overwrite = QStringLiteral("Vuoi Sovrascrivere la ANAGRAFICA ?");
+  int asked = 0;
+  EXPECT_EQ(answerTheJobUntil(QStringLiteral(" importati "), {overwrite}, &asked),
+            QStringLiteral("Non Sono stati importati Studenti."));
+  EXPECT_EQ(asked, students);
+  // The desktop has no program for the log (the suite's environment): the suite names the log.
+  const Tree after = d().waitUntil(QStringLiteral("the message of the log"),
+                                   [&](const Tree& t) { return t.messageBox() >= 0; });
+  const QString logTold = after.labels(after.messageBox());
+  EXPECT_TRUE(logTold.startsWith(QStringLiteral("Impossibile aprire il file <")) &&
+              logTold.contains(QStringLiteral("/EXPORT/ALUNNI/Segnalazioni.Log>: ")))
+      << logTold.toStdString();
+  d().key(QStringLiteral("Return"));
+  d().waitUntil(QStringLiteral("the message closed"), [](const Tree& t) { return t.messageBox() < 0; });
+  EXPECT_EQ(waitForStored(QStringLiteral("the second demo's places and students after"), made, {})
+                .value(0)
+                .toString(),
+            before);
+  const QStringList logs = runLogs();
+  ASSERT_EQ(logs.size(), 1);
+  const QByteArray log = contentsOf(logs.first());
+  EXPECT_EQ(log.count("Vuoi Sovrascrivere la ANAGRAFICA ? Si\r\n"), students) << log.toStdString();
+  // The run's heading, then each student asked for and the answer: nothing else.
+  EXPECT_EQ(log.count("- Lo Studente <"), students) << log.toStdString();
+  // (The question's line break, a line feed and a carriage return, is kept in the log.)
+  for (const QByteArray& line : log.split('\n')) {
+    const QByteArray text = line.trimmed();
+    EXPECT_TRUE(text.isEmpty() || text.startsWith("* Da 0005 - ") ||
+                (text.startsWith("- Lo Studente <") && text.endsWith("presente nella anagrafica.")) ||
+                text == "Vuoi Sovrascrivere la ANAGRAFICA ? Si")
+        << line.toStdString();
+  }
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
+// The scrutiny class exports of the program's demo taken back by a second installation of the demo:
+// class 3A of the selected school and of the liceo (whose 3A is on two study plans, one file each)
+// in the second term exported, each file filled as the offline scrutiny gives it back (starred votes,
+// judgements, the conduct), the suite ended and started again in the same home on a fresh demo
+// database, each filled file imported in mode "I" with its school. Only the confirmation and the
+// count come, the log stays empty; every student of a file has his votes there, and those of the
+// lower secondary school their conduct judgement and their done state.
+TEST_P(SuiteOnScreen, TheScrutinyExportOfTheDemoGoesBackIntoASecondDemo) {
+  startAndSetPassword();
+  const QString win = QStringLiteral("IMPORT/EXPORT TABELLE PER SCRUTINI OFFLINE");
+  const QString exportEntry = QStringLiteral("Export Alunni per Scrutini OffLine ");
+  // The school taken from its opened list by its typed code, and left, so that its lists follow.
+  const auto chooseTheSchool = [&](const QString& code) {
+    d().click(win, listOnTheRowOf(QStringLiteral("Scuola:")), QStringLiteral("the list of the schools"));
+    d().type(code);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("the school %1 chosen").arg(code), [&](const Tree& now) {
+      for (const int box : now.all(now.window(win), QStringLiteral("combo box")))
+        if (now.nodes()[std::size_t(box)].name.startsWith(code + QStringLiteral(" - "))) return true;
+      return false;
+    });
+    d().key(QStringLiteral("Tab"));
+  };
+  openPrintWindow(QStringLiteral("IMPORT/EXPORT"), exportEntry, win);
+  EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Sono state Esportate")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  d().chooseMenu(QStringLiteral("IMPORT/EXPORT"), exportEntry);
+  d().waitForWindow(win);
+  chooseTheSchool(QStringLiteral("0006"));
+  EXPECT_TRUE(exportTheClass3AOfTheSecondTerm(win).contains(QStringLiteral("Su n. 2 file")));
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+  const QStringList files =
+      filesNamed(d().home(), QStringLiteral("Scuola_*_Classe_3A_FT_Q2_*.scr"), QDir::Hidden);
+  ASSERT_GE(files.size(), 3) << files.join(QLatin1Char(' ')).toStdString();
+  struct Filled {
+    QString name;
+    QString school;
+    QStringList students;
+  };
+  std::vector<Filled> filled;
+  QString year;
+  for (const QString& file : files) {
+    const QString name = QStringLiteral("Reso_") + QFileInfo(file).fileName();
+    QProcess fill;
+    fill.start(QStringLiteral("python3"), {QStringLiteral(BRONDAL_TEST_DATA "/scr/riempi_scr.py"), file,
+                                           QFileInfo(file).dir().filePath(name)});
+    ASSERT_TRUE(fill.waitForFinished(60000));
+    ASSERT_EQ(fill.exitCode(), 0) << fill.readAllStandardError().toStdString();
+    Filled f{name, {}, {}};
+    for (const QString& line : QString::fromLatin1(contentsOf(QFileInfo(file).dir().filePath(name)))
+                                   .split(QStringLiteral("\r\n"))) {
+      if (line.startsWith(QStringLiteral("Stu_")))
+        f.students << line.mid(4, line.indexOf(QLatin1Char('=')) - 4);
+      if (line.startsWith(QStringLiteral("Codice_Scuola="))) f.school = line.mid(14, 4);
+      if (line.startsWith(QStringLiteral("Anno_Scolastico="))) year = line.mid(16, 4);
+    }
+    ASSERT_FALSE(f.students.isEmpty()) << name.toStdString();
+    filled.push_back(f);
+  }
+  ASSERT_EQ(year.size(), 4);
+  // The selected school's files first, as the window opens on it.
+  std::stable_sort(filled.begin(), filled.end(), [](const Filled& a, const Filled& b) {
+    return (a.school != QLatin1String("0005")) < (b.school != QLatin1String("0005"));
+  });
+
+  startAgainOnASecondDemo();
+  openWindowAgain(QStringLiteral("IMPORT/EXPORT"), QStringLiteral("Import Votazioni da Scrutini OffLine"),
+                  win);
+  std::map<QString, QStringList> bySchool;
+  QString school = QStringLiteral("0005");
+  for (const Filled& f : filled) {
+    SCOPED_TRACE(f.name.toStdString());
+    if (f.school != school) chooseTheSchool(school = f.school);
+    chooseWithTheSecondTermAndOk(win, QStringLiteral("File"), f.name,
+                                 QStringLiteral("the filled file chosen"),
+                                 [&](const QString& name) { return name == f.name; });
+    answerMessage(QStringLiteral("presenti sul file <%1>").arg(f.name));
+    EXPECT_EQ(answerTheJobUntil(QStringLiteral("Sono stati importati")),
+              QStringLiteral("Sono stati importati i voti di n. %1 Studenti.")
+                  .arg(QString::number(f.students.size()).rightJustified(2)));
+    bySchool[f.school] << f.students;
+  }
+  ASSERT_EQ(bySchool.size(), 2u);
+  for (const auto& [code, all] : bySchool) {
+    SCOPED_TRACE(code.toStdString());
+    const QString students = QLatin1Char(',') + all.join(QLatin1Char(',')) + QLatin1Char(',');
+    const QVariantList stored = waitForStored(
+        QStringLiteral("the students' votes, conduct and state"),
+        QStringLiteral(
+            "SELECT (SELECT COUNT(DISTINCT fs_vad_alu_id) FROM tb_sce_vad WHERE fs_vad_sc_id = ? AND "
+            "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_vt_1_id IS NOT NULL AND instr(?, ',' || "
+            "fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vad WHERE fs_vad_sc_id = ? AND "
+            "fs_vad_as = ? AND fs_vad_ft_id = 'Q2' AND fs_vad_mat_id = 'COMP' AND fs_vad_testo = ? AND "
+            "instr(?, ',' || fs_vad_alu_id || ',') > 0), (SELECT COUNT(*) FROM tb_alu_vam WHERE "
+            "fs_vam_sc_id = ? AND fs_vam_as = ? AND fs_vam_ft_id = 'Q2' AND fs_vam_stato = 'C' AND "
+            "instr(?, ',' || fs_vam_alu_id || ',') > 0)"),
+        {code, year, students, code, year, QStringLiteral("CORRETTO E RISPETTOSO\r\nPARTECIPA CON INTERESSE"),
+         students, code, year, students},
+        [&](const QVariantList& r) { return r.value(0).toInt() == all.size(); });
+    EXPECT_EQ(stored.value(0).toInt(), all.size());
+    // The conduct subject and the students' state are the lower secondary school's; an upper
+    // secondary school keeps no state row.
+    if (code == QLatin1String("0005")) {
+      EXPECT_EQ(stored.value(1).toInt(), all.size());
+      EXPECT_EQ(stored.value(2).toInt(), all.size());
+    }
+  }
+  const QStringList logs = runLogs();
+  ASSERT_EQ(logs.size(), 1);
+  EXPECT_EQ(contentsOf(logs.first()), QByteArray());
+  d().click(win, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(win);
+}
+
+// The inventory export of the program's demo taken back by a second installation of the demo: the
+// second school's inventory 02 exported to the file the window proposes, the suite ended and started
+// again in the same home on a fresh demo database, the file imported into the empty inventory 02 of
+// the third school from the same proposed file. Only the confirmation and the count come; every item
+// of the file is there with its number.
+TEST_P(SuiteOnScreen, TheInventoryExportOfTheDemoGoesBackIntoASecondDemo) {
+  startAndSetPassword();
+  const QString inventory = QStringLiteral("STAMPE PARAMETRICHE DA INVENTARIO");
+  const QString entry = QStringLiteral("Stampe Parametriche da Inventario");
+  openPrintWindow(QStringLiteral("MAGAZZINO"), entry, inventory);
+  const QRegularExpression school(QStringLiteral("^\\d{4} - "));
+  // The origin's school list, and the inventory list that follows it.
+  const auto lists = [&](const Tree& t) {
+    QStringList names;
+    for (const int box : t.all(t.window(inventory), QStringLiteral("combo box"))) {
+      const QString name = t.nodes()[std::size_t(box)].name;
+      if (!names.isEmpty() || name.contains(school)) names << name;
+      if (names.size() == 2) break;
+    }
+    return names;
+  };
+  const auto pick = [&](int list, const QString& prefix) {
+    d().click(inventory, {QStringLiteral("combo box")}, lists(d().waitForWindow(inventory)).value(list));
+    d().type(prefix);
+    d().key(QStringLiteral("Return"));
+    d().waitUntil(QStringLiteral("\"%1\" chosen").arg(prefix), [&](const Tree& now) {
+      return now.messageBox() < 0 && lists(now).value(list).startsWith(prefix);
+    });
+  };
+  const QString proposed = QStringLiteral("C:\\VOVED\\Documenti\\Inv_02.TXT");
+  // The job chosen, the proposed file taken, the job's question answered Yes.
+  const auto run = [&](const QString& job, const QString& confirm) {
+    choose(inventory, job);
+    d().click(inventory, kText, QStringLiteral("Path File"));
+    d().waitUntil(QStringLiteral("the proposed file"), [&](const Tree& now) {
+      return textOf(now, inventory, kText, QStringLiteral("Path File")) == proposed;
+    });
+    d().click(inventory, kButton, QStringLiteral("OK"));
+    d().waitUntil(QStringLiteral("the question \"%1\"").arg(confirm), [&](const Tree& now) {
+      return now.messageBox() >= 0 && now.labels(now.messageBox()).contains(confirm);
+    });
+    d().click(
+        inventory, [](const Tree& t, int) { return t.find(t.messageBox(), kButton, QStringLiteral("Sì")); },
+        QStringLiteral("button \"Sì\" of the question"));
+  };
+  pick(0, QStringLiteral("0002"));
+  pick(1, QStringLiteral("02"));
+  run(QStringLiteral("Esporta"), QStringLiteral("Esporta un inventario su file ASCII."));
+  const QString counted = answerMessage(QStringLiteral("Sono stati trattati n. "));
+  // The demo's inventory has values wider than their fields, which the end of the export tells.
+  answerMessage(QStringLiteral("beni alcuni valori sono stati troncati alla larghezza del tracciato"));
+  d().waitForWindow(inventory);
+  const QString file = demoFolder(QStringLiteral("VOVED/Documenti/Inv_02.TXT"));
+  QStringList numbers;
+  for (const QByteArray& line : contentsOf(file).split('\n'))
+    if (!line.isEmpty()) numbers << QString::fromLatin1(line.split('|').first()).trimmed();
+  ASSERT_FALSE(numbers.isEmpty());
+  const QString items = QStringLiteral("Sono stati trattati n. %1 Numeri di inventario").arg(numbers.size());
+  EXPECT_TRUE(counted.contains(items)) << counted.toStdString();
+  d().click(inventory, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(inventory);
+
+  startAgainOnASecondDemo();
+  const QString rows = QStringLiteral(
+      "SELECT COUNT(*), COUNT(DISTINCT fn_inv_num), GROUP_CONCAT(fn_inv_num, '|') FROM (SELECT fn_inv_num "
+      "FROM "
+      "tb_mag_inv WHERE fs_inv_sc = '0003' AND fs_inv_quale = '02' AND fs_inv_carscar = 'E' ORDER BY "
+      "fn_inv_num)");
+  ASSERT_EQ(waitForStored(QStringLiteral("the empty inventory"), rows, {}).value(0).toInt(), 0);
+  openWindowAgain(QStringLiteral("MAGAZZINO"), entry, inventory);
+  pick(0, QStringLiteral("0003"));
+  pick(1, QStringLiteral("02"));
+  run(QStringLiteral("Importa"), QStringLiteral("Importa un inventario esterno da file ASCII."));
+  const QString loaded = answerTheJobUntil(QStringLiteral("Sono stati trattati n. "));
+  EXPECT_TRUE(loaded.contains(items)) << loaded.toStdString();
+  const QVariantList imported = waitForStored(QStringLiteral("the items imported"), rows, {},
+                                              [&](const QVariantList& r) { return r.value(0).toInt() > 0; });
+  EXPECT_EQ(imported.value(0).toInt(), numbers.size());
+  EXPECT_EQ(imported.value(1).toInt(), numbers.size());
+  QStringList stored = imported.value(2).toString().split(QLatin1Char('|'));
+  const auto byNumber = [](const QString& a, const QString& b) { return a.toLongLong() < b.toLongLong(); };
+  std::sort(stored.begin(), stored.end(), byNumber);
+  std::sort(numbers.begin(), numbers.end(), byNumber);
+  EXPECT_EQ(stored, numbers);
+  // Nothing more is told after the count.
+  QElapsedTimer since;
+  since.start();
+  const Tree after = d().waitUntil(QStringLiteral("the window ready again"), [&](const Tree& t) {
+    return t.messageBox() >= 0 || since.elapsed() > 1500;
+  });
+  EXPECT_LT(after.messageBox(), 0) << after.labels(after.messageBox()).toStdString();
+  d().click(inventory, kButton, QStringLiteral("Fine"));
+  d().waitForWindowGone(inventory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SuiteOnScreen, ::testing::ValuesIn(kScreens), screenName);
