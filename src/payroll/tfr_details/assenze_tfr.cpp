@@ -4,6 +4,7 @@
 #include "platform/ambiente/ambiente.h"
 #include "platform/db/connessione.h"
 #include "platform/errors/errore.h"
+#include "platform/text/italian.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
 
@@ -14,7 +15,7 @@ namespace payroll::tfr_details {
 namespace {
 
 QDate dataAssenzaTfr(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString dataObbligatoria(const QVariant& valore) {

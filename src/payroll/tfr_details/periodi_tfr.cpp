@@ -1,6 +1,7 @@
 #include "payroll/tfr_details/periodi_tfr.h"
 
 #include "platform/db/connessione.h"
+#include "platform/text/italian.h"
 #include "shell/date.h"
 
 #include <QDate>
@@ -10,11 +11,11 @@ namespace payroll::tfr_details {
 namespace {
 
 QDate dataTfr(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString testoDataTfr(const QDate& d) {
-  return d.toString(QStringLiteral("dd/MM/yyyy"));
+  return platform::text::textOfDate(d);
 }
 
 // Year and month of a "dd/mm/yyyy" as yyyymm.
