@@ -282,8 +282,8 @@ int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const 
   QStringList scuole;
   for (int i = 0; i < Scuola_Sel.listCount(); ++i) scuole << Scuola_Sel.list(i).right(10);
   try {
-    Servizi = Leggi_Servizi(ambiente_.connessione(), id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()),
-                            No_Cnt.isTicked(), scuole);
+    Servizi = Leggi_Servizi(ambiente_, id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()), No_Cnt.isTicked(),
+                            scuole);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Servizi"), e);
     return 1;
