@@ -9,6 +9,7 @@
 #include "platform/db/transaction_scope.h"
 #include "platform/errors/errore.h"
 #include "platform/forms/host.h"
+#include "platform/text/italian.h"
 #include "platform/text/value.h"
 #include "shell/date.h"
 #include "shell/messaggi.h"
@@ -26,14 +27,23 @@ namespace inventory::manutenzione {
 
 namespace {
 
-using Riga_Inventario = QHash<QString, QVariant>;
+// A row of origin: its values, found by the name of their field (the last of a name, exactly as
+// written; no value for a name the read does not have) through the run's one index of the names.
+struct Riga_Inventario {
+  const QHash<QString, int>* posizioni = nullptr;
+  QVariantList valori;
+
+  int posizione(const QString& nome) const { return posizioni->value(nome, -1); }
+  QVariant value(const QString& nome) const { return valore(posizione(nome)); }
+  QVariant valore(int posizione) const { return posizione < 0 ? QVariant() : valori.at(posizione); }
+};
 
 const QString nomeSubDuplicaGenera = QStringLiteral("Duplica_Genera_Inventario");
 const QString senzaDataCopia = QStringLiteral("00/00/0000");
 constexpr double lirePerEuroCopia = 1936.27;
 
 QDate dataDaTestoCopia(const QString& testo) {
-  return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
+  return platform::text::dateOfText(testo);
 }
 
 QString dataDiCopia(const QVariant& v) {
@@ -92,14 +102,18 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
 
   // The items of origin, read whole before anything is written.
   QList<Riga_Inventario> origine;
+  QHash<QString, int> posizioni;
   try {
     for (platform::db::Recordset rs = c.query(QStringLiteral("SELECT * FROM tb_mag_inv WHERE fs_inv_sc = ? AND "
                                                              "fs_inv_quale = ? ORDER BY fn_inv_num, fs_inv_carscar"),
                                               {s.scuole[0], s.inventari[0]});
          !rs.eof(); rs.moveNext()) {
-      Riga_Inventario r;
-      for (int i = 0; i < rs.fieldCount(); ++i) r.insert(rs.fieldName(i), rs.value(i));
-      origine << r;
+      if (posizioni.isEmpty())
+        for (int i = 0; i < rs.fieldCount(); ++i) posizioni.insert(rs.fieldName(i), i);
+      Riga_Inventario r{&posizioni, {}};
+      r.valori.reserve(rs.fieldCount());
+      for (int i = 0; i < rs.fieldCount(); ++i) r.valori << rs.value(i);
+      origine << std::move(r);
     }
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente, nomeSubDuplicaGenera, e);
@@ -108,7 +122,38 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
 
   // The destination's counter as the open chunk read it.
   long contatore = 0;
+  // Inside a chunk that holds the write lock (SQLite): a number no row of the destination reaches,
+  // whatever its type, so that a higher number is known free without asking.
+  std::optional<double> massimo;
+  const auto leggiMassimo = [&] {
+    massimo.reset();
+    if (c.backend() != platform::db::Backend::Sqlite || !c.inTransaction()) return;
+    try {
+      const platform::db::Recordset rs = c.query(
+          QStringLiteral("SELECT MAX(fn_inv_num) FROM tb_mag_inv WHERE fs_inv_sc = ? AND fs_inv_quale = ?"),
+          {s.scuole[1], s.inventari[1]});
+      const QVariant m = rs.eof() ? QVariant() : rs.value(0);
+      switch (m.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double: massimo = m.toDouble(); break;
+        // A text among the numbers: each number is asked.
+        default:
+          if (m.isNull()) massimo = -std::numeric_limits<double>::infinity();
+          break;
+      }
+    } catch (const std::exception&) {
+      // Each number is asked, and its read tells the error.
+    }
+  };
+  const auto esiste = [&](long n, const QVariant& carScar) {
+    if (massimo && double(n) > *massimo) return false;
+    return esisteInDestinazione(c, s, n, carScar);
+  };
   platform::db::ChunkedTransaction lotto(c, {[&] {
+                                               leggiMassimo();
                                                if (!s.leggiContatore || !s.genera) return;
                                                contatore = s.leggiContatore();
                                                nuovo = std::max(nuovo, contatore);
@@ -126,8 +171,14 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
     if (s.nonTrattato) s.nonTrattato(numero);
   };
 
+  // The position of each column the loop reads, by the address of its name: found once for the run.
+  QHash<const char*, int> colonne;
   for (const Riga_Inventario& r : origine) {
-    const auto v = [&r](const char* colonna) { return r.value(QString::fromLatin1(colonna)); };
+    const auto v = [&r, &colonne](const char* colonna) {
+      auto it = colonne.constFind(colonna);
+      if (it == colonne.cend()) it = colonne.insert(colonna, r.posizione(QString::fromLatin1(colonna)));
+      return r.valore(*it);
+    };
     const long numero = long(v("fn_inv_num").toLongLong());
     const QVariant carScar = v("fs_inv_carscar");
     const QVariant importoOrigine = v("fn_inv_imp");
@@ -205,7 +256,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
             esauriti = true;
             break;
           }
-          if (!esisteInDestinazione(c, s, nuovo + 1, carScar)) break;
+          if (!esiste(nuovo + 1, carScar)) break;
           ++nuovo;
         }
         if (esauriti) {
@@ -213,7 +264,7 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
           break;
         }
         numeroNuovo = nuovo + 1;
-      } else if (esisteInDestinazione(c, s, numero, carScar)) {
+      } else if (esiste(numero, carScar)) {
         continue;
       }
     } catch (const std::exception& e) {
@@ -289,6 +340,8 @@ void Duplica_Genera_Inventario(platform::Ambiente& ambiente, const Selezioni_Cop
            v("Fs_inv_cods_id"), v("fs_inv_sc_mot"), v("fi_inv_sc_dest_id"), v("Fs_inv_delib_Anno"),
            v("fi_inv_delib_num"), v("fs_inv_delib_bis"), v("fs_inv_sc_dpr_num"), v("fd_inv_sc_dpr_data"),
            v("fs_inv_caus_cod"), numeroFinale, importo, valoreAttuale, ivaNuova});
+      // Kept even if the item is undone: a number thought taken is only asked about.
+      if (massimo) massimo = std::max(*massimo, double(numeroNuovo));
       if (s.scaricaBeni) {
         const QVariantList riga = {s.scuole[0], qint64(numero), s.inventari[0]};
         c.execute(QStringLiteral("UPDATE tb_mag_inv SET fs_inv_sc_sn = 'S' WHERE fs_inv_sc = ? AND fn_inv_num = ? "

@@ -282,8 +282,8 @@ int SCSTGTFR::Filtra_Selezioni(const QString& id, const QString& cognome, const 
   QStringList scuole;
   for (int i = 0; i < Scuola_Sel.listCount(); ++i) scuole << Scuola_Sel.list(i).right(10);
   try {
-    Servizi = Leggi_Servizi(ambiente_.connessione(), id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()),
-                            No_Cnt.isTicked(), scuole);
+    Servizi = Leggi_Servizi(ambiente_, id, Intervallo_Tfr::Da(Da_Dt.text(), A_Dt.text()), No_Cnt.isTicked(),
+                            scuole);
   } catch (const std::exception& e) {
     shell::Mostra_Errore_Sub(ambiente_, QStringLiteral("Leggi_Servizi"), e);
     return 1;
@@ -328,7 +328,13 @@ void SCSTGTFR::EsaminaRecord() {
   // The rows are stored in chunks of one transaction each, every row in a savepoint of its own; a
   // simulation stores nothing.
   std::optional<platform::db::ChunkedTransaction> lotto;
-  if (!opzioni.Simula) lotto.emplace(ambiente_.connessione());
+  platform::db::Connessione& connessione = ambiente_.connessione();
+  // On SQLite a chunk holds the write lock from its beginning to its commit.
+  const auto inizioLotto = [&generazione, &connessione] {
+    generazione.Inizia_Lotto(connessione.backend() == platform::db::Backend::Sqlite &&
+                             connessione.inTransaction());
+  };
+  if (!opzioni.Simula) lotto.emplace(connessione, platform::db::ChunkHooks{inizioLotto, {}});
   // No lock is held while the person answers a question.
   const auto primaDiChiedere = [&lotto] {
     if (lotto) lotto->commitNow();

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -196,6 +197,7 @@ class Engine {
   enum class SavepointStep { Set, RollbackTo, Release };
   // Empty when the engine has no such step.
   QString savepointSql(SavepointStep step, int level) const;
+  QString makeSavepointSql(SavepointStep step, int level) const;
   // Runs a savepoint statement (nothing for an empty one); on failure keeps its error.
   bool savepointStatement(const QString& sql);
 
@@ -229,6 +231,8 @@ class Engine {
   QSqlError lastSavepointError_;
   QHash<QString, std::shared_ptr<const TableInfo>> tables_;
   QHash<QString, std::shared_ptr<StatementCache>> statements_;
+  // The texts of savepointSql for the first levels, by level and step.
+  mutable std::array<std::array<std::optional<QString>, 3>, 16> savepointTexts_;
   QHash<QString, QSqlQuery> savepointQueries_;  // SQLite: the savepoint statements, prepared
   sqlite3_stmt* schemaVersion_ = nullptr;       // SQLite: "PRAGMA schema_version", prepared once
   // SQLite: the dates, date-times and times read from text, by their text, for every read.

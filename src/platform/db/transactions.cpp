@@ -101,6 +101,16 @@ void Engine::abortTransaction() {
 // SQL Server and Sybase name their savepoints in a dialect of their own and release none; Oracle
 // releases none either.
 QString Engine::savepointSql(SavepointStep step, int level) const {
+  // Made once for each step and level: a run sets and releases one savepoint for every item.
+  if (level >= 0 && level < 16) {
+    std::optional<QString>& kept = savepointTexts_[std::size_t(level)][std::size_t(step)];
+    if (!kept) kept = makeSavepointSql(step, level);
+    return *kept;
+  }
+  return makeSavepointSql(step, level);
+}
+
+QString Engine::makeSavepointSql(SavepointStep step, int level) const {
   const QString name = QStringLiteral("brondal_ambito_%1").arg(level);
   const QSqlDriver::DbmsType dbms = sqliteEngine_ ? QSqlDriver::SQLite : db_.driver()->dbmsType();
   const bool sqlServer = dbms == QSqlDriver::MSSqlServer || dbms == QSqlDriver::Sybase;

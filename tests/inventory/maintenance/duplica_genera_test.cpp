@@ -46,6 +46,31 @@ TEST_F(DuplicaGenera, NumeriGiaPresiNellaDestinazione) {
             (QStringList{QStringLiteral("101E"), QStringLiteral("102E"), QStringLiteral("103E"), QStringLiteral("103U")}));
 }
 
+// A number kept as text in the destination (a host's own row) hides its highest number: every number
+// is then asked, and the ones taken are still passed over.
+TEST_F(DuplicaGenera, NumeriGiaPresiConUnNumeroDiTestoNellaDestinazione) {
+  bene({.numero = 1});
+  bene({.numero = 2});
+  bene({.numero = 3});
+  bene({.scuola = Sc1, .inventario = QStringLiteral("02"), .numero = 102});
+  esegui(QStringLiteral(
+             "INSERT INTO tb_mag_inv (fs_inv_sc, fs_inv_quale, fn_inv_num, fs_inv_carscar, fs_inv_sc_sn) "
+             "VALUES (?, '02', 'N/D', 'E', 'N')"),
+         {Sc1});
+  long ultimo = 100;
+  int prRiga = 0;
+  Duplica_Genera_Inventario(ambiente(), selezioni(true, Sc1), ultimo, prRiga);
+  EXPECT_EQ(prRiga, 3);
+  EXPECT_EQ(ultimo, 104);
+  EXPECT_EQ(
+      righe(QStringLiteral("SELECT fn_inv_num FROM tb_mag_inv WHERE fs_inv_quale = '02' AND fs_inv_sc = ? "
+                           "AND typeof(fn_inv_num) = 'integer' ORDER BY fn_inv_num"),
+            {Sc1}),
+      (QStringList{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103"),
+                   QStringLiteral("104")}));
+  EXPECT_EQ(host().messageTexts(), QStringList());
+}
+
 TEST_F(DuplicaGenera, NumeriEsauriti) {
   bene({.numero = 1});
   long ultimo = 2147483647;

@@ -190,6 +190,39 @@ TEST_F(FinestraTfr, UnMeseCheFallisceNelBloccoEDettoAllaFine) {
   EXPECT_FALSE(db().inTransaction());
 }
 
+// The rows stored after one that failed inside its chunk take the ids and the numbers that follow
+// those stored before it, the failed row's own included: nothing of it is left.
+TEST_F(FinestraTfr, DopoUnMeseCheFallisceIdENumeriProseguono) {
+  ASSERT_TRUE(
+      QSqlQuery(db().database())
+          .exec(QStringLiteral("CREATE TRIGGER rifiuta_tfr AFTER INSERT ON tb_sti_tfr_triv WHEN "
+                               "NEW.fs_triv_cnl_idk = '9T0002' AND NEW.fs_triv_mesek = '11' BEGIN SELECT "
+                               "RAISE(ABORT, 'mese rifiutato'); END")));
+  SCSTGTFR& f = apri();
+  selezioni(f);
+  ASSERT_TRUE(f.dstampa(2).click());
+  host().answerMessage(mb::Yes, kConferma);
+  host().answerSaveFile(prova.cartella() + QStringLiteral("/Dett_Trf.txt"));
+  host().answerMessage(mb::Ok, QStringLiteral("nella Sub New_Rec_Tfr"));
+  host().answerMessage(mb::Ok,
+                       QStringLiteral("Elaborazione terminata con errori: n. 1 dettagli TFR non sono stati "
+                                      "registrati:"));
+  const int prima = righeTfr();
+  const int ultimoId = conta(QStringLiteral("SELECT COALESCE(MAX(fi_triv_id), 0) FROM tb_sti_tfr_triv"));
+  ASSERT_TRUE(f.CmdOk.click());
+  ASSERT_EQ(righeTfr(), prima + 7);
+  EXPECT_EQ(conta(QStringLiteral("SELECT MAX(fi_triv_id) FROM tb_sti_tfr_triv")), ultimoId + 7);
+  EXPECT_EQ(
+      conta(QStringLiteral("SELECT COUNT(DISTINCT fi_triv_id) FROM tb_sti_tfr_triv WHERE fi_triv_id > ?"),
+            {ultimoId}),
+      7);
+  // October's three periods numbered one after the other.
+  EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM tb_sti_tfr_triv WHERE fs_triv_cnl_idk = '9T0002' AND "
+                                 "fs_triv_mesek = '10' AND fs_triv_prog IN ('0001', '0002', '0003')")),
+            3);
+  EXPECT_FALSE(db().inTransaction());
+}
+
 TEST_F(FinestraTfr, SimulazioneInAnteprima) {
   SCSTGTFR& f = apri();
   selezioni(f);
